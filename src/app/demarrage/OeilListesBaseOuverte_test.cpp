@@ -9,6 +9,7 @@
 
 #include "business/testing/BaseEcoleEssai.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/composition/SXCompositionAffichage.h"

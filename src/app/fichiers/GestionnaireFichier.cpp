@@ -18,6 +18,7 @@
 #include "domain/cursus/Programme.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
+#include "platform/system/MagasinReglages.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/JournauxEvenements.h"
 #include "timetable/base/BaseXiOV.h"
@@ -162,6 +163,9 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage)
 {
     if (FEchecOuverture || !FNetBase)
         return false;
+    // The settings an opening writes (the recent bases among them) reach their files once, at its
+    // end.
+    TMagasinReglages::TLot reglages;
     bool lue = false;
     try {
         PreparerLecture();
@@ -242,6 +246,8 @@ bool TGestionnaireFichier::EnregistrerLaBaseCourante()
 {
     if (!FNetBase)
         return false;
+    // Likewise the settings a save writes.
+    TMagasinReglages::TLot reglages;
     try {
         FNomFichier = FNetBase->GetNomBase();
         PreparerEnregistrement();

@@ -9,6 +9,7 @@
 #include "data/acces/Enveloppes.h"
 #include "domain/cursus/Programme.h"
 #include "domain/ressources/Ressource.h"
+#include "data/stockagexi/TransactionBase.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationDocumentJoint.h"
 #include "timetable/tables/RelationProgrammeRessource.h"
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -585,9 +587,47 @@ void DecalerOrdresContenusAPartirDe(TBaseXiOV& ABase, uint32_t ANumeroProgramme,
     }
 }
 
+namespace {
+
+// A duplication is one change of the base: every copy and each of its changes is committed once,
+// with one flush of the base's file, at the end (each one was before). A change the service
+// refuses is undone alone, as it always was; what raises undoes the whole duplication. A base
+// without transactions commits each change itself.
+class TTransactionDuplication
+{
+public:
+    explicit TTransactionDuplication(TBaseXiOV& ABase)
+        : FTransaction(ABase.BaseTrans() ? ABase.CreerTransaction(false) : nullptr)
+    {
+    }
+    TTransactionDuplication(const TTransactionDuplication&) = delete;
+    TTransactionDuplication& operator=(const TTransactionDuplication&) = delete;
+    ~TTransactionDuplication()
+    {
+        if (!FTransaction)
+            return;
+        try {
+            FTransaction->Rollback();
+        } catch (...) {
+            // Undone as far as it could be; the exception that ends the duplication goes on.
+        }
+    }
+    void Valider()
+    {
+        if (IPtr<ITransactionBase> t = std::exchange(FTransaction, nullptr))
+            t->Commit();
+    }
+
+private:
+    IPtr<ITransactionBase> FTransaction;
+};
+
+} // namespace
+
 uint32_t DupliquerContenusProgramme(TBaseXiOV& ABase, std::vector<uint32_t>& ANumeros)
 {
     TGardeCurseur garde(Contenus(ABase)->_Courant());
+    TTransactionDuplication transaction(ABase);
     std::vector<uint32_t> copies;
     uint32_t echecs = 0;
     for (uint32_t origine : ANumeros) {
@@ -606,6 +646,7 @@ uint32_t DupliquerContenusProgramme(TBaseXiOV& ABase, std::vector<uint32_t>& ANu
         copies.push_back(copie);
         CopierContenu(ABase, c, origine, copie, false);
     }
+    transaction.Valider();
     ANumeros = std::move(copies);
     return echecs;
 }
@@ -613,6 +654,7 @@ uint32_t DupliquerContenusProgramme(TBaseXiOV& ABase, std::vector<uint32_t>& ANu
 uint32_t DupliquerProgrammes(TBaseXiOV& ABase, std::vector<uint32_t>& ANumeros)
 {
     TGardeCurseur garde{Programmes(ABase)->_Courant(), Contenus(ABase)->_Courant()};
+    TTransactionDuplication transaction(ABase);
     std::vector<uint32_t> copies;
     uint32_t echecs = 0;
     for (uint32_t origine : ANumeros) {
@@ -638,6 +680,7 @@ uint32_t DupliquerProgrammes(TBaseXiOV& ABase, std::vector<uint32_t>& ANumeros)
                 CopierContenu(ABase, c, n, nouveau.Valeur(), true);
         }
     }
+    transaction.Valider();
     ANumeros = std::move(copies);
     return echecs;
 }

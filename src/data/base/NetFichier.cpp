@@ -326,8 +326,14 @@ void TNetFichier::FermerFichier()
 void TNetFichier::Flush()
 {
     FNecessiteFlush = false;
-    if (FFichier && !FFichier->Vider())
+    if (FFichier && !ViderCompte(*FFichier))
         base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgFlushImpossible, {FNomFichier}));
+}
+
+bool TNetFichier::ViderCompte(TFichierReseau& AFichier)
+{
+    ++FNombreVidages;
+    return AFichier.Vider();
 }
 
 int64_t TNetFichier::GetTailleFichier() const
@@ -583,7 +589,7 @@ bool TNetFichier::TronquerQueueIllisible()
     } catch (...) {
         return false;
     }
-    if (!FFichier->Vider())
+    if (!ViderCompte(*FFichier))
         return false;
     FTroncatureEnAttente = false;
     return true;
@@ -857,7 +863,7 @@ void TNetFichier::RemplacerFichierPhysique(TStream& AImage, Possede<TFichierRese
         const bool prive = FNetBase && FNetBase->FichiersPrives();
         if (!prive && ::stat(QFile::encodeName(cible).constData(), &infos) == 0)
             (void)::chmod(QFile::encodeName(temporaire).constData(), infos.st_mode & 0666);
-        if (!nouveau->Vider())
+        if (!ViderCompte(*nouveau))
             base::LeverAvecErreur<EExceptionEcritureFichierPhysique>(Format(base::MsgFlushImpossible, {FNomFichier}));
         nouveau->RenommerSur(cible);
     } catch (...) {

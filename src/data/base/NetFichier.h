@@ -123,6 +123,10 @@ public:
     // when that fails.
     void Flush();
     bool NecessiteFlush() const { return FNecessiteFlush; }
+    // How many times this file's content was flushed to the disk since the object was made
+    // (a commit, a cut of an unreadable end, a whole writing): what a batch of changes costs
+    // the disk, read by the tests and the benches.
+    int64_t NombreVidages() const { return FNombreVidages; }
     // Size of the open stream (of the file on disk when closed).
     int64_t GetTailleFichier() const;
     // The header size of the writing class.
@@ -217,6 +221,8 @@ private:
     void SupprimerRestes();
     // Cuts the open file back to its last whole record; false when that cannot be done.
     bool TronquerQueueIllisible();
+    // AFichier's buffers flushed to the disk, counted; false when the system refused.
+    bool ViderCompte(TFichierReseau& AFichier);
 
     bool FEnvoiPartiel = false;
     QString FSuffixe;
@@ -228,6 +234,7 @@ private:
     IPtr<IListeNetFormatterClass> FListeNetFormatterClass;
     TypeVersion FVersionCreation;
     bool FNecessiteFlush = false;
+    int64_t FNombreVidages = 0;
     TNetBase* FNetBase;
     IPtr<IContexteSerialisation> FContexteSerialisation;
     Possede<TFichierReseau> FFichier;

@@ -32,6 +32,7 @@ int32_t TImport::LancerImport(TSourceImport& ASource, TCorrespondanceImport& ACo
     InitialiserImport(ACorrespondance);
     int32_t acceptes = 0;
     try {
+        CommencerModifications();
         ASource.InitialiserSource();
         try {
             int32_t numero = 0;
@@ -54,12 +55,14 @@ int32_t TImport::LancerImport(TSourceImport& ASource, TCorrespondanceImport& ACo
                     signaler(CodeIETupleRefuse, &ASource, nullptr, numero);
             }
             ValiderEtTransfererImport(ACorrespondance, AHandlerErreur);
+            ValiderModifications();
         } catch (...) {
             ASource.FinaliserSource();
             throw;
         }
         ASource.FinaliserSource();
     } catch (...) {
+        AnnulerModifications();
         FinaliserImport();
         throw;
     }

@@ -38,7 +38,10 @@ public:
     // be read, 31 (the source) for one that lacks mandatory values, 32 (the source) for one the
     // kind refused. FinaliserImport always runs last, and FinaliserSource before it once the
     // source was initialised; an exception other than the engine's ends the run and reaches
-    // the caller after them.
+    // the caller after them. The kind's changes of its base are one change of it: opened before
+    // the source (CommencerModifications), kept once the last tuple is applied
+    // (ValiderModifications), undone when an exception ends the run (AnnulerModifications), so a
+    // failure of the whole leaves the base as it was while a refused tuple leaves the others.
     int32_t LancerImport(TSourceImport& ASource, TCorrespondanceImport& ACorrespondance,
                          const TypeHandlerImportExport& AHandlerErreur);
 
@@ -62,6 +65,12 @@ public:
                               const TypeHandlerImportExport& AHandlerErreur);
 
 protected:
+    // The run's changes of the base the kind imports into; nothing in the engine, which knows no
+    // base. AnnulerModifications does nothing once ValiderModifications was called.
+    virtual void CommencerModifications() {}
+    virtual void ValiderModifications() {}
+    virtual void AnnulerModifications() noexcept {}
+
     int32_t FNbLigneIgnoree = 0;
 
 private:

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -154,6 +155,80 @@ TEST_F(LancerImport, CorrespondanceAutoCorrectionReachesTheFields)
     FCorrespondance.SetAutoCorrection(true);
     Lancer(source);
     EXPECT_TRUE(FImport->Champ(QStringLiteral("CODE"))->AutoCorrection);
+}
+
+// The run's changes of the base: opened before the source, kept once the last tuple is applied
+// (a refused tuple keeps the run going), undone when an exception ends the run, never both.
+TEST(LancerImportModifications, KeptAfterTheLastTupleUndoneWhenTheRunFails)
+{
+    class TImportModifiant : public TImportEssai
+    {
+    protected:
+        void CommencerModifications() override { Journal->append(QStringLiteral("Commencer")); }
+        void ValiderModifications() override { Journal->append(QStringLiteral("Valider")); }
+        void AnnulerModifications() noexcept override { Journal->append(QStringLiteral("Annuler")); }
+    };
+    struct TCas
+    {
+        const char* Quoi;
+        bool RefuserB;
+        int32_t LigneCassee;    // the source raises before that tuple; 0: never
+        bool InitialisationCassee;
+        QStringList Attendu;
+    };
+    const QStringList fin = {"FinaliserSource", "FinaliserImport"};
+    const std::vector<TCas> cas = {
+        {"all accepted", false, 0, false,
+         QStringList{"InitialiserImport", "Commencer", "ValiderTuple 1", "ValiderTuple 2", "ValiderEtTransfererImport",
+                     "Valider"} + fin},
+        {"one refused", true, 0, false,
+         QStringList{"InitialiserImport", "Commencer", "ValiderTuple 1", "ValiderTuple 2", "ValiderEtTransfererImport",
+                     "Valider"} + fin},
+        {"source broken at the second tuple", false, 2, false,
+         QStringList{"InitialiserImport", "Commencer", "ValiderTuple 1", "FinaliserSource", "Annuler", "FinaliserImport"}},
+        {"source that cannot start", false, 0, true,
+         QStringList{"InitialiserImport", "Commencer", "Annuler", "FinaliserImport"}},
+    };
+    class TSourceCassable : public TSourceImportScriptee
+    {
+    public:
+        using TSourceImportScriptee::TSourceImportScriptee;
+        void InitialiserSource() override
+        {
+            if (Cassee)
+                throw EFOpenError(QStringLiteral("fichier introuvable"));
+            TSourceImportScriptee::InitialiserSource();
+        }
+        bool Cassee = false;
+    };
+    for (const TCas& c : cas) {
+        QStringList journal;
+        Possede<TImportModifiant> import = Creer<TImportModifiant>();
+        import->Journal = &journal;
+        if (c.RefuserB)
+            import->Refuser = [](int32_t ALigne) { return ALigne == 2; };
+        TCorrespondanceImport correspondance(false);
+        correspondance.Associer(QStringLiteral("Code"), import->Champ(QStringLiteral("CODE")));
+        correspondance.Associer(QStringLiteral("Nom"), import->Champ(QStringLiteral("NOM")));
+        correspondance.Associer(QStringLiteral("Tel"), import->Champ(QStringLiteral("TEL")));
+        correspondance.Associer(QStringLiteral("Responsable"), import->Champ(QStringLiteral("RESP_NOM")));
+        TSourceCassable source(KColonnes, {Ligne("A"), Ligne("B")});
+        source.Cassee = c.InitialisationCassee;
+        source.Journal = &journal;
+        source.SurTuple = [&c](int32_t ANumero) {
+            if (ANumero == c.LigneCassee)
+                throw std::runtime_error("disque plein");
+        };
+        try {
+            (void)import->LancerImport(source, correspondance, {});
+        } catch (...) {
+        }
+        // The steps of the base and of the kind, in their order (the source's own steps apart).
+        journal.removeIf([](const QString& AEtape) {
+            return AEtape.startsWith(QStringLiteral("ImporterTuple")) || AEtape == QStringLiteral("InitialiserSource");
+        });
+        EXPECT_EQ(journal.join(u' ').toStdString(), c.Attendu.join(u' ').toStdString()) << c.Quoi;
+    }
 }
 
 TEST(ChampsImport, FieldsByPathAreImportFieldsOrACastError)

@@ -11,10 +11,12 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <memory>
 
 namespace orv {
@@ -163,6 +165,63 @@ bool GroupeExiste(QSettings& AReglages, const QString& AGroupe)
     return existe;
 }
 
+// Something stands under that path: a sub-key, or a value of that name.
+bool CheminExiste(QSettings& AReglages, const QString& AGroupe)
+{
+    return GroupeExiste(AReglages, AGroupe) || AReglages.contains(AGroupe);
+}
+
+// Two stored values that give the same line of the file: equal, or the same text of a simple
+// type (the file keeps text: 5 and "5" read back alike).
+bool MemeValeur(const QVariant& AStockee, const QVariant& AValeur)
+{
+    if (AStockee == AValeur)
+        return true;
+    const auto simple = [](const QVariant& V) {
+        switch (V.typeId()) {
+        case QMetaType::QString:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool: return true;
+        default: return false;
+        }
+    };
+    return simple(AStockee) && simple(AValeur) && AStockee.toString() == AValeur.toString();
+}
+
+// The values that are not stored as given in the view of the file.
+QList<QPair<QString, QVariant>> ValeursChangees(QSettings& AReglages, const QString& AChemin,
+                                                const QList<QPair<QString, QVariant>>& AValeurs)
+{
+    QList<QPair<QString, QVariant>> changees;
+    AReglages.beginGroup(TMagasinReglages::CheminGroupe(AChemin));
+    for (const auto& v : AValeurs)
+        if (!AReglages.contains(v.first) || !MemeValeur(AReglages.value(v.first), v.second))
+            changees.append(v);
+    AReglages.endGroup();
+    return changees;
+}
+
+// The values set in the view (a view whose values were set writes them when it goes).
+void AppliquerValeurs(QSettings& AReglages, const QString& AChemin, const QList<QPair<QString, QVariant>>& AValeurs)
+{
+    AReglages.beginGroup(TMagasinReglages::CheminGroupe(AChemin));
+    for (const auto& [nom, valeur] : AValeurs)
+        AReglages.setValue(nom, valeur);
+    AReglages.endGroup();
+}
+
+std::atomic<int64_t> GNombreEcritures[2];
+
+// The file of the view rewritten, counted.
+void Synchroniser(TypeRacineReglages ARacine, QSettings& AReglages)
+{
+    AReglages.sync();
+    ++GNombreEcritures[ARacine == TypeRacineReglages::Machine ? 0 : 1];
+}
+
 // Whether a write reached the file. A file read without error reports a failed write in its
 // status; after a malformed one the status keeps the format error whatever happens next, so
 // the file is read again and AVerifier checks the change there. A file the user's root has
@@ -191,7 +250,111 @@ TStatut TerminerEcriture(TypeRacineReglages ARacine, QSettings& AReglages, bool 
     return TStatut::Succes();
 }
 
+// The batch of writes: its depth, and for each root the view of the file its writes go to
+// (opened at the first write of the batch), guarded by one lock.
+struct TFichierLot
+{
+    Possede<QSettings> Reglages;
+    bool Change = false;
+    bool MalForme = false;
+    bool Nouveau = false;
+};
+
+// Before the batch's first change of a malformed file: the copy of it kept (the view writes
+// what it was given when it goes, so nothing is set in it without that copy).
+TStatut PreparerChangementLot(TFichierLot& AFichier)
+{
+    if (AFichier.Change || !AFichier.MalForme)
+        return TStatut::Succes();
+    return GarderCopieIllisible(AFichier.Reglages->fileName());
+}
+
+struct TLotReglages
+{
+    int Profondeur = 0;
+    TFichierLot Fichiers[2];
+};
+
+QRecursiveMutex& VerrouLot()
+{
+    static QRecursiveMutex verrou;
+    return verrou;
+}
+
+TLotReglages& Lot()
+{
+    static TLotReglages lot;
+    return lot;
+}
+
+TFichierLot& FichierLot(TypeRacineReglages ARacine)
+{
+    return Lot().Fichiers[ARacine == TypeRacineReglages::Machine ? 0 : 1];
+}
+
+// Writes what the batch changed in the file of that root (once), then forgets its view.
+void TerminerFichierLot(TypeRacineReglages ARacine)
+{
+    TFichierLot& f = FichierLot(ARacine);
+    if (f.Reglages && f.Change) {
+        Synchroniser(ARacine, *f.Reglages);
+        if (TStatut statut = TerminerEcriture(ARacine, *f.Reglages, f.MalForme, f.Nouveau, [](QSettings&) { return true; });
+            !statut)
+            qCWarning(LogReglages).noquote() << statut.Message();
+    }
+    f = TFichierLot();
+}
+
+// The batch's view of the file of that root, opened at its first use (the file's folder made);
+// none outside a batch. The caller holds VerrouLot().
+QSettings* ReglagesDuLot(TypeRacineReglages ARacine)
+{
+    if (Lot().Profondeur == 0)
+        return nullptr;
+    TFichierLot& f = FichierLot(ARacine);
+    // The roots were moved meanwhile: what was gathered goes to the former file first.
+    if (f.Reglages && f.Reglages->fileName() != TMagasinReglages::Fichier(ARacine))
+        TerminerFichierLot(ARacine);
+    if (!f.Reglages) {
+        f.Nouveau = !QFileInfo::exists(TMagasinReglages::Fichier(ARacine));
+        f.Reglages = Ouvrir(ARacine);
+        f.MalForme = f.Reglages->status() == QSettings::FormatError;
+        if (f.MalForme)
+            SignalerFichierMalForme(f.Reglages->fileName());
+    }
+    return f.Reglages.get();
+}
+
+// The batch's view when it already holds that root's file (reads see its writes); none otherwise.
+QSettings* ReglagesLusDuLot(TypeRacineReglages ARacine)
+{
+    if (Lot().Profondeur == 0)
+        return nullptr;
+    TFichierLot& f = FichierLot(ARacine);
+    return f.Reglages && f.Reglages->fileName() == TMagasinReglages::Fichier(ARacine) ? f.Reglages.get() : nullptr;
+}
+
 } // namespace
+
+int64_t TMagasinReglages::NombreEcritures(TypeRacineReglages ARacine)
+{
+    return GNombreEcritures[ARacine == TypeRacineReglages::Machine ? 0 : 1].load();
+}
+
+TMagasinReglages::TLot::TLot()
+{
+    QMutexLocker verrou(&VerrouLot());
+    ++Lot().Profondeur;
+}
+
+TMagasinReglages::TLot::~TLot()
+{
+    QMutexLocker verrou(&VerrouLot());
+    if (--Lot().Profondeur > 0)
+        return;
+    TerminerFichierLot(TypeRacineReglages::Machine);
+    TerminerFichierLot(TypeRacineReglages::Utilisateur);
+}
 
 void TMagasinReglages::DefinirRacines(const QString& ARepertoireMachine, const QString& ARepertoireUtilisateur)
 {
@@ -240,16 +403,32 @@ bool TMagasinReglages::PeutEcrire(TypeRacineReglages ARacine)
 
 bool TMagasinReglages::CleExiste(TypeRacineReglages ARacine, const QString& AChemin)
 {
-    auto s = Ouvrir(ARacine);
     const QString groupe = CheminGroupe(AChemin);
     if (groupe.isEmpty())
         return true;
+    {
+        QMutexLocker verrou(&VerrouLot());
+        if (QSettings* lot = ReglagesLusDuLot(ARacine))
+            return GroupeExiste(*lot, groupe);
+    }
+    auto s = Ouvrir(ARacine);
     return GroupeExiste(*s, groupe);
 }
 
 bool TMagasinReglages::Lire(TypeRacineReglages ARacine, const QString& AChemin, const QString& ANom,
                             QVariant& AValeur)
 {
+    {
+        QMutexLocker verrou(&VerrouLot());
+        if (QSettings* lot = ReglagesLusDuLot(ARacine)) {
+            lot->beginGroup(CheminGroupe(AChemin));
+            const bool trouve = lot->contains(ANom);
+            if (trouve)
+                AValeur = lot->value(ANom);
+            lot->endGroup();
+            return trouve;
+        }
+    }
     auto s = Ouvrir(ARacine);
     if (s->status() == QSettings::AccessError) {
         qCWarning(LogReglages).noquote() << MessageStatut(*s);
@@ -277,19 +456,34 @@ TStatut TMagasinReglages::EcrireValeurs(TypeRacineReglages ARacine, const QStrin
         return TStatut::Echec(QStringLiteral("Accès refusé à \"%1\"").arg(Fichier(ARacine)));
     if (TStatut prepare = PreparerEcriture(ARacine); !prepare)
         return prepare;
+    {
+        QMutexLocker verrou(&VerrouLot());
+        if (QSettings* lot = ReglagesDuLot(ARacine)) {
+            const QList<QPair<QString, QVariant>> changees = ValeursChangees(*lot, AChemin, AValeurs);
+            if (changees.isEmpty())
+                return TStatut::Succes();
+            TFichierLot& f = FichierLot(ARacine);
+            if (TStatut copie = PreparerChangementLot(f); !copie)
+                return copie;
+            AppliquerValeurs(*lot, AChemin, changees);
+            f.Change = true;
+            return TStatut::Succes();
+        }
+    }
     const bool nouveau = !QFileInfo::exists(Fichier(ARacine));
     auto s = Ouvrir(ARacine);
     const bool malForme = s->status() == QSettings::FormatError;
-    if (malForme) {
+    if (malForme)
         SignalerFichierMalForme(s->fileName());
+    // Every value already stored as given: the file stays as it is.
+    const QList<QPair<QString, QVariant>> changees = ValeursChangees(*s, AChemin, AValeurs);
+    if (changees.isEmpty())
+        return TStatut::Succes();
+    if (malForme)
         if (TStatut copie = GarderCopieIllisible(s->fileName()); !copie)
             return copie;
-    }
-    s->beginGroup(CheminGroupe(AChemin));
-    for (const auto& [nom, valeur] : AValeurs)
-        s->setValue(nom, valeur);
-    s->endGroup();
-    s->sync();
+    AppliquerValeurs(*s, AChemin, changees);
+    Synchroniser(ARacine, *s);
     return TerminerEcriture(ARacine, *s, malForme, nouveau, [&](QSettings& ARelu) {
         ARelu.beginGroup(CheminGroupe(AChemin));
         for (const auto& [nom, valeur] : AValeurs)
@@ -307,18 +501,35 @@ TStatut TMagasinReglages::DetruireCle(TypeRacineReglages ARacine, const QString&
     // only a sub-key is ever deleted.
     if (CheminGroupe(ASousCle).isEmpty())
         return TStatut::Echec(QStringLiteral("Nom de sous-clé vide sous \"%1\"").arg(AChemin));
+    const QString groupe = CheminGroupe(AChemin + QLatin1Char('/') + ASousCle);
+    {
+        QMutexLocker verrou(&VerrouLot());
+        if (Lot().Profondeur > 0 && (ReglagesLusDuLot(ARacine) || QFileInfo::exists(Fichier(ARacine)))) {
+            QSettings* lot = ReglagesDuLot(ARacine);
+            if (!CheminExiste(*lot, groupe))
+                return TStatut::Succes();
+            TFichierLot& f = FichierLot(ARacine);
+            if (TStatut copie = PreparerChangementLot(f); !copie)
+                return copie;
+            lot->remove(groupe);
+            f.Change = true;
+            return TStatut::Succes();
+        }
+    }
     if (!QFileInfo::exists(Fichier(ARacine)))
         return TStatut::Succes();
     auto s = Ouvrir(ARacine);
     const bool malForme = s->status() == QSettings::FormatError;
-    if (malForme) {
+    if (malForme)
         SignalerFichierMalForme(s->fileName());
+    // Nothing stands under the sub-key: the file stays as it is.
+    if (!CheminExiste(*s, groupe))
+        return TStatut::Succes();
+    if (malForme)
         if (TStatut copie = GarderCopieIllisible(s->fileName()); !copie)
             return copie;
-    }
-    const QString groupe = CheminGroupe(AChemin + QLatin1Char('/') + ASousCle);
     s->remove(groupe);
-    s->sync();
+    Synchroniser(ARacine, *s);
     return TerminerEcriture(ARacine, *s, malForme, false, [&](QSettings& ARelu) {
         return !GroupeExiste(ARelu, groupe);
     });

@@ -15,9 +15,20 @@
 // answers whether the value was found (an unreadable file reads as empty and is reported in the
 // settings log).
 //
+// A write that changes nothing (every value already stored as given, a sub-key already absent)
+// leaves the file alone. While a batch lives (TMagasinReglages::TLot, around an opening or a
+// closing of the program), the writes of the whole process are gathered: reads see them at once,
+// and each file that changed is rewritten once, when the last batch ends:
+//
+//   {
+//       TMagasinReglages::TLot lot;
+//       ... the many settings an opening writes ...
+//   }   // each changed file rewritten here, once
+//
 // Threads: any operation may be called from any thread: the roots have their own lock and each
-// operation works on its own view of the file; two threads writing the same file at once are
-// not serialised with each other.
+// operation works on its own view of the file (during a batch, on the batch's view, under its
+// lock); two threads writing the same file at once outside a batch are not serialised with each
+// other.
 
 #include "platform/rtl/Statut.h"
 
@@ -26,6 +37,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <cstdint>
 
 namespace orv {
 
@@ -66,6 +79,20 @@ public:
 
     // "Software\Sarvex\X" → "Software/Sarvex/X" (the store's group separator).
     static QString CheminGroupe(const QString& AChemin);
+
+    // How many times the file of that root was rewritten since the program started.
+    static int64_t NombreEcritures(TypeRacineReglages ARacine);
+
+    // A batch of writes (see above); batches nest, the outermost one writes. A write whose file
+    // then fails is reported in the settings log: its caller was answered success.
+    class TLot
+    {
+    public:
+        TLot();
+        ~TLot();
+        TLot(const TLot&) = delete;
+        TLot& operator=(const TLot&) = delete;
+    };
 };
 
 } // namespace orv

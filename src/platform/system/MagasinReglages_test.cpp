@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -197,4 +201,134 @@ TEST_F(MagasinReglages, LeFichierDeLUtilisateurEstFermeAuxAutres)
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_EQ(fichier.permissions() & autres, QFileDevice::Permissions());
     EXPECT_TRUE(EstDossierPrive(fichier.absolutePath()));
+}
+
+// --- Writes that change nothing, batches ----------------------------------------------------
+
+namespace {
+
+int64_t Ecritures(TypeRacineReglages ARacine)
+{
+    return TMagasinReglages::NombreEcritures(ARacine);
+}
+
+} // namespace
+
+// A value written again as it stands (also 5 for the "5" the file gives back), or a sub-key
+// deleted that is not there, leaves the file alone; a new value rewrites it.
+TEST_F(MagasinReglages, UneEcritureQuiNeChangeRienLaisseLeFichier)
+{
+    const auto machine = TypeRacineReglages::Machine;
+    ASSERT_TRUE(TMagasinReglages::EcrireValeurs(machine, KCle, {{"Base 1", "/a/M.orv"}, {"NombreBasesMemorisees", 5}}));
+    const QByteArray ecrit = Contenu(TMagasinReglages::Fichier(machine));
+    const int64_t avant = Ecritures(machine);
+    struct TCas
+    {
+        const char* Quoi;
+        std::function<TStatut()> Ecrire;
+        int64_t Ecritures;
+    };
+    const std::vector<TCas> cas = {
+        {"même texte", [] { return TMagasinReglages::Ecrire(machine, KCle, "Base 1", "/a/M.orv"); }, 0},
+        {"même nombre relu en texte", [] { return TMagasinReglages::Ecrire(machine, KCle, "NombreBasesMemorisees", "5"); }, 0},
+        {"même nombre", [] { return TMagasinReglages::Ecrire(machine, KCle, "NombreBasesMemorisees", 5); }, 0},
+        {"sous-clé absente", [] { return TMagasinReglages::DetruireCle(machine, KCle, "Absente"); }, 0},
+        {"autre texte", [] { return TMagasinReglages::Ecrire(machine, KCle, "Base 1", "/b/M.orv"); }, 1},
+        {"valeur nouvelle", [] { return TMagasinReglages::Ecrire(machine, KCle, "Base 2", "/a/M.orv"); }, 1},
+    };
+    int64_t attendues = avant;
+    for (const TCas& c : cas) {
+        ASSERT_TRUE(c.Ecrire()) << c.Quoi;
+        attendues += c.Ecritures;
+        EXPECT_EQ(Ecritures(machine), attendues) << c.Quoi;
+        if (attendues == avant) {
+            EXPECT_EQ(Contenu(TMagasinReglages::Fichier(machine)), ecrit) << c.Quoi;
+        }
+    }
+    QVariant v;
+    ASSERT_TRUE(TMagasinReglages::Lire(machine, KCle, "Base 1", v));
+    EXPECT_EQ(v.toString(), "/b/M.orv");
+}
+
+// Inside a batch (nested here) the writes of both roots are read back at once and reach no file;
+// when the outer batch ends each changed file is rewritten once with all of them, and a batch
+// of writes that change nothing rewrites nothing.
+TEST_F(MagasinReglages, UnLotReecritChaqueFichierUneFois)
+{
+    const auto machine = TypeRacineReglages::Machine;
+    const auto utilisateur = TypeRacineReglages::Utilisateur;
+    ASSERT_TRUE(TMagasinReglages::Ecrire(machine, KCle, "Ancienne", "1"));
+    ASSERT_TRUE(TMagasinReglages::Ecrire(machine, KCle + "\\Fenetres", "Liste", "1"));
+    const QByteArray disque = Contenu(TMagasinReglages::Fichier(machine));
+    const int64_t machineAvant = Ecritures(machine), utilisateurAvant = Ecritures(utilisateur);
+    {
+        TMagasinReglages::TLot lot;
+        for (int i = 1; i <= 20; ++i)
+            ASSERT_TRUE(TMagasinReglages::Ecrire(machine, KCle, QStringLiteral("Base %1").arg(i), QStringLiteral("/b%1.orv").arg(i)));
+        {
+            TMagasinReglages::TLot imbrique;
+            ASSERT_TRUE(TMagasinReglages::Ecrire(utilisateur, KCle, "Langue", "fr"));
+            ASSERT_TRUE(TMagasinReglages::DetruireCle(machine, KCle, "Fenetres"));
+        }
+        QVariant v;
+        ASSERT_TRUE(TMagasinReglages::Lire(machine, KCle, "Base 20", v));
+        EXPECT_EQ(v.toString(), "/b20.orv");
+        ASSERT_TRUE(TMagasinReglages::Lire(utilisateur, KCle, "Langue", v));
+        EXPECT_EQ(v.toString(), "fr");
+        EXPECT_FALSE(TMagasinReglages::CleExiste(machine, KCle + "\\Fenetres"));
+        EXPECT_TRUE(TMagasinReglages::LireMachineOuUtilisateur(KCle, "Ancienne", v));
+        EXPECT_EQ(Contenu(TMagasinReglages::Fichier(machine)), disque);
+        EXPECT_FALSE(QFileInfo::exists(TMagasinReglages::Fichier(utilisateur)));
+        EXPECT_EQ(Ecritures(machine), machineAvant);
+    }
+    EXPECT_EQ(Ecritures(machine), machineAvant + 1);
+    EXPECT_EQ(Ecritures(utilisateur), utilisateurAvant + 1);
+    // What a later opening reads: a view of its own on each file.
+    QSettings relu(TMagasinReglages::Fichier(machine), QSettings::IniFormat);
+    relu.beginGroup(TMagasinReglages::CheminGroupe(KCle));
+    EXPECT_EQ(relu.value("Base 1").toString(), "/b1.orv");
+    EXPECT_EQ(relu.value("Base 20").toString(), "/b20.orv");
+    EXPECT_EQ(relu.value("Ancienne").toString(), "1");
+    EXPECT_FALSE(relu.childGroups().contains("Fenetres"));
+    QVariant v;
+    ASSERT_TRUE(TMagasinReglages::Lire(utilisateur, KCle, "Langue", v));
+    EXPECT_EQ(v.toString(), "fr");
+    // The user's file the batch created is closed to others as one written at once is.
+    EXPECT_TRUE(EstDossierPrive(QFileInfo(TMagasinReglages::Fichier(utilisateur)).absolutePath()));
+    {
+        TMagasinReglages::TLot lot;
+        ASSERT_TRUE(TMagasinReglages::Ecrire(machine, KCle, "Base 1", "/b1.orv"));
+        ASSERT_TRUE(TMagasinReglages::DetruireCle(machine, KCle, "Fenetres"));
+    }
+    EXPECT_EQ(Ecritures(machine), machineAvant + 1);
+}
+
+// In a batch as outside one, a malformed file is rewritten only once a copy of it is kept, and
+// not at all when no copy can be made.
+TEST_F(MagasinReglagesEndommage, UnLotGardeAussiLaCopieAvantDeReecrire)
+{
+    {
+        TMagasinReglages::TLot lot;
+        ASSERT_TRUE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software", "z", 3));
+        ASSERT_TRUE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software", "w", 4));
+        EXPECT_EQ(Contenu(FFichier), KFichierMalForme);
+    }
+    EXPECT_EQ(Contenu(FFichier + ".illisible"), KFichierMalForme);
+    QVariant v;
+    ASSERT_TRUE(TMagasinReglages::Lire(TypeRacineReglages::Utilisateur, "Software", "z", v));
+    EXPECT_EQ(v.toInt(), 3);
+    ASSERT_TRUE(TMagasinReglages::Lire(TypeRacineReglages::Utilisateur, "Software", "y", v));
+    EXPECT_EQ(v.toInt(), 2);
+
+    QFile f(FFichier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(KFichierMalForme);
+    f.close();
+    for (int n = 2; n <= 99; ++n)
+        ASSERT_TRUE(QDir().mkpath(FFichier + ".illisible" + QStringLiteral(".%1").arg(n)));
+    {
+        TMagasinReglages::TLot lot;
+        EXPECT_FALSE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, "Software", "z", 5));
+    }
+    EXPECT_EQ(Contenu(FFichier), KFichierMalForme);
 }

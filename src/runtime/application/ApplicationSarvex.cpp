@@ -11,6 +11,7 @@
 #include "core/objet/InformationApplication.h"
 #include "platform/rtl/Exception.h"
 #include "platform/system/FichiersPrives.h"
+#include "platform/system/MagasinReglages.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -160,6 +161,10 @@ int32_t TApplicationSarvex::Execute()
 
     int32_t code = 0;
     try {
+        // The start-up and the opening of the base it was given write many settings (the recent
+        // bases, the main window, the screens' choices): each settings file is rewritten once,
+        // here at the end, and not at all when nothing changed.
+        TMagasinReglages::TLot reglages;
         Initialize();
         LancerApplication();
     } catch (...) {
@@ -177,6 +182,8 @@ int32_t TApplicationSarvex::Execute()
         code = 1;
     }
     try {
+        // Likewise the closing (the window's placement, the screens' last choices).
+        TMagasinReglages::TLot reglages;
         Finalize();
     } catch (...) {
         code = 1;

@@ -1,6 +1,7 @@
 #include "services/copiesutilisateurs/ServiceAdministreUtilisateur.h"
 
 #include "core/objet/TypeVersion.h"
+#include "data/stockagexi/TransactionBase.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "timetable/base/BaseXiOV.h"
@@ -137,9 +138,20 @@ void TServiceAdministreUtilisateur::Synchroniser(TypeVersion& AVersionLue)
         return;
     const bool ancienne = AVersionLue.EstInferieureANumeros(8, 0, 0, 0, 4);
     const uint32_t profil = FSource.NumeroProfilServeur ? FSource.NumeroProfilServeur() : 0;
-    SynchroniserGroupes(*utilisateurs, *FBaseXiOV->XiCopieGroupeUtilisateur());
-    SynchroniserUtilisateurs(*utilisateurs, profil, ancienne, *FBaseXiOV->XiCopieUtilisateur(),
-                             *FBaseXiOV->XiCopieGroupeUtilisateur());
+    // Every copy created or changed is one change of the base: one commit, one flush of its file
+    // at each opening, not one per copy. A base without transactions commits each change itself.
+    const IPtr<ITransactionBase> transaction = FBaseXiOV->BaseTrans() ? CreerTransaction(false) : nullptr;
+    try {
+        SynchroniserGroupes(*utilisateurs, *FBaseXiOV->XiCopieGroupeUtilisateur());
+        SynchroniserUtilisateurs(*utilisateurs, profil, ancienne, *FBaseXiOV->XiCopieUtilisateur(),
+                                 *FBaseXiOV->XiCopieGroupeUtilisateur());
+    } catch (...) {
+        if (transaction)
+            transaction->Rollback();
+        throw;
+    }
+    if (transaction)
+        transaction->Commit();
 }
 
 } // namespace orv

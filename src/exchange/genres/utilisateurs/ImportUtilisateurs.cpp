@@ -45,6 +45,22 @@ void TImportUtilisateurs::InitialiserImport(TCorrespondanceImport& ACorrespondan
 
 void TImportUtilisateurs::ValiderEtTransfererImport(TCorrespondanceImport&, const TypeHandlerImportExport&) {}
 
+void TImportUtilisateurs::CommencerModifications()
+{
+    if (!EnSimulation())
+        FTransaction.Ouvrir(BaseImportee());
+}
+
+void TImportUtilisateurs::ValiderModifications()
+{
+    FTransaction.Valider();
+}
+
+void TImportUtilisateurs::AnnulerModifications() noexcept
+{
+    FTransaction.Annuler();
+}
+
 TBaseXiUtilisateursOV* TImportUtilisateurs::BaseImportee() const { return FBase ? FBase : DonnerBaseUtilisateurs(); }
 
 QString TImportUtilisateurs::Valeur(const TChampImportString* AChamp, const TCorrespondanceImport& ACorrespondance) const

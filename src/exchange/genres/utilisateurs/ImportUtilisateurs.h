@@ -11,9 +11,11 @@
 //   imp->LancerImport(source, correspondance, handler);
 //
 // The changes go through the users service of that base's service list; a line the service
-// refuses is refused with the service's reason (code CodeImportUtilisateurRefuse) and the lines
-// before it stay applied.
+// refuses is refused with the service's reason (code CodeImportUtilisateurRefuse) and the other
+// lines stay applied. The whole run is one transaction of the users base, so its file is written
+// once at the end instead of after each change, and a run that fails leaves it as it was.
 
+#include "exchange/ov/base/TransactionImport.h"
 #include "exchange/rapport/ImportAvecRapport.h"
 
 #include <cstdint>
@@ -44,6 +46,10 @@ public:
 
 protected:
     void DeclarerChamps() override;
+    // The run's changes in one transaction of the users base; none in a preview.
+    void CommencerModifications() override;
+    void ValiderModifications() override;
+    void AnnulerModifications() noexcept override;
 
 private:
     TBaseXiUtilisateursOV* BaseImportee() const;
@@ -57,6 +63,7 @@ private:
     TChampImportString* FLogin = nullptr;
     TChampImportString* FPwd = nullptr;
     TChampImportString* FEmail = nullptr;
+    TTransactionImport FTransaction;
 };
 
 } // namespace orv

@@ -5,6 +5,8 @@
 
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/ServicesOV.h"
+#include "data/base/NetBase.h"
+#include "data/base/NetFichier.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "data/utilisateurs/Messages.h"
@@ -30,9 +32,14 @@
 #include "users/services/ServiceUtilisateur.h"
 #include "users/testing/UtilisateursEssai.h"
 
+#include "platform/rtl/Exception.h"
+
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orv {
 namespace {
@@ -89,19 +96,28 @@ protected:
     TypeUtilisateur U(uint32_t ANumero) const { return B->FXiUtilisateur->Get(ANumero); }
 
     // Imports the lines (columns "IDLDAP", "Nom", "Login", "Pwd", "Mail") and answers the report.
-    QString Importer(const std::vector<QStringList>& ALignes, bool ASimulation = false)
+    QString Importer(const std::vector<QStringList>& ALignes, bool ASimulation = false,
+                     const std::function<void(int32_t)>& ASurTuple = {})
     {
         Possede<TImportUtilisateurs> import = orv::Creer<TImportUtilisateurs>();
         import->SetBaseUtilisateurs(B);
         import->SetEnSimulation(ASimulation);
         const QStringList colonnes{"IDLDAP", "Nom", "Login", "Pwd", "Mail"};
         test::TSourceImportScriptee source(colonnes, ALignes);
+        source.SurTuple = ASurTuple;
         TCorrespondanceImport correspondance(true);
         for (const QString& c : colonnes)
             correspondance.Associer(c, import->GetChampParPath(c));
         import->LancerImport(source, correspondance, FRapport.Handler());
         Import = std::move(import);
         return Import->RecupererRapportFinal();
+    }
+    // The whole writings of the users file so far.
+    int64_t EcrituresFichier() const { return FGestion->GetNetBaseUTI()->GetNetFichier(0)->NombreVidages(); }
+    QByteArray ContenuFichier() const
+    {
+        QFile f(FGestion->GetNetBaseUTI()->GetNetFichier(0)->GetNomFichier());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     int32_t NombreUtilisateurs() const { return static_cast<int32_t>(B->FXiUtilisateur->NumerosArticles().size()); }
 
@@ -256,6 +272,40 @@ TEST_F(GenreUtilisateurs, VuesDeLaBaseDesUtilisateurs)
     TViewImportSimulationUtilisateurs relue;
     relue.LireOptions(general);
     EXPECT_TRUE(relue.OptionsFormatOV().DetruireAffectationEtudiant());
+}
+
+// The import is one change of the users base: its file is written once for every user created
+// or changed (each change wrote it whole before), and a run that fails in the middle leaves the
+// base and its file as they were.
+TEST_F(GenreUtilisateurs, UnImportEcritLeFichierUneFoisOuPasDuTout)
+{
+    std::vector<QStringList> lignes;
+    for (int i = 1; i <= 30; ++i)
+        lignes.push_back({"", QStringLiteral("Nouveau%1").arg(i), QStringLiteral("nouveau%1").arg(i), "", ""});
+    lignes.push_back({"", "Dupont", "jdupont", "", "d3@lycee.fr"});
+    const int32_t avant = NombreUtilisateurs();
+    const int64_t ecritures = EcrituresFichier();
+    (void)Importer(lignes);
+    EXPECT_EQ(NombreUtilisateurs(), avant + 30);
+    EXPECT_EQ(U(Dupont).Email, "d3@lycee.fr");
+    EXPECT_EQ(EcrituresFichier(), ecritures + 1);
+
+    const QByteArray fichier = ContenuFichier();
+    const int64_t ecrituresAvantEchec = EcrituresFichier();
+    for (auto& l : lignes) {
+        l[1] += QStringLiteral("b");
+        l[2] += QStringLiteral("b");
+    }
+    EXPECT_THROW((void)Importer(lignes, false,
+                                [](int32_t ALigne) {
+                                    if (ALigne == 20)
+                                        throw Exception(QStringLiteral("Lecture interrompue"));
+                                }),
+                 Exception);
+    EXPECT_EQ(NombreUtilisateurs(), avant + 30);
+    EXPECT_EQ(B->FXiUtilisateur->NumeroDeNom(QStringLiteral("Nouveau1b")), 0u);
+    EXPECT_EQ(EcrituresFichier(), ecrituresAvantEchec);
+    EXPECT_EQ(ContenuFichier(), fichier);
 }
 
 } // namespace

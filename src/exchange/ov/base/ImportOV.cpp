@@ -3,6 +3,7 @@
 #include "exchange/moteur/ExceptionsImportExport.h"
 #include "exchange/ov/base/internal/TableRapportImportOV.h"
 #include "platform/rtl/Exception.h"
+#include "timetable/base/BaseXiOV.h"
 
 namespace orv {
 
@@ -29,6 +30,22 @@ TBaseXiOV& TImportOV::Base() const
 }
 
 void TImportOV::DeclarerChamps() {}
+
+void TImportOV::CommencerModifications()
+{
+    if (!EnSimulation())
+        FTransaction.Ouvrir(FXiBase);
+}
+
+void TImportOV::ValiderModifications()
+{
+    FTransaction.Valider();
+}
+
+void TImportOV::AnnulerModifications() noexcept
+{
+    FTransaction.Annuler();
+}
 
 void TImportOV::InitialiserImport(TCorrespondanceImport& ACorrespondance)
 {

@@ -21,6 +21,7 @@
 // (civilities, towns, families, partitions...) as other data. A key missing from the table writes
 // no sentence, so a kind counts only under the keys of the table (Messages.h).
 
+#include "exchange/ov/base/TransactionImport.h"
 #include "exchange/rapport/ImportAvecRapport.h"
 
 #include <QString>
@@ -64,6 +65,11 @@ public:
 protected:
     // Nothing of its own; a kind calls it first, then declares its fields.
     void DeclarerChamps() override;
+    // The run's changes of the base handed in, in one transaction (TransactionImport.h); none
+    // while simulating.
+    void CommencerModifications() override;
+    void ValiderModifications() override;
+    void AnnulerModifications() noexcept override;
     // The fields that follow the base handed in (XiBase(), none: no base), declared each time
     // another base is handed in; the kind forgets those of the former base first. None by
     // default.
@@ -72,6 +78,7 @@ protected:
 private:
     TBaseXiOV* FXiBase = nullptr;
     bool FChampsDeBaseDeclares = false;
+    TTransactionImport FTransaction;
 };
 
 } // namespace orv
