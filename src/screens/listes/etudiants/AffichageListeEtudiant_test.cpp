@@ -134,6 +134,38 @@ TEST_F(ListeEtudiantsEssai, OrdreSelonLesColonnesDeTri)
     EXPECT_EQ(liste.NumeroDuRang(1), Bernard);
 }
 
+// A change of sort onto a column of the record reads each student's record (its value is not
+// kept with the row), and back onto the names, whose keys are, keeps the name order.
+TEST_F(ListeEtudiantsEssai, ChangerDeTriVersUneColonneDuDossier)
+{
+    TAffichageListeEtudiant liste(Monde, Col::ColEleveNom, Col::ColElevePrenom, {}, false);
+    liste.Initialiser(0, 0, false, false);
+    const VS parNom = L({"2", "4", "3", "1"});
+    ASSERT_EQ(Lignes(liste), parNom);
+    // The addresses run against the names; the numbers of the nation give the name order back.
+    const std::pair<uint32_t, const char*> adresses[] = {
+        {Bernard, "d@ecole.fr"}, {DupontA, "c@ecole.fr"}, {DupontZ, "b@ecole.fr"}, {Martin, "a@ecole.fr"}};
+    for (const auto& [eleve, adresse] : adresses) {
+        Monde.Eleves[eleve].Eleve.Email = QString::fromUtf8(adresse);
+        Monde.Eleves[eleve].Eleve.NumeroNational = QString::fromUtf8(adresse).toUpper();
+    }
+    struct Cas
+    {
+        Col Tri;
+        VS Attendu;
+    } cas[] = {
+        {Col::ColEleveEmail, L({"1", "3", "4", "2"})},
+        {Col::ColEleveNom, parNom},
+        {Col::ColEleveNoNation, L({"1", "3", "4", "2"})},
+        {Col::ColElevePrenom, L({"4", "2", "1", "3"})},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(NomColonneEleve(c.Tri).toStdString());
+        liste.SetColTri1(c.Tri);
+        EXPECT_EQ(Lignes(liste), c.Attendu);
+    }
+}
+
 TEST_F(ListeEtudiantsEssai, RubriquesEnteteAvantSesElevesRubriqueZeroEnDernier)
 {
     // The heading of the students without rubric is named "Sans rubrique", before "Sciences".
