@@ -22,6 +22,14 @@
 // do not stay in a cache the other builds share): its bound on the time is x9 for x4, to be
 // measured again on a quiet machine.
 //
+// The change of sort read every student's record again to give each row a sort value that the
+// names do not need (their keys are made with the row): measured (Release, GCC, load 17, medians
+// of 3, CPU) 14.7 and 70.7 ms at 5,000 and 20,000 students (x4.8; x5.3 to x7.6 on a busier
+// machine), now 10.3 and 47.1 ms (x4.6); callgrind (--toggle-collect on ListeSurTrierColonnes)
+// 106 M and 441 M instructions, now 87 M and 363 M (x4.2). The class change, 14.6 and 73.1 ms
+// (x5.0) with 106 M and 452 M instructions (x4.3), destroys and remakes every row, each in the
+// table's indexes: its time past the instructions is that upkeep's memory.
+//
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 
 #include "controls/listeskinnee/SXSkinListe.h"
