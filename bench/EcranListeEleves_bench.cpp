@@ -9,7 +9,7 @@
 //                                    back, each extracting and rebuilding the rows (5,000 and 20,000);
 //   ChangerTri/n:                    the first sort level from the name to the first name and back,
 //                                    each re-sorting every row (5,000 and 20,000).
-// Linear growth is aimed at: at most about x12 for x10.
+// Linear growth is aimed at: at most about x12 for x10 (the sort change: n log n, below).
 //
 // The select-all brings every selected row up to date (the selection is read so): measured
 // (Release, GCC, load 14 to 30, CPU time) 16.2 and 95 ms at 5,000 and 20,000 students (x5.9)
@@ -26,7 +26,9 @@
 // names do not need (their keys are made with the row): measured (Release, GCC, load 17, medians
 // of 3, CPU) 14.7 and 70.7 ms at 5,000 and 20,000 students (x4.8; x5.3 to x7.6 on a busier
 // machine), now 10.3 and 47.1 ms (x4.6); callgrind (--toggle-collect on ListeSurTrierColonnes)
-// 106 M and 441 M instructions, now 87 M and 363 M (x4.2). The class change, 14.6 and 73.1 ms
+// 106 M and 441 M instructions, now 87 M and 363 M (x4.2), of which the sort index's placement
+// of every row grows x4.5: a re-sort is n log n, so its bound is x4.7 for x4 (4 x ln 20,000 /
+// ln 5,000), no longer the linear x12 for x10. The class change, 14.6 and 73.1 ms
 // (x5.0) with 106 M and 452 M instructions (x4.3), destroys and remakes every row, each in the
 // table's indexes: its time past the instructions is that upkeep's memory.
 //
@@ -147,5 +149,5 @@ int main(int argc, char** argv)
     return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 12, 10},
                                                   {"BM_ToutSelectionner", 9, 4},
                                                   {"BM_ChangerClasse", 12, 10},
-                                                  {"BM_ChangerTri", 12, 10}});
+                                                  {"BM_ChangerTri", 4.7, 4}});
 }
