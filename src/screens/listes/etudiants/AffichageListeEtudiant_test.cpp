@@ -422,6 +422,42 @@ protected:
     test::TMondeListesEtudiantsEssai Monde;
 };
 
+// A refill with other students equals the list made from them: every row going (another class
+// chosen) empties the table at once, some staying take the others out one by one; the headings,
+// their counts and folded states, the rows under a folded heading and the order come out the same.
+TEST_F(ListeEtudiantsNombreux, UnAutreChoixDEtudiantsEgaleLaListeRefaite)
+{
+    std::vector<uint32_t> pairs, impairs, tiers;
+    for (uint32_t e = 1; e <= uint32_t(Nombre); ++e) {
+        (e % 2 == 0 ? pairs : impairs).push_back(e);
+        if (e % 3 == 0)
+            tiers.push_back(e);
+    }
+    struct Cas
+    {
+        const char* Nom;
+        const std::vector<uint32_t>& Avant;
+        const std::vector<uint32_t>& Apres;
+    } cas[] = {
+        {"tous partent", pairs, impairs},
+        {"une partie reste", pairs, tiers},
+        {"tous restent", pairs, pairs},
+    };
+    for (const bool parRubriques : {false, true})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.Nom) + (parRubriques ? ", par rubriques" : ", a plat"));
+            const uint32_t famille = parRubriques ? 77u : 0u;
+            TAffichageListeEtudiant liste(Monde, Col::ColEleveNom, Col::ColElevePrenom, {}, false);
+            liste.Initialiser(c.Avant, famille, 1, parRubriques);
+            liste.Initialiser(c.Apres, famille, 1, parRubriques);
+            TAffichageListeEtudiant refaite(Monde, Col::ColEleveNom, Col::ColElevePrenom, {}, false);
+            refaite.Initialiser(c.Apres, famille, 1, parRubriques);
+            ASSERT_EQ(liste.NombreArticles(), refaite.NombreArticles());
+            EXPECT_EQ(ToutesLesLignes(liste), ToutesLesLignes(refaite));
+            EXPECT_EQ(Lignes(liste), Lignes(refaite));
+        }
+}
+
 TEST_F(ListeEtudiantsNombreux, CentLignesMisesAJourEgalentLaListeRefaite)
 {
     for (const bool parRubriques : {false, true}) {
