@@ -9,7 +9,8 @@
 //                                    back, each extracting and rebuilding the rows (5,000 and 20,000);
 //   ChangerTri/n:                    the first sort level from the name to the first name and back,
 //                                    each re-sorting every row (5,000 and 20,000).
-// Linear growth is aimed at: at most about x12 for x10 (the sort change: n log n, below).
+// Linear growth is aimed at: at most about x12 for x10 (the sort and class changes: n log n,
+// below).
 //
 // The select-all brings every selected row up to date (the selection is read so): measured
 // (Release, GCC, load 14 to 30, CPU time) 16.2 and 95 ms at 5,000 and 20,000 students (x5.9)
@@ -23,14 +24,17 @@
 // measured again on a quiet machine.
 //
 // The change of sort read every student's record again to give each row a sort value that the
-// names do not need (their keys are made with the row): measured (Release, GCC, load 17, medians
-// of 3, CPU) 14.7 and 70.7 ms at 5,000 and 20,000 students (x4.8; x5.3 to x7.6 on a busier
-// machine), now 10.3 and 47.1 ms (x4.6); callgrind (--toggle-collect on ListeSurTrierColonnes)
-// 106 M and 441 M instructions, now 87 M and 363 M (x4.2), of which the sort index's placement
-// of every row grows x4.5: a re-sort is n log n, so its bound is x4.7 for x4 (4 x ln 20,000 /
-// ln 5,000), no longer the linear x12 for x10. The class change, 14.6 and 73.1 ms
-// (x5.0) with 106 M and 452 M instructions (x4.3), destroys and remakes every row, each in the
-// table's indexes: its time past the instructions is that upkeep's memory.
+// names do not need (their keys are made with the row), and the class change took every row of
+// the class left out of each of the table's indexes one by one before making the new class's
+// rows. Measured (Release, GCC, load 17 to 22, medians of 3, CPU, the two binaries in turn): the
+// sort 14.7 / 70.7 ms at 5,000 / 20,000 students (x4.7 to x4.8; x5.3 to x7.6 on a busier
+// machine), now 10.1 / 47 to 51 ms; the class change 14.3 / 72.3 ms (x5.0 to x5.7), now 12.1 /
+// 58.6 ms (x4.8 to x5.0). Counted by callgrind (--toggle-collect on ListeSurTrierColonnes, then
+// on ComboBoxRessourcesChange): the sort 106 / 441 M instructions, now 87 / 363 M (x4.2); the
+// class change 106 / 452 M, now 94 / 398 M (x4.2). Both sort every row, so their work is n log n
+// (x4.65 for x4); their time grows x4.5 to x5.1 from run to run on the shared machine, the rows of
+// 20,000 students (some 1.3 KB each) and their keys leaving the cache: their bound is x5.3 for
+// x4: n log n with that measured spread.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 
@@ -148,6 +152,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 12, 10},
                                                   {"BM_ToutSelectionner", 9, 4},
-                                                  {"BM_ChangerClasse", 12, 10},
-                                                  {"BM_ChangerTri", 4.7, 4}});
+                                                  {"BM_ChangerClasse", 5.3, 4},
+                                                  {"BM_ChangerTri", 5.3, 4}});
 }
