@@ -33,8 +33,8 @@
 // on ComboBoxRessourcesChange): the sort 106 / 441 M instructions, now 87 / 363 M (x4.2); the
 // class change 106 / 452 M, now 94 / 398 M (x4.2). Both sort every row, so their work is n log n
 // (x4.65 for x4); their time grows x4.5 to x5.1 from run to run on the shared machine, the rows of
-// 20,000 students (some 1.3 KB each) and their keys leaving the cache: their bound is x5.3 for
-// x4: n log n with that measured spread.
+// 20,000 students (some 1.3 KB each) and their keys leaving the cache, x4.6 to x5.3 in quick runs
+// (0.05 s a figure, medians of 3): their bound is x5.5 for x4, n log n with that measured spread.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 
@@ -106,13 +106,18 @@ void BM_ChangerClasse(benchmark::State& AEtat)
     ReinitialiserInfosListes();
     auto monde = MondeEleves(uint32_t(AEtat.range(0)), false);
     auto e = bench::EcranListeBanc<TFicheListeEtudiants>(*monde);
-    for (auto _ : AEtat) {
-        // The entries of the two classes follow the three general ones.
+    // The entries of the two classes follow the three general ones.
+    const auto allerRetour = [&] {
         for (int32_t entree : {3, 4}) {
             e->ComboRessources()->setCurrentIndex(entree);
             e->ComboBoxRessourcesChange(entree);
         }
-    }
+    };
+    // One round first, untimed: the first change leaves the whole list, not the other class, and
+    // a quick run of one iteration a size would time that instead of a change between classes.
+    allerRetour();
+    for (auto _ : AEtat)
+        allerRetour();
     e.reset();
     ReinitialiserInfosListes();
 }
@@ -122,12 +127,18 @@ void BM_ChangerTri(benchmark::State& AEtat)
     ReinitialiserInfosListes();
     auto monde = MondeEleves(uint32_t(AEtat.range(0)), false);
     auto e = bench::EcranListeBanc<TFicheListeEtudiants>(*monde);
-    for (auto _ : AEtat) {
+    const auto allerRetour = [&] {
         for (TypeColonneEleve c : {TypeColonneEleve::ColElevePrenom, TypeColonneEleve::ColEleveNom}) {
             e->Liste()->DefinirColonneTri(1, NomColonneEleve(c));
             e->ListeSurTrierColonnes(2);
         }
-    }
+    };
+    // One round first, untimed, as for the class change: the first sort after the screen is made
+    // costs more than the later ones (without it, quick runs of one iteration a size grew x6.2
+    // and x8.8).
+    allerRetour();
+    for (auto _ : AEtat)
+        allerRetour();
     e.reset();
     ReinitialiserInfosListes();
 }
@@ -152,6 +163,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 12, 10},
                                                   {"BM_ToutSelectionner", 9, 4},
-                                                  {"BM_ChangerClasse", 5.3, 4},
-                                                  {"BM_ChangerTri", 5.3, 4}});
+                                                  {"BM_ChangerClasse", 5.5, 4},
+                                                  {"BM_ChangerTri", 5.5, 4}});
 }
