@@ -725,6 +725,9 @@ protected:
         return true;
     }
     virtual void InitialiserValeurNecessairePourColTri(T& ALigne, C AColonne) = 0;
+    // True when InitialiserValeurNecessairePourColTri only marks the row to be completed again
+    // for that column (it keeps no value of its own): a row not completed is then left as it is.
+    virtual bool SansValeurDeTriPropre(C) const { return false; }
     virtual void InitialiserValeursNecessairesPourAffichage(T& ALigne, C AColonne) = 0;
     // What a row shows whatever the columns (protection, display period...), computed once
     // before its columns when it is first drawn.
@@ -817,12 +820,17 @@ private:
         // The index sorts once, after every row has its new value.
         const bool actif = IndexTri->Enabled();
         IndexTri->SetEnabled(false);
+        // Outside an edit mode (where a changed row keeps its rank of its start), a row the new
+        // column would not change is neither copied nor written back.
+        const bool inchangesLaisses = !FEnEdition && SansValeurDeTriPropre(AColonne);
         for (uint32_t n : this->NumerosArticles()) {
-            T ligne;
-            if (this->TryGet(n, ligne) && ligne.FNiveauCumul != NiveauEnteteRubrique) {
-                InitialiserValeurNecessairePourColTri(ligne, AColonne);
-                this->ModifierArticle(n, ligne);
-            }
+            const TArticle<T>* article = this->GetArticle(n);
+            if (!article || article->Contenu.FNiveauCumul == NiveauEnteteRubrique
+                || (inchangesLaisses && !article->Contenu.EstCalcule))
+                continue;
+            T ligne = article->Contenu;
+            InitialiserValeurNecessairePourColTri(ligne, AColonne);
+            this->ModifierArticle(n, ligne);
         }
         AColTri = AColonne;
         if (actif)

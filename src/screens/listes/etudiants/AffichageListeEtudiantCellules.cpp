@@ -116,7 +116,7 @@ bool ColonneTexte(ColE C)
 
 // The columns whose sort value ValeurDeTri leaves alone: the names' keys are made with the row,
 // the other columns sort on nothing of their own.
-bool SansValeurDeTriPropre(ColE C)
+bool ColonneSansValeurDeTri(ColE C)
 {
     switch (C) {
     case ColE::ColEleveNaissance:
@@ -179,6 +179,11 @@ void TAffichageListeEtudiant::InitialiserValeurNecessairePourColTri(T& ALigne, T
     ValeurDeTri(ALigne, AColonne, nullptr);
 }
 
+bool TAffichageListeEtudiant::SansValeurDeTriPropre(TypeColonneEleve AColonne) const
+{
+    return ColonneSansValeurDeTri(AColonne);
+}
+
 void TAffichageListeEtudiant::ValeurDeTri(T& ALigne, TypeColonneEleve AColonne, const TypeEleve* AEleve)
 {
     // The row must be completed again for drawing.
@@ -187,7 +192,7 @@ void TAffichageListeEtudiant::ValeurDeTri(T& ALigne, TypeColonneEleve AColonne, 
         return;
     // A sort on the names reads no record: a copy of every student's record made each change
     // of sort cost more than the sort.
-    if (!AEleve && SansValeurDeTriPropre(AColonne))
+    if (!AEleve && ColonneSansValeurDeTri(AColonne))
         return;
     // Nothing is computed for a student gone.
     TypeEleve lu;

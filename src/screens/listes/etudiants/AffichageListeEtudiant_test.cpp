@@ -161,8 +161,16 @@ TEST_F(ListeEtudiantsEssai, ChangerDeTriVersUneColonneDuDossier)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(NomColonneEleve(c.Tri).toStdString());
+        // The first row drawn before the change is drawn again after it, whatever the column.
+        TypeAffichageListeEtudiant dessinee;
+        ASSERT_TRUE(liste.GetElementDeRang(1, true, dessinee));
+        ASSERT_TRUE(dessinee.EstCalcule);
+        const uint32_t numero = liste.GetArticleDeRang(1)->FNumero;
         liste.SetColTri1(c.Tri);
         EXPECT_EQ(Lignes(liste), c.Attendu);
+        TypeAffichageListeEtudiant apres;
+        ASSERT_TRUE(liste.TryGet(numero, apres));
+        EXPECT_FALSE(apres.EstCalcule);
     }
 }
 
