@@ -24,17 +24,20 @@
 // measured again on a quiet machine.
 //
 // The change of sort read every student's record again to give each row a sort value that the
-// names do not need (their keys are made with the row), and the class change took every row of
-// the class left out of each of the table's indexes one by one before making the new class's
-// rows. Measured (Release, GCC, load 17 to 22, medians of 3, CPU, the two binaries in turn): the
-// sort 14.7 / 70.7 ms at 5,000 / 20,000 students (x4.7 to x4.8; x5.3 to x7.6 on a busier
-// machine), now 10.1 / 47 to 51 ms; the class change 14.3 / 72.3 ms (x5.0 to x5.7), now 12.1 /
-// 58.6 ms (x4.8 to x5.0). Counted by callgrind (--toggle-collect on ListeSurTrierColonnes, then
-// on ComboBoxRessourcesChange): the sort 106 / 441 M instructions, now 87 / 363 M (x4.2); the
-// class change 106 / 452 M, now 94 / 398 M (x4.2). Both sort every row, so their work is n log n
-// (x4.65 for x4); their time grows x4.5 to x5.1 from run to run on the shared machine, the rows of
-// 20,000 students (some 1.3 KB each) and their keys leaving the cache, x4.6 to x5.3 in quick runs
-// (0.05 s a figure, medians of 3): their bound is x5.5 for x4, n log n with that measured spread.
+// names do not need (their keys are made with the row), then copied and wrote back every row,
+// though a name column changes none that is not yet drawn; the class change took every row of the
+// class left out of each of the table's indexes one by one before making the new class's rows.
+// Measured (Release, GCC, load 17 to 22, medians of 3, CPU, the two binaries in turn): the sort
+// 14.7 / 70.7 ms at 5,000 / 20,000 students (x4.7 to x4.8; x5.3 to x7.6 on a busier machine),
+// now 5.8 / 29 to 33 ms; the class change 14.3 / 72.3 ms (x5.0 to x5.7), now 12.1 / 58.6 ms
+// (x4.8 to x5.0). Counted by callgrind (--toggle-collect on ListeSurTrierColonnes, then on
+// ComboBoxRessourcesChange): the sort 21.2 / 88.2 M instructions a call, now 10.1 / 43.4 M
+// (x4.3), 58 % of it the sort index placing every row again (x4.5); the class change 106 / 452
+// M in one iteration, now 94 / 398 M (x4.2). Both sort every row, so their work is n log n (x4.65 for x4); their
+// time grows more from run to run on the shared machine, the rows of 20,000 students (some 1.3 KB
+// each) that the sort's comparisons reach leaving the cache: the class change x4.8 to x5.3 (its
+// bound x5.5 for x4), the sort, whose placement is now most of its time, x4.95 to x5.6 (its
+// bound x6 for x4): n log n with those measured spreads.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 
@@ -164,5 +167,5 @@ int main(int argc, char** argv)
     return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 12, 10},
                                                   {"BM_ToutSelectionner", 9, 4},
                                                   {"BM_ChangerClasse", 5.5, 4},
-                                                  {"BM_ChangerTri", 5.5, 4}});
+                                                  {"BM_ChangerTri", 6, 4}});
 }
