@@ -9,7 +9,8 @@
 //                                    back, each extracting and rebuilding the rows (5,000 and 20,000);
 //   ChangerTri/n:                    the first sort level from the name to the first name and back,
 //                                    each re-sorting every row (5,000 and 20,000).
-// Linear growth is aimed at: at most about x12 for x10.
+// Linear growth is aimed at: at most about x12 for x10 (the sort and class changes: n log n,
+// below).
 //
 // The select-all brings every selected row up to date (the selection is read so): measured
 // (Release, GCC, load 14 to 30, CPU time) 16.2 and 95 ms at 5,000 and 20,000 students (x5.9)
@@ -21,6 +22,22 @@
 // 30: 10 to 16 ms, then 75 to 95 ms; the rows of 20,000 students, some 1.3 KB each, and their keys
 // do not stay in a cache the other builds share): its bound on the time is x9 for x4, to be
 // measured again on a quiet machine.
+//
+// The change of sort read every student's record again to give each row a sort value that the
+// names do not need (their keys are made with the row), then copied and wrote back every row,
+// though a name column changes none that is not yet drawn; the class change took every row of the
+// class left out of each of the table's indexes one by one before making the new class's rows.
+// Measured (Release, GCC, load 17 to 22, medians of 3, CPU, the two binaries in turn): the sort
+// 14.7 / 70.7 ms at 5,000 / 20,000 students (x4.7 to x4.8; x5.3 to x7.6 on a busier machine),
+// now 5.8 / 29 to 33 ms; the class change 14.3 / 72.3 ms (x5.0 to x5.7), now 12.1 / 58.6 ms
+// (x4.8 to x5.0). Counted by callgrind (--toggle-collect on ListeSurTrierColonnes, then on
+// ComboBoxRessourcesChange): the sort 21.2 / 88.2 M instructions a call, now 10.1 / 43.4 M
+// (x4.3), 58 % of it the sort index placing every row again (x4.5); the class change 106 / 452
+// M in one iteration, now 94 / 398 M (x4.2). Both sort every row, so their work is n log n (x4.65 for x4); their
+// time grows more from run to run on the shared machine, the rows of 20,000 students (some 1.3 KB
+// each) that the sort's comparisons reach leaving the cache: the class change x4.8 to x5.3 (its
+// bound x5.5 for x4), the sort, whose placement is now most of its time, x4.95 to x5.6 (its
+// bound x6 for x4): n log n with those measured spreads.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 
@@ -92,13 +109,18 @@ void BM_ChangerClasse(benchmark::State& AEtat)
     ReinitialiserInfosListes();
     auto monde = MondeEleves(uint32_t(AEtat.range(0)), false);
     auto e = bench::EcranListeBanc<TFicheListeEtudiants>(*monde);
-    for (auto _ : AEtat) {
-        // The entries of the two classes follow the three general ones.
+    // The entries of the two classes follow the three general ones.
+    const auto allerRetour = [&] {
         for (int32_t entree : {3, 4}) {
             e->ComboRessources()->setCurrentIndex(entree);
             e->ComboBoxRessourcesChange(entree);
         }
-    }
+    };
+    // One round first, untimed: the first change leaves the whole list, not the other class, and
+    // a quick run of one iteration a size would time that instead of a change between classes.
+    allerRetour();
+    for (auto _ : AEtat)
+        allerRetour();
     e.reset();
     ReinitialiserInfosListes();
 }
@@ -108,12 +130,18 @@ void BM_ChangerTri(benchmark::State& AEtat)
     ReinitialiserInfosListes();
     auto monde = MondeEleves(uint32_t(AEtat.range(0)), false);
     auto e = bench::EcranListeBanc<TFicheListeEtudiants>(*monde);
-    for (auto _ : AEtat) {
+    const auto allerRetour = [&] {
         for (TypeColonneEleve c : {TypeColonneEleve::ColElevePrenom, TypeColonneEleve::ColEleveNom}) {
             e->Liste()->DefinirColonneTri(1, NomColonneEleve(c));
             e->ListeSurTrierColonnes(2);
         }
-    }
+    };
+    // One round first, untimed, as for the class change: the first sort after the screen is made
+    // costs more than the later ones (without it, quick runs of one iteration a size grew x6.2
+    // and x8.8).
+    allerRetour();
+    for (auto _ : AEtat)
+        allerRetour();
     e.reset();
     ReinitialiserInfosListes();
 }
@@ -138,6 +166,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 12, 10},
                                                   {"BM_ToutSelectionner", 9, 4},
-                                                  {"BM_ChangerClasse", 12, 10},
-                                                  {"BM_ChangerTri", 12, 10}});
+                                                  {"BM_ChangerClasse", 5.5, 4},
+                                                  {"BM_ChangerTri", 6, 4}});
 }

@@ -15,6 +15,13 @@
 // other pages). Its bound is therefore x26 for x10 over the whole run (x2.6 a call);
 // RessourcesApparentees keeps x15 (0.59 and 0.58 us a call).
 //
+// Measured again (January 2027, Release, GCC, load 7 to 17, CPU): CoursDeRessource at 10^5
+// relations 10.5 to 17.5 ms from run to run (x18 to x34 over 10^4), the walk about 1.1 K
+// instructions a call at both sizes. Each relation's article, then its course's, was a miss
+// waited for in turn; they are now found in a walk each, the loads of a walk served together:
+// 8.0 to 10.7 ms in runs paired with the earlier binary's 10.5 to 15.6 ms (x15 to x20, against
+// x18 to x27 for it).
+//
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_relations.
 
 #include "business/parcours/Parcours.h"

@@ -150,11 +150,13 @@ bool DetecterElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClas
                 ADernierIndice < 0 ? 0 : std::min<size_t>(size_t(ADernierIndice) + 1, AClasses.size());
             for (size_t i = 0; i < dernier; ++i) {
                 const uint32_t classe = AClasses[i];
-                TypeRessource r;
-                if (!ABase.XiRessource()->TryGet(classe, r) || r.Genre != TypeGenreRessource::Classe
+                // The class is read in place: a copy of each record, texts and all, is not needed
+                // for two of its fields.
+                const TArticle<TypeRessource>* r = ABase.XiRessource()->GetArticle(classe);
+                if (!r || r->Contenu.Genre != TypeGenreRessource::Classe
                     || classe == ABase.XiRessource()->NumeroArticleVide(TypeGenreRessource::Classe))
                     continue;
-                if (!AForcer && !r.LiensSelonEleves)
+                if (!AForcer && !r->Contenu.LiensSelonEleves)
                     continue;
                 const std::vector<uint32_t> tds =
                     ABase.RequetesClasses()->ListeTdsDeClasseNumero(classe).CopierVersTableau();
@@ -165,10 +167,9 @@ bool DetecterElevesEnCommun(TBaseXiOV& ABase, const std::vector<uint32_t>& AClas
             if (ABase.ParametresConfiguration() && ABase.ParametresConfiguration()->FLienSelonAutresClasses) {
                 std::vector<uint32_t> ressources;
                 for (uint32_t n : ABase.XiRessource()->IndexCreation()->NumerosArticles()) {
-                    TypeRessource r;
-                    if (ABase.XiRessource()->TryGet(n, r)
-                        && (r.Genre == TypeGenreRessource::Classe || r.Genre == TypeGenreRessource::TD)
-                        && n != ABase.XiRessource()->NumeroArticleVide(r.Genre))
+                    const TArticle<TypeRessource>* r = ABase.XiRessource()->GetArticle(n);
+                    if (r && (r->Contenu.Genre == TypeGenreRessource::Classe || r->Contenu.Genre == TypeGenreRessource::TD)
+                        && n != ABase.XiRessource()->NumeroArticleVide(r->Contenu.Genre))
                         ressources.push_back(n);
                 }
                 TRequetesRessources* requetes = ABase.RequetesRessources();

@@ -60,17 +60,28 @@ std::vector<TypeEntreeCoursDeRessource> EntreesCoursDeRessource(TBaseXiOV& ABase
         return entrees;
     const bool regrouper = !AbSansRegroupementMultiSalle && EstMultiSalle(ABase, ANumeroRessource);
     const uint32_t nonPlace = ABase.ParametresTemps()->NONPLACE();
+    // The relations' articles are found first, then their courses', each in a walk of its own:
+    // the loads of one walk do not wait on each other, so the memory serves them together
+    // instead of one relation, then its course, at a time (in a large base each is a miss).
+    std::vector<const TArticle<TypeRelationCours>*> articlesRelations(numeros.size());
+    for (size_t i = 0; i < numeros.size(); ++i)
+        articlesRelations[i] = relations->GetArticle(numeros[i]);
+    std::vector<const TArticle<TypeCours>*> articlesCours(numeros.size());
+    for (size_t i = 0; i < numeros.size(); ++i)
+        if (articlesRelations[i])
+            articlesCours[i] = ABase.XiCours()->GetArticle(articlesRelations[i]->Contenu.NumeroCours);
     for (size_t i = 0; i < numeros.size(); ++i) {
-        const TArticle<TypeRelationCours>* relation = relations->GetArticle(numeros[i]);
+        const TArticle<TypeRelationCours>* relation = articlesRelations[i];
         if (!relation)
             continue;
+        const TArticle<TypeCours>* article = articlesCours[i];
         const uint32_t cours = relation->Contenu.NumeroCours;
         TypeDomaine semaines = relation->Contenu.DomaineRelation;
         uint32_t derniere = numeros[i];
         if (regrouper) {
             // The run of the course's relations with the multi-room is consumed at once.
             while (i + 1 < numeros.size()) {
-                const TArticle<TypeRelationCours>* suivante = relations->GetArticle(numeros[i + 1]);
+                const TArticle<TypeRelationCours>* suivante = articlesRelations[i + 1];
                 if (!suivante || suivante->Contenu.NumeroCours != cours)
                     break;
                 semaines = UnionDomaines(semaines, suivante->Contenu.DomaineRelation);
@@ -80,7 +91,6 @@ std::vector<TypeEntreeCoursDeRessource> EntreesCoursDeRessource(TBaseXiOV& ABase
             semaines = semaines & ABase.RequetesElevesCours()->GetDomainePresenceEtudiantDeRessourceDansCours(
                                       ANumeroEleve, ANumeroRessource, cours);
         }
-        const TArticle<TypeCours>* article = ABase.XiCours()->GetArticle(cours);
         if (!article)
             continue;
         if (!AbSansFiltre && !DomainesSeRencontrent(semaines & ADomaine, article->Contenu.DomainePotentiel))

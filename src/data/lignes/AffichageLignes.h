@@ -555,18 +555,21 @@ public:
     // leave the selection), recorded in the user's deployed rubrics.
     void PloyerOuDeployerLaRubriqueNumero(uint32_t ANumeroRubrique, bool AEstDeploye)
     {
+        // Each row is read in place and copied only when it changes: a copy of every row of a
+        // long list, its texts shared with the table's, cost more than the fold itself.
         for (uint32_t n : this->NumerosArticles()) {
-            T ligne;
-            if (!this->TryGet(n, ligne) || ligne.FNumeroRubrique != ANumeroRubrique
-                || ligne.FNiveauCumul == NiveauLigneSimple)
+            const TArticle<T>* article = this->GetArticle(n);
+            if (!article || article->Contenu.FNumeroRubrique != ANumeroRubrique
+                || article->Contenu.FNiveauCumul == NiveauLigneSimple)
                 continue;
+            const T& actuelle = article->Contenu;
+            if (actuelle.FNiveauCumul == NiveauEnteteRubrique ? actuelle.FRubriqueDeployee == AEstDeploye
+                                                               : actuelle.FVisible == AEstDeploye)
+                continue;
+            T ligne = actuelle;
             if (ligne.FNiveauCumul == NiveauEnteteRubrique) {
-                if (ligne.FRubriqueDeployee == AEstDeploye)
-                    continue;
                 ligne.FRubriqueDeployee = AEstDeploye;
             } else {
-                if (ligne.FVisible == AEstDeploye)
-                    continue;
                 ligne.FVisible = AEstDeploye;
                 if (!AEstDeploye)
                     FSelection->EnleverNumero(n);
@@ -583,9 +586,9 @@ public:
         if (!ASauverDsParamUtil)
             RubriquesDeployees = nullptr;
         for (uint32_t n : this->NumerosArticles()) {
-            T ligne;
-            if (this->TryGet(n, ligne) && ligne.FNiveauCumul == NiveauEnteteRubrique && !ligne.FRubriqueDeployee)
-                PloyerOuDeployerLaRubriqueNumero(ligne.FNumeroRubrique, true);
+            const TArticle<T>* article = this->GetArticle(n);
+            if (article && article->Contenu.FNiveauCumul == NiveauEnteteRubrique && !article->Contenu.FRubriqueDeployee)
+                PloyerOuDeployerLaRubriqueNumero(article->Contenu.FNumeroRubrique, true);
         }
         RubriquesDeployees = memoire;
     }
@@ -722,6 +725,9 @@ protected:
         return true;
     }
     virtual void InitialiserValeurNecessairePourColTri(T& ALigne, C AColonne) = 0;
+    // True when InitialiserValeurNecessairePourColTri only marks the row to be completed again
+    // for that column (it keeps no value of its own): a row not completed is then left as it is.
+    virtual bool SansValeurDeTriPropre(C) const { return false; }
     virtual void InitialiserValeursNecessairesPourAffichage(T& ALigne, C AColonne) = 0;
     // What a row shows whatever the columns (protection, display period...), computed once
     // before its columns when it is first drawn.
@@ -814,12 +820,17 @@ private:
         // The index sorts once, after every row has its new value.
         const bool actif = IndexTri->Enabled();
         IndexTri->SetEnabled(false);
+        // Outside an edit mode (where a changed row keeps its rank of its start), a row the new
+        // column would not change is neither copied nor written back.
+        const bool inchangesLaisses = !FEnEdition && SansValeurDeTriPropre(AColonne);
         for (uint32_t n : this->NumerosArticles()) {
-            T ligne;
-            if (this->TryGet(n, ligne) && ligne.FNiveauCumul != NiveauEnteteRubrique) {
-                InitialiserValeurNecessairePourColTri(ligne, AColonne);
-                this->ModifierArticle(n, ligne);
-            }
+            const TArticle<T>* article = this->GetArticle(n);
+            if (!article || article->Contenu.FNiveauCumul == NiveauEnteteRubrique
+                || (inchangesLaisses && !article->Contenu.EstCalcule))
+                continue;
+            T ligne = article->Contenu;
+            InitialiserValeurNecessairePourColTri(ligne, AColonne);
+            this->ModifierArticle(n, ligne);
         }
         AColTri = AColonne;
         if (actif)

@@ -371,19 +371,26 @@ bool TRequetesEleves::IlYADesEtudiantsEnCommun(uint32_t ANumeroRessource1, uint3
 std::vector<uint32_t> TRequetesEleves::NumerosEtudiantsEnCommun(uint32_t ANumeroRessource1,
                                                                 uint32_t ANumeroRessource2) const
 {
+    // The stays in the second resource are read once and sorted by student: each stay in the
+    // first then finds that student's stays there in the array, instead of one index search of
+    // the whole table per student.
+    std::vector<std::pair<uint32_t, const TypeRelationRessourceEleve*>> sejours2;
+    for (uint32_t n2 : FXiRelationRessourceEleve->NumerosArticlesDeRessourceNumero(ANumeroRessource2))
+        if (const TypeRelationRessourceEleve* s2 = LireArticle(FXiRelationRessourceEleve, n2))
+            sejours2.emplace_back(s2->NumeroEleve, s2);
     std::vector<uint32_t> eleves;
+    if (sejours2.empty())
+        return eleves;
+    const auto parEleve = [](const auto& A, const auto& B) { return A.first < B.first; };
+    std::stable_sort(sejours2.begin(), sejours2.end(), parEleve);
     for (uint32_t n1 : FXiRelationRessourceEleve->NumerosArticlesDeRessourceNumero(ANumeroRessource1)) {
         const TypeRelationRessourceEleve* s1 = LireArticle(FXiRelationRessourceEleve, n1);
         if (!s1)
             continue;
-        for (uint32_t n2 :
-             FXiRelationRessourceEleve->NumerosArticlesDEleveEtRessourceNumero(s1->NumeroEleve, ANumeroRessource2)) {
-            const TypeRelationRessourceEleve* s2 = LireArticle(FXiRelationRessourceEleve, n2);
-            if (s2 && SejoursSeChevauchent(*s1, *s2)) {
-                eleves.push_back(s1->NumeroEleve);
-                break;
-            }
-        }
+        const auto [debut, fin] = std::equal_range(sejours2.begin(), sejours2.end(),
+                                                   std::pair{s1->NumeroEleve, s1}, parEleve);
+        if (std::any_of(debut, fin, [&](const auto& ASejour2) { return SejoursSeChevauchent(*s1, *ASejour2.second); }))
+            eleves.push_back(s1->NumeroEleve);
     }
     return TrierSansDoublon(std::move(eleves));
 }

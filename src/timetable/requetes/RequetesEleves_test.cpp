@@ -185,3 +185,34 @@ TEST_F(Eleves, EtudiantsEnCommunEtAffectationsHorsDates)
         EXPECT_EQ(q.IlYADesAffectationsHorsDate(c.Debut, c.Fin), c.HorsDate);
     }
 }
+
+// Each stay of a student in the first resource is checked against every one of his stays in the
+// second: a student comes back to the option after leaving it, several students share the
+// resources, and the answer holds each student once, in number order.
+TEST_F(Eleves, EtudiantsEnCommunSurPlusieursSejours)
+{
+    const uint32_t lea = b.Eleve(QStringLiteral("Martin"));
+    const uint32_t tom = b.Eleve(QStringLiteral("Durand"), QStringLiteral("Tom"));
+    const uint32_t zoe = b.Eleve(QStringLiteral("Petit"), QStringLiteral("Zoé"));
+    const uint32_t max = b.Eleve(QStringLiteral("Roux"), QStringLiteral("Max"));
+    // Léa's first stay in the option ends before the class; her second one meets it.
+    b.Sejour(lea, Option, b.Date(1, 0), b.Date(2, 0));
+    b.Sejour(lea, Option, b.Date(8, 0));
+    b.Sejour(lea, Classe, b.Date(6, 0), b.Date(12, 0));
+    // Zoé is twice in the class, both stays meeting her one stay in the option.
+    b.Sejour(zoe, Classe, b.Date(1, 0), b.Date(3, 0));
+    b.Sejour(zoe, Classe, b.Date(4, 0), b.Date(9, 0));
+    b.Sejour(zoe, Option);
+    // Tom's two option stays both miss his class stay.
+    b.Sejour(tom, Option, b.Date(1, 0), b.Date(2, 0));
+    b.Sejour(tom, Option, b.Date(10, 0));
+    b.Sejour(tom, Classe, b.Date(3, 0), b.Date(9, 0));
+    // Max is in the class only.
+    b.Sejour(max, Classe);
+    const TRequetesEleves& q = *b.RequetesEleves;
+    const std::vector<uint32_t> attendus{lea, zoe};
+    EXPECT_EQ(q.NumerosEtudiantsEnCommun(Classe, Option), attendus);
+    EXPECT_EQ(q.NumerosEtudiantsEnCommun(Option, Classe), attendus);
+    EXPECT_EQ(q.NumerosEtudiantsEnCommun(Classe, Td2), std::vector<uint32_t>{});
+    EXPECT_EQ(q.NumerosEtudiantsEnCommun(Classe, Classe), (std::vector<uint32_t>{lea, tom, zoe, max}));
+}

@@ -162,14 +162,27 @@ void TAffichageListeEtudiant::Remplir(bool AVider, const std::vector<uint32_t>& 
             // heading with it).
             const std::vector<uint32_t> gardes = TriesSansDoublonsEtudiants(AEleves);
             std::vector<uint32_t> partants;
+            size_t entetes = 0;
+            bool enteteSansLigne = false;
             for (uint32_t n : IndexTriSansDeploiement->NumerosArticles()) {
                 const TArticle<T>* a = GetArticle(n);
-                if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique
-                    && !std::binary_search(gardes.begin(), gardes.end(), a->Contenu.Numero))
+                if (!a)
+                    continue;
+                if (a->Contenu.FNiveauCumul == NiveauEnteteRubrique) {
+                    ++entetes;
+                    enteteSansLigne = enteteSansLigne || a->Contenu.FNombreFils <= 0;
+                } else if (!std::binary_search(gardes.begin(), gardes.end(), a->Contenu.Numero)) {
                     partants.push_back(n);
+                }
             }
-            for (auto it = partants.rbegin(); it != partants.rend(); ++it)
-                SupprimerLigne(GetArticle(*it));
+            // Every row going (another class chosen): the table is emptied at once, its headings
+            // with it as they would go with their last row, instead of each row taken out of
+            // every index in turn.
+            if (!partants.empty() && !enteteSansLigne && partants.size() + entetes == NombreArticles())
+                Clear();
+            else
+                for (auto it = partants.rbegin(); it != partants.rend(); ++it)
+                    SupprimerLigne(GetArticle(*it));
         }
         MettreAJourLignes(AEleves, true);
     });

@@ -210,6 +210,7 @@ protected:
     int32_t CompareIndexTriSelonColonne(const T& A, const T& B, TypeColonneEleve AColonne) const override;
     int32_t CompareChaineFixe(const T& A, const T& B) const override;
     void InitialiserValeurNecessairePourColTri(T& ALigne, TypeColonneEleve AColonne) override;
+    bool SansValeurDeTriPropre(TypeColonneEleve AColonne) const override;
     void InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneEleve AColonne) override;
     bool ColonneDeNom(const QString& ANom, TypeColonneEleve& AColonne) const override;
     QString TexteColonne(const T& ALigne, TypeColonneEleve AColonne) const override;

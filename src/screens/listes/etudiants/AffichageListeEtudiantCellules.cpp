@@ -114,6 +114,29 @@ bool ColonneTexte(ColE C)
     }
 }
 
+// The columns whose sort value ValeurDeTri leaves alone: the names' keys are made with the row,
+// the other columns sort on nothing of their own.
+bool ColonneSansValeurDeTri(ColE C)
+{
+    switch (C) {
+    case ColE::ColEleveNaissance:
+    case ColE::ColEleveSexe:
+    case ColE::ColElevePubliable:
+    case ColE::ColEleveSMS:
+    case ColE::ColEleveFamille:
+    case ColE::ColEleveNbJoursPresent:
+    case ColE::ColElevePresents:
+    case ColE::ColEleveVisible:
+    case ColE::ColEleveDateEntree:
+    case ColE::ColEleveDateSortie:
+        return false;
+    default: {
+        static const TypeEleve vide{};
+        return !TexteCalcule(C) && TexteDuDossier(vide, C) == nullptr;
+    }
+    }
+}
+
 } // namespace
 
 const TypeAffichageEtudiantDessine& TypeAffichageListeEtudiant::Affiche() const
@@ -156,11 +179,20 @@ void TAffichageListeEtudiant::InitialiserValeurNecessairePourColTri(T& ALigne, T
     ValeurDeTri(ALigne, AColonne, nullptr);
 }
 
+bool TAffichageListeEtudiant::SansValeurDeTriPropre(TypeColonneEleve AColonne) const
+{
+    return ColonneSansValeurDeTri(AColonne);
+}
+
 void TAffichageListeEtudiant::ValeurDeTri(T& ALigne, TypeColonneEleve AColonne, const TypeEleve* AEleve)
 {
     // The row must be completed again for drawing.
     ALigne.EstCalcule = false;
     if (ALigne.FNiveauCumul == NiveauEnteteRubrique)
+        return;
+    // A sort on the names reads no record: a copy of every student's record made each change
+    // of sort cost more than the sort.
+    if (!AEleve && ColonneSansValeurDeTri(AColonne))
         return;
     // Nothing is computed for a student gone.
     TypeEleve lu;

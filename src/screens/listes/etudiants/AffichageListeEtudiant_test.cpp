@@ -134,6 +134,46 @@ TEST_F(ListeEtudiantsEssai, OrdreSelonLesColonnesDeTri)
     EXPECT_EQ(liste.NumeroDuRang(1), Bernard);
 }
 
+// A change of sort onto a column of the record reads each student's record (its value is not
+// kept with the row), and back onto the names, whose keys are, keeps the name order.
+TEST_F(ListeEtudiantsEssai, ChangerDeTriVersUneColonneDuDossier)
+{
+    TAffichageListeEtudiant liste(Monde, Col::ColEleveNom, Col::ColElevePrenom, {}, false);
+    liste.Initialiser(0, 0, false, false);
+    const VS parNom = L({"2", "4", "3", "1"});
+    ASSERT_EQ(Lignes(liste), parNom);
+    // The addresses run against the names; the numbers of the nation give the name order back.
+    const std::pair<uint32_t, const char*> adresses[] = {
+        {Bernard, "d@ecole.fr"}, {DupontA, "c@ecole.fr"}, {DupontZ, "b@ecole.fr"}, {Martin, "a@ecole.fr"}};
+    for (const auto& [eleve, adresse] : adresses) {
+        Monde.Eleves[eleve].Eleve.Email = QString::fromUtf8(adresse);
+        Monde.Eleves[eleve].Eleve.NumeroNational = QString::fromUtf8(adresse).toUpper();
+    }
+    struct Cas
+    {
+        Col Tri;
+        VS Attendu;
+    } cas[] = {
+        {Col::ColEleveEmail, L({"1", "3", "4", "2"})},
+        {Col::ColEleveNom, parNom},
+        {Col::ColEleveNoNation, L({"1", "3", "4", "2"})},
+        {Col::ColElevePrenom, L({"4", "2", "1", "3"})},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(NomColonneEleve(c.Tri).toStdString());
+        // The first row drawn before the change is drawn again after it, whatever the column.
+        TypeAffichageListeEtudiant dessinee;
+        ASSERT_TRUE(liste.GetElementDeRang(1, true, dessinee));
+        ASSERT_TRUE(dessinee.EstCalcule);
+        const uint32_t numero = liste.GetArticleDeRang(1)->FNumero;
+        liste.SetColTri1(c.Tri);
+        EXPECT_EQ(Lignes(liste), c.Attendu);
+        TypeAffichageListeEtudiant apres;
+        ASSERT_TRUE(liste.TryGet(numero, apres));
+        EXPECT_FALSE(apres.EstCalcule);
+    }
+}
+
 TEST_F(ListeEtudiantsEssai, RubriquesEnteteAvantSesElevesRubriqueZeroEnDernier)
 {
     // The heading of the students without rubric is named "Sans rubrique", before "Sciences".
@@ -389,6 +429,42 @@ protected:
     test::TTraductionsEssai Traductions;
     test::TMondeListesEtudiantsEssai Monde;
 };
+
+// A refill with other students equals the list made from them: every row going (another class
+// chosen) empties the table at once, some staying take the others out one by one; the headings,
+// their counts and folded states, the rows under a folded heading and the order come out the same.
+TEST_F(ListeEtudiantsNombreux, UnAutreChoixDEtudiantsEgaleLaListeRefaite)
+{
+    std::vector<uint32_t> pairs, impairs, tiers;
+    for (uint32_t e = 1; e <= uint32_t(Nombre); ++e) {
+        (e % 2 == 0 ? pairs : impairs).push_back(e);
+        if (e % 3 == 0)
+            tiers.push_back(e);
+    }
+    struct Cas
+    {
+        const char* Nom;
+        const std::vector<uint32_t>& Avant;
+        const std::vector<uint32_t>& Apres;
+    } cas[] = {
+        {"tous partent", pairs, impairs},
+        {"une partie reste", pairs, tiers},
+        {"tous restent", pairs, pairs},
+    };
+    for (const bool parRubriques : {false, true})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.Nom) + (parRubriques ? ", par rubriques" : ", a plat"));
+            const uint32_t famille = parRubriques ? 77u : 0u;
+            TAffichageListeEtudiant liste(Monde, Col::ColEleveNom, Col::ColElevePrenom, {}, false);
+            liste.Initialiser(c.Avant, famille, 1, parRubriques);
+            liste.Initialiser(c.Apres, famille, 1, parRubriques);
+            TAffichageListeEtudiant refaite(Monde, Col::ColEleveNom, Col::ColElevePrenom, {}, false);
+            refaite.Initialiser(c.Apres, famille, 1, parRubriques);
+            ASSERT_EQ(liste.NombreArticles(), refaite.NombreArticles());
+            EXPECT_EQ(ToutesLesLignes(liste), ToutesLesLignes(refaite));
+            EXPECT_EQ(Lignes(liste), Lignes(refaite));
+        }
+}
 
 TEST_F(ListeEtudiantsNombreux, CentLignesMisesAJourEgalentLaListeRefaite)
 {

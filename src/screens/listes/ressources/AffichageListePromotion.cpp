@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace orv {
 
@@ -467,21 +468,61 @@ void TAffichageListePromotion::SupprimerRubriquesVides()
 
 void TAffichageListePromotion::RecalculerVisibilite()
 {
+    // The heading, class and partition rows a row depends on are each looked up once per pass,
+    // their unfolded state kept by key: five rows or so of a class share them, and each index
+    // search over a long list costs a cache miss a level. The pass changes the rows' visibility
+    // only, never a key nor an unfolded state, so what was found stays true until its end.
+    struct TCle
+    {
+        uint8_t Niveau;
+        uint32_t Rubrique, Numero;
+        bool operator==(const TCle&) const = default;
+    };
+    struct THachage
+    {
+        size_t operator()(const TCle& A) const
+        {
+            return std::hash<uint64_t>()((uint64_t(A.Rubrique) << 32 | A.Numero) * 31 + A.Niveau);
+        }
+    };
+    // -1: no such row; otherwise whether it is unfolded (a class row: 0 when the row found is not
+    // a class's own row, which leaves the visibility as it is).
+    std::unordered_map<TCle, int8_t, THachage> rubriques, classes, partitions;
+    const auto memoriser = [](auto& ACache, const TCle& ACle, auto ATrouver) {
+        const auto [it, nouveau] = ACache.try_emplace(ACle, int8_t(0));
+        if (nouveau)
+            it->second = ATrouver();
+        return it->second;
+    };
     for (uint32_t n : NumerosArticles()) {
         const T& l = GetArticle(n)->Contenu;
         bool visible = true;
-        if (l.FNiveauCumul == NiveauLigneDeRubrique) {
-            const TArticle<T>* rubrique = TrouverLigne(NiveauEnteteRubrique, l.FNumeroRubrique, 0);
-            visible = rubrique && rubrique->Contenu.FRubriqueDeployee;
-        }
+        if (l.FNiveauCumul == NiveauLigneDeRubrique)
+            visible = memoriser(rubriques, TCle{NiveauEnteteRubrique, l.FNumeroRubrique, 0}, [&]() -> int8_t {
+                          const TArticle<T>* rubrique = TrouverLigne(NiveauEnteteRubrique, l.FNumeroRubrique, 0);
+                          return rubrique ? int8_t(rubrique->Contenu.FRubriqueDeployee) : int8_t(-1);
+                      }) == 1;
         const bool partie = !l.FEstLignePartition && EstPartiePromo(l.Genre);
-        if (visible && l.FNiveauCumul != NiveauEnteteRubrique && (partie || l.FEstLignePartition))
-            if (const TArticle<T>* classe = TrouverLigne(l.FNiveauCumul, l.FNumeroRubrique, l.NumeroClasse);
-                classe && classe->Contenu.Genre == TypeGenreRessource::Classe && !classe->Contenu.FEstLignePartition)
-                visible = classe->Contenu.PromotionEstDeployee;
-        if (visible && partie && FAvecPartitions)
-            if (const TArticle<T>* partition = TrouverLignePartition(l.FNiveauCumul, l.FNumeroRubrique, l.NumeroPartition))
-                visible = partition->Contenu.PartitionEstDeployee;
+        if (visible && l.FNiveauCumul != NiveauEnteteRubrique && (partie || l.FEstLignePartition)) {
+            const int8_t classe =
+                memoriser(classes, TCle{l.FNiveauCumul, l.FNumeroRubrique, l.NumeroClasse}, [&]() -> int8_t {
+                    const TArticle<T>* c = TrouverLigne(l.FNiveauCumul, l.FNumeroRubrique, l.NumeroClasse);
+                    if (!c || c->Contenu.Genre != TypeGenreRessource::Classe || c->Contenu.FEstLignePartition)
+                        return -1;
+                    return int8_t(c->Contenu.PromotionEstDeployee);
+                });
+            if (classe >= 0)
+                visible = classe == 1;
+        }
+        if (visible && partie && FAvecPartitions) {
+            const int8_t partition =
+                memoriser(partitions, TCle{l.FNiveauCumul, l.FNumeroRubrique, l.NumeroPartition}, [&]() -> int8_t {
+                    const TArticle<T>* p = TrouverLignePartition(l.FNiveauCumul, l.FNumeroRubrique, l.NumeroPartition);
+                    return p ? int8_t(p->Contenu.PartitionEstDeployee) : int8_t(-1);
+                });
+            if (partition >= 0)
+                visible = partition == 1;
+        }
         if (visible != l.FVisible) {
             T ligne = l;
             ligne.FVisible = visible;
@@ -550,11 +591,10 @@ int32_t TAffichageListePromotion::CompareIndexTri(const T& A, const T& B) const
         if (A.FNiveauCumul == NiveauEnteteRubrique)
             return 0;
     }
+    // The keys compared as they stand: a row made around each key at every comparison of a sort
+    // cost more than the comparison.
     auto cles = [this](const TypeClesPromotion& X, const TypeClesPromotion& Y) {
-        T a, b;
-        a.Cles = X;
-        b.Cles = Y;
-        if (const int32_t c = CompareIndexTriSelonColonne(a, b, ColTri()); c != 0)
+        if (const int32_t c = CompareClesSelonColonne(X, Y, ColTri()); c != 0)
             return c;
         if (const int32_t c = ComparerClesTri(X.CleNom, Y.CleNom); c != 0)
             return c;
@@ -668,8 +708,35 @@ void TAffichageListePromotion::PloyerOuDeployerLaRubriqueNumero(uint32_t ANumero
 {
     if (!TrouverLigne(NiveauEnteteRubrique, ANumero, 0))
         return;
-    TMere::PloyerOuDeployerLaRubriqueNumero(ANumero, AEstDeploye);
+    if (EnEdition()) {
+        // Rows changed in an edit mode keep their rank of its start: every row of the rubric
+        // is changed, as the shared folding does.
+        TMere::PloyerOuDeployerLaRubriqueNumero(ANumero, AEstDeploye);
+        RecalculerVisibilite();
+        return;
+    }
+    // Only the headings change here, then the visibility pass gives each row its state once:
+    // unfolding by showing every row of the rubric, then hiding again those of a folded class
+    // or partition, moved most rows in the sort index twice.
+    for (uint32_t n : NumerosArticles()) {
+        const TArticle<T>* article = GetArticle(n);
+        if (!article || article->Contenu.FNumeroRubrique != ANumero || article->Contenu.FNiveauCumul != NiveauEnteteRubrique
+            || article->Contenu.FRubriqueDeployee == AEstDeploye)
+            continue;
+        T ligne = article->Contenu;
+        ligne.FRubriqueDeployee = AEstDeploye;
+        ModifierArticle(n, ligne);
+    }
+    if (RubriquesDeployees)
+        RubriquesDeployees->DefinirDeployee(ANumero, AEstDeploye);
     RecalculerVisibilite();
+    // Unfolded, the rubric's rows that stay hidden leave the selection, as a folded class's do.
+    if (AEstDeploye)
+        for (uint32_t n : NumerosArticles())
+            if (const TArticle<T>* article = GetArticle(n); article && article->Contenu.FNumeroRubrique == ANumero
+                                                            && article->Contenu.FNiveauCumul == NiveauLigneDeRubrique
+                                                            && !article->Contenu.FVisible)
+                Selection().EnleverNumero(n);
 }
 
 void TAffichageListePromotion::DeployerToutesLesRubriques(bool ASauverDsParamUtil)

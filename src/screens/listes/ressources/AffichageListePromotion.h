@@ -231,6 +231,9 @@ protected:
     void InitialiserValeurNecessairePourColTri(T& ALigne, TypeColonneClasse AColonne) override;
     void InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneClasse AColonne) override;
     int32_t CompareIndexTriSelonColonne(const T& A, const T& B, TypeColonneClasse AColonne) const override;
+    // The same on the sort keys alone (the rows' own or their class's).
+    static int32_t CompareClesSelonColonne(const TypeClesPromotion& A, const TypeClesPromotion& B,
+                                           TypeColonneClasse AColonne);
     bool ColonneDeNom(const QString& ANom, TypeColonneClasse& AColonne) const override;
     QString TexteColonne(const T& ALigne, TypeColonneClasse AColonne) const override;
     bool MasqueRecherche(const QString& AChaine, TypeColonneClasse AColonne, T& AMasque) const override;

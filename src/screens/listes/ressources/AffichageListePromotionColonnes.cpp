@@ -262,14 +262,20 @@ bool TAffichageListePromotion::GetElementDeRang(uint32_t ARang, bool ACompleterA
 
 int32_t TAffichageListePromotion::CompareIndexTriSelonColonne(const T& A, const T& B, TypeColonneClasse AColonne) const
 {
+    return CompareClesSelonColonne(A.Cles, B.Cles, AColonne);
+}
+
+int32_t TAffichageListePromotion::CompareClesSelonColonne(const TypeClesPromotion& A, const TypeClesPromotion& B,
+                                                          TypeColonneClasse AColonne)
+{
     switch (DescriptionClasse(AColonne).Cle) {
     case KP::Aucune: return 0;
-    case KP::Nombre: return A.Cles.ValeurTri < B.Cles.ValeurTri ? -1 : (A.Cles.ValeurTri > B.Cles.ValeurTri ? 1 : 0);
+    case KP::Nombre: return A.ValeurTri < B.ValeurTri ? -1 : (A.ValeurTri > B.ValeurTri ? 1 : 0);
     case KP::TexteVideEnDernier:
-        if (A.Cles.CleTriVide != B.Cles.CleTriVide)
-            return A.Cles.CleTriVide ? 1 : -1;
-        return ComparerClesTri(A.Cles.CleTri, B.Cles.CleTri);
-    case KP::Texte: return ComparerClesTri(A.Cles.CleTri, B.Cles.CleTri);
+        if (A.CleTriVide != B.CleTriVide)
+            return A.CleTriVide ? 1 : -1;
+        return ComparerClesTri(A.CleTri, B.CleTri);
+    case KP::Texte: return ComparerClesTri(A.CleTri, B.CleTri);
     }
     return 0;
 }

@@ -453,6 +453,49 @@ TEST_F(ListePromotions, LaSelectionSurvitAUneMiseAJour)
     EXPECT_EQ(liste->GetRelationRessourcesSelectionnees(), std::vector<uint32_t>({Relation(C6A.Classe, C6A.Latin)}));
 }
 
+
+// Folding a rubric hides its rows only, the class's rows under another rubric staying; unfolded
+// again, its rows show except those of a partition still folded, and the rows it hid have left
+// the selection.
+TEST_F(ListePromotions, PloyerPuisDeployerUneRubriqueGardeLesPartitionsPloyees)
+{
+    ToutDeployer();
+    auto liste = Liste(true, true);
+    liste->PloyerOuDeployerPartitionNumero(C5B.PartitionG);
+    const QStringList avant = Lignes(*liste);
+    // Under "Cycle 4", 5B TD1 is hidden with its partition.
+    const QStringList attendu = {"[Cycle 3]", "6A",        "<G>",       "6A TD1", "6A TD2", "<Options>",
+                                 "6A Grec",   "6A Latin",  "[Cycle 4]", "5B",     "<G>",    "<Options>",
+                                 "[Sans rubrique]", "5B",  "<G>",       "<Options>", "5B Grec", "5B Latin"};
+    ASSERT_EQ(avant, attendu);
+    std::vector<uint32_t> tous;
+    for (uint32_t rang = 1; rang <= liste->NombreArticlesAffiches(); ++rang)
+        tous.push_back(rang);
+    liste->SetSelection(tous);
+    const auto selectionnees = [&] {
+        QStringList r;
+        const QStringList lignes = Lignes(*liste);
+        for (uint32_t rang : liste->GetSelection())
+            r << lignes.at(int(rang) - 1);
+        return r;
+    };
+
+    liste->PloyerOuDeployerLaRubriqueNumero(Cycle4, false);
+    QStringList ploye = attendu;
+    ploye.remove(9, 3);
+    EXPECT_EQ(Lignes(*liste), ploye);
+    EXPECT_FALSE(Deployees.EstDeployee(Cycle4));
+
+    liste->PloyerOuDeployerLaRubriqueNumero(Cycle4, true);
+    EXPECT_EQ(Lignes(*liste), attendu);
+    EXPECT_TRUE(Deployees.EstDeployee(Cycle4));
+    EXPECT_EQ(selectionnees(), ploye);
+    // Unfolding the partition shows its TD under each rubric.
+    liste->PloyerOuDeployerPartitionNumero(C5B.PartitionG);
+    EXPECT_TRUE(Lignes(*liste).contains(QStringLiteral("5B TD1")));
+    EXPECT_TRUE(Lignes(*liste).contains(QStringLiteral("5B TD2")));
+}
+
 } // namespace
 
 } // namespace orv
