@@ -3,8 +3,9 @@
 // Google Benchmark run over the command line (an argument it does not know is refused rather
 // than ignored, so a mistyped filter never measures everything), its figures followed by their
 // growth with the size and the check of the growths the bench declares (CroissanceBancs.h).
-// Besides Google Benchmark's own options, --croissance_minimum fits the growths on the least of
-// the repetitions instead of their median (the quick run of the suite, scripts/bancs-croissance).
+// Besides Google Benchmark's own options, for the quick run of the suite (scripts/bancs-croissance):
+// --croissance_minimum fits the growths on the least of the repetitions instead of their median;
+// --croissance_bornes prints the names of the bounds ("borne BM_Nom" a line) and runs nothing.
 
 #include "CroissanceBancs.h"
 
@@ -63,6 +64,12 @@ inline int ExecuterBancs(int& argc, char** argv, std::vector<TypeBorneCroissance
                          benchmark::BenchmarkReporter* ARapport = nullptr)
 {
     const bool minimum = RetirerOption(argc, argv, "--croissance_minimum");
+    if (RetirerOption(argc, argv, "--croissance_bornes")) {
+        // The benchmarks whose growth is declared, for the quick run to measure them apart.
+        for (const TypeBorneCroissance& b : ABornes)
+            std::printf("borne %s\n", b.Nom.c_str());
+        return 0;
+    }
     std::unique_ptr<benchmark::BenchmarkReporter> affichage = AffichageDemande(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
