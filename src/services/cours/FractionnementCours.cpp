@@ -192,9 +192,17 @@ IPtr<IResultat> TServiceCours::Fractionner(uint32_t ANumeroCours, const TypeDoma
                 if (!c.CoursMobile)
                     c.DomainePotentiel = c.DomaineCours;
                 cours->ModifierCS(ANumeroCours, c);
-                if (!c.CoursMobile)
+                // The parent's relations brought up to date once, after all of the child's: each
+                // update reads every child of the family.
+                if (!c.CoursMobile) {
+                    bool modifiees = false;
                     for (uint32_t r : base.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumeroCours))
-                        ModifierRelationCours(r, base.XiRelationCours()->Get(r).DomaineRelation & c.DomaineCours);
+                        modifiees = ModifierRelationCoursSansPere(r, base.XiRelationCours()->Get(r).DomaineRelation &
+                                                                         c.DomaineCours) != 0 ||
+                                    modifiees;
+                    if (modifiees && pere != 0 && pere != ANumeroCours)
+                        MAJRelationsCoursPourPere(pere);
+                }
                 ANumeroCoursDansFraction = ANumeroCours;
             }
         }
