@@ -70,8 +70,9 @@ TEST_F(FractionnementCours, UnCoursSimpleDevientPereDeDeuxFils)
 }
 
 // Split one week at a time, as the export to Lumerel does, the parent keeps for each resource
-// the union of its children's weeks; a parent's relation out of step with its children is
-// brought back to their union by the next split of one of them.
+// the union of its children's weeks; a split that changes that union (a child's relation held a
+// week outside the child's weeks, which the split drops) brings the parent's relation back to the
+// children's union, even when it was out of step.
 TEST_F(FractionnementCours, LePereGardeLUnionDesSemainesDeSesFils)
 {
     const uint32_t salle = F.Ressource(TypeGenreRessource::Salle, QStringLiteral("S1"));
@@ -81,12 +82,17 @@ TEST_F(FractionnementCours, LePereGardeLUnionDesSemainesDeSesFils)
     uint32_t dans = 0, reste = 0;
     ASSERT_FALSE(Service->Fractionner(c, S(10, 10), 1, dans, reste));
 
-    // Out of step: the parent's relation with the teacher on weeks 1 and 2 only.
-    const std::vector<uint32_t> duPere = B.XiRelationCours()->NumerosArticlesDeCoursEtRessource(c, Prof);
-    ASSERT_EQ(duPere.size(), 1u);
-    TypeRelationCours r = B.XiRelationCours()->Get(duPere.front());
-    r.DomaineRelation = S(1, 2);
-    B.XiRelationCours()->ModifierCS(duPere.front(), r);
+    // Out of step: the parent's relation with the teacher on weeks 1 and 2 only, the child's on
+    // week 12 as well, outside its weeks.
+    const auto changer = [&](uint32_t ACours, const TypeDomaine& ASemaines) {
+        const std::vector<uint32_t> relations = B.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ACours, Prof);
+        ASSERT_EQ(relations.size(), 1u);
+        TypeRelationCours r = B.XiRelationCours()->Get(relations.front());
+        r.DomaineRelation = ASemaines;
+        B.XiRelationCours()->ModifierCS(relations.front(), r);
+    };
+    changer(c, S(1, 2));
+    changer(reste, Union(S(1, 9), S(12, 12)));
 
     for (uint32_t derniere = 9; derniere >= 2; --derniere) {
         uint32_t hors = 0;
