@@ -224,8 +224,8 @@ TEST(EncodageDBase, HorsDuPremierPlanUnPointDInterrogation)
         QByteArray Octets;
     } cas[] = {
         {u"a\U0001F600b"_qs, "a?b"},
-        {QString(u"a") + QChar(0xD83D) + u"b", "a?b"},
-        {QString(u"a") + QChar(0xDE00), "a?"},
+        {u"a"_qs + QChar(0xD83D) + u"b"_qs, "a?b"},
+        {u"a"_qs + QChar(0xDE00), "a?"},
         {QString(QChar(0xD83D)), "?"},
         {QString(), QByteArray()},
     };
