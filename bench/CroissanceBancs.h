@@ -6,7 +6,9 @@
 // (time proportional to size^exponent, least squares on the logarithms). The time is the CPU
 // time per iteration (the wall clock's for a benchmark measured in real time), the median of the
 // repetitions when there are some: the other programs of a busy machine weigh less on it than on
-// the wall clock.
+// the wall clock. The quick run of the whole suite (scripts/bancs-croissance) asks for the least
+// of the repetitions instead (--croissance_minimum): a busy machine only ever adds time to a
+// figure, so the least of three short runs is the one nearest the figure of a quiet machine.
 //
 // A bench whose comment states a growth declares it as "at most AFois times the time for APour
 // times the size"; a fitted exponent above log(AFois) / log(APour) is reported as exceeded and
@@ -62,8 +64,9 @@ inline double ExposantAjuste(const std::vector<std::pair<double, double>>& APoin
 class TRapportCroissance final : public benchmark::BenchmarkReporter
 {
 public:
-    TRapportCroissance(benchmark::BenchmarkReporter& AAffichage, std::vector<TypeBorneCroissance> ABornes)
-        : FAffichage(AAffichage), FBornes(std::move(ABornes))
+    TRapportCroissance(benchmark::BenchmarkReporter& AAffichage, std::vector<TypeBorneCroissance> ABornes,
+                       bool AMinimum = false)
+        : FAffichage(AAffichage), FBornes(std::move(ABornes)), FMinimum(AMinimum)
     {
     }
 
@@ -80,7 +83,7 @@ public:
             FErreur = FErreur || r.error_occurred;
             if (r.error_occurred || r.report_big_o || r.report_rms)
                 continue;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
+            if (r.run_type == Run::RT_Aggregate && (FMinimum || r.aggregate_name != "median"))
                 continue;
             Noter(r);
         }
@@ -112,6 +115,9 @@ public:
             const double exposant = ExposantAjuste(points);
             char texte[160];
             std::snprintf(texte, sizeof texte, " ; exposant ajuste %.2f", exposant);
+            ligne << texte;
+            std::snprintf(texte, sizeof texte, " ; %s %.4g s a %lld", FMinimum ? "minimum" : "mediane", points.back().second,
+                          tailles.rbegin()->first);
             ligne << texte;
             if (const TypeBorneCroissance* b = Borne(famille)) {
                 const bool tenue = exposant <= b->Exposant();
@@ -171,6 +177,8 @@ private:
         const double secondes = mesure / benchmark::GetTimeUnitMultiplier(ARun.time_unit);
         if (ARun.run_type == Run::RT_Aggregate)
             temps.assign(1, secondes); // the median of the repetitions replaces them
+        else if (FMinimum)
+            temps.assign(1, temps.empty() ? secondes : std::min(temps.front(), secondes));
         else
             temps.push_back(secondes);
     }
@@ -198,6 +206,8 @@ private:
 
     benchmark::BenchmarkReporter& FAffichage;
     std::vector<TypeBorneCroissance> FBornes;
+    // The least of the repetitions rather than their median.
+    bool FMinimum = false;
     std::map<std::string, std::map<long long, std::vector<double>>> FTemps;
     bool FDepassee = false;
     bool FErreur = false;

@@ -1,10 +1,20 @@
-// The grid-frame set of a timetable screen on a generated base of 500 or 3,000 courses over four
+// The grid-frame set of a timetable screen on a generated base of 500 to 24,000 courses over four
 // teachers (one-hour and two-hour courses, 6 days of 20 places, weeks 1 to 10): building a set
 // of four week frames and filling it with the teachers; rebuilding after one course of the first
 // teacher was modified (the notification marks only the views the course concerns, which are then
 // served); making the grid of a day tab the first time it is shown.
 //
-// Measured (Release, 8 cores shared, load average about 13): building and filling the four
+// The building and filling grows at most as n log n: x5 at most for x4 courses (n log n is x4.6
+// from 6,000 to 24,000), fitted over the four sizes. Each grid is laid out once per filling, by
+// the refresh of the set; handing a frame its teacher laid its grid out a first time as well,
+// which the refresh then threw away. Measured (Release, GCC 12, 15 shared cores at a load of
+// about 20, CPU time): before 2.36 / 8.25 / 15.6 / 84.0 ms at 500 / 3,000 / 6,000 / 24,000
+// courses, after 1.26 / 4.12 / 7.67 / 42.4 ms (fitted exponent 0.90). The last step alone is x5.5
+// for x4: at 24,000 courses a teacher has about 50 courses in each cell, all colliding, and the
+// grid model's greedy cliques (TGrapheComplementaire::ExtraireCliques, a third of the time there)
+// cost the blocks of a cell times its tabs.
+//
+// Measured earlier (Release, 8 cores shared, load average about 13): building and filling the four
 // frames 2.5 ms at 500 courses, 17.9 ms at 3,000 (the frames filled one after the other are
 // refreshed once, in a group; one refresh per frame took 5.3 and 52 ms); rebuilding after one
 // modification (one view of four) 0.42 and 1.84 ms; a day tab's grid 0.10 and 0.37 ms.
@@ -167,7 +177,7 @@ void BM_ConstruireEtRemplirQuatreFrames(benchmark::State& state)
         benchmark::DoNotOptimize(e->Frame(0)->Grille()->InfoGrille().Blocs().size());
     }
 }
-BENCHMARK(BM_ConstruireEtRemplirQuatreFrames)->Arg(500)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConstruireEtRemplirQuatreFrames)->Arg(500)->Arg(3000)->Arg(6000)->Arg(24000)->Unit(benchmark::kMillisecond);
 
 void BM_ReconstruireApresUneModification(benchmark::State& state)
 {
@@ -223,5 +233,5 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ConstruireEtRemplirQuatreFrames", 5, 4}});
 }

@@ -3,6 +3,9 @@
 // Google Benchmark run over the command line (an argument it does not know is refused rather
 // than ignored, so a mistyped filter never measures everything), its figures followed by their
 // growth with the size and the check of the growths the bench declares (CroissanceBancs.h).
+// Besides Google Benchmark's own options, for the quick run of the suite (scripts/bancs-croissance):
+// --croissance_minimum fits the growths on the least of the repetitions instead of their median;
+// --croissance_bornes prints the names of the bounds ("borne BM_Nom" a line) and runs nothing.
 
 #include "CroissanceBancs.h"
 
@@ -39,16 +42,39 @@ inline std::unique_ptr<benchmark::BenchmarkReporter> AffichageDemande(int argc, 
         terminal ? benchmark::ConsoleReporter::OO_Defaults : benchmark::ConsoleReporter::OO_Tabular);
 }
 
+// Takes the option AOption out of the command line; whether it was there.
+inline bool RetirerOption(int& argc, char** argv, const char* AOption)
+{
+    bool trouvee = false;
+    int j = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], AOption) == 0)
+            trouvee = true;
+        else
+            argv[j++] = argv[i];
+    }
+    argc = j;
+    argv[argc] = nullptr;
+    return trouvee;
+}
+
 // Runs the benchmarks the command line selects, through ARapport when one is given, then the
 // growths; 1 when a benchmark stopped on an error, 2 when a growth of ABornes is exceeded.
 inline int ExecuterBancs(int& argc, char** argv, std::vector<TypeBorneCroissance> ABornes,
                          benchmark::BenchmarkReporter* ARapport = nullptr)
 {
+    const bool minimum = RetirerOption(argc, argv, "--croissance_minimum");
+    if (RetirerOption(argc, argv, "--croissance_bornes")) {
+        // The benchmarks whose growth is declared, for the quick run to measure them apart.
+        for (const TypeBorneCroissance& b : ABornes)
+            std::printf("borne %s\n", b.Nom.c_str());
+        return 0;
+    }
     std::unique_ptr<benchmark::BenchmarkReporter> affichage = AffichageDemande(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    TRapportCroissance rapport(ARapport != nullptr ? *ARapport : *affichage, std::move(ABornes));
+    TRapportCroissance rapport(ARapport != nullptr ? *ARapport : *affichage, std::move(ABornes), minimum);
     benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
     return rapport.Erreur() ? 1 : (rapport.Depassee() ? 2 : 0);

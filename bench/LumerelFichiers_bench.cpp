@@ -2,11 +2,18 @@
 // weeks, a tenth of them on two classes, with the real course and resource services: the
 // preparation (every course split into 35 one-week courses, a group found or made for each
 // course of two classes and related to it), rolled back after each iteration, and the writing
-// of the 25 files of the prepared base into a folder, apart. Both grow with the courses: x4
-// courses should cost x6 at most each (the search of a group by its composition is an index,
-// so that it does not grow with the square of the groups).
+// of the 25 files of the prepared base into a folder, apart; and the preparation of 500 courses
+// over 9 and 36 weeks. All grow at most as n log n of the one-week courses: x5 at most for x4
+// (n log n is x4.6 from 4,500 to 18,000 and from 17,500 to 70,000; the search of a group by its
+// composition is an index, so that it does not grow with the square of the groups). Measured
+// (Release, GCC 12, 15 shared cores at a load of 20 to 30, CPU time), before the split of a week
+// read the course's family once per relation and the writing made converters per field: the
+// preparation 989 / 4,220 ms at 500 / 2,000 courses, the writing 2,919 / 11,767 ms; after: 280 /
+// 1,183 ms and 691 / 2,844 ms. Over 9 / 36 weeks, while every split still read the whole family
+// once: 75.7 / 488 ms (x6.4 for x4, quadratic in the weeks of a course); once a split that leaves
+// the family's weeks as they were no longer reads it: 58.1 / 273 ms (x4.7).
 //
-// Reported: courses per second ("items_per_second").
+// Reported: courses per second ("items_per_second"; one-week courses for the weeks' variant).
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/stockagexi/TransactionBase.h"
@@ -39,7 +46,7 @@ using TG = TypeGenreRessource;
 class TBaseLumerelBanc
 {
 public:
-    explicit TBaseLumerelBanc(uint32_t ANombre)
+    explicit TBaseLumerelBanc(uint32_t ANombre, uint32_t ASemaines = 35)
     {
         CreerServicesRessources(&E.Liste, nullptr, E.F.Base, IPtr<ISourceDroitsUtilisateur>(E.Droits.get()));
         TSetupBaseXi::SetListeProxies(E.F.Base, &E.Liste);
@@ -53,7 +60,7 @@ public:
             E.F.Relier(c, c);
             classes.push_back(c);
         }
-        const TypeDomaine semaines = test::TBaseEssaiVide::Semaines(1, 35);
+        const TypeDomaine semaines = test::TBaseEssaiVide::Semaines(1, ASemaines);
         for (uint32_t n = 0; n < ANombre; ++n) {
             const uint32_t rang = n / creneaux;
             const uint32_t c = E.F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, (n % creneaux) * 2, 2, semaines);
@@ -93,6 +100,26 @@ void BM_PreparerLumerel(benchmark::State& AEtat)
 }
 BENCHMARK(BM_PreparerLumerel)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The same 500 courses over 9 and 36 weeks: the weeks split per course, not the courses, grow.
+void BM_PreparerLumerelParSemaines(benchmark::State& AEtat)
+{
+    const uint32_t nombre = uint32_t(AEtat.range(0)), semaines = uint32_t(AEtat.range(1));
+    TBaseLumerelBanc base(nombre, semaines);
+    size_t uneSemaine = 0;
+    for (auto _ : AEtat) {
+        TContexteExportLumerel contexte = base.Contexte();
+        TListeGroupesEtCompositions groupes;
+        const IPtr<ITransactionBase> simulation = base.E.B.CreerTransaction(true);
+        PreparerCoursLumerel(contexte, groupes);
+        uneSemaine = contexte.CoursUneSemaine.size();
+        simulation->Rollback();
+    }
+    if (uneSemaine != size_t(nombre) * semaines)
+        AEtat.SkipWithError("des cours n'ont pas été fractionnés");
+    AEtat.SetItemsProcessed(AEtat.iterations() * int64_t(uneSemaine));
+}
+BENCHMARK(BM_PreparerLumerelParSemaines)->Args({500, 9})->Args({500, 36})->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void BM_EcrireLumerel(benchmark::State& AEtat)
 {
     TBaseLumerelBanc base(uint32_t(AEtat.range(0)));
@@ -117,5 +144,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     orv::InitialiserModule_exchange_lumerel();
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_PreparerLumerel", 6, 4}, {"BM_EcrireLumerel", 6, 4}});
+    return orv::bench::ExecuterBancs(
+        argc, argv,
+        {{"BM_PreparerLumerel", 5, 4}, {"BM_EcrireLumerel", 5, 4}, {"BM_PreparerLumerelParSemaines", 5, 4, 1}});
 }

@@ -7,7 +7,7 @@
 //   e.CharToBytes(u"é"_qs)       -> 82
 //   e.BytesToChars("\x82", 1)   -> "é"
 //
-// Threads: any; the converter is made per call.
+// Threads: any; the converter is asked once per character, its answers kept for the process.
 
 #include "platform/rtl/Encodage.h"
 

@@ -196,6 +196,43 @@ TEST(EncodageDBase, CodePage850)
     EXPECT_EQ(e.BytesToChars("\x82\x85\x87\x90", 4), u"éàçÉ"_qs);
 }
 
+// The bytes kept per character are the converter's own, in a text as alone: every character of
+// the first planes the code page holds or lacks (its control characters included), asked twice.
+TEST(EncodageDBase, ChaqueCaractereCommeLeConvertisseur)
+{
+    const TEncodageDBase e;
+    const TEncodage convertisseur(QStringLiteral("IBM850"));
+    QString tous;
+    QByteArray attendu;
+    for (char16_t c = 0; c < 0x600; ++c) {
+        tous += QChar(c);
+        attendu += convertisseur.Encoder(QString(QChar(c)));
+    }
+    ASSERT_EQ(attendu.size(), tous.size());
+    for (int passe = 0; passe < 2; ++passe)
+        EXPECT_EQ(e.CharToBytes(tous), attendu) << "pass " << passe;
+    EXPECT_EQ(e.CharToBytes(tous), convertisseur.Encoder(tous));
+}
+
+// A character outside the first plane is one "?", and so is half of a pair alone.
+TEST(EncodageDBase, HorsDuPremierPlanUnPointDInterrogation)
+{
+    const TEncodageDBase e;
+    const struct
+    {
+        QString Texte;
+        QByteArray Octets;
+    } cas[] = {
+        {u"a\U0001F600b"_qs, "a?b"},
+        {u"a"_qs + QChar(0xD83D) + u"b"_qs, "a?b"},
+        {u"a"_qs + QChar(0xDE00), "a?"},
+        {QString(QChar(0xD83D)), "?"},
+        {QString(), QByteArray()},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(e.CharToBytes(c.Texte), c.Octets) << c.Texte.toStdString();
+}
+
 // Reading back: the header, the fields of every kind and the records; blanks trimmed as each
 // kind wants.
 TEST(LectureDBase, ReadsBackWhatItWrote)

@@ -23,6 +23,8 @@
 #include "timetable/tables/RelationFamille.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace orv {
 
@@ -73,6 +75,47 @@ void CopierAppels(TBaseXiOV& ABase, uint32_t ASource, uint32_t ACible, bool ASou
         else
             appels->ModifierCS(a, appel);
     }
+}
+
+
+// The weeks of each of the course's relations, by resource, in relation number order.
+std::map<uint32_t, std::vector<TypeDomaine>> SemainesParRessource(TBaseXiOV& ABase, uint32_t ACours)
+{
+    std::map<uint32_t, std::vector<TypeDomaine>> r;
+    std::vector<uint32_t> relations = ABase.XiRelationCours()->NumerosArticlesDeCoursNumero(ACours);
+    std::sort(relations.begin(), relations.end());
+    for (uint32_t n : relations) {
+        const TypeRelationCours relation = ABase.XiRelationCours()->Get(n);
+        r[relation.NumeroRessource].push_back(relation.DomaineRelation);
+    }
+    return r;
+}
+
+// Whether the weeks a child held with each resource (one relation a resource) are exactly those
+// it and its new brother hold together: the parent's relations, the union of its children's, are
+// then as they were.
+bool SemainesPartagees(const std::map<uint32_t, std::vector<TypeDomaine>>& AAvant,
+                       const std::map<uint32_t, std::vector<TypeDomaine>>& ACours,
+                       const std::map<uint32_t, std::vector<TypeDomaine>>& AFrere)
+{
+    for (const auto& [ressource, semaines] : AAvant) {
+        if (semaines.size() != 1)
+            return false;
+        TypeDomaine ensemble;
+        for (const auto* apres : {&ACours, &AFrere})
+            if (const auto i = apres->find(ressource); i != apres->end()) {
+                if (i->second.size() != 1)
+                    return false;
+                ensemble = Union(ensemble, i->second.front());
+            }
+        if (!(ensemble == semaines.front()))
+            return false;
+    }
+    for (const auto* apres : {&ACours, &AFrere})
+        for (const auto& [ressource, semaines] : *apres)
+            if (AAvant.count(ressource) == 0)
+                return false;
+    return true;
 }
 
 } // namespace
@@ -192,9 +235,22 @@ IPtr<IResultat> TServiceCours::Fractionner(uint32_t ANumeroCours, const TypeDoma
                 if (!c.CoursMobile)
                     c.DomainePotentiel = c.DomaineCours;
                 cours->ModifierCS(ANumeroCours, c);
-                if (!c.CoursMobile)
+                // The parent's relations brought up to date once, after all of the child's, and
+                // only when the weeks the child held with a resource are no longer those of the
+                // child and its new brother together: an update reads every child of the family,
+                // and splitting a course week by week would read the family once a week.
+                if (!c.CoursMobile) {
+                    const std::map<uint32_t, std::vector<TypeDomaine>> avant = SemainesParRessource(base, ANumeroCours);
+                    bool modifiees = false;
                     for (uint32_t r : base.XiRelationCours()->NumerosArticlesDeCoursNumero(ANumeroCours))
-                        ModifierRelationCours(r, base.XiRelationCours()->Get(r).DomaineRelation & c.DomaineCours);
+                        modifiees = ModifierRelationCoursSansPere(r, base.XiRelationCours()->Get(r).DomaineRelation &
+                                                                         c.DomaineCours) != 0 ||
+                                    modifiees;
+                    if (modifiees && pere != 0 && pere != ANumeroCours &&
+                        !SemainesPartagees(avant, SemainesParRessource(base, ANumeroCours),
+                                           SemainesParRessource(base, ANumeroCoursHorsFraction)))
+                        MAJRelationsCoursPourPere(pere);
+                }
                 ANumeroCoursDansFraction = ANumeroCours;
             }
         }

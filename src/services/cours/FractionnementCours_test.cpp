@@ -69,6 +69,47 @@ TEST_F(FractionnementCours, UnCoursSimpleDevientPereDeDeuxFils)
     EXPECT_EQ(B.RequetesCours()->ListeFils(c).size(), 3u);
 }
 
+// Split one week at a time, as the export to Lumerel does, the parent keeps for each resource
+// the union of its children's weeks; a split that changes that union (a child's relation held a
+// week outside the child's weeks, which the split drops) brings the parent's relation back to the
+// children's union, even when it was out of step.
+TEST_F(FractionnementCours, LePereGardeLUnionDesSemainesDeSesFils)
+{
+    const uint32_t salle = F.Ressource(TypeGenreRessource::Salle, QStringLiteral("S1"));
+    const uint32_t c = Simple(TypeEtatCours::Pose, S(1, 10), 2);
+    F.RelationCours(c, Prof, S(1, 10));
+    F.RelationCours(c, salle, S(3, 7));
+    uint32_t dans = 0, reste = 0;
+    ASSERT_FALSE(Service->Fractionner(c, S(10, 10), 1, dans, reste));
+
+    // Out of step: the parent's relation with the teacher on weeks 1 and 2 only, the child's on
+    // week 12 as well, outside its weeks.
+    const auto changer = [&](uint32_t ACours, const TypeDomaine& ASemaines) {
+        const std::vector<uint32_t> relations = B.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ACours, Prof);
+        ASSERT_EQ(relations.size(), 1u);
+        TypeRelationCours r = B.XiRelationCours()->Get(relations.front());
+        r.DomaineRelation = ASemaines;
+        B.XiRelationCours()->ModifierCS(relations.front(), r);
+    };
+    changer(c, S(1, 2));
+    changer(reste, Union(S(1, 9), S(12, 12)));
+
+    for (uint32_t derniere = 9; derniere >= 2; --derniere) {
+        uint32_t hors = 0;
+        ASSERT_FALSE(Service->Fractionner(reste, S(derniere, derniere), 1, dans, hors)) << derniere;
+        ASSERT_EQ(Lire(dans).DomaineCours, S(derniere, derniere));
+        reste = hors;
+        EXPECT_EQ(SemainesRessource(c, Prof), S(1, 10)) << derniere;
+        EXPECT_EQ(SemainesRessource(c, salle), S(3, 7)) << derniere;
+        EXPECT_EQ(B.XiRelationCours()->NumerosArticlesDeCoursEtRessource(c, Prof).size(), 1u) << derniere;
+        EXPECT_EQ(B.XiRelationCours()->NumerosArticlesDeCoursEtRessource(c, salle).size(), 1u) << derniere;
+    }
+    EXPECT_EQ(Lire(reste).DomaineCours, S(1, 1));
+    EXPECT_EQ(B.RequetesCours()->ListeFils(c).size(), 10u);
+    for (uint32_t f : B.RequetesCours()->ListeFils(c))
+        EXPECT_EQ(SemainesRessource(f, Prof), Lire(f).DomaineCours);
+}
+
 TEST_F(FractionnementCours, FractionnementsRefuses)
 {
     const uint32_t c = Simple(TypeEtatCours::Pose, S(1, 10), 2);

@@ -226,6 +226,10 @@ private:
     void VerifierRessourceNonVide(uint32_t ARessource);
     // The parent's relations with the resource, rank by rank, as the union of its children's.
     void MettreAJourRelationsPereAvecRessource(uint32_t APere, uint32_t ARessource);
+    // ModifierRelationCours without the parent's relations brought up to date after it: for a
+    // caller that changes several relations of one child and then updates the parent once.
+    // The relation's course when it is a child, else 0.
+    uint32_t ModifierRelationCoursSansPere(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine);
     // The potential weeks of the course, of its parent for a child.
     TypeDomaine SemainesPotentiellesDeReference(uint32_t ACours);
     // The resource's weeks in one simple or child course changed as ordered; false when nothing

@@ -90,8 +90,20 @@ void TServiceCours::CreerRelationCours(uint32_t ANumeroCours, uint32_t ANumeroRe
 
 void TServiceCours::ModifierRelationCours(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine)
 {
+    ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursPeriode, 0, nullptr, [&] {
+        if (const uint32_t fils = ModifierRelationCoursSansPere(ANumeroRelationCours, ADomaine); fils != 0) {
+            const uint32_t pere = BaseXiOV()->RequetesCours()->NumeroPere(fils);
+            if (pere != 0 && pere != fils)
+                MAJRelationsCoursPourPere(pere);
+        }
+    });
+}
+
+uint32_t TServiceCours::ModifierRelationCoursSansPere(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine)
+{
     TBaseXiOV& base = *BaseXiOV();
     TXiRelationCours* relations = base.XiRelationCours();
+    uint32_t fils = 0;
     ExecuterOperationCours(*this, TypeOperationUtilisateur::TO_CoursPeriode, 0, nullptr, [&] {
         VerifierDroit(Droits(), &TypeDroitsFonctionnels::ModificationDeCours);
         VerifierModifiable(relations, ANumeroRelationCours);
@@ -108,12 +120,10 @@ void TServiceCours::ModifierRelationCours(uint32_t ANumeroRelationCours, const T
             relation.DomaineRelation = semaines;
             relations->ModifierCS(ANumeroRelationCours, relation);
         }
-        if (c.ParenteCours == TypeParenteCours::CoursFils) {
-            const uint32_t pere = base.RequetesCours()->NumeroPere(relation.NumeroCours);
-            if (pere != 0 && pere != relation.NumeroCours)
-                MAJRelationsCoursPourPere(pere);
-        }
+        if (c.ParenteCours == TypeParenteCours::CoursFils)
+            fils = relation.NumeroCours;
     });
+    return fils;
 }
 
 void TServiceCours::SupprimerRelationCours(uint32_t ANumeroRelationCours, bool AAussiLesFils)
@@ -153,18 +163,28 @@ void TServiceCours::SupprimerRelationCoursPourRessource(uint32_t ANumeroCours, u
 void TServiceCours::MettreAJourRelationsPereAvecRessource(uint32_t APere, uint32_t ARessource)
 {
     TBaseXiOV& base = *BaseXiOV();
-    const std::vector<uint32_t> fils = base.RequetesCours()->ListeFils(APere);
+    // The children's relations with the resource, read once: the walk changes only the parent's.
+    std::vector<std::vector<uint32_t>> desFils;
+    for (uint32_t f : base.RequetesCours()->ListeFils(APere))
+        desFils.push_back(RelationsCoursRessource(f, ARessource));
     for (size_t rang = 0;;) {
         // The children's relations of one rank: a child holds ranks 1 to its count, so a rank no
         // child holds ends the walk.
         TypeDomaine semaines;
-        for (uint32_t f : fils) {
-            const std::vector<uint32_t> relations = RelationsCoursRessource(f, ARessource);
+        for (const std::vector<uint32_t>& relations : desFils)
             if (rang < relations.size())
                 semaines = Union(semaines, base.XiRelationCours()->Get(relations[rang]).DomaineRelation);
-        }
         const std::vector<uint32_t> duPere = RelationsCoursRessource(APere, ARessource);
         if (rang < duPere.size()) {
+            // A relation that already holds the weeks it would be given is left as it is (a split
+            // moves weeks between children and leaves their sum alone): nothing to write, nothing
+            // to tell the views.
+            const TypeCours pere = base.XiCours()->Get(APere);
+            const TypeDomaine gardees = pere.CoursMobile ? semaines : semaines & pere.DomaineCours;
+            if (!gardees.EstVide() && gardees == base.XiRelationCours()->Get(duPere[rang]).DomaineRelation) {
+                ++rang;
+                continue;
+            }
             ModifierRelationCours(duPere[rang], semaines);
             // An emptied relation is deleted and the next one takes its rank.
             if (base.XiRelationCours()->Existe(duPere[rang]))

@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <climits>
@@ -231,7 +232,8 @@ void TFrameGrille::AppliquerModeleRessources(TSXGrilleCours& AVue, const std::ve
 {
     if (IContexteGrilleRessourceStd* r = dynamic_cast<IContexteGrilleRessourceStd*>(&AVue.InfoGrille())) {
         r->SetRessourceGrille(ARessources, ADomaine);
-        AVue.Reconstruire();
+        if (!FDisposeeParActualisation)
+            AVue.Reconstruire();
     }
 }
 
@@ -244,7 +246,12 @@ void TFrameGrille::AffecterRessourcesEtDomaine(const std::vector<TypeRessourceEx
 void TFrameGrille::SetRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ADomaine)
 {
     const std::vector<TypeRessourceEx> copie(ARessources);
-    AffecterRessourcesEtDomaine(copie, ADomaine);
+    {
+        // Laid out once, by the refresh below (ActualiserFrame rebuilds every grid of the frame),
+        // and not twice: each layout costs the blocks of all the frame's courses.
+        const QScopedValueRollback<bool> differee(FDisposeeParActualisation, true);
+        AffecterRessourcesEtDomaine(copie, ADomaine);
+    }
     uint8_t visibles = 0, actifs = 0;
     DeterminerBoutonsRessourceLiee(ARessources, visibles, actifs);
     CreerBoutonsRessourceLiee(visibles, actifs);

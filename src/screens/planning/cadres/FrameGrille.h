@@ -212,6 +212,9 @@ protected:
 
 private:
     TFrameEnsembleGrille* FEnsemble;
+    // While SetRessourcesEtDomaine hands the grids their resources: the refresh of the set that
+    // follows lays every grid of the frame out again, so the grids are not laid out here as well.
+    bool FDisposeeParActualisation = false;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     TSXSkinPanelTitre* FTitrePlanning = nullptr;
     TypeGenreElementGrille FGenreElementGrille;
