@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -84,6 +85,11 @@ void BM_FermetureDouzeExports(benchmark::State& AEtat)
     TContexteEchangesAutomatiques contexte;
     contexte.Types.Base = base->Base;
     contexte.Taches = &taches;
+    // The user confirmed the bench's folder on this machine, as the program asks before a task
+    // writes anywhere.
+    contexte.LieuConfirme = [&dossier](const QString& ADossier, const QString&) {
+        return QDir::cleanPath(ADossier) == QDir::cleanPath(dossier.path());
+    };
     double cours = 0, total = 0;
     for (auto _ : AEtat) {
         QElapsedTimer chrono;
@@ -92,11 +98,15 @@ void BM_FermetureDouzeExports(benchmark::State& AEtat)
         total += double(chrono.nsecsElapsed());
         AEtat.PauseTiming();
         chrono.restart();
-        if (!DeclencherExportAutomatique(TypeExportAsciiAutomatique::teaCours, TypeFrequenceImportExport::FE_Fermeture,
-                                         false, contexte))
-            AEtat.SkipWithError("l'export des cours n'a pas abouti");
+        const bool exporte = DeclencherExportAutomatique(TypeExportAsciiAutomatique::teaCours,
+                                                         TypeFrequenceImportExport::FE_Fermeture, false, contexte);
         cours += double(chrono.nsecsElapsed());
         AEtat.ResumeTiming();
+        // The timer runs again before the error: a benchmark in error may not resume it.
+        if (!exporte) {
+            AEtat.SkipWithError("l'export des cours n'a pas abouti");
+            break;
+        }
     }
     AEtat.counters["part_cours"] = total > 0 ? cours / total : 0;
     OublierTypesOV();

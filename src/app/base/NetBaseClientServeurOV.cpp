@@ -215,8 +215,13 @@ IPtr<IErreur> TNetBaseClientServeurOV::FaireApresChargementBase(IProgression* AP
             else
                 conversion->AjouterDansErreur(erreur, QString());
         }
-    if (BaseXiOV())
+    if (BaseXiOV()) {
         TCacheEffectifCalcule::Initialiser(*BaseXiOV(), PatienceEffectifs);
+        // Computed now, as part of the opening: the base was told opened before this reading
+        // ended, when it held no table to compute, and the first display showing a head-count
+        // would otherwise compute it while painting, behind the waiting box.
+        (void)TCacheEffectifCalcule::Table(*BaseXiOV());
+    }
     // A base of the program's own version: the files of the external-file folders that no row
     // names any more are deleted (the service confines itself to those folders).
     TListeProxiesServicesInvocables* services = BaseXi() ? BaseXi()->ListeProxies() : nullptr;

@@ -226,7 +226,7 @@ TEST_F(NetBaseClientServeur, ApresChargementQuestionDesDemandesEtEffectifs)
     EXPECT_EQ(Dialogues.Titres.front(), QStringLiteral("Conversion d'une base"));
     EXPECT_FALSE(TCacheEffectifCalcule::TableTenue(*BaseXi));
 
-    // Yes: the base holds its computed head-counts from now on, computed at their next use.
+    // Yes: the base holds its computed head-counts from now on, computed with the reading.
     Dialogues.Reponse = mrYes;
     EXPECT_FALSE(Net->FaireApresChargementBase(nullptr));
     EXPECT_TRUE(TCacheEffectifCalcule::TableTenue(*BaseXi));

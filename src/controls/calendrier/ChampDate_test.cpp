@@ -141,6 +141,33 @@ TEST(ChampDate, CalendrierPartage)
     EXPECT_TRUE(calendrier.EstInterdite(Le(4, 6, 2012)));
 }
 
+// The calendar is made at its first use: the bounds and days of the week forbidden before it
+// is made are its own all the same, and the field refuses them meanwhile.
+TEST(ChampDate, BornesPoseesAvantLeCalendrier)
+{
+    TSXbsSkinDateEdit champ;
+    champ.SetMinDate(Le(1, 1, 2012));
+    champ.SetMaxDate(Le(31, 12, 2012));
+    champ.AjouterJourSemaineInterdit(TJourSemaine::Sun);
+    EXPECT_TRUE(champ.DateInterdite(Le(31, 12, 2011)));
+    EXPECT_TRUE(champ.DateInterdite(Le(1, 1, 2013)));
+    EXPECT_TRUE(champ.DateInterdite(Le(3, 6, 2012))); // a Sunday
+    EXPECT_FALSE(champ.DateInterdite(Le(4, 6, 2012)));
+    for (QObject* enfant : champ.children())
+        EXPECT_EQ(dynamic_cast<TSXbsSkinPopupMonthCalendar*>(enfant), nullptr);
+
+    TSXbsSkinPopupMonthCalendar& calendrier = champ.Calendrier();
+    EXPECT_EQ(calendrier.DateMin().Valeur(), Le(1, 1, 2012).Valeur());
+    EXPECT_EQ(calendrier.DateMax().Valeur(), Le(31, 12, 2012).Valeur());
+    EXPECT_TRUE(calendrier.EstInterdite(Le(3, 6, 2012)));
+    EXPECT_FALSE(calendrier.EstInterdite(Le(4, 6, 2012)));
+    EXPECT_FALSE(calendrier.isVisible());
+    // Later changes reach the calendar made.
+    champ.SetMaxDate(Le(30, 6, 2012));
+    EXPECT_EQ(calendrier.DateMax().Valeur(), Le(30, 6, 2012).Valeur());
+    EXPECT_EQ(&champ.Calendrier(), &calendrier);
+}
+
 TEST(ChampDate, DateEcriteEtCalendrierDeroule)
 {
     QWidget fenetre;

@@ -41,13 +41,28 @@ TSXbsSkinDateEdit::TSXbsSkinDateEdit(QWidget* AParent, const TFormatSettings& AR
     setInputMask(MasqueDate(FReglages.ShortDateFormat));
     FTexteAccepte = displayText();
     SetAvecBoutonDeroulant(true);
-    FCalendrier = FairePossede<TSXbsSkinPopupMonthCalendar>(this, FReglages).release();
-    FCalendrier->hide();
-    FCalendrier->OnNumberClick = [this] { DatePiqueeDansCalendrier(); };
     QObject::connect(this, &QLineEdit::textEdited, this, [this](const QString&) { TexteModifie(); });
 }
 
 TSXbsSkinDateEdit::~TSXbsSkinDateEdit() = default;
+
+TSXbsSkinPopupMonthCalendar& TSXbsSkinDateEdit::Calendrier() const
+{
+    if (!FCalendrier) {
+        // A child of the field: it goes with it.
+        auto* moi = const_cast<TSXbsSkinDateEdit*>(this);
+        FCalendrier = FairePossede<TSXbsSkinPopupMonthCalendar>(moi, FReglages).release();
+        FCalendrier->hide();
+        FCalendrier->OnNumberClick = [moi] { moi->DatePiqueeDansCalendrier(); };
+        if (FMinDate.Valeur() != 0)
+            FCalendrier->SetDateMin(FMinDate);
+        if (FMaxDate.Valeur() != 0)
+            FCalendrier->SetDateMax(FMaxDate);
+        if (!FJoursInterdits.EstVide())
+            FCalendrier->SetJoursInterdits(FJoursInterdits);
+    }
+    return *FCalendrier;
+}
 
 void TSXbsSkinDateEdit::AfficherDate(TDateTime ADate)
 {
@@ -74,45 +89,49 @@ void TSXbsSkinDateEdit::InitDate(TDateTime ADate)
 void TSXbsSkinDateEdit::SetMinDate(TDateTime ADate)
 {
     FMinDate = ADate;
-    FCalendrier->SetDateMin(ADate);
+    if (FCalendrier)
+        FCalendrier->SetDateMin(ADate);
 }
 
 void TSXbsSkinDateEdit::SetMaxDate(TDateTime ADate)
 {
     FMaxDate = ADate;
-    FCalendrier->SetDateMax(ADate);
+    if (FCalendrier)
+        FCalendrier->SetDateMax(ADate);
 }
 
 void TSXbsSkinDateEdit::SetJoursInterdits(TJoursSemaine AJours)
 {
     FJoursInterdits = AJours;
-    FCalendrier->SetJoursInterdits(AJours);
+    if (FCalendrier)
+        FCalendrier->SetJoursInterdits(AJours);
 }
 
 void TSXbsSkinDateEdit::AjouterJourInterdit(TDateTime ADate)
 {
-    FCalendrier->AjouterJourInterdit(ADate);
+    Calendrier().AjouterJourInterdit(ADate);
 }
 
 void TSXbsSkinDateEdit::AjouterPeriodeInterdite(TDateTime ADateDebut, TDateTime ADateFin)
 {
-    FCalendrier->AjouterPeriodeInterdite(ADateDebut, ADateFin);
+    Calendrier().AjouterPeriodeInterdite(ADateDebut, ADateFin);
 }
 
 void TSXbsSkinDateEdit::AjouterJoursInterdits(const TListeDates& ADates)
 {
-    FCalendrier->AjouterJoursInterdits(ADates);
+    Calendrier().AjouterJoursInterdits(ADates);
 }
 
 void TSXbsSkinDateEdit::SetDateInterdites(const TListeDates& ADates)
 {
-    FCalendrier->SetDateInterdites(ADates);
+    Calendrier().SetDateInterdites(ADates);
 }
 
 void TSXbsSkinDateEdit::AjouterJourSemaineInterdit(TJourSemaine AJour)
 {
     FJoursInterdits.Ajouter(AJour);
-    FCalendrier->AjouterJourSemaineInterdit(AJour);
+    if (FCalendrier)
+        FCalendrier->AjouterJourSemaineInterdit(AJour);
 }
 
 bool TSXbsSkinDateEdit::DateInterdite(TDateTime ADate) const
@@ -121,7 +140,8 @@ bool TSXbsSkinDateEdit::DateInterdite(TDateTime ADate) const
         return true;
     if (FMaxDate.Valeur() != 0 && ADate > FMaxDate)
         return true;
-    return FJoursInterdits.Contient(JourSemaineDe(ADate)) || FCalendrier->DateInterdites().Contient(ADate);
+    // Dates listed one by one live in the calendar, made by the first of them.
+    return FJoursInterdits.Contient(JourSemaineDe(ADate)) || (FCalendrier && FCalendrier->DateInterdites().Contient(ADate));
 }
 
 bool TSXbsSkinDateEdit::TexteAcceptable(const QString& ATexteSaisi) const
@@ -180,18 +200,19 @@ void TSXbsSkinDateEdit::TexteModifie()
 
 void TSXbsSkinDateEdit::Derouler()
 {
-    FCalendrier->SetDate(FDate.Valeur() != 0 ? FDate : ::orv::Date());
+    TSXbsSkinPopupMonthCalendar& calendrier = Calendrier();
+    calendrier.SetDate(FDate.Valeur() != 0 ? FDate : ::orv::Date());
     QPoint position = mapToGlobal(QPoint(0, height()));
     // Kept on the screen: above the field when there is no room below.
     if (const QScreen* ecran = screen()) {
         const QRect zone = ecran->availableGeometry();
-        if (position.y() + FCalendrier->height() > zone.bottom() + 1)
-            position.setY(mapToGlobal(QPoint(0, 0)).y() - FCalendrier->height());
-        position.setX(qBound(zone.left(), position.x(), qMax(zone.left(), zone.right() + 1 - FCalendrier->width())));
+        if (position.y() + calendrier.height() > zone.bottom() + 1)
+            position.setY(mapToGlobal(QPoint(0, 0)).y() - calendrier.height());
+        position.setX(qBound(zone.left(), position.x(), qMax(zone.left(), zone.right() + 1 - calendrier.width())));
     }
-    FCalendrier->move(position);
-    FCalendrier->show();
-    FCalendrier->setFocus(Qt::PopupFocusReason);
+    calendrier.move(position);
+    calendrier.show();
+    calendrier.setFocus(Qt::PopupFocusReason);
 }
 
 void TSXbsSkinDateEdit::DatePiqueeDansCalendrier()

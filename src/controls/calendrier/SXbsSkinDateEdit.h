@@ -47,8 +47,10 @@ public:
     bool TexteAcceptable(const QString& ATexteSaisi) const;
     // A complete date the field refuses.
     bool DateInterdite(TDateTime ADate) const;
-    // The drop-down calendar, made with the field.
-    TSXbsSkinPopupMonthCalendar& Calendrier() const { return *FCalendrier; }
+    // The drop-down calendar, made at its first use (a screen shows many date fields that are
+    // never dropped down, and a month calendar costs more to build than the field itself) with
+    // the field's bounds and forbidden days of the week.
+    TSXbsSkinPopupMonthCalendar& Calendrier() const;
     // Shows the calendar under the field, on the date shown (today when none).
     void Derouler() override;
 
@@ -70,7 +72,7 @@ private:
     TJoursSemaine FJoursInterdits;
     // The text as typed last accepted: a paste that gives a refused date is undone.
     QString FTexteAccepte;
-    TSXbsSkinPopupMonthCalendar* FCalendrier = nullptr;
+    mutable TSXbsSkinPopupMonthCalendar* FCalendrier = nullptr;
 };
 
 } // namespace orv

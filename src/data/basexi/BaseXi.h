@@ -147,23 +147,27 @@ public:
 
     virtual void InitialiserParametres() {}
 
-    // Objects attached to the base by type.
+    // Objects attached to the base by type. Each is kept with its pointer as the type it was
+    // attached under, so that finding it again is one look-up: the occupancy and head-count
+    // figures ask for theirs at every course, resource and week, and an interface query with its
+    // cross cast cost them about a thousand instructions a time.
     template <class T>
     void RegisterObject(const IPtr<T>& AObjet)
     {
-        FDictObjects[std::type_index(typeid(T))] = IPtr<IInterface>(AObjet.get());
+        FDictObjects[std::type_index(typeid(T))] = TObjetAttache{IPtr<IInterface>(AObjet.get()), AObjet.get()};
     }
     template <class T>
     IPtr<T> GetObject() const
     {
-        return Supports<T>(FDictObjects.value(std::type_index(typeid(T))).get());
+        const auto trouve = FDictObjects.constFind(std::type_index(typeid(T)));
+        return trouve == FDictObjects.cend() ? IPtr<T>() : IPtr<T>(static_cast<T*>(trouve->Type));
     }
     // The first attached object that answers the interface I.
     template <class I>
     IPtr<I> GetService() const
     {
-        for (const IPtr<IInterface>& o : FDictObjects)
-            if (IPtr<I> s = Supports<I>(o.get()))
+        for (const TObjetAttache& o : FDictObjects)
+            if (IPtr<I> s = Supports<I>(o.Objet.get()))
                 return s;
         return {};
     }
@@ -191,7 +195,14 @@ private:
 
     TListeProxiesServicesInvocables* FListeProxies = nullptr;
     TCollectionSingletonsTransactionnels FObjetsTransactionnels;
-    QHash<std::type_index, IPtr<IInterface>> FDictObjects;
+    struct TObjetAttache
+    {
+        // Keeps the object alive.
+        IPtr<IInterface> Objet;
+        // The same object as the type it was attached under.
+        void* Type = nullptr;
+    };
+    QHash<std::type_index, TObjetAttache> FDictObjects;
     QHash<TClasse, IPtr<IGestionnaireArticlesInitiaux>> FDictGestionnaireArticlesInitiaux;
     QHash<TClasse, TXiClientServeur_*> FAssociationClasseTable;
     QHash<TClasse, TXiClientServeur_*> FAssociationClasseDeriveeTable;

@@ -372,6 +372,21 @@ TEST_F(BaseXiEssai, BlocsRequetesEtObjetsAttaches)
     EXPECT_EQ(base->GetObject<IBaseTrans>().get(), static_cast<IBaseTrans*>(trans.get()));
     EXPECT_EQ(base->GetService<IBaseTrans>().get(), static_cast<IBaseTrans*>(trans.get()));
     EXPECT_FALSE(base->GetService<IErreur>());
+    EXPECT_FALSE(base->GetObject<IErreur>());
+
+    // The base keeps what is attached alive, and answers it as the type it was attached under.
+    TBaseTransEssai* seconde = nullptr;
+    {
+        IPtr<TBaseTransEssai> autre(CreerPartage<TBaseTransEssai>(base.get()));
+        seconde = autre.get();
+        base->RegisterObject<IBaseTrans>(IPtr<IBaseTrans>(autre.get()));
+    }
+    EXPECT_EQ(base->GetObject<IBaseTrans>().get(), static_cast<IBaseTrans*>(seconde));
+    EXPECT_EQ(base->GetService<IBaseTrans>().get(), static_cast<IBaseTrans*>(seconde));
+    // Attaching nothing under the type lets the object go: neither look-up finds it.
+    base->RegisterObject<IBaseTrans>(IPtr<IBaseTrans>());
+    EXPECT_FALSE(base->GetObject<IBaseTrans>());
+    EXPECT_FALSE(base->GetService<IBaseTrans>());
 }
 
 } // namespace

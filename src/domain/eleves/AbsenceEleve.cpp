@@ -72,6 +72,24 @@ std::vector<uint32_t> TXiAbsenceEleve_Base::NumerosArticlesDEleveNumero(uint32_t
     return FIndexParEleveSemaineEtPlaceFin->TrouverNumeros(masque, 1);
 }
 
+std::vector<uint32_t> TXiAbsenceEleve_Base::NumerosArticlesDEleveDepuisSemaineFin(uint32_t ANumero, uint32_t ASemaineFin)
+{
+    TypeAbsenceEleve masque;
+    masque.NumeroEleve = ANumero;
+    masque.SemaineFin = ASemaineFin;
+    masque.PlaceFin = 0;
+    std::vector<uint32_t> numeros;
+    bool trouve = false;
+    for (uint32_t rang = FIndexParEleveSemaineEtPlaceFin->ChercherRang(&masque, 3, trouve);; ++rang) {
+        const uint32_t n = FIndexParEleveSemaineEtPlaceFin->NumeroDuRang(rang);
+        const TArticle<TypeAbsenceEleve>* a = n != 0 ? GetArticle(n) : nullptr;
+        if (!a || a->Contenu.NumeroEleve != ANumero)
+            break;
+        numeros.push_back(n);
+    }
+    return numeros;
+}
+
 std::vector<uint32_t> TXiAbsenceEleve_Base::NumerosArticlesDeLettreTypeEleveNumero(uint32_t ANumero)
 {
     TypeAbsenceEleve masque;

@@ -53,6 +53,9 @@ public:
     uint32_t NumeroArticleDEleveSemaineEtPlaceFin(uint32_t ANumeroEleve, uint32_t ASemaineFin, uint32_t APlaceFin);
     // The student's absences by end.
     std::vector<uint32_t> NumerosArticlesDEleveNumero(uint32_t ANumero);
+    // The same from the first ending in week ASemaineFin or later: found through the index, so
+    // that a change near the end of a long record does not walk all of it.
+    std::vector<uint32_t> NumerosArticlesDEleveDepuisSemaineFin(uint32_t ANumero, uint32_t ASemaineFin);
     // The absences naming the template in that field, increasing.
     std::vector<uint32_t> NumerosArticlesDeLettreTypeEleveNumero(uint32_t ANumero);
     std::vector<uint32_t> NumerosArticlesDeLettreTypeResponsableNumero(uint32_t ANumero);

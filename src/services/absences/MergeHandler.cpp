@@ -109,7 +109,10 @@ void TMergeHandler::FusionnerMorceau(uint32_t ANumeroEleve, const TypeIntervalle
 
     TypeIntervalleAbsence m = AMorceau;
     // The walk follows the index by student and end; later absences meet the widened period.
-    for (uint32_t n : FAbsences->NumerosArticlesDEleveNumero(ANumeroEleve)) {
+    // It starts at the week of the place before the period: an absence ending in an earlier week
+    // neither meets nor touches it, and comes before every absence that could widen it.
+    const uint32_t semaineAvant = uint32_t(std::max<TypePositionAbsence>(m.Du - 1, 0) / FPlacesParSemaine);
+    for (uint32_t n : FAbsences->NumerosArticlesDEleveDepuisSemaineFin(ANumeroEleve, semaineAvant)) {
         const TypeAbsenceEleve e = FAbsences->Get(n);
         const TypeIntervalleAbsence ie = Intervalle(e);
         const bool memeReglement = e.Reglee == AReglee;
