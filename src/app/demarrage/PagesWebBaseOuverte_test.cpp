@@ -33,6 +33,11 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/acces/ServicesOV.h"
+#include "platform/system/MagasinReglages.h"
+#include "runtime/testing/JournauxEssai.h"
+#include "services/referentiel/InterfacesParametres.h"
 #include "values/conteneurs/TableauIndices.h"
 
 #include <QDesktopServices>
@@ -41,7 +46,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -93,8 +101,18 @@ bool Publier(TBaseXiOV& ABase, uint32_t AProfesseur)
     return fait;
 }
 
+// The user's settings (where the confirmed root files are kept) in a folder of the test's own.
+struct TReglagesEssai
+{
+    QTemporaryDir Dossier;
+    TReglagesEssai() { TMagasinReglages::DefinirRacines(Dossier.filePath("machine"), Dossier.filePath("user")); }
+    ~TReglagesEssai() { TMagasinReglages::DefinirRacines(QString(), QString()); }
+};
+
 class PagesWebBaseOuverte : public ::testing::TestWithParam<bool>
 {
+protected:
+    TReglagesEssai FReglages;
 };
 
 } // namespace
@@ -164,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Bases, PagesWebBaseOuverte, ::testing::Values(false, tr
 // supervision over them.
 TEST(PagesWebBaseOuverte, PublierPuisSuperviser)
 {
+    TReglagesEssai reglages;
     const QString source = test::CheminBaseEcole();
     ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set";
     test::TProgrammeSurBaseEssai programme(mrOk);
@@ -220,6 +239,7 @@ TEST(PagesWebBaseOuverte, PublierPuisSuperviser)
 // teacher's page is written again, the others are left alone.
 TEST(PagesWebBaseOuverte, SeulesLesPagesDesEmploisModifiesSontRepubliees)
 {
+    TReglagesEssai reglages;
     const QString source = test::CheminBaseEcole();
     ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set";
     test::TProgrammeSurBaseEssai programme(mrOk);
@@ -302,4 +322,63 @@ TEST(PagesWebBaseOuverte, SeulesLesPagesDesEmploisModifiesSontRepubliees)
         EXPECT_TRUE(premieres.contains(f)) << f.toStdString();
         EXPECT_EQ(f.mid(1, 10).toUInt(), numeroModifie) << f.toStdString();
     }
+}
+
+// A base received from elsewhere whose publication root names a folder of the user's: the
+// publication writes nothing there (not even the folder), the journal and the message say why and
+// the destination dialog opens; a click on its "Confirmer ce répertoire" confirms the root for
+// this machine, and the next publication writes the pages there.
+TEST(PagesWebBaseOuverte, UneRacineVenueDAilleursNEstPublieeQuApresLaConfirmation)
+{
+    TReglagesEssai reglages;
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString racine = programme.Dossier.filePath(QStringLiteral("maison/site/index.htm"));
+    bool publieeAvant = true, publieeApres = false, boutonVu = false, boutonApres = true;
+    bool dossierAvant = true;
+    QStringList traces;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const IPtr<IJournauxEvenements> journauxProgramme = DonnerExtension<IJournauxEvenements>();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+        std::optional<test::TJournauxInstallesEssai> enregistreur(std::in_place);
+        // The root as the base brought it, set by nobody on this machine.
+        const IPtr<IServiceParametresConfiguration> configuration =
+            DonnerServiceOV<IServiceParametresConfiguration>(ABase.ListeProxies());
+        ASSERT_TRUE(configuration);
+        configuration->ModifierFichierRacineHTML(racine);
+        const uint32_t professeur = ProfesseurPublie(ABase);
+        ASSERT_NE(professeur, 0u);
+
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            if (auto* fiche = dynamic_cast<TFicheRepertoireDestination*>(&ABoite)) {
+                boutonVu = fiche->BtnConfirmer->isVisible();
+                QTest::mouseClick(fiche->BtnConfirmer, Qt::LeftButton, {}, fiche->BtnConfirmer->rect().center());
+                boutonApres = fiche->BtnConfirmer->isVisible();
+            }
+            ABoite.close();
+        });
+        publieeAvant = Publier(ABase, professeur);
+        dossierAvant = QFileInfo::exists(programme.Dossier.filePath(QStringLiteral("maison")));
+        traces = (*enregistreur)->Traces;
+        publieeApres = Publier(ABase, professeur);
+        enregistreur.reset();
+        if (journauxProgramme)
+            TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                               IPtr<IInterface>(journauxProgramme.get()));
+    });
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_FALSE(publieeAvant);
+    EXPECT_FALSE(dossierAvant);
+    ASSERT_EQ(traces.size(), 1) << traces.join(u'|').toStdString();
+    EXPECT_TRUE(traces[0].contains(QStringLiteral("n'a pas été confirmé sur ce poste"))) << traces[0].toStdString();
+    EXPECT_TRUE(traces[0].contains(QDir::toNativeSeparators(racine))) << traces[0].toStdString();
+    ASSERT_EQ(programme.Messages.size(), 1) << programme.Messages.join(u'|').toStdString();
+    EXPECT_EQ(programme.Messages[0], traces[0].section(QStringLiteral(" : "), 1));
+    EXPECT_TRUE(boutonVu);
+    EXPECT_FALSE(boutonApres);
+    EXPECT_TRUE(publieeApres);
+    EXPECT_TRUE(QFileInfo::exists(racine));
+    EXPECT_TRUE(QFileInfo::exists(programme.Dossier.filePath(QStringLiteral("maison/site/enseignants.htm"))));
 }
