@@ -1,10 +1,10 @@
 #pragma once
 // TMondePublicationHTMLProgramme: what the publication target asks, answered over an open base:
 // its root HTML file as its configuration names it (read again at each call, so that a change
-// of destination is followed) and whether the user confirmed it on this machine, its resources (TRessourcesPublicationProgramme), the program's
-// message box and destination dialog, the base's working days and places, the program's
-// version, the report's identity, the system's printers, and the removal of published weeks
-// through the base's resource service.
+// of destination is followed) and whether the user confirmed it on this machine, its resources
+// (TRessourcesPublicationProgramme), the program's message box and destination dialog, the
+// base's working days and places, the program's version, the report's identity, the system's
+// printers, and the removal of published weeks through the base's resource service.
 //
 //   TMondePublicationHTMLProgramme monde(base);
 //   TCiblePublicationHTMLEmploi cible(rapport, base, monde);
