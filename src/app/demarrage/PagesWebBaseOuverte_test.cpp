@@ -82,23 +82,28 @@ uint32_t ProfesseurPublie(TBaseXiOV& ABase)
     return 0;
 }
 
-// The teacher's timetable for weeks 1 to 3 published over the open base.
-bool Publier(TBaseXiOV& ABase, uint32_t AProfesseur)
+// The teacher's timetable for weeks 1 to 3 published over the open base, through that world.
+bool Publier(TBaseXiOV& ABase, uint32_t AProfesseur, TMondePublicationHTMLProgramme& AMonde)
 {
-    TMondePublicationHTMLProgramme monde(ABase);
     TContexteGrillesImp contexte(ABase);
-    TRapportOV rapport(monde.IdentiteRapport());
+    TRapportOV rapport(AMonde.IdentiteRapport());
     auto sources = FairePossede<TRessourcesGrilles>(contexte, TypeGenreRessourceGrilleImp::ProfesseurImp);
     TTableauIndices rangs(16);
     AjouterRangLigneRessource(ABase, TypeGenreRessource::Professeur, AProfesseur, rangs);
     sources->SetInfosSources(rangs);
     TImprimableEmploi& emploi = rapport.CreerImprimable<TImprimableEmploi>(std::move(sources), contexte);
     emploi.OptionsEmploi().SetDomaineActif(TypeDomaine(TypeDomaine::BitsIntervalle(1, 3)));
-    TCiblePublicationHTMLEmploi cible(rapport, ABase, monde);
+    TCiblePublicationHTMLEmploi cible(rapport, ABase, AMonde);
     rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePublication);
     const bool fait = cible.Lancer();
     rapport.SetCibleRapport(nullptr, TypeCibleRapport::impCibleAucune);
     return fait;
+}
+
+bool Publier(TBaseXiOV& ABase, uint32_t AProfesseur)
+{
+    TMondePublicationHTMLProgramme monde(ABase);
+    return Publier(ABase, AProfesseur, monde);
 }
 
 // The user's settings (where the confirmed root files are kept) in a folder of the test's own.
@@ -359,10 +364,12 @@ TEST(PagesWebBaseOuverte, UneRacineVenueDAilleursNEstPublieeQuApresLaConfirmatio
             }
             ABoite.close();
         });
-        publieeAvant = Publier(ABase, professeur);
+        // One world for both, as the print dialog keeps its own while it is open.
+        TMondePublicationHTMLProgramme monde(ABase);
+        publieeAvant = Publier(ABase, professeur, monde);
         dossierAvant = QFileInfo::exists(programme.Dossier.filePath(QStringLiteral("maison")));
         traces = (*enregistreur)->Traces;
-        publieeApres = Publier(ABase, professeur);
+        publieeApres = Publier(ABase, professeur, monde);
         enregistreur.reset();
         if (journauxProgramme)
             TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,

@@ -93,7 +93,10 @@ TMondePublicationHTMLProgramme::TMondePublicationHTMLProgramme(TBaseXiOV& ABase)
 const TRepertoirePublication& TMondePublicationHTMLProgramme::Repertoire() const
 {
     const QString racine = FichierRacineHTMLBase(FBase);
-    FRepertoire = TRepertoirePublication(racine, FichierRacineHTMLConfirme(FBase, racine));
+    // Asked at every page of a publication: a root found confirmed stays so (the user's settings
+    // are read again only for another root, or one not confirmed yet).
+    const bool dejaConfirmee = !racine.isEmpty() && racine == FRepertoire.FichierRacine() && FRepertoire.Confirme();
+    FRepertoire = TRepertoirePublication(racine, dejaConfirmee || FichierRacineHTMLConfirme(FBase, racine));
     return FRepertoire;
 }
 
