@@ -146,8 +146,8 @@ void SaisirSurLigneDeCreation(F& AFiche, const std::vector<std::pair<int32_t, QS
 
 // Pastes the text on the creation row's cell of that column as a user does: the text put on the
 // clipboard, the row's input opened, Ctrl+V in its visible editor, then Return; the inputs that
-// open after it are typed from ASuivants, then cancelled. AColle receives what the editor held
-// before Return.
+// open after it are typed from ASuivants, then cancelled; the clipboard is emptied at the end.
+// AColle receives what the editor held before Return.
 template <class F>
 void CollerSurLigneDeCreation(F& AFiche, int32_t AColonne, const QString& ATexte, QString& AColle,
                               QStringList ASuivants = {})
@@ -186,6 +186,8 @@ void CollerSurLigneDeCreation(F& AFiche, int32_t AColonne, const QString& ATexte
     bool continuer = true;
     AFiche.ColonneAffichee(AColonne)->AppliquerProcedureEdition(AColonne, grille.FixedRows() - 1, touche, continuer);
     grille.ModeState = 0;
+    // The clipboard is the process's: the next test finds it empty.
+    QApplication::clipboard()->clear();
 }
 
 // Types the text in the cell of that column on the list's line of that rank (1 for the first
