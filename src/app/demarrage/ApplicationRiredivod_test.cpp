@@ -368,8 +368,9 @@ TEST_F(ApplicationRiredivod, ChaqueEchecDuDemarrageFinaliseEtRendUnCodeDEchec)
             ASSERT_GE(i, 0);
             EXPECT_FALSE(vus[i].section(QLatin1Char('\n'), 1).trimmed().isEmpty()) << vus[i].toStdString();
             // A damaged file: the cause its reading found, not only that it could not be read.
-            if (QLatin1String(c.Nom) == QLatin1String("profils vide"))
+            if (QLatin1String(c.Nom) == QLatin1String("profils vide")) {
                 EXPECT_TRUE(vus[i].contains(QStringLiteral("Fichier profils tronqué"))) << vus[i].toStdString();
+            }
         }
         EXPECT_EQ(QFileInfo::exists(profils), c.FichierUtilisateursCree);
         EXPECT_EQ(FVerificationsMiseAJour > 0, c.VerificationMiseAJour);

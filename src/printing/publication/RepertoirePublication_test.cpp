@@ -143,8 +143,9 @@ TEST_F(RepertoirePublication, VerifierDestination)
 TEST_F(RepertoirePublication, UneRacineNonConfirmeeNEstNiCreeeNiRenommee)
 {
     const TRepertoirePublication rep(Chemin(QStringLiteral("maison/site/index.htm")), false);
-    for (const bool supervision : {true, false})
+    for (const bool supervision : {true, false}) {
         EXPECT_FALSE(VerifierRepertoireDestination(rep, supervision, FDialogues));
+    }
     EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("maison"))));
     ASSERT_EQ(FDialogues.FAlertes.size(), 2u);
     EXPECT_TRUE(FDialogues.FAlertes[0].startsWith(QStringLiteral("Gestion impossible | ")));
