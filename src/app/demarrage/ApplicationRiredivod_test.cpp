@@ -331,6 +331,11 @@ TEST_F(ApplicationRiredivod, ChaqueEchecDuDemarrageFinaliseEtRendUnCodeDEchec)
              F.FEnvironnement.DossierFichierUtilisateurs = F.FBase + QStringLiteral("/programme");
          },
          {QStringLiteral("problème fichier profils")}, false, true},
+        {"profils vide", [&profils](ApplicationRiredivod&, QStringList&) {
+             QFile f(profils);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         {QStringLiteral("problème fichier profils")}, true, true},
         {"personne", [](ApplicationRiredivod&, QStringList& A) { A[2] = QStringLiteral("PERSONNE"); },
          {pasConnecte, pasConnecte}, true, true},
     };
@@ -357,11 +362,15 @@ TEST_F(ApplicationRiredivod, ChaqueEchecDuDemarrageFinaliseEtRendUnCodeDEchec)
             premieresLignes << m.section(QLatin1Char('\n'), 0, 0);
         for (const QString& attendu : c.Attendus)
             EXPECT_EQ(premieresLignes.count(attendu), c.Attendus.count(attendu)) << vus.join(QLatin1Char('|')).toStdString();
-        if (QLatin1String(c.Nom) == QLatin1String("profils")) {
+        if (QLatin1String(c.Nom).startsWith(QLatin1String("profils"))) {
             // The users file's failure is told once, with why it could not be opened.
             const qsizetype i = premieresLignes.indexOf(QStringLiteral("problème fichier profils"));
             ASSERT_GE(i, 0);
             EXPECT_FALSE(vus[i].section(QLatin1Char('\n'), 1).trimmed().isEmpty()) << vus[i].toStdString();
+            // A damaged file: the cause its reading found, not only that it could not be read.
+            if (QLatin1String(c.Nom) == QLatin1String("profils vide")) {
+                EXPECT_TRUE(vus[i].contains(QStringLiteral("Fichier profils tronqué"))) << vus[i].toStdString();
+            }
         }
         EXPECT_EQ(QFileInfo::exists(profils), c.FichierUtilisateursCree);
         EXPECT_EQ(FVerificationsMiseAJour > 0, c.VerificationMiseAJour);

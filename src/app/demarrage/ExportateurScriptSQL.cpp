@@ -1,7 +1,7 @@
 #include "app/demarrage/ExportateurScriptSQL.h"
 
 #include "app/fichiers/ExportsAutomatiques.h"
-#include "app/mondes/echanges/LieuxConfirmesProgramme.h"
+#include "timetable/parametres/LieuxConfirmes.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/InformationApplication.h"
 #include "data/base/NetBase.h"

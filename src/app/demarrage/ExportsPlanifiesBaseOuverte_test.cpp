@@ -8,7 +8,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
-#include "app/mondes/echanges/LieuxConfirmesProgramme.h"
+#include "timetable/parametres/LieuxConfirmes.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "controls/boutons/SXbsSkinButton.h"

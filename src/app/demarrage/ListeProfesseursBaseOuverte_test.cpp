@@ -86,3 +86,33 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
     EXPECT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(verifie);
 }
+
+// A name pasted on the creation row (the clipboard, then Ctrl+V in the row's visible editor) that
+// is longer than the list's 30 characters is cut there as a typed one is: the teacher is created
+// under its first 30 characters, and nothing is told.
+TEST(ListeProfesseursBaseOuverte, UnNomColleTropLongEstCoupeCommeUnNomTape)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    QString colle;
+    uint32_t cree = 0;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        QWidget ecran;
+        ecran.resize(1000, 600);
+        Possede<QWidget> cadre;
+        test::TFinListeProgramme fin{cadre, {}};
+        auto* fiche = test::ListeProgrammeMontree<TFicheListeProfesseur>(ecran, cadre, fin, TypeGenreListe::GL_Professeur);
+        ASSERT_NE(fiche, nullptr);
+        const int32_t colNom = test::ColonneAfficheeDe(*fiche, TypeColonneProf::ColProfNom);
+        const int32_t colPrenom = test::ColonneAfficheeDe(*fiche, TypeColonneProf::ColProfPrenom);
+        ASSERT_GE(colNom, 0);
+        ASSERT_GE(colPrenom, 0);
+        test::CollerSurLigneDeCreation(*fiche, colNom, QStringLiteral("Zorglub-Martin de la Tour d'Auvergne"), colle);
+        test::SaisirSurLigneDeCreation(*fiche, {{colPrenom, QStringLiteral("Jean")}});
+        cree = ProfesseurNomme(ABase, QStringLiteral("Zorglub-Martin de la Tour d'Au"));
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(colle, QStringLiteral("Zorglub-Martin de la Tour d'Au"));
+    EXPECT_NE(cree, 0u) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+}

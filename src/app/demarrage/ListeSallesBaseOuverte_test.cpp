@@ -123,3 +123,35 @@ TEST(ListeSallesBaseOuverte, UnRenommageEnDoublonEstDitUneFois)
     EXPECT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(verifie);
 }
+
+// A room's name pasted on the creation row (the clipboard, then Ctrl+V in the row's visible
+// editor): longer than the list's 30 characters, it is cut there as a typed one is, its trailing
+// blank dropped, and the room is created; a line break the clipboard ends with is not kept.
+TEST(ListeSallesBaseOuverte, UnNomColleTropLongEstCoupeCommeUnNomTape)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    QStringList crees;
+    QString colle;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        QWidget ecran;
+        ecran.resize(1000, 600);
+        Possede<QWidget> cadre;
+        test::TFinListeProgramme fin{cadre, {}};
+        auto* fiche = test::ListeProgrammeMontree<TFicheListeSalle>(ecran, cadre, fin, TypeGenreListe::GL_Salle);
+        ASSERT_NE(fiche, nullptr);
+        const int32_t colNom = test::ColonneAfficheeDe(*fiche, TypeColonneSalle::ColSalleNom);
+        ASSERT_GE(colNom, 0);
+        QString ignore;
+        test::CollerSurLigneDeCreation(*fiche, colNom, QStringLiteral("Salle de travaux pratiques de chimie organique"), colle);
+        test::CollerSurLigneDeCreation(*fiche, colNom, QStringLiteral("Salle copiée d'un tableur\r\n"), ignore);
+        for (uint32_t s : ABase.XiRessource()->NumerosArticles())
+            if (ABase.XiRessource()->Get(s).Nom.startsWith(QLatin1String("Salle ")))
+                crees << ABase.XiRessource()->Get(s).Nom;
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(colle, QStringLiteral("Salle de travaux pratiques de "));
+    EXPECT_TRUE(crees.contains(QStringLiteral("Salle de travaux pratiques de"))) << crees.join(u'|').toStdString();
+    EXPECT_TRUE(crees.contains(QStringLiteral("Salle copiée d'un tableur"))) << crees.join(u'|').toStdString();
+    EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+}

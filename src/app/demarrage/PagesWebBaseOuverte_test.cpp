@@ -33,6 +33,11 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/acces/ServicesOV.h"
+#include "platform/system/MagasinReglages.h"
+#include "runtime/testing/JournauxEssai.h"
+#include "services/referentiel/InterfacesParametres.h"
 #include "values/conteneurs/TableauIndices.h"
 
 #include <QDesktopServices>
@@ -41,7 +46,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -74,27 +82,42 @@ uint32_t ProfesseurPublie(TBaseXiOV& ABase)
     return 0;
 }
 
-// The teacher's timetable for weeks 1 to 3 published over the open base.
-bool Publier(TBaseXiOV& ABase, uint32_t AProfesseur)
+// The teacher's timetable for weeks 1 to 3 published over the open base, through that world.
+bool Publier(TBaseXiOV& ABase, uint32_t AProfesseur, TMondePublicationHTMLProgramme& AMonde)
 {
-    TMondePublicationHTMLProgramme monde(ABase);
     TContexteGrillesImp contexte(ABase);
-    TRapportOV rapport(monde.IdentiteRapport());
+    TRapportOV rapport(AMonde.IdentiteRapport());
     auto sources = FairePossede<TRessourcesGrilles>(contexte, TypeGenreRessourceGrilleImp::ProfesseurImp);
     TTableauIndices rangs(16);
     AjouterRangLigneRessource(ABase, TypeGenreRessource::Professeur, AProfesseur, rangs);
     sources->SetInfosSources(rangs);
     TImprimableEmploi& emploi = rapport.CreerImprimable<TImprimableEmploi>(std::move(sources), contexte);
     emploi.OptionsEmploi().SetDomaineActif(TypeDomaine(TypeDomaine::BitsIntervalle(1, 3)));
-    TCiblePublicationHTMLEmploi cible(rapport, ABase, monde);
+    TCiblePublicationHTMLEmploi cible(rapport, ABase, AMonde);
     rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePublication);
     const bool fait = cible.Lancer();
     rapport.SetCibleRapport(nullptr, TypeCibleRapport::impCibleAucune);
     return fait;
 }
 
+bool Publier(TBaseXiOV& ABase, uint32_t AProfesseur)
+{
+    TMondePublicationHTMLProgramme monde(ABase);
+    return Publier(ABase, AProfesseur, monde);
+}
+
+// The user's settings (where the confirmed root files are kept) in a folder of the test's own.
+struct TReglagesEssai
+{
+    QTemporaryDir Dossier;
+    TReglagesEssai() { TMagasinReglages::DefinirRacines(Dossier.filePath("machine"), Dossier.filePath("user")); }
+    ~TReglagesEssai() { TMagasinReglages::DefinirRacines(QString(), QString()); }
+};
+
 class PagesWebBaseOuverte : public ::testing::TestWithParam<bool>
 {
+protected:
+    TReglagesEssai FReglages;
 };
 
 } // namespace
@@ -164,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Bases, PagesWebBaseOuverte, ::testing::Values(false, tr
 // supervision over them.
 TEST(PagesWebBaseOuverte, PublierPuisSuperviser)
 {
+    TReglagesEssai reglages;
     const QString source = test::CheminBaseEcole();
     ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set";
     test::TProgrammeSurBaseEssai programme(mrOk);
@@ -220,6 +244,7 @@ TEST(PagesWebBaseOuverte, PublierPuisSuperviser)
 // teacher's page is written again, the others are left alone.
 TEST(PagesWebBaseOuverte, SeulesLesPagesDesEmploisModifiesSontRepubliees)
 {
+    TReglagesEssai reglages;
     const QString source = test::CheminBaseEcole();
     ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set";
     test::TProgrammeSurBaseEssai programme(mrOk);
@@ -302,4 +327,65 @@ TEST(PagesWebBaseOuverte, SeulesLesPagesDesEmploisModifiesSontRepubliees)
         EXPECT_TRUE(premieres.contains(f)) << f.toStdString();
         EXPECT_EQ(f.mid(1, 10).toUInt(), numeroModifie) << f.toStdString();
     }
+}
+
+// A base received from elsewhere whose publication root names a folder of the user's: the
+// publication writes nothing there (not even the folder), the journal and the message say why and
+// the destination dialog opens; a click on its "Confirmer ce répertoire" confirms the root for
+// this machine, and the next publication writes the pages there.
+TEST(PagesWebBaseOuverte, UneRacineVenueDAilleursNEstPublieeQuApresLaConfirmation)
+{
+    TReglagesEssai reglages;
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    const QString racine = programme.Dossier.filePath(QStringLiteral("maison/site/index.htm"));
+    bool publieeAvant = true, publieeApres = false, boutonVu = false, boutonApres = true;
+    bool dossierAvant = true;
+    QStringList traces;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const IPtr<IJournauxEvenements> journauxProgramme = DonnerExtension<IJournauxEvenements>();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+        std::optional<test::TJournauxInstallesEssai> enregistreur(std::in_place);
+        // The root as the base brought it, set by nobody on this machine.
+        const IPtr<IServiceParametresConfiguration> configuration =
+            DonnerServiceOV<IServiceParametresConfiguration>(ABase.ListeProxies());
+        ASSERT_TRUE(configuration);
+        configuration->ModifierFichierRacineHTML(racine);
+        const uint32_t professeur = ProfesseurPublie(ABase);
+        ASSERT_NE(professeur, 0u);
+
+        test::TPiloteBoites pilote;
+        pilote.DefinirDelaiEchap(20000);
+        pilote.Puis([&](QWidget& ABoite) {
+            if (auto* fiche = dynamic_cast<TFicheRepertoireDestination*>(&ABoite)) {
+                boutonVu = fiche->BtnConfirmer->isVisible();
+                QTest::mouseClick(fiche->BtnConfirmer, Qt::LeftButton, {}, fiche->BtnConfirmer->rect().center());
+                boutonApres = fiche->BtnConfirmer->isVisible();
+            }
+            ABoite.close();
+        });
+        // One world for both, as the print dialog keeps its own while it is open.
+        TMondePublicationHTMLProgramme monde(ABase);
+        publieeAvant = Publier(ABase, professeur, monde);
+        dossierAvant = QFileInfo::exists(programme.Dossier.filePath(QStringLiteral("maison")));
+        traces = (*enregistreur)->Traces;
+        publieeApres = Publier(ABase, professeur, monde);
+        enregistreur.reset();
+        if (journauxProgramme)
+            TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                               IPtr<IInterface>(journauxProgramme.get()));
+    });
+    ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+    EXPECT_FALSE(publieeAvant);
+    EXPECT_FALSE(dossierAvant);
+    ASSERT_EQ(traces.size(), 1) << traces.join(u'|').toStdString();
+    EXPECT_TRUE(traces[0].contains(QStringLiteral("n'a pas été confirmé sur ce poste"))) << traces[0].toStdString();
+    EXPECT_TRUE(traces[0].contains(QDir::toNativeSeparators(racine))) << traces[0].toStdString();
+    ASSERT_EQ(programme.Messages.size(), 1) << programme.Messages.join(u'|').toStdString();
+    EXPECT_EQ(programme.Messages[0], traces[0].section(QStringLiteral(" : "), 1));
+    EXPECT_TRUE(boutonVu);
+    EXPECT_FALSE(boutonApres);
+    EXPECT_TRUE(publieeApres);
+    EXPECT_TRUE(QFileInfo::exists(racine));
+    EXPECT_TRUE(QFileInfo::exists(programme.Dossier.filePath(QStringLiteral("maison/site/enseignants.htm"))));
 }

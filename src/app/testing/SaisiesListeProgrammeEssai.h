@@ -19,6 +19,8 @@
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -140,6 +142,52 @@ void SaisirSurLigneDeCreation(F& AFiche, const std::vector<std::pair<int32_t, QS
         AFiche.ColonneAffichee(colonne)->AppliquerProcedureEdition(colonne, grille.FixedRows() - 1, touche, continuer);
         grille.ModeState = 0;
     }
+}
+
+// Pastes the text on the creation row's cell of that column as a user does: the text put on the
+// clipboard, the row's input opened, Ctrl+V in its visible editor, then Return; the inputs that
+// open after it are typed from ASuivants, then cancelled; the clipboard is emptied at the end.
+// AColle receives what the editor held before Return.
+template <class F>
+void CollerSurLigneDeCreation(F& AFiche, int32_t AColonne, const QString& ATexte, QString& AColle,
+                              QStringList ASuivants = {})
+{
+    QApplication::clipboard()->setText(ATexte);
+    auto& grille = *AFiche.Liste()->Liste();
+    QTimer sonde;
+    sonde.setInterval(5);
+    bool colle = false;
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        auto* e = dynamic_cast<QWidget*>(ControleDynamiqueSaisie());
+        if (!e || !e->isVisible() || IndicateursSaisieDynamique() != 0)
+            return;
+        if (colle) {
+            if (ASuivants.isEmpty()) {
+                QTest::keyClick(e, Qt::Key_Escape);
+                return;
+            }
+            if (auto* ligne = qobject_cast<QLineEdit*>(e))
+                ligne->selectAll();
+            QTest::keyClicks(e, ASuivants.takeFirst());
+            QTest::keyClick(e, Qt::Key_Return);
+            return;
+        }
+        colle = true;
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        if (auto* ligne = qobject_cast<QLineEdit*>(e))
+            AColle = ligne->text();
+        else if (auto* texte = qobject_cast<QPlainTextEdit*>(e))
+            AColle = texte->toPlainText();
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    sonde.start();
+    grille.ModeState = AvecCreation;
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+    bool continuer = true;
+    AFiche.ColonneAffichee(AColonne)->AppliquerProcedureEdition(AColonne, grille.FixedRows() - 1, touche, continuer);
+    grille.ModeState = 0;
+    // The clipboard is the process's: the next test finds it empty.
+    QApplication::clipboard()->clear();
 }
 
 // Types the text in the cell of that column on the list's line of that rank (1 for the first

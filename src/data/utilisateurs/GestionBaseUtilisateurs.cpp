@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <exception>
 
@@ -29,11 +30,23 @@ QString MessageDeResultat(const EResultat& AException)
     return r ? r->GetStrMessage() : AException.Message();
 }
 
-// A failure's own text, then what was raised, on its own line, when it says something.
+// A failure's own text, then what was raised and the causes its error carries (a count past the
+// end of the file, an unknown version, another product's file...), each on its own line once: the
+// reading's own exception only says that the file could not be read.
 QString AvecRaison(const QString& ATexte, std::exception_ptr AException)
 {
-    const QString raison = StatutDeException(AException, QString()).Message();
-    return raison.isEmpty() ? ATexte : ATexte + QLatin1Char('\n') + raison;
+    QStringList lignes{ATexte};
+    const auto ajouter = [&lignes](const QString& AMessage) {
+        const QString m = AMessage.trimmed();
+        if (!m.isEmpty() && !lignes.contains(m))
+            lignes << m;
+    };
+    ajouter(StatutDeException(AException, QString()).Message());
+    if (const IPtr<IErreur> erreur = base::ErreurDeException(AException))
+        for (const IPtr<IResultat>& cause : erreur->Descendants())
+            if (cause)
+                ajouter(cause->GetStrMessage());
+    return lignes.join(QLatin1Char('\n'));
 }
 
 bool EstEnLectureSeule(const QString& ANom)

@@ -328,6 +328,9 @@ Possede<TFluxSerialisable> TXiFichierExterne::GetStream(uint32_t ANumero)
         if (!physique)
             TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, physique.Message());
         const QString& chemin = physique.Valeur();
+        // A file the row names and the disk lacks is told as missing, not as a failed copy.
+        if (!QFileInfo::exists(chemin))
+            TResultatFichierExterne::RaiseException(C::CRFEX_FichierInexistant, chemin);
         QByteArray octets;
         if (!LireFichier(chemin, octets))
             TResultatFichierExterne::RaiseException(C::CRFEX_ErreurCopieFlux, chemin);

@@ -121,7 +121,8 @@ public:
     std::vector<uint32_t> GetListeGenreFichiersExternes(TypeOptionGenreFichierExterne AOption);
 
     // The row's file in a new stream at position 0. Raises the file results: CRFEX_ArticleInexistant
-    // for a missing row, CRFEX_ErreurCopieFlux when the file cannot be read,
+    // for a missing row, CRFEX_FichierInexistant (with its path) for a file missing from the disk,
+    // CRFEX_ErreurCopieFlux when the file cannot be read,
     // CRFEX_FichierDesynchroniseBase when its size or checksum differ from the row's,
     // CRFEX_ErreurIndetermine for any other failure.
     [[nodiscard]] Possede<TFluxSerialisable> GetStream(uint32_t ANumero);

@@ -204,8 +204,15 @@ TEST_F(TableFichiersExternes, GetStreamVerifieLeFichierSurDisque)
     EXPECT_TRUE(FTable.FichierSynchroneBase(n, enPhase));
     EXPECT_FALSE(enPhase);
 
-    ASSERT_TRUE(QFile::remove(FTable.CheminComplet(n)));
-    EXPECT_EQ(CompteRenduLeve([&] { (void)FTable.GetStream(n); }), C::CRFEX_ErreurCopieFlux);
+    // Missing from the disk: told as missing, with its path, not as a failed copy.
+    const QString chemin = FTable.CheminComplet(n);
+    ASSERT_TRUE(QFile::remove(chemin));
+    EXPECT_EQ(CompteRenduLeve([&] { (void)FTable.GetStream(n); }), C::CRFEX_FichierInexistant);
+    try {
+        (void)FTable.GetStream(n);
+    } catch (const EResultat& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Le fichier externe n'existe pas dans la base (%1)").arg(chemin));
+    }
     EXPECT_TRUE(FTable.FichierSynchroneBase(n, enPhase));
     EXPECT_FALSE(enPhase);
     EXPECT_EQ(FTable.TailleFichierSurDisque(n), 0);

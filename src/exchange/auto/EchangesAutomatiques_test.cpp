@@ -338,6 +338,34 @@ TEST_F(EchangesAutomatiques, UnImportDueRenommeSonFichierEtCompteSesLignesRefuse
     EXPECT_EQ(NombreRessources(), avant + 2);
 }
 
+// What the text source said of the file ends the run's entry: the line beyond the preview with
+// more values than the columns, and that the file, not UTF-8, was read as Windows-1252.
+TEST_F(EchangesAutomatiques, LEntreeDUnImportDitLesValeursEnTropEtLaLectureWindows1252)
+{
+    const QString dossier = Dossier.filePath(QStringLiteral("depot.txt"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    QByteArray octets = "Salle;Capacit\xE9\r\n";
+    for (int i = 0; i < 11; ++i)
+        octets += "L" + QByteArray::number(200 + i) + ";30\r\n";
+    octets += "L\xE9gumerie;12;bis;ter\r\n";
+    const QString fichier = Ecrire(dossier + QStringLiteral("/salles.txt"), octets);
+    FormatImportSalles(fichier);
+    TParametresImportAutoASCII p;
+    p.Actif = true;
+    p.Frequence = F::FE_Fermeture;
+    p.Repertoire = fichier;
+    Taches.SetImportAutoASCII(int32_t(TypeImportAsciiAutomatique::tiaSalle), p);
+    DeclencherImportsAutomatiques(F::FE_Fermeture, Contexte);
+    ASSERT_EQ(Journaux->Traces.size(), NombreImportsAscii);
+    const QString entree = Journaux->Traces.at(int32_t(TypeImportAsciiAutomatique::tiaSalle));
+    EXPECT_TRUE(entree.startsWith(QStringLiteral("Import|Informations|Import automatique : Salles : Opération réussie : Fichier : ")))
+        << entree.toStdString();
+    EXPECT_TRUE(entree.contains(QStringLiteral(" ; Le fichier n'est pas en UTF-8 : il a été lu en Windows-1252.")))
+        << entree.toStdString();
+    EXPECT_TRUE(entree.endsWith(QStringLiteral(" ; Ligne 13 : 4 valeurs pour 2 colonnes ; les valeurs en trop n'ont pas été importées.")))
+        << entree.toStdString();
+}
+
 // A run that fails leaves its file marked failed, never in place to be imported again; the
 // failure entry names it and a refusal follows.
 TEST_F(EchangesAutomatiques, UnImportEchoueLaisseSonFichierMarqueEnEchec)

@@ -12,11 +12,13 @@
 #include "exchange/ov/vues/ViewImportBaseOV.h"
 #include "exchange/ov/vues/ViewImportSimulationOV.h"
 #include "exchange/rapport/ImportAvecRapport.h"
+#include "exchange/texte/SourceImportTxt.h"
 #include "runtime/application/Progression.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <exception>
 
@@ -34,8 +36,11 @@ QString TitreRun(const TViewImportBaseOV& AVue, TypeImportAsciiAutomatique ASlot
 }
 
 // Runs the import of the active kind over the file; true once the run reached its end.
+// ARemarques receives what the text source said of the file (lines with values beyond the
+// columns, a Windows-1252 reading).
 bool Importer(TViewImportBaseOV& AVueBase, const TParametresImportAutoASCII& AParametres, const QString& AFichier,
-              TypeImportAsciiAutomatique ASlot, const TContexteEchangesAutomatiques& AContexte)
+              TypeImportAsciiAutomatique ASlot, const TContexteEchangesAutomatiques& AContexte,
+              QStringList& ARemarques)
 {
     TViewImportSimulationOV vueSimul(TypeSourceImport::tsiTexteAvecSeparateur);
     TCorrespondanceImport sauvee(true);
@@ -89,6 +94,8 @@ bool Importer(TViewImportBaseOV& AVueBase, const TParametresImportAutoASCII& APa
     // Single lines refused are counted and logged by the view; the report is not shown.
     vueSimul.SetImport(dynamic_cast<TImportAvecRapport*>(import));
     (void)import->LancerImport(*source, *correspondance, vueSimul.HandlerLog());
+    if (const auto* texte = dynamic_cast<const TSourceImportTxt*>(source.get()))
+        ARemarques = texte->Remarques();
     vueSimul.CloreFichiersLog();
     return true;
 }
@@ -98,6 +105,18 @@ struct TResultatImport
     bool Succes = false;
     QString Cause;
     QString Titre;
+    QStringList Remarques;
+
+    // The journal entry's complement: the cause, what else the caller adds, then the remarks.
+    QString Complement(const QString& AAutre = QString()) const
+    {
+        QStringList morceaux;
+        if (!Cause.isEmpty())
+            morceaux << Cause;
+        if (!AAutre.isEmpty())
+            morceaux << AAutre;
+        return (morceaux + Remarques).join(QStringLiteral(" ; "));
+    }
 };
 
 // The run over that file, caught: what it did, and the kind's title for its entry.
@@ -108,7 +127,7 @@ TResultatImport ImporterSansJournal(TypeImportAsciiAutomatique ASlot, const TPar
     TResultatImport r;
     try {
         r.Succes = vueBase->SetTableActivePourImportAutomatique(ASlot) &&
-                   Importer(*vueBase, AParametres, AFichier, ASlot, AContexte);
+                   Importer(*vueBase, AParametres, AFichier, ASlot, AContexte, r.Remarques);
     } catch (...) {
         r.Succes = false;
         r.Cause = MessageException(std::current_exception());
@@ -140,7 +159,7 @@ bool ExecuterImportAutomatique(TypeImportAsciiAutomatique ASlot, const TParametr
                                const TContexteEchangesAutomatiques& AContexte)
 {
     const TResultatImport r = ImporterSansJournal(ASlot, AParametres, AParametres.Repertoire, AContexte);
-    JournaliserExecution(AContexte, Sens::Import, r.Titre, r.Succes, r.Cause);
+    JournaliserExecution(AContexte, Sens::Import, r.Titre, r.Succes, r.Complement());
     if (AContexte.RafraichirAffichage)
         AContexte.RafraichirAffichage();
     return r.Succes;
@@ -193,8 +212,7 @@ bool DeclencherImportAutomatique(TypeImportAsciiAutomatique ASlot, TypeFrequence
         r.Cause = LoadResString(SupImportExportAutomatique_RS_RenommageImpossible).arg(parametres.Repertoire);
     }
     const QString fichier = LoadResString(SupImportExportAutomatique_RS_FichierRenomme).arg(nomFinal);
-    JournaliserExecution(AContexte, Sens::Import, r.Titre, r.Succes,
-                         r.Cause.isEmpty() ? fichier : r.Cause + QStringLiteral(" ; ") + fichier);
+    JournaliserExecution(AContexte, Sens::Import, r.Titre, r.Succes, r.Complement(fichier));
     if (AContexte.RafraichirAffichage)
         AContexte.RafraichirAffichage();
     if (!r.Succes)

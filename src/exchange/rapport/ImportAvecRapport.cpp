@@ -31,6 +31,7 @@ void TImportAvecRapport::InitialiserTexteRapport(const std::vector<TypeMessageRa
 void TImportAvecRapport::InitialiserImport(TCorrespondanceImport&)
 {
     FRapportFinal.clear();
+    FRemarques.clear();
     FNbLigneIgnoree = 0;
     FNbLignesErreurs = 0;
     FCodeErreur = -1;
@@ -133,6 +134,8 @@ QString TImportAvecRapport::RecupererRapportFinal() const
     else if (FNbLignesErreurs > 1)
         texte += KSautDeLigne + KSautDeLigne +
                  Format(LoadResString(ImportAvecRapport_RS_ImportPlusieursLignesEnErreurs), {FNbLignesErreurs});
+    if (!FRemarques.isEmpty())
+        texte += KSautDeLigne + KSautDeLigne + FRemarques.join(KSautDeLigne);
     return texte;
 }
 

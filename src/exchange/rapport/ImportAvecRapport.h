@@ -67,6 +67,11 @@ public:
     // One creation of each entity named, as entities created along the way.
     void AjouterCreationAutresEntites(const QStringList& AEntites);
 
+    // What the source said of what it read (a line with more values than columns, the encoding
+    // a file was read with): appended to the report after the counts, one a line. Given after
+    // the run; the next run starts without.
+    void AjouterRemarques(const QStringList& ARemarques) { FRemarques += ARemarques; }
+
     // The report text; lines are separated by carriage return and line feed.
     QString RecupererRapportFinal() const;
     // What the run counted under that entity (case ignored); none when it counted nothing.
@@ -95,6 +100,7 @@ private:
 
     std::vector<TypeMessageRapportImport> FListeMessageRapportImport;
     std::vector<TEntree> FRapportFinal;
+    QStringList FRemarques;
     TypeCodeValidationImportExport FCodeErreur = -1;
     int32_t FNbLignesErreurs = 0;
 };

@@ -125,5 +125,21 @@ TEST(ImportAvecRapport, InitialiserImportStartsTheReportAgain)
     EXPECT_EQ(import->RecupererRapportFinal(), LoadResString(ImportAvecRapport_RS_ImportAucuneDonneeTraitee));
 }
 
+// What the source said follows the counts, one remark a line; the next run starts without.
+TEST(ImportAvecRapport, TheSourcesRemarksCloseTheReport)
+{
+    Possede<TImportRapportEssai> import = Creer<TImportRapportEssai>();
+    TCorrespondanceImport correspondance(true);
+    import->InitialiserImport(correspondance);
+    import->AjouterCreationEntite(QStringLiteral("Enseignant"), true, 3);
+    import->Ignorer(1);
+    import->AjouterRemarques({QStringLiteral("Ligne 12 : 4 valeurs pour 3 colonnes"), QStringLiteral("Lu en Windows-1252")});
+    EXPECT_EQ(import->RecupererRapportFinal(),
+              QStringLiteral("\r\n- 3 enseignants créés\r\n\r\nUne ligne a été ignorée\r\n\r\n"
+                             "Ligne 12 : 4 valeurs pour 3 colonnes\r\nLu en Windows-1252"));
+    import->InitialiserImport(correspondance);
+    EXPECT_EQ(import->RecupererRapportFinal(), LoadResString(ImportAvecRapport_RS_ImportAucuneDonneeTraitee));
+}
+
 } // namespace
 } // namespace orv

@@ -89,6 +89,8 @@ void TSourceImportTxt::InitialiserSource()
     FReader->GetNbLignes();
     IgnorerLignes();
     FCompteur = 0;
+    FRemarquesLignes.clear();
+    FLignesEnTropNonCitees = 0;
 }
 
 bool TSourceImportTxt::ProchainTupleImport()
@@ -115,9 +117,20 @@ void TSourceImportTxt::ImporterTuple(TCorrespondanceImport& ACorrespondance)
             ++Source.FCompteur;
         }
     } apres{*this};
+    const int32_t numeroLigne = FReader->NumeroLigne() + 1;
     const QStringList valeurs = LireLigneDecoupee();
     FStrLigne = JoindreValeursSeparees(valeurs, FSeparateurChamps, QLatin1Char('"'));
     const int32_t nombre = ACorrespondance.NbChampsSources();
+    // The values beyond the columns are not imported: the report says so, line by line.
+    if (valeurs.size() > nombre) {
+        if (FRemarquesLignes.size() < RemarquesLignesMax)
+            FRemarquesLignes.append(QString::fromUtf8(MessagesTexteImportExport::ValeursEnTrop)
+                                        .arg(numeroLigne)
+                                        .arg(valeurs.size())
+                                        .arg(nombre));
+        else
+            ++FLignesEnTropNonCitees;
+    }
     for (int32_t i = 0; i < nombre; ++i)
         ACorrespondance.NotifierDonneeImport(GetChampSource(i), *FOptionsFormat,
                                              QVariant(i < valeurs.size() ? valeurs[i] : QString()));
@@ -162,6 +175,18 @@ void TSourceImportTxt::InitialiserCorrespondance(Possede<TCorrespondanceImport>&
 }
 
 int32_t TSourceImportTxt::GetNbLignes() { return FReader->GetNbLignes(); }
+
+QStringList TSourceImportTxt::Remarques() const
+{
+    QStringList remarques;
+    // Only a file: the clipboard's text has no encoding of its own.
+    if (FStreamPossede == nullptr && FReader->EncodageLu().GetNature() == TEncodage::Nature::Windows1252)
+        remarques.append(QString::fromUtf8(MessagesTexteImportExport::LuEnWindows1252));
+    remarques += FRemarquesLignes;
+    if (FLignesEnTropNonCitees > 0)
+        remarques.append(QString::fromUtf8(MessagesTexteImportExport::AutresLignesValeursEnTrop).arg(FLignesEnTropNonCitees));
+    return remarques;
+}
 
 void TSourceImportTxt::CopierLignesIgnorees(TTextStreamWriter& AWriter)
 {

@@ -49,8 +49,8 @@ public:
     void InitialiserSource() override;
     // False after the last line, or once NombreTuplesAImporter tuples were offered.
     bool ProchainTupleImport() override;
-    // The next line's values, each under its column; a short line gives empty values. Raises
-    // EExceptionImportExport after the last line.
+    // The next line's values, each under its column; a short line gives empty values, a longer
+    // one a remark. Raises EExceptionImportExport after the last line.
     void ImporterTuple(TCorrespondanceImport& ACorrespondance) override;
     // The columns of the header line (the last skipped) or of the widest of the first
     // LignesApercuColonnes lines after it, whichever has more, numbered and unbound (a
@@ -63,6 +63,11 @@ public:
     static constexpr int32_t LignesApercuColonnes = 10;
 
     int32_t GetNbLignes();
+    // What the run met that the user should know, in French, for the import's report: the file
+    // read as Windows-1252 (not UTF-8), and each line imported with more values than columns
+    // (by its number in the file; beyond RemarquesLignesMax of them, their count).
+    QStringList Remarques() const;
+    static constexpr int32_t RemarquesLignesMax = 100;
     // Rewinds and writes the skipped lines to AWriter (a file of rejected lines keeps the header).
     void CopierLignesIgnorees(TTextStreamWriter& AWriter);
 
@@ -95,6 +100,9 @@ protected:
     int32_t FNbLignesIgnorees;
 
 private:
+    // The remarks of the lines with more values than columns, and how many more there were.
+    QStringList FRemarquesLignes;
+    int32_t FLignesEnTropNonCitees = 0;
     // For each line, the first line from it on that ends outside quotes when entered inside a
     // quoted value (the number of lines when none does): where a value left open ends. Made on
     // the first open value after loading.

@@ -7,6 +7,7 @@
 #include "exchange/testing/ChampsTexteEssai.h"
 #include "exchange/testing/ImportEssai.h"
 #include "exchange/testing/RapportErreursEssai.h"
+#include "exchange/texte/Messages.h"
 #include "exchange/texte/TextStreamWriter.h"
 #include "runtime/application/Progression.h"
 
@@ -31,6 +32,7 @@ struct TLectureSource
 {
     QStringList Lignes;
     std::vector<QStringList> Valeurs;
+    QStringList Remarques;
 };
 
 TLectureSource LireSource(const QByteArray& AOctets, QChar ASeparateur, int32_t AIgnorees = 0,
@@ -61,6 +63,7 @@ TLectureSource LireSource(const QByteArray& AOctets, QChar ASeparateur, int32_t 
             valeurs.append(champ->Val);
         lecture.Valeurs.push_back(valeurs);
     }
+    lecture.Remarques = source.Remarques();
     return lecture;
 }
 
@@ -246,6 +249,50 @@ public:
     uint32_t Max = 0;
     std::vector<uint32_t> Valeurs;
 };
+
+// What the report is told of the file: each line imported with more values than the columns
+// (the columns come from the header and the preview's lines, so a wider line further down loses
+// its last values), by its number in the file; beyond a hundred such lines, their count; and a
+// file that is not UTF-8, read as Windows-1252.
+TEST(SourceImportTxt, TheRemarksNameTheLongerLinesAndAWindows1252File)
+{
+    const auto lignes = [](int32_t ANombre, const QByteArray& ALigne) {
+        QByteArray octets;
+        for (int32_t i = 0; i < ANombre; ++i)
+            octets += ALigne + "\r\n";
+        return octets;
+    };
+    const QString enTrop = QString::fromUtf8(MessagesTexteImportExport::ValeursEnTrop);
+    const QString ansi = QString::fromUtf8(MessagesTexteImportExport::LuEnWindows1252);
+    QStringList cent;
+    for (int32_t i = 0; i < TSourceImportTxt::RemarquesLignesMax; ++i)
+        cent.append(enTrop.arg(13 + i).arg(5).arg(3));
+    struct Cas
+    {
+        const char* Nom;
+        QByteArray Octets;
+        QStringList Remarques;
+    };
+    const Cas cas[] = {
+        {"des lignes de même largeur", "a;b;c\r\n" + lignes(20, "1;2;3"), {}},
+        {"la ligne 13, après l'aperçu, a deux valeurs de plus",
+         "a;b;c\r\n" + lignes(11, "1;2;3") + "1;2;3;4;5\r\n" + lignes(2, "1;2"),
+         {enTrop.arg(13).arg(5).arg(3)}},
+        {"une valeur entre guillemets sur deux lignes compte pour sa première",
+         "a;b;c\r\n" + lignes(11, "1;2;3") + "1;\"x\r\ny\";3;4\r\n1;2;3\r\n",
+         {enTrop.arg(13).arg(4).arg(3)}},
+        {"au-delà de cent lignes, leur nombre", "a;b;c\r\n" + lignes(11, "1;2;3") + lignes(103, "1;2;3;4;5"),
+         cent + QStringList{QString::fromUtf8(MessagesTexteImportExport::AutresLignesValeursEnTrop).arg(3)}},
+        {"UTF-8 accentué", "Matière;Salle\r\nFrançais;101\r\n", {}},
+        {"Windows-1252", "Mati\xE8re;Salle\r\nFran\xE7\x61is;101\r\n", {ansi}},
+        {"Windows-1252 et une ligne longue", "Mati\xE8re;Salle\r\n" + lignes(11, "x;y") + "Fran\xE7\x61is;101;102\r\n",
+         {ansi, enTrop.arg(13).arg(3).arg(2)}},
+    };
+    for (const Cas& c : cas) {
+        const TLectureSource lecture = LireSource(c.Octets, QLatin1Char(';'), 1);
+        EXPECT_EQ(lecture.Remarques, c.Remarques) << c.Nom << ": " << lecture.Remarques.join(u'|').toStdString();
+    }
+}
 
 TEST(SourceImportTxt, AnImportRunReadsTheFileAndReportsItsBadLines)
 {

@@ -23,6 +23,10 @@ ORV_RESOURCESTRING(Publication_RS_FichiersIgnores, 65457,
 ORV_RESOURCESTRING(Publication_RS_SansDestination, 65459,
                    "Aucune base n'est ouverte : les pages Web n'ont pas de répertoire de destination.")
 ORV_RESOURCESTRING(Publication_RS_PagesNonEcrites, 65458, "Les pages Web n'ont pas pu être écrites : %s")
+ORV_RESOURCESTRING(Publication_RS_RacineNonConfirmee, 65460,
+                   "Le fichier racine des pages Web \"%s\" vient des réglages de la base et n'a pas été confirmé "
+                   "sur ce poste : aucune page n'est publiée. Confirmez-le dans la boîte \"Répertoire de "
+                   "destination des pages Web\".")
 
 void DeclarerResourceStringsPublicationWeb();
 

@@ -2,6 +2,7 @@
 
 #include "printing/publication/RepertoirePublication.h"
 
+#include "printing/publication/JournalPublication.h"
 #include "printing/publication/Messages.h"
 #include "printing/publication/NomsFichiersWeb.h"
 #include "printing/publication/TexteMarque.h"
@@ -52,7 +53,10 @@ bool EstNomRepertoireGenre(const QString& ANomMajuscule)
 
 } // namespace
 
-TRepertoirePublication::TRepertoirePublication(QString AFichierRacine) : FFichierRacine(std::move(AFichierRacine)) {}
+TRepertoirePublication::TRepertoirePublication(QString AFichierRacine, bool AConfirme)
+    : FFichierRacine(std::move(AFichierRacine)), FConfirme(AConfirme)
+{
+}
 
 QString TRepertoirePublication::RepertoireHTML() const
 {
@@ -114,7 +118,7 @@ void TraiterPagesHTMLObsoletes(const TRepertoirePublication& ARepertoire, bool A
                                IDialoguesPublication& ADialogues)
 {
     QString version;
-    if (!LireVersionPagesHTML(ARepertoire, version) || !version.trimmed().isEmpty())
+    if (!ARepertoire.Confirme() || !LireVersionPagesHTML(ARepertoire, version) || !version.trimmed().isEmpty())
         return;
     const QString titre = LoadResString(Publication_RS_PagesModifieesTitre);
     if (!ARenommer) {
@@ -176,9 +180,16 @@ bool VerifierRepertoireDestination(const TRepertoirePublication& ARepertoire, bo
                                    IDialoguesPublication& ADialogues)
 {
     const QString dossier = ARepertoire.RepertoireHTML();
-    if (QFileInfo(dossier).isDir() || (!dossier.isEmpty() && QDir().mkpath(dossier)))
+    QString texte;
+    if (!ARepertoire.Confirme()) {
+        texte = Format(LoadResString(Publication_RS_RacineNonConfirmee),
+                       {QDir::toNativeSeparators(ARepertoire.FichierRacine())});
+        JournaliserAnomaliePublication(texte);
+    } else if (QFileInfo(dossier).isDir() || (!dossier.isEmpty() && QDir().mkpath(dossier))) {
         return true;
-    const QString texte = Format(LoadResString(Publication_RS_RepertoireIntrouvable), {dossier});
+    } else {
+        texte = Format(LoadResString(Publication_RS_RepertoireIntrouvable), {dossier});
+    }
     if (ASupervision) {
         ADialogues.Alerter(LoadResString(Publication_RS_GestionImpossible), texte);
     } else {

@@ -7,6 +7,10 @@
 //   TRepertoirePublication rep(parametres.FNomFichierCompletHTML->FNomComplet);
 //   if (!VerifierRepertoireDestination(rep, false, dialogues)) return;   // told to the user
 //   rep.RepertoireGenre(TypeGenreRessource::Salle)                      // ".../salles"
+//
+// The root file is a setting of the base, and a base comes from colleagues and archives as well
+// as from this machine's user: the world that names it says whether the user confirmed it on
+// this machine; an unconfirmed destination is neither written to, renamed nor cleaned.
 
 #include <QString>
 
@@ -19,7 +23,8 @@ enum class TypeGenreRessource : uint8_t;
 class TRepertoirePublication
 {
 public:
-    explicit TRepertoirePublication(QString AFichierRacine);
+    // AConfirme: the user confirmed this root file on this machine (or it is the base's default).
+    explicit TRepertoirePublication(QString AFichierRacine, bool AConfirme = true);
 
     // The root file, its full name.
     const QString& FichierRacine() const { return FFichierRacine; }
@@ -31,9 +36,12 @@ public:
     QString Fichier(const QString& ANom) const;
     // The root file's extension, without its dot ("htm").
     QString ExtensionRacine() const;
+    // Whether the publication may write, rename and remove files there.
+    bool Confirme() const { return FConfirme; }
 
 private:
     QString FFichierRacine;
+    bool FConfirme = true;
 };
 
 // The root file a base's configuration names. The default one lies in "Dossier_HTML" under the
@@ -54,7 +62,7 @@ public:
 // Whether the root file exists; AVersion receives the version its "versionov" meta element
 // carries (empty when it has none or the file cannot be read).
 bool LireVersionPagesHTML(const TRepertoirePublication& ARepertoire, QString& AVersion);
-// A publication that carries no version: renamed aside to the HTML folder + "_ancien" when
+// A publication that carries no version (in a confirmed destination): renamed aside to the HTML folder + "_ancien" when
 // asked to (and that folder does not exist yet), told to the user in every case.
 void TraiterPagesHTMLObsoletes(const TRepertoirePublication& ARepertoire, bool ARenommer,
                                IDialoguesPublication& ADialogues);
@@ -65,8 +73,9 @@ void CopierFichiersGenre(const QString& ASource, const QString& ADestination);
 // Copies a whole publication: the root file, the genre folders and pages, the style sheets and
 // scripts.
 void CopierPublication(const TRepertoirePublication& AAncien, const TRepertoirePublication& ANouveau);
-// True when the HTML folder exists or could be created; otherwise tells the user and, for a
-// generation, opens the destination folder dialog.
+// True when the destination is confirmed and its HTML folder exists or could be created;
+// otherwise journals and tells the user why and, for a generation, opens the destination folder
+// dialog.
 bool VerifierRepertoireDestination(const TRepertoirePublication& ARepertoire, bool ASupervision,
                                    IDialoguesPublication& ADialogues);
 

@@ -137,6 +137,30 @@ TEST_F(RepertoirePublication, VerifierDestination)
     EXPECT_EQ(FDialogues.FDialoguesDestination, 1);
 }
 
+// A root file the user did not confirm on this machine: the generation and the supervision are
+// refused with the reason and the folder is not even created; a publication of an older version
+// there is not renamed aside.
+TEST_F(RepertoirePublication, UneRacineNonConfirmeeNEstNiCreeeNiRenommee)
+{
+    const TRepertoirePublication rep(Chemin(QStringLiteral("maison/site/index.htm")), false);
+    for (const bool supervision : {true, false}) {
+        EXPECT_FALSE(VerifierRepertoireDestination(rep, supervision, FDialogues));
+    }
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("maison"))));
+    ASSERT_EQ(FDialogues.FAlertes.size(), 2u);
+    EXPECT_TRUE(FDialogues.FAlertes[0].startsWith(QStringLiteral("Gestion impossible | ")));
+    EXPECT_TRUE(FDialogues.FAlertes[1].contains(QStringLiteral("n'a pas été confirmé sur ce poste")));
+    EXPECT_TRUE(FDialogues.FAlertes[1].contains(QDir::toNativeSeparators(rep.FichierRacine())));
+    // The generation opens the destination dialog, where the user may confirm it.
+    EXPECT_EQ(FDialogues.FDialoguesDestination, 1);
+
+    Ecrire(rep.FichierRacine(), "<html></html>");
+    TraiterPagesHTMLObsoletes(rep, true, FDialogues);
+    EXPECT_TRUE(QFile::exists(rep.FichierRacine()));
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("maison/site_ancien"))));
+    EXPECT_EQ(FDialogues.FAlertes.size(), 2u);
+}
+
 // A name of the user's choice stays; the default one stays under a program folder that can be
 // written to (the build's folder here).
 TEST_F(RepertoirePublication, RacineEffective)

@@ -396,7 +396,8 @@ bool ConvertirPagesObsoletes(TBaseXiOV& ABase, IMondePublicationHTML& AMonde)
 {
     const TRepertoirePublication& repertoire = AMonde.Repertoire();
     QString version;
-    if (!LireVersionPagesHTML(repertoire, version))
+    // Nothing is removed from a destination the user did not confirm.
+    if (!repertoire.Confirme() || !LireVersionPagesHTML(repertoire, version))
         return false;
     const bool sansVersion = version.trimmed().isEmpty();
     const int32_t majeur = NumeroMajeurVersion(version);

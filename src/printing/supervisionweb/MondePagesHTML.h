@@ -5,7 +5,8 @@
 // genre's shared pages, the conversion of an older publication, the user's filter settings,
 // the genre the timetable screens showed last, the default
 // browser, and the root file and tracking settings of the base's configuration (answered with
-// the service's reason when it refuses). The program answers it over the open base
+// the service's reason when it refuses), and the user's confirmation of a root file the base
+// brought for this machine. The program answers it over the open base
 // (app/mondes/impression); tests hand in one over a copy of a base.
 //
 // Threads: the user-interface thread only.
@@ -65,7 +66,12 @@ public:
     virtual bool EstAdministrateur() const = 0;
     // The new root file chosen in a save dialog starting at AFichierActuel; empty when cancelled.
     virtual QString ChoisirFichierRacine(const QString& AFichierActuel) = 0;
+    // The new root file recorded in the base; the user chose it here, so it is also confirmed
+    // for this machine.
     virtual TStatut ModifierFichierRacineHTML(const QString& AFichierRacine) = 0;
+    // The base's current root file (Repertoire()) confirmed by the user for this machine: the
+    // publication writes there from now on.
+    virtual TStatut ConfirmerFichierRacine() = 0;
     virtual TStatut ModifierSuiviModificationPageHTML(bool ASuivi) = 0;
 };
 

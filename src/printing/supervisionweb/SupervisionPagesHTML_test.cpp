@@ -77,6 +77,7 @@ public:
     bool EstAdministrateur() const override { return true; }
     QString ChoisirFichierRacine(const QString&) override { return {}; }
     TStatut ModifierFichierRacineHTML(const QString&) override { return TStatut::Succes(); }
+    TStatut ConfirmerFichierRacine() override { return TStatut::Succes(); }
     TStatut ModifierSuiviModificationPageHTML(bool) override { return TStatut::Succes(); }
 
     TRepertoirePublication FRepertoire;

@@ -180,15 +180,23 @@ bool TApplicationCommuneSarvex::ChangeModeExclusif(bool, TypeActionExclusive, bo
 void TApplicationCommuneSarvex::VerifierInstanceUnique(bool AAfficherMessage, const QString& ANom,
                                                        int32_t ANombreMax, const QString& AClasseFenetre)
 {
+    QStringList detenteurs;
     for (int32_t i = 1; i <= ANombreMax; ++i) {
         const QString nom = i == 1 ? ANom : ANom + QString::number(i);
         if (!TesterInstanceUnique(nom, AClasseFenetre))
             return;
+        if (const QString detenteur = DetenteurInstance(nom); !detenteur.isEmpty())
+            detenteurs << detenteur;
     }
     QString message;
-    if (AAfficherMessage)
+    if (AAfficherMessage) {
         message = ANombreMax <= 1 ? QString::fromUtf8(KMsgInstanceUnique)
                                   : QString::fromUtf8(KMsgInstancesMax).replace(QLatin1String("%d"), QString::number(ANombreMax));
+        // The user can find the running instance, or the stale lock, by its holder.
+        if (!detenteurs.isEmpty())
+            message += QLatin1Char(' ') +
+                       QString::fromUtf8(KMsgInstanceDetenue).replace(QLatin1String("%s"), detenteurs.join(QStringLiteral(" ; ")));
+    }
     throw Exception(message);
 }
 

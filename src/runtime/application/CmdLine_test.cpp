@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 namespace orv {
@@ -265,20 +266,49 @@ TEST_F(InstanceUnique, LeNombreDInstancesPermisEstRespecte)
 
     Possede<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
     EXPECT_NO_THROW(app->VerifierInstanceUnique(true, nom, 3, QString()));
+    // The holders are named as their lock files record them: this process, here.
+    const QString ici = QStringLiteral("le processus %1 (%2) sur le poste « %3 »")
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(QCoreApplication::applicationName(), QSysInfo::machineHostName());
     try {
         app->VerifierInstanceUnique(true, nom, 3, QString());
         ADD_FAILURE() << "a fourth instance was accepted";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cette application ne peut être lancée que 3 fois sur ce poste."));
+        EXPECT_EQ(e.Message(), QStringLiteral("Cette application ne peut être lancée que 3 fois sur ce poste. "
+                                              "Elle est déjà ouverte par %1 ; %1 ; %1.")
+                                   .arg(ici));
     }
     try {
         app->VerifierInstanceUnique(true, nom, 1, QString());
         ADD_FAILURE();
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cette application ne peut être lancée qu'une seule fois sur ce poste."));
+        EXPECT_EQ(e.Message(), QStringLiteral("Cette application ne peut être lancée qu'une seule fois sur ce poste. "
+                                              "Elle est déjà ouverte par %1.")
+                                   .arg(ici));
     }
     LibererInstancesUniques();
     EXPECT_FALSE(TesterInstanceUnique(nom, QString()));
+}
+
+// A lock another machine holds (a home folder shared between posts), or one that cannot be read:
+// the refusal names its process, application and post, or says that the lock names nobody.
+TEST_F(InstanceUnique, LeRefusNommeLeDetenteurDuVerrou)
+{
+    const QString nom = QStringLiteral("Voisin%1").arg(QCoreApplication::applicationPid());
+    QFile verrou(FDossier.filePath("Sarvex-" + nom + ".lock"));
+    ASSERT_TRUE(verrou.open(QIODevice::WriteOnly));
+    verrou.write("4242\norvanel\nsalle-b12\n");
+    verrou.close();
+    Possede<TApplicationCommuneSarvex> app(Creer<TApplicationCommuneSarvex>());
+    try {
+        app->VerifierInstanceUnique(true, nom, 1, QString());
+        ADD_FAILURE() << "the lock of another post was taken";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cette application ne peut être lancée qu'une seule fois sur ce poste. "
+                                              "Elle est déjà ouverte par le processus 4242 (orvanel) sur le poste "
+                                              "« salle-b12 »."));
+    }
+    EXPECT_EQ(DetenteurInstance(QStringLiteral("Libre%1").arg(QCoreApplication::applicationPid())), QString());
 }
 
 TEST_F(InstanceUnique, UnSecondDemarrageDemandeALInstanceEnPlaceDeSeMontrer)

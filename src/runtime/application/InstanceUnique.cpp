@@ -66,7 +66,33 @@ QString RepertoireInstances()
     return DossierExecutionUtilisateur();
 }
 
+// The slot's name as given, or the application's own.
+QString NomInstance(const QString& ANom)
+{
+    return ANom.isEmpty() ? QFileInfo(QCoreApplication::applicationName()).fileName() : ANom;
+}
+
 } // namespace
+
+QString DetenteurInstance(const QString& ANom)
+{
+    const QString repertoire = RepertoireInstances();
+    if (repertoire.isEmpty())
+        return {};
+    const QString chemin = QDir(repertoire).filePath(NomSur(NomInstance(ANom)) + QStringLiteral(".lock"));
+    if (!QFileInfo::exists(chemin))
+        return {};
+    qint64 pid = 0;
+    QString poste, application;
+    if (!QLockFile(chemin).getLockInfo(&pid, &poste, &application))
+        return QStringLiteral("un processus que le verrou « %1 » ne nomme pas (illisible)").arg(QDir::toNativeSeparators(chemin));
+    QString texte = QStringLiteral("le processus %1").arg(pid);
+    if (!application.isEmpty())
+        texte += QStringLiteral(" (%1)").arg(application);
+    if (!poste.isEmpty())
+        texte += QStringLiteral(" sur le poste « %1 »").arg(poste);
+    return texte;
+}
 
 void DefinirRepertoireInstances(const QString& ARepertoire)
 {
@@ -85,10 +111,7 @@ bool TesterInstanceUnique(const QString& ANom, const QString& AClasseFenetre)
 
 TypeEtatInstance TesterInstance(const QString& ANom, const QString&)
 {
-    QString nom = ANom;
-    if (nom.isEmpty())
-        nom = QFileInfo(QCoreApplication::applicationName()).fileName();
-    const QString nomSur = NomSur(nom);
+    const QString nomSur = NomSur(NomInstance(ANom));
     if (GSlots.count(nomSur))
         return TypeEtatInstance::Occupee; // this process already holds it: another start of the same slot is refused
     const QString repertoire = RepertoireInstances();

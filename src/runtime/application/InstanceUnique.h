@@ -22,6 +22,11 @@ bool TesterInstanceUnique(const QString& ANom, const QString& AClasseFenetre);
 enum class TypeEtatInstance : unsigned char { Libre, Occupee, Impossible };
 TypeEtatInstance TesterInstance(const QString& ANom, const QString& AClasseFenetre);
 
+// Who holds the slot of that name, in French, for the message that refuses a start ("le
+// processus 4242 (orvanel) sur le poste « salle-b12 »"), as its lock file records it; a lock that
+// cannot be read says so. Empty when nobody holds it.
+QString DetenteurInstance(const QString& ANom);
+
 // Where the lock files and sockets go (the user's runtime folder by default); an empty folder puts
 // the default back.
 void DefinirRepertoireInstances(const QString& ARepertoire);

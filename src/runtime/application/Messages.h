@@ -30,6 +30,8 @@ inline constexpr const char* KMsgParametreManquant = "Paramètre \"%s\" manquant
 inline constexpr const char* KMsgInstanceUnique =
     "Cette application ne peut être lancée qu'une seule fois sur ce poste.";
 inline constexpr const char* KMsgInstancesMax = "Cette application ne peut être lancée que %d fois sur ce poste.";
+// Who holds the instances already running (one holder or several, joined by " ; ").
+inline constexpr const char* KMsgInstanceDetenue = "Elle est déjà ouverte par %s.";
 inline constexpr const char* KTitreErreurBase = "Erreur Base de données";
 inline constexpr const char* KMsgDetail = "Détail :";
 inline constexpr const char* KMsgFinDeTraitement = "Fin de traitement";

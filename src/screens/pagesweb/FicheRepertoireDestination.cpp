@@ -57,6 +57,15 @@ TFicheRepertoireDestination::TFicheRepertoireDestination(IMondeEcransPagesWeb& A
         u"EcrParametrePreferenceHTMLActiveSuivi", QStringLiteral("Signaler les emplois du temps modifiés depuis leur publication")));
     CheckBoxSuiviModification->setGeometry(8, 104, 420, 20);
     CheckBoxSuiviModification->OnClick = [this](TSXCustomCBRB&) { SuiviClique(); };
+    BtnConfirmer = FairePossede<TSXbsSkinButton>(client).release();
+    BtnConfirmer->setObjectName(QStringLiteral("BtnConfirmer"));
+    BtnConfirmer->SetCaption(TxtOuDefaut(u"EcrRepDestConfirmer", QStringLiteral("Confirmer ce répertoire")));
+    BtnConfirmer->setToolTip(TxtOuDefaut(u"EcrRepDestConfirmerAide",
+                                         QStringLiteral("Ce répertoire vient des réglages de la base et n'a pas été "
+                                                        "confirmé sur ce poste : les pages Web n'y sont pas publiées.")));
+    BtnConfirmer->setGeometry(8, 134, 180, 26);
+    BtnConfirmer->setVisible(false);
+    BtnConfirmer->OnClick = [this] { BtnConfirmerClick(); };
     ButtonFermer = FairePossede<TSXbsSkinButton>(client).release();
     ButtonFermer->setObjectName(QStringLiteral("ButtonFermer"));
     ButtonFermer->SetCaption(TxtOuDefaut(u"SupConstFermer", QStringLiteral("Fermer")));
@@ -83,6 +92,7 @@ void TFicheRepertoireDestination::MettreAJourAffichage()
     EditPath->setText(QDir::toNativeSeparators(repertoire.RepertoireHTML()));
     LabelRacine->setText(QFileInfo(repertoire.FichierRacine()).fileName());
     CheckBoxSuiviModification->InitialiserChecked(FMonde.SuiviModifications());
+    BtnConfirmer->setVisible(!repertoire.FichierRacine().isEmpty() && !repertoire.Confirme());
 }
 
 void TFicheRepertoireDestination::Signaler(const TStatut& AStatut)
@@ -97,6 +107,12 @@ void TFicheRepertoireDestination::SuiviClique()
     if (!FMonde.EstAdministrateur())
         return;
     Signaler(FMonde.ModifierSuiviModificationPageHTML(CheckBoxSuiviModification->Checked()));
+    MettreAJourAffichage();
+}
+
+void TFicheRepertoireDestination::BtnConfirmerClick()
+{
+    Signaler(FMonde.ConfirmerFichierRacine());
     MettreAJourAffichage();
 }
 

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -103,6 +104,11 @@ public:
         if (!Refus.isEmpty())
             return TStatut::Echec(Refus);
         FRepertoire = TRepertoirePublication(AFichierRacine);
+        return TStatut::Succes();
+    }
+    TStatut ConfirmerFichierRacine() override
+    {
+        FRepertoire = TRepertoirePublication(FRepertoire.FichierRacine(), true);
         return TStatut::Succes();
     }
     TStatut ModifierSuiviModificationPageHTML(bool ASuivi) override
@@ -311,6 +317,23 @@ TEST_F(FichesPagesWebEssai, InterruptionDeLaRepublication)
 // Another name in the same folder renames the root file; an empty other folder is offered the
 // copy; a refusal is told with its reason and the setting shown as it stands; a
 // non-administrator cannot change anything.
+// A root file the base brought and the user has not confirmed here: the dialog offers
+// "Confirmer ce répertoire" to any user; a click confirms it and the button goes.
+TEST_F(FichesPagesWebEssai, ConfirmerLaRacineVenueDeLaBase)
+{
+    FMonde->Administrateur = false;
+    FMonde->FRepertoire = TRepertoirePublication(FDossier.filePath(QStringLiteral("site/index.htm")), false);
+    TFicheRepertoireDestination fiche(*FMonde);
+    fiche.Preparer();
+    fiche.show();
+    ASSERT_TRUE(fiche.BtnConfirmer->isVisible());
+    QTest::mouseClick(fiche.BtnConfirmer, Qt::LeftButton, {}, fiche.BtnConfirmer->rect().center());
+    EXPECT_TRUE(FMonde->FRepertoire.Confirme());
+    EXPECT_EQ(FMonde->FRepertoire.FichierRacine(), FDossier.filePath(QStringLiteral("site/index.htm")));
+    EXPECT_FALSE(fiche.BtnConfirmer->isVisible());
+    EXPECT_TRUE(FMonde->Messages.isEmpty());
+}
+
 TEST_F(FichesPagesWebEssai, RepertoireDestination)
 {
     QFile racine(FMonde->Repertoire().FichierRacine());

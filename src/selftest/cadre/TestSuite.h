@@ -10,6 +10,8 @@
 #include "platform/rtl/Possede.h"
 #include "selftest/cadre/TestCase.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace orv {
@@ -24,6 +26,11 @@ public:
 
     bool EstSuite() const override { return true; }
     std::vector<TTest*> Tests() const override;
+
+    // What the suite's report tells beside its results: the service operations its tests leave
+    // uncovered, one a line. The run's report carries them (never the program's error output).
+    const QStringList& Remarques() const { return FRemarques; }
+    void AjouterRemarques(const QStringList& ARemarques) { FRemarques += ARemarques; }
 
     // The suite of a test class: one object of T, made from AArguments, per published method.
     template <class T, class... A>
@@ -44,6 +51,7 @@ protected:
 
 private:
     std::vector<Possede<TTest>> FTests;
+    QStringList FRemarques;
 };
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "runtime/application/JournauxEvenements.h"
 #include "selftest/cadre/TestCase.h"
 #include "selftest/cadre/TestNonImplemente.h"
+#include "selftest/cadre/TestSuite.h"
 #include "selftest/rapport/Messages.h"
 #include "selftest/rapport/NUnitResults.h"
 
@@ -109,6 +110,10 @@ void TNUnitXMLTestListener::StartSuite(TTest& ASuite)
     FTestSuite = suite.Element();
     suite.SetSuccess(Vrai());
     suite.SetName(ASuite.GetName());
+    // The suite's remarks (the service operations without a test) in its description, which a
+    // build server shows and no reader of the results counts.
+    if (const auto* s = dynamic_cast<const TTestSuite*>(&ASuite); s && !s->Remarques().isEmpty())
+        suite.SetDescription(s->Remarques().join(QLatin1Char('\n')));
 }
 
 void TNUnitXMLTestListener::StartTest(TTest& ATest)

@@ -11,7 +11,8 @@
 // a temporary file (platform/system/FichierEntier.h). A report that cannot be written is logged,
 // journalled, and counts one in the exit code. The file's "failures" counts the failures and the
 // errors, "not-run" the tests not written yet; a suite in which a test failed reads "False", and
-// so do the suites around it. A disabled test is not run and does not appear.
+// so do the suites around it; a suite's remarks (the service operations its tests leave
+// uncovered) are its "description", one a line. A disabled test is not run and does not appear.
 //
 // Threads: the thread that runs the tests.
 

@@ -155,6 +155,25 @@ TEST_F(RapportXML, QuatreTestsDansUneSuiteImbriqueeDonnentLeFichierAttendu)
     EXPECT_EQ(cas.Items(3).Reason().Message(), QStringLiteral("à écrire"));
 }
 
+// A suite's remarks, the service operations its tests leave uncovered, are in the report: the
+// suite's description, one a line, the file still valid; a suite without remarks has none.
+TEST_F(RapportXML, LesOperationsSansTestSontDansLeRapport)
+{
+    const QString fichier = FDossier.filePath(QStringLiteral("rapport.xml"));
+    Possede<TTestSuite> suite = SuiteImbriquee();
+    const QStringList manquants{QStringLiteral("*** Test unitaire de service manquant -> IServiceEssai->Supprimer"),
+                                QStringLiteral("*** Test unitaire de service manquant -> IServiceEssai->Copier")};
+    suite->AjouterRemarques(manquants);
+    const TExecutionXML x = Executer(*suite, fichier);
+    ASSERT_TRUE(x.Rapport) << x.Rapport.Message().toStdString();
+    EXPECT_EQ(VerdictXmllint(fichier), QString());
+    QDomDocument relu;
+    ASSERT_TRUE(relu.setContent(Lire(fichier)));
+    const TXMLTestsuiteType racine = GetTestResults(relu).Testsuite();
+    EXPECT_EQ(racine.Description().split(QLatin1Char('\n')), manquants);
+    EXPECT_EQ(racine.Results().Testsuite().Items(0).Description(), QString());
+}
+
 TEST_F(RapportXML, UnRapportPrecedentDisparaitDesLeDebut)
 {
     const QString fichier = FDossier.filePath(QStringLiteral("rapport.xml"));

@@ -471,3 +471,37 @@ TEST_F(FichierUtilisateurs, ChaqueOctetA0xFFEstLuOuRefuse)
     EXPECT_EQ(champsRefuses,
               (QStringList{"AdminPotentiel", "DeconnexionAuto", "DemarrerEnService", "Iconifier", "MDPModifiable"}));
 }
+
+// A damaged users file is refused with its cause after the reading's failure: cut inside its
+// tables, cut after its header, not a users file at all, empty.
+TEST_F(FichierUtilisateurs, UnFichierAbimeEstRefuseAvecSaCause)
+{
+    {
+        IPtr<TGestionBaseUtilisateurs> g = Ouvrir();
+        Remplir(*Base(*g));
+    }
+    const QByteArray reel = Contenu(Chemin());
+    const struct
+    {
+        const char* Cas;
+        QByteArray Octets;
+        QString Cause;
+    } cas[] = {
+        {"coupé au milieu", reel.left(reel.size() / 2), QStringLiteral("Nombre de tables lues inférieur au nombre de tables écrites")},
+        {"vide", QByteArray(), msg::MsgFichierTronque()},
+        {"autre chose", QByteArray("n'importe quoi, pas un fichier"), msg::MsgVersionProfilInconnue()},
+        {"coupé dans l'en-tête", reel.left(10), QStringLiteral("Fichier invalide")},
+    };
+    for (const auto& c : cas) {
+        Ecrire(Chemin(), c.Octets);
+        IPtr<TGestionBaseUtilisateurs> g = CreerPartage<TGestionBaseUtilisateurs>(
+            IPtr<IInstanciateurBase>(FInstanciateur.get()), utilisateurs::NomFichierUtilisateurs, FDossier.path());
+        g->CreerObjets();
+        const TStatut s = g->OuvrirOuCreerFichier(true);
+        ASSERT_FALSE(s) << c.Cas;
+        QStringList lignes = s.Message().split(QLatin1Char('\n'));
+        EXPECT_EQ(lignes.value(0), QStringLiteral("Lecture de la base utilisateurs Orvanel2011.profils impossible")) << c.Cas;
+        EXPECT_TRUE(lignes.mid(1).contains(c.Cause)) << c.Cas << ": " << s.Message().toStdString();
+        EXPECT_EQ(lignes.removeDuplicates(), 0) << c.Cas << ": " << s.Message().toStdString();
+    }
+}

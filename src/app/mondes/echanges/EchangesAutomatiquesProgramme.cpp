@@ -1,6 +1,6 @@
 #include "app/mondes/echanges/EchangesAutomatiquesProgramme.h"
 
-#include "app/mondes/echanges/LieuxConfirmesProgramme.h"
+#include "timetable/parametres/LieuxConfirmes.h"
 #include "app/mondes/echanges/MondeImportProgramme.h"
 #include "controls/composants/DialogueFichiers.h"
 #include "core/objet/DictionnaireExtensions.h"

@@ -1,6 +1,6 @@
 #include "app/mondes/echanges/ExportsAutoProgramme.h"
 
-#include "app/mondes/echanges/LieuxConfirmesProgramme.h"
+#include "timetable/parametres/LieuxConfirmes.h"
 
 #include "data/acces/ServicesOV.h"
 #include "data/base/NetBase.h"

@@ -2,6 +2,8 @@
 
 #include "app/mondes/impression/PagesWebProgramme.h"
 
+#include "timetable/parametres/LieuxConfirmes.h"
+
 #include "core/objet/InformationApplication.h"
 #include "core/objet/TypeVersion.h"
 #include "data/acces/ServiceRessource.h"
@@ -17,23 +19,59 @@
 #include "runtime/application/Dialogues.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QFileInfo>
+
 namespace orv {
+
+namespace {
+
+// The base's file, under which the places confirmed for it are kept; empty without one.
+QString NomFichierBase(const TBaseXiOV& ABase)
+{
+    const INetBase* net = NetBaseDeLaBase(ABase);
+    return net && net->GetEstChargee() ? net->NomFichier() : QString();
+}
+
+// The root file of the base's default publication on this machine; empty without a file.
+QString FichierRacineParDefaut(const TBaseXiOV& ABase)
+{
+    const QString base = NomFichierBase(ABase);
+    return base.isEmpty() ? QString() : FichierRacineEffectif(TNomFichierCompletHTML::FichierCompletParDefaut(base));
+}
+
+} // namespace
 
 QString FichierRacineHTMLBase(const TBaseXiOV& ABase)
 {
     const TParametresConfiguration* configuration = ABase.ParametresConfiguration();
     if (!configuration)
         return {};
-    QString configure = configuration->FNomFichierCompletHTML ? configuration->FNomFichierCompletHTML->FNomComplet.trimmed()
-                                                              : QString();
+    const QString configure = configuration->FNomFichierCompletHTML
+                                  ? configuration->FNomFichierCompletHTML->FNomComplet.trimmed()
+                                  : QString();
     // A base that names none publishes under the default name of its file.
-    if (configure.isEmpty()) {
-        const INetBase* net = NetBaseDeLaBase(ABase);
-        if (!net || !net->GetEstChargee() || net->NomFichier().isEmpty())
-            return {};
-        configure = TNomFichierCompletHTML::FichierCompletParDefaut(net->NomFichier());
-    }
+    if (configure.isEmpty())
+        return FichierRacineParDefaut(ABase);
     return FichierRacineEffectif(configure);
+}
+
+bool FichierRacineHTMLConfirme(const TBaseXiOV& ABase, const QString& AFichierRacine)
+{
+    if (AFichierRacine.isEmpty())
+        return false;
+    // The default root derives from the base's own file name, under this program's folders.
+    if (AFichierRacine == FichierRacineParDefaut(ABase))
+        return true;
+    const QFileInfo racine(AFichierRacine);
+    return LieuTacheConfirme(LieuConfirmePourBase(NomFichierBase(ABase)), racine.absolutePath(), racine.fileName());
+}
+
+TStatut ConfirmerFichierRacineHTML(const TBaseXiOV& ABase, const QString& AFichierRacine)
+{
+    if (AFichierRacine.isEmpty() || NomFichierBase(ABase).isEmpty())
+        return TStatut::Succes();
+    const QFileInfo racine(AFichierRacine);
+    return ConfirmerLieuPourBase(NomFichierBase(ABase), racine.absolutePath(), racine.fileName());
 }
 
 void TDialoguesPublicationProgramme::Alerter(const QString& ATitre, const QString& ATexte)
@@ -54,7 +92,11 @@ TMondePublicationHTMLProgramme::TMondePublicationHTMLProgramme(TBaseXiOV& ABase)
 
 const TRepertoirePublication& TMondePublicationHTMLProgramme::Repertoire() const
 {
-    FRepertoire = TRepertoirePublication(FichierRacineHTMLBase(FBase));
+    const QString racine = FichierRacineHTMLBase(FBase);
+    // Asked at every page of a publication: a root found confirmed stays so (the user's settings
+    // are read again only for another root, or one not confirmed yet).
+    const bool dejaConfirmee = !racine.isEmpty() && racine == FRepertoire.FichierRacine() && FRepertoire.Confirme();
+    FRepertoire = TRepertoirePublication(racine, dejaConfirmee || FichierRacineHTMLConfirme(FBase, racine));
     return FRepertoire;
 }
 

@@ -161,8 +161,14 @@ TStatut TMondePagesWebProgramme::ModifierFichierRacineHTML(const QString& AFichi
         if (!service)
             return TStatut::Echec(MsgEchecSansRaison());
         service->ModifierFichierRacineHTML(AFichierRacine);
-        return TStatut::Succes();
+        // Chosen by the user in the dialog: this machine's to publish to for the base.
+        return ConfirmerFichierRacineHTML(FBase, FichierRacineHTMLBase(FBase));
     });
+}
+
+TStatut TMondePagesWebProgramme::ConfirmerFichierRacine()
+{
+    return ConfirmerFichierRacineHTML(FBase, FichierRacineHTMLBase(FBase));
 }
 
 TStatut TMondePagesWebProgramme::ModifierSuiviModificationPageHTML(bool ASuivi)

@@ -44,6 +44,7 @@ public:
     bool EstAdministrateur() const override;
     QString ChoisirFichierRacine(const QString& AFichierActuel) override;
     TStatut ModifierFichierRacineHTML(const QString& AFichierRacine) override;
+    TStatut ConfirmerFichierRacine() override;
     TStatut ModifierSuiviModificationPageHTML(bool ASuivi) override;
 
     IMondePublicationHTML& Publication() { return FPublication; }

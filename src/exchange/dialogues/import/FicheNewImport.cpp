@@ -20,6 +20,7 @@
 #include "exchange/ov/vues/ViewImportBaseOV.h"
 #include "exchange/ov/vues/ViewImportSimulationOV.h"
 #include "exchange/rapport/ImportAvecRapport.h"
+#include "exchange/texte/SourceImportTxt.h"
 #include "exchange/texte/ViewSourceImportTxt.h"
 #include "exchange/vues/ViewImportExportTable.h"
 #include "platform/rtl/Exception.h"
@@ -617,8 +618,12 @@ void TFicheNewImport::Importer()
                 ~TOublier() { Vue.SetImport(nullptr); }
             } oublier{*FViewSimul};
             (void)import->LancerImport(*source, *correspondance, FViewSimul->HandlerLog());
-            if (rapport)
+            if (rapport) {
+                // The lines with values beyond the columns, the encoding the file was read with.
+                if (const auto* texte = dynamic_cast<const TSourceImportTxt*>(source.get()))
+                    rapport->AjouterRemarques(texte->Remarques());
                 FMonde.Message(rapport->RecupererRapportFinal(), Cle(u"EcrImportRapportDImport", "Rapport d'import"));
+            }
             FViewSimul->CloreFichiersLog();
         });
     } catch (const Exception& e) {

@@ -290,5 +290,31 @@ TEST_F(FicheNewImport, AClickOnImporterImportsTheFile)
     EXPECT_EQ(B.Base->XiMatiere()->NumerosArticles().size(), avant + 2) << Monde.Messages.join(u'\n').toStdString();
 }
 
+// The report shown after a click on "Importer" tells what the file's reading lost: the line
+// beyond the preview with more values than the columns, and that the file, not UTF-8, was read
+// as Windows-1252.
+TEST_F(FicheNewImport, TheReportNamesTheLongerLineAndTheWindows1252Reading)
+{
+    QByteArray octets = "Mati\xE8re;Salle\r\n";
+    for (int i = 0; i < 11; ++i)
+        octets += "M" + QByteArray::number(i) + ";" + QByteArray::number(200 + i) + "\r\n";
+    octets += "Fran\xE7\x61is;101;102;103\r\n";
+    Source = Fichier(QStringLiteral("cours1252.txt"), octets);
+    auto f = SurFichier();
+    f->CheckBoxFermerImport->SetChecked(false);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->RafraichirApercu(true);
+    f->FrameChoixChamps().Associer(0, Champ(*f, "MAT_NOM"));
+    f->FrameChoixChamps().Associer(1, Champ(*f, "SAL_NOM"));
+    QApplication::processEvents();
+    Monde.Messages.clear();
+    QTest::mouseClick(f->BtnImporter, Qt::LeftButton, {}, f->BtnImporter->rect().center());
+    QApplication::processEvents();
+    const QString rapport = Monde.Messages.join(u'\n');
+    EXPECT_TRUE(rapport.contains(QStringLiteral("Ligne 13 : 4 valeurs pour 2 colonnes"))) << rapport.toStdString();
+    EXPECT_TRUE(rapport.contains(QStringLiteral("lu en Windows-1252"))) << rapport.toStdString();
+}
+
 } // namespace
 } // namespace orv

@@ -19,6 +19,7 @@
 #include "exchange/moteur/SourceImport.h"
 #include "exchange/ov/base/OptionsFormatImportOV.h"
 #include "exchange/rapport/ImportAvecRapport.h"
+#include "exchange/texte/SourceImportTxt.h"
 #include "exchange/texte/ViewSourceImportTxt.h"
 #include "exchange/vues/ViewImportExportTable.h"
 #include "platform/rtl/Exception.h"
@@ -419,8 +420,12 @@ void TFicheImportAsciiUtilisateurOV::Importer()
             source->SetProgression(IPtr<IProgression>(AProgression));
             (void)import->LancerImport(*source, *correspondance, {});
             source->SetProgression(IPtr<IProgression>());
-            if (auto* rapport = dynamic_cast<TImportAvecRapport*>(import))
+            if (auto* rapport = dynamic_cast<TImportAvecRapport*>(import)) {
+                // The lines with values beyond the columns, the encoding the file was read with.
+                if (const auto* texte = dynamic_cast<const TSourceImportTxt*>(source.get()))
+                    rapport->AjouterRemarques(texte->Remarques());
                 FMonde.Message(rapport->RecupererRapportFinal(), Cle(u"EcrImportRapportDImport", "Rapport d'import"));
+            }
         });
     } catch (const Exception& e) {
         FMonde.Message(e.Message(), QString());

@@ -180,16 +180,21 @@ TEST(TestsServices, LaListeDesTestsManquants)
         bool Afficher;
         std::vector<TInscriptionTestsService> Lignes;
         QStringList Attendu; // the file's lines, none: nothing opened
+        QStringList Remarques; // what the run's report carries
     };
+    const QStringList supprimer{prefixe + QStringLiteral("IServiceEssai->Supprimer")};
     const TCasListe cas[] = {
-        {"une operation sans test", true, unManquant, {prefixe + QStringLiteral("IServiceEssai->Supprimer")}},
-        {"toutes couvertes", true, tousCouverts, {}},
-        {"non demandee", false, unManquant, {}},
+        {"une operation sans test", true, unManquant, supprimer, supprimer},
+        {"toutes couvertes", true, tousCouverts, {}, {}},
+        {"non demandee", false, unManquant, {}, supprimer},
     };
     for (const TCasListe& c : cas) {
         TOuvertures ouvertures;
         Possede<TTestSuite> suite = TTestsServices::GetTests(c.Afficher, ouvertures.Ouvreur(), c.Lignes);
         EXPECT_EQ(suite->Tests().size(), 1u) << c.Nom;
+        // Shown or not, the run's report carries them.
+        EXPECT_EQ(suite->Remarques(), c.Remarques)
+            << c.Nom << ": " << suite->Remarques().join(u'|').toStdString();
         if (c.Attendu.isEmpty()) {
             EXPECT_TRUE(ouvertures.Fichiers.isEmpty()) << c.Nom;
             continue;

@@ -109,6 +109,8 @@ Possede<TTestSuite> TTestsServices::GetTests(bool AAfficherManquant, const std::
         throw;
     }
     afficher();
+    // The run's report tells them too, shown or not.
+    suite->AjouterRemarques(manquants);
     return suite;
 }
 

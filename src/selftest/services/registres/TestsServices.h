@@ -6,7 +6,8 @@
 // cursus, modules, countries, weightings, programmes and their contents, provinces, resources,
 // cursus of resources, sent SMS, SMS templates, sub-families, course types), each with the
 // operations of its service interface that none of its tests covers gathered for the report of
-// missing tests, shown when asked (a temporary "TU" file opened), also when a step failed.
+// missing tests, shown when asked (a temporary "TU" file opened), also when a step failed, and
+// always kept as the suite's remarks for the run's report.
 //
 //   Possede<TTestSuite> s = TTestsServices::GetTests(false);
 //

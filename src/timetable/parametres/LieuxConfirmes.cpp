@@ -1,4 +1,4 @@
-#include "app/mondes/echanges/LieuxConfirmesProgramme.h"
+#include "timetable/parametres/LieuxConfirmes.h"
 
 #include "platform/system/MagasinReglages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The places the user confirmed on this machine for the scheduled exchanges of a base (the SQL
-// script, the text exports and imports): a folder and a file name, kept in the user's own
+// script, the text exports and imports) and for its web publication: a folder and a file name, kept in the user's own
 // settings under the base's file, never in the base. A base's task settings come with the base,
 // from a colleague or an archive as well as from this user: an unattended task writes, reads or
 // renames only where the user validated those settings in their dialog on this machine.
