@@ -52,6 +52,8 @@ public:
     TServeurHttpEssai(const TServeurHttpEssai&) = delete;
     TServeurHttpEssai& operator=(const TServeurHttpEssai&) = delete;
 
+    // The content type of every answer ("text/plain" unless told), set before Demarrer.
+    void DefinirTypeContenu(const QByteArray& AType) { FTypeContenu = AType; }
     // False when no loopback port could be had within 5 s.
     bool Demarrer();
     uint16_t Port() const { return FPort; }
@@ -62,6 +64,7 @@ private:
     void Boucle(std::atomic<int>* APort);
 
     TTraitement FTraitement;
+    QByteArray FTypeContenu = "text/plain";
     std::thread FThread;
     std::atomic<bool> FArret{false};
     uint16_t FPort = 0;
