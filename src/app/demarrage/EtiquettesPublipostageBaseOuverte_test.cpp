@@ -12,6 +12,7 @@
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/etiquettes/fiche/FicheImpressionEtiquette.h"
 #include "screens/messagerie/email/FrameChoixDestinataires.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -21,8 +22,6 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <map>
@@ -42,14 +41,6 @@ protected:
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     }
 };
-
-QString TexteEtiquettesPdf(const QString& AChemin)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TEST_F(EtiquettesPublipostageBaseOuverte, LeBoutonEtiquettesImprimeUneEtiquetteParEnseignantSelectionne)
 {
@@ -101,7 +92,7 @@ TEST_F(EtiquettesPublipostageBaseOuverte, LeBoutonEtiquettesImprimeUneEtiquetteP
         ASSERT_TRUE(directe) << "the dialog has the run's recipients as its data";
         const QStringList fichiers = cups.AttendreFichiers(1);
         ASSERT_EQ(fichiers.size(), 1) << cups.Journal().toStdString() << messages;
-        const QString texte = TexteEtiquettesPdf(fichiers[0]);
+        const QString texte = test::TexteDuPdf(fichiers[0]);
         for (const QString& nom : noms)
             EXPECT_TRUE(texte.contains(nom, Qt::CaseInsensitive)) << nom.toStdString() << " in " << texte.toStdString();
     }
@@ -153,7 +144,7 @@ TEST_F(EtiquettesPublipostageBaseOuverte, SansSelectionToutImprimeUneEtiquettePa
     ASSERT_FALSE(noms.isEmpty());
     const QStringList fichiers = cups.AttendreFichiers(1);
     ASSERT_EQ(fichiers.size(), 1) << cups.Journal().toStdString() << messages;
-    const QString texte = TexteEtiquettesPdf(fichiers[0]);
+    const QString texte = test::TexteDuPdf(fichiers[0]);
     // Each teacher's name on as many labels as teachers bear it.
     std::map<QString, int> attendus;
     for (const QString& nom : noms)

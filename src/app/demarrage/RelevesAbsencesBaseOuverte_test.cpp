@@ -20,6 +20,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "platform/rtl/Possede.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
@@ -38,7 +39,6 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -46,15 +46,6 @@
 using namespace orv;
 
 namespace {
-
-QString TextePdf(const QString& AChemin)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {AChemin, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -146,7 +137,7 @@ TEST(RelevesAbsencesBaseOuverte, ReleveDeLEleveAbsentEnPdf)
         TypeEleve e;
         ASSERT_TRUE(releve->Absences.Lignes().Eleve(eleve, e));
         EXPECT_TRUE(fichiers.front().contains(e.Nom.section(QLatin1Char(' '), 0, 0))) << fichiers.front().toStdString();
-        const QString texte = TextePdf(QDir(dossier.path()).filePath(fichiers.front())).simplified();
+        const QString texte = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers.front()), test::TypeTextePdf::Flux).simplified();
         EXPECT_TRUE(texte.contains(contenu.LigneEleve(eleve).simplified())) << texte.toStdString();
         EXPECT_TRUE(texte.contains(QStringLiteral("Absences du"))) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Aucune absence."))) << texte.toStdString();

@@ -1,40 +1,28 @@
 #include "app/testing/ServeurSoapEssai.h"
-#include "platform/rtl/Possede.h"
 
 #include <QDomDocument>
-#include <QElapsedTimer>
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
-
-#include <chrono>
-#include <memory>
 
 namespace orv::test {
+
+TServeurSoapEssai::TServeurSoapEssai() : FServeur([this](const TRequeteHttpEssai& R) { return Repondre(R); })
+{
+    FServeur.DefinirTypeContenu("text/xml; charset=utf-8");
+}
 
 TServeurSoapEssai::~TServeurSoapEssai()
 {
     FArret = true;
     Liberer();
-    if (FThread.joinable())
-        FThread.join();
 }
 
 bool TServeurSoapEssai::Demarrer()
 {
-    std::atomic<int> port{0};
-    FThread = std::thread([this, &port] { Boucle(&port); });
-    QElapsedTimer t;
-    t.start();
-    while (port == 0 && t.elapsed() < 5000)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    FPort = port;
-    return FPort > 0;
+    return FServeur.Demarrer();
 }
 
 QString TServeurSoapEssai::Adresse() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/soapInfos.php").arg(FPort);
+    return QStringLiteral("http://127.0.0.1:%1/soapInfos.php").arg(FServeur.Port());
 }
 
 void TServeurSoapEssai::DefinirTraitement(TTraitement ATraitement)
@@ -98,68 +86,26 @@ TServeurSoapEssai::Reponse TServeurSoapEssai::Faute(const QString& ATexte)
     return {500, xml.toUtf8()};
 }
 
-void TServeurSoapEssai::Boucle(std::atomic<int>* APort)
+TReponseHttpEssai TServeurSoapEssai::Repondre(const TRequeteHttpEssai& ARequete)
 {
-    QTcpServer serveur;
-    if (!serveur.listen(QHostAddress::LocalHost, 0)) {
-        *APort = -1;
-        return;
+    Requete r;
+    r.Action = ARequete.Entete("SOAPAction");
+    r.Corps = ARequete.Corps;
+    QDomDocument doc;
+    if (doc.setContent(r.Corps)) {
+        const QDomNodeList d = doc.elementsByTagName(QStringLiteral("Demande"));
+        if (d.size() > 1)
+            r.Demande = d.at(1).toElement().text();
     }
-    *APort = serveur.serverPort();
-    while (!FArret) {
-        if (!serveur.waitForNewConnection(50))
-            continue;
-        Possede<QTcpSocket> s(serveur.nextPendingConnection());
-        if (!s)
-            continue;
-        QByteArray tout;
-        qsizetype finEntete = -1;
-        qsizetype longueur = -1;
-        QElapsedTimer t;
-        t.start();
-        while (!FArret && t.elapsed() < 10000) {
-            if (s->bytesAvailable() == 0 && !s->waitForReadyRead(50))
-                if (s->state() != QAbstractSocket::ConnectedState)
-                    break;
-            tout += s->readAll();
-            if (finEntete < 0 && (finEntete = tout.indexOf("\r\n\r\n")) >= 0) {
-                for (const QByteArray& ligne : tout.left(finEntete).split('\n'))
-                    if (ligne.toLower().startsWith("content-length:"))
-                        longueur = ligne.mid(15).trimmed().toLongLong();
-            }
-            if (finEntete >= 0 && tout.size() - finEntete - 4 >= std::max<qsizetype>(longueur, 0))
-                break;
-        }
-        if (finEntete < 0)
-            continue;
-        Requete r;
-        for (const QByteArray& ligne : tout.left(finEntete).split('\n'))
-            if (ligne.toLower().startsWith("soapaction:"))
-                r.Action = ligne.mid(11).trimmed();
-        r.Corps = tout.mid(finEntete + 4);
-        QDomDocument doc;
-        if (doc.setContent(r.Corps)) {
-            const QDomNodeList d = doc.elementsByTagName(QStringLiteral("Demande"));
-            if (d.size() > 1)
-                r.Demande = d.at(1).toElement().text();
-        }
-        TTraitement traitement;
-        {
-            std::unique_lock<std::mutex> l(FVerrou);
-            FRequetes << r;
-            FLiberation.wait(l, [this] { return !FRetenu || FArret; });
-            traitement = FTraitement;
-        }
-        const Reponse rep = traitement ? traitement(r) : Reponse{};
-        QByteArray http = "HTTP/1.1 " + QByteArray::number(rep.Statut) + (rep.Statut == 200 ? " OK" : " Error") +
-                          "\r\nContent-Type: text/xml; charset=utf-8\r\nConnection: close\r\nContent-Length: " +
-                          QByteArray::number(rep.Corps.size()) + "\r\n\r\n" + rep.Corps;
-        s->write(http);
-        s->waitForBytesWritten(2000);
-        s->disconnectFromHost();
-        if (s->state() != QAbstractSocket::UnconnectedState)
-            s->waitForDisconnected(500);
+    TTraitement traitement;
+    {
+        std::unique_lock<std::mutex> l(FVerrou);
+        FRequetes << r;
+        FLiberation.wait(l, [this] { return !FRetenu || FArret; });
+        traitement = FTraitement;
     }
+    const Reponse rep = traitement ? traitement(r) : Reponse{};
+    return TReponseHttpEssai{rep.Statut, rep.Corps};
 }
 
 } // namespace orv::test

@@ -1,13 +1,15 @@
 #pragma once
-// For tests only: a fake of the maker's information service on the loopback. A thread of its own
-// accepts one connection at a time, reads one HTTP request and answers what the test's handler
-// says (by default an empty 200); answers can be held back until the test releases them. Nothing
-// leaves the machine.
+// For tests only: a fake of the maker's information service on the loopback, on the test HTTP
+// server (its thread accepts one connection at a time, reads one request): it answers what the
+// test's handler says (by default an empty 200); answers can be held back until the test
+// releases them. Nothing leaves the machine.
 //
 //   test::TServeurSoapEssai s;
 //   ASSERT_TRUE(s.Demarrer());
 //   s.DefinirTraitement([](const auto&) { return test::TServeurSoapEssai::ReponseInfos(xml); });
 //   reglages.Adresse = s.Adresse();
+
+#include "mail/testing/ServeurHttpEssai.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,7 +19,6 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
 
 namespace orv::test {
 
@@ -38,7 +39,7 @@ public:
     };
     using TTraitement = std::function<Reponse(const Requete&)>;
 
-    TServeurSoapEssai() = default;
+    TServeurSoapEssai();
     ~TServeurSoapEssai();
     TServeurSoapEssai(const TServeurSoapEssai&) = delete;
     TServeurSoapEssai& operator=(const TServeurSoapEssai&) = delete;
@@ -57,16 +58,16 @@ public:
     static Reponse Faute(const QString& ATexte);
 
 private:
-    void Boucle(std::atomic<int>* APort);
+    TReponseHttpEssai Repondre(const TRequeteHttpEssai& ARequete);
 
-    std::thread FThread;
     std::atomic<bool> FArret{false};
-    int FPort = 0;
     mutable std::mutex FVerrou;
     std::condition_variable FLiberation;
     bool FRetenu = false;
     TTraitement FTraitement;
     QList<Requete> FRequetes;
+    // Last: its thread, which calls Repondre, stops before the members above go.
+    TServeurHttpEssai FServeur;
 };
 
 } // namespace orv::test

@@ -1,62 +1,14 @@
 #include "exchange/testing/ServeurLDAPEssai.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace orv::test {
 
 namespace {
 
-constexpr int KDelaiDemarrageLDAPMs = 30000;
 constexpr int KDelaiOutilLDAPMs = 300000;
-
-// A loopback port free when asked: the kernel's choice for a socket bound to port 0.
-uint16_t PortLibreLDAP()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0)
-        return 0;
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t taille = sizeof(adresse);
-    uint16_t port = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &taille) == 0)
-        port = ntohs(adresse.sin_port);
-    ::close(s);
-    return port;
-}
-
-bool AccepteLDAP(uint16_t APort)
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0)
-        return false;
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    adresse.sin_port = htons(APort);
-    const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) == 0;
-    ::close(s);
-    return ok;
-}
-
-QString ProgrammeLDAP(const QString& ANom)
-{
-    QString p = QStandardPaths::findExecutable(ANom);
-    if (p.isEmpty())
-        p = QStandardPaths::findExecutable(ANom, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
-    return p;
-}
 
 bool LancerOutil(const QString& AProgramme, const QStringList& AArguments, const QByteArray& AEntree,
                  QByteArray* ASortie, QString* AErreur)
@@ -94,14 +46,7 @@ objectclass ( 1.3.6.1.4.1.4203.666.11.100 NAME 'orvEssai' SUP top AUXILIARY
 
 TServeurLDAPEssai::TServeurLDAPEssai() = default;
 
-TServeurLDAPEssai::~TServeurLDAPEssai()
-{
-    if (!FServeur)
-        return;
-    // Its data are thrown away with the folder: no clean shutdown is waited for.
-    FServeur->kill();
-    FServeur->waitForFinished(5000);
-}
+TServeurLDAPEssai::~TServeurLDAPEssai() = default;
 
 QString TServeurLDAPEssai::URL() const { return QStringLiteral("LDAP://127.0.0.1:%1/").arg(FPort); }
 
@@ -117,11 +62,11 @@ bool TServeurLDAPEssai::Demarrer(const QString& ADossier, const QByteArray& ALdi
             *AErreur = ARaison;
         return false;
     };
-    const QString slapd = ProgrammeLDAP(QStringLiteral("slapd"));
-    const QString slapadd = ProgrammeLDAP(QStringLiteral("slapadd"));
+    const QString slapd = TServeurBoucleEssai::Programme(QStringLiteral("slapd"));
+    const QString slapadd = TServeurBoucleEssai::Programme(QStringLiteral("slapadd"));
     if (slapd.isEmpty() || slapadd.isEmpty())
         return echec(QStringLiteral("slapd introuvable (paquet slapd, que scripts/setup installe)"));
-    if (ProgrammeLDAP(QStringLiteral("ldapsearch")).isEmpty())
+    if (TServeurBoucleEssai::Programme(QStringLiteral("ldapsearch")).isEmpty())
         return echec(QStringLiteral("ldapsearch introuvable (paquet ldap-utils, que scripts/setup installe)"));
     FDossier = ADossier;
     const QDir d(ADossier);
@@ -136,7 +81,7 @@ bool TServeurLDAPEssai::Demarrer(const QString& ADossier, const QByteArray& ALdi
     }
     QString tls;
     if (AConfig.AvecTLS) {
-        const QString openssl = ProgrammeLDAP(QStringLiteral("openssl"));
+        const QString openssl = TServeurBoucleEssai::Programme(QStringLiteral("openssl"));
         if (openssl.isEmpty())
             return echec(QStringLiteral("openssl introuvable (scripts/setup l'installe)"));
         QString erreur;
@@ -192,33 +137,30 @@ bool TServeurLDAPEssai::Demarrer(const QString& ADossier, const QByteArray& ALdi
     if (!LancerOutil(slapadd, {QStringLiteral("-q"), QStringLiteral("-f"), fichierConfiguration}, racine + ALdif,
                      nullptr, &erreur))
         return echec(erreur);
-    FPort = PortLibreLDAP();
-    FPortTLS = AConfig.AvecTLS ? PortLibreLDAP() : 0;
+    FPort = TServeurBoucleEssai::PortLibre();
+    FPortTLS = AConfig.AvecTLS ? TServeurBoucleEssai::PortLibre() : 0;
     if (FPort == 0 || (AConfig.AvecTLS && (FPortTLS == 0 || FPortTLS == FPort)))
         return echec(QStringLiteral("aucun port libre sur la boucle locale"));
     QString ecoute = QStringLiteral("ldap://127.0.0.1:%1/").arg(FPort);
     if (AConfig.AvecTLS)
         ecoute += QStringLiteral(" ldaps://127.0.0.1:%1/").arg(FPortTLS);
-    FServeur = FairePossede<QProcess>();
-    FServeur->setProcessChannelMode(QProcess::MergedChannels);
+    TLancementServeurEssai l;
+    l.Nom = slapd;
+    l.Paquet = QStringLiteral("slapd");
     // In the foreground (-d 0) so that the object's end stops it.
-    FServeur->start(slapd, {QStringLiteral("-d"), QStringLiteral("0"), QStringLiteral("-f"), fichierConfiguration,
-                            QStringLiteral("-h"), ecoute});
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < KDelaiDemarrageLDAPMs) {
-        if (FServeur->state() == QProcess::NotRunning)
-            break;
-        if (AccepteLDAP(FPort) && (!AConfig.AvecTLS || AccepteLDAP(FPortTLS)))
-            return true;
-        FServeur->waitForFinished(20);
-    }
-    return echec(QStringLiteral("slapd n'a pas démarré : %1").arg(QString::fromUtf8(FServeur->readAll())));
+    l.Arguments = {QStringLiteral("-d"), QStringLiteral("0"), QStringLiteral("-f"), fichierConfiguration,
+                   QStringLiteral("-h"), ecoute};
+    l.Ports = {FPort};
+    if (AConfig.AvecTLS)
+        l.Ports << FPortTLS;
+    // Its data are thrown away with the folder: no clean shutdown is waited for.
+    l.Arret = TypeArretServeurEssai::Tuer;
+    return FServeur.Demarrer(l, AErreur);
 }
 
 bool TServeurLDAPEssai::Chercher(const QStringList& AArguments, QByteArray* ASortie, QString* AErreur) const
 {
-    return LancerOutil(ProgrammeLDAP(QStringLiteral("ldapsearch")),
+    return LancerOutil(TServeurBoucleEssai::Programme(QStringLiteral("ldapsearch")),
                        QStringList{QStringLiteral("-x"), QStringLiteral("-LLL"), QStringLiteral("-H"),
                                    QStringLiteral("ldap://127.0.0.1:%1").arg(FPort), QStringLiteral("-D"),
                                    Administrateur(), QStringLiteral("-w"), MotDePasse()} +

@@ -13,15 +13,13 @@
 //
 // The server is stopped when the object goes.
 
-#include "platform/rtl/Possede.h"
+#include "platform/testing/ServeurBoucleEssai.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-
-class QProcess;
 
 namespace orv::test {
 
@@ -69,7 +67,7 @@ public:
     static QByteArray LdifPersonnes(int32_t ANombre);
 
 private:
-    Possede<QProcess> FServeur;
+    TServeurBoucleEssai FServeur;
     QString FDossier;
     uint16_t FPort = 0;
     uint16_t FPortTLS = 0;

@@ -12,15 +12,13 @@
 //
 // The server is stopped when the object goes.
 
-#include "platform/rtl/Possede.h"
+#include "platform/testing/ServeurBoucleEssai.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-
-class QProcess;
 
 namespace orv::test {
 
@@ -41,7 +39,7 @@ public:
     bool Executer(const QStringList& AArguments, const QByteArray& AEntree, QByteArray* ASortie, QString* AErreur) const;
 
 private:
-    Possede<QProcess> FServeur;
+    TServeurBoucleEssai FServeur;
     QString FDossier;
     uint16_t FPort = 0;
 };

@@ -1,10 +1,8 @@
 #include "exchange/testing/ServeurTransfertLumerelEssai.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
-#include <QProcess>
 
 #include <algorithm>
 
@@ -146,41 +144,27 @@ int NumeroRequete(const QString& ANom)
 
 TServeurTransfertLumerelEssai::TServeurTransfertLumerelEssai() = default;
 
-TServeurTransfertLumerelEssai::~TServeurTransfertLumerelEssai()
-{
-    if (!FProcessus)
-        return;
-    FProcessus->closeWriteChannel();
-    if (!FProcessus->waitForFinished(5000)) {
-        FProcessus->kill();
-        FProcessus->waitForFinished(2000);
-    }
-}
+TServeurTransfertLumerelEssai::~TServeurTransfertLumerelEssai() = default;
 
 bool TServeurTransfertLumerelEssai::Demarrer(const QString& ADossier, const QString& ACertificat, const QString& ACle,
                                              QString* AErreur)
 {
     FDossier = ADossier;
-    FProcessus = FairePossede<QProcess>();
-    FProcessus->setProcessChannelMode(QProcess::SeparateChannels);
-    FProcessus->start(ProgrammePython(), {QStringLiteral("-c"), QString::fromUtf8(KScriptServeur), ADossier, ACertificat, ACle});
-    QElapsedTimer t;
-    t.start();
-    QByteArray sortie;
-    while (t.elapsed() < 20000 && FProcessus->state() != QProcess::NotRunning && !sortie.contains('\n')) {
-        FProcessus->waitForReadyRead(100);
-        sortie += FProcessus->readAllStandardOutput();
-    }
-    const QByteArray ligne = sortie.left(sortie.indexOf('\n')).trimmed();
-    if (ligne.startsWith("PRET "))
-        FPort = uint16_t(ligne.mid(5).toUInt());
-    if (FPort == 0) {
+    TLancementServeurEssai l;
+    l.Nom = ProgrammePython();
+    l.Paquet = QStringLiteral("python3");
+    l.Arguments = {QStringLiteral("-c"), QString::fromUtf8(KScriptServeur), ADossier, ACertificat, ACle};
+    l.DebutLignePrete = "PRET ";
+    l.DelaiDemarrageMs = 20000;
+    // Its standard input closed, the emulator stops; it is killed when it does not.
+    l.Arret = TypeArretServeurEssai::FermerEntree;
+    if (!FServeur.Demarrer(l, AErreur)) {
         if (AErreur)
-            *AErreur = QStringLiteral("l'émulateur du service hébergé (python3 http.server et ssl) n'a pas démarré : %1")
-                           .arg(QString::fromUtf8(sortie + FProcessus->readAllStandardError()));
+            AErreur->prepend(QStringLiteral("l'émulateur du service hébergé (python3 http.server et ssl) : "));
         return false;
     }
-    return true;
+    FPort = uint16_t(FServeur.LignePrete().toUInt());
+    return FPort != 0;
 }
 
 QString TServeurTransfertLumerelEssai::Adresse() const

@@ -14,7 +14,7 @@
 //
 // The server is stopped when the object goes.
 
-#include "platform/rtl/Possede.h"
+#include "platform/testing/ServeurBoucleEssai.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -22,8 +22,6 @@
 #include <QString>
 
 #include <cstdint>
-
-class QProcess;
 
 namespace orv::test {
 
@@ -68,7 +66,7 @@ public:
 
 private:
     QString FDossier;
-    Possede<QProcess> FProcessus;
+    TServeurBoucleEssai FServeur;
     uint16_t FPort = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "mail/rubriques/Rubriques.h"
 #include "mail/mime/ObjetMime.h"
 #include "controls/socle/Canevas.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
@@ -34,8 +35,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -273,18 +272,6 @@ TEST_F(PeintureCourrier, PageDeReference)
     EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(), QStringLiteral("page_courrier")));
 }
 
-// What pdftotext reads of a file; the test fails when the tool is missing (scripts/setup).
-QString TextePdf(const QString& AChemin)
-{
-    const QString outil = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (outil.isEmpty())
-        return QStringLiteral("pdftotext introuvable");
-    QProcess p;
-    p.start(outil, {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST_F(PeintureCourrier, DeuxLettresVersLeFichierPdf)
 {
     QTemporaryDir dossier;
@@ -308,7 +295,7 @@ TEST_F(PeintureCourrier, DeuxLettresVersLeFichierPdf)
     ASSERT_TRUE(cible.Lancer());
     const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     ASSERT_EQ(fichiers.size(), 1) << qPrintable(fichiers.join(u' '));
-    const QString texte = TextePdf(dossier.filePath(fichiers.at(0)));
+    const QString texte = test::TexteDuPdf(dossier.filePath(fichiers.at(0)));
     EXPECT_TRUE(texte.contains(QStringLiteral("Bonjour Madame Dupont,"))) << qPrintable(texte);
     EXPECT_TRUE(texte.contains(QStringLiteral("Bonjour Monsieur Œrsted,"))) << qPrintable(texte);
     EXPECT_TRUE(texte.contains(QStringLiteral("relevé")));

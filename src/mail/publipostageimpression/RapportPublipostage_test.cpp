@@ -25,6 +25,7 @@
 #include "mail/rubriques/RubriqueItem.h"
 #include "mail/testing/CourrierLuEssai.h"
 #include "mail/testing/ServeurAiosmtpdEssai.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/dessin/ExceptionsImpression.h"
@@ -50,8 +51,6 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -87,14 +86,6 @@ public:
         return Accepter;
     }
 };
-
-QString TextePdf(const QString& AChemin)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {AChemin, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class RapportPublipostageEssai : public ::testing::Test
 {
@@ -248,7 +239,7 @@ TEST_F(RapportPublipostageEssai, UneLettreDeDeuxPagesEstUneEntreeDeDocument)
     for (QDirIterator it(dossier.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         fichiers << it.next();
     ASSERT_EQ(fichiers.size(), 1);
-    const QString texte = TextePdf(fichiers[0]);
+    const QString texte = test::TexteDuPdf(fichiers[0], test::TypeTextePdf::Flux);
     EXPECT_TRUE(texte.contains(QStringLiteral("Bonjour Durand"))) << texte.left(400).toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Bonjour Martin")));
     EXPECT_EQ(texte.count(QLatin1Char('\f')), 4);

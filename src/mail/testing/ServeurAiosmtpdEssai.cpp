@@ -3,12 +3,10 @@
 #include "mail/testing/CourrierLuEssai.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace orv::test {
 
@@ -85,51 +83,30 @@ controleur.stop()
 
 TServeurAiosmtpdEssai::TServeurAiosmtpdEssai(TOptions AOptions) : FOptions(std::move(AOptions)) {}
 
-TServeurAiosmtpdEssai::~TServeurAiosmtpdEssai()
-{
-    if (!FProcessus)
-        return;
-    // Its standard input closed, the server stops; it is killed when it does not.
-    FProcessus->closeWriteChannel();
-    if (!FProcessus->waitForFinished(5000)) {
-        FProcessus->kill();
-        FProcessus->waitForFinished(2000);
-    }
-}
+TServeurAiosmtpdEssai::~TServeurAiosmtpdEssai() = default;
 
 bool TServeurAiosmtpdEssai::Demarrer(const QString& ADossier, QString* AErreur)
 {
     FDossier = ADossier;
-    const QString python = ProgrammePython();
-    if (python.isEmpty()) {
-        if (AErreur)
-            *AErreur = QStringLiteral("python3 introuvable");
-        return false;
-    }
     static const char* const modes[] = {"clair", "starttls", "implicite"};
-    FProcessus = FairePossede<QProcess>();
-    FProcessus->setProcessChannelMode(QProcess::SeparateChannels);
-    FProcessus->start(python, {QStringLiteral("-c"), QString::fromUtf8(KScriptServeur), ADossier,
-                               QLatin1String(modes[int(FOptions.Mode)]), FOptions.Certificat, FOptions.Cle,
-                               FOptions.Identifiant, FOptions.MotDePasse,
-                               FOptions.AdressesRefusees.join(QLatin1Char(','))});
-    QElapsedTimer t;
-    t.start();
-    QByteArray sortie;
-    while (t.elapsed() < 20000 && FProcessus->state() != QProcess::NotRunning && !sortie.contains('\n')) {
-        FProcessus->waitForReadyRead(100);
-        sortie += FProcessus->readAllStandardOutput();
-    }
-    const QByteArray ligne = sortie.left(sortie.indexOf('\n')).trimmed();
-    if (ligne.startsWith("PRET "))
-        FPort = uint16_t(ligne.mid(5).toUInt());
-    if (FPort == 0) {
+    TLancementServeurEssai l;
+    l.Nom = ProgrammePython();
+    l.Paquet = QStringLiteral("python3-aiosmtpd");
+    l.Arguments = {QStringLiteral("-c"), QString::fromUtf8(KScriptServeur), ADossier,
+                   QLatin1String(modes[int(FOptions.Mode)]), FOptions.Certificat, FOptions.Cle,
+                   FOptions.Identifiant, FOptions.MotDePasse,
+                   FOptions.AdressesRefusees.join(QLatin1Char(','))};
+    l.DebutLignePrete = "PRET ";
+    l.DelaiDemarrageMs = 20000;
+    // Its standard input closed, the server stops; it is killed when it does not.
+    l.Arret = TypeArretServeurEssai::FermerEntree;
+    if (!FServeur.Demarrer(l, AErreur)) {
         if (AErreur)
-            *AErreur = QStringLiteral("aiosmtpd n'a pas démarré (python3-aiosmtpd, que scripts/setup installe) : %1")
-                           .arg(QString::fromUtf8(sortie + FProcessus->readAllStandardError()));
+            AErreur->prepend(QStringLiteral("aiosmtpd (python3-aiosmtpd, que scripts/setup installe) : "));
         return false;
     }
-    return true;
+    FPort = uint16_t(FServeur.LignePrete().toUInt());
+    return FPort != 0;
 }
 
 QList<TMessageAiosmtpd> TServeurAiosmtpdEssai::Messages() const

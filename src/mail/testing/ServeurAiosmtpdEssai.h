@@ -10,7 +10,7 @@
 //   ...
 //   const QList<test::TMessageAiosmtpd> recus = s.Messages();
 
-#include "platform/rtl/Possede.h"
+#include "platform/testing/ServeurBoucleEssai.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,8 +18,6 @@
 #include <QStringList>
 
 #include <cstdint>
-
-class QProcess;
 
 namespace orv::test {
 
@@ -64,7 +62,7 @@ public:
 private:
     TOptions FOptions;
     QString FDossier;
-    Possede<QProcess> FProcessus;
+    TServeurBoucleEssai FServeur;
     uint16_t FPort = 0;
 };
 

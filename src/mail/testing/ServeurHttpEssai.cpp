@@ -135,7 +135,7 @@ void TServeurHttpEssai::Boucle(std::atomic<int>* APort)
             FRequetes << requete;
         }
         QByteArray texte = "HTTP/1.1 " + QByteArray::number(reponse.Statut) + ' ' + TexteStatutHttp(reponse.Statut) + "\r\n";
-        texte += "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: "
+        texte += "Content-Type: " + FTypeContenu + "\r\nConnection: close\r\nContent-Length: "
                  + QByteArray::number(reponse.Corps.size()) + "\r\n\r\n" + reponse.Corps;
         s->write(texte);
         s->flush();

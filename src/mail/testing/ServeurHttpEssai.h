@@ -1,8 +1,9 @@
 #pragma once
 // For tests only: an HTTP/1.1 server on the loopback, in a thread of its own, answering every
 // request with what the test's handler says, connection after connection, and recording each
-// request. It serves as the SMS gateway (the handler reads the posted body and answers one) and
-// as a forward proxy (the request line then names the whole address, which the handler reads).
+// request. It serves as the SMS gateway (the handler reads the posted body and answers one), as
+// the information service (app/testing/ServeurSoapEssai.h) and as a forward proxy (the request
+// line then names the whole address, which the handler reads).
 // Nothing leaves the machine.
 //
 //   test::TServeurHttpEssai s([](const test::TRequeteHttpEssai& r) {
@@ -52,6 +53,8 @@ public:
     TServeurHttpEssai(const TServeurHttpEssai&) = delete;
     TServeurHttpEssai& operator=(const TServeurHttpEssai&) = delete;
 
+    // The content type of every answer ("text/plain" unless told), set before Demarrer.
+    void DefinirTypeContenu(const QByteArray& AType) { FTypeContenu = AType; }
     // False when no loopback port could be had within 5 s.
     bool Demarrer();
     uint16_t Port() const { return FPort; }
@@ -62,6 +65,7 @@ private:
     void Boucle(std::atomic<int>* APort);
 
     TTraitement FTraitement;
+    QByteArray FTypeContenu = "text/plain";
     std::thread FThread;
     std::atomic<bool> FArret{false};
     uint16_t FPort = 0;

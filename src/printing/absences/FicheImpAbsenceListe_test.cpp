@@ -21,6 +21,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Skin.h"
 #include "core/proprietes/Proprietes.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/absences/GestionnaireColonnesAbsence.h"
 #include "printing/absences/ImprimableAbsenceEleve.h"
@@ -58,8 +59,6 @@
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -482,12 +481,9 @@ TEST_F(FicheImpAbsenceListeEssai, ImprimerEcritLeFichierPdfEtFermeLaFiche)
     for (QDirIterator it(dossier.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         fichiers << it.next();
     ASSERT_EQ(fichiers.size(), 1);
-    const QString outil = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(outil.isEmpty()) << "pdftotext is installed by scripts/setup";
-    QProcess p;
-    p.start(outil, {QStringLiteral("-layout"), fichiers[0], QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QStringList lignes = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+    QString erreur;
+    const QStringList lignes = test::TexteDuPdf(fichiers[0], test::TypeTextePdf::MiseEnPage, &erreur).split(u'\n');
+    ASSERT_TRUE(erreur.isEmpty()) << erreur.toStdString();
     // In the layout, the hours of Alice and Bruno end in the same column.
     int finAlice = -1, finBruno = -1;
     for (const QString& l : lignes) {

@@ -6,6 +6,7 @@
 #include "controls/testing/MessagesEssai.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
 #include "printing/grillesimprimees/RessourcesGrilles.h"
@@ -38,23 +39,6 @@ namespace {
 
 using G = TypeGenreRessourceGrilleImp;
 using M = TypeModeEmail;
-
-// The text of a PDF held in memory; the test fails when pdftotext is missing.
-QString TexteDuPDF(const QByteArray& APdf)
-{
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("piece.pdf"));
-    QFile f(chemin);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(APdf);
-    f.close();
-    const QString programme = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    EXPECT_FALSE(programme.isEmpty());
-    QProcess p;
-    p.start(programme, {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The page count pdfinfo reads in a PDF held in memory; -1 when it cannot (the test then fails).
 int32_t PagesPdfinfoCibleMail(const QByteArray& APdf)
@@ -158,7 +142,7 @@ TEST_F(CibleMailEmploiEssai, ModeMailSeulNImprimeRien)
     EXPECT_EQ(c.NumeroRessource, F.Durand);
     ASSERT_EQ(c.Pieces.size(), 1u);
     EXPECT_EQ(c.Pieces[0].TypeMime, QStringLiteral("application/pdf"));
-    const QString texte = TexteDuPDF(c.Pieces[0].Contenu);
+    const QString texte = test::TexteDuPdfEnMemoire(c.Pieces[0].Contenu);
     // Durand's long Monday course in room 101, and the establishment heading the page.
     EXPECT_TRUE(texte.contains(QStringLiteral("101"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Lycée d'essai")));

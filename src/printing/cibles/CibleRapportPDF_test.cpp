@@ -15,6 +15,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/testing/PetitDisqueEssai.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "runtime/testing/ApplicationEssai.h"
 
 #include <QBuffer>
@@ -120,7 +121,7 @@ TEST_F(CiblePDFEssai, UnFichierParDocumentDansLeDossier)
         EXPECT_TRUE(SortieOutilPdf(QStringLiteral("qpdf"), {QStringLiteral("--check"), f})
                         .contains(QStringLiteral("No syntax or stream encoding errors")));
     }
-    const QString texte = SortieOutilPdf(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), a, QStringLiteral("-")});
+    const QString texte = test::TexteDuPdf(a);
     EXPECT_TRUE(texte.contains(QStringLiteral("Page 6e A")));
     EXPECT_FALSE(texte.contains(QStringLiteral("Page 5e B")));
     // Every font embedded (the column "emb" after the encoding).
@@ -176,7 +177,7 @@ TEST_F(CiblePDFEssai, LesTextesDansLOrdreEtToutesLesPagesMalgreLaPlage)
     EXPECT_TRUE(Cible.Lancer());
     const QString f = Fichier("Emplois.pdf");
     EXPECT_EQ(PagesPdf(f), 3);
-    const QString texte = SortieOutilPdf(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f, QStringLiteral("-")});
+    const QString texte = test::TexteDuPdf(f);
     const qsizetype lundi = texte.indexOf(QStringLiteral("Page Lundi"));
     const qsizetype mardi = texte.indexOf(QStringLiteral("Page Mardi"));
     const qsizetype mercredi = texte.indexOf(QStringLiteral("Page Mercredi"));
@@ -216,7 +217,7 @@ TEST_F(CiblePDFEssai, LaProtectionContreLaModification)
             // Opened without a password, changes refused.
             EXPECT_TRUE(chiffrement.contains(QStringLiteral("modify other: not allowed"))) << qPrintable(chiffrement);
             EXPECT_TRUE(chiffrement.contains(QStringLiteral("extract for any purpose: not allowed")));
-            EXPECT_TRUE(SortieOutilPdf(QStringLiteral("pdftotext"), {f, QStringLiteral("-")}).contains(QStringLiteral("Page 6e A")));
+            EXPECT_TRUE(test::TexteDuPdf(f, test::TypeTextePdf::Flux).contains(QStringLiteral("Page 6e A")));
             // The owner password is no word anyone could guess: a short one unlocks nothing.
             EXPECT_FALSE(SortieOutilPdf(QStringLiteral("qpdf"), {QStringLiteral("--password=kelmu"),
                                                                  QStringLiteral("--show-encryption"), f})
@@ -257,7 +258,7 @@ TEST_F(CiblePDFEssai, DeuxNomsQuiSeConfondentGardentChacunLeurFichier)
     QStringList attendus{"Emplois_6e_A.pdf", "Emplois_6e_A_2.pdf", "Emplois_6e__A.pdf"};
     attendus.sort();
     EXPECT_EQ(Fichiers(), attendus);
-    EXPECT_TRUE(SortieOutilPdf(QStringLiteral("pdftotext"), {Fichier("Emplois_6e_A_2.pdf"), QStringLiteral("-")})
+    EXPECT_TRUE(test::TexteDuPdf(Fichier("Emplois_6e_A_2.pdf"), test::TypeTextePdf::Flux)
                     .contains(QStringLiteral("Page 6e_A")));
 }
 

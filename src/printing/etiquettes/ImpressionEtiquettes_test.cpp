@@ -13,6 +13,7 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/referentiel/Lieu.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/communs/TableRessourcesImp.h"
 #include "printing/etiquettes/ImprimableEtiquette.h"
@@ -31,8 +32,6 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace orv {
@@ -42,14 +41,6 @@ namespace {
 using G = TypeGenreRessourceGrilleImp;
 using P = TypePositionInfoCours;
 using O = TypeOrdreParcoursEtiquette;
-
-QString TextePdf(const QString& AChemin)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The words of each line of the text that holds one of the names.
 std::vector<QStringList> LignesDeNoms(const QString& ATexte)
@@ -127,7 +118,7 @@ struct ImpressionEtiquettesEssai : ::testing::Test
             pdfs << it.next();
         if (!imprime || pdfs.size() != 1)
             return QString();
-        return TextePdf(pdfs[0]);
+        return test::TexteDuPdf(pdfs[0]);
     }
 
     test::TBaseEssaiVide F;

@@ -4,6 +4,7 @@
 #include "printing/testing/PolicesEssai.h"
 
 #include "controls/socle/Canevas.h"
+#include "platform/testing/TexteDuPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <QPdfWriter>
 #include <QPolygon>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTransform>
 
@@ -138,8 +137,6 @@ TEST_F(PageEnregistreeEssai, UnePageDessineeSurUneAutreAUneOrigine)
 
 TEST_F(PageEnregistreeEssai, RejoueeDansUnPdfSesTextesSeRelisent)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, scripts/setup) is needed";
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString chemin = dossier.filePath(QStringLiteral("page.pdf"));
@@ -173,10 +170,10 @@ TEST_F(PageEnregistreeEssai, RejoueeDansUnPdfSesTextesSeRelisent)
         page.Rejouer(p, double(imprimante.resolution()) / test::ResolutionReferenceEssai);
     }
     const auto lire = [&](const QString& AChemin) {
-        QProcess lecture;
-        lecture.start(pdftotext, {AChemin, QStringLiteral("-")});
-        EXPECT_TRUE(lecture.waitForFinished(30000));
-        return QString::fromUtf8(lecture.readAllStandardOutput());
+        QString erreur;
+        const QString texte = test::TexteDuPdf(AChemin, test::TypeTextePdf::Flux, &erreur);
+        EXPECT_TRUE(erreur.isEmpty()) << erreur.toStdString();
+        return texte;
     };
     const QString texte = lire(chemin);
     EXPECT_EQ(texte.count(QStringLiteral("Emploi du temps de Mme Dupré")), 2) << texte.toStdString();

@@ -2,6 +2,7 @@
 // PDF, one file each read back with pdfinfo and pdftotext.
 #include "printing/rapport/CiblesRapportOV.h"
 
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
 #include "printing/options/OptionsCible.h"
@@ -84,7 +85,7 @@ TEST_F(CiblesGrillesOVEssai, DeuxEnseignantsEnPDFUnFichierChacun)
         ASSERT_TRUE(m.hasMatch());
         EXPECT_NEAR(m.captured(1).toDouble(), 842, 2);
         EXPECT_NEAR(m.captured(2).toDouble(), 595, 2);
-        const QString texte = Sortie(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
+        const QString texte = test::TexteDuPdf(chemin);
         // The establishment heads every page; Durand's long Monday course and Martin's lab.
         EXPECT_EQ(texte.count(QStringLiteral("Lycée d'essai")), 4);
         EXPECT_TRUE(texte.contains(nom.contains(QStringLiteral("Durand")) ? QStringLiteral("101") : QStringLiteral("Labo")))

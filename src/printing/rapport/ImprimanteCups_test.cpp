@@ -4,6 +4,7 @@
 // cannot start fails the test (scripts/setup installs cups and printer-driver-cups-pdf).
 #include "printing/rapport/CiblesRapportOV.h"
 
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
 #include "printing/options/OptionsCible.h"
@@ -15,23 +16,11 @@
 #include "printing/testing/ServeurCupsEssai.h"
 
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
-
-QString TexteDuPdf(const QString& AChemin)
-{
-    const QString outil = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    EXPECT_FALSE(outil.isEmpty());
-    QProcess p;
-    p.start(outil, {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TEST(ImprimanteCups, DeuxEnseignantsSurUneFileCupsPdf)
 {
@@ -60,7 +49,7 @@ TEST(ImprimanteCups, DeuxEnseignantsSurUneFileCupsPdf)
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(fichiers[i].toStdString());
         EXPECT_TRUE(QFileInfo(fichiers[i]).fileName().startsWith(noms[i]));
-        const QString texte = TexteDuPdf(fichiers[i]);
+        const QString texte = test::TexteDuPdf(fichiers[i]);
         EXPECT_EQ(texte.count(QStringLiteral("Lycée d'essai")), 4) << texte.toStdString();
         // The week headings in order, and the teacher's own courses: Durand's long Monday
         // course in room 101, Martin's lab.

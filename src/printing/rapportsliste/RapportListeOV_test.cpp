@@ -14,6 +14,7 @@
 #include "controls/testing/PolicesFigeesEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/apercu/FicheApercuImp.h"
 #include "printing/cibles/CibleRapportImprimante.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
@@ -46,8 +47,6 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -407,22 +406,6 @@ TEST_F(RapportListe, LaBoiteDAttenteEstLaProgressionDuRapport)
     EXPECT_FALSE(r.Progression());
 }
 
-namespace {
-
-// What pdftotext reads of a file; the test fails when the tool is missing (scripts/setup).
-QString TextePdf(const QString& AChemin)
-{
-    const QString outil = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (outil.isEmpty())
-        return QStringLiteral("pdftotext introuvable");
-    QProcess p;
-    p.start(outil, {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
-
 // The dialog's road: the print button raises the panel's event, the dialog launches the report,
 // and the PDF written holds the rows.
 TEST_F(RapportListe, ImprimerEcritUnPdfQuiContientLaListe)
@@ -439,7 +422,7 @@ TEST_F(RapportListe, ImprimerEcritUnPdfQuiContientLaListe)
     for (QDirIterator it(Dossier.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         pdfs << it.next();
     ASSERT_EQ(pdfs.size(), 1) << pdfs.join(QLatin1Char(' ')).toStdString();
-    const QString texte = TextePdf(pdfs[0]);
+    const QString texte = test::TexteDuPdf(pdfs[0]);
     EXPECT_TRUE(texte.contains(QStringLiteral("Alice"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Bruno")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Classe")));
@@ -472,7 +455,7 @@ TEST_F(RapportListe, ApercuOuvreLaFenetreDApercuEtSonImpressionEcritLePdf)
     for (QDirIterator it(Dossier.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         pdfs << it.next();
     ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_TRUE(TextePdf(pdfs[0]).contains(QStringLiteral("Alice")));
+    EXPECT_TRUE(test::TexteDuPdf(pdfs[0]).contains(QStringLiteral("Alice")));
 }
 
 namespace {
@@ -698,7 +681,7 @@ TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
     panneau->BoutonPrint->OnClick();
     const QStringList fichiers = cups.AttendreFichiers(1);
     ASSERT_EQ(fichiers.size(), 1) << cups.Journal().toStdString();
-    EXPECT_TRUE(TextePdf(fichiers[0]).contains(QStringLiteral("Alice")));
+    EXPECT_TRUE(test::TexteDuPdf(fichiers[0]).contains(QStringLiteral("Alice")));
     r.SetCibleRapport(nullptr, TC::impCibleAucune);
 }
 

@@ -176,11 +176,6 @@ QString Executer(const QString& AProgramme, const QStringList& AArguments)
 
 } // namespace
 
-QString TexteDuPdf(const QString& AChemin)
-{
-    return Executer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
-}
-
 int32_t NombrePagesPdf(const QString& AChemin)
 {
     const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);

@@ -13,6 +13,7 @@
 //   test::TextesPage(cible.Pages[0]);     // {"Page 1", "Dupont", ...}
 
 #include "platform/rtl/Possede.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/plateforme/PageEnregistree.h"
 
@@ -71,8 +72,7 @@ std::vector<QPoint> PositionsTexte(const TPageEnregistree& APage, const QString&
 // The pages replayed into a PDF file, one PDF page each, at their own resolution; false when the
 // file could not be written.
 bool EcrirePdf(const std::vector<TPageEnregistree>& APages, const QString& AChemin);
-// The text pdftotext reads from a PDF file (empty when it cannot).
-QString TexteDuPdf(const QString& AChemin);
+// The text pdftotext reads from a PDF file: TexteDuPdf (platform/testing/TexteDuPdf.h).
 // The number of pages pdfinfo reads in a PDF file (-1 when it cannot).
 int32_t NombrePagesPdf(const QString& AChemin);
 // A page recorded at 600 pixels per inch on paper of APapier600 pixels, replayed as a person sees

@@ -4,9 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
+#include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QThread>
 
 #include <dlfcn.h>
@@ -32,10 +31,7 @@ bool EcrireFichier(const QString& AChemin, const QString& ATexte)
 // print system's client library keeps the server it first reached for the process's life.
 int PortLibre()
 {
-    static const int port = [] {
-        QTcpServer serveur;
-        return serveur.listen(QHostAddress::LocalHost, 0) ? int(serveur.serverPort()) : 0;
-    }();
+    static const int port = TServeurBoucleEssai::PortLibre();
     return port;
 }
 
@@ -57,21 +53,16 @@ void RelireServeurCups()
 
 // The folder under the machine's /tmp, not the test's own temporary folder: cupsd runs its
 // filters as the "lp" user, who must reach the spool and the queue's PPD.
-TServeurCupsEssai::TServeurCupsEssai() : FDossier(QStringLiteral("/tmp/orv-cups-XXXXXX"))
+TServeurCupsEssai::TServeurCupsEssai()
 {
+    FServeur.CreerDossier(QStringLiteral("/tmp/orv-cups-XXXXXX"));
     FAvaitServeur = qEnvironmentVariableIsSet("CUPS_SERVER");
     FAncienServeur = qgetenv("CUPS_SERVER");
 }
 
 TServeurCupsEssai::~TServeurCupsEssai()
 {
-    if (FCupsd.state() != QProcess::NotRunning) {
-        FCupsd.terminate();
-        if (!FCupsd.waitForFinished(10000)) {
-            FCupsd.kill();
-            FCupsd.waitForFinished(5000);
-        }
-    }
+    FServeur.Arreter();
     for (const QString& f : NouveauxFichiers())
         QFile::remove(f);
     if (FAvaitServeur)
@@ -144,7 +135,7 @@ bool TServeurCupsEssai::Demarrer()
         FErreur = QStringLiteral("cupsd ou cups-pdf absent (paquets cups et printer-driver-cups-pdf)");
         return false;
     }
-    if (!FDossier.isValid()) {
+    if (FServeur.Dossier().isEmpty()) {
         FErreur = QStringLiteral("dossier temporaire impossible");
         return false;
     }
@@ -153,7 +144,7 @@ bool TServeurCupsEssai::Demarrer()
         FErreur = QStringLiteral("aucun port libre sur la boucle locale");
         return false;
     }
-    const QDir d(FDossier.path());
+    const QDir d(FServeur.Dossier());
     const QFileDevice::Permissions ouvert = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                             QFileDevice::ExeOther;
@@ -180,23 +171,21 @@ bool TServeurCupsEssai::Demarrer()
     }
     for (const QString& f : NouveauxFichiers())
         FFichiersAvant.insert(f, QFileInfo(f).lastModified());
-    FCupsd.setProcessChannelMode(QProcess::MergedChannels);
-    FCupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
-                         QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
-    if (!FCupsd.waitForStarted(5000)) {
-        FErreur = QStringLiteral("cupsd ne démarre pas : ") + FCupsd.errorString();
-        return false;
-    }
+    TLancementServeurEssai l;
+    l.Nom = cupsd;
+    l.Paquet = QStringLiteral("cups");
+    l.Arguments = {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
+                   d.filePath(QStringLiteral("cups-files.conf"))};
     // Ready once it answers its clients.
-    QDeadlineTimer limite(KAttenteDemarrageMs);
-    QString sortie;
-    while (!Outil(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &sortie) || !sortie.contains(QStringLiteral("is running"))) {
-        if (FCupsd.state() == QProcess::NotRunning || limite.hasExpired()) {
-            FErreur = QStringLiteral("cupsd ne répond pas : ") + QString::fromLocal8Bit(FCupsd.readAll()) + Journal();
-            return false;
-        }
-        QThread::msleep(100);
-    }
+    l.Pret = [this] {
+        QString sortie;
+        return Outil(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &sortie) && sortie.contains(QStringLiteral("is running"));
+    };
+    l.DelaiDemarrageMs = KAttenteDemarrageMs;
+    l.Journaux = {d.filePath(QStringLiteral("log/error_log"))};
+    l.DelaiArretMs = 10000;
+    if (!FServeur.Demarrer(l, &FErreur))
+        return false;
     if (!Outil(QStringLiteral("lpadmin"), {QStringLiteral("-p"), NomFile(), QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
                                            QStringLiteral("-P"), KPpdCupsPdf, QStringLiteral("-E"),
                                            // Poppler's renderer keeps the texts readable (Ghostscript's
@@ -225,7 +214,7 @@ QStringList TServeurCupsEssai::AttendreFichiers(int ANombre, int ADelaiMs)
 
 QString TServeurCupsEssai::Journal() const
 {
-    QFile f(QDir(FDossier.path()).filePath(QStringLiteral("log/error_log")));
+    QFile f(QDir(FServeur.Dossier()).filePath(QStringLiteral("log/error_log")));
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }
 

@@ -14,14 +14,12 @@
 //
 // Threads: one thread, the test's.
 
-#include "platform/rtl/Possede.h"
+#include "platform/testing/ServeurBoucleEssai.h"
 
-#include <QProcess>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace orv::test {
 
@@ -57,8 +55,7 @@ private:
     // test run take turns on it (an exclusive lock on a file of the temporary folder, held from
     // Demarrer to the destructor and let go by the system if the process dies).
     int FVerrou = -1;
-    QTemporaryDir FDossier;
-    QProcess FCupsd;
+    TServeurBoucleEssai FServeur;
     int FPort = 0;
     QString FErreur;
     // The folder's files before the start, with their last change: cups-pdf names a file after

@@ -12,6 +12,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/calendriers/ImprimableCalendriers.h"
 #include "printing/calendriers/SelectionCalendriers.h"
 #include "printing/calendriers/dialogue/MondeImpressionCalendrier.h"
@@ -119,14 +120,6 @@ private:
     TOptionsImpressionCommunOV FCommunes;
     TypeDroitsFonctionnels FDroits;
 };
-
-QString TextePdf(const QString& AChemin)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The first page of a PDF as a person sees it, at 40 pixels per inch.
 QImage PremierePage(const QString& AChemin, const QString& ADossier)
@@ -353,7 +346,7 @@ TEST_F(FicheImpCalendrierEssai, ParPeriodeEtParJourEnPdf)
         EXPECT_FALSE(f.isVisible()) << "a PDF written closes the dialog";
         const QStringList pdfs = Pdfs(Dossier.path());
         ASSERT_EQ(pdfs.size(), 1) << pdfs.join(QLatin1Char(' ')).toStdString();
-        const QString texte = TextePdf(pdfs[0]);
+        const QString texte = test::TexteDuPdf(pdfs[0]);
         EXPECT_EQ(texte.count(QLatin1Char('\f')), c.Pages) << texte.toStdString();
         qsizetype position = -1;
         for (const QString& t : c.Textes) {

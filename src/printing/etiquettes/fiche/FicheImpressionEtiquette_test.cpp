@@ -16,6 +16,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/etiquettes/ImpressionEtiquettes.h"
 #include "printing/etiquettes/fiche/MondeImpressionEtiquette.h"
 #include "printing/options/OptionsEtiquette.h"
@@ -30,8 +31,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <utility>
 #include <vector>
@@ -61,14 +60,6 @@ public:
     // The program's printer (a real print server in the test) instead of the recording one.
     bool Systeme = false;
 };
-
-QString TextePdf(const QString& AChemin)
-{
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), AChemin, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // A mail merge's recipients: students of the world's base, by their names, built as many as
 // asked.
@@ -341,7 +332,7 @@ TEST_F(FicheImpressionEtiquetteEssai, UnePlancheDeVingtQuatreAdressesSurLaFileDI
     EXPECT_TRUE(Monde.Alertes.isEmpty()) << Monde.Alertes.join(QLatin1Char('|')).toStdString();
     const QStringList fichiers = cups.AttendreFichiers(1);
     ASSERT_EQ(fichiers.size(), 1) << cups.Journal().toStdString();
-    const QString texte = TextePdf(fichiers[0]);
+    const QString texte = test::TexteDuPdf(fichiers[0]);
     QStringList premiere;
     for (const QString& ligne : texte.split(QLatin1Char('\n')))
         if (ligne.contains(QStringLiteral("Nom"))) {

@@ -9,6 +9,7 @@
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/testing/CiblesEssai.h"
@@ -19,8 +20,6 @@
 #include "screens/impression/absences/OptionsAppelsNonFaits.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -190,17 +189,14 @@ TEST_F(FicheImpAppelsNonFaitsEssai, LaCaseParPageGriseeEtGardee)
 
 TEST_F(FicheImpAppelsNonFaitsEssai, UnPdfReluParPdftotext)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString pdf = dossier.filePath(QStringLiteral("appels.pdf"));
     TFicheImpAppelsNonFaits& fiche = Ouvrir();
     ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    QString erreur;
+    const QString texte = test::TexteDuPdf(pdf, test::TypeTextePdf::MiseEnPage, &erreur);
+    ASSERT_TRUE(erreur.isEmpty()) << erreur.toStdString();
     EXPECT_EQ(texte.count(QStringLiteral("Liste des appels non faits")), 1);
     EXPECT_TRUE(texte.contains(QStringLiteral("Du lundi 7 au vendredi 11")));
     EXPECT_TRUE(texte.contains(QStringLiteral("DURAND Paul")));

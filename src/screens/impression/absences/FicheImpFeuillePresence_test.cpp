@@ -16,6 +16,7 @@
 #include "core/proprietes/Proprietes.h"
 #include "domain/cours/Cours.h"
 #include "grid/standard/DetailSelectionGrille.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/cibles/CibleRapportImprimante.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsImpressionCommun.h"
@@ -37,8 +38,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -561,8 +560,6 @@ TEST_F(FicheImpFeuillePresenceEssai, LesReglagesSontGardes)
 
 TEST_F(FicheImpFeuillePresenceEssai, UnPdfReluParPdftotext)
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
     Monde.AjouterCours(1, CoursPose(1, 3, 2), 3);
     Monde.SelectionListe = {1};
     Monde.Affichage.AjouterIntervalle(5, 6);
@@ -571,10 +568,9 @@ TEST_F(FicheImpFeuillePresenceEssai, UnPdfReluParPdftotext)
     const QString pdf = dossier.filePath(QStringLiteral("feuilles.pdf"));
     TFicheImpFeuillePresence& fiche = Ouvrir();
     ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    QString erreur;
+    const QString texte = test::TexteDuPdf(pdf, test::TypeTextePdf::MiseEnPage, &erreur);
+    ASSERT_TRUE(erreur.isEmpty()) << erreur.toStdString();
     EXPECT_EQ(texte.count(QStringLiteral("Feuille de présence")), 2);
     EXPECT_TRUE(texte.contains(QStringLiteral("Cours 1 semaine 5")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Cours 1 semaine 6")));

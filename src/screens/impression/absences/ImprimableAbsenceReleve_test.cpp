@@ -6,6 +6,7 @@
 
 #include "screens/impression/absences/ImprimableAbsenceReleve.h"
 
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/plateforme/PageEnregistree.h"
@@ -20,7 +21,6 @@
 #include "runtime/testing/ApplicationEssai.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -244,11 +244,10 @@ TEST_F(RelevesAbsences, UnPdfParEleveLuParPdftotext)
     fichiers.sort();
     ASSERT_EQ(fichiers, (QStringList{"Releves_DUPONT_Jean.pdf", "Releves_MARTIN_Luc.pdf"}));
     const auto texte = [&](const QString& AFichier) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QDir(dossier.path()).filePath(AFichier), QStringLiteral("-")});
-        EXPECT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitCode(), 0);
-        return QString::fromUtf8(p.readAllStandardOutput());
+        QString erreur;
+        const QString lu = test::TexteDuPdf(QDir(dossier.path()).filePath(AFichier), test::TypeTextePdf::Flux, &erreur);
+        EXPECT_TRUE(erreur.isEmpty()) << erreur.toStdString();
+        return lu;
     };
     const QString dupont = texte(fichiers[0]);
     EXPECT_TRUE(dupont.contains(QStringLiteral("DUPONT Jean - 1A")));

@@ -14,6 +14,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "mail/courrier/ImprimableCourrier.h"
 #include "platform/rtl/Possede.h"
+#include "platform/testing/TexteDuPdf.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
@@ -420,14 +421,14 @@ TEST_F(FicheListeLettresEnvoyeesEssai, LesLettresDeMotDePasseSeulementPourLAdmin
     }
 }
 
-// What pdftotext reads of a file; the test fails when the tool is missing (scripts/setup).
+// What a poppler tool prints of a file; the test fails when the tool is missing (scripts/setup).
 QString TextePdfArchive(const QString& AChemin, const char* AOutil, const QStringList& AOptions)
 {
     const QString outil = QStandardPaths::findExecutable(QString::fromLatin1(AOutil));
     if (outil.isEmpty())
         return QStringLiteral("%1 introuvable").arg(QString::fromLatin1(AOutil));
     QProcess p;
-    p.start(outil, AOptions + QStringList{AChemin} + (QLatin1String(AOutil) == QLatin1String("pdftotext") ? QStringList{QStringLiteral("-")} : QStringList{}));
+    p.start(outil, AOptions + QStringList{AChemin});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -461,7 +462,7 @@ TEST_F(FicheListeLettresEnvoyeesEssai, ReimpressionVersLeFichierPdf)
     const QString chemin = dossier.filePath(fichiers.at(0));
     const QString infos = TextePdfArchive(chemin, "pdfinfo", {});
     EXPECT_TRUE(infos.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << infos.toStdString();
-    const QString texte = TextePdfArchive(chemin, "pdftotext", {QStringLiteral("-layout")});
+    const QString texte = test::TexteDuPdf(chemin);
     EXPECT_EQ(texte.simplified(), QStringLiteral("Bonjour Bruno")) << texte.toStdString();
 }
 
