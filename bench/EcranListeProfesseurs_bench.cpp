@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // BM_ChangerTri: each change computes every row's sort value (linear) and sorts the rows
-    // again (n log n, x13.8 from 400 to 4,000). Callgrind counts 5.89 -> 65.65 million
-    // instructions (x11.15; the comparisons alone x14.5), the time grows x11.3-11.8.
+    // again (n log n, x13.8 from 400 to 4,000). Callgrind counts 10.66 -> 120.43 million
+    // instructions (x11.3; the comparisons alone x14.5), the time grows x11.3-11.8.
     return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 11, 10}, {"BM_ChangerTri", 13, 10}});
 }
