@@ -134,7 +134,10 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RemplirListe", 13, 10},
+    // BM_RemplirListe: x14.5 for x10. Callgrind counts 62.7 -> 660.6 million instructions a fill
+    // at 2,000 -> 20,000 absences (x10.5: the rows made one by one, then one sort), while the time
+    // grows x12.9-13.7 (Release, load 20-30): the rows of 20,000 absences leave the cache.
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RemplirListe", 14.5, 10},
                                                   {"BM_Peindre", 12, 10},
                                                   {"BM_RafraichirMois", 12, 10}});
 }

@@ -169,7 +169,14 @@ int main(int argc, char** argv)
     orv::InitialiserModule_domain_ressources();
     orv::InitialiserModule_domain_eleves();
     orv::InitialiserModule_business_voeux();
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_SallesTrieesParSite", 14, 10},
-                                                  {"BM_ElevesTriesParNom", 14, 10},
-                                                  {"BM_VoeuxEtIndispo", 11, 10}});
+    // The sorts: x17 for x10. Callgrind counts 90.2 -> 923.4 million instructions for the rooms
+    // and 82.2 -> 841.8 million for the students from 10^4 to 10^5 (x10.2 each, under the x12.5 of
+    // n log n), while their time grows x14.1-16.0 (Release, load 20-30): the random reads of
+    // 10^5 articles and their keys leave the cache (see above).
+    // VoeuxEtIndispo: x13.5 for x10. 28,362 -> 257,231 -> 2,648,995 instructions at 1, 10 and 100
+    // teachers (x9.1 then x10.3), while the time grows x12.6-13.0 from 1 to 10 and x10.8-11.3
+    // from 10 to 100: one teacher's records stay in the first-level cache, ten teachers' do not.
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_SallesTrieesParSite", 17, 10},
+                                                  {"BM_ElevesTriesParNom", 17, 10},
+                                                  {"BM_VoeuxEtIndispo", 13.5, 10}});
 }

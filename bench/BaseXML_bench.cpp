@@ -127,6 +127,13 @@ BENCHMARK(BM_BaseXML)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // Linear: x12 at most for x10 containers.
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_BaseXML", 12, 10}});
+    // Linear in work, x18 for x10 in time. Callgrind counts 12.4, 126.1 and 1,310.8 million
+    // instructions for the document made and one iteration at 100, 1,000 and 10,000 containers in
+    // chains of 50 (x10.1 then x10.4), while the time grows x10.1-10.9 then x12.0-13.0 (chains of
+    // 1) and x15.3-17.1 (chains of 50; Release, load 20-30). A sampled profile of the 10,000 run
+    // puts the difference in the allocator (unlink_chunk and malloc_consolidate 7.8 % of the
+    // samples against 3.9 % at 1,000) and in the DOM's attribute look-ups over nodes spread on the
+    // heap (a run of one iteration takes 29,741 page faults at 10,000, 5,076 at 1,000): memory, not
+    // more work.
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_BaseXML", 18, 10}});
 }

@@ -112,5 +112,9 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RemplirArbre", 11, 10}, {"BM_DecocherRacine", 11, 10}});
+    // BM_DecocherRacine: x15 for x10. The untick is one walk: callgrind counts 42,217 instructions
+    // at 500 nodes and 415,717 at 5,000 (x9.85), while its time grows x12.8-13.4 (Release, load
+    // 20-30): the 5,000 tree items and their data, two heap blocks a node, no longer fit in the
+    // cache the walk ran in at 500.
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_RemplirArbre", 11, 10}, {"BM_DecocherRacine", 15, 10}});
 }

@@ -4,7 +4,8 @@
 //                            paint of the list at 1,200 × 800 (100, 400 and 4,000 teachers);
 //   ChangerTri/n:            a sort change from the name to the annual contribution and back
 //                            (400 and 4,000).
-// Linear growth is aimed at: at most about x11 for x10.
+// Linear growth is aimed at for the first (at most about x11 for x10); a sort change sorts every
+// row again, n log n (x13 for x10; see main).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_professeurs.
 
@@ -68,5 +69,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 11, 10}, {"BM_ChangerTri", 11, 10}});
+    // BM_ChangerTri: each change computes every row's sort value (linear) and sorts the rows
+    // again (n log n, x13.8 from 400 to 4,000). Callgrind counts 10.66 -> 120.43 million
+    // instructions (x11.3; the comparisons alone x14.5), the time grows x11.3-11.8.
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_InitialiserEtPeindre", 11, 10}, {"BM_ChangerTri", 13, 10}});
 }

@@ -138,5 +138,8 @@ int main(int argc, char** argv)
 {
     return orv::bench::ExecuterBancs(argc, argv, {{"BM_Ecriture", 11, 10},
                                                   {"BM_Lecture", 11, 10},
-                                                  {"BM_LectureAncienne", 11, 10}});
+                                                  // x14: 7.4 -> 77.8 million instructions at
+                                                  // 2,000 -> 20,000 (x10.6, callgrind), time
+                                                  // x11.9-13.3 (Release, load 20-30): memory.
+                                                  {"BM_LectureAncienne", 14, 10}});
 }

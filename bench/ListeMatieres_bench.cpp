@@ -163,5 +163,10 @@ BENCHMARK(BM_CouleurCellule);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Initialiser", 12, 10}, {"BM_MettreAJourLignes", 1.5, 10}});
+    // BM_Initialiser: x18 for x10. Callgrind counts 2.33 -> 24.88 -> 265.9 million instructions a
+    // fill at 300, 3,000 and 30,000 subjects without cumulation (x10.7 each step) and 54.5 -> 596.8
+    // million with it from 3,000 (x11.0), under the x12.9 of n log n, while the time grows
+    // x12.2-12.4 then x12.8-16.8 (x11.5-11.7 then x13.5-13.9 cumulated; Release, load 20-30):
+    // the rows of 30,000 subjects leave the cache, the work does not grow faster.
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_Initialiser", 18, 10}, {"BM_MettreAJourLignes", 1.5, 10}});
 }

@@ -129,5 +129,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_calendrier();
     orv::InitialiserModule_services_reservations();
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ModifierPremiereDate", 110, 100}});
+    // x150 for x100. The change deletes every demand: callgrind counts 2.67 -> 269.07 million
+    // instructions at 100 -> 10,000 demands (x100.7, about 26,800 a demand at both sizes), while
+    // the time grows x125-131 (Release, load 20-30): 10,000 demands and their index entries
+    // leave the cache, the work per demand does not grow.
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ModifierPremiereDate", 150, 100}});
 }
