@@ -3,6 +3,7 @@
 // their descriptions reaching the file in one commit (each content's creation and each of its
 // changes flushed on its own before), and the copy what the next opening reads.
 
+#include "app/demarrage/BaseEcoleReglagesIsolesEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "business/programmes/Programmes.h"
@@ -24,22 +25,8 @@ using namespace orv;
 
 namespace {
 
-class DuplicationProgrammesBaseEcole : public ::testing::Test
+class DuplicationProgrammesBaseEcole : public test::TBaseEcoleReglagesIsoles
 {
-protected:
-    void SetUp() override
-    {
-        Source = test::CheminBaseEcole();
-        ASSERT_FALSE(Source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
-        ASSERT_TRUE(QFile::exists(Source)) << Source.toStdString() << ": build orv_base_ecole_fichier";
-        TMagasinReglages::DefinirRacines(FReglages.filePath("machine"), FReglages.filePath("user"));
-    }
-    void TearDown() override { TMagasinReglages::DefinirRacines(QString(), QString()); }
-
-    QString Source;
-
-private:
-    QTemporaryDir FReglages;
 };
 
 constexpr int32_t KContenus = 40;

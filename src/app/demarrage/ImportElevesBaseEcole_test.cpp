@@ -4,6 +4,7 @@
 // flushed on their own), the report and the refused lines are those the import always gave, and
 // a failure in the middle of the file leaves the base, in memory and on disk, as it was.
 
+#include "app/demarrage/BaseEcoleReglagesIsolesEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "business/testing/BaseEcoleEssai.h"
@@ -98,18 +99,9 @@ int64_t Vidages(TNetBaseTrans& ANet)
     return ANet.NetFichierCommandes() ? ANet.NetFichierCommandes()->NombreVidages() : -1;
 }
 
-class ImportElevesBaseEcole : public ::testing::Test
+class ImportElevesBaseEcole : public test::TBaseEcoleReglagesIsoles
 {
 protected:
-    void SetUp() override
-    {
-        Source = test::CheminBaseEcole();
-        ASSERT_FALSE(Source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
-        ASSERT_TRUE(QFile::exists(Source)) << Source.toStdString() << ": build orv_base_ecole_fichier";
-        TMagasinReglages::DefinirRacines(FReglages.filePath("machine"), FReglages.filePath("user"));
-    }
-    void TearDown() override { TMagasinReglages::DefinirRacines(QString(), QString()); }
-
     // The tables' sizes of the base file as a new opening reads it.
     static std::array<size_t, 3> TaillesRelues(test::TProgrammeSurBaseEssai& AProgramme)
     {
@@ -118,11 +110,6 @@ protected:
         EXPECT_TRUE(AProgramme.BaseOuverte);
         return tailles;
     }
-
-    QString Source;
-
-private:
-    QTemporaryDir FReglages;
 };
 
 } // namespace

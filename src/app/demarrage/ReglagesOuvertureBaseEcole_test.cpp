@@ -4,6 +4,7 @@
 // second opening of the same base, which changes none of them, not at all; a save flushes each
 // file it writes once.
 
+#include "app/demarrage/BaseEcoleReglagesIsolesEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
@@ -24,22 +25,8 @@ using namespace orv;
 
 namespace {
 
-class ReglagesOuvertureBaseEcole : public ::testing::Test
+class ReglagesOuvertureBaseEcole : public test::TBaseEcoleReglagesIsoles
 {
-protected:
-    void SetUp() override
-    {
-        Source = test::CheminBaseEcole();
-        ASSERT_FALSE(Source.isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
-        ASSERT_TRUE(QFile::exists(Source)) << Source.toStdString() << ": build orv_base_ecole_fichier";
-        TMagasinReglages::DefinirRacines(FReglages.filePath("machine"), FReglages.filePath("user"));
-    }
-    void TearDown() override { TMagasinReglages::DefinirRacines(QString(), QString()); }
-
-    QString Source;
-
-private:
-    QTemporaryDir FReglages;
 };
 
 } // namespace
