@@ -114,9 +114,13 @@ void VerifierBouton(const char* ANom)
 
 TEST(BoutonsImagesRessources, ChaqueBoutonMontreTouteSonImage)
 {
+    // The list of absent pictures is the process's: what a test run before this one asked for is
+    // no concern of this one.
+    (void)PrendreGraphiquesAbsents();
     for (const char* nom : KImagesBoutons)
         VerifierBouton(nom);
     for (const char* nom : KImagesAffichages)
         VerifierBouton(nom);
-    EXPECT_TRUE(PrendreGraphiquesAbsents().isEmpty());
+    const QStringList absentes = PrendreGraphiquesAbsents();
+    EXPECT_TRUE(absentes.isEmpty()) << absentes.join(u' ').toStdString();
 }

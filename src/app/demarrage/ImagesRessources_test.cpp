@@ -18,7 +18,8 @@ TEST(ImagesRessources, ChaqueImageDesRessourcesSeChargeSousSonNom)
     const QStringList fichiers = QDir(QStringLiteral(":/orvanel/images")).entryList({QStringLiteral("*.png")}, QDir::Files);
     ASSERT_GT(fichiers.size(), 250) << "the pictures of every library of the program";
     for (const QString& f : fichiers) {
-        const QString nom = f.chopped(4);
+        // A file writes "&" as "%26" (the resource list is XML); the program asks by the name.
+        const QString nom = f.chopped(4).replace(QStringLiteral("%26"), QStringLiteral("&"));
         for (TypeClasseGraphique classe : {TypeClasseGraphique::Png, TypeClasseGraphique::Bitmap}) {
             const QImage image = ChargerGraphiqueRessource(classe, nom);
             EXPECT_FALSE(image.isNull()) << nom.toStdString();
@@ -31,4 +32,17 @@ TEST(ImagesRessources, ChaqueImageDesRessourcesSeChargeSousSonNom)
     (void)ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("AucuneImageDeCeNom"));
     EXPECT_EQ(PrendreGraphiquesAbsents(), QStringList{QStringLiteral("AucuneImageDeCeNom")});
     EXPECT_TRUE(PrendreGraphiquesAbsents().isEmpty()) << "taken, the list is empty";
+}
+
+// The course list's Lumerel export states ask for their pictures by names holding "&".
+TEST(ImagesRessources, LesEtatsDExportLumerelOntLeursImages)
+{
+    (void)PrendreGraphiquesAbsents();
+    for (const char* nom : {"CoursExportLMCours&Service", "CoursExportLMCours&ServiceRouge", "CoursExportLMCours",
+                            "CoursExportLMCoursRouge"}) {
+        const QImage image = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QString::fromLatin1(nom));
+        EXPECT_EQ(image.size(), QSize(16, 16)) << nom;
+    }
+    const QStringList absentes = PrendreGraphiquesAbsents();
+    EXPECT_TRUE(absentes.isEmpty()) << absentes.join(u' ').toStdString();
 }

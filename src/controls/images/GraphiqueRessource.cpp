@@ -47,7 +47,9 @@ bool NomRessourceValide(const QString& ANom)
 
 QImage LireRessource(TypeClasseGraphique AClasse, const QString& ANom)
 {
-    const QString base = QStringLiteral(":/orvanel/images/") + ANom;
+    // A picture's file holds its name with "&" written "%26": the resource list the build writes
+    // is XML, where a bare "&" ends the build.
+    const QString base = QStringLiteral(":/orvanel/images/") + QString(ANom).replace(u'&', QStringLiteral("%26"));
     switch (AClasse) {
     case TypeClasseGraphique::Png: {
         const QImage image(base + QStringLiteral(".png"));
