@@ -106,14 +106,9 @@ void BM_LignesCoursSimples(benchmark::State& AEtat) { ConstruireBancCours(AEtat,
 void BM_LignesCoursParPeriode(benchmark::State& AEtat) { ConstruireBancCours(AEtat, true, false); }
 void BM_LignesCoursParSeance(benchmark::State& AEtat) { ConstruireBancCours(AEtat, false, true); }
 
-// 1,000, 5,000 and 20,000 courses; in the suite's quick run the first two (x5).
-void TaillesCours(benchmark::internal::Benchmark* ABanc)
-{
-    orv::bench::TaillesBanc(ABanc, {1000, 5000, 20000}, {1000, 5000});
-}
-BENCHMARK(BM_LignesCoursSimples)->Apply(TaillesCours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LignesCoursParPeriode)->Apply(TaillesCours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LignesCoursParSeance)->Apply(TaillesCours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LignesCoursSimples)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LignesCoursParPeriode)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LignesCoursParSeance)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // ---- On the generated base: the courses read from the base through the print's display table
 
@@ -175,9 +170,9 @@ void BM_BaseLignesCoursSimples(benchmark::State& AEtat) { ConstruireBancBase(AEt
 void BM_BaseLignesCoursParPeriode(benchmark::State& AEtat) { ConstruireBancBase(AEtat, true, false); }
 void BM_BaseLignesCoursParSeance(benchmark::State& AEtat) { ConstruireBancBase(AEtat, false, true); }
 
-BENCHMARK(BM_BaseLignesCoursSimples)->Apply(TaillesCours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaseLignesCoursParPeriode)->Apply(TaillesCours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaseLignesCoursParSeance)->Apply(TaillesCours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseLignesCoursSimples)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseLignesCoursParPeriode)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseLignesCoursParSeance)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

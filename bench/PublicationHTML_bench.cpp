@@ -228,10 +228,10 @@ void BM_EncoderPNG(benchmark::State& AEtat)
 
 } // namespace
 
-// 40 and 400 teachers; in the suite's quick run 10 and 100 (x10 still).
+// 40 and 400 teachers; in the suite's quick run 5 and 50 (x10 still).
 void TaillesPublication(benchmark::internal::Benchmark* ABanc)
 {
-    orv::bench::TaillesBanc(ABanc, {40, 400}, {10, 100});
+    orv::bench::TaillesBanc(ABanc, {40, 400}, {5, 50});
 }
 BENCHMARK(BM_PublierEmplois)->Apply(TaillesPublication)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EncoderPNG)->Args({40, -1})->Args({40, 80})->Args({40, 50})->Args({40, 0})->Args({400, -1})->Unit(benchmark::kMillisecond)->Iterations(1);
