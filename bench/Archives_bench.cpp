@@ -439,19 +439,21 @@ void BM_Uncompress(benchmark::State& AState)
 
 } // namespace
 
-BENCHMARK(BM_ArchiverBase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ArchiverParLEcrivainEntier)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Each at a fixed time; in the suite's quick run, where this bench has no bound, a hundredth of a
+// second (TempsMinimalBanc).
+BENCHMARK(BM_ArchiverBase)->Unit(benchmark::kMillisecond)->MinTime(orv::bench::TempsMinimalBanc(2.0));
+BENCHMARK(BM_ArchiverParLEcrivainEntier)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(orv::bench::TempsMinimalBanc(2.0));
 // Alternated, so that a change of load touches both alike.
 BENCHMARK(BM_EcrireLArchive)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Args({0, 0})->Args({0, 1})
-    ->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Compress2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_RestaurerBase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Uncompress)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    ->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->MinTime(orv::bench::TempsMinimalBanc(1.0));
+BENCHMARK(BM_Compress2)->Unit(benchmark::kMillisecond)->MinTime(orv::bench::TempsMinimalBanc(2.0));
+BENCHMARK(BM_RestaurerBase)->Unit(benchmark::kMillisecond)->MinTime(orv::bench::TempsMinimalBanc(2.0));
+BENCHMARK(BM_Uncompress)->Unit(benchmark::kMillisecond)->MinTime(orv::bench::TempsMinimalBanc(2.0));
 // Alternated, so that a change of load touches both alike.
-BENCHMARK(BM_Restaurer100MoSansControles)->Unit(benchmark::kMillisecond)->MinTime(4.0);
-BENCHMARK(BM_Restaurer100MoAvecControles)->Unit(benchmark::kMillisecond)->MinTime(4.0);
-BENCHMARK(BM_Restaurer100MoSansControles)->Unit(benchmark::kMillisecond)->MinTime(4.0);
-BENCHMARK(BM_Restaurer100MoAvecControles)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+BENCHMARK(BM_Restaurer100MoSansControles)->Unit(benchmark::kMillisecond)->MinTime(orv::bench::TempsMinimalBanc(4.0));
+BENCHMARK(BM_Restaurer100MoAvecControles)->Unit(benchmark::kMillisecond)->MinTime(orv::bench::TempsMinimalBanc(4.0));
+BENCHMARK(BM_Restaurer100MoSansControles)->Unit(benchmark::kMillisecond)->MinTime(orv::bench::TempsMinimalBanc(4.0));
+BENCHMARK(BM_Restaurer100MoAvecControles)->Unit(benchmark::kMillisecond)->MinTime(orv::bench::TempsMinimalBanc(4.0));
 
 int main(int argc, char** argv)
 {

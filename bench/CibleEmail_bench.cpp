@@ -188,7 +188,13 @@ void BM_MailingEmplois(benchmark::State& AState)
     AState.SetItemsProcessed(AState.iterations() * nombre);
     AState.SetLabel(QStringLiteral("%1 pages").arg(3 * nombre).toStdString());
 }
-BENCHMARK(BM_MailingEmplois)->Arg(200)->Arg(800)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+// 200 and 800 teachers; in the suite's quick run 5 and 20 (x4 still, a quarter of a minute
+// instead of ten on two cores).
+void TaillesMailing(benchmark::internal::Benchmark* ABanc)
+{
+    orv::bench::TaillesBanc(ABanc, {200, 800}, {5, 20});
+}
+BENCHMARK(BM_MailingEmplois)->Apply(TaillesMailing)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 

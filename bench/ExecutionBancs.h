@@ -6,6 +6,9 @@
 // Besides Google Benchmark's own options, for the quick run of the suite (scripts/bancs-croissance):
 // --croissance_minimum fits the growths on the least of the repetitions instead of their median;
 // --croissance_bornes prints the names of the bounds ("borne BM_Nom" a line) and runs nothing.
+// The quick run also sets ORV_BANCS_RAPIDE=1 in the environment: a bench whose full sizes take
+// minutes then registers smaller ones (TaillesBanc, TempsMinimalBanc), still two or more for each
+// of its growths. Started by hand, a bench measures its full sizes.
 
 #include "CroissanceBancs.h"
 
@@ -15,13 +18,42 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include <unistd.h>
 
 namespace orv::bench {
+
+// Whether the suite's quick run started this program (scripts/bancs-croissance). Read when the
+// benchmarks register, before main: the environment is there from the start.
+inline bool ModeRapide()
+{
+    static const bool rapide = [] {
+        const char* valeur = std::getenv("ORV_BANCS_RAPIDE");
+        return valeur != nullptr && *valeur != '\0' && std::strcmp(valeur, "0") != 0;
+    }();
+    return rapide;
+}
+
+// Registers the sizes of a benchmark: APleines by default, ARapides in the quick run.
+inline void TaillesBanc(benchmark::internal::Benchmark* ABanc, std::initializer_list<int64_t> APleines,
+                        std::initializer_list<int64_t> ARapides)
+{
+    for (const int64_t n : ModeRapide() ? ARapides : APleines)
+        ABanc->Arg(n);
+}
+
+// The minimal time of a benchmark that fixes its own (a fixed time wins over the command line's):
+// ASecondes by default, a hundredth of a second in the quick run, where only its errors count.
+inline double TempsMinimalBanc(double ASecondes)
+{
+    return ModeRapide() ? 0.01 : ASecondes;
+}
 
 // Before the application is made: the offscreen platform, unless the caller chose one.
 inline void PlateformeHorsEcran()

@@ -194,13 +194,17 @@ void BM_Dialogue(benchmark::State& AState)
     Compteurs(AState, rangs.size(), octets);
 }
 
+// 40 and 400 teachers; in the suite's quick run 20 and 200 (x10 still).
+const int64_t PetiteBase = orv::bench::ModeRapide() ? 20 : 40;
+const int64_t GrandeBase = orv::bench::ModeRapide() ? 200 : 400;
+
 // Every case of the small base first, then the large one: each size is generated once.
-BENCHMARK(BM_Memoire)->Arg(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fichiers)->Arg(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dialogue)->Arg(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Memoire)->Arg(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fichiers)->Arg(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dialogue)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memoire)->Arg(PetiteBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fichiers)->Arg(PetiteBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialogue)->Arg(PetiteBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memoire)->Arg(GrandeBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fichiers)->Arg(GrandeBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dialogue)->Arg(GrandeBase)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -107,8 +107,14 @@ void BM_ImportEleves(benchmark::State& AEtat)
         AEtat.SkipWithError("une ligne a été refusée");
     AEtat.SetItemsProcessed(acceptees);
 }
+// 5,000 and 50,000 lines, each both ways; in the suite's quick run 1,000 and 10,000 (x10 still).
+void TaillesImport(benchmark::internal::Benchmark* ABanc)
+{
+    ABanc->ArgsProduct({orv::bench::ModeRapide() ? std::vector<int64_t>{1000, 10000} : std::vector<int64_t>{5000, 50000},
+                        {0, 1}});
+}
 BENCHMARK(BM_ImportEleves)
-    ->ArgsProduct({{5000, 50000}, {0, 1}})
+    ->Apply(TaillesImport)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);

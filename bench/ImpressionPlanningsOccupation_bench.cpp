@@ -194,8 +194,17 @@ void BM_OccupationSallesPdf(benchmark::State& AEtat)
     Compter(AEtat, pages);
 }
 
-BENCHMARK(BM_PlanningParSemainePdf)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OccupationSallesPdf)->Arg(12)->Arg(120)->Unit(benchmark::kMillisecond);
+// 40 and 400 teachers, 12 and 120 rooms; in the suite's quick run 20 and 200, 6 and 60 (x10 still).
+void TaillesPlannings(benchmark::internal::Benchmark* ABanc)
+{
+    orv::bench::TaillesBanc(ABanc, {40, 400}, {20, 200});
+}
+void TaillesOccupation(benchmark::internal::Benchmark* ABanc)
+{
+    orv::bench::TaillesBanc(ABanc, {12, 120}, {6, 60});
+}
+BENCHMARK(BM_PlanningParSemainePdf)->Apply(TaillesPlannings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OccupationSallesPdf)->Apply(TaillesOccupation)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

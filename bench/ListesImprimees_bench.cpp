@@ -102,13 +102,18 @@ void BM_ListeImprimee(benchmark::State& AState)
 {
     Imprimer(AState, TypeListe::Nouvelle);
 }
-BENCHMARK(BM_ListeImprimee)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+// 300, 3,000 and 30,000 students; in the suite's quick run the first two (x10).
+void TaillesListes(benchmark::internal::Benchmark* ABanc)
+{
+    orv::bench::TaillesBanc(ABanc, {300, 3000, 30000}, {300, 3000});
+}
+BENCHMARK(BM_ListeImprimee)->Apply(TaillesListes)->Unit(benchmark::kMillisecond);
 
 void BM_ListeOldImprimee(benchmark::State& AState)
 {
     Imprimer(AState, TypeListe::Ancienne);
 }
-BENCHMARK(BM_ListeOldImprimee)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListeOldImprimee)->Apply(TaillesListes)->Unit(benchmark::kMillisecond);
 
 void EnPdf(benchmark::State& AState, TypeListe AType)
 {

@@ -110,7 +110,12 @@ void BM_ZipperLumerel(benchmark::State& AEtat)
     AEtat.counters["octets"] = double(zip.size());
     AEtat.SetItemsProcessed(AEtat.iterations() * AEtat.range(0));
 }
-BENCHMARK(BM_ZipperLumerel)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+// 500 and 2,000 courses; in the suite's quick run 250 and 1,000 (x4 still).
+void TaillesEnvoi(benchmark::internal::Benchmark* ABanc)
+{
+    orv::bench::TaillesBanc(ABanc, {500, 2000}, {250, 1000});
+}
+BENCHMARK(BM_ZipperLumerel)->Apply(TaillesEnvoi)->Unit(benchmark::kMillisecond);
 
 void BM_EnvoyerLumerel(benchmark::State& AEtat)
 {
@@ -147,7 +152,7 @@ void BM_EnvoyerLumerel(benchmark::State& AEtat)
     AEtat.counters["octets"] = double(zip.size());
     AEtat.SetItemsProcessed(AEtat.iterations() * AEtat.range(0));
 }
-BENCHMARK(BM_EnvoyerLumerel)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnvoyerLumerel)->Apply(TaillesEnvoi)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

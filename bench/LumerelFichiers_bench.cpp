@@ -98,7 +98,12 @@ void BM_PreparerLumerel(benchmark::State& AEtat)
         AEtat.SkipWithError("des cours n'ont pas été fractionnés");
     AEtat.SetItemsProcessed(AEtat.iterations() * AEtat.range(0));
 }
-BENCHMARK(BM_PreparerLumerel)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(2);
+// 500 and 2,000 courses; in the suite's quick run 250 and 1,000 (x4 still).
+void TaillesFichiers(benchmark::internal::Benchmark* ABanc)
+{
+    orv::bench::TaillesBanc(ABanc, {500, 2000}, {250, 1000});
+}
+BENCHMARK(BM_PreparerLumerel)->Apply(TaillesFichiers)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same 500 courses over 9 and 36 weeks: the weeks split per course, not the courses, grow.
 void BM_PreparerLumerelParSemaines(benchmark::State& AEtat)
@@ -136,7 +141,7 @@ void BM_EcrireLumerel(benchmark::State& AEtat)
         AEtat.SkipWithError("les fichiers n'ont pas été écrits");
     AEtat.SetItemsProcessed(AEtat.iterations() * AEtat.range(0));
 }
-BENCHMARK(BM_EcrireLumerel)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcrireLumerel)->Apply(TaillesFichiers)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

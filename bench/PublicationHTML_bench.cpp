@@ -228,7 +228,12 @@ void BM_EncoderPNG(benchmark::State& AEtat)
 
 } // namespace
 
-BENCHMARK(BM_PublierEmplois)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(1);
+// 40 and 400 teachers; in the suite's quick run 5 and 50 (x10 still).
+void TaillesPublication(benchmark::internal::Benchmark* ABanc)
+{
+    orv::bench::TaillesBanc(ABanc, {40, 400}, {5, 50});
+}
+BENCHMARK(BM_PublierEmplois)->Apply(TaillesPublication)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EncoderPNG)->Args({40, -1})->Args({40, 80})->Args({40, 50})->Args({40, 0})->Args({400, -1})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
