@@ -3,8 +3,8 @@
 // their descriptions reaching the file in one commit (each content's creation and each of its
 // changes flushed on its own before), and the copy what the next opening reads.
 
-#include "app/demarrage/BaseEcoleReglagesIsolesEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/BaseEcoleReglagesIsolesEssai.h"
 
 #include "business/programmes/Programmes.h"
 #include "business/testing/BaseEcoleEssai.h"

@@ -4,8 +4,8 @@
 // flushed on their own), the report and the refused lines are those the import always gave, and
 // a failure in the middle of the file leaves the base, in memory and on disk, as it was.
 
-#include "app/demarrage/BaseEcoleReglagesIsolesEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/BaseEcoleReglagesIsolesEssai.h"
 
 #include "business/testing/BaseEcoleEssai.h"
 #include "data/base/NetFichier.h"

@@ -4,8 +4,8 @@
 // second opening of the same base, which changes none of them, not at all; a save flushes each
 // file it writes once.
 
-#include "app/demarrage/BaseEcoleReglagesIsolesEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/BaseEcoleReglagesIsolesEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichier.h"
