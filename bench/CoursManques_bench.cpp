@@ -2,7 +2,10 @@
 // and then 20,000 absences of its students (ten a student, a whole day each, every student in a
 // class): TAffichageListeCoursManques::Initialiser over 40 weeks with four levels (student,
 // subject, type, teacher), every row shown. Ten times the absences should cost about ten times
-// the time (at most about twelve): the work is linear in the lessons missed, plus the sort. Then
+// the time: the work is linear in the lessons missed, plus the sort. Callgrind counts 242 million
+// instructions at 2,000 absences and 2,487 million at 20,000 (x10.3), but on a 2-core machine
+// the time grew x12.2-x13.5 in three runs: the rows and their lessons at 20,000 absences no
+// longer fit its caches. The bound is x14 for that, not for more work. Then
 // the per-subject totals of one student: TAffichageListeAbsenceEleveMatiere::SetAbsencesActives
 // of ten absences, which reads no table and should not grow with the base.
 //
@@ -114,6 +117,6 @@ BENCHMARK(BM_AbsencesActivesDix)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicros
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_CoursManquesQuatreNiveaux", 12, 10},
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_CoursManquesQuatreNiveaux", 14, 10},
                                                   {"BM_AbsencesActivesDix", 1.5, 10}});
 }
