@@ -62,7 +62,8 @@ std::vector<std::vector<int32_t>> CliquesCreux(TGrapheComplementaire& AGraphe, c
 // missing with itself or not: the dense graph relates two nodes unless their classes are missing.
 struct GraphesJumeauxParClasses
 {
-    GraphesJumeauxParClasses(int32_t ANbNoeuds, int32_t ANbClasses, uint32_t APourMille, uint32_t AGraine)
+    GraphesJumeauxParClasses(int32_t ANbNoeuds, int32_t ANbClasses, uint32_t APourMille, uint32_t AGraine,
+                             bool AChaqueClasseAvecElleMeme = false)
         : Creux(Classes(ANbNoeuds, ANbClasses, AGraine), ANbClasses)
     {
         uint32_t alea = AGraine;
@@ -70,7 +71,7 @@ struct GraphesJumeauxParClasses
         for (int32_t a = 0; a < ANbClasses; ++a)
             for (int32_t b = 0; b <= a; ++b) {
                 alea = alea * 1103515245u + 12345u;
-                if (((alea >> 8) & 0xFFFF) % 1000 < APourMille) {
+                if ((a == b && AChaqueClasseAvecElleMeme) || ((alea >> 8) & 0xFFFF) % 1000 < APourMille) {
                     manque[size_t(a)][size_t(b)] = manque[size_t(b)][size_t(a)] = true;
                     Creux.DeclarerNonRelation(b, a);
                 }
@@ -176,6 +177,45 @@ TEST(GrapheComplementaire, LesMasquesDemeurentDUneRechercheALAutre)
         for (int32_t i = 0; i < 40; ++i)
             EXPECT_EQ(g.Creux.EstMasque(i), g.Dense.EstMasque(i)) << densite << " noeud " << i;
     }
+}
+
+TEST(GrapheComplementaire, GrandesClassesQuiSeChevauchentCommeLeGrapheDense)
+{
+    // A cell holding the courses of many weeks: classes of tens of blocks that all collide with
+    // each other, a few of them with other classes; a first search stopped after a few tabs
+    // leaves masked nodes scattered in the view of the next ones.
+    int32_t essai = 0;
+    for (uint32_t densite : {0u, 60u, 250u, 600u})
+        for (int32_t classes : {1, 2, 5, 9})
+            for (int32_t n : {40, 130}) {
+                ++essai;
+                GraphesJumeauxParClasses g(n, classes, densite, uint32_t(essai) * 15485863u, true);
+                const auto nom = [&] {
+                    return "densite " + std::to_string(densite) + ", " + std::to_string(classes) + " classes, " +
+                           std::to_string(n) + " noeuds";
+                };
+                std::vector<int32_t> moitie, tous;
+                for (int32_t x = 0; x < n; ++x) {
+                    if (x % 2 == 0)
+                        moitie.push_back(x);
+                    tous.push_back(x);
+                }
+                std::vector<std::vector<int32_t>> creux, dense;
+                const auto troisOnglets = [](std::vector<std::vector<int32_t>>& AVers) {
+                    return [&AVers](const std::vector<int32_t>& c) {
+                        AVers.push_back(c);
+                        return AVers.size() == 3;
+                    };
+                };
+                g.Creux.ExtraireCliques(moitie, troisOnglets(creux));
+                TSousGraphe s(&g.Dense);
+                s.Constituer(moitie);
+                s.ExtraireCliques(troisOnglets(dense));
+                ASSERT_EQ(creux, dense) << nom();
+                ASSERT_EQ(CliquesCreux(g.Creux, tous), CliquesDense(g.Dense, tous)) << nom();
+                for (int32_t x = 0; x < n; ++x)
+                    ASSERT_EQ(g.Creux.EstMasque(x), g.Dense.EstMasque(x)) << nom() << ", noeud " << x;
+            }
 }
 
 TEST(GrapheComplementaire, UnRappelQuiRepondVraiArreteLaRecherche)
