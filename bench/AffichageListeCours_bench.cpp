@@ -139,6 +139,10 @@ void Rechercher(benchmark::State& state, const QString& ATexte)
     test::TBaseEssaiGeneree& g = BaseDe(uint32_t(state.range(0)));
     TListeBench l(g);
     l.Liste.SetColTri1(K::ColCoursProf);
+    // The first row read, as the list shows it after the change: the sort index sorts its rows
+    // again at its next read, which is the sort change's cost, not the search's (at 0.05 s a
+    // figure, the larger sizes' single iteration was mostly that sort).
+    benchmark::DoNotOptimize(l.Liste.NumeroDuRang(1));
     for (auto _ : state)
         benchmark::DoNotOptimize(l.Liste.GetRangPourParseur(ATexte));
     Compter(state, g);

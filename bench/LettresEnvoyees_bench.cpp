@@ -78,6 +78,9 @@ void BM_PlierUneClasse(benchmark::State& AState)
     TAffichageListeLettresEnvoyees table(*base, G::GIM_Etudiant, 3, Visibles(), Col::ColArcCourrierDate,
                                          Col::ColArcCourrierDestinataire);
     table.Initialiser(3, 0, 1e6);
+    // The rows read once, as the list shows them after filling: the index sorts its rows at its
+    // first read, which is the filling's cost, not the fold's.
+    benchmark::DoNotOptimize(table.NumeroDuRang(1));
     for (auto _ : AState) {
         // The first class row: folded, then unfolded (its students come back folded).
         table.PloyerOuDeployerArticleDeRang(1);
@@ -93,13 +96,14 @@ BENCHMARK(BM_PlierUneClasse)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecon
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // BM_VueSimple: x17 for x10. 21.8 -> 252 million instructions at 5,000 -> 50,000 letters
-    // (x11.6, callgrind, under n log n), time x14.4-16.3 at 0.5 s a figure (x18.7 once at 0.05 s;
-    // Release, load 20-30): memory.
-    // BM_PlierUneClasse: x15 for x10. A fold and unfold costs 0.42 million instructions at 5,000
-    // and 2.30 million at 50,000 (x5.5: one class's rows), time x13.6 at 0.5 s a figure. The
-    // first fold after Initialiser also places the table's pending rows in its sort (one sort,
-    // 18.1 -> 196.7 million instructions, x10.9): at 0.05 s a figure the 50,000 run is that one
-    // iteration, hence the x1,000 and more of the quick runs.
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_VueSimple", 17, 10}, {"BM_VueCumulee", 12.5, 10}, {"BM_PlierUneClasse", 15, 10}});
+    // BM_VueSimple: x17 for x10. Counted by callgrind (one iteration, 5,000 -> 50,000 letters):
+    // the filling 11.2 -> 111.0 million instructions (x9.9; it was 21.8 -> 252, x11.6, while
+    // each letter's check for rows of its own placed the new row in the index by number, a search
+    // in a growing index), the sort at the first read 12.1 -> 174.2 million (x14.4: the letters
+    // have 200 dates, so ever more of the comparisons deeper in the sort tie on the date and go on
+    // to the recipient). Time x15.7-17.2 at 0.05 s a figure (Release, 2 cores).
+    // BM_PlierUneClasse: a fold and unfold walks its class's rows, 0.75 -> 7.72 million
+    // instructions (x10.2), time x10.1-10.6; the rows are read once before it is timed (the
+    // first read after Initialiser sorts them, which made the x1,000 of the quick runs).
+    return orv::bench::ExecuterBancs(argc, argv, {{"BM_VueSimple", 17, 10}, {"BM_VueCumulee", 12.5, 10}, {"BM_PlierUneClasse", 12.5, 10}});
 }

@@ -103,6 +103,11 @@ void MettreAJour100Eleves(benchmark::State& AEtat)
     std::vector<uint32_t> modifies;
     for (int32_t i = 0; i < 100; ++i)
         modifies.push_back(uint32_t(1 + (i * 331) % n));
+    // The rows read once, by rank and by number, as the list is shown and used after filling:
+    // each index sorts its rows at its first read, the filling's cost rather than an update's
+    // (the first iteration of every repetition timed it).
+    benchmark::DoNotOptimize(liste.NumeroDuRang(1));
+    benchmark::DoNotOptimize(liste.ArticlesDuNumero(modifies.front()).size());
     int32_t tour = 0;
     for (auto _ : AEtat) {
         ++tour;

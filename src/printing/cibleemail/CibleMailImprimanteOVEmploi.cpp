@@ -22,7 +22,7 @@
 #include <QScopeGuard>
 #include <QTextDocumentFragment>
 
-#include <iterator>
+#include <algorithm>
 
 namespace orv {
 
@@ -44,15 +44,32 @@ QString NomDuDestinataire(const QString& ANom, const QString& APrenom)
 
 void TCibleMailImprimanteOVEmploi::ConstruirePagesRessources()
 {
+    // A page's resource is that of the first grid in walk order that ended on it, else that of
+    // the closest earlier page where one ended: one entry a page, filled forward, so a page is
+    // found without a search (a tree of the pages cost a node each, scattered in memory).
     const TRessourcesGrilles& grilles = DonnerRessourcesGrilles(Rapport());
-    FPagesRessources.clear();
+    const int32_t dernierePage = Rapport().NumeroDernierePage();
+    FPagesRessources.assign(size_t(std::max(dernierePage, 0)) + 1, 0);
+    std::vector<bool> finDeGrille(FPagesRessources.size(), false);
     for (const int32_t n : grilles.OrdreParcours()) {
         const TypeRessourceGrilleImp& grille = grilles.Grilles()[size_t(n - 1)];
-        if (grille.NumeroPageImprimee >= 1)
-            FPagesRessources.emplace(grille.NumeroPageImprimee, grille.NumeroRessourceGrille);
+        const int32_t page = grille.NumeroPageImprimee;
+        if (page < 1)
+            continue;
+        if (size_t(page) >= FPagesRessources.size()) {
+            FPagesRessources.resize(size_t(page) + 1, 0);
+            finDeGrille.resize(size_t(page) + 1, false);
+        }
+        if (!finDeGrille[size_t(page)]) {
+            finDeGrille[size_t(page)] = true;
+            FPagesRessources[size_t(page)] = grille.NumeroRessourceGrille;
+        }
     }
+    for (size_t p = 1; p < FPagesRessources.size(); ++p)
+        if (!finDeGrille[p])
+            FPagesRessources[p] = FPagesRessources[p - 1];
     FPremierePageIndexee = Rapport().GetPage(1);
-    FNombrePagesIndexees = Rapport().NumeroDernierePage();
+    FNombrePagesIndexees = dernierePage;
 }
 
 bool TCibleMailImprimanteOVEmploi::RessourceDePage(int32_t ANumeroPage, uint32_t& ARessource, TypeGenreRessourceGrilleImp& AGenre)
@@ -65,9 +82,8 @@ bool TCibleMailImprimanteOVEmploi::RessourceDePage(int32_t ANumeroPage, uint32_t
         ConstruirePagesRessources();
     AGenre = DonnerRessourcesGrilles(Rapport()).GenreImp();
     ARessource = 0;
-    auto it = FPagesRessources.upper_bound(ANumeroPage);
-    if (it != FPagesRessources.begin())
-        ARessource = std::prev(it)->second;
+    if (ANumeroPage >= 1 && !FPagesRessources.empty())
+        ARessource = FPagesRessources[std::min(size_t(ANumeroPage), FPagesRessources.size() - 1)];
     return ARessource != 0;
 }
 

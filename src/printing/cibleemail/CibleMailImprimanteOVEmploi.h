@@ -58,10 +58,10 @@ private:
     bool ImprimerEntrees(const std::vector<uint32_t>& AEntrees, const QString& AAttention);
     void RestreindreSources(const std::vector<uint32_t>& AEntrees);
 
-    // The first resource of each printed page that ends a grid, built once per generation: the
-    // pages of a printout are looked up one after the other.
+    // The resource of every printed page (index: the page number), built once per generation:
+    // the pages of a printout are looked up one after the other.
     void ConstruirePagesRessources();
-    std::map<int32_t, uint32_t> FPagesRessources;
+    std::vector<uint32_t> FPagesRessources;
     const void* FPremierePageIndexee = nullptr;
     int32_t FNombrePagesIndexees = -1;
 

@@ -318,6 +318,11 @@ TEST_F(CibleMailEmploiEssai, RessourceDePageCommeLesSourcesDeGrilles)
     EXPECT_EQ(ressource, F.Durand);
     m.Cible.RessourceDePage(8, ressource, genre);
     EXPECT_EQ(ressource, F.Martin);
+    // Outside the printout: none before its first page, the last page's after its end.
+    EXPECT_FALSE(m.Cible.RessourceDePage(0, ressource, genre));
+    EXPECT_EQ(ressource, 0u);
+    EXPECT_TRUE(m.Cible.RessourceDePage(9, ressource, genre));
+    EXPECT_EQ(ressource, F.Martin);
     m.E.Rapport.LibererPages();
 }
 

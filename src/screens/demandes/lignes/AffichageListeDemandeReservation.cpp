@@ -217,9 +217,12 @@ void TAffichageListeDemandeReservation::SetColTri(C AColonne)
     const bool actif = IndexTri->Enabled();
     IndexTri->SetEnabled(false);
     SetColTri1(AColonne);
+    // Only the rows already drawn are copied and written back: the others (most of a long list)
+    // get every column when they are first drawn.
     for (uint32_t n : this->NumerosArticles()) {
-        T ligne;
-        if (this->TryGet(n, ligne) && ligne.EstCalcule) {
+        const TArticle<T>* article = this->GetArticle(n);
+        if (article && article->Contenu.EstCalcule) {
+            T ligne = article->Contenu;
             ligne.EstCalcule = false;
             this->ModifierArticle(n, ligne);
         }

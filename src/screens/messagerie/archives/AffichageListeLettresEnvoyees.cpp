@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 namespace orv {
 
@@ -66,10 +67,15 @@ void TAffichageListeLettresEnvoyees::RemplirLignes()
     FVueCumulee = !imposes && FGenre != G::GIM_Enseignant && FNiveau > 0;
     const std::vector<uint32_t> numeros = imposes ? *FNumerosImposes : NumerosArticlesMetier(true);
     DefinirNombreExtraitEtNonExtrait(uint32_t(numeros.size()));
+    // The table starts empty: a letter already has its rows when its number came before. Asking
+    // the index by number instead would place each new row in it one at a time, a search in a
+    // growing index for every letter, where its next read sorts them all at once.
+    std::unordered_set<uint32_t> dejaVues;
+    dejaVues.reserve(numeros.size());
     for (uint32_t n : numeros) {
         if (Interrompu())
             break;
-        if (!FLettres.LettreEnvoyeeExiste(n) || !ArticlesDuNumero(n).empty())
+        if (!FLettres.LettreEnvoyeeExiste(n) || !dejaVues.insert(n).second)
             continue;
         if (FVueCumulee)
             AjouterDansVueCumulee(n);

@@ -210,6 +210,10 @@ TEST_F(ListeLettresEnvoyees, VuesSimples)
     imposees->Initialiser(std::vector<uint32_t>{LettreHorsPeriode, LettreChloe});
     EXPECT_FALSE(imposees->EstVueCumulee());
     EXPECT_EQ(imposees->NombreArticlesVisibles(), 2u);
+    // A letter named twice has one row; a letter no longer there none.
+    imposees->Initialiser(std::vector<uint32_t>{LettreChloe, 9999, LettreHorsPeriode, LettreChloe});
+    EXPECT_EQ(imposees->NombreArticlesVisibles(), 2u);
+    EXPECT_EQ(imposees->ArticlesDuNumero(LettreChloe).size(), 1u);
 }
 
 TEST_F(ListeLettresEnvoyees, RechercheAuClavierEnVueSimpleSeulement)
