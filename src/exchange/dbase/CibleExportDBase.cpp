@@ -117,6 +117,7 @@ void TCibleExportDBase::ExporterTuple(TCorrespondanceExport& ACorrespondance)
             valeur.clear();
         }
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         ACorrespondance.FinaliserParcoursArbre();
         throw;
     }

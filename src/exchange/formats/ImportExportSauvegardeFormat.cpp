@@ -5,7 +5,6 @@
 #include "core/proprietes/Proprietes.h"
 #include "core/proprietes/SauvegardeurXML.h"
 #include "exchange/formats/Messages.h"
-#include "exchange/rapport/ErreurStatut.h"
 #include "exchange/simulation/ViewImportSimulation.h"
 #include "exchange/vues/ViewExportBase.h"
 #include "exchange/vues/ViewExportCible.h"
@@ -69,9 +68,9 @@ void TImportExportSauvegardeFormat::Lire(const QString& AFileName, const QString
     // What the views read is the file's, or nothing: never what this object held before.
     FProprietes->Vider();
     QDomDocument document;
-    if (IPtr<IErreurStatut> statut = ChargerXML(AFileName, document, nullptr)) {
+    if (TStatut statut = ChargerXML(AFileName, document, nullptr); !statut) {
         if (!ASilencieux)
-            InformerFormat(statut->GetStrMessage());
+            InformerFormat(statut.Message());
         return;
     }
     const QDomElement racine = document.documentElement();

@@ -148,6 +148,7 @@ void TConnexionLDAP::Ouvrir(const TAdresseLDAP& AAdresse, bool AAnonyme, const Q
         if (rc != LDAP_SUCCESS)
             LeverErreur(rc);
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         Fermer();
         throw;
     }

@@ -46,6 +46,7 @@ public:
         try {
             FTransaction = AContexte.Base.CreerTransaction(true);
         } catch (...) {
+            // Clean-up only: the same exception goes on to the caller.
             Terminer();
             throw;
         }

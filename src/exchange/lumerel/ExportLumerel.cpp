@@ -40,6 +40,7 @@ public:
         try {
             FTransaction = ABase.CreerTransaction(true);
         } catch (...) {
+            // Clean-up only: the same exception goes on to the caller.
             Terminer();
             throw;
         }

@@ -57,11 +57,13 @@ int32_t TExport::LancerExport(TCibleExport& ACible, TCorrespondanceExport& ACorr
                 }
             }
         } catch (...) {
+            // Clean-up only: the same exception goes on to the caller.
             ACible.FinaliserCible();
             throw;
         }
         ACible.FinaliserCible();
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         FinaliserExport();
         FProgression = nullptr;
         throw;

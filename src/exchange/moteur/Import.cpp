@@ -57,11 +57,13 @@ int32_t TImport::LancerImport(TSourceImport& ASource, TCorrespondanceImport& ACo
             ValiderEtTransfererImport(ACorrespondance, AHandlerErreur);
             ValiderModifications();
         } catch (...) {
+            // Clean-up only: the same exception goes on to the caller.
             ASource.FinaliserSource();
             throw;
         }
         ASource.FinaliserSource();
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         AnnulerModifications();
         FinaliserImport();
         throw;

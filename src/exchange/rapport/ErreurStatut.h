@@ -1,8 +1,9 @@
 #pragma once
 // TErreurStatut: an error result that carries a set of flags telling what kind of failure it is
 // (an error, a warning, a cancellation, a stop) and who should read it (a trace for the
-// developer, a trace for the user). The XML document utility and the outside sources answer
-// them; none stands for success.
+// developer, a trace for the user). It stays a result class that a stream may carry (the module
+// registers it for reading); no function of the exchange floor answers it (they answer TStatut).
+// None stands for success.
 //
 //   IPtr<IErreurStatut> s = CreerPartage<TErreurStatut>(message, TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
 //   if (s->EstErreur() && s->EstTraceUtilisateur()) ...

@@ -70,6 +70,7 @@ TStatut Exporter(const TParametresExportAutoSQL& AParametres, const TContexteExp
         TExportSQL exportSQL(*AContexte.NetBase, script, AParametres.Format, AContexte.Version);
         resultat = exportSQL.Executer();
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         if (patience)
             patience->Masquer();
         throw;

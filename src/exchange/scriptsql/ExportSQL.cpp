@@ -88,6 +88,7 @@ TStatut TExportSQL::Ecrire(const TSortieScriptSQL& ASortie)
     } catch (const std::exception& e) {
         echec = QString::fromUtf8(e.what());
     } catch (...) {
+        // No text of its own: the failure reads "Erreur inconnue" below.
     }
     FSortie = nullptr;
     FSql.clear();
@@ -248,6 +249,7 @@ void TExportSQL::ParcourirLignesTable(TNetXi& ANetXi, TStructureTableSQL& AStruc
             ALigne(AStructure);
         }
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         ANetXi.ViderConteneurNetArticle(conteneur);
         throw;
     }

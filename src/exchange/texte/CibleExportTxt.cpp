@@ -54,6 +54,7 @@ void TCibleExportTxt::ExporterTuple(TCorrespondanceExport& ACorrespondance)
             valeur.clear();
         }
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         ACorrespondance.FinaliserParcoursArbre();
         throw;
     }

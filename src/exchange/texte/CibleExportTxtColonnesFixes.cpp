@@ -65,6 +65,7 @@ void TCibleExportTxtColonnesFixes::ExporterTuple(TCorrespondanceExport& ACorresp
             valeur.clear();
         }
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         ACorrespondance.FinaliserParcoursArbre();
         throw;
     }

@@ -176,6 +176,7 @@ void TCibleExportTxtXML::ExporterTuple(TCorrespondanceExport& ACorrespondance)
             EcrireChampXML(*champ, texte);
         }
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         ACorrespondance.FinaliserParcoursArbre();
         throw;
     }

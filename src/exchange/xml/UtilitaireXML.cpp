@@ -2,7 +2,6 @@
 
 #include "core/proprietes/DocumentXML.h"
 #include "core/trace/Trace.h"
-#include "exchange/rapport/ErreurStatut.h"
 #include "exchange/xml/Messages.h"
 #include "exchange/xml/internal/ValidationSchemaXML.h"
 #include "platform/rtl/Format.h"
@@ -25,14 +24,16 @@ using namespace MessagesUtilitaireXML;
 
 QString Texte(const char* AMessage) { return QString::fromUtf8(AMessage); }
 
-IPtr<IErreurStatut> StatutUtilisateur(const QString& AMessage)
+// A fault of the user's file (missing, malformed, refused by its schema).
+TStatut StatutUtilisateur(const QString& AMessage)
 {
-    return CreerPartage<TErreurStatut>(AMessage, TypeErreurStatuts{TS_ERREUR, TS_TRACEUSER});
+    return TStatut::Echec(AMessage);
 }
 
-IPtr<IErreurStatut> StatutInterne(const QString& AMessage)
+// A fault of the program's own use of the DOM or of its schema.
+TStatut StatutInterne(const QString& AMessage)
 {
-    return CreerPartage<TErreurStatut>(AMessage, TypeErreurStatuts{TS_ERREUR, TS_TRACEDEBUG});
+    return TStatut::Echec(AMessage);
 }
 
 void Tracer(TCustomTraceur* ATraceur, const QString& ALigne)
@@ -97,7 +98,7 @@ QDomElement AjouterElement(QDomNode& ANoeud, const QString& ANom)
 // Declares ASchemaFileName on the document element of ADocument: the schema's namespace as the
 // default one (when it has one) and the "xsi" prefix of schema instances, then where the schema
 // lies. Declarations already there are replaced, not repeated.
-IPtr<IErreurStatut> AjouterSchema(QDomDocument& ADocument, const QString& ASchemaFileName)
+TStatut AjouterSchema(QDomDocument& ADocument, const QString& ASchemaFileName)
 {
     QDomDocument schema;
     if (TStatut lu = ChargerDocumentXML(ASchemaFileName, schema); !lu)
@@ -113,30 +114,30 @@ IPtr<IErreurStatut> AjouterSchema(QDomDocument& ADocument, const QString& ASchem
         racine.setAttribute(QStringLiteral("xsi:schemaLocation"), espace + QLatin1Char(' ') + Fichier2Url(ASchemaFileName));
     else
         racine.setAttribute(QStringLiteral("xsi:noNamespaceSchemaLocation"), ASchemaFileName);
-    return nullptr;
+    return TStatut::Succes();
 }
 
 } // namespace
 
-IPtr<IErreurStatut> VerifierExistanceFichier(const QString& AFileName)
+TStatut VerifierExistanceFichier(const QString& AFileName)
 {
     if (QFileInfo(AFileName).isFile())
-        return nullptr;
+        return TStatut::Succes();
     return StatutUtilisateur(
         Format(TxtOuDefaut(u"UtilitaireXMLFichierIntrouvable", Texte(FichierIntrouvable)), {AFileName}));
 }
 
-IPtr<IErreurStatut> ChargerXML(const QString& AFileName, QDomDocument& AXMLDocument, TCustomTraceur* ATraceur)
+TStatut ChargerXML(const QString& AFileName, QDomDocument& AXMLDocument, TCustomTraceur* ATraceur)
 {
-    if (IPtr<IErreurStatut> absent = VerifierExistanceFichier(AFileName)) {
-        Tracer(ATraceur, absent->GetStrMessage());
+    if (TStatut absent = VerifierExistanceFichier(AFileName); !absent) {
+        Tracer(ATraceur, absent.Message());
         Tracer(ATraceur, Texte(InitialisationDocument));
         return absent;
     }
     TErreurAnalyseXML analyse;
     const TStatut charge = ChargerDocumentXML(AFileName, AXMLDocument, nullptr, &analyse);
     if (charge)
-        return nullptr;
+        return TStatut::Succes();
     if (analyse.EstMalforme) {
         TracerRefus(ATraceur, TraceLigneChargement, analyse.Ligne, analyse.Raison, analyse.Code);
         return StatutUtilisateur(ErreurChargementXML(analyse.Raison, analyse.Ligne));
@@ -146,10 +147,10 @@ IPtr<IErreurStatut> ChargerXML(const QString& AFileName, QDomDocument& AXMLDocum
     return StatutUtilisateur(charge.Message());
 }
 
-IPtr<IErreurStatut> ValiderXML(const QDomDocument& AXMLDoc, const QString& ASchemaFileName, TCustomTraceur* ATraceur)
+TStatut ValiderXML(const QDomDocument& AXMLDoc, const QString& ASchemaFileName, TCustomTraceur* ATraceur)
 {
-    if (IPtr<IErreurStatut> absent = VerifierExistanceFichier(ASchemaFileName)) {
-        Tracer(ATraceur, absent->GetStrMessage());
+    if (TStatut absent = VerifierExistanceFichier(ASchemaFileName); !absent) {
+        Tracer(ATraceur, absent.Message());
         return absent;
     }
     QDomDocument copie;
@@ -157,7 +158,7 @@ IPtr<IErreurStatut> ValiderXML(const QDomDocument& AXMLDoc, const QString& ASche
         Tracer(ATraceur, Texte(InitialisationDocument));
         return StatutInterne(ErreurChargementXML(lu.Message(), 0));
     }
-    if (IPtr<IErreurStatut> schema = AjouterSchema(copie, ASchemaFileName)) {
+    if (TStatut schema = AjouterSchema(copie, ASchemaFileName); !schema) {
         Tracer(ATraceur, Texte(SchemaNonAjoute));
         return schema;
     }
@@ -166,7 +167,7 @@ IPtr<IErreurStatut> ValiderXML(const QDomDocument& AXMLDoc, const QString& ASche
     switch (resultat.Etat) {
     case TEtat::Valide:
         Tracer(ATraceur, Texte(ValideParSchema) + ASchemaFileName);
-        return nullptr;
+        return TStatut::Succes();
     case TEtat::SchemaRefuse:
         Tracer(ATraceur, Texte(InitialisationValidation));
         return StatutInterne(Texte(InitialisationValidation) + QStringLiteral(" : ") + resultat.Raison);
@@ -193,37 +194,37 @@ QDomElement InitialiserEnteteFichierExport(QDomDocument& AXMLDoc, const QString&
     return racine;
 }
 
-IPtr<IErreurStatut> AjouterXMLNode(QDomNode ANoeudXML, const QString& ANom, QDomElement& ANoeudResultat)
+TStatut AjouterXMLNode(QDomNode ANoeudXML, const QString& ANom, QDomElement& ANoeudResultat)
 {
     ANoeudResultat = AjouterElement(ANoeudXML, ANom);
     if (ANoeudResultat.isNull())
         return StatutInterne(Format(Texte(AjoutNoeud), {ANom}));
-    return nullptr;
+    return TStatut::Succes();
 }
 
-IPtr<IErreurStatut> AjouterXMLNodeAttribut(QDomNode ANoeudXML, const QString& ANom, const QString& AValeur)
+TStatut AjouterXMLNodeAttribut(QDomNode ANoeudXML, const QString& ANom, const QString& AValeur)
 {
     if (!ANoeudXML.isElement() || !EstNomXML(ANom))
         return StatutInterne(Format(Texte(AjoutAttribut), {ANom}));
     ANoeudXML.toElement().setAttribute(ANom, AValeur);
-    return nullptr;
+    return TStatut::Succes();
 }
 
-IPtr<IErreurStatut> AjouterXMLNodeElement(QDomNode ANoeudXML, const QString& ANom, const QString& AValeur)
+TStatut AjouterXMLNodeElement(QDomNode ANoeudXML, const QString& ANom, const QString& AValeur)
 {
     QDomElement element = AjouterElement(ANoeudXML, ANom);
     if (element.isNull())
         return StatutInterne(Format(Texte(AjoutElement), {ANom}));
     element.appendChild(element.ownerDocument().createTextNode(AValeur));
-    return nullptr;
+    return TStatut::Succes();
 }
 
-IPtr<IErreurStatut> SupprimerNode(QDomNode ANoeudXML)
+TStatut SupprimerNode(QDomNode ANoeudXML)
 {
     QDomNode parent = ANoeudXML.parentNode();
     if (parent.isNull() || parent.removeChild(ANoeudXML).isNull())
         return StatutInterne(Format(Texte(SuppressionNoeud), {ANoeudXML.nodeName()}));
-    return nullptr;
+    return TStatut::Succes();
 }
 
 QString GetXMLAttributValue(const QDomNode& AXMLNode, const QString& AXMLNodeName)

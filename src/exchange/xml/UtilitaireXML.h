@@ -2,24 +2,23 @@
 // The operations over XML documents that the saved import and export formats load and write
 // through: a file loaded with a trace of why it could not be, a document validated against an
 // XML schema, the header of a new document, nodes added and removed, nodes counted, a file URL.
-// Each operation that can fail answers an error status (none on success) whose message says
-// what failed: the faults of the user's file are user traces (TS_ERREUR, TS_TRACEUSER), the
-// internal ones developer traces (TS_ERREUR, TS_TRACEDEBUG). A tracer, when one is given,
-// receives every traced text as one line.
+// Each operation that can fail answers a TStatut whose message says what failed (the faults of
+// the user's file, or the program's own use of the DOM). A tracer, when one is given, receives
+// every traced text as one line.
 //
 //   QDomDocument document;
-//   if (IPtr<IErreurStatut> s = ChargerXML(chemin, document, &traceur)) afficher(s->GetStrMessage());
+//   if (TStatut s = ChargerXML(chemin, document, &traceur); !s) afficher(s.Message());
 //
 // Loading goes through ChargerDocumentXML (core/proprietes/DocumentXML.h), with its limits of
 // size and depth; validation through libxml2's XML Schema validator, which Qt lacks.
 //
 // Three more stand on those. `exchange/xml` is the XML document utility the saved formats load and
-// write through: free functions over `QDomDocument` that answer error statuses, loading through the
+// write through: free functions over `QDomDocument` that answer `TStatut`, loading through the
 // settings loader (`ChargerDocumentXML`, with its limits of size and depth and the parser's line,
 // reason and code traced), and validating against an XML schema with libxml2 (Qt has no schema
 // validator; libxml2 is included by the library's internal source alone, the network never used).
 
-#include "core/objet/IPtr.h"
+#include "platform/rtl/Statut.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -31,23 +30,22 @@
 namespace orv {
 
 class TCustomTraceur;
-struct IErreurStatut;
 
-// None when AFileName is an existing file; otherwise the status "UtilitaireXMLFichierIntrouvable"
+// Success when AFileName is an existing file; otherwise the failure "UtilitaireXMLFichierIntrouvable"
 // naming it (user trace).
-IPtr<IErreurStatut> VerifierExistanceFichier(const QString& AFileName);
+TStatut VerifierExistanceFichier(const QString& AFileName);
 
 // Loads the file into AXMLDocument. A missing file traces its status and "L'initialisation du
 // document a échoué"; a malformed one traces "ErreurStatut ligne %d", "Raison %s" and "Code %d "
 // and answers "UtilitaireXMLErreurChargement" with the reason and the line; a file the loader
 // refuses otherwise (unreadable, too large, too deep) traces and answers the loader's message.
-IPtr<IErreurStatut> ChargerXML(const QString& AFileName, QDomDocument& AXMLDocument, TCustomTraceur* ATraceur);
+TStatut ChargerXML(const QString& AFileName, QDomDocument& AXMLDocument, TCustomTraceur* ATraceur);
 
 // Validates a copy of AXMLDoc, the schema declared on its document element, against the XML
 // schema file ASchemaFileName; AXMLDoc itself is left as it is. A document the schema refuses
 // traces "Erreur ligne %d", "Raison %s" and "Code %d " and answers "UtilitaireXMLErreurValidation"
 // with the reason and the line; a valid one traces "Validé par le schéma : " and the schema's name.
-IPtr<IErreurStatut> ValiderXML(const QDomDocument& AXMLDoc, const QString& ASchemaFileName, TCustomTraceur* ATraceur);
+TStatut ValiderXML(const QDomDocument& AXMLDoc, const QString& ASchemaFileName, TCustomTraceur* ATraceur);
 
 // Empties AXMLDoc, gives it the XML declaration of that version and encoding and a root element
 // named ANomRoot, and answers the root.
@@ -56,13 +54,13 @@ QDomElement InitialiserEnteteFichierExport(QDomDocument& AXMLDoc, const QString&
 
 // A child element ANom appended to ANoeudXML (an element or a document), given back in
 // ANoeudResultat; a failure for a null node or a name XML cannot hold.
-IPtr<IErreurStatut> AjouterXMLNode(QDomNode ANoeudXML, const QString& ANom, QDomElement& ANoeudResultat);
+TStatut AjouterXMLNode(QDomNode ANoeudXML, const QString& ANom, QDomElement& ANoeudResultat);
 // The attribute ANom of the element ANoeudXML set to AValeur.
-IPtr<IErreurStatut> AjouterXMLNodeAttribut(QDomNode ANoeudXML, const QString& ANom, const QString& AValeur);
+TStatut AjouterXMLNodeAttribut(QDomNode ANoeudXML, const QString& ANom, const QString& AValeur);
 // A child element ANom whose text is AValeur appended to ANoeudXML.
-IPtr<IErreurStatut> AjouterXMLNodeElement(QDomNode ANoeudXML, const QString& ANom, const QString& AValeur);
+TStatut AjouterXMLNodeElement(QDomNode ANoeudXML, const QString& ANom, const QString& AValeur);
 // ANoeudXML removed from its parent; a failure for a node without parent.
-IPtr<IErreurStatut> SupprimerNode(QDomNode ANoeudXML);
+TStatut SupprimerNode(QDomNode ANoeudXML);
 
 // The text of the attribute of that name, empty when the node has none.
 QString GetXMLAttributValue(const QDomNode& AXMLNode, const QString& AXMLNodeName);

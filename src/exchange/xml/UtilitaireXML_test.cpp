@@ -1,7 +1,6 @@
 #include "exchange/xml/UtilitaireXML.h"
 
 #include "core/trace/Trace.h"
-#include "exchange/rapport/ErreurStatut.h"
 
 #include <QDomProcessingInstruction>
 #include <QFile>
@@ -52,30 +51,25 @@ TEST_F(UtilitaireXML, AMissingFileAnswersItsStatusAndTracesTwoLines)
 {
     const QString absent = FDossier.filePath(QStringLiteral("absent.xml"));
     QDomDocument document;
-    IPtr<IErreurStatut> statut = ChargerXML(absent, document, &FTraceur);
-    ASSERT_TRUE(statut);
+    TStatut statut = ChargerXML(absent, document, &FTraceur);
+    ASSERT_FALSE(statut);
     const QString message = QStringLiteral("Le fichier \"%1\" est introuvable").arg(absent);
-    EXPECT_EQ(statut->GetStrMessage(), message);
-    EXPECT_TRUE(statut->EstErreur());
-    EXPECT_TRUE(statut->EstTraceUtilisateur());
+    EXPECT_EQ(statut.Message(), message);
     EXPECT_EQ(FTraceur.Lignes, QStringList({message, QStringLiteral("L'initialisation du document a échoué")}));
 
     // A folder is no file to load either; without tracer nothing is traced, the status is the same.
-    IPtr<IErreurStatut> dossier = VerifierExistanceFichier(FDossier.path());
-    ASSERT_TRUE(dossier);
-    EXPECT_TRUE(dossier->EstTraceUtilisateur());
-    EXPECT_TRUE(ChargerXML(absent, document, nullptr));
-    EXPECT_FALSE(VerifierExistanceFichier(Fichier(QStringLiteral("present.xml"), "<a/>")));
+    TStatut dossier = VerifierExistanceFichier(FDossier.path());
+    ASSERT_FALSE(dossier);
+    EXPECT_FALSE(ChargerXML(absent, document, nullptr));
+    EXPECT_TRUE(VerifierExistanceFichier(Fichier(QStringLiteral("present.xml"), "<a/>")));
 }
 
 TEST_F(UtilitaireXML, ASyntaxErrorTracesItsLineReasonAndCode)
 {
     const QString chemin = Fichier(QStringLiteral("casse.xml"), "<EXPORT>\n<Integer nom=\"a\">\n</EXPORT>\n");
     QDomDocument document;
-    IPtr<IErreurStatut> statut = ChargerXML(chemin, document, &FTraceur);
-    ASSERT_TRUE(statut);
-    EXPECT_TRUE(statut->EstErreur());
-    EXPECT_TRUE(statut->EstTraceUtilisateur());
+    TStatut statut = ChargerXML(chemin, document, &FTraceur);
+    ASSERT_FALSE(statut);
     ASSERT_EQ(FTraceur.Lignes.size(), 3) << FTraceur.Lignes.join(u'|').toStdString();
     EXPECT_EQ(FTraceur.Lignes[0], QStringLiteral("ErreurStatut ligne 3"));
     ASSERT_TRUE(FTraceur.Lignes[1].startsWith(QStringLiteral("Raison ")));
@@ -83,7 +77,7 @@ TEST_F(UtilitaireXML, ASyntaxErrorTracesItsLineReasonAndCode)
     EXPECT_FALSE(raison.isEmpty());
     // The code of a document that is not well-formed (QXmlStreamReader::NotWellFormedError).
     EXPECT_EQ(FTraceur.Lignes[2], QStringLiteral("Code 3 "));
-    EXPECT_EQ(statut->GetStrMessage(), QStringLiteral("Le fichier XML n'a pas pu être chargé : %1 (ligne 3)").arg(raison));
+    EXPECT_EQ(statut.Message(), QStringLiteral("Le fichier XML n'a pas pu être chargé : %1 (ligne 3)").arg(raison));
 }
 
 TEST_F(UtilitaireXML, ADocumentTheLoaderRefusesUnreadTracesTheLoadersMessage)
@@ -92,14 +86,13 @@ TEST_F(UtilitaireXML, ADocumentTheLoaderRefusesUnreadTracesTheLoadersMessage)
     for (int i = 0; i < 300; ++i)
         profond += "<a>";
     QDomDocument document;
-    IPtr<IErreurStatut> statut = ChargerXML(Fichier(QStringLiteral("profond.xml"), profond), document, &FTraceur);
-    ASSERT_TRUE(statut);
-    EXPECT_TRUE(statut->EstTraceUtilisateur());
-    EXPECT_TRUE(statut->GetStrMessage().startsWith(QStringLiteral("Document XML trop profond")))
-        << statut->GetStrMessage().toStdString();
-    EXPECT_EQ(FTraceur.Lignes, QStringList{statut->GetStrMessage()});
+    TStatut statut = ChargerXML(Fichier(QStringLiteral("profond.xml"), profond), document, &FTraceur);
+    ASSERT_FALSE(statut);
+    EXPECT_TRUE(statut.Message().startsWith(QStringLiteral("Document XML trop profond")))
+        << statut.Message().toStdString();
+    EXPECT_EQ(FTraceur.Lignes, QStringList{statut.Message()});
 
-    ASSERT_FALSE(ChargerXML(Fichier(QStringLiteral("bon.xml"), "\xEF\xBB\xBF<IMPORT><a/></IMPORT>"), document, &FTraceur));
+    ASSERT_TRUE(ChargerXML(Fichier(QStringLiteral("bon.xml"), "\xEF\xBB\xBF<IMPORT><a/></IMPORT>"), document, &FTraceur));
     EXPECT_EQ(document.documentElement().tagName(), QStringLiteral("IMPORT"));
 }
 
@@ -138,12 +131,12 @@ TEST_F(UtilitaireXML, TheHeaderAndTheNodeOperations)
     EXPECT_EQ(racine.childNodes().count(), 0) << "the former content goes";
 
     QDomElement section;
-    EXPECT_FALSE(AjouterXMLNode(racine, QStringLiteral("Proprietes"), section));
+    EXPECT_TRUE(AjouterXMLNode(racine, QStringLiteral("Proprietes"), section));
     EXPECT_EQ(section.parentNode(), racine);
-    EXPECT_FALSE(AjouterXMLNodeAttribut(section, QStringLiteral("nom"), QStringLiteral("GENERAL")));
+    EXPECT_TRUE(AjouterXMLNodeAttribut(section, QStringLiteral("nom"), QStringLiteral("GENERAL")));
     EXPECT_EQ(GetXMLAttributValue(section, QStringLiteral("nom")), QStringLiteral("GENERAL"));
     EXPECT_EQ(GetXMLAttributValue(section, QStringLiteral("val")), QString());
-    EXPECT_FALSE(AjouterXMLNodeElement(section, QStringLiteral("String"), QStringLiteral("a < b")));
+    EXPECT_TRUE(AjouterXMLNodeElement(section, QStringLiteral("String"), QStringLiteral("a < b")));
     EXPECT_EQ(section.firstChildElement().text(), QStringLiteral("a < b"));
 
     // What the DOM would take and no parser read back, a second root, a node without parent.
@@ -151,7 +144,7 @@ TEST_F(UtilitaireXML, TheHeaderAndTheNodeOperations)
     const struct
     {
         const char* Cas;
-        IPtr<IErreurStatut> Statut;
+        TStatut Statut;
         QString Message;
     } echecs[] = {
         {"name with a space", AjouterXMLNode(racine, QStringLiteral("a b"), refuse),
@@ -167,16 +160,13 @@ TEST_F(UtilitaireXML, TheHeaderAndTheNodeOperations)
          QStringLiteral("La suppression de l'element seul à échoué")},
     };
     for (const auto& e : echecs) {
-        ASSERT_TRUE(e.Statut) << e.Cas;
-        EXPECT_EQ(e.Statut->GetStrMessage(), e.Message) << e.Cas;
-        EXPECT_TRUE(e.Statut->EstErreur()) << e.Cas;
-        EXPECT_TRUE(e.Statut->EstTrace()) << e.Cas;
-        EXPECT_FALSE(e.Statut->EstTraceUtilisateur()) << e.Cas;
+        ASSERT_FALSE(e.Statut) << e.Cas;
+        EXPECT_EQ(e.Statut.Message(), e.Message) << e.Cas;
     }
     EXPECT_TRUE(refuse.isNull());
     EXPECT_EQ(racine.childNodes().count(), 1);
 
-    EXPECT_FALSE(SupprimerNode(section));
+    EXPECT_TRUE(SupprimerNode(section));
     EXPECT_EQ(racine.childNodes().count(), 0);
 }
 
@@ -223,17 +213,15 @@ TEST_F(UtilitaireXML, ADocumentValidAndOneInvalidAgainstASchema)
         FTraceur.Lignes.clear();
         const QString schema = Fichier(QStringLiteral("lignes.xsd"), SchemaLignes(espace));
         const QDomDocument valide = Document("<FORMAT><Ligne numero=\"1\"/><Ligne numero=\"2\"/></FORMAT>");
-        EXPECT_FALSE(ValiderXML(valide, schema, &FTraceur));
+        EXPECT_TRUE(ValiderXML(valide, schema, &FTraceur));
         EXPECT_EQ(FTraceur.Lignes, QStringList{QStringLiteral("Validé par le schéma : ") + schema});
         // The document given is not touched: the schema is declared on a copy.
         EXPECT_FALSE(valide.documentElement().hasAttribute(QStringLiteral("xmlns:xsi")));
 
         FTraceur.Lignes.clear();
         const QDomDocument invalide = Document("<FORMAT><Ligne numero=\"1\"/><Ligne numero=\"deux\"/></FORMAT>");
-        IPtr<IErreurStatut> statut = ValiderXML(invalide, schema, &FTraceur);
-        ASSERT_TRUE(statut);
-        EXPECT_TRUE(statut->EstErreur());
-        EXPECT_TRUE(statut->EstTraceUtilisateur());
+        TStatut statut = ValiderXML(invalide, schema, &FTraceur);
+        ASSERT_FALSE(statut);
         ASSERT_EQ(FTraceur.Lignes.size(), 3) << FTraceur.Lignes.join(u'|').toStdString();
         ASSERT_TRUE(FTraceur.Lignes[0].startsWith(QStringLiteral("Erreur ligne ")));
         const int ligne = FTraceur.Lignes[0].mid(13).toInt();
@@ -242,7 +230,7 @@ TEST_F(UtilitaireXML, ADocumentValidAndOneInvalidAgainstASchema)
         EXPECT_TRUE(raison.contains(QStringLiteral("deux"))) << raison.toStdString();
         EXPECT_TRUE(FTraceur.Lignes[2].startsWith(QStringLiteral("Code ")));
         EXPECT_NE(FTraceur.Lignes[2], QStringLiteral("Code 0 "));
-        EXPECT_EQ(statut->GetStrMessage(),
+        EXPECT_EQ(statut.Message(),
                   QStringLiteral("Le document XML n'est pas conforme au schéma : %1 (ligne %2)").arg(raison).arg(ligne));
     }
 }
@@ -251,25 +239,24 @@ TEST_F(UtilitaireXML, AMissingOrBrokenSchemaIsAStatus)
 {
     const QDomDocument document = Document("<FORMAT/>");
     const QString absent = FDossier.filePath(QStringLiteral("absent.xsd"));
-    IPtr<IErreurStatut> manquant = ValiderXML(document, absent, &FTraceur);
-    ASSERT_TRUE(manquant);
-    EXPECT_EQ(manquant->GetStrMessage(), QStringLiteral("Le fichier \"%1\" est introuvable").arg(absent));
-    EXPECT_EQ(FTraceur.Lignes, QStringList{manquant->GetStrMessage()});
+    TStatut manquant = ValiderXML(document, absent, &FTraceur);
+    ASSERT_FALSE(manquant);
+    EXPECT_EQ(manquant.Message(), QStringLiteral("Le fichier \"%1\" est introuvable").arg(absent));
+    EXPECT_EQ(FTraceur.Lignes, QStringList{manquant.Message()});
 
     FTraceur.Lignes.clear();
-    IPtr<IErreurStatut> casse = ValiderXML(document, Fichier(QStringLiteral("casse.xsd"), "<xs:schema"), &FTraceur);
-    ASSERT_TRUE(casse);
-    EXPECT_TRUE(casse->GetStrMessage().startsWith(QStringLiteral("Statut dans l'ajout du schema : ")))
-        << casse->GetStrMessage().toStdString();
-    EXPECT_FALSE(casse->EstTraceUtilisateur());
+    TStatut casse = ValiderXML(document, Fichier(QStringLiteral("casse.xsd"), "<xs:schema"), &FTraceur);
+    ASSERT_FALSE(casse);
+    EXPECT_TRUE(casse.Message().startsWith(QStringLiteral("Statut dans l'ajout du schema : ")))
+        << casse.Message().toStdString();
     EXPECT_EQ(FTraceur.Lignes, QStringList{QStringLiteral("Le schéma n'a pas pu étre ajouté")});
 
     // Well-formed, but no schema.
     FTraceur.Lignes.clear();
-    IPtr<IErreurStatut> pasUnSchema = ValiderXML(document, Fichier(QStringLiteral("autre.xsd"), "<FORMAT/>"), &FTraceur);
-    ASSERT_TRUE(pasUnSchema);
-    EXPECT_TRUE(pasUnSchema->GetStrMessage().startsWith(QStringLiteral("L'initialisation de la validation a échoué")))
-        << pasUnSchema->GetStrMessage().toStdString();
+    TStatut pasUnSchema = ValiderXML(document, Fichier(QStringLiteral("autre.xsd"), "<FORMAT/>"), &FTraceur);
+    ASSERT_FALSE(pasUnSchema);
+    EXPECT_TRUE(pasUnSchema.Message().startsWith(QStringLiteral("L'initialisation de la validation a échoué")))
+        << pasUnSchema.Message().toStdString();
     EXPECT_EQ(FTraceur.Lignes, QStringList{QStringLiteral("L'initialisation de la validation a échoué")});
 }
 

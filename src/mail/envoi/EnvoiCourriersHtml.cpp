@@ -91,10 +91,10 @@ IPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
     PreparerEnvoi();
     TClientSmtp client(parametres, ATraceur);
     FClientSmtp = &client;
-    if (IPtr<IErreur> e = client.DebutSessionSmtp()) {
+    if (TStatut e = client.DebutSessionSmtp(); !e) {
         client.FinSessionSmtp();
-        IPtr<IResultat> erreur(e->GetEstAnnulation() ? IPtr<IResultat>(CreerPartage<TErreurAnnulation>(e->GetStrMessage()))
-                                                     : IPtr<IResultat>(CreerPartage<TErreur>(e->GetStrMessage())));
+        IPtr<IResultat> erreur(client.Interrompu() ? IPtr<IResultat>(CreerPartage<TErreurAnnulation>(e.Message()))
+                                                   : IPtr<IResultat>(CreerPartage<TErreur>(e.Message())));
         erreur->Add(resultat.get());
         return erreur;
     }
@@ -116,8 +116,8 @@ IPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
             c.reset();
             continue;
         }
-        if (IPtr<IErreur> e = client.Envoyer(texte.Valeur(), adresses))
-            resultat->NouvelEchec(e->GetStrMessage(), adresses);
+        if (TStatut e = client.Envoyer(texte.Valeur(), adresses); !e)
+            resultat->NouvelEchec(e.Message(), adresses);
         else
             resultat->NouveauSucces(int32_t(indice));
         // A large batch never holds more than the mails still to send.

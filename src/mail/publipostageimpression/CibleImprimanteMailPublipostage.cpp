@@ -122,6 +122,7 @@ bool TCibleImprimanteMailPublipostage::Lancer()
         Rapport().LibererPages();
         imprime = TCibleRapportImprimante::Lancer();
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         FPublipostage.NoterImpression(false);
         throw;
     }

@@ -206,6 +206,7 @@ bool TRapportPublipostage::Imprimer()
     try {
         reussi = Lancer();
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         NoterImpression(false);
         throw;
     }

@@ -1,5 +1,6 @@
 #include "mail/sms/EnvoiSMSOV.h"
 
+#include "data/acces/Messages.h"
 #include "domain/etablissements/Etablissement.h"
 #include "domain/messages/LettreType.h"
 #include "domain/messages/SMSEnvoye.h"
@@ -176,10 +177,8 @@ bool TEnvoiSMS_OV::AjouterSMS(TDestinataire& ADestinataire)
     s.NumeroSMSType = article ? modele : 0;
     s.Texte = FTexteSMS;
 
-    uint32_t cree = 0;
-    const TypeSMSEnvoye* enregistre = nullptr;
-    if (CreerSMSEnvoye(base, s, cree))
-        enregistre = Article<TypeSMSEnvoye>(envoyes, cree);
+    const TStatutOu<uint32_t> cree = CreerSMSEnvoye(base, s);
+    const TypeSMSEnvoye* enregistre = cree ? Article<TypeSMSEnvoye>(envoyes, cree.Valeur()) : nullptr;
     if (!enregistre) {
         --FNbSMS;
         return false;
@@ -212,6 +211,8 @@ bool TEnvoiSMS_OV::EnvoyerLesSMS(const QString& ACategorieSMS, const QString& AN
     if (VerifierLongueurSMS(FContexte.Alerter)) {
         const TSignalementSMS signaler = [this](const QString& T, const QString& X) { Alerter(T, X); };
         if (EnvoyerSMSEtSignaler(EnteteSMS(ACategorieSMS, ANomModeleSMS), FNbSMS, *FTabSMS, signaler, FContexte.Limites)) {
+            // A status the base refuses to write is not the sending's outcome: the record keeps
+            // its former status and the next refresh asks the gateway again.
             (void)MajSMSEnvoyesDuTableau(FNbSMS, *FTabSMS);
             return true;
         }
@@ -227,17 +228,19 @@ bool TEnvoiSMS_OV::EnvoyerLesSMS(const QString& ACategorieSMS, const QString& AN
         for (int32_t i = 1; i <= FNbSMS; ++i)
             if ((*FTabSMS)[i].CodeStatut == KStatutSMSTransmis)
                 (*tab)[++n] = (*FTabSMS)[i];
+        // As above: the gateway's failure is what the user was told.
         (void)MajSMSEnvoyesDuTableau(n, *tab);
     }
+    // A record the base keeps is an SMS shown as not handed over, which it is.
     (void)SupprimerSMSNonTransmisDuTableau(FNbSMS, *FTabSMS);
     return false;
 }
 
-bool TEnvoiSMS_OV::SupprimerSMSNonTransmisDuTableau(int32_t ANombre, const TypeTabSMS& ATabSMS) const
+TStatut TEnvoiSMS_OV::SupprimerSMSNonTransmisDuTableau(int32_t ANombre, const TypeTabSMS& ATabSMS) const
 {
     TXiSMSEnvoyeOV* envoyes = FContexte.Base ? FContexte.Base->XiSMSEnvoye() : nullptr;
     if (!envoyes)
-        return false;
+        return TStatut::Echec(acces::MsgAucuneBaseOuverte());
     std::vector<uint32_t> numeros;
     std::set<uint32_t> vus;
     for (int32_t i = 1; i <= ANombre && i <= TypeTabSMS::Capacite; ++i) {
@@ -273,13 +276,14 @@ TypeEnteteSMS TEnvoiSMS_OV::EnteteSMS(const QString& ACategorieSMS, const QStrin
     return e;
 }
 
-bool TEnvoiSMS_OV::MajSMSEnvoyesDuTableau(int32_t ANombreSMSEnvoyes, const TypeTabSMS& ATabSMS) const
+TStatut TEnvoiSMS_OV::MajSMSEnvoyesDuTableau(int32_t ANombreSMSEnvoyes, const TypeTabSMS& ATabSMS) const
 {
     TBaseXiOV* base = FContexte.Base;
     TXiSMSEnvoyeOV* envoyes = base ? base->XiSMSEnvoye() : nullptr;
     if (!envoyes)
-        return false;
-    bool r = true;
+        return TStatut::Echec(acces::MsgAucuneBaseOuverte());
+    TStatut r;
+    TStatut creation;
     for (int32_t i = 1; i <= ANombreSMSEnvoyes && i <= TypeTabSMS::Capacite; ++i) {
         const TypeSMS& sms = ATabSMS[i];
         uint32_t n = sms.ID.isEmpty() ? 0 : envoyes->NumeroArticleDePNSMID(sms.ID);
@@ -292,13 +296,16 @@ bool TEnvoiSMS_OV::MajSMSEnvoyesDuTableau(int32_t ANombreSMSEnvoyes, const TypeT
             s._GenreDestinataire = EnumEnEntierStocke(G::GIM_Etudiant);
             s.TelDestinataire = sms.Telephone;
             s.Texte = sms.MessageSMS;
-            if (!CreerSMSEnvoye(*base, s, n))
-                n = 0;
+            const TStatutOu<uint32_t> cree = CreerSMSEnvoye(*base, s);
+            // A record refused does not stop the statuses of the others.
+            if (!cree && creation)
+                creation = cree.Statut();
+            n = cree.ValeurOu(0);
         }
         if (n != 0 && r)
             r = ModifierEtatSMSEnvoye(*base, n, sms.CodeStatut, sms.Erreur, sms.Cout);
     }
-    return r;
+    return r ? creation : r;
 }
 
 bool TEnvoiSMS_OV::MettreAJourEtatSMSEnvoye()
@@ -325,6 +332,7 @@ bool TEnvoiSMS_OV::MettreAJourEtatSMSEnvoye()
     const auto travail = [&] {
         const TSignalementSMS signaler = [this](const QString& T, const QString& X) { Alerter(T, X); };
         if (RecupererListeDeSMSEtSignaler(entete, FNbSMS, *FTabSMS, signaler, FContexte.Limites)) {
+            // A status the base refuses to write is asked again by the next refresh.
             (void)MajSMSEnvoyesDuTableau(FNbSMS, *FTabSMS);
             if (TParametresTemps* p = base->ParametresTemps())
                 p->SetDateMajSMS(TDateTime::DepuisQDateTime(Maintenant()));
@@ -348,6 +356,7 @@ bool TEnvoiSMS_OV::MettreAJourGlobaleEtatSMSEnvoye(const QDate& ADateDebut, cons
     if (!RecupererTousLesSMSEtSignaler(EnteteSMS(QString(), QString()), FNbSMS, *FTabSMS, ADateDebut, ADateFin, signaler,
                                        FContexte.Limites))
         return false;
+    // A status the base refuses to write is asked again by the next refresh.
     (void)MajSMSEnvoyesDuTableau(FNbSMS, *FTabSMS);
     if (TParametresTemps* p = base->ParametresTemps())
         p->SetDateMajSMS(TDateTime::DepuisQDateTime(Maintenant()));

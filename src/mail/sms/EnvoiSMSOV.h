@@ -21,6 +21,7 @@
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "mail/sms/EnvoiSMS.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/Statut.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -95,14 +96,16 @@ public:
     TypeEnteteSMS EnteteSMS(const QString& ACategorieSMS, const QString& ANomModeleSMS) const;
     // Writes the statuses of SMS 1 to ANombreSMSEnvoyes into their records; an SMS the base does
     // not know gets a record for a student with the SMS's telephone, text and date. After the
-    // first failed write no other status is written, and the answer is false.
-    bool MajSMSEnvoyesDuTableau(int32_t ANombreSMSEnvoyes, const TypeTabSMS& ATabSMS) const;
+    // first failed write no other status is written, and the answer is that failure (else the
+    // first record refused, which stops nothing).
+    TStatut MajSMSEnvoyesDuTableau(int32_t ANombreSMSEnvoyes, const TypeTabSMS& ATabSMS) const;
     // Asks the gateway the statuses of the SMS not yet received (behind the waiting box).
     bool MettreAJourEtatSMSEnvoye();
     // Asks the gateway every SMS of the establishment between the two dates.
     bool MettreAJourGlobaleEtatSMSEnvoye(const QDate& ADateDebut, const QDate& ADateFin);
-    // Removes the records of SMS 1 to ANombre of the table whose status is not "handed over".
-    bool SupprimerSMSNonTransmisDuTableau(int32_t ANombre, const TypeTabSMS& ATabSMS) const;
+    // Removes the records of SMS 1 to ANombre of the table whose status is not "handed over";
+    // a refusal is the failure's reason.
+    TStatut SupprimerSMSNonTransmisDuTableau(int32_t ANombre, const TypeTabSMS& ATabSMS) const;
 
     // A tag of the table is in the text, both compared in capitals; false without a table.
     static bool AuMoinsUneBaliseDansTexte(const QString& ATexte, const QStringList* ATableBalises);

@@ -20,6 +20,7 @@
 #include "mail/publipostage/ContextePublipostage.h"
 #include "mail/publipostage/DestinatairesPersonnes.h"
 #include "mail/publipostage/InfosPublipostage.h"
+#include "mail/sms/ClientSMSEnvoyes.h"
 #include "mail/sms/IdentifiantsSMS.h"
 #include "mail/sms/testing/PasserelleSMSEssai.h"
 #include "platform/rtl/DateTime.h"
@@ -377,6 +378,38 @@ TEST_F(EnvoiSMS, LesStatutsRecusEtLesSMSInconnusDeLaBase)
     EXPECT_FALSE(job.MettreAJourEtatSMSEnvoye());
     ASSERT_EQ(Alertes.size(), 1u);
     EXPECT_EQ(Alertes[0].Texte, Txt_(u"SupEnvoiSMSNoRNENonRenseigne"));
+}
+
+// A record the sent-SMS service refuses is the answer's reason, no longer a success; the statuses
+// of the other SMS are written all the same.
+TEST_F(EnvoiSMS, UnEnregistrementRefuseParLeServiceDonneSaRaison)
+{
+    TEnvoiSMS_OV job(Contexte(), QStringLiteral("Bonjour"));
+    ASSERT_TRUE(job.PubliposterDestinataire(Etudiant(Lea, 0), false));
+    const QString connu = job.TabSMS()[1].ID;
+    auto tab = std::make_unique<TypeTabSMS>();
+    // Unknown to the base and without telephone: the service refuses to record it.
+    (*tab)[1].ID = QStringLiteral("SANSNUMERO");
+    (*tab)[1].MessageSMS = QStringLiteral("x");
+    (*tab)[2].ID = connu;
+    (*tab)[2].CodeStatut = 0;
+    (*tab)[2].Cout = 0.05;
+    const TStatut s = job.MajSMSEnvoyesDuTableau(2, *tab);
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.Message(), QStringLiteral("Contexte d'appel incorrect"));
+    EXPECT_EQ(Enregistre(QStringLiteral("SANSNUMERO")), nullptr);
+    const TypeSMSEnvoye* a = Enregistre(connu);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->CodeStatut, 0);
+    EXPECT_DOUBLE_EQ(a->Cout, 0.05);
+
+    // The service's refusal of a creation reaches the caller as its reason.
+    TypeSMSEnvoye refuse;
+    refuse.PNSMID = QStringLiteral("SANSNUMERO");
+    refuse.Texte = QStringLiteral("x");
+    const TStatutOu<uint32_t> cree = CreerSMSEnvoye(B, refuse);
+    ASSERT_FALSE(cree);
+    EXPECT_EQ(cree.Message(), QStringLiteral("Contexte d'appel incorrect"));
 }
 
 TEST_F(EnvoiSMS, LeRafraichissementDesStatutsInterrogeLaPasserelle)

@@ -597,7 +597,7 @@ bool RecupererTousLesSMSEtSignaler(const TypeEnteteSMS& AEntete, int32_t& ANombr
     });
 }
 
-bool TesterConnexionSMS(const IBrouilleurSMS* ABrouilleur, TLimitesSMS ALimites)
+TStatut TesterConnexionSMS(const IBrouilleurSMS* ABrouilleur, TLimitesSMS ALimites)
 {
     TypeEnteteSMS entete;
     entete.NoClient = QStringLiteral("12345");
@@ -607,9 +607,13 @@ bool TesterConnexionSMS(const IBrouilleurSMS* ABrouilleur, TLimitesSMS ALimites)
         Possede<TGestionnaireSMS> g = CreerGestionnaireSMS(ABrouilleur, ALimites);
         QString date;
         TErreurSMS erreur;
-        return g->DateEcheance(entete, date, erreur);
-    } catch (const Exception&) {
-        return false;
+        if (g->DateEcheance(entete, date, erreur))
+            return TStatut::Succes();
+        return TStatut::Echec(!erreur.Texte.isEmpty() ? erreur.Texte
+                              : !erreur.Titre.isEmpty() ? erreur.Titre
+                                                        : sms::TitreErreurCommunication());
+    } catch (const Exception& e) {
+        return TStatut::Echec(e.Message().isEmpty() ? sms::TitreErreurCommunication() : e.Message());
     }
 }
 

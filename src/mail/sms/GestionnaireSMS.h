@@ -36,6 +36,7 @@
 #include "mail/sms/TypesSMS.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/Statut.h"
 
 #include <QDate>
 #include <QDomDocument>
@@ -198,8 +199,9 @@ bool RecupererTousLesSMSEtSignaler(const TypeEnteteSMS& AEntete, int32_t& ANombr
                                    const QDate& ADebut, const QDate& AFin, const TSignalementSMS& ASignaler,
                                    TLimitesSMS ALimites = {});
 
-// A contract-date request with test identifiers: true only when the gateway answered and
-// accepted it (a refusal, a bad reply or no answer is false).
-bool TesterConnexionSMS(const IBrouilleurSMS* ABrouilleur = nullptr, TLimitesSMS ALimites = {});
+// A contract-date request with test identifiers: success only when the gateway answered and
+// accepted it; a refusal, a bad reply or no answer is the failure with the gateway's or the
+// exchange's text.
+TStatut TesterConnexionSMS(const IBrouilleurSMS* ABrouilleur = nullptr, TLimitesSMS ALimites = {});
 
 } // namespace orv

@@ -385,14 +385,20 @@ TEST_P(GestionnaireSMS, DateEcheanceEtTestDeConnexionSuiventLaReponse)
         std::lock_guard<std::mutex> l(verrou);
         reponse = QStringLiteral("1");
     }
-    EXPECT_FALSE(TesterConnexionSMS());
+    // The gateway's refusal is the answer's reason.
+    const TStatut refus = TesterConnexionSMS();
+    ASSERT_FALSE(refus);
+    EXPECT_EQ(refus.Message(), QStringLiteral("Le serveur de SMS ne connaît pas le compte de l'établissement : vérifiez le "
+                                              "numéro d'identification dans « Paramètres > Etablissement > Identité »."));
     // Nobody listening.
     QTcpServer ferme;
     ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost, 0));
     const uint16_t port = ferme.serverPort();
     ferme.close();
     Viser(port, GetParam());
-    EXPECT_FALSE(TesterConnexionSMS());
+    const TStatut muet = TesterConnexionSMS();
+    ASSERT_FALSE(muet);
+    EXPECT_FALSE(muet.Message().isEmpty());
     // No gateway named: refused with its reason, nothing posted.
     OptionsCommunProduits().SMS.ModeTest = false;
     auto tab = std::make_unique<TypeTabSMS>();

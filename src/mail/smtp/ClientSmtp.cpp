@@ -1,6 +1,5 @@
 #include "mail/smtp/ClientSmtp.h"
 
-#include "core/serialisation/Erreur.h"
 #include "core/trace/Trace.h"
 #include "mail/reglages/AdresseSmtp.h"
 #include "mail/smtp/Messages.h"
@@ -23,14 +22,9 @@ namespace {
 // The mark of the maker's own addresses.
 const QString KDomaineInterne = QStringLiteral("@sarvex.");
 
-IPtr<IErreur> Erreur(const QString& AMessage)
+TStatut Erreur(const QString& AMessage)
 {
-    return IPtr<IErreur>(CreerPartage<TErreur>(AMessage));
-}
-
-IPtr<IErreur> Annulation(const QString& AMessage)
-{
-    return IPtr<IErreur>(CreerPartage<TErreurAnnulation>(AMessage));
+    return TStatut::Echec(AMessage);
 }
 
 // Seven-bit text: a character beyond ASCII becomes "?".
@@ -158,15 +152,22 @@ void TClientSmtp::SurErreurSocket()
         FBoucle->quit();
 }
 
-IPtr<IErreur> TClientSmtp::Attendre(const QElapsedTimer& ADebut, const std::function<bool()>& APret)
+TStatut TClientSmtp::Annuler(const QString& AMessage)
+{
+    // The client is not reused after a cancel: Interrompu tells the cancel from an error.
+    FInterrompu = true;
+    return TStatut::Echec(AMessage);
+}
+
+TStatut TClientSmtp::Attendre(const QElapsedTimer& ADebut, const std::function<bool()>& APret)
 {
     for (;;) {
         if (FInterrompu)
-            return Annulation(MsgEnvoiInterrompu());
+            return Annuler(MsgEnvoiInterrompu());
         if (APret())
             return {};
         if (QCoreApplication::closingDown())
-            return Annulation(MsgFermetureApplication());
+            return Annuler(MsgFermetureApplication());
         if (FParametres.TimeOut != 0 && ADebut.elapsed() > qint64(FParametres.TimeOut))
             return Erreur(MsgDelaiSmtpDepasse());
         if (!FErreursSocket.isEmpty()) {
@@ -192,19 +193,19 @@ IPtr<IErreur> TClientSmtp::Attendre(const QElapsedTimer& ADebut, const std::func
     }
 }
 
-IPtr<IErreur> TClientSmtp::Ecrire(const QByteArray& AOctets)
+TStatut TClientSmtp::Ecrire(const QByteArray& AOctets)
 {
     if (FSocket->write(AOctets) != AOctets.size())
         return Erreur(MsgErreurSocket(int(FSocket->error()), TexteErreurSocket(*FSocket)));
     return {};
 }
 
-IPtr<IErreur> TClientSmtp::EchangerTLS(const QElapsedTimer& ADebut, bool AReponseAttendue)
+TStatut TClientSmtp::EchangerTLS(const QElapsedTimer& ADebut, bool AReponseAttendue)
 {
-    IPtr<IErreur> e;
+    TStatut e;
     for (;;) {
         if (FInterrompu) {
-            e = Annulation(MsgEnvoiInterrompu());
+            e = Annuler(MsgEnvoiInterrompu());
             break;
         }
         const TypeEtatEchangeTLS etat = FSessionTLS->EtatEchange();
@@ -212,11 +213,11 @@ IPtr<IErreur> TClientSmtp::EchangerTLS(const QElapsedTimer& ADebut, bool ARepons
             return {};
         if (etat == TypeEtatEchangeTLS::eetPreteAEnvoyer) {
             const QByteArray jeton = FSessionTLS->DonneesChiffreesAEnvoyer();
-            if ((e = Ecrire(jeton)))
+            if (e = Ecrire(jeton); !e)
                 break;
             Tracer(QStringLiteral("  [TLS] >> %1 octets").arg(jeton.size()));
         } else if (etat == TypeEtatEchangeTLS::eetAttenteDonnees) {
-            if ((e = Attendre(ADebut, [this] { return FSocket->bytesAvailable() > 0; })))
+            if (e = Attendre(ADebut, [this] { return FSocket->bytesAvailable() > 0; }); !e)
                 break;
             const QByteArray recu = FSocket->readAll();
             Tracer(QStringLiteral("  [TLS] << %1 octets").arg(recu.size()));
@@ -234,22 +235,23 @@ IPtr<IErreur> TClientSmtp::EchangerTLS(const QElapsedTimer& ADebut, bool ARepons
     return e;
 }
 
-IPtr<IErreur> TClientSmtp::LireReponseServeur(QString& AReponse)
+TStatut TClientSmtp::LireReponseServeur(QString& AReponse)
 {
     QElapsedTimer debut;
     debut.start();
     if (FSessionTLS->Etat() == TypeEtatSessionTLS::estNonInitialisee) {
-        if (IPtr<IErreur> e = Attendre(debut, [this] {
+        if (TStatut e = Attendre(debut, [this] {
                 FTampon += FSocket->readAll();
                 return LongueurReponseSmtp(FTampon) >= 0;
-            }))
+            });
+            !e)
             return e;
     } else {
         while (LongueurReponseSmtp(FTampon) < 0) {
             if (FSessionTLS->Etat() != TypeEtatSessionTLS::estInitialisee)
                 return Erreur(MsgTLSFermeeParLeServeur());
             FSessionTLS->UnMessageDoitArriver();
-            if (IPtr<IErreur> e = EchangerTLS(debut, true))
+            if (TStatut e = EchangerTLS(debut, true); !e)
                 return e;
         }
     }
@@ -260,29 +262,29 @@ IPtr<IErreur> TClientSmtp::LireReponseServeur(QString& AReponse)
     return {};
 }
 
-IPtr<IErreur> TClientSmtp::EnvoyerCommande(const QString& ACommande, const QString& AAttendu, QString* AReponse,
+TStatut TClientSmtp::EnvoyerCommande(const QString& ACommande, const QString& AAttendu, QString* AReponse,
                                            bool ASecrete, bool ADonnees)
 {
     if (FInterrompu)
-        return Annulation(MsgEnvoiInterrompu());
+        return Annuler(MsgEnvoiInterrompu());
     if (!ADonnees && (ACommande.contains(QLatin1Char('\r')) || ACommande.contains(QLatin1Char('\n'))))
         return Erreur(MsgCommandeSmtpInvalide());
     Tracer(QStringLiteral(">> ") + (ASecrete ? QStringLiteral("****") : SansFinDeLigne(ACommande)));
     const QByteArray ligne = EnAscii(ACommande) + "\r\n";
     if (FSessionTLS->Etat() == TypeEtatSessionTLS::estNonInitialisee) {
-        if (IPtr<IErreur> e = Ecrire(ligne))
+        if (TStatut e = Ecrire(ligne); !e)
             return e;
     } else {
         const TStatutOu<QByteArray> enregistrements = FSessionTLS->ChiffrerDonnees(ligne);
         if (!enregistrements)
             return Erreur(enregistrements.Message());
         const QByteArray& chiffre = enregistrements.Valeur();
-        if (IPtr<IErreur> e = Ecrire(chiffre))
+        if (TStatut e = Ecrire(chiffre); !e)
             return e;
         Tracer(QStringLiteral("  [TLS] >> %1 octets").arg(chiffre.size()));
     }
     QString reponse;
-    if (IPtr<IErreur> e = LireReponseServeur(reponse))
+    if (TStatut e = LireReponseServeur(reponse); !e)
         return e;
     if (AReponse)
         *AReponse = reponse;
@@ -291,7 +293,7 @@ IPtr<IErreur> TClientSmtp::EnvoyerCommande(const QString& ACommande, const QStri
     return {};
 }
 
-IPtr<IErreur> TClientSmtp::DebutTLS()
+TStatut TClientSmtp::DebutTLS()
 {
     Tracer(QStringLiteral("(Négociation TLS)"));
     QElapsedTimer debut;
@@ -300,13 +302,13 @@ IPtr<IErreur> TClientSmtp::DebutTLS()
         FSessionTLS->Abandonner();
         return Erreur(s.Message());
     }
-    if (IPtr<IErreur> e = EchangerTLS(debut, false))
+    if (TStatut e = EchangerTLS(debut, false); !e)
         return e;
     Tracer(QStringLiteral("Info TLS : ") + FSessionTLS->InfoTLS());
     return {};
 }
 
-IPtr<IErreur> TClientSmtp::FinTLS()
+TStatut TClientSmtp::FinTLS()
 {
     Tracer(QStringLiteral("(Fin TLS)"));
     QElapsedTimer debut;
@@ -318,19 +320,19 @@ IPtr<IErreur> TClientSmtp::FinTLS()
     return EchangerTLS(debut, false);
 }
 
-IPtr<IErreur> TClientSmtp::Connecter()
+TStatut TClientSmtp::Connecter()
 {
     QElapsedTimer debut;
     debut.start();
     FSocket->connectToHost(FParametres.NomServeur, FParametres.PortIpServeur);
-    if (IPtr<IErreur> e = Attendre(debut, [this] { return FSocket->state() == QAbstractSocket::ConnectedState; }))
+    if (TStatut e = Attendre(debut, [this] { return FSocket->state() == QAbstractSocket::ConnectedState; }); !e)
         return e;
     if (FParametres.TLSImplicite)
-        if (IPtr<IErreur> e = DebutTLS())
+        if (TStatut e = DebutTLS(); !e)
             return e;
     // A greeting brought with the end of the handshake is in the buffer already.
     QString accueil;
-    if (IPtr<IErreur> e = LireReponseServeur(accueil))
+    if (TStatut e = LireReponseServeur(accueil); !e)
         return e;
     if (!accueil.startsWith(QLatin1String("220")))
         return Erreur(MsgEchecEchangeSmtp(SansFinDeLigne(accueil)));
@@ -338,7 +340,7 @@ IPtr<IErreur> TClientSmtp::Connecter()
     // A proxy greets first, then the server behind it: the second greeting is awaited only when
     // the first announces no ESMTP server.
     if (!FESmtp && accueil.toLower().contains(QLatin1String("proxy"))) {
-        if (IPtr<IErreur> e = LireReponseServeur(accueil))
+        if (TStatut e = LireReponseServeur(accueil); !e)
             return e;
         if (!accueil.startsWith(QLatin1String("220")))
             return Erreur(MsgEchecEchangeSmtp(SansFinDeLigne(accueil)));
@@ -347,72 +349,74 @@ IPtr<IErreur> TClientSmtp::Connecter()
     return {};
 }
 
-IPtr<IErreur> TClientSmtp::EnvoyerEhlo(QString& AReponse)
+TStatut TClientSmtp::EnvoyerEhlo(QString& AReponse)
 {
     if (FESmtp)
         return EnvoyerCommande(QStringLiteral("EHLO ") + NomHoteLocal(), QStringLiteral("250"), &AReponse);
     return EnvoyerCommande(QStringLiteral("HELO ") + NomHoteLocal(), QStringLiteral("250"), &AReponse);
 }
 
-IPtr<IErreur> TClientSmtp::PreparerSession()
+TStatut TClientSmtp::PreparerSession()
 {
-    if (IPtr<IErreur> e = Connecter())
+    if (TStatut e = Connecter(); !e)
         return e;
     QString ehlo;
-    if (IPtr<IErreur> e = EnvoyerEhlo(ehlo))
+    if (TStatut e = EnvoyerEhlo(ehlo); !e)
         return e;
     const bool surOffre = !FParametres.IgnorerStartTls && FSessionTLS->Etat() == TypeEtatSessionTLS::estNonInitialisee;
     if (surOffre && ProposeStartTls(ehlo)) {
-        if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("STARTTLS"), QStringLiteral("220")))
+        if (TStatut e = EnvoyerCommande(QStringLiteral("STARTTLS"), QStringLiteral("220")); !e)
             return e;
         // Nothing sent in clear before the handshake may pass for a reply after it.
         FTampon.clear();
-        if (IPtr<IErreur> e = DebutTLS())
+        if (TStatut e = DebutTLS(); !e)
             return e;
-        if (IPtr<IErreur> e = EnvoyerEhlo(ehlo))
+        if (TStatut e = EnvoyerEhlo(ehlo); !e)
             return e;
     } else if (surOffre && FParametres.AvecAuthentification) {
         return Erreur(MsgStartTlsAbsent(FParametres.NomServeur));
     }
     if (FParametres.AvecAuthentification) {
-        if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("AUTH LOGIN"), QStringLiteral("334")))
+        if (TStatut e = EnvoyerCommande(QStringLiteral("AUTH LOGIN"), QStringLiteral("334")); !e)
             return e;
-        if (IPtr<IErreur> e = EnvoyerCommande(QString::fromLatin1(FParametres.Identifiant.toUtf8().toBase64()),
-                                              QStringLiteral("334"), nullptr, true))
+        if (TStatut e = EnvoyerCommande(QString::fromLatin1(FParametres.Identifiant.toUtf8().toBase64()),
+                                        QStringLiteral("334"), nullptr, true);
+            !e)
             return e;
-        if (IPtr<IErreur> e = EnvoyerCommande(QString::fromLatin1(FParametres.MotDePasse.toUtf8().toBase64()),
-                                              QStringLiteral("235"), nullptr, true))
+        if (TStatut e = EnvoyerCommande(QString::fromLatin1(FParametres.MotDePasse.toUtf8().toBase64()),
+                                        QStringLiteral("235"), nullptr, true);
+            !e)
             return e;
     }
     return {};
 }
 
-IPtr<IErreur> TClientSmtp::DebutSessionSmtp()
+TStatut TClientSmtp::DebutSessionSmtp()
 {
-    IPtr<IErreur> e = PreparerSession();
-    if (e)
-        Tracer(QStringLiteral("Exception : ") + e->GetStrMessage());
+    TStatut e = PreparerSession();
+    if (!e)
+        Tracer(QStringLiteral("Exception : ") + e.Message());
     return e;
 }
 
-IPtr<IErreur> TClientSmtp::EnvoyerMessage(const QString& ADonnees, const QStringList& ADestinataires)
+TStatut TClientSmtp::EnvoyerMessage(const QString& ADonnees, const QStringList& ADestinataires)
 {
     if (FReinitialisationNecessaire) {
         QString reponse;
-        if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("RSET"), QString(), &reponse))
+        if (TStatut e = EnvoyerCommande(QStringLiteral("RSET"), QString(), &reponse); !e)
             return e;
     }
-    if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("MAIL FROM: <%1>").arg(FExpediteurSmtp), QStringLiteral("250")))
+    if (TStatut e = EnvoyerCommande(QStringLiteral("MAIL FROM: <%1>").arg(FExpediteurSmtp), QStringLiteral("250")); !e)
         return e;
     for (const QString& d : ADestinataires)
-        if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("RCPT TO: <%1>").arg(d), QStringLiteral("250")))
+        if (TStatut e = EnvoyerCommande(QStringLiteral("RCPT TO: <%1>").arg(d), QStringLiteral("250")); !e)
             return e;
-    if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("DATA"), QStringLiteral("354")))
+    if (TStatut e = EnvoyerCommande(QStringLiteral("DATA"), QStringLiteral("354")); !e)
         return e;
     return EnvoyerCommande(DonneesPointees(ADonnees) + QLatin1Char('.'), QStringLiteral("250"), nullptr, false, true);
 }
 
-IPtr<IErreur> TClientSmtp::Envoyer(const QString& ADonnees, const QStringList& ADestinataires)
+TStatut TClientSmtp::Envoyer(const QString& ADonnees, const QStringList& ADestinataires)
 {
     // An address that could add a command fails the message before anything is sent; the others
     // go in the form the server takes (a domain in ASCII), never with a character replaced.
@@ -420,8 +424,8 @@ IPtr<IErreur> TClientSmtp::Envoyer(const QString& ADonnees, const QStringList& A
     for (const QString& a : QStringList{FParametres.AdresseExpediteur} + ADestinataires) {
         TStatutOu<QString> smtp = AdresseSure(a) ? AdresseSmtp(a) : TStatutOu<QString>(TStatut::Echec(MsgAdresseSmtpInvalide(a)));
         if (!smtp) {
-            IPtr<IErreur> e = Erreur(smtp.Statut().Message());
-            Tracer(QStringLiteral("Exception : ") + e->GetStrMessage());
+            TStatut e = Erreur(smtp.Statut().Message());
+            Tracer(QStringLiteral("Exception : ") + e.Message());
             return e;
         }
         destinataires << std::move(smtp).Valeur();
@@ -435,22 +439,22 @@ IPtr<IErreur> TClientSmtp::Envoyer(const QString& ADonnees, const QStringList& A
             gardes << d;
     if (gardes.isEmpty())
         return Erreur(MsgSansDestinataire());
-    IPtr<IErreur> e = EnvoyerMessage(ADonnees, gardes);
+    TStatut e = EnvoyerMessage(ADonnees, gardes);
     FReinitialisationNecessaire = true;
-    if (!e)
-        return {};
+    if (e)
+        return e;
     // A cancel stays a cancel; a failure names the recipients of the message.
-    if (!e->GetEstAnnulation())
-        e = Erreur(MsgNonDelivre(gardes) + QStringLiteral("\r\n") + e->GetStrMessage());
-    Tracer(QStringLiteral("Exception : ") + e->GetStrMessage());
+    if (!FInterrompu)
+        e = Erreur(MsgNonDelivre(gardes) + QStringLiteral("\r\n") + e.Message());
+    Tracer(QStringLiteral("Exception : ") + e.Message());
     return e;
 }
 
 void TClientSmtp::Deconnecter()
 {
     if (FSessionTLS->Etat() == TypeEtatSessionTLS::estInitialisee)
-        if (IPtr<IErreur> e = FinTLS())
-            Tracer(QStringLiteral("Exception ignorée : ") + e->GetStrMessage());
+        if (TStatut e = FinTLS(); !e)
+            Tracer(QStringLiteral("Exception ignorée : ") + e.Message());
     FSocket->flush();
     FSocket->abort();
 }
@@ -458,21 +462,21 @@ void TClientSmtp::Deconnecter()
 void TClientSmtp::FinSessionSmtp()
 {
     if (FSocket->state() == QAbstractSocket::ConnectedState)
-        if (IPtr<IErreur> e = EnvoyerCommande(QStringLiteral("QUIT"), QStringLiteral("221")))
-            Tracer(QStringLiteral("Exception ignorée : ") + e->GetStrMessage());
+        if (TStatut e = EnvoyerCommande(QStringLiteral("QUIT"), QStringLiteral("221")); !e)
+            Tracer(QStringLiteral("Exception ignorée : ") + e.Message());
     Deconnecter();
 }
 
-IPtr<IErreur> TClientSmtp::Tester()
+TStatut TClientSmtp::Tester()
 {
     const TStatutOu<QString> expediteur = AdresseSmtp(FParametres.AdresseExpediteur);
     if (!expediteur)
         return Erreur(expediteur.Statut().Message());
-    IPtr<IErreur> e = DebutSessionSmtp();
-    if (!e) {
+    TStatut e = DebutSessionSmtp();
+    if (e) {
         e = EnvoyerCommande(QStringLiteral("MAIL FROM: <%1>").arg(expediteur.Valeur()), QStringLiteral("250"));
-        if (e)
-            Tracer(QStringLiteral("Exception : ") + e->GetStrMessage());
+       if (!e)
+            Tracer(QStringLiteral("Exception : ") + e.Message());
     }
     FinSessionSmtp();
     return e;

@@ -5,16 +5,17 @@
 // messages in one connection, each to its own recipients.
 //
 //   TClientSmtp client(parametres, traceur);            // the settings are copied
-//   if (IPtr<IErreur> e = client.DebutSessionSmtp()) ... // connection failed: e says why
+//   if (TStatut e = client.DebutSessionSmtp(); !e) ...  // connection failed: e says why
 //   for (const auto& c : courriers)
-//       if (IPtr<IErreur> e = client.Envoyer(c.Texte, c.Adresses)) ... // that message failed
+//       if (TStatut e = client.Envoyer(c.Texte, c.Adresses); !e) ... // that message failed
 //   client.FinSessionSmtp();                            // QUIT; never fails
 //
 // Every wait for the server runs the event loop (with a timer for the time-out), so the screens
-// stay alive and a handler may call Interrompre: the wait then stops with a cancellation
-// (GetEstAnnulation) instead of an error. A time-out, a socket error or a protocol error leaves
-// the connection unusable; after a cancel the client is not reused. No dialog opens here: an
-// internal sender's confirmation of outside recipients is asked through the callback handed in.
+// stay alive and a handler may call Interrompre: the wait then stops with a cancellation (a
+// failure while Interrompu() is true) instead of an error. A time-out, a socket error or a
+// protocol error leaves the connection unusable; after a cancel the client is not reused. No
+// dialog opens here: an internal sender's confirmation of outside recipients is asked through the
+// callback handed in.
 //
 // Safety: with authentication and "encrypted on the server's offer", a server that offers no
 // STARTTLS is refused (the password would travel in clear); only the settings' "not encrypted"
@@ -30,8 +31,8 @@
 // refused or TLS from the first byte, AUTH LOGIN, then any number of messages in one connection
 // (RSET between them), each failure naming its recipients. Every wait runs a `QEventLoop` with a
 // timer for the time-out, so a screen's handler may call `Interrompre` and the send stops with a
-// cancellation, told apart from an error; failures are `IErreur` results, told once by the screen
-// that asked, and no dialog opens here (the internal sender's confirmation is a callback). A reply
+// cancellation, told apart from an error by `Interrompu`; failures are `TStatut` answers, told
+// once by the screen that asked, and no dialog opens here (the internal sender's confirmation is a callback). A reply
 // is read to its last "ddd " line, so a reply in two reads or two replies in one never shift the
 // dialogue; the message's line ends become CR LF before its lines are dot-stuffed. With
 // authentication and "encrypted on the server's offer", a server that offers no STARTTLS is
@@ -41,10 +42,10 @@
 // real aiosmtpd (Debian's python3-aiosmtpd) started by the test on a loopback port with
 // certificates made by openssl, reading the delivered message back with Python's own mail reader.
 
-#include "core/objet/IPtr.h"
 #include "mail/reglages/ParametresSmtp.h"
 #include "mail/tls/SessionTLSClient.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/Statut.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,7 +59,6 @@ class QTcpSocket;
 
 namespace orv {
 
-struct IErreur;
 class TCustomTraceur;
 
 class TClientSmtp
@@ -79,14 +79,14 @@ public:
     void DefinirConfirmationEnvoiInterne(TConfirmationEnvoiInterne AConfirmation);
 
     // Connects and prepares the connection: greeting, EHLO (or HELO), STARTTLS, authentication.
-    [[nodiscard]] IPtr<IErreur> DebutSessionSmtp();
+    [[nodiscard]] TStatut DebutSessionSmtp();
     // Sends one message (its whole text, headers and body) to its bare envelope addresses. A
     // failure names the recipients; the next message may still be sent (RSET first).
-    [[nodiscard]] IPtr<IErreur> Envoyer(const QString& ADonnees, const QStringList& ADestinataires);
+    [[nodiscard]] TStatut Envoyer(const QString& ADonnees, const QStringList& ADestinataires);
     // QUIT, the end of TLS, the socket closed; a failure is traced and ignored.
     void FinSessionSmtp();
     // The settings tried: the session prepared, MAIL FROM with the sender's address, then QUIT.
-    [[nodiscard]] IPtr<IErreur> Tester();
+    [[nodiscard]] TStatut Tester();
     // Cancels the send: the next wait or command stops with a cancellation.
     void Interrompre();
 
@@ -97,18 +97,20 @@ public:
     bool Chiffree() const;
 
 private:
-    IPtr<IErreur> Connecter();
-    IPtr<IErreur> PreparerSession();
-    IPtr<IErreur> EnvoyerMessage(const QString& ADonnees, const QStringList& ADestinataires);
-    IPtr<IErreur> EnvoyerEhlo(QString& AReponse);
-    IPtr<IErreur> EnvoyerCommande(const QString& ACommande, const QString& AAttendu, QString* AReponse = nullptr,
+    TStatut Connecter();
+    TStatut PreparerSession();
+    TStatut EnvoyerMessage(const QString& ADonnees, const QStringList& ADestinataires);
+    TStatut EnvoyerEhlo(QString& AReponse);
+    TStatut EnvoyerCommande(const QString& ACommande, const QString& AAttendu, QString* AReponse = nullptr,
                                   bool ASecrete = false, bool ADonnees = false);
-    IPtr<IErreur> LireReponseServeur(QString& AReponse);
-    IPtr<IErreur> DebutTLS();
-    IPtr<IErreur> FinTLS();
-    IPtr<IErreur> EchangerTLS(const QElapsedTimer& ADebut, bool AReponseAttendue);
-    IPtr<IErreur> Attendre(const QElapsedTimer& ADebut, const std::function<bool()>& APret);
-    IPtr<IErreur> Ecrire(const QByteArray& AOctets);
+    TStatut LireReponseServeur(QString& AReponse);
+    TStatut DebutTLS();
+    TStatut FinTLS();
+    TStatut EchangerTLS(const QElapsedTimer& ADebut, bool AReponseAttendue);
+    TStatut Attendre(const QElapsedTimer& ADebut, const std::function<bool()>& APret);
+    TStatut Ecrire(const QByteArray& AOctets);
+    // A cancellation: the failure, with Interrompu() true from then on.
+    TStatut Annuler(const QString& AMessage);
     void Deconnecter();
     void SurErreurSocket();
     void Tracer(const QString& ATexte);

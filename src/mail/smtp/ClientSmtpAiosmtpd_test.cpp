@@ -3,7 +3,6 @@
 
 #include "mail/smtp/ClientSmtp.h"
 
-#include "core/serialisation/Erreur.h"
 #include "core/trace/Trace.h"
 #include "mail/mime/CourrierHtml.h"
 #include "mail/testing/CertificatsEssai.h"
@@ -114,13 +113,13 @@ protected:
 
         TCustomTraceur traceur;
         TClientSmtp client(AParametres, &traceur, OptionsTLS());
-        IPtr<IErreur> e = client.DebutSessionSmtp();
-        ASSERT_FALSE(e) << e->GetStrMessage().toStdString() << "\n" << TexteTrace(traceur).toStdString();
+        TStatut e = client.DebutSessionSmtp();
+        ASSERT_TRUE(e) << e.Message().toStdString() << "\n" << TexteTrace(traceur).toStdString();
         EXPECT_EQ(client.Chiffree(), AChiffre);
         const TStatutOu<QStringList> enveloppe = courrier.AdressesDestinataires();
         ASSERT_TRUE(enveloppe) << enveloppe.Message().toStdString();
         e = client.Envoyer(texte, enveloppe.Valeur());
-        ASSERT_FALSE(e) << e->GetStrMessage().toStdString() << "\n" << TexteTrace(traceur).toStdString();
+        ASSERT_TRUE(e) << e.Message().toStdString() << "\n" << TexteTrace(traceur).toStdString();
         client.FinSessionSmtp();
 
         const QList<test::TMessageAiosmtpd> recus = FServeur->Messages();
@@ -186,18 +185,18 @@ TEST_F(ClientSmtpReel, TesterLesParametres)
     Demarrer(TServeurAiosmtpdEssai::TypeMode::StartTls);
     {
         TClientSmtp client(Parametres(), nullptr, OptionsTLS());
-        IPtr<IErreur> e = client.Tester();
-        EXPECT_FALSE(e) << e->GetStrMessage().toStdString();
+        TStatut e = client.Tester();
+        EXPECT_TRUE(e) << e.Message().toStdString();
     }
     // A wrong password: the server's refusal.
     TypeParametresSmtp p = Parametres();
     p.MotDePasse = QStringLiteral("faux");
     TCustomTraceur traceur;
     TClientSmtp client(p, &traceur, OptionsTLS());
-    IPtr<IErreur> e = client.Tester();
-    ASSERT_TRUE(e);
-    EXPECT_TRUE(e->GetStrMessage().startsWith(QStringLiteral("Echec de l'échange SMTP. Message du serveur : 535")))
-        << e->GetStrMessage().toStdString();
+    TStatut e = client.Tester();
+    ASSERT_FALSE(e);
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Echec de l'échange SMTP. Message du serveur : 535")))
+        << e.Message().toStdString();
     EXPECT_FALSE(TexteTrace(traceur).contains(QStringLiteral("faux")));
     EXPECT_TRUE(FServeur->Messages().isEmpty());
 }
@@ -209,10 +208,10 @@ TEST_F(ClientSmtpReel, UnServeurQueLeSystemeNeConnaitPas)
     Demarrer(TServeurAiosmtpdEssai::TypeMode::StartTls);
     TCustomTraceur traceur;
     TClientSmtp client(Parametres(), &traceur);
-    IPtr<IErreur> e = client.DebutSessionSmtp();
-    ASSERT_TRUE(e);
-    EXPECT_TRUE(e->GetStrMessage().startsWith(QStringLiteral("Impossible de sécuriser l'échange avec TLS (0x")))
-        << e->GetStrMessage().toStdString();
+    TStatut e = client.DebutSessionSmtp();
+    ASSERT_FALSE(e);
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Impossible de sécuriser l'échange avec TLS (0x")))
+        << e.Message().toStdString();
     EXPECT_FALSE(TexteTrace(traceur).contains(QStringLiteral("AUTH")));
     client.FinSessionSmtp();
 }
@@ -248,15 +247,15 @@ TEST_F(ClientSmtpReel, UnParagrapheDe100KoEtLesAdressesQueLeServeurPrend)
 
     TCustomTraceur traceur;
     TClientSmtp client(p, &traceur, OptionsTLS());
-    IPtr<IErreur> e = client.DebutSessionSmtp();
-    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    TStatut e = client.DebutSessionSmtp();
+    ASSERT_TRUE(e) << e.Message().toStdString();
     e = client.Envoyer(s.Valeur(), enveloppe.Valeur());
-    ASSERT_FALSE(e) << e->GetStrMessage().toStdString() << "\n" << TexteTrace(traceur).toStdString();
+    ASSERT_TRUE(e) << e.Message().toStdString() << "\n" << TexteTrace(traceur).toStdString();
     // Refused before a command: a NUL, accents before "@".
     for (const QString& mauvaise : {QStringLiteral("a") + QChar(0) + QStringLiteral("b@lycee.fr"), QStringLiteral("hélène@lycée.fr")}) {
-        IPtr<IErreur> refus = client.Envoyer(s.Valeur(), {mauvaise});
-        ASSERT_TRUE(refus);
-        EXPECT_FALSE(refus->GetStrMessage().contains(QLatin1Char('?'))) << refus->GetStrMessage().toStdString();
+        TStatut refus = client.Envoyer(s.Valeur(), {mauvaise});
+        ASSERT_FALSE(refus);
+        EXPECT_FALSE(refus.Message().contains(QLatin1Char('?'))) << refus.Message().toStdString();
     }
     client.FinSessionSmtp();
 

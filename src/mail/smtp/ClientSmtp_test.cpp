@@ -1,6 +1,5 @@
 #include "mail/smtp/ClientSmtp.h"
 
-#include "core/serialisation/Erreur.h"
 #include "core/trace/Trace.h"
 #include "mail/testing/ServeurSmtpEssai.h"
 
@@ -64,11 +63,11 @@ TEST(ClientSmtp, UnProxyPuisLeServeurESMTP)
         ASSERT_TRUE(serveur.Demarrer());
         TCustomTraceur traceur;
         TClientSmtp client(Parametres(serveur), &traceur);
-        IPtr<IErreur> e = client.DebutSessionSmtp();
-        ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+        TStatut e = client.DebutSessionSmtp();
+        ASSERT_TRUE(e) << e.Message().toStdString();
         EXPECT_TRUE(client.ESmtp());
         e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")});
-        ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+        ASSERT_TRUE(e) << e.Message().toStdString();
         client.FinSessionSmtp();
         ASSERT_TRUE(serveur.Attendre());
         EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "MAIL", "RCPT", "DATA", "QUIT"})) << uneLecture;
@@ -94,8 +93,8 @@ TEST(ClientSmtp, UnNomDeProxyQuiAnnonceESMTPNAttendPasDeSecondAccueil)
     TClientSmtp client(p);
     QElapsedTimer t;
     t.start();
-    IPtr<IErreur> e = client.DebutSessionSmtp();
-    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    TStatut e = client.DebutSessionSmtp();
+    ASSERT_TRUE(e) << e.Message().toStdString();
     EXPECT_LT(t.elapsed(), 2000);
     client.FinSessionSmtp();
     ASSERT_TRUE(serveur.Attendre());
@@ -114,10 +113,10 @@ TEST(ClientSmtp, SansESMTPHeloEtJamaisStartTls)
     });
     ASSERT_TRUE(serveur.Demarrer());
     TClientSmtp client(Parametres(serveur));
-    IPtr<IErreur> e = client.DebutSessionSmtp();
-    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    TStatut e = client.DebutSessionSmtp();
+    ASSERT_TRUE(e) << e.Message().toStdString();
     EXPECT_FALSE(client.ESmtp());
-    EXPECT_FALSE(client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")}));
+    EXPECT_TRUE(client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")}));
     client.FinSessionSmtp();
     ASSERT_TRUE(serveur.Attendre());
     EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"HELO", "MAIL", "RCPT", "DATA", "QUIT"}));
@@ -144,11 +143,11 @@ TEST(ClientSmtp, DesReponsesSurPlusieursLectures)
     TypeParametresSmtp p = Parametres(serveur);
     p.IgnorerStartTls = true;
     TClientSmtp client(p);
-    IPtr<IErreur> e = client.DebutSessionSmtp();
-    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    TStatut e = client.DebutSessionSmtp();
+    ASSERT_TRUE(e) << e.Message().toStdString();
     // Replies shifted by one would fail here: DATA would read RCPT's reply.
     e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")});
-    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    ASSERT_TRUE(e) << e.Message().toStdString();
     client.FinSessionSmtp();
     ASSERT_TRUE(serveur.Attendre());
     EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "MAIL", "RCPT", "DATA", "QUIT"}));
@@ -168,23 +167,23 @@ TEST(ClientSmtp, UnDestinataireRefusePuisLeMessageSuivant)
     ASSERT_TRUE(serveur.Demarrer());
     TCustomTraceur traceur;
     TClientSmtp client(Parametres(serveur), &traceur);
-    ASSERT_FALSE(client.DebutSessionSmtp());
+    ASSERT_TRUE(client.DebutSessionSmtp());
 
-    IPtr<IErreur> e = client.Envoyer(KMessage, {QStringLiteral("inconnu@lycee.fr")});
-    ASSERT_TRUE(e);
-    EXPECT_FALSE(e->GetEstAnnulation());
-    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Le courrier électronique n'a pas pu être délivré à inconnu@lycee.fr.\r\n"
+    TStatut e = client.Envoyer(KMessage, {QStringLiteral("inconnu@lycee.fr")});
+    ASSERT_FALSE(e);
+    EXPECT_FALSE(client.Interrompu());
+    EXPECT_EQ(e.Message(), QStringLiteral("Le courrier électronique n'a pas pu être délivré à inconnu@lycee.fr.\r\n"
                                                  "Echec de l'échange SMTP. Message du serveur : 550 5.1.1 "
                                                  "<inconnu@lycee.fr>: Recipient address rejected"));
     EXPECT_TRUE(Trace(traceur).contains(QStringLiteral("Exception : Le courrier électronique n'a pas pu être délivré")));
     // Several recipients are each named on a line of their own.
     e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr"), QStringLiteral("inconnu2@lycee.fr")});
-    ASSERT_TRUE(e);
-    EXPECT_TRUE(e->GetStrMessage().startsWith(
+    ASSERT_FALSE(e);
+    EXPECT_TRUE(e.Message().startsWith(
         QStringLiteral("Le courrier électronique n'a pas pu être délivré à :\r\n\ta@lycee.fr\r\n\tinconnu2@lycee.fr\r\n")));
     // The next message still goes, after RSET.
     e = client.Envoyer(KMessage, {QStringLiteral("b@lycee.fr")});
-    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    ASSERT_TRUE(e) << e.Message().toStdString();
     client.FinSessionSmtp();
     ASSERT_TRUE(serveur.Attendre());
     EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "MAIL", "RCPT", "RSET", "MAIL", "RCPT", "RCPT", "RSET", "MAIL",
@@ -200,10 +199,10 @@ TEST(ClientSmtp, PointsEnDebutDeLigneEtFinsDeLigneNues)
     });
     ASSERT_TRUE(serveur.Demarrer());
     TClientSmtp client(Parametres(serveur));
-    ASSERT_FALSE(client.DebutSessionSmtp());
+    ASSERT_TRUE(client.DebutSessionSmtp());
     const QString texte = QStringLiteral("Subject: points\r\n\r\n.une ligne\n.\nsuite\r\n..deux\rfin é");
-    IPtr<IErreur> e = client.Envoyer(texte, {QStringLiteral("a@lycee.fr")});
-    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    TStatut e = client.Envoyer(texte, {QStringLiteral("a@lycee.fr")});
+    ASSERT_TRUE(e) << e.Message().toStdString();
     client.FinSessionSmtp();
     ASSERT_TRUE(serveur.Attendre());
     // As received, before the final "." (the stuffing is the server's to undo); a character
@@ -226,12 +225,12 @@ TEST(ClientSmtp, DelaiDepasse)
     TClientSmtp client(p, &traceur);
     QElapsedTimer t;
     t.start();
-    IPtr<IErreur> e = client.DebutSessionSmtp();
-    ASSERT_TRUE(e);
+    TStatut e = client.DebutSessionSmtp();
+    ASSERT_FALSE(e);
     EXPECT_GE(t.elapsed(), 300);
     EXPECT_LT(t.elapsed(), 2500);
-    EXPECT_FALSE(e->GetEstAnnulation());
-    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Délai d'attente dépassé, le serveur SMTP n'a pas répondu."));
+    EXPECT_FALSE(client.Interrompu());
+    EXPECT_EQ(e.Message(), QStringLiteral("Délai d'attente dépassé, le serveur SMTP n'a pas répondu."));
     EXPECT_TRUE(Trace(traceur).contains(QStringLiteral("Exception : Délai d'attente dépassé")));
 }
 
@@ -250,16 +249,15 @@ TEST(ClientSmtp, UneAnnulationPendantUneAttente)
     QTimer::singleShot(200, [&client] { client.Interrompre(); });
     QElapsedTimer t;
     t.start();
-    IPtr<IErreur> e = client.DebutSessionSmtp();
-    ASSERT_TRUE(e);
+    TStatut e = client.DebutSessionSmtp();
+    ASSERT_FALSE(e);
     EXPECT_LT(t.elapsed(), 2500);
-    EXPECT_TRUE(e->GetEstAnnulation());
-    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("L'envoi d'un courrier électronique a été interrompu."));
+    EXPECT_EQ(e.Message(), QStringLiteral("L'envoi d'un courrier électronique a été interrompu."));
     EXPECT_TRUE(client.Interrompu());
     // Once cancelled, the client sends nothing more.
     e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")});
-    ASSERT_TRUE(e);
-    EXPECT_TRUE(e->GetEstAnnulation());
+    ASSERT_FALSE(e);
+    EXPECT_TRUE(client.Interrompu());
     client.FinSessionSmtp();
     EXPECT_EQ(Verbes(serveur), QList<QByteArray>{"EHLO"});
 }
@@ -279,22 +277,22 @@ TEST(ClientSmtp, SansDestinataireRienNEstEnvoye)
         questions << ATitre + QLatin1Char('|') + AQuestion;
         return false;
     });
-    ASSERT_FALSE(client.DebutSessionSmtp());
+    ASSERT_TRUE(client.DebutSessionSmtp());
     // Every outside recipient refused by the user: no command is sent.
-    IPtr<IErreur> e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr"), QStringLiteral("b@college.fr")});
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Impossible d'envoyer un courrier électronique sans destinataire."));
+    TStatut e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr"), QStringLiteral("b@college.fr")});
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.Message(), QStringLiteral("Impossible d'envoyer un courrier électronique sans destinataire."));
     EXPECT_EQ(questions, (QStringList{QStringLiteral("Message interne : confirmation d'envoi d'un courrier électronique|"
                                                      "Veuillez confirmer ou annuler l'envoi d'un courrier électronique à "
                                                      "a@lycee.fr (hors du domaine sarvex)"),
                                       QStringLiteral("Message interne : confirmation d'envoi d'un courrier électronique|"
                                                      "Veuillez confirmer ou annuler l'envoi d'un courrier électronique à "
                                                      "b@college.fr (hors du domaine sarvex)")}));
-    EXPECT_TRUE(client.Envoyer(KMessage, {}));
+    EXPECT_FALSE(client.Envoyer(KMessage, {}));
     // A recipient inside the domain is kept without a question.
     questions.clear();
     e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr"), QStringLiteral("dev@sarvex.fr")});
-    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    ASSERT_TRUE(e) << e.Message().toStdString();
     EXPECT_EQ(questions.size(), 1);
     client.FinSessionSmtp();
     ASSERT_TRUE(serveur.Attendre());
@@ -310,12 +308,12 @@ TEST(ClientSmtp, UneAdresseNeFaitPasDeCommande)
     });
     ASSERT_TRUE(serveur.Demarrer());
     TClientSmtp client(Parametres(serveur));
-    ASSERT_FALSE(client.DebutSessionSmtp());
+    ASSERT_TRUE(client.DebutSessionSmtp());
     for (const QString& a : {QStringLiteral("a@lycee.fr>\r\nRCPT TO:<espion@ailleurs.fr"), QStringLiteral("a@lycee.fr\nDATA"),
                              QStringLiteral("<a@lycee.fr>")}) {
-        IPtr<IErreur> e = client.Envoyer(KMessage, {QStringLiteral("b@lycee.fr"), a});
-        ASSERT_TRUE(e);
-        EXPECT_TRUE(e->GetStrMessage().contains(QStringLiteral("ne peut être donnée au serveur SMTP"))) << a.toStdString();
+        TStatut e = client.Envoyer(KMessage, {QStringLiteral("b@lycee.fr"), a});
+        ASSERT_FALSE(e);
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("ne peut être donnée au serveur SMTP"))) << a.toStdString();
     }
     client.FinSessionSmtp();
     ASSERT_TRUE(serveur.Attendre());
@@ -346,9 +344,9 @@ TEST(ClientSmtp, AuthentificationEnClairSeulementQuandElleEstChoisie)
         // Encrypted on the server's offer, and the server offers nothing: the password stays home.
         TCustomTraceur traceur;
         TClientSmtp client(p, &traceur);
-        IPtr<IErreur> e = client.DebutSessionSmtp();
-        ASSERT_TRUE(e);
-        EXPECT_TRUE(e->GetStrMessage().contains(QStringLiteral("ne propose pas STARTTLS"))) << e->GetStrMessage().toStdString();
+        TStatut e = client.DebutSessionSmtp();
+        ASSERT_FALSE(e);
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("ne propose pas STARTTLS"))) << e.Message().toStdString();
         client.FinSessionSmtp();
         ASSERT_TRUE(serveur.Attendre());
         EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "QUIT"}));
@@ -360,8 +358,8 @@ TEST(ClientSmtp, AuthentificationEnClairSeulementQuandElleEstChoisie)
     p.IgnorerStartTls = true;
     TCustomTraceur traceur;
     TClientSmtp client(p, &traceur);
-    IPtr<IErreur> e = client.DebutSessionSmtp();
-    ASSERT_FALSE(e) << e->GetStrMessage().toStdString();
+    TStatut e = client.DebutSessionSmtp();
+    ASSERT_TRUE(e) << e.Message().toStdString();
     client.FinSessionSmtp();
     ASSERT_TRUE(serveur2.Attendre());
     EXPECT_EQ(serveur2.Lignes().mid(1, 3), (QList<QByteArray>{"AUTH LOGIN", QByteArray("vie.scolaire").toBase64(),
@@ -383,9 +381,9 @@ TEST(ClientSmtp, AccueilRefuseEtServeurAbsent)
     });
     ASSERT_TRUE(serveur.Demarrer());
     TClientSmtp client(Parametres(serveur));
-    IPtr<IErreur> e = client.DebutSessionSmtp();
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->GetStrMessage(), QStringLiteral("Echec de l'échange SMTP. Message du serveur : 554 5.3.2 Service indisponible"));
+    TStatut e = client.DebutSessionSmtp();
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.Message(), QStringLiteral("Echec de l'échange SMTP. Message du serveur : 554 5.3.2 Service indisponible"));
     client.FinSessionSmtp();
 
     // A port nobody listens on: the socket's error.
@@ -397,9 +395,9 @@ TEST(ClientSmtp, AccueilRefuseEtServeurAbsent)
     }
     TClientSmtp absent(p);
     e = absent.DebutSessionSmtp();
-    ASSERT_TRUE(e);
-    EXPECT_TRUE(e->GetStrMessage().startsWith(QStringLiteral("Erreur socket asynchrone "))) << e->GetStrMessage().toStdString();
-    EXPECT_FALSE(e->GetEstAnnulation());
+    ASSERT_FALSE(e);
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erreur socket asynchrone "))) << e.Message().toStdString();
+    EXPECT_FALSE(absent.Interrompu());
 }
 
 // A server answering in UTF-8 ("refusée") is read as it wrote, not "refus??"; a closed port is
@@ -416,10 +414,10 @@ TEST(ClientSmtp, LaReponseDuServeurEnUtf8EtLesErreursDeSocketEnFrancais)
     });
     ASSERT_TRUE(serveur.Demarrer());
     TClientSmtp client(Parametres(serveur));
-    ASSERT_FALSE(client.DebutSessionSmtp());
-    IPtr<IErreur> e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")});
-    ASSERT_TRUE(e);
-    EXPECT_TRUE(e->GetStrMessage().endsWith(QStringLiteral("550 5.1.1 Adresse refusée"))) << e->GetStrMessage().toStdString();
+    ASSERT_TRUE(client.DebutSessionSmtp());
+    TStatut e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")});
+    ASSERT_FALSE(e);
+    EXPECT_TRUE(e.Message().endsWith(QStringLiteral("550 5.1.1 Adresse refusée"))) << e.Message().toStdString();
     client.FinSessionSmtp();
 
     TypeParametresSmtp p = Parametres(serveur);
@@ -430,7 +428,7 @@ TEST(ClientSmtp, LaReponseDuServeurEnUtf8EtLesErreursDeSocketEnFrancais)
     }
     TClientSmtp absent(p);
     e = absent.DebutSessionSmtp();
-    ASSERT_TRUE(e);
-    EXPECT_TRUE(e->GetStrMessage().contains(QStringLiteral("le serveur de messagerie refuse la connexion")))
-        << e->GetStrMessage().toStdString();
+    ASSERT_FALSE(e);
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("le serveur de messagerie refuse la connexion")))
+        << e.Message().toStdString();
 }

@@ -46,6 +46,7 @@ void TOrdreGetStreamBase::Traiter(IPtr<IResultat>& AResultat)
                     formatter.WriteStream(&octets);
                 }
             } catch (...) {
+                // Clean-up only: the same exception goes on to the caller.
                 net->DesactiverEtatBase(TypeEtatBase::ebIdentifiantBaseNul);
                 throw;
             }

@@ -97,6 +97,7 @@ uint32_t TCorrespondanceBaseXML::NumeroEcritDansBaseRessource(const QString& ATy
         try {
             b = c->EcrireDansBase(FIBase, APere, FPrefix);
         } catch (...) {
+            // Clean-up only: the same exception goes on to the caller.
             enCours[ANumero - 1] = false;
             throw;
         }

@@ -36,6 +36,7 @@ QString MessageException(const std::exception_ptr& AException)
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
+        // No text of its own: the report reads the unknown exception's text below.
     }
     return Texte(M::ExceptionInconnue);
 }

@@ -14,6 +14,7 @@ QString NomClasseException(const std::exception_ptr& AException)
     } catch (const std::exception&) {
         return QStringLiteral("Exception");
     } catch (...) {
+        // Not an exception class of the program: no name to give, the report keeps its message.
     }
     return {};
 }

@@ -41,6 +41,7 @@ public:
         } catch (const E&) {
             return true;
         } catch (...) {
+            // Another class: the answer is no, and the failure keeps the exception itself.
         }
         return false;
     }

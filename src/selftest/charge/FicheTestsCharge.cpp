@@ -11,6 +11,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/basexi/ListeNetBases.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/StatutException.h"
 #include "selftest/charge/Messages.h"
 #include "selftest/charge/TacheTestsCharge.h"
 
@@ -469,7 +470,8 @@ void TFicheTestsCharge::Exec(bool, bool AbReprise)
         if (!Passe(AbReprise) && !isVisible())
             show();
     } catch (...) {
-        // The tests' verdicts say what went wrong; a run never raises to its caller.
+        // Only the lists' clearing is left to raise here (a pass tells its own failure in the
+        // details); a run never raises to its caller.
     }
     if (TacheActive()) {
         // The next start counts from the end of this run.
@@ -542,7 +544,12 @@ bool TFicheTestsCharge::Passe(bool AReprise)
             }
         }
     } catch (...) {
-        // A pass never raises: its result so far.
+        // A pass never raises: it stops there, failed, and the details say why.
+        resultat = false;
+        if (soi)
+            CptrDetails->appendPlainText(
+                QString::fromUtf8(MessagesCharge::Exception)
+                + StatutDeException(std::current_exception(), QString::fromUtf8(MessagesCharge::PasseInterrompue)).Message());
     }
     return resultat;
 }

@@ -14,6 +14,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "selftest/charge/TacheTestsCharge.h"
+#include "platform/rtl/Exception.h"
 #include "selftest/charge/TestDeCharge.h"
 
 #include <QApplication>
@@ -366,6 +367,22 @@ TEST_F(FicheTestsCharge, UnePasseEnEchecMontreLaFenetreCachee)
     Tests.append(CreerPartage<TTestFauxCharge>(Fiche, QStringLiteral("E"), Mode::eMTDC_EnModification, Cptr::eCTDC_Ok));
     Fiche->BoutonValiderClick();
     EXPECT_FALSE(Fiche->isVisible());
+}
+
+// A test that raises stops the pass, which fails: the hidden window shows again and the details
+// say why, instead of the pass counting as gone well.
+TEST_F(FicheTestsCharge, UneExceptionArreteLaPasseQuiEchoueEtDitPourquoi)
+{
+    Tests.at(1)->Pendant = [] { throw Exception(QStringLiteral("La connexion au serveur est perdue.")); };
+    Fiche->show();
+    Fiche->BoutonAnnuler->ButtonClick();
+    ASSERT_FALSE(Fiche->isVisible());
+    Fiche->BoutonValiderClick();
+    EXPECT_TRUE(Fiche->isVisible());
+    EXPECT_EQ(Executions(), (QList<int>{1, 1, 0}));
+    EXPECT_TRUE(Fiche->CptrDetails->toPlainText().contains(
+        QStringLiteral("??ERR : Exception La connexion au serveur est perdue.")))
+        << Fiche->CptrDetails->toPlainText().toStdString();
 }
 
 TEST_F(FicheTestsCharge, UneBaseNonAutoriseeArreteLaPasseApresLaRemiseAZero)

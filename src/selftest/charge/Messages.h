@@ -12,6 +12,8 @@ inline constexpr const char* CreesOk = "  OK: %1 %2 créés";
 inline constexpr const char* NonTrouve = "!!WARN: %1 non trouvé Ident=%2";
 inline constexpr const char* NonSupprime = "!!ERR: %1 non supprimé Ident=%2";
 inline constexpr const char* Exception = "??ERR : Exception ";
+// What a pass stopped by an exception without text of its own says after Exception.
+inline constexpr const char* PasseInterrompue = "la passe des tests de charge s'est arrêtée";
 inline constexpr const char* Etc = " etc...";
 // Why the booking-request creation makes nothing: only an administrator of the server profile
 // deletes requests.

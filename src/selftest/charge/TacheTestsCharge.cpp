@@ -67,6 +67,7 @@ IPtr<IErreur> TTacheTestsCharge::PointDeSauvegardeAutomatique()
     try {
         erreur = TTacheSauvegarde::PointDeSauvegardeAutomatique();
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         ++FMettreEnAttente;
         throw;
     }

@@ -93,6 +93,7 @@ TypeCptrTestDeCharge TTestDeChargeLancerCalculSimpleExclusifOV::LancerCalcul()
     try {
         FCalcul.LancerPlacement(IPtr<IProgressionCalculCours>(this), DomainePlein, cours);
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         (void)FCalcul.DefinirCoursExtraits(avant);
         throw;
     }

@@ -57,6 +57,7 @@ bool TTestDeChargeModificationParamStatutProfesseur::RunExec(TypeRunExecTestDeCh
             try {
                 EcrireSeuils(*service, aleatoires);
             } catch (...) {
+                // Clean-up only: the same exception goes on to the caller.
                 EcrireSeuils(*service, avant);
                 throw;
             }

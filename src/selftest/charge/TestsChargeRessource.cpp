@@ -74,6 +74,7 @@ void TTestDeChargeModificationRessourcesCrees::RunExecElementaire(uint32_t ANume
             (void)service->AjouterLiensAvecTableau({copie}, n, liens, false, KContinuerSiErreur);
             (void)service->SupprimerLiensAvecTableau({copie}, n, true, KContinuerSiErreur);
         } catch (...) {
+            // Clean-up only: the same exception goes on to the caller.
             service->Supprimer(copie);
             throw;
         }

@@ -53,6 +53,7 @@ void TTestServiceCoursRegrouperCours::EchouerRegroupement(const std::function<st
         uint32_t pere = 0;
         DonnerServiceCours(BaseXiOV()->ListeProxies())->RegrouperSimpleOuFilsDansPere({cours.first, cours.second}, pere);
     } catch (...) {
+        // The refusal the check expects: which one is not what it looks at.
         refuse = true;
     }
     if (!refuse)

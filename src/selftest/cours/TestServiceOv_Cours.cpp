@@ -131,6 +131,7 @@ void TTestServiceCours::TesterCreer()
                   Texte(M::CoursCreeNonConforme));
         }
     } catch (...) {
+        // Whatever stopped the creations, a check included, the report's line is this one.
         Fail(Texte(M::CreationSimpleImpossible));
     }
 }

@@ -127,6 +127,7 @@ bool TTestAutoParametresBase::Appel(const std::function<void()>& AAppel)
         AAppel();
         return true;
     } catch (...) {
+        // The callers check a refusal they expect: no means the call did not happen.
         return false;
     }
 }
@@ -137,6 +138,7 @@ void TTestAutoParametresBase::Garde(const std::function<void()>& ACorps)
     try {
         ACorps();
     } catch (...) {
+        // These tests' failures carry no message of their own: the report names the test.
         echec = true;
     }
     Check(!echec);
@@ -502,6 +504,7 @@ void TTestAutoParametresBase::TestTransactionParametresBase()
         try {
             ABloc();
         } catch (...) {
+            // Clean-up only: the same exception goes on to the caller.
             AValider ? t->Commit() : t->Rollback();
             throw;
         }
@@ -586,7 +589,7 @@ constexpr int32_t PolicesEntete = 2;
                 try {                                                                                   \
                     Service<IServiceParametresEtablissementEntete>(Base())->Modifier(uint32_t(i), v);   \
                     lu = Base().ParametresEtablissementEntete()->Lire(i) == v;                          \
-                } catch (...) {                                                                         \
+                } catch (...) { /* the test's failure, named by the report */                           \
                     Check(false);                                                                       \
                 }                                                                                       \
                 Check(lu);                                                                              \
@@ -632,6 +635,7 @@ void TTestAutoParametresBase::TestEnteteBitmapLogo()
                     && QCryptographicHash::hash(envoye, QCryptographicHash::Md5)
                            == QCryptographicHash::hash(relu, QCryptographicHash::Md5);
     } catch (...) {
+        // The test's failure, named by the report.
         Check(false);
     }
     Check(identique, QStringLiteral("Modification impossible"));

@@ -129,6 +129,7 @@ void TTestServiceFamille::TesterEnleverSousFamillesAElementDuGenre()
             (void)DonnerServiceFamille(BaseXiOV()->ListeProxies())
                 ->EnleverSousFamillesAElementDuGenre(TypeGenreFamilles::GF_Modules, f.Matiere, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         } catch (...) {
+            // A refusal is allowed: the check below reads the base.
         }
         Verifier(BaseXiOV()->XiRelationFamille()->Existe(relation), M::NoCreeNonPresente);
         DonnerServiceFamille(BaseXiOV()->ListeProxies())->EnleverSousFamillesAElementDuGenre(MatieresFamille, f.Matiere, TypeOptionOperationTableau::OOT_ContinuerSiErreur);

@@ -78,6 +78,7 @@ void TTestServicePonderation::TesterSupprimer()
         try {
             DonnerServicePonderation(BaseXiOV()->ListeProxies())->Supprimer(ponderation);
         } catch (...) {
+            // A refusal is allowed: the deletion below tells whether this one went through.
         }
         premiere(c1, CreerPonderation());
         seconde(c2, CreerPonderation());

@@ -84,6 +84,7 @@ void TTestServiceProgramme::TesterAssocierUnService()
         } catch (const ETestFailure&) {
             throw;
         } catch (...) {
+            // The check's own line says that the second service was refused.
             refuse = true;
         }
         Verifier(!refuse, M::DeuxServicesImpossible);

@@ -49,6 +49,7 @@ void TTestServiceProvince::TesterSupprimer()
         try {
             DonnerServiceProvince(BaseXiOV()->ListeProxies())->Supprimer(utilisee);
         } catch (...) {
+            // A refusal is allowed: the check below reads the base.
         }
         Verifier(BaseXiOV()->XiProvince()->Existe(utilisee), M::ProvinceSupprimee);
     });

@@ -22,6 +22,7 @@ void TTestServiceRessource::TesterAjouterLien()
     try {
         DonnerServiceRessource(BaseXiOV()->ListeProxies())->AjouterLien(FNumeroClasse1, FNumeroClasse2, false, lien);
     } catch (...) {
+        // A refusal is one of the two expected answers: which refusal is not what it looks at.
         Verifier(true, M::LienSansElevesImpossible);
     }
     Verifier(lien == 0, M::ProblemeLienSansEleves);

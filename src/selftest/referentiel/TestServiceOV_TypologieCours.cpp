@@ -69,6 +69,7 @@ void TTestServiceTypologieCours::TesterSupprimer()
         try {
             DonnerServiceTypologieCours(BaseXiOV()->ListeProxies())->Supprimer(typologie);
         } catch (...) {
+            // The refusal is expected; DoitRefuser below checks it again.
         }
         DoitRefuser(M::TypologieUtiliseeNonSupprimable,
                     [&] { DonnerServiceTypologieCours(BaseXiOV()->ListeProxies())->Supprimer(typologie); });

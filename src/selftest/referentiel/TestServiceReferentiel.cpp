@@ -62,6 +62,7 @@ void TTestServiceReferentiel::GardeSansMessage(const char* AMessage, const std::
     try {
         ACorps();
     } catch (...) {
+        // This guard's line is AMessage alone by design (Garde adds the exception's text).
         echec = true;
     }
     if (echec)
@@ -76,6 +77,7 @@ void TTestServiceReferentiel::GardeFixe(const char* AMessage, const std::functio
     } catch (const ETestFailure&) {
         throw;
     } catch (...) {
+        // This guard's line is AMessage alone by design (Garde adds the exception's text).
         echec = true;
     }
     if (echec)

@@ -274,6 +274,7 @@ bool CreerXMLCoursBase(const QString& ABase, QIODevice& ASortie, TGenerateurCorr
         const EnsembleCardinal s = AGenerateur.ListeRessources(QStringLiteral("Cours"));
         ExporterSelectionXML(QStringLiteral("Cours"), s, ASortie, false, AGenerateur);
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         (void)AGenerateur.FermerBase();
         throw;
     }

@@ -15,6 +15,7 @@
 #include "platform/rtl/Exception.h"
 #include "runtime/application/OptionsLibrairies.h"
 #include "selftest/basevide/OrdreCreerBaseVide.h"
+#include "selftest/cadre/Messages.h"
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/services/FicheConfigurationTestService.h"
 #include "selftest/services/Messages.h"
@@ -109,8 +110,9 @@ void DecrireException(const std::exception_ptr& AException, QString& AClasse, QS
         AClasse = QStringLiteral("Exception");
         AMessage = QString::fromLocal8Bit(e.what());
     } catch (...) {
+        // Neither the program's nor a standard exception: no class to name, the unknown text.
         AClasse.clear();
-        AMessage.clear();
+        AMessage = QString::fromUtf8(MessagesCadreTests::ExceptionInconnue);
     }
 }
 

@@ -41,6 +41,7 @@ bool ExecuterSurCopieUtilisateurs(IGestionBaseUtilisateurs& ALive,
     try {
         ALancer(*base);
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         copie->LibererObjets();
         throw;
     }

@@ -5,6 +5,7 @@
 #include "data/reseau/OrdreReseau.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Random.h"
+#include "selftest/cadre/Messages.h"
 #include "selftest/cadre/RandomMot.h"
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestSuite.h"
@@ -64,7 +65,7 @@ QString MessageDe(std::exception_ptr AException)
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QString();
+        return QString::fromUtf8(MessagesCadreTests::ExceptionInconnue);
     }
 }
 
@@ -133,6 +134,7 @@ void TTestServicesBaseUtilisateurs::TearDown()
         for (const uint32_t n : FListeGroupeUtilisateursASupprimer)
             Service<IServiceGroupeUtilisateurs>(Base())->Supprimer(n);
     } catch (...) {
+        // The clean-up's failure is the test's, under its own line in the report.
         echec = true;
     }
     TTestCase::TearDown();
@@ -161,6 +163,7 @@ void TTestServicesBaseUtilisateurs::Refus(const std::function<void()>& AAppel, c
     } catch (const ETestFailure&) {
         throw;
     } catch (...) {
+        // The refusal the check expects: which one is not what it looks at.
         return;
     }
     Fail(AMessage);

@@ -85,8 +85,8 @@ TypeParametresSmtp TEcransMessagerie::ParametresSmtpComplets()
 void TEcransMessagerie::TesterClientSmtp(const TypeParametresSmtp& AParametres)
 {
     TClientSmtp client(AParametres);
-    if (const IPtr<IErreur> e = client.Tester())
-        throw Exception(e->GetStrMessage());
+    if (const TStatut e = client.Tester(); !e)
+        throw Exception(e.Message());
 }
 
 bool TEcransMessagerie::EditerParametres(TypeParametresSmtp& AParametres)

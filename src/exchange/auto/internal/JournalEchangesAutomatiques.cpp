@@ -59,6 +59,7 @@ QString MessageException(const std::exception_ptr& AException)
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {
+        // No text of its own: the journal reads the unknown error's text below.
     }
     return message.isEmpty() ? LoadResString(SupImportExportAutomatique_RS_ErreurInconnue) : message;
 }

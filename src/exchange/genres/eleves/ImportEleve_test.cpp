@@ -7,6 +7,7 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "exchange/genres/eleves/Module.h"
+#include "exchange/genres/eleves/OperationsRelationEleveResponsable.h"
 #include "exchange/moteur/CorrespondanceImport.h"
 #include "exchange/ov/base/ClesRapportOV.h"
 #include "exchange/ov/base/OptionsFormatImportOV.h"
@@ -395,6 +396,37 @@ std::vector<QStringList> FichierAnnee(int32_t ANombre)
 
 const QStringList ColonnesAnnee{"NOM", "PRENOM", "DATEDENAIS", "PROMOTION", "DtINPROMO", "R1_Nom", "R1_Prenom",
                                 "R1_Parente", "R2_Nom", "R2_Prenom", "EMAIL"};
+
+// A tie the service refuses answers the service's reason, and a tie it makes becomes the current
+// one with its number.
+TEST_F(ImportEleve, UnLienRefuseParLeServiceDonneSaRaison)
+{
+    P monde;
+    TBaseXiOV& base = *monde.B.Base;
+    const uint32_t eleve = monde.Eleve(QStringLiteral("MARTIN"), QStringLiteral("Léa"));
+    const uint32_t parent = monde.Parent(QStringLiteral("MARTIN"), QStringLiteral("Paul"));
+    TXiRelationEleveResponsable* liens = base.XiRelationEleveResponsable();
+
+    TypeRelationEleveResponsable inconnu;
+    liens->InitialiserArticle(inconnu);
+    inconnu.NumeroEleve = eleve + 1000;
+    inconnu.NumeroResponsable = parent;
+    inconnu.Niveau = 1;
+    const TStatut refus = CreerRelationEleveResponsableSurModele(base, inconnu);
+    ASSERT_FALSE(refus);
+    EXPECT_FALSE(refus.Message().isEmpty());
+    EXPECT_EQ(inconnu.Ident, 0u);
+    EXPECT_TRUE(liens->NumerosArticlesDEleveNumero(eleve).empty());
+
+    TypeRelationEleveResponsable lien;
+    liens->InitialiserArticle(lien);
+    lien.NumeroEleve = eleve;
+    lien.NumeroResponsable = parent;
+    lien.Niveau = 1;
+    ASSERT_TRUE(CreerRelationEleveResponsableSurModele(base, lien));
+    EXPECT_NE(lien.Ident, 0u);
+    EXPECT_EQ(liens->NumerosArticlesDEleveNumero(eleve), std::vector<uint32_t>{lien.Ident});
+}
 
 TEST_F(ImportEleve, LeMemeFichierDeuxFoisNeCreeRienLaSecondeFois)
 {

@@ -1,5 +1,7 @@
 #include "exchange/genres/eleves/OperationsRelationEleveResponsable.h"
 
+#include "data/acces/Enveloppes.h"
+#include "data/acces/Messages.h"
 #include "data/acces/ServicesPersonnes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationEleveResponsable.h"
@@ -8,18 +10,11 @@ namespace orv {
 
 namespace {
 
-// The call on the tie service; false when there is none or the call raised.
+// The call on the tie service: success, or the reason of what the look-up or the call raised.
 template <class F>
-bool Appeler(const TBaseXiOV& ABase, F&& AAppel) noexcept
+TStatut Appeler(TBaseXiOV& ABase, F&& AAppel) noexcept
 {
-    try {
-        const IPtr<IServiceRelationEleveResponsable> service = DonnerServiceRelationEleveResponsable(ABase);
-        if (!service)
-            return false;
-        return AAppel(*service);
-    } catch (...) {
-        return false;
-    }
+    return enveloppes::Modifier<IServiceRelationEleveResponsable>(ABase, std::forward<F>(AAppel));
 }
 
 } // namespace
@@ -30,50 +25,45 @@ IPtr<IServiceRelationEleveResponsable> DonnerServiceRelationEleveResponsable(con
                                 : IPtr<IServiceRelationEleveResponsable>();
 }
 
-bool CreerRelationEleveResponsableSurModele(TBaseXiOV& ABase, TypeRelationEleveResponsable& ARelation)
+TStatut CreerRelationEleveResponsableSurModele(TBaseXiOV& ABase, TypeRelationEleveResponsable& ARelation)
 {
-    return Appeler(ABase, [&](IServiceRelationEleveResponsable& S) {
-        uint32_t numero = 0;
-        S.CreerSurModele(ARelation, numero);
-        if (numero == 0 || !ABase.XiRelationEleveResponsable()->_Courant()->Acceder(numero))
-            return false;
-        ARelation.Ident = numero;
-        return true;
-    });
+    const TStatutOu<uint32_t> cree = enveloppes::Creer<IServiceRelationEleveResponsable>(
+        ABase, [&](IServiceRelationEleveResponsable& S, uint32_t& n) { S.CreerSurModele(ARelation, n); });
+    if (!cree)
+        return cree.Statut();
+    if (!ABase.XiRelationEleveResponsable()->_Courant()->Acceder(cree.Valeur()))
+        return TStatut::Echec(acces::MsgCreeIntrouvable());
+    ARelation.Ident = cree.Valeur();
+    return TStatut::Succes();
 }
 
-bool ModifierRelationEleveResponsable(TBaseXiOV& ABase, uint32_t ANumeroRelation, TypeRelationEleveResponsable& ARelation)
+TStatut ModifierRelationEleveResponsable(TBaseXiOV& ABase, uint32_t ANumeroRelation, TypeRelationEleveResponsable& ARelation)
 {
     return Appeler(ABase, [&](IServiceRelationEleveResponsable& S) {
         S.Modifier(ANumeroRelation, ARelation);
-        return true;
     });
 }
 
-bool ModifierLienParenteRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation, uint32_t ANumeroLienParente)
+TStatut ModifierLienParenteRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation, uint32_t ANumeroLienParente)
 {
     return Appeler(ABase, [&](IServiceRelationEleveResponsable& S) {
         S.ModifierLienParente(ANumeroRelation, ANumeroLienParente);
-        return true;
     });
 }
 
-bool SupprimerRelationEleveResponsable(TBaseXiOV& ABase, uint32_t ANumeroRelation)
+TStatut SupprimerRelationEleveResponsable(TBaseXiOV& ABase, uint32_t ANumeroRelation)
 {
     return Appeler(ABase, [&](IServiceRelationEleveResponsable& S) {
         S.Supprimer(ANumeroRelation);
-        return true;
     });
 }
 
-bool SupprimerRelationsEleveResponsable(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumerosRelations)
+TStatut SupprimerRelationsEleveResponsable(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumerosRelations)
 {
-    if (ANumerosRelations.empty())
-        return true;
-    return Appeler(ABase, [&](IServiceRelationEleveResponsable& S) {
-        const IPtr<IResultat> r = S.SupprimerTableau(ANumerosRelations, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        return !r || !r->GetEstUneErreur();
-    });
+    return enveloppes::Tableau<IServiceRelationEleveResponsable>(
+        ABase, ANumerosRelations, [&](IServiceRelationEleveResponsable& S, TypeOptionOperationTableau AOption) {
+            return S.SupprimerTableau(ANumerosRelations, AOption);
+        });
 }
 
 } // namespace orv

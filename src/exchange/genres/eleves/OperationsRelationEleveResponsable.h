@@ -2,13 +2,14 @@
 // The client-side operations on the ties between students and parents, for the students'
 // import, the screens of person records and the services of reference data. Each takes the tie
 // service from the base's service list, calls one operation and catches any failure: an
-// operation answers whether it went through, nothing is shown.
+// operation answers success, or the failure with the service's reason; nothing is shown.
 //
 //   TypeRelationEleveResponsable lien{0, eleve, parent, 1, parente, false, false};
-//   if (!CreerRelationEleveResponsableSurModele(base, lien)) ...
+//   if (const TStatut s = CreerRelationEleveResponsableSurModele(base, lien); !s) ... s.Message() ...
 //   (void)ModifierLienParenteRelation(base, lien.Ident, autreParente);
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Statut.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,13 +22,13 @@ struct TypeRelationEleveResponsable;
 
 // The tie service of the base's service list; none when the list has none.
 IPtr<IServiceRelationEleveResponsable> DonnerServiceRelationEleveResponsable(const TBaseXiOV& ABase);
-// True when the new tie exists and has become the current tie of the ties table; ARelation gets
-// its number in Ident.
-bool CreerRelationEleveResponsableSurModele(TBaseXiOV& ABase, TypeRelationEleveResponsable& ARelation);
-bool ModifierRelationEleveResponsable(TBaseXiOV& ABase, uint32_t ANumeroRelation, TypeRelationEleveResponsable& ARelation);
-bool ModifierLienParenteRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation, uint32_t ANumeroLienParente);
-bool SupprimerRelationEleveResponsable(TBaseXiOV& ABase, uint32_t ANumeroRelation);
-// Goes on past a tie refused; true when none was. An empty array calls nothing.
-bool SupprimerRelationsEleveResponsable(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumerosRelations);
+// Success when the new tie exists and has become the current tie of the ties table; ARelation
+// gets its number in Ident.
+TStatut CreerRelationEleveResponsableSurModele(TBaseXiOV& ABase, TypeRelationEleveResponsable& ARelation);
+TStatut ModifierRelationEleveResponsable(TBaseXiOV& ABase, uint32_t ANumeroRelation, TypeRelationEleveResponsable& ARelation);
+TStatut ModifierLienParenteRelation(TBaseXiOV& ABase, uint32_t ANumeroRelation, uint32_t ANumeroLienParente);
+TStatut SupprimerRelationEleveResponsable(TBaseXiOV& ABase, uint32_t ANumeroRelation);
+// Goes on past a tie refused; the refusals are the failure's reason. An empty array calls nothing.
+TStatut SupprimerRelationsEleveResponsable(TBaseXiOV& ABase, const std::vector<uint32_t>& ANumerosRelations);
 
 } // namespace orv

@@ -11,6 +11,7 @@ void TChampImportDiplomeOV::SetFrom(const QVariant& AVal, const TOptionsFormatIm
     try {
         TChampImportString::SetFrom(AVal, AFormat, AAutoCorrection);
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         FNom = DecomposerNomDiplome(Val());
         throw;
     }

@@ -41,13 +41,13 @@ uint32_t ModeleParents(const TypeAbsenceEleve& A, MM AMedia)
     return AMedia == MM::MM_Lettre ? A.NumeroLettreTypeResponsable : A.NumeroSMSTypeResponsable;
 }
 
-bool EcrireModeleEleve(TBaseXiOV& ABase, uint32_t AAbsence, MM AMedia, uint32_t AModele)
+TStatut EcrireModeleEleve(TBaseXiOV& ABase, uint32_t AAbsence, MM AMedia, uint32_t AModele)
 {
     return AMedia == MM::MM_Lettre ? ModifierLettreTypeEleveAbsence(ABase, AAbsence, AModele)
                                    : ModifierSMSTypeEleveAbsence(ABase, AAbsence, AModele);
 }
 
-bool EcrireModeleParents(TBaseXiOV& ABase, uint32_t AAbsence, MM AMedia, uint32_t AModele)
+TStatut EcrireModeleParents(TBaseXiOV& ABase, uint32_t AAbsence, MM AMedia, uint32_t AModele)
 {
     return AMedia == MM::MM_Lettre ? ModifierLettreTypeResponsableAbsence(ABase, AAbsence, AModele)
                                    : ModifierSMSTypeResponsableAbsence(ABase, AAbsence, AModele);

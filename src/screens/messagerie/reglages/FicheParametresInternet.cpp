@@ -8,7 +8,6 @@
 #include "controls/mobilier/SXSkinPuceTitre.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
-#include "core/serialisation/Erreur.h"
 #include "core/trace/Trace.h"
 #include "mail/reglages/MagasinParametresSmtp.h"
 #include "mail/sms/GestionnaireSMS.h"
@@ -284,17 +283,17 @@ void TFicheParametresInternet::TesterSmtp(bool AAvecJournal)
     IPtr<IProgression> patience = CreerPatienceSkinnee(TxtTesterSmtp(), SXPOInfinie);
     if (patience)
         patience->Afficher();
-    IPtr<IErreur> erreur;
+    TStatut essai;
     {
         TClientSmtp client(GetParametres(), journal ? journal.get() : FTraceur);
-        erreur = client.Tester();
+        essai = client.Tester();
     }
     if (patience)
         patience->Masquer();
-    if (!erreur)
+    if (essai)
         InformerFiche(QString(), TitreConnexionSmtpReussie());
     else
-        AlerterFiche(erreur->GetStrMessage(), TitreConnexionSmtpEchouee());
+        AlerterFiche(essai.Message(), TitreConnexionSmtpEchouee());
     if (journal) {
         journal.reset();
         QDesktopServices::openUrl(QUrl::fromLocalFile(CheminJournalTest()));

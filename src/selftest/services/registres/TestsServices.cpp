@@ -105,6 +105,7 @@ Possede<TTestSuite> TTestsServices::GetTests(bool AAfficherManquant, const std::
         for (const TInscriptionTestsService& ligne : ALignes)
             ligne.Ajouter(*suite, manquants);
     } catch (...) {
+        // Clean-up only: the same exception goes on to the caller.
         afficher();
         throw;
     }
