@@ -22,9 +22,9 @@
 #include "printing/ical/ExportIcal.h"
 #include "printing/ical/ListeExportIcal.h"
 #include "printing/ical/Module.h"
-#include "printing/ical/dialogues/FicheExportICAL.h"
-#include "printing/ical/dialogues/Module.h"
-#include "printing/ical/dialogues/MondeExportICALEssai.h"
+#include "screens/impression/ical/FicheExportICAL.h"
+#include "screens/impression/ical/Module.h"
+#include "screens/impression/ical/MondeExportICALEssai.h"
 
 #include "printing/aides/RenduCoursOV.h"
 
