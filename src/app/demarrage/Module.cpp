@@ -115,7 +115,7 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_exchange_genres_affichages();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
-    InitialiserModule_printing_ical_dialogues();
+    InitialiserModule_screens_impression_ical();
     // The report targets' texts (printer, PDF, iCalendar), for the print dialogs.
     InitialiserModule_printing_cibles();
     // What a printed grid is made of: the captions of the printed course contents.
@@ -125,7 +125,7 @@ void InitialiserModule_app_demarrage()
     // The print preview the print dialogs open: its texts.
     InitialiserModule_printing_apercu();
     // The absence list's print dialog, its list print panel and printed lists: their texts.
-    InitialiserModule_printing_absences();
+    InitialiserModule_screens_impression_listeabsences();
 }
 
 } // namespace orv

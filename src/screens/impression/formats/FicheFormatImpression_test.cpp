@@ -46,7 +46,7 @@ QByteArray Document(std::initializer_list<std::pair<const char*, int32_t>> AVale
 class FicheFormatImpressionEssai : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { InitialiserModule_printing_formats(); }
+    static void SetUpTestSuite() { InitialiserModule_screens_impression_formats(); }
 
     void SetUp() override
     {

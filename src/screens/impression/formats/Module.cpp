@@ -20,7 +20,7 @@ void DeclarerResourceStringsFormatImpression()
          &FormatImpression_RS_NomObligatoire, &FormatImpression_RS_NomExistant, &FormatImpression_RS_EcritureRefusee});
 }
 
-void InitialiserModule_printing_formats()
+void InitialiserModule_screens_impression_formats()
 {
     static bool initialise = false;
     if (initialise)

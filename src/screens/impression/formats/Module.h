@@ -3,6 +3,6 @@
 namespace orv {
 
 // Start-up of the print format dialog: its texts. Idempotent.
-void InitialiserModule_printing_formats();
+void InitialiserModule_screens_impression_formats();
 
 } // namespace orv

@@ -39,7 +39,7 @@ using F = TypeFrequenceImportExport;
 class FicheExportAutomatiqueICALEssai : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { InitialiserModule_printing_ical_dialogues(); }
+    static void SetUpTestSuite() { InitialiserModule_screens_impression_ical(); }
 
     TFicheExportAutomatiqueICAL& Ouvrir(const QString& ACle = QStringLiteral("ImpEnseignantAutoIcal"))
     {

@@ -66,7 +66,7 @@ void CliquerSemaine(TSXSkinCustomDomaine& AEditeur, int32_t ASemaine)
 class FicheExportICALEssai : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { InitialiserModule_printing_ical_dialogues(); }
+    static void SetUpTestSuite() { InitialiserModule_screens_impression_ical(); }
 
     // The dialog of the key, shown as the catalogue shows it (without its modal loop).
     TFicheExportICAL& Ouvrir(const QString& ACle = QStringLiteral("ImpEnseignantIcal"))

@@ -25,7 +25,7 @@ void DeclarerResourceStringsExportIcalDialogues()
          &ExportIcalDialogues_RS_EchecTest});
 }
 
-void InitialiserModule_printing_ical_dialogues()
+void InitialiserModule_screens_impression_ical()
 {
     static bool initialise = false;
     if (initialise)

@@ -3,6 +3,6 @@
 namespace orv {
 
 // Start-up of the iCalendar export dialogs: their texts. Idempotent.
-void InitialiserModule_printing_ical_dialogues();
+void InitialiserModule_screens_impression_ical();
 
 } // namespace orv

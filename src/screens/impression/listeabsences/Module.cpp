@@ -14,7 +14,7 @@ void DeclarerResourceStringsImpressionAbsences()
     TModulesProcessus::DeclarerResourceStrings({&FicheImpAbsenceListe_RS_Titre, &FicheImpAbsenceListe_RS_TitrePage});
 }
 
-void InitialiserModule_printing_absences()
+void InitialiserModule_screens_impression_listeabsences()
 {
     static bool initialise = false;
     if (initialise)

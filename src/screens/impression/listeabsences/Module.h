@@ -3,6 +3,6 @@
 namespace orv {
 
 // Start-up of the absence list print dialog: the list printing, then its texts. Idempotent.
-void InitialiserModule_printing_absences();
+void InitialiserModule_screens_impression_listeabsences();
 
 } // namespace orv
