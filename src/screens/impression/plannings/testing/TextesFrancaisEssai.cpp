@@ -9,7 +9,12 @@ namespace orv::test {
 QHash<QString, QString> TextesFrancaisEssai()
 {
     QHash<QString, QString> r;
-    QFile f(qEnvironmentVariable("ORV_TEST_DATA") + QStringLiteral("/../../runtime/traduction/francais/Chaines.txt"));
+    // The test's data folder is its library's folder under src/, at whatever depth.
+    const QString donnees = qEnvironmentVariable("ORV_TEST_DATA");
+    const qsizetype src = donnees.lastIndexOf(QStringLiteral("/src/"));
+    if (src < 0)
+        return r;
+    QFile f(donnees.left(src) + QStringLiteral("/src/runtime/traduction/francais/Chaines.txt"));
     if (!f.open(QIODevice::ReadOnly))
         return r;
     for (const QByteArray& ligne : f.readAll().split('\n')) {
