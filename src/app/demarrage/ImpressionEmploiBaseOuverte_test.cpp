@@ -27,7 +27,7 @@
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "screens/impression/emplois/FicheImpressionEmploi.h"
-#include "printing/apercu/FicheApercuImp.h"
+#include "screens/impression/apercu/FicheApercuImp.h"
 #include "printing/cadres/FrameImpGrilleDisposition.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"

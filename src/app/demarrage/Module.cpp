@@ -32,7 +32,7 @@
 #include "exchange/lumerel/dialogues/Module.h"
 #include "exchange/scriptsql/Module.h"
 #include "screens/impression/listeabsences/Module.h"
-#include "printing/apercu/Module.h"
+#include "screens/impression/apercu/Module.h"
 #include "printing/ical/Module.h"
 #include "screens/impression/ical/Module.h"
 #include "printing/cibles/Module.h"
@@ -123,7 +123,7 @@ void InitialiserModule_app_demarrage()
     // The grids a printout holds: the head-count texts of printed courses.
     InitialiserModule_printing_grillesimprimees();
     // The print preview the print dialogs open: its texts.
-    InitialiserModule_printing_apercu();
+    InitialiserModule_screens_impression_apercu();
     // The absence list's print dialog, its list print panel and printed lists: their texts.
     InitialiserModule_screens_impression_listeabsences();
 }

@@ -14,6 +14,7 @@
 #include "presentation/panneaux/ParametrageDomaines.h"
 #include "printing/calendriers/ImprimableCalendriers.h"
 #include "printing/calendriers/SelectionCalendriers.h"
+#include "screens/impression/apercu/LancerApercu.h"
 #include "screens/impression/calendriers/MondeImpressionCalendrier.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/listes/DecompteImp.h"
@@ -315,7 +316,8 @@ void TFicheImpCalendrier::CreerRapport()
 {
     FImprimable = nullptr;
     FRapportListe.reset();
-    TServicesRapportListe services{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), *FDroits, this};
+    TServicesRapportListe services{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), *FDroits, this,
+                                   AfficherApercuRapport};
     FRapportListe = std::make_unique<TRapportOldListeOV>(FMonde.IdentiteRapport(), services);
     FImprimable = &FRapportListe->CreerImprimable<TImprimableCalendriers>(FAnnee);
     FRapportListe->InitInterface(*QRVCLImprimante1);

@@ -17,7 +17,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
-#include "printing/apercu/LancerApercu.h"
+#include "screens/impression/apercu/LancerApercu.h"
 #include "printing/blocs/RepartiteurBloc.h"
 #include "printing/aides/OptionsTitre.h"
 #include "printing/cadres/FrameImpEnTeteEmail.h"

@@ -8,7 +8,7 @@
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/ressources/Ressource.h"
-#include "printing/apercu/LancerApercu.h"
+#include "screens/impression/apercu/LancerApercu.h"
 #include "printing/cibles/DialoguesCibleImposes.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/TaillesCadres.h"

@@ -14,6 +14,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/saisie/SansEvenement.h"
 #include "core/proprietes/Proprietes.h"
+#include "screens/impression/apercu/LancerApercu.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "platform/rtl/Possede.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
@@ -285,6 +286,7 @@ void TFicheImpressionEtiquette::Preparer()
     FDestinataires = dynamic_cast<IDestinatairesEtiquettes*>(ObjetGenerique());
     FAvecImpressionDirecte = ObjetGenerique() != nullptr;
     FImpEtiquettes = std::make_unique<TImpressionEtiquettes>(FMonde.IdentiteRapport(), FMonde.Imprimante(), FMonde.BaseEtiquettes());
+    FImpEtiquettes->AfficherApercu = [](TRapport& ARapport) { return AfficherApercuRapport(ARapport, nullptr); };
     FImpEtiquettes->Alerte = [this](const QString& ATitre, const QString& ATexte) { FMonde.Alerte(ATitre, ATexte); };
     FImpEtiquettes->GetRapport().Options().Orientation = TPrinterOrientation::poPortrait;
     if (const TProprietes* reglages = OptionsFiche()) {

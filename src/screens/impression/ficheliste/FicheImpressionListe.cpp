@@ -7,6 +7,7 @@
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/cibles/DialoguesCibleImposes.h"
 #include "printing/dessin/ExceptionsImpression.h"
+#include "screens/impression/apercu/LancerApercu.h"
 #include "screens/impression/ficheliste/MondeImpressionListe.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/listes/InfosColonneImp.h"
@@ -171,7 +172,8 @@ void TFicheImpressionListe::Preparer()
 
 void TFicheImpressionListe::MonterRapport()
 {
-    FRapportListe = CreerRapport(TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this});
+    FRapportListe = CreerRapport(TServicesRapportListe{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this,
+                                                         AfficherApercuRapport});
     FRapportListe->InitInterface(*QRVCLImprimante1);
     // A saved title replaces the default one.
     FRapportListe->GetOptionsImprimable().Titre = TitrePage();

@@ -5,6 +5,7 @@
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/cibles/DialoguesCibleImposes.h"
 #include "printing/dessin/ExceptionsImpression.h"
+#include "screens/impression/apercu/LancerApercu.h"
 #include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
@@ -113,7 +114,7 @@ void TFicheImpressionSansColonnes::Preparer()
 void TFicheImpressionSansColonnes::CreerRapport()
 {
     FRapportListe.reset();
-    TServicesRapportListe services{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this};
+    TServicesRapportListe services{FMonde.Imprimante(), *FDialogues, FMonde.OptionsCommunes(), FDroits, this, AfficherApercuRapport};
     if (FDescription.LignesFixes > 0)
         FRapportListe = FairePossede<TRapportOldListeOV>(FMonde.IdentiteRapport(), services);
     else

@@ -11,7 +11,7 @@
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SansEvenement.h"
 #include "core/proprietes/Proprietes.h"
-#include "printing/apercu/LancerApercu.h"
+#include "screens/impression/apercu/LancerApercu.h"
 #include "printing/blocs/RepartiteurBloc.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleCible.h"

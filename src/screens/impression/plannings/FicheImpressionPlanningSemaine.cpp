@@ -13,7 +13,7 @@
 #include "core/proprietes/Proprietes.h"
 #include "printing/aides/BalisesImpression.h"
 #include "printing/aides/RenduCoursOV.h"
-#include "printing/apercu/LancerApercu.h"
+#include "screens/impression/apercu/LancerApercu.h"
 #include "printing/blocs/RepartiteurBloc.h"
 #include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"

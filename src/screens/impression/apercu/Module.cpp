@@ -1,15 +1,15 @@
 // Start-up of the print preview: explicit, once.
 
-#include "printing/apercu/Module.h"
+#include "screens/impression/apercu/Module.h"
 
-#include "printing/apercu/Messages.h"
+#include "screens/impression/apercu/Messages.h"
 #include "printing/cibles/Module.h"
 
 #include "runtime/traduction/ModulesProcessus.h"
 
 namespace orv {
 
-void InitialiserModule_printing_apercu()
+void InitialiserModule_screens_impression_apercu()
 {
     static bool initialise = false;
     if (initialise)

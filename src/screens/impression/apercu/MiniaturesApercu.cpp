@@ -1,4 +1,4 @@
-#include "printing/apercu/MiniaturesApercu.h"
+#include "screens/impression/apercu/MiniaturesApercu.h"
 
 #include "platform/rtl/Possede.h"
 #include "printing/plateforme/PageEnregistree.h"

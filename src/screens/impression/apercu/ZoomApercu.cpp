@@ -1,4 +1,4 @@
-#include "printing/apercu/ZoomApercu.h"
+#include "screens/impression/apercu/ZoomApercu.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "printing/apercu/PageApercu.h"
+#include "screens/impression/apercu/PageApercu.h"
 
 #include "printing/plateforme/PageEnregistree.h"
 

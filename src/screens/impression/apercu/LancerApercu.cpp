@@ -1,9 +1,9 @@
-#include "printing/apercu/LancerApercu.h"
+#include "screens/impression/apercu/LancerApercu.h"
 
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "platform/rtl/Possede.h"
-#include "printing/apercu/FicheApercuImp.h"
+#include "screens/impression/apercu/FicheApercuImp.h"
 #include "printing/moteur/Rapport.h"
 
 #include <utility>

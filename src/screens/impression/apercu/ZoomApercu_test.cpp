@@ -1,5 +1,5 @@
 // The zoom and page-field rules of the print preview.
-#include "printing/apercu/ZoomApercu.h"
+#include "screens/impression/apercu/ZoomApercu.h"
 
 #include <gtest/gtest.h>
 

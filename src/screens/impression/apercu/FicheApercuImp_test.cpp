@@ -2,7 +2,7 @@
 // buttons and field, thumbnails drawn once each, the pages and copies dialog, the output
 // launched or kept back by the caller's further form, the placement kept per orientation, and
 // the picture of two teachers' timetables of the fixture base.
-#include "printing/apercu/FicheApercuImp.h"
+#include "screens/impression/apercu/FicheApercuImp.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -14,10 +14,10 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/TypeVersion.h"
 #include "platform/system/MagasinReglages.h"
-#include "printing/apercu/FicheApercuImpConfiguration.h"
-#include "printing/apercu/LancerApercu.h"
-#include "printing/apercu/MiniaturesApercu.h"
-#include "printing/apercu/PageApercu.h"
+#include "screens/impression/apercu/FicheApercuImpConfiguration.h"
+#include "screens/impression/apercu/LancerApercu.h"
+#include "screens/impression/apercu/MiniaturesApercu.h"
+#include "screens/impression/apercu/PageApercu.h"
 #include "printing/cibles/CibleRapportEcran.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/dessin/ExceptionsImpression.h"

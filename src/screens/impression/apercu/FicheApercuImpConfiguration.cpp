@@ -1,4 +1,4 @@
-#include "printing/apercu/FicheApercuImpConfiguration.h"
+#include "screens/impression/apercu/FicheApercuImpConfiguration.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -8,7 +8,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IntText.h"
-#include "printing/apercu/Messages.h"
+#include "screens/impression/apercu/Messages.h"
 
 #include <QGuiApplication>
 #include <QScreen>
