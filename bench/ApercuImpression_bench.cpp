@@ -3,9 +3,9 @@
 // scroll through every thumbnail (each page drawn once, as the counter "dessins" shows); then
 // the PDF target's pages per second for 40 and 400 teachers (flat per page).
 
-#include "printing/apercu/FicheApercuImp.h"
-#include "printing/apercu/MiniaturesApercu.h"
-#include "printing/apercu/Module.h"
+#include "screens/impression/apercu/FicheApercuImp.h"
+#include "screens/impression/apercu/MiniaturesApercu.h"
+#include "screens/impression/apercu/Module.h"
 #include "printing/cibles/CibleRapportEcran.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/moteur/Rapport.h"
@@ -157,6 +157,6 @@ int main(int argc, char** argv)
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
     orv::test::ChargerPolicesImpressionEssai();
-    orv::InitialiserModule_printing_apercu();
+    orv::InitialiserModule_screens_impression_apercu();
     return orv::bench::ExecuterBancs(argc, argv, {{"BM_CiblePDF", 12, 10}});
 }

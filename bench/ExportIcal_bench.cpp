@@ -22,9 +22,9 @@
 #include "printing/ical/ExportIcal.h"
 #include "printing/ical/ListeExportIcal.h"
 #include "printing/ical/Module.h"
-#include "printing/ical/dialogues/FicheExportICAL.h"
-#include "printing/ical/dialogues/Module.h"
-#include "printing/ical/dialogues/MondeExportICALEssai.h"
+#include "screens/impression/ical/FicheExportICAL.h"
+#include "screens/impression/ical/Module.h"
+#include "screens/impression/ical/MondeExportICALEssai.h"
 
 #include "printing/aides/RenduCoursOV.h"
 
@@ -215,7 +215,7 @@ int main(int argc, char** argv)
     orv::InitialiserModule_business_relations();
     orv::InitialiserModule_business_services();
     orv::InitialiserModule_printing_ical();
-    orv::InitialiserModule_printing_ical_dialogues();
+    orv::InitialiserModule_screens_impression_ical();
     return orv::bench::ExecuterBancs(argc, argv,
                                      {{"BM_Memoire", 13, 10}, {"BM_Fichiers", 13, 10}, {"BM_Dialogue", 13, 10}});
 }

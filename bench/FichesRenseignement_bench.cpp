@@ -15,7 +15,7 @@
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/MondeImpressionListe.h"
+#include "screens/impression/ficheliste/MondeImpressionListe.h"
 #include "printing/rapportsliste/RapportListeOV.h"
 #include "screens/impression/listes/ContenuFichesRenseignement.h"
 #include "screens/impression/listes/FicheImpEleveFicheIdent.h"

@@ -1,4 +1,4 @@
-// The timetable print dialog's launch to PDF (printing/emplois) over a base of N teachers (40,
+// The timetable print dialog's launch to PDF (screens/impression/emplois) over a base of N teachers (40,
 // 400) with ten courses a week each over weeks 1 to 36, in 150 classes and 30 rooms:
 //   LancementPDF:      the dialog shown over every teacher, its "Imprimer" to one PDF file in a
 //                      folder of its own, one grid for the period a teacher, one or four grids a
@@ -20,9 +20,9 @@
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/communs/ListesImpressionEssai.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
-#include "printing/emplois/FicheImpressionEmploi.h"
-#include "printing/emplois/InstantaneOptionsEmploi.h"
-#include "printing/emplois/MondeImpressionEmploi.h"
+#include "screens/impression/emplois/FicheImpressionEmploi.h"
+#include "screens/impression/emplois/InstantaneOptionsEmploi.h"
+#include "screens/impression/emplois/MondeImpressionEmploi.h"
 #include "printing/grillesimprimees/Module.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"

@@ -13,7 +13,7 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportListeOV.h"
 #include "printing/testing/PolicesEssai.h"
-#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "screens/messagerie/impression/FicheEmailAdresse.h"
 #include "screens/messagerie/impression/FicheEmailEmploi.h"
 #include "screens/messagerie/impression/FicheEmailListeDestinataire.h"
-#include "printing/emplois/FicheImpressionEmploi.h"
+#include "screens/impression/emplois/FicheImpressionEmploi.h"
 #include "screens/messagerie/reglages/FicheParametresInternet.h"
 #include "screens/messagerie/reglages/FrameParametresMessagerie.h"
 

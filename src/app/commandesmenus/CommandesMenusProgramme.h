@@ -175,13 +175,19 @@ private:
     TSurExtraction FSurExtraction;
 };
 
-// The print commands go to the print catalogue (IDefinitionImpression): the current display's
-// dialog, or the dialog of a path; a print that has no dialog in this version is told so.
+// The print commands go to the print catalogue handed in (IDefinitionImpression): the current
+// display's dialog, or the dialog of a path; a print that has no dialog in this version, or no
+// catalogue, is told so.
 class TImpressionMenusProgramme : public IImpressionMenus
 {
 public:
+    // ACatalogue null: none.
+    explicit TImpressionMenusProgramme(IPtr<IDefinitionImpression> ACatalogue) : FCatalogue(std::move(ACatalogue)) {}
     void ImprimerAffichageCourant() override;
     void OuvrirEntree(const QStringList& AChemin) override;
+
+private:
+    IPtr<IDefinitionImpression> FCatalogue;
 };
 
 // The HTML publishing over the open base's root file: the destination folder made sure of (as

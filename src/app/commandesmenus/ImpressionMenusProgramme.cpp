@@ -1,4 +1,4 @@
-// The print commands of the menus over the print catalogue the program registered at start-up.
+// The print commands of the menus over the print catalogue the program hands them.
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
@@ -18,15 +18,13 @@ QString NomCommandeImpression(const QStringList& AChemin)
 
 void TImpressionMenusProgramme::ImprimerAffichageCourant()
 {
-    const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
-    if (!catalogue || !catalogue->ImprimerAffichageCourant())
+    if (!FCatalogue || !FCatalogue->ImprimerAffichageCourant())
         SignalerCommandeIndisponible(QStringLiteral("Imprimer"));
 }
 
 void TImpressionMenusProgramme::OuvrirEntree(const QStringList& AChemin)
 {
-    const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
-    if (!catalogue || !catalogue->Imprimer(AChemin, nullptr))
+    if (!FCatalogue || !FCatalogue->Imprimer(AChemin, nullptr))
         SignalerCommandeIndisponible(NomCommandeImpression(AChemin));
 }
 

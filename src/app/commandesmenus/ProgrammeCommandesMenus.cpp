@@ -12,7 +12,8 @@ struct TProgrammeCommandesMenus::TDonnees
 {
     TDonnees(TFicheMenus& AMenus, TContexteProgrammeCommandesMenus AContexte)
         : Contexte(std::move(AContexte)), ContexteCommandes(AMenus, Contexte), Dialogues(Contexte.Base), Fichiers(Contexte.Base),
-          Cours(Contexte.Base, Contexte.OperationsCours, Contexte.ContexteFiche), Indisponibles(Contexte.Base),
+          Cours(Contexte.Base, Contexte.OperationsCours, Contexte.ContexteFiche), Impression(Contexte.Catalogue),
+          Indisponibles(Contexte.Base),
           Extraction(ContexteCommandes, Contexte.Base, Contexte.OuvrirExtractionCours, Contexte.OperationsCours),
           Listes(ContexteCommandes, Contexte.Base)
     {

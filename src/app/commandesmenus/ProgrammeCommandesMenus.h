@@ -3,7 +3,7 @@
 // resources: what answers their collaborators in the running program (the main engine's current
 // display, the lists' selections, the base-file manager, the course operations of the open
 // base, the extraction module, the program's message and waiting boxes), each command bound once
-// to the menu form by its identifier; the print commands go to the print catalogue. Work that no
+// to the menu form by its identifier; the print commands go to the print catalogue handed in. Work that no
 // library of this version does yet (a print whose dialog is not built, HTML publishing,
 // the SMS order, most resource-list operations, the contribution dialog) answers with a French
 // message saying the command is not available yet.
@@ -15,6 +15,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
 #include <functional>
@@ -29,6 +30,7 @@ class TContexteOperationsCoursProgramme;
 class TFicheMenus;
 class TFicheSelection;
 class TModeleOccupation;
+struct IDefinitionImpression;
 struct IMondeComposantes;
 struct TContexteExtraction;
 
@@ -69,6 +71,9 @@ struct TContexteProgrammeCommandesMenus
     // The program's selection dialog the commands choose in (not owned; null: those commands do
     // nothing).
     TFicheSelection* Selection = nullptr;
+    // The program's print catalogue the print commands open their dialogs through (null: every
+    // print says it is not available).
+    IPtr<IDefinitionImpression> Catalogue;
 };
 
 class TProgrammeCommandesMenus

@@ -1,6 +1,7 @@
 // The program's menu commands on the real menu form, offscreen, without a base: a print whose
-// work is not in this version says so and leaves the main window enabled, the web pages open no
-// window, quitting closes the main window.
+// work is not in this version says so and leaves the main window enabled, the print commands go
+// to the catalogue handed in (none registered process-wide), the web pages open no window,
+// quitting closes the main window.
 
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
 #include "app/commandesmenus/CommandesMenusProgramme.h"
@@ -10,6 +11,8 @@
 #include "display/menus/Module.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
+#include "printing/listes/DefinitionImpression.h"
+#include "printing/options/OptionsImpressionCommun.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
@@ -21,10 +24,27 @@
 namespace orv::test {
 namespace {
 
+// A print catalogue that notes what the commands ask of it and opens every dialog.
+class TCatalogueNotant : public TDefinitionImpression
+{
+public:
+    bool ImprimerAffichageCourant() override
+    {
+        Demandes << QStringLiteral("affichage courant");
+        return true;
+    }
+    bool Imprimer(const QStringList& AIdentifiants, TObject*) override
+    {
+        Demandes << AIdentifiants.join(u'/');
+        return true;
+    }
+    QStringList Demandes;
+};
+
 class ProgrammeCommandesMenusTest : public ::testing::Test
 {
 protected:
-    ProgrammeCommandesMenusTest()
+    explicit ProgrammeCommandesMenusTest(IPtr<IDefinitionImpression> ACatalogue = {})
     {
         InitialiserModule_display_menus();
         DeclarerResourceStringsMenus();
@@ -39,6 +59,7 @@ protected:
         TContexteProgrammeCommandesMenus c;
         c.Quitter = [this] { ++Fermetures; };
         c.ActiverFenetre = [this](bool AActif) { Activations << AActif; };
+        c.Catalogue = std::move(ACatalogue);
         Commandes = FairePossede<TProgrammeCommandesMenus>(*Menus, std::move(c));
     }
     ~ProgrammeCommandesMenusTest() override
@@ -72,6 +93,27 @@ TEST_F(ProgrammeCommandesMenusTest, ImpressionIndisponibleLaisseLaFenetreActive)
     EXPECT_EQ(Dialogues.Messages.first().Message,
               QStringLiteral("La commande « Imprimer » n'est pas encore disponible dans cette version d'Orvanel."));
     EXPECT_EQ(Dialogues.Messages.first().Titre, QStringLiteral("Commande indisponible"));
+}
+
+// The catalogue is made before the commands it is handed to.
+struct TAvecCatalogueNotant
+{
+    IPtr<TCatalogueNotant> Catalogue = CreerPartage<TCatalogueNotant>();
+};
+
+class CatalogueCommandesMenusTest : protected TAvecCatalogueNotant, public ProgrammeCommandesMenusTest
+{
+protected:
+    CatalogueCommandesMenusTest() : ProgrammeCommandesMenusTest(Catalogue) {}
+};
+
+TEST_F(CatalogueCommandesMenusTest, LesImpressionsVontAuCatalogueRemis)
+{
+    // No catalogue is registered process-wide: the commands reach the one handed in.
+    Cliquer(u"CmdImprimer1");
+    Cliquer(u"cmdImprimerFeuillePresenceListe");
+    EXPECT_EQ(Catalogue->Demandes, (QStringList{QStringLiteral("affichage courant"), QStringLiteral("SPECIAL/FEUILLEPRESENCE")}));
+    EXPECT_TRUE(Dialogues.Messages.isEmpty());
 }
 
 TEST_F(ProgrammeCommandesMenusTest, PagesWebSansDestinationUnSeulMessage)

@@ -1030,6 +1030,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     TContexteProgrammeCommandesMenus commandes;
     commandes.Base = SourceBaseOuverte();
     commandes.Selection = FFicheSelection.get();
+    commandes.Catalogue = DonnerExtension<IDefinitionImpression>();
     commandes.ModeleOccupation = [this] { return ModeleOccupation(); };
     commandes.Quitter = menus.Quitter;
     commandes.ActiverFenetre = [this](bool AActif) {

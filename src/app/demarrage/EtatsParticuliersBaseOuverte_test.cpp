@@ -8,7 +8,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/temps/ParametresTemps.h"
-#include "printing/rapports/FicheImpEtatsParticuliers.h"
+#include "screens/impression/rapports/FicheImpEtatsParticuliers.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/visu/RequetesVisuProfesseur.h"
 #include "users/parametres/InfosListes.h"

@@ -13,7 +13,7 @@
 #include "display/menus/EcrMenus.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/testing/TexteDuPdf.h"
-#include "printing/etiquettes/fiche/FicheImpressionEtiquette.h"
+#include "screens/impression/etiquettes/FicheImpressionEtiquette.h"
 #include "screens/messagerie/email/FrameChoixDestinataires.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"

@@ -12,7 +12,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "domain/referentiel/Calendrier.h"
 #include "platform/rtl/Possede.h"
-#include "printing/calendriers/dialogue/FicheImpCalendrier.h"
+#include "screens/impression/calendriers/FicheImpCalendrier.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"

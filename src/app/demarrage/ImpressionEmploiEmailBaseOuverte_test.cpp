@@ -28,7 +28,7 @@
 #include "printing/cibleemail/CibleMailImprimanteOV.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "screens/messagerie/impression/FicheEmailEmploi.h"
-#include "printing/emplois/FicheImpressionEmploi.h"
+#include "screens/impression/emplois/FicheImpressionEmploi.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "app/mondes/impression/GrilleCoursProgramme.h"
 #include "timetable/base/BaseXiOV.h"

@@ -18,7 +18,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/parametres/ParametresConfiguration.h"
-#include "printing/rapports/FicheImpModule.h"
+#include "screens/impression/rapports/FicheImpModule.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QDir>

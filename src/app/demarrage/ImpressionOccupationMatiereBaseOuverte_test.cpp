@@ -8,7 +8,7 @@
 
 #include "display/arbre/InterfacesAffichage.h"
 #include "domain/matieres/Matiere.h"
-#include "printing/rapports/FicheImpOccupationMatiere.h"
+#include "screens/impression/rapports/FicheImpOccupationMatiere.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QDir>

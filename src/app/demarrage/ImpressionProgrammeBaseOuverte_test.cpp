@@ -20,7 +20,7 @@
 #include "data/base/NetBaseTrans.h"
 #include "domain/cursus/Programme.h"
 #include "domain/ressources/Ressource.h"
-#include "printing/rapports/FicheImpProgramme.h"
+#include "screens/impression/rapports/FicheImpProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QCoreApplication>

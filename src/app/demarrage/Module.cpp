@@ -31,10 +31,10 @@
 #include "exchange/lumerel/Module.h"
 #include "exchange/lumerel/dialogues/Module.h"
 #include "exchange/scriptsql/Module.h"
-#include "printing/absences/Module.h"
-#include "printing/apercu/Module.h"
+#include "screens/impression/listeabsences/Module.h"
+#include "screens/impression/apercu/Module.h"
 #include "printing/ical/Module.h"
-#include "printing/ical/dialogues/Module.h"
+#include "screens/impression/ical/Module.h"
 #include "printing/cibles/Module.h"
 #include "printing/communs/Module.h"
 #include "printing/grillesimprimees/Module.h"
@@ -115,7 +115,7 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_exchange_genres_affichages();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
-    InitialiserModule_printing_ical_dialogues();
+    InitialiserModule_screens_impression_ical();
     // The report targets' texts (printer, PDF, iCalendar), for the print dialogs.
     InitialiserModule_printing_cibles();
     // What a printed grid is made of: the captions of the printed course contents.
@@ -123,9 +123,9 @@ void InitialiserModule_app_demarrage()
     // The grids a printout holds: the head-count texts of printed courses.
     InitialiserModule_printing_grillesimprimees();
     // The print preview the print dialogs open: its texts.
-    InitialiserModule_printing_apercu();
+    InitialiserModule_screens_impression_apercu();
     // The absence list's print dialog, its list print panel and printed lists: their texts.
-    InitialiserModule_printing_absences();
+    InitialiserModule_screens_impression_listeabsences();
 }
 
 } // namespace orv

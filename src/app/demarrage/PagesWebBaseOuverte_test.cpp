@@ -21,7 +21,7 @@
 #include "printing/options/OptionsRapport.h"
 #include "printing/publication/RepertoirePublication.h"
 #include "printing/publicationhtml/CiblePublicationHTMLEmploi.h"
-#include "printing/emplois/FicheImpressionEmploi.h"
+#include "screens/impression/emplois/FicheImpressionEmploi.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "controls/boutons/SXbsSkinButton.h"

@@ -20,7 +20,7 @@
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
 #include "printing/listes/EntreesCatalogueImpression.h"
-#include "printing/rapports/FicheImpEtatsParticuliers.h"
+#include "screens/impression/rapports/FicheImpEtatsParticuliers.h"
 #include "screens/impression/coursderessource/FicheImpDebutCours.h"
 #include "screens/impression/presence/FicheImpDiplomeDomaineDePresence.h"
 #include "timetable/requetes/RequetesCours.h"

@@ -21,7 +21,7 @@
 #include "mail/modeles/ClientLettresTypes.h"
 #include "mail/publipostage/absences/ClientAbsences.h"
 #include "platform/rtl/Possede.h"
-#include "printing/apercu/FicheApercuImp.h"
+#include "screens/impression/apercu/FicheApercuImp.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ServeurCupsEssai.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"

@@ -10,7 +10,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/ressources/Ressource.h"
-#include "printing/rapports/FicheImpTauxOccupation.h"
+#include "screens/impression/rapports/FicheImpTauxOccupation.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/occupation/calcul/ModeleOccupation.h"
 #include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"

@@ -50,7 +50,7 @@
 //   grids ("COURS.GRILLEOZMNG", "DEMANDE.GRILLEOZMNG", no saved settings), which have no print while
 //   they show no resource.
 //
-// - **List prints.** The absence list print (`printing/absences`, `TFicheImpAbsenceListe`) is the
+// - **List prints.** The absence list print (`screens/impression/listeabsences`, `TFicheImpAbsenceListe`) is the
 //   list print every other follows: the list print panel with its columns panel, a `TRapportListeOV`
 //   of one `TImprimableListe`, a `TGestionnaireColonnes` subclass saying which columns may and must
 //   be printed, the counts, the print format dialog. It reads its rows through its world

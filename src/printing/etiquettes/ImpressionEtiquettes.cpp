@@ -2,7 +2,6 @@
 
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/proprietes/Proprietes.h"
-#include "printing/apercu/LancerApercu.h"
 #include "printing/cibles/CibleRapportImprimante.h"
 #include "printing/communs/TableRessourcesImp.h"
 #include "printing/dessin/ExceptionsImpression.h"
@@ -37,7 +36,6 @@ TImpressionEtiquettes::TImpressionEtiquettes(const TIdentiteRapportOV& AIdentite
     Alerte = [](const QString& ATitre, const QString& ATexte) {
         DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
     };
-    AfficherApercu = [](TRapport& ARapport) { return AfficherApercuRapport(ARapport, nullptr); };
     Imposer();
 }
 

@@ -73,7 +73,8 @@ public:
 
     // The boxes the job shows (an alert: title and text); the program's by default.
     std::function<void(const QString& ATitre, const QString& ATexte)> Alerte;
-    // The preview window (the program's unless a caller hands its own): true when launched.
+    // The preview window the dialog hands in (the screens' preview, AfficherApercuRapport): true
+    // when launched; none: a print through the preview does nothing.
     std::function<bool(TRapport&)> AfficherApercu;
 
     // "Les tailles respectives de la planche, des étiquettes et des gouttières ne sont pas en

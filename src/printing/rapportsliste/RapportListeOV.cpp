@@ -2,7 +2,6 @@
 
 #include "core/proprietes/Proprietes.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "printing/apercu/LancerApercu.h"
 #include "printing/cibles/CibleRapportImprimante.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
 #include "printing/cibles/CibleRapportPDF.h"
@@ -74,9 +73,10 @@ TRapportListeOV::TRapportListeOV(const TIdentiteRapportOV& AIdentite, TServicesR
     for (int slot = 0; slot < 4; ++slot)
         FMargesPageDefaut.SetMarge(slot, 1.0L);
     CreerPatience = [](TSXPatienceOptions AOptions) { return CreerPatienceSkinnee(QString(), AOptions); };
-    AfficherApercu = [this](TRapport& ARapport, std::function<bool()> ADialogue) {
-        return AfficherApercuRapport(ARapport, FServices.Proprietaire, std::move(ADialogue));
-    };
+    if (FServices.Apercu)
+        AfficherApercu = [this](TRapport& ARapport, std::function<bool()> ADialogue) {
+            return FServices.Apercu(ARapport, FServices.Proprietaire, std::move(ADialogue));
+        };
 }
 
 TRapportListeOV::~TRapportListeOV()

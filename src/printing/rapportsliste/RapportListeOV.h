@@ -42,7 +42,8 @@ struct TypeDroitsFonctionnels;
 enum class TypeCibleRapport : uint8_t;
 
 // What the report reaches of the program: the printer, the file dialogs, the common print
-// options and the connected user's rights (none owned; they outlive the report).
+// options, the connected user's rights (none owned; they outlive the report) and the preview the
+// dialog opens (AfficherApercuRapport of the screens).
 struct TServicesRapportListe
 {
     IImprimanteCourante& Imprimante;
@@ -51,6 +52,9 @@ struct TServicesRapportListe
     const TypeDroitsFonctionnels& Droits;
     // The window the preview opens over (none: the application's).
     QWidget* Proprietaire = nullptr;
+    // The preview window over the report's pages, ADialogue asked before the output: true when
+    // the output was launched from it (none: a print through the preview does nothing).
+    bool (*Apercu)(TRapport& ARapport, QWidget* AProprietaire, std::function<bool()> ADialogue) = nullptr;
 };
 
 class TRapportListeOV : public TRapportOV
@@ -86,7 +90,7 @@ public:
     bool LancementImpression(bool AViaApercu);
     // The waiting box the report shows (the program's skinned one unless a caller hands its own).
     std::function<IPtr<IProgression>(TSXPatienceOptions)> CreerPatience;
-    // The preview window (the program's unless a caller hands its own): true when the output
+    // The preview window (the services' unless a caller hands its own): true when the output
     // was launched from it.
     std::function<bool(TRapport&, std::function<bool()>)> AfficherApercu;
 

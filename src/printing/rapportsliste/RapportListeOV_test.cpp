@@ -15,7 +15,6 @@
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
 #include "platform/testing/TexteDuPdf.h"
-#include "printing/apercu/FicheApercuImp.h"
 #include "printing/cibles/CibleRapportImprimante.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
 #include "printing/cibles/CibleRapportPDF.h"
@@ -78,7 +77,7 @@ struct RapportListe : ::testing::Test
         Dialogues.NomChoisi = QStringLiteral("liste");
     }
     // A report of one printed table over the panel, with the rights given.
-    TRapportListeOV& Creer(const TypeDroitsFonctionnels& ADroits, bool AAvecMail = true, bool AApercuReel = false)
+    TRapportListeOV& Creer(const TypeDroitsFonctionnels& ADroits, bool AAvecMail = true)
     {
         FDroits = ADroits;
         FRapport = FairePossede<TRapportListeOV>(TIdentiteRapportOV{QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")},
@@ -87,11 +86,10 @@ struct RapportListe : ::testing::Test
         imprimable.Tableaux.push_back({QStringLiteral("Eleves"), {QStringLiteral("Nom"), QStringLiteral("Classe")},
                                        {{QStringLiteral("Alice"), QStringLiteral("6A")}, {QStringLiteral("Bruno"), QStringLiteral("5B")}}});
         imprimable.OptionsListe().Titre = QStringLiteral("Liste des élèves");
-        if (!AApercuReel)
-            FRapport->AfficherApercu = [this](TRapport&, std::function<bool()>) {
-                ++Apercus;
-                return ReponseApercu;
-            };
+        FRapport->AfficherApercu = [this](TRapport&, std::function<bool()>) {
+            ++Apercus;
+            return ReponseApercu;
+        };
         Panneau = FairePossede<TSXSkinImprimanteListe>(&Hote).release();
         Panneau->PolicesImprimante = [] { return QStringList{QStringLiteral("Arial")}; };
         Panneau->setGeometry(0, 0, 640, 600);
@@ -394,6 +392,31 @@ TEST_F(RapportListe, LApercuPasseParLaFenetreDApercu)
     EXPECT_FALSE(r.LancementImpression(true));
 }
 
+// The preview is the one the services hand in, opened over their window; without one, the report
+// has none.
+TEST_F(RapportListe, LApercuEstCeluiDesServices)
+{
+    static QWidget* proprietaireVu = nullptr;
+    static int apercus = 0;
+    proprietaireVu = nullptr;
+    apercus = 0;
+    const TypeDroitsFonctionnels droits = Droits(true, true, true);
+    TServicesRapportListe services{Imprimante, Dialogues, Communes, droits, &Hote,
+                                   [](TRapport&, QWidget* AProprietaire, std::function<bool()>) {
+                                       proprietaireVu = AProprietaire;
+                                       ++apercus;
+                                       return true;
+                                   }};
+    TRapportListeOV avec(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("base.orv")}, services);
+    ASSERT_TRUE(avec.AfficherApercu);
+    EXPECT_TRUE(avec.AfficherApercu(avec, {}));
+    EXPECT_EQ(apercus, 1);
+    EXPECT_EQ(proprietaireVu, &Hote);
+    services.Apercu = nullptr;
+    TRapportListeOV sans(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("base.orv")}, services);
+    EXPECT_FALSE(sans.AfficherApercu);
+}
+
 TEST_F(RapportListe, LaBoiteDAttenteEstLaProgressionDuRapport)
 {
     TRapportListeOV& r = Creer(Droits(true, true, true));
@@ -426,36 +449,6 @@ TEST_F(RapportListe, ImprimerEcritUnPdfQuiContientLaListe)
     EXPECT_TRUE(texte.contains(QStringLiteral("Alice"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Bruno")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Classe")));
-}
-
-// Aperçu opens the program's preview window over the report's pages; its print button writes
-// the PDF.
-TEST_F(RapportListe, ApercuOuvreLaFenetreDApercuEtSonImpressionEcritLePdf)
-{
-    TRapportListeOV& r = Creer(Droits(true, true, true), true, true);
-    Panneau->SetCibleImpression(TC::impCiblePDF);
-    Panneau->GetCiblePDF()->OptionsPDF().Repertoire = Dossier.path();
-    Panneau->GetCiblePDF()->OptionsPDF().ConfirmationRepertoire = false;
-    bool lance = false;
-    Panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) { lance = r.LancementImpression(ABouton == 1); };
-    test::TPiloteBoites pilote;
-    int pages = 0;
-    pilote.Puis([&](QWidget& ABoite) {
-        auto* fiche = dynamic_cast<TFicheApercuImp*>(&ABoite);
-        ASSERT_NE(fiche, nullptr);
-        pages = r.NumeroDernierePage();
-        fiche->BtnImprimer->ButtonClick();
-    });
-    Panneau->BoutonPreview->OnClick();
-    EXPECT_EQ(pilote.NombreBoitesVues(), 1);
-    EXPECT_GE(pages, 1);
-    EXPECT_TRUE(lance);
-    EXPECT_EQ(r.NumeroDernierePage(), 0) << "the preview's pages are released";
-    QStringList pdfs;
-    for (QDirIterator it(Dossier.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        pdfs << it.next();
-    ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_TRUE(test::TexteDuPdf(pdfs[0]).contains(QStringLiteral("Alice")));
 }
 
 namespace {

@@ -25,7 +25,7 @@
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsCible.h"
-#include "printing/ficheliste/FicheImpressionListe.h"
+#include "screens/impression/ficheliste/FicheImpressionListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/testing/CibleEnregistreuse.h"

@@ -2,7 +2,7 @@
 
 #include "app/mondes/absences/MondeImpressionAbsencesProgramme.h"
 #include "presentation/colonnes/EnumereListe.h"
-#include "printing/absences/FicheImpAbsenceListe.h"
+#include "screens/impression/listeabsences/FicheImpAbsenceListe.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 

@@ -14,7 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "printing/absences/MondeImpressionAbsences.h"
+#include "screens/impression/listeabsences/MondeImpressionAbsences.h"
 
 #include <functional>
 #include <memory>

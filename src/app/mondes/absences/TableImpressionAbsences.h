@@ -9,7 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/absences/MondeImpressionAbsences.h"
+#include "screens/impression/listeabsences/MondeImpressionAbsences.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
-#include "printing/ical/dialogues/FicheExportAutomatiqueICAL.h"
-#include "printing/ical/dialogues/FicheExportICAL.h"
+#include "screens/impression/ical/FicheExportAutomatiqueICAL.h"
+#include "screens/impression/ical/FicheExportICAL.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "app/mondes/impression/MondeImpressionEtatsParticuliersProgramme.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
-#include "printing/rapports/FicheImpEtatsParticuliers.h"
+#include "screens/impression/rapports/FicheImpEtatsParticuliers.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "app/mondes/impression/ImpressionsCalendriers.h"
 
 #include "platform/rtl/Possede.h"
-#include "printing/calendriers/dialogue/FicheImpCalendrier.h"
+#include "screens/impression/calendriers/FicheImpCalendrier.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 

@@ -3,7 +3,7 @@
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
-#include "printing/emplois/FicheImpressionEmploi.h"
+#include "screens/impression/emplois/FicheImpressionEmploi.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 
 #include <QStringList>

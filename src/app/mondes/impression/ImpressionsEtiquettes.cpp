@@ -2,7 +2,7 @@
 
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
-#include "printing/etiquettes/fiche/FicheImpressionEtiquette.h"
+#include "screens/impression/etiquettes/FicheImpressionEtiquette.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 
 #include <QStringList>

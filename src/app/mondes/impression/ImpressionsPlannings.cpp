@@ -4,9 +4,9 @@
 #include "platform/rtl/Possede.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
-#include "printing/occupation/FicheImpressionOccupation.h"
-#include "printing/plannings/FicheImpressionPlanningGeneral.h"
-#include "printing/plannings/FicheImpressionPlanningSemaine.h"
+#include "screens/impression/occupation/FicheImpressionOccupation.h"
+#include "screens/impression/plannings/FicheImpressionPlanningGeneral.h"
+#include "screens/impression/plannings/FicheImpressionPlanningSemaine.h"
 
 #include <QStringList>
 

@@ -8,7 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/plannings/MondeImpressionPlanning.h"
+#include "screens/impression/plannings/MondeImpressionPlanning.h"
 
 namespace orv {
 

@@ -13,7 +13,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "printing/ical/dialogues/MondeExportICAL.h"
+#include "screens/impression/ical/MondeExportICAL.h"
 
 #include <functional>
 #include <memory>

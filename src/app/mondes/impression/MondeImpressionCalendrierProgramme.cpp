@@ -4,7 +4,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
-#include "printing/emplois/MondeImpressionEmploi.h"
+#include "screens/impression/emplois/MondeImpressionEmploi.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsFonctionnels.h"
 

@@ -10,7 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/calendriers/dialogue/MondeImpressionCalendrier.h"
+#include "screens/impression/calendriers/MondeImpressionCalendrier.h"
 
 namespace orv {
 

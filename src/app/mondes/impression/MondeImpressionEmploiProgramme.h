@@ -12,7 +12,7 @@
 
 #include "core/objet/IPtr.h"
 #include "app/mondes/impression/MondePublicationHTMLProgramme.h"
-#include "printing/emplois/MondeImpressionEmploi.h"
+#include "screens/impression/emplois/MondeImpressionEmploi.h"
 #include "rules/selection/SourceEquipeBase.h"
 
 #include <functional>

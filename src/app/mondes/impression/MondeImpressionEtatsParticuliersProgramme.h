@@ -7,7 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/rapports/MondeImpressionEtatsParticuliers.h"
+#include "screens/impression/rapports/MondeImpressionEtatsParticuliers.h"
 
 #include <functional>
 

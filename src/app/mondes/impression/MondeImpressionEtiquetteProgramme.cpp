@@ -1,7 +1,7 @@
 #include "app/mondes/impression/MondeImpressionEtiquetteProgramme.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
-#include "printing/emplois/MondeImpressionEmploi.h"
+#include "screens/impression/emplois/MondeImpressionEmploi.h"
 #include "runtime/application/Dialogues.h"
 
 #include <QFontDatabase>

@@ -5,7 +5,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/etiquettes/fiche/MondeImpressionEtiquette.h"
+#include "screens/impression/etiquettes/MondeImpressionEtiquette.h"
 
 namespace orv {
 

@@ -12,7 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "printing/formats/FicheFormatImpression.h"
+#include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/rapport/RapportOV.h"
 #include "users/base/DroitsFonctionnels.h"
 

@@ -2,7 +2,7 @@
 
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
-#include "printing/rapports/FicheImpModule.h"
+#include "screens/impression/rapports/FicheImpModule.h"
 
 #include <utility>
 

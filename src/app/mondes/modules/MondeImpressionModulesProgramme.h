@@ -15,8 +15,8 @@
 
 #include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
 #include "platform/rtl/Possede.h"
-#include "printing/rapports/MondeImpressionModules.h"
-#include "printing/rapports/SourceModulesImp.h"
+#include "screens/impression/rapports/MondeImpressionModules.h"
+#include "screens/impression/rapports/SourceModulesImp.h"
 
 #include <functional>
 

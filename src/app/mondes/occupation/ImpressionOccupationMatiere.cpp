@@ -3,7 +3,7 @@
 #include "app/mondes/occupation/MondeImpressionOccupationMatiereProgramme.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
-#include "printing/rapports/FicheImpOccupationMatiere.h"
+#include "screens/impression/rapports/FicheImpOccupationMatiere.h"
 
 #include <utility>
 

@@ -14,7 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
-#include "printing/rapports/MondeImpressionOccupationMatiere.h"
+#include "screens/impression/rapports/MondeImpressionOccupationMatiere.h"
 
 #include <functional>
 

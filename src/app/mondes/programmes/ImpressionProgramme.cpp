@@ -3,7 +3,7 @@
 #include "app/mondes/programmes/MondeImpressionProgrammeProgramme.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
-#include "printing/rapports/FicheImpProgramme.h"
+#include "screens/impression/rapports/FicheImpProgramme.h"
 
 #include <utility>
 

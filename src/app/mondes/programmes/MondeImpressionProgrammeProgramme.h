@@ -14,7 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
-#include "printing/rapports/MondeImpressionProgramme.h"
+#include "screens/impression/rapports/MondeImpressionProgramme.h"
 
 #include <functional>
 

@@ -10,7 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/messages/EnumerationsMessages.h"
-#include "printing/etiquettes/fiche/MondeImpressionEtiquette.h"
+#include "screens/impression/etiquettes/MondeImpressionEtiquette.h"
 
 #include <QString>
 

@@ -24,7 +24,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Locale.h"
-#include "printing/apercu/LancerApercu.h"
+#include "screens/impression/apercu/LancerApercu.h"
 #include "printing/cibleemail/DialogueEmailImp.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/cibles/DialoguesCible.h"

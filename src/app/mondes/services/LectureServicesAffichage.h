@@ -6,7 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/rapports/LectureServices.h"
+#include "screens/impression/rapports/LectureServices.h"
 
 #include <cstdint>
 #include <vector>

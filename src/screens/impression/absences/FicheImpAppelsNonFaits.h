@@ -13,7 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
 
 #include <QString>
 

@@ -6,6 +6,7 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
@@ -169,13 +170,13 @@ TEST_F(FicheImpAppelsNonFaitsEssai, LaCaseParPageGriseeEtGardee)
         EXPECT_TRUE(fiche.QRVCLImprimante1->PageControlePpy->isTabVisible(2));
         EXPECT_FALSE(fiche.CBListeParDiplome->Checked());
         EXPECT_FALSE(fiche.CBParPage->isEnabled());
-        fiche.CBListeParDiplome->SetChecked(true);
+        test::CliquerCase(*fiche.CBListeParDiplome);
         EXPECT_TRUE(fiche.CBParPage->isEnabled());
         EXPECT_TRUE(fiche.OptionsAppels().FUneListeParRessource);
-        fiche.CBParPage->SetChecked(true);
+        test::CliquerCase(*fiche.CBParPage);
         EXPECT_TRUE(fiche.OptionsAppels().AutoriserSautPageAnticipe);
         // Unticked again, the page box is greyed but keeps its value.
-        fiche.CBListeParDiplome->SetChecked(false);
+        test::CliquerCase(*fiche.CBListeParDiplome);
         EXPECT_FALSE(fiche.CBParPage->isEnabled());
         EXPECT_TRUE(fiche.CBParPage->Checked());
         Fermer();

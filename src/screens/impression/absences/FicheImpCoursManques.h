@@ -13,7 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
 #include "screens/impression/absences/MondeImpCoursManques.h"
 
 #include <QString>

@@ -19,7 +19,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
-#include "printing/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
 #include "screens/impression/absences/MondeImpFeuillePresence.h"
 #include "screens/impression/absences/SeanceFeuillePresence.h"
 

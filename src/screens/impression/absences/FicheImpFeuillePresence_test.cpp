@@ -12,6 +12,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/cours/Cours.h"
@@ -425,7 +426,7 @@ TEST_F(FicheImpFeuillePresenceEssai, LesTroisTrisDesFeuilles)
     fiche.QRVCLImprimante1->SetChoixDonnees(TD::impTout);
     for (const TCas& c : cas) {
         SCOPED_TRACE(int(c.Tri));
-        (fiche.*c.Radio)->SetChecked(true);
+        test::CliquerCase(*(fiche.*c.Radio));
         EXPECT_EQ(fiche.OptionsFeuille().FTri, c.Tri);
         Monde.TrisDemandes.clear();
         Apercu();
@@ -507,11 +508,11 @@ TEST_F(FicheImpFeuillePresenceEssai, LesListesDHeuresEtDeHauteurs)
     EXPECT_EQ(fiche.CBHeureFin->count(), KPlaces);
     EXPECT_EQ(fiche.CBHeureFin->currentText(), QStringLiteral("18h00")) << "the item of the place before the last";
     // From 08h00 to 10h00: the place that starts at 10h00 ends the slot.
-    fiche.CBHeureDebut->SetItemIndex(1);
+    test::ChoisirDansLaListe(*fiche.CBHeureDebut, 1);
     EXPECT_EQ(o.FPlaceDebut, 1);
     EXPECT_EQ(fiche.CBHeureFin->count(), KPlaces - 1);
     EXPECT_EQ(fiche.CBHeureFin->itemText(0), QStringLiteral("09h00"));
-    fiche.CBHeureFin->SetItemIndex(1);
+    test::ChoisirDansLaListe(*fiche.CBHeureFin, 1);
     EXPECT_EQ(fiche.CBHeureFin->currentText(), QStringLiteral("10h00"));
     EXPECT_EQ(o.FPlaceFin, 3);
     EXPECT_EQ(fiche.CBHeureDebut->count(), 4) << "the starts up to the end of the slot";
@@ -519,7 +520,7 @@ TEST_F(FicheImpFeuillePresenceEssai, LesListesDHeuresEtDeHauteurs)
     ASSERT_EQ(fiche.CBHauteurLigneEnMm->count(), 26);
     EXPECT_EQ(fiche.CBHauteurLigneEnMm->currentText(), QStringLiteral("10 mm"));
     EXPECT_EQ(fiche.CBHauteurLigneEnMm->itemText(25), QStringLiteral("30 mm"));
-    fiche.CBHauteurLigneEnMm->SetItemIndex(7);
+    test::ChoisirDansLaListe(*fiche.CBHauteurLigneEnMm, 7);
     EXPECT_EQ(o.FHauteurLigneEnMm, 12);
 }
 
@@ -530,9 +531,9 @@ TEST_F(FicheImpFeuillePresenceEssai, LesReglagesSontGardes)
     {
         TFicheImpFeuillePresence& fiche = Ouvrir();
         EXPECT_EQ(dynamic_cast<TImprimableFeuillePresenceSur2Colonnes*>(fiche.Imprimable()), nullptr);
-        fiche.RadioButtonParSalle->SetChecked(true);
-        fiche.CBAvecPromos->SetChecked(true);
-        fiche.CBImprimerSur2Colonnes->SetChecked(true);
+        test::CliquerCase(*fiche.RadioButtonParSalle);
+        test::CliquerCase(*fiche.CBAvecPromos);
+        test::CliquerCase(*fiche.CBImprimerSur2Colonnes);
         EXPECT_NE(dynamic_cast<TImprimableFeuillePresenceSur2Colonnes*>(fiche.Imprimable()), nullptr);
         EXPECT_EQ(fiche.OptionsFeuille().FTri, T::tfpParSalle) << "the options survive the new report";
         fiche.close();

@@ -8,7 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/MondeImpressionRapport.h"
+#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
 #include "values/temps/Domaine.h"
 

@@ -6,7 +6,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/MondeImpressionRapport.h"
+#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "screens/impression/absences/TableAppelsNonFaits.h"
 
 namespace orv {

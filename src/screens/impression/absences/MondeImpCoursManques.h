@@ -7,7 +7,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/MondeImpressionRapport.h"
+#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
 
 #include <QString>

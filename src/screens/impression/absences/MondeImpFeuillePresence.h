@@ -13,7 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/ficheliste/MondeImpressionRapport.h"
+#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
 #include "screens/impression/absences/OptionsFeuillePresence.h"
 #include "values/temps/Domaine.h"

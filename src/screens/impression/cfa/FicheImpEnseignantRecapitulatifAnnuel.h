@@ -9,7 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/rapports/FicheImpRapport.h"
+#include "screens/impression/rapports/FicheImpRapport.h"
 #include "screens/impression/cfa/ImprimableColonnesFixesCFA.h"
 #include "screens/impression/cfa/RecapitulatifAnnuelCFA.h"
 

@@ -10,7 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/rapports/FicheImpRapport.h"
+#include "screens/impression/rapports/FicheImpRapport.h"
 #include "screens/impression/cfa/TempsNonUtiliseCFA.h"
 
 namespace orv {

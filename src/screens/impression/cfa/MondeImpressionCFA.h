@@ -16,7 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/ressources/Ressource.h"
-#include "printing/ficheliste/MondeImpressionRapport.h"
+#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
 
 #include <cstdint>

@@ -18,8 +18,9 @@
 #include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cibleemail/CibleMailImprimanteOV.h"
 #include "printing/communs/ImpChoixRenduClient.h"
-#include "printing/formats/FicheFormatImpression.h"
-#include "printing/ical/dialogues/FrameImpDomaine.h"
+#include "screens/impression/apercu/LancerApercu.h"
+#include "screens/impression/formats/FicheFormatImpression.h"
+#include "screens/impression/ical/FrameImpDomaine.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/moteur/CibleRapport.h"
@@ -726,7 +727,8 @@ void TFicheImpCoursDeRessource::CreerRapport()
     FRapportListe.reset();
     FSources.reset();
     FDroits = FMonde.Droits();
-    TServicesRapportListe services{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), FDroits, this};
+    TServicesRapportListe services{FMonde.Imprimante(), FMonde.Dialogues(), FMonde.OptionsCommunes(), FDroits, this,
+                                   AfficherApercuRapport};
     FRapportListe = FairePossede<TRapportOldListeOV>(FMonde.IdentiteRapport(), services);
     Possede<TCibleRapportMailImprimante> mail = CibleEmailApplicable() ? FMonde.CreerCibleEmail(*FRapportListe)
                                                                        : Possede<TCibleRapportMailImprimante>();

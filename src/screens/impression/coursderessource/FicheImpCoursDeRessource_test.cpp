@@ -23,7 +23,7 @@
 #include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cibleemail/testing/EnvoiCourrielsEnregistreur.h"
 #include "printing/communs/ImpChoixRenduClient.h"
-#include "printing/ical/dialogues/FrameImpDomaine.h"
+#include "screens/impression/ical/FrameImpDomaine.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"

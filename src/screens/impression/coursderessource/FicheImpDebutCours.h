@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/ficheliste/FicheImpressionListe.h"
+#include "screens/impression/ficheliste/FicheImpressionListe.h"
 #include "printing/plateforme/CouleursImpression.h"
 
 #include <functional>

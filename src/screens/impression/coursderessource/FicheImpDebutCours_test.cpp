@@ -17,7 +17,7 @@
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
-#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "screens/coursressource/AffichageDebutCours.h"
 #include "screens/impression/coursderessource/GestionnaireColonnesDebutCours.h"
 #include "screens/impression/coursderessource/ImprimableDebutCours.h"

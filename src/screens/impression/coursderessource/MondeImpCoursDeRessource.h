@@ -16,7 +16,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "printing/calendriers/AnneeCalendrier.h"
-#include "printing/formats/FicheFormatImpression.h"
+#include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/rapport/RapportOV.h"
 #include "values/temps/Domaine.h"

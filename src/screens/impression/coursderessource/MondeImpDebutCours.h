@@ -7,7 +7,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
-#include "printing/ficheliste/MondeImpressionListe.h"
+#include "screens/impression/ficheliste/MondeImpressionListe.h"
 #include "printing/listes/DecompteImp.h"
 #include "screens/impression/coursderessource/OptionsDebutCours.h"
 

@@ -14,7 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/ficheliste/FicheImpressionListe.h"
+#include "screens/impression/ficheliste/FicheImpressionListe.h"
 #include "screens/impression/cursus/SourceListeCursus.h"
 
 namespace orv {

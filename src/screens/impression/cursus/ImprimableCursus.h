@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/rapports/ImprimableMatieresParType.h"
+#include "screens/impression/rapports/ImprimableMatieresParType.h"
 
 namespace orv {
 

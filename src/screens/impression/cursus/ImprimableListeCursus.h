@@ -8,7 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/rapports/ImprimableListeFamilles.h"
+#include "screens/impression/rapports/ImprimableListeFamilles.h"
 #include "screens/impression/cursus/SourceListeCursus.h"
 
 #include <cstdint>

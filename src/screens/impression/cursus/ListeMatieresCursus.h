@@ -8,7 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/rapports/ListeMatieresParType.h"
+#include "screens/impression/rapports/ListeMatieresParType.h"
 #include "screens/impression/cursus/SourceDetailCursus.h"
 
 #include <cstdint>

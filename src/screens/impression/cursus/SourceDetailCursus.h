@@ -12,7 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/rapports/TypeCoursImp.h"
+#include "screens/impression/rapports/TypeCoursImp.h"
 
 #include <QString>
 

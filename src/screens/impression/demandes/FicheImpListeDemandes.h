@@ -17,7 +17,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/FicheImpressionListe.h"
+#include "screens/impression/ficheliste/FicheImpressionListe.h"
 
 namespace orv {
 

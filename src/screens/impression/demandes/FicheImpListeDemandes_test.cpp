@@ -22,7 +22,7 @@
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportListeOV.h"
 #include "printing/testing/PolicesEssai.h"
-#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
 #include "screens/impression/demandes/ImprimableDemandeReservation.h"
 #include "screens/impression/demandes/Module.h"

@@ -12,7 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/reservations/DemandeReservation.h"
-#include "printing/ficheliste/MondeImpressionListe.h"
+#include "screens/impression/ficheliste/MondeImpressionListe.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/lignes/AffichageListeSuiviDeDemandes.h"
 

@@ -12,7 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "printing/ficheliste/FicheImpressionOldListe.h"
+#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
 #include "screens/impression/listecours/LignesImpressionCours.h"
 
 #include <cstdint>

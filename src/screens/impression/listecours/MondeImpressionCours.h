@@ -13,7 +13,7 @@
 
 #include "presentation/colonnes/ColonnesCours.h"
 #include "screens/impression/listecours/ColonnesImpCoursListe.h"
-#include "printing/ficheliste/MondeImpressionListe.h"
+#include "screens/impression/ficheliste/MondeImpressionListe.h"
 
 #include <cstdint>
 #include <functional>

@@ -15,7 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "printing/ficheliste/FicheImpressionOldListe.h"
+#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
 #include "screens/impression/listes/TableImpressionDiplomeEleve.h"
 
 namespace orv {

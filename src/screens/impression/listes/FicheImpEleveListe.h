@@ -37,7 +37,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/FicheImpressionOldListe.h"
+#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
 #include "screens/impression/listes/TableImpressionEleve.h"
 
 namespace orv {

@@ -28,7 +28,7 @@
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
-#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/listes/GestionnaireColonnesEnseignantListe.h"
 #include "screens/impression/listes/MondeImpressionProfesseurs.h"

@@ -17,7 +17,7 @@
 
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
 #include "screens/impression/listes/MondeImpressionEquipePedagogique.h"
 #include "screens/impression/listes/TableImpressionEquipe.h"
 

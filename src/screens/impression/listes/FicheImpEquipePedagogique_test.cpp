@@ -23,7 +23,7 @@
 #include "printing/rapportsliste/RapportListeOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
-#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "screens/impression/listes/ImprimableEquipePedagogique.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
-#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/listes/ImprimableGroupeParties.h"
 #include "screens/impression/listes/MondeImpressionGroupeParties.h"

@@ -16,7 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "printing/ficheliste/FicheImpressionOldListe.h"
+#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
 #include "screens/impression/listes/TableImpressionMatiere.h"
 
 namespace orv {

@@ -22,7 +22,7 @@
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/testing/PolicesEssai.h"
-#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/listes/GestionnaireColonnesMatiereListe.h"

@@ -17,7 +17,7 @@
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportListeOV.h"
 #include "printing/testing/PolicesEssai.h"
-#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "screens/impression/listes/ListeMatierePerso.h"
 #include "screens/impression/listes/MondeImpressionMatierePerso.h"
 #include "screens/impression/listes/OptionsMatierePerso.h"

@@ -17,7 +17,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "printing/ficheliste/FicheImpressionOldListe.h"
+#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
 #include "screens/impression/listes/TableImpressionSalle.h"
 
 namespace orv {

@@ -12,7 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/ficheliste/MondeImpressionListe.h"
+#include "screens/impression/ficheliste/MondeImpressionListe.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 

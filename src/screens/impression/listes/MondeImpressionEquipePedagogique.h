@@ -14,8 +14,8 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
-#include "printing/ficheliste/MondeImpressionListe.h"
-#include "printing/ficheliste/MondeImpressionRapport.h"
+#include "screens/impression/ficheliste/MondeImpressionListe.h"
+#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
 #include "values/temps/Domaine.h"
 

@@ -9,7 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/ficheliste/MondeImpressionRapport.h"
+#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
 
 #include <cstdint>

@@ -10,8 +10,8 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/ficheliste/MondeImpressionListe.h"
-#include "printing/ficheliste/MondeImpressionRapport.h"
+#include "screens/impression/ficheliste/MondeImpressionListe.h"
+#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
 
 #include <cstdint>

@@ -13,7 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "printing/ficheliste/MondeImpressionListe.h"
+#include "screens/impression/ficheliste/MondeImpressionListe.h"
 
 #include <QString>
 

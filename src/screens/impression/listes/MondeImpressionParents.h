@@ -10,7 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "presentation/colonnes/ColonnesParents.h"
-#include "printing/ficheliste/MondeImpressionListe.h"
+#include "screens/impression/ficheliste/MondeImpressionListe.h"
 
 #include <cstdint>
 #include <vector>

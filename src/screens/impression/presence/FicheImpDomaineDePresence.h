@@ -42,7 +42,7 @@
 //   students' and teachers' dialogs is not built: the months to print are kept in the settings only,
 //   the two layouts draw every month.
 
-#include "printing/ficheliste/FicheImpressionListe.h"
+#include "screens/impression/ficheliste/FicheImpressionListe.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "screens/impression/presence/OptionsDomaineDePresence.h"
 

@@ -23,7 +23,7 @@
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
-#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "screens/impression/presence/GenreDomaineDePresence.h"
 #include "screens/impression/presence/DessinDomaineDePresence.h"
 #include "screens/impression/presence/ImprimableDomaineDePresence.h"

@@ -8,7 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/ficheliste/MondeImpressionListe.h"
+#include "screens/impression/ficheliste/MondeImpressionListe.h"
 #include "printing/calendriers/AnneeCalendrier.h"
 #include "printing/listes/DecompteImp.h"
 #include "screens/impression/presence/DessinCalendrierPresence.h"

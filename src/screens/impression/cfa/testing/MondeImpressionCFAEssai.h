@@ -8,7 +8,7 @@
 //   monde.Listes_.Entrees[monde.Listes_.Dupont].QuotiteT1 = 60000;
 //   TFicheImpEnseignantRecapitulatifAnnuel fiche(monde);
 
-#include "printing/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "screens/cfa/testing/MondeListesProfesseursCFAEssai.h"
 #include "screens/impression/cfa/MondeImpressionCFA.h"
 

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace orv {
-
-// Start-up of the print format dialog: its texts. Idempotent.
-void InitialiserModule_printing_formats();
-
-} // namespace orv

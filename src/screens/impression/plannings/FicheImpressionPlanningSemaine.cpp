@@ -1,0 +1,810 @@
+#include "screens/impression/plannings/FicheImpressionPlanningSemaine.h"
+
+#include "screens/impression/emplois/MondeImpressionEmploi.h"
+#include "screens/impression/formats/FicheFormatImpression.h"
+#include "runtime/application/Progression.h"
+#include "screens/impression/emplois/ControlesFicheGrille.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/composants/SXSkinTreeControl.h"
+#include "controls/mobilier/SXSkinPanel.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
+#include "controls/saisie/SansEvenement.h"
+#include "core/proprietes/Proprietes.h"
+#include "printing/aides/BalisesImpression.h"
+#include "printing/aides/RenduCoursOV.h"
+#include "screens/impression/apercu/LancerApercu.h"
+#include "printing/blocs/RepartiteurBloc.h"
+#include "printing/cadres/FrameImpEnTeteEmail.h"
+#include "printing/cadres/FrameImpGrilleChoixDonnees.h"
+#include "printing/cadres/FrameImpGrilleCible.h"
+#include "printing/cadres/FrameImpGrilleDisposition.h"
+#include "printing/cadres/FrameImpGrillePage.h"
+#include "printing/cadres/FrameImpGrillePresentation.h"
+#include "printing/cadres/FrameImpPageTitre.h"
+#include "printing/cadres/PlagesGrilleImp.h"
+#include "printing/cadres/SXSkinImpressionPrevi.h"
+#include "printing/communs/ConvertisseurGenreImp.h"
+#include "printing/communs/DecompteRessourcesImp.h"
+#include "printing/communs/ImpChoixRenduClient.h"
+#include "printing/communs/MessageOptionsGrille.h"
+#include "printing/communs/OptionsImprimableEmploi.h"
+#include "printing/communs/RessourcesAImprimer.h"
+#include "printing/dessin/ExceptionsImpression.h"
+#include "printing/grillesimprimees/CoursDansGrilleOV.h"
+#include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/grillesimprimees/RessourcesGrilles.h"
+#include "screens/impression/ical/FrameImpDomaine.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/options/OptionsImprimable.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
+#include "printing/rapport/CiblesRapportOV.h"
+#include "printing/cibleemail/OptionsEmailOV.h"
+#include "printing/rapport/RapportOV.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "values/conteneurs/TableauIndices.h"
+
+#include <QComboBox>
+#include <QHideEvent>
+#include <QLabel>
+#include <QShowEvent>
+
+namespace orv {
+
+namespace {
+
+using TGrille = TOptionsImprimableEmploi::TypeGrilleImprimer;
+using TGenreImp = TypeGenreRessourceGrilleImp;
+
+constexpr int SemainesParGrilleMax = 49;
+
+
+QString TitreFenetre(TypeGenreListe AGenre)
+{
+    switch (AGenre) {
+    case TypeGenreListe::GL_Professeur:
+        return TxtOuDefaut(u"EcrImpressionPlanningSemaineTitreFenetreOzmEnseignants",
+                           QStringLiteral("Impression des plannings par semaine des enseignants"));
+    case TypeGenreListe::GL_Classe:
+        return TxtOuDefaut(u"EcrImpressionPlanningSemaineTitreFenetreOzmDiplomes",
+                           QStringLiteral("Impression des plannings par semaine des promotions"));
+    case TypeGenreListe::GL_Salle:
+        return TxtOuDefaut(u"EcrImpressionPlanningSemaineTitreFenetreOzmSalles",
+                           QStringLiteral("Impression des plannings par semaine des salles"));
+    default:
+        return TxtOuDefaut(u"SupConstImpression", QStringLiteral("Impression"));
+    }
+}
+
+QString Autres(const char16_t* ACle, const QString& ADefaut)
+{
+    return TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")) + QLatin1Char(' ') + TxtOuDefaut(ACle, ADefaut);
+}
+
+// The mails' texts of the genre: whom they go to, their subject and their body, the printed
+// resource named by its tag.
+void TextesEmailPlanning(TOptionsEmailOV& AOptions, TGenreImp AGenre)
+{
+    const QString planning = QStringLiteral("Planning par semaine");
+    const auto proprietaire = [](const QString& APiece, TypeImpBalise ABalise) {
+        return APiece + QLatin1Char(' ') + TImpBalise::GetTexteBaliseType(ABalise);
+    };
+    const auto textes = [&](const QString& AProprietaire) {
+        AOptions.SetObjetTousDestinataires(planning + QLatin1Char(' ') + AProprietaire);
+        AOptions.SetContenuTousDestinataires(QStringLiteral("Veuillez trouver le planning par semaine ") + AProprietaire + QLatin1Char('.'));
+    };
+    switch (AGenre) {
+    case TGenreImp::ProfesseurImp:
+        // The teacher himself is the recipient.
+        AOptions.Destinataires = BitDestinataire(impDestProfesseur);
+        AOptions.SetObjetTousDestinataires(QStringLiteral("Votre planning par semaine"));
+        AOptions.SetContenuTousDestinataires(QStringLiteral("Veuillez trouver votre planning par semaine."));
+        break;
+    case TGenreImp::ClasseImp:
+        AOptions.Destinataires = TypeEmailDestinatairesImp(BitDestinataire(impDestEleve) | BitDestinataire(impDestProfesseur));
+        textes(proprietaire(QStringLiteral("de la promotion"), TypeImpBalise::BaliseImpNomDiplomeTDOption));
+        break;
+    case TGenreImp::SalleImp:
+        // A room's planning goes to the people responsible for it.
+        AOptions.Destinataires = BitDestinataire(impDestResponsableSalle);
+        textes(proprietaire(QStringLiteral("de la salle"), TypeImpBalise::BaliseImpNomSalle));
+        break;
+    default:
+        AOptions.Destinataires = 0;
+        break;
+    }
+    // The printout offers exactly the kinds it mails to.
+    AOptions.DestinatairesDisponibles = AOptions.Destinataires;
+}
+
+} // namespace
+
+TFicheImpressionPlanningSemaine::TFicheImpressionPlanningSemaine(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase,
+                                                                 const TParametresUtilisateur* AParametres,
+                                                                 QWidget* AProprietaire)
+    : TFicheImpressionGrille(AMonde, ABase, QStringLiteral("FicheImpressionPlanningSemaine"), TDispositionFicheGrille(),
+                             AProprietaire),
+      FParametres(AParametres)
+{
+    AjouterPageEmail();
+    ConstruirePageContenu();
+    ConstruirePageDisposition();
+    ConstruirePagePresentation();
+    if (!FDecompte || FDecompte->NombreRessourcesTotal(FGenreListe) == 0)
+        SignalerSansRessource();
+}
+
+TFicheImpressionPlanningSemaine::~TFicheImpressionPlanningSemaine()
+{
+    // The contents' chooser refers to the report's tree: it goes first.
+    FChoixRendu.reset();
+}
+
+TOptionsImprimableEmploi& TFicheImpressionPlanningSemaine::OptionsEmploi() const
+{
+    return FImprimableEmploi->OptionsEmploi();
+}
+
+void TFicheImpressionPlanningSemaine::ConstruirePageContenu()
+{
+    const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
+    GroupBoxIndisponibilites = GroupeFiche(Contenu, "GroupBoxIndisponibilites", indispo, QRect(4, 4, 270, 60));
+    CheckBoxIndispo = CaseFiche(GroupBoxIndisponibilites, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), 8, 18, 250);
+    CheckBoxIndispo->OnClick = [this](TSXCustomCBRB& ACase) {
+        auto& d = OptionsEmploi().RenduGrille.Disponibilites;
+        d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impIndisponibilite)) : uint8_t(d & ~BitEnsembleImp(impIndisponibilite));
+    };
+    CheckBoxVoeux = CaseFiche(GroupBoxIndisponibilites, "CheckBoxVoeux",
+                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"), 8, 38, 250);
+    CheckBoxVoeux->OnClick = [this](TSXCustomCBRB& ACase) {
+        auto& d = OptionsEmploi().RenduGrille.Disponibilites;
+        d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impVoeu)) : uint8_t(d & ~BitEnsembleImp(impVoeu));
+    };
+
+    GroupBoxInformationsCours =
+        GroupeFiche(Contenu, "GroupBoxInformationsCours",
+                    TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")),
+                    QRect(4, 72, 270, 257));
+    VCLTreeControl1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "VCLTreeControl1", QRect(6, 16, 258, 232));
+    VCLTreeControl1->OnMouseUp = [this] {
+        if (FChoixRendu && FImprimableEmploi)
+            FChoixRendu->InitialiserRenduSelonTree(OptionsEmploi().RenduCoursOV());
+    };
+
+    // The courses of a promotion's parts, shown for promotions only.
+    PanelOptions = ControleFiche<TSXSkinPanel>(Contenu, "PanelOptions", QRect(280, 4, 272, 325));
+    GroupBoxCoursAImprimer = GroupeFiche(
+        PanelOptions, "GroupBoxCoursAImprimer",
+        TxtOuDefaut(u"EcrImpressionEmploiCoursAImprimer", QStringLiteral("Cours à imprimer selon la sélection")),
+        QRect(0, 0, 272, 250));
+    const struct
+    {
+        TSXSkinCheckBox** Case;
+        const char* Nom;
+        const char16_t* Cle;
+        const char* Defaut;
+        int Y;
+    } cases[] = {
+        {&CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome", u"EcrImpressionEmploiCoursDiplome",
+         "Cours du diplôme", 40},
+        {&CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD", u"EcrImpressionEmploiCoursTD", "Cours des TD", 60},
+        {&CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions", u"EcrImpressionEmploiCoursOptions",
+         "Cours des options", 80},
+        {&CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome", u"EcrImpressionEmploiCoursDiplome", "Cours du diplôme",
+         126},
+        {&CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies", u"EcrImpressionEmploiCoursPartiesLiees",
+         "Cours des parties liées (TD et Options)", 146},
+        {&CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome", u"EcrImpressionEmploiCoursDiplome",
+         "Cours du diplôme", 192},
+        {&CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies", u"EcrImpressionEmploiCoursPartiesLiees",
+         "Cours des parties liées (TD et Options)", 212},
+    };
+    for (const auto& c : cases) {
+        *c.Case = CaseFiche(GroupBoxCoursAImprimer, c.Nom, TxtOuDefaut(QStringView(c.Cle), QString::fromUtf8(c.Defaut)), 20,
+                            c.Y, 246);
+        (*c.Case)->SetChecked(true);
+        (*c.Case)->OnClick = [this](TSXCustomCBRB&) {
+            FiltreDepuisCases();
+            Visibilites();
+        };
+    }
+    const struct
+    {
+        const char* Nom;
+        const char16_t* Cle;
+        const char* Defaut;
+        int Y;
+    } libelles[] = {
+        {"LabelPourDiplome", u"EcrImpressionEmploiPourDiplome", "Pour un diplôme :", 20},
+        {"LabelPourTD", u"EcrImpressionEmploiPourTD", "Pour un TD :", 106},
+        {"LabelPourOption", u"EcrImpressionEmploiPourOption", "Pour une option :", 172},
+    };
+    for (const auto& l : libelles)
+        ControleFiche<QLabel>(GroupBoxCoursAImprimer, l.Nom, QRect(8, l.Y, 250, 18))
+            ->setText(TxtOuDefaut(QStringView(l.Cle), QString::fromUtf8(l.Defaut)));
+}
+
+void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
+{
+    GroupBoxDispoBlocs =
+        GroupeFiche(Disposition, "GroupBoxDispoBlocs",
+                    TxtOuDefaut(u"EcrImpressionPlanningSemaineAgencement", QStringLiteral("Agencement des semaines")),
+                    QRect(4, 4, 546, 112));
+    LabelNombreParPage = ControleFiche<QLabel>(GroupBoxDispoBlocs, "LabelNombreParPage", QRect(8, 20, 170, 20));
+    LabelNombreParPage->setText(
+        TxtOuDefaut(u"EcrImpressionEmploiNbreLignesParPage", QStringLiteral("Nombre de lignes par page")) + QStringLiteral(" :"));
+    ComboBoxNombreGrilleParPage = ControleFiche<QComboBox>(GroupBoxDispoBlocs, "ComboBoxNombreGrilleParPage", QRect(180, 18, 70, 22));
+    QObject::connect(ComboBoxNombreGrilleParPage, &QComboBox::activated, this, [this](int) { ChangerSemainesParGrille(); });
+    CheckBoxSemaineSansCours =
+        CaseFiche(GroupBoxDispoBlocs, "CheckBoxSemaineSansCours",
+                  TxtOuDefaut(u"EcrImpressionEmploiIgnorerSemainesSansCours", QStringLiteral("Ignorer les semaines sans cours")),
+                  8, 46, 260);
+    CheckBoxSemaineSansCours->OnClick = [this](TSXCustomCBRB& ACase) {
+        FEtat.QueSemainesUtiles = ACase.Checked();
+        OptionsEmploi().RenduGrille.SeulementTranchesUtiles = ACase.Checked();
+    };
+    CheckBoxMaximiserLigne =
+        CaseFiche(GroupBoxDispoBlocs, "CheckBoxMaximiserLigne",
+                  TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes")), 8,
+                  68, 260);
+    CheckBoxMaximiserLigne->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().OptimiserNbTranchesParPage = ACase.Checked(); };
+    CheckBoxLibSemaineEnNumero = CaseFiche(GroupBoxDispoBlocs, "CheckBoxLibSemaineEnNumero",
+                                           TxtOuDefaut(u"EcrImpressionEmploiNommerLesSemainesParLeurNumero",
+                                                       QStringLiteral("Nommer les semaines par leur numéro")),
+                                           280, 46, 260);
+    CheckBoxLibSemaineEnNumero->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecLibelleSemaineEnNumero = ACase.Checked();
+        ActualiserVisualisation();
+    };
+    CheckBoxDureeCoursPlaces =
+        CaseFiche(GroupBoxDispoBlocs, "CheckBoxDureeCoursPlaces", QStringLiteral("Durée des cours placés sur"), 280, 68, 190);
+    ControleFiche<QLabel>(GroupBoxDispoBlocs, "LabelDureeCoursPlacesSuite", QRect(472, 70, 70, 18))
+        ->setText(QStringLiteral("chaque semaine"));
+    CheckBoxDureeCoursPlaces->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().AvecDureeCoursPlaces = ACase.Checked();
+        ActualiserVisualisation();
+    };
+
+    GroupBoxAxes = GroupeFiche(Disposition, "GroupBoxAxes",
+                               TxtOuDefaut(u"EcrImpressionEmploiDefinitionAxes", QStringLiteral("Définition des axes")),
+                               QRect(4, 120, 270, 110));
+    GroupBoxOrientation = GroupeFiche(Disposition, "GroupBoxOrientation",
+                                      TxtOuDefaut(u"SupConstOrientation1", QStringLiteral("Orientation")), QRect(280, 120, 270, 56));
+    GroupBoxPlageAImprimer =
+        GroupeFiche(Disposition, "GroupBoxPlageAImprimer",
+                    TxtOuDefaut(u"EcrImpressionEmploiPlagesAImprimer", QStringLiteral("Plages à imprimer")),
+                    QRect(280, 178, 270, 150));
+    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(Disposition).release();
+    FFrameDisposition->hide();
+    CheckBoxPlagesUtiles =
+        CaseFiche(GroupBoxPlageAImprimer, "CheckBoxPlagesUtiles",
+                  TxtOuDefaut(u"EcrImpressionEmploiIgnorerLesPlagesSansCours", QStringLiteral("Ignorer les plages sans cours")),
+                  8, 126, 250);
+    CheckBoxPlagesUtiles->OnClick = [this](TSXCustomCBRB& ACase) {
+        OptionsEmploi().RenduGrille.SeulementHorairesUtiles = ACase.Checked();
+    };
+
+    // Grouping the parts of a promotion with it, offered for a selection of promotions' parts.
+    PanelOptionDisposition = ControleFiche<TSXSkinPanel>(Disposition, "PanelOptionDisposition", QRect(4, 234, 270, 70));
+    auto* partie = GroupeFiche(PanelOptionDisposition, "GroupBoxPartieDiplome",
+                               TxtOuDefaut(u"EcrImpressionEmploiPartieMemeDiplome", QStringLiteral("Parties d'un même diplôme")),
+                               QRect(0, 0, 270, 66));
+    CheckBoxRegrouperRessourcesMemeDiplome = CaseFiche(
+        partie, "CheckBoxRegrouperRessourcesMemeDiplome",
+        TxtOuDefaut(u"EcrImpressionEmploiRegrouperRessource", QStringLiteral("Regrouper par diplôme")) + QLatin1Char(' ') +
+            TxtOuDefaut(u"EcrImpressionEmploiRegrouperRessourceLabel", QStringLiteral("sur une même grille")),
+        8, 22, 256);
+    CheckBoxRegrouperRessourcesMemeDiplome->OnClick = [this](TSXCustomCBRB& ACase) {
+        if (FGenreListe == TypeGenreListe::GL_Classe && ACase.Checked() && !PanelOptions->isHidden() &&
+            (CheckBoxPourDiplomeCoursTD->Checked() || CheckBoxPourDiplomeCoursOptions->Checked() ||
+             CheckBoxPourTDCoursDiplome->Checked() || CheckBoxPourTDCoursPartiesLies->Checked() ||
+             CheckBoxPourOptionCoursDiplome->Checked() || CheckBoxPourOptionCoursPartiesLies->Checked()))
+            TMessageGrille::AfficherInfoIncompatibiliteOptions(
+                OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsEmploi().ActivationCFA());
+        FiltreDepuisCases();
+        Visibilites();
+    };
+}
+
+void TFicheImpressionPlanningSemaine::ConstruirePagePresentation()
+{
+    GroupBoxPolice = GroupeFiche(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
+                                 QRect(4, 4, 270, 150));
+    GroupBoxHoraires = GroupeFiche(Presentation, "GroupBoxHoraires",
+                                   TxtOuDefaut(u"EcrImpressionEmploiHoraires", QStringLiteral("Horaires")), QRect(280, 4, 270, 80));
+    GroupBoxCouleurs = GroupeFiche(Presentation, "GroupBoxCouleurs",
+                                   TxtOuDefaut(u"EcrImpressionEmploiCouleurDesCours", QStringLiteral("Couleur des cours")),
+                                   QRect(280, 88, 270, 110));
+    GroupBoxLignesGrille = GroupeFiche(Presentation, "GroupBoxLignesGrille",
+                                       TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
+                                       QRect(4, 158, 270, 90));
+    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
+    FFramePresentation->hide();
+    GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
+                                  TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), QRect(280, 202, 270, 124));
+    using R = TypeGestionRenvoisImp;
+    ConstruireRadiosRenvois(GroupBoxRenvois,
+                            {R::impRenvoisAucun, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin, R::impRenvoisSousBloc}, 18,
+                            150, [this](R AChoix) { OptionsEmploi().GestionRenvois = AChoix; });
+    LabelInfoNbLignesSousGrille = ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 84, 104, 18));
+}
+
+void TFicheImpressionPlanningSemaine::Preparer()
+{
+    FAvecNoSemainesCalendaires = FMonde.AvecSemainesCalendaires();
+    if (FParametres) {
+        FAvecComposantes = FParametres->GetAvecComposantes(TConvertisseurGenreImp::GenreListeToGenreRessource(FGenreListe));
+        FEtat.AvecNumeroOrdreSessionCours = FParametres->AfficherNumeroOrdreSessionCours() != TypeNumeroOrdreSeance::TNOS_Sans;
+    }
+    FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(FBase, FGenreListe, 0);
+    FEtat.Salles = FGenreImp == TGenreImp::SalleImp;
+    FContexte = std::make_unique<TContexteGrillesImp>(FBase);
+    FRapport = std::make_unique<TRapportOV>(FMonde.IdentiteRapport());
+    auto sources = FairePossede<TRessourcesGrilles>(*FContexte, FGenreImp);
+    FSources = sources.get();
+    FImprimableEmploi = &FRapport->CreerImprimable<TImprimableEmploi>(std::move(sources), *FContexte);
+    FCibles = std::make_unique<TListeCibleRapport>();
+    FDroits = FMonde.Droits();
+    AjouterCibles();
+    OptionsEmploi().SetDomaineActif(FMonde.DomaineAffichage());
+
+    if (FAvecEmail) {
+        TextesEmail();
+        FFrameEnTeteEmail = FairePossede<TFrameImpEnTeteEmail>(ParametresEmail).release();
+        FFrameEnTeteEmail->setGeometry(0, 0, 556, 340);
+    }
+    SetCaption(TitreFenetre(FGenreListe));
+    // The promotions alone choose the courses of their parts.
+    GroupBoxCoursAImprimer->setVisible(FGenreListe == TypeGenreListe::GL_Classe);
+    Defauts();
+    LireReglages();
+    InitialiserCadres();
+    CocherDepuisOptions();
+    Visibilites();
+    RemplirSemainesParGrille();
+    ActualiserPageVisualisation();
+    FinirPreparation();
+    ConstruireArbre();
+}
+
+void TFicheImpressionPlanningSemaine::AjouterCibles()
+{
+    TCibleRapportImprimanteOV& cibleImprimante = AjouterCiblesImprimanteEtPDF();
+    FAvecEmail = FDroits.ActivationEnvoiMails &&
+                 (FGenreImp == TGenreImp::ProfesseurImp || FGenreImp == TGenreImp::ClasseImp || FGenreImp == TGenreImp::SalleImp);
+    if (FAvecEmail) {
+        // No sender is handed to the dialogs yet: the target says so when it is launched.
+        auto mail = FairePossede<TCibleMailImprimanteOVEmploi>(*FRapport, FMonde.Imprimante(), FBase, nullptr,
+                                                               FMonde.Imprimantes(), FMonde.Dialogues());
+        FCibleMail = mail.get();
+        FCibleMail->SetOptionsImprimante(cibleImprimante.OptionsImprimante());
+        FCibles->AjouterCible(std::move(mail), TypeCibleRapport::impCibleMail);
+    }
+    const bool genreICAL = FGenreListe == TypeGenreListe::GL_Professeur || FGenreListe == TypeGenreListe::GL_Classe ||
+                           FGenreListe == TypeGenreListe::GL_Eleve || FGenreListe == TypeGenreListe::GL_Salle;
+    if (genreICAL && FDroits.ActivationExportOzmEnICal)
+        FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), FMonde.OptionsCommunes(),
+                                                               FMonde.LibellesUtilisateur()),
+                              TypeCibleRapport::impCibleICAL);
+}
+
+void TFicheImpressionPlanningSemaine::TextesEmail()
+{
+    if (FCibleMail)
+        TextesEmailPlanning(FCibleMail->OptionsEmailOV(), FGenreImp);
+}
+
+void TFicheImpressionPlanningSemaine::Defauts()
+{
+    TOptionsImprimableEmploi& options = OptionsEmploi();
+    options.AvecSemainesCalendaires = FAvecNoSemainesCalendaires;
+    TRenduCoursOV& rendu = options.RenduCoursOV();
+    rendu.InsertSessions = FEtat.AvecNumeroOrdreSessionCours;
+    options.NbGrillesMaxParPage = 1;
+    options.NbTranchesParGrille = 10;
+    FRapport->Options().NomDuJob = QStringLiteral("Planning par semaine");
+    FRapport->Options().NbRepetitionsPourMassicotage = 1;
+    FFrameCible->SetCibleCourante(TypeCibleRapport::impCibleImprimante);
+    options.RenduGrille.IgnorerLegendesHorairesSiGrilleVide = true;
+    options.RenduGrille.SeulementHorairesUtiles = true;
+    options.GrilleAImprimer = TGrille::impUneLigneParSemaine;
+    options.AutoriserSautPageAnticipe = true;
+    options.AutoriserRepetitionGrilles = false;
+    options.AvecPeriodesCalendrierEnBasPage = false;
+    options.OptimiserNbGrillesParPage = false;
+    // The printed resource's own kind is not repeated in its courses.
+    switch (FGenreImp) {
+    case TGenreImp::ProfesseurImp:
+        rendu.Enseignant.Actif = false;
+        break;
+    case TGenreImp::ClasseImp:
+    case TGenreImp::EleveImp:
+        rendu.Diplome.Actif = false;
+        break;
+    case TGenreImp::SalleImp:
+        rendu.Salle.Actif = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void TFicheImpressionPlanningSemaine::LireReglages()
+{
+    const TProprietes* reglages = OptionsFiche();
+    if (!reglages)
+        return;
+    // A property missing or of another kind stops the reading quietly: what was read stays.
+    try {
+        LireReglagesCommuns(*reglages);
+        if (FFrameEnTeteEmail)
+            FFrameEnTeteEmail->LireOptions(*reglages);
+    } catch (const EExceptionPropriete&) {
+    }
+    // The grid is always one line a week here.
+    OptionsEmploi().GrilleAImprimer = TGrille::impUneLigneParSemaine;
+}
+
+void TFicheImpressionPlanningSemaine::EcrireReglages()
+{
+    TProprietes* reglages = OptionsFiche();
+    if (!reglages || !FRapport)
+        return;
+    EcrireReglagesCommuns(*reglages);
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->EcrireOptions(*reglages);
+}
+
+void TFicheImpressionPlanningSemaine::RechargerReglages(TProprietes& AReglages)
+{
+    if (!FPrepare)
+        return;
+    SetOptionsFiche(&AReglages);
+    FCasesChargees = false;
+    LireReglages();
+    PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
+    FFrameCible->ActualiserAffichageAvecOptions();
+    FFramePage->ActualiserAffichageAvecOptions();
+    FFrameDisposition->ActualiserAffichageAvecOptions();
+    FFramePresentation->ActualiserAffichageAvecOptions();
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
+    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), OptionsEmploi().AvecSemainesCalendaires,
+                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
+    FFrameCible->Actualisation();
+    if (FChoixRendu) {
+        FChoixRendu->DeployerTree(OptionsEmploi().RenduCoursOV());
+        FChoixRendu->InitialiserTreeSelonRendu(OptionsEmploi().RenduCoursOV());
+    }
+    CocherDepuisOptions();
+    Visibilites();
+    RemplirSemainesParGrille();
+    ActualiserPageVisualisation();
+}
+
+void TFicheImpressionPlanningSemaine::InitialiserCadres()
+{
+    FFrameCible->Init(*FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); },
+                      [this] { ActualiserPageVisualisation(); });
+    FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
+    FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+    // The display printed (the second identifier, after the tab) gives the title its tags.
+    FFramePage->Init(*FRapport, Visualisation1, false, {}, TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(FGenreImp),
+                     Identifiants().value(1));
+    FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
+                            [this](QWidget*) { DispositionChangee(); }, TPlagesGrilleImp::DeLaBase(FBase));
+    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
+    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
+    PreterPanneau(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
+    FFrameDisposition->SetPositionDatesVisibilite(true);
+    FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
+    PreterPanneau(FFramePresentation->PanelPolice, GroupBoxPolice);
+    PreterPanneau(FFramePresentation->PanelHoraire, GroupBoxHoraires);
+    PreterPanneau(FFramePresentation->PanelCouleurs, GroupBoxCouleurs);
+    PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
+    FFramePresentation->SetCaptionCBCadreJours(
+        TxtOuDefaut(u"EcrImpressionEmploiEncadrerSemaines", QStringLiteral("Encadrer les semaines")));
+    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), FAvecNoSemainesCalendaires,
+                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
+    if (FFrameEnTeteEmail && FCibleMail)
+        FFrameEnTeteEmail->Init(FCibleMail->OptionsEmailOV(), FGenreImp);
+    if (FDecompte)
+        FFrameChoixDonnees->Init(
+            *FDecompte, FGenreListe, FAvecComposantes,
+            [this](QWidget*) {
+                if (FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection && FGenreImp == TGenreImp::ClasseImp &&
+                    !PanelOptionDisposition->isHidden() && CheckBoxRegrouperRessourcesMemeDiplome->Checked())
+                    TMessageGrille::AfficherInfoIncompatibiliteOptions(
+                        OptionsSuspendues({TypeOptionSuspendue::tosDispoGroupementParties}), OptionsEmploi().ActivationCFA());
+            },
+            [this] {
+                FiltreDepuisCases();
+                Visibilites();
+            });
+    FFrameCible->ActualiserAffichageAvecOptions();
+    FFramePage->ActualiserAffichageAvecOptions();
+    FFrameDisposition->ActualiserAffichageAvecOptions();
+    FFramePresentation->ActualiserAffichageAvecOptions();
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
+    FFrameCible->Actualisation();
+}
+
+void TFicheImpressionPlanningSemaine::ConstruireArbre()
+{
+    FChoixRendu = std::make_unique<TImpChoixRenduClient>(VCLTreeControl1);
+    TImpChoixRenduClient& choix = *FChoixRendu;
+    choix.AjouterContenuMatiere();
+    choix.AjouterContenuTD();
+    choix.AjouterContenuOption();
+    choix.AjouterContenuTypologie();
+    choix.AjouterContenuPonderation();
+    choix.AjouterContenuMemo();
+    choix.AjouterContenuEffectif();
+    choix.AjouterContenuEnseignant(
+        FGenreImp == TGenreImp::ProfesseurImp ? Autres(u"SupConstEnseignants", QStringLiteral("enseignants")) : QString());
+    if (FGenreListe != TypeGenreListe::GL_Groupe)
+        choix.AjouterContenuRegroupement();
+    choix.AjouterContenuDiplome(
+        FGenreImp == TGenreImp::ClasseImp ? Autres(u"SupConstDiplomes1", QStringLiteral("diplômes")) : QString());
+    choix.AjouterContenuSalle(FGenreImp == TGenreImp::SalleImp ? Autres(u"SupConstSalles", QStringLiteral("salles")) : QString());
+    if (FMonde.AvecSitesActifs())
+        choix.AjouterContenuSite();
+    TRenduCoursOV& rendu = OptionsEmploi().RenduCoursOV();
+    choix.DeployerTree(rendu);
+    VCLTreeControl1->FullExpand();
+    choix.InitialiserTreeSelonRendu(rendu);
+}
+
+void TFicheImpressionPlanningSemaine::CocherDepuisOptions()
+{
+    TOptionsImprimableEmploi& o = OptionsEmploi();
+    CocherCaseSansClic(*CheckBoxIndispo, ContientImp(o.RenduGrille.Disponibilites, impIndisponibilite));
+    CocherCaseSansClic(*CheckBoxVoeux, ContientImp(o.RenduGrille.Disponibilites, impVoeu));
+    CocherCaseSansClic(*CheckBoxPlagesUtiles, o.RenduGrille.SeulementHorairesUtiles);
+    FEtat.QueSemainesUtiles = o.RenduGrille.SeulementTranchesUtiles;
+    CocherCaseSansClic(*CheckBoxSemaineSansCours, o.RenduGrille.SeulementTranchesUtiles);
+    CocherCaseSansClic(*CheckBoxLibSemaineEnNumero, o.AvecLibelleSemaineEnNumero);
+    CocherCaseSansClic(*CheckBoxDureeCoursPlaces, o.AvecDureeCoursPlaces);
+    CocherCaseSansClic(*CheckBoxMaximiserLigne, o.OptimiserNbTranchesParPage);
+    ActualiserRenvois();
+    if (ContientImp(o.FiltreCours, impRegrouperRessourcesMemeClasse))
+        o.FiltreCours =
+            TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse));
+    const TypeOptionsFiltreCours f = o.FiltreCours;
+    CocherCaseSansClic(*CheckBoxRegrouperRessourcesMemeDiplome, ContientImp(f, impRegrouperRessourcesMemeClasse));
+    CocherCaseSansClic(*CheckBoxPourDiplomeCoursDiplome, ContientImp(f, impAvecClassePourClasse));
+    CocherCaseSansClic(*CheckBoxPourDiplomeCoursTD, ContientImp(f, impAvecPartiePourClasse));
+    CocherCaseSansClic(*CheckBoxPourDiplomeCoursOptions, ContientImp(f, impAvecOptionPourClasse));
+    CocherCaseSansClic(*CheckBoxPourTDCoursDiplome, ContientImp(f, impAvecClassePourPartie));
+    CocherCaseSansClic(*CheckBoxPourTDCoursPartiesLies, ContientImp(f, impAvecPartiePourPartie));
+    CocherCaseSansClic(*CheckBoxPourOptionCoursDiplome, ContientImp(f, impAvecClassePourOption));
+    CocherCaseSansClic(*CheckBoxPourOptionCoursPartiesLies, ContientImp(f, impAvecPartiePourOption));
+    FCasesChargees = true;
+}
+
+void TFicheImpressionPlanningSemaine::FiltreDepuisCases()
+{
+    // Before the boxes show the settings read, they would overwrite the saved filter.
+    if (!FCasesChargees)
+        return;
+    TOptionsImprimableEmploi& o = OptionsEmploi();
+    const bool regroupementOffert = !PanelOptionDisposition->isHidden();
+    uint32_t f = 0;
+    if (regroupementOffert && CheckBoxRegrouperRessourcesMemeDiplome->Checked())
+        f |= BitEnsembleImp(impRegrouperRessourcesMemeClasse);
+    // The grouping's components box is never shown here: its member stays.
+    f |= BitEnsembleImp(impAvecComposantePourGroupe);
+    const std::pair<TSXSkinCheckBox*, TypeOptionFiltreCours> cases[] = {
+        {CheckBoxPourDiplomeCoursDiplome, impAvecClassePourClasse},
+        {CheckBoxPourDiplomeCoursTD, impAvecPartiePourClasse},
+        {CheckBoxPourDiplomeCoursOptions, impAvecOptionPourClasse},
+        {CheckBoxPourTDCoursDiplome, impAvecClassePourPartie},
+        {CheckBoxPourTDCoursPartiesLies, impAvecPartiePourPartie},
+        {CheckBoxPourOptionCoursDiplome, impAvecClassePourOption},
+        {CheckBoxPourOptionCoursPartiesLies, impAvecPartiePourOption},
+    };
+    for (const auto& [c, membre] : cases)
+        if (c->Checked())
+            f |= BitEnsembleImp(membre);
+    if (regroupementOffert && ContientImp(f, impRegrouperRessourcesMemeClasse))
+        f = BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse);
+    o.FiltreCours = TypeOptionsFiltreCours(f);
+}
+
+void TFicheImpressionPlanningSemaine::Visibilites()
+{
+    PanelOptions->setVisible(FGenreListe != TypeGenreListe::GL_Eleve);
+    bool regroupement = false;
+    const TypeCibleRapport cible = CibleCourante();
+    if (FGenreListe == TypeGenreListe::GL_Classe && FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection &&
+        (cible == TypeCibleRapport::impCibleImprimante || cible == TypeCibleRapport::impCiblePDF)) {
+        // Parts of promotions selected besides whole promotions.
+        const TypeDecompteImp& selection = FFrameChoixDonnees->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impSelection);
+        regroupement = selection.GetDecompte(0) < selection.Total();
+        if (regroupement && CheckBoxRegrouperRessourcesMemeDiplome->Checked())
+            PanelOptions->setVisible(false);
+    }
+    PanelOptionDisposition->setVisible(regroupement);
+}
+
+void TFicheImpressionPlanningSemaine::RemplirSemainesParGrille()
+{
+    const TOptionsImprimableEmploi& o = OptionsEmploi();
+    FFrameDisposition->SetLabelTranche(TxtOuDefaut(u"SupConstSemaines1", QStringLiteral("Semaines")));
+    CheckBoxSemaineSansCours->setVisible(true);
+    CheckBoxSemaineSansCours->setEnabled(true);
+    CheckBoxMaximiserLigne->setEnabled(o.NbTranchesParGrille > 1);
+    ComboBoxNombreGrilleParPage->clear();
+    for (int n = 1; n <= SemainesParGrilleMax; ++n)
+        ComboBoxNombreGrilleParPage->addItem(QString::number(n), n);
+    // A value outside the list selects nothing.
+    ComboBoxNombreGrilleParPage->setCurrentIndex(ComboBoxNombreGrilleParPage->findData(o.NbTranchesParGrille));
+    FFramePresentation->SetVisibleCBCadreHoraire(false);
+    if (TFrameImpPageTitre* titre = FFramePage->FramePageTitre())
+        titre->ActualiserOptionsTitre(false, true, false, true);
+    ActualiserRenvois();
+}
+
+void TFicheImpressionPlanningSemaine::ChangerSemainesParGrille()
+{
+    const int32_t n = ComboBoxNombreGrilleParPage->currentData().toInt();
+    if (n <= 0)
+        return;
+    OptionsEmploi().NbTranchesParGrille = n;
+    CheckBoxMaximiserLigne->setEnabled(n > 1);
+    ActualiserVisualisation();
+    ActualiserRenvois();
+}
+
+void TFicheImpressionPlanningSemaine::ActualiserRenvois()
+{
+    const TypeGestionRenvoisImp renvois = OptionsEmploi().GestionRenvois;
+    // A line a week leaves room under each grid: every choice stays offered.
+    RadioButtonRenvoisCumules->setEnabled(true);
+    RadioButtonRenvoisGrille->setEnabled(true);
+    LabelInfoNbLignesSousGrille->setEnabled(true);
+    LabelInfoNbLignesSousGrille->setText(QStringLiteral("(") + TxtOuDefaut(u"EcrImpressionEmploiMax", QStringLiteral("max.")) +
+                                         QStringLiteral(" 3 ") + TxtOuDefaut(u"EcrImpressionEmploiLignes", QStringLiteral("lignes")) +
+                                         QStringLiteral(")"));
+    const bool page = renvois == TypeGestionRenvoisImp::impRenvoisApresPage;
+    const bool cumules = renvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin;
+    const bool grille = renvois == TypeGestionRenvoisImp::impRenvoisSousBloc;
+    CocherRadioSansClic(*RadioButtonRenvoisAucun, !page && !cumules && !grille);
+    CocherRadioSansClic(*RadioButtonRenvoisPage, page);
+    CocherRadioSansClic(*RadioButtonRenvoisCumules, cumules);
+    CocherRadioSansClic(*RadioButtonRenvoisGrille, grille);
+}
+
+void TFicheImpressionPlanningSemaine::CibleChangee()
+{
+    const TypeCibleRapport cible = CibleCourante();
+    FRapport->SetCibleRapport(FCibles->GetCible(cible), cible);
+    PageControl1->setTabVisible(PageControl1->indexOf(ParametresEmail), FAvecEmail && cible == TypeCibleRapport::impCibleMail);
+    const bool ical = cible == TypeCibleRapport::impCibleICAL;
+    for (QWidget* onglet : {Page, Disposition, Presentation})
+        PageControl1->setTabVisible(PageControl1->indexOf(onglet), !ical);
+    ButtonApercu->setVisible(!ical);
+    PanelApercuDispo->setVisible(!ical);
+    GroupBoxIndisponibilites->setVisible(!ical);
+    const QRect geometrie = GroupBoxInformationsCours->geometry();
+    if (ical)
+        GroupBoxInformationsCours->setGeometry(geometrie.x(), PanelOptions->y(), geometrie.width(), PanelOptions->height());
+    else
+        GroupBoxInformationsCours->setGeometry(geometrie.x(), 72, geometrie.width(), 257);
+    VCLTreeControl1->setGeometry(6, 16, GroupBoxInformationsCours->width() - 12, GroupBoxInformationsCours->height() - 25);
+    FFramePage->ActualiserMarges();
+    switch (cible) {
+    case TypeCibleRapport::impCibleImprimante:
+        ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
+        break;
+    case TypeCibleRapport::impCibleMail:
+        ButtonImprimer->SetCaption(FDroits.ActivationImpressions || FDroits.ActivationGenerationPDF
+                                       ? TxtOuDefaut(u"SupImpressionImprimerMailer", QStringLiteral("Imprimer / Mailer"))
+                                       : QStringLiteral("Mailer"));
+        break;
+    default:
+        ButtonImprimer->SetCaption(QStringLiteral("Générer"));
+        break;
+    }
+    bool portrait = true;
+    const bool forcee = FFrameCible->ForcerOrientation(portrait);
+    GroupBoxOrientation->setEnabled(!forcee);
+    FFrameDisposition->RBPortrait->setEnabled(!forcee);
+    FFrameDisposition->RBPaysage->setEnabled(!forcee);
+    if (forcee)
+        (portrait ? FFrameDisposition->RBPortrait : FFrameDisposition->RBPaysage)->SetChecked(true);
+    FiltreDepuisCases();
+    Visibilites();
+}
+
+void TFicheImpressionPlanningSemaine::DispositionChangee()
+{
+    CheckBoxMaximiserLigne->SetCaption(
+        OptionsEmploi().RenduGrille.HorairesEnLignes
+            ? TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleColonnes", QStringLiteral("Maximiser la taille des colonnes"))
+            : TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes")));
+    FFramePage->ActualiserMarges();
+    ActualiserPageVisualisation();
+}
+
+void TFicheImpressionPlanningSemaine::ActualiserPageVisualisation()
+{
+    if (!FRapport)
+        return;
+    ActualiserPageApercu();
+    ActualiserVisualisation();
+}
+
+void TFicheImpressionPlanningSemaine::ActualiserVisualisation()
+{
+    if (!FRapport)
+        return;
+    const TOptionsImprimableEmploi& o = OptionsEmploi();
+    QStringList semaines;
+    for (int32_t n = 1; n <= o.NbTranchesParGrille; ++n)
+        semaines << QStringLiteral("S %1").arg(n);
+    Visualisation1->SetTypeDessin(TSXSkinImpressionPrevi::TTypeDessin::EmploiDuTemps);
+    Visualisation1->SetItems1(semaines);
+    const bool paysage = FRapport->Options().Orientation == TPrinterOrientation::poLandscape;
+    Visualisation1->SetFormat(paysage ? TSXSkinImpressionPrevi::TFormat::Paysage : TSXSkinImpressionPrevi::TFormat::Portrait);
+    const QSize repartition = FRapport->RepartiteurBloc().RepartirBlocs(1, FRapport->Options().Orientation);
+    Visualisation1->SetNombreX(repartition.width());
+    Visualisation1->SetNombreY(repartition.height());
+    Visualisation1->SetForcerAvecLegende(o.AvecDureeCoursPlaces || o.AvecLibelleSemaineEnNumero);
+}
+
+void TFicheImpressionPlanningSemaine::ApercuOuImprimer(bool AApercu)
+{
+    IListesImpression* listes = FMonde.Listes();
+    if (!FRapport || !listes || FEnLancement)
+        return;
+    // A mailing the user does not confirm prints nothing and leaves the options alone; rooms'
+    // paper copies carry no "A l'attention de".
+    const bool mail = CibleCourante() == TypeCibleRapport::impCibleMail;
+    const bool texteImpression = FGenreImp != TGenreImp::SalleImp;
+    if (mail && !ConfirmerEmail(AApercu, texteImpression, false))
+        return;
+    // The resources to print, handed to the grid sources.
+    TTableauIndices ressources(16);
+    RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, 0);
+    FSources->SetInfosSources(ressources);
+
+    TOptionsImprimableEmploi& options = OptionsEmploi();
+    const TypeCibleRapport cible = CibleCourante();
+    FEtat.ClassesParSelection =
+        FGenreListe == TypeGenreListe::GL_Classe && FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection;
+    const auto* pdf = cible == TypeCibleRapport::impCiblePDF ? FCibles->GetCible(cible) : nullptr;
+    FEtat.UnDocumentParRessource = pdf && pdf->Options().UnDocumentParRessource;
+    const TInstantaneOptionsEmploi instantane = TInstantaneOptionsEmploi::Prendre(options, FEtat);
+    FEnLancement = true;
+    // Whatever happens, the run's options give way to the user's, the course filter and the
+    // contents to the boxes and the tree.
+    struct TRestauration
+    {
+        TFicheImpressionPlanningSemaine& Fiche;
+        const TInstantaneOptionsEmploi& Instantane;
+        ~TRestauration()
+        {
+            TOptionsImprimableEmploi& o = Fiche.OptionsEmploi();
+            Instantane.Restaurer(o, Fiche.FEtat);
+            Fiche.FiltreDepuisCases();
+            if (Fiche.FChoixRendu)
+                Fiche.FChoixRendu->InitialiserRenduSelonTreeCheck(o.RenduCoursOV());
+            Fiche.FEnLancement = false;
+        }
+    } restauration{*this, instantane};
+    AdapterOptionsLancement(FRapport->Options(), options, FEtat);
+    if (FChoixRendu)
+        FChoixRendu->InitialiserRenduSelonTree(options.RenduCoursOV());
+    if (mail)
+        LancerRapport(AApercu, TitrePatience(AApercu, cible),
+                      [this, texteImpression] { return ConfirmerEmail(false, texteImpression, false); });
+    else
+        LancerRapport(AApercu, TitrePatience(AApercu, cible));
+}
+
+} // namespace orv

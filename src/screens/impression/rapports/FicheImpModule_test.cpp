@@ -1,0 +1,272 @@
+// The print dialog of the modules over fixed rows: no module at all answers "nothing to print";
+// each mode keeps its own options under its own key and comes back with them, the mode itself
+// comes back at the next opening, the options and the columns tab follow the mode, the
+// placeholder column is offered only with the apprenticeship centre; the list and the subjects
+// print to PDF with what they read, the subjects' first page against its reference picture.
+
+#include "screens/impression/rapports/FicheImpModule.h"
+#include "screens/impression/rapports/ImprimableListeModules.h"
+#include "screens/impression/rapports/ImprimableModules.h"
+#include "screens/impression/rapports/MondeImpressionModules.h"
+#include "screens/impression/rapports/OptionsListeModules.h"
+#include "screens/impression/rapports/SourceModulesImp.h"
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
+#include "core/proprietes/Proprietes.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/panneauliste/SXSkinListeParametrable.h"
+#include "printing/rapportsliste/RapportListeOV.h"
+#include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/PolicesEssai.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace orv {
+
+namespace {
+
+using ColM = TypeColonneModuleImp;
+using TD = TypeChoixDonneesImp;
+
+class TMondeImpressionModulesEssai : public test::TServicesImpressionListeEssai<IMondeImpressionModules>
+{
+public:
+    TMondeImpressionModulesEssai()
+    {
+        // Print widths a page holds: 40 mm at the test printer's 600 dots an inch.
+        for (uint32_t n : TInfosColonneImp::ListeParRang(Catalogue, TypeEnumereListe::ListeImpressionModule)) {
+            TypeInfosColonne infos = TInfosColonneImp::Get(Catalogue, n);
+            infos.Taille[size_t(TypeGenreResolution::TailleImp)] = 400;
+            (void)Catalogue.Table().ModifierArticle(n, infos);
+        }
+        TLigneListeModuleImp famille;
+        famille.EstFamille = true;
+        famille.Rubriques = QStringLiteral("Sciences");
+        TLigneListeModuleImp module;
+        module.Textes[size_t(ColM::ColModuleCode)] = QStringLiteral("MAT1");
+        module.Textes[size_t(ColM::ColModuleLibelle)] = QStringLiteral("Mathématiques");
+        module.Textes[size_t(ColM::ColModuleDuree)] = QStringLiteral("42h30");
+        Lignes = {famille, module};
+
+        TLigneMatiereModuleImp algebre;
+        algebre.Matiere = QStringLiteral("Algèbre");
+        algebre.NumeroMatiere = 7;
+        algebre.Nature = QStringLiteral("Obligatoire");
+        algebre.ECTS = QStringLiteral("6");
+        algebre.Apports = {{1, QStringLiteral("12h00")}};
+        TLigneMatiereModuleImp analyse = algebre;
+        analyse.Matiere = QStringLiteral("Analyse");
+        analyse.NumeroMatiere = 8;
+        analyse.Apports = {{1, QStringLiteral("9h30")}, {2, QStringLiteral("3h00")}};
+        Matieres.Lignes = [algebre, analyse](const std::vector<uint32_t>&) {
+            return std::vector<TLigneMatiereModuleImp>{algebre, analyse};
+        };
+        Matieres.LibelleModule = [](uint32_t) { return QStringLiteral("Mathématiques"); };
+        Matieres.Types = {{1, QStringLiteral("Cours"), 0x000000FF}, {2, QStringLiteral("TD"), 0x0000FF00}};
+    }
+
+    bool ActivationCFA() const override { return CFA; }
+    TypeDecompteDonneesImp Decompte() override
+    {
+        TypeDecompteDonneesImp d;
+        d.GetDecompteChoix(TD::impSelection).Initialiser(Nombre);
+        d.GetDecompteChoix(TD::impExtraction).Initialiser(Nombre);
+        d.GetDecompteChoix(TD::impTout).Initialiser(Nombre);
+        return d;
+    }
+    TProprietes* ReglagesDeCle(const QString& ACle) override { return &Arbres[ACle]; }
+    std::vector<TLigneListeModuleImp> LignesListe(TD) override { return Lignes; }
+    QString TitreColonne(ColM AColonne) override
+    {
+        return AColonne == ColM::ColModuleLibelle ? QStringLiteral("Libellé") : NomColonneModuleImp(AColonne);
+    }
+    std::vector<uint32_t> ModulesAImprimer(TD) override { return {1}; }
+    const TSourceMatieresModules& SourceMatieres() override { return Matieres; }
+
+    bool CFA = false;
+    uint32_t Nombre = 1;
+    std::vector<TLigneListeModuleImp> Lignes;
+    TSourceMatieresModules Matieres;
+    std::map<QString, TProprietes> Arbres;
+};
+
+QImage PremierePageModules(const QString& AChemin, const QString& ADossier)
+{
+    QProcess p;
+    const QString racine = ADossier + QStringLiteral("/page");
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+             QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), AChemin, racine});
+    p.waitForFinished(30000);
+    return QImage(racine + QStringLiteral(".png"));
+}
+
+class FicheImpModule : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+    }
+    TFicheImpModule& Ouvrir()
+    {
+        Fiche = FairePossede<TFicheImpModule>(Monde);
+        Fiche->Init({QStringLiteral("MODULESCURSUS"), QStringLiteral("MODULES")}, &Reglages, nullptr,
+                    QStringLiteral("ImpChoixModule"));
+        if (Fiche->StrAucuneDonnee().isEmpty()) {
+            Fiche->show();
+            QApplication::processEvents();
+        }
+        return *Fiche;
+    }
+    void Fermer()
+    {
+        Fiche->close();
+        QApplication::processEvents();
+        Fiche.reset();
+    }
+    void TearDown() override
+    {
+        if (Fiche)
+            Fermer();
+    }
+    bool BidonAutorisee() const
+    {
+        TypeInfosColonne infos;
+        return TInfosColonneImp::GetByNom(Monde.Catalogue, TypeEnumereListe::ListeImpressionModule,
+                                          QStringLiteral("ColModuleBidon"), infos) &&
+               infos.Attributs.Contient(TypeAttributColonne::ColAutorise);
+    }
+
+    TSXbsSkinData Skin;
+    TMondeImpressionModulesEssai Monde;
+    TProprietes Reglages;
+    Possede<TFicheImpModule> Fiche;
+};
+
+} // namespace
+
+TEST_F(FicheImpModule, SansModuleRienAImprimer)
+{
+    Monde.Nombre = 0;
+    EXPECT_EQ(Ouvrir().StrAucuneDonnee(), QStringLiteral("Il n'y a aucune donnée à imprimer."));
+}
+
+TEST_F(FicheImpModule, ColonneBidonOffertePourLeCFASeulement)
+{
+    for (const bool cfa : {false, true}) {
+        SCOPED_TRACE(cfa);
+        Monde.CFA = cfa;
+        (void)Ouvrir();
+        EXPECT_EQ(BidonAutorisee(), cfa);
+        Fermer();
+    }
+}
+
+TEST_F(FicheImpModule, ChaqueModeGardeSesOptionsSousSaCle)
+{
+    TFicheImpModule& fiche = Ouvrir();
+    // The choice of the print stands above the data choice.
+    EXPECT_TRUE(fiche.RBFiche->isVisible());
+    EXPECT_GT(fiche.GBChoix->height(), 0);
+    ASSERT_FALSE(fiche.EstMatieres());
+    ASSERT_NE(fiche.ImprimableListe(), nullptr);
+    EXPECT_TRUE(fiche.GroupBoxOption->isHidden());
+    EXPECT_FALSE(fiche.SXSkinListeParametrable->isHidden());
+    fiche.Options()->AutoriserSautPageAnticipe = true;
+
+    fiche.RBFiche->SetChecked(true);
+    ASSERT_TRUE(fiche.EstMatieres());
+    ASSERT_NE(fiche.ImprimableMatieres(), nullptr);
+    EXPECT_EQ(fiche.ImprimableListe(), nullptr);
+    EXPECT_FALSE(fiche.GroupBoxOption->isHidden());
+    EXPECT_TRUE(fiche.SXSkinListeParametrable->isHidden());
+    // The subjects' options are their own: nothing of the list's.
+    EXPECT_FALSE(fiche.Options()->AutoriserSautPageAnticipe);
+    // "Une liste par page" waits for "Une liste par module".
+    EXPECT_FALSE(fiche.CheckBoxUneListeParPage->isEnabled());
+    fiche.CheckBoxUneListeParModule->SetChecked(true);
+    EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
+    EXPECT_TRUE(fiche.Options()->FUneListeParModule);
+
+    fiche.RBListe->SetChecked(true);
+    ASSERT_FALSE(fiche.EstMatieres());
+    EXPECT_TRUE(fiche.Options()->AutoriserSautPageAnticipe);
+    EXPECT_FALSE(fiche.Options()->FUneListeParModule);
+
+    // Each mode's settings under its own key, the dialog's own tree holding the mode only.
+    EXPECT_GT(Monde.Arbres[QStringLiteral("ImpListeModule")].NbProprietes(), 0);
+    EXPECT_GT(Monde.Arbres[QStringLiteral("ImpModule")].NbProprietes(), 0);
+    EXPECT_EQ(Reglages.NbProprietes(), 1);
+}
+
+TEST_F(FicheImpModule, LeModeEtSesOptionsReviennentALaProchaineOuverture)
+{
+    {
+        TFicheImpModule& fiche = Ouvrir();
+        fiche.RBFiche->SetChecked(true);
+        fiche.CheckBoxUneListeParModule->SetChecked(true);
+        fiche.CheckBoxUneListeParPage->SetChecked(true);
+        Fermer();
+    }
+    EXPECT_TRUE(Reglages.ProprieteExiste(QStringLiteral("ImpModule")));
+    TFicheImpModule& fiche = Ouvrir();
+    EXPECT_TRUE(fiche.EstMatieres());
+    EXPECT_TRUE(fiche.RBFiche->Checked());
+    EXPECT_TRUE(fiche.CheckBoxUneListeParModule->Checked());
+    EXPECT_TRUE(fiche.CheckBoxUneListeParPage->Checked());
+    EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
+}
+
+TEST_F(FicheImpModule, ListeEtMatieresEnPdfEtLaPremierePage)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    struct TCas
+    {
+        bool Matieres;
+        const char* Fichier;
+        QStringList Attendus;
+    } cas[] = {
+        {false, "liste.pdf", {QStringLiteral("Liste des modules"), QStringLiteral("Sciences"), QStringLiteral("MAT1"),
+                              QStringLiteral("Mathématiques"), QStringLiteral("42h30"), QStringLiteral("Libellé")}},
+        {true, "matieres.pdf", {QStringLiteral("Modules"), QStringLiteral("Mathématiques"), QStringLiteral("Algèbre"),
+                                QStringLiteral("Analyse"), QStringLiteral("9h30"), QStringLiteral("3h00"), QStringLiteral("TD")}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Fichier);
+        TFicheImpModule& fiche = Ouvrir();
+        if (c.Matieres)
+            fiche.RBFiche->SetChecked(true);
+        fiche.RapportListe()->Options().AvecDate = false;
+        const QString pdf = dossier.filePath(QString::fromLatin1(c.Fichier));
+        ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
+        const QString texte = test::TexteDuPdf(pdf).simplified();
+        for (const QString& attendu : c.Attendus)
+            EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << " / " << texte.toStdString();
+        if (c.Matieres) {
+            const QImage page = PremierePageModules(pdf, dossier.path());
+            ASSERT_FALSE(page.isNull()) << "pdftoppm renders the first page";
+            EXPECT_TRUE(test::ComparerAvecReference(page, test::DossierReferencesEssai(), QStringLiteral("page-modules")));
+        }
+        Fermer();
+    }
+}
+
+} // namespace orv

@@ -1,0 +1,48 @@
+#include "screens/impression/rapports/FicheimpServiceSalle.h"
+
+#include "screens/impression/rapports/LectureServices.h"
+#include "screens/impression/rapports/MondeImpressionServices.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t KHauteurServiceSalle = 428;
+constexpr int32_t KLignesFixesServiceSalle = 3;
+
+} // namespace
+
+TFicheimpServiceSalle::TFicheimpServiceSalle(IMondeImpressionServices& AMonde, QWidget* AProprietaire)
+    : TFicheimpService(AMonde, TypeRapportService::Salle,
+                       {QStringLiteral("ImpServiceSalle"), QStringLiteral("Impression des services des salles"),
+                        QStringLiteral("Services des salles"), KHauteurServiceSalle, KLignesFixesServiceSalle},
+                       false, AProprietaire)
+{
+}
+
+void TFicheimpServiceSalle::PreparerColonnes(TColonnesServiceImp& AImpression, const TColonnesAffichageService& AAffichage,
+                                              const ILectureServices& ALecture)
+{
+    (void)AAffichage;
+    (void)ALecture;
+    PreparerColonnesServiceSalle(AImpression);
+}
+
+void TFicheimpServiceSalle::ParametrerLignes(TParametresLignesService& AParametres, const TColonnesServiceImp&,
+                                              const ILectureServices& ALecture)
+{
+    // The teachers and diplomas at the key positions of their display ranks (by the display's
+    // level order when it does not show them).
+    const TColonnesAffichageService affichage = Monde().ColonnesAffichage();
+    const int32_t decalage = 1;
+    const auto position = [&](TypeColonneSP ACle) {
+        const auto rang = int32_t(RangAfficheService(affichage, NomColonneSP(ACle, TypeRapportService::Salle)));
+        return rang > decalage ? rang - decalage : PositionDeCleService(ALecture, ACle);
+    };
+    AParametres.PositionEnseignant = position(TypeColonneSP::Professeur);
+    AParametres.PositionDiplome = position(TypeColonneSP::Diplome);
+    AParametres.AvecTotaux = false;
+    AParametres.AvecLignesVides = false;
+}
+
+} // namespace orv

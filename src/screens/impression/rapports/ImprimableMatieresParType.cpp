@@ -1,0 +1,137 @@
+#include "screens/impression/rapports/ImprimableMatieresParType.h"
+
+#include "printing/blocs/BlocImpression.h"
+#include "printing/plateforme/CanevasImp.h"
+#include "screens/impression/rapports/ListeMatieresParType.h"
+
+#include <cmath>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+const QString KCoupure = QStringLiteral(".");
+constexpr TColor KFondTitre = 0x00C0C0C0;
+
+} // namespace
+
+TImprimableMatieresParType::TImprimableMatieresParType(TRapport& ARapport, Possede<TOptionsImprimableListe> AOptions)
+    : TImprimableListe(ARapport, std::move(AOptions))
+{
+}
+
+TImprimableMatieresParType::~TImprimableMatieresParType() = default;
+
+TListeMatieresParType* TImprimableMatieresParType::ListeMatieres() const
+{
+    return static_cast<TListeMatieresParType*>(GetListeCourante());
+}
+
+void TImprimableMatieresParType::EcrireTexte(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte)
+{
+    EcrireTexteAvecMarges(ACanvas, ACellule, ATexte, taLeftJustify, taCenter, true, KCoupure);
+}
+
+void TImprimableMatieresParType::EcrireNombre(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte)
+{
+    EcrireTexteAvecMarges(ACanvas, ACellule, ATexte, taRightJustify, taCenter, true, KCoupure);
+}
+
+void TImprimableMatieresParType::DebuterImpression()
+{
+    Sources().Vider();
+    if (UneListeParRessource() || UnDocParRessource()) {
+        const bool blocsEntiers = UnDocParRessource() || OptionsListe().AutoriserSautPageAnticipe;
+        for (const uint32_t r : FListeRessources)
+            Sources().AjouterListe(CreerListe(std::vector<uint32_t>{r}, blocsEntiers), false);
+    } else {
+        Sources().AjouterListe(CreerListe(FListeRessources, true), false);
+    }
+    TImprimableListe::DebuterImpression();
+}
+
+void TImprimableMatieresParType::DefinirColonnesListe(TBlocImpression& ABloc)
+{
+    AffecterPoliceParDefaut(ABloc);
+    if (TListeMatieresParType* liste = ListeMatieres())
+        liste->InitialiserColonnes(ABloc);
+}
+
+int32_t TImprimableMatieresParType::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+{
+    (void)AEstNouvellePage;
+    const TListeMatieresParType* liste = ListeMatieres();
+    if (!liste)
+        return 0;
+    AffecterPoliceParDefaut(ABloc);
+    AjusterHauteurCelluleBloc(ABloc, 1);
+    ABloc.Canvas()->Police.Style = fsBold;
+    const int32_t ligne = HauteurLigne(ABloc);
+    const int32_t lignes = NombreLignesTexteMultiligne(ABloc, liste->Libelles(), ABloc.Rect().Left, ABloc.Rect().Right,
+                                                       QStringLiteral(", "));
+    return lignes * ABloc.HauteurCellule() + int32_t(std::lround(ligne / 2.0)) + ligne;
+}
+
+void TImprimableMatieresParType::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+{
+    (void)AEstNouvellePage;
+    TListeMatieresParType* liste = ListeMatieres();
+    if (!liste)
+        return;
+    AffecterPoliceParDefaut(ABloc);
+    AjusterHauteurCelluleBloc(ABloc, 1);
+    TCanevasImp& canvas = *ABloc.Canvas();
+    canvas.Police.Style = fsBold;
+    int32_t lignes = 0;
+    EcrireTexteMultiLigne(ABloc, liste->Libelles(), taLeftJustify, taCenter, ABloc.Rect().Left, ABloc.Rect().Right,
+                          lignes, QStringLiteral(", "));
+    ABloc.AvancerLigneRef(lignes, true);
+    ABloc.AvancerLigneRef(0.5);
+    const TColonnesImprimableListe& colonnes = liste->Colonnes();
+    const int32_t ligneBloc = ABloc.NumLigneRef();
+    for (const int32_t i : liste->GetIndicesColonnes()) {
+        const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
+        const TRect cellule = liste->GetColonneDeLigne(ABloc, i, ligneBloc, 1);
+        if (identifiant >= liste->ColonneType()) {
+            const TTypeCoursImp* type = liste->TypeDeColonne(identifiant);
+            if (!type)
+                continue;
+            ABloc.PeindreRect(cellule, KFondTitre);
+            TRect reste = cellule;
+            if (!EstNoirEtBlanc()) {
+                // The type's colour in a square at the left, 0.7 of the cell's height.
+                const int32_t cote = cellule.Bottom - cellule.Top;
+                const int32_t carre = int32_t(std::lround(cote * 0.7));
+                const int32_t marge = (cote - carre) / 2;
+                ABloc.PeindreRect(TRect{cellule.Left + marge, cellule.Top + marge, cellule.Left + marge + carre,
+                                        cellule.Top + marge + carre},
+                                  type->Couleur);
+                reste.Left += cote;
+            }
+            EcrireCelluleTitre(canvas, reste, type->Nom, clNone, false);
+            ABloc.EncadrerRect(cellule, impTraitCadre);
+            continue;
+        }
+        EcrireCelluleTitre(canvas, cellule, TitreColonne(identifiant), KFondTitre, true);
+    }
+    ABloc.AvancerLigneRef(1, true);
+}
+
+bool TImprimableMatieresParType::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
+{
+    (void)AEstNouvellePage;
+    TListeMatieresParType* liste = ListeMatieres();
+    if (!liste || liste->EstEpuise())
+        return false;
+    bool premiere = true;
+    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
+        ImprimerLigne(ABloc, premiere);
+        premiere = false;
+        liste->AvancerVertical();
+    }
+    liste->Avancer();
+    return true;
+}
+
+} // namespace orv

@@ -1,0 +1,100 @@
+#include "screens/impression/rapports/ImprimableModules.h"
+
+#include "printing/blocs/BlocImpression.h"
+#include "printing/plateforme/CanevasImp.h"
+#include "screens/impression/rapports/ListeMatieresModules.h"
+#include "screens/impression/rapports/OptionsListeModules.h"
+#include "screens/impression/rapports/SourceModulesImp.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+
+namespace orv {
+
+namespace {
+
+using L = TListeMatieresModules;
+
+} // namespace
+
+TImprimableModules::TImprimableModules(TRapport& ARapport, const TSourceMatieresModules& ASource)
+    : TImprimableMatieresParType(ARapport, FairePossede<TOptionsListeModules>()), FSource(ASource)
+{
+}
+
+TImprimableModules::~TImprimableModules() = default;
+
+TOptionsListeModules& TImprimableModules::OptionsModules() const
+{
+    return static_cast<TOptionsListeModules&>(OptionsListe());
+}
+
+bool TImprimableModules::UneListeParRessource() const
+{
+    return OptionsModules().FUneListeParModule;
+}
+
+Possede<TListeMatieresParType> TImprimableModules::CreerListe(const std::vector<uint32_t>& ARessources,
+                                                              bool ABlocsEntiers) const
+{
+    return FairePossede<TListeMatieresModules>(ARessources, FSource, ABlocsEntiers);
+}
+
+QString TImprimableModules::TitreColonne(int32_t AIdentifiant) const
+{
+    switch (AIdentifiant) {
+    case L::KColonneMatiere: return TxtOuDefaut(u"SupConstMatière2", QStringLiteral("Matière"));
+    case L::KColonneNature: return TxtOuDefaut(u"SupConstNature", QStringLiteral("Nature"));
+    default: return TxtOuDefaut(u"SupConstECTS", QStringLiteral("ECTS"));
+    }
+}
+
+void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, bool APremiereDuBloc)
+{
+    L& liste = static_cast<L&>(*ListeMatieres());
+    const std::vector<TLigneMatiereModuleImp>& lignes = liste.Lignes();
+    const size_t n = size_t(liste.IndiceParcoursVertical);
+    if (n >= lignes.size())
+        return;
+    const TLigneMatiereModuleImp& ligne = lignes[n];
+    const int32_t hauteur = HauteurLigne(ABloc);
+    // The subject's cell goes on over the next line only when that line still fits the block.
+    const bool commePrecedente = !APremiereDuBloc && n > 0 && lignes[n - 1].MemeMatiere(ligne);
+    const bool commeSuivante = n + 1 < lignes.size() && lignes[n + 1].MemeMatiere(ligne) && Tient(ABloc, 2 * hauteur);
+
+    AffecterPoliceParDefaut(ABloc);
+    ABloc.SetHauteurCellule(hauteur);
+    TCanevasImp& canvas = *ABloc.Canvas();
+    canvas.Police.Couleur = clBlack;
+    canvas.Police.Style = 0;
+    const TColonnesImprimableListe& colonnes = liste.Colonnes();
+    const int32_t ligneBloc = ABloc.NumLigneRef();
+    for (const int32_t i : liste.GetIndicesColonnes()) {
+        const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
+        const TRect cellule = liste.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
+        TypeTraitsCellule traits = impTraitCadre;
+        switch (identifiant) {
+        case L::KColonneMatiere:
+        case L::KColonneNature:
+            if (!commePrecedente) {
+                TRect texte = cellule;
+                if (identifiant == L::KColonneMatiere && ligne.EstMatiereAuChoix && !ligne.EstLigneLibelleAuChoix)
+                    texte.Left += hauteur;
+                EcrireTexte(canvas, texte, identifiant == L::KColonneMatiere ? ligne.Matiere : ligne.Nature);
+            }
+            traits = impTraitGauche | impTraitDroite;
+            if (!commePrecedente)
+                traits |= impTraitHaut;
+            if (!commeSuivante)
+                traits |= impTraitBas;
+            break;
+        case L::KColonneECTS: EcrireNombre(canvas, cellule, ligne.ECTS); break;
+        default:
+            if (const TTypeCoursImp* type = liste.TypeDeColonne(identifiant))
+                EcrireNombre(canvas, cellule, ligne.Apport(type->Numero));
+            break;
+        }
+        ABloc.EncadrerRect(cellule, traits);
+    }
+    ABloc.AvancerLigneRef(1, true);
+}
+
+} // namespace orv

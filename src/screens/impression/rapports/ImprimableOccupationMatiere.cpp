@@ -1,0 +1,203 @@
+#include "screens/impression/rapports/ImprimableOccupationMatiere.h"
+
+#include "printing/blocs/BlocImpression.h"
+#include "printing/options/ProprietesOptions.h"
+#include "printing/plateforme/CanevasImp.h"
+#include "screens/impression/rapports/BandeMoisSemaines.h"
+#include "screens/impression/rapports/ListeOccupationMatiere.h"
+#include "screens/impression/rapports/MondeImpressionOccupationMatiere.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "values/temps/MethodesCalendrier.h"
+
+#include <cmath>
+#include <vector>
+
+namespace orv {
+
+namespace {
+
+using LO = TListeOccupationMatiere;
+
+const QString KCoupureOccupation = QStringLiteral(".");
+constexpr TColor KFondTitreOccupation = 0x00C0C0C0;
+
+} // namespace
+
+void TOptionsOccupationMatiere::LireProps(const TProprietes& AProps)
+{
+    TOptionsImprimableListe::LireProps(AProps);
+    LireOptionImp(AProps, QStringLiteral("UneListeParDiplome"), FUneListeParDiplome);
+}
+
+void TOptionsOccupationMatiere::EcrireProps(TProprietes& AProps) const
+{
+    TOptionsImprimableListe::EcrireProps(AProps);
+    EcrireOptionImp(AProps, QStringLiteral("UneListeParDiplome"), FUneListeParDiplome);
+}
+
+TImprimableOccupationMatiere::TImprimableOccupationMatiere(TRapport& ARapport, const TSourceOccupationMatiere& ASource)
+    : TImprimableListe(ARapport, FairePossede<TOptionsOccupationMatiere>()), FSource(ASource)
+{
+}
+
+TImprimableOccupationMatiere::~TImprimableOccupationMatiere() = default;
+
+TOptionsOccupationMatiere& TImprimableOccupationMatiere::OptionsOccupation() const
+{
+    return static_cast<TOptionsOccupationMatiere&>(OptionsListe());
+}
+
+void TImprimableOccupationMatiere::Init(const std::vector<uint32_t>& APromotions, const TypeDomaine& ADomaine)
+{
+    FListeRessources = APromotions;
+    FDomaine = ADomaine;
+}
+
+TListeOccupationMatiere* TImprimableOccupationMatiere::ListeCourante() const
+{
+    return static_cast<TListeOccupationMatiere*>(GetListeCourante());
+}
+
+void TImprimableOccupationMatiere::DebuterImpression()
+{
+    Sources().Vider();
+    if (OptionsOccupation().FUneListeParDiplome || UnDocParRessource()) {
+        const bool blocEntier = UnDocParRessource() || OptionsListe().AutoriserSautPageAnticipe;
+        for (const uint32_t p : FListeRessources)
+            Sources().AjouterListe(FairePossede<LO>(std::vector<uint32_t>{p}, FDomaine, FSource, blocEntier), false);
+    } else if (!FListeRessources.empty()) {
+        Sources().AjouterListe(FairePossede<LO>(FListeRessources, FDomaine, FSource, true), false);
+    }
+    TImprimableListe::DebuterImpression();
+}
+
+void TImprimableOccupationMatiere::DefinirColonnesListe(TBlocImpression& ABloc)
+{
+    AffecterPoliceParDefaut(ABloc);
+    if (LO* liste = ListeCourante())
+        liste->InitialiserColonnes(ABloc);
+}
+
+int32_t TImprimableOccupationMatiere::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+{
+    (void)AEstNouvellePage;
+    const LO* liste = ListeCourante();
+    if (!liste)
+        return 0;
+    AffecterPoliceParDefaut(ABloc);
+    AjusterHauteurCelluleBloc(ABloc, 1);
+    ABloc.Canvas()->Police.Style = fsBold;
+    const int32_t ligne = HauteurLigne(ABloc);
+    const int32_t lignes = NombreLignesTexteMultiligne(ABloc, liste->TitreListe(), ABloc.Rect().Left, ABloc.Rect().Right);
+    return lignes * ABloc.HauteurCellule() + int32_t(std::lround(ligne / 2.0)) + 2 * ligne;
+}
+
+void TImprimableOccupationMatiere::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+{
+    (void)AEstNouvellePage;
+    LO* liste = ListeCourante();
+    if (!liste)
+        return;
+    AffecterPoliceParDefaut(ABloc);
+    AjusterHauteurCelluleBloc(ABloc, 1);
+    TCanevasImp& canvas = *ABloc.Canvas();
+    canvas.Police.Style = fsBold;
+    int32_t lignes = 0;
+    EcrireTexteMultiLigne(ABloc, liste->TitreListe(), taLeftJustify, taCenter, ABloc.Rect().Left, ABloc.Rect().Right, lignes);
+    ABloc.AvancerLigneRef(lignes, true);
+    ABloc.AvancerLigneRef(0.5);
+    const int32_t ligneBloc = ABloc.NumLigneRef();
+    const TColonnesImprimableListe& colonnes = liste->Colonnes();
+    for (const int32_t i : liste->GetIndicesColonnes()) {
+        const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
+        if (identifiant == LO::KColonneMatiere || identifiant == LO::KColonneTotal) {
+            const QString titre = identifiant == LO::KColonneMatiere
+                                      ? TxtOuDefaut(u"SupConstMatieres1", QStringLiteral("Matières"))
+                                      : TxtOuDefaut(u"SupConstTotal1", QStringLiteral("Total"));
+            EcrireCelluleTitre(canvas, liste->GetColonneDeLigne(ABloc, i, ligneBloc, 2), titre, KFondTitreOccupation, true);
+            continue;
+        }
+        const size_t k = size_t(identifiant - LO::KColonneSemaine);
+        if (k >= liste->Semaines().size())
+            continue;
+        const QString libelle = TMethodesCalendrier::NumeroSemaineEnChaine(liste->Semaines()[k], FSource.PremiereDate,
+                                                                          FSource.SemainesCalendaires);
+        EcrireCelluleTitre(canvas, liste->GetColonneDeLigne(ABloc, i, ligneBloc + 1, 1), libelle, KFondTitreOccupation, true);
+    }
+    ImprimerBandeMois(ABloc, *liste, ligneBloc);
+    ABloc.AvancerLigneRef(2, true);
+}
+
+void TImprimableOccupationMatiere::ImprimerBandeMois(TBlocImpression& ABloc, TListeOccupationMatiere& AListe, int32_t ALigne)
+{
+    const TColonnesImprimableListe& colonnes = AListe.Colonnes();
+    std::vector<TColonneSemaineMois> semaines;
+    for (const int32_t i : AListe.GetIndicesColonnes()) {
+        const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
+        const size_t k = size_t(identifiant - LO::KColonneSemaine);
+        if (identifiant >= LO::KColonneSemaine && k < AListe.Semaines().size())
+            semaines.push_back({AListe.GetColonneDeLigne(ABloc, i, ALigne, 1), AListe.Semaines()[k]});
+    }
+    ImprimerBandeMoisSemaines(*this, *ABloc.Canvas(), semaines, FSource.PremiereDate.VersQDate(), KFondTitreOccupation);
+}
+
+bool TImprimableOccupationMatiere::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
+{
+    (void)AEstNouvellePage;
+    LO* liste = ListeCourante();
+    if (!liste || liste->EstEpuise())
+        return false;
+    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
+        ImprimerLigne(ABloc, *liste);
+        liste->AvancerVertical();
+    }
+    liste->Avancer();
+    return true;
+}
+
+void TImprimableOccupationMatiere::ImprimerLigne(TBlocImpression& ABloc, TListeOccupationMatiere& AListe)
+{
+    AffecterPoliceParDefaut(ABloc);
+    ABloc.SetHauteurCellule(HauteurLigne(ABloc));
+    TCanevasImp& canvas = *ABloc.Canvas();
+    const int32_t ligneBloc = ABloc.NumLigneRef();
+    const TValeursOccupationMatiere* matiere = AListe.MatiereCourante();
+    const TColonnesImprimableListe& colonnes = AListe.Colonnes();
+    for (const int32_t i : AListe.GetIndicesColonnes()) {
+        const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
+        const TRect cellule = AListe.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
+        canvas.Police.Couleur = clBlack;
+        canvas.Police.Style = 0;
+        if (identifiant == LO::KColonneMatiere) {
+            // The totals row has no subject cell.
+            if (!matiere)
+                continue;
+            const QString nom = FSource.NomMatiere ? FSource.NomMatiere(matiere->FMatiere) : QString();
+            EcrireTexteAvecMarges(canvas, cellule, nom, taLeftJustify, taCenter, true, KCoupureOccupation);
+            ABloc.EncadrerRect(cellule, impTraitCadre);
+            continue;
+        }
+        const bool total = identifiant == LO::KColonneTotal;
+        QString texte;
+        if (total)
+            texte = matiere ? TexteMinutesOccupationMatiere(matiere->FTotalDomaine) : AListe.TexteTotalGeneral();
+        else {
+            const size_t k = size_t(identifiant - LO::KColonneSemaine);
+            if (k >= AListe.Semaines().size())
+                continue;
+            const uint32_t semaine = AListe.Semaines()[k];
+            texte = matiere ? TexteMinutesOccupationMatiere(matiere->FMatiereHebdo.Valeur(semaine))
+                            : AListe.TexteTotalSemaine(semaine);
+        }
+        if (total || !matiere) {
+            ABloc.PeindreRect(cellule, FSource.CouleurFonce);
+            canvas.Police.Couleur = clWhite;
+            canvas.Police.Style = fsBold;
+        }
+        EcrireTexteAvecMarges(canvas, cellule, texte, taRightJustify, taCenter, true, KCoupureOccupation);
+        ABloc.EncadrerRect(cellule, impTraitCadre);
+    }
+    ABloc.AvancerLigneRef(1, true);
+}
+
+} // namespace orv
