@@ -76,7 +76,7 @@ public:
     void RenseignerContexteTable(TContexteAffichageListeCursus& AContexte) override
     {
         AContexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        AContexte.SousFamillesDuCursus = [this](uint32_t AFamille, uint32_t ACursus) {
+        AContexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t ACursus) {
             return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[ACursus];
         };
         AContexte.NomSousFamille = [](uint32_t S) { return QStringLiteral("Rubrique %1").arg(S); };

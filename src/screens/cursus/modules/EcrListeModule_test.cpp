@@ -90,7 +90,7 @@ public:
         AContexte.ModuleVisibleSelonFiltrage = [](uint32_t) { return true; };
         AContexte.ModuleVisible = [this](uint32_t N) { return Visibles.count(N) != 0; };
         AContexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        AContexte.SousFamillesDuModule = [this](uint32_t AFamille, uint32_t AModule) {
+        AContexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t AModule) {
             return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[AModule];
         };
         AContexte.NomSousFamille = [](uint32_t S) { return QStringLiteral("Rubrique %1").arg(S); };
