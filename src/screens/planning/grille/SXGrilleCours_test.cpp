@@ -143,6 +143,21 @@ protected:
                 return b;
         return nullptr;
     }
+    TInfoCours* InfoCours(uint32_t ACours) const
+    {
+        TInfoCours* info = nullptr;
+        for (const TInfoBloc* b : Grille->InfoGrille().Blocs())
+            if (b->InfoCours->NumeroRef == ACours)
+                info = b->InfoCours;
+        return info;
+    }
+    // The course's move marker on its own place, as when the user starts dragging it.
+    void MarquerDeplacement(TInfoCours& ACours)
+    {
+        auto marqueur = FairePossede<TMarqueur>(&ACours, std::vector<int32_t>{1}, std::vector<int32_t>{}, false);
+        marqueur->Positionner(ACours.Position);
+        Commune.SetMarqueurDeplacement(std::move(marqueur));
+    }
     QImage Image() const
     {
         QImage image(Grille->size(), QImage::Format_RGB32);
@@ -255,14 +270,9 @@ TEST_F(SXGrilleCoursTest, LeBlocPrendLaCouleurDuCoursEtSesLignesTiennent)
 TEST_F(SXGrilleCoursTest, LaMargeDUneCelluleLibreEstPossibleDesDeuxCotes)
 {
     Creer({test::Prof(f.Durand)}, B::Semaines(1, 5));
-    TInfoCours* maths = nullptr;
-    for (const TInfoBloc* b : Grille->InfoGrille().Blocs())
-        if (b->InfoCours->NumeroRef == f.MathsA)
-            maths = b->InfoCours;
+    TInfoCours* maths = InfoCours(f.MathsA);
     ASSERT_NE(maths, nullptr);
-    auto marqueur = FairePossede<TMarqueur>(maths, std::vector<int32_t>{1}, std::vector<int32_t>{}, false);
-    marqueur->Positionner(maths->Position);
-    Commune.SetMarqueurDeplacement(std::move(marqueur));
+    MarquerDeplacement(*maths);
     Commune.GetDiagnostic(&Grille->InfoGrille())->Diagnostiquer(maths, maths->Position);
     TypeCelluleMaster libre;
     libre.Tranche = 2; // Tuesday
@@ -347,14 +357,9 @@ namespace {
 TEST_F(SXGrilleCoursTest, LeGabaritDUnCoursDessineDitCommentLeCreer)
 {
     Creer({test::Prof(f.Durand)}, B::Semaines(1, 5));
-    TInfoCours* maths = nullptr;
-    for (const TInfoBloc* b : Grille->InfoGrille().Blocs())
-        if (b->InfoCours->NumeroRef == f.MathsA)
-            maths = b->InfoCours;
+    TInfoCours* maths = InfoCours(f.MathsA);
     ASSERT_NE(maths, nullptr);
-    auto marqueur = FairePossede<TMarqueur>(maths, std::vector<int32_t>{1}, std::vector<int32_t>{}, false);
-    marqueur->Positionner(maths->Position);
-    Commune.SetMarqueurDeplacement(std::move(marqueur));
+    MarquerDeplacement(*maths);
     TSXGabaritDeplacementCours gabarit(Grille, 0x808080, 0x00FF00, 1);
     // A course that was not drawn by hand: no hint.
     EXPECT_TRUE(gabarit.ProposerHint(0, {}).isEmpty());
