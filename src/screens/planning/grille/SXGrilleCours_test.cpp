@@ -23,6 +23,7 @@
 #include "grid/cours/DiagnosticGrilleCours.h"
 #include "grid/testing/GrilleStdEssai.h"
 #include "platform/rtl/Possede.h"
+#include "screens/planning/grille/testing/JeuCouleursGrilleEssai.h"
 
 #include <QApplication>
 #include <QFont>
@@ -99,15 +100,6 @@ bool ContientCouleur(const QImage& AImage, const QRect& AZone, const QColor& ACo
     return false;
 }
 
-TJeuxCouleurs JeuEssaiGrille()
-{
-    TJeuxCouleurs j;
-    j.CouleurLight = 0xF8F0E8;
-    j.CouleurClaire = 0xD0C0B0;
-    j.CouleurFoncee = 0x503020;
-    return j;
-}
-
 class SXGrilleCoursTest : public ::testing::Test
 {
 protected:
@@ -130,7 +122,7 @@ protected:
         m->SetRessourceGrille(ARessources, ASemaines);
         Parent.resize(720, 600);
         Grille = test::CreerEnfant<TSXGrilleCours>(&Parent, true, FairePossede<TRangeurBlocsParCliques>(),
-                                                   FairePossede<TOptionsGrilleCours>(JeuEssaiGrille()), nullptr,
+                                                   FairePossede<TOptionsGrilleCours>(test::JeuCouleursGrilleEssai()), nullptr,
                                                    std::move(m));
         Grille->SetSourceBlocs(Source);
         Grille->resize(720, 600);
