@@ -24,6 +24,7 @@
 #include "screens/parametres/ponderations/ValeurPonderationEditee.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/GenresEtablissement.h"
+#include "screens/parametres/typologies/LignesNumerotees.h"
 #include "screens/parametres/typologies/Messages.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "timetable/base/BaseXiOV.h"
@@ -281,21 +282,17 @@ int32_t TFicheEdition::LignesFixes() const
 
 uint32_t TFicheEdition::EntreeDeLigneDonnees(uint32_t ALigne) const
 {
-    return ALigne >= 1 && ALigne <= FEntrees.size() ? FEntrees[ALigne - 1] : 0;
+    return NumeroDeLigneDonnees(FEntrees, ALigne);
 }
 
 uint32_t TFicheEdition::EntreeDeLigne(int32_t ARow) const
 {
-    return ARow < LignesFixes() ? 0 : EntreeDeLigneDonnees(uint32_t(ARow - LignesFixes() + 1));
+    return NumeroDeLigne(*FListe, FEntrees, ARow);
 }
 
 std::vector<uint32_t> TFicheEdition::EntreesSelectionnees() const
 {
-    std::vector<uint32_t> r;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
-        if (const uint32_t n = EntreeDeLigneDonnees(FListe->LigneSelectionnee(i)))
-            r.push_back(n);
-    return r;
+    return NumerosSelectionnes(*FListe, FEntrees);
 }
 
 void TFicheEdition::Actualiser()

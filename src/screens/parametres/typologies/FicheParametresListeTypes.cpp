@@ -13,6 +13,7 @@
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
+#include "screens/parametres/typologies/LignesNumerotees.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
@@ -125,21 +126,17 @@ int32_t TFicheParametresListeTypes::LignesFixes() const
 
 uint32_t TFicheParametresListeTypes::TypologieDeLigneDonnees(uint32_t ALigne) const
 {
-    return ALigne >= 1 && ALigne <= FTypes.size() ? FTypes[ALigne - 1] : 0;
+    return NumeroDeLigneDonnees(FTypes, ALigne);
 }
 
 uint32_t TFicheParametresListeTypes::TypologieDeLigne(int32_t ARow) const
 {
-    return ARow < LignesFixes() ? 0 : TypologieDeLigneDonnees(uint32_t(ARow - LignesFixes() + 1));
+    return NumeroDeLigne(*FListeTypes, FTypes, ARow);
 }
 
 TNumerosTypologie TFicheParametresListeTypes::TypologiesSelectionnees() const
 {
-    TNumerosTypologie r;
-    for (int32_t i = 1; i <= FListeTypes->NombreLignesSelectionnees(); ++i)
-        if (const uint32_t t = TypologieDeLigneDonnees(FListeTypes->LigneSelectionnee(i)))
-            r.push_back(t);
-    return r;
+    return NumerosSelectionnes(*FListeTypes, FTypes);
 }
 
 void TFicheParametresListeTypes::Actualiser()
