@@ -24,7 +24,6 @@
 #include "screens/parametres/ponderations/ValeurPonderationEditee.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/GenresEtablissement.h"
-#include "screens/parametres/typologies/LignesNumerotees.h"
 #include "screens/parametres/typologies/Messages.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "timetable/base/BaseXiOV.h"
@@ -278,21 +277,6 @@ void TFicheEdition::Ouvrir(const QPoint& ACoin)
 int32_t TFicheEdition::LignesFixes() const
 {
     return FListe->FixedRows();
-}
-
-uint32_t TFicheEdition::EntreeDeLigneDonnees(uint32_t ALigne) const
-{
-    return NumeroDeLigneDonnees(FEntrees, ALigne);
-}
-
-uint32_t TFicheEdition::EntreeDeLigne(int32_t ARow) const
-{
-    return NumeroDeLigne(*FListe, FEntrees, ARow);
-}
-
-std::vector<uint32_t> TFicheEdition::EntreesSelectionnees() const
-{
-    return NumerosSelectionnes(*FListe, FEntrees);
 }
 
 void TFicheEdition::Actualiser()

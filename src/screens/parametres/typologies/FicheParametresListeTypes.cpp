@@ -13,7 +13,6 @@
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
-#include "screens/parametres/typologies/LignesNumerotees.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
@@ -122,21 +121,6 @@ void TFicheParametresListeTypes::Enregistrer(TRegistreClassesCadres& ARegistre, 
 int32_t TFicheParametresListeTypes::LignesFixes() const
 {
     return FListeTypes->FixedRows();
-}
-
-uint32_t TFicheParametresListeTypes::TypologieDeLigneDonnees(uint32_t ALigne) const
-{
-    return NumeroDeLigneDonnees(FTypes, ALigne);
-}
-
-uint32_t TFicheParametresListeTypes::TypologieDeLigne(int32_t ARow) const
-{
-    return NumeroDeLigne(*FListeTypes, FTypes, ARow);
-}
-
-TNumerosTypologie TFicheParametresListeTypes::TypologiesSelectionnees() const
-{
-    return NumerosSelectionnes(*FListeTypes, FTypes);
 }
 
 void TFicheParametresListeTypes::Actualiser()
