@@ -6,6 +6,7 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/preferences/FicheReductionListe.h"
 #include "screens/preferences/ParametresPreferencesGenerales.h"
+#include "screens/preferences/TitrePagePreference.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -24,14 +25,8 @@ TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGenerale
     auto* disposition = FairePossede<QVBoxLayout>(this).release();
     disposition->setSpacing(10);
 
-    PanelTitre = FairePossede<QLabel>(
-        QLatin1Char(' ') + TxtOuDefaut(u"SupConstPreferencesDAffichage", QStringLiteral("Préférences d'affichage")), this)
-        .release();
-    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    QFont police = PanelTitre->font();
-    police.setBold(true);
-    PanelTitre->setFont(police);
-    disposition->addWidget(PanelTitre);
+    PanelTitre = AjouterTitrePagePreference(
+        *this, *disposition, TxtOuDefaut(u"SupConstPreferencesDAffichage", QStringLiteral("Préférences d'affichage")));
 
     BoxNumeroSemaine = FairePossede<QGroupBox>(
         TxtOuDefaut(u"SupConstNuméro_de_semaine4", QStringLiteral("Numéro de semaine")), this).release();

@@ -5,6 +5,7 @@
 #include "platform/rtl/Possede.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/preferences/TitrePagePreference.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,14 +25,8 @@ TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneral
     resize(760, 540);
     auto* disposition = FairePossede<QVBoxLayout>(this).release();
 
-    PanelTitre = FairePossede<QLabel>(
-        QLatin1Char(' ') + TxtOuDefaut(u"SupConstPreferenceDImpression", QStringLiteral("Préférences d'impression")), this)
-        .release();
-    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    QFont police = PanelTitre->font();
-    police.setBold(true);
-    PanelTitre->setFont(police);
-    disposition->addWidget(PanelTitre);
+    PanelTitre = AjouterTitrePagePreference(
+        *this, *disposition, TxtOuDefaut(u"SupConstPreferenceDImpression", QStringLiteral("Préférences d'impression")));
 
     GroupBoxAlerteImpression = FairePossede<QGroupBox>(
         QLatin1Char(' ') + TxtOuDefaut(u"EcrPreferencesImpressionAlerte", QStringLiteral("Alerte d'impression"))

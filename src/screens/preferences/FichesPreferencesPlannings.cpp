@@ -5,6 +5,7 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/config/FicheChoixAffichageCoursOrdre.h"
 #include "screens/planning/config/FicheParametresGrilleJours.h"
+#include "screens/preferences/TitrePagePreference.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,15 +25,8 @@ TPagePreferencesPlanning::TPagePreferencesPlanning(QWidget* AProprietaire, const
         (void)TerminerSaisieDynamique(true);
     resize(760, 540);
     auto* disposition = FairePossede<QVBoxLayout>(this).release();
-    PanelTitre = FairePossede<QLabel>(
-        QLatin1Char(' ') + TxtOuDefaut(u"EcrParametresGrillePreferenceGrille", QStringLiteral("Préférences des grilles")),
-        this)
-        .release();
-    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    QFont police = PanelTitre->font();
-    police.setBold(true);
-    PanelTitre->setFont(police);
-    disposition->addWidget(PanelTitre);
+    PanelTitre = AjouterTitrePagePreference(
+        *this, *disposition, TxtOuDefaut(u"EcrParametresGrillePreferenceGrille", QStringLiteral("Préférences des grilles")));
     PanelConfiguration = FairePossede<QWidget>(this).release();
     PanelConfiguration->setObjectName(QLatin1String(ANomPanneau));
     disposition->addWidget(PanelConfiguration, 1);

@@ -9,6 +9,7 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/preferences/FrameDemoCouleurs.h"
 #include "screens/preferences/MondePreferenceCouleur.h"
+#include "screens/preferences/TitrePagePreference.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -61,15 +62,8 @@ TFramePreferenceCouleur::TFramePreferenceCouleur(QWidget* AProprietaire, IMondeP
     setObjectName(QString::fromLatin1(NomClasse));
     resize(760, 540);
     auto* disposition = FairePossede<QVBoxLayout>(this).release();
-    PanelTitre = FairePossede<QLabel>(
-        QLatin1Char(' ') + TxtOuDefaut(u"EcrPreferenceCouleurPanelTitre", QStringLiteral("Préférences des couleurs")),
-        this)
-        .release();
-    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    QFont gras = PanelTitre->font();
-    gras.setBold(true);
-    PanelTitre->setFont(gras);
-    disposition->addWidget(PanelTitre);
+    PanelTitre = AjouterTitrePagePreference(
+        *this, *disposition, TxtOuDefaut(u"EcrPreferenceCouleurPanelTitre", QStringLiteral("Préférences des couleurs")));
     LabelChoixCouleurs = FairePossede<QLabel>(
         TxtOuDefaut(u"EcrPreferenceCouleurChoixCouleur", QStringLiteral("Choisissez les couleurs de chaque espace :")),
         this)

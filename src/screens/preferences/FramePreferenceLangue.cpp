@@ -4,6 +4,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/preferences/TitrePagePreference.h"
 #include "users/parametres/ChoixLangue.h"
 
 #include <QHBoxLayout>
@@ -21,14 +22,8 @@ TFramePreferenceLangue::TFramePreferenceLangue(QWidget* AProprietaire, const TCo
     setObjectName(QString::fromLatin1(NomClasse));
     resize(760, 540);
     auto* disposition = FairePossede<QVBoxLayout>(this).release();
-    PanelTitre = FairePossede<QLabel>(
-        QLatin1Char(' ') + TxtOuDefaut(u"EcrPreferenceLangueTitre", QStringLiteral("Personnalisation de la langue")), this)
-        .release();
-    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    QFont police = PanelTitre->font();
-    police.setBold(true);
-    PanelTitre->setFont(police);
-    disposition->addWidget(PanelTitre);
+    PanelTitre = AjouterTitrePagePreference(
+        *this, *disposition, TxtOuDefaut(u"EcrPreferenceLangueTitre", QStringLiteral("Personnalisation de la langue")));
     auto* ligne = FairePossede<QHBoxLayout>().release();
     LabelChoisirlangue =
         FairePossede<QLabel>(TxtOuDefaut(u"EcrPreferenceLangueChoix", QStringLiteral("Choisissez la langue :")), this)

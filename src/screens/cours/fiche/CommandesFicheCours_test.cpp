@@ -82,6 +82,15 @@ protected:
         Fiche->Afficher(Modele, false, QRect());
     }
 
+    // The sheet extended and on show over that course.
+    void MontrerEtendue(uint32_t ACours)
+    {
+        Montrer({ACours});
+        Fiche->SetEtendue(true);
+        Fiche->show();
+        QApplication::processEvents();
+    }
+
     // Chooses lines 1… of list ANoListe (rows from 1) and tells the commands.
     void Choisir(int32_t ANoListe, std::initializer_list<uint32_t> ALignes)
     {
@@ -292,10 +301,7 @@ TEST_F(CommandesFicheCours, DefilementMasqueLesEditeurs)
     for (int i = 0; i < 12; ++i)
         F.RelationCours(F.MathsA, F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("P%1").arg(i)),
                         B::Semaines(1, 52));
-    Montrer({F.MathsA});
-    Fiche->SetEtendue(true);
-    Fiche->show();
-    QApplication::processEvents();
+    MontrerEtendue(F.MathsA);
     TSXMListe* liste = Fiche->MultiListes()->Liste(2);
     liste->Liste()->SetTopRow(8);
     Commandes->SurDefilement(2);
@@ -403,10 +409,7 @@ TEST_F(CommandesFicheCours, LesSemainesDeLEditeurDUneLigneVontAuCours)
         Montrer({F.FrancaisB});
     };
     F.RelationCours(F.FrancaisB, F.Petit, B::Semaines(1, 5));
-    Montrer({F.FrancaisB});
-    Fiche->SetEtendue(true);
-    Fiche->show();
-    QApplication::processEvents();
+    MontrerEtendue(F.FrancaisB);
     const TRubrique* petit = Modele.ChercherTRubrique(F.Petit, TypeGenreRubrique::RubProfesseur);
     ASSERT_NE(petit, nullptr);
     QPointer<TSXSkinCustomDomaine> e = Fiche->EditeurDeRubrique(petit);
@@ -438,10 +441,7 @@ TEST_F(CommandesFicheCours, LesSemainesDeLEditeurDUneLigneVontAuCours)
 TEST_F(CommandesFicheCours, ReduireLaFicheMasqueTousLesEditeurs)
 {
     F.RelationCours(F.FrancaisB, F.Petit, B::Semaines(1, 5));
-    Montrer({F.FrancaisB});
-    Fiche->SetEtendue(true);
-    Fiche->show();
-    QApplication::processEvents();
+    MontrerEtendue(F.FrancaisB);
     std::vector<QPointer<TSXSkinCustomDomaine>> editeurs;
     Modele.ParcoursTRubriques([&](TRubrique& R) {
         if (TSXSkinCustomDomaine* e = Fiche->EditeurDeRubrique(&R))
@@ -471,10 +471,7 @@ TEST_F(CommandesFicheCours, LesCellulesDesEditeursDesLignesDisentLaSemaine)
     };
     Commandes->Contexte().SemainesCalendaires = [&calendaires] { return calendaires; };
     F.RelationCours(F.FrancaisB, F.Petit, B::Semaines(1, 5));
-    Montrer({F.FrancaisB});
-    Fiche->SetEtendue(true);
-    Fiche->show();
-    QApplication::processEvents();
+    MontrerEtendue(F.FrancaisB);
     const TRubrique* petit = Modele.ChercherTRubrique(F.Petit, TypeGenreRubrique::RubProfesseur);
     const TRubrique* matiere = Modele.TRubriqueNumeroDansLeGenre(2, TypeGenreRubrique::RubMatiere);
     ASSERT_NE(petit, nullptr);

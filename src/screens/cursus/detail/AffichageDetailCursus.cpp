@@ -328,10 +328,7 @@ void TAffichageDetailCursus::Initialiser(const std::vector<uint32_t>& ATabCursus
                 construction.AjouterCursus(cursus);
         construction.NommerCursusDesLignes();
     }
-    FOrdre.resize(FLignes.size());
-    for (size_t i = 0; i < FLignes.size(); ++i)
-        FOrdre[i] = i;
-    std::sort(FOrdre.begin(), FOrdre.end(), [this](size_t A, size_t B) { return Comparer(A, B) < 0; });
+    Ordonner([this](size_t A, size_t B) { return Comparer(A, B); });
 }
 
 int32_t TAffichageDetailCursus::Comparer(size_t IA, size_t IB) const
@@ -374,14 +371,7 @@ bool TAffichageDetailCursus::ContientDesElementsDeType(uint32_t ANumeroType) con
 
 void TAffichageDetailCursus::MettreAJourAffichageSelection()
 {
-    if (FSelection.empty())
-        return;
-    // Everything is read again: merges and label lines follow what the base now holds, and a
-    // vanished entry or label simply finds no line to select.
-    const std::vector<uint32_t> entrees = GetMatiereCursusSelectionnes();
-    const std::vector<uint32_t> libelles = GetLibellesMatiereCursusSelectionnes();
-    Initialiser(std::vector<uint32_t>(FCursusSelectionnes));
-    SetSelectionSelonMatiereCursus(entrees, libelles);
+    RelireEnGardantSelection([this] { Initialiser(std::vector<uint32_t>(FCursusSelectionnes)); });
 }
 
 

@@ -207,10 +207,7 @@ void TAffichageDetailModule::Initialiser(const std::vector<uint32_t>& ATabModule
     }
     for (size_t i = 0; i < FLignes.size(); ++i)
         FCles[i].NomModules = CleTriTexte(FLignes[i].NomModules);
-    FOrdre.resize(FLignes.size());
-    for (size_t i = 0; i < FLignes.size(); ++i)
-        FOrdre[i] = i;
-    std::sort(FOrdre.begin(), FOrdre.end(), [this](size_t A, size_t B) { return Comparer(A, B) < 0; });
+    Ordonner([this](size_t A, size_t B) { return Comparer(A, B); });
 }
 
 int32_t TAffichageDetailModule::Comparer(size_t IA, size_t IB) const
@@ -256,14 +253,7 @@ int32_t TAffichageDetailModule::ValeurApportDeTypologie(const TypeAffichageDetai
 
 void TAffichageDetailModule::MettreAJourAffichageSelection()
 {
-    if (FSelection.empty())
-        return;
-    // Everything is read again: merges and label lines follow what the base now holds, and a
-    // vanished entry or label simply finds no line to select.
-    const std::vector<uint32_t> entrees = GetMatiereCursusSelectionnes();
-    const std::vector<uint32_t> libelles = GetLibellesMatiereCursusSelectionnes();
-    Initialiser(std::vector<uint32_t>(FTableModules));
-    SetSelectionSelonMatiereCursus(entrees, libelles);
+    RelireEnGardantSelection([this] { Initialiser(std::vector<uint32_t>(FTableModules)); });
 }
 
 } // namespace orv

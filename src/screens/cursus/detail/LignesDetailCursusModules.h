@@ -104,6 +104,30 @@ protected:
         return r;
     }
 
+    // The lines in the order of AComparer (line indexes, below zero when the first goes first).
+    template <class TComparer>
+    void Ordonner(TComparer AComparer)
+    {
+        FOrdre.resize(FLignes.size());
+        for (size_t i = 0; i < FLignes.size(); ++i)
+            FOrdre[i] = i;
+        std::sort(FOrdre.begin(), FOrdre.end(), [&](size_t A, size_t B) { return AComparer(A, B) < 0; });
+    }
+
+    // Everything read again (AInitialiser): merges and label lines follow what the base now holds,
+    // the selected entries and labels are selected again, and a vanished entry or label simply
+    // finds no line to select.
+    template <class TInitialiser>
+    void RelireEnGardantSelection(TInitialiser AInitialiser)
+    {
+        if (FSelection.empty())
+            return;
+        const std::vector<uint32_t> entrees = GetMatiereCursusSelectionnes();
+        const std::vector<uint32_t> libelles = GetLibellesMatiereCursusSelectionnes();
+        AInitialiser();
+        SetSelectionSelonMatiereCursus(entrees, libelles);
+    }
+
     bool FSurMultiSelection = false;
     std::vector<TLigne> FLignes;
     // Indexes into FLignes in sort order.

@@ -16,11 +16,10 @@
 // cursus row's sub-families in the family of the family column.
 // Threads: the user-interface thread only.
 
-#include "data/lignes/AffichageListeRubriques.h"
 #include "domain/cursus/Cursus.h"
 #include "screens/cursus/ColonnesCursus.h"
+#include "screens/cursus/listes/AffichageListeCursusModules.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -29,108 +28,69 @@
 
 namespace orv {
 
-struct TContexteCursus;
+class TBaseXiOV;
+class TXiCursus;
 
-struct TypeAffichageListeCursus : TypeLigneAffichage
+struct TypeAffichageListeCursus : TypeLigneListeCursusModules
 {
-    uint32_t FNombreFils = 0;
-    uint32_t FArticleCumulRub = 0;
     TypeCursus Cursus;
-    QString Rubriques;
-    QByteArray CleRubrique;
-    // In centi-hours.
-    int32_t Duree = 0;
-    QString DureeEnString, PromotionsDuCursus, NomProprietaire, ProfilUtilisateur;
-    bool Visible = false;
-    // Neither module nor subject of its own: the name is drawn in red.
-    bool AvecCouleur = false;
-
-    // The sort column's collation key (a text column), empty text sorting last where asked.
-    QByteArray CleTri;
-    bool CleTriVide = false;
-    QByteArray CleLibelle, CleCode;
+    QString PromotionsDuCursus;
 };
 
-// What the cursus table reads besides the base: the families, the visibility of cursus for the
-// connected user and the users behind the owners. CompleterContexteAffichageListeCursus fills
+// What the cursus table reads besides the base: the shared families, owners and headings, and
+// the visibility of cursus for the connected user. CompleterContexteAffichageListeCursus fills
 // what is left empty from the open base; tests hand in their own.
-struct TContexteAffichageListeCursus
+struct TContexteAffichageListeCursus : TContexteListeCursusModules
 {
-    explicit TContexteAffichageListeCursus(const TContexteCursus& ACursus) : Cursus(ACursus) {}
+    using TContexteListeCursusModules::TContexteListeCursusModules;
 
-    const TContexteCursus& Cursus;
-    // The family of an ident (0 when none).
-    std::function<uint32_t(uint32_t AIdentFamille)> NumeroFamilleDIdent;
-    // The sub-families of the family that hold the cursus.
-    std::function<std::vector<uint32_t>(uint32_t AFamille, uint32_t ACursus)> SousFamillesDuCursus;
-    std::function<QString(uint32_t ASousFamille)> NomSousFamille;
-    // The names of the cursus's sub-families in the cursus family of that rank, joined by ", ".
-    std::function<QString(uint32_t ARangFamille, uint32_t ACursus)> TexteSousFamilles;
     // The cursus's visibility record for the connected user (false without record).
     std::function<bool(uint32_t ACursus)> CursusVisible;
-    // The user copy's original still is a user (a group) of the users base.
-    std::function<bool(uint32_t ACopieUtilisateur)> CopieUtilisateurExiste;
-    std::function<bool(uint32_t ACopieGroupe)> CopieGroupeExiste;
-    // The user's unfolded headings of the cursus families, read and written.
-    std::function<bool(uint32_t ARubrique)> RubriqueDeployee;
-    IRubriquesDeployees* Rubriques = nullptr;
 };
 
 void CompleterContexteAffichageListeCursus(TContexteAffichageListeCursus& AContexte);
 
-class TAffichageListeCursus : public TAffichageListeRubriques<TypeAffichageListeCursus, TypeColonneCursus>
+// The cursus as a kind of the curriculum row table.
+struct TGenreTableCursus
 {
-    using T = TypeAffichageListeCursus;
-    using TMere = TAffichageListeRubriques<TypeAffichageListeCursus, TypeColonneCursus>;
+    using TLigne = TypeAffichageListeCursus;
+    using TCol = TypeColonneCursus;
+    using TContexte = TContexteAffichageListeCursus;
+    using TElement = TypeCursus;
 
+    static constexpr TCol ColCode = TCol::ColCursusCode;
+    static constexpr TCol ColLibelle = TCol::ColCursusLibelle;
+    static constexpr TCol ColFamille = TCol::ColCursusFamille;
+    static constexpr TCol ColDuree = TCol::ColCursusDuree;
+    // What the record belongs to or brings: the promotions of a cursus.
+    static constexpr TCol ColAutre = TCol::ColCursusPromotions;
+    static constexpr TCol ColProprietaire = TCol::ColCursusProprietaire;
+    static constexpr TCol ColProfil = TCol::ColCursusProfil;
+    static constexpr TCol ColVisible = TCol::ColCursusVisible;
+    // The owner's hint shows for an owner whose user copy is gone.
+    static constexpr bool IndiceProprietaireIllisible = true;
+
+    static const char* NomColonne(TCol AColonne) { return NomColonneCursus(AColonne); }
+    static TXiCursus* Table(TBaseXiOV& ABase);
+    static int32_t DureeTotale(TBaseXiOV& ABase, uint32_t ANumero);
+    static TypeCursus& Element(TLigne& ALigne) { return ALigne.Cursus; }
+    static const TypeCursus& Element(const TLigne& ALigne) { return ALigne.Cursus; }
+    static const QString& TexteAutre(const TLigne& ALigne) { return ALigne.PromotionsDuCursus; }
+};
+
+extern template class TAffichageListeCursusModules<TGenreTableCursus>;
+
+class TAffichageListeCursus : public TAffichageListeCursusModules<TGenreTableCursus>
+{
 public:
-    TAffichageListeCursus(TypeColonneCursus AColTri, const TEnsembleColonnesLignes& AColCursusVisibles,
-                          const TContexteAffichageListeCursus& AContexte);
-
-    // All rows again: the extracted cursus (and the others with AAvecNonExtrait), grouped
-    // under the sub-families of the family of that ident with AAfficherParCumul; the family
-    // column shows the family of rank ARangFamilleCourante.
-    void Initialiser(uint32_t AIdentFamillePourCumul, uint32_t ARangFamilleCourante, bool AAfficherParCumul,
-                     bool AAvecNonExtrait);
-    // The same for these cursus (a printout's list).
-    void Initialiser(const std::vector<uint32_t>& ANumerosCursus, uint32_t AIdentFamillePourCumul,
-                     uint32_t ARangFamilleCourante, bool AAfficherParCumul);
-
-    TypeColonneCursus ColTri() const { return ColTri1(); }
-    void SetColTri(TypeColonneCursus AColonne) { SetColTri1(AColonne); }
-    void SetColCursusVisibles(const TEnsembleColonnesLignes& AColonnes) { SetColonnesVisibles(AColonnes); }
-    uint32_t RangFamilleCourante() const { return FRangFamilleCourante; }
-
-    // The text of the named column in the row at that rank; ATjsAfficher is set when the hint
-    // must show even if the cell is wide enough (an owner that left the users base).
-    QString GetHint(const QString& ANomColonne, uint32_t ALigne, bool& ATjsAfficher);
+    using TAffichageListeCursusModules::TAffichageListeCursusModules;
 
     void SetSelectionSelonCursus(const std::vector<uint32_t>& ACursus) { SetSelectionSelonNumeros(ACursus); }
-    std::vector<uint32_t> GetCursusSelectionnes() const { return GetNumerosSelectionnes(); }
-    uint32_t NombreCursusSelectionnes() const { return NombreSelectionnes(); }
-    uint32_t NumeroPremierCursusSelectionne() { return NumeroPremierSelectionne(); }
 
 protected:
     std::vector<uint32_t> NumerosArticlesMetier(bool AExtraits) override;
-    bool ArticleExiste(uint32_t ANumero) override;
     bool ArticleQualifie(uint32_t ANumero) override;
-    bool InitialiserLigne(uint32_t ANumero, T& ALigne) override;
-    void InitialiserValeurNecessairePourColTri(T& ALigne, TypeColonneCursus AColonne) override;
-    void InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneCursus AColonne) override;
-    void InitialiserValeursCommunesPourAffichage(T& ALigne) override;
-    int32_t CompareIndexTriSelonColonne(const T& A, const T& B, TypeColonneCursus AColonne) const override;
-    int32_t CompareChaineFixe(const T& A, const T& B) const override;
-    bool ColonneDeNom(const QString& ANom, TypeColonneCursus& AColonne) const override;
-    QString TexteColonne(const T& ALigne, TypeColonneCursus AColonne) const override;
-    bool MasqueRecherche(const QString& AChaine, TypeColonneCursus AColonne, T& AMasque) const override;
-    std::vector<uint32_t> RubriquesDeElement(uint32_t ANumero) override;
-    QString TitreRubrique(uint32_t ARubrique) override;
-
-private:
-    void CalculerColonne(T& ALigne, TypeColonneCursus AColonne, bool APourAffichage);
-
-    TContexteAffichageListeCursus FContexte;
-    uint32_t FRangFamilleCourante = 0;
+    void CalculerColonneDuGenre(T& ALigne, TypeColonneCursus AColonne, bool APourAffichage) override;
 };
 
 } // namespace orv

@@ -45,7 +45,7 @@ protected:
                                          {"SupConstUtilisateurOuProfilPasUtilisateurReseau",
                                           "%s n'est plus un utilisateur ou un profil du réseau"}}));
         Contexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        Contexte.SousFamillesDuCursus = [this](uint32_t AFamille, uint32_t ACursus) {
+        Contexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t ACursus) {
             return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[ACursus];
         };
         Contexte.NomSousFamille = [this](uint32_t S) { return NomsSousFamilles[S]; };
@@ -196,7 +196,7 @@ TEST_F(AffichageListeCursus, UneColonneAfficheeSeRemplitPartoutEtLExtractionComp
 
     TEnsembleColonnesLignes avecPromotions = Visibles;
     avecPromotions.Inclure(Col::ColCursusPromotions);
-    L.SetColCursusVisibles(avecPromotions);
+    L.SetColonnesVisibles(avecPromotions);
     for (uint32_t n : L.NumerosArticles())
         EXPECT_FALSE(L.GetArticle(n)->Contenu.PromotionsDuCursus.isEmpty()) << n;
 

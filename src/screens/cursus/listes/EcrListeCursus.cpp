@@ -49,16 +49,6 @@ QString TGenreListeCursus::NomSelonParametres(TMonde& AMonde, uint32_t ANumero)
     return TStrCursus(AMonde.Cursus()).StrNomCursusSelonConfig(ANumero, TypeGenreAffichage::GA_Liste);
 }
 
-const TypeCursus& TGenreListeCursus::Element(const TLigne& ALigne)
-{
-    return ALigne.Cursus;
-}
-
-const QString& TGenreListeCursus::TexteAutre(const TLigne& ALigne)
-{
-    return ALigne.PromotionsDuCursus;
-}
-
 TStatutOu<uint32_t> TGenreListeCursus::Creer(TBaseXiOV& ABase, const QString& ALibelle)
 {
     return CreerCursus(ABase, ALibelle, QString());

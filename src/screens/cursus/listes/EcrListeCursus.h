@@ -12,7 +12,7 @@
 
 #include "platform/rtl/StatutOu.h"
 #include "presentation/colonnes/EnumereListe.h"
-#include "screens/cursus/ColonnesCursus.h"
+#include "screens/cursus/listes/AffichageListeCursus.h"
 #include "screens/cursus/listes/FicheListeCursusModules.h"
 
 #include <QList>
@@ -25,24 +25,16 @@
 namespace orv {
 
 class TBaseXiOV;
-
-class TAffichageListeCursus;
 class TInfoColonneOVListeCursus;
 class TRegistreClassesCadres;
 struct IMondeListeCursus;
-struct TContexteAffichageListeCursus;
-struct TypeCursus;
-struct TypeAffichageListeCursus;
 
 // The cursus as a kind of the curriculum list screen.
-struct TGenreListeCursus
+struct TGenreListeCursus : TGenreTableCursus
 {
     using TMonde = IMondeListeCursus;
     using TTable = TAffichageListeCursus;
-    using TLigne = TypeAffichageListeCursus;
-    using TContexte = TContexteAffichageListeCursus;
     using TColonne = TInfoColonneOVListeCursus;
-    using TCol = TypeColonneCursus;
 
     static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Cursus;
     static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageCursus;
@@ -51,15 +43,6 @@ struct TGenreListeCursus
     static constexpr const char16_t* CleTitreParCumul = u"EcrListeCursusTitreOrdonnesPar";
     static constexpr const char16_t* CleCreation = u"EcrListeCursusCliquez";
     static constexpr TCol ColBidon = TCol::ColCursusBidon;
-    static constexpr TCol ColFamille = TCol::ColCursusFamille;
-    static constexpr TCol ColVisible = TCol::ColCursusVisible;
-    static constexpr TCol ColCode = TCol::ColCursusCode;
-    static constexpr TCol ColLibelle = TCol::ColCursusLibelle;
-    static constexpr TCol ColDuree = TCol::ColCursusDuree;
-    // What the record belongs to or brings: the promotions of a cursus.
-    static constexpr TCol ColAutre = TCol::ColCursusPromotions;
-    static constexpr TCol ColProprietaire = TCol::ColCursusProprietaire;
-    static constexpr TCol ColProfil = TCol::ColCursusProfil;
     static constexpr bool DureeCentree = false;
     static constexpr int32_t LongueurMaxCode = 20;
     static constexpr int32_t LongueurMaxLibelle = 50;
@@ -69,13 +52,10 @@ struct TGenreListeCursus
     static constexpr bool AvecComposition = true;
 
     static const std::vector<TColonneCursusModules<TCol>>& Colonnes();
-    static const char* NomColonne(TCol AColonne) { return NomColonneCursus(AColonne); }
     static QList<uint32_t> GroupesMenuGeneral() { return {4}; }
     static void CompleterContexte(TContexte& AContexte);
     static bool Existe(TMonde& AMonde, uint32_t ANumero);
     static QString NomSelonParametres(TMonde& AMonde, uint32_t ANumero);
-    static const TypeCursus& Element(const TLigne& ALigne);
-    static const QString& TexteAutre(const TLigne& ALigne);
     // The service's creation and changes; false when it refused (it told why).
     static TStatutOu<uint32_t> Creer(TBaseXiOV& ABase, const QString& ALibelle);
     static bool ModifierCode(TBaseXiOV& ABase, uint32_t ANumero, const QString& ACode);

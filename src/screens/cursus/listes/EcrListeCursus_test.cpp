@@ -22,6 +22,7 @@
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "screens/cursus/listes/InfoColonneOVListeCursus.h"
 #include "screens/cursus/listes/MondeListeCursus.h"
+#include "screens/cursus/listes/testing/EcranListeCursusModulesEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
@@ -76,7 +77,7 @@ public:
     void RenseignerContexteTable(TContexteAffichageListeCursus& AContexte) override
     {
         AContexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        AContexte.SousFamillesDuCursus = [this](uint32_t AFamille, uint32_t ACursus) {
+        AContexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t ACursus) {
             return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[ACursus];
         };
         AContexte.NomSousFamille = [](uint32_t S) { return QStringLiteral("Rubrique %1").arg(S); };
@@ -140,25 +141,14 @@ public:
     std::map<std::pair<QString, uint8_t>, int32_t> LargeursCatalogue;
 };
 
-TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& ANumeros)
-{
-    TEMPLATE_ENSEMBLE<uint32_t> e;
-    e.AffecterValeurs(ANumeros);
-    return e;
-}
-
-void LibererEcranCursus(QWidget* ACadre)
-{
-    Possede<QWidget> fin(ACadre);
-}
-
-class ListeCursusEcran : public ::testing::Test
+class ListeCursusEcran : public ::testing::Test,
+                         public test::TEcranListeCursusModulesEssai<TGenreListeCursus, TFicheListeCursus>
 {
 protected:
     ListeCursusEcran() { ReinitialiserInfosListes(); }
     ~ListeCursusEcran() override
     {
-        LibererEcranCursus(Ecran.data());
+        LibererEcran();
         ReinitialiserInfosListes();
     }
     void SetUp() override
@@ -179,51 +169,12 @@ protected:
         M.P.MarquerExtrait(TypeEnsembleExtraits::Cursus, n, true);
         return n;
     }
-    TFicheListeCursus* Creer()
-    {
-        TFicheListeCursus* e = TImplFrameAffichage::Construire<TFicheListeCursus>(nullptr, M);
-        Ecran = e;
-        e->resize(900, 500);
-        QRect r(0, 0, 900, 500);
-        e->RetaillerAffichage(nullptr, r);
-        e->InitialiserListe();
-        e->ActualiserElements(false);
-        return e;
-    }
-    TAffichageListeCursus& Table() { return *Ecran->TableAffichage(); }
-    TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
-    int32_t Ligne(uint32_t ACursus) { return int32_t(Table().RangDuNumero(ACursus)) + Grille().FixedRows() - 1; }
-    int32_t Colonne(Col AGenre)
-    {
-        const QString nom = QString::fromLatin1(NomColonneCursus(AGenre));
-        for (int32_t p = 1; p <= Grille().ColCount(); ++p)
-            if (Grille().NomColonneAffichee(p) == nom)
-                return p - 1;
-        return -1;
-    }
-    TInfoColonneOVListeCursus* InfoColonne(Col AGenre)
-    {
-        return dynamic_cast<TInfoColonneOVListeCursus*>(
-            Grille().Colonne(Grille().NumeroColonneParNom(QString::fromLatin1(NomColonneCursus(AGenre)))));
-    }
-    // Whether the input goes on to the next line.
-    bool Editer(Col AGenre, int32_t ALigne)
-    {
-        TypeToucheDeValidation touche{};
-        bool continuer = false;
-        InfoColonne(AGenre)->AppliquerProcedureEdition(Colonne(AGenre), ALigne, touche, continuer);
-        return continuer;
-    }
-    std::vector<uint32_t> SelectionPartagee()
-    {
-        return InfosListes()[size_t(TypeGenreListe::GL_Cursus)].Selection.CopierVersTableau();
-    }
+    TFicheListeCursus* Creer() { return TEcranListeCursusModulesEssai::Creer(M, 900, 500); }
 
     test::TTraductionsEssai Traductions;
     TMondeListeCursusEssai M;
     test::TServicesReglesEssai Services{*M.F.Base};
     IPtr<TServiceCursusEcranEssai> Service = CreerPartage<TServiceCursusEcranEssai>(*M.F.Base);
-    QPointer<TFicheListeCursus> Ecran;
     uint32_t Licence = 0, Master = 0;
 };
 
@@ -290,7 +241,7 @@ TEST_F(ListeCursusEcran, DroitsEtConsultation)
         TypeCursus remis = M.F.Base->XiCursus()->Get(Licence);
         remis.Libelle = QStringLiteral("Licence");
         M.F.Base->XiCursus()->ModifierCS(Licence, remis);
-        LibererEcranCursus(Ecran.data());
+        LibererEcran();
     }
 }
 
@@ -407,7 +358,7 @@ TEST_F(ListeCursusEcran, SansFamilleDeCursusLeGroupementEstDesactive)
     M.P.MarquerExtrait(TypeEnsembleExtraits::Cursus, Master, false);
     Ecran->ActualiserElements(true);
     EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("1 / 2"));
-    LibererEcranCursus(Ecran.data());
+    LibererEcran();
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Aucune);
 }
 

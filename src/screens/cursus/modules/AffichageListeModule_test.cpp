@@ -49,7 +49,7 @@ protected:
         Contexte.ModuleVisibleSelonFiltrage = [this](uint32_t M) { return !Filtrage || Caches.count(M) == 0; };
         Contexte.ModuleVisible = [this](uint32_t M) { return Caches.count(M) == 0; };
         Contexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        Contexte.SousFamillesDuModule = [this](uint32_t AFamille, uint32_t AModule) {
+        Contexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t AModule) {
             return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[AModule];
         };
         Contexte.NomSousFamille = [this](uint32_t S) { return NomsSousFamilles[S]; };

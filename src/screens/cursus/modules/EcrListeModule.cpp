@@ -78,16 +78,6 @@ QString TGenreListeModules::NomSelonParametres(TMonde& AMonde, uint32_t ANumero)
     return NomModuleSelonParametres(AMonde.Cursus(), ANumero, TypeGenreAffichage::GA_Liste);
 }
 
-const TypeModule& TGenreListeModules::Element(const TLigne& ALigne)
-{
-    return ALigne.Module;
-}
-
-const QString& TGenreListeModules::TexteAutre(const TLigne& ALigne)
-{
-    return ALigne.CursusDuModule;
-}
-
 TStatutOu<uint32_t> TGenreListeModules::Creer(TBaseXiOV& ABase, const QString& ALibelle)
 {
     return CreerModule(ABase, ALibelle);

@@ -13,8 +13,8 @@
 
 #include "platform/rtl/StatutOu.h"
 #include "presentation/colonnes/EnumereListe.h"
+#include "screens/cursus/modules/AffichageListeModule.h"
 #include "screens/cursus/listes/FicheListeCursusModules.h"
-#include "screens/cursus/modules/ColonnesModules.h"
 
 #include <QList>
 #include <QString>
@@ -26,23 +26,16 @@
 namespace orv {
 
 class TBaseXiOV;
-class TAffichageListeModule;
 class TInfoColonneOVListeModule;
 class TRegistreClassesCadres;
 struct IMondeListeModules;
-struct TContexteAffichageListeModule;
-struct TypeModule;
-struct TypeAffichageListeModule;
 
 // The modules as a kind of the curriculum list screen.
-struct TGenreListeModules
+struct TGenreListeModules : TGenreTableModules
 {
     using TMonde = IMondeListeModules;
     using TTable = TAffichageListeModule;
-    using TLigne = TypeAffichageListeModule;
-    using TContexte = TContexteAffichageListeModule;
     using TColonne = TInfoColonneOVListeModule;
-    using TCol = TypeColonneModule;
 
     static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Module;
     static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageModule;
@@ -51,15 +44,6 @@ struct TGenreListeModules
     static constexpr const char16_t* CleTitreParCumul = u"EcrListeModuleTitreOrdonnesPar";
     static constexpr const char16_t* CleCreation = u"EcrListeModuleCliquez";
     static constexpr TCol ColBidon = TCol::ColModuleBidon;
-    static constexpr TCol ColFamille = TCol::ColModuleFamille;
-    static constexpr TCol ColVisible = TCol::ColModuleVisible;
-    static constexpr TCol ColCode = TCol::ColModuleCode;
-    static constexpr TCol ColLibelle = TCol::ColModuleLibelle;
-    static constexpr TCol ColDuree = TCol::ColModuleDuree;
-    // What the record belongs to or brings: the cursus of a module.
-    static constexpr TCol ColAutre = TCol::ColModuleCursus;
-    static constexpr TCol ColProprietaire = TCol::ColModuleProprietaire;
-    static constexpr TCol ColProfil = TCol::ColModuleProfil;
     static constexpr bool DureeCentree = true;
     static constexpr int32_t LongueurMaxCode = 20;
     static constexpr int32_t LongueurMaxLibelle = 50;
@@ -69,13 +53,10 @@ struct TGenreListeModules
     static constexpr bool AvecComposition = false;
 
     static const std::vector<TColonneCursusModules<TCol>>& Colonnes();
-    static const char* NomColonne(TCol AColonne) { return NomColonneModule(AColonne); }
     static QList<uint32_t> GroupesMenuGeneral() { return {1, 3, 9, 34, 40}; }
     static void CompleterContexte(TContexte& AContexte);
     static bool Existe(TMonde& AMonde, uint32_t ANumero);
     static QString NomSelonParametres(TMonde& AMonde, uint32_t ANumero);
-    static const TypeModule& Element(const TLigne& ALigne);
-    static const QString& TexteAutre(const TLigne& ALigne);
     // The service's creation and changes; false when it refused (it told why).
     static TStatutOu<uint32_t> Creer(TBaseXiOV& ABase, const QString& ALibelle);
     static bool ModifierCode(TBaseXiOV& ABase, uint32_t ANumero, const QString& ACode);

@@ -23,6 +23,7 @@
 #include "screens/cursus/modules/InfoColonneOVListeModule.h"
 #include "screens/cursus/modules/MondeListeModules.h"
 #include "screens/cursus/textes/RecherchesCursus.h"
+#include "screens/cursus/listes/testing/EcranListeCursusModulesEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
@@ -90,7 +91,7 @@ public:
         AContexte.ModuleVisibleSelonFiltrage = [](uint32_t) { return true; };
         AContexte.ModuleVisible = [this](uint32_t N) { return Visibles.count(N) != 0; };
         AContexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        AContexte.SousFamillesDuModule = [this](uint32_t AFamille, uint32_t AModule) {
+        AContexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t AModule) {
             return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[AModule];
         };
         AContexte.NomSousFamille = [](uint32_t S) { return QStringLiteral("Rubrique %1").arg(S); };
@@ -156,25 +157,14 @@ public:
     std::vector<int32_t> LargeursChangees;
 };
 
-TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& ANumeros)
-{
-    TEMPLATE_ENSEMBLE<uint32_t> e;
-    e.AffecterValeurs(ANumeros);
-    return e;
-}
-
-void LibererEcranModules(QWidget* ACadre)
-{
-    Possede<QWidget> fin(ACadre);
-}
-
-class ListeModulesEcran : public ::testing::Test
+class ListeModulesEcran : public ::testing::Test,
+                         public test::TEcranListeCursusModulesEssai<TGenreListeModules, TFicheListeModules>
 {
 protected:
     ListeModulesEcran() { ReinitialiserInfosListes(); }
     ~ListeModulesEcran() override
     {
-        LibererEcranModules(Ecran.data());
+        LibererEcran();
         ReinitialiserInfosListes();
     }
     void SetUp() override
@@ -195,45 +185,7 @@ protected:
         M.P.MarquerExtrait(TypeEnsembleExtraits::Modules, n, true);
         return n;
     }
-    TFicheListeModules* Creer()
-    {
-        TFicheListeModules* e = TImplFrameAffichage::Construire<TFicheListeModules>(nullptr, M);
-        Ecran = e;
-        e->resize(700, 400);
-        QRect r(0, 0, 700, 400);
-        e->RetaillerAffichage(nullptr, r);
-        e->InitialiserListe();
-        e->ActualiserElements(false);
-        return e;
-    }
-    TAffichageListeModule& Table() { return *Ecran->TableAffichage(); }
-    TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
-    int32_t Ligne(uint32_t AModule) { return int32_t(Table().RangDuNumero(AModule)) + Grille().FixedRows() - 1; }
-    int32_t Colonne(Col AGenre)
-    {
-        const QString nom = QString::fromLatin1(NomColonneModule(AGenre));
-        for (int32_t p = 1; p <= Grille().ColCount(); ++p)
-            if (Grille().NomColonneAffichee(p) == nom)
-                return p - 1;
-        return -1;
-    }
-    TInfoColonneOVListeModule* InfoColonne(Col AGenre)
-    {
-        return dynamic_cast<TInfoColonneOVListeModule*>(
-            Grille().Colonne(Grille().NumeroColonneParNom(QString::fromLatin1(NomColonneModule(AGenre)))));
-    }
-    // Whether the input goes on to the next line.
-    bool Editer(Col AGenre, int32_t ALigne)
-    {
-        TypeToucheDeValidation touche{};
-        bool continuer = false;
-        InfoColonne(AGenre)->AppliquerProcedureEdition(Colonne(AGenre), ALigne, touche, continuer);
-        return continuer;
-    }
-    std::vector<uint32_t> SelectionPartagee()
-    {
-        return InfosListes()[size_t(TypeGenreListe::GL_Module)].Selection.CopierVersTableau();
-    }
+    TFicheListeModules* Creer() { return TEcranListeCursusModulesEssai::Creer(M, 700, 400); }
     void Grouper()
     {
         M.FamillesDuMonde = {{7, 7, QStringLiteral("Domaines")}};
@@ -245,7 +197,6 @@ protected:
     TMondeListeModulesEssai M;
     test::TServicesReglesEssai Services{*M.F.Base};
     IPtr<TServiceModuleEcranEssai> Service = CreerPartage<TServiceModuleEcranEssai>(*M.F.Base);
-    QPointer<TFicheListeModules> Ecran;
     uint32_t Algebre = 0, Optique = 0;
 };
 
@@ -311,7 +262,7 @@ TEST_F(ListeModulesEcran, DroitsEtConsultation)
         M.Journal.clear();
         Ecran->SupprimerSelection();
         EXPECT_EQ(M.Journal.contains(QStringLiteral("Supprimer:1")), c.supprime);
-        LibererEcranModules(Ecran.data());
+        LibererEcran();
     }
 }
 
@@ -390,7 +341,7 @@ TEST_F(ListeModulesEcran, SansFamilleDeModulesLeGroupementEstDesactive)
     Ecran->ActualiserElements(true);
     EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("1 / 2"));
     EXPECT_EQ(Ecran->NombreModulesSelonExtraction(0), 2u);
-    LibererEcranModules(Ecran.data());
+    LibererEcran();
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Aucune);
 }
 

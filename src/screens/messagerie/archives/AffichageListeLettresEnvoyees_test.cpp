@@ -37,10 +37,7 @@ protected:
     {
         ASSERT_TRUE(Traductions.Charger({{QStringLiteral("SupConstSansDiplome"), QStringLiteral("Sans promotion")}}));
         // Alice is in 3A and in the Latin group; Bruno in 3B; Chloé in no class.
-        Base.Classes[1] = {{10, QStringLiteral("3A")}, {20, QStringLiteral("Latin")}};
-        Base.Classes[2] = {{30, QStringLiteral("3B")}};
-        Base.Noms[{G::GIM_Etudiant, 1}] = QStringLiteral("ALICE Anne");
-        Base.Noms[{G::GIM_Etudiant, 2}] = QStringLiteral("BRUNO Paul");
+        Base.AjouterAliceEtBruno();
         Base.Noms[{G::GIM_Etudiant, 3}] = QStringLiteral("CHLOE Zoé");
         LettreAlice1 = Base.Lettre(G::GIM_Etudiant, 1, "Alice", 100);
         LettreAlice2 = Base.Lettre(G::GIM_Etudiant, 1, "Alice", 101, "Avertissement");

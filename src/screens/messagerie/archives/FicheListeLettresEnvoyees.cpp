@@ -630,12 +630,18 @@ void TFicheListeLettresEnvoyees::BoutonNiveauClick()
     FMonde.RafraichirAffichageCourant(false);
 }
 
-void TFicheListeLettresEnvoyees::ComboDateDebutChange()
+bool TFicheListeLettresEnvoyees::PeriodeModifiable(TypeDomaine& ASemaines)
 {
     if (FSurRafraichissement || !FTableAffichage)
-        return;
-    const TypeDomaine semaines = FMonde.SemainesActives();
-    if (semaines.EstVide())
+        return false;
+    ASemaines = FMonde.SemainesActives();
+    return !ASemaines.EstVide();
+}
+
+void TFicheListeLettresEnvoyees::ComboDateDebutChange()
+{
+    TypeDomaine semaines;
+    if (!PeriodeModifiable(semaines))
         return;
     TypeReglagesArchiveCourriers reglages = FMonde.Reglages(FGenre);
     // A start after the end moves the end with it when the combos are filled again.
@@ -646,10 +652,8 @@ void TFicheListeLettresEnvoyees::ComboDateDebutChange()
 
 void TFicheListeLettresEnvoyees::ComboDateFinChange()
 {
-    if (FSurRafraichissement || !FTableAffichage)
-        return;
-    const TypeDomaine semaines = FMonde.SemainesActives();
-    if (semaines.EstVide())
+    TypeDomaine semaines;
+    if (!PeriodeModifiable(semaines))
         return;
     TypeReglagesArchiveCourriers reglages = FMonde.Reglages(FGenre);
     const TDateTime fin = DateDeLEntree(FMonde.Grille(), semaines.DerniereSemaine(), FComboDateFin->ItemIndex());

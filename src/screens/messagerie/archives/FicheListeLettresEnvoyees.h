@@ -37,6 +37,7 @@ class TSXbsSkinButton;
 class TSXbsSkinComboBox;
 class TSXSkinListe;
 struct IMondeArchivesCourriers;
+struct TypeDomaine;
 
 class TFicheListeLettresEnvoyees : public TImplFrameAffichageListe
 {
@@ -72,6 +73,9 @@ public:
     void RBTousClick();
     // The level of the list's current level button applied.
     void BoutonNiveauClick();
+    // A date combo's change applies (not while the list fills its combos, with a table and active
+    // weeks, given in ASemaines).
+    bool PeriodeModifiable(TypeDomaine& ASemaines);
     void ComboDateDebutChange();
     void ComboDateFinChange();
     // The sort cursors' columns applied and saved (ATris: bit 1 << n for cursor n).

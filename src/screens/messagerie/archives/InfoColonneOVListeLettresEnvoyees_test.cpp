@@ -32,10 +32,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Traductions.Charger({{QStringLiteral("SupConstSansDiplome"), QStringLiteral("Sans promotion")}}));
-        Base.Classes[1] = {{10, QStringLiteral("3A")}, {20, QStringLiteral("Latin")}};
-        Base.Classes[2] = {{30, QStringLiteral("3B")}};
-        Base.Noms[{G::GIM_Etudiant, 1}] = QStringLiteral("ALICE Anne");
-        Base.Noms[{G::GIM_Etudiant, 2}] = QStringLiteral("BRUNO Paul");
+        Base.AjouterAliceEtBruno();
         Alice = Base.Lettre(G::GIM_Etudiant, 1, "Alice", 46000);
         AliceSansModele = Base.Lettre(G::GIM_Etudiant, 1, "Alice", 46001, "Avertissement");
         Bruno = Base.Lettre(G::GIM_Etudiant, 2, "Bruno", 46002);

@@ -6,10 +6,9 @@
 
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/messagerie/modeles/LettresTypesAffichees.h"
+#include "screens/messagerie/modeles/testing/MondeModelesMessagesEssai.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace orv {
 namespace {
@@ -17,52 +16,6 @@ namespace {
 using G = TypeGenreIndividuMessage;
 using CM = TypeCategorieMessage;
 using Col = TypeColonneCourrier;
-
-class TLettresTypesEssai : public ILettresTypesAffichees
-{
-public:
-    uint32_t Lettre(const char* ALibelle, G AGenre, CM ACategorie, bool AFichier = true)
-    {
-        TypeLettreType l;
-        l.Libelle = QString::fromUtf8(ALibelle);
-        l._GenreDestinataire = EnumEnEntierStocke(AGenre);
-        l._Categorie = EnumEnEntierStocke(ACategorie);
-        l.FichierPresent = AFichier;
-        Lettres[++Dernier] = l;
-        return Dernier;
-    }
-
-    bool GestionParEleves() override { return ParEleves; }
-    std::vector<uint32_t> NumerosLettresTypes(const TypeGenresIndividuMessage& AGenres,
-                                              const TypeCategoriesMessage& ACategories) override
-    {
-        std::vector<uint32_t> r;
-        for (const auto& [n, l] : Lettres)
-            if (AGenres.Contient(EntierStockeEnEnum<G>(l._GenreDestinataire))
-                && ACategories.Contient(EntierStockeEnEnum<CM>(l._Categorie)))
-                r.push_back(n);
-        return r;
-    }
-    std::vector<uint32_t> NumerosLettresTypesDuGenre(G AGenre) override
-    {
-        std::vector<uint32_t> r;
-        for (const auto& [n, l] : Lettres)
-            if (EntierStockeEnEnum<G>(l._GenreDestinataire) == AGenre)
-                r.push_back(n);
-        return r;
-    }
-    bool LettreTypeExiste(uint32_t ANumero) override { return Lettres.count(ANumero) != 0; }
-    TypeLettreType LettreType(uint32_t ANumero) override
-    {
-        const auto it = Lettres.find(ANumero);
-        return it == Lettres.end() ? TypeLettreType() : it->second;
-    }
-    bool FichierPresent(uint32_t ANumero) override { return LettreType(ANumero).FichierPresent; }
-
-    std::map<uint32_t, TypeLettreType> Lettres;
-    uint32_t Dernier = 0;
-    bool ParEleves = true;
-};
 
 class ListeLettresTypes : public ::testing::Test
 {
@@ -95,7 +48,8 @@ protected:
     }
 
     test::TTraductionsEssai Traductions;
-    TLettresTypesEssai Base;
+    // The base's templates, each with its letter's file.
+    test::TMondeModelesMessagesEssai Base;
 };
 
 using Attendues = std::vector<QString>;

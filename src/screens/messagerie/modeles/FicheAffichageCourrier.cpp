@@ -231,12 +231,7 @@ void TFicheAffichageCourrier::ChargerLettre(uint32_t ANumero, bool AEditable)
     const bool lue = FMonde.LireLettre(ANumero, *FFrameRichTextOV->Courrier());
     FEnChargement = false;
     if (lue) {
-        FFrameRichTextOV->SetEditable(modifiable);
-        FFrameRichTextOV->MiseAJourControleSelonCourrier();
-        FPanelFichierAbsent->hide();
-        FTitreCourrierType->show();
-        FPanelModele->show();
-        FEstPageCourrierActive = true;
+        MontrerLettreChargee(modifiable);
     } else {
         MontrerFichierAbsent(ANumero, AEditable);
         // An unreadable letter is not copied.
@@ -245,6 +240,16 @@ void TFicheAffichageCourrier::ChargerLettre(uint32_t ANumero, bool AEditable)
     }
     FFrameRichTextOV->ConnecterCorrecteur();
     ActualiserTitre();
+}
+
+void TFicheAffichageCourrier::MontrerLettreChargee(bool AModifiable)
+{
+    FFrameRichTextOV->SetEditable(AModifiable);
+    FFrameRichTextOV->MiseAJourControleSelonCourrier();
+    FPanelFichierAbsent->hide();
+    FTitreCourrierType->show();
+    FPanelModele->show();
+    FEstPageCourrierActive = true;
 }
 
 void TFicheAffichageCourrier::MontrerFichierAbsent(uint32_t ANumero, bool AEditable)
@@ -330,12 +335,7 @@ void TFicheAffichageCourrier::BoutonReattribuerLettreClick()
     FNoLettreType = numero;
     if (statut) {
         FFrameRichTextOV->Courrier()->MarquerEnregistre();
-        FFrameRichTextOV->SetEditable(EditableSelonDroit());
-        FFrameRichTextOV->MiseAJourControleSelonCourrier();
-        FPanelFichierAbsent->hide();
-        FTitreCourrierType->show();
-        FPanelModele->show();
-        FEstPageCourrierActive = true;
+        MontrerLettreChargee(EditableSelonDroit());
     } else {
         FMonde.Message(Txt_(u"SupConstLettreTypeErreurReattribution"), QString());
     }

@@ -89,6 +89,8 @@ private:
     // Shows the single selected template's letter, the missing-file panel or nothing.
     void MontrerLettreType();
     void ChargerLettre(uint32_t ANumero, bool AEditable);
+    // The letter now in the editor on show, changeable with AModifiable.
+    void MontrerLettreChargee(bool AModifiable);
     void MontrerFichierAbsent(uint32_t ANumero, bool AEditable);
     void ActualiserTitre();
     void Disposer();

@@ -43,35 +43,15 @@ TInfoColonneOVListeLettresTypes::TInfoColonneOVListeLettresTypes(TAffichageListe
                                                                  IMondeModelesMessages& AMonde, TypeColonneCourrier AGenre,
                                                                  const TypeInfosColonne& AInfos, int32_t ALargeur, bool AEditable,
                                                                  std::function<void(const std::vector<uint32_t>&)> AApresEdition)
-    : TInfoColonneOVClientGraphique(QString::fromLatin1(NomColonneCourrier(AGenre)), ALargeur, QString()),
-      FInfosColonne(AInfos), FGenre(AGenre), FTable(ATable), FListe(AListe), FMonde(AMonde),
+    : TInfoColonneOVModeleMessage(AGenre, AInfos, ALargeur, AEditable), FTable(ATable), FListe(AListe), FMonde(AMonde),
       FApresEdition(std::move(AApresEdition))
 {
-    Editable = AEditable;
-}
-
-bool TInfoColonneOVListeLettresTypes::EstLigneCreation(int32_t ARow) const
-{
-    // The creation row is the last fixed row, when the list creates.
-    return OzmStringList && (OzmStringList->OzMOptions() & AvecCreation) != 0 && OzmStringList->FixedRows() > 1
-           && ARow == OzmStringList->FixedRows() - 1;
 }
 
 bool TInfoColonneOVListeLettresTypes::LigneDuRang(int32_t ARow, TypeAffichageListeLettreType& ALigne)
 {
-    const int32_t rang = ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+    const int32_t rang = RangDeLigne(ARow);
     return rang > 0 && FTable.GetElementDeRang(uint32_t(rang), true, ALigne);
-}
-
-void TInfoColonneOVListeLettresTypes::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
-{
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    DessinerTitreColonne(*canevas, ARect, FInfosColonne);
-    RestituerParametresCellule(ARect, cellule);
 }
 
 void TInfoColonneOVListeLettresTypes::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

@@ -10,10 +10,9 @@
 //
 // Threads: the user-interface thread only.
 
-#include "presentation/cellules/InfoColonneOVClientGraphique.h"
-#include "presentation/colonnes/InfosColonne.h"
 #include "domain/messages/EnumerationsMessages.h"
 #include "screens/messagerie/modeles/ColonnesCourrier.h"
+#include "screens/messagerie/modeles/InfoColonneOVModeleMessage.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +34,7 @@ inline constexpr int32_t CouleurLettreTypeSansFichier = 0x00808080;
 
 const char* NomColonneCourrier(TypeColonneCourrier AColonne);
 
-class TInfoColonneOVListeLettresTypes : public TInfoColonneOVClientGraphique
+class TInfoColonneOVListeLettresTypes : public TInfoColonneOVModeleMessage
 {
 public:
     // AApresEdition: the templates an edit changed (their rows updated and selected by the screen).
@@ -43,9 +42,6 @@ public:
                                     TypeColonneCourrier AGenre, const TypeInfosColonne& AInfos, int32_t ALargeur,
                                     bool AEditable, std::function<void(const std::vector<uint32_t>&)> AApresEdition);
 
-    TypeColonneCourrier Genre() const { return FGenre; }
-
-    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
@@ -61,11 +57,8 @@ public:
     std::function<TypeGenresIndividuMessage()> GenresAffiches;
 
 private:
-    bool EstLigneCreation(int32_t ARow) const;
     bool LigneDuRang(int32_t ARow, TypeAffichageListeLettreType& ALigne);
 
-    TypeInfosColonne FInfosColonne;
-    TypeColonneCourrier FGenre;
     TAffichageListeLettreType& FTable;
     TSXSkinListe& FListe;
     IMondeModelesMessages& FMonde;

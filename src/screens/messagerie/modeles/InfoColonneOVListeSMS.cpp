@@ -45,34 +45,15 @@ std::vector<TypeChoixGenreSMS> ChoixGenresSMS(const TypeGenresIndividuMessage& A
 TInfoColonneOVListeSMS::TInfoColonneOVListeSMS(TTableAffSMSTypeOV& ATable, TSXSkinListe& AListe, IModelesSMS& AModeles,
                                                IHoteEcran& AHote, TypeColonneCourrier AGenre, const TypeInfosColonne& AInfos, int32_t ALargeur,
                                                bool AEditable, std::function<void(int32_t, uint32_t)> AApresEdition)
-    : TInfoColonneOVClientGraphique(QString::fromLatin1(NomColonneCourrier(AGenre)), ALargeur, QString()),
-      FInfosColonne(AInfos), FGenre(AGenre), FTable(ATable), FListe(AListe), FModeles(AModeles), FHote(AHote),
-      FApresEdition(std::move(AApresEdition))
+    : TInfoColonneOVModeleMessage(AGenre, AInfos, ALargeur, AEditable), FTable(ATable), FListe(AListe),
+      FModeles(AModeles), FHote(AHote), FApresEdition(std::move(AApresEdition))
 {
-    Editable = AEditable;
-}
-
-bool TInfoColonneOVListeSMS::EstLigneCreation(int32_t ARow) const
-{
-    return OzmStringList && (OzmStringList->OzMOptions() & AvecCreation) != 0 && OzmStringList->FixedRows() > 1
-           && ARow == OzmStringList->FixedRows() - 1;
 }
 
 bool TInfoColonneOVListeSMS::LigneDuRang(int32_t ARow, TypeAffSMSType& ALigne) const
 {
-    const int32_t rang = ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+    const int32_t rang = RangDeLigne(ARow);
     return rang > 0 && uint32_t(rang) <= FTable.NombreExtraits() && FTable.TryGetSMSTypeDeLigne(uint32_t(rang), ALigne);
-}
-
-void TInfoColonneOVListeSMS::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
-{
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    DessinerTitreColonne(*canevas, ARect, FInfosColonne);
-    RestituerParametresCellule(ARect, cellule);
 }
 
 void TInfoColonneOVListeSMS::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

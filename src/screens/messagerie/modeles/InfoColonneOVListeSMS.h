@@ -14,9 +14,8 @@
 // Threads: the user-interface thread only.
 
 #include "domain/messages/EnumerationsMessages.h"
-#include "presentation/cellules/InfoColonneOVClientGraphique.h"
-#include "presentation/colonnes/InfosColonne.h"
 #include "screens/messagerie/modeles/ColonnesCourrier.h"
+#include "screens/messagerie/modeles/InfoColonneOVModeleMessage.h"
 
 #include <QStringList>
 
@@ -46,7 +45,7 @@ struct TypeChoixGenreSMS
 };
 std::vector<TypeChoixGenreSMS> ChoixGenresSMS(const TypeGenresIndividuMessage& AGenres);
 
-class TInfoColonneOVListeSMS : public TInfoColonneOVClientGraphique
+class TInfoColonneOVListeSMS : public TInfoColonneOVModeleMessage
 {
 public:
     // AApresEdition: the template an edit made or changed (the screen rebuilds and selects it).
@@ -55,9 +54,6 @@ public:
                            TypeColonneCourrier AGenre, const TypeInfosColonne& AInfos, int32_t ALargeur, bool AEditable,
                            std::function<void(int32_t AGenre, uint32_t ANumero)> AApresEdition);
 
-    TypeColonneCourrier Genre() const { return FGenre; }
-
-    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
@@ -69,14 +65,11 @@ public:
     bool RendreParDefaut(uint32_t ANumero);
 
 private:
-    bool EstLigneCreation(int32_t ARow) const;
     bool LigneDuRang(int32_t ARow, TypeAffSMSType& ALigne) const;
     // Another template of that kind and category already has the label.
     bool LibellePris(int32_t AGenre, int32_t ACategorie, const QString& ALibelle, uint32_t ASauf);
     void Refuser();
 
-    TypeInfosColonne FInfosColonne;
-    TypeColonneCourrier FGenre;
     TTableAffSMSTypeOV& FTable;
     TSXSkinListe& FListe;
     IModelesSMS& FModeles;

@@ -193,14 +193,24 @@ void TFrameChoixDestinataireDirect::resizeEvent(QResizeEvent* AEvent)
     ListeDestinataire->setGeometry(0, 0, width(), height());
 }
 
+TCanevas* TFrameChoixDestinataireDirect::PreparerCellule(int32_t ARow, const QRect& ARect,
+                                                          const TObjetAffichageDestinataire*& AObjet)
+{
+    AObjet = Ligne(ARow - ListeDestinataire->Liste()->FixedRows() + 1);
+    TCanevas* canevas = ListeDestinataire->Liste()->Canevas();
+    if (!AObjet || !canevas)
+        return nullptr;
+    canevas->CouleurPinceau = AObjet->EstTitre() ? ListeDestinataire->JeuxCouleurs().CouleurClaire : 0x00FFFFFF;
+    canevas->RemplirRectangle(ARect);
+    return canevas;
+}
+
 void TFrameChoixDestinataireDirect::DessinerCoche(int32_t ARow, QRect& ARect)
 {
-    const TObjetAffichageDestinataire* o = Ligne(ARow - ListeDestinataire->Liste()->FixedRows() + 1);
-    TCanevas* canevas = ListeDestinataire->Liste()->Canevas();
-    if (!o || !canevas)
+    const TObjetAffichageDestinataire* o = nullptr;
+    TCanevas* canevas = PreparerCellule(ARow, ARect, o);
+    if (!canevas)
         return;
-    canevas->CouleurPinceau = o->EstTitre() ? ListeDestinataire->JeuxCouleurs().CouleurClaire : 0x00FFFFFF;
-    canevas->RemplirRectangle(ARect);
     if (o->EstTitre())
         DessinerAuCentre(*canevas, ARect,
                          o->EtatCocheTitre == E::ecToutCoche     ? FCocheVerteCadre
@@ -212,12 +222,10 @@ void TFrameChoixDestinataireDirect::DessinerCoche(int32_t ARow, QRect& ARect)
 
 void TFrameChoixDestinataireDirect::DessinerNom(int32_t ARow, QRect& ARect)
 {
-    const TObjetAffichageDestinataire* o = Ligne(ARow - ListeDestinataire->Liste()->FixedRows() + 1);
-    TCanevas* canevas = ListeDestinataire->Liste()->Canevas();
-    if (!o || !canevas)
+    const TObjetAffichageDestinataire* o = nullptr;
+    TCanevas* canevas = PreparerCellule(ARow, ARect, o);
+    if (!canevas)
         return;
-    canevas->CouleurPinceau = o->EstTitre() ? ListeDestinataire->JeuxCouleurs().CouleurClaire : 0x00FFFFFF;
-    canevas->RemplirRectangle(ARect);
     canevas->Police.setBold(o->EstTitre());
     canevas->DessinerTexte(ARect.adjusted(4, 0, 0, 0), DT_LEFT | DT_VCENTER | DT_SINGLELINE,
                            o->EstTitre() ? o->TexteTitre() : o->Destinataire()->Nom());

@@ -23,6 +23,7 @@
 
 namespace orv {
 
+class TCanevas;
 class TDestinataire;
 class TInfosPublipostage;
 class TSXSkinListe;
@@ -89,6 +90,9 @@ protected:
 private:
     void Actualiser();
     void MettreAJourTitre(TypeGenreIndividuMessage AGenre);
+    // The row's entry and the canvas, the cell filled with its background (the light colour under a
+    // title); null without either.
+    TCanevas* PreparerCellule(int32_t ARow, const QRect& ARect, const TObjetAffichageDestinataire*& AObjet);
     void DessinerCoche(int32_t ARow, QRect& ARect);
     void DessinerNom(int32_t ARow, QRect& ARect);
 

@@ -279,25 +279,6 @@ int32_t TFicheEdition::LignesFixes() const
     return FListe->FixedRows();
 }
 
-uint32_t TFicheEdition::EntreeDeLigneDonnees(uint32_t ALigne) const
-{
-    return ALigne >= 1 && ALigne <= FEntrees.size() ? FEntrees[ALigne - 1] : 0;
-}
-
-uint32_t TFicheEdition::EntreeDeLigne(int32_t ARow) const
-{
-    return ARow < LignesFixes() ? 0 : EntreeDeLigneDonnees(uint32_t(ARow - LignesFixes() + 1));
-}
-
-std::vector<uint32_t> TFicheEdition::EntreesSelectionnees() const
-{
-    std::vector<uint32_t> r;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
-        if (const uint32_t n = EntreeDeLigneDonnees(FListe->LigneSelectionnee(i)))
-            r.push_back(n);
-    return r;
-}
-
 void TFicheEdition::Actualiser()
 {
     FEntrees = EntreesListeEdition(FMonde.Base(), FGenre);

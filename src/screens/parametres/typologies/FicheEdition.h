@@ -15,6 +15,7 @@
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/listes/TypesListe.h"
 #include "screens/parametres/typologies/ColonnesTypologieCours.h"
+#include "screens/parametres/typologies/LignesNumerotees.h"
 
 #include <QPoint>
 
@@ -45,9 +46,9 @@ public:
     // The list again from the kind's table, the kind's table on the selected entry.
     void Actualiser();
     // The entry of a data row (from 1), 0 when none; the entries in the list's order.
-    uint32_t EntreeDeLigneDonnees(uint32_t ALigne) const;
+    uint32_t EntreeDeLigneDonnees(uint32_t ALigne) const { return NumeroDeLigneDonnees(FEntrees, ALigne); }
     const std::vector<uint32_t>& Entrees() const { return FEntrees; }
-    std::vector<uint32_t> EntreesSelectionnees() const;
+    std::vector<uint32_t> EntreesSelectionnees() const { return NumerosSelectionnes(*FListe, FEntrees); }
     // The selected entries deleted (after confirmation for course types, weightings and
     // civilities; the first selected establishment kind unless it is in use).
     void ListeParametresDonneesSurSuppression();
@@ -70,7 +71,7 @@ private:
     class TColonneEdition;
 
     int32_t LignesFixes() const;
-    uint32_t EntreeDeLigne(int32_t ARow) const;
+    uint32_t EntreeDeLigne(int32_t ARow) const { return NumeroDeLigne(*FListe, FEntrees, ARow); }
     void GererSelection();
     // Before an in-place change: the entry it starts on; after it: that entry selected where it
     // now stands.

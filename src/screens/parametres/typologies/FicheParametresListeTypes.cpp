@@ -123,25 +123,6 @@ int32_t TFicheParametresListeTypes::LignesFixes() const
     return FListeTypes->FixedRows();
 }
 
-uint32_t TFicheParametresListeTypes::TypologieDeLigneDonnees(uint32_t ALigne) const
-{
-    return ALigne >= 1 && ALigne <= FTypes.size() ? FTypes[ALigne - 1] : 0;
-}
-
-uint32_t TFicheParametresListeTypes::TypologieDeLigne(int32_t ARow) const
-{
-    return ARow < LignesFixes() ? 0 : TypologieDeLigneDonnees(uint32_t(ARow - LignesFixes() + 1));
-}
-
-TNumerosTypologie TFicheParametresListeTypes::TypologiesSelectionnees() const
-{
-    TNumerosTypologie r;
-    for (int32_t i = 1; i <= FListeTypes->NombreLignesSelectionnees(); ++i)
-        if (const uint32_t t = TypologieDeLigneDonnees(FListeTypes->LigneSelectionnee(i)))
-            r.push_back(t);
-    return r;
-}
-
 void TFicheParametresListeTypes::Actualiser()
 {
     RafraichirListe(false);

@@ -27,6 +27,7 @@
 #include "display/cadres/ImplFrameAffichageParametre.h"
 #include "presentation/typologies/TypologiesCours.h"
 #include "screens/parametres/typologies/ColonnesTypologieCours.h"
+#include "screens/parametres/typologies/LignesNumerotees.h"
 
 #include <cstdint>
 #include <vector>
@@ -68,8 +69,8 @@ public:
     void PreparerMenuContextuel();
 
     // The type shown on a data row (from 1), 0 when none.
-    uint32_t TypologieDeLigneDonnees(uint32_t ALigne) const;
-    TNumerosTypologie TypologiesSelectionnees() const;
+    uint32_t TypologieDeLigneDonnees(uint32_t ALigne) const { return NumeroDeLigneDonnees(FTypes, ALigne); }
+    TNumerosTypologie TypologiesSelectionnees() const { return NumerosSelectionnes(*FListeTypes, FTypes); }
     bool EnConsultation() const { return FConsultation; }
 
     TSXSkinPanelTitre* PanelTitre() const { return FPanelTitre; }
@@ -88,7 +89,7 @@ protected:
 
 private:
     int32_t LignesFixes() const;
-    uint32_t TypologieDeLigne(int32_t ARow) const;
+    uint32_t TypologieDeLigne(int32_t ARow) const { return NumeroDeLigne(*FListeTypes, FTypes, ARow); }
     void ConstruireMenuContextuel();
     void Disposer();
     void RafraichirListe(bool AAvecAffichage);

@@ -101,6 +101,19 @@ void EnsuiteDansLaBoucle(std::function<void()> AAction)
     QTimer::singleShot(0, qApp, std::move(AAction));
 }
 
+// Once the in-place input is open over the list, its text replaced by what the user types, then
+// Return.
+void TaperDansLaSaisieEnPlace(QWidget& AListe, const QString& AFrappe)
+{
+    EnsuiteDansLaBoucle([&AListe, AFrappe] {
+        QLineEdit* editeur = AListe.findChild<QLineEdit*>();
+        ASSERT_NE(editeur, nullptr);
+        editeur->selectAll();
+        QTest::keyClicks(editeur, AFrappe);
+        QTest::keyClick(editeur, Qt::Key_Return);
+    });
+}
+
 class FicheParametresListeTypesEssai : public ::testing::Test
 {
 protected:
@@ -317,13 +330,7 @@ TEST_F(FicheParametresListeTypesEssai, LeNomSaisiEnPlace)
     };
     for (const Cas& c : cas) {
         Dialogues.Textes.clear();
-        EnsuiteDansLaBoucle([&] {
-            QLineEdit* editeur = liste->findChild<QLineEdit*>();
-            ASSERT_NE(editeur, nullptr);
-            editeur->selectAll();
-            QTest::keyClicks(editeur, c.Frappe);
-            QTest::keyClick(editeur, Qt::Key_Return);
-        });
+        TaperDansLaSaisieEnPlace(*liste, c.Frappe);
         TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
         bool continuer = false;
         nom->AppliquerProcedureEdition(colonne, rangee(tp), touche, continuer);
@@ -366,13 +373,7 @@ TEST_F(FicheParametresListeTypesEssai, UnRenommageRefuseSansDoublonDitSaRaisonSe
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         Dialogues.Textes.clear();
-        EnsuiteDansLaBoucle([&] {
-            QLineEdit* editeur = liste->findChild<QLineEdit*>();
-            ASSERT_NE(editeur, nullptr);
-            editeur->selectAll();
-            QTest::keyClicks(editeur, c.Frappe);
-            QTest::keyClick(editeur, Qt::Key_Return);
-        });
+        TaperDansLaSaisieEnPlace(*liste, c.Frappe);
         TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
         bool continuer = false;
         nom->AppliquerProcedureEdition(liste->NumeroColonneParNom(QStringLiteral("2")) - 1, int32_t(Ligne(tp)) + 2,

@@ -11,6 +11,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/ChangementRefuse.h"
+#include "screens/personnes/identite/CoordonneesIdentite.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/identite/ListesReferences.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
@@ -114,42 +115,14 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* AProprie
     PanelNumNat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PanelNumNat->setToolTip(TxtOuDefaut(u"EcrAffInfosEleveIdentHintNumNat", QStringLiteral("Numéro national")));
 
-    PanelAdresse = CreerControleIdentite<TSXSkinPanelAdresseVisualisation>(PanelGroupBoxIdentite, "PanelAdresse");
-    PanelAdresse->SetNbCaracteresAdresse(32);
-    PanelAdresse->SetNbCaracteresCodePostal(8);
-    PanelAdresse->SetNbCaracteresVille(19);
+    // The e-mail panel's request writes to the list's students.
+    const TCoordonneesIdentite coordonnees = CreerCoordonneesIdentite(
+        PanelGroupBoxIdentite, FMonde, 19, [this] { EditerIdentite(); }, [this] { FMonde.EnvoyerEmail(); });
+    PanelAdresse = coordonnees.Adresse;
     PanelAdresse->SetNbCaracteresDepartement(28);
-    PanelAdresse->SetNbCaracteresPays(19);
     PanelAdresse->SetNbCaracteresProvince(2);
-    PanelAdresse->SetAvecDepartement(false);
-    PanelAdresse->SetGraphiqueEnveloppe(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiCourrier")));
-    PanelAdresse->SetHintEnveloppe(MsgEnvoyerCourrier());
-    PanelAdresse->SurEditition = [this](TSXSkinPanelAdresseVisualisation&) { EditerIdentite(); };
-    PanelAdresse->SurEnveloppeClic = [this](TSXSkinPanelAdresseVisualisation&) {
-        FMonde.Publipostage(TypePublipostageIdentite::Courrier);
-    };
-    PanelTelephone = CreerControleIdentite<TSXSkinPanelTelephonesVisualisation>(PanelGroupBoxIdentite, "PanelTelephone");
-    PanelTelephone->SetGenreTelephones({TypeGenreTelephone::TGTFixe, TypeGenreTelephone::TGTPortable});
-    PanelTelephone->SetGestionSMS(true);
-    PanelTelephone->SetSMSGraphique(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiSMS")));
-    PanelTelephone->SetSMSHint(MsgEnvoyerSMS());
-    PanelTelephone->SetMaskEditTelIndicatif(QStringLiteral("999;0; "));
-    PanelTelephone->SetMaskEditTelNumero(QString());
-    PanelTelephone->SurEdition = [this](TSXSkinPanelTelephonesVisualisation&) { EditerIdentite(); };
-    PanelTelephone->SurSMSClic = [this](TSXSkinPanelTelephonesVisualisation&) {
-        FMonde.Publipostage(TypePublipostageIdentite::SMS);
-    };
-    PanelEmail = CreerControleIdentite<TSXSkinPanelEMail>(PanelGroupBoxIdentite, "PanelEmail");
-    PanelEmail->SetAccepteEMail(false);
-    PanelEmail->SetGraphiqueEMail(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiEmail")));
-    PanelEmail->SetHintBtnEMail(MsgEnvoyerEMail());
-    PanelEmail->SurEditition = [this](TSXSkinPanelEMail&) { EditerIdentite(); };
-    // The panel offers no sending (it accepts none); a request still writes to the list's
-    // students, unless it only ended an in-place input.
-    PanelEmail->SurEnvoieEMail = [this](TSXSkinPanelEMail&) {
-        if (!FMonde.TerminerSaisieDynamique())
-            FMonde.EnvoyerEmail();
-    };
+    PanelTelephone = coordonnees.Telephone;
+    PanelEmail = coordonnees.Email;
 
     GroupBoxIdentiteMultiSel = CreerControleIdentite<QWidget>(PanelInfosEleveIdent, "GroupBoxIdentiteMultiSel");
     auto libelle = [this](const char* ANom, const QString& ATexte, int AY) {
@@ -302,7 +275,6 @@ void TFicheAffichageInfosEleveIdent::ActualiserPanneau()
 
 void TFicheAffichageInfosEleveIdent::Effacer()
 {
-    PanelTelephone->SetAccepteSMS(false);
     FNomComplet.clear();
     LabelNom->clear();
     LabelNom->setToolTip(QString());
@@ -312,12 +284,7 @@ void TFicheAffichageInfosEleveIdent::Effacer()
     LabelMajeur->clear();
     LabelLieuNaissance->clear();
     LabelNationalite->clear();
-    PanelTelephone->SetPortableIndicatif(QString());
-    PanelTelephone->SetPortableNumero(QString());
-    PanelTelephone->SetFixeNumero(QString());
-    PanelEmail->SetMail(QString());
-    PanelTelephone->Clear();
-    PanelAdresse->Clear();
+    EffacerCoordonneesIdentite({PanelAdresse, PanelTelephone, PanelEmail});
 }
 
 void TFicheAffichageInfosEleveIdent::Reafficher()
@@ -348,30 +315,12 @@ void TFicheAffichageInfosEleveIdent::Reafficher()
         LabelNationalite->setText(QStringLiteral(" - ") + FMonde.Nationalite(e.InfoNaissance.Nationalite));
     PanelNumNat->setText(e.NumeroNational);
 
-    const bool avecPortable = !e.Telephone.Portable.Numero.isEmpty();
-    ImgBtnAccepteSMS->setEnabled(avecPortable);
-    ImgBtnAccepteSMS->SetDown(e.AvecReceptionSMS && avecPortable);
-    ImgBtnAccepteSMS->setToolTip(!avecPortable ? MsgSMSImpossible()
-                                 : ImgBtnAccepteSMS->Down() ? MsgSMSAutorise()
-                                                            : MsgSMSInterdit());
+    AfficherConsentementSMS(*ImgBtnAccepteSMS, e.Telephone, e.AvecReceptionSMS);
     ImgDestinataireAbsence->SetDown(e.DestinataireEnvoiInfo);
     ImgDestinataireAbsence->setToolTip(e.DestinataireEnvoiInfo ? MsgCourrierAutorise() : MsgCourrierInterdit());
 
-    PanelTelephone->SetFixeNumero(e.Telephone.Fixe);
-    PanelTelephone->SetPortableNumero(e.Telephone.Portable.Numero);
-    const QString indicatif =
-        e.Telephone.Portable.Indicatif.isEmpty() ? FMonde.IndicatifSMSDefaut() : e.Telephone.Portable.Indicatif;
-    PanelTelephone->SetPortableIndicatif(QStringLiteral("+ ") + indicatif);
-    // The mobile row offers the SMS only where the command applies and the user may send one.
-    PanelTelephone->SetGestionSMS(FMonde.EnvoiSMSDisponible());
-    PanelTelephone->SetAccepteSMS(e.AvecReceptionSMS);
-    PanelEmail->SetMail(e.Email);
-    PanelAdresse->SetAdresse({e.Adresse.Adresse1, e.Adresse.Adresse2, e.Adresse.Adresse3, e.Adresse.Adresse4});
-    PanelAdresse->SetCodePostal(e.Adresse.CodePostal);
-    PanelAdresse->SetVille(e.Adresse.Ville ? FMonde.LibelleLieu(e.Adresse.Ville) : QString());
-    PanelAdresse->SetProvince(e.Adresse.NumeroProvince ? FMonde.NomProvince(e.Adresse.NumeroProvince) : QString());
-    PanelAdresse->SetPays(e.Adresse.NumeroPays ? FMonde.NomPays(e.Adresse.NumeroPays) : QString());
-    PanelAdresse->Actualiser();
+    AfficherCoordonneesIdentite({PanelAdresse, PanelTelephone, PanelEmail}, FMonde, e.Adresse, e.Telephone, e.Email,
+                                e.AvecReceptionSMS);
     OnActualise = ancien;
 }
 

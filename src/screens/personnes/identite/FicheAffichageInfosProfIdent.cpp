@@ -11,6 +11,7 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/FormatSettings.h"
 #include "screens/personnes/identite/ChangementRefuse.h"
+#include "screens/personnes/identite/CoordonneesIdentite.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
 #include "screens/personnes/identite/TextesIdentite.h"
@@ -76,40 +77,12 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprieta
     LabelNe = CreerLabelIdentite(PanelGroupBoxIdentite, "LabelNe");
     LabelDate = CreerLabelIdentite(PanelGroupBoxIdentite, "LabelDate");
 
-    PanelAdresse = CreerControleIdentite<TSXSkinPanelAdresseVisualisation>(PanelGroupBoxIdentite, "PanelAdresse");
-    PanelAdresse->SetNbCaracteresAdresse(32);
-    PanelAdresse->SetNbCaracteresCodePostal(8);
-    PanelAdresse->SetNbCaracteresVille(19);
-    PanelAdresse->SetNbCaracteresPays(10);
-    PanelAdresse->SetAvecDepartement(false);
-    PanelAdresse->SetGraphiqueEnveloppe(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiCourrier")));
-    PanelAdresse->SetHintEnveloppe(MsgEnvoyerCourrier());
-    PanelAdresse->SurEditition = [this](TSXSkinPanelAdresseVisualisation&) { EditerIdentite(); };
-    PanelAdresse->SurEnveloppeClic = [this](TSXSkinPanelAdresseVisualisation&) {
-        FMonde.Publipostage(TypePublipostageIdentite::Courrier);
-    };
-    PanelTelephone = CreerControleIdentite<TSXSkinPanelTelephonesVisualisation>(PanelGroupBoxIdentite, "PanelTelephone");
-    PanelTelephone->SetGenreTelephones({TypeGenreTelephone::TGTFixe, TypeGenreTelephone::TGTPortable});
-    PanelTelephone->SetGestionSMS(true);
-    PanelTelephone->SetSMSGraphique(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiSMS")));
-    PanelTelephone->SetSMSHint(MsgEnvoyerSMS());
-    PanelTelephone->SetMaskEditTelIndicatif(QStringLiteral("999;0; "));
-    PanelTelephone->SetMaskEditTelNumero(QString());
-    PanelTelephone->SurEdition = [this](TSXSkinPanelTelephonesVisualisation&) { EditerIdentite(); };
-    PanelTelephone->SurSMSClic = [this](TSXSkinPanelTelephonesVisualisation&) {
-        FMonde.Publipostage(TypePublipostageIdentite::SMS);
-    };
-    PanelEmail = CreerControleIdentite<TSXSkinPanelEMail>(PanelGroupBoxIdentite, "PanelEmail");
-    PanelEmail->SetAccepteEMail(false);
-    PanelEmail->SetGraphiqueEMail(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiEmail")));
-    PanelEmail->SetHintBtnEMail(MsgEnvoyerEMail());
-    PanelEmail->SurEditition = [this](TSXSkinPanelEMail&) { EditerIdentite(); };
-    // The panel offers no sending (it accepts none); a request still writes to the list's
-    // teachers, unless it only ended an in-place input.
-    PanelEmail->SurEnvoieEMail = [this](TSXSkinPanelEMail&) {
-        if (!FMonde.TerminerSaisieDynamique())
-            FMonde.EnvoyerEmail();
-    };
+    // The e-mail panel's request writes to the list's teachers.
+    const TCoordonneesIdentite coordonnees = CreerCoordonneesIdentite(
+        PanelGroupBoxIdentite, FMonde, 10, [this] { EditerIdentite(); }, [this] { FMonde.EnvoyerEmail(); });
+    PanelAdresse = coordonnees.Adresse;
+    PanelTelephone = coordonnees.Telephone;
+    PanelEmail = coordonnees.Email;
 
     PanelGroupBoxIdentiteMultiSel = CreerControleIdentite<QWidget>(PanelProf, "PanelGroupBoxIdentiteMultiSel");
     CheckBoxMultiSMS = CreerControleIdentite<TSXSkinCheckBox>(PanelGroupBoxIdentiteMultiSel, "CheckBoxMultiSMS");
@@ -205,18 +178,12 @@ void TFicheAffichageInfosProfIdent::ActualiserCadre(bool)
 
 void TFicheAffichageInfosProfIdent::Effacer()
 {
-    PanelTelephone->SetAccepteSMS(false);
     FNomComplet.clear();
     LabelCivilite->clear();
     LabelCivilite->setToolTip(QString());
     LabelNe->clear();
     LabelDate->clear();
-    PanelTelephone->SetPortableIndicatif(QString());
-    PanelTelephone->SetPortableNumero(QString());
-    PanelTelephone->SetFixeNumero(QString());
-    PanelEmail->SetMail(QString());
-    PanelTelephone->Clear();
-    PanelAdresse->Clear();
+    EffacerCoordonneesIdentite({PanelAdresse, PanelTelephone, PanelEmail});
 }
 
 void TFicheAffichageInfosProfIdent::Reafficher()
@@ -235,12 +202,7 @@ void TFicheAffichageInfosProfIdent::Reafficher()
         LabelDate->setText(DateToStr(p.InfoNaissance.Date, FormatSettingsFrancais()));
     }
 
-    const bool avecPortable = !p.Telephone.Portable.Numero.isEmpty();
-    ImgBtnAccepteSMS->setEnabled(avecPortable);
-    ImgBtnAccepteSMS->SetDown(p.AvecReceptionSMS && avecPortable);
-    ImgBtnAccepteSMS->setToolTip(!avecPortable ? MsgSMSImpossible()
-                                 : ImgBtnAccepteSMS->Down() ? MsgSMSAutorise()
-                                                            : MsgSMSInterdit());
+    AfficherConsentementSMS(*ImgBtnAccepteSMS, p.Telephone, p.AvecReceptionSMS);
     const bool avecMail = !p.Email.isEmpty();
     ImgBtnAccepterMail->setVisible(FMonde.ApplicationClient());
     ImgBtnAccepterMail->setEnabled(avecMail);
@@ -249,21 +211,8 @@ void TFicheAffichageInfosProfIdent::Reafficher()
                                    : ImgBtnAccepterMail->Down() ? MsgMailAutorise()
                                                                 : MsgMailInterdit());
 
-    PanelTelephone->SetFixeNumero(p.Telephone.Fixe);
-    PanelTelephone->SetPortableNumero(p.Telephone.Portable.Numero);
-    const QString indicatif =
-        p.Telephone.Portable.Indicatif.isEmpty() ? FMonde.IndicatifSMSDefaut() : p.Telephone.Portable.Indicatif;
-    PanelTelephone->SetPortableIndicatif(QStringLiteral("+ ") + indicatif);
-    // The mobile row offers the SMS only where the command applies and the user may send one.
-    PanelTelephone->SetGestionSMS(FMonde.EnvoiSMSDisponible());
-    PanelTelephone->SetAccepteSMS(p.AvecReceptionSMS);
-    PanelEmail->SetMail(p.Email);
-    PanelAdresse->SetAdresse({p.Adresse.Adresse1, p.Adresse.Adresse2, p.Adresse.Adresse3, p.Adresse.Adresse4});
-    PanelAdresse->SetCodePostal(p.Adresse.CodePostal);
-    PanelAdresse->SetVille(p.Adresse.Ville ? FMonde.LibelleLieu(p.Adresse.Ville) : QString());
-    PanelAdresse->SetProvince(p.Adresse.NumeroProvince ? FMonde.NomProvince(p.Adresse.NumeroProvince) : QString());
-    PanelAdresse->SetPays(p.Adresse.NumeroPays ? FMonde.NomPays(p.Adresse.NumeroPays) : QString());
-    PanelAdresse->Actualiser();
+    AfficherCoordonneesIdentite({PanelAdresse, PanelTelephone, PanelEmail}, FMonde, p.Adresse, p.Telephone, p.Email,
+                                p.AvecReceptionSMS);
     OnActualise = false;
 }
 

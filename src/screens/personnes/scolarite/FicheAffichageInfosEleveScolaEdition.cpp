@@ -8,6 +8,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/CreationControles.h"
+#include "screens/personnes/panneaux/TexteRogne.h"
 #include "screens/personnes/scolarite/FicheAffichageInfosEleveScola.h"
 #include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
 #include "screens/personnes/scolarite/MondeScolariteEleve.h"
@@ -33,18 +34,6 @@ constexpr int KHauteurPanelScolarite = 3 * KHauteurLigneScolaEdition + 4 * KMarg
 constexpr int KHauteurPanelPrecedente = 2 * KHauteurLigneScolaEdition + 3 * KMargeScolaEdition;
 constexpr int KHauteurPanelBouton = KHauteurLigneScolaEdition + 2 * KMargeScolaEdition;
 constexpr int KBordScolaEdition = 12;
-
-// Leading and trailing blanks and control characters removed.
-QString SansBlancsScolarite(const QString& ATexte)
-{
-    qsizetype debut = 0;
-    qsizetype fin = ATexte.size();
-    while (debut < fin && ATexte.at(debut).unicode() < 33)
-        ++debut;
-    while (fin > debut && ATexte.at(fin - 1).unicode() < 33)
-        --fin;
-    return ATexte.mid(debut, fin - debut);
-}
 
 } // namespace
 
@@ -178,7 +167,7 @@ void TFicheAffichageInfosEleveScolaEdition::Disposer()
 void TFicheAffichageInfosEleveScolaEdition::OzMPanelCursusChange()
 {
     if (!OnActualise)
-        FCursus = SansBlancsScolarite(OzMPanelCursus->text());
+        FCursus = RognerTextePersonne(OzMPanelCursus->text());
 }
 
 void TFicheAffichageInfosEleveScolaEdition::CBEleveRedoublantClick()

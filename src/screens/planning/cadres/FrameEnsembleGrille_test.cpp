@@ -27,6 +27,7 @@
 #include "grid/testing/GrilleStdEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
+#include "screens/planning/grille/testing/JeuCouleursGrilleEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -66,14 +67,7 @@ public:
     {
         RessourcesNonPlaces = ARessources;
     }
-    TJeuxCouleurs JeuCouleurs() override
-    {
-        TJeuxCouleurs j;
-        j.CouleurLight = 0xF8F0E8;
-        j.CouleurClaire = 0xD0C0B0;
-        j.CouleurFoncee = 0x503020;
-        return j;
-    }
+    TJeuxCouleurs JeuCouleurs() override { return test::JeuCouleursGrilleEssai(); }
     void AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,
                                         const TypeDomaine&) override
     {

@@ -12,6 +12,7 @@
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
+#include "screens/planning/grille/testing/JeuCouleursGrilleEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -26,14 +27,7 @@ class TMondeCadresEmploiDuTempsEssai : public IMondeCadresGrille
 {
 public:
     // A light skin, as the program's, so that pictures show the grid.
-    TJeuxCouleurs JeuCouleurs() override
-    {
-        TJeuxCouleurs j;
-        j.CouleurLight = 0xF8F0E8;
-        j.CouleurClaire = 0xD0C0B0;
-        j.CouleurFoncee = 0x503020;
-        return j;
-    }
+    TJeuxCouleurs JeuCouleurs() override { return test::JeuCouleursGrilleEssai(); }
     void AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,
                                         const TypeDomaine&) override
     {

@@ -23,6 +23,7 @@
 #include "grid/cours/DiagnosticGrilleCours.h"
 #include "grid/testing/GrilleStdEssai.h"
 #include "platform/rtl/Possede.h"
+#include "screens/planning/grille/testing/JeuCouleursGrilleEssai.h"
 
 #include <QApplication>
 #include <QFont>
@@ -99,15 +100,6 @@ bool ContientCouleur(const QImage& AImage, const QRect& AZone, const QColor& ACo
     return false;
 }
 
-TJeuxCouleurs JeuEssaiGrille()
-{
-    TJeuxCouleurs j;
-    j.CouleurLight = 0xF8F0E8;
-    j.CouleurClaire = 0xD0C0B0;
-    j.CouleurFoncee = 0x503020;
-    return j;
-}
-
 class SXGrilleCoursTest : public ::testing::Test
 {
 protected:
@@ -130,7 +122,7 @@ protected:
         m->SetRessourceGrille(ARessources, ASemaines);
         Parent.resize(720, 600);
         Grille = test::CreerEnfant<TSXGrilleCours>(&Parent, true, FairePossede<TRangeurBlocsParCliques>(),
-                                                   FairePossede<TOptionsGrilleCours>(JeuEssaiGrille()), nullptr,
+                                                   FairePossede<TOptionsGrilleCours>(test::JeuCouleursGrilleEssai()), nullptr,
                                                    std::move(m));
         Grille->SetSourceBlocs(Source);
         Grille->resize(720, 600);
@@ -142,6 +134,21 @@ protected:
             if (auto* b = dynamic_cast<TSXBloc*>(c.get()); b && b->InfoBloc()->InfoCours->NumeroRef == ACours)
                 return b;
         return nullptr;
+    }
+    TInfoCours* InfoCours(uint32_t ACours) const
+    {
+        TInfoCours* info = nullptr;
+        for (const TInfoBloc* b : Grille->InfoGrille().Blocs())
+            if (b->InfoCours->NumeroRef == ACours)
+                info = b->InfoCours;
+        return info;
+    }
+    // The course's move marker on its own place, as when the user starts dragging it.
+    void MarquerDeplacement(TInfoCours& ACours)
+    {
+        auto marqueur = FairePossede<TMarqueur>(&ACours, std::vector<int32_t>{1}, std::vector<int32_t>{}, false);
+        marqueur->Positionner(ACours.Position);
+        Commune.SetMarqueurDeplacement(std::move(marqueur));
     }
     QImage Image() const
     {
@@ -255,14 +262,9 @@ TEST_F(SXGrilleCoursTest, LeBlocPrendLaCouleurDuCoursEtSesLignesTiennent)
 TEST_F(SXGrilleCoursTest, LaMargeDUneCelluleLibreEstPossibleDesDeuxCotes)
 {
     Creer({test::Prof(f.Durand)}, B::Semaines(1, 5));
-    TInfoCours* maths = nullptr;
-    for (const TInfoBloc* b : Grille->InfoGrille().Blocs())
-        if (b->InfoCours->NumeroRef == f.MathsA)
-            maths = b->InfoCours;
+    TInfoCours* maths = InfoCours(f.MathsA);
     ASSERT_NE(maths, nullptr);
-    auto marqueur = FairePossede<TMarqueur>(maths, std::vector<int32_t>{1}, std::vector<int32_t>{}, false);
-    marqueur->Positionner(maths->Position);
-    Commune.SetMarqueurDeplacement(std::move(marqueur));
+    MarquerDeplacement(*maths);
     Commune.GetDiagnostic(&Grille->InfoGrille())->Diagnostiquer(maths, maths->Position);
     TypeCelluleMaster libre;
     libre.Tranche = 2; // Tuesday
@@ -347,14 +349,9 @@ namespace {
 TEST_F(SXGrilleCoursTest, LeGabaritDUnCoursDessineDitCommentLeCreer)
 {
     Creer({test::Prof(f.Durand)}, B::Semaines(1, 5));
-    TInfoCours* maths = nullptr;
-    for (const TInfoBloc* b : Grille->InfoGrille().Blocs())
-        if (b->InfoCours->NumeroRef == f.MathsA)
-            maths = b->InfoCours;
+    TInfoCours* maths = InfoCours(f.MathsA);
     ASSERT_NE(maths, nullptr);
-    auto marqueur = FairePossede<TMarqueur>(maths, std::vector<int32_t>{1}, std::vector<int32_t>{}, false);
-    marqueur->Positionner(maths->Position);
-    Commune.SetMarqueurDeplacement(std::move(marqueur));
+    MarquerDeplacement(*maths);
     TSXGabaritDeplacementCours gabarit(Grille, 0x808080, 0x00FF00, 1);
     // A course that was not drawn by hand: no hint.
     EXPECT_TRUE(gabarit.ProposerHint(0, {}).isEmpty());

@@ -3,6 +3,7 @@
 // sheet, the message without a resource, the rank numbers of the move templates, the target
 // colours of the cells while a course is dragged, the date hint, and the swap of two week
 // occurrences through a recording world of the placement operations.
+#include "screens/planning/grille/testing/JeuCouleursGrilleEssai.h"
 #include "screens/planning/hebdo/EtatCelluleDeplacementHebdo.h"
 #include "screens/planning/hebdo/FicheAffichageGrillePlanningHebdomadaire.h"
 #include "screens/planning/hebdo/FrameGrillePlanningHebdomadaire.h"
@@ -80,14 +81,7 @@ public:
         (void)orv::InstallerActionneur<TActionneurGrilleSelec>(AModele, TypeModeSelection::cSelecBloc);
     }
     IMondeTraitementGrille* Monde() override { return &Traitement; }
-    TJeuxCouleurs JeuCouleurs() override
-    {
-        TJeuxCouleurs j;
-        j.CouleurLight = 0xF8F0E8;
-        j.CouleurClaire = 0xD0C0B0;
-        j.CouleurFoncee = 0x503020;
-        return j;
-    }
+    TJeuxCouleurs JeuCouleurs() override { return test::JeuCouleursGrilleEssai(); }
     TMondePermutationEssai Traitement;
     int ActionneursParBloc = 0;
 };

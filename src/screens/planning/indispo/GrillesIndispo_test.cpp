@@ -1,6 +1,7 @@
 // The unavailability grids over the test base, with a spy for the session: the companion's start
 // test, messages and presence blocks; painting a resource's grid (erase or paint, rectangles by
 // day, one call for all resources, locked weeks, a failed call); painting a course's grid.
+#include "screens/planning/grille/testing/JeuCouleursGrilleEssai.h"
 #include "screens/planning/indispo/MondeGrilleIndispoEssai.h"
 #include "screens/planning/indispo/InfoGrilleCoursEmploiIndispoJours.h"
 #include "screens/planning/indispo/InfoGrilleIndispoCours.h"
@@ -366,10 +367,7 @@ TEST_F(FixtureIndispo, ReferenceZonesPeintes)
     ASSERT_TRUE(modele->Dimensionner({0}, {0}, JoursOuvres, commune.FNbHorairesMaster, 0));
     modele->SetRessourceGrille({test::Prof(f.Durand)}, B::Semaines(1, 4));
     TInfoGrilleCoursEmploiIndispoJoursRessource& m = *modele;
-    TJeuxCouleurs jeu;
-    jeu.CouleurLight = 0xF8F0E8;
-    jeu.CouleurClaire = 0xD0C0B0;
-    jeu.CouleurFoncee = 0x503020;
+    const TJeuxCouleurs jeu = test::JeuCouleursGrilleEssai();
     QWidget parent;
     parent.resize(720, 600);
     auto* grille = test::CreerEnfant<TSXGrilleCours>(&parent, true, FairePossede<TRangeurBlocsParCliques>(),

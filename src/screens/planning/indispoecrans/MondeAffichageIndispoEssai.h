@@ -5,6 +5,7 @@
 //
 // Threads: one thread, the test's.
 
+#include "screens/planning/grille/testing/JeuCouleursGrilleEssai.h"
 #include "screens/planning/indispoecrans/MondeAffichageIndispo.h"
 
 #include "screens/planning/cadres/MondeCadresGrille.h"
@@ -23,14 +24,7 @@ namespace orv::test {
 class TMondeCadresIndispoEssai : public IMondeCadresGrille
 {
 public:
-    TJeuxCouleurs JeuCouleurs() override
-    {
-        TJeuxCouleurs j;
-        j.CouleurLight = 0xF8F0E8;
-        j.CouleurClaire = 0xD0C0B0;
-        j.CouleurFoncee = 0x503020;
-        return j;
-    }
+    TJeuxCouleurs JeuCouleurs() override { return test::JeuCouleursGrilleEssai(); }
 };
 
 class TMondeAffichageIndispoEssai : public THoteEcranEssai<IMondeAffichageIndispo>

@@ -3,6 +3,7 @@
 // the view and day tab kept from one display to the next, the help button by kind, and the
 // general planning's collection (nothing redrawn when nothing is new, the sheet's courses
 // selected whatever, the message once empty, the relations' order, kept in the user's settings).
+#include "screens/planning/grille/testing/JeuCouleursGrilleEssai.h"
 #include "screens/planning/plannings/FicheAffichageGrillePlanningGeneral.h"
 #include "screens/planning/plannings/FicheAffichageGrillePlanningRessource.h"
 #include "screens/planning/plannings/FournisseurPopupGrilleGeneralCours.h"
@@ -62,14 +63,7 @@ public:
     {
         (void)orv::InstallerActionneur<TActionneurGrilleSelec>(AModele, TypeModeSelection::cSelecCours);
     }
-    TJeuxCouleurs JeuCouleurs() override
-    {
-        TJeuxCouleurs j;
-        j.CouleurLight = 0xF8F0E8;
-        j.CouleurClaire = 0xD0C0B0;
-        j.CouleurFoncee = 0x503020;
-        return j;
-    }
+    TJeuxCouleurs JeuCouleurs() override { return test::JeuCouleursGrilleEssai(); }
 };
 
 // The world of the plannings: the list's selection, the course sheet and a selection box that

@@ -205,10 +205,18 @@ void TFichePreferencePlacement::FormCreate()
     connect(FCheckEtatPosition, &QCheckBox::clicked, this, [this] { CheckEtatPositionClick(); });
     connect(FCheckVerrouillageSouple, &QCheckBox::clicked, this, [this] { CheckVerrouillageSoupleClick(); });
     connect(FCheckVerrouillageSoupleMono, &QCheckBox::clicked, this, [this] { CheckVerrouillageSoupleMonoClick(); });
-    connect(FCBArretSur1Echec, &QCheckBox::clicked, this, [this] { CBArretSur1EchecClick(); });
+    connect(FCBArretSur1Echec, &QCheckBox::clicked, this, [this] {
+        EcrireCase(*FCBArretSur1Echec, &IParametresPlacement::ArretSur1erEchec, &IParametresPlacement::SetArretSur1erEchec);
+    });
     connect(FCBFractionnerFixes, &QCheckBox::clicked, this, [this] { CBFractionnerFixesClick(); });
-    connect(FCBPlacementAutoAvecResoluteur, &QCheckBox::clicked, this, [this] { CBPlacementAutoAvecResoluteurClick(); });
-    connect(FCheckBoxAutoriserCalculateur, &QCheckBox::clicked, this, [this] { CheckBoxAutoriserCalculateurClick(); });
+    connect(FCBPlacementAutoAvecResoluteur, &QCheckBox::clicked, this, [this] {
+        EcrireCase(*FCBPlacementAutoAvecResoluteur, &IParametresPlacement::PlacementAutoAvecResoluteur,
+                   &IParametresPlacement::SetPlacementAutoAvecResoluteur);
+    });
+    connect(FCheckBoxAutoriserCalculateur, &QCheckBox::clicked, this, [this] {
+        EcrireCase(*FCheckBoxAutoriserCalculateur, &IParametresPlacement::PlacementSurJourFerie,
+                   &IParametresPlacement::SetPlacementSurJourFerie);
+    });
     connect(FButtonDefaut, &QPushButton::clicked, this, [this] { ButtonDefautClick(); });
 }
 
@@ -302,14 +310,6 @@ void TFichePreferencePlacement::CheckVerrouillageSoupleMonoClick()
         ChargerEtat();
 }
 
-void TFichePreferencePlacement::CBArretSur1EchecClick()
-{
-    IParametresPlacement* p = FContexte.Parametres.get();
-    const bool etat = FCBArretSur1Echec->isChecked();
-    if (p && p->ArretSur1erEchec() != etat && !p->SetArretSur1erEchec(etat))
-        ChargerEtat();
-}
-
 void TFichePreferencePlacement::CBFractionnerFixesClick()
 {
     IParametresPlacement* p = FContexte.Parametres.get();
@@ -324,19 +324,12 @@ void TFichePreferencePlacement::CBFractionnerFixesClick()
         FContexte.SurFractionnerCoursFixes();
 }
 
-void TFichePreferencePlacement::CBPlacementAutoAvecResoluteurClick()
+void TFichePreferencePlacement::EcrireCase(const QCheckBox& ACase, bool (IParametresPlacement::*ALire)() const,
+                                           bool (IParametresPlacement::*AEcrire)(bool))
 {
     IParametresPlacement* p = FContexte.Parametres.get();
-    const bool etat = FCBPlacementAutoAvecResoluteur->isChecked();
-    if (p && p->PlacementAutoAvecResoluteur() != etat && !p->SetPlacementAutoAvecResoluteur(etat))
-        ChargerEtat();
-}
-
-void TFichePreferencePlacement::CheckBoxAutoriserCalculateurClick()
-{
-    IParametresPlacement* p = FContexte.Parametres.get();
-    const bool etat = FCheckBoxAutoriserCalculateur->isChecked();
-    if (p && p->PlacementSurJourFerie() != etat && !p->SetPlacementSurJourFerie(etat))
+    const bool etat = ACase.isChecked();
+    if (p && (p->*ALire)() != etat && !(p->*AEcrire)(etat))
         ChargerEtat();
 }
 

@@ -149,10 +149,10 @@ private:
     void CheckEtatPositionClick();
     void CheckVerrouillageSoupleClick();
     void CheckVerrouillageSoupleMonoClick();
-    void CBArretSur1EchecClick();
     void CBFractionnerFixesClick();
-    void CBPlacementAutoAvecResoluteurClick();
-    void CheckBoxAutoriserCalculateurClick();
+    // A box's state into the setting that differs; the boxes read again when it is refused.
+    void EcrireCase(const QCheckBox& ACase, bool (IParametresPlacement::*ALire)() const,
+                    bool (IParametresPlacement::*AEcrire)(bool));
     void ButtonDefautClick();
     void DessinerLibelle(TOzMStringList* AListe, int32_t ARow, QRect& ARect);
     void DessinerValeur(TOzMStringList* AListe, int32_t ARow, QRect& ARect);

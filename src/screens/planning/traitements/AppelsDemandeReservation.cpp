@@ -56,6 +56,25 @@ TStatut CompteAccepte(IResultat* AResultat, int32_t& ANombreSucces)
 }
 
 constexpr TypeOptionOperationTableau KContinuerDemandes = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
+
+// The recipients added to or removed from the requests (AOperation, the service's array
+// operation), going on past a request refused.
+template <class TOperation>
+TStatut ChangerDestinatairesDemandes(const TAccesDemandesReservation& AAcces, TOperation AOperation,
+                                     const std::vector<uint32_t>& ATableauDemandeReservation,
+                                     const std::vector<uint32_t>& ATableauCopieUtilisateur,
+                                     const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur,
+                                     uint32_t ANumeroCopieUtilisateurConnecte)
+{
+    if (ATableauDemandeReservation.empty())
+        return TStatut::Succes();
+    return StatutDemandes([&] {
+        const IPtr<IResultat> r = (ServiceDemandes(AAcces).get()->*AOperation)(
+            ATableauDemandeReservation, ATableauCopieUtilisateur, ATableauCopieGroupeUtilisateur,
+            ANumeroCopieUtilisateurConnecte, KContinuerDemandes);
+        return ReponseAcceptee(r.get());
+    });
+}
 // The account comes back whatever happened, so that the successes can be counted.
 constexpr TypeOptionOperationTableau KCompteDemandes = TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces;
 
@@ -165,14 +184,9 @@ TStatut AjouterDestinatairesDemandes(const TAccesDemandesReservation& AAcces,
                                      const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur,
                                      uint32_t ANumeroCopieUtilisateurConnecte)
 {
-    if (ATableauDemandeReservation.empty())
-        return TStatut::Succes();
-    return StatutDemandes([&] {
-        const IPtr<IResultat> r = ServiceDemandes(AAcces)->AjouterDestinatairesTableau(
-            ATableauDemandeReservation, ATableauCopieUtilisateur, ATableauCopieGroupeUtilisateur,
-            ANumeroCopieUtilisateurConnecte, KContinuerDemandes);
-        return ReponseAcceptee(r.get());
-    });
+    return ChangerDestinatairesDemandes(AAcces, &IServiceDemandeReservation::AjouterDestinatairesTableau,
+                                        ATableauDemandeReservation, ATableauCopieUtilisateur,
+                                        ATableauCopieGroupeUtilisateur, ANumeroCopieUtilisateurConnecte);
 }
 
 TStatut SupprimerDestinatairesDemandes(const TAccesDemandesReservation& AAcces,
@@ -181,14 +195,9 @@ TStatut SupprimerDestinatairesDemandes(const TAccesDemandesReservation& AAcces,
                                        const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur,
                                        uint32_t ANumeroCopieUtilisateurConnecte)
 {
-    if (ATableauDemandeReservation.empty())
-        return TStatut::Succes();
-    return StatutDemandes([&] {
-        const IPtr<IResultat> r = ServiceDemandes(AAcces)->SupprimerDestinatairesTableau(
-            ATableauDemandeReservation, ATableauCopieUtilisateur, ATableauCopieGroupeUtilisateur,
-            ANumeroCopieUtilisateurConnecte, KContinuerDemandes);
-        return ReponseAcceptee(r.get());
-    });
+    return ChangerDestinatairesDemandes(AAcces, &IServiceDemandeReservation::SupprimerDestinatairesTableau,
+                                        ATableauDemandeReservation, ATableauCopieUtilisateur,
+                                        ATableauCopieGroupeUtilisateur, ANumeroCopieUtilisateurConnecte);
 }
 
 TStatut CopierSallesDansCoursAssocies(const TAccesDemandesReservation& AAcces,

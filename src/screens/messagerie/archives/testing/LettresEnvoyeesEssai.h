@@ -71,6 +71,15 @@ public:
         return it == Noms.end() ? QString() : it->second;
     }
 
+    // Two students with their names: Alice (1) in 3A (10) and in the Latin group (20), Bruno (2) in 3B (30).
+    void AjouterAliceEtBruno()
+    {
+        Classes[1] = {{10, QStringLiteral("3A")}, {20, QStringLiteral("Latin")}};
+        Classes[2] = {{30, QStringLiteral("3B")}};
+        Noms[{G::GIM_Etudiant, 1}] = QStringLiteral("ALICE Anne");
+        Noms[{G::GIM_Etudiant, 2}] = QStringLiteral("BRUNO Paul");
+    }
+
     std::map<uint32_t, TypeLettreEnvoyee> Lettres;
     std::map<uint32_t, std::vector<TypeClasseDeLEleve>> Classes;
     std::map<std::pair<G, uint32_t>, QString> Noms;

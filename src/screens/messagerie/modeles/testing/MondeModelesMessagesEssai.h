@@ -27,8 +27,9 @@ namespace orv::test {
 class TMondeModelesMessagesEssai : public TModelesSMSEssai<THoteEcranEssai<IMondeModelesMessages>>
 {
 public:
+    // Without AContenu the template's file is not registered.
     uint32_t Lettre(const char* ALibelle, TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie,
-                    std::optional<QByteArray> AContenu)
+                    std::optional<QByteArray> AContenu = QByteArray())
     {
         TypeLettreType l;
         l.Libelle = QString::fromUtf8(ALibelle);
