@@ -9,6 +9,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "exchange/dialogues/automatique/PlacementFicheEchange.h"
 #include "exchange/dialogues/automatique/ControlesFicheEchange.h"
 #include "exchange/dialogues/automatique/PanneauEchangeAutomatique.h"
 #include "exchange/dialogues/export/FicheApercuExport.h"
@@ -32,10 +33,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -804,13 +803,8 @@ void TFicheNewExport::ConfirmerEnregistrementFormat()
 int32_t TFicheNewExport::Executer()
 {
     FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this)) {
-        // On the main form's monitor.
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        if (ecran)
-            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    if (!FMonde.RestaurerPlacement(*this))
+        CentrerFicheEchange(*this);
     Afficher();
     return FModalResult;
 }

@@ -8,6 +8,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Stream.h"
+#include "exchange/dialogues/automatique/PlacementFicheEchange.h"
 #include "exchange/dialogues/automatique/ControlesFicheEchange.h"
 #include "exchange/dialogues/automatique/PanneauEchangeAutomatique.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
@@ -29,10 +30,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -660,12 +659,8 @@ void TFicheNewImport::ConfirmerEnregistrementFormat()
 int32_t TFicheNewImport::Executer()
 {
     FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this)) {
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        if (ecran)
-            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    if (!FMonde.RestaurerPlacement(*this))
+        CentrerFicheEchange(*this);
     SetParametresModifies(false);
     RafraichirApercu(true);
     Afficher();

@@ -5,6 +5,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "exchange/dialogues/automatique/PlacementFicheEchange.h"
 #include "exchange/dialogues/automatique/ControlesFicheEchange.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
 #include "exchange/dialogues/ldap/Messages.h"
@@ -25,10 +26,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <exception>
 
@@ -538,12 +537,8 @@ void TFicheImportLDAP::DisposerClient()
 int32_t TFicheImportLDAP::Executer()
 {
     FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this)) {
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        if (ecran)
-            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    if (!FMonde.RestaurerPlacement(*this))
+        CentrerFicheEchange(*this);
     Afficher();
     return FModalResult;
 }

@@ -6,6 +6,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "exchange/dialogues/automatique/PlacementFicheEchange.h"
 #include "exchange/dialogues/automatique/ControlesFicheEchange.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
 #include "exchange/dialogues/sql/FicheConnexionSQL.h"
@@ -29,9 +30,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include <exception>
 
@@ -487,12 +486,8 @@ void TFicheImportSQL::DisposerClient()
 int32_t TFicheImportSQL::Executer()
 {
     FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this)) {
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        if (ecran)
-            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    if (!FMonde.RestaurerPlacement(*this))
+        CentrerFicheEchange(*this);
     Afficher();
     return FModalResult;
 }
