@@ -142,7 +142,7 @@ TEST_F(FicheImpDiplomeEleveEssai, UneListeParPromotionOuUneDeTous)
 
     Fiche.reset();
     TFicheImpDiplomeEleve& tous = Ouvrir();
-    Cocher(*tous.CheckBoxUneListeParDiplome, false);
+    Cocher(*tous.CheckBoxUneListeParRessource, false);
     EXPECT_FALSE(tous.UneListeParDiplome());
     EXPECT_FALSE(tous.CheckBoxUneListeParPage->isEnabled()) << "one list per page means nothing for a list of all";
     Apercu();

@@ -116,7 +116,7 @@ TEST_F(FicheImpGroupeEleveEssai, UneListeParGroupeOuUneDeTous)
     EXPECT_FALSE(Textes.contains(QStringLiteral("E-mail")));
     EXPECT_EQ(Colonnes(), (std::vector<ColG>{ColG::Nom, ColG::Naissance, ColG::Diplome, ColG::TD, ColG::Options}));
 
-    Cocher(*fiche.CheckBoxUneListeParGroupe, false);
+    Cocher(*fiche.CheckBoxUneListeParRessource, false);
     EXPECT_FALSE(fiche.CheckBoxUneListeParPage->isEnabled()) << "one list per page means nothing for a list of all";
     Apercu();
     EXPECT_FALSE(Textes.contains(QStringLiteral("Latinistes  (2)")));
