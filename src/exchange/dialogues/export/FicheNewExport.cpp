@@ -89,7 +89,7 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique& 
 }
 
 TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique* AAuto, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FAuto(AAuto), FParametres(FairePossede<TParametresExportAutoASCII>()),
+    : TFicheEchange(AMonde, AParent), FMonde(AMonde), FAuto(AAuto), FParametres(FairePossede<TParametresExportAutoASCII>()),
       FViewCible(FairePossede<TViewExportCibleOV>()), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
     setObjectName(QStringLiteral("FicheNewExport"));
@@ -800,32 +800,10 @@ void TFicheNewExport::ConfirmerEnregistrementFormat()
         (void)EnregistrerFormat();
 }
 
-int32_t TFicheNewExport::Executer()
+void TFicheNewExport::AvantFermeture(int32_t AResultat)
 {
-    FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this))
-        CentrerFicheEchange(*this);
-    Afficher();
-    return FModalResult;
-}
-
-void TFicheNewExport::Terminer(int32_t AResultat)
-{
-    FModalResult = AResultat;
     if (AResultat == mrOk)
         ConfirmerEnregistrementFormat();
-    FMonde.SauverPlacement(*this);
-    hide();
-}
-
-void TFicheNewExport::Fermer()
-{
-    Terminer(mrOk);
-}
-
-void TFicheNewExport::FermerFenetre()
-{
-    Terminer(mrCancel);
 }
 
 void OuvrirFicheExport(IMondeExport& AMonde, bool AVersClipboard)

@@ -90,7 +90,7 @@ TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, IMondeImportAutomatique& 
 
 TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, IMondeImportAutomatique* AAuto,
                                  QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FSourceClipboard(ASourceClipboard), FAuto(AAuto),
+    : TFicheEchange(AMonde, AParent), FMonde(AMonde), FSourceClipboard(ASourceClipboard), FAuto(AAuto),
       FParametres(FairePossede<TParametresImportAutoASCII>()), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
     setObjectName(QStringLiteral("FicheNewImport"));
@@ -656,34 +656,16 @@ void TFicheNewImport::ConfirmerEnregistrementFormat()
         (void)EnregistrerFormat();
 }
 
-int32_t TFicheNewImport::Executer()
+void TFicheNewImport::AvantAffichage()
 {
-    FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this))
-        CentrerFicheEchange(*this);
     SetParametresModifies(false);
     RafraichirApercu(true);
-    Afficher();
-    return FModalResult;
 }
 
-void TFicheNewImport::Terminer(int32_t AResultat)
+void TFicheNewImport::AvantFermeture(int32_t AResultat)
 {
-    FModalResult = AResultat;
     if (AResultat == mrOk)
         ConfirmerEnregistrementFormat();
-    FMonde.SauverPlacement(*this);
-    hide();
-}
-
-void TFicheNewImport::Fermer()
-{
-    Terminer(mrOk);
-}
-
-void TFicheNewImport::FermerFenetre()
-{
-    Terminer(mrCancel);
 }
 
 void OuvrirFicheImport(IMondeImport& AMonde, bool ASourceClipboard)

@@ -61,7 +61,7 @@ QString Texte(const TResourceString& AChaine) { return LoadResString(AChaine); }
 } // namespace
 
 TFicheImportLDAP::TFicheImportLDAP(IMondeImportLDAP& AMonde, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
+    : TFicheEchange(AMonde, AParent), FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
     setObjectName(QStringLiteral("FicheImportLDAP"));
     SetCaption(Texte(FicheImportLDAP_RS_Titre));
@@ -534,26 +534,10 @@ void TFicheImportLDAP::DisposerClient()
                              d.HautVisualisation + 100 + d.HauteurBoutons + 8);
 }
 
-int32_t TFicheImportLDAP::Executer()
+void TFicheImportLDAP::AvantFermeture(int32_t AResultat)
 {
-    FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this))
-        CentrerFicheEchange(*this);
-    Afficher();
-    return FModalResult;
-}
-
-void TFicheImportLDAP::Terminer(int32_t AResultat)
-{
-    FModalResult = AResultat;
     if (AResultat != mrCancel)
         EnregistrerSiModifie();
-    FMonde.SauverPlacement(*this);
-    hide();
 }
-
-void TFicheImportLDAP::Fermer() { Terminer(mrOk); }
-
-void TFicheImportLDAP::FermerFenetre() { Terminer(mrCancel); }
 
 } // namespace orv

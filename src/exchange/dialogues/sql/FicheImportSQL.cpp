@@ -66,7 +66,7 @@ QString Texte(const TResourceString& AChaine) { return LoadResString(AChaine); }
 } // namespace
 
 TFicheImportSQL::TFicheImportSQL(IMondeImportSQL& AMonde, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
+    : TFicheEchange(AMonde, AParent), FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
     setObjectName(QStringLiteral("FicheImportSQL"));
     SetCaption(Texte(FicheImportSQL_RS_Titre));
@@ -483,26 +483,10 @@ void TFicheImportSQL::DisposerClient()
                              d.HautVisualisation + 100 + d.HauteurBoutons + 8);
 }
 
-int32_t TFicheImportSQL::Executer()
+void TFicheImportSQL::AvantFermeture(int32_t AResultat)
 {
-    FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this))
-        CentrerFicheEchange(*this);
-    Afficher();
-    return FModalResult;
-}
-
-void TFicheImportSQL::Terminer(int32_t AResultat)
-{
-    FModalResult = AResultat;
     if (AResultat != mrCancel)
         EnregistrerSiModifie();
-    FMonde.SauverPlacement(*this);
-    hide();
 }
-
-void TFicheImportSQL::Fermer() { Terminer(mrOk); }
-
-void TFicheImportSQL::FermerFenetre() { Terminer(mrCancel); }
 
 } // namespace orv

@@ -29,9 +29,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -73,7 +71,7 @@ QString Cle(const char16_t* ACle, const char* ADefaut) { return TxtOuDefaut(ACle
 
 TFicheImportAsciiUtilisateurOV::TFicheImportAsciiUtilisateurOV(IMondeImport& AMonde, TBaseXiUtilisateursOV* ABase,
                                                                std::function<void()> AActualiser, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FBase(ABase), FActualiser(std::move(AActualiser)),
+    : TFicheEchange(AMonde, AParent), FMonde(AMonde), FBase(ABase), FActualiser(std::move(AActualiser)),
       FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
     setObjectName(QStringLiteral("FicheImportAsciiUtilisateurOV"));
@@ -467,35 +465,19 @@ void TFicheImportAsciiUtilisateurOV::DisposerClient()
     BtnImporter->move(cw - d.Marge - 2 * d.LargeurBouton - 8, yBoutons);
 }
 
-int32_t TFicheImportAsciiUtilisateurOV::Executer()
+void TFicheImportAsciiUtilisateurOV::AvantAffichage()
 {
-    FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this)) {
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        if (ecran)
-            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
     SetParametresModifies(false);
     RafraichirApercu();
-    Afficher();
-    return FModalResult;
 }
 
-void TFicheImportAsciiUtilisateurOV::Terminer(int32_t AResultat)
+void TFicheImportAsciiUtilisateurOV::AvantFermeture(int32_t AResultat)
 {
-    FModalResult = AResultat;
     if (AResultat != mrCancel && FParametresModifies &&
         FMonde.Confirmer(Cle(u"EcrImportConfirmerEnregistrementFormatImport",
                              "Le format d'import a été modifié. Voulez-vous l'enregistrer ?")))
         EnregistrerFormat();
-    FMonde.SauverPlacement(*this);
-    hide();
 }
-
-void TFicheImportAsciiUtilisateurOV::Fermer() { Terminer(mrOk); }
-
-void TFicheImportAsciiUtilisateurOV::FermerFenetre() { Terminer(mrCancel); }
 
 void TFicheImportAsciiUtilisateurOV::AfficherModale(IMondeImport& AMonde, TBaseXiUtilisateursOV* ABase,
                                                     std::function<void()> AActualiser)
