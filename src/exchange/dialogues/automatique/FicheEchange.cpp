@@ -5,9 +5,17 @@
 
 namespace orv {
 
-TFicheEchange::TFicheEchange(IPlacementFicheEchange& APlacement, QWidget* AParent)
+TFicheEchange::TFicheEchange(IPlacementFicheEchange& APlacement, QWidget* AParent, const QString& ANomObjet,
+                             const QString& ATitre)
     : TSXSkinFormArrondie(AParent), FPlacement(APlacement)
 {
+    setObjectName(ANomObjet);
+    SetCaption(ATitre);
+    SetAide(false);
+    SetMaximiser(false);
+    SetFermer(true);
+    SetResizeable(true);
+    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
 }
 
 int32_t TFicheEchange::Executer()

@@ -6,13 +6,15 @@
 // dialog adds what it refreshes before showing and what it saves once closed.
 //
 //   class TFicheNewImport : public TFicheEchange
-//   TFicheNewImport(...) : TFicheEchange(AMonde, AParent) { OnBoutonFermerTitreClick = [this] { FermerFenetre(); }; }
+//   TFicheNewImport(...) : TFicheEchange(AMonde, AParent, QStringLiteral("FicheNewImport"), titre) { ... }
 //   if (fiche.Executer() == mrOk) ...
 //
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "exchange/dialogues/automatique/PlacementFicheEchange.h"
+
+#include <QString>
 
 #include <cstdint>
 
@@ -28,8 +30,9 @@ public:
     void FermerFenetre();
 
 protected:
-    // The world outlives the dialog.
-    TFicheEchange(IPlacementFicheEchange& APlacement, QWidget* AParent);
+    // The world outlives the dialog. A resizable window under that title, without help or
+    // maximise button, its close button closing it as mrCancel.
+    TFicheEchange(IPlacementFicheEchange& APlacement, QWidget* AParent, const QString& ANomObjet, const QString& ATitre);
 
     // Placed, not shown yet.
     virtual void AvantAffichage() {}

@@ -89,16 +89,10 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique& 
 }
 
 TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique* AAuto, QWidget* AParent)
-    : TFicheEchange(AMonde, AParent), FMonde(AMonde), FAuto(AAuto), FParametres(FairePossede<TParametresExportAutoASCII>()),
+    : TFicheEchange(AMonde, AParent, QStringLiteral("FicheNewExport"), Cle(u"EcrExpor", "Export des données")),
+      FMonde(AMonde), FAuto(AAuto), FParametres(FairePossede<TParametresExportAutoASCII>()),
       FViewCible(FairePossede<TViewExportCibleOV>()), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
-    setObjectName(QStringLiteral("FicheNewExport"));
-    SetCaption(Cle(u"EcrExpor", "Export des données"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    SetResizeable(true);
-    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
     const TDimensionsExport& d = DimensionsFiche();
     QWidget* client = Client();
 

@@ -90,16 +90,10 @@ TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, IMondeImportAutomatique& 
 
 TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, IMondeImportAutomatique* AAuto,
                                  QWidget* AParent)
-    : TFicheEchange(AMonde, AParent), FMonde(AMonde), FSourceClipboard(ASourceClipboard), FAuto(AAuto),
+    : TFicheEchange(AMonde, AParent, QStringLiteral("FicheNewImport"), Cle(u"EcrImportTitre", "Import des données")),
+      FMonde(AMonde), FSourceClipboard(ASourceClipboard), FAuto(AAuto),
       FParametres(FairePossede<TParametresImportAutoASCII>()), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
-    setObjectName(QStringLiteral("FicheNewImport"));
-    SetCaption(Cle(u"EcrImportTitre", "Import des données"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    SetResizeable(true);
-    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
     const TDimensionsImport& d = DimensionsFiche();
     QWidget* client = Client();
 

@@ -61,15 +61,9 @@ QString Texte(const TResourceString& AChaine) { return LoadResString(AChaine); }
 } // namespace
 
 TFicheImportLDAP::TFicheImportLDAP(IMondeImportLDAP& AMonde, QWidget* AParent)
-    : TFicheEchange(AMonde, AParent), FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
+    : TFicheEchange(AMonde, AParent, QStringLiteral("FicheImportLDAP"), Texte(FicheImportLDAP_RS_Titre)),
+      FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
-    setObjectName(QStringLiteral("FicheImportLDAP"));
-    SetCaption(Texte(FicheImportLDAP_RS_Titre));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    SetResizeable(true);
-    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
     const TDimensionsImportLDAP& d = DimensionsLDAP();
     QWidget* client = Client();
 

@@ -66,15 +66,9 @@ QString Texte(const TResourceString& AChaine) { return LoadResString(AChaine); }
 } // namespace
 
 TFicheImportSQL::TFicheImportSQL(IMondeImportSQL& AMonde, QWidget* AParent)
-    : TFicheEchange(AMonde, AParent), FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
+    : TFicheEchange(AMonde, AParent, QStringLiteral("FicheImportSQL"), Texte(FicheImportSQL_RS_Titre)),
+      FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
-    setObjectName(QStringLiteral("FicheImportSQL"));
-    SetCaption(Texte(FicheImportSQL_RS_Titre));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    SetResizeable(true);
-    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
     const TDimensionsImportSQL& d = DimensionsSQL();
     QWidget* client = Client();
 

@@ -71,16 +71,10 @@ QString Cle(const char16_t* ACle, const char* ADefaut) { return TxtOuDefaut(ACle
 
 TFicheImportAsciiUtilisateurOV::TFicheImportAsciiUtilisateurOV(IMondeImport& AMonde, TBaseXiUtilisateursOV* ABase,
                                                                std::function<void()> AActualiser, QWidget* AParent)
-    : TFicheEchange(AMonde, AParent), FMonde(AMonde), FBase(ABase), FActualiser(std::move(AActualiser)),
+    : TFicheEchange(AMonde, AParent, QStringLiteral("FicheImportAsciiUtilisateurOV"), Cle(u"EcrImportTitre", "Import des données")),
+      FMonde(AMonde), FBase(ABase), FActualiser(std::move(AActualiser)),
       FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
-    setObjectName(QStringLiteral("FicheImportAsciiUtilisateurOV"));
-    SetCaption(Cle(u"EcrImportTitre", "Import des données"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    SetResizeable(true);
-    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
     const TDimensionsImportUtilisateurs& d = Dimensions();
     QWidget* client = Client();
 
