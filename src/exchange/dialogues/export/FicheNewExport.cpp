@@ -9,6 +9,8 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "exchange/dialogues/automatique/PlacementFicheEchange.h"
+#include "exchange/dialogues/automatique/ControlesFicheEchange.h"
 #include "exchange/dialogues/automatique/PanneauEchangeAutomatique.h"
 #include "exchange/dialogues/export/FicheApercuExport.h"
 #include "exchange/dialogues/export/FrameExportDomaine.h"
@@ -31,10 +33,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -89,93 +89,59 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique& 
 }
 
 TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique* AAuto, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FAuto(AAuto), FParametres(FairePossede<TParametresExportAutoASCII>()),
+    : TFicheEchange(AMonde, AParent, QStringLiteral("FicheNewExport"), Cle(u"EcrExpor", "Export des données")),
+      FMonde(AMonde), FAuto(AAuto), FParametres(FairePossede<TParametresExportAutoASCII>()),
       FViewCible(FairePossede<TViewExportCibleOV>()), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
-    setObjectName(QStringLiteral("FicheNewExport"));
-    SetCaption(Cle(u"EcrExpor", "Export des données"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    SetResizeable(true);
-    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
     const TDimensionsExport& d = DimensionsFiche();
     QWidget* client = Client();
 
-    const auto label = [&](const QString& ATexte, QWidget* AConteneur, int AX, int AY, int ALargeur) {
-        auto* l = new QLabel(ATexte, AConteneur);
-        l->setGeometry(AX, AY, ALargeur, d.HauteurCase);
-        return l;
-    };
-    const auto radio = [&](const char* ANom, const QString& ATexte, QWidget* AConteneur, int AX, int AY, int ALargeur,
-                           int AGroupe) {
-        auto* r = FairePossede<TSXSkinRadioButton>(AConteneur).release();
-        r->setObjectName(QString::fromLatin1(ANom));
-        r->setGeometry(AX, AY, ALargeur, d.HauteurCase);
-        r->SetCaption(ATexte);
-        r->SetGroupeIndex(AGroupe);
-        return r;
-    };
-    const auto caseACocher = [&](const char* ANom, const QString& ATexte, QWidget* AConteneur, int ALargeur) {
-        auto* c = FairePossede<TSXSkinCheckBox>(AConteneur).release();
-        c->setObjectName(QString::fromLatin1(ANom));
-        c->resize(ALargeur, d.HauteurCase);
-        c->SetCaption(ATexte);
-        return c;
-    };
-    const auto bouton = [&](const char* ANom, const QString& ATexte, QWidget* AConteneur) {
-        auto* b = FairePossede<TSXbsSkinButton>(AConteneur).release();
-        b->setObjectName(QString::fromLatin1(ANom));
-        b->resize(d.LargeurBouton, d.HauteurBouton);
-        b->SetCaption(ATexte);
-        return b;
-    };
+    const TControlesFicheEchange controles{d.HauteurCase, d.LargeurBouton, d.HauteurBouton};
 
     // The kind and the format file.
     int y = d.Marge;
-    label(Cle(u"EcrExportTypeDonnees", "Type de données :"), client, d.Marge, y + 1, 120);
+    controles.Label(Cle(u"EcrExportTypeDonnees", "Type de données :"), client, d.Marge, y + 1, 120);
     CBTypeDonnees = FairePossede<TSXbsSkinComboBox>(client).release();
     CBTypeDonnees->setObjectName(QStringLiteral("CBTypeDonnees"));
     CBTypeDonnees->setGeometry(d.Marge + 125, y, 250, d.HauteurLigne);
-    label(LoadResString(FicheNewExport_RS_FormatExport), client, 395, y + 1, 125);
-    LabelNomFichierFormat = label(QString(), client, 520, y + 1, 140);
+    controles.Label(LoadResString(FicheNewExport_RS_FormatExport), client, 395, y + 1, 125);
+    LabelNomFichierFormat = controles.Label(QString(), client, 520, y + 1, 140);
     LabelNomFichierFormat->setObjectName(QStringLiteral("LabelNomFichierFormat"));
-    BtnSaveFormat = bouton("BtnSaveFormat", Cle(u"SupConstEnregistrer1", "Enregistrer"), client);
+    BtnSaveFormat = controles.Bouton("BtnSaveFormat", Cle(u"SupConstEnregistrer1", "Enregistrer"), client);
     BtnSaveFormat->move(665, y - 2);
     BtnSaveFormat->OnClick = [this] { (void)EnregistrerFormat(); };
-    BtnLoadFormat = bouton("BtnLoadFormat", Cle(u"SupConstCharger1", "Charger"), client);
+    BtnLoadFormat = controles.Bouton("BtnLoadFormat", Cle(u"SupConstCharger1", "Charger"), client);
     BtnLoadFormat->move(665 + d.LargeurBouton + 6, y - 2);
     BtnLoadFormat->OnClick = [this] { ChargerFormat(); };
 
     // The file format, the separator and the encoding.
     y += 34;
-    label(LoadResString(FicheNewExport_RS_ChoixFormatFichier), client, d.Marge, y, 300);
+    controles.Label(LoadResString(FicheNewExport_RS_ChoixFormatFichier), client, d.Marge, y, 300);
     y += 22;
-    RBExportDBase = radio("RBExportDBase", LoadResString(FicheNewExport_RS_DBase), client, d.Marge, y, 300, 1);
-    RBExportTexteFixe = radio("RBExportTexteFixe", LoadResString(FicheNewExport_RS_TexteFixe), client, d.Marge, y + 22, 300, 1);
-    RBExportTexteAvecSeparateur = radio("RBExportTexteAvecSeparateur", LoadResString(FicheNewExport_RS_TexteSeparateur),
-                                        client, d.Marge, y + 44, 300, 1);
-    RBExportXml = radio("RBExportXml", LoadResString(FicheNewExport_RS_XML), client, d.Marge, y + 66, 300, 1);
+    RBExportDBase = controles.Radio("RBExportDBase", LoadResString(FicheNewExport_RS_DBase), client, d.Marge, y, 300, 1);
+    RBExportTexteFixe = controles.Radio("RBExportTexteFixe", LoadResString(FicheNewExport_RS_TexteFixe), client, d.Marge, y + 22, 300, 1);
+    RBExportTexteAvecSeparateur = controles.Radio("RBExportTexteAvecSeparateur", LoadResString(FicheNewExport_RS_TexteSeparateur), client, d.Marge, y + 44, 300, 1);
+    RBExportXml = controles.Radio("RBExportXml", LoadResString(FicheNewExport_RS_XML), client, d.Marge, y + 66, 300, 1);
     const int xs = 330;
-    RBSeparateurTabulation = radio("RBSeparateurTabulation", Cle(u"SupConstTabulation1", "Tabulation"), client, xs, y - 10, 150, 2);
-    RBSeparateurPointVirgule = radio("RBSeparateurPointVirgule", Cle(u"EcrExporPointVirgule", "Point-virgule"), client, xs, y + 10, 150, 2);
-    RBSeparateurEspace = radio("RBSeparateurEspace", Cle(u"SupConstEspace1", "Espace"), client, xs, y + 30, 150, 2);
-    RBSeparateurVirgule = radio("RBSeparateurVirgule", Cle(u"SupConstVirgule1", "Virgule"), client, xs, y + 50, 150, 2);
-    RBSeparateurAutre = radio("RBSeparateurAutre", Cle(u"SupConstAutre1", "Autre") + QStringLiteral(" :"), client, xs, y + 70, 80, 2);
+    RBSeparateurTabulation = controles.Radio("RBSeparateurTabulation", Cle(u"SupConstTabulation1", "Tabulation"), client, xs, y - 10, 150, 2);
+    RBSeparateurPointVirgule = controles.Radio("RBSeparateurPointVirgule", Cle(u"EcrExporPointVirgule", "Point-virgule"), client, xs, y + 10, 150, 2);
+    RBSeparateurEspace = controles.Radio("RBSeparateurEspace", Cle(u"SupConstEspace1", "Espace"), client, xs, y + 30, 150, 2);
+    RBSeparateurVirgule = controles.Radio("RBSeparateurVirgule", Cle(u"SupConstVirgule1", "Virgule"), client, xs, y + 50, 150, 2);
+    RBSeparateurAutre = controles.Radio("RBSeparateurAutre", Cle(u"SupConstAutre1", "Autre") + QStringLiteral(" :"), client, xs, y + 70, 80, 2);
     EditAutre = FairePossede<TSXbsSkinEdit>(client).release();
     EditAutre->setObjectName(QStringLiteral("EditAutre"));
     EditAutre->setGeometry(xs + 84, y + 69, 30, d.HauteurLigne);
     EditAutre->setMaxLength(1);
     const int xe = 540;
-    LblChoixEncodage = label(LoadResString(FicheNewExport_RS_ChoixEncodage), client, xe, y - 22, 250);
-    RBUTF8 = radio("RBUTF8", QStringLiteral("UTF-8"), client, xe, y, 150, 3);
-    RBUnicode = radio("RBUnicode", QStringLiteral("UTF-16"), client, xe, y + 22, 150, 3);
-    RBAscii = radio("RBAscii", QStringLiteral("ANSI"), client, xe, y + 44, 150, 3);
+    LblChoixEncodage = controles.Label(LoadResString(FicheNewExport_RS_ChoixEncodage), client, xe, y - 22, 250);
+    RBUTF8 = controles.Radio("RBUTF8", QStringLiteral("UTF-8"), client, xe, y, 150, 3);
+    RBUnicode = controles.Radio("RBUnicode", QStringLiteral("UTF-16"), client, xe, y + 22, 150, 3);
+    RBAscii = controles.Radio("RBAscii", QStringLiteral("ANSI"), client, xe, y + 44, 150, 3);
 
     // The grid of the first lines.
     y = d.HautVisualisation - 24;
-    label(Cle(u"EcrExporVisualisation", "Visualisation"), client, d.Marge, y, 200);
-    CBToutVisualiser = caseACocher("CBToutVisualiser", Cle(u"EcrExportToutVisualiser", "Tout visualiser"), client, 250);
+    controles.Label(Cle(u"EcrExporVisualisation", "Visualisation"), client, d.Marge, y, 200);
+    CBToutVisualiser = controles.Case("CBToutVisualiser", Cle(u"EcrExportToutVisualiser", "Tout visualiser"), client, 250);
     CBToutVisualiser->move(220, y);
     PanelVisualisation = new QWidget(client);
     PanelVisualisation->setObjectName(QStringLiteral("PanelVisualisation"));
@@ -191,12 +157,11 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique* 
     GBOptions = FairePossede<TSXSkinGroupBox>(client).release();
     GBOptions->setObjectName(QStringLiteral("GBOptions"));
     GBOptions->SetCaption(u' ' + Cle(u"SupConstOptions1", "Options") + u' ');
-    CBChampsPremiereLigne = caseACocher("CBChampsPremiereLigne",
-                                        Cle(u"EcrExportNomChampsLigneUn", "Noms des champs en première ligne"), GBOptions, 380);
+    CBChampsPremiereLigne = controles.Case("CBChampsPremiereLigne", Cle(u"EcrExportNomChampsLigneUn", "Noms des champs en première ligne"), GBOptions, 380);
     PanelSeparateurListe = new QWidget(GBOptions);
     PanelSeparateurListe->setObjectName(QStringLiteral("PanelSeparateurListe"));
     PanelSeparateurListe->resize(400, d.HauteurSeparateurListe);
-    QLabel* labelListe = label(LoadResString(FicheNewExport_RS_SeparateurListe), PanelSeparateurListe, 0, 2, 0);
+    QLabel* labelListe = controles.Label(LoadResString(FicheNewExport_RS_SeparateurListe), PanelSeparateurListe, 0, 2, 0);
     labelListe->resize(std::max(labelListe->sizeHint().width(), 250), d.HauteurCase);
     EditSeparateurListe = FairePossede<TSXbsSkinEdit>(PanelSeparateurListe).release();
     EditSeparateurListe->setObjectName(QStringLiteral("EditSeparateurListe"));
@@ -207,46 +172,38 @@ TFicheNewExport::TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique* 
     PanelOptionsFamille = new QWidget(GBOptions);
     PanelOptionsFamille->setObjectName(QStringLiteral("PanelOptionsFamille"));
     PanelOptionsFamille->resize(400, d.HauteurFamilles);
-    CBToutesLesFamilles = caseACocher("CBToutesLesFamilles",
-                                      Cle(u"EcrExportExporterToutesLesFamilles", "Exporter toutes les familles"),
-                                      PanelOptionsFamille, 380);
-    RBFamilleEnLigne = radio("RBFamilleEnLigne", LoadResString(FicheNewExport_RS_FamilleEnLigne), PanelOptionsFamille, 20, 22, 360, 4);
-    RBFamilleEnColonne = radio("RBFamilleEnColonne", LoadResString(FicheNewExport_RS_FamilleEnColonne), PanelOptionsFamille, 20, 44, 360, 4);
-    RBFamilleEnListe = radio("RBFamilleEnListe", LoadResString(FicheNewExport_RS_FamilleEnListe), PanelOptionsFamille, 20, 66, 360, 4);
+    CBToutesLesFamilles = controles.Case("CBToutesLesFamilles", Cle(u"EcrExportExporterToutesLesFamilles", "Exporter toutes les familles"), PanelOptionsFamille, 380);
+    RBFamilleEnLigne = controles.Radio("RBFamilleEnLigne", LoadResString(FicheNewExport_RS_FamilleEnLigne), PanelOptionsFamille, 20, 22, 360, 4);
+    RBFamilleEnColonne = controles.Radio("RBFamilleEnColonne", LoadResString(FicheNewExport_RS_FamilleEnColonne), PanelOptionsFamille, 20, 44, 360, 4);
+    RBFamilleEnListe = controles.Radio("RBFamilleEnListe", LoadResString(FicheNewExport_RS_FamilleEnListe), PanelOptionsFamille, 20, 66, 360, 4);
     PanelProfPersonnalise = new QWidget(GBOptions);
     PanelProfPersonnalise->setObjectName(QStringLiteral("PanelProfPersonnalise"));
     PanelProfPersonnalise->resize(400, d.HauteurProf);
-    label(Cle(u"EcrExportEnseignantsPersonnalise", "Enseignants personnalisés :"), PanelProfPersonnalise, 0, 0, 380);
-    CBProfAvecCivilite = caseACocher("CBProfAvecCivilite", Cle(u"EcrExportCivilite", "Civilité"), PanelProfPersonnalise, 110);
+    controles.Label(Cle(u"EcrExportEnseignantsPersonnalise", "Enseignants personnalisés :"), PanelProfPersonnalise, 0, 0, 380);
+    CBProfAvecCivilite = controles.Case("CBProfAvecCivilite", Cle(u"EcrExportCivilite", "Civilité"), PanelProfPersonnalise, 110);
     CBProfAvecCivilite->move(20, 22);
-    CBProfAvecNom = caseACocher("CBProfAvecNom", Cle(u"EcrExportNom", "Nom"), PanelProfPersonnalise, 110);
+    CBProfAvecNom = controles.Case("CBProfAvecNom", Cle(u"EcrExportNom", "Nom"), PanelProfPersonnalise, 110);
     CBProfAvecNom->move(135, 22);
     CBProfAvecNom->InitialiserChecked(true);
     CBProfAvecNom->setEnabled(false);
-    CBProfAvecPrenom = caseACocher("CBProfAvecPrenom", Cle(u"EcrExportPrenom", "Prénom"), PanelProfPersonnalise, 110);
+    CBProfAvecPrenom = controles.Case("CBProfAvecPrenom", Cle(u"EcrExportPrenom", "Prénom"), PanelProfPersonnalise, 110);
     CBProfAvecPrenom->move(250, 22);
-    CBDureeEnDecimal = caseACocher("CBDureeEnDecimal", Cle(u"EcrExportDureeEnDecimales", "Durées en décimales"), GBOptions, 380);
-    CBDeployerRessource = caseACocher("CBDeployerRessource", LoadResString(FicheNewExport_RS_DeployerRessource), GBOptions, 380);
-    CBDetailParSeance = caseACocher("CBDetailParSeance",
-                                    Cle(u"SupConstDétailler_les_cours_par_séance_denseign8",
-                                        "Détailler les cours par séance d'enseignement"),
-                                    GBOptions, 380);
-    CBUniquementPromo = caseACocher("CBUniquementPromo",
-                                    Cle(u"EcrExportExtraireUniquementDiplome", "Extraire uniquement les promotions"),
-                                    GBOptions, 380);
-    CBNomCompletTDOptions = caseACocher("CBNomCompletTDOptions",
-                                        Cle(u"EcrExportNomCompletTDsEtOptions", "Nom complet des TD et options"),
-                                        GBOptions, 380);
-    CBAvecNomGroupeSalle = caseACocher("CBAvecNomGroupeSalle", LoadResString(FicheNewExport_RS_AvecNomGroupeSalle), GBOptions, 380);
-    CBExportCapValley = caseACocher("CBExportCapValley", Cle(u"EcrExportExportCapValley", "Export Cap Valley"), GBOptions, 380);
+    CBDureeEnDecimal = controles.Case("CBDureeEnDecimal", Cle(u"EcrExportDureeEnDecimales", "Durées en décimales"), GBOptions, 380);
+    CBDeployerRessource = controles.Case("CBDeployerRessource", LoadResString(FicheNewExport_RS_DeployerRessource), GBOptions, 380);
+    CBDetailParSeance = controles.Case("CBDetailParSeance", Cle(u"SupConstDétailler_les_cours_par_séance_denseign8",
+                                        "Détailler les cours par séance d'enseignement"), GBOptions, 380);
+    CBUniquementPromo = controles.Case("CBUniquementPromo", Cle(u"EcrExportExtraireUniquementDiplome", "Extraire uniquement les promotions"), GBOptions, 380);
+    CBNomCompletTDOptions = controles.Case("CBNomCompletTDOptions", Cle(u"EcrExportNomCompletTDsEtOptions", "Nom complet des TD et options"), GBOptions, 380);
+    CBAvecNomGroupeSalle = controles.Case("CBAvecNomGroupeSalle", LoadResString(FicheNewExport_RS_AvecNomGroupeSalle), GBOptions, 380);
+    CBExportCapValley = controles.Case("CBExportCapValley", Cle(u"EcrExportExportCapValley", "Export Cap Valley"), GBOptions, 380);
 
     // The buttons.
-    BtnAppercu = bouton("BtnAppercu", Cle(u"SupConstAperçu2", "Aperçu"), client);
+    BtnAppercu = controles.Bouton("BtnAppercu", Cle(u"SupConstAperçu2", "Aperçu"), client);
     BtnAppercu->OnClick = [this] { OuvrirApercu(); };
-    CheckBoxFermerExport = caseACocher("CheckBoxFermerExport", Cle(u"EcrExportFermerExport", "Fermer après l'export"), client, 260);
-    BtnExporter = bouton("BtnExporter", Cle(u"EcrExporExport...", "Exporter..."), client);
+    CheckBoxFermerExport = controles.Case("CheckBoxFermerExport", Cle(u"EcrExportFermerExport", "Fermer après l'export"), client, 260);
+    BtnExporter = controles.Bouton("BtnExporter", Cle(u"EcrExporExport...", "Exporter..."), client);
     BtnExporter->OnClick = [this] { Exporter(); };
-    ButtonFermer = bouton("ButtonFermer", Cle(u"SupConstFermer", "Fermer"), client);
+    ButtonFermer = controles.Bouton("ButtonFermer", Cle(u"SupConstFermer", "Fermer"), client);
     ButtonFermer->SetCancel(true);
     ButtonFermer->OnClick = [this] { Fermer(); };
 
@@ -837,37 +794,10 @@ void TFicheNewExport::ConfirmerEnregistrementFormat()
         (void)EnregistrerFormat();
 }
 
-int32_t TFicheNewExport::Executer()
+void TFicheNewExport::AvantFermeture(int32_t AResultat)
 {
-    FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this)) {
-        // On the main form's monitor.
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        if (ecran)
-            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    Afficher();
-    return FModalResult;
-}
-
-void TFicheNewExport::Terminer(int32_t AResultat)
-{
-    FModalResult = AResultat;
     if (AResultat == mrOk)
         ConfirmerEnregistrementFormat();
-    FMonde.SauverPlacement(*this);
-    hide();
-}
-
-void TFicheNewExport::Fermer()
-{
-    Terminer(mrOk);
-}
-
-void TFicheNewExport::FermerFenetre()
-{
-    Terminer(mrCancel);
 }
 
 void OuvrirFicheExport(IMondeExport& AMonde, bool AVersClipboard)

@@ -26,7 +26,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "exchange/dialogues/automatique/FicheEchange.h"
 #include "platform/rtl/Possede.h"
 
 #include <QString>
@@ -54,7 +54,7 @@ class TSXSkinRadioButton;
 class TViewExportBaseOV;
 class TViewExportCibleOV;
 
-class TFicheNewExport : public TSXSkinFormArrondie
+class TFicheNewExport : public TFicheEchange
 {
 public:
     TFicheNewExport(IMondeExport& AMonde, QWidget* AParent = nullptr);
@@ -62,11 +62,6 @@ public:
     TFicheNewExport(IMondeExport& AMonde, IMondeExportAutomatique& AAuto, QWidget* AParent = nullptr);
     ~TFicheNewExport() override;
 
-    // Shows the dialog modally; mrOk once closed by "Fermer" (or Escape, or after an export with
-    // "Fermer après l'export"), mrCancel by the window's own close button.
-    int32_t Executer();
-    void Fermer();
-    void FermerFenetre();
 
     // The kind at that position of the list becomes the active one (a refusal is told), its
     // format read again.
@@ -168,6 +163,7 @@ public:
     TPanneauEchangeAutomatique* PanelAuto = nullptr;
 
 protected:
+    void AvantFermeture(int32_t AResultat) override;
     void DisposerClient() override;
 
 private:
@@ -186,7 +182,6 @@ private:
     bool LireFormat(bool ASilencieux);
     void MontrerNomFormat();
     QString FiltreFormat() const;
-    void Terminer(int32_t AResultat);
     // The automatic mode's pieces.
     void CreerPanneauAutomatique();
     void OuvrirModeAutomatique();
@@ -214,7 +209,6 @@ private:
     QString FNomFichierFormatExport;
     bool FParametresModifies = false;
     bool FInitialisation = true;
-    int32_t FModalResult = 0;
     int FHauteurOptions = 0;
 };
 

@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "exchange/dialogues/automatique/PlacementFicheEchange.h"
 #include "exchange/ov/vues/ContexteTypesOV.h"
 #include "screens/hote/HoteEcran.h"
 #include "values/temps/Domaine.h"
@@ -26,7 +27,7 @@ class TOptionsFormatExportOV;
 class TSXSkinObjetDomaine;
 struct IProgression;
 
-class IMondeExport : public IHoteEcran
+class IMondeExport : public IHoteEcran, public IPlacementFicheEchange
 {
 public:
     // The open base and its flags, for the kinds the dialog offers.
@@ -63,10 +64,6 @@ public:
     virtual QString DossierBase() const = 0;
     // The user's setting that asks before leaving unsaved changes.
     virtual bool ConfirmerMessages() const = 0;
-    // The dialog's placement saved under its class name, and put back (false when none was
-    // saved: the form then stands on the main form's monitor).
-    virtual bool RestaurerPlacement(QWidget& AFenetre) = 0;
-    virtual void SauverPlacement(const QWidget& AFenetre) = 0;
 
     // The period of an export: the weeks the user displays, and his setting that shows the
     // calendar week numbers.

@@ -8,6 +8,8 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Stream.h"
+#include "exchange/dialogues/automatique/PlacementFicheEchange.h"
+#include "exchange/dialogues/automatique/ControlesFicheEchange.h"
 #include "exchange/dialogues/automatique/PanneauEchangeAutomatique.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
 #include "exchange/dialogues/import/Messages.h"
@@ -28,10 +30,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -90,61 +90,28 @@ TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, IMondeImportAutomatique& 
 
 TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, IMondeImportAutomatique* AAuto,
                                  QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FSourceClipboard(ASourceClipboard), FAuto(AAuto),
+    : TFicheEchange(AMonde, AParent, QStringLiteral("FicheNewImport"), Cle(u"EcrImportTitre", "Import des données")),
+      FMonde(AMonde), FSourceClipboard(ASourceClipboard), FAuto(AAuto),
       FParametres(FairePossede<TParametresImportAutoASCII>()), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
-    setObjectName(QStringLiteral("FicheNewImport"));
-    SetCaption(Cle(u"EcrImportTitre", "Import des données"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    SetResizeable(true);
-    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
     const TDimensionsImport& d = DimensionsFiche();
     QWidget* client = Client();
 
-    const auto label = [&](const QString& ATexte, QWidget* AConteneur, int AX, int AY, int ALargeur) {
-        auto* l = new QLabel(ATexte, AConteneur);
-        l->setGeometry(AX, AY, ALargeur, d.HauteurCase);
-        return l;
-    };
-    const auto radio = [&](const char* ANom, const QString& ATexte, QWidget* AConteneur, int AX, int AY, int ALargeur,
-                           int AGroupe) {
-        auto* r = FairePossede<TSXSkinRadioButton>(AConteneur).release();
-        r->setObjectName(QString::fromLatin1(ANom));
-        r->setGeometry(AX, AY, ALargeur, d.HauteurCase);
-        r->SetCaption(ATexte);
-        r->SetGroupeIndex(AGroupe);
-        return r;
-    };
-    const auto caseACocher = [&](const char* ANom, const QString& ATexte, QWidget* AConteneur, int ALargeur) {
-        auto* c = FairePossede<TSXSkinCheckBox>(AConteneur).release();
-        c->setObjectName(QString::fromLatin1(ANom));
-        c->resize(ALargeur, d.HauteurCase);
-        c->SetCaption(ATexte);
-        return c;
-    };
-    const auto bouton = [&](const char* ANom, const QString& ATexte, QWidget* AConteneur) {
-        auto* b = FairePossede<TSXbsSkinButton>(AConteneur).release();
-        b->setObjectName(QString::fromLatin1(ANom));
-        b->resize(d.LargeurBouton, d.HauteurBouton);
-        b->SetCaption(ATexte);
-        return b;
-    };
+    const TControlesFicheEchange controles{d.HauteurCase, d.LargeurBouton, d.HauteurBouton};
 
     // The kind and the format file.
     int y = d.Marge;
-    label(Cle(u"EcrImportChoixDonnees", "Type de données à importer :"), client, d.Marge, y + 1, 180);
+    controles.Label(Cle(u"EcrImportChoixDonnees", "Type de données à importer :"), client, d.Marge, y + 1, 180);
     CBChoixDonnees = FairePossede<TSXbsSkinComboBox>(client).release();
     CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
     CBChoixDonnees->setGeometry(d.Marge + 185, y, 220, d.HauteurLigne);
-    label(LoadResString(FicheNewImport_RS_FormatImport), client, 425, y + 1, 110);
-    LabelNomFormat = label(QString(), client, 535, y + 1, 125);
+    controles.Label(LoadResString(FicheNewImport_RS_FormatImport), client, 425, y + 1, 110);
+    LabelNomFormat = controles.Label(QString(), client, 535, y + 1, 125);
     LabelNomFormat->setObjectName(QStringLiteral("LabelNomFormat"));
-    BtnSaveFormat = bouton("BtnSaveFormat", Cle(u"SupConstEnregistrer1", "Enregistrer"), client);
+    BtnSaveFormat = controles.Bouton("BtnSaveFormat", Cle(u"SupConstEnregistrer1", "Enregistrer"), client);
     BtnSaveFormat->move(665, y - 2);
     BtnSaveFormat->OnClick = [this] { (void)EnregistrerFormat(); };
-    BtnLoadFormat = bouton("BtnLoadFormat", Cle(u"SupConstCharger1", "Charger"), client);
+    BtnLoadFormat = controles.Bouton("BtnLoadFormat", Cle(u"SupConstCharger1", "Charger"), client);
     BtnLoadFormat->move(665 + d.LargeurBouton + 6, y - 2);
     BtnLoadFormat->OnClick = [this] { ChargerFormat(); };
 
@@ -153,25 +120,25 @@ TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, IM
     PanelChoixSource = new QWidget(client);
     PanelChoixSource->setObjectName(QStringLiteral("PanelChoixSource"));
     PanelChoixSource->setGeometry(d.Marge, y, 440, 60);
-    label(Cle(u"EcrImportSource", "Fichier à importer :"), PanelChoixSource, 0, 2, 150);
-    BtnChangerSource = bouton("BtnChangerSource", Cle(u"EcrImportParcourir", "Parcourir..."), PanelChoixSource);
+    controles.Label(Cle(u"EcrImportSource", "Fichier à importer :"), PanelChoixSource, 0, 2, 150);
+    BtnChangerSource = controles.Bouton("BtnChangerSource", Cle(u"EcrImportParcourir", "Parcourir..."), PanelChoixSource);
     BtnChangerSource->move(155, 0);
     BtnChangerSource->OnClick = [this] {
         (void)ChoisirFichierSource();
         RafraichirApercu(true);
     };
-    LabelNomFichier = label(QString(), PanelChoixSource, 0, 30, 440);
+    LabelNomFichier = controles.Label(QString(), PanelChoixSource, 0, 30, 440);
     LabelNomFichier->setObjectName(QStringLiteral("LabelNomFichier"));
     LabelNomFichier->setWordWrap(true);
 
     // The field separator.
     const int xs = 470;
-    label(LoadResString(FicheNewImport_RS_SeparateurChamps), client, xs, y, 200);
-    SelTab = radio("SelTab", Cle(u"SupConstTabulation1", "Tabulation"), client, xs, y + 22, 120, 1);
-    SelPointVirgule = radio("SelPointVirgule", Cle(u"EcrImportPointVirgule", "Point-virgule"), client, xs + 125, y + 22, 120, 1);
-    SelEspace = radio("SelEspace", Cle(u"SupConstEspace1", "Espace"), client, xs + 250, y + 22, 100, 1);
-    SelVirgule = radio("SelVirgule", Cle(u"SupConstVirgule1", "Virgule"), client, xs, y + 44, 120, 1);
-    SelAutre = radio("SelAutre", Cle(u"SupConstAutre1", "Autre") + QStringLiteral(" :"), client, xs + 125, y + 44, 80, 1);
+    controles.Label(LoadResString(FicheNewImport_RS_SeparateurChamps), client, xs, y, 200);
+    SelTab = controles.Radio("SelTab", Cle(u"SupConstTabulation1", "Tabulation"), client, xs, y + 22, 120, 1);
+    SelPointVirgule = controles.Radio("SelPointVirgule", Cle(u"EcrImportPointVirgule", "Point-virgule"), client, xs + 125, y + 22, 120, 1);
+    SelEspace = controles.Radio("SelEspace", Cle(u"SupConstEspace1", "Espace"), client, xs + 250, y + 22, 100, 1);
+    SelVirgule = controles.Radio("SelVirgule", Cle(u"SupConstVirgule1", "Virgule"), client, xs, y + 44, 120, 1);
+    SelAutre = controles.Radio("SelAutre", Cle(u"SupConstAutre1", "Autre") + QStringLiteral(" :"), client, xs + 125, y + 44, 80, 1);
     EditAutre = FairePossede<TSXbsSkinEdit>(client).release();
     EditAutre->setObjectName(QStringLiteral("EditAutre"));
     EditAutre->setGeometry(xs + 210, y + 43, 30, d.HauteurLigne);
@@ -179,8 +146,8 @@ TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, IM
 
     // The grid of the first lines.
     y = d.HautVisualisation - 24;
-    label(Cle(u"EcrImportVisualisation", "Visualisation"), client, d.Marge, y, 200);
-    CBToutVisualiser = caseACocher("CBToutVisualiser", Cle(u"EcrImportVoir", "Voir toutes les lignes"), client, 250);
+    controles.Label(Cle(u"EcrImportVisualisation", "Visualisation"), client, d.Marge, y, 200);
+    CBToutVisualiser = controles.Case("CBToutVisualiser", Cle(u"EcrImportVoir", "Voir toutes les lignes"), client, 250);
     CBToutVisualiser->move(220, y);
     PanelFondVisualisation = new QWidget(client);
     PanelFondVisualisation->setObjectName(QStringLiteral("PanelFondVisualisation"));
@@ -189,57 +156,47 @@ TFicheNewImport::TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, IM
     GroupBoxOptionsImport = FairePossede<TSXSkinGroupBox>(client).release();
     GroupBoxOptionsImport->setObjectName(QStringLiteral("GroupBoxOptionsImport"));
     GroupBoxOptionsImport->SetCaption(u' ' + Cle(u"SupConstOptions1", "Options") + u' ');
-    CBChampsPremiereLigne = caseACocher("CBChampsPremiereLigne", LoadResString(FicheNewImport_RS_NePasImporter),
-                                        GroupBoxOptionsImport, 150);
+    CBChampsPremiereLigne = controles.Case("CBChampsPremiereLigne", LoadResString(FicheNewImport_RS_NePasImporter), GroupBoxOptionsImport, 150);
     CBChampsPremiereLigne->move(10, 22);
     ComboLignesIgnorees = FairePossede<TSXbsSkinComboBox>(GroupBoxOptionsImport).release();
     ComboLignesIgnorees->setObjectName(QStringLiteral("ComboLignesIgnorees"));
     // 5 pixels right of the check box, the end of the sentence 5 pixels right of the combo.
     ComboLignesIgnorees->setGeometry(CBChampsPremiereLigne->x() + CBChampsPremiereLigne->width() + 5, 21, 45, d.HauteurLigne);
-    label(LoadResString(FicheNewImport_RS_PremieresLignes), GroupBoxOptionsImport,
-          ComboLignesIgnorees->x() + ComboLignesIgnorees->width() + 5, 22, 130);
+    controles.Label(LoadResString(FicheNewImport_RS_PremieresLignes), GroupBoxOptionsImport, ComboLignesIgnorees->x() + ComboLignesIgnorees->width() + 5, 22, 130);
     PanelOptionsSeparateurListe = new QWidget(GroupBoxOptionsImport);
     PanelOptionsSeparateurListe->setObjectName(QStringLiteral("PanelOptionsSeparateurListe"));
     PanelOptionsSeparateurListe->setGeometry(10, 50, 380, 24);
-    QLabel* labelListe = label(LoadResString(FicheNewImport_RS_SeparateurRessources), PanelOptionsSeparateurListe, 0, 2, 0);
+    QLabel* labelListe = controles.Label(LoadResString(FicheNewImport_RS_SeparateurRessources), PanelOptionsSeparateurListe, 0, 2, 0);
     labelListe->resize(std::max(labelListe->sizeHint().width(), 250), d.HauteurCase);
     EditSeparateurListe = FairePossede<TSXbsSkinEdit>(PanelOptionsSeparateurListe).release();
     EditSeparateurListe->setObjectName(QStringLiteral("EditSeparateurListe"));
     EditSeparateurListe->setGeometry(labelListe->width() + 10, 0, 30, d.HauteurLigne);
     EditSeparateurListe->setMaxLength(1);
     EditSeparateurListe->setAlignment(Qt::AlignCenter);
-    CBAvecFichiersLog = caseACocher("CBAvecFichiersLog", LoadResString(FicheNewImport_RS_FichiersTrace), GroupBoxOptionsImport, 250);
+    CBAvecFichiersLog = controles.Case("CBAvecFichiersLog", LoadResString(FicheNewImport_RS_FichiersTrace), GroupBoxOptionsImport, 250);
     CBAvecFichiersLog->hide();
     PanelModeImportation = new QWidget(GroupBoxOptionsImport);
     PanelModeImportation->setObjectName(QStringLiteral("PanelModeImportation"));
     PanelModeImportation->setGeometry(420, 18, 450, 90);
-    label(Cle(u"EcrImportMethodeImport", "Méthode d'import :"), PanelModeImportation, 0, 0, 300);
-    RBAjouterDonnees = radio("RBAjouterDonnees",
-                             Cle(u"SupConstAjouter_les_liens_importés_aux_liens_exi8", "Ajouter les liens importés aux liens existants"),
-                             PanelModeImportation, 10, 22, 440, 2);
+    controles.Label(Cle(u"EcrImportMethodeImport", "Méthode d'import :"), PanelModeImportation, 0, 0, 300);
+    RBAjouterDonnees = controles.Radio("RBAjouterDonnees", Cle(u"SupConstAjouter_les_liens_importés_aux_liens_exi8", "Ajouter les liens importés aux liens existants"), PanelModeImportation, 10, 22, 440, 2);
     RBRemplacerPartiellementDonnees =
-        radio("RBRemplacerPartiellementDonnees",
-              Cle(u"SupConstRemplacer_les_liens_des_diplômes_rencont7", "Remplacer les liens des promotions rencontrées"),
-              PanelModeImportation, 10, 44, 440, 2);
+        controles.Radio("RBRemplacerPartiellementDonnees", Cle(u"SupConstRemplacer_les_liens_des_diplômes_rencont7", "Remplacer les liens des promotions rencontrées"), PanelModeImportation, 10, 44, 440, 2);
     RBRemplacerTotalementDonnees =
-        radio("RBRemplacerTotalementDonnees",
-              Cle(u"SupConstRemplacer_tous_les_liens_par_les_liens_i8", "Remplacer tous les liens par les liens importés"),
-              PanelModeImportation, 10, 66, 440, 2);
+        controles.Radio("RBRemplacerTotalementDonnees", Cle(u"SupConstRemplacer_tous_les_liens_par_les_liens_i8", "Remplacer tous les liens par les liens importés"), PanelModeImportation, 10, 66, 440, 2);
     PanelAffectationEtudiant = new QWidget(GroupBoxOptionsImport);
     PanelAffectationEtudiant->setObjectName(QStringLiteral("PanelAffectationEtudiant"));
     PanelAffectationEtudiant->setGeometry(420, 18, 450, 68);
-    label(LoadResString(FicheNewImport_RS_AffectationEtudiant), PanelAffectationEtudiant, 0, 0, 440);
-    RBAjouterAffectation = radio("RBAjouterAffectation", LoadResString(FicheNewImport_RS_AjouterAffectation),
-                                 PanelAffectationEtudiant, 10, 22, 440, 3);
-    RBRemplacerAffectation = radio("RBRemplacerAffectation", LoadResString(FicheNewImport_RS_RemplacerAffectation),
-                                   PanelAffectationEtudiant, 10, 44, 440, 3);
+    controles.Label(LoadResString(FicheNewImport_RS_AffectationEtudiant), PanelAffectationEtudiant, 0, 0, 440);
+    RBAjouterAffectation = controles.Radio("RBAjouterAffectation", LoadResString(FicheNewImport_RS_AjouterAffectation), PanelAffectationEtudiant, 10, 22, 440, 3);
+    RBRemplacerAffectation = controles.Radio("RBRemplacerAffectation", LoadResString(FicheNewImport_RS_RemplacerAffectation), PanelAffectationEtudiant, 10, 44, 440, 3);
 
     // The buttons.
-    CheckBoxFermerImport = caseACocher("CheckBoxFermerImport", Cle(u"EcrImportFermerImport", "Fermer après l'import"), client, 260);
+    CheckBoxFermerImport = controles.Case("CheckBoxFermerImport", Cle(u"EcrImportFermerImport", "Fermer après l'import"), client, 260);
     CheckBoxFermerImport->InitialiserChecked(true);
-    BtnImporter = bouton("BtnImporter", Cle(u"EcrImportImporter", "Importer"), client);
+    BtnImporter = controles.Bouton("BtnImporter", Cle(u"EcrImportImporter", "Importer"), client);
     BtnImporter->OnClick = [this] { Importer(); };
-    BtnFermer = bouton("BtnFermer", Cle(u"SupConstFermer", "Fermer"), client);
+    BtnFermer = controles.Bouton("BtnFermer", Cle(u"SupConstFermer", "Fermer"), client);
     BtnFermer->SetCancel(true);
     BtnFermer->OnClick = [this] { Fermer(); };
     if (FAuto)
@@ -693,38 +650,16 @@ void TFicheNewImport::ConfirmerEnregistrementFormat()
         (void)EnregistrerFormat();
 }
 
-int32_t TFicheNewImport::Executer()
+void TFicheNewImport::AvantAffichage()
 {
-    FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this)) {
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        if (ecran)
-            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
     SetParametresModifies(false);
     RafraichirApercu(true);
-    Afficher();
-    return FModalResult;
 }
 
-void TFicheNewImport::Terminer(int32_t AResultat)
+void TFicheNewImport::AvantFermeture(int32_t AResultat)
 {
-    FModalResult = AResultat;
     if (AResultat == mrOk)
         ConfirmerEnregistrementFormat();
-    FMonde.SauverPlacement(*this);
-    hide();
-}
-
-void TFicheNewImport::Fermer()
-{
-    Terminer(mrOk);
-}
-
-void TFicheNewImport::FermerFenetre()
-{
-    Terminer(mrCancel);
 }
 
 void OuvrirFicheImport(IMondeImport& AMonde, bool ASourceClipboard)

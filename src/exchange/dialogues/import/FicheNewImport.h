@@ -25,7 +25,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "exchange/dialogues/automatique/FicheEchange.h"
 #include "platform/rtl/Possede.h"
 
 #include <QString>
@@ -54,7 +54,7 @@ class TSXSkinRadioButton;
 class TViewImportBaseOV;
 class TViewImportSimulationOV;
 
-class TFicheNewImport : public TSXSkinFormArrondie
+class TFicheNewImport : public TFicheEchange
 {
 public:
     TFicheNewImport(IMondeImport& AMonde, bool ASourceClipboard, QWidget* AParent = nullptr);
@@ -64,11 +64,6 @@ public:
 
     // The views, the mapping frame, the display's kind and the remembered format read silently.
     void InitialiseSelonMode();
-    // Shows the dialog modally; mrOk once closed by "Fermer" (or after an import with "Fermer
-    // après l'import"), mrCancel by the window's own close button.
-    int32_t Executer();
-    void Fermer();
-    void FermerFenetre();
 
     // The kind at that position becomes active and its saved pairing is read from the format in
     // memory (the format file stays).
@@ -145,6 +140,8 @@ public:
     TPanneauEchangeAutomatique* PanelAuto = nullptr;
 
 protected:
+    void AvantAffichage() override;
+    void AvantFermeture(int32_t AResultat) override;
     void DisposerClient() override;
 
 private:
@@ -157,7 +154,6 @@ private:
     void ChoixLignesIgnorees();
     void MontrerNomFormat();
     QString FiltreFormat() const;
-    void Terminer(int32_t AResultat);
     // The automatic mode's pieces.
     void CreerPanneauAutomatique();
     void PreparerSlot();
@@ -188,7 +184,6 @@ private:
     bool FInitialisation = true;
     // The options group box's height, from the panels the kind shows.
     int FHauteurOptions = 130;
-    int32_t FModalResult = 0;
 };
 
 // The text import dialog (false: the file asked first) or the clipboard's import (true), over

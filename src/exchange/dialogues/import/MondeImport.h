@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "exchange/dialogues/automatique/PlacementFicheEchange.h"
 #include "exchange/ov/vues/ContexteTypesOV.h"
 #include "screens/hote/HoteEcran.h"
 
@@ -21,7 +22,7 @@ namespace orv {
 class TImport;
 struct IProgression;
 
-class IMondeImport : public IHoteEcran
+class IMondeImport : public IHoteEcran, public IPlacementFicheEchange
 {
 public:
     // The open base and its flags, for the kinds the dialog offers.
@@ -49,10 +50,6 @@ public:
     virtual QString DossierBase() const = 0;
     // The user's setting that asks before leaving unsaved changes.
     virtual bool ConfirmerMessages() const = 0;
-    // The dialog's placement saved under its class name, and put back (false when none was
-    // saved: the form then stands on the main form's monitor).
-    virtual bool RestaurerPlacement(QWidget& AFenetre) = 0;
-    virtual void SauverPlacement(const QWidget& AFenetre) = 0;
 };
 
 } // namespace orv

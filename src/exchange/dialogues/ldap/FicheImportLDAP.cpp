@@ -5,6 +5,8 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "exchange/dialogues/automatique/PlacementFicheEchange.h"
+#include "exchange/dialogues/automatique/ControlesFicheEchange.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
 #include "exchange/dialogues/ldap/Messages.h"
 #include "exchange/dialogues/ldap/MondeImportLDAP.h"
@@ -24,10 +26,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <exception>
 
@@ -61,43 +61,13 @@ QString Texte(const TResourceString& AChaine) { return LoadResString(AChaine); }
 } // namespace
 
 TFicheImportLDAP::TFicheImportLDAP(IMondeImportLDAP& AMonde, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
+    : TFicheEchange(AMonde, AParent, QStringLiteral("FicheImportLDAP"), Texte(FicheImportLDAP_RS_Titre)),
+      FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
-    setObjectName(QStringLiteral("FicheImportLDAP"));
-    SetCaption(Texte(FicheImportLDAP_RS_Titre));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    SetResizeable(true);
-    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
     const TDimensionsImportLDAP& d = DimensionsLDAP();
     QWidget* client = Client();
 
-    const auto label = [&](const QString& ATexte, int AX, int AY, int ALargeur) {
-        auto* l = new QLabel(ATexte, client);
-        l->setGeometry(AX, AY, ALargeur, d.HauteurLigne);
-        return l;
-    };
-    const auto edit = [&](const char* ANom, int AX, int AY, int ALargeur) {
-        auto* e = FairePossede<TSXbsSkinEdit>(client).release();
-        e->setObjectName(QString::fromLatin1(ANom));
-        e->setGeometry(AX, AY, ALargeur, d.HauteurLigne);
-        return e;
-    };
-    const auto caseACocher = [&](const char* ANom, const QString& ATexte, int AX, int AY, int ALargeur) {
-        auto* c = FairePossede<TSXSkinCheckBox>(client).release();
-        c->setObjectName(QString::fromLatin1(ANom));
-        c->setGeometry(AX, AY, ALargeur, d.HauteurLigne);
-        c->SetCaption(ATexte);
-        return c;
-    };
-    const auto bouton = [&](const char* ANom, const QString& ATexte, int AX, int AY) {
-        auto* b = FairePossede<TSXbsSkinButton>(client).release();
-        b->setObjectName(QString::fromLatin1(ANom));
-        b->setGeometry(AX, AY, d.LargeurBouton, d.HauteurBouton);
-        b->SetCaption(ATexte);
-        return b;
-    };
+    const TControlesFicheEchange controles{d.HauteurLigne, d.LargeurBouton, d.HauteurBouton};
     const auto liste = [&](const char* ANom, int AX, int AY, int ALargeur) {
         auto* c = FairePossede<TSXbsSkinComboBox>(client).release();
         c->setObjectName(QString::fromLatin1(ANom));
@@ -106,49 +76,48 @@ TFicheImportLDAP::TFicheImportLDAP(IMondeImportLDAP& AMonde, QWidget* AParent)
     };
 
     int y = d.Marge;
-    label(Texte(FicheImportLDAP_RS_TypeDonnees), d.Marge, y, 180);
+    controles.Label(Texte(FicheImportLDAP_RS_TypeDonnees), client, d.Marge, y, 180);
     CBChoixDonnees = liste("CBChoixDonnees", d.Marge + 185, y, 220);
-    label(Texte(FicheImportLDAP_RS_FormatImport), 425, y, 110);
-    LabelNomFormat = label(QString(), 535, y, 125);
+    controles.Label(Texte(FicheImportLDAP_RS_FormatImport), client, 425, y, 110);
+    LabelNomFormat = controles.Label(QString(), client, 535, y, 125);
     LabelNomFormat->setObjectName(QStringLiteral("LabelNomFormat"));
-    BtnLoadFormat = bouton("BtnLoadFormat", Texte(FicheImportLDAP_RS_Ouvrir), 665, y - 2);
-    BtnSaveFormat = bouton("BtnSaveFormat", Texte(FicheImportLDAP_RS_Enregistrer), 665 + d.LargeurBouton + 6, y - 2);
+    BtnLoadFormat = controles.Bouton("BtnLoadFormat", Texte(FicheImportLDAP_RS_Ouvrir), client, 665, y - 2);
+    BtnSaveFormat = controles.Bouton("BtnSaveFormat", Texte(FicheImportLDAP_RS_Enregistrer), client, 665 + d.LargeurBouton + 6, y - 2);
 
     y += 34;
-    label(Texte(FicheImportLDAP_RS_Connexion), d.Marge, y, 300);
+    controles.Label(Texte(FicheImportLDAP_RS_Connexion), client, d.Marge, y, 300);
     y += 26;
-    label(Texte(FicheImportLDAP_RS_URL), d.Marge, y, 150);
-    EditURL = edit("EditURL", d.Marge + 155, y, 250);
-    label(Texte(FicheImportLDAP_RS_Racine), 430, y, 80);
-    EditRacine = edit("EditRacine", 515, y, 250);
+    controles.Label(Texte(FicheImportLDAP_RS_URL), client, d.Marge, y, 150);
+    EditURL = controles.Saisie("EditURL", client, d.Marge + 155, y, 250);
+    controles.Label(Texte(FicheImportLDAP_RS_Racine), client, 430, y, 80);
+    EditRacine = controles.Saisie("EditRacine", client, 515, y, 250);
     y += 28;
-    label(Texte(FicheImportLDAP_RS_Login), d.Marge, y, 150);
-    EditLogin = edit("EditLogin", d.Marge + 155, y, 250);
-    label(Texte(FicheImportLDAP_RS_MotDePasse), 430, y, 80);
-    EditPwd = edit("EditPwd", 515, y, 150);
+    controles.Label(Texte(FicheImportLDAP_RS_Login), client, d.Marge, y, 150);
+    EditLogin = controles.Saisie("EditLogin", client, d.Marge + 155, y, 250);
+    controles.Label(Texte(FicheImportLDAP_RS_MotDePasse), client, 430, y, 80);
+    EditPwd = controles.Saisie("EditPwd", client, 515, y, 150);
     EditPwd->setEchoMode(QLineEdit::Password);
     y += 28;
-    CBAnonyme = caseACocher("CBAnonyme", Texte(FicheImportLDAP_RS_Anonyme), d.Marge + 155, y, 200);
-    CBMemoriserMdp = caseACocher("CBMemoriserMdp", Texte(FicheImportLDAP_RS_Memoriser), 515, y, 220);
-    BtnConnexion = bouton("BtnConnexion", Texte(FicheImportLDAP_RS_SeConnecter), 770, y - 2);
+    CBAnonyme = controles.Case("CBAnonyme", Texte(FicheImportLDAP_RS_Anonyme), client, d.Marge + 155, y, 200);
+    CBMemoriserMdp = controles.Case("CBMemoriserMdp", Texte(FicheImportLDAP_RS_Memoriser), client, 515, y, 220);
+    BtnConnexion = controles.Bouton("BtnConnexion", Texte(FicheImportLDAP_RS_SeConnecter), client, 770, y - 2);
 
     y += 34;
-    label(Texte(FicheImportLDAP_RS_Rubriques), d.Marge, y, 300);
+    controles.Label(Texte(FicheImportLDAP_RS_Rubriques), client, d.Marge, y, 300);
     y += 26;
-    label(Texte(FicheImportLDAP_RS_Objet), d.Marge, y, 60);
+    controles.Label(Texte(FicheImportLDAP_RS_Objet), client, d.Marge, y, 60);
     CBObjectClass = liste("CBObjectClass", d.Marge + 65, y, 220);
-    label(Texte(FicheImportLDAP_RS_Filtre), 310, y, 130);
-    EditFiltre = edit("EditFiltre", 445, y, 250);
-    BtnApply = bouton("BtnApply", Texte(FicheImportLDAP_RS_Appliquer), 705, y - 2);
-    CBToutVisualiser = caseACocher("CBToutVisualiser", Texte(FicheImportLDAP_RS_ToutVisualiser), d.Marge,
-                                   d.HautVisualisation - 26, 260);
+    controles.Label(Texte(FicheImportLDAP_RS_Filtre), client, 310, y, 130);
+    EditFiltre = controles.Saisie("EditFiltre", client, 445, y, 250);
+    BtnApply = controles.Bouton("BtnApply", Texte(FicheImportLDAP_RS_Appliquer), client, 705, y - 2);
+    CBToutVisualiser = controles.Case("CBToutVisualiser", Texte(FicheImportLDAP_RS_ToutVisualiser), client, d.Marge, d.HautVisualisation - 26, 260);
     PanelFondVisualisation = new QWidget(client);
     PanelFondVisualisation->setObjectName(QStringLiteral("PanelFondVisualisation"));
 
-    CheckBoxFermerImport = caseACocher("CheckBoxFermerImport", Texte(FicheImportLDAP_RS_FermerApresImport), d.Marge, 0, 480);
+    CheckBoxFermerImport = controles.Case("CheckBoxFermerImport", Texte(FicheImportLDAP_RS_FermerApresImport), client, d.Marge, 0, 480);
     CheckBoxFermerImport->InitialiserChecked(true);
-    BtnImporter = bouton("BtnImporter", Texte(FicheImportLDAP_RS_Importer), 0, 0);
-    BtnFermer = bouton("BtnFermer", Texte(FicheImportLDAP_RS_Fermer), 0, 0);
+    BtnImporter = controles.Bouton("BtnImporter", Texte(FicheImportLDAP_RS_Importer), client, 0, 0);
+    BtnFermer = controles.Bouton("BtnFermer", Texte(FicheImportLDAP_RS_Fermer), client, 0, 0);
     BtnFermer->SetCancel(true);
 
     BtnLoadFormat->OnClick = [this] { ChargerFormat(); };
@@ -559,30 +528,10 @@ void TFicheImportLDAP::DisposerClient()
                              d.HautVisualisation + 100 + d.HauteurBoutons + 8);
 }
 
-int32_t TFicheImportLDAP::Executer()
+void TFicheImportLDAP::AvantFermeture(int32_t AResultat)
 {
-    FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this)) {
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        if (ecran)
-            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    Afficher();
-    return FModalResult;
-}
-
-void TFicheImportLDAP::Terminer(int32_t AResultat)
-{
-    FModalResult = AResultat;
     if (AResultat != mrCancel)
         EnregistrerSiModifie();
-    FMonde.SauverPlacement(*this);
-    hide();
 }
-
-void TFicheImportLDAP::Fermer() { Terminer(mrOk); }
-
-void TFicheImportLDAP::FermerFenetre() { Terminer(mrCancel); }
 
 } // namespace orv

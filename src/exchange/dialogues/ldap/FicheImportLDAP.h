@@ -17,7 +17,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "exchange/dialogues/automatique/FicheEchange.h"
 #include "platform/rtl/Possede.h"
 
 #include <QString>
@@ -41,7 +41,7 @@ class TSXSkinCheckBox;
 class TViewImportBase;
 class TViewImportSimulationLDAP;
 
-class TFicheImportLDAP : public TSXSkinFormArrondie
+class TFicheImportLDAP : public TFicheEchange
 {
 public:
     TFicheImportLDAP(IMondeImportLDAP& AMonde, QWidget* AParent = nullptr);
@@ -49,9 +49,6 @@ public:
 
     // The views, the kinds and the remembered format read silently; the controls filled.
     void Initialiser();
-    // Shows the dialog modally; mrOk once closed by "Fermer" (or after an import with the box
-    // checked), mrCancel by the window's own close button.
-    int32_t Executer();
 
     void Connecter();
     // The class at that position of the list ("-- Sélection multiple --" first) chosen.
@@ -61,8 +58,6 @@ public:
     void Importer();
     void EnregistrerFormat();
     void ChargerFormat();
-    void Fermer();
-    void FermerFenetre();
 
     bool ParametresModifies() const { return FParametresModifies; }
     const QString& NomFichierFormat() const { return FNomFichierFormatImport; }
@@ -93,6 +88,7 @@ public:
     TSXSkinCheckBox* CheckBoxFermerImport = nullptr;
 
 protected:
+    void AvantFermeture(int32_t AResultat) override;
     virtual Possede<TViewImportBase> CreerViewBase() = 0;
     virtual int32_t TableInitiale() const { return 0; }
     virtual bool ConfirmerSauvegardeFormat() { return true; }
@@ -121,7 +117,6 @@ private:
     void SetParametresModifies(bool AValeur);
     void MontrerNomFormat();
     QString FiltreFormat() const;
-    void Terminer(int32_t AResultat);
     void EnregistrerSiModifie();
 
     Possede<TViewImportBase> FViewBase;
@@ -138,7 +133,6 @@ private:
     QString FNomFichierFormatImport;
     bool FParametresModifies = false;
     bool FInitialisation = true;
-    int32_t FModalResult = 0;
 };
 
 } // namespace orv

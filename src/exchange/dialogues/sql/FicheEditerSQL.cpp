@@ -3,14 +3,13 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "exchange/dialogues/automatique/PlacementFicheEchange.h"
 #include "exchange/dialogues/import/MondeImport.h"
 #include "exchange/dialogues/sql/Messages.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QSizeGrip>
 #include <QVBoxLayout>
 
@@ -82,12 +81,8 @@ void TFicheEditerSQL::SetRequeteSql(const QString& ARequete)
 int32_t TFicheEditerSQL::Executer()
 {
     FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this)) {
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        if (ecran)
-            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    if (!FMonde.RestaurerPlacement(*this))
+        CentrerFicheEchange(*this);
     Afficher();
     return FModalResult;
 }

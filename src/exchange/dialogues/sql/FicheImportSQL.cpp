@@ -6,6 +6,8 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "exchange/dialogues/automatique/PlacementFicheEchange.h"
+#include "exchange/dialogues/automatique/ControlesFicheEchange.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
 #include "exchange/dialogues/sql/FicheConnexionSQL.h"
 #include "exchange/dialogues/sql/FicheEditerSQL.h"
@@ -28,9 +30,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include <exception>
 
@@ -66,85 +66,54 @@ QString Texte(const TResourceString& AChaine) { return LoadResString(AChaine); }
 } // namespace
 
 TFicheImportSQL::TFicheImportSQL(IMondeImportSQL& AMonde, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
+    : TFicheEchange(AMonde, AParent, QStringLiteral("FicheImportSQL"), Texte(FicheImportSQL_RS_Titre)),
+      FMonde(AMonde), FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
-    setObjectName(QStringLiteral("FicheImportSQL"));
-    SetCaption(Texte(FicheImportSQL_RS_Titre));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    SetResizeable(true);
-    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
     const TDimensionsImportSQL& d = DimensionsSQL();
     QWidget* client = Client();
 
-    const auto label = [&](const QString& ATexte, int AX, int AY, int ALargeur) {
-        auto* l = new QLabel(ATexte, client);
-        l->setGeometry(AX, AY, ALargeur, d.HauteurLigne);
-        return l;
-    };
-    const auto edit = [&](const char* ANom, int AX, int AY, int ALargeur) {
-        auto* e = FairePossede<TSXbsSkinEdit>(client).release();
-        e->setObjectName(QString::fromLatin1(ANom));
-        e->setGeometry(AX, AY, ALargeur, d.HauteurLigne);
-        return e;
-    };
-    const auto caseACocher = [&](const char* ANom, const QString& ATexte, int AX, int AY, int ALargeur) {
-        auto* c = FairePossede<TSXSkinCheckBox>(client).release();
-        c->setObjectName(QString::fromLatin1(ANom));
-        c->setGeometry(AX, AY, ALargeur, d.HauteurLigne);
-        c->SetCaption(ATexte);
-        return c;
-    };
-    const auto bouton = [&](const char* ANom, const QString& ATexte, int AX, int AY, int ALargeur = 0) {
-        auto* b = FairePossede<TSXbsSkinButton>(client).release();
-        b->setObjectName(QString::fromLatin1(ANom));
-        b->SetCaption(ATexte);
-        b->setGeometry(AX, AY, ALargeur > 0 ? ALargeur : d.LargeurBouton, d.HauteurBouton);
-        return b;
-    };
+    const TControlesFicheEchange controles{d.HauteurLigne, d.LargeurBouton, d.HauteurBouton};
 
     int y = d.Marge;
-    label(Texte(FicheImportSQL_RS_TypeDonnees), d.Marge, y, 180);
+    controles.Label(Texte(FicheImportSQL_RS_TypeDonnees), client, d.Marge, y, 180);
     CBChoixDonnees = FairePossede<TSXbsSkinComboBox>(client).release();
     CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
     CBChoixDonnees->setGeometry(d.Marge + 185, y, 220, d.HauteurLigne);
-    label(Texte(FicheImportSQL_RS_FormatImport), 425, y, 110);
-    LabelNomFormat = label(QString(), 535, y, 150);
+    controles.Label(Texte(FicheImportSQL_RS_FormatImport), client, 425, y, 110);
+    LabelNomFormat = controles.Label(QString(), client, 535, y, 150);
     LabelNomFormat->setObjectName(QStringLiteral("LabelNomFormat"));
-    BtnLoadFormat = bouton("BtnLoadFormat", Texte(FicheImportSQL_RS_Ouvrir), 690, y - 2, d.LargeurBoutonFormat);
-    BtnSaveFormat = bouton("BtnSaveFormat", Texte(FicheImportSQL_RS_Enregistrer), 690 + d.LargeurBoutonFormat + 6, y - 2,
-                           d.LargeurBoutonFormat);
+    BtnLoadFormat = controles.Bouton("BtnLoadFormat", Texte(FicheImportSQL_RS_Ouvrir), client, 690, y - 2, d.LargeurBoutonFormat);
+    BtnSaveFormat = controles.Bouton("BtnSaveFormat", Texte(FicheImportSQL_RS_Enregistrer), client, 690 + d.LargeurBoutonFormat + 6, y - 2, d.LargeurBoutonFormat);
 
     y += 34;
-    label(Texte(FicheImportSQL_RS_Connexion), d.Marge, y, 300);
+    controles.Label(Texte(FicheImportSQL_RS_Connexion), client, d.Marge, y, 300);
     y += 26;
-    label(Texte(FicheImportSQL_RS_ChaineConnexion), d.Marge, y, 150);
-    EditConnectionString = edit("EditConnectionString", d.Marge + 155, y, 560);
-    btnAssistant = bouton("btnAssistant", Texte(FicheImportSQL_RS_Assistant), d.Marge + 725, y - 2);
+    controles.Label(Texte(FicheImportSQL_RS_ChaineConnexion), client, d.Marge, y, 150);
+    EditConnectionString = controles.Saisie("EditConnectionString", client, d.Marge + 155, y, 560);
+    btnAssistant = controles.Bouton("btnAssistant", Texte(FicheImportSQL_RS_Assistant), client, d.Marge + 725, y - 2);
     y += 28;
-    label(Texte(FicheImportSQL_RS_Requete), d.Marge, y, 150);
+    controles.Label(Texte(FicheImportSQL_RS_Requete), client, d.Marge, y, 150);
     EditRequeteSQL = FairePossede<TSXSkinMemo>(client).release();
     EditRequeteSQL->setObjectName(QStringLiteral("EditRequeteSQL"));
     EditRequeteSQL->setGeometry(d.Marge + 155, y, 560, d.HauteurRequete);
-    BtnConnexion = bouton("BtnConnexion", Texte(FicheImportSQL_RS_Executer), d.Marge + 725, y);
-    BtnEditer = bouton("BtnEditer", Texte(FicheImportSQL_RS_Editer), d.Marge + 725, y + d.HauteurBouton + 6);
+    BtnConnexion = controles.Bouton("BtnConnexion", Texte(FicheImportSQL_RS_Executer), client, d.Marge + 725, y);
+    BtnEditer = controles.Bouton("BtnEditer", Texte(FicheImportSQL_RS_Editer), client, d.Marge + 725, y + d.HauteurBouton + 6);
     y += d.HauteurRequete + 10;
-    label(QLatin1Char(' ') + Texte(FicheImportSQL_RS_Options) + QLatin1Char(' '), d.Marge, y, 150);
+    controles.Label(QLatin1Char(' ') + Texte(FicheImportSQL_RS_Options) + QLatin1Char(' '), client, d.Marge, y, 150);
     y += 26;
-    label(Texte(FicheImportSQL_RS_SeparateurListe), d.Marge, y, 260);
-    EditSeparateurListe = edit("EditSeparateurListe", d.Marge + 265, y, 30);
+    controles.Label(Texte(FicheImportSQL_RS_SeparateurListe), client, d.Marge, y, 260);
+    EditSeparateurListe = controles.Saisie("EditSeparateurListe", client, d.Marge + 265, y, 30);
     EditSeparateurListe->setMaxLength(1);
     y += 34;
-    label(Texte(FicheImportSQL_RS_Rubriques), d.Marge, y, 300);
-    CBToutVisualiser = caseACocher("CBToutVisualiser", Texte(FicheImportSQL_RS_ToutVisualiser), d.Marge + 320, y, 260);
+    controles.Label(Texte(FicheImportSQL_RS_Rubriques), client, d.Marge, y, 300);
+    CBToutVisualiser = controles.Case("CBToutVisualiser", Texte(FicheImportSQL_RS_ToutVisualiser), client, d.Marge + 320, y, 260);
     PanelFondVisualisation = new QWidget(client);
     PanelFondVisualisation->setObjectName(QStringLiteral("PanelFondVisualisation"));
 
-    CheckBoxFermerImport = caseACocher("CheckBoxFermerImport", Texte(FicheImportSQL_RS_FermerApresImport), d.Marge, 0, 480);
+    CheckBoxFermerImport = controles.Case("CheckBoxFermerImport", Texte(FicheImportSQL_RS_FermerApresImport), client, d.Marge, 0, 480);
     CheckBoxFermerImport->InitialiserChecked(true);
-    BtnImporter = bouton("BtnImporter", Texte(FicheImportSQL_RS_Importer), 0, 0);
-    BtnFermer = bouton("BtnFermer", Texte(FicheImportSQL_RS_Fermer), 0, 0);
+    BtnImporter = controles.Bouton("BtnImporter", Texte(FicheImportSQL_RS_Importer), client, 0, 0);
+    BtnFermer = controles.Bouton("BtnFermer", Texte(FicheImportSQL_RS_Fermer), client, 0, 0);
     BtnFermer->SetCancel(true);
 
     BtnLoadFormat->OnClick = [this] { ChargerFormat(); };
@@ -508,30 +477,10 @@ void TFicheImportSQL::DisposerClient()
                              d.HautVisualisation + 100 + d.HauteurBoutons + 8);
 }
 
-int32_t TFicheImportSQL::Executer()
+void TFicheImportSQL::AvantFermeture(int32_t AResultat)
 {
-    FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this)) {
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        if (ecran)
-            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    Afficher();
-    return FModalResult;
-}
-
-void TFicheImportSQL::Terminer(int32_t AResultat)
-{
-    FModalResult = AResultat;
     if (AResultat != mrCancel)
         EnregistrerSiModifie();
-    FMonde.SauverPlacement(*this);
-    hide();
 }
-
-void TFicheImportSQL::Fermer() { Terminer(mrOk); }
-
-void TFicheImportSQL::FermerFenetre() { Terminer(mrCancel); }
 
 } // namespace orv

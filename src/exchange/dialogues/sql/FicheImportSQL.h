@@ -21,7 +21,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "exchange/dialogues/automatique/FicheEchange.h"
 #include "platform/rtl/Possede.h"
 
 #include <QString>
@@ -45,7 +45,7 @@ class TSXSkinMemo;
 class TViewImportBase;
 class TViewImportSimulationSQL;
 
-class TFicheImportSQL : public TSXSkinFormArrondie
+class TFicheImportSQL : public TFicheEchange
 {
 public:
     TFicheImportSQL(IMondeImportSQL& AMonde, QWidget* AParent = nullptr);
@@ -54,9 +54,6 @@ public:
     // The views, the kinds and the remembered format read, the controls filled, the saved
     // connection and query tried.
     void Initialiser();
-    // Shows the dialog modally; mrOk once closed by "Fermer" (or after an import with the box
-    // checked), mrCancel by the window's own close button.
-    int32_t Executer();
 
     // "Exécuter la requête": connects and runs the query shown.
     void ExecuterRequete();
@@ -67,8 +64,6 @@ public:
     void Importer();
     void EnregistrerFormat();
     void ChargerFormat();
-    void Fermer();
-    void FermerFenetre();
 
     bool ParametresModifies() const { return FParametresModifies; }
     bool VisuActive() const { return FVisuActive; }
@@ -95,6 +90,7 @@ public:
     TSXSkinCheckBox* CheckBoxFermerImport = nullptr;
 
 protected:
+    void AvantFermeture(int32_t AResultat) override;
     virtual Possede<TViewImportBase> CreerViewBase() = 0;
     virtual int32_t TableInitiale() const { return 0; }
     virtual bool ConfirmerSauvegardeFormat() { return true; }
@@ -121,7 +117,6 @@ private:
     void SetParametresModifies(bool AValeur);
     void MontrerNomFormat();
     QString FiltreFormat() const;
-    void Terminer(int32_t AResultat);
     void EnregistrerSiModifie();
 
     Possede<TViewImportBase> FViewBase;
@@ -138,7 +133,6 @@ private:
     bool FParametresModifies = false;
     bool FVisuActive = false;
     bool FInitialisation = true;
-    int32_t FModalResult = 0;
 };
 
 } // namespace orv

@@ -8,6 +8,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Stream.h"
+#include "exchange/dialogues/automatique/ControlesFicheEchange.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
 #include "exchange/dialogues/import/Messages.h"
 #include "exchange/dialogues/import/MondeImport.h"
@@ -28,9 +29,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -72,60 +71,28 @@ QString Cle(const char16_t* ACle, const char* ADefaut) { return TxtOuDefaut(ACle
 
 TFicheImportAsciiUtilisateurOV::TFicheImportAsciiUtilisateurOV(IMondeImport& AMonde, TBaseXiUtilisateursOV* ABase,
                                                                std::function<void()> AActualiser, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde), FBase(ABase), FActualiser(std::move(AActualiser)),
+    : TFicheEchange(AMonde, AParent, QStringLiteral("FicheImportAsciiUtilisateurOV"), Cle(u"EcrImportTitre", "Import des données")),
+      FMonde(AMonde), FBase(ABase), FActualiser(std::move(AActualiser)),
       FSauvegardeProps(FairePossede<TImportExportSauvegardeFormat>())
 {
-    setObjectName(QStringLiteral("FicheImportAsciiUtilisateurOV"));
-    SetCaption(Cle(u"EcrImportTitre", "Import des données"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    SetResizeable(true);
-    OnBoutonFermerTitreClick = [this] { FermerFenetre(); };
     const TDimensionsImportUtilisateurs& d = Dimensions();
     QWidget* client = Client();
 
-    const auto label = [&](const QString& ATexte, QWidget* AConteneur, int AX, int AY, int ALargeur) {
-        auto* l = new QLabel(ATexte, AConteneur);
-        l->setGeometry(AX, AY, ALargeur, d.HauteurCase);
-        return l;
-    };
-    const auto radio = [&](const char* ANom, const QString& ATexte, int AX, int AY, int ALargeur) {
-        auto* r = FairePossede<TSXSkinRadioButton>(client).release();
-        r->setObjectName(QString::fromLatin1(ANom));
-        r->setGeometry(AX, AY, ALargeur, d.HauteurCase);
-        r->SetCaption(ATexte);
-        r->SetGroupeIndex(1);
-        return r;
-    };
-    const auto caseACocher = [&](const char* ANom, const QString& ATexte, QWidget* AConteneur, int ALargeur) {
-        auto* c = FairePossede<TSXSkinCheckBox>(AConteneur).release();
-        c->setObjectName(QString::fromLatin1(ANom));
-        c->resize(ALargeur, d.HauteurCase);
-        c->SetCaption(ATexte);
-        return c;
-    };
-    const auto bouton = [&](const char* ANom, const QString& ATexte, QWidget* AConteneur) {
-        auto* b = FairePossede<TSXbsSkinButton>(AConteneur).release();
-        b->setObjectName(QString::fromLatin1(ANom));
-        b->resize(d.LargeurBouton, d.HauteurBouton);
-        b->SetCaption(ATexte);
-        return b;
-    };
+    const TControlesFicheEchange controles{d.HauteurCase, d.LargeurBouton, d.HauteurBouton};
 
     // The kind and the format file.
     int y = d.Marge;
-    label(Cle(u"EcrImportChoixDonnees", "Type de données à importer :"), client, d.Marge, y + 1, 180);
+    controles.Label(Cle(u"EcrImportChoixDonnees", "Type de données à importer :"), client, d.Marge, y + 1, 180);
     CBChoixDonnees = FairePossede<TSXbsSkinComboBox>(client).release();
     CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
     CBChoixDonnees->setGeometry(d.Marge + 185, y, 200, d.HauteurLigne);
-    label(LoadResString(FicheNewImport_RS_FormatImport), client, 405, y + 1, 110);
-    LabelNomFormat = label(QString(), client, 515, y + 1, 110);
+    controles.Label(LoadResString(FicheNewImport_RS_FormatImport), client, 405, y + 1, 110);
+    LabelNomFormat = controles.Label(QString(), client, 515, y + 1, 110);
     LabelNomFormat->setObjectName(QStringLiteral("LabelNomFormat"));
-    BtnLoadFormat = bouton("BtnLoadFormat", Cle(u"SupConstCharger1", "Charger"), client);
+    BtnLoadFormat = controles.Bouton("BtnLoadFormat", Cle(u"SupConstCharger1", "Charger"), client);
     BtnLoadFormat->move(630, y - 2);
     BtnLoadFormat->OnClick = [this] { ChargerFormat(); };
-    BtnSaveFormat = bouton("BtnSaveFormat", Cle(u"SupConstEnregistrer1", "Enregistrer"), client);
+    BtnSaveFormat = controles.Bouton("BtnSaveFormat", Cle(u"SupConstEnregistrer1", "Enregistrer"), client);
     BtnSaveFormat->move(630 + d.LargeurBouton + 6, y - 2);
     BtnSaveFormat->OnClick = [this] { EnregistrerFormat(); };
 
@@ -134,25 +101,25 @@ TFicheImportAsciiUtilisateurOV::TFicheImportAsciiUtilisateurOV(IMondeImport& AMo
     PanelChoixSource = new QWidget(client);
     PanelChoixSource->setObjectName(QStringLiteral("PanelChoixSource"));
     PanelChoixSource->setGeometry(d.Marge, y, 430, 60);
-    label(Cle(u"EcrImportSource", "Fichier à importer :"), PanelChoixSource, 0, 2, 150);
-    BtnChangerSource = bouton("BtnChangerSource", Cle(u"EcrImportParcourir", "Parcourir..."), PanelChoixSource);
+    controles.Label(Cle(u"EcrImportSource", "Fichier à importer :"), PanelChoixSource, 0, 2, 150);
+    BtnChangerSource = controles.Bouton("BtnChangerSource", Cle(u"EcrImportParcourir", "Parcourir..."), PanelChoixSource);
     BtnChangerSource->move(155, 0);
     BtnChangerSource->OnClick = [this] {
         if (ChoisirFichierSource())
             RafraichirApercu();
     };
-    LabelNomFichier = label(QString(), PanelChoixSource, 0, 30, 430);
+    LabelNomFichier = controles.Label(QString(), PanelChoixSource, 0, 30, 430);
     LabelNomFichier->setObjectName(QStringLiteral("LabelNomFichier"));
     LabelNomFichier->setWordWrap(true);
 
     // The field separator; each radio's tag is its character, 0 the one of "Autre".
     const int xs = 460;
-    label(LoadResString(FicheNewImport_RS_SeparateurChamps), client, xs, y, 200);
-    SelTab = radio("SelTab", Cle(u"SupConstTabulation1", "Tabulation"), xs, y + 22, 120);
-    SelPointVirgule = radio("SelPointVirgule", Cle(u"EcrImportPointVirgule", "Point-virgule"), xs + 125, y + 22, 120);
-    SelEspace = radio("SelEspace", Cle(u"SupConstEspace1", "Espace"), xs + 250, y + 22, 100);
-    SelVirgule = radio("SelVirgule", Cle(u"SupConstVirgule1", "Virgule"), xs, y + 44, 120);
-    SelAutre = radio("SelAutre", Cle(u"SupConstAutre1", "Autre") + QStringLiteral(" :"), xs + 125, y + 44, 80);
+    controles.Label(LoadResString(FicheNewImport_RS_SeparateurChamps), client, xs, y, 200);
+    SelTab = controles.Radio("SelTab", Cle(u"SupConstTabulation1", "Tabulation"), client, xs, y + 22, 120, 1);
+    SelPointVirgule = controles.Radio("SelPointVirgule", Cle(u"EcrImportPointVirgule", "Point-virgule"), client, xs + 125, y + 22, 120, 1);
+    SelEspace = controles.Radio("SelEspace", Cle(u"SupConstEspace1", "Espace"), client, xs + 250, y + 22, 100, 1);
+    SelVirgule = controles.Radio("SelVirgule", Cle(u"SupConstVirgule1", "Virgule"), client, xs, y + 44, 120, 1);
+    SelAutre = controles.Radio("SelAutre", Cle(u"SupConstAutre1", "Autre") + QStringLiteral(" :"), client, xs + 125, y + 44, 80, 1);
     EditAutre = FairePossede<TSXbsSkinEdit>(client).release();
     EditAutre->setObjectName(QStringLiteral("EditAutre"));
     EditAutre->setGeometry(xs + 210, y + 43, 30, d.HauteurLigne);
@@ -160,8 +127,8 @@ TFicheImportAsciiUtilisateurOV::TFicheImportAsciiUtilisateurOV(IMondeImport& AMo
 
     // The grid of the first lines.
     y = d.HautVisualisation - 24;
-    label(Cle(u"EcrImportVisualisation", "Visualisation"), client, d.Marge, y, 200);
-    CBToutVisualiser = caseACocher("CBToutVisualiser", Cle(u"EcrImportVoir", "Voir toutes les lignes"), client, 250);
+    controles.Label(Cle(u"EcrImportVisualisation", "Visualisation"), client, d.Marge, y, 200);
+    CBToutVisualiser = controles.Case("CBToutVisualiser", Cle(u"EcrImportVoir", "Voir toutes les lignes"), client, 250);
     CBToutVisualiser->move(220, y);
     PanelFondVisualisation = new QWidget(client);
     PanelFondVisualisation->setObjectName(QStringLiteral("PanelFondVisualisation"));
@@ -170,22 +137,20 @@ TFicheImportAsciiUtilisateurOV::TFicheImportAsciiUtilisateurOV(IMondeImport& AMo
     GroupBoxOptionsImport = FairePossede<TSXSkinGroupBox>(client).release();
     GroupBoxOptionsImport->setObjectName(QStringLiteral("GroupBoxOptionsImport"));
     GroupBoxOptionsImport->SetCaption(u' ' + Cle(u"SupConstOptions1", "Options") + u' ');
-    CBChampsPremiereLigne = caseACocher("CBChampsPremiereLigne", LoadResString(FicheNewImport_RS_NePasImporter),
-                                        GroupBoxOptionsImport, 150);
+    CBChampsPremiereLigne = controles.Case("CBChampsPremiereLigne", LoadResString(FicheNewImport_RS_NePasImporter), GroupBoxOptionsImport, 150);
     CBChampsPremiereLigne->move(10, 22);
     ComboLignesIgnorees = FairePossede<TSXbsSkinComboBox>(GroupBoxOptionsImport).release();
     ComboLignesIgnorees->setObjectName(QStringLiteral("ComboLignesIgnorees"));
     // 5 pixels right of the check box, the end of the sentence 5 pixels right of the combo.
     ComboLignesIgnorees->setGeometry(CBChampsPremiereLigne->x() + CBChampsPremiereLigne->width() + 5, 21, 45, d.HauteurLigne);
-    label(LoadResString(FicheNewImport_RS_PremieresLignes), GroupBoxOptionsImport,
-          ComboLignesIgnorees->x() + ComboLignesIgnorees->width() + 5, 22, 130);
+    controles.Label(LoadResString(FicheNewImport_RS_PremieresLignes), GroupBoxOptionsImport, ComboLignesIgnorees->x() + ComboLignesIgnorees->width() + 5, 22, 130);
 
     // The buttons.
-    CheckBoxFermerImport = caseACocher("CheckBoxFermerImport", Cle(u"EcrImportFermerImport", "Fermer après l'import"), client, 260);
+    CheckBoxFermerImport = controles.Case("CheckBoxFermerImport", Cle(u"EcrImportFermerImport", "Fermer après l'import"), client, 260);
     CheckBoxFermerImport->InitialiserChecked(true);
-    BtnImporter = bouton("BtnImporter", Cle(u"EcrImportImporter", "Importer"), client);
+    BtnImporter = controles.Bouton("BtnImporter", Cle(u"EcrImportImporter", "Importer"), client);
     BtnImporter->OnClick = [this] { Importer(); };
-    BtnFermer = bouton("BtnFermer", Cle(u"SupConstFermer", "Fermer"), client);
+    BtnFermer = controles.Bouton("BtnFermer", Cle(u"SupConstFermer", "Fermer"), client);
     BtnFermer->SetCancel(true);
     BtnFermer->OnClick = [this] { Fermer(); };
 
@@ -494,35 +459,19 @@ void TFicheImportAsciiUtilisateurOV::DisposerClient()
     BtnImporter->move(cw - d.Marge - 2 * d.LargeurBouton - 8, yBoutons);
 }
 
-int32_t TFicheImportAsciiUtilisateurOV::Executer()
+void TFicheImportAsciiUtilisateurOV::AvantAffichage()
 {
-    FModalResult = mrCancel;
-    if (!FMonde.RestaurerPlacement(*this)) {
-        const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        if (ecran)
-            move(ecran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
     SetParametresModifies(false);
     RafraichirApercu();
-    Afficher();
-    return FModalResult;
 }
 
-void TFicheImportAsciiUtilisateurOV::Terminer(int32_t AResultat)
+void TFicheImportAsciiUtilisateurOV::AvantFermeture(int32_t AResultat)
 {
-    FModalResult = AResultat;
     if (AResultat != mrCancel && FParametresModifies &&
         FMonde.Confirmer(Cle(u"EcrImportConfirmerEnregistrementFormatImport",
                              "Le format d'import a été modifié. Voulez-vous l'enregistrer ?")))
         EnregistrerFormat();
-    FMonde.SauverPlacement(*this);
-    hide();
 }
-
-void TFicheImportAsciiUtilisateurOV::Fermer() { Terminer(mrOk); }
-
-void TFicheImportAsciiUtilisateurOV::FermerFenetre() { Terminer(mrCancel); }
 
 void TFicheImportAsciiUtilisateurOV::AfficherModale(IMondeImport& AMonde, TBaseXiUtilisateursOV* ABase,
                                                     std::function<void()> AActualiser)

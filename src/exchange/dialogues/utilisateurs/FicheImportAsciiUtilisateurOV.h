@@ -15,7 +15,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "exchange/dialogues/automatique/FicheEchange.h"
 #include "platform/rtl/Possede.h"
 
 #include <QString>
@@ -42,7 +42,7 @@ class TSXSkinRadioButton;
 class TViewImportBaseUtilisateurs;
 class TViewImportSimulationUtilisateurs;
 
-class TFicheImportAsciiUtilisateurOV : public TSXSkinFormArrondie
+class TFicheImportAsciiUtilisateurOV : public TFicheEchange
 {
 public:
     // ABase: the users base changed (lent; none: the registered one); AActualiser: the refresh of
@@ -56,9 +56,6 @@ public:
 
     // The views, the kind, the mapping frame and the remembered format read silently.
     void InitialiseSelonMode();
-    // Shows the dialog modally; mrOk once closed by "Fermer" (or after an import with the box
-    // checked), mrCancel by the window's own close button.
-    int32_t Executer();
     // Asks the file to import and opens it (one that cannot be opened is told and the one before
     // stays, with its name); false when cancelled.
     bool ChoisirFichierSource();
@@ -67,8 +64,6 @@ public:
     void Importer();
     void EnregistrerFormat();
     void ChargerFormat();
-    void Fermer();
-    void FermerFenetre();
 
     bool ParametresModifies() const { return FParametresModifies; }
     const QString& NomFichierSource() const { return FNomFichierSource; }
@@ -101,6 +96,8 @@ public:
     TSXbsSkinButton* BtnFermer = nullptr;
 
 protected:
+    void AvantAffichage() override;
+    void AvantFermeture(int32_t AResultat) override;
     void DisposerClient() override;
 
 private:
@@ -111,7 +108,6 @@ private:
     void SetParametresModifies(bool AValeur);
     void MontrerNomFormat();
     QString FiltreFormat() const;
-    void Terminer(int32_t AResultat);
 
     IMondeImport& FMonde;
     TBaseXiUtilisateursOV* FBase;
@@ -126,7 +122,6 @@ private:
     QString FNomFichierFormatImport;
     bool FParametresModifies = false;
     bool FInitialisation = true;
-    int32_t FModalResult = 0;
 };
 
 } // namespace orv

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include "screens/impression/listes/testing/FicheImpRapportEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ public:
     TypeDroitsFonctionnels DroitsEssai;
 };
 
-struct FicheImpAbsenceReleveEssai : ::testing::Test
+struct FicheImpAbsenceReleveEssai : public test::TFicheImpRapportEssai<TFicheImpAbsenceReleve>
 {
     void SetUp() override
     {
@@ -135,25 +136,11 @@ struct FicheImpAbsenceReleveEssai : ::testing::Test
 
     TFicheImpAbsenceReleve& Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpAbsenceReleve>(Monde);
-        Fiche->Init({QStringLiteral("ETUDIANTS"), QStringLiteral("RELEVEABSENCES")}, &Reglages, nullptr,
-                    QStringLiteral("ImpAbsenceEleveReleve"));
-        if (Fiche->StrAucuneDonnee().isEmpty()) {
-            Fiche->show();
-            QApplication::processEvents();
-        }
-        return *Fiche;
-    }
-    void Fermer()
-    {
-        Fiche->close();
-        Fiche.reset();
+        return OuvrirSur(Monde, {QStringLiteral("ETUDIANTS"), QStringLiteral("RELEVEABSENCES")},
+                         QStringLiteral("ImpAbsenceEleveReleve"));
     }
 
-    TSXbsSkinData Skin;
     TMondeReleveEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpAbsenceReleve> Fiche;
 };
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include "screens/impression/listes/testing/FicheImpRapportEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ public:
     TypeDroitsFonctionnels DroitsEssai;
 };
 
-struct FicheImpAppelsNonFaitsEssai : ::testing::Test
+struct FicheImpAppelsNonFaitsEssai : public test::TFicheImpRapportEssai<TFicheImpAppelsNonFaits>
 {
     void SetUp() override
     {
@@ -106,25 +107,11 @@ struct FicheImpAppelsNonFaitsEssai : ::testing::Test
 
     TFicheImpAppelsNonFaits& Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpAppelsNonFaits>(Monde);
-        Fiche->Init({QStringLiteral("GESTIONAPPELS"), QStringLiteral("APPELSNONFAITS")}, &Reglages, nullptr,
-                    QStringLiteral("ImpAppelsNonFaits"));
-        if (Fiche->StrAucuneDonnee().isEmpty()) {
-            Fiche->show();
-            QApplication::processEvents();
-        }
-        return *Fiche;
-    }
-    void Fermer()
-    {
-        Fiche->close();
-        Fiche.reset();
+        return OuvrirSur(Monde, {QStringLiteral("GESTIONAPPELS"), QStringLiteral("APPELSNONFAITS")},
+                         QStringLiteral("ImpAppelsNonFaits"));
     }
 
-    TSXbsSkinData Skin;
     TMondeAppelsEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpAppelsNonFaits> Fiche;
 };
 
 } // namespace

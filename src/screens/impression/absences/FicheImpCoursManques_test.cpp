@@ -17,6 +17,7 @@
 #include "screens/appels/testing/BaseAppelsEssai.h"
 #include "screens/impression/absences/Module.h"
 #include "screens/impression/absences/MondeImpCoursManques.h"
+#include "screens/impression/listes/testing/FicheImpRapportEssai.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -65,7 +66,7 @@ private:
     const IParametresUtilisateurClient& FParametres;
 };
 
-class FicheImpCoursManquesEssai : public test::BaseAppelsEssai
+class FicheImpCoursManquesEssai : public test::TFicheImpRapportEssai<TFicheImpCoursManques, test::BaseAppelsEssai>
 {
 protected:
     void SetUp() override
@@ -90,25 +91,11 @@ protected:
 
     TFicheImpCoursManques& Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpCoursManques>(Monde);
-        Fiche->Init({QStringLiteral("ETUDIANTS"), QStringLiteral("COURSMANQUES")}, &Reglages, nullptr,
-                    QStringLiteral("ImpCoursManques"));
-        if (Fiche->StrAucuneDonnee().isEmpty()) {
-            Fiche->show();
-            QApplication::processEvents();
-        }
-        return *Fiche;
-    }
-    void Fermer()
-    {
-        Fiche->close();
-        Fiche.reset();
+        return OuvrirSur(Monde, {QStringLiteral("ETUDIANTS"), QStringLiteral("COURSMANQUES")},
+                         QStringLiteral("ImpCoursManques"));
     }
 
-    TSXbsSkinData Skin;
     TMondeCoursManquesEssai Monde{B, Parametres};
-    TProprietes Reglages;
-    Possede<TFicheImpCoursManques> Fiche;
 };
 
 } // namespace

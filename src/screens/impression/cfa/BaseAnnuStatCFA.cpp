@@ -6,6 +6,7 @@
 #include "rules/ressources/TextesControleCFA.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
+#include "screens/impression/cfa/LignesProfesseursCFA.h"
 #include "screens/impression/cfa/MondeImpressionCFA.h"
 #include "screens/impression/listes/TableImpressionProfesseur.h"
 
@@ -50,34 +51,23 @@ void RemplirTableBaseAnnuStat(TTableImpressionBaseAnnuStat& ATable, IMondeImpres
     const bool actualise = listes.ValeursActualisees();
     // In apprenticeship-centre mode the actualised T1, T2 and T3 are the teacher's own.
     const bool quotitesActualisees = actualise && !AMonde.ModeCFA();
-    for (const uint32_t numero : AMonde.Professeurs(AChoix)) {
-        const std::optional<TypeRessource> prof = AMonde.Professeur(numero);
-        if (!prof)
-            continue;
-        LB& l = ATable.Fenetre();
-        const uint32_t precedente = l.NumeroLigne;
-        l = LB{};
-        l.NumeroLigne = precedente + 1;
-        l.Marqueur = TypeMarqueurCFA::LigneRessource;
-        l.StrCiv = listes.NomCivilite(prof->NumeroCivilite);
-        l.StrNom = prof->Nom;
-        l.StrPrenom = prof->Prenom;
+    RemplirLignesProfesseursCFA(ATable, AMonde, AChoix, [&](uint32_t ANumero, const TypeRessource& AProf, LB& l) {
+        l.StrCiv = listes.NomCivilite(AProf.NumeroCivilite);
         if (droit) {
-            const TFiguresControleCFA f = listes.FiguresProfesseur(numero);
-            l.StrApportAnnuel = Texte(CP::ColProfApportAnnuel, f, *prof, actualise);
-            l.StrNbMois = Texte(CP::ColProfNbMois, f, *prof, false);
-            l.StrQteMensuelle = Texte(CP::ColProfQuotiteMensuelle, f, *prof, false);
-            l.StrModeCalcul = Texte(CP::ColProfModeCalcul, f, *prof, false);
-            l.StrT1 = Texte(CP::ColProfT1, f, *prof, quotitesActualisees);
-            l.StrT2Th = Texte(CP::ColProfT2Th, f, *prof, quotitesActualisees);
-            l.StrT3 = Texte(CP::ColProfT3, f, *prof, quotitesActualisees);
-            l.StrStatut = listes.NomStatut(prof->NumeroStatut);
-            l.StrCoeff = Texte(CP::ColProfCoefficient, f, *prof, false);
-            l.StrT1MaxHebdo = Texte(CP::ColProfT1MaxHebdo, f, *prof, false);
-            l.StrT1MaxCycle = Texte(CP::ColProfT1MaxCycle, f, *prof, false);
+            const TFiguresControleCFA f = listes.FiguresProfesseur(ANumero);
+            l.StrApportAnnuel = Texte(CP::ColProfApportAnnuel, f, AProf, actualise);
+            l.StrNbMois = Texte(CP::ColProfNbMois, f, AProf, false);
+            l.StrQteMensuelle = Texte(CP::ColProfQuotiteMensuelle, f, AProf, false);
+            l.StrModeCalcul = Texte(CP::ColProfModeCalcul, f, AProf, false);
+            l.StrT1 = Texte(CP::ColProfT1, f, AProf, quotitesActualisees);
+            l.StrT2Th = Texte(CP::ColProfT2Th, f, AProf, quotitesActualisees);
+            l.StrT3 = Texte(CP::ColProfT3, f, AProf, quotitesActualisees);
+            l.StrStatut = listes.NomStatut(AProf.NumeroStatut);
+            l.StrCoeff = Texte(CP::ColProfCoefficient, f, AProf, false);
+            l.StrT1MaxHebdo = Texte(CP::ColProfT1MaxHebdo, f, AProf, false);
+            l.StrT1MaxCycle = Texte(CP::ColProfT1MaxCycle, f, AProf, false);
         }
-        ATable.Creer();
-    }
+    });
 }
 
 std::vector<TColonneFixeCFA<TypeImpressionBaseAnnuStat>> ColonnesBaseAnnuStat(const TCatalogueColonnes& ACatalogue)

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -43,6 +44,20 @@ struct TColonneFixeCFA
     uint8_t CadreGroupe = 15;
     uint8_t CadreTitre = 15;
 };
+
+// A column with its title over the second heading line.
+template <class TLigne>
+TColonneFixeCFA<TLigne> ColonneFixeCFA(int32_t APoids, QString TLigne::*AValeur, bool ADroite, QString ATitre,
+                                       bool TLigne::*ARouge = nullptr)
+{
+    TColonneFixeCFA<TLigne> c;
+    c.Poids = APoids;
+    c.Valeur = AValeur;
+    c.ADroite = ADroite;
+    c.Rouge = ARouge;
+    c.Titre = std::move(ATitre);
+    return c;
+}
 
 template <class TLigne>
 int32_t SommePoidsCFA(const std::vector<TColonneFixeCFA<TLigne>>& AColonnes)

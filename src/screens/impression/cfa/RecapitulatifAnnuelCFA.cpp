@@ -5,6 +5,7 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/cfa/ColonnesProfesseursCFA.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
+#include "screens/impression/cfa/LignesProfesseursCFA.h"
 #include "screens/impression/cfa/MondeImpressionCFA.h"
 
 namespace orv {
@@ -17,13 +18,7 @@ using CR = TColonneFixeCFA<LR>;
 
 CR Colonne(int32_t APoids, QString LR::*AValeur, bool ADroite, QString ATitre, bool LR::*ARouge = nullptr)
 {
-    CR c;
-    c.Poids = APoids;
-    c.Valeur = AValeur;
-    c.ADroite = ADroite;
-    c.Rouge = ARouge;
-    c.Titre = std::move(ATitre);
-    return c;
+    return ColonneFixeCFA(APoids, AValeur, ADroite, std::move(ATitre), ARouge);
 }
 
 } // namespace
@@ -39,20 +34,10 @@ void RemplirTableRecapitulatifAnnuel(TTableImpressionRecapitulatif& ATable, IMon
     options.Seuils = listes.SeuilsStatut();
     TFormatTextesCFA format;
     format.Actualise = options.Actualise;
-    for (const uint32_t numero : AMonde.Professeurs(AChoix)) {
-        const std::optional<TypeRessource> prof = AMonde.Professeur(numero);
-        if (!prof)
-            continue;
+    RemplirLignesProfesseursCFA(ATable, AMonde, AChoix, [&](uint32_t ANumero, const TypeRessource& AProf, LR& l) {
         // The teacher's own figures: no display needs to be current for them.
-        const TFiguresControleCFA f = listes.FiguresProfesseur(numero);
-        const auto cellule = [&](CP AColonne) { return CelluleProfesseurCFA(AColonne, *prof, f, format, options); };
-        LR& l = ATable.Fenetre();
-        const uint32_t precedente = l.NumeroLigne;
-        l = LR{};
-        l.NumeroLigne = precedente + 1;
-        l.Marqueur = TypeMarqueurCFA::LigneRessource;
-        l.StrNom = prof->Nom;
-        l.StrPrenom = prof->Prenom;
+        const TFiguresControleCFA f = listes.FiguresProfesseur(ANumero);
+        const auto cellule = [&](CP AColonne) { return CelluleProfesseurCFA(AColonne, AProf, f, format, options); };
         if (droit) {
             l.StrBAS_Total = cellule(CP::ColProfApportAnnuel).Texte;
             l.StrBAS_T1 = cellule(CP::ColProfT1).Texte;
@@ -77,8 +62,7 @@ void RemplirTableRecapitulatifAnnuel(TTableImpressionRecapitulatif& ATable, IMon
         l.BRed_RFA_HSa = hsa.Rouge;
         l.StrRFA_A2 = cellule(CP::ColProfA2).Texte;
         l.StrRFA_HC = cellule(CP::ColProfHC).Texte;
-        ATable.Creer();
-    }
+    });
 }
 
 std::vector<TColonneFixeCFA<TypeImpressionRecapitulatif>> ColonnesRecapitulatifAnnuel(const BitSet& ARecapitulatif,

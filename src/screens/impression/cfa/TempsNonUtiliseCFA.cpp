@@ -5,6 +5,7 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/cfa/ColonnesEcartsT3CFA.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
+#include "screens/impression/cfa/LignesProfesseursCFA.h"
 #include "screens/impression/cfa/MondeImpressionCFA.h"
 
 namespace orv {
@@ -17,13 +18,7 @@ using CT = TColonneFixeCFA<LT>;
 
 CT Colonne(int32_t APoids, QString LT::*AValeur, bool ADroite, QString ATitre, bool LT::*ARouge = nullptr)
 {
-    CT c;
-    c.Poids = APoids;
-    c.Valeur = AValeur;
-    c.ADroite = ADroite;
-    c.Rouge = ARouge;
-    c.Titre = std::move(ATitre);
-    return c;
+    return ColonneFixeCFA(APoids, AValeur, ADroite, std::move(ATitre), ARouge);
 }
 
 } // namespace
@@ -34,25 +29,15 @@ void RemplirTableTempsNonUtilise(TTableImpressionTempsNonUtilise& ATable, IMonde
     IMondeListesProfesseursCFA& listes = AMonde.Listes();
     TFormatTextesCFA format;
     format.GenreVolumeRestant = listes.VolumeRestant();
-    for (const uint32_t numero : AMonde.Professeurs(AChoix)) {
-        const std::optional<TypeRessource> prof = AMonde.Professeur(numero);
-        if (!prof)
-            continue;
-        const TFiguresControleCFA f = listes.FiguresProfesseur(numero);
-        const auto texte = [&](CP AColonne) { return TexteColonneCFA(AColonne, f, *prof, format).value_or(QString()); };
+    RemplirLignesProfesseursCFA(ATable, AMonde, AChoix, [&](uint32_t ANumero, const TypeRessource& AProf, LT& l) {
+        const TFiguresControleCFA f = listes.FiguresProfesseur(ANumero);
+        const auto texte = [&](CP AColonne) { return TexteColonneCFA(AColonne, f, AProf, format).value_or(QString()); };
         const TVolumesRestantsCFA restants = VolumesRestantsCFA(f, format.GenreVolumeRestant);
-        LT& l = ATable.Fenetre();
-        const uint32_t precedente = l.NumeroLigne;
-        l = LT{};
-        l.NumeroLigne = precedente + 1;
-        l.Marqueur = TypeMarqueurCFA::LigneRessource;
         l.BRedVolT1 = restants.T1 < 0;
         l.BRedVolT2 = restants.T2Th < 0;
         l.BRedVolT3 = restants.T3 < 0;
         l.BRedVolA1 = restants.A1 < 0;
         l.BRedVolA2 = restants.A2 < 0;
-        l.StrNom = prof->Nom;
-        l.StrPrenom = prof->Prenom;
         l.StrCum_T1 = texte(CP::ColProfT1Realise);
         l.StrCum_T2Real = texte(CP::ColProfT2ThRealise);
         l.StrCum_T3 = texte(CP::ColProfT3Realise);
@@ -66,8 +51,7 @@ void RemplirTableTempsNonUtilise(TTableImpressionTempsNonUtilise& ATable, IMonde
         l.StrVol_T3 = texte(CP::ColProfT3Restant);
         l.StrVol_A1 = texte(CP::ColProfA1Restant);
         l.StrVol_A2 = texte(CP::ColProfA2Restant);
-        ATable.Creer();
-    }
+    });
 }
 
 std::vector<TColonneFixeCFA<TypeImpressionTempsNonUtilise>>

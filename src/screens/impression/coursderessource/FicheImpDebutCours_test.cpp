@@ -25,6 +25,7 @@
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "screens/impression/listes/testing/FicheImpRapportEssai.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -69,7 +70,7 @@ private:
     TParametresUtilisateur& FParametres;
 };
 
-class FicheImpDebutCoursEssai : public test::CoursDeRessourceEssai
+class FicheImpDebutCoursEssai : public test::TFicheImpRapportEssai<TFicheImpDebutCours, test::CoursDeRessourceEssai>
 {
 protected:
     void SetUp() override
@@ -92,25 +93,11 @@ protected:
     }
     TFicheImpDebutCours& Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpDebutCours>(*Monde);
-        Fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("DEBUTCOURS")}, &Reglages, nullptr,
-                    QStringLiteral("ImpEnseignantDebutCours"));
-        if (Fiche->StrAucuneDonnee().isEmpty()) {
-            Fiche->show();
-            QApplication::processEvents();
-        }
-        return *Fiche;
-    }
-    void Fermer()
-    {
-        Fiche->close();
-        Fiche.reset();
+        return OuvrirSur(*Monde, {QStringLiteral("PROFESSEURS"), QStringLiteral("DEBUTCOURS")},
+                         QStringLiteral("ImpEnseignantDebutCours"));
     }
 
-    TSXbsSkinData Skin;
     std::optional<TMondeDebutCoursEssai> Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpDebutCours> Fiche;
 };
 
 } // namespace

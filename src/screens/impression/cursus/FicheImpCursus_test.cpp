@@ -24,6 +24,7 @@
 #include "screens/impression/cursus/OptionsListeCursus.h"
 #include "screens/impression/cursus/SourceDetailCursus.h"
 #include "screens/impression/cursus/SourceListeCursus.h"
+#include "screens/impression/listes/testing/FicheImpRapportEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -94,24 +95,13 @@ public:
     std::map<QString, TProprietes> Arbres;
 };
 
-class FicheImpCursus : public ::testing::Test
+class FicheImpCursus : public test::TFicheImpRapportEssai<TFicheImpCursus>
 {
 protected:
     TFicheImpCursus& Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpCursus>(Monde);
-        Fiche->Init({QStringLiteral("MODULESCURSUS"), QStringLiteral("CURSUS")}, &Reglages, nullptr,
-                    QStringLiteral("ImpChoixCursus"));
-        if (Fiche->StrAucuneDonnee().isEmpty()) {
-            Fiche->show();
-            QApplication::processEvents();
-        }
-        return *Fiche;
-    }
-    void Fermer()
-    {
-        Fiche->close();
-        Fiche.reset();
+        return OuvrirSur(Monde, {QStringLiteral("MODULESCURSUS"), QStringLiteral("CURSUS")},
+                         QStringLiteral("ImpChoixCursus"));
     }
     void TearDown() override
     {
@@ -119,10 +109,7 @@ protected:
             Fermer();
     }
 
-    TSXbsSkinData Skin;
     TMondeImpressionCursusEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpCursus> Fiche;
 };
 
 } // namespace

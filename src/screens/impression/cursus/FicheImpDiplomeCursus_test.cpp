@@ -17,6 +17,7 @@
 #include "screens/impression/cursus/ImprimableDiplomeCursus.h"
 #include "screens/impression/cursus/MondeImpressionDiplomeCursus.h"
 #include "screens/impression/cursus/SourceCursusDePromo.h"
+#include "screens/impression/listes/testing/FicheImpRapportEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -78,24 +79,13 @@ public:
     TSourceCursusDePromo S;
 };
 
-class FicheImpDiplomeCursus : public ::testing::Test
+class FicheImpDiplomeCursus : public test::TFicheImpRapportEssai<TFicheImpDiplomeCursus>
 {
 protected:
     TFicheImpDiplomeCursus& Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpDiplomeCursus>(Monde);
-        Fiche->Init({QStringLiteral("CLASSES"), QStringLiteral("APPMATIERE")}, &Reglages, nullptr,
-                    QStringLiteral("ImpDiplomeCursus"));
-        if (Fiche->StrAucuneDonnee().isEmpty()) {
-            Fiche->show();
-            QApplication::processEvents();
-        }
-        return *Fiche;
-    }
-    void Fermer()
-    {
-        Fiche->close();
-        Fiche.reset();
+        return OuvrirSur(Monde, {QStringLiteral("CLASSES"), QStringLiteral("APPMATIERE")},
+                         QStringLiteral("ImpDiplomeCursus"));
     }
     void TearDown() override
     {
@@ -103,10 +93,7 @@ protected:
             Fermer();
     }
 
-    TSXbsSkinData Skin;
     TMondeImpressionDiplomeCursusEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpDiplomeCursus> Fiche;
 };
 
 } // namespace

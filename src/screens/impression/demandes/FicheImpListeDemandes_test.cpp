@@ -28,6 +28,7 @@
 #include "screens/impression/demandes/Module.h"
 #include "screens/impression/demandes/MondeImpressionDemandes.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -127,17 +128,10 @@ public:
 // Only these columns of the list kind printed, in this order, each 40 mm wide.
 void ColonnesImprimees(TCatalogueColonnes& ACatalogue, TypeEnumereListe AListe, const QStringList& ANoms)
 {
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, AListe)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        if (const qsizetype i = ANoms.indexOf(infos.NomColonne); i >= 0) {
-            infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-            infos.Rang = uint32_t(i + 1);
-            infos.Taille[size_t(TypeGenreResolution::TailleImp)] = 400;
-        }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
-    }
+    std::vector<std::pair<QString, uint32_t>> colonnes;
+    for (const QString& nom : ANoms)
+        colonnes.emplace_back(nom, 400);
+    test::ColonnesImprimeesParNom(ACatalogue, AListe, colonnes);
 }
 
 struct FicheImpListeDemandesEssai : ::testing::Test

@@ -62,20 +62,14 @@ QString LibelleEtat(TypeEtatCours AEtat)
     return {};
 }
 
-C ColonneTri(int32_t ANumero, C ADefaut)
-{
-    return ANumero > 0 && ANumero < TColonnesCours::Nombre ? C(ANumero) : ADefaut;
-}
-
 } // namespace
 
 TFicheImpCoursListe::TFicheImpCoursListe(IMondeImpressionCours& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionOldListe(AMonde,
-                              {QStringLiteral("FicheImpCoursListe"),
-                               TxtOuDefaut(u"EcrImpCoursListeTitreFenetre", QStringLiteral("Impression de la liste des cours")),
-                               KListeCours, 2, false, KHauteurFicheCours},
-                              AProprietaire),
-      FMonde(AMonde)
+    : TFicheImpListeDeCours(AMonde,
+                            {QStringLiteral("FicheImpCoursListe"),
+                             TxtOuDefaut(u"EcrImpCoursListeTitreFenetre", QStringLiteral("Impression de la liste des cours")),
+                             KListeCours, 2, false, KHauteurFicheCours},
+                            AProprietaire)
 {
     // The options tab holds the dialog's own options.
     QRVCLImprimante1->SetOptions_Affichage(true);
@@ -83,13 +77,7 @@ TFicheImpCoursListe::TFicheImpCoursListe(IMondeImpressionCours& AMonde, QWidget*
     QRVCLImprimante1->AffectationOptions(PanelGroupBox, TAlign::alTop);
     ChoisirEtats = [this](TOptionsImpCoursListe::TypeEtats& AEtats) { return ChoisirEtatsCours(AEtats, this); };
 
-    const TDecompteCoursImp decompte = FMonde.DecompteCours();
-    Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
-    // Only a base without any course has nothing to print.
-    if (decompte.Total == 0)
-        SignalerAucuneDonnee();
-    else
-        SetStrAucuneDonnee(QString());
+    DecompterCours();
 }
 
 TFicheImpCoursListe::~TFicheImpCoursListe() = default;
@@ -272,9 +260,7 @@ void TFicheImpCoursListe::RemplirLignes(TTableImpressionCours& ATable)
         calculees.Inclure(c);
 
     const TReglagesListeCoursImp reglages = FMonde.Reglages();
-    const TTriColonnesImpression& tris = FMonde.Tris()[KListeCours];
-    const C tri1 = ColonneTri(tris.Tri1, reglages.ColonneTri1);
-    const C tri2 = ColonneTri(tris.Tri2, reglages.ColonneTri2);
+    const auto [tri1, tri2] = ColonnesTri(KListeCours, reglages);
     const TDC choix = QRVCLImprimante1->ChoixDonnees();
 
     TContexteAffichageListeCours contexte = FMonde.ContexteCours();
@@ -287,12 +273,7 @@ void TFicheImpCoursListe::RemplirLignes(TTableImpressionCours& ATable)
     if (choix != TDC::impSelection && affichage.AffichageParCumul())
         affichage.DeployerToutesLesRubriques(false);
 
-    TypeReglagesSourceLignesCours reglagesSource;
-    reglagesSource.NoirEtBlanc = Imprimable()->EstNoirEtBlanc();
-    reglagesSource.Colonnes = colonnes;
-    reglagesSource.ColonneTri1 = tri1;
-    reglagesSource.CoursProtege = contexte.CoursProtege;
-    TSourceLignesCoursAffichage source(affichage, contexte.Base, contexte.Parametres, reglagesSource);
+    TSourceLignesCoursAffichage source(affichage, contexte.Base, contexte.Parametres, ReglagesSource(colonnes, tri1, contexte));
 
     TypeReglagesLignesCours reglagesLignes;
     reglagesLignes.LignesParPage = std::max(1, Imprimable()->OptionsOldListe().NombreLignesParPage);

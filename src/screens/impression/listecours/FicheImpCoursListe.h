@@ -17,7 +17,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
+#include "screens/impression/listecours/FicheImpListeDeCours.h"
 #include "screens/impression/listecours/LignesImpressionCours.h"
 #include "screens/impression/listecours/OptionsImpCoursListe.h"
 
@@ -36,8 +36,7 @@ class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpCoursListe[] = "TFicheImpCoursListe";
 
-class TFicheImpCoursListe
-    : public TFicheImpressionOldListe<TImprimableCoursListe, TTableImpressionCours, TGestionnaireColonnesCours>
+class TFicheImpCoursListe : public TFicheImpListeDeCours<TImprimableCoursListe, TGestionnaireColonnesCours>
 {
 public:
     // The world outlives the dialog. The courses are counted here.
@@ -87,7 +86,6 @@ private:
     // The courses of the data choice whose state is printed, each child's parent before it.
     std::vector<uint32_t> CoursDesDonnees();
 
-    IMondeImpressionCours& FMonde;
     TOptionsImpCoursListe FOptions;
 };
 

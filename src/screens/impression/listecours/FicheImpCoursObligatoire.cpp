@@ -29,28 +29,16 @@ using TDC = TypeChoixDonneesImp;
 constexpr TypeEnumereListe KListeObligatoire = TypeEnumereListe::ListeImpressionCoursPourAbsences;
 constexpr int KHauteurFicheObligatoire = 640;
 
-C ColonneTriObligatoire(int32_t ANumero, C ADefaut)
-{
-    return ANumero > 0 && ANumero < TColonnesCours::Nombre ? C(ANumero) : ADefaut;
-}
-
 } // namespace
 
 TFicheImpCoursObligatoire::TFicheImpCoursObligatoire(IMondeImpressionCours& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionOldListe(AMonde,
-                              {QStringLiteral("FicheImpCoursObligatoire"),
-                               TxtOuDefaut(u"EcrImpCoursListeTitreFenetre", QStringLiteral("Impression de la liste des cours")),
-                               KListeObligatoire, 2, false, KHauteurFicheObligatoire},
-                              AProprietaire),
-      FMonde(AMonde)
+    : TFicheImpListeDeCours(AMonde,
+                            {QStringLiteral("FicheImpCoursObligatoire"),
+                             TxtOuDefaut(u"EcrImpCoursListeTitreFenetre", QStringLiteral("Impression de la liste des cours")),
+                             KListeObligatoire, 2, false, KHauteurFicheObligatoire},
+                            AProprietaire)
 {
-    const TDecompteCoursImp decompte = FMonde.DecompteCours();
-    Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
-    // Only a base without any course has nothing to print.
-    if (decompte.Total == 0)
-        SignalerAucuneDonnee();
-    else
-        SetStrAucuneDonnee(QString());
+    DecompterCours();
 }
 
 TFicheImpCoursObligatoire::~TFicheImpCoursObligatoire() = default;
@@ -85,9 +73,7 @@ void TFicheImpCoursObligatoire::RemplirLignes(TTableImpressionCours& ATable)
         calculees.Inclure(c);
 
     const TReglagesListeCoursImp reglages = FMonde.Reglages();
-    const TTriColonnesImpression& tris = FMonde.Tris()[KListeObligatoire];
-    const C tri1 = ColonneTriObligatoire(tris.Tri1, reglages.ColonneTri1);
-    const C tri2 = ColonneTriObligatoire(tris.Tri2, reglages.ColonneTri2);
+    const auto [tri1, tri2] = ColonnesTri(KListeObligatoire, reglages);
     const TDC choix = QRVCLImprimante1->ChoixDonnees();
     TContexteAffichageListeCours contexte = FMonde.ContexteCours();
     contexte.RubriquesDeployees = nullptr;
@@ -97,12 +83,7 @@ void TFicheImpCoursObligatoire::RemplirLignes(TTableImpressionCours& ATable)
     if (affichage.AffichageParCumul())
         affichage.DeployerToutesLesRubriques(false);
 
-    TypeReglagesSourceLignesCours reglagesSource;
-    reglagesSource.NoirEtBlanc = Imprimable()->EstNoirEtBlanc();
-    reglagesSource.Colonnes = colonnes;
-    reglagesSource.ColonneTri1 = tri1;
-    reglagesSource.CoursProtege = contexte.CoursProtege;
-    TSourceLignesCoursAffichage source(affichage, contexte.Base, contexte.Parametres, reglagesSource);
+    TSourceLignesCoursAffichage source(affichage, contexte.Base, contexte.Parametres, ReglagesSource(colonnes, tri1, contexte));
     for (const TypeElementListeCours& e : source.Elements()) {
         if (e.Cumul) {
             AjouterLigneCumulCours(ATable, e.Intitule);

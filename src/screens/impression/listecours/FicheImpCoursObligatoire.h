@@ -1,5 +1,5 @@
 #pragma once
-// TFicheImpCoursObligatoire: the dialog, on the shell of the list prints (TFicheImpressionListe),
+// TFicheImpCoursObligatoire: the dialog, on the base of the course list prints (TFicheImpListeDeCours),
 // that prints, from the call management, the courses with a compulsory call. Its list print panel counts what the selection, the extraction and all
 // would print, and lets the user pick the columns the list offers, two sort levels and the
 // target; it has no option of its own. Preview or print gathers the courses of the data choice
@@ -12,7 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
+#include "screens/impression/listecours/FicheImpListeDeCours.h"
 #include "screens/impression/listecours/LignesImpressionCours.h"
 
 #include <cstdint>
@@ -26,8 +26,8 @@ class TImprimableCoursObligatoire;
 
 inline constexpr char NomClasseFicheImpCoursObligatoire[] = "TFicheImpCoursObligatoire";
 
-class TFicheImpCoursObligatoire : public TFicheImpressionOldListe<TImprimableCoursObligatoire, TTableImpressionCours,
-                                                                  TGestionnaireColonnesCoursObligatoire>
+class TFicheImpCoursObligatoire
+    : public TFicheImpListeDeCours<TImprimableCoursObligatoire, TGestionnaireColonnesCoursObligatoire>
 {
 public:
     // The world outlives the dialog. The courses are counted here.
@@ -43,8 +43,6 @@ protected:
 
 private:
     std::vector<uint32_t> CoursDesDonnees();
-
-    IMondeImpressionCours& FMonde;
 };
 
 } // namespace orv

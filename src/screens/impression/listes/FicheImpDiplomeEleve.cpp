@@ -34,56 +34,26 @@ constexpr int32_t KHauteurDetail = 22;
 } // namespace
 
 TFicheImpDiplomeEleve::TFicheImpDiplomeEleve(IMondeImpressionDiplomeEleve& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionOldListe(AMonde,
-                             {QStringLiteral("FicheImpDiplomeEleve"),
-                              TxtOuDefaut(u"EcrImpDiplomeEleveTitreFenetre",
-                                          QStringLiteral("Impression des élèves des promotions")),
-                              KListeDiplomeEleve, 2, false,
-                              KHauteurFicheDiplomeEleve - (AMonde.AvecComposantes() ? 0 : KHauteurDetail)},
-                             AProprietaire),
-      FMonde(AMonde)
+    : TFicheImpElevesDeRessources(
+          AMonde,
+          {QStringLiteral("FicheImpDiplomeEleve"),
+           TxtOuDefaut(u"EcrImpDiplomeEleveTitreFenetre", QStringLiteral("Impression des élèves des promotions")),
+           KListeDiplomeEleve, 2, false, KHauteurFicheDiplomeEleve - (AMonde.AvecComposantes() ? 0 : KHauteurDetail)},
+          {"CheckBoxUneListeParDiplome",
+           AMonde.AvecComposantes()
+               ? TxtOuDefaut(u"EcrImpDiplomeEleveUneListeParDiplomeTDOption",
+                             QStringLiteral("Une liste d'élèves par promotion, TD et option"))
+               : TxtOuDefaut(u"EcrImpDiplomeEleveUneListeParDiplome", QStringLiteral("Une liste d'élèves par promotion")),
+           KCleUneListeParDiplome, KCleUneListeParPage,
+           TxtOuDefaut(u"EcrImpDiplomeEleveListeEtudiants", QStringLiteral("Liste des élèves"))},
+          AProprietaire)
 {
-    QRVCLImprimante1->SetUnDocParRessource(true);
-    GroupBoxDisposition = ControleFicheEleves<TSXSkinGroupBox>(this, "GroupBoxDisposition", QRect(0, 0, 500, 62));
-    CheckBoxUneListeParDiplome =
-        ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParDiplome", QRect(10, 18, 480, 18));
-    CheckBoxUneListeParPage = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParPage", QRect(10, 38, 480, 18));
-    GroupBoxDisposition->SetCaption(EntreBlancsFicheEleves(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))));
-    CheckBoxUneListeParDiplome->SetCaption(
-        FMonde.AvecComposantes()
-            ? TxtOuDefaut(u"EcrImpDiplomeEleveUneListeParDiplomeTDOption",
-                          QStringLiteral("Une liste d'élèves par promotion, TD et option"))
-            : TxtOuDefaut(u"EcrImpDiplomeEleveUneListeParDiplome", QStringLiteral("Une liste d'élèves par promotion")));
-    CheckBoxUneListeParPage->SetCaption(TxtOuDefaut(u"SupImpressionUneListeParPage", QStringLiteral("Une liste par page")));
-    CheckBoxUneListeParDiplome->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneListeParDiplomeClick(); };
-    CheckBoxUneListeParPage->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneListeParPageClick(); };
-    QRVCLImprimante1->AffectationOptions(GroupBoxDisposition, TAlign::alTop);
+    PlacerDisposition();
     AfficherOptions();
-
-    const TDecomptePromotionsImp decompte = FMonde.DecomptePromotions();
-    Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
+    DecompterRessources();
 }
 
 TFicheImpDiplomeEleve::~TFicheImpDiplomeEleve() = default;
-
-void TFicheImpDiplomeEleve::CheckBoxUneListeParDiplomeClick()
-{
-    FUneListeParDiplome = CheckBoxUneListeParDiplome->Checked();
-    AfficherOptions();
-}
-
-void TFicheImpDiplomeEleve::CheckBoxUneListeParPageClick()
-{
-    FUneListeParPage = CheckBoxUneListeParPage->Checked();
-}
-
-void TFicheImpDiplomeEleve::AfficherOptions()
-{
-    CocherCaseSansClic(*CheckBoxUneListeParDiplome, FUneListeParDiplome);
-    CocherCaseSansClic(*CheckBoxUneListeParPage, FUneListeParPage);
-    // One list per page means nothing for a list of all.
-    CheckBoxUneListeParPage->setEnabled(FUneListeParDiplome);
-}
 
 IPtr<TGestionnaireColonnes> TFicheImpDiplomeEleve::CreerGestionnaire()
 {
@@ -96,36 +66,9 @@ QString TFicheImpDiplomeEleve::TitrePage() const
     return TxtOuDefaut(u"EcrImpDiplomeEleveListeEleves", QStringLiteral("Liste des élèves"));
 }
 
-void TFicheImpDiplomeEleve::ReglagesLus()
-{
-    if (TProprietes* reglages = OptionsFiche()) {
-        FUneListeParDiplome = reglages->Get(KCleUneListeParDiplome, true);
-        FUneListeParPage = reglages->Get(KCleUneListeParPage, true);
-    }
-    AfficherOptions();
-}
-
-void TFicheImpDiplomeEleve::EcrireOptionsFiche(TProprietes& AReglages)
-{
-    AReglages.Affecter(KCleUneListeParDiplome, TypeValeurProp::DepuisBoolean(FUneListeParDiplome));
-    AReglages.Affecter(KCleUneListeParPage, TypeValeurProp::DepuisBoolean(FUneListeParPage));
-}
-
-bool TFicheImpDiplomeEleve::LancerImpression(bool AApercu)
-{
-    // One document per resource needs one list per resource, each on pages of its own; the
-    // user's choice is given back whatever the run ends with.
-    const TOptionsForcees forcees({&FUneListeParDiplome, &FUneListeParPage}, Imprimable()->UnDocParRessource());
-    RapportListe()->Options().NomDuJob =
-        TxtOuDefaut(u"EcrImpDiplomeEleveListeEtudiants", QStringLiteral("Liste des élèves"));
-    return TFicheImpressionOldListe::LancerImpression(AApercu);
-}
-
 void TFicheImpDiplomeEleve::RemplirLignes(TTableImpressionDiplomeEleve& ATable)
 {
-    TParametresImpressionDiplomeEleve p =
-        ParametresFicheEleves(FMonde, FUneListeParDiplome, FUneListeParPage, Imprimable()->OptionsOldListe().NombreLignesParPage,
-                              [this](const QString& ANom) { return ColonneImprimee(ANom); });
+    TParametresImpressionDiplomeEleve p = ParametresLignes();
     RemplirTableImpressionDiplomeEleve(ATable, FMonde.Etudiants(), FMonde.PromotionsDuChoix(QRVCLImprimante1->ChoixDonnees()),
                                        p);
     Imprimable()->NommerDocument = [this](uint32_t ARessource) { return FMonde.NomDocument(ARessource); };

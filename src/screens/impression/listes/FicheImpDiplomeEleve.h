@@ -1,6 +1,6 @@
 #pragma once
-// TFicheImpDiplomeEleve: the dialog, on the shell of the older list prints
-// (TFicheImpressionOldListe), that prints the students of promotions, TD and options: one list
+// TFicheImpDiplomeEleve: the dialog, on the base of the prints of the students of resources
+// (TFicheImpElevesDeRessources), that prints the students of promotions, TD and options: one list
 // per resource under its name and head count (optionally one list per page), or one list of
 // all their students. Its two options are saved with the report's ("AvecUneListeParDiplome",
 // "AvecUneListeParPage", both on by default); the second is offered only with the first. A
@@ -15,7 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
+#include "screens/impression/listes/FicheImpElevesDeRessources.h"
 #include "screens/impression/listes/TableImpressionDiplomeEleve.h"
 
 namespace orv {
@@ -23,43 +23,23 @@ namespace orv {
 class IMondeImpressionDiplomeEleve;
 class TGestionnaireColonnesDiplomeEleve;
 class TImprimableDiplomeEleve;
-class TSXSkinCheckBox;
-class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpDiplomeEleve[] = "TFicheImpDiplomeEleve";
 
-class TFicheImpDiplomeEleve : public TFicheImpressionOldListe<TImprimableDiplomeEleve, TTableImpressionDiplomeEleve,
-                                                              TGestionnaireColonnesDiplomeEleve>
+class TFicheImpDiplomeEleve
+    : public TFicheImpElevesDeRessources<TImprimableDiplomeEleve, TGestionnaireColonnesDiplomeEleve>
 {
 public:
     // The world outlives the dialog. The promotions and their parts are counted here.
     explicit TFicheImpDiplomeEleve(IMondeImpressionDiplomeEleve& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpDiplomeEleve() override;
 
-    void CheckBoxUneListeParDiplomeClick();
-    void CheckBoxUneListeParPageClick();
-
-    bool UneListeParDiplome() const { return FUneListeParDiplome; }
-    bool UneListeParPage() const { return FUneListeParPage; }
-
-    TSXSkinGroupBox* GroupBoxDisposition = nullptr;
-    TSXSkinCheckBox* CheckBoxUneListeParDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxUneListeParPage = nullptr;
+    bool UneListeParDiplome() const { return UneListeParRessource(); }
 
 protected:
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
     void RemplirLignes(TTableImpressionDiplomeEleve& ATable) override;
-    void ReglagesLus() override;
-    void EcrireOptionsFiche(TProprietes& AReglages) override;
-
-private:
-    void AfficherOptions();
-
-    IMondeImpressionDiplomeEleve& FMonde;
-    bool FUneListeParDiplome = true;
-    bool FUneListeParPage = true;
 };
 
 } // namespace orv

@@ -47,6 +47,7 @@
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/options/OptionsCible.h"
 #include "screens/impression/listes/ImprimableDiplomeEleve.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -110,70 +111,18 @@ public:
 
 void ColonnesImprimeesDiplomeEleve(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<Col, uint32_t>>& AColonnes)
 {
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, KListeDiplomeEleveEssai)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (NomColonneEleve(AColonnes[i].first) == infos.NomColonne) {
-                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-                infos.Rang = uint32_t(i + 1);
-                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
-            }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
-    }
+    test::ColonnesImprimees(ACatalogue, KListeDiplomeEleveEssai, AColonnes, NomColonneEleve);
 }
 
-struct FicheImpDiplomeEleveEssai : ::testing::Test
+struct FicheImpDiplomeEleveEssai : test::TFicheImpListeEssai<TFicheImpDiplomeEleve, TMondeDiplomeEleveEssai>
 {
+    FicheImpDiplomeEleveEssai() : TFicheImpListeEssai({QStringLiteral("CLASSES"), QStringLiteral("LISTEELEVES")}, QStringLiteral("ImpDiplomeEleve")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupImpressionSuite"), QStringLiteral("Suite")}});
-        Reglages.Vider();
         ColonnesImprimeesDiplomeEleve(Monde.Catalogue, {{Col::ColEleveNom, 400}, {Col::ColElevePrenom, 400}});
     }
-    void TearDown() override { Fiche.reset(); }
-
-    TFicheImpDiplomeEleve& Ouvrir()
-    {
-        Fiche = FairePossede<TFicheImpDiplomeEleve>(Monde);
-        Fiche->Init({QStringLiteral("CLASSES"), QStringLiteral("LISTEELEVES")}, &Reglages, nullptr,
-                    QStringLiteral("ImpDiplomeEleve"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Textes.clear();
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations())
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Textes << t->Texte;
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void Apercu()
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impTout);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-    void Cocher(TSXSkinCheckBox& ACase, bool ACoche)
-    {
-        if (ACase.Checked() != ACoche)
-            ACase.Click();
-    }
-
-    test::TTraductionsEssai Traductions;
-    TSXbsSkinData Skin;
-    TMondeDiplomeEleveEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpDiplomeEleve> Fiche;
-    QStringList Textes;
 };
 
 } // namespace
@@ -193,7 +142,7 @@ TEST_F(FicheImpDiplomeEleveEssai, UneListeParPromotionOuUneDeTous)
 
     Fiche.reset();
     TFicheImpDiplomeEleve& tous = Ouvrir();
-    Cocher(*tous.CheckBoxUneListeParDiplome, false);
+    Cocher(*tous.CheckBoxUneListeParRessource, false);
     EXPECT_FALSE(tous.UneListeParDiplome());
     EXPECT_FALSE(tous.CheckBoxUneListeParPage->isEnabled()) << "one list per page means nothing for a list of all";
     Apercu();

@@ -25,6 +25,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/listes/ImprimableDiplomeLiens.h"
 #include "screens/impression/listes/MondeImpressionDiplomeLiens.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -198,67 +199,16 @@ TEST_F(DiplomeLiensEssai, MarquesDesLiens)
 
 namespace {
 
-struct FicheImpDiplomeLiensEssai : DiplomeLiensEssai
+struct FicheImpDiplomeLiensEssai : test::TFicheImpListeEssai<TFicheImpDiplomeLiens, TMondeDiplomeLiensEssai>
 {
+    FicheImpDiplomeLiensEssai() : TFicheImpListeEssai({QStringLiteral("CLASSES"), QStringLiteral("LIENS")}, QStringLiteral("ImpDiplomeLiens")) {}
     void SetUp() override
     {
-        DiplomeLiensEssai::SetUp();
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        Reglages.Vider();
-    }
-    void TearDown() override { Fiche.reset(); }
-
-    TFicheImpDiplomeLiens& Ouvrir()
-    {
-        Fiche = FairePossede<TFicheImpDiplomeLiens>(Monde);
-        Fiche->Init({QStringLiteral("CLASSES"), QStringLiteral("LIENS")}, &Reglages, nullptr, QStringLiteral("ImpDiplomeLiens"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Textes.clear();
-            Remplissages.clear();
-            Images = 0;
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations()) {
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Textes << t->Texte;
-                    if (const auto* r = std::get_if<TOpRemplissage>(&op))
-                        Remplissages.push_back(*r);
-                    if (std::holds_alternative<TOpImage>(op))
-                        ++Images;
-                }
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void Apercu(bool ANoirEtBlanc = false)
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(ANoirEtBlanc);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impTout);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-    bool CarreDePartition() const
-    {
-        return std::any_of(Remplissages.begin(), Remplissages.end(),
-                           [](const TOpRemplissage& R) { return R.Couleur == KCouleurPartitionLiens; });
-    }
-    static void Cocher(TSXSkinCheckBox& ACase, bool ACoche)
-    {
-        if (ACase.Checked() != ACoche)
-            ACase.Click();
+        TFicheImpListeEssai::SetUp();
+        Traductions.Charger({{QStringLiteral("SupConstSuiteEntreParentheses"), QStringLiteral("(suite)")}});
     }
 
-    TSXbsSkinData Skin;
-    TProprietes Reglages;
-    Possede<TFicheImpDiplomeLiens> Fiche;
-    QStringList Textes;
-    std::vector<TOpRemplissage> Remplissages;
-    int32_t Images = 0;
+    bool CarreDePartition() const { return Rempli(KCouleurPartitionLiens); }
 };
 
 } // namespace
@@ -272,12 +222,12 @@ TEST_F(FicheImpDiplomeLiensEssai, ImagesOuTextesEnNoirEtBlanc)
     EXPECT_TRUE(Textes.contains(QStringLiteral("TD Latin"))) << Textes.join(u'|').toStdString();
     EXPECT_TRUE(Textes.contains(QStringLiteral("Lien")));
     EXPECT_TRUE(Textes.contains(QStringLiteral(" Liens avec les parties de Seconde A ")));
-    EXPECT_EQ(Images, 4) << "the four links' marks of TD Latin and TD Grec";
+    EXPECT_EQ(Images.size(), 4u) << "the four links' marks of TD Latin and TD Grec";
     EXPECT_TRUE(CarreDePartition());
     EXPECT_FALSE(Textes.contains(QStringLiteral("<--->")));
 
-    Apercu(true);
-    EXPECT_EQ(Images, 0);
+    Apercu(TD::impTout, true);
+    EXPECT_EQ(Images.size(), 0u);
     EXPECT_FALSE(CarreDePartition());
     EXPECT_EQ(Textes.count(QStringLiteral("<-X->")), 2) << Textes.join(u'|').toStdString();
     EXPECT_EQ(Textes.count(QStringLiteral("<--->")), 1);
@@ -290,7 +240,7 @@ TEST_F(FicheImpDiplomeLiensEssai, SansGestionParElevesAucunEleveEnCommun)
     Monde.Gestion = false;
     Ouvrir();
     Cocher(*Fiche->CheckBoxListeLienEtudiant, true);
-    Apercu(true);
+    Apercu(TD::impTout, true);
     EXPECT_EQ(Textes.count(QStringLiteral("<-X->")), 0) << Textes.join(u'|').toStdString();
     EXPECT_EQ(Textes.count(QStringLiteral("  X  ")), 0);
     EXPECT_EQ(Textes.count(QStringLiteral("<--->")), 4) << "TD Latin's two links, TD Grec's, the promotion's other class";

@@ -37,6 +37,7 @@
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/SousFamille.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -156,104 +157,19 @@ public:
 // millimetre wide.
 void ColonnesPromotionImprimees(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<ColPro, uint32_t>>& AColonnes)
 {
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, TypeEnumereListe::ListeImpressionClasse)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (NomColonnePromotion(AColonnes[i].first) == infos.NomColonne) {
-                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-                infos.Rang = uint32_t(i + 1);
-                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
-            }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
-    }
+    test::ColonnesImprimees(ACatalogue, TypeEnumereListe::ListeImpressionClasse, AColonnes, NomColonnePromotion);
 }
 
-struct FicheImpDiplomeListeEssai : ::testing::Test
+struct FicheImpDiplomeListeEssai : test::TFicheImpListeEssai<TFicheImpDiplomeListe, TMondeImpressionPromotionsEssai>
 {
+    FicheImpDiplomeListeEssai() : TFicheImpListeEssai({QStringLiteral("CLASSES"), QStringLiteral("LISTE")}, QStringLiteral("ImpDiplomeListe")) { AvecPremierePage = true; }
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
                              {QStringLiteral("SupConstOptions1"), QStringLiteral("Options")}});
-        Reglages.Vider();
         ColonnesPromotionImprimees(Monde.Catalogue, {{ColPro::ColClasseNom, 400}, {ColPro::ColClasseCode, 300}});
     }
-    void TearDown() override { Fiche.reset(); }
-
-    TFicheImpDiplomeListe& OuvrirPromotions()
-    {
-        Fiche = FairePossede<TFicheImpDiplomeListe>(Monde);
-        Fiche->Init({QStringLiteral("CLASSES"), QStringLiteral("LISTE")}, &Reglages, nullptr, QStringLiteral("ImpDiplomeListe"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Textes.clear();
-            Operations.clear();
-            Remplissages.clear();
-            Images = 0;
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations()) {
-                    if (const auto* t = std::get_if<TOpTexte>(&op)) {
-                        Textes << t->Texte;
-                        Operations.push_back(*t);
-                    }
-                    if (const auto* r = std::get_if<TOpRemplissage>(&op))
-                        Remplissages.push_back(*r);
-                    if (std::holds_alternative<TOpImage>(op))
-                        ++Images;
-                }
-            if (ARapport.NumeroDernierePage() >= 1)
-                PremierePage = test::ImagePage(*ARapport.GetPage(1), QSize(4961, 7016));
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void ApercuPromotions(TDPro AChoix, bool ANoirEtBlanc = false)
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(ANoirEtBlanc);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-    // Those of the texts printed, in print order, a heading drawn by every column once.
-    QStringList ParmiPromotions(const QStringList& ATextes) const
-    {
-        QStringList r;
-        for (const QString& t : Textes)
-            if (ATextes.contains(t) && (r.isEmpty() || r.back() != t))
-                r << t;
-        return r;
-    }
-    const TOpTexte* OperationPromotion(const QString& ATexte) const
-    {
-        for (const TOpTexte& t : Operations)
-            if (t.Texte == ATexte)
-                return &t;
-        return nullptr;
-    }
-    bool Rempli(TColor ACouleur) const
-    {
-        return std::any_of(Remplissages.begin(), Remplissages.end(),
-                           [ACouleur](const TOpRemplissage& R) { return R.Couleur == ACouleur; });
-    }
-
-    test::TTraductionsEssai Traductions;
-    TSXbsSkinData Skin;
-    TMondeImpressionPromotionsEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpDiplomeListe> Fiche;
-    QStringList Textes;
-    std::vector<TOpTexte> Operations;
-    std::vector<TOpRemplissage> Remplissages;
-    int32_t Images = 0;
-    // The first page of the last preview as a person sees it.
-    QImage PremierePage;
 };
 
 const QStringList KLignesPromotions = {QStringLiteral("5B"), QStringLiteral("5B TD1"), QStringLiteral("5B Latin"),
@@ -263,15 +179,15 @@ const QStringList KLignesPromotions = {QStringLiteral("5B"), QStringLiteral("5B 
 
 TEST_F(FicheImpDiplomeListeEssai, ToutSansPuisAvecLesParties)
 {
-    OuvrirPromotions();
+    Ouvrir();
     Monde.ReglagesEssai.AvecComposantes = false;
-    ApercuPromotions(TDPro::impTout);
-    EXPECT_EQ(ParmiPromotions(KLignesPromotions), (QStringList{QStringLiteral("5B"), QStringLiteral("6A")}));
+    Apercu(TDPro::impTout);
+    EXPECT_EQ(Parmi(KLignesPromotions), (QStringList{QStringLiteral("5B"), QStringLiteral("6A")}));
     Monde.ReglagesEssai.AvecComposantes = true;
-    ApercuPromotions(TDPro::impTout);
-    EXPECT_EQ(ParmiPromotions(KLignesPromotions), KLignesPromotions);
-    const TOpTexte* promotion = OperationPromotion(QStringLiteral("5B"));
-    const TOpTexte* partie = OperationPromotion(QStringLiteral("5B TD1"));
+    Apercu(TDPro::impTout);
+    EXPECT_EQ(Parmi(KLignesPromotions), KLignesPromotions);
+    const TOpTexte* promotion = Operation(QStringLiteral("5B"));
+    const TOpTexte* partie = Operation(QStringLiteral("5B TD1"));
     ASSERT_NE(promotion, nullptr);
     ASSERT_NE(partie, nullptr);
     EXPECT_TRUE(promotion->Style & fsBold);
@@ -287,8 +203,8 @@ TEST_F(FicheImpDiplomeListeEssai, AvecLesPartitionsLesCarresRestentVides)
 {
     Monde.ReglagesEssai.AvecComposantes = true;
     Monde.ReglagesEssai.AfficherPartitionDansListe = true;
-    OuvrirPromotions();
-    ApercuPromotions(TDPro::impTout);
+    Ouvrir();
+    Apercu(TDPro::impTout);
     EXPECT_TRUE(Textes.contains(QStringLiteral("  G"))) << "the partition's row";
     EXPECT_TRUE(Textes.contains(QStringLiteral("6A TD1")));
     EXPECT_FALSE(Rempli(KCouleurPartitionG));
@@ -297,8 +213,8 @@ TEST_F(FicheImpDiplomeListeEssai, AvecLesPartitionsLesCarresRestentVides)
 TEST_F(FicheImpDiplomeListeEssai, LaColonneCursusEstRemplie)
 {
     ColonnesPromotionImprimees(Monde.Catalogue, {{ColPro::ColClasseNom, 400}, {ColPro::ColClasseCursus, 600}});
-    OuvrirPromotions();
-    ApercuPromotions(TDPro::impExtraction);
+    Ouvrir();
+    Apercu(TDPro::impExtraction);
     EXPECT_TRUE(Textes.contains(QStringLiteral("Cursus sixième")));
 }
 
@@ -322,7 +238,7 @@ TEST_F(FicheImpDiplomeListeEssai, ColonnesOffertesSelonLaConfiguration)
         SCOPED_TRACE(NomColonnePromotion(c.Colonne).toStdString() + (c.ParEleves ? " par élèves" : "") + (c.CFA ? " CFA" : ""));
         Monde.ParEleves = c.ParEleves;
         Monde.CFA = c.CFA;
-        OuvrirPromotions();
+        Ouvrir();
         ASSERT_NE(Fiche->Gestionnaire(), nullptr);
         EXPECT_EQ(Fiche->Gestionnaire()->Autorisee(NomColonnePromotion(c.Colonne)), c.Offerte);
     }
@@ -342,17 +258,17 @@ TEST_F(FicheImpDiplomeListeEssai, EnNoirEtBlancLesImagesDeviennentDesTextes)
         r.HorsEnseignement = true;
         Monde.B.Base->XiRessource()->ModifierCS(c, r);
     }
-    OuvrirPromotions();
-    ApercuPromotions(TDPro::impExtraction, false);
-    const int32_t imagesCouleur = Images;
+    Ouvrir();
+    Apercu(TDPro::impExtraction, false);
+    const size_t imagesCouleur = Images.size();
     EXPECT_FALSE(Textes.contains(QStringLiteral("X")));
-    ApercuPromotions(TDPro::impExtraction, true);
+    Apercu(TDPro::impExtraction, true);
     // The two promotions and their four parts, all published.
     EXPECT_EQ(Textes.count(QStringLiteral("X")), 6) << "published, as a text";
     EXPECT_GE(Textes.count(QStringLiteral("Visible")), 4) << "visible and outside teaching, as texts";
     // The links picture of each promotion stays; the eye, published and outside-teaching ones go.
-    EXPECT_EQ(Images, 2);
-    EXPECT_GT(imagesCouleur, Images);
+    EXPECT_EQ(Images.size(), 2u);
+    EXPECT_GT(imagesCouleur, Images.size());
 }
 
 TEST_F(FicheImpDiplomeListeEssai, UneRubriqueEstUneCelluleFusionnee)
@@ -364,9 +280,9 @@ TEST_F(FicheImpDiplomeListeEssai, UneRubriqueEstUneCelluleFusionnee)
                                  std::vector<std::pair<ColPro, uint32_t>>{
                                      {ColPro::ColClasseCode, 200}, {ColPro::ColClasseNom, 500}, {ColPro::ColClasseIdentifiant, 300}}}) {
         ColonnesPromotionImprimees(Monde.Catalogue, colonnes);
-        OuvrirPromotions();
-        ApercuPromotions(TDPro::impExtraction);
-        EXPECT_EQ(ParmiPromotions({QStringLiteral("Cycle 3"), QStringLiteral("Cycle 4"), QStringLiteral("5B"), QStringLiteral("6A")}),
+        Ouvrir();
+        Apercu(TDPro::impExtraction);
+        EXPECT_EQ(Parmi({QStringLiteral("Cycle 3"), QStringLiteral("Cycle 4"), QStringLiteral("5B"), QStringLiteral("6A")}),
                   (QStringList{QStringLiteral("Cycle 3"), QStringLiteral("6A"), QStringLiteral("Cycle 4"), QStringLiteral("5B")}));
         int32_t largeur = 0;
         for (const auto& c : colonnes)
@@ -390,8 +306,8 @@ TEST_F(FicheImpDiplomeListeEssai, PageImprimeeAvecRubriquesEtParties)
     Monde.ReglagesEssai.IdentFamillePourCumul = Monde.B.Base->XiFamille()->Get(Monde.Niveaux).Ident;
     Monde.ReglagesEssai.RangFamilleCourante = 1;
     Monde.ReglagesEssai.AvecComposantes = true;
-    OuvrirPromotions();
-    ApercuPromotions(TDPro::impTout);
+    Ouvrir();
+    Apercu(TDPro::impTout);
     ASSERT_FALSE(PremierePage.isNull());
     EXPECT_TRUE(test::ComparerAvecReference(PremierePage, test::DossierReferencesEssai(), QStringLiteral("page-liste-promotions")));
 }
@@ -431,8 +347,8 @@ TEST_F(FicheImpDiplomeListeEssai, LaSelectionSuitLesPromotionsSelectionneesParSo
         Monde.ParFamille = CreerSelectionFamille();
         for (const auto& [rubrique, classe] : c.ParFamille)
             Monde.ParFamille->AjouterUnArticleALaRubrique(rubrique, classe);
-        OuvrirPromotions();
-        ApercuPromotions(TDPro::impSelection);
+        Ouvrir();
+        Apercu(TDPro::impSelection);
         // The code and the name print the same text: a row once.
         QStringList imprimees;
         for (const TOpTexte& t : Operations)

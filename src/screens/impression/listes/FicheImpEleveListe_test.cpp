@@ -42,6 +42,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/listes/MondeImpressionEleves.h"
 #include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -97,89 +98,17 @@ public:
 // millimetre wide.
 void ColonnesImprimees(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<Col, uint32_t>>& AColonnes)
 {
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, KListe)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (NomColonneEleve(AColonnes[i].first) == infos.NomColonne) {
-                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-                infos.Rang = uint32_t(i + 1);
-                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
-            }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
-    }
+    test::ColonnesImprimees(ACatalogue, KListe, AColonnes, NomColonneEleve);
 }
 
-struct FicheImpEleveListeEssai : ::testing::Test
+struct FicheImpEleveListeEssai : test::TFicheImpListeEssai<TFicheImpEleveListe, TMondeEssai>
 {
+    FicheImpEleveListeEssai() : TFicheImpListeEssai({QStringLiteral("ETUDIANTS"), QStringLiteral("LISTE")}, QStringLiteral("ImpEleveListe")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
-        Reglages.Vider();
     }
-    void TearDown() override { Fiche.reset(); }
-
-    TFicheImpEleveListe& Ouvrir()
-    {
-        Fiche = FairePossede<TFicheImpEleveListe>(Monde);
-        Fiche->Init({QStringLiteral("ETUDIANTS"), QStringLiteral("LISTE")}, &Reglages, nullptr, QStringLiteral("ImpEleveListe"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Textes.clear();
-            Operations.clear();
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i) {
-                for (const auto& op : ARapport.GetPage(i)->Operations()) {
-                    if (const auto* t = std::get_if<TOpTexte>(&op)) {
-                        Textes << t->Texte;
-                        Operations.push_back(*t);
-                    } else if (const auto* image = std::get_if<TOpImage>(&op)) {
-                        Images.push_back(*image);
-                    }
-                }
-            }
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void Apercu(TD AChoix)
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-    // Those of the texts printed, in print order; a heading drawn by every column of its row
-    // counts once.
-    QStringList Parmi(const QStringList& ATextes) const
-    {
-        QStringList r;
-        for (const QString& t : Textes)
-            if (ATextes.contains(t) && (r.isEmpty() || r.back() != t))
-                r << t;
-        return r;
-    }
-    const TOpTexte* Operation(const QString& ATexte) const
-    {
-        for (const TOpTexte& t : Operations)
-            if (t.Texte == ATexte)
-                return &t;
-        return nullptr;
-    }
-
-    test::TTraductionsEssai Traductions;
-    TSXbsSkinData Skin;
-    TMondeEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpEleveListe> Fiche;
-    QStringList Textes;
-    std::vector<TOpTexte> Operations;
-    std::vector<TOpImage> Images;
 };
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/listes/GestionnaireColonnesEnseignantListe.h"
 #include "screens/impression/listes/MondeImpressionProfesseurs.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
@@ -157,72 +158,25 @@ public:
     uint32_t Dupont = 0, Martin = 0, Petit = 0, Statut = 0, Titulaires = 0;
 };
 
-// Only these columns of the print kind printed, in this order, each 300 tenths of a millimetre.
-void ColonnesProfImprimees(TCatalogueColonnes& ACatalogue, const std::vector<CP>& AColonnes)
+struct FicheImpEnseignantListeEssai
+    : test::TFicheImpListeEssai<TFicheImpEnseignantListe, TMondeImpressionProfesseursEssai>
 {
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, TypeEnumereListe::ListeImpressionProf)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (NomColonneProfesseur(AColonnes[i]) == infos.NomColonne) {
-                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-                infos.Rang = uint32_t(i + 1);
-                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = 300;
-            }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
+    FicheImpEnseignantListeEssai()
+        : TFicheImpListeEssai({QStringLiteral("PROFESSEURS"), QStringLiteral("LISTE")}, QStringLiteral("ImpEnseignantListe"))
+    {
+        AvecPremierePage = true;
     }
-}
-
-struct FicheImpEnseignantListeEssai : ::testing::Test
-{
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
-        Reglages.Vider();
-        ColonnesProfImprimees(Monde.Catalogue, {CP::ColProfNom, CP::ColProfCode, CP::ColProfEmail, CP::ColProfEcartAnnuel});
+        // Only these columns printed, in this order, each 30 mm wide.
+        std::vector<std::pair<CP, uint32_t>> colonnes;
+        for (CP c : {CP::ColProfNom, CP::ColProfCode, CP::ColProfEmail, CP::ColProfEcartAnnuel})
+            colonnes.emplace_back(c, 300);
+        test::ColonnesImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionProf, colonnes, NomColonneProfesseur);
     }
-    void TearDown() override { Fiche.reset(); }
 
-    TFicheImpEnseignantListe& OuvrirProfs()
-    {
-        Fiche = FairePossede<TFicheImpEnseignantListe>(Monde);
-        Fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("LISTE")}, &Reglages, nullptr,
-                    QStringLiteral("ImpEnseignantListe"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Operations.clear();
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations())
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Operations.push_back(*t);
-            if (ARapport.NumeroDernierePage() >= 1)
-                PremierePage = test::ImagePage(*ARapport.GetPage(1), QSize(4961, 7016));
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void ApercuProfs(TDProf AChoix)
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-    // Those of the texts printed, in print order, a heading drawn by every column once.
-    QStringList ParmiProfs(const QStringList& ATextes) const
-    {
-        QStringList r;
-        for (const TOpTexte& t : Operations)
-            if (ATextes.contains(t.Texte) && (r.isEmpty() || r.back() != t.Texte))
-                r << t.Texte;
-        return r;
-    }
     // The rows of "all" as the dialog gathers them, with these options.
     TTableImpressionProfesseur Lignes(const TOptionsLignesProfesseur& AOptions)
     {
@@ -240,15 +194,6 @@ struct FicheImpEnseignantListeEssai : ::testing::Test
                 return &ATable.Ligne(r);
         return nullptr;
     }
-
-    test::TTraductionsEssai Traductions;
-    TSXbsSkinData Skin;
-    TMondeImpressionProfesseursEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpEnseignantListe> Fiche;
-    std::vector<TOpTexte> Operations;
-    // The first page of the last preview as a person sees it.
-    QImage PremierePage;
 };
 
 const QStringList KLignesProfs = {QStringLiteral("Titulaires"), QStringLiteral("Sans rubrique"), QStringLiteral("Dupont"),
@@ -277,8 +222,8 @@ TEST_F(FicheImpEnseignantListeEssai, LEcartAnnuelEnRougeEnVertOuEnNoir)
         EXPECT_EQ(l->ColorFontEcart, c.Couleur);
     }
     // Printed: Dupont's gap in red.
-    OuvrirProfs();
-    ApercuProfs(TDProf::impTout);
+    Ouvrir();
+    Apercu(TDProf::impTout);
     const TypeImpressionProfesseur* dupont = LigneDe(table, QStringLiteral("Dupont"));
     ASSERT_FALSE(dupont->StrEcartAnnuel.isEmpty());
     bool rouge = false;
@@ -310,7 +255,7 @@ TEST_F(FicheImpEnseignantListeEssai, ColonnesOffertesParLeDroitEtLeModeCFA)
                      (c.CFA ? " en CFA" : ""));
         Monde.DroitsEssai.EnseignantsOccConsult = c.Droit;
         Monde.CFA = c.CFA;
-        OuvrirProfs();
+        Ouvrir();
         ASSERT_NE(Fiche->Gestionnaire(), nullptr);
         EXPECT_EQ(Fiche->Gestionnaire()->Autorisee(NomColonneProfesseur(c.Colonne)), c.Offerte);
     }
@@ -358,14 +303,14 @@ TEST_F(FicheImpEnseignantListeEssai, LaSelectionDansSonOrdreSansRubriqueToutAvec
     Monde.ParStatut();
     Monde.Selection = {Monde.Petit, Monde.Dupont};
     Monde.Relations = {Monde.Relation(Monde.Petit), Monde.Relation(Monde.Dupont)};
-    OuvrirProfs();
+    Ouvrir();
     EXPECT_EQ(Fiche->Decompte().GetDecompteChoix(TDProf::impSelection).Total(), 2u);
     EXPECT_EQ(Fiche->Decompte().GetDecompteChoix(TDProf::impTout).Total(), 3u);
-    ApercuProfs(TDProf::impSelection);
+    Apercu(TDProf::impSelection);
     // In the list's order: Dupont under Titulaires, Petit under the last heading.
-    EXPECT_EQ(ParmiProfs(KLignesProfs), (QStringList{QStringLiteral("Dupont"), QStringLiteral("Petit")}));
-    ApercuProfs(TDProf::impTout);
-    EXPECT_EQ(ParmiProfs(KLignesProfs), (QStringList{QStringLiteral("Titulaires"), QStringLiteral("Dupont"),
+    EXPECT_EQ(Parmi(KLignesProfs), (QStringList{QStringLiteral("Dupont"), QStringLiteral("Petit")}));
+    Apercu(TDProf::impTout);
+    EXPECT_EQ(Parmi(KLignesProfs), (QStringList{QStringLiteral("Titulaires"), QStringLiteral("Dupont"),
                                                      QStringLiteral("Martin"), QStringLiteral("Sans rubrique"),
                                                      QStringLiteral("Petit")}));
 }
@@ -388,8 +333,8 @@ TEST_F(FicheImpEnseignantListeEssai, PageImprimeeAvecRubriquesEtEcarts)
 {
     Monde.ParStatut();
     Monde.DroitsEssai.EnseignantsOccConsult = true;
-    OuvrirProfs();
-    ApercuProfs(TDProf::impTout);
+    Ouvrir();
+    Apercu(TDProf::impTout);
     ASSERT_FALSE(PremierePage.isNull());
     EXPECT_TRUE(test::ComparerAvecReference(PremierePage, test::DossierReferencesEssai(), QStringLiteral("page-liste-enseignants")));
 }
@@ -427,8 +372,8 @@ TEST_F(FicheImpEnseignantListeEssai, SousLesCumulsLaSelectionSuitLesProfesseursS
         Monde.ParFamille = CreerSelectionFamille();
         for (const auto& [rubrique, professeur] : c.ParFamille)
             Monde.ParFamille->AjouterUnArticleALaRubrique(rubrique, professeur);
-        OuvrirProfs();
-        ApercuProfs(TDProf::impSelection);
+        Ouvrir();
+        Apercu(TDProf::impSelection);
         QStringList imprimes;
         for (const TOpTexte& t : Operations)
             if (t.Texte == dupont || t.Texte == martin || t.Texte == QStringLiteral("Titulaires") ||

@@ -25,6 +25,7 @@
 #include "printing/testing/PolicesEssai.h"
 #include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "screens/impression/listes/ImprimableEquipePedagogique.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -99,42 +100,12 @@ public:
     std::vector<TAppel> Appels;
 };
 
-struct FicheImpEquipePedagogiqueEssai : ::testing::Test
+struct FicheImpEquipePedagogiqueEssai : test::TFicheImpListeEssai<TFicheImpEquipePedagogique, TMondeEquipeEssai>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        Reglages.Vider();
-    }
-    void TearDown() override { Fiche.reset(); }
+    FicheImpEquipePedagogiqueEssai() : TFicheImpListeEssai({QStringLiteral("CLASSES"), QStringLiteral("INTERVENANT")}, QStringLiteral("ImpEquipePedagogique")) { AvecSkin = true; }
 
-    TFicheImpEquipePedagogique& Ouvrir()
-    {
-        Fiche = FairePossede<TFicheImpEquipePedagogique>(Monde);
-        Fiche->Init({QStringLiteral("CLASSES"), QStringLiteral("INTERVENANT")}, &Reglages, nullptr,
-                    QStringLiteral("ImpEquipePedagogique"));
-        Fiche->SetSXSkinData(&Skin);
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Pages.clear();
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                Pages.push_back(*ARapport.GetPage(i));
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void Apercu()
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TCEquipe::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(TDEquipe::impTout);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
     QStringList Textes(size_t APage = 0) const { return APage < Pages.size() ? test::TextesPage(Pages[APage]) : QStringList{}; }
+
     std::vector<TRect> Remplissages(TColor ACouleur, size_t APage = 0) const
     {
         std::vector<TRect> r;
@@ -143,17 +114,6 @@ struct FicheImpEquipePedagogiqueEssai : ::testing::Test
                 r.push_back(f->Rect);
         return r;
     }
-    static void Cocher(TSXSkinCheckBox& ACase, bool ACoche)
-    {
-        if (ACase.Checked() != ACoche)
-            ACase.Click();
-    }
-
-    TSXbsSkinData Skin;
-    TMondeEquipeEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpEquipePedagogique> Fiche;
-    std::vector<TPageEnregistree> Pages;
 };
 
 } // namespace

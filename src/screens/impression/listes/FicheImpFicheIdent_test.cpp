@@ -24,6 +24,7 @@
 #include "screens/personnes/scolarite/testing/MondeScolariteEleveEssai.h"
 
 #include <QApplication>
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -91,52 +92,16 @@ public:
     test::MondeScolariteEleveEssai Scolarite;
 };
 
-struct FicheImpFicheIdentEssai : ::testing::Test
+struct FicheImpFicheIdentEssai : test::TFicheImpListeEssai<TFicheImpFicheIdent, TMondeFichesEssai>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        Reglages.Vider();
-    }
-    void TearDown() override { Fiche.reset(); }
+    FicheImpFicheIdentEssai() : TFicheImpListeEssai({}, QString()) {}
 
+    // The information sheets' dialog of a tab, under its settings key.
     template <class TFiche>
     TFiche& Ouvrir(const QString& AOnglet, const QString& ACle)
     {
-        auto fiche = FairePossede<TFiche>(Monde);
-        TFiche& f = *fiche;
-        Fiche = std::move(fiche);
-        f.Init({AOnglet, QStringLiteral("IDENTITE")}, &Reglages, nullptr, ACle);
-        f.show();
-        QApplication::processEvents();
-        f.RapportListe()->Options().AvecDate = false;
-        f.RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Textes.clear();
-            Pages = ARapport.NumeroDernierePage();
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations())
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Textes << t->Texte;
-            ARapport.LibererPages();
-            return false;
-        };
-        return f;
+        return TFicheImpListeEssai::Ouvrir<TFiche>({AOnglet, QStringLiteral("IDENTITE")}, ACle);
     }
-    void Apercu()
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(TDFiche::impTout);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-
-    TSXbsSkinData Skin;
-    TMondeFichesEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpFicheIdent> Fiche;
-    QStringList Textes;
-    int32_t Pages = 0;
 };
 
 } // namespace
@@ -147,7 +112,7 @@ TEST_F(FicheImpFicheIdentEssai, LOptionDesEtudiantsChoisitLHistoriqueOuLesAffect
     EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Impression des fiches des étudiants"));
     EXPECT_TRUE(fiche.RBHistorique->Checked()) << "the history by default";
     Apercu();
-    EXPECT_EQ(Pages, 2);
+    EXPECT_EQ(Pages.size(), 2u);
     EXPECT_TRUE(Textes.contains(QStringLiteral("ELEVE1 Paul")));
     EXPECT_TRUE(Textes.contains(QStringLiteral("Historique des changements")));
     fiche.RBListeAffectation->SetChecked(true);
@@ -170,7 +135,7 @@ TEST_F(FicheImpFicheIdentEssai, LesEnseignantsOntLeurFiche)
     EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Impression des fiches des enseignants"));
     EXPECT_TRUE(fiche.StrAucuneDonnee().isEmpty());
     Apercu();
-    EXPECT_EQ(Pages, 1);
+    EXPECT_EQ(Pages.size(), 1u);
     EXPECT_TRUE(Textes.contains(QStringLiteral("PROF Anne"))) << Textes.join(u'|').toStdString();
     EXPECT_FALSE(Textes.contains(QStringLiteral("Scolarité")));
 }

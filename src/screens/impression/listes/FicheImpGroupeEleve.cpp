@@ -37,61 +37,39 @@ constexpr int32_t KHauteurDetailGroupe = 20;
 } // namespace
 
 TFicheImpGroupeEleve::TFicheImpGroupeEleve(IMondeImpressionDiplomeEleve& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionOldListe(AMonde,
-                             {QStringLiteral("FicheImpGroupeEleve"),
-                              TxtOuDefaut(u"EcrImpDiplomeEleveTitreFenetre",
-                                          QStringLiteral("Impression des élèves des promotions")),
-                              KListeGroupeEleve, 1, false,
-                              KHauteurFicheGroupeEleve - (AMonde.AvecComposantes() ? 0 : KHauteurDetailGroupe)},
-                             AProprietaire),
-      FMonde(AMonde)
+    : TFicheImpElevesDeRessources(
+          AMonde,
+          {QStringLiteral("FicheImpGroupeEleve"),
+           TxtOuDefaut(u"EcrImpDiplomeEleveTitreFenetre", QStringLiteral("Impression des élèves des promotions")),
+           KListeGroupeEleve, 1, false, KHauteurFicheGroupeEleve - (AMonde.AvecComposantes() ? 0 : KHauteurDetailGroupe)},
+          {"CheckBoxUneListeParGroupe",
+           AMonde.AvecComposantes()
+               ? TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption",
+                             QStringLiteral("Une liste d'élèves par regroupement, promotion, TD et option"))
+               : TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupe", QStringLiteral("Une liste d'élèves par regroupement")),
+           KCleUneListeParGroupe, KCleUneListeParPageGroupe,
+           TxtOuDefaut(u"EcrImpDiplomeEleveListeEtudiants", QStringLiteral("Liste des élèves"))},
+          AProprietaire)
 {
-    QRVCLImprimante1->SetUnDocParRessource(true);
-    GroupBoxDisposition = ControleFicheEleves<TSXSkinGroupBox>(this, "GroupBoxDisposition", QRect(0, 0, 500, 62));
-    CheckBoxUneListeParGroupe =
-        ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParGroupe", QRect(10, 18, 480, 18));
-    CheckBoxUneListeParPage = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParPage", QRect(10, 38, 480, 18));
     GroupBoxColonneOptionnelle = ControleFicheEleves<TSXSkinGroupBox>(this, "GroupBoxColonneOptionnelle", QRect(0, 62, 500, 42));
     CheckBoxColTD = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColTD", QRect(10, 18, 140, 18));
     CheckBoxColOption = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColOption", QRect(170, 18, 140, 18));
     CheckBoxColEmail = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColEmail", QRect(330, 18, 140, 18));
-    GroupBoxDisposition->SetCaption(EntreBlancsFicheEleves(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))));
     GroupBoxColonneOptionnelle->SetCaption(
         EntreBlancsFicheEleves(TxtOuDefaut(u"SupImpressionColonnesOptionnelles", QStringLiteral("Colonnes à imprimer"))));
-    CheckBoxUneListeParGroupe->SetCaption(
-        FMonde.AvecComposantes()
-            ? TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption",
-                          QStringLiteral("Une liste d'élèves par regroupement, promotion, TD et option"))
-            : TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupe", QStringLiteral("Une liste d'élèves par regroupement")));
-    CheckBoxUneListeParPage->SetCaption(TxtOuDefaut(u"SupImpressionUneListeParPage", QStringLiteral("Une liste par page")));
     CheckBoxColTD->SetCaption(TxtOuDefaut(u"SupConstTd2", QStringLiteral("TD")));
     CheckBoxColOption->SetCaption(TxtOuDefaut(u"SupConstOptions1", QStringLiteral("Options")));
     CheckBoxColEmail->SetCaption(TxtOuDefaut(u"SupConstEmail", QStringLiteral("E-mail")));
-    CheckBoxUneListeParGroupe->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneListeParGroupeClick(); };
-    CheckBoxUneListeParPage->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneListeParPageClick(); };
     for (TSXSkinCheckBox* c : {CheckBoxColTD, CheckBoxColOption, CheckBoxColEmail})
         c->OnClick = [this](TSXCustomCBRB&) { CheckBoxColonneClick(); };
     // The columns' choice under the layout's, at the top of the first page.
     QRVCLImprimante1->AffectationOptions(GroupBoxColonneOptionnelle, TAlign::alTop);
-    QRVCLImprimante1->AffectationOptions(GroupBoxDisposition, TAlign::alTop);
+    PlacerDisposition();
     AfficherOptions();
-
-    const TDecomptePromotionsImp decompte = FMonde.DecomptePromotions();
-    Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
+    DecompterRessources();
 }
 
 TFicheImpGroupeEleve::~TFicheImpGroupeEleve() = default;
-
-void TFicheImpGroupeEleve::CheckBoxUneListeParGroupeClick()
-{
-    FUneListeParGroupe = CheckBoxUneListeParGroupe->Checked();
-    AfficherOptions();
-}
-
-void TFicheImpGroupeEleve::CheckBoxUneListeParPageClick()
-{
-    FUneListeParPage = CheckBoxUneListeParPage->Checked();
-}
 
 void TFicheImpGroupeEleve::CheckBoxColonneClick()
 {
@@ -102,13 +80,10 @@ void TFicheImpGroupeEleve::CheckBoxColonneClick()
 
 void TFicheImpGroupeEleve::AfficherOptions()
 {
-    CocherCaseSansClic(*CheckBoxUneListeParGroupe, FUneListeParGroupe);
-    CocherCaseSansClic(*CheckBoxUneListeParPage, FUneListeParPage);
+    TFicheImpElevesDeRessources::AfficherOptions();
     CocherCaseSansClic(*CheckBoxColTD, FAvecTD);
     CocherCaseSansClic(*CheckBoxColOption, FAvecOption);
     CocherCaseSansClic(*CheckBoxColEmail, FAvecEmail);
-    // One list per page means nothing for a list of all.
-    CheckBoxUneListeParPage->setEnabled(FUneListeParGroupe);
 }
 
 IPtr<TGestionnaireColonnes> TFicheImpGroupeEleve::CreerGestionnaire()
@@ -121,42 +96,23 @@ QString TFicheImpGroupeEleve::TitrePage() const
     return TxtOuDefaut(u"EcrImpDiplomeEleveListeEleves", QStringLiteral("Liste des élèves"));
 }
 
-void TFicheImpGroupeEleve::ReglagesLus()
+void TFicheImpGroupeEleve::LireOptions(const TProprietes& AReglages)
 {
-    if (TProprietes* reglages = OptionsFiche()) {
-        FUneListeParGroupe = reglages->Get(KCleUneListeParGroupe, true);
-        FUneListeParPage = reglages->Get(KCleUneListeParPageGroupe, true);
-        FAvecTD = reglages->Get(KCleColTD, true);
-        FAvecOption = reglages->Get(KCleColOption, true);
-        FAvecEmail = reglages->Get(KCleColEmail, false);
-    }
-    AfficherOptions();
+    FAvecTD = AReglages.Get(KCleColTD, true);
+    FAvecOption = AReglages.Get(KCleColOption, true);
+    FAvecEmail = AReglages.Get(KCleColEmail, false);
 }
 
-void TFicheImpGroupeEleve::EcrireOptionsFiche(TProprietes& AReglages)
+void TFicheImpGroupeEleve::EcrireOptions(TProprietes& AReglages)
 {
-    AReglages.Affecter(KCleUneListeParGroupe, TypeValeurProp::DepuisBoolean(FUneListeParGroupe));
-    AReglages.Affecter(KCleUneListeParPageGroupe, TypeValeurProp::DepuisBoolean(FUneListeParPage));
     AReglages.Affecter(KCleColTD, TypeValeurProp::DepuisBoolean(FAvecTD));
     AReglages.Affecter(KCleColOption, TypeValeurProp::DepuisBoolean(FAvecOption));
     AReglages.Affecter(KCleColEmail, TypeValeurProp::DepuisBoolean(FAvecEmail));
 }
 
-bool TFicheImpGroupeEleve::LancerImpression(bool AApercu)
-{
-    // One document per group needs one list per group, each on pages of its own; the user's
-    // choice is given back whatever the run ends with.
-    const TOptionsForcees forcees({&FUneListeParGroupe, &FUneListeParPage}, Imprimable()->UnDocParRessource());
-    RapportListe()->Options().NomDuJob =
-        TxtOuDefaut(u"EcrImpDiplomeEleveListeEtudiants", QStringLiteral("Liste des élèves"));
-    return TFicheImpressionOldListe::LancerImpression(AApercu);
-}
-
 void TFicheImpGroupeEleve::RemplirLignes(TTableImpressionDiplomeEleve& ATable)
 {
-    TParametresImpressionDiplomeEleve p =
-        ParametresFicheEleves(FMonde, FUneListeParGroupe, FUneListeParPage, Imprimable()->OptionsOldListe().NombreLignesParPage,
-                              [this](const QString& ANom) { return ColonneImprimee(ANom); });
+    TParametresImpressionDiplomeEleve p = ParametresLignes();
     // The printed columns' values are computed whatever the list print shows.
     for (ColE c : {ColE::ColEleveNom, ColE::ColElevePrenom, ColE::ColEleveNaissance, ColE::ColEleveGroupes,
                    ColE::ColEleveClasse, ColE::ColEleveTD, ColE::ColEleveOption, ColE::ColEleveEmail})
@@ -164,7 +120,7 @@ void TFicheImpGroupeEleve::RemplirLignes(TTableImpressionDiplomeEleve& ATable)
     RemplirTableImpressionDiplomeEleve(ATable, FMonde.Etudiants(), FMonde.PromotionsDuChoix(QRVCLImprimante1->ChoixDonnees()),
                                        p);
     Imprimable()->NommerDocument = [this](uint32_t ARessource) { return FMonde.NomDocument(ARessource); };
-    Imprimable()->Init(ATable, p.LignesParPage, {FUneListeParGroupe, FAvecTD, FAvecOption, FAvecEmail},
+    Imprimable()->Init(ATable, p.LignesParPage, {FUneListeParRessource, FAvecTD, FAvecOption, FAvecEmail},
                        TColor(CouleurClaireSkinCourant()));
 }
 

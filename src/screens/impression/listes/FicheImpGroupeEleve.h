@@ -1,5 +1,6 @@
 #pragma once
-// TFicheImpGroupeEleve: the dialog, on the shell of the older list prints, that prints the
+// TFicheImpGroupeEleve: the dialog, on the base of the prints of the students of resources
+// (TFicheImpElevesDeRessources), that prints the
 // students of groups: one list per group under its name and head count (optionally one list per
 // page), or one list of all their students with a groups column. Its columns are fixed (no
 // column list): the name, the birth date and the classes, with the TD, options and e-mail the
@@ -16,38 +17,29 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
-#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
 #include "printing/panneauliste/GestionnaireColonnes.h"
+#include "screens/impression/listes/FicheImpElevesDeRessources.h"
 #include "screens/impression/listes/TableImpressionDiplomeEleve.h"
 
 namespace orv {
 
 class IMondeImpressionDiplomeEleve;
 class TImprimableGroupeEleve;
-class TSXSkinCheckBox;
-class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpGroupeEleve[] = "TFicheImpGroupeEleve";
 
-class TFicheImpGroupeEleve
-    : public TFicheImpressionOldListe<TImprimableGroupeEleve, TTableImpressionDiplomeEleve, TGestionnaireColonnes>
+class TFicheImpGroupeEleve : public TFicheImpElevesDeRessources<TImprimableGroupeEleve, TGestionnaireColonnes>
 {
 public:
     // The world (of groups) outlives the dialog. The groups are counted here.
     explicit TFicheImpGroupeEleve(IMondeImpressionDiplomeEleve& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpGroupeEleve() override;
 
-    void CheckBoxUneListeParGroupeClick();
-    void CheckBoxUneListeParPageClick();
     void CheckBoxColonneClick();
 
-    bool UneListeParGroupe() const { return FUneListeParGroupe; }
-    bool UneListeParPage() const { return FUneListeParPage; }
+    bool UneListeParGroupe() const { return UneListeParRessource(); }
 
-    TSXSkinGroupBox* GroupBoxDisposition = nullptr;
     TSXSkinGroupBox* GroupBoxColonneOptionnelle = nullptr;
-    TSXSkinCheckBox* CheckBoxUneListeParGroupe = nullptr;
-    TSXSkinCheckBox* CheckBoxUneListeParPage = nullptr;
     TSXSkinCheckBox* CheckBoxColTD = nullptr;
     TSXSkinCheckBox* CheckBoxColOption = nullptr;
     TSXSkinCheckBox* CheckBoxColEmail = nullptr;
@@ -56,17 +48,12 @@ protected:
     // None: the columns are the screen's.
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
     void RemplirLignes(TTableImpressionDiplomeEleve& ATable) override;
-    void ReglagesLus() override;
-    void EcrireOptionsFiche(TProprietes& AReglages) override;
+    void AfficherOptions() override;
+    void LireOptions(const TProprietes& AReglages) override;
+    void EcrireOptions(TProprietes& AReglages) override;
 
 private:
-    void AfficherOptions();
-
-    IMondeImpressionDiplomeEleve& FMonde;
-    bool FUneListeParGroupe = true;
-    bool FUneListeParPage = true;
     bool FAvecTD = true;
     bool FAvecOption = true;
     bool FAvecEmail = false;

@@ -24,6 +24,7 @@
 #include "screens/impression/listes/ImprimableGroupeEleve.h"
 #include "screens/impression/listes/MondeImpressionDiplomeEleve.h"
 #include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -81,48 +82,15 @@ public:
     test::TMondeListesEtudiantsEssai Etudiants_;
 };
 
-struct FicheImpGroupeEleveEssai : ::testing::Test
+struct FicheImpGroupeEleveEssai : test::TFicheImpListeEssai<TFicheImpGroupeEleve, TMondeGroupeEleveEssai>
 {
+    FicheImpGroupeEleveEssai() : TFicheImpListeEssai({QStringLiteral("GROUPES"), QStringLiteral("LISTEELEVES")}, QStringLiteral("ImpGroupeEleve")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupImpressionSuite"), QStringLiteral("Suite")}});
-        Reglages.Vider();
     }
-    void TearDown() override { Fiche.reset(); }
 
-    TFicheImpGroupeEleve& Ouvrir()
-    {
-        Fiche = FairePossede<TFicheImpGroupeEleve>(Monde);
-        Fiche->Init({QStringLiteral("GROUPES"), QStringLiteral("LISTEELEVES")}, &Reglages, nullptr,
-                    QStringLiteral("ImpGroupeEleve"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Textes.clear();
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations())
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Textes << t->Texte;
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void Apercu()
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impTout);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-    static void Cocher(TSXSkinCheckBox& ACase, bool ACoche)
-    {
-        if (ACase.Checked() != ACoche)
-            ACase.Click();
-    }
     std::vector<ColG> Colonnes() const
     {
         std::vector<ColG> r;
@@ -130,13 +98,6 @@ struct FicheImpGroupeEleveEssai : ::testing::Test
             r.push_back(c);
         return r;
     }
-
-    test::TTraductionsEssai Traductions;
-    TSXbsSkinData Skin;
-    TMondeGroupeEleveEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpGroupeEleve> Fiche;
-    QStringList Textes;
 };
 
 } // namespace
@@ -155,7 +116,7 @@ TEST_F(FicheImpGroupeEleveEssai, UneListeParGroupeOuUneDeTous)
     EXPECT_FALSE(Textes.contains(QStringLiteral("E-mail")));
     EXPECT_EQ(Colonnes(), (std::vector<ColG>{ColG::Nom, ColG::Naissance, ColG::Diplome, ColG::TD, ColG::Options}));
 
-    Cocher(*fiche.CheckBoxUneListeParGroupe, false);
+    Cocher(*fiche.CheckBoxUneListeParRessource, false);
     EXPECT_FALSE(fiche.CheckBoxUneListeParPage->isEnabled()) << "one list per page means nothing for a list of all";
     Apercu();
     EXPECT_FALSE(Textes.contains(QStringLiteral("Latinistes  (2)")));

@@ -30,6 +30,7 @@
 #include "screens/listes/personnes/ContexteListesPersonnes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/visibilite/PreferencesVisibilite.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -102,98 +103,18 @@ public:
 // millimetre wide.
 void ColonnesGroupeImprimees(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<ColGrE, uint32_t>>& AColonnes)
 {
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, TypeEnumereListe::ListeImpressionGroupe)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (NomColonneGroupeImpression(AColonnes[i].first) == infos.NomColonne) {
-                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-                infos.Rang = uint32_t(i + 1);
-                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
-            }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
-    }
+    test::ColonnesImprimees(ACatalogue, TypeEnumereListe::ListeImpressionGroupe, AColonnes, NomColonneGroupeImpression);
 }
 
-struct FicheImpGroupeListeEssai : ::testing::Test
+struct FicheImpGroupeListeEssai : test::TFicheImpListeEssai<TFicheImpGroupeListe, TMondeImpressionGroupesEssai>
 {
+    FicheImpGroupeListeEssai() : TFicheImpListeEssai({QStringLiteral("GROUPES"), QStringLiteral("LISTE")}, QStringLiteral("ImpGroupeListe")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        TFicheImpListeEssai::SetUp();
         Traductions.Charger({});
-        Reglages.Vider();
         ColonnesGroupeImprimees(Monde.Catalogue, {{ColGrE::ColGroupeCode, 200}, {ColGrE::ColGroupeNom, 500}});
     }
-    void TearDown() override { Fiche.reset(); }
-
-    TFicheImpGroupeListe& OuvrirGroupes()
-    {
-        Fiche = FairePossede<TFicheImpGroupeListe>(Monde);
-        Fiche->Init({QStringLiteral("GROUPES"), QStringLiteral("LISTE")}, &Reglages, nullptr, QStringLiteral("ImpGroupeListe"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Operations.clear();
-            Remplissages.clear();
-            Images = 0;
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations()) {
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Operations.push_back(*t);
-                    if (const auto* r = std::get_if<TOpRemplissage>(&op))
-                        Remplissages.push_back(*r);
-                    if (std::holds_alternative<TOpImage>(op))
-                        ++Images;
-                }
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void ApercuGroupes(TDGr AChoix, bool ANoirEtBlanc = false)
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(ANoirEtBlanc);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-    // The texts printed among these, in print order.
-    QStringList ParmiGroupes(const QStringList& ATextes) const
-    {
-        QStringList r;
-        for (const TOpTexte& t : Operations)
-            if (ATextes.contains(t.Texte))
-                r << t.Texte;
-        return r;
-    }
-    const TOpTexte* OperationGroupe(const QString& ATexte) const
-    {
-        for (const TOpTexte& t : Operations)
-            if (t.Texte == ATexte)
-                return &t;
-        return nullptr;
-    }
-    // The first text that contains this one.
-    const TOpTexte* OperationContenant(const QString& ATexte) const
-    {
-        for (const TOpTexte& t : Operations)
-            if (t.Texte.contains(ATexte))
-                return &t;
-        return nullptr;
-    }
-
-    test::TTraductionsEssai Traductions;
-    TSXbsSkinData Skin;
-    TMondeImpressionGroupesEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpGroupeListe> Fiche;
-    std::vector<TOpTexte> Operations;
-    std::vector<TOpRemplissage> Remplissages;
-    int32_t Images = 0;
 };
 
 const QStringList KNomsGroupes = {QStringLiteral("Arts"), QStringLiteral("Sport"), QStringLiteral("Vide")};
@@ -221,17 +142,17 @@ TEST_F(FicheImpGroupeListeEssai, LesRegroupementsDansLOrdreDeLaColonneDeTriImpri
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
         Monde.TrisImp[TypeEnumereListe::ListeImpressionGroupe].Tri1 = c.Tri1;
-        OuvrirGroupes();
-        ApercuGroupes(TDGr::impTout);
-        EXPECT_EQ(ParmiGroupes(KNomsGroupes), c.Attendu);
+        Ouvrir();
+        Apercu(TDGr::impTout);
+        EXPECT_EQ(ChaqueFoisParmi(KNomsGroupes), c.Attendu);
     }
 }
 
 TEST_F(FicheImpGroupeListeEssai, ChaqueRegroupementSuiviDeSesPartiesEtLaSelectionSeule)
 {
     ColonnesGroupeImprimees(Monde.Catalogue, {{ColGrE::ColGroupeNom, 500}});
-    OuvrirGroupes();
-    ApercuGroupes(TDGr::impTout);
+    Ouvrir();
+    Apercu(TDGr::impTout);
     QStringList imprimees;
     for (const TOpTexte& t : Operations)
         if (t.Texte.contains(QStringLiteral("6")) || t.Texte.contains(QStringLiteral("G1")) || KNomsGroupes.contains(t.Texte))
@@ -246,18 +167,18 @@ TEST_F(FicheImpGroupeListeEssai, ChaqueRegroupementSuiviDeSesPartiesEtLaSelectio
     EXPECT_EQ(imprimees[5], QStringLiteral("Vide"));
 
     Monde.Selection = {Monde.RelationPropre(Monde.Vide), Monde.RArts6B};
-    ApercuGroupes(TDGr::impSelection);
-    EXPECT_EQ(ParmiGroupes({QStringLiteral("Arts"), QStringLiteral("6B"), QStringLiteral("Sport"), QStringLiteral("Vide")}),
+    Apercu(TDGr::impSelection);
+    EXPECT_EQ(ChaqueFoisParmi({QStringLiteral("Arts"), QStringLiteral("6B"), QStringLiteral("Sport"), QStringLiteral("Vide")}),
               (QStringList{QStringLiteral("6B"), QStringLiteral("Vide")}));
 }
 
 TEST_F(FicheImpGroupeListeEssai, UnRegroupementSansPartieEnRougeSonCodeEnNoir)
 {
-    OuvrirGroupes();
-    ApercuGroupes(TDGr::impTout);
-    const TOpTexte* vide = OperationGroupe(QStringLiteral("Vide"));
-    const TOpTexte* code = OperationGroupe(QStringLiteral("G3"));
-    const TOpTexte* sport = OperationGroupe(QStringLiteral("Sport"));
+    Ouvrir();
+    Apercu(TDGr::impTout);
+    const TOpTexte* vide = Operation(QStringLiteral("Vide"));
+    const TOpTexte* code = Operation(QStringLiteral("G3"));
+    const TOpTexte* sport = Operation(QStringLiteral("Sport"));
     ASSERT_NE(vide, nullptr);
     ASSERT_NE(code, nullptr);
     ASSERT_NE(sport, nullptr);
@@ -272,10 +193,10 @@ TEST_F(FicheImpGroupeListeEssai, MarquesDeGenreSelonLAffichageAvecComposantes)
         SCOPED_TRACE(composantes ? "avec composantes" : "sans composantes");
         ColonnesGroupeImprimees(Monde.Catalogue, {{ColGrE::ColGroupeNom, 500}});
         Monde.Composantes = composantes;
-        OuvrirGroupes();
-        ApercuGroupes(TDGr::impTout);
-        const TOpTexte* groupe = OperationGroupe(QStringLiteral("Sport"));
-        const TOpTexte* classe = OperationGroupe(QStringLiteral("6B"));
+        Ouvrir();
+        Apercu(TDGr::impTout);
+        const TOpTexte* groupe = Operation(QStringLiteral("Sport"));
+        const TOpTexte* classe = Operation(QStringLiteral("6B"));
         const TOpTexte* td = OperationContenant(QStringLiteral("G1"));
         ASSERT_NE(groupe, nullptr);
         ASSERT_NE(classe, nullptr);
@@ -299,15 +220,15 @@ TEST_F(FicheImpGroupeListeEssai, LOeilOuLeTexteDeLaMarqueEnNoirEtBlanc)
     TypeInfosColonne infos;
     ASSERT_TRUE(TInfosColonneImp::GetByNom(Monde.Catalogue, TypeEnumereListe::ListeImpressionGroupe,
                                            NomColonneGroupeImpression(ColGrE::ColGroupeVisible), infos));
-    OuvrirGroupes();
-    ApercuGroupes(TDGr::impTout);
+    Ouvrir();
+    Apercu(TDGr::impTout);
     // The title and the six lines, every group visible.
-    EXPECT_EQ(Images, 7);
-    EXPECT_EQ(OperationGroupe(QStringLiteral("Visible")), nullptr);
-    ApercuGroupes(TDGr::impTout, true);
-    EXPECT_EQ(Images, 0);
+    EXPECT_EQ(Images.size(), 7u);
+    EXPECT_EQ(Operation(QStringLiteral("Visible")), nullptr);
+    Apercu(TDGr::impTout, true);
+    EXPECT_EQ(Images.size(), 0u);
     // The six lines' marks; the title is the column's title.
-    EXPECT_GE(ParmiGroupes({QStringLiteral("Visible")}).size(), 6);
+    EXPECT_GE(ChaqueFoisParmi({QStringLiteral("Visible")}).size(), 6);
     const bool titre = std::any_of(Operations.begin(), Operations.end(), [&infos](const TOpTexte& T) {
         return !T.Texte.isEmpty() && (T.Texte == infos.LibelleLong || T.Texte == infos.LibelleCourt);
     });
@@ -329,12 +250,12 @@ TEST_F(FicheImpGroupeListeEssai, LOeilEnTitreDeLaColonneVisibleDeLaListe)
             }
         return n;
     };
-    OuvrirGroupes();
+    Ouvrir();
     QApplication::processEvents();
     const int32_t sans = bleus();
     Fiche.reset();
     ColonnesGroupeImprimees(Monde.Catalogue, {{ColGrE::ColGroupeNom, 500}, {ColGrE::ColGroupeVisible, 200}});
-    OuvrirGroupes();
+    Ouvrir();
     QApplication::processEvents();
     EXPECT_GT(bleus(), sans + 10) << "the eye over the visible column";
 }
@@ -355,10 +276,10 @@ TEST_F(FicheImpGroupeListeEssai, ColonnesOffertesEtRienAImprimer)
         SCOPED_TRACE(c.Nom.toStdString());
         EXPECT_EQ(TGestionnaireColonnesGroupeListe::Autorisee(c.Nom), c.Offerte);
     }
-    OuvrirGroupes();
+    Ouvrir();
     EXPECT_TRUE(Fiche->StrAucuneDonnee().isEmpty());
     Monde.Decompte.Tout.Affecter(0, 0, 0, 0);
-    OuvrirGroupes();
+    Ouvrir();
     EXPECT_FALSE(Fiche->StrAucuneDonnee().isEmpty());
 }
 

@@ -24,6 +24,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/listes/ImprimableGroupeParties.h"
 #include "screens/impression/listes/MondeImpressionGroupeParties.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -210,53 +211,14 @@ TEST_F(GroupePartiesEssai, MesureDesColonnes)
 
 namespace {
 
-struct FicheImpGroupePartiesEssai : GroupePartiesEssai
+struct FicheImpGroupePartiesEssai : test::TFicheImpListeEssai<TFicheImpGroupeParties, TMondeGroupePartiesEssai>
 {
+    FicheImpGroupePartiesEssai() : TFicheImpListeEssai({QStringLiteral("GROUPES"), QStringLiteral("COMPOSANTE")}, QStringLiteral("ImpGroupeParties")) {}
     void SetUp() override
     {
-        GroupePartiesEssai::SetUp();
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        Reglages.Vider();
+        TFicheImpListeEssai::SetUp();
+        Traductions.Charger({{QStringLiteral("SupConstSuiteEntreParentheses"), QStringLiteral("(suite)")}});
     }
-    void TearDown() override { Fiche.reset(); }
-
-    TFicheImpGroupeParties& Ouvrir()
-    {
-        Fiche = FairePossede<TFicheImpGroupeParties>(Monde);
-        Fiche->Init({QStringLiteral("GROUPES"), QStringLiteral("COMPOSANTE")}, &Reglages, nullptr,
-                    QStringLiteral("ImpGroupeParties"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Textes.clear();
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations())
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Textes << t->Texte;
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void Apercu()
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(TD::impTout);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-    static void Cocher(TSXSkinCheckBox& ACase, bool ACoche)
-    {
-        if (ACase.Checked() != ACoche)
-            ACase.Click();
-    }
-
-    TSXbsSkinData Skin;
-    TProprietes Reglages;
-    Possede<TFicheImpGroupeParties> Fiche;
-    QStringList Textes;
 };
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "screens/listes/matieres/AffichageListeMatiere.h"
 #include "screens/listes/matieres/AffichageMatieres.h"
 #include "timetable/base/BaseXiOV.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -119,73 +120,20 @@ public:
 // millimetre wide.
 void ColonnesMatiereImprimees(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<ColMat, uint32_t>>& AColonnes)
 {
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, TypeEnumereListe::ListeImpressionMatiere)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (QString::fromLatin1(NomColonneMatiere(AColonnes[i].first)) == infos.NomColonne) {
-                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-                infos.Rang = uint32_t(i + 1);
-                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
-            }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
-    }
+    test::ColonnesImprimees(ACatalogue, TypeEnumereListe::ListeImpressionMatiere, AColonnes, [](ColMat AColonne) { return QString::fromLatin1(NomColonneMatiere(AColonne)); });
 }
 
-struct FicheImpMatiereListeEssai : ::testing::Test
+struct FicheImpMatiereListeEssai : test::TFicheImpListeEssai<TFicheImpMatiereListe, TMondeImpressionMatieresEssai>
 {
+    FicheImpMatiereListeEssai() : TFicheImpListeEssai({QStringLiteral("MATIERES"), QStringLiteral("LISTE")}, QStringLiteral("ImpListeMatiere")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
                              {QStringLiteral("EcrImpMatiereListeEstImprimable"), QStringLiteral("Visible")}});
-        Reglages.Vider();
         ColonnesMatiereImprimees(Monde.Catalogue, {{ColMat::ColMatiereLibelle, 400}, {ColMat::ColMatiereCoeff, 300}});
     }
-    void TearDown() override { Fiche.reset(); }
 
-    TFicheImpMatiereListe& OuvrirMatieres()
-    {
-        Fiche = FairePossede<TFicheImpMatiereListe>(Monde);
-        Fiche->Init({QStringLiteral("MATIERES"), QStringLiteral("LISTE")}, &Reglages, nullptr,
-                    QStringLiteral("ImpListeMatiere"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Textes.clear();
-            Images = 0;
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations()) {
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Textes << t->Texte;
-                    if (std::holds_alternative<TOpImage>(op))
-                        ++Images;
-                }
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void ApercuMatieres(TDMat AChoix, bool ANoirEtBlanc = false)
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(ANoirEtBlanc);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-    // Those of the texts printed, in print order, a heading drawn by every column once.
-    QStringList Parmi(const QStringList& ATextes) const
-    {
-        QStringList r;
-        for (const QString& t : Textes)
-            if (ATextes.contains(t) && (r.isEmpty() || r.back() != t))
-                r << t;
-        return r;
-    }
     std::pair<QString, QString> TitresCoefficient() const
     {
         TypeInfosColonne infos;
@@ -193,14 +141,6 @@ struct FicheImpMatiereListeEssai : ::testing::Test
                                                QStringLiteral("ColMatiereCoeff"), infos));
         return {infos.LibelleLong, infos.LibelleCourt};
     }
-
-    test::TTraductionsEssai Traductions;
-    TSXbsSkinData Skin;
-    TMondeImpressionMatieresEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpMatiereListe> Fiche;
-    QStringList Textes;
-    int32_t Images = 0;
 };
 
 const QStringList KMatieres = {QStringLiteral("Anglais"), QStringLiteral("Histoire"), QStringLiteral("Maths")};
@@ -235,12 +175,12 @@ TEST_F(FicheImpMatiereListeEssai, TheCoefficientPrintsOnlyInApprenticeshipCentre
     for (bool cfa : {true, false}) {
         SCOPED_TRACE(cfa ? "CFA" : "sans CFA");
         Monde.CFA = cfa;
-        OuvrirMatieres();
+        Ouvrir();
         ASSERT_NE(Fiche->Gestionnaire(), nullptr);
         EXPECT_EQ(Fiche->Gestionnaire()->Autorisee(QStringLiteral("ColMatiereCoeff")), cfa);
         EXPECT_TRUE(Fiche->Gestionnaire()->Autorisee(QStringLiteral("ColMatiereLibelle")));
         EXPECT_FALSE(Fiche->Gestionnaire()->Autorisee(QStringLiteral("ColMatiereBidon")));
-        ApercuMatieres(TDMat::impTout);
+        Apercu(TDMat::impTout);
         EXPECT_EQ(Parmi(KMatieres), KMatieres);
         // The saved layout still holds the coefficient column.
         EXPECT_EQ(Textes.contains(QStringLiteral("1,5")), cfa);
@@ -254,8 +194,8 @@ TEST_F(FicheImpMatiereListeEssai, TheSelectionPrintsNoHeading)
 {
     Monde.ReglagesEssai = {1, 1, true};
     Monde.Selection = {Monde.Maths, Monde.Anglais};
-    OuvrirMatieres();
-    ApercuMatieres(TDMat::impExtraction);
+    Ouvrir();
+    Apercu(TDMat::impExtraction);
     const QStringList lignes = {QStringLiteral("Sciences"), QStringLiteral("Sans rubrique"), QStringLiteral("Anglais"),
                                 QStringLiteral("Histoire"), QStringLiteral("Maths")};
     EXPECT_EQ(Parmi(lignes), (QStringList{QStringLiteral("Sciences"), QStringLiteral("Maths"),
@@ -270,7 +210,7 @@ TEST_F(FicheImpMatiereListeEssai, TheSelectionPrintsNoHeading)
         if (parFamille) {
             Monde.ParFamille->AjouterUnArticleALaRubrique(KSciences, Monde.Maths);
         }
-        ApercuMatieres(TDMat::impSelection);
+        Apercu(TDMat::impSelection);
         EXPECT_EQ(Parmi(lignes), (QStringList{QStringLiteral("Maths"), QStringLiteral("Anglais")}));
     }
     EXPECT_TRUE(Monde.Memo.Deployees.empty()) << "the user's folded headings stay";
@@ -279,37 +219,37 @@ TEST_F(FicheImpMatiereListeEssai, TheSelectionPrintsNoHeading)
 TEST_F(FicheImpMatiereListeEssai, ASubjectNotPrintedLeavesItsPrintableCellEmpty)
 {
     ColonnesMatiereImprimees(Monde.Catalogue, {{ColMat::ColMatiereLibelle, 400}, {ColMat::ColMatiereImprimable, 200}});
-    OuvrirMatieres();
+    Ouvrir();
     // In colour a tick for Maths and Anglais only, no text.
-    ApercuMatieres(TDMat::impTout);
-    EXPECT_EQ(Images, 2);
+    Apercu(TDMat::impTout);
+    EXPECT_EQ(Images.size(), 2u);
     EXPECT_FALSE(Textes.contains(QStringLiteral("Visible")));
     // In black and white the mark's text for the same two, no picture.
-    ApercuMatieres(TDMat::impTout, true);
-    EXPECT_EQ(Images, 0);
+    Apercu(TDMat::impTout, true);
+    EXPECT_EQ(Images.size(), 0u);
     EXPECT_EQ(Textes.count(QStringLiteral("Visible")), 2);
 }
 
 TEST_F(FicheImpMatiereListeEssai, ASavedSortOnAHiddenColumnSortsOnTheLabel)
 {
     ColonnesMatiereImprimees(Monde.Catalogue, {{ColMat::ColMatiereLibelle, 400}, {ColMat::ColMatiereCode, 200}});
-    OuvrirMatieres();
+    Ouvrir();
     Monde.TrisImp[TypeEnumereListe::ListeImpressionMatiere].Tri1 = int32_t(ColMat::ColMatiereCode);
-    ApercuMatieres(TDMat::impTout);
+    Apercu(TDMat::impTout);
     // By code: AA Histoire, MM Anglais, ZZ Maths.
     EXPECT_EQ(Parmi(KMatieres),
               (QStringList{QStringLiteral("Histoire"), QStringLiteral("Anglais"), QStringLiteral("Maths")}));
 
     ColonnesMatiereImprimees(Monde.Catalogue, {{ColMat::ColMatiereLibelle, 400}});
-    OuvrirMatieres();
+    Ouvrir();
     Monde.TrisImp[TypeEnumereListe::ListeImpressionMatiere].Tri1 = int32_t(ColMat::ColMatiereCode);
-    ApercuMatieres(TDMat::impTout);
+    Apercu(TDMat::impTout);
     EXPECT_EQ(Parmi(KMatieres), KMatieres);
 }
 
 TEST_F(FicheImpMatiereListeEssai, ImageDeLaFiche)
 {
-    TFicheImpMatiereListe& fiche = OuvrirMatieres();
+    TFicheImpMatiereListe& fiche = Ouvrir();
     fiche.SetSXSkinData(&Skin);
     QApplication::processEvents();
     EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Impression de la liste des matières"));
@@ -321,7 +261,7 @@ TEST_F(FicheImpMatiereListeEssai, NoVisibleSubjectNothingToPrint)
 {
     Monde.Contexte.MatiereVisible = [](uint32_t) { return false; };
     Monde.Matieres.VisibleSelonFiltrage = [](uint32_t) { return false; };
-    OuvrirMatieres();
+    Ouvrir();
     EXPECT_FALSE(Fiche->StrAucuneDonnee().isEmpty());
 }
 

@@ -21,6 +21,7 @@
 #include "screens/impression/listes/ListeMatierePerso.h"
 #include "screens/impression/listes/MondeImpressionMatierePerso.h"
 #include "screens/impression/listes/OptionsMatierePerso.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -80,48 +81,9 @@ public:
     std::vector<uint32_t> Promotions{KFichePromoA, KFichePromoB};
 };
 
-struct FicheImpMatierePersoEssai : ::testing::Test
+struct FicheImpMatierePersoEssai : test::TFicheImpListeEssai<TFicheImpMatierePerso, TMondeImpressionMatierePersoEssai>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        Reglages.Vider();
-    }
-    void TearDown() override { Fiche.reset(); }
-
-    TFicheImpMatierePerso& Ouvrir()
-    {
-        Fiche = FairePossede<TFicheImpMatierePerso>(Monde);
-        Fiche->Init({QStringLiteral("CLASSES"), QStringLiteral("MATIEREPERSO")}, &Reglages, nullptr,
-                    QStringLiteral("ImpMatierePerso"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Textes.clear();
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations())
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Textes << t->Texte;
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void Apercu()
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(TDMatPerso::impTout);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-
-    TSXbsSkinData Skin;
-    TMondeImpressionMatierePersoEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpMatierePerso> Fiche;
-    QStringList Textes;
+    FicheImpMatierePersoEssai() : TFicheImpListeEssai({QStringLiteral("CLASSES"), QStringLiteral("MATIEREPERSO")}, QStringLiteral("ImpMatierePerso")) {}
 };
 
 } // namespace

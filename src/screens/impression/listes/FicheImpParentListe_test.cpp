@@ -35,6 +35,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/Responsable.h"
 #include "users/visibilite/PreferencesVisibilite.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -92,18 +93,7 @@ public:
 // Only these parents columns printed, in this order, each that many tenths of a millimetre wide.
 void ColonnesParentImprimees(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<ColPar, uint32_t>>& AColonnes)
 {
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, TypeEnumereListe::ListeImpressionParents)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (QLatin1String(TColonnesParents::Noms[size_t(AColonnes[i].first)]) == infos.NomColonne) {
-                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-                infos.Rang = uint32_t(i + 1);
-                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
-            }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
-    }
+    test::ColonnesImprimees(ACatalogue, TypeEnumereListe::ListeImpressionParents, AColonnes, [](ColPar AColonne) { return QString::fromLatin1(TColonnesParents::Noms[size_t(AColonne)]); });
 }
 
 // The long title of a parents column in that list kind.
@@ -119,64 +109,14 @@ void TitreParent(TCatalogueColonnes& ACatalogue, TypeEnumereListe AListe, ColPar
     }
 }
 
-struct FicheImpParentListeEssai : ::testing::Test
+struct FicheImpParentListeEssai : test::TFicheImpListeEssai<TFicheImpParentListe, TMondeImpressionParentsEssai>
 {
+    FicheImpParentListeEssai() : TFicheImpListeEssai({QStringLiteral("PARENTS"), QStringLiteral("PARENTS")}, QStringLiteral("ImpParentListe")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        Reglages.Vider();
+        TFicheImpListeEssai::SetUp();
         ColonnesParentImprimees(Monde.Catalogue, {{ColPar::ColParentsNom, 400}, {ColPar::ColParentsPrenom, 400}});
     }
-    void TearDown() override { Fiche.reset(); }
-
-    TFicheImpParentListe& OuvrirParents()
-    {
-        Fiche = FairePossede<TFicheImpParentListe>(Monde);
-        Fiche->Init({QStringLiteral("PARENTS"), QStringLiteral("PARENTS")}, &Reglages, nullptr,
-                    QStringLiteral("ImpParentListe"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Textes.clear();
-            Cadres = 0;
-            Pages = ARapport.NumeroDernierePage();
-            for (int32_t i = 1; i <= Pages; ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations()) {
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Textes << t->Texte;
-                    if (std::holds_alternative<TOpRectangle>(op) || std::holds_alternative<TOpLigne>(op))
-                        ++Cadres;
-                }
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void ApercuParents(TDPar AChoix)
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-    QStringList ParmiParents(const QStringList& ATextes) const
-    {
-        QStringList r;
-        for (const QString& t : Textes)
-            if (ATextes.contains(t))
-                r << t;
-        return r;
-    }
-
-    TSXbsSkinData Skin;
-    TMondeImpressionParentsEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpParentListe> Fiche;
-    QStringList Textes;
-    int32_t Cadres = 0;
-    int32_t Pages = 0;
 };
 
 } // namespace
@@ -214,27 +154,27 @@ TEST_F(FicheImpParentListeEssai, TitresDeLaListeAEcranEtOrdreDeLaListe)
     TitreParent(Monde.Catalogue, TypeEnumereListe::ListeImpressionParents, ColPar::ColParentsNom, QStringLiteral("Nom imprimé"));
     // The panel's sort on first names chooses nothing: the parents list sorts on names.
     Monde.TrisImp[TypeEnumereListe::ListeImpressionParents].Tri1 = int32_t(ColPar::ColParentsPrenom);
-    OuvrirParents();
-    ApercuParents(TDPar::impTout);
+    Ouvrir();
+    Apercu(TDPar::impTout);
     EXPECT_TRUE(Textes.contains(QStringLiteral("Nom affiché")));
     EXPECT_FALSE(Textes.contains(QStringLiteral("Nom imprimé")));
-    EXPECT_EQ(ParmiParents({QStringLiteral("Martin"), QStringLiteral("Bernard"), QStringLiteral("Dupont"), QStringLiteral("Petit")}),
+    EXPECT_EQ(ChaqueFoisParmi({QStringLiteral("Martin"), QStringLiteral("Bernard"), QStringLiteral("Dupont"), QStringLiteral("Petit")}),
               (QStringList{QStringLiteral("Bernard"), QStringLiteral("Dupont"), QStringLiteral("Martin"), QStringLiteral("Petit")}));
     // The user's list sorted on first names prints in that order.
     Monde.Tri1 = ColPar::ColParentsPrenom;
-    ApercuParents(TDPar::impExtraction);
-    EXPECT_EQ(ParmiParents({QStringLiteral("Anne"), QStringLiteral("Paul"), QStringLiteral("Zoé"), QStringLiteral("Luc")}),
+    Apercu(TDPar::impExtraction);
+    EXPECT_EQ(ChaqueFoisParmi({QStringLiteral("Anne"), QStringLiteral("Paul"), QStringLiteral("Zoé"), QStringLiteral("Luc")}),
               (QStringList{QStringLiteral("Anne"), QStringLiteral("Paul"), QStringLiteral("Zoé")}));
     // The selection in its order, each parent once.
     Monde.Selection = {Monde.Dupont, Monde.Martin, Monde.Dupont};
-    ApercuParents(TDPar::impSelection);
-    EXPECT_EQ(ParmiParents({QStringLiteral("Martin"), QStringLiteral("Bernard"), QStringLiteral("Dupont")}),
+    Apercu(TDPar::impSelection);
+    EXPECT_EQ(ChaqueFoisParmi({QStringLiteral("Martin"), QStringLiteral("Bernard"), QStringLiteral("Dupont")}),
               (QStringList{QStringLiteral("Dupont"), QStringLiteral("Martin")}));
 }
 
 TEST_F(FicheImpParentListeEssai, UnParentDisparuImprimeUneLigneVideEncadree)
 {
-    OuvrirParents();
+    Ouvrir();
     Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
     Fiche->Imprimable()->Init({Monde.Martin});
     (void)Fiche->RapportListe()->LancementImpression(true);
@@ -259,16 +199,16 @@ TEST_F(FicheImpParentListeEssai, UneLongueListeSImprimeSurPlusieursPages)
         (void)Monde.Parent(noms.back(), QStringLiteral("P"));
     }
     ColonnesParentImprimees(Monde.Catalogue, {{ColPar::ColParentsNom, 1500}, {ColPar::ColParentsPrenom, 300}});
-    OuvrirParents();
-    ASSERT_NO_THROW(ApercuParents(TDPar::impExtraction));
-    EXPECT_GT(Pages, 3);
+    Ouvrir();
+    ASSERT_NO_THROW(Apercu(TDPar::impExtraction));
+    EXPECT_GT(Pages.size(), 3u);
     for (const QString& nom : {noms.front(), noms.back()})
         EXPECT_EQ(Textes.count(nom), 1) << nom.toStdString();
 }
 
 TEST_F(FicheImpParentListeEssai, UnBlocTropPetitPourLeTitreEtUneLigne)
 {
-    OuvrirParents();
+    Ouvrir();
     // A body font of 300 points: the titles and one row do not fit on a fresh page.
     Fiche->RapportListe()->GetOptionsImprimable().Police.TailleSouhaitee = 300;
     Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);

@@ -39,6 +39,7 @@
 #include "timetable/tables/RelationRessources.h"
 #include "domain/referentiel/Site.h"
 #include "timetable/tables/SousFamille.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -165,95 +166,18 @@ public:
 // millimetre wide.
 void ColonnesSalleImprimees(TCatalogueColonnes& ACatalogue, const std::vector<std::pair<ColSal, uint32_t>>& AColonnes)
 {
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, TypeEnumereListe::ListeImpressionSalle)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (NomColonneSalle(AColonnes[i].first) == infos.NomColonne) {
-                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-                infos.Rang = uint32_t(i + 1);
-                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
-            }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
-    }
+    test::ColonnesImprimees(ACatalogue, TypeEnumereListe::ListeImpressionSalle, AColonnes, NomColonneSalle);
 }
 
-struct FicheImpSalleListeEssai : ::testing::Test
+struct FicheImpSalleListeEssai : test::TFicheImpListeEssai<TFicheImpSalleListe, TMondeImpressionSallesEssai>
 {
+    FicheImpSalleListeEssai() : TFicheImpListeEssai({QStringLiteral("SALLES"), QStringLiteral("LISTE")}, QStringLiteral("ImpSalleListe")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
+        TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
-        Reglages.Vider();
         ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400}, {ColSal::ColSalleSite, 400}});
     }
-    void TearDown() override { Fiche.reset(); }
-
-    TFicheImpSalleListe& OuvrirSalles()
-    {
-        Fiche = FairePossede<TFicheImpSalleListe>(Monde);
-        Fiche->Init({QStringLiteral("SALLES"), QStringLiteral("LISTE")}, &Reglages, nullptr, QStringLiteral("ImpSalleListe"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            ARapport.GenererPages();
-            Operations.clear();
-            Remplissages.clear();
-            Images.clear();
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations()) {
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Operations.push_back(*t);
-                    if (const auto* r = std::get_if<TOpRemplissage>(&op))
-                        Remplissages.push_back(*r);
-                    if (const auto* im = std::get_if<TOpImage>(&op))
-                        Images.push_back(im->Rect);
-                }
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
-    }
-    void ApercuSalles(TDSal AChoix, bool ANoirEtBlanc = false)
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(ANoirEtBlanc);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
-    // Those of the texts printed, in print order, a heading drawn by every column once.
-    QStringList ParmiSalles(const QStringList& ATextes) const
-    {
-        QStringList r;
-        for (const TOpTexte& t : Operations)
-            if (ATextes.contains(t.Texte) && (r.isEmpty() || r.back() != t.Texte))
-                r << t.Texte;
-        return r;
-    }
-    const TOpTexte* OperationSalle(const QString& ATexte) const
-    {
-        for (const TOpTexte& t : Operations)
-            if (t.Texte == ATexte)
-                return &t;
-        return nullptr;
-    }
-    bool RempliSalle(TColor ACouleur) const
-    {
-        return std::any_of(Remplissages.begin(), Remplissages.end(),
-                           [ACouleur](const TOpRemplissage& R) { return R.Couleur == ACouleur; });
-    }
-
-    test::TTraductionsEssai Traductions;
-    TSXbsSkinData Skin;
-    TMondeImpressionSallesEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpSalleListe> Fiche;
-    std::vector<TOpTexte> Operations;
-    std::vector<TOpRemplissage> Remplissages;
-    std::vector<TRect> Images;
 };
 
 const QStringList KLignesSalles = {QStringLiteral("Etage 1"), QStringLiteral("Sans rubrique"), QStringLiteral("A101"),
@@ -268,13 +192,13 @@ TEST_F(FicheImpSalleListeEssai, LaSelectionImprimeSesSallesDansLOrdreDeLaListeSa
     Monde.Selection = {Monde.Labo2, Monde.B202, Monde.A101};
     Monde.Relations = {Monde.Relation(Monde.Labo, Monde.Labo2), Monde.Relation(Monde.B202, Monde.B202),
                        Monde.Relation(Monde.A101, Monde.A101)};
-    OuvrirSalles();
-    ApercuSalles(TDSal::impExtraction);
-    const QStringList extraction = ParmiSalles(KLignesSalles);
+    Ouvrir();
+    Apercu(TDSal::impExtraction);
+    const QStringList extraction = Parmi(KLignesSalles);
     EXPECT_TRUE(extraction.contains(QStringLiteral("Etage 1"))) << extraction.join(u'|').toStdString();
-    ApercuSalles(TDSal::impSelection);
+    Apercu(TDSal::impSelection);
     // A101 is under Etage 1, B202 and Labo 2 (a room of its own too) under the last heading.
-    EXPECT_EQ(ParmiSalles(KLignesSalles), (QStringList{QStringLiteral("A101"), QStringLiteral("B202"), QStringLiteral("Labo 2")}));
+    EXPECT_EQ(Parmi(KLignesSalles), (QStringList{QStringLiteral("A101"), QStringLiteral("B202"), QStringLiteral("Labo 2")}));
 }
 
 // A101 is under Etage 1 and Etage 2. Under family totals the rows selected under each heading
@@ -309,8 +233,8 @@ TEST_F(FicheImpSalleListeEssai, SousLesCumulsLaSelectionSuitLesSallesSelectionne
         Monde.ParFamille = CreerSelectionFamille();
         for (const auto& [rubrique, salle] : c.ParFamille)
             Monde.ParFamille->AjouterUnArticleALaRubrique(rubrique, salle);
-        OuvrirSalles();
-        ApercuSalles(TDSal::impSelection);
+        Ouvrir();
+        Apercu(TDSal::impSelection);
         QStringList imprimees;
         for (const TOpTexte& t : Operations)
             if (t.Texte == a101 || t.Texte == labo || t.Texte.startsWith(QStringLiteral("Etage")))
@@ -321,10 +245,10 @@ TEST_F(FicheImpSalleListeEssai, SousLesCumulsLaSelectionSuitLesSallesSelectionne
 
 TEST_F(FicheImpSalleListeEssai, UneSalleDeGroupeEnItaliqueSansSiteEtUnSiteIncoherentEnRouge)
 {
-    OuvrirSalles();
-    ApercuSalles(TDSal::impTout);
-    const TOpTexte* salle = OperationSalle(QStringLiteral("A101"));
-    const TOpTexte* membre = OperationSalle(QStringLiteral("Labo 1"));
+    Ouvrir();
+    Apercu(TDSal::impTout);
+    const TOpTexte* salle = Operation(QStringLiteral("A101"));
+    const TOpTexte* membre = Operation(QStringLiteral("Labo 1"));
     ASSERT_NE(salle, nullptr);
     ASSERT_NE(membre, nullptr);
     EXPECT_FALSE(salle->Style & fsItalic);
@@ -344,32 +268,32 @@ TEST_F(FicheImpSalleListeEssai, UneSalleDeGroupeEnItaliqueSansSiteEtUnSiteIncohe
     }
     EXPECT_EQ(nord, 2);
     EXPECT_EQ(chevrons, 1);
-    EXPECT_TRUE(RempliSalle(KCouleurNord)) << "the site's colour box";
-    ApercuSalles(TDSal::impTout, true);
-    EXPECT_FALSE(RempliSalle(KCouleurNord)) << "no colour box in black and white";
+    EXPECT_TRUE(Rempli(KCouleurNord)) << "the site's colour box";
+    Apercu(TDSal::impTout, true);
+    EXPECT_FALSE(Rempli(KCouleurNord)) << "no colour box in black and white";
 }
 
 TEST_F(FicheImpSalleListeEssai, LaMarqueDAccesDansSesCinqMillimetresLeProprietaireApres)
 {
     ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400}, {ColSal::ColSalleAcces, 500}});
-    OuvrirSalles();
+    Ouvrir();
     // The access cell starts 400 tenths of a millimetre right of the name cell, whose text starts
     // a few dots inside it.
     const int32_t decalage = 400 * 600 / 254;
     const int32_t reserve = 118;
     for (bool noirEtBlanc : {false, true}) {
         SCOPED_TRACE(noirEtBlanc ? "noir et blanc" : "couleur");
-        ApercuSalles(TDSal::impTout, noirEtBlanc);
-        const TOpTexte* salle = OperationSalle(QStringLiteral("A101"));
-        const TOpTexte* proprietaire = OperationSalle(QStringLiteral("Alice"));
+        Apercu(TDSal::impTout, noirEtBlanc);
+        const TOpTexte* salle = Operation(QStringLiteral("A101"));
+        const TOpTexte* proprietaire = Operation(QStringLiteral("Alice"));
         ASSERT_NE(salle, nullptr);
         ASSERT_NE(proprietaire, nullptr);
         const int32_t gaucheAcces = salle->Origine.x() + decalage;
         EXPECT_GE(proprietaire->Origine.x(), gaucheAcces + reserve - 40);
         if (noirEtBlanc) {
-            const TOpTexte* marque = OperationSalle(QStringLiteral("(R)"));
+            const TOpTexte* marque = Operation(QStringLiteral("(R)"));
             if (!marque)
-                marque = OperationSalle(QStringLiteral("(V)"));
+                marque = Operation(QStringLiteral("(V)"));
             ASSERT_NE(marque, nullptr);
             EXPECT_TRUE(Images.empty());
             EXPECT_GE(marque->Origine.x(), gaucheAcces - 40);
@@ -377,7 +301,8 @@ TEST_F(FicheImpSalleListeEssai, LaMarqueDAccesDansSesCinqMillimetresLeProprietai
         } else {
             // A101 and Labo 1 are protected: their marks, and no other picture.
             ASSERT_EQ(Images.size(), 2u);
-            for (const TRect& r : Images) {
+            for (const TOpImage& image : Images) {
+                const TRect& r = image.Rect;
                 EXPECT_GE(r.Left, gaucheAcces - 40);
                 EXPECT_LE(r.Right, gaucheAcces + reserve);
                 EXPECT_LE(r.Right, proprietaire->Origine.x());
@@ -401,7 +326,7 @@ TEST_F(FicheImpSalleListeEssai, ColonnesOffertes)
     for (const auto& c : cas) {
         SCOPED_TRACE(NomColonneSalle(c.Colonne).toStdString() + (c.Sites ? " avec sites" : ""));
         Monde.Sites = c.Sites;
-        OuvrirSalles();
+        Ouvrir();
         ASSERT_NE(Fiche->Gestionnaire(), nullptr);
         EXPECT_EQ(Fiche->Gestionnaire()->Autorisee(NomColonneSalle(c.Colonne)), c.Offerte);
     }
@@ -412,16 +337,16 @@ TEST_F(FicheImpSalleListeEssai, LesColonnesSansDessinNePrennentPasDePlace)
     ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400},
                                              {ColSal::ColSalleAccessibleALaReservation, 300},
                                              {ColSal::ColSalleDocumentJoint, 300}});
-    OuvrirSalles();
-    ApercuSalles(TDSal::impTout);
-    ASSERT_NE(OperationSalle(QStringLiteral("A101")), nullptr);
+    Ouvrir();
+    Apercu(TDSal::impTout);
+    ASSERT_NE(Operation(QStringLiteral("A101")), nullptr);
     // Neither has its title printed.
     for (ColSal c : {ColSal::ColSalleAccessibleALaReservation, ColSal::ColSalleDocumentJoint}) {
         TypeInfosColonne infos;
         ASSERT_TRUE(TInfosColonneImp::GetByNom(Monde.Catalogue, TypeEnumereListe::ListeImpressionSalle, NomColonneSalle(c), infos));
         for (const QString& titre : {infos.LibelleLong, infos.LibelleCourt}) {
             if (!titre.isEmpty()) {
-                EXPECT_EQ(OperationSalle(titre), nullptr) << titre.toStdString();
+                EXPECT_EQ(Operation(titre), nullptr) << titre.toStdString();
             }
         }
     }

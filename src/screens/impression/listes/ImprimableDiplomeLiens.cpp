@@ -4,7 +4,6 @@
 #include "printing/dessin/DessinImp.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "runtime/traduction/TxtOuDefaut.h"
-#include "screens/impression/listes/PaginationLignesVides.h"
 
 #include <QImage>
 
@@ -48,57 +47,23 @@ QString TexteMarqueLien(TypeLien ALien)
 }
 
 TImprimableDiplomeLiens::TImprimableDiplomeLiens(TRapport& ARapport, const TCatalogueColonnes&, const TSXSkinListeParametrable&)
-    : TImprimableOldListe(ARapport)
+    : TImprimableLignesMesurees(ARapport)
 {
 }
 
 void TImprimableDiplomeLiens::Init(const TTableImpressionDiplomeLiens& ATable, int32_t ALignesParPage, long double ALargeurLien,
                                    long double ALargeurCousin)
 {
-    FTable = &ATable;
-    FLignesParPage = std::max(1, ALignesParPage);
-    FLargeurs = {LargeurRetraitLiens, ALargeurLien, ALargeurCousin};
-}
-
-bool TImprimableDiplomeLiens::NouveauDocument(int32_t ANumeroPage, QString& ANomDocument)
-{
-    ANomDocument.clear();
-    return FTable
-           && TPaginationLignesVides::OuvrirDocument(
-               ANumeroPage, [this](int32_t APage) { return RessourceDeLaPage(*FTable, APage, FLignesParPage); }, NommerDocument,
-               ANomDocument);
-}
-
-void TImprimableDiplomeLiens::DefinirColonnes()
-{
-    // All three shrunk by the same factor when together they pass the band (tenths of a
-    // millimetre).
-    const long double bande = LargeurBande() * 10;
-    const long double total = FLargeurs[0] + FLargeurs[1] + FLargeurs[2];
-    const long double facteur = total > 0 && bande < total ? bande / total : 1;
-    for (uint32_t c = 0; c < 3; ++c) {
-        FLargeursDefinies[c] = FLargeurs[c] * facteur;
-        DefinirColonneIndice(
-            FLargeursDefinies[c], 0, 255,
-            [this](TImprimableOldListe&, int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                   uint32_t AIndice) { AfficherCellule(ALigne, AMarque, ACanvas, ARect, AIndice); },
-            c);
-    }
-}
-
-bool TImprimableDiplomeLiens::Lire(int32_t APosition)
-{
-    FRang = APosition;
-    return FTable && APosition >= 1 && APosition <= FTable->Nombre();
+    InitLignes(ATable, ALignesParPage, {LargeurRetraitLiens, ALargeurLien, ALargeurCousin});
 }
 
 void TImprimableDiplomeLiens::AfficherCellule(int32_t, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
                                               uint32_t AIndice)
 {
     // The page's title line stays empty.
-    if (!AMarque.ContenuDansXi || !FTable || FRang < 1 || FRang > FTable->Nombre())
+    if (!AMarque.ContenuDansXi || !LigneLue())
         return;
-    const TypeImpressionDiplomeLiens& ligne = FTable->Ligne(FRang);
+    const TypeImpressionDiplomeLiens& ligne = Ligne();
     switch (ligne.Marqueur) {
     case MLI::LigneDiplome:
         if (AIndice == 0) {

@@ -14,7 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/ImprimableLignesMesurees.h"
 #include "screens/impression/listes/TableImpressionDiplomeLiens.h"
 
 #include <QString>
@@ -34,7 +34,7 @@ inline constexpr long double LargeurRetraitLiens = 50;
 // The text of a link mark in black and white.
 QString TexteMarqueLien(TypeLien ALien);
 
-class TImprimableDiplomeLiens : public TImprimableOldListe
+class TImprimableDiplomeLiens : public TImprimableLignesMesurees<TTableImpressionDiplomeLiens, 3>
 {
 public:
     // The catalogue and the column list are the shell's, unused.
@@ -45,27 +45,12 @@ public:
     void Init(const TTableImpressionDiplomeLiens& ATable, int32_t ALignesParPage, long double ALargeurLien,
               long double ALargeurCousin);
 
-    // The name of a resource's document (the screen asks its world; unset: none is named).
-    std::function<QString(uint32_t ARessource)> NommerDocument;
-
-    bool NouveauDocument(int32_t ANumeroPage, QString& ANomDocument) override;
-    // The widths of the last declaration, in tenths of a millimetre.
-    const std::array<long double, 3>& LargeursDefinies() const { return FLargeursDefinies; }
-
 protected:
-    void DefinirColonnes() override;
-    bool Lire(int32_t APosition) override;
+    void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) override;
 
 private:
-    void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice);
     void ImprimerMarque(TCanevasImp& ACanvas, const TRect& ARect, TypeLien ALien) const;
     void ImprimerCousin(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionDiplomeLiens& ALigne) const;
-
-    const TTableImpressionDiplomeLiens* FTable = nullptr;
-    int32_t FLignesParPage = 1;
-    std::array<long double, 3> FLargeurs{LargeurRetraitLiens, 0, 0};
-    std::array<long double, 3> FLargeursDefinies{};
-    int32_t FRang = 0;
 };
 
 } // namespace orv

@@ -3,7 +3,6 @@
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
-#include "screens/impression/listes/PaginationLignesVides.h"
 
 #include <algorithm>
 
@@ -24,57 +23,24 @@ constexpr uint32_t KDroiteParties = DT_RIGHT | DT_VCENTER;
 } // namespace
 
 TImprimableGroupeParties::TImprimableGroupeParties(TRapport& ARapport, const TCatalogueColonnes&, const TSXSkinListeParametrable&)
-    : TImprimableOldListe(ARapport)
+    : TImprimableLignesMesurees(ARapport)
 {
 }
 
 void TImprimableGroupeParties::Init(const TTableImpressionGroupeParties& ATable, int32_t ALignesParPage, long double ALargeurNom,
                                     long double ALargeurEffectif, bool AAvecInfos)
 {
-    FTable = &ATable;
-    FLignesParPage = std::max(1, ALignesParPage);
-    FLargeurs = {ALargeurNom, ALargeurEffectif};
+    InitLignes(ATable, ALignesParPage, {ALargeurNom, ALargeurEffectif});
     FAvecInfos = AAvecInfos;
-}
-
-bool TImprimableGroupeParties::NouveauDocument(int32_t ANumeroPage, QString& ANomDocument)
-{
-    ANomDocument.clear();
-    return FTable
-           && TPaginationLignesVides::OuvrirDocument(
-               ANumeroPage, [this](int32_t APage) { return RessourceDeLaPage(*FTable, APage, FLignesParPage); }, NommerDocument,
-               ANomDocument);
-}
-
-void TImprimableGroupeParties::DefinirColonnes()
-{
-    // Both shrunk by the same factor when together they pass the band (tenths of a millimetre).
-    const long double bande = LargeurBande() * 10;
-    const long double total = FLargeurs[0] + FLargeurs[1];
-    const long double facteur = total > bande && total > 0 ? bande / total : 1;
-    for (uint32_t c = 0; c < 2; ++c) {
-        FLargeursDefinies[c] = FLargeurs[c] * facteur;
-        DefinirColonneIndice(
-            FLargeursDefinies[c], 0, 255,
-            [this](TImprimableOldListe&, int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                   uint32_t AIndice) { AfficherCellule(ALigne, AMarque, ACanvas, ARect, AIndice); },
-            c);
-    }
-}
-
-bool TImprimableGroupeParties::Lire(int32_t APosition)
-{
-    FRang = APosition;
-    return FTable && APosition >= 1 && APosition <= FTable->Nombre();
 }
 
 void TImprimableGroupeParties::AfficherCellule(int32_t, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
                                                uint32_t AIndice)
 {
     // The page's title line stays empty: the titles are rows of the table.
-    if (!AMarque.ContenuDansXi || !FTable || FRang < 1 || FRang > FTable->Nombre())
+    if (!AMarque.ContenuDansXi || !LigneLue())
         return;
-    const TypeImpressionGroupeParties& ligne = FTable->Ligne(FRang);
+    const TypeImpressionGroupeParties& ligne = Ligne();
     switch (ligne.Marqueur) {
     case MarqueurGPI::LigneRegroupInfos:
         if (AIndice == 0) {

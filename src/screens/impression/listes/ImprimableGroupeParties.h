@@ -12,7 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/ImprimableLignesMesurees.h"
 #include "screens/impression/listes/TableImpressionGroupeParties.h"
 
 #include <QString>
@@ -26,7 +26,7 @@ namespace orv {
 class TCatalogueColonnes;
 class TSXSkinListeParametrable;
 
-class TImprimableGroupeParties : public TImprimableOldListe
+class TImprimableGroupeParties : public TImprimableLignesMesurees<TTableImpressionGroupeParties, 2>
 {
 public:
     // The catalogue and the column list are the shell's, unused.
@@ -38,26 +38,11 @@ public:
     void Init(const TTableImpressionGroupeParties& ATable, int32_t ALignesParPage, long double ALargeurNom,
               long double ALargeurEffectif, bool AAvecInfos);
 
-    // The name of a grouping's document (the screen asks its world; unset: none is named).
-    std::function<QString(uint32_t ARessource)> NommerDocument;
-
-    bool NouveauDocument(int32_t ANumeroPage, QString& ANomDocument) override;
-    // The widths of the last declaration, in tenths of a millimetre.
-    const std::array<long double, 2>& LargeursDefinies() const { return FLargeursDefinies; }
-
 protected:
-    void DefinirColonnes() override;
-    bool Lire(int32_t APosition) override;
+    void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) override;
 
 private:
-    void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice);
-
-    const TTableImpressionGroupeParties* FTable = nullptr;
-    int32_t FLignesParPage = 1;
-    std::array<long double, 2> FLargeurs{};
-    std::array<long double, 2> FLargeursDefinies{};
     bool FAvecInfos = true;
-    int32_t FRang = 0;
 };
 
 } // namespace orv

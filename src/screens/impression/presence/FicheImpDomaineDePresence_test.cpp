@@ -28,6 +28,7 @@
 #include "screens/impression/presence/DessinDomaineDePresence.h"
 #include "screens/impression/presence/ImprimableDomaineDePresence.h"
 #include "screens/impression/presence/MondeImpressionDomaineDePresence.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -137,18 +138,7 @@ int64_t Ecart(const QImage& A, const QImage& B)
 void ColonnesImprimees(TCatalogueColonnes& ACatalogue, TypeEnumereListe AListe,
                        const std::vector<std::pair<QString, uint32_t>>& AColonnes)
 {
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, AListe)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (AColonnes[i].first == infos.NomColonne) {
-                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-                infos.Rang = uint32_t(i + 1);
-                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
-            }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
-    }
+    test::ColonnesImprimeesParNom(ACatalogue, AListe, AColonnes);
 }
 
 struct FicheImpDomaineDePresenceEssai : ::testing::Test

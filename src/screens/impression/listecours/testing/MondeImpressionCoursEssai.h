@@ -18,6 +18,7 @@
 #include "printing/testing/ImprimanteEssai.h"
 #include "screens/cours/testing/ListeCoursEssai.h"
 #include "screens/impression/listecours/MondeImpressionCours.h"
+#include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <utility>
 #include <vector>
@@ -66,18 +67,8 @@ public:
 inline void ColonnesCoursImprimees(TCatalogueColonnes& ACatalogue, TypeEnumereListe AListe,
                                    const std::vector<std::pair<TypeColonneCours, uint32_t>>& AColonnes)
 {
-    for (uint32_t n : TInfosColonneImp::ListeParRang(ACatalogue, AListe)) {
-        TypeInfosColonne infos = TInfosColonneImp::Get(ACatalogue, n);
-        infos.Attributs.Exclure(TypeAttributColonne::ColVisible);
-        infos.Rang = 100 + n;
-        for (size_t i = 0; i < AColonnes.size(); ++i)
-            if (QString::fromLatin1(TColonnesCours::Noms[size_t(AColonnes[i].first)]) == infos.NomColonne) {
-                infos.Attributs.Inclure(TypeAttributColonne::ColVisible);
-                infos.Rang = uint32_t(i + 1);
-                infos.Taille[size_t(TypeGenreResolution::TailleImp)] = AColonnes[i].second;
-            }
-        (void)ACatalogue.Table().ModifierArticle(n, infos);
-    }
+    ColonnesImprimees(ACatalogue, AListe, AColonnes,
+                      [](TypeColonneCours AColonne) { return QString::fromLatin1(TColonnesCours::Noms[size_t(AColonne)]); });
 }
 
 

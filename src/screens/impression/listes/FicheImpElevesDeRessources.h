@@ -1,0 +1,152 @@
+#pragma once
+// TFicheImpElevesDeRessources: the base of the two dialogs, on the shell of the older list
+// prints, that print the students of resources (promotions, groups): their world, their layout
+// box (one list per resource under its name and head count, optionally one list per page, the
+// second offered only with the first), the two layout options read from and saved with the
+// report's settings under the dialog's keys, a run for a target making one document per resource
+// with both forced on (the user's choice given back afterwards, also on failure), and the count
+// of the world's promotions or groups. A dialog adds its columns and its rows.
+//
+//   class TFicheImpGroupeEleve : public TFicheImpElevesDeRessources<TImprimableGroupeEleve, TGestionnaireColonnes>
+//   TFicheImpGroupeEleve(...) : TFicheImpElevesDeRessources(AMonde, {...}, {"CheckBoxUneListeParGroupe", ...}, AProprietaire)
+//
+// Threads: the user-interface thread only.
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/saisie/SansEvenement.h"
+#include "core/proprietes/Proprietes.h"
+#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
+#include "printing/options/OptionsRapport.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "printing/rapportsliste/RapportOldListeOV.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/impression/listes/MondeImpressionDiplomeEleve.h"
+#include "screens/impression/listes/OptionsForcees.h"
+#include "screens/impression/listes/ParametresFicheEleves.h"
+#include "screens/impression/listes/TableImpressionDiplomeEleve.h"
+
+#include <QRect>
+#include <QString>
+
+#include <utility>
+
+namespace orv {
+
+// What tells the layout box of one dialog from the other's.
+struct TDispositionFicheEleves
+{
+    // The name of the box of one list per resource, and its caption.
+    const char* NomCaseUneListe = "";
+    QString LibelleUneListe;
+    // The settings' keys of the two options.
+    QString CleUneListe;
+    QString CleUneListeParPage;
+    // The print job's name.
+    QString NomDuJob;
+};
+
+template <class TImprimable, class TGestionnaire>
+class TFicheImpElevesDeRessources
+    : public TFicheImpressionOldListe<TImprimable, TTableImpressionDiplomeEleve, TGestionnaire>
+{
+    using TBase = TFicheImpressionOldListe<TImprimable, TTableImpressionDiplomeEleve, TGestionnaire>;
+
+public:
+    void CheckBoxUneListeParRessourceClick()
+    {
+        FUneListeParRessource = CheckBoxUneListeParRessource->Checked();
+        AfficherOptions();
+    }
+    void CheckBoxUneListeParPageClick() { FUneListeParPage = CheckBoxUneListeParPage->Checked(); }
+
+    bool UneListeParRessource() const { return FUneListeParRessource; }
+    bool UneListeParPage() const { return FUneListeParPage; }
+
+    TSXSkinGroupBox* GroupBoxDisposition = nullptr;
+    TSXSkinCheckBox* CheckBoxUneListeParRessource = nullptr;
+    TSXSkinCheckBox* CheckBoxUneListeParPage = nullptr;
+
+protected:
+    // The world outlives the dialog. The layout box is made here; the dialog places it among its
+    // options (PlacerDisposition) and counts its resources (DecompterRessources) once its own
+    // controls are made.
+    TFicheImpElevesDeRessources(IMondeImpressionDiplomeEleve& AMonde, TDescriptionFicheListe ADescription,
+                                TDispositionFicheEleves ADisposition, QWidget* AProprietaire)
+        : TBase(AMonde, std::move(ADescription), AProprietaire), FMonde(AMonde), FDisposition(std::move(ADisposition))
+    {
+        this->QRVCLImprimante1->SetUnDocParRessource(true);
+        GroupBoxDisposition = ControleFicheEleves<TSXSkinGroupBox>(this, "GroupBoxDisposition", QRect(0, 0, 500, 62));
+        CheckBoxUneListeParRessource = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, FDisposition.NomCaseUneListe,
+                                                                            QRect(10, 18, 480, 18));
+        CheckBoxUneListeParPage =
+            ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParPage", QRect(10, 38, 480, 18));
+        GroupBoxDisposition->SetCaption(
+            EntreBlancsFicheEleves(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))));
+        CheckBoxUneListeParRessource->SetCaption(FDisposition.LibelleUneListe);
+        CheckBoxUneListeParPage->SetCaption(TxtOuDefaut(u"SupImpressionUneListeParPage", QStringLiteral("Une liste par page")));
+        CheckBoxUneListeParRessource->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneListeParRessourceClick(); };
+        CheckBoxUneListeParPage->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneListeParPageClick(); };
+    }
+
+    // The layout box at the top of the first page of options, over those placed before it.
+    void PlacerDisposition() { this->QRVCLImprimante1->AffectationOptions(GroupBoxDisposition, TAlign::alTop); }
+    void DecompterRessources()
+    {
+        const TDecomptePromotionsImp decompte = FMonde.DecomptePromotions();
+        this->Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
+    }
+
+    // The boxes as the options stand; a dialog with more options shows its own after these.
+    virtual void AfficherOptions()
+    {
+        CocherCaseSansClic(*CheckBoxUneListeParRessource, FUneListeParRessource);
+        CocherCaseSansClic(*CheckBoxUneListeParPage, FUneListeParPage);
+        // One list per page means nothing for a list of all.
+        CheckBoxUneListeParPage->setEnabled(FUneListeParRessource);
+    }
+    // A dialog's own options read from and written to the report's settings.
+    virtual void LireOptions(const TProprietes&) {}
+    virtual void EcrireOptions(TProprietes&) {}
+
+    void ReglagesLus() override
+    {
+        if (TProprietes* reglages = this->OptionsFiche()) {
+            FUneListeParRessource = reglages->Get(FDisposition.CleUneListe, true);
+            FUneListeParPage = reglages->Get(FDisposition.CleUneListeParPage, true);
+            LireOptions(*reglages);
+        }
+        AfficherOptions();
+    }
+    void EcrireOptionsFiche(TProprietes& AReglages) override
+    {
+        AReglages.Affecter(FDisposition.CleUneListe, TypeValeurProp::DepuisBoolean(FUneListeParRessource));
+        AReglages.Affecter(FDisposition.CleUneListeParPage, TypeValeurProp::DepuisBoolean(FUneListeParPage));
+        EcrireOptions(AReglages);
+    }
+    bool LancerImpression(bool AApercu) override
+    {
+        // One document per resource needs one list per resource, each on pages of its own; the
+        // user's choice is given back whatever the run ends with.
+        const TOptionsForcees forcees({&FUneListeParRessource, &FUneListeParPage}, this->Imprimable()->UnDocParRessource());
+        this->RapportListe()->Options().NomDuJob = FDisposition.NomDuJob;
+        return TBase::LancerImpression(AApercu);
+    }
+
+    // The rows' parameters of the layout chosen.
+    TParametresImpressionDiplomeEleve ParametresLignes()
+    {
+        return ParametresFicheEleves(FMonde, FUneListeParRessource, FUneListeParPage,
+                                     this->Imprimable()->OptionsOldListe().NombreLignesParPage,
+                                     [this](const QString& ANom) { return this->ColonneImprimee(ANom); });
+    }
+
+    IMondeImpressionDiplomeEleve& FMonde;
+    bool FUneListeParRessource = true;
+    bool FUneListeParPage = true;
+
+private:
+    TDispositionFicheEleves FDisposition;
+};
+
+} // namespace orv
