@@ -22,17 +22,6 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/extraction/CommandesExtractionCours.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
-#include "app/mondes/listesalles/EcransGenerationSalles.h"
-#include "app/mondes/sms/MondeSMSProgramme.h"
-#include "app/mondes/publipostage/EcransPublipostage.h"
-#include "app/mondes/courriers/MondeModelesMessagesProgramme.h"
-#include "screens/messagerie/modeles/FicheAffichageCourrier.h"
-#include "app/mondes/parties/MondeComposantesProgramme.h"
-#include "app/mondes/coursressource/EcransCoursRessource.h"
-#include "app/mondes/demandes/EcransDemandes.h"
-#include "app/mondes/messagerie/EcransMessagerie.h"
-#include "app/mondes/messagerie/EnvoiMailFicheCoursProgramme.h"
-#include "app/mondes/messagerie/OuvreurFenetreEmail.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
@@ -84,7 +73,6 @@
 #include "screens/cours/domaine/ObjetDomaineOV.h"
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/CommandesFicheCours.h"
-#include "business/rubriques/Rubrique.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "editing/commandes/EditionRubriqueFiche.h"
 #include "editing/commandes/RetraitRessourcesFiche.h"
@@ -129,7 +117,6 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
-#include "app/mondes/personnalisation/EtapeLibelles.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -214,9 +201,8 @@ void TApplicationRiredivod::CompleterEnvironnement()
     fichiers.AvantSauvegarde = [this, avant] {
         if (avant)
             avant();
-        TMondeModelesMessagesProgramme* monde = NommeesDe(FFamilles).Courriers ? NommeesDe(FFamilles).Courriers->Monde() : nullptr;
-        if (TFicheAffichageCourrier* affichage = monde ? monde->AffichageCourrier() : nullptr)
-            (void)affichage->EnregistrerSiModifiee();
+        if (FFamilles)
+            FFamilles->EnregistrerCourrierModifie();
     };
     const auto apres = fichiers.ApresChargement;
     fichiers.ApresChargement = [this, apres] {
@@ -570,43 +556,18 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     };
     commandes.OperationsCours = operations;
     commandes.ContexteFiche = [this] { return FContexteFiche ? FContexteFiche->Contexte() : nullptr; };
-    commandes.TransfererDemandes = [this](const std::vector<uint32_t>& ADemandes) {
-        if (auto* demandes = NommeesDe(FFamilles).Demandes)
-            TransfererDemandesProgramme(*demandes, ADemandes);
-    };
-    commandes.ExtraireDemandesReservation = [this] {
-        if (auto* demandes = NommeesDe(FFamilles).Demandes)
-            ExtraireDemandesProgramme(*demandes);
-    };
-    commandes.ExtraireListeDemandes = [this](int32_t AMode) {
-        if (auto* demandes = NommeesDe(FFamilles).Demandes)
-            ExtraireListeDemandesProgramme(*demandes, AMode);
-    };
-    commandes.ExtraireSuiviDemandes = [this](int32_t AMode) {
-        if (auto* demandes = NommeesDe(FFamilles).Demandes)
-            ExtraireSuiviDemandesProgramme(*demandes, AMode);
-    };
-    // A course extraction started while the room-group screen edits a group works on the user's
-    // own extraction.
-    const auto restaurerExtractionGeneration = [this] {
-        if (TMondeGenerationSallesProgramme* monde = NommeesDe(FFamilles).GenerationSalles ? NommeesDe(FFamilles).GenerationSalles->Monde() : nullptr)
-            monde->RestaurerExtractionGeneration();
-    };
-    commandes.RestaurerExtractionGeneration = restaurerExtractionGeneration;
-    // A link between a group and a component, deleted from the groups list, goes through the
-    // components world's checked removal.
-    commandes.MondeComposantes = [this]() -> IMondeComposantes* {
-        return NommeesDe(FFamilles).Composantes ? NommeesDe(FFamilles).Composantes->Monde() : nullptr;
-    };
+    // The request list's operations, the room groups' extraction, the components' removal.
+    FFamilles->RelierCommandes(commandes);
+    const auto restaurerExtractionGeneration = commandes.RestaurerExtractionGeneration;
     // The support mail goes through the program's mail sending.
-    menus.Messagerie = [this]() -> IMessagerieAssistance* { return NommeesDe(FFamilles).Messagerie; };
+    menus.Messagerie = [this]() -> IMessagerieAssistance* { return FFamilles ? FFamilles->MessagerieAssistance() : nullptr; };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
     FCommandesMenus = FairePossede<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
     FCommandesMenusProgramme = FairePossede<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
     FEtatMenus = FairePossede<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
-        [this] { return NommeesDe(FFamilles).CoursRessource && AffichageCoursDeRessourceActif(*NommeesDe(FFamilles).CoursRessource); });
+        [this] { return FFamilles && FFamilles->AffichageCoursRessourceActif(); });
     // The week panel and the sheet told by the grids reach the menu-state pass and the
     // main window's calendars.
     TContexteObjetDomaineOV& panneau = FOperationsCours->ObjetDomaine().Contexte();
@@ -634,35 +595,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             if (Possede<TCommandesFicheProgramme> edition = fiche->Commandes())
                 RetirerRessourcesDesCoursFiche(edition->Contexte, ressources);
         };
-    // The requests of the sheet's requested-room lines: cancelled (those the user may change)
-    // by the request list's operation, and their criteria shown in their dialog.
-    const auto demandesDesRubriques = [this](const std::vector<uint32_t>& ARubriques) {
-        std::vector<uint32_t> demandes;
-        if (TypeFicheCours* modele = FOperationsCours->FicheCours())
-            for (uint32_t n : ARubriques)
-                if (const TRubrique* r = modele->TRubriqueNumero(n);
-                    r && r->GenreRubrique() == TypeGenreRubrique::RubSalleDemande && r->NumeroRessource() != 0)
-                    demandes.push_back(r->NumeroRessource());
-        return demandes;
-    };
-    FOperationsCours->FenetreFicheCours().ContexteCommandes().AnnulerDemandes =
-        [this, demandesDesRubriques](const std::vector<uint32_t>& ARubriques) {
-            if (const std::vector<uint32_t> demandes = demandesDesRubriques(ARubriques); NommeesDe(FFamilles).Demandes && !demandes.empty())
-                AnnulerDemandesProgramme(*NommeesDe(FFamilles).Demandes, demandes);
-        };
-    FOperationsCours->FenetreFicheCours().ContexteCommandes().VoirCriteres =
-        [this, demandesDesRubriques](uint32_t ARubrique) {
-            if (const std::vector<uint32_t> demandes = demandesDesRubriques({ARubrique}); NommeesDe(FFamilles).Demandes && !demandes.empty())
-                VoirCriteresDemande(*NommeesDe(FFamilles).Demandes, demandes.front(), FOperationsCours->FenetreFicheCours().Fenetre());
-        };
-    // The sheet's e-mail goes to the people of its rubrics, through the open base's e-mail world.
-    FEnvoiMailFicheCours = FairePossede<TEnvoiMailFicheCoursProgramme>(
-        [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
-        [this] { return NommeesDe(FFamilles).Email ? NommeesDe(FFamilles).Email->Monde() : nullptr; },
-        [this] { return NommeesDe(FFamilles).Messagerie ? NommeesDe(FFamilles).Messagerie->OuvreurFenetreEmail() : TOuvreurFenetreEmail(); });
-    FOperationsCours->FenetreFicheCours().ContexteCommandes().Mail = FEnvoiMailFicheCours.get();
-    // The sheet's SMS button: a mail merge of its courses through the SMS dialog.
-    FOperationsCours->FenetreFicheCours().ContexteCommandes().SMS = NommeesDe(FFamilles).Publipostage;
+    // The sheet's requested rooms, e-mail and SMS go to the families.
+    FFamilles->RelierFicheCours(FOperationsCours->FenetreFicheCours().ContexteCommandes());
     // A line opened for editing goes through the open base's sheet commands.
     FOperationsCours->FenetreFicheCours().ContexteCommandes().EditerRubrique = [this](int32_t AListe, int32_t ALigne) {
         TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
@@ -681,20 +615,9 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                 FCommandesMenusProgramme->SurExtraction(ATravail);
         },
         operations);
-    // The mailing-and-booking commands of the requests go to the request list's operations.
+    // The requests' mailing, the lists' e-mail and the letter templates' commands go to the families.
     TPublipostageMenus& publipostage = FGestionMenus->Gestion().Contexte().Publipostage;
-    publipostage.ValiderDemandes = [this](const std::vector<uint32_t>& ADemandes) {
-        if (auto* demandes = NommeesDe(FFamilles).Demandes)
-            ValiderDemandesProgramme(*demandes, ADemandes);
-    };
-    publipostage.RefuserDemandes = [this](const std::vector<uint32_t>& ADemandes) {
-        if (auto* demandes = NommeesDe(FFamilles).Demandes)
-            RefuserDemandesProgramme(*demandes, ADemandes);
-    };
-    publipostage.AnnulerDemandes = [this](const std::vector<uint32_t>& ADemandes) {
-        if (auto* demandes = NommeesDe(FFamilles).Demandes)
-            AnnulerDemandesProgramme(*demandes, ADemandes);
-    };
+    FFamilles->RelierPublipostage(publipostage);
     // The letter, label and SMS mail merges: the current display's actions on the composition.
     publipostage.PublipostageDisponible = [](TypePublipostage AGenre) {
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
@@ -718,38 +641,6 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         case TypePublipostage::Etiquette: (void)composition->TraitementPublipostageEtiquette(); break;
         case TypePublipostage::SMS: (void)composition->TraitementPublipostageSMS(); break;
         }
-    };
-    // The lists' e-mail: the recipients the current display calls for, gathered over the open
-    // base's e-mail world, and the window opened on them.
-    const auto email = [this] { return NommeesDe(FFamilles).Email ? NommeesDe(FFamilles).Email->Monde() : nullptr; };
-    publipostage.Nombre = [email](TypeGenreListe AGenre) { return email() ? email()->Nombre(AGenre) : 0; };
-    publipostage.ElevesGeres = [email] { return email() && email()->ElevesGeres(); };
-    publipostage.AvecComposantes = [email] { return email() && email()->AvecComposantes(GenreListeCourante()); };
-    publipostage.DestinatairesAvecAdresse = [email](const TDemandeEmail& ADemande) {
-        return email() ? email()->DestinatairesAvecAdresse(ADemande) : 0;
-    };
-    publipostage.AfficherFenetreEmail = [this, email](const TDemandeEmail& ADemande) {
-        if (TEmailDeBase* e = email())
-            e->AfficherFenetreEmail(ADemande, NommeesDe(FFamilles).Messagerie ? NommeesDe(FFamilles).Messagerie->OuvreurFenetreEmail()
-                                                                : TOuvreurFenetreEmail());
-    };
-    publipostage.EditerParametresMessagerie = [this] {
-        if (TEcransMessagerie* messagerie = NommeesDe(FFamilles).Messagerie)
-            (void)messagerie->EditerParametres();
-    };
-    // The developer commands on the delivered letter templates, while the letter display is shown.
-    const auto affichageCourrier = [this]() -> TFicheAffichageCourrier* {
-        TMondeModelesMessagesProgramme* monde = NommeesDe(FFamilles).Courriers ? NommeesDe(FFamilles).Courriers->Monde() : nullptr;
-        return monde ? monde->AffichageCourrier() : nullptr;
-    };
-    publipostage.AffichageLettresTypesActif = [affichageCourrier] { return affichageCourrier() != nullptr; };
-    publipostage.RendreLettresTypesDefautEditables = [affichageCourrier] {
-        if (TFicheAffichageCourrier* affichage = affichageCourrier())
-            affichage->SetEstLettreDefautEditable(true);
-    };
-    publipostage.CreerLettresTypesDefautManquantes = [affichageCourrier] {
-        if (TFicheAffichageCourrier* affichage = affichageCourrier())
-            (void)affichage->RestaurerLettresTypesParDefaut();
     };
     FCommandesExtraction = FairePossede<TCommandesExtractionCours>(
         *FFicheMenus,
@@ -792,8 +683,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         if (ADisponibilite == TypeDisponibiliteAffichage::EnvoiEmail)
             return FGestionMenus && FGestionMenus->Gestion().Publipostage().EnvoyerEmailListeCourante(true, false);
         if (ADisponibilite == TypeDisponibiliteAffichage::SMS) {
-            TMondeSMSProgramme* sms = NommeesDe(FFamilles).SMS ? NommeesDe(FFamilles).SMS->Monde() : nullptr;
-            return sms && sms->EnvoiSMSDisponible(true, true);
+            return FFamilles && FFamilles->EnvoiSMSDisponible();
         }
         if (ADisponibilite == TypeDisponibiliteAffichage::Courrier) {
             const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
@@ -851,7 +741,7 @@ void TApplicationRiredivod::SurBaseChargee()
             (void)TChangementDeLangueOV::AppliquerLaLangue(
                 parametres->ChoixLangue(), ContexteChangementDeLangueProgramme(*NommeesDe(FFamilles).Libelles, SourceObjetDomainePrincipal()));
         else
-            (void)NommeesDe(FFamilles).Libelles->AppliquerLibelles();
+            (void)FFamilles->AppliquerLibelles();
     }
 }
 
@@ -988,7 +878,7 @@ void TApplicationRiredivod::InstallerFabriquePublipostage(bool AInstaller)
 {
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
     if (auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr)
-        composition->SetFabriquePublipostage(AInstaller ? NommeesDe(FFamilles).Publipostage : nullptr);
+        composition->SetFabriquePublipostage(AInstaller && FFamilles ? FFamilles->FabriquePublipostage() : nullptr);
 }
 
 void TApplicationRiredivod::LibererFichesPrincipales()
@@ -1012,11 +902,8 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FGestionMenus.reset();
-    if (FOperationsCours) {
-        FOperationsCours->FenetreFicheCours().ContexteCommandes().Mail = nullptr;
-        FOperationsCours->FenetreFicheCours().ContexteCommandes().SMS = nullptr;
-    }
-    FEnvoiMailFicheCours.reset();
+    if (FOperationsCours && FFamilles)
+        FFamilles->DelierFicheCours(FOperationsCours->FenetreFicheCours().ContexteCommandes());
     FCommandesExtraction.reset();
     FEtatMenus.reset();
     FCommandesMenusProgramme.reset();

@@ -133,7 +133,6 @@ struct IGestionBaseUtilisateurs;
 struct TEtatAppels;
 class TMondeCoursManquesDeBase;
 class TEcransMessagerie;
-class TEnvoiMailFicheCoursProgramme;
 class TFamillesProgramme;
 class TCalendriersFenetrePrincipale;
 class TFicheSelection;
@@ -233,8 +232,6 @@ private:
     Possede<TContexteFicheDemarrage> FContexteFiche;
     Possede<TSingletonMenuContextuelOV> FMenuContextuel;
     Possede<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
-    // The course sheet's e-mail, over the open base's e-mail world.
-    Possede<TEnvoiMailFicheCoursProgramme> FEnvoiMailFicheCours;
     // The screen families, made by walking the rows of their table (app/famillesprogramme), opened
     // over each base in their order and closed in the reverse order, with their print dialogs and
     // the worlds other parts of the program read.

@@ -4,6 +4,7 @@
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/impression/EcransImpression.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
+#include "app/mondes/messagerie/EnvoiMailFicheCoursProgramme.h"
 #include "app/mondes/occupation/EcransOccupation.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "printing/listes/DefinitionImpressionOV.h"

@@ -23,7 +23,13 @@
 
 namespace orv {
 
+class IFabriqueActionsPublipostage;
 class IListesImpression;
+class IMessagerieAssistance;
+class TEnvoiMailFicheCoursProgramme;
+struct TContexteCommandesFicheCours;
+struct TContexteProgrammeCommandesMenus;
+struct TPublipostageMenus;
 class IMondeImpressionEmploi;
 class IMondeListesEtudiants;
 class TEcransMessagerie;
@@ -139,6 +145,26 @@ public:
     IMondeListesEtudiants* LignesEtudiants() const;
     TModeleOccupation* ModeleOccupation() const;
     TMondeImpressionEmploiProgramme* ImpressionsEmploi() const;
+    // What the menu commands, the course sheet's commands and the main window reach of the
+    // families (MenusFamillesProgramme.cpp): the request list's operations, the room groups'
+    // extraction, the components' checked removal, the lists' e-mail, the letter templates'
+    // developer commands, the sheet's e-mail, SMS and requested rooms. DelierFicheCours takes off
+    // what RelierFicheCours put on the sheet, before the sheet's window goes.
+    void RelierCommandes(TContexteProgrammeCommandesMenus& ACommandes);
+    void RelierPublipostage(TPublipostageMenus& APublipostage);
+    void RelierFicheCours(TContexteCommandesFicheCours& AFiche);
+    void DelierFicheCours(TContexteCommandesFicheCours& AFiche);
+    // The courses-of-a-resource display is entered, the SMS command is available, the label step
+    // applied the establishment's words, the fabric of the displays' mailing actions.
+    bool AffichageCoursRessourceActif() const;
+    bool EnvoiSMSDisponible() const;
+    bool AppliquerLibelles() const;
+    IFabriqueActionsPublipostage* FabriquePublipostage() const;
+    // The mail sending, as the support mail reaches it.
+    IMessagerieAssistance* MessagerieAssistance() const;
+    // The letter the user is writing in the letter-template display, stored before a save.
+    void EnregistrerCourrierModifie() const;
+
     // The lists the list prints read over a base and a user's settings.
     static Possede<IListesImpression> ListesImpression(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                        const TTrisImpression* ATris);
@@ -162,6 +188,8 @@ private:
     std::vector<std::function<void()>> FRetraits;
     std::vector<Possede<TGarde>> FGardes;
     std::vector<Possede<TGarde>> FAuDela;
+    // The course sheet's e-mail while the sheet's commands are bound to it.
+    Possede<TEnvoiMailFicheCoursProgramme> FEnvoiMailFicheCours;
 };
 
 } // namespace orv
