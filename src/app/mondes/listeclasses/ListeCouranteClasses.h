@@ -1,49 +1,36 @@
 #pragma once
-// TListeCouranteClasses: the promotion list screen as the shared editing routines of the resource lists see it
-// (the refresh after a publication change, the row count, the typed-name search, the re-sort
-// after an owner change): its kinds, its selection of promotion and part relations, the relation of a
-// row's rank, its row count, its sort column, and the refresh, re-sort and row-count steps, all
-// answered by the screen. ListeClassesAffichee gives it over the promotion list the displays registered
-// for the promotions' list kind, when there is one.
+// TListeCouranteClasses: the promotion list screen as the shared editing routines of the resource lists
+// see it (TListeCouranteFiche over its traits). ListeClassesAffichee gives it over the promotion list the
+// displays registered for the promotions' list kind, when there is one.
 //
 //   const Possede<TListeCouranteClasses> liste = ListeClassesAffichee();
 //   ActualiserApresPublication(liste.get());            // null: no promotion list shown
 //
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-#include "screens/listes/edition/ListeCouranteRessources.h"
+#include "app/mondes/listesalles/ListeCouranteFiche.h"
 
-#include <memory>
+#include <QString>
+
+#include <cstdint>
 
 namespace orv {
 
 class TFicheListeClasse;
-struct IAffichageListeOV;
 
-class TListeCouranteClasses : public IListeCouranteRessources
+struct TGenreListeCouranteClasses
 {
-public:
-    // AGarde (may be null) keeps the screen alive as long as this object.
-    TListeCouranteClasses(TFicheListeClasse& AFiche, IPtr<IAffichageListeOV> AGarde = {});
-    ~TListeCouranteClasses() override;
-
-    TypeGenreListe GenreListe() const override;
-    TypeGenreRessource GenreRessource() const override;
-    std::vector<uint32_t> Selection() const override;
-    uint32_t NumeroDuRang(uint32_t ARang) const override;
-    uint32_t NombreLignes() const override;
-    QString ColonneTri() const override;
-    void MettreAJourLignes(const std::vector<uint32_t>& ANumeros, bool AActualiserSelection) override;
-    void ActualiserListe() override;
-    void Retrier() override;
-    void InitialiserNombreLignes(uint32_t ANombre) override;
-
-private:
-    TFicheListeClasse& FFiche;
-    IPtr<IAffichageListeOV> FGarde;
+    using TFiche = TFicheListeClasse;
+    static constexpr TypeGenreListe Liste = TypeGenreListe::GL_Classe;
+    static constexpr TypeGenreRessource Ressource = TypeGenreRessource::Classe;
+    // The relation a row of the screen's table stands for, 0 for none.
+    template <class TLigne>
+    static uint32_t NumeroDeLigne(const TLigne& ALigne);
+    template <class TCol>
+    static QString NomColonne(TCol AColonne);
 };
+
+using TListeCouranteClasses = TListeCouranteFiche<TGenreListeCouranteClasses>;
 
 // The promotion list registered for the promotions' list kind, null when none is or it is not the
 // promotion list screen.

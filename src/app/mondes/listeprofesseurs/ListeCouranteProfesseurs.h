@@ -1,49 +1,36 @@
 #pragma once
-// TListeCouranteProfesseurs: the teacher list screen as the shared editing routines of the
-// resource lists see it (the refresh after an SMS or publication change, the row count, the
-// typed-name search): its kinds, its selection of teacher relations, the relation of a row's
-// rank, its row count, its sort column, and the refresh, re-sort and row-count steps, all
-// answered by the screen. ListeProfesseursAffichee gives it over the teacher list the displays
-// registered for the teachers' list kind, when there is one.
+// TListeCouranteProfesseurs: the teacher list screen as the shared editing routines of the resource lists
+// see it (TListeCouranteFiche over its traits). ListeProfesseursAffichee gives it over the teacher list the
+// displays registered for the teachers' list kind, when there is one.
 //
 //   const Possede<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee();
-//   ActualiserApresReceptionSMS(liste.get());            // null: no teacher list shown
+//   ActualiserApresPublication(liste.get());            // null: no teacher list shown
 //
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-#include "screens/listes/edition/ListeCouranteRessources.h"
+#include "app/mondes/listesalles/ListeCouranteFiche.h"
 
-#include <memory>
+#include <QString>
+
+#include <cstdint>
 
 namespace orv {
 
 class TFicheListeProfesseur;
-struct IAffichageListeOV;
 
-class TListeCouranteProfesseurs : public IListeCouranteRessources
+struct TGenreListeCouranteProfesseurs
 {
-public:
-    // AGarde (may be null) keeps the screen alive as long as this object.
-    TListeCouranteProfesseurs(TFicheListeProfesseur& AFiche, IPtr<IAffichageListeOV> AGarde = {});
-    ~TListeCouranteProfesseurs() override;
-
-    TypeGenreListe GenreListe() const override;
-    TypeGenreRessource GenreRessource() const override;
-    std::vector<uint32_t> Selection() const override;
-    uint32_t NumeroDuRang(uint32_t ARang) const override;
-    uint32_t NombreLignes() const override;
-    QString ColonneTri() const override;
-    void MettreAJourLignes(const std::vector<uint32_t>& ANumeros, bool AActualiserSelection) override;
-    void ActualiserListe() override;
-    void Retrier() override;
-    void InitialiserNombreLignes(uint32_t ANombre) override;
-
-private:
-    TFicheListeProfesseur& FFiche;
-    IPtr<IAffichageListeOV> FGarde;
+    using TFiche = TFicheListeProfesseur;
+    static constexpr TypeGenreListe Liste = TypeGenreListe::GL_Professeur;
+    static constexpr TypeGenreRessource Ressource = TypeGenreRessource::Professeur;
+    // The relation a row of the screen's table stands for, 0 for none.
+    template <class TLigne>
+    static uint32_t NumeroDeLigne(const TLigne& ALigne);
+    template <class TCol>
+    static QString NomColonne(TCol AColonne);
 };
+
+using TListeCouranteProfesseurs = TListeCouranteFiche<TGenreListeCouranteProfesseurs>;
 
 // The teacher list registered for the teachers' list kind, null when none is or it is not the
 // teacher list screen.
