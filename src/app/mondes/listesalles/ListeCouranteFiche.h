@@ -9,7 +9,7 @@
 // ListeCouranteAffichee gives it over the screen the displays registered for the kind's list,
 // when there is one.
 //
-//   using TListeCouranteSalles = TListeCouranteFiche<TGenreListeCouranteSalles>;
+//   using TListeCouranteSalles = TListeCouranteFiche<TGenreListeCourante<TFicheListeSalle, ...>>;
 //   const Possede<TListeCouranteSalles> liste = ListeSallesAffichee();
 //   ActualiserApresPublication(liste.get());            // null: no room list shown
 //
@@ -27,6 +27,7 @@ template <class TGenre>
 class TListeCouranteFiche final : public IListeCouranteRessources
 {
 public:
+    using TGenreListe = TGenre;
     using TFiche = typename TGenre::TFiche;
 
     // AGarde (may be null) keeps the screen alive as long as this object.
