@@ -3,6 +3,7 @@
 #include "app/base/ActionsClientsVisibilite.h"
 #include "app/demarrage/CalendriersFenetrePrincipale.h"
 #include "app/famillesprogramme/FamillesProgramme.h"
+#include "app/demarrage/EnvironnementBaseDemarrage.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
 #include "app/commandesmenus/VisibiliteProgramme.h"
@@ -12,7 +13,6 @@
 #include "app/gestionmenus/GestionMenusProgramme.h"
 #include "display/menus/gestion/ContexteGestionMenus.h"
 #include "display/menus/gestion/GestionMenus.h"
-#include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/GlobalesGraphiquesDemarrage.h"
 #include "app/demarrage/ImportsUtilisateursDemarrage.h"
@@ -22,8 +22,6 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/extraction/CommandesExtractionCours.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
-#include "platform/rtl/Possede.h"
-#include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/OptionsDeveloppeurDemarrage.h"
 #include "app/demarrage/ChangementDeLangueDemarrage.h"
@@ -31,10 +29,7 @@
 #include "app/demarrage/Messages.h"
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
-#include "app/demarrage/ExportateurCalendriersIcal.h"
-#include "app/demarrage/ExportateurEchangesTexte.h"
-#include "app/demarrage/ExportateurLumerel.h"
-#include "app/demarrage/ExportateurScriptSQL.h"
+#include "app/demarrage/ExportsAutomatiquesProgramme.h"
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
@@ -61,23 +56,18 @@
 #include "display/principal/FicheGlobales.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "domain/temps/ParametresTemps.h"
-#include "operations/verification/VerificateurBaseOV.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
-#include "display/moteur/RafraichirAffichage.h"
-#include "runtime/patience/PatienceSkinnee.h"
 #include "display/menus/etat/ObjetDomaineMenus.h"
 #include "screens/cours/domaine/ObjetDomaineOV.h"
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/CommandesFicheCours.h"
-#include "rules/extraction/ContexteExtraction.h"
 #include "editing/commandes/EditionRubriqueFiche.h"
 #include "editing/commandes/RetraitRessourcesFiche.h"
 #include "operations/fiche/FicheCours.h"
-#include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/listes/visibilite/VisualisationCours.h"
@@ -92,7 +82,6 @@
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
-#include "rules/traitement/ParametresTraitement.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
@@ -100,7 +89,6 @@
 #include "runtime/controles/ControlesProduit.h"
 #include "runtime/patience/MenuMemo.h"
 #include "runtime/patience/RoutinesPatience.h"
-#include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
 #include "solver/cours/EvaluationPlacesCours.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
@@ -185,12 +173,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
     if (!fichiers.ParametrerCreation)
         fichiers.ParametrerCreation = &ParametrerCreationParDialogue;
     if (!fichiers.Exports) {
-        FExportsAutomatiques = FairePossede<TExportsAutomatiques>();
-        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::SQL, CreerExportateurScriptSQL());
-        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::Lumerel, CreerExportateurLumerel());
-        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::ExportsTousTypes, CreerExportateurExportsTexte());
-        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::ImportsTousTypes, CreerExportateurImportsTexte());
-        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal());
+        FExportsAutomatiques = CreerExportsAutomatiquesProgramme();
         fichiers.Exports = FExportsAutomatiques.get();
     }
     if (!fichiers.SauvegardeSansQuestion)
@@ -210,28 +193,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
             apres();
         SurBaseChargee();
     };
-    // A loaded base's copies of the users follow the users base before anything reads them.
-    if (!FEnvironnement.Base.SynchroniserUtilisateurs)
-        FEnvironnement.Base.SynchroniserUtilisateurs = [](const TypeVersion& AVersionLue) {
-            TBaseXi* base = BaseXiOuverte();
-            IPtr<IServiceAdministreUtilisateur> service =
-                base ? DonnerServiceAdministreUtilisateur(base->ListeProxies()) : IPtr<IServiceAdministreUtilisateur>();
-            if (!service)
-                return;
-            TypeVersion version = AVersionLue;
-            service->Synchroniser(version);
-        };
-    // Once its data are read, a base gets the program's verifier, reporting by messages.
-    if (!FEnvironnement.Base.CreerVerificateur)
-        FEnvironnement.Base.CreerVerificateur = [](TBaseXiOV& ABase) -> Possede<TVerificateurBase> {
-            return Creer<TVerificateurBaseOV>(&ABase, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
-        };
-    // A base written by an older version gets the publication of its tabs mended.
-    if (!FEnvironnement.Base.VerifierPublicationInternet)
-        FEnvironnement.Base.VerifierPublicationInternet = [](TBaseXiOV& ABase) {
-            IPtr<IErreur> rapport;
-            TVerificateurBaseOV::VerifierPublicationOnglet(&ABase, rapport);
-        };
+    CompleterEnvironnementBase(FEnvironnement.Base);
     // An article created during the session gets its visibility record, as those read did.
     if (FEnvironnement.Base.ActionsClients == nullptr) {
         FActionsClients = FairePossede<TActionsClientsVisibilite>([] {
