@@ -48,13 +48,6 @@ namespace orv {
 
 namespace {
 
-// A print dialog over a family's world, the catalogue handed in.
-template <class TImpression, class TMonde>
-void GarderImpression(TFamillesProgramme& AFamilles, TMondeDeBase<TMonde>& AFamille)
-{
-    (void)AFamilles.Garder(FairePossede<TImpression>(AFamilles.Impressions(), AFamilles.Catalogue(), [&AFamille] { return AFamille.Monde(); }));
-}
-
 // The lists' e-mail command on the current list, from an identity tab's e-mail request.
 std::function<void()> EnvoyerEmailListeCourante(const TContexteFamillesProgramme& AContexte)
 {
@@ -100,7 +93,7 @@ void Absences(TFamillesProgramme& AFamilles)
         AFamilles.Nommees.Publipostage->AvecDialogueCourrier(DialoguesMessagesSMS(*AFamilles.Nommees.SMS))));
     AFamilles.Nommees.Absences = &absences;
     (void)AFamilles.Ajouter(CreerEcransGrilleAbsence(AFamilles.Registre(), absences));
-    GarderImpression<TImpressionAbsences>(AFamilles, absences);
+    AFamilles.GarderImpression<TImpressionAbsences>(absences);
 }
 
 // The displays of calls of the "ABSENCES" work group, over what they keep from one base to the
@@ -117,7 +110,7 @@ void Appels(TFamillesProgramme& AFamilles)
 void Programmes(TFamillesProgramme& AFamilles)
 {
     auto& programmes = AFamilles.Ajouter(CreerEcransProgrammes(AFamilles.Registre(), *AFamilles.Contexte().Operations));
-    GarderImpression<TImpressionProgramme>(AFamilles, programmes);
+    AFamilles.GarderImpression<TImpressionProgramme>(programmes);
 }
 
 // The course starts of the teachers and classes tabs, their print dialogs over the timetable
@@ -176,7 +169,7 @@ void ListeGroupes(TFamillesProgramme& AFamilles)
 void Parents(TFamillesProgramme& AFamilles)
 {
     auto& liste = AFamilles.Ajouter(CreerEcransListeParents(AFamilles.Registre()));
-    GarderImpression<TImpressionListeParents>(AFamilles, liste);
+    AFamilles.GarderImpression<TImpressionListeParents>(liste);
     AFamilles.Nommees.Parents = &AFamilles.Ajouter(CreerEcransParents(AFamilles.Registre()));
 }
 
@@ -187,7 +180,7 @@ void ProfesseursCFA(TFamillesProgramme& AFamilles)
     auto& cfa = AFamilles.Ajouter(CreerEcransListesProfesseursCFA(AFamilles.Registre(), *AFamilles.Contexte().Selection,
                                                                 [&AFamilles] { return AFamilles.ModeleOccupation(); }));
     (void)AFamilles.Ajouter(CreerEcransSuiviHebdomadaireCFA(AFamilles.Registre(), cfa));
-    GarderImpression<TImpressionListesProfesseursCFA>(AFamilles, cfa);
+    AFamilles.GarderImpression<TImpressionListesProfesseursCFA>(cfa);
 }
 
 // The student lists over the student lists' rows, their prints, the selection's and the
@@ -198,7 +191,7 @@ void Eleves(TFamillesProgramme& AFamilles)
     const TContexteFamillesProgramme& c = AFamilles.Contexte();
     const auto lignes = [&AFamilles] { return AFamilles.LignesEtudiants(); };
     auto& eleves = AFamilles.Ajouter(CreerEcransListeEleves(AFamilles.Registre(), *c.Selection, lignes));
-    GarderImpression<TImpressionListeEleves>(AFamilles, eleves);
+    AFamilles.GarderImpression<TImpressionListeEleves>(eleves);
     (void)AFamilles.Garder(FairePossede<TImpressionDiplomeEleve>(AFamilles.Impressions(), AFamilles.Catalogue(),
                                                                [&eleves] { return eleves.Monde(); },
                                                                &TFamillesProgramme::ListesImpression));

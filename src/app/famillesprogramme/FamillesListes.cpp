@@ -46,13 +46,6 @@ namespace orv {
 
 namespace {
 
-// A list's print dialog over the list family's world.
-template <class TImpression, class TMonde>
-void GarderImpressionListe(TFamillesProgramme& AFamilles, TMondeDeBase<TMonde>& AListe)
-{
-    (void)AFamilles.Garder(FairePossede<TImpression>(AFamilles.Impressions(), AFamilles.Catalogue(), [&AListe] { return AListe.Monde(); }));
-}
-
 // What a grid of the course sheet shows changed: the sheet reads its courses again.
 std::function<void()> ReactualiserFiche(const TContexteFamillesProgramme& AContexte)
 {
@@ -100,14 +93,14 @@ void ListeCours(TFamillesProgramme& AFamilles)
     AFamilles.Nommees.ListeCours = &liste;
     InstallerCoursNonPlaces(*c.Operations, liste, actions.DefinirSemainesTraitement);
     AFamilles.AvantLiberation([operations = c.Operations] { RetirerCoursNonPlaces(*operations); });
-    GarderImpressionListe<TImpressionListeCours>(AFamilles, liste);
+    AFamilles.GarderImpression<TImpressionListeCours>(liste);
 }
 
 void ListeSalles(TFamillesProgramme& AFamilles)
 {
     auto& liste = AFamilles.Ajouter(CreerEcransListeSalles(AFamilles.Registre(), *AFamilles.Contexte().Selection));
     AFamilles.Nommees.ListeSalles = &liste;
-    GarderImpressionListe<TImpressionListeSalles>(AFamilles, liste);
+    AFamilles.GarderImpression<TImpressionListeSalles>(liste);
 }
 
 // The room groups' generation, over the room list's world; the spread courses show their rooms
@@ -124,7 +117,7 @@ void GenerationSalles(TFamillesProgramme& AFamilles)
 void ListeProfesseurs(TFamillesProgramme& AFamilles)
 {
     auto& liste = AFamilles.Ajouter(CreerEcransListeProfesseurs(AFamilles.Registre(), *AFamilles.Contexte().Selection));
-    GarderImpressionListe<TImpressionListeProfesseurs>(AFamilles, liste);
+    AFamilles.GarderImpression<TImpressionListeProfesseurs>(liste);
 }
 
 void ListeClasses(TFamillesProgramme& AFamilles)
@@ -132,20 +125,20 @@ void ListeClasses(TFamillesProgramme& AFamilles)
     const TContexteFamillesProgramme& c = AFamilles.Contexte();
     auto& liste = AFamilles.Ajouter(CreerEcransListeClasses(AFamilles.Registre(), *c.Selection, c.ObjetDomainePrincipal));
     AFamilles.Nommees.ListeClasses = &liste;
-    GarderImpressionListe<TImpressionListeClasses>(AFamilles, liste);
+    AFamilles.GarderImpression<TImpressionListeClasses>(liste);
 }
 
 void ListeMatieres(TFamillesProgramme& AFamilles)
 {
     auto& liste = AFamilles.Ajouter(CreerEcransListeMatieres(AFamilles.Registre(), *AFamilles.Contexte().Selection));
-    GarderImpressionListe<TImpressionListeMatieres>(AFamilles, liste);
+    AFamilles.GarderImpression<TImpressionListeMatieres>(liste);
 }
 
 void Cursus(TFamillesProgramme& AFamilles)
 {
     auto& cursus = AFamilles.Ajouter(CreerEcransListeCursus(AFamilles.Registre()));
     (void)AFamilles.Ajouter(CreerEcransDetailCursus(AFamilles.Registre(), cursus));
-    GarderImpressionListe<TImpressionCursus>(AFamilles, cursus);
+    AFamilles.GarderImpression<TImpressionCursus>(cursus);
 }
 
 // The subjects' contributions; the courses made from a cursus become the course sheet's and the
@@ -158,7 +151,7 @@ void Apports(TFamillesProgramme& AFamilles)
             TContexteOperationsCours contexte = operations->Contexte();
             SelectionnerCoursDansFicheCours(contexte, ACours, true, true);
         }));
-    GarderImpressionListe<TImpressionDiplomeCursus>(AFamilles, apports);
+    AFamilles.GarderImpression<TImpressionDiplomeCursus>(apports);
     (void)AFamilles.Garder(FairePossede<TImpressionDomainesDePresence>(AFamilles.Impressions(), AFamilles.Catalogue(),
                                                                      AFamilles.SourceBase(), c.ParametresUtilisateur));
 }
@@ -205,8 +198,8 @@ void Parties(TFamillesProgramme& AFamilles)
 void Matieres(TFamillesProgramme& AFamilles)
 {
     auto& matieres = AFamilles.Ajouter(CreerEcransMatieres(AFamilles.Registre(), *AFamilles.Contexte().Selection));
-    GarderImpressionListe<TImpressionMatierePerso>(AFamilles, matieres);
-    GarderImpressionListe<TImpressionEquipePedagogique>(AFamilles, matieres);
+    AFamilles.GarderImpression<TImpressionMatierePerso>(matieres);
+    AFamilles.GarderImpression<TImpressionEquipePedagogique>(matieres);
 }
 
 } // namespace familles

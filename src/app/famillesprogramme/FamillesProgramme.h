@@ -111,6 +111,13 @@ public:
         FAuDela.push_back(Possede<TGarde>(new TGardeDe<T>(std::move(AObjet))));
         return objet;
     }
+    // Keeps the print dialog TImpression made over AFamille's world of the open base (with the
+    // registry and the catalogue).
+    template <class TImpression, class TFamille>
+    void GarderImpression(TFamille& AFamille)
+    {
+        (void)Garder(FairePossede<TImpression>(Impressions(), Catalogue(), [&AFamille] { return AFamille.Monde(); }));
+    }
     // Run when this object goes, before what the rows kept (a row's installation withdrawn).
     void AvantLiberation(std::function<void()> ARetrait) { FRetraits.push_back(std::move(ARetrait)); }
 
