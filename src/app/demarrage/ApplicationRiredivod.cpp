@@ -2,17 +2,17 @@
 
 #include "app/base/ActionsClientsVisibilite.h"
 #include "app/demarrage/CalendriersFenetrePrincipale.h"
+#include "app/famillesprogramme/FamillesProgramme.h"
+#include "app/demarrage/EnvironnementBaseDemarrage.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
 #include "app/commandesmenus/VisibiliteProgramme.h"
-#include "app/commandesmenus/MondeReductionListeProgramme.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
 #include "app/gestionmenus/OutilsTestsProgramme.h"
 #include "app/gestionmenus/GestionMenusProgramme.h"
 #include "display/menus/gestion/ContexteGestionMenus.h"
 #include "display/menus/gestion/GestionMenus.h"
-#include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/GlobalesGraphiquesDemarrage.h"
 #include "app/demarrage/ImportsUtilisateursDemarrage.h"
@@ -20,112 +20,8 @@
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
 #include "app/demarrage/ContexteFicheDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
-#include "app/mondes/disponibilites/EcransDisponibilites.h"
-#include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
-#include "app/mondes/ecrans/FamillesEcrans.h"
 #include "app/mondes/extraction/CommandesExtractionCours.h"
-#include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
-#include "screens/cours/creation/CreationCours.h"
-#include "editing/commandes/RegroupementFiche.h"
-#include "app/mondes/parametres/EcransParametresEtablissement.h"
-#include "app/mondes/emploidutemps/EcransEmploiDuTemps.h"
-#include "display/menus/gestion/GestionMenus.h"
-#include "display/menus/gestion/LiaisonGrilleMenus.h"
-#include "app/mondes/listecours/CadreDetailExportProgramme.h"
-#include "app/mondes/listecours/EcransListeCours.h"
-#include "app/mondes/listecours/ImpressionListeCours.h"
-#include "app/commandesmenus/DetailPlaceCoursProgramme.h"
-#include "app/mondes/familles/MondeChoixFamilleProgramme.h"
-#include "app/mondes/listesalles/EcransListeSalles.h"
-#include "app/mondes/listesalles/EcransGenerationSalles.h"
-#include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
-#include "app/mondes/listeclasses/EcransListeClasses.h"
-#include "app/mondes/listematieres/EcransListeMatieres.h"
-#include "app/mondes/listematieres/ImpressionListeMatieres.h"
-#include "app/mondes/listegroupes/EcransListeGroupes.h"
-#include "app/mondes/listegroupes/ImpressionListeGroupes.h"
-#include "app/mondes/listegroupes/MondeListeGroupeProgramme.h"
-#include "app/mondes/listeparents/EcransListeParents.h"
-#include "app/mondes/listeparents/ImpressionListeParents.h"
-#include "app/mondes/demandes/ImpressionDemandes.h"
-#include "app/mondes/listeclasses/ImpressionListeClasses.h"
-#include "app/mondes/listeclasses/MondeListeClasseProgramme.h"
-#include "app/mondes/listeprofesseurs/ImpressionListeProfesseurs.h"
-#include "app/mondes/listesalles/ImpressionListeSalles.h"
-#include "app/mondes/apports/EcransApportMatiere.h"
-#include "app/mondes/apports/ImpressionDiplomeCursus.h"
-#include "app/mondes/typologies/ImpressionDomainesDePresence.h"
-#include "app/mondes/cfa/EcransListesProfesseursCFA.h"
-#include "app/mondes/cfa/ImpressionListesProfesseursCFA.h"
-#include "app/mondes/listeeleves/EcransListeEleves.h"
-#include "app/mondes/courriers/EcransArchivesCourriers.h"
-#include "app/mondes/courriers/EcransCourriers.h"
-#include "app/mondes/sms/EcransSMS.h"
-#include "app/mondes/sms/MondeSMSProgramme.h"
-#include "app/mondes/publipostage/EcransPublipostage.h"
-#include "app/mondes/courriers/MondeModelesMessagesProgramme.h"
-#include "screens/messagerie/modeles/FicheAffichageCourrier.h"
-#include "app/mondes/cursus/EcransListeCursus.h"
-#include "app/mondes/modules/EcransListeModules.h"
-#include "app/mondes/modules/ImpressionModules.h"
-#include "app/mondes/parties/EcransParties.h"
-#include "app/mondes/parties/ImpressionDiplomeLiens.h"
-#include "app/mondes/parties/ImpressionGroupeParties.h"
-#include "app/mondes/parties/MondeLiensProgramme.h"
-#include "app/mondes/parties/MondeComposantesProgramme.h"
-#include "app/mondes/matieres/EcransMatieres.h"
-#include "app/mondes/matieres/ImpressionMatierePerso.h"
-#include "app/mondes/matieres/ImpressionEquipePedagogique.h"
-#include "app/mondes/impression/ImpressionCursus.h"
-#include "app/mondes/parametreslistes/EcransParametresListes.h"
-#include "app/mondes/modelescours/EcransModelesCours.h"
-#include "app/mondes/familles/EcransFamilles.h"
-#include "app/mondes/programmes/EcransProgrammes.h"
-#include "app/mondes/programmes/ImpressionProgramme.h"
-#include "app/mondes/coursressource/EcransCoursRessource.h"
-#include "app/mondes/coursressource/ImpressionCoursRessource.h"
-#include "app/mondes/coursressource/ImpressionDebutCours.h"
-#include "app/mondes/identite/EcransIdentite.h"
-#include "app/mondes/identite/ImpressionFichesRenseignement.h"
-#include "app/mondes/scolarite/AppartenancesEleveProgramme.h"
-#include "app/mondes/impression/EcransImpression.h"
-#include "app/mondes/impression/ImpressionEtatsParticuliers.h"
-#include "users/parametres/InfosListes.h"
-#include "app/mondes/impression/ListesImpressionProgramme.h"
-#include "app/mondes/parents/EcransParents.h"
-#include "app/mondes/scolarite/EcransFicheEleve.h"
-#include "app/mondes/services/EcransServices.h"
-#include "app/mondes/services/ImpressionServices.h"
-#include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
-#include "app/mondes/occupation/EcransOccupation.h"
-#include "app/mondes/occupation/ImpressionOccupationMatiere.h"
-#include "app/mondes/occupation/ImpressionTauxOccupation.h"
-#include "app/mondes/demandes/EcransDemandes.h"
-#include "app/mondes/absences/EcransAbsences.h"
-#include "app/mondes/absences/ImpressionAbsences.h"
-#include "app/mondes/appels/ImpressionFeuillesPresence.h"
-#include "app/mondes/listeeleves/ImpressionListeEleves.h"
-#include "app/mondes/listeeleves/ImpressionDiplomeEleve.h"
-#include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
-#include "app/mondes/appels/EcransAppels.h"
-#include "app/mondes/coursmanques/EcransCoursManques.h"
-#include "app/mondes/coursmanques/ImpressionCoursManques.h"
-#include "app/mondes/messagerie/EcransMessagerie.h"
-#include "app/mondes/messagerie/EnvoiMailFicheCoursProgramme.h"
-#include "app/mondes/messagerie/OuvreurFenetreEmail.h"
-#include "app/mondes/typologies/EcransTypologies.h"
-#include "app/mondes/preferences/EcransPreferences.h"
-#include "app/mondes/etablissement/EcransEtablissement.h"
-#include "app/mondes/temps/EcransParametresTemps.h"
-#include "platform/rtl/Possede.h"
-#include "screens/cours/fiche/EcrFicheCours.h"
-#include "app/mondes/salleslibres/EcransSallesLibres.h"
-#include "app/mondes/hebdo/EcransPlanningHebdo.h"
-#include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
-#include "app/mondes/indispo/EcransGrilleIndispo.h"
-#include "app/mondes/plannings/EcransGrillesPlannings.h"
-#include "app/mondes/plannings/MondePlanningsProgramme.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/OptionsDeveloppeurDemarrage.h"
 #include "app/demarrage/ChangementDeLangueDemarrage.h"
@@ -133,10 +29,7 @@
 #include "app/demarrage/Messages.h"
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
-#include "app/demarrage/ExportateurCalendriersIcal.h"
-#include "app/demarrage/ExportateurEchangesTexte.h"
-#include "app/demarrage/ExportateurLumerel.h"
-#include "app/demarrage/ExportateurScriptSQL.h"
+#include "app/demarrage/ExportsAutomatiquesProgramme.h"
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
@@ -163,26 +56,18 @@
 #include "display/principal/FicheGlobales.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "domain/temps/ParametresTemps.h"
-#include "operations/verification/VerificateurBaseOV.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
-#include "display/moteur/RafraichirAffichage.h"
-#include "runtime/patience/PatienceSkinnee.h"
-#include "operations/fiche/ListesCoursFiche.h"
 #include "display/menus/etat/ObjetDomaineMenus.h"
 #include "screens/cours/domaine/ObjetDomaineOV.h"
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/CommandesFicheCours.h"
-#include "business/rubriques/Rubrique.h"
-#include "rules/extraction/ContexteExtraction.h"
-#include "rules/extraction/ExtractionRessources.h"
 #include "editing/commandes/EditionRubriqueFiche.h"
 #include "editing/commandes/RetraitRessourcesFiche.h"
 #include "operations/fiche/FicheCours.h"
-#include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/listes/visibilite/VisualisationCours.h"
@@ -195,10 +80,8 @@
 #include "platform/rtl/Exception.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
-#include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
-#include "rules/traitement/ParametresTraitement.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
@@ -206,7 +89,6 @@
 #include "runtime/controles/ControlesProduit.h"
 #include "runtime/patience/MenuMemo.h"
 #include "runtime/patience/RoutinesPatience.h"
-#include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
 #include "solver/cours/EvaluationPlacesCours.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
@@ -219,14 +101,12 @@
 #include "users/locaux/EnregistrementsBaseUtilisateurs.h"
 #include "users/locaux/InstanciateurBaseUTIOV.h"
 #include "users/parametres/EtatSession.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
-#include "app/mondes/personnalisation/EcransPersonnalisation.h"
-#include "app/mondes/personnalisation/EtapeLibelles.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
-#include "runtime/traduction/ChangementDeLangue.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ChoixLangue.h"
 
@@ -260,6 +140,13 @@ bool MiseAJourParLEditeur()
     return TMajLogicielSW::MAJAuto(contexte, true, true, QStringLiteral("ovm"), 0, 9, 0, 2, 8, MajOR_VersionSuperieure);
 }
 
+// The named families of the program's screens; none while they are not made.
+const TFamillesProgramme::TNommees& NommeesDe(const Possede<TFamillesProgramme>& AFamilles)
+{
+    static const TFamillesProgramme::TNommees aucune;
+    return AFamilles ? AFamilles->Nommees : aucune;
+}
+
 } // namespace
 
 TApplicationRiredivod::TApplicationRiredivod(TEnvironnementDemarrage AEnvironnement)
@@ -286,12 +173,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
     if (!fichiers.ParametrerCreation)
         fichiers.ParametrerCreation = &ParametrerCreationParDialogue;
     if (!fichiers.Exports) {
-        FExportsAutomatiques = FairePossede<TExportsAutomatiques>();
-        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::SQL, CreerExportateurScriptSQL());
-        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::Lumerel, CreerExportateurLumerel());
-        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::ExportsTousTypes, CreerExportateurExportsTexte());
-        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::ImportsTousTypes, CreerExportateurImportsTexte());
-        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal());
+        FExportsAutomatiques = CreerExportsAutomatiquesProgramme();
         fichiers.Exports = FExportsAutomatiques.get();
     }
     if (!fichiers.SauvegardeSansQuestion)
@@ -302,9 +184,8 @@ void TApplicationRiredivod::CompleterEnvironnement()
     fichiers.AvantSauvegarde = [this, avant] {
         if (avant)
             avant();
-        TMondeModelesMessagesProgramme* monde = FEcransCourriers ? FEcransCourriers->Monde() : nullptr;
-        if (TFicheAffichageCourrier* affichage = monde ? monde->AffichageCourrier() : nullptr)
-            (void)affichage->EnregistrerSiModifiee();
+        if (FFamilles)
+            FFamilles->EnregistrerCourrierModifie();
     };
     const auto apres = fichiers.ApresChargement;
     fichiers.ApresChargement = [this, apres] {
@@ -312,28 +193,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
             apres();
         SurBaseChargee();
     };
-    // A loaded base's copies of the users follow the users base before anything reads them.
-    if (!FEnvironnement.Base.SynchroniserUtilisateurs)
-        FEnvironnement.Base.SynchroniserUtilisateurs = [](const TypeVersion& AVersionLue) {
-            TBaseXi* base = BaseXiOuverte();
-            IPtr<IServiceAdministreUtilisateur> service =
-                base ? DonnerServiceAdministreUtilisateur(base->ListeProxies()) : IPtr<IServiceAdministreUtilisateur>();
-            if (!service)
-                return;
-            TypeVersion version = AVersionLue;
-            service->Synchroniser(version);
-        };
-    // Once its data are read, a base gets the program's verifier, reporting by messages.
-    if (!FEnvironnement.Base.CreerVerificateur)
-        FEnvironnement.Base.CreerVerificateur = [](TBaseXiOV& ABase) -> Possede<TVerificateurBase> {
-            return Creer<TVerificateurBaseOV>(&ABase, TypeOptionsVerification{TypeOptionVerification::OV_AvecMessage});
-        };
-    // A base written by an older version gets the publication of its tabs mended.
-    if (!FEnvironnement.Base.VerifierPublicationInternet)
-        FEnvironnement.Base.VerifierPublicationInternet = [](TBaseXiOV& ABase) {
-            IPtr<IErreur> rapport;
-            TVerificateurBaseOV::VerifierPublicationOnglet(&ABase, rapport);
-        };
+    CompleterEnvironnementBase(FEnvironnement.Base);
     // An article created during the session gets its visibility record, as those read did.
     if (FEnvironnement.Base.ActionsClients == nullptr) {
         FActionsClients = FairePossede<TActionsClientsVisibilite>([] {
@@ -357,7 +217,7 @@ TContexteOperationsCoursProgramme* TApplicationRiredivod::OperationsCours() cons
 
 IMondeListesEtudiants* TApplicationRiredivod::MondeListesEtudiants() const
 {
-    return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr;
+    return FFamilles ? FFamilles->LignesEtudiants() : nullptr;
 }
 
 TContexteFicheProgramme* TApplicationRiredivod::ContexteFiche() const
@@ -375,9 +235,24 @@ TObjetDomainePrincipal* TApplicationRiredivod::ObjetDomainePrincipal() const
     return FEcranPrincipal ? &FEcranPrincipal->ObjetDomainePrincipal() : nullptr;
 }
 
+TEtatAppels* TApplicationRiredivod::EtatAppels() const
+{
+    return NommeesDe(FFamilles).EtatAppels;
+}
+
+TMondeDeBase<TMondeCoursManquesDeBase>* TApplicationRiredivod::EcransCoursManques() const
+{
+    return NommeesDe(FFamilles).CoursManques;
+}
+
+TEcransMessagerie* TApplicationRiredivod::EcransMessagerie() const
+{
+    return NommeesDe(FFamilles).Messagerie;
+}
+
 TModeleOccupation* TApplicationRiredivod::ModeleOccupation() const
 {
-    return FEcransOccupation ? ModeleOccupationOuvert(*FEcransOccupation) : nullptr;
+    return FFamilles ? FFamilles->ModeleOccupation() : nullptr;
 }
 
 QString TApplicationRiredivod::GetNomCommercial()
@@ -521,413 +396,11 @@ void TApplicationRiredivod::Initialize()
         FChoixRubriques->InstallerReglages(*FFicheSelection);
     if (FOperationsCours)
         FOperationsCours->Contexte().DefinirDialogueSelection(FFicheSelection.get());
-    FFamilles = FairePossede<TFamillesEcrans>(
-        [this](const QString& AFamille, const QString& ARaison) { SignalerFamille(AFamille, ARaison); });
-    // The print dialogs over the print catalogue registered above, first: their world of the open
-    // base (the catalogue handed the base's formats) is there before the other families' worlds,
-    // and goes after them. Their e-mail targets send through the mail sending made below.
-    FEcransImpression = &FFamilles->Ajouter(CreerEcransImpression(
-        TRegistreFichesImpression::Programme(),
-        {.Catalogue = DonnerExtension<IDefinitionImpressionOV>(),
-         .EnvoiCourriels = [this]() -> IEnvoiCourrielsImp* {
-             return FEcransMessagerie ? &FEcransMessagerie->EnvoiImpression() : nullptr;
-         },
-         .DialogueEmail = [this]() -> IDialogueEmailImp* {
-             return FEcransMessagerie ? &FEcransMessagerie->DialogueImpression() : nullptr;
-         }}));
-    // The e-mail window's world of the open base: the lists' e-mail command and the course sheet
-    // read it.
-    // The users' addresses are in the users base the program opened.
-    FEmail = &FFamilles->Ajouter(CreerMondeEmail([this]() -> QWidget* { return FEcranPrincipal.get(); },
-                                                 [this]() -> const TXiUtilisateur* {
-                                                     auto* base = FGestionBaseUtilisateurs
-                                                                      ? dynamic_cast<TBaseXiUtilisateursOV*>(
-                                                                            FGestionBaseUtilisateurs->GetBaseXiUTI())
-                                                                      : nullptr;
-                                                     return base ? base->FXiUtilisateur : nullptr;
-                                                 }));
-    // The screens of each family, registered with the worlds they are handed: the free-room
-    // search over the open base's world (it reads the course sheet's lists), the availability
-    // grid over the world made once a base is loaded, the establishment settings pages over one
-    // world for the program's life.
-    (void)FFamilles->Ajouter(CreerEcransSallesLibres(
-        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), [this]() -> IEcransExtraction* {
-            TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
-            return fiche ? &fiche->EcransListes() : nullptr;
-        }));
-    (void)FFamilles->Ajouter(CreerEcransDisponibilites(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites()));
-    (void)FFamilles->Ajouter(CreerEcransPlanningHebdo(
-        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
-        TSourcesPlanningHebdo{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
-                              [this](IEnsembleGrilleMenus* AEnsemble) {
-                                  if (FGestionMenus)
-                                      FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
-                              }}));
-    (void)FFamilles->Ajouter(CreerEcransGrilleIndispo(
-        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
-        [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; }));
-    (void)FFamilles->Ajouter(CreerEcransPlannings(
-        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
-        TSourcesPlannings{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
-                          [this](IEnsembleGrilleMenus* AEnsemble) {
-                              if (FGestionMenus)
-                                  FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
-                          }}));
-    (void)FFamilles->Ajouter(CreerEcransParametresEtablissement(TRegistreClassesCadres::Programme(), [this] {
-        return FFamilles ? FFamilles->Base() : nullptr;
-    }));
-    TContexteEcransPreferences preferences;
-    preferences.FicheCours = [this]() -> QWidget* {
-        return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
-    };
-    preferences.Base = [this] { return FFamilles ? FFamilles->Base() : nullptr; };
-    // The language page switches the interface through the label step.
-    preferences.Langue = [this] {
-        return FEtapeLibelles ? ContexteChangementDeLangueProgramme(*FEtapeLibelles, SourceObjetDomainePrincipal())
-                              : TContexteChangementDeLangue();
-    };
-    // The general display page's content reduction, applied to the lists when the page goes.
-    preferences.Reduction = std::make_shared<TMondeReductionListeProgramme>(SourceBaseOuverte());
-    (void)FFamilles->Ajouter(CreerEcransPreferences(TRegistreClassesCadres::Programme(), std::move(preferences)));
-    // The report of the students shared between parts extracts what it lists through the
-    // Extract menu's state, as the base verification does.
-    TProceduresElevesEtablissement eleves;
-    eleves.ExtraireConcernes = [this](const std::vector<uint32_t>& ACours, const std::vector<uint32_t>& AGroupes) {
-        if (FCommandesMenusProgramme)
-            FCommandesMenusProgramme->SurExtraction([&](const TContexteExtraction& C) {
-                TExtractionRessources(C).ExtraireCoursEtGroupesConcernes(ACours, AGroupes);
-            });
-    };
-    (void)FFamilles->Ajouter(CreerEcransEtablissement(
-        TRegistreClassesCadres::Programme(), [this] { return FFamilles ? FFamilles->Base() : nullptr; },
-        [this]() -> QWidget* { return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr; },
-        std::move(eleves)));
-    (void)FFamilles->Ajouter(CreerEcransParametresTemps(TRegistreClassesCadres::Programme(), [this] {
-        if (FEtatMenus)
-            FEtatMenus->ObjetDomaine().DomaineAChanger = true;
-    }));
-    (void)FFamilles->Ajouter(CreerEcransStatutsEnseignants(TRegistreClassesCadres::Programme(), SourceBaseOuverte()));
-    (void)FFamilles->Ajouter(CreerEcransParametresSecurite(TRegistreClassesCadres::Programme(), SourceBaseOuverte()));
-    FEcransTypologies = &FFamilles->Ajouter(CreerEcransTypologies(
-        TRegistreClassesCadres::Programme(), [this] { return FFamilles ? FFamilles->Base() : nullptr; }, *FFicheSelection));
-    FMondeListesEtudiants = &FFamilles->Ajouter(CreerMondeListesEtudiants());
-    TActionsListeCoursProgramme actionsCours{
-        .ChoisirFamilles = [](TBaseXiOV& ABase) { return ChoisirFamillesListeCourante(ABase); },
-        .AfficherDetailPlace =
-            [this](TBaseXiOV& ABase, TContexteOperationsCours& AContexte, uint32_t ACours) {
-                AfficherDetailPlaceCoursProgramme(ABase, *FFicheSelection, AContexte, ACours);
-            },
-        .CreerCadreDetailExport =
-            [this](TBaseXiOV& ABase, uint32_t ACours, bool& AAfficher) {
-                return CreerCadreDetailExportProgramme(ABase, ACours, AAfficher,
-                                                       FOperationsCours ? &FOperationsCours->Contexte() : nullptr);
-            },
-        .SynchroniserCalendrier =
-            [this](const TypeFicheCours& AFiche) {
-                if (FCalendriers)
-                    FCalendriers->SuivreFicheCours(AFiche);
-            },
-        .DefinirSemainesTraitement =
-            [this](const TypeDomaine& ASemaines) {
-                if (TParametresTraitement* t = FFichesCours ? FFichesCours->ParametresTraitement() : nullptr)
-                    t->SetSemaines(ASemaines);
-            }};
-    FEcransListeCours = &FFamilles->Ajouter(
-        CreerEcransListeCours(TRegistreClassesCadres::Programme(), *FFicheSelection, FOperationsCours->Contexte(), actionsCours));
-    InstallerCoursNonPlaces(FOperationsCours->Contexte(), *FEcransListeCours, actionsCours.DefinirSemainesTraitement);
-    FImpressionListeCours = FairePossede<TImpressionListeCours>(TRegistreFichesImpression::Programme(),
-                                                                DonnerExtension<IDefinitionImpressionOV>(),
-                                                                [this] { return FEcransListeCours ? FEcransListeCours->Monde() : nullptr; });
-    FEcransListeSalles = &FFamilles->Ajouter(CreerEcransListeSalles(TRegistreClassesCadres::Programme(), *FFicheSelection));
-    FImpressionListeSalles = FairePossede<TImpressionListeSalles>(TRegistreFichesImpression::Programme(),
-                                                                  DonnerExtension<IDefinitionImpressionOV>(),
-                                                                  [this] { return FEcransListeSalles ? FEcransListeSalles->Monde() : nullptr; });
-    FEcransGenerationSalles = &FFamilles->Ajouter(CreerEcransGenerationSalles(
-        TRegistreClassesCadres::Programme(),
-        TSourcesGenerationSalles{[this] { return FEcransListeSalles ? FEcransListeSalles->Monde() : nullptr; },
-                                 [this] { return FFichesCours ? FFichesCours->ParametresTraitement() : nullptr; },
-                                 [this] {
-                                     // The spread courses show their rooms on the course sheet.
-                                     if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
-                                         fiche->Reactualiser();
-                                 }}));
-    auto& listeProfesseurs = FFamilles->Ajouter(CreerEcransListeProfesseurs(TRegistreClassesCadres::Programme(), *FFicheSelection));
-    FImpressionListeProfesseurs = FairePossede<TImpressionListeProfesseurs>(TRegistreFichesImpression::Programme(),
-                                                                            DonnerExtension<IDefinitionImpressionOV>(),
-                                                                            [&listeProfesseurs] { return listeProfesseurs.Monde(); });
-    auto& listeClasses = FFamilles->Ajouter(
-        CreerEcransListeClasses(TRegistreClassesCadres::Programme(), *FFicheSelection, SourceObjetDomainePrincipal()));
-    FImpressionListeClasses = FairePossede<TImpressionListeClasses>(TRegistreFichesImpression::Programme(),
-                                                                    DonnerExtension<IDefinitionImpressionOV>(),
-                                                                    [&listeClasses] { return listeClasses.Monde(); });
-    auto& listeMatieres = FFamilles->Ajouter(CreerEcransListeMatieres(TRegistreClassesCadres::Programme(), *FFicheSelection));
-    FImpressionListeMatieres = FairePossede<TImpressionListeMatieres>(TRegistreFichesImpression::Programme(),
-                                                                      DonnerExtension<IDefinitionImpressionOV>(),
-                                                                      [&listeMatieres] { return listeMatieres.Monde(); });
-    auto& cursus = FFamilles->Ajouter(CreerEcransListeCursus(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransDetailCursus(TRegistreClassesCadres::Programme(), cursus));
-    FImpressionCursus = FairePossede<TImpressionCursus>(TRegistreFichesImpression::Programme(),
-                                                        DonnerExtension<IDefinitionImpressionOV>(),
-                                                        [&cursus] { return cursus.Monde(); });
-    auto& apports = FFamilles->Ajouter(
-        CreerEcransApportMatiere(TRegistreClassesCadres::Programme(), *FFicheSelection, [this](const std::vector<uint32_t>& ACours) {
-            // The courses made from a cursus become the course sheet's and the course list's selection.
-            if (TContexteOperationsCoursProgramme* operations = OperationsCours()) {
-                TContexteOperationsCours contexte = operations->Contexte();
-                SelectionnerCoursDansFicheCours(contexte, ACours, true, true);
-            }
-        }));
-    FImpressionDiplomeCursus = FairePossede<TImpressionDiplomeCursus>(TRegistreFichesImpression::Programme(),
-                                                                      DonnerExtension<IDefinitionImpressionOV>(),
-                                                                      [&apports] { return apports.Monde(); });
-    FImpressionDomainesDePresence = FairePossede<TImpressionDomainesDePresence>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
-        [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); });
-    (void)FFamilles->Ajouter(CreerRequetesModulesClient());
-    auto& modules = FFamilles->Ajouter(CreerEcransListeModules(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransDetailModule(TRegistreClassesCadres::Programme()));
-    // The print of the modules, over the module list's world.
-    FImpressionModules = FairePossede<TImpressionModules>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), [&modules] { return modules.Monde(); },
-        [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
-            return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
-        });
-    (void)FFamilles->Ajouter(CreerEcransParties(
-        TRegistreClassesCadres::Programme(),
-        [this](uint32_t ARessource) {
-            if (TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr)
-                fiche->EcransRegroupement().MarquerRessourceExtraite(ARessource);
-        },
-        [this](const std::vector<uint32_t>& ARessources) {
-            if (FCommandesMenusProgramme)
-                FCommandesMenusProgramme->AffecterEffectifRessources(ARessources);
-        }));
-    (void)FFamilles->Ajouter(CreerEcransAffLstParties(TRegistreClassesCadres::Programme()));
-    FEcransComposantes = &FFamilles->Ajouter(CreerEcransComposantes(TRegistreClassesCadres::Programme(), *FFicheSelection, [this] {
-        // A group's new components change the courses its rows on the sheet stand for.
-        if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
-            fiche->Reactualiser();
-    }));
-    auto& liens = FFamilles->Ajouter(CreerEcransLiens(TRegistreClassesCadres::Programme()));
-    // The print of the links, over the links display's base and settings and the promotions
-    // list's column catalogue.
-    FImpressionDiplomeLiens = FairePossede<TImpressionDiplomeLiens>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
-        TSourcesImpressionParties{[&liens]() -> TBaseXiOV* { return liens.Monde() ? &liens.Monde()->Base() : nullptr; },
-                                  [&liens]() -> TParametresUtilisateur* { return liens.Monde() ? &liens.Monde()->Parametres() : nullptr; },
-                                  [&listeClasses]() -> TCatalogueColonnes* {
-                                      return listeClasses.Monde() ? listeClasses.Monde()->Catalogue() : nullptr;
-                                  }},
-        [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
-            return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
-        });
-    (void)FFamilles->Ajouter(CreerEcransCalendriers(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransPonderations(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransModelesCours(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransDisponibiliteStandard(TRegistreClassesCadres::Programme()));
-    auto& ecransMatieres = FFamilles->Ajouter(CreerEcransMatieres(TRegistreClassesCadres::Programme(), *FFicheSelection));
-    FImpressionMatierePerso = FairePossede<TImpressionMatierePerso>(TRegistreFichesImpression::Programme(),
-                                                                    DonnerExtension<IDefinitionImpressionOV>(),
-                                                                    [&ecransMatieres] { return ecransMatieres.Monde(); });
-    FImpressionEquipePedagogique = FairePossede<TImpressionEquipePedagogique>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
-        [&ecransMatieres] { return ecransMatieres.Monde(); });
-    (void)FFamilles->Ajouter(CreerEcransFamilles(TRegistreClassesCadres::Programme()));
-    FEcransCourriers = &FFamilles->Ajouter(CreerEcransCourriers(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransArchivesCourriers(TRegistreClassesCadres::Programme()));
-    (void)FFamilles->Ajouter(CreerEcransSMS(TRegistreClassesCadres::Programme()));
-    // The SMS dialog's world reads the template displays' world: added after it, closed before.
-    auto& mondeSMS = FFamilles->Ajouter(CreerMondeSMS([this]() -> IMondeModelesMessages* {
-        return FEcransCourriers ? FEcransCourriers->Monde() : nullptr;
-    }));
-    FMondeSMS = &mondeSMS;
-    // The letters' mail merge, with the SMS runs' dialog of the SMS world.
-    FEcransPublipostage = FairePossede<TEcransPublipostage>(
-        FFamilles->Ajouter(CreerMondePublipostage()),
-        [sms = DialoguesMessagesSMS(mondeSMS).DialoguePublipostage]() -> IDialoguePublipostage* {
-            return sms ? sms(TypeMediaMessage::MM_SMS) : nullptr;
-        });
+    // The screen families, each row of their table in order, with the worlds they are handed:
+    // their texts in the language just loaded, over the selection dialog.
+    FFamilles = FairePossede<TFamillesProgramme>(ContexteFamilles(), TRegistreClassesCadres::Programme(),
+                                             TRegistreFichesImpression::Programme());
     InstallerFabriquePublipostage(true);
-    CreerEtapeLibelles();
-    // The timetable displays: the grids subscribe the course sheet and the week panel, and the
-    // main menu's grid commands act on the shown display's grids.
-    TContexteEmploiDuTempsProgramme emploiDuTemps;
-    emploiDuTemps.AbonnesGrilles = [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; };
-    emploiDuTemps.FicheCours = [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; };
-    emploiDuTemps.AfficherFicheCours = [this](bool AMasquerSiVide) {
-        if (FOperationsCours)
-            FOperationsCours->FenetreFicheCours().AfficherFicheCours(AMasquerSiVide);
-    };
-    emploiDuTemps.MasquerFicheCours = [this] {
-        if (FOperationsCours)
-            FOperationsCours->FenetreFicheCours().MasquerFicheCours();
-    };
-    emploiDuTemps.SetEnsembleFrame = [this](IEnsembleGrilleMenus* AEnsemble) {
-        if (FGestionMenus)
-            FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
-    };
-    emploiDuTemps.EnsembleFrame = [this]() -> IEnsembleGrilleMenus* {
-        return FGestionMenus ? FGestionMenus->Gestion().Grille().Ensemble() : nullptr;
-    };
-    (void)FFamilles->Ajouter(
-        CreerEcransEmploiDuTemps(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), std::move(emploiDuTemps)));
-    (void)FFamilles->Ajouter(CreerEcransServices(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
-    // Its print dialogs, over the timetable print dialogs' world.
-    FImpressionServices = FairePossede<TImpressionServices>(TRegistreFichesImpression::Programme(),
-                                                            [this]() -> IMondeImpressionEmploi* { return ImpressionsEmploi(); });
-    FEcransOccupation = &FFamilles->Ajouter(CreerEcransOccupation(
-        TRegistreClassesCadres::Programme(), [this](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
-                                                    bool AAvecFeries, bool AAvecNonPlaces) {
-            TBaseXiOV* base = BaseOuverte();
-            if (!base)
-                return;
-            TContexteOperationsCours contexte = FOperationsCours->Contexte().Contexte();
-            AfficherDetailPlacesCoursProgramme(*base, *FFicheSelection, contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
-        }));
-    // The print of the weekly hours by subject, over the open base and the user's settings.
-    FImpressionOccupationMatiere = FairePossede<TImpressionOccupationMatiere>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
-        [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); });
-    // The occupancy-rate print, over the occupancy model the display computed.
-    FImpressionTauxOccupation = FairePossede<TImpressionTauxOccupation>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
-        [this] { return FFamilles ? FFamilles->Base() : nullptr; }, [] { return DonnerParametresUtilisateur(); },
-        [this] { return ModeleOccupation(); });
-    FEcransDemandes =
-        &FFamilles->Ajouter(CreerEcransDemandes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
-    auto& suiviDemandes = FFamilles->Ajouter(CreerEcransSuiviDemandes(TRegistreClassesCadres::Programme(), *FEcransDemandes));
-    FImpressionDemandes = FairePossede<TImpressionDemandes>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
-        [this] { return FEcransDemandes ? FEcransDemandes->Monde() : nullptr; }, [&suiviDemandes] { return suiviDemandes.Monde(); });
-    FEcransAbsences = &FFamilles->Ajouter(CreerEcransAbsences(
-        TRegistreClassesCadres::Programme(),
-        [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
-        [this] {
-            if (FOperationsCours)
-                FOperationsCours->FenetreFicheCours().MasquerFicheCours();
-        },
-        FEcransPublipostage->AvecDialogueCourrier(DialoguesMessagesSMS(mondeSMS))));
-    (void)FFamilles->Ajouter(CreerEcransGrilleAbsence(TRegistreClassesCadres::Programme(), *FEcransAbsences));
-    FImpressionAbsences = FairePossede<TImpressionAbsences>(TRegistreFichesImpression::Programme(),
-                                                            DonnerExtension<IDefinitionImpressionOV>(),
-                                                            [this] { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
-    FEtatAppels = FairePossede<TEtatAppels>();
-    auto& appels = FFamilles->Ajouter(CreerEcransAppels(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), *FEtatAppels));
-    FImpressionFeuillesPresence = FairePossede<TImpressionFeuillesPresence>(TRegistreFichesImpression::Programme(),
-                                                                          [&appels] { return appels.Monde(); });
-    auto& ecransProgrammes =
-        FFamilles->Ajouter(CreerEcransProgrammes(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
-    // The print of the course programmes, over the programmes display's world of the open base.
-    FImpressionProgramme = FairePossede<TImpressionProgramme>(TRegistreFichesImpression::Programme(),
-                                                              DonnerExtension<IDefinitionImpressionOV>(),
-                                                              [&ecransProgrammes] { return ecransProgrammes.Monde(); });
-    // The course starts of the teachers and classes tabs.
-    FEcransCoursRessource =
-        &FFamilles->Ajouter(CreerEcransCoursRessource(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte()));
-    // Its print dialog, over the timetable print dialogs' world.
-    FImpressionCoursRessource = FairePossede<TImpressionCoursRessource>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), *FEcransCoursRessource,
-        [this] { return ImpressionsEmploi(); });
-    // The course starts' print dialog, over the same world.
-    FImpressionDebutCours = FairePossede<TImpressionDebutCours>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), *FEcransCoursRessource,
-        [this] { return ImpressionsEmploi(); });
-    // The special states of the courses the user chose: the course list's selection while it is
-    // the current list, the course sheet's courses otherwise.
-    FImpressionEtatsParticuliers = FairePossede<TImpressionEtatsParticuliers>(
-        TRegistreFichesImpression::Programme(),
-        [this] { return ImpressionsEmploi(); },
-        [this]() -> std::vector<uint32_t> {
-            std::vector<uint32_t> cours;
-            if (GenreListeCourante() == TypeGenreListe::GL_Cours) {
-                for (const uint32_t n : InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection)
-                    cours.push_back(n);
-                return cours;
-            }
-            if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
-                cours.assign(fiche->Cours.begin(), fiche->Cours.end());
-            return cours;
-        });
-    // The identity of teachers; its e-mail request runs the lists' e-mail command.
-    auto& identite = FFamilles->Ajouter(CreerEcransIdentite(TRegistreClassesCadres::Programme(), [this] {
-        if (FGestionMenus)
-            (void)FGestionMenus->Gestion().Publipostage().EnvoyerEmailListeCourante(false, false);
-    }));
-    // The information sheets of students and teachers, over the identity family's world.
-    FImpressionFichesRenseignement = FairePossede<TImpressionFichesRenseignement>(
-        TRegistreFichesImpression::Programme(), identite,
-        [this] { return ImpressionsEmploi(); }, &CreerAppartenancesEleve);
-    auto& listeGroupes = FFamilles->Ajouter(CreerEcransListeGroupes(TRegistreClassesCadres::Programme(), *FFicheSelection));
-    FImpressionListeGroupes = FairePossede<TImpressionListeGroupes>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
-        [&listeGroupes] { return listeGroupes.Monde(); },
-        [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
-            return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
-        });
-    FImpressionGroupeParties = FairePossede<TImpressionGroupeParties>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
-        TSourcesImpressionParties{[&listeGroupes]() -> TBaseXiOV* { return listeGroupes.Monde() ? &listeGroupes.Monde()->Base() : nullptr; },
-                                  [&listeGroupes]() -> TParametresUtilisateur* {
-                                      return listeGroupes.Monde() ? &listeGroupes.Monde()->Parametres() : nullptr;
-                                  },
-                                  [&listeGroupes]() -> TCatalogueColonnes* {
-                                      return listeGroupes.Monde() ? listeGroupes.Monde()->Catalogue() : nullptr;
-                                  }},
-        [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
-            return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
-        });
-    auto& listeParents = FFamilles->Ajouter(CreerEcransListeParents(TRegistreClassesCadres::Programme()));
-    FImpressionListeParents = FairePossede<TImpressionListeParents>(TRegistreFichesImpression::Programme(),
-                                                                    DonnerExtension<IDefinitionImpressionOV>(),
-                                                                    [&listeParents] { return listeParents.Monde(); });
-    // The parents tab of the student record.
-    FEcransParents = &FFamilles->Ajouter(CreerEcransParents(TRegistreClassesCadres::Programme()));
-    auto& cfa = FFamilles->Ajouter(
-        CreerEcransListesProfesseursCFA(TRegistreClassesCadres::Programme(), *FFicheSelection, [this] { return ModeleOccupation(); }));
-    (void)FFamilles->Ajouter(CreerEcransSuiviHebdomadaireCFA(TRegistreClassesCadres::Programme(), cfa));
-    FImpressionListesProfesseursCFA = FairePossede<TImpressionListesProfesseursCFA>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(), [&cfa] { return cfa.Monde(); });
-    // The student lists, over the row table's world of the student lists.
-    const auto lignes = [this]() -> IMondeListesEtudiants* {
-        return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr;
-    };
-    auto& listeEleves = FFamilles->Ajouter(CreerEcransListeEleves(TRegistreClassesCadres::Programme(), *FFicheSelection, lignes));
-    FImpressionListeEleves = FairePossede<TImpressionListeEleves>(TRegistreFichesImpression::Programme(),
-                                                                  DonnerExtension<IDefinitionImpressionOV>(),
-                                                                  [&listeEleves] { return listeEleves.Monde(); });
-    FImpressionDiplomeEleve = FairePossede<TImpressionDiplomeEleve>(
-        TRegistreFichesImpression::Programme(), DonnerExtension<IDefinitionImpressionOV>(),
-        [&listeEleves] { return listeEleves.Monde(); },
-        [](TBaseXiOV& ABase, TParametresUtilisateur& AParametres, const TTrisImpression* ATris) -> Possede<IListesImpression> {
-            return FairePossede<TListesImpressionProgramme>(ABase, AParametres, ATris);
-        });
-    (void)FFamilles->Ajouter(CreerEcransElevesSelection(TRegistreClassesCadres::Programme(), *FFicheSelection, lignes));
-    (void)FFamilles->Ajouter(CreerEcransAffEleves(TRegistreClassesCadres::Programme(), *FFicheSelection, lignes));
-    // The student record screen (identity, schooling and parents tabs).
-    // Its identity tab's e-mail request runs the lists' e-mail command, as the teachers' does.
-    (void)FFamilles->Ajouter(CreerEcransFicheEleve(
-        TRegistreClassesCadres::Programme(),
-        [this](QWidget* AParent) {
-            return FEcransParents ? CreerOngletParents(*FEcransParents, AParent) : TCadreParentsEleve{};
-        },
-        [this] {
-            if (FGestionMenus)
-                (void)FGestionMenus->Gestion().Publipostage().EnvoyerEmailListeCourante(false, false);
-        }));
-    // The missed courses and the absence report of the students tab.
-    FEcransCoursManques = &FFamilles->Ajouter(CreerEcransCoursManques(
-        TRegistreClassesCadres::Programme(),
-        [this]() -> IMondeListesEtudiants* { return FMondeListesEtudiants ? LignesEtudiants(*FMondeListesEtudiants) : nullptr; },
-        [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; }));
-    // Their print dialogs, over the timetable print dialogs' world.
-    FImpressionCoursManques = FairePossede<TImpressionCoursManques>(
-        TRegistreFichesImpression::Programme(), *FEcransCoursManques,
-        [this] { return ImpressionsEmploi(); });
-    // The mail sending and its settings dialog, over the main window.
-    FEcransMessagerie = FairePossede<TEcransMessagerie>([this]() -> QWidget* { return FEcranPrincipal.get(); });
-    // The lists' and the course sheet's e-mail open the e-mail window over the main window.
-    FEcransMessagerie->DefinirOuvreurFenetreEmail(
-        OuvreurFenetreEmailProgramme([this]() -> QWidget* { return FEcranPrincipal.get(); }));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1046,43 +519,18 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     };
     commandes.OperationsCours = operations;
     commandes.ContexteFiche = [this] { return FContexteFiche ? FContexteFiche->Contexte() : nullptr; };
-    commandes.TransfererDemandes = [this](const std::vector<uint32_t>& ADemandes) {
-        if (FEcransDemandes)
-            TransfererDemandesProgramme(*FEcransDemandes, ADemandes);
-    };
-    commandes.ExtraireDemandesReservation = [this] {
-        if (FEcransDemandes)
-            ExtraireDemandesProgramme(*FEcransDemandes);
-    };
-    commandes.ExtraireListeDemandes = [this](int32_t AMode) {
-        if (FEcransDemandes)
-            ExtraireListeDemandesProgramme(*FEcransDemandes, AMode);
-    };
-    commandes.ExtraireSuiviDemandes = [this](int32_t AMode) {
-        if (FEcransDemandes)
-            ExtraireSuiviDemandesProgramme(*FEcransDemandes, AMode);
-    };
-    // A course extraction started while the room-group screen edits a group works on the user's
-    // own extraction.
-    const auto restaurerExtractionGeneration = [this] {
-        if (TMondeGenerationSallesProgramme* monde = FEcransGenerationSalles ? FEcransGenerationSalles->Monde() : nullptr)
-            monde->RestaurerExtractionGeneration();
-    };
-    commandes.RestaurerExtractionGeneration = restaurerExtractionGeneration;
-    // A link between a group and a component, deleted from the groups list, goes through the
-    // components world's checked removal.
-    commandes.MondeComposantes = [this]() -> IMondeComposantes* {
-        return FEcransComposantes ? FEcransComposantes->Monde() : nullptr;
-    };
+    // The request list's operations, the room groups' extraction, the components' removal.
+    FFamilles->RelierCommandes(commandes);
+    const auto restaurerExtractionGeneration = commandes.RestaurerExtractionGeneration;
     // The support mail goes through the program's mail sending.
-    menus.Messagerie = [this]() -> IMessagerieAssistance* { return FEcransMessagerie.get(); };
+    menus.Messagerie = [this]() -> IMessagerieAssistance* { return FFamilles ? FFamilles->MessagerieAssistance() : nullptr; };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
     FCommandesMenus = FairePossede<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
     FCommandesMenusProgramme = FairePossede<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
     FEtatMenus = FairePossede<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
-        [this] { return FEcransCoursRessource && AffichageCoursDeRessourceActif(*FEcransCoursRessource); });
+        [this] { return FFamilles && FFamilles->AffichageCoursRessourceActif(); });
     // The week panel and the sheet told by the grids reach the menu-state pass and the
     // main window's calendars.
     TContexteObjetDomaineOV& panneau = FOperationsCours->ObjetDomaine().Contexte();
@@ -1110,35 +558,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             if (Possede<TCommandesFicheProgramme> edition = fiche->Commandes())
                 RetirerRessourcesDesCoursFiche(edition->Contexte, ressources);
         };
-    // The requests of the sheet's requested-room lines: cancelled (those the user may change)
-    // by the request list's operation, and their criteria shown in their dialog.
-    const auto demandesDesRubriques = [this](const std::vector<uint32_t>& ARubriques) {
-        std::vector<uint32_t> demandes;
-        if (TypeFicheCours* modele = FOperationsCours->FicheCours())
-            for (uint32_t n : ARubriques)
-                if (const TRubrique* r = modele->TRubriqueNumero(n);
-                    r && r->GenreRubrique() == TypeGenreRubrique::RubSalleDemande && r->NumeroRessource() != 0)
-                    demandes.push_back(r->NumeroRessource());
-        return demandes;
-    };
-    FOperationsCours->FenetreFicheCours().ContexteCommandes().AnnulerDemandes =
-        [this, demandesDesRubriques](const std::vector<uint32_t>& ARubriques) {
-            if (const std::vector<uint32_t> demandes = demandesDesRubriques(ARubriques); FEcransDemandes && !demandes.empty())
-                AnnulerDemandesProgramme(*FEcransDemandes, demandes);
-        };
-    FOperationsCours->FenetreFicheCours().ContexteCommandes().VoirCriteres =
-        [this, demandesDesRubriques](uint32_t ARubrique) {
-            if (const std::vector<uint32_t> demandes = demandesDesRubriques({ARubrique}); FEcransDemandes && !demandes.empty())
-                VoirCriteresDemande(*FEcransDemandes, demandes.front(), FOperationsCours->FenetreFicheCours().Fenetre());
-        };
-    // The sheet's e-mail goes to the people of its rubrics, through the open base's e-mail world.
-    FEnvoiMailFicheCours = FairePossede<TEnvoiMailFicheCoursProgramme>(
-        [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
-        [this] { return FEmail ? FEmail->Monde() : nullptr; },
-        [this] { return FEcransMessagerie ? FEcransMessagerie->OuvreurFenetreEmail() : TOuvreurFenetreEmail(); });
-    FOperationsCours->FenetreFicheCours().ContexteCommandes().Mail = FEnvoiMailFicheCours.get();
-    // The sheet's SMS button: a mail merge of its courses through the SMS dialog.
-    FOperationsCours->FenetreFicheCours().ContexteCommandes().SMS = FEcransPublipostage.get();
+    // The sheet's requested rooms, e-mail and SMS go to the families.
+    FFamilles->RelierFicheCours(FOperationsCours->FenetreFicheCours().ContexteCommandes());
     // A line opened for editing goes through the open base's sheet commands.
     FOperationsCours->FenetreFicheCours().ContexteCommandes().EditerRubrique = [this](int32_t AListe, int32_t ALigne) {
         TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
@@ -1157,20 +578,9 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                 FCommandesMenusProgramme->SurExtraction(ATravail);
         },
         operations);
-    // The mailing-and-booking commands of the requests go to the request list's operations.
+    // The requests' mailing, the lists' e-mail and the letter templates' commands go to the families.
     TPublipostageMenus& publipostage = FGestionMenus->Gestion().Contexte().Publipostage;
-    publipostage.ValiderDemandes = [this](const std::vector<uint32_t>& ADemandes) {
-        if (FEcransDemandes)
-            ValiderDemandesProgramme(*FEcransDemandes, ADemandes);
-    };
-    publipostage.RefuserDemandes = [this](const std::vector<uint32_t>& ADemandes) {
-        if (FEcransDemandes)
-            RefuserDemandesProgramme(*FEcransDemandes, ADemandes);
-    };
-    publipostage.AnnulerDemandes = [this](const std::vector<uint32_t>& ADemandes) {
-        if (FEcransDemandes)
-            AnnulerDemandesProgramme(*FEcransDemandes, ADemandes);
-    };
+    FFamilles->RelierPublipostage(publipostage);
     // The letter, label and SMS mail merges: the current display's actions on the composition.
     publipostage.PublipostageDisponible = [](TypePublipostage AGenre) {
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
@@ -1194,38 +604,6 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         case TypePublipostage::Etiquette: (void)composition->TraitementPublipostageEtiquette(); break;
         case TypePublipostage::SMS: (void)composition->TraitementPublipostageSMS(); break;
         }
-    };
-    // The lists' e-mail: the recipients the current display calls for, gathered over the open
-    // base's e-mail world, and the window opened on them.
-    const auto email = [this] { return FEmail ? FEmail->Monde() : nullptr; };
-    publipostage.Nombre = [email](TypeGenreListe AGenre) { return email() ? email()->Nombre(AGenre) : 0; };
-    publipostage.ElevesGeres = [email] { return email() && email()->ElevesGeres(); };
-    publipostage.AvecComposantes = [email] { return email() && email()->AvecComposantes(GenreListeCourante()); };
-    publipostage.DestinatairesAvecAdresse = [email](const TDemandeEmail& ADemande) {
-        return email() ? email()->DestinatairesAvecAdresse(ADemande) : 0;
-    };
-    publipostage.AfficherFenetreEmail = [this, email](const TDemandeEmail& ADemande) {
-        if (TEmailDeBase* e = email())
-            e->AfficherFenetreEmail(ADemande, FEcransMessagerie ? FEcransMessagerie->OuvreurFenetreEmail()
-                                                                : TOuvreurFenetreEmail());
-    };
-    publipostage.EditerParametresMessagerie = [this] {
-        if (FEcransMessagerie)
-            (void)FEcransMessagerie->EditerParametres();
-    };
-    // The developer commands on the delivered letter templates, while the letter display is shown.
-    const auto affichageCourrier = [this]() -> TFicheAffichageCourrier* {
-        TMondeModelesMessagesProgramme* monde = FEcransCourriers ? FEcransCourriers->Monde() : nullptr;
-        return monde ? monde->AffichageCourrier() : nullptr;
-    };
-    publipostage.AffichageLettresTypesActif = [affichageCourrier] { return affichageCourrier() != nullptr; };
-    publipostage.RendreLettresTypesDefautEditables = [affichageCourrier] {
-        if (TFicheAffichageCourrier* affichage = affichageCourrier())
-            affichage->SetEstLettreDefautEditable(true);
-    };
-    publipostage.CreerLettresTypesDefautManquantes = [affichageCourrier] {
-        if (TFicheAffichageCourrier* affichage = affichageCourrier())
-            (void)affichage->RestaurerLettresTypesParDefaut();
     };
     FCommandesExtraction = FairePossede<TCommandesExtractionCours>(
         *FFicheMenus,
@@ -1268,8 +646,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         if (ADisponibilite == TypeDisponibiliteAffichage::EnvoiEmail)
             return FGestionMenus && FGestionMenus->Gestion().Publipostage().EnvoyerEmailListeCourante(true, false);
         if (ADisponibilite == TypeDisponibiliteAffichage::SMS) {
-            TMondeSMSProgramme* sms = FMondeSMS ? FMondeSMS->Monde() : nullptr;
-            return sms && sms->EnvoiSMSDisponible(true, true);
+            return FFamilles && FFamilles->EnvoiSMSDisponible();
         }
         if (ADisponibilite == TypeDisponibiliteAffichage::Courrier) {
             const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
@@ -1321,63 +698,14 @@ void TApplicationRiredivod::SurBaseChargee()
         FFicheGlobales->ProgrammerClotureAutomatique();
     // The user's settings are loaded: the interface takes the user's language, or, when it is
     // already in it, the base's own words go into the texts.
-    if (FEtapeLibelles) {
+    if (NommeesDe(FFamilles).Libelles) {
         const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (parametres && parametres->ChoixLangue() != TChoixLangue::TypeChoixLangueEnCours())
             (void)TChangementDeLangueOV::AppliquerLaLangue(
-                parametres->ChoixLangue(), ContexteChangementDeLangueProgramme(*FEtapeLibelles, SourceObjetDomainePrincipal()));
+                parametres->ChoixLangue(), ContexteChangementDeLangueProgramme(*NommeesDe(FFamilles).Libelles, SourceObjetDomainePrincipal()));
         else
-            (void)FEtapeLibelles->AppliquerLibelles();
+            (void)FFamilles->AppliquerLibelles();
     }
-}
-
-void TApplicationRiredivod::CreerEtapeLibelles()
-{
-    TContexteEtapeLibelles contexte;
-    contexte.Base = [this] { return FFamilles ? FFamilles->Base() : nullptr; };
-    contexte.ChargerModule = [] {
-        // The module of the language the interface is in, loaded afresh.
-        switch (TChoixLangue::TypeChoixLangueEnCours()) {
-        case TypeChoixLangue::CL_LangueItalien:
-            return TChangementDeLangue::ChargerModuleDeRessources(QLocale(QLocale::Italian, QLocale::Italy));
-        case TypeChoixLangue::CL_LangueAnglais:
-            return TChangementDeLangue::ChargerModuleDeRessources(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        case TypeChoixLangue::CL_LangueFrancais:
-            break;
-        }
-        return TChangementDeLangue::ChargerModuleDeRessources(QLocale(QLocale::French, QLocale::France));
-    };
-    contexte.RafraichirInterface = [this] {
-        if (FFicheMenus)
-            FFicheMenus->ViderMenuAfficher();
-        // The column titles first: the display rebuilt below takes its lists' titles from them.
-        if (auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr)))
-            if (TCatalogueColonnes* catalogue = CatalogueColonnes(*net))
-                catalogue->InitialiserTitresColonnes();
-        if (FEcranPrincipal)
-            (void)FEcranPrincipal->Moteur().MettreAJour(true, true);
-        if (FFicheMenus)
-            FFicheMenus->MettreAJourCaptionsMenus();
-        if (FEcranPrincipal)
-            FEcranPrincipal->MettreAJourHintBoutonRapides();
-    };
-    FEtapeLibelles = FairePossede<TEtapeLibelles>(std::move(contexte));
-    (void)FFamilles->Ajouter(CreerEcransPersonnalisation(TRegistreClassesCadres::Programme(), FEtapeLibelles->Libelles()));
-    // The French texts mark the four words an establishment may rename with a tag: removed here,
-    // once the language is loaded and before the main window takes its texts.
-    FEtapeLibelles->PreparerTextesDeLangue();
-    // A stored change of the words is applied at once while a base is open.
-    if (FActionsClients)
-        FActionsClients->DefinirAppliquerTraduction([this] {
-            if (FEtapeLibelles)
-                (void)FEtapeLibelles->AppliquerLibelles();
-        });
-}
-
-TMondeImpressionEmploiProgramme* TApplicationRiredivod::ImpressionsEmploi() const
-{
-    TImpressionsDeBase* monde = FEcransImpression ? FEcransImpression->Monde() : nullptr;
-    return monde ? monde->Emploi() : nullptr;
 }
 
 void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation)
@@ -1387,7 +715,7 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         if (FContexteFiche)
             FContexteFiche->Ouvrir();
         if (TBaseXiOV* base = dynamic_cast<TBaseXiOV*>(ABase); base && FFamilles)
-            FFamilles->Ouvrir(*base, [base] { return ParametresUtilisateurDeLaBase(base); });
+            FFamilles->Familles().Ouvrir(*base, [base] { return ParametresUtilisateurDeLaBase(base); });
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -1400,7 +728,7 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
         if (FFamilles)
-            FFamilles->Fermer();
+            FFamilles->Familles().Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -1418,19 +746,72 @@ void TApplicationRiredivod::SignalerFamille(const QString& AFamille, const QStri
                                                   QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
-TContexteMondeDisponibilites TApplicationRiredivod::ContexteMondeDisponibilites()
+// What the screen families read of start-up: the objects made before them, and sources of those
+// made after them (the menus, the main window, the course sheet's window) or with each base.
+TContexteFamillesProgramme TApplicationRiredivod::ContexteFamilles()
 {
-    TContexteMondeDisponibilites contexte;
-    contexte.SemainesTraitement = [this] { return FFichesCours ? FFichesCours->DomaineTraitement() : DomainePlein; };
-    contexte.ActualiserAffichage = [] { RafraichirAffichageCourant(false, false); };
-    contexte.CoursSelectionnes = [this] {
-        const TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr;
-        return fiche ? ListerCoursFicheSansFilsRedondants(*fiche) : std::vector<uint32_t>();
+    TContexteFamillesProgramme c;
+    c.Selection = FFicheSelection.get();
+    c.Operations = &FOperationsCours->Contexte();
+    c.FicheCours = [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; };
+    c.FenetreFicheCours = [this] { return FOperationsCours ? &FOperationsCours->FenetreFicheCours() : nullptr; };
+    c.AbonnesGrilles = [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : std::vector<IPtr<IInterface>>{}; };
+    c.ContexteFiche = [this] { return ContexteFiche(); };
+    c.GestionMenus = [this] { return FGestionMenus ? &FGestionMenus->Gestion() : nullptr; };
+    c.FenetrePrincipale = [this]() -> QWidget* { return FEcranPrincipal.get(); };
+    c.ObjetDomainePrincipal = SourceObjetDomainePrincipal();
+    // The users' addresses are in the users base the program opened.
+    c.UtilisateurConnecte = [this]() -> const TXiUtilisateur* {
+        auto* base = FGestionBaseUtilisateurs ? dynamic_cast<TBaseXiUtilisateursOV*>(FGestionBaseUtilisateurs->GetBaseXiUTI())
+                                              : nullptr;
+        return base ? base->FXiUtilisateur : nullptr;
     };
-    contexte.AvecPatience = [](const QString& ATexte, const std::function<void()>& AEcriture) {
-        ExecuterAvecPatienceImpSkinnee(ATexte, AEcriture, false, {}, false);
+    c.ParametresUtilisateur = [] { return DonnerParametresUtilisateur(); };
+    c.SemainesTraitement = [this] { return FFichesCours ? FFichesCours->DomaineTraitement() : DomainePlein; };
+    c.ParametresTraitement = [this] { return FFichesCours ? FFichesCours->ParametresTraitement() : nullptr; };
+    c.SuivreFicheCours = [this](const TypeFicheCours& AFiche) {
+        if (FCalendriers)
+            FCalendriers->SuivreFicheCours(AFiche);
     };
-    return contexte;
+    c.DemanderRafraichissementDomaine = [this] {
+        if (FEtatMenus)
+            FEtatMenus->ObjetDomaine().DomaineAChanger = true;
+    };
+    c.AffecterEffectifRessources = [this](const std::vector<uint32_t>& ARessources) {
+        if (FCommandesMenusProgramme)
+            FCommandesMenusProgramme->AffecterEffectifRessources(ARessources);
+    };
+    c.SurExtraction = [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
+        if (FCommandesMenusProgramme)
+            FCommandesMenusProgramme->SurExtraction(ATravail);
+    };
+    // The preferences' language page switches the interface through the label step.
+    c.Langue = [this] {
+        TEtapeLibelles* libelles = NommeesDe(FFamilles).Libelles;
+        return libelles ? ContexteChangementDeLangueProgramme(*libelles, SourceObjetDomainePrincipal())
+                        : TContexteChangementDeLangue();
+    };
+    c.RafraichirInterface = [this] {
+        if (FFicheMenus)
+            FFicheMenus->ViderMenuAfficher();
+        // The column titles first: the display rebuilt below takes its lists' titles from them.
+        if (auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr)))
+            if (TCatalogueColonnes* catalogue = CatalogueColonnes(*net))
+                catalogue->InitialiserTitresColonnes();
+        if (FEcranPrincipal)
+            (void)FEcranPrincipal->Moteur().MettreAJour(true, true);
+        if (FFicheMenus)
+            FFicheMenus->MettreAJourCaptionsMenus();
+        if (FEcranPrincipal)
+            FEcranPrincipal->MettreAJourHintBoutonRapides();
+    };
+    if (FActionsClients)
+        c.DefinirAppliquerTraduction = [this](std::function<void()> AAppliquer) {
+            if (FActionsClients)
+                FActionsClients->DefinirAppliquerTraduction(std::move(AAppliquer));
+        };
+    c.Signaler = [this](const QString& AFamille, const QString& ARaison) { SignalerFamille(AFamille, ARaison); };
+    return c;
 }
 
 void TApplicationRiredivod::InstallerCrochetsConnexion()
@@ -1460,7 +841,7 @@ void TApplicationRiredivod::InstallerFabriquePublipostage(bool AInstaller)
 {
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
     if (auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr)
-        composition->SetFabriquePublipostage(AInstaller ? FEcransPublipostage.get() : nullptr);
+        composition->SetFabriquePublipostage(AInstaller && FFamilles ? FFamilles->FabriquePublipostage() : nullptr);
 }
 
 void TApplicationRiredivod::LibererFichesPrincipales()
@@ -1484,11 +865,8 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FGestionMenus.reset();
-    if (FOperationsCours) {
-        FOperationsCours->FenetreFicheCours().ContexteCommandes().Mail = nullptr;
-        FOperationsCours->FenetreFicheCours().ContexteCommandes().SMS = nullptr;
-    }
-    FEnvoiMailFicheCours.reset();
+    if (FOperationsCours && FFamilles)
+        FFamilles->DelierFicheCours(FOperationsCours->FenetreFicheCours().ContexteCommandes());
     FCommandesExtraction.reset();
     FEtatMenus.reset();
     FCommandesMenusProgramme.reset();
@@ -1530,55 +908,8 @@ void TApplicationRiredivod::Finalize()
         RetirerEvaluationPlacesCours();
         DefinirFiltreModelesCours({});
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
-        // Each family withdraws its screens' classes, then its worlds go.
-        FEcransTypologies = nullptr;
-        if (FOperationsCours)
-            RetirerCoursNonPlaces(FOperationsCours->Contexte());
-        FEcransDemandes = nullptr;
-        FEcransOccupation = nullptr;
-        FImpressionEtatsParticuliers.reset();
-        FImpressionServices.reset();
-        FImpressionDebutCours.reset();
-        FImpressionCoursRessource.reset();
-        FEcransCoursRessource = nullptr;
-        FImpressionCoursManques.reset();
-        FEcransCoursManques = nullptr;
-        FImpressionFichesRenseignement.reset();
-        if (FActionsClients)
-            FActionsClients->DefinirAppliquerTraduction(nullptr);
-        FEcransImpression = nullptr;
-        FImpressionAbsences.reset();
-        FImpressionFeuillesPresence.reset();
-        FImpressionListeEleves.reset();
-        FImpressionDiplomeEleve.reset();
-        FImpressionListeParents.reset();
-        FImpressionDemandes.reset();
-        FImpressionListeClasses.reset();
-        FImpressionListeProfesseurs.reset();
-        FImpressionListesProfesseursCFA.reset();
-        FImpressionListeSalles.reset();
-        FImpressionListeGroupes.reset();
-        FImpressionGroupeParties.reset();
-        FImpressionDiplomeLiens.reset();
-        FImpressionListeCours.reset();
-        FImpressionListeMatieres.reset();
-        FImpressionMatierePerso.reset();
-        FImpressionEquipePedagogique.reset();
-        FImpressionCursus.reset();
-        FImpressionModules.reset();
-        FImpressionDiplomeCursus.reset();
-        FImpressionDomainesDePresence.reset();
-        FImpressionOccupationMatiere.reset();
-        FImpressionProgramme.reset();
-        FImpressionTauxOccupation.reset();
-        FEcransListeCours = nullptr;
-        FEcransListeSalles = nullptr;
-        FEcransParents = nullptr;
-        FMondeListesEtudiants = nullptr;
-        FEcransAbsences = nullptr;
-        FEcransGenerationSalles = nullptr;
-        FEcransComposantes = nullptr;
-        FEmail = nullptr;
+        // Each family withdraws its screens' classes, then its worlds go; what the rows kept
+        // (the print dialogs, the label step, the mail sending) goes with them.
         FFamilles.reset();
         // After the families, whose worlds open it.
         if (FChoixRubriques)
@@ -1586,8 +917,6 @@ void TApplicationRiredivod::Finalize()
         if (FOperationsCours)
             FOperationsCours->Contexte().DefinirDialogueSelection(nullptr);
         FFicheSelection.reset();
-        // After the families: the label page's world was made over its labels.
-        FEtapeLibelles.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -130,68 +130,18 @@ enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
-class TMondeListeDemandesProgramme;
 struct TEtatAppels;
-class TMondeCoursRessourceDeBase;
 class TMondeCoursManquesDeBase;
 class TEcransMessagerie;
-class TEmailDeBase;
-class TEnvoiMailFicheCoursProgramme;
-class TEcransPublipostage;
-class TEtapeLibelles;
-class TImpressionsDeBase;
-class TMondeImpressionEmploiProgramme;
-class TImpressionAbsences;
-class TImpressionFeuillesPresence;
-class TImpressionListeEleves;
-class TImpressionDiplomeEleve;
-class TImpressionListeParents;
-class TImpressionDemandes;
-class TImpressionListeClasses;
-class TImpressionListeProfesseurs;
-class TImpressionListesProfesseursCFA;
-class TImpressionListeGroupes;
-class TImpressionGroupeParties;
-class TImpressionDiplomeLiens;
-class TImpressionListeSalles;
-class TImpressionListeMatieres;
-class TImpressionMatierePerso;
-class TImpressionEquipePedagogique;
-class TImpressionCursus;
-class TImpressionModules;
-class TImpressionDiplomeCursus;
-class TImpressionDomainesDePresence;
-class TImpressionOccupationMatiere;
-class TImpressionProgramme;
-class TImpressionTauxOccupation;
-class TImpressionCoursRessource;
-class TImpressionDebutCours;
-class TImpressionEtatsParticuliers;
-class TImpressionServices;
-class TImpressionCoursManques;
-class TImpressionFichesRenseignement;
-class TImpressionListeCours;
-class TMondeListeCoursProgramme;
+class TFamillesProgramme;
 class TCalendriersFenetrePrincipale;
-class TFamilleEcrans;
-class TFamillesEcrans;
 class TFicheSelection;
 struct TEtatSelection;
 template <class TMonde>
 class TMondeDeBase;
 class IMondeListesEtudiants;
 class TModeleOccupation;
-class TMondeOccupationDeBase;
-class TMondeComposantesProgramme;
-class TMondeGenerationSallesProgramme;
-class TMondeListeAbsenceEleveProgramme;
-class TMondeListeSalleProgramme;
-class TMondeModelesMessagesProgramme;
-class TMondeListesEtudiantsDeBase;
-class TMondeParentsProgramme;
-class TMondeSMSProgramme;
-struct TContexteMondeDisponibilites;
-struct IGestionSkin;
+struct TContexteFamillesProgramme;
 
 class TApplicationRiredivod : public TApplicationClientGraphique, public IFabriqueGestionnaireFichier
 {
@@ -243,10 +193,10 @@ public:
     // and before the user's settings are read).
     TModeleOccupation* ModeleOccupation() const;
     // What the calls' displays keep from one base to the next (the call sheet's date).
-    TEtatAppels* EtatAppels() const { return FEtatAppels.get(); }
-    TMondeDeBase<TMondeCoursManquesDeBase>* EcransCoursManques() const { return FEcransCoursManques; }
+    TEtatAppels* EtatAppels() const;
+    TMondeDeBase<TMondeCoursManquesDeBase>* EcransCoursManques() const;
     // The mail sending and its settings dialog.
-    TEcransMessagerie* EcransMessagerie() const { return FEcransMessagerie.get(); }
+    TEcransMessagerie* EcransMessagerie() const;
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
     // Where the libraries of the automatic exports register theirs (none when the environment
     // handed in its own).
@@ -282,41 +232,12 @@ private:
     Possede<TContexteFicheDemarrage> FContexteFiche;
     Possede<TSingletonMenuContextuelOV> FMenuContextuel;
     Possede<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
-    // The families page over the open base.
-    // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
-    TMondeDeBase<TMondeListeDemandesProgramme>* FEcransDemandes = nullptr;
-    // The occupancy displays, whose world owns the open base's occupancy model.
-    TMondeDeBase<TMondeOccupationDeBase>* FEcransOccupation = nullptr;
-    // The displays of calls of the "ABSENCES" work group.
-    // The course starts of the teachers and classes tabs, over the open base.
-    TMondeDeBase<TMondeCoursRessourceDeBase>* FEcransCoursRessource = nullptr;
-    // The missed courses and the absence report of the students tab, over the open base.
-    TMondeDeBase<TMondeCoursManquesDeBase>* FEcransCoursManques = nullptr;
-    // The mail sending, its settings dialog and what the support mail asks of it.
-    Possede<TEcransMessagerie> FEcransMessagerie;
-    // The e-mail window's world of the open base, and the course sheet's e-mail over it.
-    TMondeDeBase<TEmailDeBase>* FEmail = nullptr;
-    Possede<TEnvoiMailFicheCoursProgramme> FEnvoiMailFicheCours;
-    // The mailing actions of the displays, the course sheet's SMS and the absences' letters.
-    Possede<TEcransPublipostage> FEcransPublipostage;
+    // The screen families, made by walking the rows of their table (app/famillesprogramme), opened
+    // over each base in their order and closed in the reverse order, with their print dialogs and
+    // the worlds other parts of the program read.
+    Possede<TFamillesProgramme> FFamilles;
+    TContexteFamillesProgramme ContexteFamilles();
     void InstallerFabriquePublipostage(bool AInstaller);
-    // The course types family (one of FFamilles), whose editors the selection dialog is handed.
-    TFamilleEcrans* FEcransTypologies = nullptr;
-    // The families of screens, opened over each base in their order and closed in the reverse
-    // order; those whose worlds other parts of the program read are named below.
-    // Kept beyond the families: the calls' family reads it until it goes.
-    Possede<TEtatAppels> FEtatAppels;
-    Possede<TFamillesEcrans> FFamilles;
-    TMondeDeBase<TMondeListeSalleProgramme>* FEcransListeSalles = nullptr;
-    // The letter-template display, which the main menu's commands on the delivered templates reach.
-    TMondeDeBase<TMondeModelesMessagesProgramme>* FEcransCourriers = nullptr;
-    TMondeDeBase<TMondeParentsProgramme>* FEcransParents = nullptr;
-    TMondeDeBase<TMondeListesEtudiantsDeBase>* FMondeListesEtudiants = nullptr;
-    TMondeDeBase<TMondeListeAbsenceEleveProgramme>* FEcransAbsences = nullptr;
-    TMondeDeBase<TMondeGenerationSallesProgramme>* FEcransGenerationSalles = nullptr;
-    TMondeDeBase<TMondeComposantesProgramme>* FEcransComposantes = nullptr;
-    // The SMS dialog's world, whose availability of the SMS command the main window's button reads.
-    TMondeDeBase<TMondeSMSProgramme>* FMondeSMS = nullptr;
     void SignalerFamille(const QString& AFamille, const QString& ARaison);
     // The main window's week panel bound to the user's calendars while a base is shown.
     Possede<TCalendriersFenetrePrincipale> FCalendriers;
@@ -339,57 +260,9 @@ private:
     bool FBaseAffichee = false;
     void SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation);
     void SurBaseChargee();
-    // What the availability grid's world of each base reads of start-up.
-    TContexteMondeDisponibilites ContexteMondeDisponibilites();
     Possede<TEnregistrementsBaseUtilisateurs> FEnregistrementsUtilisateurs;
     IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
     bool FModeExclusif = false;
-    // The label step (the print templates and label customisation pages are one of FFamilles).
-    Possede<TEtapeLibelles> FEtapeLibelles;
-    // The print dialogs and what the print catalogue uses of the open base (one of FFamilles).
-    TMondeDeBase<TImpressionsDeBase>* FEcransImpression = nullptr;
-    // The timetable print dialogs' world of the open base; null while no base is open.
-    TMondeImpressionEmploiProgramme* ImpressionsEmploi() const;
-    // The absence list's print dialog, over the absence list's world.
-    Possede<TImpressionAbsences> FImpressionAbsences;
-    Possede<TImpressionFeuillesPresence> FImpressionFeuillesPresence;
-    Possede<TImpressionListeEleves> FImpressionListeEleves;
-    Possede<TImpressionDiplomeEleve> FImpressionDiplomeEleve;
-    Possede<TImpressionListeParents> FImpressionListeParents;
-    // The booking-request list's and follow-up's print dialogs, over their worlds.
-    Possede<TImpressionDemandes> FImpressionDemandes;
-    Possede<TImpressionListeClasses> FImpressionListeClasses;
-    Possede<TImpressionListeProfesseurs> FImpressionListeProfesseurs;
-    Possede<TImpressionListesProfesseursCFA> FImpressionListesProfesseursCFA;
-    Possede<TImpressionListeSalles> FImpressionListeSalles;
-    Possede<TImpressionListeGroupes> FImpressionListeGroupes;
-    // The print of the parts of groupings, over the group list's base and settings.
-    Possede<TImpressionGroupeParties> FImpressionGroupeParties;
-    // The print of the links between parts, over the links display's base and settings.
-    Possede<TImpressionDiplomeLiens> FImpressionDiplomeLiens;
-    Possede<TImpressionCoursRessource> FImpressionCoursRessource;
-    Possede<TImpressionDebutCours> FImpressionDebutCours;
-    Possede<TImpressionEtatsParticuliers> FImpressionEtatsParticuliers;
-    // The service reports of the services display the user is on.
-    Possede<TImpressionServices> FImpressionServices;
-    Possede<TImpressionCoursManques> FImpressionCoursManques;
-    Possede<TImpressionFichesRenseignement> FImpressionFichesRenseignement;
-    Possede<TImpressionListeCours> FImpressionListeCours;
-    Possede<TImpressionListeMatieres> FImpressionListeMatieres;
-    Possede<TImpressionMatierePerso> FImpressionMatierePerso;
-    Possede<TImpressionEquipePedagogique> FImpressionEquipePedagogique;
-    Possede<TImpressionCursus> FImpressionCursus;
-    Possede<TImpressionModules> FImpressionModules;
-    Possede<TImpressionDiplomeCursus> FImpressionDiplomeCursus;
-    Possede<TImpressionDomainesDePresence> FImpressionDomainesDePresence;
-    // The weekly hours by subject, printed from the occupancy display.
-    Possede<TImpressionOccupationMatiere> FImpressionOccupationMatiere;
-    // The teachers' course programmes, printed from the programmes display.
-    Possede<TImpressionProgramme> FImpressionProgramme;
-    // The occupancy-rate print of the occupancy display shown.
-    Possede<TImpressionTauxOccupation> FImpressionTauxOccupation;
-    TMondeDeBase<TMondeListeCoursProgramme>* FEcransListeCours = nullptr;
-    void CreerEtapeLibelles();
 };
 
 } // namespace orv

@@ -6,7 +6,7 @@
 // opens the subject tick dialog for its teacher: a subject ticked there is taught once validated.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
-#include "app/mondes/listeprofesseurs/ListeCouranteProfesseurs.h"
+#include "app/mondes/listesalles/ListesCourantesRessources.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"

@@ -9,10 +9,7 @@
 // teacher list opens the course detail of its teacher.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
-#include "app/mondes/listeclasses/ListeCouranteClasses.h"
-#include "app/mondes/listegroupes/ListeCouranteGroupes.h"
-#include "app/mondes/listeprofesseurs/ListeCouranteProfesseurs.h"
-#include "app/mondes/listesalles/ListeCouranteSalles.h"
+#include "app/mondes/listesalles/ListesCourantesRessources.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 

@@ -80,7 +80,6 @@ TMondeListeAbsenceEleveProgramme::TMondeListeAbsenceEleveProgramme(TBaseXiOV& AB
 
 TMondeListeAbsenceEleveProgramme::~TMondeListeAbsenceEleveProgramme()
 {
-    Abonner(false);
 }
 
 bool TMondeListeAbsenceEleveProgramme::Consultation()
@@ -124,30 +123,9 @@ TParametresSemaineEtPlace* TMondeListeAbsenceEleveProgramme::ContextePositions()
                                              : nullptr;
 }
 
-void TMondeListeAbsenceEleveProgramme::Abonner(bool AAbonner)
-{
-    TPublisherBaseXi* p = FBase.Publisher();
-    if (!p || FAbonne == AAbonner)
-        return;
-    p->AbonnerOuDesabonner(AAbonner,
-                           TParametresUtilisateur::Evenement(uint32_t(TypeOperation::cNotifApresModification),
-                                                             QStringLiteral("DomaineAffichage")),
-                           TypeCallbackNotification::De<&TMondeListeAbsenceEleveProgramme::SurParametre>(this));
-    FAbonne = AAbonner;
-}
-
-void TMondeListeAbsenceEleveProgramme::SurParametre(TPublisher*, const QStringList&, void*)
-{
-    if (FSurChangementPeriode) {
-        const std::function<void()> gestionnaire = FSurChangementPeriode;
-        gestionnaire();
-    }
-}
-
 void TMondeListeAbsenceEleveProgramme::DefinirSurChangementPeriode(std::function<void()> AGestionnaire)
 {
-    FSurChangementPeriode = std::move(AGestionnaire);
-    Abonner(bool(FSurChangementPeriode));
+    FSuiviPeriode.Definir(std::move(AGestionnaire));
 }
 
 void TMondeListeAbsenceEleveProgramme::MasquerFicheCours()

@@ -13,6 +13,7 @@
 // not offer yet is told unavailable and changes nothing.
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/SuiviDomaineAffichage.h"
 #include "app/mondes/absences/DialoguesMessagesProgramme.h"
 #include "app/mondes/hote/HoteEcranProgramme.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
@@ -67,16 +68,14 @@ public:
                      const std::vector<uint32_t>& ATous) override;
 
 private:
-    void SurParametre(TPublisher* ASender, const QStringList& AEvenement, void* AArg);
-    void Abonner(bool AAbonner);
 
     TBaseXiOV& FBase;
+    // The period's changes refill the list through the handler its screen sets.
+    TSuiviDomaineAffichage FSuiviPeriode{FBase};
     TParametresUtilisateur& FParametres;
     IMondeListesEtudiants& FLignes;
     std::function<void()> FMasquerFicheCours;
-    std::function<void()> FSurChangementPeriode;
     TypeDatesPeriodeAbsences FDates;
-    bool FAbonne = false;
     TDialoguesMessagesAbsencesProgramme FDialogues;
 };
 

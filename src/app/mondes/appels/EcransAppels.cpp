@@ -46,8 +46,7 @@ TMondeAppelsDeBase::TMondeAppelsDeBase(TBaseXiOV& ABase, TParametresUtilisateur&
     TParametresUtilisateur* parametres = &AParametres;
     FMondeAppelsNonFaits = FairePossede<TMondeAppelsNonFaits>(TMondeAppelsNonFaits{*base, *FParametres, {}, {}, {}});
     FMondeAppelsNonFaits->DefinirSurChangementPeriode = [this](std::function<void()> AGestionnaire) {
-        FSurChangementPeriode = std::move(AGestionnaire);
-        Abonner(bool(FSurChangementPeriode));
+        FSuiviPeriode.Definir(std::move(AGestionnaire));
     };
 
     TMondeFeuilleAppel feuille{*base, *FParametres, {}, {}, {}, {}, {}};
@@ -134,34 +133,11 @@ TMondeAppelsDeBase::TMondeAppelsDeBase(TBaseXiOV& ABase, TParametresUtilisateur&
 
 TMondeAppelsDeBase::~TMondeAppelsDeBase()
 {
-    Abonner(false);
 }
 
 TFrameSelecteurPromotionsProfesseurs* TMondeAppelsDeBase::Selecteur() const
 {
     return dynamic_cast<TFrameSelecteurPromotionsProfesseurs*>(FEtat.Selecteur.data());
-}
-
-// The calls not made follow the user's display weeks ("DomaineAffichage").
-void TMondeAppelsDeBase::Abonner(bool AAbonner)
-{
-    TPublisherBaseXi* p = FBase.Publisher();
-    if (!p || FAbonne == AAbonner)
-        return;
-    p->AbonnerOuDesabonner(AAbonner,
-                           TParametresUtilisateur::Evenement(uint32_t(TypeOperation::cNotifApresModification),
-                                                             QStringLiteral("DomaineAffichage")),
-                           TypeCallbackNotification::De<&TMondeAppelsDeBase::SurParametre>(this));
-    FAbonne = AAbonner;
-}
-
-void TMondeAppelsDeBase::SurParametre(TPublisher*, const QStringList&, void*)
-{
-    if (FSurChangementPeriode) {
-        // A copy: the handler may refill a screen that hands a new one.
-        const std::function<void()> gestionnaire = FSurChangementPeriode;
-        gestionnaire();
-    }
 }
 
 void TEtatAppels::DefinirDateFeuilleAppel(TDateTime ADate)

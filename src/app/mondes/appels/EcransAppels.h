@@ -17,6 +17,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/SuiviDomaineAffichage.h"
 #include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
 
@@ -77,10 +78,10 @@ public:
 
 private:
     TFrameSelecteurPromotionsProfesseurs* Selecteur() const;
-    void Abonner(bool AAbonner);
-    void SurParametre(TPublisher* ASender, const QStringList& AEvenement, void* AArg);
 
     TBaseXiOV& FBase;
+    // The period's changes refill the list through the handler its screen sets.
+    TSuiviDomaineAffichage FSuiviPeriode{FBase};
     TEtatAppels& FEtat;
     Possede<IParametresUtilisateurClient> FParametres;
     // The grid frames' answers of the call sheet's day grid.
@@ -90,8 +91,6 @@ private:
     Possede<TMondeSelecteurPromotionsProfesseurs> FMondeSelecteur;
     Possede<TMondeImpFeuillePresenceProgramme> FMondeImpFeuillePresence;
     Possede<TMondeImpAppelsNonFaitsProgramme> FMondeImpAppelsNonFaits;
-    std::function<void()> FSurChangementPeriode;
-    bool FAbonne = false;
 };
 
 // ARegistre, AOperations and AEtat outlive the family.

@@ -69,14 +69,12 @@ TMondeCoursManquesDeBase::TMondeCoursManquesDeBase(TBaseXiOV& ABase, TParametres
     m.DefinirCumuls = [parametres](const std::vector<uint8_t>& AValeur) { parametres->SetCumulsListeCoursManques(AValeur); };
     m.Disposition = [parametres]() -> TProprietes* { return &parametres->AffichageCoursManques; };
     m.DefinirSurChangementPeriode = [this](std::function<void()> AGestionnaire) {
-        FSurChangementPeriode = std::move(AGestionnaire);
-        Abonner(bool(FSurChangementPeriode));
+        FSuiviPeriode.Definir(std::move(AGestionnaire));
     };
 }
 
 TMondeCoursManquesDeBase::~TMondeCoursManquesDeBase()
 {
-    Abonner(false);
 }
 
 TMondeReleveAbsences* TMondeCoursManquesDeBase::Releve()
@@ -109,26 +107,6 @@ TMondeCoursManquesDeBase::ImpressionCoursManques(const std::function<TMondeImpre
     if (!FImpressionCoursManques)
         FImpressionCoursManques = FairePossede<TMondeImpCoursManquesProgramme>(*FMondeCoursManques, AEmploi);
     return *FImpressionCoursManques;
-}
-
-void TMondeCoursManquesDeBase::Abonner(bool AAbonner)
-{
-    TPublisherBaseXi* p = FBase.Publisher();
-    if (!p || FAbonne == AAbonner)
-        return;
-    p->AbonnerOuDesabonner(AAbonner,
-                           TParametresUtilisateur::Evenement(uint32_t(TypeOperation::cNotifApresModification),
-                                                             QStringLiteral("DomaineAffichage")),
-                           TypeCallbackNotification::De<&TMondeCoursManquesDeBase::SurParametre>(this));
-    FAbonne = AAbonner;
-}
-
-void TMondeCoursManquesDeBase::SurParametre(TPublisher*, const QStringList&, void*)
-{
-    if (FSurChangementPeriode) {
-        const std::function<void()> gestionnaire = FSurChangementPeriode;
-        gestionnaire();
-    }
 }
 
 namespace {

@@ -14,6 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/hote/SuiviDomaineAffichage.h"
 #include "app/mondes/ecrans/MondeDeBase.h"
 #include "platform/rtl/Possede.h"
 
@@ -60,10 +61,10 @@ public:
     TMondeImpCoursManquesProgramme& ImpressionCoursManques(const std::function<TMondeImpressionEmploiProgramme*()>& AEmploi);
 
 private:
-    void Abonner(bool AAbonner);
-    void SurParametre(TPublisher* ASender, const QStringList& AEvenement, void* AArg);
 
     TBaseXiOV& FBase;
+    // The period's changes refill the list through the handler its screen sets.
+    TSuiviDomaineAffichage FSuiviPeriode{FBase};
     TParametresUtilisateur& FParametresUtilisateur;
     TFournisseurEtudiants FEtudiants;
     TFournisseurAbsences FAbsences;
@@ -72,8 +73,6 @@ private:
     Possede<TMondeReleveAbsences> FMondeReleve;
     Possede<TMondeImpAbsenceReleveProgramme> FImpressionReleve;
     Possede<TMondeImpCoursManquesProgramme> FImpressionCoursManques;
-    std::function<void()> FSurChangementPeriode;
-    bool FAbonne = false;
 };
 
 // ARegistre outlives the family.

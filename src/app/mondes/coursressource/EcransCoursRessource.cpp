@@ -1,5 +1,6 @@
 #include "app/mondes/coursressource/EcransCoursRessource.h"
 
+#include "app/mondes/hote/SelectionListeProgramme.h"
 #include "app/mondes/ecrans/EcransMonde.h"
 
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
@@ -45,13 +46,7 @@ namespace {
 // one shows the list, else the published one.
 std::vector<uint32_t> NumerosSelectionnes(TypeGenreListe AGenre)
 {
-    const TypeInfosListe& entree = InfosListes()[size_t(AGenre)];
-    TEMPLATE_ENSEMBLE<uint32_t> selection;
-    if (entree.FInfosListe)
-        selection = entree.FInfosListe->GetSelection();
-    if (selection.Count() == 0)
-        selection = entree.Selection;
-    return selection.CopierVersTableau();
+    return SelectionDeLEntree(InfosListes()[size_t(AGenre)]).CopierVersTableau();
 }
 
 // The resources of the selected rows: the students themselves in the students list; the

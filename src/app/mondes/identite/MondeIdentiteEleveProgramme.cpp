@@ -1,5 +1,6 @@
 #include "app/mondes/identite/MondeIdentiteEleveProgramme.h"
 
+#include "app/mondes/hote/SelectionListeProgramme.h"
 #include "data/acces/EnveloppesEleve.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/eleves/Eleve.h"
@@ -34,17 +35,7 @@ bool TMondeIdentiteEleveProgramme::DroitModification()
 // The students list's selection, in the order of the students by name, first name and birth date.
 std::vector<uint32_t> TMondeIdentiteEleveProgramme::ElevesSelectionnes()
 {
-    TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Eleve)];
-    TEMPLATE_ENSEMBLE<uint32_t> selection;
-    if (entree.FInfosListe)
-        selection = entree.FInfosListe->GetSelection();
-    if (selection.Count() == 0)
-        selection = entree.Selection;
-    std::vector<uint32_t> numeros;
-    for (const uint32_t n : selection)
-        numeros.push_back(n);
-    if (numeros.empty() && entree.NoElementSelectionne != 0)
-        numeros.push_back(entree.NoElementSelectionne);
+    std::vector<uint32_t> numeros = NumerosSelectionnesOuCourant(InfosListes()[size_t(TypeGenreListe::GL_Eleve)]);
     if (TXiEleve* eleves = FBase.XiEleve())
         numeros = eleves->FIndexParNomPrenomEtDateNaissance->TrierNumeros(numeros);
     return numeros;

@@ -1,5 +1,6 @@
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
 
+#include "app/mondes/hote/SelectionListeProgramme.h"
 #include "app/mondes/identite/MondeImpressionFichesRenseignementProgramme.h"
 #include "app/mondes/identite/MondeListeEditionProgramme.h"
 #include "app/mondes/sms/DonneesEnvoiSMSProgramme.h"
@@ -201,12 +202,8 @@ bool TMondeIdentiteProfesseurProgramme::EnvoiSMSDisponible()
 // The teachers list's selection (its list's own when it shows one), the current teacher first.
 std::vector<uint32_t> TMondeIdentiteProfesseurProgramme::ProfesseursSelectionnes()
 {
-    TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Professeur)];
-    TEMPLATE_ENSEMBLE<uint32_t> selection;
-    if (entree.FInfosListe)
-        selection = entree.FInfosListe->GetSelection();
-    if (selection.Count() == 0)
-        selection = entree.Selection;
+    const TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Professeur)];
+    const TEMPLATE_ENSEMBLE<uint32_t> selection = SelectionDeLEntree(entree);
     // The list's rows are relations: each one stands for its teacher (a number that is no
     // relation is taken as the teacher himself).
     std::vector<uint32_t> numeros;

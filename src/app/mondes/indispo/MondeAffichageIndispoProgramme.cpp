@@ -1,6 +1,7 @@
 #include "app/mondes/indispo/MondeAffichageIndispoProgramme.h"
 #include "grid/preferences/PreferencesGrilleCoursUtilisateur.h"
 
+#include "app/mondes/hote/SelectionListeProgramme.h"
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 #include "app/mondes/indispo/MondeGrilleIndispoProgramme.h"
 #include "platform/rtl/Possede.h"
@@ -47,18 +48,7 @@ std::vector<uint32_t> TMondeAffichageIndispoProgramme::SelectionListe()
     const size_t i = size_t(GenreListeCourante());
     if (i >= SelectionsDesListes().size())
         return {};
-    TypeInfosListe& entree = SelectionsDesListes()[i];
-    TEMPLATE_ENSEMBLE<uint32_t> selection;
-    if (entree.FInfosListe)
-        selection = entree.FInfosListe->GetSelection();
-    if (selection.Count() == 0)
-        selection = entree.Selection;
-    std::vector<uint32_t> numeros;
-    for (uint32_t n : selection)
-        numeros.push_back(n);
-    if (numeros.empty() && entree.NoElementSelectionne != 0)
-        numeros.push_back(entree.NoElementSelectionne);
-    return numeros;
+    return NumerosSelectionnesOuCourant(SelectionsDesListes()[i]);
 }
 
 std::vector<uint32_t> TMondeAffichageIndispoProgramme::CoursSelectionnes()

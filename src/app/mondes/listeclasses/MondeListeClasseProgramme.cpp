@@ -1,7 +1,7 @@
 #include "app/mondes/listeclasses/MondeListeClasseProgramme.h"
 
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
-#include "app/mondes/listeclasses/ListeCouranteClasses.h"
+#include "app/mondes/listesalles/ListesCourantesRessources.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 

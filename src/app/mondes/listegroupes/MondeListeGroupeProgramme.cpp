@@ -1,7 +1,8 @@
 #include "app/mondes/listegroupes/MondeListeGroupeProgramme.h"
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
-#include "app/mondes/listegroupes/ListeCouranteGroupes.h"
+#include "app/mondes/listesalles/ListesCourantesRessources.h"
+#include "domain/ressources/Ressource.h"
 #include "business/cumuls/TauxOccupation.h"
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/Messages.h"

@@ -4,7 +4,7 @@
 #include "app/mondes/colonnes/PresenceRessourcesProgramme.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listeprofesseurs/DiplomesPreferentielsProfesseurs.h"
-#include "app/mondes/listeprofesseurs/ListeCouranteProfesseurs.h"
+#include "app/mondes/listesalles/ListesCourantesRessources.h"
 #include "business/cumuls/TauxOccupation.h"
 #include "business/familles/Familles.h"
 #include "business/services/EnveloppesRessources.h"

@@ -3,7 +3,7 @@
 #include "business/documents/ServicesDocuments.h"
 #include "screens/documents/FicheSelectionDocumentJoint.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
-#include "app/mondes/listesalles/ListeCouranteSalles.h"
+#include "app/mondes/listesalles/ListesCourantesRessources.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "screens/cours/creation/ProtectionCoursSalles.h"
 #include "operations/protection/SourceProtectionBase.h"

@@ -1,5 +1,6 @@
 #include "app/mondes/parents/MondeParentsProgramme.h"
 
+#include "app/mondes/hote/SelectionListeProgramme.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/acces/Enveloppes.h"
@@ -93,17 +94,7 @@ bool TMondeParentsProgramme::DroitCourrier()
 // The students list's selection, by increasing number.
 std::vector<uint32_t> TMondeParentsProgramme::ElevesSelectionnes()
 {
-    TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Eleve)];
-    TEMPLATE_ENSEMBLE<uint32_t> selection;
-    if (entree.FInfosListe)
-        selection = entree.FInfosListe->GetSelection();
-    if (selection.Count() == 0)
-        selection = entree.Selection;
-    std::vector<uint32_t> numeros;
-    for (const uint32_t n : selection)
-        numeros.push_back(n);
-    if (numeros.empty() && entree.NoElementSelectionne != 0)
-        numeros.push_back(entree.NoElementSelectionne);
+    std::vector<uint32_t> numeros = NumerosSelectionnesOuCourant(InfosListes()[size_t(TypeGenreListe::GL_Eleve)]);
     std::sort(numeros.begin(), numeros.end());
     numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
     return numeros;

@@ -1,5 +1,6 @@
 #include "app/mondes/programmes/MondeProgrammesProgramme.h"
 
+#include "app/mondes/hote/SelectionListeProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/programmes/DocumentsJointsProgramme.h"
 #include "business/textes/TextesRessource.h"
@@ -94,12 +95,8 @@ TTextesProgrammeService TMondeProgrammesProgramme::TextesServices()
 // The teachers list's published selection, or its list display's own when it shows one.
 std::vector<uint32_t> TMondeProgrammesProgramme::ProfesseursSelectionnes()
 {
-    TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Professeur)];
-    TEMPLATE_ENSEMBLE<uint32_t> selection;
-    if (entree.FInfosListe)
-        selection = entree.FInfosListe->GetSelection();
-    if (selection.Count() == 0)
-        selection = entree.Selection;
+    const TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Professeur)];
+    const TEMPLATE_ENSEMBLE<uint32_t> selection = SelectionDeLEntree(entree);
     // The teachers list files the relations of its rows: their teachers, each once, in order.
     std::vector<uint32_t> numeros;
     TXiRelationRessources* relations = FBase.XiRelationRessources();
