@@ -74,7 +74,7 @@ int32_t TInfoColonneOVClientGraphique::CouleurCellule() const
 }
 
 void TInfoColonneOVClientGraphique::DessinerImageCentree(TCanevas& ACanevas, const TypeInfosCelluleListe& ACellule,
-                                                         const QString& ANom)
+                                                         const QString& ANom) const
 {
     const QImage& image = DonnerImageDepuisCache(ANom);
     const QRect& r = ACellule.Rect;
@@ -96,7 +96,7 @@ void TInfoColonneOVClientGraphique::DessinerTitreAvecTrombone(TCanevas& ACanevas
 }
 
 void TInfoColonneOVClientGraphique::DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                             bool APubliable)
+                                                             bool APubliable) const
 {
     ACanevas.RemplirRectangle(ACellule.Rect);
     if (APubliable)

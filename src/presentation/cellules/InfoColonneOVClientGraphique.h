@@ -71,7 +71,7 @@ public:
     // with its right edge 5 pixels left of the (single-line) text.
     void DessinerTitreAvecTrombone(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const QString& ATitre);
     // Fills the cell; the publishable mark centred when publishable.
-    void DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool APubliable);
+    void DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool APubliable) const;
     // A cell not selected that cannot be edited takes the skinned list's non-editable colour; then the
     // cell is filled and the female or male sign centred.
     void DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool ANonEditable, bool AFeminin);
@@ -104,7 +104,7 @@ public:
                               bool ACouleurPropre, uint32_t AFlags, const QString& ATexte);
 
 private:
-    void DessinerImageCentree(TCanevas& ACanevas, const TypeInfosCelluleListe& ACellule, const QString& ANom);
+    void DessinerImageCentree(TCanevas& ACanevas, const TypeInfosCelluleListe& ACellule, const QString& ANom) const;
 };
 
 } // namespace orv

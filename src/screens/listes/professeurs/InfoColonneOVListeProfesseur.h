@@ -15,11 +15,12 @@
 // A refused creation beeps, tells why and keeps the typed code, name and first name.
 // Threads: the user-interface thread only.
 
-#include "presentation/colonnes/InfosColonne.h"
-#include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
+#include "presentation/cellules/DescripteurColonne.h"
+#include "screens/listes/colonnes/ColonneListeRubriques.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -56,13 +57,17 @@ struct TParametresColonneListeProfesseur
     QWidget* PanelBtnOccupationPeriode = nullptr;
 };
 
-class TInfoColonneOVListeProfesseur : public TInfoColonneOVListeRessource
+class TInfoColonneOVListeProfesseur;
+struct TypeAffichageListeProfesseur;
+// A teacher column's cells: a row of the teacher table, read by the column that paints it.
+using TDescripteurColonneProfesseur = TDescripteurColonne<TypeAffichageListeProfesseur, TInfoColonneOVListeProfesseur>;
+
+class TInfoColonneOVListeProfesseur : public TColonneListeRubriques
 {
 public:
     explicit TInfoColonneOVListeProfesseur(const TParametresColonneListeProfesseur& AParametres);
 
     TypeColonneProf Genre() const { return FGenre; }
-    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -76,25 +81,19 @@ public:
     TCouleursListeProfesseur Couleurs;
 
 private:
-    IMondeColonnesRessource& Commun() const;
-    int32_t Rang(int32_t ARow) const;
-    bool SurLigneCreation() const;
-    void DessinerCelluleProfesseur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                   const TypeAffichageListeProfesseur& L);
+    // The cells of every teacher column, by column (TypeColonneProf).
+    static const std::vector<TDescripteurColonneProfesseur>& Descripteurs();
     void DessinerCellulePresence(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                 const TypeAffichageListeProfesseur& L);
-    void PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche);
+                                 const TypeAffichageListeProfesseur& L) const;
     void EditerColonne(const TypeAffichageListeProfesseur& L, TypeInfosEdition& AEdition);
     void CreerProfesseurSaisi(TypeInfosEdition& AEdition);
 
     TypeColonneProf FGenre;
-    TypeInfosColonne FInfosColonne;
+    // This column's cells (null for a column without cells).
+    const TDescripteurColonneProfesseur* FDescripteur = nullptr;
     TAffichageListeProfesseur& FTableAffichage;
     TSXSkinListe& FListeProfesseurs;
     IMondeListeProfesseur& FMondeProfesseur;
-    QWidget* FPanelBtnFamille;
-    QWidget* FPanelBtnOccupationAnnuelle;
-    QWidget* FPanelBtnOccupationPeriode;
 };
 
 } // namespace orv
