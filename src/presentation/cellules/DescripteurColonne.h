@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace orv {
 
@@ -109,5 +110,48 @@ const TDescripteurColonne<TLigne, TContexte>* DescripteurDeNom(
             return &d;
     return nullptr;
 }
+
+// The descriptors of a kind whose columns are an enumeration, one per column, each named by the
+// kind's stored name of its column, filled column by column; a column given no text nor paint
+// has no cells (De answers null).
+template <class TLigne, class TContexte, class TCol>
+class TTableDescripteurs
+{
+public:
+    using TDescripteur = TDescripteurColonne<TLigne, TContexte>;
+
+    TTableDescripteurs(size_t ANombre, QString (*ANom)(TCol)) : FColonnes(ANombre)
+    {
+        for (size_t c = 0; c < ANombre; ++c)
+            FColonnes[c].Nom = ANom(TCol(c));
+    }
+
+    TTableDescripteurs& Texte(TCol AColonne, uint32_t AAlignement, typename TDescripteur::TTexte ATexte,
+                              typename TDescripteur::TRegle AGrise = nullptr,
+                              typename TDescripteur::TCouleur ACouleur = nullptr)
+    {
+        TDescripteur& d = FColonnes[size_t(AColonne)];
+        d.Alignement = AAlignement;
+        d.Texte = ATexte;
+        d.Grise = AGrise;
+        d.Couleur = ACouleur;
+        return *this;
+    }
+    TTableDescripteurs& Dessin(TCol AColonne, typename TDescripteur::TDessin ADessin)
+    {
+        FColonnes[size_t(AColonne)].Dessin = ADessin;
+        return *this;
+    }
+
+    const TDescripteur* De(TCol AColonne) const
+    {
+        const size_t i = size_t(AColonne);
+        return i < FColonnes.size() && (FColonnes[i].Texte || FColonnes[i].Dessin) ? &FColonnes[i] : nullptr;
+    }
+    std::span<const TDescripteur> Colonnes() const { return FColonnes; }
+
+private:
+    std::vector<TDescripteur> FColonnes;
+};
 
 } // namespace orv

@@ -44,9 +44,7 @@ TInfoColonneOVListeProfesseur::TInfoColonneOVListeProfesseur(const TParametresCo
                              {P.PanelBtnFamille, P.PanelBtnOccupationAnnuelle, P.PanelBtnOccupationPeriode}),
       FGenre(P.Genre), FTableAffichage(P.Table), FListeProfesseurs(P.Liste), FMondeProfesseur(P.Monde)
 {
-    const std::vector<TDescripteurColonneProfesseur>& table = Descripteurs();
-    if (const size_t i = size_t(FGenre); i < table.size() && (table[i].Texte || table[i].Dessin))
-        FDescripteur = &table[i];
+    FDescripteur = Descripteurs().De(FGenre);
 }
 
 void TInfoColonneOVListeProfesseur::MettreAJourLignesEtNombre(const std::vector<uint32_t>& ARelations)
@@ -58,100 +56,89 @@ void TInfoColonneOVListeProfesseur::MettreAJourLignesEtNombre(const std::vector<
 
 // ---- painting
 
-const std::vector<TDescripteurColonneProfesseur>& TInfoColonneOVListeProfesseur::Descripteurs()
+const TTableDescripteursProfesseur& TInfoColonneOVListeProfesseur::Descripteurs()
 {
     using D = TDescripteurColonneProfesseur;
     using L = TypeAffichageListeProfesseur;
     using X = TInfoColonneOVListeProfesseur;
     // Grey cells take the non-editable colour only outside consultation, where every cell is read-only.
     static constexpr D::TRegle HorsConsultation = [](const L&, const X& C) { return !C.Commun().Consultation(); };
-    static const std::vector<D> table = [] {
-        std::vector<D> t(TColonnesListe<TypeColonneProf>::Nombre);
-        for (size_t c = 0; c < t.size(); ++c)
-            t[c].Nom = NomColonneProf(TypeColonneProf(c));
-        const auto texte = [&t](CP AColonne, uint32_t AAlignement, D::TTexte ATexte, D::TRegle AGrise = nullptr,
-                                D::TCouleur ACouleur = nullptr) {
-            D& d = t[size_t(AColonne)];
-            d.Alignement = AAlignement;
-            d.Texte = ATexte;
-            d.Grise = AGrise;
-            d.Couleur = ACouleur;
-        };
-        const auto dessin = [&t](CP AColonne, D::TDessin ADessin) { t[size_t(AColonne)].Dessin = ADessin; };
-        texte(CP::ColProfCivilite, DT_LEFT, [](const L& R, const X&) { return R.Civilite; });
-        dessin(CP::ColProfCode, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+    static const TTableDescripteursProfesseur table = [] {
+        TTableDescripteursProfesseur t(TColonnesListe<TypeColonneProf>::Nombre, NomColonneProf);
+        t.Texte(CP::ColProfCivilite, DT_LEFT, [](const L& R, const X&) { return R.Civilite; });
+        t.Dessin(CP::ColProfCode, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
                                    const X& Col) {
             K.CouleurPolice = 0;
             Col.AfficherCodeRessource(K, R.Professeur.Genre, R.Professeur.Code, C, false, 0);
         });
-        texte(CP::ColProfNom, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Nom; });
-        texte(CP::ColProfPrenom, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Prenom; });
-        texte(CP::ColProfEmail, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Email; });
-        texte(CP::ColProfFamille, DT_LEFT, [](const L& R, const X&) { return R.Rubriques; });
-        texte(CP::ColProfMHJ, DT_RIGHT, [](const L& R, const X&) { return R.MaxHeuresJour; });
-        texte(CP::ColProfMHH, DT_RIGHT, [](const L& R, const X&) { return R.MaxHeuresHebdo; });
-        texte(CP::ColProfApportAnnuel, DT_RIGHT, [](const L& R, const X&) { return R.ApportAnnuel; });
-        dessin(CP::ColProfOccAnnuel, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+        t.Texte(CP::ColProfNom, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Nom; });
+        t.Texte(CP::ColProfPrenom, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Prenom; });
+        t.Texte(CP::ColProfEmail, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Email; });
+        t.Texte(CP::ColProfFamille, DT_LEFT, [](const L& R, const X&) { return R.Rubriques; });
+        t.Texte(CP::ColProfMHJ, DT_RIGHT, [](const L& R, const X&) { return R.MaxHeuresJour; });
+        t.Texte(CP::ColProfMHH, DT_RIGHT, [](const L& R, const X&) { return R.MaxHeuresHebdo; });
+        t.Texte(CP::ColProfApportAnnuel, DT_RIGHT, [](const L& R, const X&) { return R.ApportAnnuel; });
+        t.Dessin(CP::ColProfOccAnnuel, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
                                         const L& R, const X& Col) { Col.AfficherOccupationRessource(K, C, R.OccAnnuelle); });
-        dessin(CP::ColProfOccPeriode,
+        t.Dessin(CP::ColProfOccPeriode,
                [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R, const X& Col) {
                    Col.AfficherOccupationRessource(K, C, R.OccupationPeriodique);
                });
-        texte(CP::ColProfPond, DT_RIGHT, [](const L& R, const X&) { return R.Ponderation; }, HorsConsultation);
-        texte(CP::ColProfOccPond, DT_RIGHT, [](const L& R, const X&) { return R.TotalOccupation; }, HorsConsultation);
-        texte(CP::ColProfEcartAnnuel, DT_RIGHT, [](const L& R, const X&) { return R.EcartAnnuel; }, HorsConsultation,
+        t.Texte(CP::ColProfPond, DT_RIGHT, [](const L& R, const X&) { return R.Ponderation; }, HorsConsultation);
+        t.Texte(CP::ColProfOccPond, DT_RIGHT, [](const L& R, const X&) { return R.TotalOccupation; }, HorsConsultation);
+        t.Texte(CP::ColProfEcartAnnuel, DT_RIGHT, [](const L& R, const X&) { return R.EcartAnnuel; }, HorsConsultation,
               [](const L& R, const X& Col) {
                   return R.ValeurEcartAnnuel > 0 ? std::optional<int32_t>(Col.Couleurs.EcartPositif) : std::nullopt;
               });
         // Always in the read-only colour: the figure follows the timetable, never typed.
-        texte(CP::ColProfNbJoursPresent, DT_RIGHT, [](const L& R, const X&) { return R.StrNbJoursPresence; },
+        t.Texte(CP::ColProfNbJoursPresent, DT_RIGHT, [](const L& R, const X&) { return R.StrNbJoursPresence; },
               [](const L&, const X&) { return true; });
-        dessin(CP::ColProfPresents, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+        t.Dessin(CP::ColProfPresents, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
                                        const X& Col) { Col.DessinerCellulePresence(K, C, R); });
-        texte(CP::ColProfMotDePasse, DT_LEFT, [](const L& R, const X&) { return R.MotDePasse; });
+        t.Texte(CP::ColProfMotDePasse, DT_LEFT, [](const L& R, const X&) { return R.MotDePasse; });
         // The four period figures of the apprenticeship centre, in the column order.
         const D::TTexte periode = [](const L& R, const X& Col) {
             return Col.FMondeProfesseur.TextesPeriodeCFA(R.Numero)[size_t(Col.FGenre) - size_t(CP::ColProfT1Periode)];
         };
         for (CP c : {CP::ColProfT1Periode, CP::ColProfT2ThPeriode, CP::ColProfT2ThRealisePeriode,
                      CP::ColProfT3RealisePeriode})
-            texte(c, DT_RIGHT, periode, HorsConsultation);
+            t.Texte(c, DT_RIGHT, periode, HorsConsultation);
         // An owner, or his profile, that left the users file shows in grey.
-        texte(CP::ColProfProprietaire, DT_LEFT, [](const L& R, const X&) { return R.NomProprietaire; }, nullptr,
+        t.Texte(CP::ColProfProprietaire, DT_LEFT, [](const L& R, const X&) { return R.NomProprietaire; }, nullptr,
               [](const L& R, const X& Col) {
                   const TContexteListesRessources& contexte = Col.FTableAffichage.Contexte();
                   const bool disparu = R.Professeur.Proprietaire != 0 && contexte.CopieUtilisateurExiste
                                        && !contexte.CopieUtilisateurExiste(R.Professeur.Proprietaire);
                   return disparu ? std::optional<int32_t>(Col.Couleurs.UtilisateurDisparu) : std::nullopt;
               });
-        texte(CP::ColProfProfil, DT_LEFT, [](const L& R, const X&) { return R.ProfilUtilisateur; }, HorsConsultation,
+        t.Texte(CP::ColProfProfil, DT_LEFT, [](const L& R, const X&) { return R.ProfilUtilisateur; }, HorsConsultation,
               [](const L& R, const X& Col) {
                   const TContexteListesRessources& contexte = Col.FTableAffichage.Contexte();
                   const bool disparu = R.Professeur.Proprietaire != 0 && contexte.CopieGroupeExiste
                                        && !contexte.CopieGroupeExiste(R.Professeur.Proprietaire);
                   return disparu ? std::optional<int32_t>(Col.Couleurs.UtilisateurDisparu) : std::nullopt;
               });
-        dessin(CP::ColProfMatiere, [](const TInfoColonneOVCommun& Col, TCanevas& K, TypeInfosCelluleListe& C,
+        t.Dessin(CP::ColProfMatiere, [](const TInfoColonneOVCommun& Col, TCanevas& K, TypeInfosCelluleListe& C,
                                       const L& R, const X&) {
             const std::vector<TypeNomEtCouleur> noms(R.NomsEtCouleursMatieres.begin(), R.NomsEtCouleursMatieres.end());
             Col.DessinerNomsEnCouleur(K, C, false, noms, false);
         });
-        dessin(CP::ColProfVisible, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+        t.Dessin(CP::ColProfVisible, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
                                       const X& Col) { Col.DessinerIconeOeil(K, C, R.Visible); });
-        dessin(CP::ColProfPubliable, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+        t.Dessin(CP::ColProfPubliable, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
                                         const L& R, const X& Col) { Col.DessinerCellulePubliable(K, C, R.Professeur.EstPublie); });
-        texte(CP::ColProfIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Identifiant; },
+        t.Texte(CP::ColProfIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Identifiant; },
               HorsConsultation);
-        texte(CP::ColProfIdentifiantCAS, DT_LEFT, [](const L& R, const X&) { return R.Professeur.IdentifiantCAS; },
+        t.Texte(CP::ColProfIdentifiantCAS, DT_LEFT, [](const L& R, const X&) { return R.Professeur.IdentifiantCAS; },
               HorsConsultation);
-        texte(CP::ColProfIdentifiantConnexion, DT_LEFT,
+        t.Texte(CP::ColProfIdentifiantConnexion, DT_LEFT,
               [](const L& R, const X&) { return R.Professeur.IdentifiantConnexion; });
-        texte(CP::ColProfJoursParAnMaximum, DT_RIGHT, [](const L& R, const X&) { return R.JoursParAnMaximum; });
-        texte(CP::ColProfJoursParSemaineMaximum, DT_RIGHT, [](const L& R, const X&) { return R.JoursParSemaineMaximum; });
-        texte(CP::ColProfDemiJoursParSemaineMaximum, DT_RIGHT,
+        t.Texte(CP::ColProfJoursParAnMaximum, DT_RIGHT, [](const L& R, const X&) { return R.JoursParAnMaximum; });
+        t.Texte(CP::ColProfJoursParSemaineMaximum, DT_RIGHT, [](const L& R, const X&) { return R.JoursParSemaineMaximum; });
+        t.Texte(CP::ColProfDemiJoursParSemaineMaximum, DT_RIGHT,
               [](const L& R, const X&) { return R.DemiJoursParSemaineMaximum; });
-        texte(CP::ColProfDiplomes, DT_LEFT, [](const L& R, const X&) { return R.Promotions; });
-        dessin(CP::ColProfSMS, [](const TInfoColonneOVCommun& Col, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+        t.Texte(CP::ColProfDiplomes, DT_LEFT, [](const L& R, const X&) { return R.Promotions; });
+        t.Dessin(CP::ColProfSMS, [](const TInfoColonneOVCommun& Col, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
                                   const X&) { Col.DessinerCocheVerte(K, C, R.Professeur.AvecReceptionSMS); });
         return t;
     }();

@@ -61,6 +61,8 @@ class TInfoColonneOVListeProfesseur;
 struct TypeAffichageListeProfesseur;
 // A teacher column's cells: a row of the teacher table, read by the column that paints it.
 using TDescripteurColonneProfesseur = TDescripteurColonne<TypeAffichageListeProfesseur, TInfoColonneOVListeProfesseur>;
+using TTableDescripteursProfesseur =
+    TTableDescripteurs<TypeAffichageListeProfesseur, TInfoColonneOVListeProfesseur, TypeColonneProf>;
 
 class TInfoColonneOVListeProfesseur : public TColonneListeRubriques
 {
@@ -82,7 +84,7 @@ public:
 
 private:
     // The cells of every teacher column, by column (TypeColonneProf).
-    static const std::vector<TDescripteurColonneProfesseur>& Descripteurs();
+    static const TTableDescripteursProfesseur& Descripteurs();
     void DessinerCellulePresence(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                  const TypeAffichageListeProfesseur& L) const;
     void EditerColonne(const TypeAffichageListeProfesseur& L, TypeInfosEdition& AEdition);

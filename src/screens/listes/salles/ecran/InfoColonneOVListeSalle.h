@@ -15,8 +15,8 @@
 // and the service's message); the cell never shows a value that was not stored.
 // Threads: the user-interface thread only.
 
-#include "presentation/colonnes/InfosColonne.h"
-#include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
+#include "presentation/cellules/DescripteurColonne.h"
+#include "screens/listes/colonnes/ColonneListeRubriques.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -53,13 +53,16 @@ struct TParametresColonneListeSalle
     QWidget* PanelBtnOccupationPeriode = nullptr;
 };
 
-class TInfoColonneOVListeSalle : public TInfoColonneOVListeRessource
+class TInfoColonneOVListeSalle;
+// A room column's cells: a row of the room table, read by the column that paints it.
+using TTableDescripteursSalle = TTableDescripteurs<TypeAffichageListeSalle, TInfoColonneOVListeSalle, TypeColonneSalle>;
+
+class TInfoColonneOVListeSalle : public TColonneListeRubriques
 {
 public:
     explicit TInfoColonneOVListeSalle(const TParametresColonneListeSalle& AParametres);
 
     TypeColonneSalle Genre() const { return FGenre; }
-    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -73,13 +76,11 @@ public:
     TMargesNomSalle Marges;
 
 private:
-    IMondeColonnesRessource& Commun() const;
-    int32_t Rang(int32_t ARow) const;
-    bool SurLigneCreation() const;
-    void DessinerCelluleNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L);
-    void DessinerCelluleSite(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L);
-    void DessinerCelluleAcces(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L);
-    void PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche);
+    // The cells of every room column, by column (TypeColonneSalle).
+    static const TTableDescripteursSalle& Descripteurs();
+    void DessinerCelluleNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L) const;
+    void DessinerCelluleSite(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L) const;
+    void DessinerCelluleAcces(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L) const;
     void EditerColonne(const TypeAffichageListeSalle& L, TypeInfosEdition& AEdition);
     void EditerAccessibleALaReservation(const TypeAffichageListeSalle& L, TypeInfosEdition& AEdition);
     void EditerDocumentJoint(const TypeAffichageListeSalle& L, TypeInfosEdition& AEdition);
@@ -88,13 +89,11 @@ private:
     void CreerSalleSaisie(TypeInfosEdition& AEdition);
 
     TypeColonneSalle FGenre;
-    TypeInfosColonne FInfosColonne;
+    // This column's cells (null for a column without cells).
+    const TTableDescripteursSalle::TDescripteur* FDescripteur = nullptr;
     TAffichageListeSalle& FTableAffichage;
     TSXSkinListe& FListeSalles;
     IMondeListeSalle& FMondeSalle;
-    QWidget* FPanelBtnFamille;
-    QWidget* FPanelBtnOccupationAnnuelle;
-    QWidget* FPanelBtnOccupationPeriode;
 };
 
 // The protection message of a room: who alone may edit it.
