@@ -49,8 +49,8 @@
 //
 // - The Release figures are still to be taken.
 
-#include "presentation/colonnes/InfosColonne.h"
-#include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
+#include "presentation/cellules/DescripteurColonne.h"
+#include "screens/listes/colonnes/ColonneListeRubriques.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -91,13 +91,17 @@ struct TParametresColonneListeClasse
     QWidget* PanelBtnOccupationPeriode = nullptr;
 };
 
-class TInfoColonneOVListeClasse : public TInfoColonneOVListeRessource
+class TInfoColonneOVListeClasse;
+// A promotion column's cells: a row of the promotion table, read by the column that paints it.
+using TTableDescripteursClasse =
+    TTableDescripteurs<TypeAffichageListePromotion, TInfoColonneOVListeClasse, TypeColonneClasse>;
+
+class TInfoColonneOVListeClasse : public TColonneListeRubriques
 {
 public:
     explicit TInfoColonneOVListeClasse(const TParametresColonneListeClasse& AParametres);
 
     TypeColonneClasse Genre() const { return FGenre; }
-    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -115,26 +119,23 @@ public:
     TGeometrieColonnesClasse Geometrie;
 
 private:
-    IMondeColonnesRessource& Commun() const;
-    int32_t Rang(int32_t ARow) const;
-    bool SurLigneCreation() const;
+    // The cells of every promotion column, by column (TypeColonneClasse).
+    static const TTableDescripteursClasse& Descripteurs();
     void DessinerLignePartition(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                 const TypeAffichageListePromotion& L);
-    void DessinerLiensEleves(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListePromotion& L);
-    void DessinerCelluleClasse(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListePromotion& L);
+    void DessinerLiensEleves(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                             const TypeAffichageListePromotion& L) const;
+    void DessinerPresence(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListePromotion& L) const;
     // The band across every column of the row, with the cell's own top and bottom.
     QRect Bande(int32_t ARow, const QRect& ARect) const;
-    void PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche);
     void EditerColonne(const TypeAffichageListePromotion& L, TypeInfosEdition& AEdition, uint32_t& ARessource);
 
     TypeColonneClasse FGenre;
-    TypeInfosColonne FInfosColonne;
+    // This column's cells (null for a column without cells).
+    const TTableDescripteursClasse::TDescripteur* FDescripteur = nullptr;
     TAffichageListePromotion& FTableAffichage;
     TSXSkinListe& FListeClasses;
     IMondeColonnesClasse& FMonde;
-    QWidget* FPanelBtnFamille;
-    QWidget* FPanelBtnOccupationAnnuelle;
-    QWidget* FPanelBtnOccupationPeriode;
 };
 
 } // namespace orv
