@@ -50,7 +50,7 @@ void TColonneListeRubriques::PlacerPanel(QWidget* APanel, const QRect& ARect, bo
         return;
     }
     const QPoint coin = OzmStringList->viewport()->mapTo(
-        APanel->parentWidget(), QPoint(AAGauche ? ARect.left() : ARect.right() - taille.width(), ARect.top()));
+        APanel->parentWidget(), QPoint(AAGauche ? ARect.left() + FPanneaux.Decalage : ARect.right() - taille.width(), ARect.top()));
     APanel->move(coin);
     APanel->show();
 }

@@ -24,6 +24,8 @@ struct TPanneauxTitres
     QWidget* Famille = nullptr;
     QWidget* OccupationAnnuelle = nullptr;
     QWidget* OccupationPeriode = nullptr;
+    // How far right of its title's left edge a panel stands.
+    int32_t Decalage = 0;
 };
 
 // The column's place: its list, stored name, width, title hint and whether it may be edited.

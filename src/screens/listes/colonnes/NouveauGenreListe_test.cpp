@@ -55,8 +55,11 @@ const std::array<D, 3> ColonnesSallesReunion = {{
 
 struct NouveauGenreListe : ::testing::Test
 {
+    // The printed pages and the list on screen measured with the pinned fonts, whichever test ran
+    // before; the substitution they set is taken back after.
     void SetUp() override
     {
+        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
         ASSERT_TRUE(Traductions.Charger({{QStringLiteral("EssaiReunionCode"), QStringLiteral("Code")},
                                          {QStringLiteral("EssaiReunionNom"), QStringLiteral("Salle")},
                                          {QStringLiteral("EssaiReunionPlaces"), QStringLiteral("Places")}}));
@@ -66,6 +69,7 @@ struct NouveauGenreListe : ::testing::Test
         Liste.resize(400, 160);
         Liste.show();
     }
+    void TearDown() override { QFont::removeSubstitutions(QStringLiteral("Arial")); }
 
     // The names in the list's order, as the rows read.
     QStringList Noms() const
@@ -142,7 +146,6 @@ TEST_F(NouveauGenreListe, TrieSurUnClicAuDessusDuTitre)
 
 TEST_F(NouveauGenreListe, ImprimeSesLignesDansLOrdreDeLaListe)
 {
-    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
     Modele.Poser(Liste);
     CliquerTri(QStringLiteral("ColReunionPlaces"));
     const TTableauListe tableau = Modele.Tableau();
