@@ -215,24 +215,21 @@ const TTableDescripteursClasse& TInfoColonneOVListeClasse::Descripteurs()
 
 void TInfoColonneOVListeClasse::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    c.Police.setBold(true);
+    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
     switch (FGenre) {
-    case CC::ColClasseFamille: DessinerTitreFamille(c, ACol, ARow, ARect, FMonde.NomFamilleCourante()); break;
-    case CC::ColClasseOccAnnuel:
-    case CC::ColClasseOccPeriode: DessinerTitreOccupation(c, ACol, ARow, ARect, FGenre == CC::ColClasseOccAnnuel); break;
-    case CC::ColClassePresents:
-        DessinerTitreColonneAvecPresence(c, cellule, FInfosColonne, [&c](const QRect& R) { c.RemplirRectangle(R); });
-        break;
-    case CC::ColClasseVisible: DessinerIconeOeilEntete(c, cellule); break;
-    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
+    case CC::ColClasseFamille: titre = TypeTitreColonne::Famille; break;
+    case CC::ColClasseOccAnnuel: titre = TypeTitreColonne::OccupationAnnuelle; break;
+    case CC::ColClasseOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
+    case CC::ColClassePresents: titre = TypeTitreColonne::Presence; break;
+    case CC::ColClasseVisible: titre = TypeTitreColonne::Oeil; break;
+    default: break;
     }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
+}
+
+QString TInfoColonneOVListeClasse::NomFamilleCourante() const
+{
+    return FMonde.NomFamilleCourante();
 }
 
 void TInfoColonneOVListeClasse::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,

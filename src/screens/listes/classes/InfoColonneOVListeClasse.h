@@ -119,6 +119,7 @@ public:
     TGeometrieColonnesClasse Geometrie;
 
 private:
+    QString NomFamilleCourante() const override;
     // The cells of every promotion column, by column (TypeColonneClasse).
     static const TTableDescripteursClasse& Descripteurs();
     void DessinerLignePartition(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,

@@ -38,6 +38,9 @@ struct TPlaceColonneListe
     bool Editable = false;
 };
 
+// How a column's title is drawn: the catalogue's title, or one of the titles the lists share.
+enum class TypeTitreColonne : uint8_t { Catalogue, Famille, OccupationAnnuelle, OccupationPeriode, Presence, Oeil };
+
 class TColonneListeRubriques : public TInfoColonneOVListeRessource
 {
 public:
@@ -48,6 +51,10 @@ public:
     const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
 protected:
+    // The title cell drawn in bold as its kind says.
+    void DessinerTitreSelon(TypeTitreColonne ATitre, int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState);
+    // The grouping family's name, which the family title shows.
+    virtual QString NomFamilleCourante() const { return {}; }
     IMondeColonnesRessource& Commun() const { return FCommun; }
     // The row's rank (from 1) of that grid row.
     int32_t Rang(int32_t ARow) const;

@@ -186,20 +186,14 @@ void TInfoColonneOVListeGroupe::DessinerNomGroupe(TCanevas& ACanevas, TypeInfosC
 
 void TInfoColonneOVListeGroupe::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    c.Police.setBold(true);
+    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
     switch (FGenre) {
-    case CG::ColGroupeOccAnnuelle:
-    case CG::ColGroupeOccPeriode: DessinerTitreOccupation(c, ACol, ARow, ARect, FGenre == CG::ColGroupeOccAnnuelle); break;
-    case CG::ColGroupeVisible: DessinerIconeOeilEntete(c, cellule); break;
-    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
+    case CG::ColGroupeOccAnnuelle: titre = TypeTitreColonne::OccupationAnnuelle; break;
+    case CG::ColGroupeOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
+    case CG::ColGroupeVisible: titre = TypeTitreColonne::Oeil; break;
+    default: break;
     }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
 }
 
 void TInfoColonneOVListeGroupe::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

@@ -177,24 +177,21 @@ void TInfoColonneOVListeProfesseur::DessinerCellulePresence(TCanevas& ACanevas, 
 void TInfoColonneOVListeProfesseur::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                          TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    c.Police.setBold(true);
+    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
     switch (FGenre) {
-    case CP::ColProfFamille: DessinerTitreFamille(c, ACol, ARow, ARect, FMondeProfesseur.NomFamilleCourante()); break;
-    case CP::ColProfOccAnnuel:
-    case CP::ColProfOccPeriode: DessinerTitreOccupation(c, ACol, ARow, ARect, FGenre == CP::ColProfOccAnnuel); break;
-    case CP::ColProfPresents:
-        DessinerTitreColonneAvecPresence(c, cellule, FInfosColonne, [&c](const QRect& R) { c.RemplirRectangle(R); });
-        break;
-    case CP::ColProfVisible: DessinerIconeOeilEntete(c, cellule); break;
-    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
+    case CP::ColProfFamille: titre = TypeTitreColonne::Famille; break;
+    case CP::ColProfOccAnnuel: titre = TypeTitreColonne::OccupationAnnuelle; break;
+    case CP::ColProfOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
+    case CP::ColProfPresents: titre = TypeTitreColonne::Presence; break;
+    case CP::ColProfVisible: titre = TypeTitreColonne::Oeil; break;
+    default: break;
     }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
+}
+
+QString TInfoColonneOVListeProfesseur::NomFamilleCourante() const
+{
+    return FMondeProfesseur.NomFamilleCourante();
 }
 
 void TInfoColonneOVListeProfesseur::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,

@@ -83,6 +83,7 @@ public:
     TCouleursListeProfesseur Couleurs;
 
 private:
+    QString NomFamilleCourante() const override;
     // The cells of every teacher column, by column (TypeColonneProf).
     static const TTableDescripteursProfesseur& Descripteurs();
     void DessinerCellulePresence(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,

@@ -196,22 +196,32 @@ void TInfoColonneOVListeSalle::DessinerCelluleAcces(TCanevas& ACanevas, TypeInfo
 
 void TInfoColonneOVListeSalle::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    c.Police.setBold(true);
+    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
     switch (FGenre) {
-    case CS::ColSalleFamille: DessinerTitreFamille(c, ACol, ARow, ARect, FMondeSalle.NomFamilleCourante()); break;
-    case CS::ColSalleOccAnnuelle:
-    case CS::ColSalleOccPeriode: DessinerTitreOccupation(c, ACol, ARow, ARect, FGenre == CS::ColSalleOccAnnuelle); break;
-    case CS::ColSalleVisible: DessinerIconeOeilEntete(c, cellule); break;
-    case CS::ColSalleDocumentJoint: DessinerTitreAvecTrombone(c, cellule, Txt_(u"EcrAffProgrammePJColonne")); break;
-    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
+    case CS::ColSalleFamille: titre = TypeTitreColonne::Famille; break;
+    case CS::ColSalleOccAnnuelle: titre = TypeTitreColonne::OccupationAnnuelle; break;
+    case CS::ColSalleOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
+    case CS::ColSalleVisible: titre = TypeTitreColonne::Oeil; break;
+    case CS::ColSalleDocumentJoint: {
+        // The attached documents' title is their paper clip.
+        TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+        if (!canevas)
+            return;
+        TypeInfosCelluleListe cellule;
+        InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+        canevas->Police.setBold(true);
+        DessinerTitreAvecTrombone(*canevas, cellule, Txt_(u"EcrAffProgrammePJColonne"));
+        RestituerParametresCellule(ARect, cellule);
+        return;
     }
-    RestituerParametresCellule(ARect, cellule);
+    default: break;
+    }
+    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
+}
+
+QString TInfoColonneOVListeSalle::NomFamilleCourante() const
+{
+    return FMondeSalle.NomFamilleCourante();
 }
 
 void TInfoColonneOVListeSalle::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

@@ -76,6 +76,7 @@ public:
     TMargesNomSalle Marges;
 
 private:
+    QString NomFamilleCourante() const override;
     // The cells of every room column, by column (TypeColonneSalle).
     static const TTableDescripteursSalle& Descripteurs();
     void DessinerCelluleNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L) const;
