@@ -104,7 +104,7 @@ void TInfoColonneOVClientGraphique::DessinerCellulePubliable(TCanevas& ACanevas,
 }
 
 void TInfoColonneOVClientGraphique::DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                        bool ANonEditable, bool AFeminin)
+                                                        bool ANonEditable, bool AFeminin) const
 {
     if (!CelluleSelectionnee(ACellule) && ANonEditable && OzmStringList)
         ACanevas.CouleurPinceau = TSXSkinListe::GetCouleurNonEditable(OzmStringList);

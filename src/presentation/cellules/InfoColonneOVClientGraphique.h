@@ -74,7 +74,7 @@ public:
     void DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool APubliable) const;
     // A cell not selected that cannot be edited takes the skinned list's non-editable colour; then the
     // cell is filled and the female or male sign centred.
-    void DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool ANonEditable, bool AFeminin);
+    void DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool ANonEditable, bool AFeminin) const;
     // Above 0 the value / 100 in the user's number format with the flags; 0 is "-" right-aligned;
     // margins 3 horizontally and 2 at the top.
     void DessinerCelluleCoefficient(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, uint32_t AValeur,
