@@ -113,7 +113,7 @@ void TInfoColonneOVClientGraphique::DessinerCelluleSexe(TCanevas& ACanevas, Type
 }
 
 void TInfoColonneOVClientGraphique::DessinerCelluleCoefficient(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                               uint32_t AValeur, uint32_t AFlags)
+                                                               uint32_t AValeur, uint32_t AFlags) const
 {
     if (AValeur > 0)
         DessinerTexteCelluleAvecMarges(ACanevas, ACellule.Rect, 3, AFlags,

@@ -78,7 +78,7 @@ public:
     // Above 0 the value / 100 in the user's number format with the flags; 0 is "-" right-aligned;
     // margins 3 horizontally and 2 at the top.
     void DessinerCelluleCoefficient(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, uint32_t AValeur,
-                                    uint32_t AFlags);
+                                    uint32_t AFlags) const;
     // Row 0 only: the title spans the fixed rows (the creation row left out when the list creates
     // rows); the family-selection
     // control moves onto it (shown only when the title is at least as wide), and the name of the
