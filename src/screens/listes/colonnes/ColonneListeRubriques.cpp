@@ -5,7 +5,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
 #include "presentation/cellules/TitreColonneLargeur.h"
-#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
 
 #include <QWidget>
 
@@ -22,12 +22,7 @@ TColonneListeRubriques::TColonneListeRubriques(const TPlaceColonneListe& APlace,
 {
     DefaultHint = APlace.Hint;
     Editable = APlace.Editable;
-    if (ACatalogue && ACatalogue->ChercherInfosColonneParNom(APlace.Liste, Nom))
-        FInfosColonne = ACatalogue->Courant();
-    else {
-        FInfosColonne.Liste = APlace.Liste;
-        FInfosColonne.NomColonne = Nom;
-    }
+    FInfosColonne = InfosColonneDuCatalogue(ACatalogue, APlace.Liste, Nom);
 }
 
 int32_t TColonneListeRubriques::Rang(int32_t ARow) const

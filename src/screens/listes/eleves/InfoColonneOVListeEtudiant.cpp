@@ -8,6 +8,7 @@
 #include "domain/eleves/Eleve.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -47,18 +48,14 @@ bool MemeJour(TDateTime A, TDateTime B)
 } // namespace
 
 TInfoColonneOVListeEtudiant::TInfoColonneOVListeEtudiant(const TParametresColonneListeEtudiant& P)
-    : TInfoColonneOVClientGraphique(NomColonneEleve(P.Genre), P.Largeur), FGenre(P.Genre), FDescripteur(Descripteurs().De(P.Genre)), FEditableParDefaut(P.Editable), FTableAffichage(P.Table),
-      FListeEtudiants(P.Liste), FMonde(P.Monde), FEleveSaisi(P.EleveSaisi), FPanelBtnFamille(P.PanelBtnFamille)
+    : TInfoColonneOVClientGraphique(NomColonneEleve(P.Genre), P.Largeur), FGenre(P.Genre),
+      FDescripteur(Descripteurs().De(P.Genre)), FEditableParDefaut(P.Editable),
+      FInfosColonne(InfosColonneDuCatalogue(P.Monde.Catalogue(), TypeEnumereListe::ListeAffichageEleve, Nom)),
+      FTableAffichage(P.Table), FListeEtudiants(P.Liste), FMonde(P.Monde), FEleveSaisi(P.EleveSaisi),
+      FPanelBtnFamille(P.PanelBtnFamille)
 {
     DefaultHint = P.HintCelluleTitre;
     Editable = P.Editable;
-    if (TCatalogueColonnes* catalogue = P.Monde.Catalogue();
-        catalogue && catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageEleve, Nom))
-        FInfosColonne = catalogue->Courant();
-    else {
-        FInfosColonne.Liste = TypeEnumereListe::ListeAffichageEleve;
-        FInfosColonne.NomColonne = Nom;
-    }
 }
 
 int32_t TInfoColonneOVListeEtudiant::Rang(int32_t ARow) const
