@@ -30,12 +30,12 @@
 namespace orv {
 
 // What a column sorts on: the number first, then the text in the French collation.
-struct TCleTri
+struct TCleTriColonne
 {
     double Nombre = 0;
     QString Texte;
 
-    friend bool operator<(const TCleTri& A, const TCleTri& B)
+    friend bool operator<(const TCleTriColonne& A, const TCleTriColonne& B)
     {
         if (A.Nombre != B.Nombre)
             return A.Nombre < B.Nombre;
@@ -47,7 +47,7 @@ template <class TLigne, class TContexte>
 struct TDescripteurColonne
 {
     using TTexte = QString (*)(const TLigne&, const TContexte&);
-    using TCle = TCleTri (*)(const TLigne&, const TContexte&);
+    using TCle = TCleTriColonne (*)(const TLigne&, const TContexte&);
     using TDessin = void (*)(const TInfoColonneOVCommun&, TCanevas&, TypeInfosCelluleListe&, const TLigne&,
                              const TContexte&);
     using TRegle = bool (*)(const TLigne&, const TContexte&);
@@ -75,9 +75,9 @@ struct TDescripteurColonne
     {
         return Texte ? Texte(ALigne, AContexte) : QString();
     }
-    TCleTri CleDe(const TLigne& ALigne, const TContexte& AContexte) const
+    TCleTriColonne CleDe(const TLigne& ALigne, const TContexte& AContexte) const
     {
-        return CleTri ? CleTri(ALigne, AContexte) : TCleTri{0, TexteDe(ALigne, AContexte)};
+        return CleTri ? CleTri(ALigne, AContexte) : TCleTriColonne{0, TexteDe(ALigne, AContexte)};
     }
     bool EstVisible(const TContexte& AContexte) const { return !Visible || Visible(AContexte); }
 };

@@ -49,16 +49,33 @@ private:
 
 } // namespace
 
+TModeleListeCommun::TModeleListeCommun() = default;
+
 TModeleListeCommun::~TModeleListeCommun()
+{
+    Quitter();
+}
+
+void TModeleListeCommun::Quitter()
 {
     if (FListe) {
         FListe->SurTrierColonnes = nullptr;
         FListe->SurInverserTri = nullptr;
+        // Its columns read the model: they go with it.
+        (void)FListe->SupprimerColonnes(false);
     }
+    FListe = nullptr;
+}
+
+TSXSkinListe* TModeleListeCommun::Liste() const
+{
+    return FListe.data();
 }
 
 void TModeleListeCommun::Poser(TSXSkinListe& AListe)
 {
+    if (FListe != &AListe)
+        Quitter();
     FListe = &AListe;
     const IPtr<IRestaurationVisibilite> masque = AListe.SupprimerColonnes(true);
     AListe.Liste()->SetFixedCols(0);

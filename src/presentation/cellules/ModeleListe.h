@@ -13,11 +13,13 @@
 //   const TTableauListe t = modele.Tableau();
 //
 // The rows and the context are the caller's world; the model holds a copy of the rows and a
-// reference to the context, which outlives it. Threads: the user-interface thread only.
+// reference to the context, which outlives it. The list and the model may go in either order.
+// Threads: the user-interface thread only.
 
 #include "presentation/cellules/DescripteurColonne.h"
 #include "runtime/traduction/Dictionnaire.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -43,16 +45,18 @@ struct TTableauListe
 class TModeleListeCommun
 {
 public:
-    TModeleListeCommun() = default;
+    TModeleListeCommun();
+    // The list still there loses the model's columns and events.
     virtual ~TModeleListeCommun();
     TModeleListeCommun(const TModeleListeCommun&) = delete;
     TModeleListeCommun& operator=(const TModeleListeCommun&) = delete;
 
     // The list's columns made again from the descriptors it shows, its rows counted, one sort
     // cursor on the sort column (the first shown one when none was chosen); the list reports
-    // its sort cursor's moves to the model until Poser is called for another list.
+    // its sort cursor's moves to the model until Poser is called for another list, which the
+    // previous list leaves with its columns.
     void Poser(TSXSkinListe& AListe);
-    TSXSkinListe* Liste() const { return FListe; }
+    TSXSkinListe* Liste() const;
 
     // The rows sorted on that column (its stored name), the other way round with ADecroissant;
     // an unknown or hidden name keeps the order. The list is repainted.
@@ -86,10 +90,13 @@ protected:
     void LignesChangees();
 
 private:
+    // The list left: its columns and events taken off.
+    void Quitter();
     int32_t IndiceColonne(const QString& ANom) const;
     void Ordonner();
 
-    TSXSkinListe* FListe = nullptr;
+    // The list the columns were laid on; gone with it, the model lets it be.
+    QPointer<TSXSkinListe> FListe;
     std::vector<size_t> FOrdre;
     QString FColonneTri;
     bool FDecroissant = false;

@@ -76,20 +76,7 @@ struct TGeometrieColonnesClasse
     int32_t CouleurUtilisateurDisparu = 0x00808080;
 };
 
-struct TParametresColonneListeClasse
-{
-    TAffichageListePromotion& Table;
-    TSXSkinListe& Liste;
-    IMondeColonnesClasse& Monde;
-    TypeColonneClasse Genre = TypeColonneClasse::ColClasseBidon;
-    int32_t Largeur = 0;
-    QString HintCelluleTitre;
-    bool Editable = false;
-    // The panels the family and occupancy titles place over themselves (may be null).
-    QWidget* PanelBtnFamille = nullptr;
-    QWidget* PanelBtnOccupationAnnuelle = nullptr;
-    QWidget* PanelBtnOccupationPeriode = nullptr;
-};
+using TParametresColonneListeClasse = TParametresColonneListe<TAffichageListePromotion, IMondeColonnesClasse, TypeColonneClasse>;
 
 class TInfoColonneOVListeClasse;
 // A promotion column's cells: a row of the promotion table, read by the column that paints it.

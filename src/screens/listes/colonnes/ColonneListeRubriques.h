@@ -28,6 +28,25 @@ struct TPanneauxTitres
     int32_t Decalage = 0;
 };
 
+// What a kind's column is made with: the kind's row table, list, world and column, its width,
+// title hint and whether it may be edited, and the panels its titles carry (a kind's alias
+// names the three types: TParametresColonneListeSalle...).
+template <class TTable, class TMonde, class TCol>
+struct TParametresColonneListe
+{
+    TTable& Table;
+    TSXSkinListe& Liste;
+    TMonde& Monde;
+    TCol Genre{};
+    int32_t Largeur = 0;
+    QString HintCelluleTitre;
+    bool Editable = false;
+    // The panels the family and occupancy titles place over themselves (may be null).
+    QWidget* PanelBtnFamille = nullptr;
+    QWidget* PanelBtnOccupationAnnuelle = nullptr;
+    QWidget* PanelBtnOccupationPeriode = nullptr;
+};
+
 // The column's place: its list, stored name, width, title hint and whether it may be edited.
 struct TPlaceColonneListe
 {

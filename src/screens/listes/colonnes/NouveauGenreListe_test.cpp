@@ -49,7 +49,7 @@ const std::array<D, 3> ColonnesSallesReunion = {{
      [](const TSalleReunion& S, const TSallesReunion&) { return S.Nom; }},
     {QStringLiteral("ColReunionPlaces"), u"EssaiReunionPlaces", 70, DT_RIGHT,
      [](const TSalleReunion& S, const TSallesReunion&) { return QString::number(S.Places); },
-     [](const TSalleReunion& S, const TSallesReunion&) { return TCleTri{double(S.Places), S.Nom}; }, nullptr,
+     [](const TSalleReunion& S, const TSallesReunion&) { return TCleTriColonne{double(S.Places), S.Nom}; }, nullptr,
      [](const TSalleReunion& S, const TSallesReunion&) { return S.Reservee; }},
 }};
 
@@ -97,7 +97,6 @@ struct NouveauGenreListe : ::testing::Test
 
     test::TTraductionsEssai Traductions;
     TSallesReunion Monde;
-    // The list goes after the model, which lets go of its events.
     TSXSkinListe Liste;
     TModeleListe<TSalleReunion, TSallesReunion> Modele{ColonnesSallesReunion, Monde};
 };
@@ -119,6 +118,35 @@ TEST_F(NouveauGenreListe, MontreSesColonnesSelonLeursRegles)
     EXPECT_EQ(Modele.ColonnesMontrees(), (QStringList{QStringLiteral("ColReunionNom"), QStringLiteral("ColReunionPlaces")}));
     EXPECT_EQ(grille.ColCount(), 2);
     EXPECT_EQ(Liste.NumeroColonneParNom(QStringLiteral("ColReunionCode")), -1);
+}
+
+// The list and the model may go in either order: a model gone (or laid on another list) takes its
+// columns and its events off the list, a list gone leaves the model alone.
+TEST_F(NouveauGenreListe, LaListeEtLeModelePartentDansLOrdreQuIlsVeulent)
+{
+    {
+        TModeleListe<TSalleReunion, TSallesReunion> modele{ColonnesSallesReunion, Monde};
+        modele.DefinirLignes(Modele.Lignes());
+        modele.Poser(Liste);
+        EXPECT_EQ(Liste.ColCount(), 3);
+    }
+    EXPECT_EQ(Liste.NumeroColonneParNom(QStringLiteral("ColReunionNom")), -1);
+    EXPECT_FALSE(Liste.SurTrierColonnes);
+    Liste.repaint();
+
+    // Laid on another list, the model leaves the first one.
+    TModeleListe<TSalleReunion, TSallesReunion> modele{ColonnesSallesReunion, Monde};
+    modele.Poser(Liste);
+    {
+        TSXSkinListe autre;
+        modele.Poser(autre);
+        EXPECT_EQ(modele.Liste(), &autre);
+        EXPECT_EQ(Liste.NumeroColonneParNom(QStringLiteral("ColReunionNom")), -1);
+        EXPECT_FALSE(Liste.SurInverserTri);
+    }
+    EXPECT_EQ(modele.Liste(), nullptr);
+    modele.Trier(QStringLiteral("ColReunionNom"), true);
+    EXPECT_EQ(modele.ColonneTri(), QStringLiteral("ColReunionNom"));
 }
 
 TEST_F(NouveauGenreListe, TrieSurUnClicAuDessusDuTitre)

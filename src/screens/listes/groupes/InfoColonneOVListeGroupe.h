@@ -49,19 +49,7 @@ struct TMargesNomGroupe
     int32_t HautPuce = 5;
 };
 
-struct TParametresColonneListeGroupe
-{
-    TAffichageListeRegroupement& Table;
-    TSXSkinListe& Liste;
-    IMondeListeGroupe& Monde;
-    TypeColonneGroupe Genre = TypeColonneGroupe::ColGroupeBidon;
-    int32_t Largeur = 0;
-    QString HintCelluleTitre;
-    bool Editable = false;
-    // The panels the occupancy titles place over themselves (may be null).
-    QWidget* PanelBtnOccupationAnnuelle = nullptr;
-    QWidget* PanelBtnOccupationPeriode = nullptr;
-};
+using TParametresColonneListeGroupe = TParametresColonneListe<TAffichageListeRegroupement, IMondeListeGroupe, TypeColonneGroupe>;
 
 class TInfoColonneOVListeGroupe;
 // A group column's cells: a row of the group table, read by the column that paints it.

@@ -42,20 +42,7 @@ struct TCouleursListeProfesseur
     int32_t UtilisateurDisparu = 8421504;
 };
 
-struct TParametresColonneListeProfesseur
-{
-    TAffichageListeProfesseur& Table;
-    TSXSkinListe& Liste;
-    IMondeListeProfesseur& Monde;
-    TypeColonneProf Genre = TypeColonneProf::ColProfBidon;
-    int32_t Largeur = 0;
-    QString HintCelluleTitre;
-    bool Editable = false;
-    // The panels the family and occupancy titles place over themselves (may be null).
-    QWidget* PanelBtnFamille = nullptr;
-    QWidget* PanelBtnOccupationAnnuelle = nullptr;
-    QWidget* PanelBtnOccupationPeriode = nullptr;
-};
+using TParametresColonneListeProfesseur = TParametresColonneListe<TAffichageListeProfesseur, IMondeListeProfesseur, TypeColonneProf>;
 
 class TInfoColonneOVListeProfesseur;
 struct TypeAffichageListeProfesseur;

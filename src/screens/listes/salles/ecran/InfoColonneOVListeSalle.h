@@ -38,20 +38,7 @@ struct TMargesNomSalle
     int32_t Bouton = 15;
 };
 
-struct TParametresColonneListeSalle
-{
-    TAffichageListeSalle& Table;
-    TSXSkinListe& Liste;
-    IMondeListeSalle& Monde;
-    TypeColonneSalle Genre = TypeColonneSalle::ColSalleBidon;
-    int32_t Largeur = 0;
-    QString HintCelluleTitre;
-    bool Editable = false;
-    // The panels the family and occupancy titles place over themselves (may be null).
-    QWidget* PanelBtnFamille = nullptr;
-    QWidget* PanelBtnOccupationAnnuelle = nullptr;
-    QWidget* PanelBtnOccupationPeriode = nullptr;
-};
+using TParametresColonneListeSalle = TParametresColonneListe<TAffichageListeSalle, IMondeListeSalle, TypeColonneSalle>;
 
 class TInfoColonneOVListeSalle;
 // A room column's cells: a row of the room table, read by the column that paints it.
