@@ -74,7 +74,7 @@ int32_t TInfoColonneOVClientGraphique::CouleurCellule() const
 }
 
 void TInfoColonneOVClientGraphique::DessinerImageCentree(TCanevas& ACanevas, const TypeInfosCelluleListe& ACellule,
-                                                         const QString& ANom)
+                                                         const QString& ANom) const
 {
     const QImage& image = DonnerImageDepuisCache(ANom);
     const QRect& r = ACellule.Rect;
@@ -96,7 +96,7 @@ void TInfoColonneOVClientGraphique::DessinerTitreAvecTrombone(TCanevas& ACanevas
 }
 
 void TInfoColonneOVClientGraphique::DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                             bool APubliable)
+                                                             bool APubliable) const
 {
     ACanevas.RemplirRectangle(ACellule.Rect);
     if (APubliable)
@@ -104,7 +104,7 @@ void TInfoColonneOVClientGraphique::DessinerCellulePubliable(TCanevas& ACanevas,
 }
 
 void TInfoColonneOVClientGraphique::DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                        bool ANonEditable, bool AFeminin)
+                                                        bool ANonEditable, bool AFeminin) const
 {
     if (!CelluleSelectionnee(ACellule) && ANonEditable && OzmStringList)
         ACanevas.CouleurPinceau = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
@@ -113,7 +113,7 @@ void TInfoColonneOVClientGraphique::DessinerCelluleSexe(TCanevas& ACanevas, Type
 }
 
 void TInfoColonneOVClientGraphique::DessinerCelluleCoefficient(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                               uint32_t AValeur, uint32_t AFlags)
+                                                               uint32_t AValeur, uint32_t AFlags) const
 {
     if (AValeur > 0)
         DessinerTexteCelluleAvecMarges(ACanevas, ACellule.Rect, 3, AFlags,

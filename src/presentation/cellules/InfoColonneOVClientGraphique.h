@@ -71,14 +71,14 @@ public:
     // with its right edge 5 pixels left of the (single-line) text.
     void DessinerTitreAvecTrombone(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const QString& ATitre);
     // Fills the cell; the publishable mark centred when publishable.
-    void DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool APubliable);
+    void DessinerCellulePubliable(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool APubliable) const;
     // A cell not selected that cannot be edited takes the skinned list's non-editable colour; then the
     // cell is filled and the female or male sign centred.
-    void DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool ANonEditable, bool AFeminin);
+    void DessinerCelluleSexe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, bool ANonEditable, bool AFeminin) const;
     // Above 0 the value / 100 in the user's number format with the flags; 0 is "-" right-aligned;
     // margins 3 horizontally and 2 at the top.
     void DessinerCelluleCoefficient(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, uint32_t AValeur,
-                                    uint32_t AFlags);
+                                    uint32_t AFlags) const;
     // Row 0 only: the title spans the fixed rows (the creation row left out when the list creates
     // rows); the family-selection
     // control moves onto it (shown only when the title is at least as wide), and the name of the
@@ -104,7 +104,7 @@ public:
                               bool ACouleurPropre, uint32_t AFlags, const QString& ATexte);
 
 private:
-    void DessinerImageCentree(TCanevas& ACanevas, const TypeInfosCelluleListe& ACellule, const QString& ANom);
+    void DessinerImageCentree(TCanevas& ACanevas, const TypeInfosCelluleListe& ACellule, const QString& ANom) const;
 };
 
 } // namespace orv

@@ -9,6 +9,16 @@
 
 namespace orv {
 
+TypeInfosColonne InfosColonneDuCatalogue(TCatalogueColonnes* ACatalogue, TypeEnumereListe AListe, const QString& ANom)
+{
+    if (ACatalogue && ACatalogue->ChercherInfosColonneParNom(AListe, ANom))
+        return ACatalogue->Courant();
+    TypeInfosColonne infos;
+    infos.Liste = AListe;
+    infos.NomColonne = ANom;
+    return infos;
+}
+
 TListeSkinneeCatalogue::TListeSkinneeCatalogue(TSXSkinListe& AListe) : FListe(&AListe) {}
 
 TListeSkinneeCatalogue::~TListeSkinneeCatalogue() = default;

@@ -6,13 +6,19 @@
 //   TListeSkinneeCatalogue liste(*ListeSalles);
 //   AppliquerCatalogueColonnes(catalogue, liste, TypeEnumereListe::ListeAffichageSalle, classe, tri, nom);
 
+#include "presentation/colonnes/InfosColonne.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 
 #include <QPointer>
 
 namespace orv {
 
+class TCatalogueColonnes;
 class TSXSkinListe;
+
+// A list column's catalogue entry (its titles); a column the catalogue does not know (or no
+// catalogue) keeps its list and name only.
+TypeInfosColonne InfosColonneDuCatalogue(TCatalogueColonnes* ACatalogue, TypeEnumereListe AListe, const QString& ANom);
 
 class TListeSkinneeCatalogue : public IListeColonnesCatalogue
 {

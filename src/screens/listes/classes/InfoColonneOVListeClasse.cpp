@@ -8,8 +8,6 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
-#include "presentation/colonnes/CatalogueColonnes.h"
-#include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/classes/MondeColonnesClasse.h"
@@ -43,36 +41,13 @@ QString SansFinDeBlancs(QString ATexte)
 } // namespace
 
 TInfoColonneOVListeClasse::TInfoColonneOVListeClasse(const TParametresColonneListeClasse& P)
-    : TInfoColonneOVListeRessource(NomColonneClasse(P.Genre), P.Largeur, P.Monde.Colonnes(), P.Monde.Enveloppes(),
-                                   P.Monde.Dialogues()),
-      FGenre(P.Genre), FTableAffichage(P.Table), FListeClasses(P.Liste), FMonde(P.Monde),
-      FPanelBtnFamille(P.PanelBtnFamille), FPanelBtnOccupationAnnuelle(P.PanelBtnOccupationAnnuelle),
-      FPanelBtnOccupationPeriode(P.PanelBtnOccupationPeriode)
+    : TColonneListeRubriques({TypeEnumereListe::ListeAffichageClasse, NomColonneClasse(P.Genre), P.Largeur,
+                              P.HintCelluleTitre, P.Editable},
+                             P.Monde.Colonnes(), P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(),
+                             {P.PanelBtnFamille, P.PanelBtnOccupationAnnuelle, P.PanelBtnOccupationPeriode}),
+      FGenre(P.Genre), FDescripteur(Descripteurs().De(P.Genre)), FTableAffichage(P.Table), FListeClasses(P.Liste),
+      FMonde(P.Monde)
 {
-    DefaultHint = P.HintCelluleTitre;
-    Editable = P.Editable;
-    if (TCatalogueColonnes* catalogue = P.Monde.Catalogue();
-        catalogue && catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageClasse, Nom))
-        FInfosColonne = catalogue->Courant();
-    else {
-        FInfosColonne.Liste = TypeEnumereListe::ListeAffichageClasse;
-        FInfosColonne.NomColonne = Nom;
-    }
-}
-
-IMondeColonnesRessource& TInfoColonneOVListeClasse::Commun() const
-{
-    return FMonde.Colonnes();
-}
-
-int32_t TInfoColonneOVListeClasse::Rang(int32_t ARow) const
-{
-    return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
-}
-
-bool TInfoColonneOVListeClasse::SurLigneCreation() const
-{
-    return OzmStringList && OzmStringList->ModeState == AvecCreation;
 }
 
 void TInfoColonneOVListeClasse::MettreAJourLignesRelations(const std::vector<uint32_t>& ARelations)
@@ -112,8 +87,8 @@ void TInfoColonneOVListeClasse::DessinerCellule(int32_t ACol, int32_t ARow, QRec
         DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
     } else if (L.FEstLignePartition) {
         DessinerLignePartition(c, cellule, L);
-    } else {
-        DessinerCelluleClasse(c, cellule, L);
+    } else if (FDescripteur) {
+        DessinerSelonDescripteur(*FDescripteur, *this, c, cellule, L, *this);
     }
     RestituerParametresCellule(ARect, cellule);
 }
@@ -143,7 +118,7 @@ void TInfoColonneOVListeClasse::DessinerLignePartition(TCanevas& c, TypeInfosCel
 }
 
 void TInfoColonneOVListeClasse::DessinerLiensEleves(TCanevas& c, TypeInfosCelluleListe& cellule,
-                                                    const TypeAffichageListePromotion& L)
+                                                    const TypeAffichageListePromotion& L) const
 {
     if (L.Genre != TypeGenreRessource::Classe) {
         // A TD or an option follows its promotion: nothing to show there.
@@ -160,123 +135,101 @@ void TInfoColonneOVListeClasse::DessinerLiensEleves(TCanevas& c, TypeInfosCellul
         c.DessinerImage(cellule.Rect.left() + (cellule.Rect.width() - image.width()) / 2, cellule.Rect.top(), image);
 }
 
-void TInfoColonneOVListeClasse::DessinerCelluleClasse(TCanevas& c, TypeInfosCelluleListe& cellule,
-                                                      const TypeAffichageListePromotion& L)
+void TInfoColonneOVListeClasse::DessinerPresence(TCanevas& c, TypeInfosCelluleListe& cellule,
+                                                 const TypeAffichageListePromotion& L) const
 {
-    const bool modification = !Commun().Consultation();
-    const TContexteListesRessources& contexte = FTableAffichage.Contexte();
-    switch (FGenre) {
-    case CC::ColClasseCode:
-        AfficherCodeRessource(c, L.Genre, L.Code, cellule, !FTableAffichage.AvecPartitions(), int32_t(L.CouleurPartie));
-        break;
-    case CC::ColClasseNom:
-        AfficherNomClasse(c, cellule, FTableAffichage.AvecPartitions(), L.Nom, L.Genre, L.PromotionEstDeployee,
-                          L.AfficherTriangleDeploiement, int32_t(L.CouleurPartie), nullptr);
-        break;
-    case CC::ColClasseCursus: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Cursus); break;
-    case CC::ColClasseFamille: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques); break;
-    case CC::ColClasseEffectif:
-    case CC::ColClasseEffSaisi: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.StrEffectifSaisi); break;
-    case CC::ColClasseEffCalcule: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.EffectifCalcule); break;
-    case CC::ColClasseMHJ: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.MaxHeuresJour); break;
-    case CC::ColClasseMHH: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.MaxHeuresHebdo); break;
-    case CC::ColClasseOccAnnuel: AfficherOccupationRessource(c, cellule, L.OccAnnuelle); break;
-    case CC::ColClasseOccPeriode: AfficherOccupationRessource(c, cellule, L.OccupationPeriode); break;
-    case CC::ColClasseCalendrier: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Calendrier); break;
-    case CC::ColClasseHE: AfficherTDHorsEnseignement(c, L.Genre, L.HorsEnseignement, cellule); break;
-    case CC::ColClasseNbJoursPresent: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.StrNbJoursPresence); break;
-    case CC::ColClassePresents: {
-        const TypeDomaine presence = FMonde.DomainePresence(L.Numero);
-        const TypeDomaine indisponibles = FMonde.DomaineIndisponibiliteTotale(L.Numero);
-        AfficherDomaineDePresence(c, cellule, cellule.Row, [&](TCanevas& C, const QRect& R, int32_t) {
-            DessinerBandeSemainesPresence(C, R, presence, indisponibles, CouleurTexteSecondaire);
-        });
-        break;
-    }
-    case CC::ColClasseLibelleLong: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.LibelleLong); break;
-    case CC::ColClasseProprietaire: {
-        const bool disparu = !L.NomProprietaire.isEmpty() && contexte.CopieUtilisateurExiste
-                             && !contexte.CopieUtilisateurExiste(L.Proprietaire);
-        DessinerTexteCelluleEnCouleur(c, cellule, false, DT_LEFT, L.NomProprietaire, disparu,
-                                      Geometrie.CouleurUtilisateurDisparu);
-        break;
-    }
-    case CC::ColClasseProfil: {
-        const bool disparu = !L.ProfilUtilisateur.isEmpty() && contexte.CopieGroupeExiste
-                             && !contexte.CopieGroupeExiste(L.Proprietaire);
-        DessinerTexteCelluleEnCouleur(c, cellule, modification, DT_LEFT, L.ProfilUtilisateur, disparu,
-                                      Geometrie.CouleurUtilisateurDisparu);
-        break;
-    }
-    case CC::ColClasseLiensEleve: DessinerLiensEleves(c, cellule, L); break;
-    case CC::ColClasseVisible: DessinerIconeOeil(c, cellule, L.Visible); break;
-    case CC::ColClassePubliable: DessinerCellulePubliable(c, cellule, L.EstPublie); break;
-    case CC::ColClasseIdentifiant: DessinerTexteCellule(c, cellule, modification, DT_LEFT, L.Identifiant); break;
-    case CC::ColClasseNbProfs: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.StrNombreProfs); break;
-    case CC::ColClasseBidon:
-    case CC::ColClasseNomComplet: break;
-    }
+    const TypeDomaine presence = FMonde.DomainePresence(L.Numero);
+    const TypeDomaine indisponibles = FMonde.DomaineIndisponibiliteTotale(L.Numero);
+    AfficherDomaineDePresence(c, cellule, cellule.Row, [&](TCanevas& C, const QRect& R, int32_t) {
+        DessinerBandeSemainesPresence(C, R, presence, indisponibles, CouleurTexteSecondaire);
+    });
 }
 
-void TInfoColonneOVListeClasse::PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche)
+const TTableDescripteursClasse& TInfoColonneOVListeClasse::Descripteurs()
 {
-    if (!APanel || !OzmStringList || !APanel->parentWidget())
-        return;
-    const QSize taille = APanel->size();
-    if (ARect.width() < taille.width()) {
-        APanel->hide();
-        return;
-    }
-    const QPoint coin = OzmStringList->viewport()->mapTo(
-        APanel->parentWidget(), QPoint(AAGauche ? ARect.left() : ARect.right() - taille.width(), ARect.top()));
-    APanel->move(coin);
-    APanel->show();
+    using D = TTableDescripteursClasse::TDescripteur;
+    using L = TypeAffichageListePromotion;
+    using X = TInfoColonneOVListeClasse;
+    static constexpr D::TRegle HorsConsultation = [](const L&, const X& C) { return !C.Commun().Consultation(); };
+    static constexpr D::TRegle Toujours = [](const L&, const X&) { return true; };
+    static const TTableDescripteursClasse table = [] {
+        TTableDescripteursClasse t(TColonnesListe<TypeColonneClasse>::Nombre, NomColonneClasse);
+        t.Dessin(CC::ColClasseCode, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                       const X& Col) {
+            Col.AfficherCodeRessource(K, R.Genre, R.Code, C, !Col.FTableAffichage.AvecPartitions(),
+                                      int32_t(R.CouleurPartie));
+        });
+        t.Dessin(CC::ColClasseNom, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                      const X& Col) {
+            Col.AfficherNomClasse(K, C, Col.FTableAffichage.AvecPartitions(), R.Nom, R.Genre, R.PromotionEstDeployee,
+                                  R.AfficherTriangleDeploiement, int32_t(R.CouleurPartie), nullptr);
+        });
+        t.Texte(CC::ColClasseCursus, DT_LEFT, [](const L& R, const X&) { return R.Cursus; });
+        t.Texte(CC::ColClasseFamille, DT_LEFT, [](const L& R, const X&) { return R.Rubriques; });
+        t.Texte(CC::ColClasseEffectif, DT_RIGHT, [](const L& R, const X&) { return R.StrEffectifSaisi; });
+        t.Texte(CC::ColClasseEffSaisi, DT_RIGHT, [](const L& R, const X&) { return R.StrEffectifSaisi; });
+        t.Texte(CC::ColClasseEffCalcule, DT_RIGHT, [](const L& R, const X&) { return R.EffectifCalcule; }, Toujours);
+        t.Texte(CC::ColClasseMHJ, DT_RIGHT, [](const L& R, const X&) { return R.MaxHeuresJour; });
+        t.Texte(CC::ColClasseMHH, DT_RIGHT, [](const L& R, const X&) { return R.MaxHeuresHebdo; });
+        t.Dessin(CC::ColClasseOccAnnuel, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                            const L& R, const X& Col) { Col.AfficherOccupationRessource(K, C, R.OccAnnuelle); });
+        t.Dessin(CC::ColClasseOccPeriode,
+                 [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R, const X& Col) {
+                     Col.AfficherOccupationRessource(K, C, R.OccupationPeriode);
+                 });
+        t.Texte(CC::ColClasseCalendrier, DT_LEFT, [](const L& R, const X&) { return R.Calendrier; });
+        t.Dessin(CC::ColClasseHE, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                     const X& Col) { Col.AfficherTDHorsEnseignement(K, R.Genre, R.HorsEnseignement, C); });
+        t.Texte(CC::ColClasseNbJoursPresent, DT_RIGHT, [](const L& R, const X&) { return R.StrNbJoursPresence; },
+                Toujours);
+        t.Dessin(CC::ColClassePresents, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                           const L& R, const X& Col) { Col.DessinerPresence(K, C, R); });
+        t.Texte(CC::ColClasseLibelleLong, DT_LEFT, [](const L& R, const X&) { return R.LibelleLong; });
+        // An owner, or his profile, that left the users file shows in grey.
+        t.Texte(CC::ColClasseProprietaire, DT_LEFT, [](const L& R, const X&) { return R.NomProprietaire; }, nullptr,
+                [](const L& R, const X& Col) {
+                    const TContexteListesRessources& contexte = Col.FTableAffichage.Contexte();
+                    const bool disparu = !R.NomProprietaire.isEmpty() && contexte.CopieUtilisateurExiste
+                                         && !contexte.CopieUtilisateurExiste(R.Proprietaire);
+                    return disparu ? std::optional<int32_t>(Col.Geometrie.CouleurUtilisateurDisparu) : std::nullopt;
+                });
+        t.Texte(CC::ColClasseProfil, DT_LEFT, [](const L& R, const X&) { return R.ProfilUtilisateur; },
+                HorsConsultation, [](const L& R, const X& Col) {
+                    const TContexteListesRessources& contexte = Col.FTableAffichage.Contexte();
+                    const bool disparu = !R.ProfilUtilisateur.isEmpty() && contexte.CopieGroupeExiste
+                                         && !contexte.CopieGroupeExiste(R.Proprietaire);
+                    return disparu ? std::optional<int32_t>(Col.Geometrie.CouleurUtilisateurDisparu) : std::nullopt;
+                });
+        t.Dessin(CC::ColClasseLiensEleve, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                             const L& R, const X& Col) { Col.DessinerLiensEleves(K, C, R); });
+        t.Dessin(CC::ColClasseVisible, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                          const L& R, const X& Col) { Col.DessinerIconeOeil(K, C, R.Visible); });
+        t.Dessin(CC::ColClassePubliable, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                            const L& R, const X& Col) { Col.DessinerCellulePubliable(K, C, R.EstPublie); });
+        t.Texte(CC::ColClasseIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Identifiant; }, HorsConsultation);
+        t.Texte(CC::ColClasseNbProfs, DT_RIGHT, [](const L& R, const X&) { return R.StrNombreProfs; }, Toujours);
+        return t;
+    }();
+    return table;
 }
 
 void TInfoColonneOVListeClasse::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    c.Police.setBold(true);
+    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
     switch (FGenre) {
-    case CC::ColClasseFamille: {
-        c.RemplirRectangle(ARect);
-        if (ARow == 0)
-            PlacerPanel(FPanelBtnFamille, OzmStringList->CellRect(ACol, ARow), true);
-        const QString nom = FMonde.NomFamilleCourante();
-        // The title begins after the family button whenever the column shows it (the button may
-        // not be on screen yet the first time the title is drawn).
-        const int32_t gauche =
-            FPanelBtnFamille && ARect.width() >= FPanelBtnFamille->width() ? FPanelBtnFamille->width() + 1 : 0;
-        c.DessinerTexte(ARect.adjusted(gauche, MargeHautCellule, 0, 0), DT_CENTER | DT_WORDBREAK,
-                        TitreFamilleSelonLargeur(c.Police, ARect.width() - gauche - 4, nom));
-        break;
+    case CC::ColClasseFamille: titre = TypeTitreColonne::Famille; break;
+    case CC::ColClasseOccAnnuel: titre = TypeTitreColonne::OccupationAnnuelle; break;
+    case CC::ColClasseOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
+    case CC::ColClassePresents: titre = TypeTitreColonne::Presence; break;
+    case CC::ColClasseVisible: titre = TypeTitreColonne::Oeil; break;
+    default: break;
     }
-    case CC::ColClasseOccAnnuel:
-    case CC::ColClasseOccPeriode:
-    {
-        // The button at the title's left, the title in the rest: neither covers the other.
-        QWidget* panel = FGenre == CC::ColClasseOccAnnuel ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode;
-        if (ARow == 0)
-            PlacerPanel(panel, OzmStringList->CellRect(ACol, ARow), true);
-        QRect titre = ARect;
-        if (panel && ARect.width() >= panel->width())
-            titre.setLeft(titre.left() + panel->width() + 1);
-        c.RemplirRectangle(ARect);
-        DessinerTitreColonne(c, titre, FInfosColonne);
-        break;
-    }
-    case CC::ColClassePresents:
-        DessinerTitreColonneAvecPresence(c, cellule, FInfosColonne, [&c](const QRect& R) { c.RemplirRectangle(R); });
-        break;
-    case CC::ColClasseVisible: DessinerIconeOeilEntete(c, cellule); break;
-    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
+}
+
+QString TInfoColonneOVListeClasse::NomFamilleCourante() const
+{
+    return FMonde.NomFamilleCourante();
 }
 
 void TInfoColonneOVListeClasse::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,

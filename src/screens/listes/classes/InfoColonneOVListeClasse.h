@@ -49,8 +49,8 @@
 //
 // - The Release figures are still to be taken.
 
-#include "presentation/colonnes/InfosColonne.h"
-#include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
+#include "presentation/cellules/DescripteurColonne.h"
+#include "screens/listes/colonnes/ColonneListeRubriques.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -76,28 +76,19 @@ struct TGeometrieColonnesClasse
     int32_t CouleurUtilisateurDisparu = 0x00808080;
 };
 
-struct TParametresColonneListeClasse
-{
-    TAffichageListePromotion& Table;
-    TSXSkinListe& Liste;
-    IMondeColonnesClasse& Monde;
-    TypeColonneClasse Genre = TypeColonneClasse::ColClasseBidon;
-    int32_t Largeur = 0;
-    QString HintCelluleTitre;
-    bool Editable = false;
-    // The panels the family and occupancy titles place over themselves (may be null).
-    QWidget* PanelBtnFamille = nullptr;
-    QWidget* PanelBtnOccupationAnnuelle = nullptr;
-    QWidget* PanelBtnOccupationPeriode = nullptr;
-};
+using TParametresColonneListeClasse = TParametresColonneListe<TAffichageListePromotion, IMondeColonnesClasse, TypeColonneClasse>;
 
-class TInfoColonneOVListeClasse : public TInfoColonneOVListeRessource
+class TInfoColonneOVListeClasse;
+// A promotion column's cells: a row of the promotion table, read by the column that paints it.
+using TTableDescripteursClasse =
+    TTableDescripteurs<TypeAffichageListePromotion, TInfoColonneOVListeClasse, TypeColonneClasse>;
+
+class TInfoColonneOVListeClasse : public TColonneListeRubriques
 {
 public:
     explicit TInfoColonneOVListeClasse(const TParametresColonneListeClasse& AParametres);
 
     TypeColonneClasse Genre() const { return FGenre; }
-    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -115,26 +106,24 @@ public:
     TGeometrieColonnesClasse Geometrie;
 
 private:
-    IMondeColonnesRessource& Commun() const;
-    int32_t Rang(int32_t ARow) const;
-    bool SurLigneCreation() const;
+    QString NomFamilleCourante() const override;
+    // The cells of every promotion column, by column (TypeColonneClasse).
+    static const TTableDescripteursClasse& Descripteurs();
     void DessinerLignePartition(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                 const TypeAffichageListePromotion& L);
-    void DessinerLiensEleves(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListePromotion& L);
-    void DessinerCelluleClasse(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListePromotion& L);
+    void DessinerLiensEleves(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                             const TypeAffichageListePromotion& L) const;
+    void DessinerPresence(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListePromotion& L) const;
     // The band across every column of the row, with the cell's own top and bottom.
     QRect Bande(int32_t ARow, const QRect& ARect) const;
-    void PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche);
     void EditerColonne(const TypeAffichageListePromotion& L, TypeInfosEdition& AEdition, uint32_t& ARessource);
 
     TypeColonneClasse FGenre;
-    TypeInfosColonne FInfosColonne;
+    // This column's cells (null for a column without cells).
+    const TTableDescripteursClasse::TDescripteur* FDescripteur = nullptr;
     TAffichageListePromotion& FTableAffichage;
     TSXSkinListe& FListeClasses;
     IMondeColonnesClasse& FMonde;
-    QWidget* FPanelBtnFamille;
-    QWidget* FPanelBtnOccupationAnnuelle;
-    QWidget* FPanelBtnOccupationPeriode;
 };
 
 } // namespace orv

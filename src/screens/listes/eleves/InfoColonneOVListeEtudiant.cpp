@@ -8,6 +8,7 @@
 #include "domain/eleves/Eleve.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -47,18 +48,14 @@ bool MemeJour(TDateTime A, TDateTime B)
 } // namespace
 
 TInfoColonneOVListeEtudiant::TInfoColonneOVListeEtudiant(const TParametresColonneListeEtudiant& P)
-    : TInfoColonneOVClientGraphique(NomColonneEleve(P.Genre), P.Largeur), FGenre(P.Genre), FEditableParDefaut(P.Editable), FTableAffichage(P.Table),
-      FListeEtudiants(P.Liste), FMonde(P.Monde), FEleveSaisi(P.EleveSaisi), FPanelBtnFamille(P.PanelBtnFamille)
+    : TInfoColonneOVClientGraphique(NomColonneEleve(P.Genre), P.Largeur), FGenre(P.Genre),
+      FDescripteur(Descripteurs().De(P.Genre)), FEditableParDefaut(P.Editable),
+      FInfosColonne(InfosColonneDuCatalogue(P.Monde.Catalogue(), TypeEnumereListe::ListeAffichageEleve, Nom)),
+      FTableAffichage(P.Table), FListeEtudiants(P.Liste), FMonde(P.Monde), FEleveSaisi(P.EleveSaisi),
+      FPanelBtnFamille(P.PanelBtnFamille)
 {
     DefaultHint = P.HintCelluleTitre;
     Editable = P.Editable;
-    if (TCatalogueColonnes* catalogue = P.Monde.Catalogue();
-        catalogue && catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageEleve, Nom))
-        FInfosColonne = catalogue->Courant();
-    else {
-        FInfosColonne.Liste = TypeEnumereListe::ListeAffichageEleve;
-        FInfosColonne.NomColonne = Nom;
-    }
 }
 
 int32_t TInfoColonneOVListeEtudiant::Rang(int32_t ARow) const
@@ -112,77 +109,94 @@ void TInfoColonneOVListeEtudiant::DessinerCellule(int32_t ACol, int32_t ARow, QR
              || !Editable)
             && !selectionnee)
             c.CouleurPinceau = FListeEtudiants.CouleurNonEditable();
-        DessinerCelluleEleve(c, cellule, L);
+        if (FDescripteur)
+            DessinerSelonDescripteur(*FDescripteur, *this, c, cellule, L, *this);
     }
     RestituerParametresCellule(ARect, cellule);
 }
 
-void TInfoColonneOVListeEtudiant::DessinerCelluleEleve(TCanevas& c, TypeInfosCelluleListe& cellule,
-                                                       const TypeAffichageListeEtudiant& L)
+const TTableDescripteursEtudiant& TInfoColonneOVListeEtudiant::Descripteurs()
 {
-    const TypeAffichageEtudiantDessine& A = L.Affiche();
-    const TypeEleve& e = A.Etudiant;
-    const bool gris = !Editable;
-    switch (FGenre) {
-    case CE::ColEleveNom: DessinerNom(c, cellule, L); break;
-    case CE::ColElevePrenom: DessinerTexteCellule(c, cellule, gris, DT_LEFT, e.Prenom); break;
-    case CE::ColEleveNaissance: DessinerTexteCellule(c, cellule, gris, DT_LEFT, A.DateNaissance); break;
-    case CE::ColEleveSexe: DessinerCelluleSexe(c, cellule, gris, e.InfoNaissance.Sexe); break;
-    case CE::ColEleveClasse: DessinerTexteCellule(c, cellule, gris, DT_LEFT, A.Classes); break;
-    case CE::ColEleveTD: DessinerTexteCellule(c, cellule, gris, DT_LEFT, A.TDs); break;
-    case CE::ColEleveOption: DessinerTexteCellule(c, cellule, gris, DT_LEFT, A.Options); break;
-    case CE::ColEleveMajeur: DessinerTexteCellule(c, cellule, true, DT_LEFT, A.Majorite); break;
-    case CE::ColEleveNoNation: DessinerTexteCellule(c, cellule, gris, DT_LEFT, e.NumeroNational); break;
-    case CE::ColEleveFamille: DessinerTexteCellule(c, cellule, gris, DT_LEFT, L.Rubriques); break;
-    case CE::ColEleveGroupes: DessinerTexteCellule(c, cellule, true, DT_LEFT, A.Groupes); break;
-    case CE::ColEleveProprietaire: {
-        const bool disparu = !A.NomProprietaire.isEmpty() && !FMonde.Lignes().CopieUtilisateurExiste(e.Proprietaire);
-        DessinerTexteCelluleEnCouleur(c, cellule, gris, DT_LEFT, A.NomProprietaire, disparu, Couleurs.UtilisateurDisparu);
-        break;
-    }
-    case CE::ColEleveProfil: {
-        const bool disparu =
-            !A.ProfilUtilisateur.isEmpty() && !FMonde.Lignes().CopieGroupeDeCopieUtilisateurExiste(e.Proprietaire);
-        DessinerTexteCelluleEnCouleur(c, cellule, true, DT_LEFT, A.ProfilUtilisateur, disparu, Couleurs.UtilisateurDisparu);
-        break;
-    }
-    case CE::ColEleveNbJoursPresent:
-        DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.NbJoursPresence <= 0 ? QString() : QString::number(L.NbJoursPresence));
-        break;
-    case CE::ColElevePresents: DessinerPresences(c, cellule, L); break;
-    case CE::ColEleveVisible: DessinerIconeOeil(c, cellule, L.Visible); break;
-    case CE::ColElevePubliable: DessinerCellulePubliable(c, cellule, e.EstPublie); break;
-    case CE::ColEleveEmail: DessinerTexteCellule(c, cellule, gris, DT_LEFT, e.Email); break;
-    case CE::ColEleveMotDePasse: DessinerTexteCellule(c, cellule, gris, DT_LEFT, A.MotDePasse); break;
-    case CE::ColEleveIdentifiant: DessinerTexteCellule(c, cellule, true, DT_LEFT, e.Identifiant); break;
-    case CE::ColEleveIdentifiantCAS: DessinerTexteCellule(c, cellule, true, DT_LEFT, e.IdentifiantCAS); break;
-    case CE::ColEleveIdentifiantConnexion:
-        DessinerTexteCellule(c, cellule, gris, DT_LEFT, e.IdentifiantConnexion);
-        break;
-    case CE::ColEleveSMS: DessinerCocheVerte(c, cellule, e.AvecReceptionSMS); break;
-    case CE::ColEleveCivilite: DessinerTexteCellule(c, cellule, gris, DT_LEFT, A.Civilite); break;
-    case CE::ColEleveDateEntree: DessinerTexteCellule(c, cellule, true, DT_RIGHT, A.StrDateEntree); break;
-    case CE::ColEleveDateSortie: DessinerTexteCellule(c, cellule, true, DT_RIGHT, A.StrDateSortie); break;
-    case CE::ColEleveBidon: break;
-    }
+    using D = TTableDescripteursEtudiant::TDescripteur;
+    using L = TypeAffichageListeEtudiant;
+    using X = TInfoColonneOVListeEtudiant;
+    // A column the user may not edit is grey; the figures the timetable gives always are.
+    static constexpr D::TRegle NonEditable = [](const L&, const X& C) { return !C.Editable; };
+    static constexpr D::TRegle Toujours = [](const L&, const X&) { return true; };
+    static const TTableDescripteursEtudiant table = [] {
+        TTableDescripteursEtudiant t(size_t(NombreColonnesEleve), NomColonneEleve);
+        t.Dessin(CE::ColEleveNom, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                     const X& Col) { Col.DessinerNom(K, C, R); });
+        t.Texte(CE::ColElevePrenom, DT_LEFT, [](const L& R, const X&) { return R.Affiche().Etudiant.Prenom; }, NonEditable);
+        t.Texte(CE::ColEleveNaissance, DT_LEFT, [](const L& R, const X&) { return R.Affiche().DateNaissance; }, NonEditable);
+        t.Dessin(CE::ColEleveSexe, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                      const X& Col) {
+            Col.DessinerCelluleSexe(K, C, !Col.Editable, R.Affiche().Etudiant.InfoNaissance.Sexe);
+        });
+        t.Texte(CE::ColEleveClasse, DT_LEFT, [](const L& R, const X&) { return R.Affiche().Classes; }, NonEditable);
+        t.Texte(CE::ColEleveTD, DT_LEFT, [](const L& R, const X&) { return R.Affiche().TDs; }, NonEditable);
+        t.Texte(CE::ColEleveOption, DT_LEFT, [](const L& R, const X&) { return R.Affiche().Options; }, NonEditable);
+        t.Texte(CE::ColEleveMajeur, DT_LEFT, [](const L& R, const X&) { return R.Affiche().Majorite; }, Toujours);
+        t.Texte(CE::ColEleveNoNation, DT_LEFT, [](const L& R, const X&) { return R.Affiche().Etudiant.NumeroNational; },
+                NonEditable);
+        t.Texte(CE::ColEleveFamille, DT_LEFT, [](const L& R, const X&) { return R.Rubriques; }, NonEditable);
+        t.Texte(CE::ColEleveGroupes, DT_LEFT, [](const L& R, const X&) { return R.Affiche().Groupes; }, Toujours);
+        // An owner, or his profile, that left the users file shows in grey.
+        t.Texte(CE::ColEleveProprietaire, DT_LEFT, [](const L& R, const X&) { return R.Affiche().NomProprietaire; },
+                NonEditable, [](const L& R, const X& Col) {
+                    const TypeAffichageEtudiantDessine& A = R.Affiche();
+                    const bool disparu = !A.NomProprietaire.isEmpty()
+                                         && !Col.FMonde.Lignes().CopieUtilisateurExiste(A.Etudiant.Proprietaire);
+                    return disparu ? std::optional<int32_t>(Col.Couleurs.UtilisateurDisparu) : std::nullopt;
+                });
+        t.Texte(CE::ColEleveProfil, DT_LEFT, [](const L& R, const X&) { return R.Affiche().ProfilUtilisateur; },
+                Toujours, [](const L& R, const X& Col) {
+                    const TypeAffichageEtudiantDessine& A = R.Affiche();
+                    const bool disparu = !A.ProfilUtilisateur.isEmpty()
+                                         && !Col.FMonde.Lignes().CopieGroupeDeCopieUtilisateurExiste(A.Etudiant.Proprietaire);
+                    return disparu ? std::optional<int32_t>(Col.Couleurs.UtilisateurDisparu) : std::nullopt;
+                });
+        t.Texte(CE::ColEleveNbJoursPresent, DT_RIGHT,
+                [](const L& R, const X&) { return R.NbJoursPresence <= 0 ? QString() : QString::number(R.NbJoursPresence); },
+                Toujours);
+        // The weeks strip: one mark per week of the year, filled where the student is present.
+        t.Dessin(CE::ColElevePresents, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                          const L& R, const X& Col) {
+            DessinerBandeSemainesPresence(K, C.Rect, R.Affiche().DomainePresence, TypeDomaine(), Col.Couleurs.Semaine);
+        });
+        t.Dessin(CE::ColEleveVisible, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                         const L& R, const X& Col) { Col.DessinerIconeOeil(K, C, R.Visible); });
+        t.Dessin(CE::ColElevePubliable, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                           const L& R, const X& Col) {
+            Col.DessinerCellulePubliable(K, C, R.Affiche().Etudiant.EstPublie);
+        });
+        t.Texte(CE::ColEleveEmail, DT_LEFT, [](const L& R, const X&) { return R.Affiche().Etudiant.Email; }, NonEditable);
+        t.Texte(CE::ColEleveMotDePasse, DT_LEFT, [](const L& R, const X&) { return R.Affiche().MotDePasse; }, NonEditable);
+        t.Texte(CE::ColEleveIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Affiche().Etudiant.Identifiant; },
+                Toujours);
+        t.Texte(CE::ColEleveIdentifiantCAS, DT_LEFT,
+                [](const L& R, const X&) { return R.Affiche().Etudiant.IdentifiantCAS; }, Toujours);
+        t.Texte(CE::ColEleveIdentifiantConnexion, DT_LEFT,
+                [](const L& R, const X&) { return R.Affiche().Etudiant.IdentifiantConnexion; }, NonEditable);
+        t.Dessin(CE::ColEleveSMS, [](const TInfoColonneOVCommun& Col, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                     const X&) { Col.DessinerCocheVerte(K, C, R.Affiche().Etudiant.AvecReceptionSMS); });
+        t.Texte(CE::ColEleveCivilite, DT_LEFT, [](const L& R, const X&) { return R.Affiche().Civilite; }, NonEditable);
+        t.Texte(CE::ColEleveDateEntree, DT_RIGHT, [](const L& R, const X&) { return R.Affiche().StrDateEntree; }, Toujours);
+        t.Texte(CE::ColEleveDateSortie, DT_RIGHT, [](const L& R, const X&) { return R.Affiche().StrDateSortie; }, Toujours);
+        return t;
+    }();
+    return table;
 }
 
 // A student without class stands out in red, in white on the selection.
 void TInfoColonneOVListeEtudiant::DessinerNom(TCanevas& c, TypeInfosCelluleListe& cellule,
-                                              const TypeAffichageListeEtudiant& L)
+                                              const TypeAffichageListeEtudiant& L) const
 {
     c.Police.setBold(false);
     c.Police.setItalic(false);
     const bool selectionnee = (cellule.State & EtatCelluleSelectionnee) != 0;
     const int32_t couleur = selectionnee ? Couleurs.Selection : L.AucuneClasse ? Couleurs.SansClasse : 0;
     DessinerTexteCelluleEnCouleur(c, cellule, !Editable, DT_LEFT, L.Affiche().Etudiant.Nom, true, couleur);
-}
-
-// The weeks strip: one mark per week of the year, filled where the student is present.
-void TInfoColonneOVListeEtudiant::DessinerPresences(TCanevas& c, TypeInfosCelluleListe& cellule,
-                                                    const TypeAffichageListeEtudiant& L)
-{
-    DessinerBandeSemainesPresence(c, cellule.Rect, L.Affiche().DomainePresence, TypeDomaine(), Couleurs.Semaine);
 }
 
 void TInfoColonneOVListeEtudiant::PlacerPanelFamille(int32_t ACol, int32_t ARow)

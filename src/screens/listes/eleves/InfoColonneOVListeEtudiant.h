@@ -15,6 +15,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "presentation/cellules/DescripteurColonne.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
@@ -69,6 +70,11 @@ struct TParametresColonneListeEtudiant
     QWidget* PanelBtnFamille = nullptr;
 };
 
+class TInfoColonneOVListeEtudiant;
+// A student column's cells: a row of the student table, read by the column that paints it.
+using TTableDescripteursEtudiant =
+    TTableDescripteurs<TypeAffichageListeEtudiant, TInfoColonneOVListeEtudiant, TypeColonneEleve>;
+
 class TInfoColonneOVListeEtudiant : public TInfoColonneOVClientGraphique
 {
 public:
@@ -95,9 +101,9 @@ public:
 private:
     int32_t Rang(int32_t ARow) const;
     bool SurLigneCreation() const;
-    void DessinerCelluleEleve(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeEtudiant& L);
-    void DessinerNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeEtudiant& L);
-    void DessinerPresences(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeEtudiant& L);
+    // The cells of every student column, by column (TypeColonneEleve).
+    static const TTableDescripteursEtudiant& Descripteurs();
+    void DessinerNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeEtudiant& L) const;
     void PlacerPanelFamille(int32_t ACol, int32_t ARow);
 
     // Editing: the column's routine; E carries the final key and the continue flag.
@@ -124,6 +130,8 @@ private:
     std::vector<uint32_t> ElevesSelectionnes() const;
 
     TypeColonneEleve FGenre;
+    // This column's cells (null for a column without cells).
+    const TTableDescripteursEtudiant::TDescripteur* FDescripteur = nullptr;
     bool FEditableParDefaut;
     TypeInfosColonne FInfosColonne;
     TAffichageListeEtudiant& FTableAffichage;

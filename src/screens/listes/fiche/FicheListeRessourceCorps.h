@@ -364,7 +364,7 @@ void TFicheListeRessource<TGenre>::AjouterColonne(TCol AGenre, int32_t ALargeur,
             FPanelBtnOccupationAnnuelle, FPanelBtnOccupationPeriode}));
     else if constexpr (TGenre::AvecOccupation)
         FListe->AjouterColonne(FairePossede<TColonne>(typename TGenre::TParametresColonne{
-            *FTableAffichage, *FListe, FMonde, AGenre, ALargeur, AHint, AEditable, FPanelBtnOccupationAnnuelle,
+            *FTableAffichage, *FListe, FMonde, AGenre, ALargeur, AHint, AEditable, nullptr, FPanelBtnOccupationAnnuelle,
             FPanelBtnOccupationPeriode}));
 }
 

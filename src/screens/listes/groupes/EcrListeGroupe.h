@@ -32,7 +32,8 @@ class TAffichageListeRegroupement;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeGroupe;
 class TRegistreClassesCadres;
-struct TParametresColonneListeGroupe;
+template <class, class, class> struct TParametresColonneListe;
+using TParametresColonneListeGroupe = TParametresColonneListe<TAffichageListeRegroupement, IMondeListeGroupe, TypeColonneGroupe>;
 struct TypeAffichageListeRegroupement;
 
 // Pixels of the screen's layout.

@@ -5,7 +5,6 @@
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
-#include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/CreationRessourceSaisie.h"
 #include "screens/listes/colonnes/SourisListesRessource.h"
@@ -57,35 +56,13 @@ bool ColonneGroupeDeNom(const QString& ANom, TypeColonneGroupe& AColonne)
 }
 
 TInfoColonneOVListeGroupe::TInfoColonneOVListeGroupe(const TParametresColonneListeGroupe& P)
-    : TInfoColonneOVListeRessource(NomColonneGroupe(P.Genre), P.Largeur, P.Monde.Colonnes(), P.Monde.Enveloppes(),
-                                   P.Monde.Dialogues()),
-      FGenre(P.Genre), FTableAffichage(P.Table), FListeGroupes(P.Liste), FMondeGroupe(P.Monde),
-      FPanelBtnOccupationAnnuelle(P.PanelBtnOccupationAnnuelle), FPanelBtnOccupationPeriode(P.PanelBtnOccupationPeriode)
+    : TColonneListeRubriques({TypeEnumereListe::ListeAffichageGroupe, NomColonneGroupe(P.Genre), P.Largeur,
+                              P.HintCelluleTitre, P.Editable},
+                             P.Monde.Colonnes(), P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(),
+                             {nullptr, P.PanelBtnOccupationAnnuelle, P.PanelBtnOccupationPeriode, 1}),
+      FGenre(P.Genre), FDescripteur(Descripteurs().De(P.Genre)), FTableAffichage(P.Table), FListeGroupes(P.Liste),
+      FMondeGroupe(P.Monde)
 {
-    DefaultHint = P.HintCelluleTitre;
-    Editable = P.Editable;
-    if (TCatalogueColonnes* catalogue = P.Monde.Catalogue();
-        catalogue && catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, Nom))
-        FInfosColonne = catalogue->Courant();
-    else {
-        FInfosColonne.Liste = TypeEnumereListe::ListeAffichageGroupe;
-        FInfosColonne.NomColonne = Nom;
-    }
-}
-
-IMondeColonnesRessource& TInfoColonneOVListeGroupe::Commun() const
-{
-    return FMondeGroupe.Colonnes();
-}
-
-int32_t TInfoColonneOVListeGroupe::Rang(int32_t ARow) const
-{
-    return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
-}
-
-bool TInfoColonneOVListeGroupe::SurLigneCreation() const
-{
-    return OzmStringList && OzmStringList->ModeState == AvecCreation;
 }
 
 void TInfoColonneOVListeGroupe::MettreAJourAffichage(const std::vector<uint32_t>& ARelations)
@@ -96,6 +73,57 @@ void TInfoColonneOVListeGroupe::MettreAJourAffichage(const std::vector<uint32_t>
 
 // ---- painting
 
+const TTableDescripteursGroupe& TInfoColonneOVListeGroupe::Descripteurs()
+{
+    using D = TTableDescripteursGroupe::TDescripteur;
+    using L = TypeAffichageListeRegroupement;
+    using X = TInfoColonneOVListeGroupe;
+    static constexpr D::TRegle HorsConsultation = [](const L&, const X& C) { return !C.Commun().Consultation(); };
+    static constexpr D::TRegle Composante = [](const L& R, const X&) {
+        return R.Ressource.Genre != TypeGenreRessource::Groupe;
+    };
+    static const TTableDescripteursGroupe table = [] {
+        TTableDescripteursGroupe t(TColonnesListe<CG>::Nombre, NomColonneGroupe);
+        t.Dessin(CG::ColGroupeCode, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                       const X& Col) {
+            Col.AfficherCodeRessource(K, R.Ressource.Genre, R.Ressource.Code, C, true, int32_t(R.CouleurPartie));
+        });
+        t.Dessin(CG::ColGroupeNom, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                      const X& Col) { Col.DessinerNomGroupe(K, C, R); });
+        t.Dessin(CG::ColGroupeOccAnnuelle, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                              const L& R, const X& Col) { Col.AfficherOccupationRessource(K, C, R.OccAnnuelle); });
+        t.Dessin(CG::ColGroupeOccPeriode,
+                 [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R, const X& Col) {
+                     Col.AfficherOccupationRessource(K, C, R.OccupationPeriode);
+                 });
+        // A component's head-count is its group's to set.
+        t.Texte(CG::ColGroupeEffSaisi, DT_RIGHT,
+                [](const L& R, const X&) { return R.Ressource.Genre == TypeGenreRessource::Groupe ? R.EffectifSaisi : QString(); },
+                Composante);
+        t.Texte(CG::ColGroupeEffCalcule, DT_RIGHT,
+                [](const L& R, const X&) {
+                    return R.Ressource.Genre == TypeGenreRessource::Groupe ? R.EffectifCalcule : R.EffectifAPrendreEnCompte;
+                },
+                [](const L&, const X&) { return true; });
+        t.Dessin(CG::ColGroupeProprietaire, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                               const L& R, const X& Col) {
+            Col.DessinerTexteCelluleEnCouleur(K, C, false, DT_LEFT, R.NomProprietaire,
+                                              Col.UtilisateurDisparu(uint32_t(Col.Rang(C.Row))), CouleurTexteSecondaire);
+        });
+        t.Dessin(CG::ColGroupeProfil, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                         const L& R, const X& Col) {
+            Col.DessinerTexteCelluleEnCouleur(K, C, !Col.Commun().Consultation(), DT_LEFT, R.ProfilUtilisateur,
+                                              Col.UtilisateurDisparu(uint32_t(Col.Rang(C.Row))), CouleurTexteSecondaire);
+        });
+        t.Dessin(CG::ColGroupeVisible, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                          const L& R, const X& Col) { Col.DessinerIconeOeil(K, C, R.Visible); });
+        t.Texte(CG::ColGroupeIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Ressource.Identifiant; },
+                HorsConsultation);
+        return t;
+    }();
+    return table;
+}
+
 void TInfoColonneOVListeGroupe::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
     TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
@@ -105,36 +133,16 @@ void TInfoColonneOVListeGroupe::DessinerCellule(int32_t ACol, int32_t ARow, QRec
         return;
     TypeInfosCelluleListe cellule;
     InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    const bool consultation = Commun().Consultation();
-    const bool groupe = L.Ressource.Genre == TypeGenreRessource::Groupe;
-    switch (FGenre) {
-    case CG::ColGroupeCode: AfficherCodeRessource(c, L.Ressource.Genre, L.Ressource.Code, cellule, true, int32_t(L.CouleurPartie)); break;
-    case CG::ColGroupeNom: DessinerNomGroupe(c, cellule, L); break;
-    case CG::ColGroupeOccAnnuelle: AfficherOccupationRessource(c, cellule, L.OccAnnuelle); break;
-    case CG::ColGroupeOccPeriode: AfficherOccupationRessource(c, cellule, L.OccupationPeriode); break;
-    case CG::ColGroupeEffSaisi: DessinerTexteCellule(c, cellule, !groupe, DT_RIGHT, groupe ? L.EffectifSaisi : QString()); break;
-    case CG::ColGroupeEffCalcule:
-        DessinerTexteCellule(c, cellule, true, DT_RIGHT, groupe ? L.EffectifCalcule : L.EffectifAPrendreEnCompte);
-        break;
-    case CG::ColGroupeProprietaire:
-        DessinerTexteCelluleEnCouleur(c, cellule, false, DT_LEFT, L.NomProprietaire, UtilisateurDisparu(uint32_t(rang)),
-                                      CouleurTexteSecondaire);
-        break;
-    case CG::ColGroupeProfil:
-        DessinerTexteCelluleEnCouleur(c, cellule, !consultation, DT_LEFT, L.ProfilUtilisateur,
-                                      UtilisateurDisparu(uint32_t(rang)), CouleurTexteSecondaire);
-        break;
-    case CG::ColGroupeVisible: DessinerIconeOeil(c, cellule, L.Visible); break;
-    case CG::ColGroupeIdentifiant: DessinerTexteCellule(c, cellule, !consultation, DT_LEFT, L.Ressource.Identifiant); break;
-    default: c.RemplirRectangle(cellule.Rect); break;
-    }
+    if (FDescripteur)
+        DessinerSelonDescripteur(*FDescripteur, *this, *canevas, cellule, L, *this);
+    else
+        canevas->RemplirRectangle(cellule.Rect);
     RestituerParametresCellule(ARect, cellule);
 }
 
 // The table's hint of the owner's (or profile's) cell is always shown exactly when that user
 // (or user group) is no longer in the users file.
-bool TInfoColonneOVListeGroupe::UtilisateurDisparu(uint32_t ARang)
+bool TInfoColonneOVListeGroupe::UtilisateurDisparu(uint32_t ARang) const
 {
     int32_t marge = 0;
     bool disparu = false;
@@ -143,7 +151,7 @@ bool TInfoColonneOVListeGroupe::UtilisateurDisparu(uint32_t ARang)
 }
 
 void TInfoColonneOVListeGroupe::DessinerNomGroupe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                  const TypeAffichageListeRegroupement& L)
+                                                  const TypeAffichageListeRegroupement& L) const
 {
     const bool groupe = L.Ressource.Genre == TypeGenreRessource::Groupe;
     const bool selectionnee = EstSelectionnee(ACellule);
@@ -176,46 +184,16 @@ void TInfoColonneOVListeGroupe::DessinerNomGroupe(TCanevas& ACanevas, TypeInfosC
     ACellule.Rect = cellule;
 }
 
-void TInfoColonneOVListeGroupe::PlacerPanel(QWidget* APanel, const QRect& ARect)
-{
-    if (!APanel || !OzmStringList || !APanel->parentWidget())
-        return;
-    const QSize taille = APanel->size();
-    if (ARect.width() < taille.width()) {
-        APanel->hide();
-        return;
-    }
-    APanel->move(OzmStringList->viewport()->mapTo(APanel->parentWidget(), QPoint(ARect.left() + 1, ARect.top())));
-    APanel->show();
-}
-
 void TInfoColonneOVListeGroupe::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    c.Police.setBold(true);
+    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
     switch (FGenre) {
-    case CG::ColGroupeOccAnnuelle:
-    case CG::ColGroupeOccPeriode: {
-        // The button at the title's left, the title in the rest: neither covers the other.
-        QWidget* panel = FGenre == CG::ColGroupeOccAnnuelle ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode;
-        if (ARow == 0)
-            PlacerPanel(panel, OzmStringList->CellRect(ACol, ARow));
-        QRect titre = ARect;
-        if (panel && ARect.width() >= panel->width())
-            titre.setLeft(titre.left() + panel->width() + 1);
-        c.RemplirRectangle(ARect);
-        DessinerTitreColonne(c, titre, FInfosColonne);
-        break;
+    case CG::ColGroupeOccAnnuelle: titre = TypeTitreColonne::OccupationAnnuelle; break;
+    case CG::ColGroupeOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
+    case CG::ColGroupeVisible: titre = TypeTitreColonne::Oeil; break;
+    default: break;
     }
-    case CG::ColGroupeVisible: DessinerIconeOeilEntete(c, cellule); break;
-    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
 }
 
 void TInfoColonneOVListeGroupe::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

@@ -16,8 +16,8 @@
 // button. A refused creation keeps the typed group on the creation row and says why.
 // Threads: the user-interface thread only.
 
-#include "presentation/colonnes/InfosColonne.h"
-#include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
+#include "presentation/cellules/DescripteurColonne.h"
+#include "screens/listes/colonnes/ColonneListeRubriques.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -49,27 +49,19 @@ struct TMargesNomGroupe
     int32_t HautPuce = 5;
 };
 
-struct TParametresColonneListeGroupe
-{
-    TAffichageListeRegroupement& Table;
-    TSXSkinListe& Liste;
-    IMondeListeGroupe& Monde;
-    TypeColonneGroupe Genre = TypeColonneGroupe::ColGroupeBidon;
-    int32_t Largeur = 0;
-    QString HintCelluleTitre;
-    bool Editable = false;
-    // The panels the occupancy titles place over themselves (may be null).
-    QWidget* PanelBtnOccupationAnnuelle = nullptr;
-    QWidget* PanelBtnOccupationPeriode = nullptr;
-};
+using TParametresColonneListeGroupe = TParametresColonneListe<TAffichageListeRegroupement, IMondeListeGroupe, TypeColonneGroupe>;
 
-class TInfoColonneOVListeGroupe : public TInfoColonneOVListeRessource
+class TInfoColonneOVListeGroupe;
+// A group column's cells: a row of the group table, read by the column that paints it.
+using TTableDescripteursGroupe =
+    TTableDescripteurs<TypeAffichageListeRegroupement, TInfoColonneOVListeGroupe, TypeColonneGroupe>;
+
+class TInfoColonneOVListeGroupe : public TColonneListeRubriques
 {
 public:
     explicit TInfoColonneOVListeGroupe(const TParametresColonneListeGroupe& AParametres);
 
     TypeColonneGroupe Genre() const { return FGenre; }
-    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -83,23 +75,21 @@ public:
     TMargesNomGroupe Marges;
 
 private:
-    IMondeColonnesRessource& Commun() const;
-    int32_t Rang(int32_t ARow) const;
-    bool SurLigneCreation() const;
+    // The cells of every group column, by column (TypeColonneGroupe).
+    static const TTableDescripteursGroupe& Descripteurs();
     // The owner (or profile) of the row at that rank left the users file: its name is greyed.
-    bool UtilisateurDisparu(uint32_t ARang);
-    void DessinerNomGroupe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeRegroupement& L);
-    void PlacerPanel(QWidget* APanel, const QRect& ARect);
+    bool UtilisateurDisparu(uint32_t ARang) const;
+    void DessinerNomGroupe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                           const TypeAffichageListeRegroupement& L) const;
     void EditerColonne(const TypeAffichageListeRegroupement& L, TypeInfosEdition& AEdition);
     void CreerGroupeSaisi(TypeInfosEdition& AEdition);
 
     TypeColonneGroupe FGenre;
-    TypeInfosColonne FInfosColonne;
+    // This column's cells (null for a column without cells).
+    const TTableDescripteursGroupe::TDescripteur* FDescripteur = nullptr;
     TAffichageListeRegroupement& FTableAffichage;
     TSXSkinListe& FListeGroupes;
     IMondeListeGroupe& FMondeGroupe;
-    QWidget* FPanelBtnOccupationAnnuelle;
-    QWidget* FPanelBtnOccupationPeriode;
 };
 
 } // namespace orv

@@ -2,7 +2,7 @@
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/socle/Canevas.h"
-#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
 
 namespace orv {
@@ -35,12 +35,7 @@ TInfoColonneOVListeParents::TInfoColonneOVListeParents(TAffichageListeParents& A
 {
     DefaultHint = AHintCelluleTitre;
     Editable = false;
-    if (ACatalogue && ACatalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageParents, Nom))
-        FInfosColonne = ACatalogue->Courant();
-    else {
-        FInfosColonne.Liste = TypeEnumereListe::ListeAffichageParents;
-        FInfosColonne.NomColonne = Nom;
-    }
+    FInfosColonne = InfosColonneDuCatalogue(ACatalogue, TypeEnumereListe::ListeAffichageParents, Nom);
 }
 
 void TInfoColonneOVListeParents::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

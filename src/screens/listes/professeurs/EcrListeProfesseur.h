@@ -32,7 +32,8 @@ class TBaseXiOV;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeProfesseur;
 class TRegistreClassesCadres;
-struct TParametresColonneListeProfesseur;
+template <class, class, class> struct TParametresColonneListe;
+using TParametresColonneListeProfesseur = TParametresColonneListe<TAffichageListeProfesseur, IMondeListeProfesseur, TypeColonneProf>;
 struct TypeAffichageListeProfesseur;
 
 // Pixels of the screen.

@@ -2,13 +2,11 @@
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/JeuxColonnes.h"
-#include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/colonnes/CreationRessourceSaisie.h"
@@ -18,7 +16,6 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 
-#include <QWidget>
 
 namespace orv {
 
@@ -41,36 +38,13 @@ bool ColonneProfDeNom(const QString& ANom, TypeColonneProf& AColonne)
 }
 
 TInfoColonneOVListeProfesseur::TInfoColonneOVListeProfesseur(const TParametresColonneListeProfesseur& P)
-    : TInfoColonneOVListeRessource(NomColonneProf(P.Genre), P.Largeur, P.Monde.Colonnes(), P.Monde.Enveloppes(),
-                                   P.Monde.Dialogues()),
-      FGenre(P.Genre), FTableAffichage(P.Table), FListeProfesseurs(P.Liste), FMondeProfesseur(P.Monde),
-      FPanelBtnFamille(P.PanelBtnFamille), FPanelBtnOccupationAnnuelle(P.PanelBtnOccupationAnnuelle),
-      FPanelBtnOccupationPeriode(P.PanelBtnOccupationPeriode)
+    : TColonneListeRubriques({TypeEnumereListe::ListeAffichageProf, NomColonneProf(P.Genre), P.Largeur,
+                              P.HintCelluleTitre, P.Editable},
+                             P.Monde.Colonnes(), P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(),
+                             {P.PanelBtnFamille, P.PanelBtnOccupationAnnuelle, P.PanelBtnOccupationPeriode}),
+      FGenre(P.Genre), FTableAffichage(P.Table), FListeProfesseurs(P.Liste), FMondeProfesseur(P.Monde)
 {
-    DefaultHint = P.HintCelluleTitre;
-    Editable = P.Editable;
-    if (TCatalogueColonnes* catalogue = P.Monde.Catalogue();
-        catalogue && catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageProf, Nom))
-        FInfosColonne = catalogue->Courant();
-    else {
-        FInfosColonne.Liste = TypeEnumereListe::ListeAffichageProf;
-        FInfosColonne.NomColonne = Nom;
-    }
-}
-
-IMondeColonnesRessource& TInfoColonneOVListeProfesseur::Commun() const
-{
-    return FMondeProfesseur.Colonnes();
-}
-
-int32_t TInfoColonneOVListeProfesseur::Rang(int32_t ARow) const
-{
-    return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
-}
-
-bool TInfoColonneOVListeProfesseur::SurLigneCreation() const
-{
-    return OzmStringList && OzmStringList->ModeState == AvecCreation;
+    FDescripteur = Descripteurs().De(FGenre);
 }
 
 void TInfoColonneOVListeProfesseur::MettreAJourLignesEtNombre(const std::vector<uint32_t>& ARelations)
@@ -82,6 +56,95 @@ void TInfoColonneOVListeProfesseur::MettreAJourLignesEtNombre(const std::vector<
 
 // ---- painting
 
+const TTableDescripteursProfesseur& TInfoColonneOVListeProfesseur::Descripteurs()
+{
+    using D = TDescripteurColonneProfesseur;
+    using L = TypeAffichageListeProfesseur;
+    using X = TInfoColonneOVListeProfesseur;
+    // Grey cells take the non-editable colour only outside consultation, where every cell is read-only.
+    static constexpr D::TRegle HorsConsultation = [](const L&, const X& C) { return !C.Commun().Consultation(); };
+    static const TTableDescripteursProfesseur table = [] {
+        TTableDescripteursProfesseur t(TColonnesListe<TypeColonneProf>::Nombre, NomColonneProf);
+        t.Texte(CP::ColProfCivilite, DT_LEFT, [](const L& R, const X&) { return R.Civilite; });
+        t.Dessin(CP::ColProfCode, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                   const X& Col) {
+            K.CouleurPolice = 0;
+            Col.AfficherCodeRessource(K, R.Professeur.Genre, R.Professeur.Code, C, false, 0);
+        });
+        t.Texte(CP::ColProfNom, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Nom; });
+        t.Texte(CP::ColProfPrenom, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Prenom; });
+        t.Texte(CP::ColProfEmail, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Email; });
+        t.Texte(CP::ColProfFamille, DT_LEFT, [](const L& R, const X&) { return R.Rubriques; });
+        t.Texte(CP::ColProfMHJ, DT_RIGHT, [](const L& R, const X&) { return R.MaxHeuresJour; });
+        t.Texte(CP::ColProfMHH, DT_RIGHT, [](const L& R, const X&) { return R.MaxHeuresHebdo; });
+        t.Texte(CP::ColProfApportAnnuel, DT_RIGHT, [](const L& R, const X&) { return R.ApportAnnuel; });
+        t.Dessin(CP::ColProfOccAnnuel, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                        const L& R, const X& Col) { Col.AfficherOccupationRessource(K, C, R.OccAnnuelle); });
+        t.Dessin(CP::ColProfOccPeriode,
+               [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R, const X& Col) {
+                   Col.AfficherOccupationRessource(K, C, R.OccupationPeriodique);
+               });
+        t.Texte(CP::ColProfPond, DT_RIGHT, [](const L& R, const X&) { return R.Ponderation; }, HorsConsultation);
+        t.Texte(CP::ColProfOccPond, DT_RIGHT, [](const L& R, const X&) { return R.TotalOccupation; }, HorsConsultation);
+        t.Texte(CP::ColProfEcartAnnuel, DT_RIGHT, [](const L& R, const X&) { return R.EcartAnnuel; }, HorsConsultation,
+              [](const L& R, const X& Col) {
+                  return R.ValeurEcartAnnuel > 0 ? std::optional<int32_t>(Col.Couleurs.EcartPositif) : std::nullopt;
+              });
+        // Always in the read-only colour: the figure follows the timetable, never typed.
+        t.Texte(CP::ColProfNbJoursPresent, DT_RIGHT, [](const L& R, const X&) { return R.StrNbJoursPresence; },
+              [](const L&, const X&) { return true; });
+        t.Dessin(CP::ColProfPresents, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                       const X& Col) { Col.DessinerCellulePresence(K, C, R); });
+        t.Texte(CP::ColProfMotDePasse, DT_LEFT, [](const L& R, const X&) { return R.MotDePasse; });
+        // The four period figures of the apprenticeship centre, in the column order.
+        const D::TTexte periode = [](const L& R, const X& Col) {
+            return Col.FMondeProfesseur.TextesPeriodeCFA(R.Numero)[size_t(Col.FGenre) - size_t(CP::ColProfT1Periode)];
+        };
+        for (CP c : {CP::ColProfT1Periode, CP::ColProfT2ThPeriode, CP::ColProfT2ThRealisePeriode,
+                     CP::ColProfT3RealisePeriode})
+            t.Texte(c, DT_RIGHT, periode, HorsConsultation);
+        // An owner, or his profile, that left the users file shows in grey.
+        t.Texte(CP::ColProfProprietaire, DT_LEFT, [](const L& R, const X&) { return R.NomProprietaire; }, nullptr,
+              [](const L& R, const X& Col) {
+                  const TContexteListesRessources& contexte = Col.FTableAffichage.Contexte();
+                  const bool disparu = R.Professeur.Proprietaire != 0 && contexte.CopieUtilisateurExiste
+                                       && !contexte.CopieUtilisateurExiste(R.Professeur.Proprietaire);
+                  return disparu ? std::optional<int32_t>(Col.Couleurs.UtilisateurDisparu) : std::nullopt;
+              });
+        t.Texte(CP::ColProfProfil, DT_LEFT, [](const L& R, const X&) { return R.ProfilUtilisateur; }, HorsConsultation,
+              [](const L& R, const X& Col) {
+                  const TContexteListesRessources& contexte = Col.FTableAffichage.Contexte();
+                  const bool disparu = R.Professeur.Proprietaire != 0 && contexte.CopieGroupeExiste
+                                       && !contexte.CopieGroupeExiste(R.Professeur.Proprietaire);
+                  return disparu ? std::optional<int32_t>(Col.Couleurs.UtilisateurDisparu) : std::nullopt;
+              });
+        t.Dessin(CP::ColProfMatiere, [](const TInfoColonneOVCommun& Col, TCanevas& K, TypeInfosCelluleListe& C,
+                                      const L& R, const X&) {
+            const std::vector<TypeNomEtCouleur> noms(R.NomsEtCouleursMatieres.begin(), R.NomsEtCouleursMatieres.end());
+            Col.DessinerNomsEnCouleur(K, C, false, noms, false);
+        });
+        t.Dessin(CP::ColProfVisible, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                      const X& Col) { Col.DessinerIconeOeil(K, C, R.Visible); });
+        t.Dessin(CP::ColProfPubliable, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                        const L& R, const X& Col) { Col.DessinerCellulePubliable(K, C, R.Professeur.EstPublie); });
+        t.Texte(CP::ColProfIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Identifiant; },
+              HorsConsultation);
+        t.Texte(CP::ColProfIdentifiantCAS, DT_LEFT, [](const L& R, const X&) { return R.Professeur.IdentifiantCAS; },
+              HorsConsultation);
+        t.Texte(CP::ColProfIdentifiantConnexion, DT_LEFT,
+              [](const L& R, const X&) { return R.Professeur.IdentifiantConnexion; });
+        t.Texte(CP::ColProfJoursParAnMaximum, DT_RIGHT, [](const L& R, const X&) { return R.JoursParAnMaximum; });
+        t.Texte(CP::ColProfJoursParSemaineMaximum, DT_RIGHT, [](const L& R, const X&) { return R.JoursParSemaineMaximum; });
+        t.Texte(CP::ColProfDemiJoursParSemaineMaximum, DT_RIGHT,
+              [](const L& R, const X&) { return R.DemiJoursParSemaineMaximum; });
+        t.Texte(CP::ColProfDiplomes, DT_LEFT, [](const L& R, const X&) { return R.Promotions; });
+        t.Dessin(CP::ColProfSMS, [](const TInfoColonneOVCommun& Col, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                  const X&) { Col.DessinerCocheVerte(K, C, R.Professeur.AvecReceptionSMS); });
+        return t;
+    }();
+    return table;
+}
+
 void TInfoColonneOVListeProfesseur::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
     TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
@@ -91,108 +154,17 @@ void TInfoColonneOVListeProfesseur::DessinerCellule(int32_t ACol, int32_t ARow, 
         return;
     TypeInfosCelluleListe cellule;
     InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    if (L.FNiveauCumul == NiveauEnteteRubrique) {
-        // Every column paints the same band, so that the header reads as one line.
-        const TOzMStringList* grille = FListeProfesseurs.Liste();
-        const QRect premiere = grille->CellRect(grille->FixedCols(), ARow);
-        const QRect derniere = grille->CellRect(grille->ColCount() - 1, ARow);
-        cellule.Rect = QRect(QPoint(premiere.left(), ARect.top()),
-                             QPoint(std::max(derniere.right(), ARect.right()), ARect.bottom()));
-        c.Police.setBold(true);
-        const TJeuxCouleurs& jeu = FListeProfesseurs.JeuxCouleurs();
-        c.CouleurPinceau = jeu.EstVide() ? FListeProfesseurs.CouleurNonEditable() : jeu.CouleurLight;
-        DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
-    } else {
-        DessinerCelluleProfesseur(c, cellule, L);
-    }
+    if (L.FNiveauCumul == NiveauEnteteRubrique)
+        DessinerBandeauRubrique(*canevas, cellule, ARect, FListeProfesseurs, L.Rubriques);
+    else if (FDescripteur)
+        DessinerSelonDescripteur(*FDescripteur, *this, *canevas, cellule, L, *this);
     RestituerParametresCellule(ARect, cellule);
-}
-
-void TInfoColonneOVListeProfesseur::DessinerCelluleProfesseur(TCanevas& c, TypeInfosCelluleListe& cellule,
-                                                              const TypeAffichageListeProfesseur& L)
-{
-    // Grey cells take the non-editable colour only outside consultation, where every cell is read-only.
-    const bool gris = !Commun().Consultation();
-    const TypeRessource& p = L.Professeur;
-    const TContexteListesRessources& contexte = FTableAffichage.Contexte();
-    switch (FGenre) {
-    case CP::ColProfCivilite: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Civilite); break;
-    case CP::ColProfCode:
-        c.CouleurPolice = 0;
-        AfficherCodeRessource(c, p.Genre, p.Code, cellule, false, 0);
-        break;
-    case CP::ColProfNom: DessinerTexteCellule(c, cellule, false, DT_LEFT, p.Nom); break;
-    case CP::ColProfPrenom: DessinerTexteCellule(c, cellule, false, DT_LEFT, p.Prenom); break;
-    case CP::ColProfEmail: DessinerTexteCellule(c, cellule, false, DT_LEFT, p.Email); break;
-    case CP::ColProfFamille: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques); break;
-    case CP::ColProfMHJ: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.MaxHeuresJour); break;
-    case CP::ColProfMHH: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.MaxHeuresHebdo); break;
-    case CP::ColProfApportAnnuel: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.ApportAnnuel); break;
-    case CP::ColProfOccAnnuel: AfficherOccupationRessource(c, cellule, L.OccAnnuelle); break;
-    case CP::ColProfOccPeriode: AfficherOccupationRessource(c, cellule, L.OccupationPeriodique); break;
-    case CP::ColProfPond: DessinerTexteCellule(c, cellule, gris, DT_RIGHT, L.Ponderation); break;
-    case CP::ColProfOccPond: DessinerTexteCellule(c, cellule, gris, DT_RIGHT, L.TotalOccupation); break;
-    case CP::ColProfEcartAnnuel:
-        DessinerTexteCelluleEnCouleur(c, cellule, gris, DT_RIGHT, L.EcartAnnuel, L.ValeurEcartAnnuel > 0,
-                                      Couleurs.EcartPositif);
-        break;
-    // Always in the read-only colour: the figure follows the timetable, never typed.
-    case CP::ColProfNbJoursPresent: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.StrNbJoursPresence); break;
-    case CP::ColProfPresents: DessinerCellulePresence(c, cellule, L); break;
-    case CP::ColProfMotDePasse: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.MotDePasse); break;
-    case CP::ColProfT1Periode:
-    case CP::ColProfT2ThPeriode:
-    case CP::ColProfT2ThRealisePeriode:
-    case CP::ColProfT3RealisePeriode: {
-        const TTextesPeriodeCFA textes = FMondeProfesseur.TextesPeriodeCFA(L.Numero);
-        const size_t i = size_t(FGenre) - size_t(CP::ColProfT1Periode);
-        DessinerTexteCellule(c, cellule, gris, DT_RIGHT, textes[i]);
-        break;
-    }
-    case CP::ColProfProprietaire: {
-        const bool disparu = p.Proprietaire != 0 && contexte.CopieUtilisateurExiste
-                             && !contexte.CopieUtilisateurExiste(p.Proprietaire);
-        DessinerTexteCelluleEnCouleur(c, cellule, false, DT_LEFT, L.NomProprietaire, disparu,
-                                      Couleurs.UtilisateurDisparu);
-        break;
-    }
-    case CP::ColProfProfil: {
-        const bool disparu = p.Proprietaire != 0 && contexte.CopieGroupeExiste
-                             && !contexte.CopieGroupeExiste(p.Proprietaire);
-        DessinerTexteCelluleEnCouleur(c, cellule, gris, DT_LEFT, L.ProfilUtilisateur, disparu,
-                                      Couleurs.UtilisateurDisparu);
-        break;
-    }
-    case CP::ColProfMatiere: {
-        const std::vector<TypeNomEtCouleur> noms(L.NomsEtCouleursMatieres.begin(), L.NomsEtCouleursMatieres.end());
-        DessinerNomsEnCouleur(c, cellule, false, noms, false);
-        break;
-    }
-    case CP::ColProfVisible: DessinerIconeOeil(c, cellule, L.Visible); break;
-    case CP::ColProfPubliable: DessinerCellulePubliable(c, cellule, p.EstPublie); break;
-    case CP::ColProfIdentifiant: DessinerTexteCellule(c, cellule, gris, DT_LEFT, p.Identifiant); break;
-    case CP::ColProfIdentifiantCAS: DessinerTexteCellule(c, cellule, gris, DT_LEFT, p.IdentifiantCAS); break;
-    case CP::ColProfIdentifiantConnexion:
-        DessinerTexteCellule(c, cellule, false, DT_LEFT, p.IdentifiantConnexion);
-        break;
-    case CP::ColProfJoursParAnMaximum: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.JoursParAnMaximum); break;
-    case CP::ColProfJoursParSemaineMaximum:
-        DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.JoursParSemaineMaximum);
-        break;
-    case CP::ColProfDemiJoursParSemaineMaximum:
-        DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.DemiJoursParSemaineMaximum);
-        break;
-    case CP::ColProfDiplomes: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Promotions); break;
-    case CP::ColProfSMS: DessinerCocheVerte(c, cellule, p.AvecReceptionSMS); break;
-    default: break;
-    }
 }
 
 // The weeks strip: one mark per week of the year, filled where the teacher teaches, crossed
 // where he is wholly unavailable.
 void TInfoColonneOVListeProfesseur::DessinerCellulePresence(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                            const TypeAffichageListeProfesseur& L)
+                                                            const TypeAffichageListeProfesseur& L) const
 {
     const TypeDomaine semaines = FMondeProfesseur.DomainePresence(L.Numero);
     const TypeDomaine indisponibles = FMondeProfesseur.DomaineIndisponibiliteTotale(L.Numero);
@@ -202,66 +174,24 @@ void TInfoColonneOVListeProfesseur::DessinerCellulePresence(TCanevas& ACanevas, 
                               });
 }
 
-void TInfoColonneOVListeProfesseur::PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche)
-{
-    if (!APanel || !OzmStringList || !APanel->parentWidget())
-        return;
-    const QSize taille = APanel->size();
-    if (ARect.width() < taille.width()) {
-        APanel->hide();
-        return;
-    }
-    const QPoint coin = OzmStringList->viewport()->mapTo(
-        APanel->parentWidget(), QPoint(AAGauche ? ARect.left() : ARect.right() - taille.width(), ARect.top()));
-    APanel->move(coin);
-    APanel->show();
-}
-
 void TInfoColonneOVListeProfesseur::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                          TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    c.Police.setBold(true);
+    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
     switch (FGenre) {
-    case CP::ColProfFamille: {
-        c.RemplirRectangle(ARect);
-        if (ARow == 0)
-            PlacerPanel(FPanelBtnFamille, OzmStringList->CellRect(ACol, ARow), true);
-        const QString nom = FMondeProfesseur.NomFamilleCourante();
-        // The title begins after the family button whenever the column shows it (the button may
-        // not be on screen yet the first time the title is drawn).
-        const int32_t gauche =
-            FPanelBtnFamille && ARect.width() >= FPanelBtnFamille->width() ? FPanelBtnFamille->width() + 1 : 0;
-        c.DessinerTexte(ARect.adjusted(gauche, MargeHautCellule, 0, 0), DT_CENTER | DT_WORDBREAK,
-                        TitreFamilleSelonLargeur(c.Police, ARect.width() - gauche - 4, nom));
-        break;
+    case CP::ColProfFamille: titre = TypeTitreColonne::Famille; break;
+    case CP::ColProfOccAnnuel: titre = TypeTitreColonne::OccupationAnnuelle; break;
+    case CP::ColProfOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
+    case CP::ColProfPresents: titre = TypeTitreColonne::Presence; break;
+    case CP::ColProfVisible: titre = TypeTitreColonne::Oeil; break;
+    default: break;
     }
-    case CP::ColProfOccAnnuel:
-    case CP::ColProfOccPeriode:
-    {
-        // The button at the title's left, the title in the rest: neither covers the other.
-        QWidget* panel = FGenre == CP::ColProfOccAnnuel ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode;
-        if (ARow == 0)
-            PlacerPanel(panel, OzmStringList->CellRect(ACol, ARow), true);
-        QRect titre = ARect;
-        if (panel && ARect.width() >= panel->width())
-            titre.setLeft(titre.left() + panel->width() + 1);
-        c.RemplirRectangle(ARect);
-        DessinerTitreColonne(c, titre, FInfosColonne);
-        break;
-    }
-    case CP::ColProfPresents:
-        DessinerTitreColonneAvecPresence(c, cellule, FInfosColonne, [&c](const QRect& R) { c.RemplirRectangle(R); });
-        break;
-    case CP::ColProfVisible: DessinerIconeOeilEntete(c, cellule); break;
-    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
+}
+
+QString TInfoColonneOVListeProfesseur::NomFamilleCourante() const
+{
+    return FMondeProfesseur.NomFamilleCourante();
 }
 
 void TInfoColonneOVListeProfesseur::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,

@@ -15,11 +15,12 @@
 // A refused creation beeps, tells why and keeps the typed code, name and first name.
 // Threads: the user-interface thread only.
 
-#include "presentation/colonnes/InfosColonne.h"
-#include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
+#include "presentation/cellules/DescripteurColonne.h"
+#include "screens/listes/colonnes/ColonneListeRubriques.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -41,28 +42,21 @@ struct TCouleursListeProfesseur
     int32_t UtilisateurDisparu = 8421504;
 };
 
-struct TParametresColonneListeProfesseur
-{
-    TAffichageListeProfesseur& Table;
-    TSXSkinListe& Liste;
-    IMondeListeProfesseur& Monde;
-    TypeColonneProf Genre = TypeColonneProf::ColProfBidon;
-    int32_t Largeur = 0;
-    QString HintCelluleTitre;
-    bool Editable = false;
-    // The panels the family and occupancy titles place over themselves (may be null).
-    QWidget* PanelBtnFamille = nullptr;
-    QWidget* PanelBtnOccupationAnnuelle = nullptr;
-    QWidget* PanelBtnOccupationPeriode = nullptr;
-};
+using TParametresColonneListeProfesseur = TParametresColonneListe<TAffichageListeProfesseur, IMondeListeProfesseur, TypeColonneProf>;
 
-class TInfoColonneOVListeProfesseur : public TInfoColonneOVListeRessource
+class TInfoColonneOVListeProfesseur;
+struct TypeAffichageListeProfesseur;
+// A teacher column's cells: a row of the teacher table, read by the column that paints it.
+using TDescripteurColonneProfesseur = TDescripteurColonne<TypeAffichageListeProfesseur, TInfoColonneOVListeProfesseur>;
+using TTableDescripteursProfesseur =
+    TTableDescripteurs<TypeAffichageListeProfesseur, TInfoColonneOVListeProfesseur, TypeColonneProf>;
+
+class TInfoColonneOVListeProfesseur : public TColonneListeRubriques
 {
 public:
     explicit TInfoColonneOVListeProfesseur(const TParametresColonneListeProfesseur& AParametres);
 
     TypeColonneProf Genre() const { return FGenre; }
-    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -76,25 +70,20 @@ public:
     TCouleursListeProfesseur Couleurs;
 
 private:
-    IMondeColonnesRessource& Commun() const;
-    int32_t Rang(int32_t ARow) const;
-    bool SurLigneCreation() const;
-    void DessinerCelluleProfesseur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                   const TypeAffichageListeProfesseur& L);
+    QString NomFamilleCourante() const override;
+    // The cells of every teacher column, by column (TypeColonneProf).
+    static const TTableDescripteursProfesseur& Descripteurs();
     void DessinerCellulePresence(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                 const TypeAffichageListeProfesseur& L);
-    void PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche);
+                                 const TypeAffichageListeProfesseur& L) const;
     void EditerColonne(const TypeAffichageListeProfesseur& L, TypeInfosEdition& AEdition);
     void CreerProfesseurSaisi(TypeInfosEdition& AEdition);
 
     TypeColonneProf FGenre;
-    TypeInfosColonne FInfosColonne;
+    // This column's cells (null for a column without cells).
+    const TDescripteurColonneProfesseur* FDescripteur = nullptr;
     TAffichageListeProfesseur& FTableAffichage;
     TSXSkinListe& FListeProfesseurs;
     IMondeListeProfesseur& FMondeProfesseur;
-    QWidget* FPanelBtnFamille;
-    QWidget* FPanelBtnOccupationAnnuelle;
-    QWidget* FPanelBtnOccupationPeriode;
 };
 
 } // namespace orv

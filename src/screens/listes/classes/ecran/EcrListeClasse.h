@@ -34,7 +34,8 @@ class TInfoColonneOVListeClasse;
 class TRegistreClassesCadres;
 class TBaseXiOV;
 class TEnsembleColonnesLignes;
-struct TParametresColonneListeClasse;
+template <class, class, class> struct TParametresColonneListe;
+using TParametresColonneListeClasse = TParametresColonneListe<TAffichageListePromotion, IMondeColonnesClasse, TypeColonneClasse>;
 struct TypeAffichageListePromotion;
 
 // Pixels and colours of the screen.

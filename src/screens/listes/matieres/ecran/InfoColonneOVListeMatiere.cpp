@@ -62,7 +62,7 @@ QStringList LignesChoixMaxHeures(bool AJournalier, uint32_t APlacesParJour, uint
 
 TInfoColonneOVListeMatiere::TInfoColonneOVListeMatiere(const TParametresColonneListeMatiere& P)
     : TInfoColonneOVClientGraphique(QString::fromLatin1(NomColonneMatiere(P.Genre)), P.Largeur, P.HintCelluleTitre),
-      FInfosColonne(P.Infos), FGenre(P.Genre), FTableAffichage(P.Table), FListeMatieres(P.Liste), FMonde(P.Monde),
+      FInfosColonne(P.Infos), FGenre(P.Genre), FDescripteur(Descripteurs().De(P.Genre)), FTableAffichage(P.Table), FListeMatieres(P.Liste), FMonde(P.Monde),
       FPanelBtnFamille(P.PanelBtnFamille)
 {
     Editable = P.Editable;
@@ -179,67 +179,67 @@ void TInfoColonneOVListeMatiere::DessinerCelluleSur(TCanevas& ACanevas, TypeInfo
         ACanevas.Police.setBold(false);
         return;
     }
-    const bool consultation = FMonde.Acces() == TypeAcces::Consultation;
-    TBaseXiOV& base = FMonde.Matieres().Base;
-    const TypeMatiere& m = L.Matiere;
-    switch (FGenre) {
-    case Col::ColMatiereCouleur:
-        AfficherCouleur(ACanevas, ACellule, int32_t(m.CouleurMatiere));
-        break;
-    case Col::ColMatiereCode:
-        DessinerTexteCellule(ACanevas, ACellule, false, DT_LEFT, m.CodeMatiere);
-        break;
-    case Col::ColMatiereLibelle:
-        DessinerTexteCellule(ACanevas, ACellule, false, DT_LEFT, m.Libelle);
-        break;
-    case Col::ColMatiereFamille:
-        DessinerTexteCellule(ACanevas, ACellule, false, DT_LEFT, L.Rubriques);
-        break;
-    case Col::ColMatiereImprimable:
-        DessinerCocheVerte(ACanevas, ACellule, !m.NonImprimable);
-        break;
-    case Col::ColMatiereCoeff:
-        DessinerCelluleCoefficient(ACanevas, ACellule, m.CoeffCCCA, DT_RIGHT);
-        break;
-    case Col::ColMatiereMHJ:
-        DessinerTexteCellule(ACanevas, ACellule, false, DT_RIGHT, L.MaxHeuresJour);
-        break;
-    case Col::ColMatiereMHH:
-        DessinerTexteCellule(ACanevas, ACellule, false, DT_RIGHT, L.MaxHeuresHebdo);
-        break;
-    case Col::ColMatiereLibelleLong:
-        DessinerTexteCellule(ACanevas, ACellule, false, DT_LEFT, m.NomComplet);
-        break;
-    case Col::ColMatiereProprietaire: {
-        const bool absent =
-            m.Proprietaire != 0
-            && !base.RequetesAdministreUtilisateur()->CopieUtilisateurExisteDansTableUtilisateur(m.Proprietaire);
-        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, false, DT_LEFT, L.NomProprietaire, absent,
-                                      CouleurProprietaireMatiereAbsent);
-        break;
-    }
-    case Col::ColMatiereProfil: {
+    if (FDescripteur)
+        DessinerSelonDescripteur(*FDescripteur, *this, ACanevas, ACellule, L, *this);
+}
+
+const TTableDescripteursMatiere& TInfoColonneOVListeMatiere::Descripteurs()
+{
+    using D = TTableDescripteursMatiere::TDescripteur;
+    using L = TypeAffichageListeMatiere;
+    using X = TInfoColonneOVListeMatiere;
+    static constexpr D::TRegle HorsConsultation = [](const L&, const X& C) {
+        return C.FMonde.Acces() != TypeAcces::Consultation;
+    };
+    static const TTableDescripteursMatiere table = [] {
+        TTableDescripteursMatiere t(size_t(NombreColonnesMatiere),
+                                    [](Col C) { return QString::fromLatin1(NomColonneMatiere(C)); });
+        t.Dessin(Col::ColMatiereCouleur, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                           const L& R, const X& Colonne) {
+            Colonne.AfficherCouleur(K, C, int32_t(R.Matiere.CouleurMatiere));
+        });
+        t.Texte(Col::ColMatiereCode, DT_LEFT, [](const L& R, const X&) { return R.Matiere.CodeMatiere; });
+        t.Texte(Col::ColMatiereLibelle, DT_LEFT, [](const L& R, const X&) { return R.Matiere.Libelle; });
+        t.Texte(Col::ColMatiereFamille, DT_LEFT, [](const L& R, const X&) { return R.Rubriques; });
+        t.Dessin(Col::ColMatiereImprimable, [](const TInfoColonneOVCommun& Colonne, TCanevas& K, TypeInfosCelluleListe& C,
+                                              const L& R, const X&) { Colonne.DessinerCocheVerte(K, C, !R.Matiere.NonImprimable); });
+        t.Dessin(Col::ColMatiereCoeff, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                         const L& R, const X& Colonne) {
+            Colonne.DessinerCelluleCoefficient(K, C, R.Matiere.CoeffCCCA, DT_RIGHT);
+        });
+        t.Texte(Col::ColMatiereMHJ, DT_RIGHT, [](const L& R, const X&) { return R.MaxHeuresJour; });
+        t.Texte(Col::ColMatiereMHH, DT_RIGHT, [](const L& R, const X&) { return R.MaxHeuresHebdo; });
+        t.Texte(Col::ColMatiereLibelleLong, DT_LEFT, [](const L& R, const X&) { return R.Matiere.NomComplet; });
+        t.Texte(Col::ColMatiereProprietaire, DT_LEFT, [](const L& R, const X&) { return R.NomProprietaire; }, nullptr,
+                [](const L& R, const X& Colonne) {
+                    TBaseXiOV& base = Colonne.FMonde.Matieres().Base;
+                    const bool absent = R.Matiere.Proprietaire != 0
+                                        && !base.RequetesAdministreUtilisateur()->CopieUtilisateurExisteDansTableUtilisateur(
+                                            R.Matiere.Proprietaire);
+                    return absent ? std::optional<int32_t>(CouleurProprietaireMatiereAbsent) : std::nullopt;
+                });
         // Grey once the owner's group left the users base.
-        TypeCopieUtilisateur copie;
-        const bool absent = !L.ProfilUtilisateur.isEmpty() && base.XiCopieUtilisateur()->TryGet(m.Proprietaire, copie)
-                            && !base.RequetesAdministreUtilisateur()->CopieGroupeUtilisateurExisteDansTableUtilisateur(
-                                copie.NoCopieGroupe);
-        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, !consultation, DT_LEFT, L.ProfilUtilisateur, absent,
-                                      CouleurProprietaireMatiereAbsent);
-        break;
-    }
-    case Col::ColMatiereVisible:
-        DessinerIconeOeil(ACanevas, ACellule, L.Visible);
-        break;
-    case Col::ColMatierePubliable:
-        DessinerCellulePubliable(ACanevas, ACellule, m.EstPublie);
-        break;
-    case Col::ColMatiereIdentifiant:
-        DessinerTexteCellule(ACanevas, ACellule, !consultation, DT_LEFT, m.Identifiant);
-        break;
-    default:
-        break;
-    }
+        t.Texte(Col::ColMatiereProfil, DT_LEFT, [](const L& R, const X&) { return R.ProfilUtilisateur; },
+                HorsConsultation, [](const L& R, const X& Colonne) {
+                    TBaseXiOV& base = Colonne.FMonde.Matieres().Base;
+                    TypeCopieUtilisateur copie;
+                    const bool absent = !R.ProfilUtilisateur.isEmpty()
+                                        && base.XiCopieUtilisateur()->TryGet(R.Matiere.Proprietaire, copie)
+                                        && !base.RequetesAdministreUtilisateur()
+                                                ->CopieGroupeUtilisateurExisteDansTableUtilisateur(copie.NoCopieGroupe);
+                    return absent ? std::optional<int32_t>(CouleurProprietaireMatiereAbsent) : std::nullopt;
+                });
+        t.Dessin(Col::ColMatiereVisible, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                           const L& R, const X& Colonne) { Colonne.DessinerIconeOeil(K, C, R.Visible); });
+        t.Dessin(Col::ColMatierePubliable, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                             const L& R, const X& Colonne) {
+            Colonne.DessinerCellulePubliable(K, C, R.Matiere.EstPublie);
+        });
+        t.Texte(Col::ColMatiereIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Matiere.Identifiant; },
+                HorsConsultation);
+        return t;
+    }();
+    return table;
 }
 
 // ---- editing

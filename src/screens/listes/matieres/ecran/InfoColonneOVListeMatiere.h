@@ -14,6 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "presentation/cellules/DescripteurColonne.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/matieres/ColonnesMatieres.h"
@@ -54,6 +55,11 @@ struct TParametresColonneListeMatiere
     bool Editable = false;
 };
 
+class TInfoColonneOVListeMatiere;
+// A subject column's cells: a row of the subject table, read by the column that paints it.
+using TTableDescripteursMatiere =
+    TTableDescripteurs<TypeAffichageListeMatiere, TInfoColonneOVListeMatiere, TypeColonneMatiere>;
+
 class TInfoColonneOVListeMatiere : public TInfoColonneOVClientGraphique
 {
 public:
@@ -71,6 +77,8 @@ public:
 private:
     bool EstLigneCreation(int32_t ARow) const;
     bool LigneDuRang(int32_t ARow, TypeAffichageListeMatiere& ALigne);
+    // The cells of every subject column, by column (TypeColonneMatiere).
+    static const TTableDescripteursMatiere& Descripteurs();
     void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule);
     void DessinerTitreFamilleMatiere(TCanevas& ACanevas, const QRect& ARect, int32_t ARow);
     // The column's own input; true when the input goes on.
@@ -87,6 +95,8 @@ private:
 
     TypeInfosColonne FInfosColonne;
     TypeColonneMatiere FGenre;
+    // This column's cells (null for a column without cells).
+    const TTableDescripteursMatiere::TDescripteur* FDescripteur = nullptr;
     TAffichageListeMatiere& FTableAffichage;
     TSXSkinListe& FListeMatieres;
     IMondeListeMatieres& FMonde;

@@ -31,7 +31,8 @@ class TBaseXiOV;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeSalle;
 class TRegistreClassesCadres;
-struct TParametresColonneListeSalle;
+template <class, class, class> struct TParametresColonneListe;
+using TParametresColonneListeSalle = TParametresColonneListe<TAffichageListeSalle, IMondeListeSalle, TypeColonneSalle>;
 struct TypeAffichageListeSalle;
 
 // Pixels of the screen.

@@ -2,13 +2,11 @@
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "platform/rtl/Statut.h"
 #include "presentation/affichage/AffichageSites.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
-#include "presentation/cellules/TitreColonneLargeur.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/CreationRessourceSaisie.h"
@@ -46,36 +44,13 @@ QString MessageSalleProtegee(const QString& ANomSalle, const QString& ANomPropri
 }
 
 TInfoColonneOVListeSalle::TInfoColonneOVListeSalle(const TParametresColonneListeSalle& P)
-    : TInfoColonneOVListeRessource(NomColonneSalle(P.Genre), P.Largeur, P.Monde.Colonnes(), P.Monde.Enveloppes(),
-                                   P.Monde.Dialogues()),
-      FGenre(P.Genre), FTableAffichage(P.Table), FListeSalles(P.Liste), FMondeSalle(P.Monde),
-      FPanelBtnFamille(P.PanelBtnFamille), FPanelBtnOccupationAnnuelle(P.PanelBtnOccupationAnnuelle),
-      FPanelBtnOccupationPeriode(P.PanelBtnOccupationPeriode)
+    : TColonneListeRubriques({TypeEnumereListe::ListeAffichageSalle, NomColonneSalle(P.Genre), P.Largeur,
+                              P.HintCelluleTitre, P.Editable},
+                             P.Monde.Colonnes(), P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(),
+                             {P.PanelBtnFamille, P.PanelBtnOccupationAnnuelle, P.PanelBtnOccupationPeriode}),
+      FGenre(P.Genre), FDescripteur(Descripteurs().De(P.Genre)), FTableAffichage(P.Table), FListeSalles(P.Liste),
+      FMondeSalle(P.Monde)
 {
-    DefaultHint = P.HintCelluleTitre;
-    Editable = P.Editable;
-    if (TCatalogueColonnes* catalogue = P.Monde.Catalogue();
-        catalogue && catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageSalle, Nom))
-        FInfosColonne = catalogue->Courant();
-    else {
-        FInfosColonne.Liste = TypeEnumereListe::ListeAffichageSalle;
-        FInfosColonne.NomColonne = Nom;
-    }
-}
-
-IMondeColonnesRessource& TInfoColonneOVListeSalle::Commun() const
-{
-    return FMondeSalle.Colonnes();
-}
-
-int32_t TInfoColonneOVListeSalle::Rang(int32_t ARow) const
-{
-    return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
-}
-
-bool TInfoColonneOVListeSalle::SurLigneCreation() const
-{
-    return OzmStringList && OzmStringList->ModeState == AvecCreation;
 }
 
 void TInfoColonneOVListeSalle::MettreAJourLignesEtNombre(const std::vector<uint32_t>& ARelations)
@@ -86,6 +61,53 @@ void TInfoColonneOVListeSalle::MettreAJourLignesEtNombre(const std::vector<uint3
 
 // ---- painting
 
+const TTableDescripteursSalle& TInfoColonneOVListeSalle::Descripteurs()
+{
+    using D = TTableDescripteursSalle::TDescripteur;
+    using L = TypeAffichageListeSalle;
+    using X = TInfoColonneOVListeSalle;
+    static constexpr D::TRegle HorsConsultation = [](const L&, const X& C) { return !C.Commun().Consultation(); };
+    static const TTableDescripteursSalle table = [] {
+        TTableDescripteursSalle t(TColonnesListe<TypeColonneSalle>::Nombre, NomColonneSalle);
+        t.Dessin(CS::ColSalleCode, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                      const X& Col) {
+            K.CouleurPolice = 0;
+            Col.AfficherCodeRessource(K, R.Salle.Genre, R.Salle.Code, C, false, 0);
+        });
+        t.Dessin(CS::ColSalleNom, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                     const X& Col) { Col.DessinerCelluleNom(K, C, R); });
+        t.Dessin(CS::ColSalleSite, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                      const X& Col) { Col.DessinerCelluleSite(K, C, R); });
+        t.Texte(CS::ColSalleLibelleLong, DT_LEFT, [](const L& R, const X&) { return R.LibelleLong; });
+        t.Texte(CS::ColSalleFamille, DT_LEFT, [](const L& R, const X&) { return R.Rubriques; });
+        t.Texte(CS::ColSalleEmailResp, DT_LEFT, [](const L& R, const X&) { return R.Salle.EmailResponsable; });
+        t.Texte(CS::ColSalleDocumentJoint, DT_LEFT, [](const L& R, const X&) { return R.StrNomDocumentJoint; });
+        t.Texte(CS::ColSalleEff, DT_RIGHT, [](const L& R, const X&) { return R.Effectif; });
+        // A room inside a group counts as one: its number is the group's to set.
+        t.Texte(CS::ColSalleNb, DT_RIGHT, [](const L& R, const X&) { return R.NombreSalles; },
+                [](const L& R, const X&) { return R.EstMembreDeGroupe(); });
+        t.Dessin(CS::ColSalleOccAnnuelle, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                             const L& R, const X& Col) { Col.AfficherOccupationRessource(K, C, R.OccAnnuelle); });
+        t.Dessin(CS::ColSalleOccPeriode, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                            const L& R, const X& Col) { Col.AfficherOccupationRessource(K, C, R.OccPeriode); });
+        t.Dessin(CS::ColSalleAcces, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                       const X& Col) { Col.DessinerCelluleAcces(K, C, R); });
+        t.Texte(CS::ColSalleProfil, DT_LEFT, [](const L& R, const X&) { return R.ProfilUtilisateur; }, HorsConsultation);
+        t.Dessin(CS::ColSalleVisible, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                         const L& R, const X& Col) { Col.DessinerIconeOeil(K, C, R.Visible); });
+        t.Dessin(CS::ColSallePubliable, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                           const L& R, const X& Col) { Col.DessinerCellulePubliable(K, C, R.Salle.EstPublie); });
+        t.Texte(CS::ColSalleIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Salle.Identifiant; },
+                HorsConsultation);
+        t.Dessin(CS::ColSalleAccessibleALaReservation,
+                 [](const TInfoColonneOVCommun& Col, TCanevas& K, TypeInfosCelluleListe& C, const L& R, const X&) {
+                     Col.DessinerCocheVerte(K, C, R.Salle.AccessibleALAReservation);
+                 });
+        return t;
+    }();
+    return table;
+}
+
 void TInfoColonneOVListeSalle::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
     TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
@@ -95,51 +117,17 @@ void TInfoColonneOVListeSalle::DessinerCellule(int32_t ACol, int32_t ARow, QRect
         return;
     TypeInfosCelluleListe cellule;
     InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    const bool consultation = Commun().Consultation();
-    if (L.FNiveauCumul == NiveauEnteteRubrique) {
-        // Every column paints the same band, so that the header reads as one line.
-        const TOzMStringList* grille = FListeSalles.Liste();
-        const QRect premiere = grille->CellRect(grille->FixedCols(), ARow);
-        const QRect derniere = grille->CellRect(grille->ColCount() - 1, ARow);
-        cellule.Rect = QRect(QPoint(premiere.left(), ARect.top()), QPoint(std::max(derniere.right(), ARect.right()), ARect.bottom()));
-        c.Police.setBold(true);
-        const TJeuxCouleurs& jeu = FListeSalles.JeuxCouleurs();
-        c.CouleurPinceau = jeu.EstVide() ? FListeSalles.CouleurNonEditable() : jeu.CouleurLight;
-        DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
-        RestituerParametresCellule(ARect, cellule);
-        return;
-    }
-    switch (FGenre) {
-    case CS::ColSalleCode:
-        c.CouleurPolice = 0;
-        AfficherCodeRessource(c, L.Salle.Genre, L.Salle.Code, cellule, false, 0);
-        break;
-    case CS::ColSalleNom: DessinerCelluleNom(c, cellule, L); break;
-    case CS::ColSalleSite: DessinerCelluleSite(c, cellule, L); break;
-    case CS::ColSalleLibelleLong: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.LibelleLong); break;
-    case CS::ColSalleFamille: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques); break;
-    case CS::ColSalleEmailResp: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Salle.EmailResponsable); break;
-    case CS::ColSalleDocumentJoint: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.StrNomDocumentJoint); break;
-    case CS::ColSalleEff: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.Effectif); break;
-    case CS::ColSalleNb: DessinerTexteCellule(c, cellule, L.EstMembreDeGroupe(), DT_RIGHT, L.NombreSalles); break;
-    case CS::ColSalleOccAnnuelle: AfficherOccupationRessource(c, cellule, L.OccAnnuelle); break;
-    case CS::ColSalleOccPeriode: AfficherOccupationRessource(c, cellule, L.OccPeriode); break;
-    case CS::ColSalleAcces: DessinerCelluleAcces(c, cellule, L); break;
-    case CS::ColSalleProfil:
-        DessinerTexteCellule(c, cellule, !consultation, DT_LEFT, L.ProfilUtilisateur);
-        break;
-    case CS::ColSalleVisible: DessinerIconeOeil(c, cellule, L.Visible); break;
-    case CS::ColSallePubliable: DessinerCellulePubliable(c, cellule, L.Salle.EstPublie); break;
-    case CS::ColSalleIdentifiant: DessinerTexteCellule(c, cellule, !consultation, DT_LEFT, L.Salle.Identifiant); break;
-    case CS::ColSalleAccessibleALaReservation: DessinerCocheVerte(c, cellule, L.Salle.AccessibleALAReservation); break;
-    default: c.RemplirRectangle(cellule.Rect); break;
-    }
+    if (L.FNiveauCumul == NiveauEnteteRubrique)
+        DessinerBandeauRubrique(*canevas, cellule, ARect, FListeSalles, L.Rubriques);
+    else if (FDescripteur)
+        DessinerSelonDescripteur(*FDescripteur, *this, *canevas, cellule, L, *this);
+    else
+        canevas->RemplirRectangle(cellule.Rect);
     RestituerParametresCellule(ARect, cellule);
 }
 
 void TInfoColonneOVListeSalle::DessinerCelluleNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                  const TypeAffichageListeSalle& L)
+                                                  const TypeAffichageListeSalle& L) const
 {
     QString texte = L.Salle.Nom;
     const bool groupe = L.Salle.NombreSalles > 1;
@@ -162,7 +150,7 @@ void TInfoColonneOVListeSalle::DessinerCelluleNom(TCanevas& ACanevas, TypeInfosC
 }
 
 void TInfoColonneOVListeSalle::DessinerCelluleSite(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                   const TypeAffichageListeSalle& L)
+                                                   const TypeAffichageListeSalle& L) const
 {
     if (L.EstMembreDeGroupe()) {
         if (!EstSelectionnee(ACellule))
@@ -176,7 +164,7 @@ void TInfoColonneOVListeSalle::DessinerCelluleSite(TCanevas& ACanevas, TypeInfos
 }
 
 void TInfoColonneOVListeSalle::DessinerCelluleAcces(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                    const TypeAffichageListeSalle& L)
+                                                    const TypeAffichageListeSalle& L) const
 {
     const QWidget* parent = FListeSalles.parentWidget();
     const bool recherche = parent && parent->objectName() == QLatin1String("RechercheListeSalles");
@@ -206,63 +194,34 @@ void TInfoColonneOVListeSalle::DessinerCelluleAcces(TCanevas& ACanevas, TypeInfo
     ACanevas.Police.setPointSize(taille);
 }
 
-void TInfoColonneOVListeSalle::PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche)
-{
-    if (!APanel || !OzmStringList || !APanel->parentWidget())
-        return;
-    const QSize taille = APanel->size();
-    if (ARect.width() < taille.width()) {
-        APanel->hide();
-        return;
-    }
-    const QPoint coin = OzmStringList->viewport()->mapTo(
-        APanel->parentWidget(), QPoint(AAGauche ? ARect.left() : ARect.right() - taille.width(), ARect.top()));
-    APanel->move(coin);
-    APanel->show();
-}
-
 void TInfoColonneOVListeSalle::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    c.Police.setBold(true);
+    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
     switch (FGenre) {
-    case CS::ColSalleFamille: {
-        c.RemplirRectangle(ARect);
-        if (ARow == 0)
-            PlacerPanel(FPanelBtnFamille, OzmStringList->CellRect(ACol, ARow), true);
-        const QString nom = FMondeSalle.NomFamilleCourante();
-        // The title begins after the family button whenever the column shows it (the button may
-        // not be on screen yet the first time the title is drawn).
-        const int32_t gauche =
-            FPanelBtnFamille && ARect.width() >= FPanelBtnFamille->width() ? FPanelBtnFamille->width() + 1 : 0;
-        c.DessinerTexte(ARect.adjusted(gauche, MargeHautCellule, 0, 0), DT_CENTER | DT_WORDBREAK,
-                        TitreFamilleSelonLargeur(c.Police, ARect.width() - gauche - 4, nom));
-        break;
+    case CS::ColSalleFamille: titre = TypeTitreColonne::Famille; break;
+    case CS::ColSalleOccAnnuelle: titre = TypeTitreColonne::OccupationAnnuelle; break;
+    case CS::ColSalleOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
+    case CS::ColSalleVisible: titre = TypeTitreColonne::Oeil; break;
+    case CS::ColSalleDocumentJoint: {
+        // The attached documents' title is their paper clip.
+        TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+        if (!canevas)
+            return;
+        TypeInfosCelluleListe cellule;
+        InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+        canevas->Police.setBold(true);
+        DessinerTitreAvecTrombone(*canevas, cellule, Txt_(u"EcrAffProgrammePJColonne"));
+        RestituerParametresCellule(ARect, cellule);
+        return;
     }
-    case CS::ColSalleOccAnnuelle:
-    case CS::ColSalleOccPeriode:
-    {
-        // The button at the title's left, the title in the rest: neither covers the other.
-        QWidget* panel = FGenre == CS::ColSalleOccAnnuelle ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode;
-        if (ARow == 0)
-            PlacerPanel(panel, OzmStringList->CellRect(ACol, ARow), true);
-        QRect titre = ARect;
-        if (panel && ARect.width() >= panel->width())
-            titre.setLeft(titre.left() + panel->width() + 1);
-        c.RemplirRectangle(ARect);
-        DessinerTitreColonne(c, titre, FInfosColonne);
-        break;
+    default: break;
     }
-    case CS::ColSalleVisible: DessinerIconeOeilEntete(c, cellule); break;
-    case CS::ColSalleDocumentJoint: DessinerTitreAvecTrombone(c, cellule, Txt_(u"EcrAffProgrammePJColonne")); break;
-    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
+}
+
+QString TInfoColonneOVListeSalle::NomFamilleCourante() const
+{
+    return FMondeSalle.NomFamilleCourante();
 }
 
 void TInfoColonneOVListeSalle::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

@@ -15,8 +15,8 @@
 // and the service's message); the cell never shows a value that was not stored.
 // Threads: the user-interface thread only.
 
-#include "presentation/colonnes/InfosColonne.h"
-#include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
+#include "presentation/cellules/DescripteurColonne.h"
+#include "screens/listes/colonnes/ColonneListeRubriques.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -38,28 +38,18 @@ struct TMargesNomSalle
     int32_t Bouton = 15;
 };
 
-struct TParametresColonneListeSalle
-{
-    TAffichageListeSalle& Table;
-    TSXSkinListe& Liste;
-    IMondeListeSalle& Monde;
-    TypeColonneSalle Genre = TypeColonneSalle::ColSalleBidon;
-    int32_t Largeur = 0;
-    QString HintCelluleTitre;
-    bool Editable = false;
-    // The panels the family and occupancy titles place over themselves (may be null).
-    QWidget* PanelBtnFamille = nullptr;
-    QWidget* PanelBtnOccupationAnnuelle = nullptr;
-    QWidget* PanelBtnOccupationPeriode = nullptr;
-};
+using TParametresColonneListeSalle = TParametresColonneListe<TAffichageListeSalle, IMondeListeSalle, TypeColonneSalle>;
 
-class TInfoColonneOVListeSalle : public TInfoColonneOVListeRessource
+class TInfoColonneOVListeSalle;
+// A room column's cells: a row of the room table, read by the column that paints it.
+using TTableDescripteursSalle = TTableDescripteurs<TypeAffichageListeSalle, TInfoColonneOVListeSalle, TypeColonneSalle>;
+
+class TInfoColonneOVListeSalle : public TColonneListeRubriques
 {
 public:
     explicit TInfoColonneOVListeSalle(const TParametresColonneListeSalle& AParametres);
 
     TypeColonneSalle Genre() const { return FGenre; }
-    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -73,13 +63,12 @@ public:
     TMargesNomSalle Marges;
 
 private:
-    IMondeColonnesRessource& Commun() const;
-    int32_t Rang(int32_t ARow) const;
-    bool SurLigneCreation() const;
-    void DessinerCelluleNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L);
-    void DessinerCelluleSite(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L);
-    void DessinerCelluleAcces(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L);
-    void PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche);
+    QString NomFamilleCourante() const override;
+    // The cells of every room column, by column (TypeColonneSalle).
+    static const TTableDescripteursSalle& Descripteurs();
+    void DessinerCelluleNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L) const;
+    void DessinerCelluleSite(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L) const;
+    void DessinerCelluleAcces(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L) const;
     void EditerColonne(const TypeAffichageListeSalle& L, TypeInfosEdition& AEdition);
     void EditerAccessibleALaReservation(const TypeAffichageListeSalle& L, TypeInfosEdition& AEdition);
     void EditerDocumentJoint(const TypeAffichageListeSalle& L, TypeInfosEdition& AEdition);
@@ -88,13 +77,11 @@ private:
     void CreerSalleSaisie(TypeInfosEdition& AEdition);
 
     TypeColonneSalle FGenre;
-    TypeInfosColonne FInfosColonne;
+    // This column's cells (null for a column without cells).
+    const TTableDescripteursSalle::TDescripteur* FDescripteur = nullptr;
     TAffichageListeSalle& FTableAffichage;
     TSXSkinListe& FListeSalles;
     IMondeListeSalle& FMondeSalle;
-    QWidget* FPanelBtnFamille;
-    QWidget* FPanelBtnOccupationAnnuelle;
-    QWidget* FPanelBtnOccupationPeriode;
 };
 
 // The protection message of a room: who alone may edit it.
