@@ -104,7 +104,8 @@ struct TPalette
 };
 
 // Deflates the filtered rows straight into the IDAT chunk at the end of AOctets (its length and
-// type already there); false when zlib fails.
+// type already there), at zlib's fastest level with the strategy given; Terminer tells zlib's
+// failure, if any.
 class TCompresseur
 {
 public:
@@ -173,8 +174,6 @@ private:
     int FErreur = Z_OK;
 };
 
-// Row ACourante (APrecedente the one above, zeros for the first) filtered with Up into ASortie,
-// whose first byte is the filter's.
 // Row ACourante (APrecedente the one above, zeros for the first) filtered with Up into ASortie,
 // whose first byte is the filter's.
 void FiltrerUp(const uint8_t* ACourante, const uint8_t* APrecedente, uint8_t* ASortie, size_t ATaille)
@@ -266,8 +265,8 @@ TStatutOu<QByteArray> EncoderImagePng(const QImage& AImage)
     png.append("IDAT", 4);
     const size_t octetsLigne = 1 + size_t(largeur) * (avecPalette ? 1 : 3);
     // Up leaves the indices of a palette page mostly runs of zeros, which run-length matching
-    // alone deflates as small as zlib's default level, in half the time of its fastest; the RGB
-    // rows keep the fastest level's general matching (a photo in the page).
+    // alone deflates as small as zlib's default level does, in less than half its time; the RGB
+    // rows keep the fastest level's general matching, smaller there (and for a photo in the page).
     int erreur = Z_OK;
     {
         TCompresseur compresseur(png, octetsLigne * hauteur, avecPalette ? Z_RLE : Z_DEFAULT_STRATEGY);

@@ -1,8 +1,9 @@
 #pragma once
 // The PNG encoding of the page pictures (the mails' pages, the published web pages): a small
-// writer over zlib, about nine times as fast as Qt's writer (libpng's adaptive filters at zlib's
-// default level on 32-bit pixels) for files about half its size, of the most common form, which
-// every reader shows.
+// writer over zlib of the plainest form of the format, which every reader shows. Against Qt's
+// writer (libpng's adaptive filters at zlib's default level on 32-bit pixels) on the school-size
+// base's pages: about nine times as fast for half the bytes with a palette, four to five times
+// as fast for about the same bytes in RGB (docs/measured.md, printing/cibleemail).
 //
 //   const TStatutOu<QByteArray> png = EncoderImagePng(image);
 //   if (!png) ... png.Message() ...        // French: an empty picture, a zlib failure
