@@ -11,16 +11,27 @@
 // ahead; the encoded pictures of the batch are kept until it is sent), and the share of the
 // mailing spent making the page images (laid out on the screen target, drawn and encoded on the
 // threads).
+//
+// Apart, the page pictures of the school-size base (business/testing/BaseEcoleEssai.h: every
+// teacher's and every class's timetable over the same three weeks, laid out as the mailing lays
+// them out), one thread: the time a page of drawing the picture and of encoding it by Qt's PNG
+// writer (what the pages were written with before) and by the print engine's own
+// (printing/moteur/EncodeurPng.h), and the bytes a page of each; the pixels the engine's PNG
+// decodes to are checked to be the picture's.
 
 #include "app/mondes/messagerie/EnvoiCourrielsImpression.h"
+#include "business/testing/BaseEcoleEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "mail/envoi/DemandeParametresSmtp.h"
 #include "mail/testing/ServeurAiosmtpdEssai.h"
 #include "printing/cibleemail/CibleMailImprimanteOVEmploi.h"
 #include "printing/cibleemail/GestionnaireEmailRessource.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
+#include "printing/cibles/CibleRapportEcran.h"
+#include "printing/communs/RessourcesAImprimer.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/moteur/EncodeurPng.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/testing/BaseGrillesEssai.h"
@@ -28,18 +39,29 @@
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/RapportGrillesEssai.h"
 #include "domain/ressources/Ressource.h"
+#include "storage/baseov/Module.h"
+#include "storage/testing/BaseOVNetEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/testing/GlobalesEssai.h"
+#include "values/conteneurs/TableauIndices.h"
 #include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -195,6 +217,138 @@ void TaillesMailing(benchmark::internal::Benchmark* ABanc)
     orv::bench::TaillesBanc(ABanc, {200, 800}, {5, 20});
 }
 BENCHMARK(BM_MailingEmplois)->Apply(TaillesMailing)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// The base of school size read back from its image, made the open base as the program's list of
+// bases makes it.
+struct TBaseEcoleImages
+{
+    test::TGlobalesBaseOVEssai Globales;
+    test::TBaseOVNetEssai Base;
+    IPtr<TMajGlobalesTablesXiOV> GlobalesBase;
+    std::string Erreur;
+    TBaseEcoleImages()
+    {
+        InitialiserModule_storage_baseov();
+        QString erreur;
+        const QByteArray image = test::ImageBaseEcole(nullptr, erreur);
+        if (image.isEmpty()) {
+            Erreur = erreur.toStdString();
+            return;
+        }
+        if (const IPtr<IErreur> e = Base.LireImage(image)) {
+            Erreur = "base not read";
+            return;
+        }
+        GlobalesBase = CreerPartage<TMajGlobalesTablesXiOV>();
+        GlobalesBase->MettreAJourGlobales(0, Base.BaseXi.get());
+    }
+    ~TBaseEcoleImages()
+    {
+        if (GlobalesBase)
+            GlobalesBase->MettreAJourGlobales(0, nullptr);
+    }
+    // The ranks of the rows of every resource of the kind.
+    std::vector<uint32_t> Rangs(TypeGenreRessource AGenre)
+    {
+        TTableauIndices rangs(16);
+        TXiRessource& table = *Base.BaseXi->XiRessource();
+        for (auto it = table.Numeros(); it.Suivant();)
+            if (table.Get(it.Courant()).Genre == AGenre)
+                AjouterRangLigneRessource(*Base.BaseXi, AGenre, it.Courant(), rangs);
+        return rangs.Items();
+    }
+};
+
+QByteArray PngQt(const QImage& AImage)
+{
+    QByteArray png;
+    QBuffer flux(&png);
+    flux.open(QIODevice::WriteOnly);
+    QImageWriter ecrivain(&flux, "png");
+    (void)ecrivain.write(AImage);
+    return png;
+}
+
+bool MemesPixels(const QImage& A, const QImage& B)
+{
+    if (A.size() != B.size())
+        return false;
+    const QImage a = A.convertToFormat(QImage::Format_RGB32);
+    const QImage b = B.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if ((la[x] & 0xffffffu) != (lb[x] & 0xffffffu))
+                return false;
+    }
+    return true;
+}
+
+void BM_ImagesPagesEcole(benchmark::State& AState)
+{
+    // Made for each run: its process-wide state is put back before the next benchmark.
+    auto ecole = std::make_unique<TBaseEcoleImages>();
+    if (!ecole->Erreur.empty()) {
+        AState.SkipWithError(ecole->Erreur.c_str());
+        return;
+    }
+    const bool classes = AState.range(0) == 1;
+    const std::vector<uint32_t> rangs = ecole->Rangs(classes ? TypeGenreRessource::Classe : TypeGenreRessource::Professeur);
+    test::TRapportEmploiEssai e(*ecole->Base.BaseXi, classes ? TypeGenreRessourceGrilleImp::ClasseImp : TypeGenreRessourceGrilleImp::ProfesseurImp, rangs);
+    e.Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
+    e.Emploi.OptionsEmploi().SetDomaineActif(test::TRemplissageBaseEssai::Semaines(1, 3));
+    test::TImprimanteEssai imprimante;
+    imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
+    TCibleRapportEcran ecran(e.Rapport, imprimante);
+    e.Rapport.SetCibleRapport(&ecran, TypeCibleRapport::impCibleMail);
+    const auto rendre = qScopeGuard([&] {
+        e.Rapport.LibererPages();
+        e.Rapport.SetCibleRapport(nullptr, TypeCibleRapport::impCibleAucune);
+    });
+    e.Rapport.GenererPages();
+    e.Rapport.ValiderGenerationPage();
+    double secondesDessin = 0, secondesQt = 0, secondesPng = 0, octetsQt = 0, octetsPng = 0;
+    int64_t pages = 0;
+    // The suite's quick run looks for errors only: a few pages.
+    const int32_t derniere = orv::bench::ModeRapide() ? std::min(6, e.Rapport.NumeroDernierePage()) : e.Rapport.NumeroDernierePage();
+    for (auto _ : AState) {
+        for (int32_t n = 1; n <= derniere; ++n) {
+            QElapsedTimer chrono;
+            chrono.start();
+            const QImage image = TRapport::ImagePage(*e.Rapport.GetPage(n), e.Rapport.TailleImagePage(uint32_t(n)));
+            secondesDessin += double(chrono.nsecsElapsed()) / 1e9;
+            chrono.restart();
+            const QByteArray qt = PngQt(image);
+            secondesQt += double(chrono.nsecsElapsed()) / 1e9;
+            chrono.restart();
+            const TStatutOu<QByteArray> png = EncoderImagePng(image);
+            secondesPng += double(chrono.nsecsElapsed()) / 1e9;
+            if (!png || qt.isEmpty()) {
+                AState.SkipWithError("page picture not encoded");
+                return;
+            }
+            octetsQt += double(qt.size());
+            octetsPng += double(png.Valeur().size());
+            ++pages;
+            // Outside the timings: the pixels decoded are the picture's.
+            if (!MemesPixels(QImage::fromData(png.Valeur(), "PNG"), image)) {
+                AState.SkipWithError(QStringLiteral("page %1: the pixels decoded differ").arg(n).toStdString().c_str());
+                return;
+            }
+        }
+    }
+    const double p = double(std::max<int64_t>(1, pages));
+    AState.counters["pages"] = benchmark::Counter(p);
+    AState.counters["ms_dessin"] = benchmark::Counter(secondesDessin * 1000.0 / p);
+    AState.counters["ms_qt"] = benchmark::Counter(secondesQt * 1000.0 / p);
+    AState.counters["ms_png"] = benchmark::Counter(secondesPng * 1000.0 / p);
+    AState.counters["Ko_qt"] = benchmark::Counter(octetsQt / 1024.0 / p);
+    AState.counters["Ko_png"] = benchmark::Counter(octetsPng / 1024.0 / p);
+    AState.SetLabel(classes ? "classes" : "teachers");
+}
+// 0: every teacher's timetable, 1: every class's.
+BENCHMARK(BM_ImagesPagesEcole)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

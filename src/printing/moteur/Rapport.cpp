@@ -4,6 +4,7 @@
 
 #include "printing/moteur/Rapport.h"
 
+#include "printing/moteur/EncodeurPng.h"
 #include "printing/moteur/Messages.h"
 #include "printing/moteur/internal/PageRapport.h"
 #include "printing/moteur/internal/SousArbreOptions.h"
@@ -27,7 +28,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QImageWriter>
 #include <QIODevice>
 #include <QPainter>
 
@@ -280,19 +280,25 @@ QSize TRapport::TailleImagePage(uint32_t ANumeroPage) const
                  std::max(1, c.PixelsEnPixelsEcranY(page->Taille().height())));
 }
 
-void TRapport::EcrireImagePage(const TPageEnregistree& APage, QSize ATaille, QIODevice& AFluxImage)
+QImage TRapport::ImagePage(const TPageEnregistree& APage, QSize ATaille)
 {
     QImage image(ATaille, QImage::Format_RGB32);
     image.fill(Qt::white);
-    {
-        QPainter peintre(&image);
-        peintre.scale(double(ATaille.width()) / std::max(1, APage.Taille().width()),
-                      double(ATaille.height()) / std::max(1, APage.Taille().height()));
-        APage.Rejouer(peintre, 1.0);
-    }
-    QImageWriter ecrivain(&AFluxImage, "png");
-    if (!ecrivain.write(image))
-        throw EWriteError(QString::fromUtf8(KMsgImagePageNonEcrite).arg(ecrivain.errorString()));
+    QPainter peintre(&image);
+    peintre.scale(double(ATaille.width()) / std::max(1, APage.Taille().width()),
+                  double(ATaille.height()) / std::max(1, APage.Taille().height()));
+    APage.Rejouer(peintre, 1.0);
+    peintre.end();
+    return image;
+}
+
+void TRapport::EcrireImagePage(const TPageEnregistree& APage, QSize ATaille, QIODevice& AFluxImage)
+{
+    const TStatutOu<QByteArray> png = EncoderImagePng(ImagePage(APage, ATaille));
+    if (!png)
+        throw EWriteError(QString::fromUtf8(KMsgImagePageNonEcrite).arg(png.Message()));
+    if (AFluxImage.write(png.Valeur()) != png.Valeur().size())
+        throw EWriteError(QString::fromUtf8(KMsgImagePageNonEcrite).arg(AFluxImage.errorString()));
 }
 
 void TRapport::OuvrirPage(bool ATampon)

@@ -81,6 +81,7 @@
 #include <vector>
 
 class QIODevice;
+class QImage;
 
 namespace orv {
 
@@ -195,9 +196,10 @@ public:
     // The size of page N's picture at the screen's resolution; empty for a page that does not
     // exist. Reads the generation's converter: the generating thread only.
     QSize TailleImagePage(uint32_t ANumeroPage) const;
-    // The page drawn on a white picture of ATaille and written as PNG. It reads the page alone
-    // (no report, no shared cache): several pages may be drawn so on several threads at once,
-    // while nobody changes them.
+    // The page drawn on a white picture of ATaille (ImagePage) and written as PNG
+    // (EncodeurPng.h). It reads the page alone (no report, no shared cache): several pages may be
+    // drawn so on several threads at once, while nobody changes them.
+    static QImage ImagePage(const TPageEnregistree& APage, QSize ATaille);
     static void EcrireImagePage(const TPageEnregistree& APage, QSize ATaille, QIODevice& AFluxImage);
 
     // Opens a page (finishing the current one unless APremierePage), in the current printable's
