@@ -494,18 +494,7 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
 
 void TFicheImpressionEmploi::ConstruirePagePresentation()
 {
-    GroupBoxPolice = GroupeFiche(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
-                            QRect(4, 4, 270, 150));
-    GroupBoxHoraires = GroupeFiche(Presentation, "GroupBoxHoraires",
-                              TxtOuDefaut(u"EcrImpressionEmploiHoraires", QStringLiteral("Horaires")), QRect(280, 4, 270, 80));
-    GroupBoxCouleurs = GroupeFiche(Presentation, "GroupBoxCouleurs",
-                              TxtOuDefaut(u"EcrImpressionEmploiCouleurDesCours", QStringLiteral("Couleur des cours")),
-                              QRect(280, 88, 270, 110));
-    GroupBoxLignesGrille = GroupeFiche(Presentation, "GroupBoxLignesGrille",
-                                  TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
-                                  QRect(4, 158, 270, 90));
-    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
-    FFramePresentation->hide();
+    ConstruireGroupesPresentation(110);
     GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois", TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")),
                              QRect(280, 202, 270, 130));
     using R = TypeGestionRenvoisImp;
@@ -632,22 +621,7 @@ void TFicheImpressionEmploi::Defauts()
     }
     if (FCibleMail)
         TextesEmail();
-    // The printed resource's own kind is not repeated in its courses.
-    TRenduCoursOV& rendu = options.RenduCoursOV();
-    switch (FGenreImp) {
-    case TypeGenreRessourceGrilleImp::EleveImp:
-    case TypeGenreRessourceGrilleImp::ClasseImp:
-        rendu.Diplome.Actif = false;
-        break;
-    case TypeGenreRessourceGrilleImp::ProfesseurImp:
-        rendu.Enseignant.Actif = false;
-        break;
-    case TypeGenreRessourceGrilleImp::SalleImp:
-        rendu.Salle.Actif = false;
-        break;
-    default:
-        break;
-    }
+    SansGenreImprime(options.RenduCoursOV(), FGenreImp);
 }
 
 void TFicheImpressionEmploi::LireReglages()
@@ -658,22 +632,10 @@ void TFicheImpressionEmploi::LireReglages()
     // A property missing stops the reading quietly: what was read stays.
     try {
         LireReglagesCommuns(*reglages);
-        if (FFrameEnTeteEmail)
-            FFrameEnTeteEmail->LireOptions(*reglages);
         if (FEstPublicationHTML)
             FFrameCible->SetCibleCourante(TypeCibleRapport::impCiblePublication);
     } catch (const std::exception&) {
     }
-}
-
-void TFicheImpressionEmploi::EcrireReglages()
-{
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages || !FRapport)
-        return;
-    EcrireReglagesCommuns(*reglages);
-    if (FFrameEnTeteEmail)
-        FFrameEnTeteEmail->EcrireOptions(*reglages);
 }
 
 void TFicheImpressionEmploi::InitialiserCadres()

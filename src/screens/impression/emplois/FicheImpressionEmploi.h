@@ -34,9 +34,7 @@ namespace orv {
 class IMondeImpressionEmploi;
 class TBaseXiOV;
 class TCibleMailImprimanteOVEmploi;
-class TFrameImpEnTeteEmail;
 class TFrameImpGrilleDisposition;
-class TFrameImpGrillePresentation;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TOptionsImprimableEmploi;
@@ -57,7 +55,6 @@ public:
 
     void Preparer() override;
     void ApercuOuImprimer(bool AApercu) override;
-    void EcrireReglages() override;
     void RechargerReglages(TProprietes& AReglages) override;
 
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
@@ -68,9 +65,6 @@ public:
     const TEtatLancementEmploi& Etat() const { return FEtat; }
 
     TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
-    TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
-    // Null unless the e-mail target is offered.
-    TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
     // The course contents' tree, made again at each layout (null before the first showing).
     TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
 
@@ -129,12 +123,6 @@ public:
     TSXSkinRadioButton* RBOrdGrilleMoisParRessource = nullptr;
     TSXSkinRadioButton* RBOrdGrilleMoisParMois = nullptr;
 
-    TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
-    TSXSkinGroupBox* GroupBoxHoraires = nullptr;
-    TSXSkinGroupBox* GroupBoxPolice = nullptr;
-    TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
-    TSXSkinGroupBox* GroupBoxRenvois = nullptr;
-    QLabel* LabelInfoNbLignesSousGrille = nullptr;
     TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
 
 private:
@@ -178,8 +166,6 @@ private:
 
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
     TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
-    TFrameImpGrillePresentation* FFramePresentation = nullptr;
-    TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
     std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
     // The course filter's boxes with their option, and their rows (the grouping's first).
     struct TCaseFiltre

@@ -326,14 +326,6 @@ void TFicheImpressionOccupation::LireReglages()
         options.GrilleAImprimer = TGrille::impUneGrillePourPeriode;
 }
 
-void TFicheImpressionOccupation::EcrireReglages()
-{
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages || !FRapport)
-        return;
-    EcrireReglagesCommuns(*reglages);
-}
-
 void TFicheImpressionOccupation::RechargerReglages(TProprietes& AReglages)
 {
     if (!FPrepare)

@@ -31,7 +31,6 @@ namespace orv {
 class IMondeImpressionEmploi;
 class TBaseXiOV;
 class TFrameImpGrilleDisposition;
-class TFrameImpGrillePresentation;
 class TImprimableOccupation;
 class TOptionsImprimableEmploi;
 class TParametresUtilisateur;
@@ -53,7 +52,6 @@ public:
 
     void Preparer() override;
     void ApercuOuImprimer(bool AApercu) override;
-    void EcrireReglages() override;
     void RechargerReglages(TProprietes& AReglages) override;
 
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
@@ -63,7 +61,6 @@ public:
     TOptionsImprimableEmploi& OptionsEmploi() const;
 
     TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
-    TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
 
     TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
     TSXSkinCheckBox* CheckBoxIndispo = nullptr;
@@ -87,9 +84,6 @@ public:
     TSXSkinGroupBox* GroupBoxOrientation = nullptr;
     TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
 
-    TSXSkinGroupBox* GroupBoxPolice = nullptr;
-    TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
-
 private:
     static QImage ImageCurseurVerticalSkinnee();
     void ConstruirePageContenu();
@@ -110,7 +104,6 @@ private:
     const TParametresUtilisateur* FParametres;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
     TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
-    TFrameImpGrillePresentation* FFramePresentation = nullptr;
     TImprimableOccupation* FImprimable = nullptr;
     TRessourcesGrillesDisponibilites* FSources = nullptr;
     bool FSurPlanningParSemaine = false;

@@ -466,18 +466,7 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
 
 void TFicheImpressionPlanningGeneral::ConstruirePagePresentation()
 {
-    GroupBoxPolice = GroupeFiche(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
-                                 QRect(4, 4, 270, 150));
-    GroupBoxHoraires = GroupeFiche(Presentation, "GroupBoxHoraires",
-                                   TxtOuDefaut(u"EcrImpressionEmploiHoraires", QStringLiteral("Horaires")), QRect(280, 4, 270, 80));
-    GroupBoxCouleurs = GroupeFiche(Presentation, "GroupBoxCouleurs",
-                                   TxtOuDefaut(u"EcrImpressionEmploiCouleurDesCours", QStringLiteral("Couleur des cours")),
-                                   QRect(280, 88, 270, 96));
-    GroupBoxLignesGrille = GroupeFiche(Presentation, "GroupBoxLignesGrille",
-                                       TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
-                                       QRect(4, 158, 270, 90));
-    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
-    FFramePresentation->hide();
+    ConstruireGroupesPresentation(96);
     GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
                                   TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), QRect(280, 188, 270, 140));
     CheckBoxRenvoisParBloc =
@@ -680,10 +669,7 @@ void TFicheImpressionPlanningGeneral::InitialiserCadres()
     PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
     PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
-    PreterPanneau(FFramePresentation->PanelPolice, GroupBoxPolice);
-    PreterPanneau(FFramePresentation->PanelHoraire, GroupBoxHoraires);
-    PreterPanneau(FFramePresentation->PanelCouleurs, GroupBoxCouleurs);
-    PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
+    PreterPanneauxPresentation();
     FFramePresentation->SetVisibiliteTaillePoliceTranche(true);
     FFrameDomaine->Init(OptionsPlanning().GetDomaineActif(), FAvecNoSemainesCalendaires,
                         [this] { OptionsPlanning().SetDomaineActif(FFrameDomaine->Domaine()); });

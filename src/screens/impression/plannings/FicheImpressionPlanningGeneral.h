@@ -34,7 +34,6 @@ class IMondeImpressionEmploi;
 class IMondeImpressionPlanning;
 class TBaseXiOV;
 class TFrameImpGrilleDisposition;
-class TFrameImpGrillePresentation;
 class TImpChoixRenduClient;
 class TImprimablePlanning;
 class TJoursGrilles;
@@ -76,7 +75,6 @@ public:
     TImpChoixRenduClient* ChoixRenduTitre(int AGenre) const { return FChoixRenduTitre.at(size_t(AGenre)).get(); }
 
     TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
-    TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
 
     TSXSkinPanel* PanelSelectionGenre = nullptr;
     QComboBox* ComboBoxChoixGenreRess = nullptr;
@@ -121,13 +119,7 @@ public:
     TSXSkinGroupBox* GroupBoxPartieDiplome = nullptr;
     TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
 
-    TSXSkinGroupBox* GroupBoxHoraires = nullptr;
-    TSXSkinGroupBox* GroupBoxPolice = nullptr;
-    TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
-    TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
-    TSXSkinGroupBox* GroupBoxRenvois = nullptr;
     TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
-    QLabel* LabelInfoNbLignesSousGrille = nullptr;
 
 private:
     void ConstruirePageContenu();
@@ -162,7 +154,6 @@ private:
     std::array<std::unique_ptr<TImpChoixRenduClient>, 3> FChoixRendu;
     std::array<std::unique_ptr<TImpChoixRenduClient>, 3> FChoixRenduTitre;
     TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
-    TFrameImpGrillePresentation* FFramePresentation = nullptr;
     TImprimablePlanning* FImprimable = nullptr;
     TJoursGrilles* FSources = nullptr;
     std::array<TypeJourOV, 7> FTableJours{1, 2, 3, 4, 5, 6, 7};

@@ -311,18 +311,7 @@ void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
 
 void TFicheImpressionPlanningSemaine::ConstruirePagePresentation()
 {
-    GroupBoxPolice = GroupeFiche(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
-                                 QRect(4, 4, 270, 150));
-    GroupBoxHoraires = GroupeFiche(Presentation, "GroupBoxHoraires",
-                                   TxtOuDefaut(u"EcrImpressionEmploiHoraires", QStringLiteral("Horaires")), QRect(280, 4, 270, 80));
-    GroupBoxCouleurs = GroupeFiche(Presentation, "GroupBoxCouleurs",
-                                   TxtOuDefaut(u"EcrImpressionEmploiCouleurDesCours", QStringLiteral("Couleur des cours")),
-                                   QRect(280, 88, 270, 110));
-    GroupBoxLignesGrille = GroupeFiche(Presentation, "GroupBoxLignesGrille",
-                                       TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
-                                       QRect(4, 158, 270, 90));
-    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
-    FFramePresentation->hide();
+    ConstruireGroupesPresentation(110);
     GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
                                   TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), QRect(280, 202, 270, 124));
     using R = TypeGestionRenvoisImp;
@@ -415,21 +404,7 @@ void TFicheImpressionPlanningSemaine::Defauts()
     options.AutoriserRepetitionGrilles = false;
     options.AvecPeriodesCalendrierEnBasPage = false;
     options.OptimiserNbGrillesParPage = false;
-    // The printed resource's own kind is not repeated in its courses.
-    switch (FGenreImp) {
-    case TGenreImp::ProfesseurImp:
-        rendu.Enseignant.Actif = false;
-        break;
-    case TGenreImp::ClasseImp:
-    case TGenreImp::EleveImp:
-        rendu.Diplome.Actif = false;
-        break;
-    case TGenreImp::SalleImp:
-        rendu.Salle.Actif = false;
-        break;
-    default:
-        break;
-    }
+    SansGenreImprime(rendu, FGenreImp);
 }
 
 void TFicheImpressionPlanningSemaine::LireReglages()
@@ -440,22 +415,10 @@ void TFicheImpressionPlanningSemaine::LireReglages()
     // A property missing or of another kind stops the reading quietly: what was read stays.
     try {
         LireReglagesCommuns(*reglages);
-        if (FFrameEnTeteEmail)
-            FFrameEnTeteEmail->LireOptions(*reglages);
     } catch (const EExceptionPropriete&) {
     }
     // The grid is always one line a week here.
     OptionsEmploi().GrilleAImprimer = TGrille::impUneLigneParSemaine;
-}
-
-void TFicheImpressionPlanningSemaine::EcrireReglages()
-{
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages || !FRapport)
-        return;
-    EcrireReglagesCommuns(*reglages);
-    if (FFrameEnTeteEmail)
-        FFrameEnTeteEmail->EcrireOptions(*reglages);
 }
 
 void TFicheImpressionPlanningSemaine::RechargerReglages(TProprietes& AReglages)
@@ -501,10 +464,7 @@ void TFicheImpressionPlanningSemaine::InitialiserCadres()
     PreterPanneau(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
     FFrameDisposition->SetPositionDatesVisibilite(true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
-    PreterPanneau(FFramePresentation->PanelPolice, GroupBoxPolice);
-    PreterPanneau(FFramePresentation->PanelHoraire, GroupBoxHoraires);
-    PreterPanneau(FFramePresentation->PanelCouleurs, GroupBoxCouleurs);
-    PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
+    PreterPanneauxPresentation();
     FFramePresentation->SetCaptionCBCadreJours(
         TxtOuDefaut(u"EcrImpressionEmploiEncadrerSemaines", QStringLiteral("Encadrer les semaines")));
     FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), FAvecNoSemainesCalendaires,

@@ -32,9 +32,7 @@ namespace orv {
 class IMondeImpressionEmploi;
 class TBaseXiOV;
 class TCibleMailImprimanteOVEmploi;
-class TFrameImpEnTeteEmail;
 class TFrameImpGrilleDisposition;
-class TFrameImpGrillePresentation;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TOptionsImprimableEmploi;
@@ -58,7 +56,6 @@ public:
 
     void Preparer() override;
     void ApercuOuImprimer(bool AApercu) override;
-    void EcrireReglages() override;
     void RechargerReglages(TProprietes& AReglages) override;
 
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
@@ -68,9 +65,7 @@ public:
     TOptionsImprimableEmploi& OptionsEmploi() const;
     TCibleMailImprimanteOVEmploi* CibleMail() const { return FCibleMail; }
 
-    TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
     TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
-    TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
     TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
 
     TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
@@ -102,13 +97,6 @@ public:
     TSXSkinPanel* PanelOptionDisposition = nullptr;
     TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
 
-    TSXSkinGroupBox* GroupBoxPolice = nullptr;
-    TSXSkinGroupBox* GroupBoxHoraires = nullptr;
-    TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
-    TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
-    TSXSkinGroupBox* GroupBoxRenvois = nullptr;
-    QLabel* LabelInfoNbLignesSousGrille = nullptr;
-
 private:
     void ConstruirePageContenu();
     void ConstruirePageDisposition();
@@ -133,9 +121,7 @@ private:
     const TParametresUtilisateur* FParametres;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
     std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
-    TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
     TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
-    TFrameImpGrillePresentation* FFramePresentation = nullptr;
     TImprimableEmploi* FImprimableEmploi = nullptr;
     TRessourcesGrilles* FSources = nullptr;
     TEtatLancementEmploi FEtat;
