@@ -650,9 +650,7 @@ void TFicheImpressionEmploi::InitialiserCadres()
                      GenreGrille(FGenreListe, FGenreImp), Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
                             [this](QWidget*) { ActualiserVisualisation(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
-    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
-    PreterPanneau(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
+    PreterPanneauxDisposition(true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     for (QWidget* enfant : FFramePresentation->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString nom = enfant->objectName();

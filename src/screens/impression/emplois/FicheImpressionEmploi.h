@@ -34,7 +34,6 @@ namespace orv {
 class IMondeImpressionEmploi;
 class TBaseXiOV;
 class TCibleMailImprimanteOVEmploi;
-class TFrameImpGrilleDisposition;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TOptionsImprimableEmploi;
@@ -64,7 +63,6 @@ public:
     // What the dialog hands a run beside the options.
     const TEtatLancementEmploi& Etat() const { return FEtat; }
 
-    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
     // The course contents' tree, made again at each layout (null before the first showing).
     TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
 
@@ -96,9 +94,6 @@ public:
     TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
     TSXSkinTreeControl* VCLTreeControl1 = nullptr;
 
-    TSXSkinGroupBox* GroupBoxAxes = nullptr;
-    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
-    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
     TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
     TSXSkinRadioButton* RadioButton1GrilleParPeriode = nullptr;
     TSXSkinRadioButton* RadioButton1GrilleOzmDifferent = nullptr;
@@ -165,7 +160,6 @@ private:
     }
 
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
-    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
     std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
     // The course filter's boxes with their option, and their rows (the grouping's first).
     struct TCaseFiltre

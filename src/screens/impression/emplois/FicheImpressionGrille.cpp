@@ -13,6 +13,7 @@
 #include "printing/aides/RenduCoursOV.h"
 #include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
+#include "printing/cadres/FrameImpGrilleDisposition.h"
 #include "printing/cadres/FrameImpGrillePresentation.h"
 #include "printing/cadres/TaillesCadres.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
@@ -377,6 +378,32 @@ void TFicheImpressionGrille::PreterPanneauxPresentation()
     PreterPanneau(FFramePresentation->PanelHoraire, GroupBoxHoraires);
     PreterPanneau(FFramePresentation->PanelCouleurs, GroupBoxCouleurs);
     PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
+}
+
+void TFicheImpressionGrille::PreterPanneauxDisposition(bool AAvecPlage)
+{
+    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
+    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
+    if (AAvecPlage)
+        PreterPanneau(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
+}
+
+void TFicheImpressionGrille::SuivreOrientationForcee()
+{
+    bool portrait = true;
+    const bool forcee = FFrameCible->ForcerOrientation(portrait);
+    GroupBoxOrientation->setEnabled(!forcee);
+    FFrameDisposition->RBPortrait->setEnabled(!forcee);
+    FFrameDisposition->RBPaysage->setEnabled(!forcee);
+    if (forcee)
+        (portrait ? FFrameDisposition->RBPortrait : FFrameDisposition->RBPaysage)->SetChecked(true);
+}
+
+QString TFicheImpressionGrille::LibelleMaximiser(bool AHorairesEnLignes)
+{
+    return AHorairesEnLignes
+               ? TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleColonnes", QStringLiteral("Maximiser la taille des colonnes"))
+               : TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes"));
 }
 
 void TFicheImpressionGrille::SansGenreImprime(TRenduCoursOV& ARendu, TypeGenreRessourceGrilleImp AGenre)

@@ -41,6 +41,7 @@ class TFrameImpDomaine;
 class TFrameImpEnTeteEmail;
 class TFrameImpGrilleChoixDonnees;
 class TFrameImpGrilleCible;
+class TFrameImpGrilleDisposition;
 class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TListeCibleRapport;
@@ -110,7 +111,8 @@ public:
     TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
     TFrameImpGrillePage* FramePage() const { return FFramePage; }
     TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
-    // Null until the dialog builds its presentation page.
+    // Null until the dialog builds its layout or presentation page.
+    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
     TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
     // Null unless the e-mail target is offered.
     TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
@@ -141,6 +143,10 @@ public:
     // The presentation page's groups the presentation frame lends its panels to (ConstruireGroupesPresentation;
     // a dialog without hours or colours leaves those null), and the footnotes' group with its
     // note of the lines left under a grid.
+    // The layout page's groups the layout frame lends its axes, orientation and printed range to.
+    TSXSkinGroupBox* GroupBoxAxes = nullptr;
+    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
+    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
     TSXSkinGroupBox* GroupBoxPolice = nullptr;
     TSXSkinGroupBox* GroupBoxHoraires = nullptr;
     TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
@@ -164,6 +170,14 @@ protected:
     void ConstruireGroupesPresentation(int AHauteurCouleurs);
     // The presentation frame's four panels into their groups.
     void PreterPanneauxPresentation();
+    // The layout frame's axes and orientation panels into their groups, and its printed range's
+    // with AAvecPlage.
+    void PreterPanneauxDisposition(bool AAvecPlage);
+    // The orientation a target imposes (a PDF a page, an iCalendar file) checked and locked in the
+    // layout frame; free again for the other targets.
+    void SuivreOrientationForcee();
+    // "Maximiser la taille des colonnes" when the hours run along the lines, "… des lignes" else.
+    static QString LibelleMaximiser(bool AHorairesEnLignes);
     // The printed resource's own kind is not repeated in its courses.
     static void SansGenreImprime(TRenduCoursOV& ARendu, TypeGenreRessourceGrilleImp AGenre);
     // The four footnote radios down AGroupe from AY, 22 pixels apart, in the order given; AChoix
@@ -212,6 +226,7 @@ protected:
     TFrameImpGrilleCible* FFrameCible = nullptr;
     TFrameImpGrillePage* FFramePage = nullptr;
     TFrameImpDomaine* FFrameDomaine = nullptr;
+    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
     TFrameImpGrillePresentation* FFramePresentation = nullptr;
     // The mails' header on the "Paramètres e-mail" tab, made by a dialog that mails.
     TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;

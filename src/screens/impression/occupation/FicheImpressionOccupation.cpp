@@ -356,9 +356,7 @@ void TFicheImpressionOccupation::InitialiserCadres()
                      Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
                             [this](QWidget*) { DispositionChangee(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
-    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
-    PreterPanneau(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
+    PreterPanneauxDisposition(true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     PreterPanneau(FFramePresentation->PanelPolice, GroupBoxPolice);
     PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
@@ -475,22 +473,13 @@ void TFicheImpressionOccupation::CibleChangee()
     ButtonImprimer->SetCaption(cible == TypeCibleRapport::impCibleImprimante
                                    ? TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer"))
                                    : QStringLiteral("Générer"));
-    bool portrait = true;
-    const bool forcee = FFrameCible->ForcerOrientation(portrait);
-    GroupBoxOrientation->setEnabled(!forcee);
-    FFrameDisposition->RBPortrait->setEnabled(!forcee);
-    FFrameDisposition->RBPaysage->setEnabled(!forcee);
-    if (forcee)
-        (portrait ? FFrameDisposition->RBPortrait : FFrameDisposition->RBPaysage)->SetChecked(true);
+    SuivreOrientationForcee();
 }
 
 void TFicheImpressionOccupation::DispositionChangee()
 {
     if (FSurPlanningParSemaine)
-        CheckBoxMaximiserLigne->SetCaption(
-            OptionsEmploi().RenduGrille.HorairesEnLignes
-                ? TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleColonnes", QStringLiteral("Maximiser la taille des colonnes"))
-                : TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes")));
+        CheckBoxMaximiserLigne->SetCaption(LibelleMaximiser(OptionsEmploi().RenduGrille.HorairesEnLignes));
     FFramePage->ActualiserMarges();
     ActualiserPageVisualisation();
 }

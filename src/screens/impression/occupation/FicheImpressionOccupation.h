@@ -30,7 +30,6 @@ namespace orv {
 
 class IMondeImpressionEmploi;
 class TBaseXiOV;
-class TFrameImpGrilleDisposition;
 class TImprimableOccupation;
 class TOptionsImprimableEmploi;
 class TParametresUtilisateur;
@@ -60,7 +59,6 @@ public:
     TImprimableOccupation* ImprimableOccupation() const { return FImprimable; }
     TOptionsImprimableEmploi& OptionsEmploi() const;
 
-    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
 
     TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
     TSXSkinCheckBox* CheckBoxIndispo = nullptr;
@@ -80,9 +78,6 @@ public:
     TSXSkinPanel* PanelImgCurseurVertical = nullptr;
     // The mark "CURSEURVERTICAL" beside the layout chosen.
     QLabel* ImageCurseurVertical = nullptr;
-    TSXSkinGroupBox* GroupBoxAxes = nullptr;
-    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
-    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
 
 private:
     static QImage ImageCurseurVerticalSkinnee();
@@ -103,7 +98,6 @@ private:
 
     const TParametresUtilisateur* FParametres;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
-    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
     TImprimableOccupation* FImprimable = nullptr;
     TRessourcesGrillesDisponibilites* FSources = nullptr;
     bool FSurPlanningParSemaine = false;

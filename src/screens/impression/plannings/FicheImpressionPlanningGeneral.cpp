@@ -666,8 +666,7 @@ void TFicheImpressionPlanningGeneral::InitialiserCadres()
         genre, Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsPlanning(), Visualisation1, [this](QWidget*) { DispositionChangee(); },
                             TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
-    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
+    PreterPanneauxDisposition(false);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     PreterPanneauxPresentation();
     FFramePresentation->SetVisibiliteTaillePoliceTranche(true);
@@ -941,21 +940,13 @@ void TFicheImpressionPlanningGeneral::CibleChangee()
     ButtonImprimer->SetCaption(cible == TypeCibleRapport::impCibleImprimante
                                    ? TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer"))
                                    : QStringLiteral("Générer"));
-    bool portrait = true;
-    const bool forcee = FFrameCible->ForcerOrientation(portrait);
-    GroupBoxOrientation->setEnabled(!forcee);
-    FFrameDisposition->RBPortrait->setEnabled(!forcee);
-    FFrameDisposition->RBPaysage->setEnabled(!forcee);
-    if (forcee)
-        (portrait ? FFrameDisposition->RBPortrait : FFrameDisposition->RBPaysage)->SetChecked(true);
+    SuivreOrientationForcee();
 }
 
 void TFicheImpressionPlanningGeneral::DispositionChangee()
 {
     const bool lignes = OptionsPlanning().RenduGrille.HorairesEnLignes;
-    CheckBoxMaximiserTranche->SetCaption(
-        lignes ? TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleColonnes", QStringLiteral("Maximiser la taille des colonnes"))
-               : TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes")));
+    CheckBoxMaximiserTranche->SetCaption(LibelleMaximiser(lignes));
     CheckBoxRegrouperRessourcesMemeDiplome->SetCaption(
         lignes ? TxtOuDefaut(u"EcrImpressionPlanningRegrouperDiplomeColonne",
                              QStringLiteral("Regrouper par diplôme sur une même colonne"))

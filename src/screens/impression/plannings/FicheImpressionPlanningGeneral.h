@@ -33,7 +33,6 @@ namespace orv {
 class IMondeImpressionEmploi;
 class IMondeImpressionPlanning;
 class TBaseXiOV;
-class TFrameImpGrilleDisposition;
 class TImpChoixRenduClient;
 class TImprimablePlanning;
 class TJoursGrilles;
@@ -74,7 +73,6 @@ public:
     TImpChoixRenduClient* ChoixRendu(int AGenre) const { return FChoixRendu.at(size_t(AGenre)).get(); }
     TImpChoixRenduClient* ChoixRenduTitre(int AGenre) const { return FChoixRenduTitre.at(size_t(AGenre)).get(); }
 
-    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
 
     TSXSkinPanel* PanelSelectionGenre = nullptr;
     QComboBox* ComboBoxChoixGenreRess = nullptr;
@@ -96,13 +94,10 @@ public:
     TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
     TSXSkinCheckBox* CheckBoxFusionCoursPartie = nullptr;
 
-    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
     QComboBox* ComboBoxHeureDebut = nullptr;
     QComboBox* ComboBoxHeureFin = nullptr;
     TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
     std::array<TSXSkinCheckBox*, 7> CheckBoxPlageJour{};
-    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
-    TSXSkinGroupBox* GroupBoxAxes = nullptr;
     TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
     QLabel* LabelNombreRessourcesParGrille = nullptr;
     QSpinBox* ComboBoxNombreRessourcesParGrille = nullptr;
@@ -153,7 +148,6 @@ private:
     const IMondeImpressionPlanning* FJours;
     std::array<std::unique_ptr<TImpChoixRenduClient>, 3> FChoixRendu;
     std::array<std::unique_ptr<TImpChoixRenduClient>, 3> FChoixRenduTitre;
-    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
     TImprimablePlanning* FImprimable = nullptr;
     TJoursGrilles* FSources = nullptr;
     std::array<TypeJourOV, 7> FTableJours{1, 2, 3, 4, 5, 6, 7};

@@ -459,9 +459,7 @@ void TFicheImpressionPlanningSemaine::InitialiserCadres()
                      Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
                             [this](QWidget*) { DispositionChangee(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
-    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
-    PreterPanneau(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
+    PreterPanneauxDisposition(true);
     FFrameDisposition->SetPositionDatesVisibilite(true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     PreterPanneauxPresentation();
@@ -670,23 +668,14 @@ void TFicheImpressionPlanningSemaine::CibleChangee()
         ButtonImprimer->SetCaption(QStringLiteral("Générer"));
         break;
     }
-    bool portrait = true;
-    const bool forcee = FFrameCible->ForcerOrientation(portrait);
-    GroupBoxOrientation->setEnabled(!forcee);
-    FFrameDisposition->RBPortrait->setEnabled(!forcee);
-    FFrameDisposition->RBPaysage->setEnabled(!forcee);
-    if (forcee)
-        (portrait ? FFrameDisposition->RBPortrait : FFrameDisposition->RBPaysage)->SetChecked(true);
+    SuivreOrientationForcee();
     FiltreDepuisCases();
     Visibilites();
 }
 
 void TFicheImpressionPlanningSemaine::DispositionChangee()
 {
-    CheckBoxMaximiserLigne->SetCaption(
-        OptionsEmploi().RenduGrille.HorairesEnLignes
-            ? TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleColonnes", QStringLiteral("Maximiser la taille des colonnes"))
-            : TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes")));
+    CheckBoxMaximiserLigne->SetCaption(LibelleMaximiser(OptionsEmploi().RenduGrille.HorairesEnLignes));
     FFramePage->ActualiserMarges();
     ActualiserPageVisualisation();
 }

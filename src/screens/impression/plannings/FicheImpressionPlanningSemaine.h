@@ -32,7 +32,6 @@ namespace orv {
 class IMondeImpressionEmploi;
 class TBaseXiOV;
 class TCibleMailImprimanteOVEmploi;
-class TFrameImpGrilleDisposition;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TOptionsImprimableEmploi;
@@ -65,7 +64,6 @@ public:
     TOptionsImprimableEmploi& OptionsEmploi() const;
     TCibleMailImprimanteOVEmploi* CibleMail() const { return FCibleMail; }
 
-    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
     TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
 
     TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
@@ -90,9 +88,6 @@ public:
     TSXSkinCheckBox* CheckBoxMaximiserLigne = nullptr;
     TSXSkinCheckBox* CheckBoxLibSemaineEnNumero = nullptr;
     TSXSkinCheckBox* CheckBoxDureeCoursPlaces = nullptr;
-    TSXSkinGroupBox* GroupBoxAxes = nullptr;
-    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
-    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
     TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
     TSXSkinPanel* PanelOptionDisposition = nullptr;
     TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
@@ -121,7 +116,6 @@ private:
     const TParametresUtilisateur* FParametres;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
     std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
-    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
     TImprimableEmploi* FImprimableEmploi = nullptr;
     TRessourcesGrilles* FSources = nullptr;
     TEtatLancementEmploi FEtat;
