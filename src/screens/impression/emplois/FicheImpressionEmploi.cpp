@@ -984,23 +984,7 @@ void TFicheImpressionEmploi::CibleChangee()
     ButtonApercu->setVisible(!ical);
     Visualisation1->setVisible(!ical);
     CBIgnorerCalendrierVide->setVisible(ical);
-    switch (cible) {
-    case TypeCibleRapport::impCibleImprimante:
-        ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
-        break;
-    case TypeCibleRapport::impCibleMail:
-        // Paper copies only for a user who may print.
-        ButtonImprimer->SetCaption(FDroits.ActivationImpressions || FDroits.ActivationGenerationPDF
-                                       ? TxtOuDefaut(u"SupImpressionImprimerMailer", QStringLiteral("Imprimer / Mailer"))
-                                       : QStringLiteral("Mailer"));
-        break;
-    case TypeCibleRapport::impCiblePublication:
-        ButtonImprimer->SetCaption(TxtOuDefaut(u"EcrImpressionEmploiHTMLGenerer", QStringLiteral("Publier")));
-        break;
-    default:
-        ButtonImprimer->SetCaption(QStringLiteral("Générer"));
-        break;
-    }
+    NommerBoutonImprimer();
     bool portrait = true;
     const bool forcee = FFrameCible->ForcerOrientation(portrait);
     GroupBoxOrientation->setEnabled(!forcee);

@@ -399,6 +399,27 @@ void TFicheImpressionGrille::SuivreOrientationForcee()
         (portrait ? FFrameDisposition->RBPortrait : FFrameDisposition->RBPaysage)->SetChecked(true);
 }
 
+void TFicheImpressionGrille::NommerBoutonImprimer()
+{
+    switch (CibleCourante()) {
+    case TypeCibleRapport::impCibleImprimante:
+        ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
+        break;
+    case TypeCibleRapport::impCibleMail:
+        // Paper copies only for a user who may print.
+        ButtonImprimer->SetCaption(FDroits.ActivationImpressions || FDroits.ActivationGenerationPDF
+                                       ? TxtOuDefaut(u"SupImpressionImprimerMailer", QStringLiteral("Imprimer / Mailer"))
+                                       : QStringLiteral("Mailer"));
+        break;
+    case TypeCibleRapport::impCiblePublication:
+        ButtonImprimer->SetCaption(TxtOuDefaut(u"EcrImpressionEmploiHTMLGenerer", QStringLiteral("Publier")));
+        break;
+    default:
+        ButtonImprimer->SetCaption(QStringLiteral("Générer"));
+        break;
+    }
+}
+
 QString TFicheImpressionGrille::LibelleMaximiser(bool AHorairesEnLignes)
 {
     return AHorairesEnLignes

@@ -176,6 +176,10 @@ protected:
     // The orientation a target imposes (a PDF a page, an iCalendar file) checked and locked in the
     // layout frame; free again for the other targets.
     void SuivreOrientationForcee();
+    // The print button named after the current target: "Imprimer" on the printer, "Imprimer /
+    // Mailer" for mails (only "Mailer" for a user who may neither print nor write PDF files),
+    // "Publier" for a web publication, "Générer" for a file.
+    void NommerBoutonImprimer();
     // "Maximiser la taille des colonnes" when the hours run along the lines, "… des lignes" else.
     static QString LibelleMaximiser(bool AHorairesEnLignes);
     // The printed resource's own kind is not repeated in its courses.

@@ -470,9 +470,7 @@ void TFicheImpressionOccupation::CibleChangee()
     const TypeCibleRapport cible = CibleCourante();
     FRapport->SetCibleRapport(FCibles->GetCible(cible), cible);
     FFramePage->ActualiserMarges();
-    ButtonImprimer->SetCaption(cible == TypeCibleRapport::impCibleImprimante
-                                   ? TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer"))
-                                   : QStringLiteral("Générer"));
+    NommerBoutonImprimer();
     SuivreOrientationForcee();
 }
 

@@ -937,9 +937,7 @@ void TFicheImpressionPlanningGeneral::CibleChangee()
     const TypeCibleRapport cible = CibleCourante();
     FRapport->SetCibleRapport(FCibles->GetCible(cible), cible);
     FFramePage->ActualiserMarges();
-    ButtonImprimer->SetCaption(cible == TypeCibleRapport::impCibleImprimante
-                                   ? TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer"))
-                                   : QStringLiteral("Générer"));
+    NommerBoutonImprimer();
     SuivreOrientationForcee();
 }
 

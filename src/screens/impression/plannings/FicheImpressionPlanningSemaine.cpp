@@ -655,19 +655,7 @@ void TFicheImpressionPlanningSemaine::CibleChangee()
         GroupBoxInformationsCours->setGeometry(geometrie.x(), 72, geometrie.width(), 257);
     VCLTreeControl1->setGeometry(6, 16, GroupBoxInformationsCours->width() - 12, GroupBoxInformationsCours->height() - 25);
     FFramePage->ActualiserMarges();
-    switch (cible) {
-    case TypeCibleRapport::impCibleImprimante:
-        ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
-        break;
-    case TypeCibleRapport::impCibleMail:
-        ButtonImprimer->SetCaption(FDroits.ActivationImpressions || FDroits.ActivationGenerationPDF
-                                       ? TxtOuDefaut(u"SupImpressionImprimerMailer", QStringLiteral("Imprimer / Mailer"))
-                                       : QStringLiteral("Mailer"));
-        break;
-    default:
-        ButtonImprimer->SetCaption(QStringLiteral("Générer"));
-        break;
-    }
+    NommerBoutonImprimer();
     SuivreOrientationForcee();
     FiltreDepuisCases();
     Visibilites();
