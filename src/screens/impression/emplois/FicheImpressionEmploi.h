@@ -152,7 +152,7 @@ private:
     void RemplirArbreContenu();
     void PreparerEditeurMois();
     void MoisModifies();
-    void ActualiserVisualisation();
+    void ActualiserVisualisation() override;
     // The dialog was opened from a course's or a booking request's grid.
     bool EstGrilleCours() const
     {

@@ -380,6 +380,14 @@ void TFicheImpressionGrille::PreterPanneauxPresentation()
     PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
 }
 
+void TFicheImpressionGrille::ActualiserPageVisualisation()
+{
+    if (!FRapport)
+        return;
+    ActualiserPageApercu();
+    ActualiserVisualisation();
+}
+
 void TFicheImpressionGrille::PreterPanneauxDisposition(bool AAvecPlage)
 {
     PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);

@@ -191,6 +191,10 @@ protected:
     // The sketch's page from the report's paper and orientation; kept while no target has
     // measured a paper yet.
     void ActualiserPageApercu();
+    // The sketch drawn again from the dialog's options.
+    virtual void ActualiserVisualisation() = 0;
+    // The sketch's page, then the sketch (nothing before the report is made).
+    void ActualiserPageVisualisation();
     // "Imprimer/Mailer" asked before a mailing, on the e-mail target's options: false when it is
     // cancelled (nothing is mailed then). A preview asks nothing: its window asks when its print
     // button is used. AAvecTexteImpression offers "A l'attention de"; AAvecSelectionProfesseurs

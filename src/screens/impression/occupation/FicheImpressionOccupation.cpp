@@ -482,14 +482,6 @@ void TFicheImpressionOccupation::DispositionChangee()
     ActualiserPageVisualisation();
 }
 
-void TFicheImpressionOccupation::ActualiserPageVisualisation()
-{
-    if (!FRapport)
-        return;
-    ActualiserPageApercu();
-    ActualiserVisualisation();
-}
-
 void TFicheImpressionOccupation::ActualiserVisualisation()
 {
     if (!FRapport)

@@ -93,8 +93,7 @@ private:
     void ActiverCasesGrilles();
     void CibleChangee();
     void DispositionChangee();
-    void ActualiserPageVisualisation();
-    void ActualiserVisualisation();
+    void ActualiserVisualisation() override;
 
     const TParametresUtilisateur* FParametres;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;

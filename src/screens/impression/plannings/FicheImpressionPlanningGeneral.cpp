@@ -981,14 +981,6 @@ void TFicheImpressionPlanningGeneral::FiltreDepuisCases()
     OptionsPlanning().FiltreCours = TypeOptionsFiltreCours(f);
 }
 
-void TFicheImpressionPlanningGeneral::ActualiserPageVisualisation()
-{
-    if (!FRapport)
-        return;
-    ActualiserPageApercu();
-    ActualiserVisualisation();
-}
-
 void TFicheImpressionPlanningGeneral::ActualiserVisualisation()
 {
     if (!FRapport)

@@ -140,8 +140,7 @@ private:
     void CibleChangee();
     void DispositionChangee();
     void FiltreDepuisCases();
-    void ActualiserPageVisualisation();
-    void ActualiserVisualisation();
+    void ActualiserVisualisation() override;
     TRenduCoursOV* Rendu(int AGenre) const;
 
     const TParametresUtilisateur* FParametres;

@@ -668,14 +668,6 @@ void TFicheImpressionPlanningSemaine::DispositionChangee()
     ActualiserPageVisualisation();
 }
 
-void TFicheImpressionPlanningSemaine::ActualiserPageVisualisation()
-{
-    if (!FRapport)
-        return;
-    ActualiserPageApercu();
-    ActualiserVisualisation();
-}
-
 void TFicheImpressionPlanningSemaine::ActualiserVisualisation()
 {
     if (!FRapport)

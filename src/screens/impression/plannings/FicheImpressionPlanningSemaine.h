@@ -110,8 +110,7 @@ private:
     void DispositionChangee();
     void FiltreDepuisCases();
     void Visibilites();
-    void ActualiserPageVisualisation();
-    void ActualiserVisualisation();
+    void ActualiserVisualisation() override;
 
     const TParametresUtilisateur* FParametres;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
