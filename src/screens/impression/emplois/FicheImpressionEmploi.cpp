@@ -494,18 +494,7 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
 
 void TFicheImpressionEmploi::ConstruirePagePresentation()
 {
-    GroupBoxPolice = GroupeFiche(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
-                            QRect(4, 4, 270, 150));
-    GroupBoxHoraires = GroupeFiche(Presentation, "GroupBoxHoraires",
-                              TxtOuDefaut(u"EcrImpressionEmploiHoraires", QStringLiteral("Horaires")), QRect(280, 4, 270, 80));
-    GroupBoxCouleurs = GroupeFiche(Presentation, "GroupBoxCouleurs",
-                              TxtOuDefaut(u"EcrImpressionEmploiCouleurDesCours", QStringLiteral("Couleur des cours")),
-                              QRect(280, 88, 270, 110));
-    GroupBoxLignesGrille = GroupeFiche(Presentation, "GroupBoxLignesGrille",
-                                  TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
-                                  QRect(4, 158, 270, 90));
-    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
-    FFramePresentation->hide();
+    ConstruireGroupesPresentation(110);
     GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois", TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")),
                              QRect(280, 202, 270, 130));
     using R = TypeGestionRenvoisImp;
@@ -632,22 +621,7 @@ void TFicheImpressionEmploi::Defauts()
     }
     if (FCibleMail)
         TextesEmail();
-    // The printed resource's own kind is not repeated in its courses.
-    TRenduCoursOV& rendu = options.RenduCoursOV();
-    switch (FGenreImp) {
-    case TypeGenreRessourceGrilleImp::EleveImp:
-    case TypeGenreRessourceGrilleImp::ClasseImp:
-        rendu.Diplome.Actif = false;
-        break;
-    case TypeGenreRessourceGrilleImp::ProfesseurImp:
-        rendu.Enseignant.Actif = false;
-        break;
-    case TypeGenreRessourceGrilleImp::SalleImp:
-        rendu.Salle.Actif = false;
-        break;
-    default:
-        break;
-    }
+    SansGenreImprime(options.RenduCoursOV(), FGenreImp);
 }
 
 void TFicheImpressionEmploi::LireReglages()
@@ -658,22 +632,10 @@ void TFicheImpressionEmploi::LireReglages()
     // A property missing stops the reading quietly: what was read stays.
     try {
         LireReglagesCommuns(*reglages);
-        if (FFrameEnTeteEmail)
-            FFrameEnTeteEmail->LireOptions(*reglages);
         if (FEstPublicationHTML)
             FFrameCible->SetCibleCourante(TypeCibleRapport::impCiblePublication);
     } catch (const std::exception&) {
     }
-}
-
-void TFicheImpressionEmploi::EcrireReglages()
-{
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages || !FRapport)
-        return;
-    EcrireReglagesCommuns(*reglages);
-    if (FFrameEnTeteEmail)
-        FFrameEnTeteEmail->EcrireOptions(*reglages);
 }
 
 void TFicheImpressionEmploi::InitialiserCadres()
@@ -688,9 +650,7 @@ void TFicheImpressionEmploi::InitialiserCadres()
                      GenreGrille(FGenreListe, FGenreImp), Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
                             [this](QWidget*) { ActualiserVisualisation(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
-    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
-    PreterPanneau(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
+    PreterPanneauxDisposition(true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     for (QWidget* enfant : FFramePresentation->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString nom = enfant->objectName();
@@ -1024,23 +984,7 @@ void TFicheImpressionEmploi::CibleChangee()
     ButtonApercu->setVisible(!ical);
     Visualisation1->setVisible(!ical);
     CBIgnorerCalendrierVide->setVisible(ical);
-    switch (cible) {
-    case TypeCibleRapport::impCibleImprimante:
-        ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
-        break;
-    case TypeCibleRapport::impCibleMail:
-        // Paper copies only for a user who may print.
-        ButtonImprimer->SetCaption(FDroits.ActivationImpressions || FDroits.ActivationGenerationPDF
-                                       ? TxtOuDefaut(u"SupImpressionImprimerMailer", QStringLiteral("Imprimer / Mailer"))
-                                       : QStringLiteral("Mailer"));
-        break;
-    case TypeCibleRapport::impCiblePublication:
-        ButtonImprimer->SetCaption(TxtOuDefaut(u"EcrImpressionEmploiHTMLGenerer", QStringLiteral("Publier")));
-        break;
-    default:
-        ButtonImprimer->SetCaption(QStringLiteral("Générer"));
-        break;
-    }
+    NommerBoutonImprimer();
     bool portrait = true;
     const bool forcee = FFrameCible->ForcerOrientation(portrait);
     GroupBoxOrientation->setEnabled(!forcee);

@@ -34,9 +34,6 @@ namespace orv {
 class IMondeImpressionEmploi;
 class TBaseXiOV;
 class TCibleMailImprimanteOVEmploi;
-class TFrameImpEnTeteEmail;
-class TFrameImpGrilleDisposition;
-class TFrameImpGrillePresentation;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TOptionsImprimableEmploi;
@@ -57,7 +54,6 @@ public:
 
     void Preparer() override;
     void ApercuOuImprimer(bool AApercu) override;
-    void EcrireReglages() override;
     void RechargerReglages(TProprietes& AReglages) override;
 
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
@@ -67,10 +63,6 @@ public:
     // What the dialog hands a run beside the options.
     const TEtatLancementEmploi& Etat() const { return FEtat; }
 
-    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
-    TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
-    // Null unless the e-mail target is offered.
-    TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
     // The course contents' tree, made again at each layout (null before the first showing).
     TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
 
@@ -102,9 +94,6 @@ public:
     TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
     TSXSkinTreeControl* VCLTreeControl1 = nullptr;
 
-    TSXSkinGroupBox* GroupBoxAxes = nullptr;
-    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
-    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
     TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
     TSXSkinRadioButton* RadioButton1GrilleParPeriode = nullptr;
     TSXSkinRadioButton* RadioButton1GrilleOzmDifferent = nullptr;
@@ -129,12 +118,6 @@ public:
     TSXSkinRadioButton* RBOrdGrilleMoisParRessource = nullptr;
     TSXSkinRadioButton* RBOrdGrilleMoisParMois = nullptr;
 
-    TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
-    TSXSkinGroupBox* GroupBoxHoraires = nullptr;
-    TSXSkinGroupBox* GroupBoxPolice = nullptr;
-    TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
-    TSXSkinGroupBox* GroupBoxRenvois = nullptr;
-    QLabel* LabelInfoNbLignesSousGrille = nullptr;
     TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
 
 private:
@@ -169,7 +152,7 @@ private:
     void RemplirArbreContenu();
     void PreparerEditeurMois();
     void MoisModifies();
-    void ActualiserVisualisation();
+    void ActualiserVisualisation() override;
     // The dialog was opened from a course's or a booking request's grid.
     bool EstGrilleCours() const
     {
@@ -177,9 +160,6 @@ private:
     }
 
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
-    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
-    TFrameImpGrillePresentation* FFramePresentation = nullptr;
-    TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
     std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
     // The course filter's boxes with their option, and their rows (the grouping's first).
     struct TCaseFiltre

@@ -10,7 +10,11 @@
 #include "domain/ressources/Ressource.h"
 #include "screens/impression/apercu/LancerApercu.h"
 #include "printing/cibles/DialoguesCibleImposes.h"
+#include "printing/aides/RenduCoursOV.h"
+#include "printing/cadres/FrameImpEnTeteEmail.h"
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
+#include "printing/cadres/FrameImpGrilleDisposition.h"
+#include "printing/cadres/FrameImpGrillePresentation.h"
 #include "printing/cadres/TaillesCadres.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/FrameImpGrillePage.h"
@@ -34,6 +38,7 @@
 #include "runtime/application/Progression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresParametresTaches.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -327,6 +332,8 @@ void TFicheImpressionGrille::LireReglagesCommuns(const TProprietes& AReglages)
     if (choix >= 0 && choix < NombreChoixDonneesImp)
         FFrameChoixDonnees->SetChoixDonnees(TypeChoixDonneesImp(choix));
     FFrameCible->LireOptions(AReglages);
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->LireOptions(AReglages);
 }
 
 void TFicheImpressionGrille::EcrireReglagesCommuns(TProprietes& AReglages) const
@@ -337,6 +344,113 @@ void TFicheImpressionGrille::EcrireReglagesCommuns(TProprietes& AReglages) const
     AReglages.Affecter(CleOnglet, TypeValeurProp::DepuisInteger(PageControl1->currentIndex()));
     AReglages.Affecter(CleChoixDonnees, TypeValeurProp::DepuisInteger(int32_t(FFrameChoixDonnees->ChoixDonnees())));
     FFrameCible->EcrireOptions(AReglages);
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->EcrireOptions(AReglages);
+}
+
+void TFicheImpressionGrille::EcrireReglages()
+{
+    TProprietes* reglages = OptionsFiche();
+    if (!reglages || !FRapport)
+        return;
+    EcrireReglagesCommuns(*reglages);
+}
+
+void TFicheImpressionGrille::ConstruireGroupesPresentation(int AHauteurCouleurs)
+{
+    GroupBoxPolice = GroupeFiche(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
+                                 QRect(4, 4, 270, 150));
+    GroupBoxHoraires = GroupeFiche(Presentation, "GroupBoxHoraires",
+                                   TxtOuDefaut(u"EcrImpressionEmploiHoraires", QStringLiteral("Horaires")), QRect(280, 4, 270, 80));
+    GroupBoxCouleurs = GroupeFiche(Presentation, "GroupBoxCouleurs",
+                                   TxtOuDefaut(u"EcrImpressionEmploiCouleurDesCours", QStringLiteral("Couleur des cours")),
+                                   QRect(280, 88, 270, AHauteurCouleurs));
+    GroupBoxLignesGrille = GroupeFiche(Presentation, "GroupBoxLignesGrille",
+                                       TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
+                                       QRect(4, 158, 270, 90));
+    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
+    FFramePresentation->hide();
+}
+
+void TFicheImpressionGrille::PreterPanneauxPresentation()
+{
+    PreterPanneau(FFramePresentation->PanelPolice, GroupBoxPolice);
+    PreterPanneau(FFramePresentation->PanelHoraire, GroupBoxHoraires);
+    PreterPanneau(FFramePresentation->PanelCouleurs, GroupBoxCouleurs);
+    PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
+}
+
+void TFicheImpressionGrille::ActualiserPageVisualisation()
+{
+    if (!FRapport)
+        return;
+    ActualiserPageApercu();
+    ActualiserVisualisation();
+}
+
+void TFicheImpressionGrille::PreterPanneauxDisposition(bool AAvecPlage)
+{
+    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
+    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
+    if (AAvecPlage)
+        PreterPanneau(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
+}
+
+void TFicheImpressionGrille::SuivreOrientationForcee()
+{
+    bool portrait = true;
+    const bool forcee = FFrameCible->ForcerOrientation(portrait);
+    GroupBoxOrientation->setEnabled(!forcee);
+    FFrameDisposition->RBPortrait->setEnabled(!forcee);
+    FFrameDisposition->RBPaysage->setEnabled(!forcee);
+    if (forcee)
+        (portrait ? FFrameDisposition->RBPortrait : FFrameDisposition->RBPaysage)->SetChecked(true);
+}
+
+void TFicheImpressionGrille::NommerBoutonImprimer()
+{
+    switch (CibleCourante()) {
+    case TypeCibleRapport::impCibleImprimante:
+        ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
+        break;
+    case TypeCibleRapport::impCibleMail:
+        // Paper copies only for a user who may print.
+        ButtonImprimer->SetCaption(FDroits.ActivationImpressions || FDroits.ActivationGenerationPDF
+                                       ? TxtOuDefaut(u"SupImpressionImprimerMailer", QStringLiteral("Imprimer / Mailer"))
+                                       : QStringLiteral("Mailer"));
+        break;
+    case TypeCibleRapport::impCiblePublication:
+        ButtonImprimer->SetCaption(TxtOuDefaut(u"EcrImpressionEmploiHTMLGenerer", QStringLiteral("Publier")));
+        break;
+    default:
+        ButtonImprimer->SetCaption(QStringLiteral("Générer"));
+        break;
+    }
+}
+
+QString TFicheImpressionGrille::LibelleMaximiser(bool AHorairesEnLignes)
+{
+    return AHorairesEnLignes
+               ? TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleColonnes", QStringLiteral("Maximiser la taille des colonnes"))
+               : TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes"));
+}
+
+void TFicheImpressionGrille::SansGenreImprime(TRenduCoursOV& ARendu, TypeGenreRessourceGrilleImp AGenre)
+{
+    switch (AGenre) {
+    case TypeGenreRessourceGrilleImp::ProfesseurImp:
+        ARendu.Enseignant.Actif = false;
+        break;
+    case TypeGenreRessourceGrilleImp::ClasseImp:
+    case TypeGenreRessourceGrilleImp::EleveImp:
+        ARendu.Diplome.Actif = false;
+        break;
+    case TypeGenreRessourceGrilleImp::SalleImp:
+        ARendu.Salle.Actif = false;
+        break;
+    default:
+        break;
+    }
 }
 
 void TFicheImpressionGrille::SignalerSansRessource()

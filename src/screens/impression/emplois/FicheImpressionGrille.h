@@ -9,7 +9,6 @@
 //
 // A dialog builds its own controls into the pages after this constructor and gives:
 //   void Preparer() override;                       // the report, targets and settings
-//   void EcrireReglages() override;                 // settings into OptionsFiche()
 //   void RechargerReglages(TProprietes&) override;  // a print format reloaded
 //   void ApercuOuImprimer(bool) override;           // adapts the options, then LancerRapport
 //
@@ -26,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QWidget;
 
 namespace orv {
@@ -38,12 +38,16 @@ class TContexteGrillesImp;
 class TDialoguesCibleImposes;
 class TDecompteImp;
 class TFrameImpDomaine;
+class TFrameImpEnTeteEmail;
 class TFrameImpGrilleChoixDonnees;
 class TFrameImpGrilleCible;
+class TFrameImpGrilleDisposition;
 class TFrameImpGrillePage;
+class TFrameImpGrillePresentation;
 class TListeCibleRapport;
 class TProprietes;
 class TRapportOV;
+class TRenduCoursOV;
 class TSXbsSkinButton;
 class TSXbsSkinPageControl;
 class TSXSkinGroupBox;
@@ -51,6 +55,7 @@ class TSXSkinImpressionPrevi;
 class TSXSkinPanel;
 class TSXSkinRadioButton;
 enum class TypeCibleRapport : uint8_t;
+enum class TypeGenreRessourceGrilleImp : uint8_t;
 enum class TypeGestionRenvoisImp : uint8_t;
 enum class TypeGenreListe : uint8_t;
 
@@ -78,8 +83,9 @@ public:
     // The report, the targets, the settings and the frames, from what Init handed; done once, at
     // the first showing.
     virtual void Preparer() = 0;
-    // Writes the settings into the dialog's tree (emptied first).
-    virtual void EcrireReglages() = 0;
+    // Writes the settings into the dialog's tree (emptied first): what every grid dialog saves;
+    // a dialog with more to put back first overrides it.
+    virtual void EcrireReglages();
     // Settings reloaded by the print settings management: the dialog's tree becomes AReglages
     // (not owned), is read, and every frame and control shows it again.
     virtual void RechargerReglages(TProprietes& AReglages) = 0;
@@ -105,6 +111,11 @@ public:
     TFrameImpGrilleChoixDonnees* FrameChoixDonnees() const { return FFrameChoixDonnees; }
     TFrameImpGrillePage* FramePage() const { return FFramePage; }
     TFrameImpDomaine* FrameDomaine() const { return FFrameDomaine; }
+    // Null until the dialog builds its layout or presentation page.
+    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
+    TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
+    // Null unless the e-mail target is offered.
+    TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
 
     TSXSkinGroupBox* GroupBoxChoixDonnees = nullptr;
     TSXSkinGroupBox* GroupBoxCible = nullptr;
@@ -129,6 +140,19 @@ public:
     TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
     TSXSkinRadioButton* RadioButtonRenvoisPage = nullptr;
     TSXSkinRadioButton* RadioButtonRenvoisCumules = nullptr;
+    // The presentation page's groups the presentation frame lends its panels to (ConstruireGroupesPresentation;
+    // a dialog without hours or colours leaves those null), and the footnotes' group with its
+    // note of the lines left under a grid.
+    // The layout page's groups the layout frame lends its axes, orientation and printed range to.
+    TSXSkinGroupBox* GroupBoxAxes = nullptr;
+    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
+    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
+    TSXSkinGroupBox* GroupBoxPolice = nullptr;
+    TSXSkinGroupBox* GroupBoxHoraires = nullptr;
+    TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
+    TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
+    TSXSkinGroupBox* GroupBoxRenvois = nullptr;
+    QLabel* LabelInfoNbLignesSousGrille = nullptr;
 
 protected:
     // The world and the base outlive the dialog. ANom names the dialog's object; the list genre
@@ -141,6 +165,25 @@ protected:
 
     // The hidden "Paramètres e-mail" tab, last of the pages.
     void AjouterPageEmail();
+    // The presentation page's font, hours, colours and grid lines groups (the colours' as high as
+    // AHauteurCouleurs) and the hidden presentation frame that lends them its panels.
+    void ConstruireGroupesPresentation(int AHauteurCouleurs);
+    // The presentation frame's four panels into their groups.
+    void PreterPanneauxPresentation();
+    // The layout frame's axes and orientation panels into their groups, and its printed range's
+    // with AAvecPlage.
+    void PreterPanneauxDisposition(bool AAvecPlage);
+    // The orientation a target imposes (a PDF a page, an iCalendar file) checked and locked in the
+    // layout frame; free again for the other targets.
+    void SuivreOrientationForcee();
+    // The print button named after the current target: "Imprimer" on the printer, "Imprimer /
+    // Mailer" for mails (only "Mailer" for a user who may neither print nor write PDF files),
+    // "Publier" for a web publication, "Générer" for a file.
+    void NommerBoutonImprimer();
+    // "Maximiser la taille des colonnes" when the hours run along the lines, "… des lignes" else.
+    static QString LibelleMaximiser(bool AHorairesEnLignes);
+    // The printed resource's own kind is not repeated in its courses.
+    static void SansGenreImprime(TRenduCoursOV& ARendu, TypeGenreRessourceGrilleImp AGenre);
     // The four footnote radios down AGroupe from AY, 22 pixels apart, in the order given; AChoix
     // gets the footnote place of the radio checked.
     void ConstruireRadiosRenvois(QWidget* AGroupe, const std::array<TypeGestionRenvoisImp, 4>& AOrdre, int AY, int ALargeur,
@@ -148,6 +191,10 @@ protected:
     // The sketch's page from the report's paper and orientation; kept while no target has
     // measured a paper yet.
     void ActualiserPageApercu();
+    // The sketch drawn again from the dialog's options.
+    virtual void ActualiserVisualisation() = 0;
+    // The sketch's page, then the sketch (nothing before the report is made).
+    void ActualiserPageVisualisation();
     // "Imprimer/Mailer" asked before a mailing, on the e-mail target's options: false when it is
     // cancelled (nothing is mailed then). A preview asks nothing: its window asks when its print
     // button is used. AAvecTexteImpression offers "A l'attention de"; AAvecSelectionProfesseurs
@@ -159,7 +206,7 @@ protected:
     // management by the right to it: the end of every preparation.
     void FinirPreparation();
     // Reads what every grid dialog saves: the report's and targets' options, the tab, the data
-    // choice (a stored value out of range ignored), the target frame. A property missing raises:
+    // choice (a stored value out of range ignored), the target frame, the mails' header. A property missing raises:
     // the caller stops reading quietly, keeping what was read.
     void LireReglagesCommuns(const TProprietes& AReglages);
     // Empties the tree, then writes what every grid dialog saves.
@@ -187,6 +234,10 @@ protected:
     TFrameImpGrilleCible* FFrameCible = nullptr;
     TFrameImpGrillePage* FFramePage = nullptr;
     TFrameImpDomaine* FFrameDomaine = nullptr;
+    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
+    TFrameImpGrillePresentation* FFramePresentation = nullptr;
+    // The mails' header on the "Paramètres e-mail" tab, made by a dialog that mails.
+    TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
     // The e-mail target, when the dialog offers one.
     TCibleMailImprimanteOVEmploi* FCibleMail = nullptr;
     // The user's rights when the dialog was prepared (the target frame keeps a reference).

@@ -326,14 +326,6 @@ void TFicheImpressionOccupation::LireReglages()
         options.GrilleAImprimer = TGrille::impUneGrillePourPeriode;
 }
 
-void TFicheImpressionOccupation::EcrireReglages()
-{
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages || !FRapport)
-        return;
-    EcrireReglagesCommuns(*reglages);
-}
-
 void TFicheImpressionOccupation::RechargerReglages(TProprietes& AReglages)
 {
     if (!FPrepare)
@@ -364,9 +356,7 @@ void TFicheImpressionOccupation::InitialiserCadres()
                      Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
                             [this](QWidget*) { DispositionChangee(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
-    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
-    PreterPanneau(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
+    PreterPanneauxDisposition(true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     PreterPanneau(FFramePresentation->PanelPolice, GroupBoxPolice);
     PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
@@ -480,35 +470,16 @@ void TFicheImpressionOccupation::CibleChangee()
     const TypeCibleRapport cible = CibleCourante();
     FRapport->SetCibleRapport(FCibles->GetCible(cible), cible);
     FFramePage->ActualiserMarges();
-    ButtonImprimer->SetCaption(cible == TypeCibleRapport::impCibleImprimante
-                                   ? TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer"))
-                                   : QStringLiteral("Générer"));
-    bool portrait = true;
-    const bool forcee = FFrameCible->ForcerOrientation(portrait);
-    GroupBoxOrientation->setEnabled(!forcee);
-    FFrameDisposition->RBPortrait->setEnabled(!forcee);
-    FFrameDisposition->RBPaysage->setEnabled(!forcee);
-    if (forcee)
-        (portrait ? FFrameDisposition->RBPortrait : FFrameDisposition->RBPaysage)->SetChecked(true);
+    NommerBoutonImprimer();
+    SuivreOrientationForcee();
 }
 
 void TFicheImpressionOccupation::DispositionChangee()
 {
     if (FSurPlanningParSemaine)
-        CheckBoxMaximiserLigne->SetCaption(
-            OptionsEmploi().RenduGrille.HorairesEnLignes
-                ? TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleColonnes", QStringLiteral("Maximiser la taille des colonnes"))
-                : TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes")));
+        CheckBoxMaximiserLigne->SetCaption(LibelleMaximiser(OptionsEmploi().RenduGrille.HorairesEnLignes));
     FFramePage->ActualiserMarges();
     ActualiserPageVisualisation();
-}
-
-void TFicheImpressionOccupation::ActualiserPageVisualisation()
-{
-    if (!FRapport)
-        return;
-    ActualiserPageApercu();
-    ActualiserVisualisation();
 }
 
 void TFicheImpressionOccupation::ActualiserVisualisation()

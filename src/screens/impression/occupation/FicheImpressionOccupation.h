@@ -30,8 +30,6 @@ namespace orv {
 
 class IMondeImpressionEmploi;
 class TBaseXiOV;
-class TFrameImpGrilleDisposition;
-class TFrameImpGrillePresentation;
 class TImprimableOccupation;
 class TOptionsImprimableEmploi;
 class TParametresUtilisateur;
@@ -53,7 +51,6 @@ public:
 
     void Preparer() override;
     void ApercuOuImprimer(bool AApercu) override;
-    void EcrireReglages() override;
     void RechargerReglages(TProprietes& AReglages) override;
 
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
@@ -62,8 +59,6 @@ public:
     TImprimableOccupation* ImprimableOccupation() const { return FImprimable; }
     TOptionsImprimableEmploi& OptionsEmploi() const;
 
-    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
-    TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
 
     TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
     TSXSkinCheckBox* CheckBoxIndispo = nullptr;
@@ -83,12 +78,6 @@ public:
     TSXSkinPanel* PanelImgCurseurVertical = nullptr;
     // The mark "CURSEURVERTICAL" beside the layout chosen.
     QLabel* ImageCurseurVertical = nullptr;
-    TSXSkinGroupBox* GroupBoxAxes = nullptr;
-    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
-    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
-
-    TSXSkinGroupBox* GroupBoxPolice = nullptr;
-    TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
 
 private:
     static QImage ImageCurseurVerticalSkinnee();
@@ -104,13 +93,10 @@ private:
     void ActiverCasesGrilles();
     void CibleChangee();
     void DispositionChangee();
-    void ActualiserPageVisualisation();
-    void ActualiserVisualisation();
+    void ActualiserVisualisation() override;
 
     const TParametresUtilisateur* FParametres;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
-    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
-    TFrameImpGrillePresentation* FFramePresentation = nullptr;
     TImprimableOccupation* FImprimable = nullptr;
     TRessourcesGrillesDisponibilites* FSources = nullptr;
     bool FSurPlanningParSemaine = false;

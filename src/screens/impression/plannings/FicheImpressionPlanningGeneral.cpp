@@ -466,18 +466,7 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
 
 void TFicheImpressionPlanningGeneral::ConstruirePagePresentation()
 {
-    GroupBoxPolice = GroupeFiche(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
-                                 QRect(4, 4, 270, 150));
-    GroupBoxHoraires = GroupeFiche(Presentation, "GroupBoxHoraires",
-                                   TxtOuDefaut(u"EcrImpressionEmploiHoraires", QStringLiteral("Horaires")), QRect(280, 4, 270, 80));
-    GroupBoxCouleurs = GroupeFiche(Presentation, "GroupBoxCouleurs",
-                                   TxtOuDefaut(u"EcrImpressionEmploiCouleurDesCours", QStringLiteral("Couleur des cours")),
-                                   QRect(280, 88, 270, 96));
-    GroupBoxLignesGrille = GroupeFiche(Presentation, "GroupBoxLignesGrille",
-                                       TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
-                                       QRect(4, 158, 270, 90));
-    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
-    FFramePresentation->hide();
+    ConstruireGroupesPresentation(96);
     GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
                                   TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), QRect(280, 188, 270, 140));
     CheckBoxRenvoisParBloc =
@@ -677,13 +666,9 @@ void TFicheImpressionPlanningGeneral::InitialiserCadres()
         genre, Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsPlanning(), Visualisation1, [this](QWidget*) { DispositionChangee(); },
                             TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
-    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
+    PreterPanneauxDisposition(false);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
-    PreterPanneau(FFramePresentation->PanelPolice, GroupBoxPolice);
-    PreterPanneau(FFramePresentation->PanelHoraire, GroupBoxHoraires);
-    PreterPanneau(FFramePresentation->PanelCouleurs, GroupBoxCouleurs);
-    PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
+    PreterPanneauxPresentation();
     FFramePresentation->SetVisibiliteTaillePoliceTranche(true);
     FFrameDomaine->Init(OptionsPlanning().GetDomaineActif(), FAvecNoSemainesCalendaires,
                         [this] { OptionsPlanning().SetDomaineActif(FFrameDomaine->Domaine()); });
@@ -952,24 +937,14 @@ void TFicheImpressionPlanningGeneral::CibleChangee()
     const TypeCibleRapport cible = CibleCourante();
     FRapport->SetCibleRapport(FCibles->GetCible(cible), cible);
     FFramePage->ActualiserMarges();
-    ButtonImprimer->SetCaption(cible == TypeCibleRapport::impCibleImprimante
-                                   ? TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer"))
-                                   : QStringLiteral("Générer"));
-    bool portrait = true;
-    const bool forcee = FFrameCible->ForcerOrientation(portrait);
-    GroupBoxOrientation->setEnabled(!forcee);
-    FFrameDisposition->RBPortrait->setEnabled(!forcee);
-    FFrameDisposition->RBPaysage->setEnabled(!forcee);
-    if (forcee)
-        (portrait ? FFrameDisposition->RBPortrait : FFrameDisposition->RBPaysage)->SetChecked(true);
+    NommerBoutonImprimer();
+    SuivreOrientationForcee();
 }
 
 void TFicheImpressionPlanningGeneral::DispositionChangee()
 {
     const bool lignes = OptionsPlanning().RenduGrille.HorairesEnLignes;
-    CheckBoxMaximiserTranche->SetCaption(
-        lignes ? TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleColonnes", QStringLiteral("Maximiser la taille des colonnes"))
-               : TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes")));
+    CheckBoxMaximiserTranche->SetCaption(LibelleMaximiser(lignes));
     CheckBoxRegrouperRessourcesMemeDiplome->SetCaption(
         lignes ? TxtOuDefaut(u"EcrImpressionPlanningRegrouperDiplomeColonne",
                              QStringLiteral("Regrouper par diplôme sur une même colonne"))
@@ -1004,14 +979,6 @@ void TFicheImpressionPlanningGeneral::FiltreDepuisCases()
         ContientImp(f, impRegrouperRessourcesMemeClasse))
         f = BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse);
     OptionsPlanning().FiltreCours = TypeOptionsFiltreCours(f);
-}
-
-void TFicheImpressionPlanningGeneral::ActualiserPageVisualisation()
-{
-    if (!FRapport)
-        return;
-    ActualiserPageApercu();
-    ActualiserVisualisation();
 }
 
 void TFicheImpressionPlanningGeneral::ActualiserVisualisation()

@@ -33,8 +33,6 @@ namespace orv {
 class IMondeImpressionEmploi;
 class IMondeImpressionPlanning;
 class TBaseXiOV;
-class TFrameImpGrilleDisposition;
-class TFrameImpGrillePresentation;
 class TImpChoixRenduClient;
 class TImprimablePlanning;
 class TJoursGrilles;
@@ -75,8 +73,6 @@ public:
     TImpChoixRenduClient* ChoixRendu(int AGenre) const { return FChoixRendu.at(size_t(AGenre)).get(); }
     TImpChoixRenduClient* ChoixRenduTitre(int AGenre) const { return FChoixRenduTitre.at(size_t(AGenre)).get(); }
 
-    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
-    TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
 
     TSXSkinPanel* PanelSelectionGenre = nullptr;
     QComboBox* ComboBoxChoixGenreRess = nullptr;
@@ -98,13 +94,10 @@ public:
     TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
     TSXSkinCheckBox* CheckBoxFusionCoursPartie = nullptr;
 
-    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
     QComboBox* ComboBoxHeureDebut = nullptr;
     QComboBox* ComboBoxHeureFin = nullptr;
     TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
     std::array<TSXSkinCheckBox*, 7> CheckBoxPlageJour{};
-    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
-    TSXSkinGroupBox* GroupBoxAxes = nullptr;
     TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
     QLabel* LabelNombreRessourcesParGrille = nullptr;
     QSpinBox* ComboBoxNombreRessourcesParGrille = nullptr;
@@ -121,13 +114,7 @@ public:
     TSXSkinGroupBox* GroupBoxPartieDiplome = nullptr;
     TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
 
-    TSXSkinGroupBox* GroupBoxHoraires = nullptr;
-    TSXSkinGroupBox* GroupBoxPolice = nullptr;
-    TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
-    TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
-    TSXSkinGroupBox* GroupBoxRenvois = nullptr;
     TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
-    QLabel* LabelInfoNbLignesSousGrille = nullptr;
 
 private:
     void ConstruirePageContenu();
@@ -153,16 +140,13 @@ private:
     void CibleChangee();
     void DispositionChangee();
     void FiltreDepuisCases();
-    void ActualiserPageVisualisation();
-    void ActualiserVisualisation();
+    void ActualiserVisualisation() override;
     TRenduCoursOV* Rendu(int AGenre) const;
 
     const TParametresUtilisateur* FParametres;
     const IMondeImpressionPlanning* FJours;
     std::array<std::unique_ptr<TImpChoixRenduClient>, 3> FChoixRendu;
     std::array<std::unique_ptr<TImpChoixRenduClient>, 3> FChoixRenduTitre;
-    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
-    TFrameImpGrillePresentation* FFramePresentation = nullptr;
     TImprimablePlanning* FImprimable = nullptr;
     TJoursGrilles* FSources = nullptr;
     std::array<TypeJourOV, 7> FTableJours{1, 2, 3, 4, 5, 6, 7};

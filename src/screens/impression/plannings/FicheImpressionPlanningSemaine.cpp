@@ -311,18 +311,7 @@ void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
 
 void TFicheImpressionPlanningSemaine::ConstruirePagePresentation()
 {
-    GroupBoxPolice = GroupeFiche(Presentation, "GroupBoxPolice", TxtOuDefaut(u"SupConstPolice1", QStringLiteral("Police")),
-                                 QRect(4, 4, 270, 150));
-    GroupBoxHoraires = GroupeFiche(Presentation, "GroupBoxHoraires",
-                                   TxtOuDefaut(u"EcrImpressionEmploiHoraires", QStringLiteral("Horaires")), QRect(280, 4, 270, 80));
-    GroupBoxCouleurs = GroupeFiche(Presentation, "GroupBoxCouleurs",
-                                   TxtOuDefaut(u"EcrImpressionEmploiCouleurDesCours", QStringLiteral("Couleur des cours")),
-                                   QRect(280, 88, 270, 110));
-    GroupBoxLignesGrille = GroupeFiche(Presentation, "GroupBoxLignesGrille",
-                                       TxtOuDefaut(u"EcrImpressionEmploiLignesAImprimer", QStringLiteral("Lignes à imprimer")),
-                                       QRect(4, 158, 270, 90));
-    FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
-    FFramePresentation->hide();
+    ConstruireGroupesPresentation(110);
     GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
                                   TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), QRect(280, 202, 270, 124));
     using R = TypeGestionRenvoisImp;
@@ -415,21 +404,7 @@ void TFicheImpressionPlanningSemaine::Defauts()
     options.AutoriserRepetitionGrilles = false;
     options.AvecPeriodesCalendrierEnBasPage = false;
     options.OptimiserNbGrillesParPage = false;
-    // The printed resource's own kind is not repeated in its courses.
-    switch (FGenreImp) {
-    case TGenreImp::ProfesseurImp:
-        rendu.Enseignant.Actif = false;
-        break;
-    case TGenreImp::ClasseImp:
-    case TGenreImp::EleveImp:
-        rendu.Diplome.Actif = false;
-        break;
-    case TGenreImp::SalleImp:
-        rendu.Salle.Actif = false;
-        break;
-    default:
-        break;
-    }
+    SansGenreImprime(rendu, FGenreImp);
 }
 
 void TFicheImpressionPlanningSemaine::LireReglages()
@@ -440,22 +415,10 @@ void TFicheImpressionPlanningSemaine::LireReglages()
     // A property missing or of another kind stops the reading quietly: what was read stays.
     try {
         LireReglagesCommuns(*reglages);
-        if (FFrameEnTeteEmail)
-            FFrameEnTeteEmail->LireOptions(*reglages);
     } catch (const EExceptionPropriete&) {
     }
     // The grid is always one line a week here.
     OptionsEmploi().GrilleAImprimer = TGrille::impUneLigneParSemaine;
-}
-
-void TFicheImpressionPlanningSemaine::EcrireReglages()
-{
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages || !FRapport)
-        return;
-    EcrireReglagesCommuns(*reglages);
-    if (FFrameEnTeteEmail)
-        FFrameEnTeteEmail->EcrireOptions(*reglages);
 }
 
 void TFicheImpressionPlanningSemaine::RechargerReglages(TProprietes& AReglages)
@@ -496,15 +459,10 @@ void TFicheImpressionPlanningSemaine::InitialiserCadres()
                      Identifiants().value(1));
     FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
                             [this](QWidget*) { DispositionChangee(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
-    PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
-    PreterPanneau(FFrameDisposition->PanelDefinitionPlage, GroupBoxPlageAImprimer);
+    PreterPanneauxDisposition(true);
     FFrameDisposition->SetPositionDatesVisibilite(true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
-    PreterPanneau(FFramePresentation->PanelPolice, GroupBoxPolice);
-    PreterPanneau(FFramePresentation->PanelHoraire, GroupBoxHoraires);
-    PreterPanneau(FFramePresentation->PanelCouleurs, GroupBoxCouleurs);
-    PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
+    PreterPanneauxPresentation();
     FFramePresentation->SetCaptionCBCadreJours(
         TxtOuDefaut(u"EcrImpressionEmploiEncadrerSemaines", QStringLiteral("Encadrer les semaines")));
     FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), FAvecNoSemainesCalendaires,
@@ -697,46 +655,17 @@ void TFicheImpressionPlanningSemaine::CibleChangee()
         GroupBoxInformationsCours->setGeometry(geometrie.x(), 72, geometrie.width(), 257);
     VCLTreeControl1->setGeometry(6, 16, GroupBoxInformationsCours->width() - 12, GroupBoxInformationsCours->height() - 25);
     FFramePage->ActualiserMarges();
-    switch (cible) {
-    case TypeCibleRapport::impCibleImprimante:
-        ButtonImprimer->SetCaption(TxtOuDefaut(u"SupConstImprimer1", QStringLiteral("Imprimer")));
-        break;
-    case TypeCibleRapport::impCibleMail:
-        ButtonImprimer->SetCaption(FDroits.ActivationImpressions || FDroits.ActivationGenerationPDF
-                                       ? TxtOuDefaut(u"SupImpressionImprimerMailer", QStringLiteral("Imprimer / Mailer"))
-                                       : QStringLiteral("Mailer"));
-        break;
-    default:
-        ButtonImprimer->SetCaption(QStringLiteral("Générer"));
-        break;
-    }
-    bool portrait = true;
-    const bool forcee = FFrameCible->ForcerOrientation(portrait);
-    GroupBoxOrientation->setEnabled(!forcee);
-    FFrameDisposition->RBPortrait->setEnabled(!forcee);
-    FFrameDisposition->RBPaysage->setEnabled(!forcee);
-    if (forcee)
-        (portrait ? FFrameDisposition->RBPortrait : FFrameDisposition->RBPaysage)->SetChecked(true);
+    NommerBoutonImprimer();
+    SuivreOrientationForcee();
     FiltreDepuisCases();
     Visibilites();
 }
 
 void TFicheImpressionPlanningSemaine::DispositionChangee()
 {
-    CheckBoxMaximiserLigne->SetCaption(
-        OptionsEmploi().RenduGrille.HorairesEnLignes
-            ? TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleColonnes", QStringLiteral("Maximiser la taille des colonnes"))
-            : TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes")));
+    CheckBoxMaximiserLigne->SetCaption(LibelleMaximiser(OptionsEmploi().RenduGrille.HorairesEnLignes));
     FFramePage->ActualiserMarges();
     ActualiserPageVisualisation();
-}
-
-void TFicheImpressionPlanningSemaine::ActualiserPageVisualisation()
-{
-    if (!FRapport)
-        return;
-    ActualiserPageApercu();
-    ActualiserVisualisation();
 }
 
 void TFicheImpressionPlanningSemaine::ActualiserVisualisation()

@@ -32,9 +32,6 @@ namespace orv {
 class IMondeImpressionEmploi;
 class TBaseXiOV;
 class TCibleMailImprimanteOVEmploi;
-class TFrameImpEnTeteEmail;
-class TFrameImpGrilleDisposition;
-class TFrameImpGrillePresentation;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TOptionsImprimableEmploi;
@@ -58,7 +55,6 @@ public:
 
     void Preparer() override;
     void ApercuOuImprimer(bool AApercu) override;
-    void EcrireReglages() override;
     void RechargerReglages(TProprietes& AReglages) override;
 
     TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
@@ -68,9 +64,6 @@ public:
     TOptionsImprimableEmploi& OptionsEmploi() const;
     TCibleMailImprimanteOVEmploi* CibleMail() const { return FCibleMail; }
 
-    TFrameImpEnTeteEmail* FrameEnTeteEmail() const { return FFrameEnTeteEmail; }
-    TFrameImpGrilleDisposition* FrameDisposition() const { return FFrameDisposition; }
-    TFrameImpGrillePresentation* FramePresentation() const { return FFramePresentation; }
     TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
 
     TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
@@ -95,19 +88,9 @@ public:
     TSXSkinCheckBox* CheckBoxMaximiserLigne = nullptr;
     TSXSkinCheckBox* CheckBoxLibSemaineEnNumero = nullptr;
     TSXSkinCheckBox* CheckBoxDureeCoursPlaces = nullptr;
-    TSXSkinGroupBox* GroupBoxAxes = nullptr;
-    TSXSkinGroupBox* GroupBoxOrientation = nullptr;
-    TSXSkinGroupBox* GroupBoxPlageAImprimer = nullptr;
     TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
     TSXSkinPanel* PanelOptionDisposition = nullptr;
     TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
-
-    TSXSkinGroupBox* GroupBoxPolice = nullptr;
-    TSXSkinGroupBox* GroupBoxHoraires = nullptr;
-    TSXSkinGroupBox* GroupBoxCouleurs = nullptr;
-    TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
-    TSXSkinGroupBox* GroupBoxRenvois = nullptr;
-    QLabel* LabelInfoNbLignesSousGrille = nullptr;
 
 private:
     void ConstruirePageContenu();
@@ -127,15 +110,11 @@ private:
     void DispositionChangee();
     void FiltreDepuisCases();
     void Visibilites();
-    void ActualiserPageVisualisation();
-    void ActualiserVisualisation();
+    void ActualiserVisualisation() override;
 
     const TParametresUtilisateur* FParametres;
     TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
     std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
-    TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
-    TFrameImpGrilleDisposition* FFrameDisposition = nullptr;
-    TFrameImpGrillePresentation* FFramePresentation = nullptr;
     TImprimableEmploi* FImprimableEmploi = nullptr;
     TRessourcesGrilles* FSources = nullptr;
     TEtatLancementEmploi FEtat;

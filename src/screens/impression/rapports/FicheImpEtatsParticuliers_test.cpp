@@ -35,6 +35,8 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -66,14 +68,11 @@ private:
     TDateTime FPremier;
 };
 
-class TMondeEtatsEssai : public IMondeImpressionEtatsParticuliers
+class TMondeEtatsEssai : public test::TServicesImpressionRapportEssai<IMondeImpressionEtatsParticuliers>
 {
 public:
     explicit TMondeEtatsEssai(TBaseXiOV& ABase) : FBase(ABase), FPeriode(ABase.ParametresTemps()->PremiereDate())
     {
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
     }
 
     const TBaseXiOV& BaseDesCours() override { return FBase; }
@@ -82,18 +81,8 @@ public:
     TypeLibellesAffichage Libelles() override { return LibellesAffichageParDefaut(); }
     bool SemainesCalendaires() override { return false; }
     IPeriodeImpression& Periode() override { return FPeriode; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     std::vector<uint32_t> Choisis;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
 
 private:
     TBaseXiOV& FBase;

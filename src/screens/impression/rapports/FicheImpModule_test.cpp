@@ -27,6 +27,8 @@
 #include "printing/testing/PolicesEssai.h"
 #include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 
+#include "screens/impression/rapports/testing/FicheRapportEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -105,42 +107,14 @@ public:
     std::map<QString, TProprietes> Arbres;
 };
 
-QImage PremierePageModules(const QString& AChemin, const QString& ADossier)
-{
-    QProcess p;
-    const QString racine = ADossier + QStringLiteral("/page");
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-             QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), AChemin, racine});
-    p.waitForFinished(30000);
-    return QImage(racine + QStringLiteral(".png"));
-}
-
-class FicheImpModule : public ::testing::Test
+class FicheImpModule : public test::TFicheRapportEssai<TFicheImpModule>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-    }
     TFicheImpModule& Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpModule>(Monde);
-        Fiche->Init({QStringLiteral("MODULESCURSUS"), QStringLiteral("MODULES")}, &Reglages, nullptr,
-                    QStringLiteral("ImpChoixModule"));
-        if (Fiche->StrAucuneDonnee().isEmpty()) {
-            Fiche->show();
-            QApplication::processEvents();
-        }
-        return *Fiche;
+        return OuvrirFiche(Monde, {QStringLiteral("MODULESCURSUS"), QStringLiteral("MODULES")}, QStringLiteral("ImpChoixModule"));
     }
-    void Fermer()
-    {
-        Fiche->close();
-        QApplication::processEvents();
-        Fiche.reset();
-    }
+    // Closed as the user closes it: the modes' settings written back.
     void TearDown() override
     {
         if (Fiche)
@@ -154,10 +128,7 @@ protected:
                infos.Attributs.Contient(TypeAttributColonne::ColAutorise);
     }
 
-    TSXbsSkinData Skin;
     TMondeImpressionModulesEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpModule> Fiche;
 };
 
 } // namespace
@@ -261,7 +232,7 @@ TEST_F(FicheImpModule, ListeEtMatieresEnPdfEtLaPremierePage)
         for (const QString& attendu : c.Attendus)
             EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << " / " << texte.toStdString();
         if (c.Matieres) {
-            const QImage page = PremierePageModules(pdf, dossier.path());
+            const QImage page = test::PremierePagePdf(pdf, dossier.path());
             ASSERT_FALSE(page.isNull()) << "pdftoppm renders the first page";
             EXPECT_TRUE(test::ComparerAvecReference(page, test::DossierReferencesEssai(), QStringLiteral("page-modules")));
         }

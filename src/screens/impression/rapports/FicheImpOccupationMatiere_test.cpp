@@ -9,6 +9,8 @@
 #include "screens/impression/rapports/MondeImpressionOccupationMatiere.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
+#include "screens/impression/rapports/testing/FicheRapportEssai.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/ImagesReferenceEssai.h"
@@ -47,14 +49,11 @@ namespace {
 using TD = TypeChoixDonneesImp;
 using V = test::TBaseEssaiVide;
 
-class TMondeOccupationMatiereEssai : public IMondeImpressionOccupationMatiere
+class TMondeOccupationMatiereEssai : public test::TServicesImpressionRapportEssai<IMondeImpressionOccupationMatiere>
 {
 public:
     explicit TMondeOccupationMatiereEssai(test::TBaseEssaiRelations& AF) : F(AF)
     {
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
         Toutes = {F.Classe6A, F.Classe6B};
         Selection = {F.Classe6A};
         S.Calculer = [this](const std::vector<uint32_t>& APromotions, const TypeDomaine& ADomaine) {
@@ -84,43 +83,20 @@ public:
     TypeDomaine DomaineAffichage() override { return V::Semaines(7, 10); }
     const TSourceOccupationMatiere& Source() override { return S; }
 
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
-
     test::TBaseEssaiRelations& F;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
     std::vector<uint32_t> Selection;
     std::vector<uint32_t> Toutes;
     TSourceOccupationMatiere S;
 };
 
-// The first page of a PDF as a person sees it, at 40 pixels per inch.
-QImage PremierePagePdf(const QString& AChemin, const QString& ADossier)
-{
-    QProcess p;
-    const QString racine = ADossier + QStringLiteral("/page");
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-             QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), AChemin, racine});
-    p.waitForFinished(30000);
-    return QImage(racine + QStringLiteral(".png"));
-}
-
-class FicheImpOccupationMatiereEssai : public ::testing::Test
+class FicheImpOccupationMatiereEssai : public test::TFicheRapportEssai<TFicheImpOccupationMatiere>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        Reglages.Vider();
+        TFicheRapportEssai::SetUp();
+        if (HasFatalFailure())
+            return;
         const uint32_t maths = F.Matiere(QStringLiteral("Mathématiques"));
         const uint32_t francais = F.Matiere(QStringLiteral("Français"));
         for (const auto& [cours, matiere] : {std::pair{F.MathsA, maths}, std::pair{F.FrancaisB, francais}}) {
@@ -129,24 +105,9 @@ protected:
             F.Base->XiCours()->ModifierCS(cours, c);
         }
     }
-    void TearDown() override { Fiche.reset(); }
-
     TFicheImpOccupationMatiere& Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpOccupationMatiere>(M);
-        Fiche->Init({QStringLiteral("CLASSES"), QStringLiteral("OCCUPATIONMATIERE")}, &Reglages, nullptr,
-                    QStringLiteral("ImpOccupationMatiere"));
-        if (Fiche->StrAucuneDonnee().isEmpty()) {
-            Fiche->show();
-            QApplication::processEvents();
-        }
-        return *Fiche;
-    }
-    void Fermer()
-    {
-        Fiche->close();
-        QApplication::processEvents();
-        Fiche.reset();
+        return OuvrirFiche(M, {QStringLiteral("CLASSES"), QStringLiteral("OCCUPATIONMATIERE")}, QStringLiteral("ImpOccupationMatiere"));
     }
     // The preview lays out the pages; their texts are kept.
     void Apercu()
@@ -167,11 +128,8 @@ protected:
         Fiche->QRVCLImprimante1ClickButton(1);
     }
 
-    TSXbsSkinData Skin;
     test::TBaseEssaiRelations F;
     TMondeOccupationMatiereEssai M{F};
-    TProprietes Reglages;
-    Possede<TFicheImpOccupationMatiere> Fiche;
     QStringList Textes;
 };
 
@@ -250,7 +208,7 @@ TEST_F(FicheImpOccupationMatiereEssai, PremierePageDuPdfCommeSaReference)
     ASSERT_TRUE(dossier.isValid());
     const QString chemin = dossier.filePath(QStringLiteral("volumes.pdf"));
     ASSERT_TRUE(fiche.ImprimerVersPdf(chemin));
-    const QImage page = PremierePagePdf(chemin, dossier.path());
+    const QImage page = test::PremierePagePdf(chemin, dossier.path());
     ASSERT_FALSE(page.isNull()) << "pdftoppm renders the first page";
     EXPECT_TRUE(test::ComparerAvecReference(page, test::DossierReferencesEssai(), QStringLiteral("page-occupation-matiere")));
 }

@@ -11,6 +11,8 @@
 #include "screens/impression/rapports/MondeImpressionProgramme.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
+#include "screens/impression/rapports/testing/FicheRapportEssai.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/skin/SXbsSkinData.h"
@@ -109,14 +111,11 @@ TEST(LignesProgramme, LesContenusDansLOrdreDuProgrammeAvecLeursSeances)
     EXPECT_TRUE(LignesDuProgramme(*f.Base, f.Vide, {}).empty());
 }
 
-class TMondeProgrammeEssai : public IMondeImpressionProgramme
+class TMondeProgrammeEssai : public test::TServicesImpressionRapportEssai<IMondeImpressionProgramme>
 {
 public:
     explicit TMondeProgrammeEssai(TBaseProgrammesEssai& AF) : F(AF)
     {
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
         Enseignants = {F.Durand};
         S.Lignes = [this](uint32_t P) { return LignesDuProgramme(*F.Base, P, {}); };
         S.Enseignant = [this](uint32_t P) { return F.Base->XiProgramme()->Get(P).NoRessource; };
@@ -138,62 +137,19 @@ public:
     std::vector<uint32_t> ProgrammesDesLignesSelectionnees() override { return LignesSelectionnees; }
     const TSourceProgramme& Source() override { return S; }
 
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
-
     TBaseProgrammesEssai& F;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
     std::vector<uint32_t> Enseignants;
     std::vector<uint32_t> Selection;
     std::vector<uint32_t> LignesSelectionnees;
     TSourceProgramme S;
 };
 
-QImage PremierePageProgramme(const QString& AChemin, const QString& ADossier)
-{
-    QProcess p;
-    const QString racine = ADossier + QStringLiteral("/page");
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-             QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), AChemin, racine});
-    p.waitForFinished(30000);
-    return QImage(racine + QStringLiteral(".png"));
-}
-
-class FicheImpProgrammeEssai : public ::testing::Test
+class FicheImpProgrammeEssai : public test::TFicheRapportEssai<TFicheImpProgramme>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        Reglages.Vider();
-    }
-    void TearDown() override { Fiche.reset(); }
-
     TFicheImpProgramme& Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpProgramme>(M);
-        Fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("PROGRAMME")}, &Reglages, nullptr,
-                    QStringLiteral("ImpEnseignantProgramme"));
-        if (Fiche->StrAucuneDonnee().isEmpty()) {
-            Fiche->show();
-            QApplication::processEvents();
-        }
-        return *Fiche;
-    }
-    void Fermer()
-    {
-        Fiche->close();
-        QApplication::processEvents();
-        Fiche.reset();
+        return OuvrirFiche(M, {QStringLiteral("PROFESSEURS"), QStringLiteral("PROGRAMME")}, QStringLiteral("ImpEnseignantProgramme"));
     }
     static void Cliquer(TSXCustomCBRB& ACase)
     {
@@ -202,11 +158,8 @@ protected:
             ACase.OnClick(ACase);
     }
 
-    TSXbsSkinData Skin;
     TBaseProgrammesEssai F;
     TMondeProgrammeEssai M{F};
-    TProprietes Reglages;
-    Possede<TFicheImpProgramme> Fiche;
 };
 
 } // namespace
@@ -274,7 +227,7 @@ TEST_F(FicheImpProgrammeEssai, LesProgrammesEnPdfEtLaPremierePage)
           QStringLiteral("8 - 10"), QStringLiteral("6, 7"), QStringLiteral("Tout le programme"), QStringLiteral("Pièces jointes"),
           QStringLiteral("M. DURAND Jean - Option"), QStringLiteral("Aucune séance définie pour ce programme")})
         EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
-    const QImage page = PremierePageProgramme(chemin, dossier.path());
+    const QImage page = test::PremierePagePdf(chemin, dossier.path());
     ASSERT_FALSE(page.isNull()) << "pdftoppm renders the first page";
     EXPECT_TRUE(test::ComparerAvecReference(page, test::DossierReferencesEssai(), QStringLiteral("page-programmes")));
 }

@@ -27,6 +27,9 @@
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
 
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
+#include "screens/impression/rapports/testing/FicheRapportEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -86,14 +89,11 @@ public:
     TReglagesTauxOccupation R;
 };
 
-class TMondeTauxOccupationEssai : public IMondeImpressionTauxOccupation
+class TMondeTauxOccupationEssai : public test::TServicesImpressionRapportEssai<IMondeImpressionTauxOccupation>
 {
 public:
     TMondeTauxOccupationEssai()
     {
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
     }
     TypeGenreListe GenreListe() override { return Genre; }
     TypeDecompteDonneesImp Decompte() override
@@ -114,12 +114,6 @@ public:
     }
     const ILectureTauxOccupation& Lecture() override { return L; }
 
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     TypeGenreListe Genre = TypeGenreListe::GL_Salle;
     std::vector<uint32_t> Ressources{1, 2};
@@ -127,10 +121,6 @@ public:
     // Weeks of a following year the period runs on to.
     uint32_t Debordement = 0;
     TLectureTauxOccupationEssai L;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
 };
 
 // What one recorded page holds.
@@ -148,27 +138,12 @@ struct TPageTaux
     }
 };
 
-class FicheImpTauxOccupationEssai : public ::testing::Test
+class FicheImpTauxOccupationEssai : public test::TFicheRapportEssai<TFicheImpTauxOccupation>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        Reglages.Vider();
-    }
-    void TearDown() override { Fiche.reset(); }
-
     TFicheImpTauxOccupation& Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpTauxOccupation>(M);
-        Fiche->Init({QStringLiteral("SALLES"), QStringLiteral("OCCUPATION")}, &Reglages, nullptr,
-                    QStringLiteral("ImpSalleTauxOccupation"));
-        if (Fiche->StrAucuneDonnee().isEmpty()) {
-            Fiche->show();
-            QApplication::processEvents();
-        }
-        return *Fiche;
+        return OuvrirFiche(M, {QStringLiteral("SALLES"), QStringLiteral("OCCUPATION")}, QStringLiteral("ImpSalleTauxOccupation"));
     }
     // The preview lays out the pages; their texts and fills are kept.
     QList<TPageTaux> Apercu()
@@ -197,10 +172,7 @@ protected:
         return pages;
     }
 
-    TSXbsSkinData Skin;
     TMondeTauxOccupationEssai M;
-    TProprietes Reglages;
-    Possede<TFicheImpTauxOccupation> Fiche;
 };
 
 } // namespace
@@ -355,13 +327,7 @@ TEST_F(FicheImpTauxOccupationEssai, UnePageEnPdfSousLeTitreDeLAffichage)
     for (const QString& attendu : {M.L.Titre, QStringLiteral("Septembre"), QStringLiteral("Octobre"), QStringLiteral("Salle A"),
                                    QStringLiteral("Salle B"), QStringLiteral("T1"), QStringLiteral("38 %")})
         EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
-    QProcess p;
-    const QString racine = dossier.filePath(QStringLiteral("page"));
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-             QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), chemin, racine});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QImage page(racine + QStringLiteral(".png"));
+    const QImage page = test::PremierePagePdf(chemin, dossier.path());
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(test::ComparerAvecReference(page, test::DossierReferencesEssai(), QStringLiteral("page-taux-occupation")));
 }

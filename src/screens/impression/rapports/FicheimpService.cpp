@@ -127,4 +127,16 @@ int32_t PositionDeCleService(const ILectureServices& ALecture, TypeColonneSP ACl
     return 0;
 }
 
+void TFicheimpService::PositionsDesClesAffichees(TParametresLignesService& AParametres, const ILectureServices& ALecture,
+                                                 int32_t ADecalage)
+{
+    const TColonnesAffichageService affichage = FMonde.ColonnesAffichage();
+    const auto position = [&](TypeColonneSP ACle) {
+        const auto rang = int32_t(RangAfficheService(affichage, NomColonneSP(ACle, FRapport)));
+        return rang > ADecalage ? rang - ADecalage : PositionDeCleService(ALecture, ACle);
+    };
+    AParametres.PositionEnseignant = position(TypeColonneSP::Professeur);
+    AParametres.PositionDiplome = position(TypeColonneSP::Diplome);
+}
+
 } // namespace orv

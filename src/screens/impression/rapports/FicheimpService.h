@@ -50,6 +50,10 @@ protected:
                                   const ILectureServices& ALecture) = 0;
 
     IMondeImpressionServices& Monde() { return FMonde; }
+    // The teachers and diplomas at the key positions of their display ranks, less ADecalage (by
+    // the display's level order when it does not show them).
+    void PositionsDesClesAffichees(TParametresLignesService& AParametres, const ILectureServices& ALecture,
+                                   int32_t ADecalage);
 
     void RemplirLignes(TTableImpressionService& ATable) override;
     void AvantPreparation() override;

@@ -29,16 +29,8 @@ void TFicheimpServiceMatiere::PreparerColonnes(TColonnesServiceImp& AImpression,
 void TFicheimpServiceMatiere::ParametrerLignes(TParametresLignesService& AParametres, const TColonnesServiceImp&,
                                               const ILectureServices& ALecture)
 {
-    // The teachers and diplomas at the key positions of their display ranks (by the display's
-    // level order when it does not show them).
-    const TColonnesAffichageService affichage = Monde().ColonnesAffichage();
-    const int32_t decalage = ALecture.AfficherMatierePourServices() ? 1 : 0;
-    const auto position = [&](TypeColonneSP ACle) {
-        const auto rang = int32_t(RangAfficheService(affichage, NomColonneSP(ACle, TypeRapportService::Matiere)));
-        return rang > decalage ? rang - decalage : PositionDeCleService(ALecture, ACle);
-    };
-    AParametres.PositionEnseignant = position(TypeColonneSP::Professeur);
-    AParametres.PositionDiplome = position(TypeColonneSP::Diplome);
+    // The subject column shown before them shifts their ranks.
+    PositionsDesClesAffichees(AParametres, ALecture, ALecture.AfficherMatierePourServices() ? 1 : 0);
     AParametres.AvecTotaux = false;
     AParametres.AvecLignesVides = false;
 }

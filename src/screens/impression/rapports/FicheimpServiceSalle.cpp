@@ -31,16 +31,7 @@ void TFicheimpServiceSalle::PreparerColonnes(TColonnesServiceImp& AImpression, c
 void TFicheimpServiceSalle::ParametrerLignes(TParametresLignesService& AParametres, const TColonnesServiceImp&,
                                               const ILectureServices& ALecture)
 {
-    // The teachers and diplomas at the key positions of their display ranks (by the display's
-    // level order when it does not show them).
-    const TColonnesAffichageService affichage = Monde().ColonnesAffichage();
-    const int32_t decalage = 1;
-    const auto position = [&](TypeColonneSP ACle) {
-        const auto rang = int32_t(RangAfficheService(affichage, NomColonneSP(ACle, TypeRapportService::Salle)));
-        return rang > decalage ? rang - decalage : PositionDeCleService(ALecture, ACle);
-    };
-    AParametres.PositionEnseignant = position(TypeColonneSP::Professeur);
-    AParametres.PositionDiplome = position(TypeColonneSP::Diplome);
+    PositionsDesClesAffichees(AParametres, ALecture, 1);
     AParametres.AvecTotaux = false;
     AParametres.AvecLignesVides = false;
 }

@@ -41,6 +41,9 @@
 #include "presentation/colonnes/StockageColonnes.h"
 #include "printing/listes/InfosColonneImp.h"
 
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
+#include "screens/impression/rapports/testing/FicheRapportEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -60,14 +63,11 @@ namespace {
 
 using CSP = TypeColonneSP;
 
-class TMondeServicesEssai : public IMondeImpressionServices
+class TMondeServicesEssai : public test::TServicesImpressionRapportEssai<IMondeImpressionServices>
 {
 public:
     TMondeServicesEssai()
     {
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
         Pour(TypeRapportService::Enseignant);
         Jeu = JeuxCouleursReference();
     }
@@ -96,12 +96,6 @@ public:
     TCatalogueColonnes* Catalogue() override { return CatalogueEssai; }
     TypeFamilleServiceProf FamilleServiceProf() override { return Famille; }
     TJeuxCouleurs Couleurs() override { return Jeu; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     // A column of the display and of the print list shown, at that display rank.
     void Montrer(CSP ANumero)
@@ -122,10 +116,6 @@ public:
     TCatalogueColonnes* CatalogueEssai = nullptr;
     TypeFamilleServiceProf Famille = TypeFamilleServiceProf::AvecFamilleMatiere;
     TJeuxCouleurs Jeu;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
 };
 
 struct TTexteImprime
@@ -419,13 +409,7 @@ TEST_F(FicheimpServiceEssai, SansLigneLesTotauxSeulsEtUnePageEnPdf)
     EXPECT_FALSE(texte.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     EXPECT_LT(texte.indexOf(QStringLiteral("Durand")), texte.indexOf(QStringLiteral("Martin"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("50h00"))) << texte.toStdString();
-    QProcess p;
-    const QString racine = dossier.filePath(QStringLiteral("page"));
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-             QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), chemin, racine});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QImage page(racine + QStringLiteral(".png"));
+    const QImage page = test::PremierePagePdf(chemin, dossier.path());
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(test::ComparerAvecReference(page, test::DossierReferencesEssai(), QStringLiteral("page-service-enseignant")));
 }
@@ -450,13 +434,7 @@ TEST_F(FicheimpServiceEssai, UnePageDesPromotionsEnPdf)
     EXPECT_LT(texte.indexOf(QStringLiteral("BTS SIO")), texte.indexOf(QStringLiteral("Licence 1"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Durand"))) << "the teachers at their key position";
     EXPECT_FALSE(texte.contains(QStringLiteral("Totaux")));
-    QProcess p;
-    const QString racine = dossier.filePath(QStringLiteral("page"));
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-             QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), chemin, racine});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QImage page(racine + QStringLiteral(".png"));
+    const QImage page = test::PremierePagePdf(chemin, dossier.path());
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(test::ComparerAvecReference(page, test::DossierReferencesEssai(), QStringLiteral("page-service-promotions")));
 }

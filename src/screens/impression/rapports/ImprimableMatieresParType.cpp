@@ -17,7 +17,7 @@ constexpr TColor KFondTitre = 0x00C0C0C0;
 } // namespace
 
 TImprimableMatieresParType::TImprimableMatieresParType(TRapport& ARapport, Possede<TOptionsImprimableListe> AOptions)
-    : TImprimableListe(ARapport, std::move(AOptions))
+    : TImprimableListeTitree(ARapport, std::move(AOptions))
 {
 }
 
@@ -64,13 +64,7 @@ int32_t TImprimableMatieresParType::HauteurTitresColonnes(TBlocImpression& ABloc
     const TListeMatieresParType* liste = ListeMatieres();
     if (!liste)
         return 0;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    ABloc.Canvas()->Police.Style = fsBold;
-    const int32_t ligne = HauteurLigne(ABloc);
-    const int32_t lignes = NombreLignesTexteMultiligne(ABloc, liste->Libelles(), ABloc.Rect().Left, ABloc.Rect().Right,
-                                                       QStringLiteral(", "));
-    return lignes * ABloc.HauteurCellule() + int32_t(std::lround(ligne / 2.0)) + ligne;
+    return HauteurTitreEtEnTetes(ABloc, liste->Libelles(), 1, QStringLiteral(", "));
 }
 
 void TImprimableMatieresParType::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
@@ -79,17 +73,9 @@ void TImprimableMatieresParType::ImprimerTitresColonnes(TBlocImpression& ABloc, 
     TListeMatieresParType* liste = ListeMatieres();
     if (!liste)
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    const int32_t ligneBloc = ImprimerTitre(ABloc, liste->Libelles(), QStringLiteral(", "));
     TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
-    int32_t lignes = 0;
-    EcrireTexteMultiLigne(ABloc, liste->Libelles(), taLeftJustify, taCenter, ABloc.Rect().Left, ABloc.Rect().Right,
-                          lignes, QStringLiteral(", "));
-    ABloc.AvancerLigneRef(lignes, true);
-    ABloc.AvancerLigneRef(0.5);
     const TColonnesImprimableListe& colonnes = liste->Colonnes();
-    const int32_t ligneBloc = ABloc.NumLigneRef();
     for (const int32_t i : liste->GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
         const TRect cellule = liste->GetColonneDeLigne(ABloc, i, ligneBloc, 1);

@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "screens/impression/rapports/ImprimableListeTitree.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,7 +21,7 @@ namespace orv {
 class TCanevasImp;
 class TListeMatieresParType;
 
-class TImprimableMatieresParType : public TImprimableListe
+class TImprimableMatieresParType : public TImprimableListeTitree
 {
 public:
     ~TImprimableMatieresParType() override;

@@ -36,7 +36,7 @@ void TOptionsOccupationMatiere::EcrireProps(TProprietes& AProps) const
 }
 
 TImprimableOccupationMatiere::TImprimableOccupationMatiere(TRapport& ARapport, const TSourceOccupationMatiere& ASource)
-    : TImprimableListe(ARapport, FairePossede<TOptionsOccupationMatiere>()), FSource(ASource)
+    : TImprimableListeTitree(ARapport, FairePossede<TOptionsOccupationMatiere>()), FSource(ASource)
 {
 }
 
@@ -84,12 +84,7 @@ int32_t TImprimableOccupationMatiere::HauteurTitresColonnes(TBlocImpression& ABl
     const LO* liste = ListeCourante();
     if (!liste)
         return 0;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    ABloc.Canvas()->Police.Style = fsBold;
-    const int32_t ligne = HauteurLigne(ABloc);
-    const int32_t lignes = NombreLignesTexteMultiligne(ABloc, liste->TitreListe(), ABloc.Rect().Left, ABloc.Rect().Right);
-    return lignes * ABloc.HauteurCellule() + int32_t(std::lround(ligne / 2.0)) + 2 * ligne;
+    return HauteurTitreEtEnTetes(ABloc, liste->TitreListe(), 2);
 }
 
 void TImprimableOccupationMatiere::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
@@ -98,15 +93,8 @@ void TImprimableOccupationMatiere::ImprimerTitresColonnes(TBlocImpression& ABloc
     LO* liste = ListeCourante();
     if (!liste)
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    const int32_t ligneBloc = ImprimerTitre(ABloc, liste->TitreListe());
     TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
-    int32_t lignes = 0;
-    EcrireTexteMultiLigne(ABloc, liste->TitreListe(), taLeftJustify, taCenter, ABloc.Rect().Left, ABloc.Rect().Right, lignes);
-    ABloc.AvancerLigneRef(lignes, true);
-    ABloc.AvancerLigneRef(0.5);
-    const int32_t ligneBloc = ABloc.NumLigneRef();
     const TColonnesImprimableListe& colonnes = liste->Colonnes();
     for (const int32_t i : liste->GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;

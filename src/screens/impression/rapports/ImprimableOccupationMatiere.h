@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "screens/impression/rapports/ImprimableListeTitree.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ public:
     void EcrireProps(TProprietes& AProps) const override;
 };
 
-class TImprimableOccupationMatiere : public TImprimableListe
+class TImprimableOccupationMatiere : public TImprimableListeTitree
 {
 public:
     // The source outlives the printable.

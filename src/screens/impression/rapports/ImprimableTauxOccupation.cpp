@@ -35,7 +35,7 @@ TRect CelluleTauxOccupation(const TBlocImpression& ABloc, int32_t ANumCol, int32
 } // namespace
 
 TImprimableTauxOccupation::TImprimableTauxOccupation(TRapport& ARapport, const ILectureTauxOccupation& ALecture)
-    : TImprimableListe(ARapport), FLecture(ALecture), FTypeRessource{}
+    : TImprimableListeTitree(ARapport), FLecture(ALecture), FTypeRessource{}
 {
 }
 
@@ -74,12 +74,7 @@ int32_t TImprimableTauxOccupation::HauteurTitresColonnes(TBlocImpression& ABloc,
     const LT* liste = ListeCourante();
     if (!liste)
         return 0;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    ABloc.Canvas()->Police.Style = fsBold;
-    const int32_t ligne = HauteurLigne(ABloc);
-    const int32_t lignes = NombreLignesTexteMultiligne(ABloc, liste->TitreGrille(), ABloc.Rect().Left, ABloc.Rect().Right);
-    return lignes * ABloc.HauteurCellule() + int32_t(std::lround(ligne * 0.5)) + 2 * ligne;
+    return HauteurTitreEtEnTetes(ABloc, liste->TitreGrille(), 2);
 }
 
 void TImprimableTauxOccupation::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
@@ -88,15 +83,8 @@ void TImprimableTauxOccupation::ImprimerTitresColonnes(TBlocImpression& ABloc, b
     LT* liste = ListeCourante();
     if (!liste)
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    const int32_t ligneBloc = ImprimerTitre(ABloc, liste->TitreGrille());
     TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
-    int32_t lignes = 0;
-    EcrireTexteMultiLigne(ABloc, liste->TitreGrille(), taLeftJustify, taCenter, ABloc.Rect().Left, ABloc.Rect().Right, lignes);
-    ABloc.AvancerLigneRef(lignes, true);
-    ABloc.AvancerLigneRef(0.5);
-    const int32_t ligneBloc = ABloc.NumLigneRef();
     const TColonnesImprimableListe& colonnes = liste->Colonnes();
     for (int32_t i = 0; i < colonnes.GetNbColonnes(); ++i) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;

@@ -10,7 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "screens/impression/rapports/ImprimableListeTitree.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ class ILectureTauxOccupation;
 class TListeTauxOccupation;
 enum class TypeGenreRessource : uint8_t;
 
-class TImprimableTauxOccupation : public TImprimableListe
+class TImprimableTauxOccupation : public TImprimableListeTitree
 {
 public:
     // The reading outlives the printable.
