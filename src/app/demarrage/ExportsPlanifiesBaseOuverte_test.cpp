@@ -42,6 +42,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
 
+#include "controls/testing/ClicsEssai.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -214,8 +215,11 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDExportAutomatiqueRegleEtLanceLExp
             });
             pilote.PuisChoisirFichier(sorties);
             pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
-                AFiche.PanelAuto->CheckBoxActiver->SetChecked(true);
-                AFiche.PanelAuto->RadioSave->SetChecked(true);
+                if (!AFiche.PanelAuto->CheckBoxActiver->Checked())
+                    test::CliquerCase(*AFiche.PanelAuto->CheckBoxActiver);
+                EXPECT_TRUE(AFiche.PanelAuto->CheckBoxActiver->Checked());
+                test::CliquerCase(*AFiche.PanelAuto->RadioSave);
+                EXPECT_TRUE(AFiche.PanelAuto->RadioSave->Checked());
                 AFiche.PanelAuto->EditNomFichierExport->setText(QStringLiteral("cours/auto"));
                 valide = AFiche.BtnValiderClick();
             });
@@ -290,14 +294,20 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDImportAutomatiqueRegleEtLanceLImp
             });
             pilote.PuisChoisirFichier(enseignants);
             pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
-                AFiche.SelPointVirgule->SetChecked(true);
-                AFiche.CBChampsPremiereLigne->SetChecked(true);
+                test::CliquerCase(*AFiche.SelPointVirgule);
+                EXPECT_TRUE(AFiche.SelPointVirgule->Checked());
+                if (!AFiche.CBChampsPremiereLigne->Checked())
+                    test::CliquerCase(*AFiche.CBChampsPremiereLigne);
+                EXPECT_TRUE(AFiche.CBChampsPremiereLigne->Checked());
                 TFrameImportSelectionChamps& frame = AFiche.FrameChoixChamps();
                 frame.Associer(0, ChampImportPlanifie(AFiche, QStringLiteral("NOM")));
                 frame.Associer(1, ChampImportPlanifie(AFiche, QStringLiteral("PRENOM")));
                 frame.Associer(2, ChampImportPlanifie(AFiche, QStringLiteral("MAT_NOM")));
-                AFiche.PanelAuto->CheckBoxActiver->SetChecked(true);
-                AFiche.PanelAuto->RadioFermeture->SetChecked(true);
+                if (!AFiche.PanelAuto->CheckBoxActiver->Checked())
+                    test::CliquerCase(*AFiche.PanelAuto->CheckBoxActiver);
+                EXPECT_TRUE(AFiche.PanelAuto->CheckBoxActiver->Checked());
+                test::CliquerCase(*AFiche.PanelAuto->RadioFermeture);
+                EXPECT_TRUE(AFiche.PanelAuto->RadioFermeture->Checked());
                 valide = AFiche.BtnValiderClick();
             });
             pilote.PuisChoisirFichier(QDir(depot).filePath(QString::fromLatin1(KNomFormatImportAuto)));

@@ -33,6 +33,7 @@
 #include "app/mondes/impression/GrilleCoursProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include "controls/testing/ClicsEssai.h"
 #include <QHostInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -130,7 +131,8 @@ void EnvoyerEmploisDesEnseignants(const QString& ASource, int32_t ANouveauxEnsei
                 // The extracted teachers are printed.
                 const TFrameImpGrilleChoixDonnees& choix = *emplois->FrameChoixDonnees();
                 extraits = choix.Decompte().GetDecompteChoix(choix.ChoixDonnees()).Total();
-                emplois->FrameCible()->RBCibleEmail->SetChecked(true);
+                test::CliquerCase(*emplois->FrameCible()->RBCibleEmail);
+                EXPECT_TRUE(emplois->FrameCible()->RBCibleEmail->Checked());
                 mail->OptionsEmailOV().ApercuDansEditeur = true;
                 mail->OptionsEmailOV().Documents = impTypeMHTML;
                 // "Imprimer/Mailer" opens inside the click; the run's waiting box is left alone.
@@ -144,7 +146,8 @@ void EnvoyerEmploisDesEnseignants(const QString& ASource, int32_t ANouveauxEnsei
                     }
                     dialogue = true;
                     titreDialogue = f->windowTitle();
-                    f->RBMail->SetChecked(true);
+                    test::CliquerCase(*f->RBMail);
+                    EXPECT_TRUE(f->RBMail->Checked());
                     f->ButtonValider->ButtonClick();
                 };
                 confirmation.Puis(repondre);

@@ -21,6 +21,7 @@
 #include "screens/impression/rapports/FicheImpModule.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include "controls/testing/ClicsEssai.h"
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -126,7 +127,10 @@ TEST(ImpressionModulesBaseOuverte, ImprimerLaListeDesModulesEnPdfSurLesDeuxBases
 TEST(ImpressionModulesBaseOuverte, LesMatieresChoisiesSontImprimeesALOuvertureSuivante)
 {
     ASSERT_FALSE(Ecole().isEmpty()) << "ORV_BASE_ECOLE is not set: the build writes the base (orv_base_ecole_fichier)";
-    const TModulesImprimes r = ImprimerModules(Ecole(), [](TFicheImpModule& AFiche) { AFiche.RBFiche->SetChecked(true); });
+    const TModulesImprimes r = ImprimerModules(Ecole(), [](TFicheImpModule& AFiche) {
+        test::CliquerCase(*AFiche.RBFiche);
+        EXPECT_TRUE(AFiche.RBFiche->Checked());
+    });
     EXPECT_TRUE(r.ReglageVu);
     EXPECT_FALSE(r.Impression.Texte.contains(QStringLiteral("Liste des modules"))) << r.Impression.Texte.toStdString();
     // One list for all the modules: its heading names every one of them.

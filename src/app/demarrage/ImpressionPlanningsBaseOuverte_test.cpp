@@ -34,6 +34,7 @@
 #include "screens/planning/plannings/FrameGrillePlanningGeneral.h"
 #include "timetable/base/BaseXiOV.h"
 #include "business/ressources/RessourceRegles.h"
+#include "controls/testing/ClicsEssai.h"
 #include <QSpinBox>
 
 #include <QDir>
@@ -84,14 +85,15 @@ bool MontrerJourSeul(TypeJourOV AJour)
     // As the user does: the day view, then the day's tab.
     TFrameGrilleAvecOngletEtRadioBouton& cadre = *affichage->Frame();
     if (cadre.GetBoutonCheck() != TypeFrameRadioBouton::frb_ParJour || !cadre.RbParJour->Checked())
-        cadre.RbParJour->SetChecked(true);
+        test::CliquerCase(*cadre.RbParJour);
     QCoreApplication::sendPostedEvents();
     const TArrayGrilleTag& onglets = cadre.Grilles();
     const auto onglet =
         std::find_if(onglets.begin(), onglets.end(), [&](const TGrilleTag& AOnglet) { return AOnglet.Tag == int32_t(AJour); });
     if (onglet == onglets.end())
         return false;
-    cadre.ListeOnglet()->setCurrentIndex(int(onglet - onglets.begin()));
+    TSXbsSkinTabControl& barre = *cadre.ListeOnglet();
+    QTest::mouseClick(&barre, Qt::LeftButton, {}, barre.tabRect(int(onglet - onglets.begin())).center());
     QCoreApplication::sendPostedEvents();
     return affichage->GetBoutonCheck() == TypeFrameRadioBouton::frb_ParJour && affichage->GetTagGrille() == int32_t(AJour);
 }
@@ -99,7 +101,8 @@ bool MontrerJourSeul(TypeJourOV AJour)
 // The PDF target of a grid dialog writing one file a resource into the folder, without asking.
 void PdfSansQuestion(TFrameImpGrilleCible& ACadre, TListeCibleRapport& ACibles, const QString& ADossier)
 {
-    ACadre.RBCiblePDF->SetChecked(true);
+    test::CliquerCase(*ACadre.RBCiblePDF);
+    EXPECT_TRUE(ACadre.RBCiblePDF->Checked());
     auto* pdf = static_cast<TCibleRapportPDF*>(ACibles.GetCible(TypeCibleRapport::impCiblePDF));
     pdf->OptionsPDF().Repertoire = ADossier;
     pdf->OptionsPDF().ConfirmationRepertoire = false;
@@ -150,7 +153,7 @@ TBilanImpression ImprimerEnPdf(const QString& AAdresse, const QString& ADossier,
             bilan.Titre = fiche->Caption();
             // Every resource of the base, whatever is extracted (the general planning prints them all).
             if (!fiche->GroupBoxChoixDonnees->isHidden())
-                fiche->FrameChoixDonnees()->RadioButtonTout->SetChecked(true);
+                test::CliquerCase(*fiche->FrameChoixDonnees()->RadioButtonTout);
             PdfSansQuestion(*fiche->FrameCible(), *fiche->Cibles(), ADossier);
             if (AAvant)
                 AAvant(*fiche);

@@ -23,6 +23,7 @@
 #include "screens/impression/rapports/FicheImpProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include "controls/testing/ClicsEssai.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
@@ -178,8 +179,8 @@ TEST(ImpressionProgrammeBaseOuverte, UniquementLeProgrammeSelectionneDuProfesseu
             if (!fiche->RapportListe())
                 fiche->Preparer();
             choixOffert = fiche->RBLeProgramme->isEnabled();
-            fiche->RBLeProgramme->SetChecked(true);
-            fiche->RBChoixDonneesClick();
+            test::CliquerCase(*fiche->RBLeProgramme);
+            EXPECT_TRUE(fiche->RBLeProgramme->Checked());
             TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
             panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
             TCibleRapportPDF* pdf = panneau.GetCiblePDF();
