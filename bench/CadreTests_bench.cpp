@@ -5,6 +5,13 @@
 // let go) divided by the tests; both should stay about the same from 10^3 to 10^4 tests, the
 // whole run about x10.
 //
+// Its bound x12 for x10 is on the time; the work is linear: counted by callgrind (--toggle-collect
+// on BM_RapportXML, TTestResult::Run's count, one run) 54.5 / 541.9 M instructions at 1,000 /
+// 10,000 tests (x9.95) with QT_HASH_SEED=0, 50.4 / 533.8 M (x10.6) with Qt's random seeds, whose
+// order of each element's attributes changes the cost of reading and ordering them from one run
+// to the next. The time's x12.3 to x15.1 on the 2-core CI machine is the document of 10,000 tests
+// leaving the caches, held within the suite's margin of 15 % on the least of three runs.
+//
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_cadretests.
 
 #include "ExecutionBancs.h"

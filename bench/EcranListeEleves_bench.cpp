@@ -37,7 +37,12 @@
 // time grows more from run to run on the shared machine, the rows of 20,000 students (some 1.3 KB
 // each) that the sort's comparisons reach leaving the cache: the class change x4.8 to x5.3 (its
 // bound x5.5 for x4), the sort, whose placement is now most of its time, x4.95 to x5.6 (its
-// bound x6 for x4): n log n with those measured spreads.
+// bound x6 for x4): n log n with those measured spreads. Counted again (January 2027, the same
+// toggle, one iteration): the sort 10.12 / 43.44 M instructions a call (x4.29, under n log n's
+// x4.65). The suite's quick runs measure it x6.2 to x6.4 for x4 on 2 cores of a machine at a load
+// of 7 (x8.6 once, at its second run), x6.83 and x9.0 on the 2-core CI machine: the spread of the
+// same work once 20,000 rows leave the caches; with the suite's margin of 15 % on the least of
+// three runs the bound stays x6.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 

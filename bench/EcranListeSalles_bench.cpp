@@ -5,7 +5,10 @@
 //   ToutSelectionner/n:      select-all and the publication of the selection (300 and 3,000);
 //   Effectif/n:              the head-count command on n selected rooms (100 and 1,000), the
 //                            wrappers being the test's spy.
-// Linear growth is aimed at: at most about x12 for x10.
+// Linear growth is aimed at: at most about x12 for x10. The select-all counted by callgrind
+// (--toggle-collect on BM_ToutSelectionner, ToutSelectionner's count, one call, QT_HASH_SEED=0):
+// 7.67 / 79.83 M instructions at 300 / 3,000 rooms (x10.4), linear; its x12.7 once on the CI
+// machine is the time's spread, within the suite's margin of 15 %.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_salles.
 
