@@ -14,6 +14,17 @@
 // grid model's greedy cliques (TGrapheComplementaire::ExtraireCliques, a third of the time there)
 // cost the blocks of a cell times its tabs.
 //
+// Counted by callgrind (January 2027, --toggle-collect on the benchmark, one iteration): the 248
+// extractions of cliques 8.09 M instructions at 6,000 courses, 84.44 M at 24,000 (x10.4 for x4),
+// of 59.8 and 256.6 M for the frames' refresh. Each clique is one pass over the group's nodes
+// that are left after its first free one: it places them all, sets the taken ones aside, and
+// every pivot reads each node of its neighbour classes, so a group of k blocks whose places hold
+// t blocks each (t tabs) costs about k × t; at 24,000 courses a place holds 50 blocks, four times
+// as many as at 6,000, in groups four times as large. The passes give, node for node, the cliques
+// of the dense graph's search, whose order of the nodes in each pass depends on where the taken
+// and the rejected ones stand: a pass that skipped them would give other tabs. The fitted growth
+// over the four sizes stays within the bound (x5 for x4).
+//
 // Measured earlier (Release, 8 cores shared, load average about 13): building and filling the four
 // frames 2.5 ms at 500 courses, 17.9 ms at 3,000 (the frames filled one after the other are
 // refreshed once, in a group; one refresh per frame took 5.3 and 52 ms); rebuilding after one
