@@ -22,8 +22,10 @@
 // t blocks each (t tabs) costs about k × t; at 24,000 courses a place holds 50 blocks, four times
 // as many as at 6,000, in groups four times as large. The passes give, node for node, the cliques
 // of the dense graph's search, whose order of the nodes in each pass depends on where the taken
-// and the rejected ones stand: a pass that skipped them would give other tabs. The fitted growth
-// over the four sizes stays within the bound (x5 for x4).
+// and the rejected ones stand: a pass that skipped them would give other tabs. A pass that reads
+// only what it rejects and takes (the changed places kept apart, the others read as the view's
+// order; tried) costs more, 10.2 / 100.5 M: the nodes a pass rejects or finds taken are nearly
+// all those left. The fitted growth over the four sizes stays within the bound (x5 for x4).
 //
 // Measured earlier (Release, 8 cores shared, load average about 13): building and filling the four
 // frames 2.5 ms at 500 courses, 17.9 ms at 3,000 (the frames filled one after the other are

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace orv {
@@ -216,6 +218,58 @@ TEST(GrapheComplementaire, GrandesClassesQuiSeChevauchentCommeLeGrapheDense)
                 for (int32_t x = 0; x < n; ++x)
                     ASSERT_EQ(g.Creux.EstMasque(x), g.Dense.EstMasque(x)) << nom() << ", noeud " << x;
             }
+}
+
+TEST(GrapheComplementaire, UneJourneeDeCellulesPleinesCommeLeGrapheDense)
+{
+    // A teacher's day at a large base: each of 20 places holds many blocks, all colliding (a
+    // class missing with itself), each place colliding with the next one (two-hour courses);
+    // the nodes of a place come in a scrambled order. As many tabs as a place holds blocks, so
+    // every pass meets nodes taken by the earlier ones all over the view.
+    constexpr int32_t Places = 20;
+    for (int32_t n : {60, 300, 700})
+        for (uint32_t graine : {1u, 7u}) {
+            std::vector<int32_t> classes;
+            for (int32_t x = 0; x < n; ++x)
+                classes.push_back(int32_t((uint32_t(x) * 2654435761u + graine) % uint32_t(Places)));
+            TGrapheComplementaire creux(classes, Places);
+            for (int32_t c = 0; c < Places; ++c) {
+                creux.DeclarerNonRelation(c, c);
+                if (c + 1 < Places && (c + graine) % 3 != 0)
+                    creux.DeclarerNonRelation(c, c + 1);
+            }
+            TGrapheNonOriente dense;
+            for (int32_t x = 0; x < n; ++x)
+                for (int32_t y = 0; y < x; ++y) {
+                    const int32_t a = classes[size_t(x)], b = classes[size_t(y)];
+                    const int32_t bas = std::min(a, b), haut = std::max(a, b);
+                    const bool manque = bas == haut || (haut == bas + 1 && (bas + graine) % 3 != 0);
+                    dense.DeclarerRelation(x, y, !manque);
+                }
+            const std::string nom = std::to_string(n) + " noeuds, graine " + std::to_string(graine);
+            // A first search stopped after two tabs over the odd nodes, then every node.
+            std::vector<int32_t> impairs, tous;
+            for (int32_t x = 0; x < n; ++x) {
+                if (x % 2 == 1)
+                    impairs.push_back(x);
+                tous.push_back(x);
+            }
+            std::vector<std::vector<int32_t>> premiersCreux, premiersDense;
+            const auto deuxOnglets = [](std::vector<std::vector<int32_t>>& AVers) {
+                return [&AVers](const std::vector<int32_t>& c) {
+                    AVers.push_back(c);
+                    return AVers.size() == 2;
+                };
+            };
+            creux.ExtraireCliques(impairs, deuxOnglets(premiersCreux));
+            TSousGraphe s(&dense);
+            s.Constituer(impairs);
+            s.ExtraireCliques(deuxOnglets(premiersDense));
+            ASSERT_EQ(premiersCreux, premiersDense) << nom;
+            const std::vector<std::vector<int32_t>> onglets = CliquesCreux(creux, tous);
+            ASSERT_EQ(onglets, CliquesDense(dense, tous)) << nom;
+            EXPECT_GE(onglets.size(), size_t(n / Places)) << nom;
+        }
 }
 
 TEST(GrapheComplementaire, UnRappelQuiRepondVraiArreteLaRecherche)
