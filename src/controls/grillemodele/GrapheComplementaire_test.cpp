@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <string>
 
@@ -38,24 +39,27 @@ struct GraphesJumeaux
     TGrapheComplementaire Creux;
 };
 
-std::vector<std::vector<int32_t>> CliquesDense(TGrapheNonOriente& AGraphe, const std::vector<int32_t>& ANoeuds)
+// The cliques of a search over ANoeuds, the search stopped after the first ANombre of them.
+std::vector<std::vector<int32_t>> CliquesDense(TGrapheNonOriente& AGraphe, const std::vector<int32_t>& ANoeuds,
+                                               size_t ANombre = SIZE_MAX)
 {
     std::vector<std::vector<int32_t>> r;
     TSousGraphe s(&AGraphe);
     s.Constituer(ANoeuds);
     s.ExtraireCliques([&](const std::vector<int32_t>& c) {
         r.push_back(c);
-        return false;
+        return r.size() == ANombre;
     });
     return r;
 }
 
-std::vector<std::vector<int32_t>> CliquesCreux(TGrapheComplementaire& AGraphe, const std::vector<int32_t>& ANoeuds)
+std::vector<std::vector<int32_t>> CliquesCreux(TGrapheComplementaire& AGraphe, const std::vector<int32_t>& ANoeuds,
+                                               size_t ANombre = SIZE_MAX)
 {
     std::vector<std::vector<int32_t>> r;
     AGraphe.ExtraireCliques(ANoeuds, [&](const std::vector<int32_t>& c) {
         r.push_back(c);
-        return false;
+        return r.size() == ANombre;
     });
     return r;
 }
@@ -202,18 +206,7 @@ TEST(GrapheComplementaire, GrandesClassesQuiSeChevauchentCommeLeGrapheDense)
                         moitie.push_back(x);
                     tous.push_back(x);
                 }
-                std::vector<std::vector<int32_t>> creux, dense;
-                const auto troisOnglets = [](std::vector<std::vector<int32_t>>& AVers) {
-                    return [&AVers](const std::vector<int32_t>& c) {
-                        AVers.push_back(c);
-                        return AVers.size() == 3;
-                    };
-                };
-                g.Creux.ExtraireCliques(moitie, troisOnglets(creux));
-                TSousGraphe s(&g.Dense);
-                s.Constituer(moitie);
-                s.ExtraireCliques(troisOnglets(dense));
-                ASSERT_EQ(creux, dense) << nom();
+                ASSERT_EQ(CliquesCreux(g.Creux, moitie, 3), CliquesDense(g.Dense, moitie, 3)) << nom();
                 ASSERT_EQ(CliquesCreux(g.Creux, tous), CliquesDense(g.Dense, tous)) << nom();
                 for (int32_t x = 0; x < n; ++x)
                     ASSERT_EQ(g.Creux.EstMasque(x), g.Dense.EstMasque(x)) << nom() << ", noeud " << x;
@@ -254,18 +247,7 @@ TEST(GrapheComplementaire, UneJourneeDeCellulesPleinesCommeLeGrapheDense)
                     impairs.push_back(x);
                 tous.push_back(x);
             }
-            std::vector<std::vector<int32_t>> premiersCreux, premiersDense;
-            const auto deuxOnglets = [](std::vector<std::vector<int32_t>>& AVers) {
-                return [&AVers](const std::vector<int32_t>& c) {
-                    AVers.push_back(c);
-                    return AVers.size() == 2;
-                };
-            };
-            creux.ExtraireCliques(impairs, deuxOnglets(premiersCreux));
-            TSousGraphe s(&dense);
-            s.Constituer(impairs);
-            s.ExtraireCliques(deuxOnglets(premiersDense));
-            ASSERT_EQ(premiersCreux, premiersDense) << nom;
+            ASSERT_EQ(CliquesCreux(creux, impairs, 2), CliquesDense(dense, impairs, 2)) << nom;
             const std::vector<std::vector<int32_t>> onglets = CliquesCreux(creux, tous);
             ASSERT_EQ(onglets, CliquesDense(dense, tous)) << nom;
             EXPECT_GE(onglets.size(), size_t(n / Places)) << nom;
