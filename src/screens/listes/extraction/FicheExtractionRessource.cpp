@@ -200,11 +200,7 @@ void TFicheExtractionRessource::TImpl::ConstruireOccupation(QVBoxLayout* ALayout
     l->addWidget(Grille, 1);
     ALayout->addWidget(groupe, 1);
 
-    Domaine = Creer<TSXSkinObjetDomaine>("DomaineExtraction", &Fiche);
-    Domaine->SetOptionDomaine(TypeOptionDomaine::OdEdition);
-    Domaine->SetNombreDomaines(1);
-    Domaine->DonnerDomaine(1).SetLibelle(TexteExtractionRessource(u"SupConstPériode2", "Période") + QStringLiteral(" :"));
-    Domaine->setMinimumHeight(40);
+    Domaine = CreerDomaineExtraction(Fiche, TexteExtractionRessource(u"SupConstPériode2", "Période"));
     // A change of the weeks lays the grid out again for them.
     Domaine->SurPostModificationDomaine = [this](TSXSkinObjetDomaine&, int32_t) {
         Criteres.Semaines = Domaine->DonnerDomaine(1).Domaine();
@@ -222,18 +218,13 @@ void TFicheExtractionRessource::TImpl::ConstruireOccupation(QVBoxLayout* ALayout
     Domaine->SetBoutonCalendrier2Enabled(bool(Contexte.EditerCalendriers));
     ALayout->addWidget(Domaine);
 
-    Grille->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
-        DessinerCellule(APeintre, AColonne, ALigne, ARect);
-    };
-    Grille->SurGrilleMouseDown = [this](TCustomGrille&, Qt::MouseButton ABouton, Qt::KeyboardModifiers, const QPoint&,
-                                        const TCoordonneeGrille& ACellule) {
-        if (ABouton == Qt::LeftButton)
-            GrilleMouseDown(ACellule);
-    };
-    Grille->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
-                                        const TCoordonneeGrille& ACellule) { GrilleMouseMove(ACellule); };
-    Grille->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
-                                      const TCoordonneeGrille&) { GrilleMouseUp(); };
+    BrancherGrilleExtraction(
+        *Grille, TSourisGrilleExtraction{
+                     [this](QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
+                         DessinerCellule(APeintre, AColonne, ALigne, ARect);
+                     },
+                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseDown(ACellule); },
+                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseMove(ACellule); }, [this] { GrilleMouseUp(); }});
 }
 
 void TFicheExtractionRessource::TImpl::ConstruireFamilles(QVBoxLayout* ALayout)

@@ -3,6 +3,9 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/domaine/TypesDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "screens/planning/jourshoraires/MondeExtractionCours.h"
 
@@ -50,6 +53,31 @@ void TControlesExtraction::AjouterBoutonsActions(QBoxLayout& ALayout, QWidget& A
         b->OnClick = [AClic, tag] { AClic(tag); };
         ALayout.addWidget(b);
     }
+}
+
+TSXSkinObjetDomaine* TControlesExtraction::CreerDomaineExtraction(QWidget& AParent, const QString& ALibelle)
+{
+    auto* domaine = Creer<TSXSkinObjetDomaine>("DomaineExtraction", &AParent);
+    domaine->SetOptionDomaine(TypeOptionDomaine::OdEdition);
+    domaine->SetNombreDomaines(1);
+    domaine->DonnerDomaine(1).SetLibelle(ALibelle + QStringLiteral(" :"));
+    domaine->setMinimumHeight(40);
+    return domaine;
+}
+
+void BrancherGrilleExtraction(TSXCustomGrille& AGrille, const TSourisGrilleExtraction& S)
+{
+    AGrille.OnDrawCell = [D = S.Dessiner](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne,
+                                          const QRect& ARect) { D(APeintre, AColonne, ALigne, ARect); };
+    AGrille.SurGrilleMouseDown = [P = S.Presser](TCustomGrille&, Qt::MouseButton ABouton, Qt::KeyboardModifiers,
+                                                 const QPoint&, const TCoordonneeGrille& ACellule) {
+        if (ABouton == Qt::LeftButton)
+            P(ACellule);
+    };
+    AGrille.SurGrilleMouseMove = [M = S.Deplacer](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
+                                                  const TCoordonneeGrille& ACellule) { M(ACellule); };
+    AGrille.SurGrilleMouseUp = [R = S.Relacher](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
+                                                const TCoordonneeGrille&) { R(); };
 }
 
 void RemplirArbreFamillesExtraction(QTreeWidget& AArbre, const std::vector<TFamilleExtraction>& AFamilles, int ARole,

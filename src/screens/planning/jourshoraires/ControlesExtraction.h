@@ -21,11 +21,14 @@
 #include <vector>
 
 class QBoxLayout;
+class QPainter;
+class QRect;
 class QTreeWidget;
 
 namespace orv {
 
 class TSXCustomGrille;
+class TSXSkinObjetDomaine;
 class TSXSkinCheckBox;
 class TSXSkinRadioButton;
 class TSXbsSkinButton;
@@ -54,6 +57,9 @@ public:
                                const std::function<QString(const char16_t*, const char*)>& ATexte,
                                const char* ADefautExtraire, const std::function<void(int)>& AClic);
 
+    // The weeks' editor "DomaineExtraction": one period, labelled ALibelle and a colon.
+    TSXSkinObjetDomaine* CreerDomaineExtraction(QWidget& AParent, const QString& ALibelle);
+
 private:
     QHash<QString, QWidget*> FControles;
 };
@@ -79,6 +85,17 @@ struct TPlacesGrilleExtraction
     // The place marked or cleared; nothing beyond the grid or the marks.
     void Poser(TypeOccupation& AMarques, uint32_t APlace, bool AInclure) const;
 };
+
+// What the week grid's cells and mouse run: the drawing of a cell, a left press on a cell, a move
+// over one, and the release.
+struct TSourisGrilleExtraction
+{
+    std::function<void(QPainter&, int AColonne, int ALigne, const QRect&)> Dessiner;
+    std::function<void(const TCoordonneeGrille&)> Presser;
+    std::function<void(const TCoordonneeGrille&)> Deplacer;
+    std::function<void()> Relacher;
+};
+void BrancherGrilleExtraction(TSXCustomGrille& AGrille, const TSourisGrilleExtraction& ASouris);
 
 // The cell brought inside the grid.
 TCoordonneeGrille BorneDansGrille(const TSXCustomGrille& AGrille, const TCoordonneeGrille& ACellule);

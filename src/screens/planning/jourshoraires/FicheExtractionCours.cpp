@@ -798,11 +798,7 @@ void TFicheExtractionCours::TImpl::ConstruireGrille(QVBoxLayout* ALayout)
     ALayout->addWidget(groupe, 1);
 
     // The weeks of the extraction: a change lays the range grid out again for them.
-    DomaineExtraction = Creer<TSXSkinObjetDomaine>("DomaineExtraction", &Fiche);
-    DomaineExtraction->SetOptionDomaine(TypeOptionDomaine::OdEdition);
-    DomaineExtraction->SetNombreDomaines(1);
-    DomaineExtraction->DonnerDomaine(1).SetLibelle(Txt(u"SupConstPériode2", "Période") + QStringLiteral(" :"));
-    DomaineExtraction->setMinimumHeight(40);
+    DomaineExtraction = CreerDomaineExtraction(Fiche, Txt(u"SupConstPériode2", "Période"));
     DomaineExtraction->SurPostModificationDomaine = [this](TSXSkinObjetDomaine&, int32_t) {
         Domaine = DomaineExtraction->DonnerDomaine(1).Domaine();
         PreparerGrille();
@@ -818,18 +814,13 @@ void TFicheExtractionCours::TImpl::ConstruireGrille(QVBoxLayout* ALayout)
     DomaineExtraction->SetBoutonCalendrier2Enabled(bool(Contexte.EditerCalendriers));
     ALayout->addWidget(DomaineExtraction);
 
-    Grille->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
-        DessinerCellule(APeintre, AColonne, ALigne, ARect);
-    };
-    Grille->SurGrilleMouseDown = [this](TCustomGrille&, Qt::MouseButton ABouton, Qt::KeyboardModifiers, const QPoint&,
-                                        const TCoordonneeGrille& ACellule) {
-        if (ABouton == Qt::LeftButton)
-            GrilleMouseDown(ACellule);
-    };
-    Grille->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
-                                        const TCoordonneeGrille& ACellule) { GrilleMouseMove(ACellule); };
-    Grille->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
-                                      const TCoordonneeGrille&) { GrilleMouseUp(); };
+    BrancherGrilleExtraction(
+        *Grille, TSourisGrilleExtraction{
+                     [this](QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
+                         DessinerCellule(APeintre, AColonne, ALigne, ARect);
+                     },
+                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseDown(ACellule); },
+                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseMove(ACellule); }, [this] { GrilleMouseUp(); }});
 }
 
 void TFicheExtractionCours::TImpl::InstallerInfoSemaine()
