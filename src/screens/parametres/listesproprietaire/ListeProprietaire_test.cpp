@@ -34,12 +34,19 @@ TCommandesListeProprietaire CommandesComptees(std::map<std::string, int>& ACompt
             compter("masquer"), compter("supprimer"),    compter("preparer")};
 }
 
-TEST(MenuListeProprietaire, ChaqueCommandeLanceLaSienne)
+// The menu made on a real list, each command counting its runs.
+class MenuListeProprietaireEssai : public ::testing::Test
 {
+protected:
+    void SetUp() override { menu.Creer(*liste.MenuContextuel(), CommandesComptees(compte)); }
+
     TSXSkinListe liste;
     TMenuListeProprietaire menu;
     std::map<std::string, int> compte;
-    menu.Creer(*liste.MenuContextuel(), CommandesComptees(compte));
+};
+
+TEST_F(MenuListeProprietaireEssai, ChaqueCommandeLanceLaSienne)
+{
     const struct
     {
         QAction* TMenuListeProprietaire::*Action;
@@ -68,12 +75,8 @@ TEST(MenuListeProprietaire, ChaqueCommandeLanceLaSienne)
     EXPECT_EQ(compte, (std::map<std::string, int>{{"preparer", 1}}));
 }
 
-TEST(MenuListeProprietaire, LesEtatsSelonLaPage)
+TEST_F(MenuListeProprietaireEssai, LesEtatsSelonLaPage)
 {
-    TSXSkinListe liste;
-    TMenuListeProprietaire menu;
-    std::map<std::string, int> compte;
-    menu.Creer(*liste.MenuContextuel(), CommandesComptees(compte));
     const struct
     {
         const char* Nom;
