@@ -232,19 +232,7 @@ void TFicheExtractionRessource::TImpl::ConstruireFamilles(QVBoxLayout* ALayout)
     auto* groupe = Creer<QGroupBox>("GroupBoxFamilles", &Fiche);
     groupe->setTitle(TexteExtractionRessource(u"EcrFamilFamilles", "Familles"));
     auto* l = new QVBoxLayout(groupe);
-    auto* radios = Creer<QWidget>("PanelRadiosFamilles", groupe);
-    auto* lr = new QHBoxLayout(radios);
-    lr->setContentsMargins(0, 0, 0, 0);
-    auto* auMoinsUne = Creer<TSXSkinRadioButton>("rbAuMoinsUne", radios);
-    auMoinsUne->SetCaption(TexteExtractionRessource(u"ChoixRubriquesAuMoinsUne", "Au moins une rubrique"));
-    auto* toutes = Creer<TSXSkinRadioButton>("rbToutesLesRubriques", radios);
-    toutes->SetCaption(TexteExtractionRessource(u"ChoixRubriquesToutesLesRubriques", "Toutes les rubriques"));
-    for (TSXSkinRadioButton* r : {auMoinsUne, toutes}) {
-        r->setMinimumSize(140, 17);
-        lr->addWidget(r);
-    }
-    auMoinsUne->SetChecked(true);
-    l->addWidget(radios);
+    l->addWidget(CreerRadiosFamilles(*groupe, TexteExtractionRessource, true, 140));
     Arbre = Creer<QTreeWidget>("TreeCtrlChoixRubrique", groupe);
     Arbre->setHeaderHidden(true);
     Arbre->setMinimumSize(200, 120);

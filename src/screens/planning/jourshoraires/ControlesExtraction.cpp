@@ -55,6 +55,25 @@ void TControlesExtraction::AjouterBoutonsActions(QBoxLayout& ALayout, QWidget& A
     }
 }
 
+QWidget* TControlesExtraction::CreerRadiosFamilles(QWidget& AGroupe,
+                                                   const std::function<QString(const char16_t*, const char*)>& ATexte,
+                                                   bool ACoteACote, int ALargeur)
+{
+    auto* radios = Creer<QWidget>("PanelRadiosFamilles", &AGroupe);
+    QBoxLayout* lr = ACoteACote ? static_cast<QBoxLayout*>(new QHBoxLayout(radios)) : new QVBoxLayout(radios);
+    lr->setContentsMargins(0, 0, 0, 0);
+    auto* auMoinsUne = Creer<TSXSkinRadioButton>("rbAuMoinsUne", radios);
+    auMoinsUne->SetCaption(ATexte(u"ChoixRubriquesAuMoinsUne", "Au moins une rubrique"));
+    auto* toutes = Creer<TSXSkinRadioButton>("rbToutesLesRubriques", radios);
+    toutes->SetCaption(ATexte(u"ChoixRubriquesToutesLesRubriques", "Toutes les rubriques"));
+    for (TSXSkinRadioButton* r : {auMoinsUne, toutes}) {
+        r->setMinimumSize(ALargeur, 17);
+        lr->addWidget(r);
+    }
+    auMoinsUne->SetChecked(true);
+    return radios;
+}
+
 TSXSkinObjetDomaine* TControlesExtraction::CreerDomaineExtraction(QWidget& AParent, const QString& ALibelle)
 {
     auto* domaine = Creer<TSXSkinObjetDomaine>("DomaineExtraction", &AParent);

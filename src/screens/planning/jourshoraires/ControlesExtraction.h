@@ -57,6 +57,10 @@ public:
                                const std::function<QString(const char16_t*, const char*)>& ATexte,
                                const char* ADefautExtraire, const std::function<void(int)>& AClic);
 
+    // The panel "PanelRadiosFamilles" of the two family rules ("rbAuMoinsUne", checked, and
+    // "rbToutesLesRubriques"), side by side or one above the other, ALargeur wide each.
+    QWidget* CreerRadiosFamilles(QWidget& AGroupe, const std::function<QString(const char16_t*, const char*)>& ATexte,
+                                 bool ACoteACote, int ALargeur);
     // The weeks' editor "DomaineExtraction": one period, labelled ALibelle and a colon.
     TSXSkinObjetDomaine* CreerDomaineExtraction(QWidget& AParent, const QString& ALibelle);
 

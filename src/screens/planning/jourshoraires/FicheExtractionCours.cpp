@@ -445,19 +445,7 @@ void TFicheExtractionCours::TImpl::ConstruireFamilles(QVBoxLayout* ALayout)
     ChoixRubriquesTreeControl->setHeaderHidden(true);
     ChoixRubriquesTreeControl->setMinimumSize(170, 80);
     l->addWidget(ChoixRubriquesTreeControl, 1);
-    auto* radios = Creer<QWidget>("PanelRadiosFamilles", groupe);
-    auto* lr = new QVBoxLayout(radios);
-    lr->setContentsMargins(0, 0, 0, 0);
-    auto* auMoinsUne = Creer<TSXSkinRadioButton>("rbAuMoinsUne", radios);
-    auMoinsUne->SetCaption(Txt(u"ChoixRubriquesAuMoinsUne", "Au moins une rubrique"));
-    auto* toutes = Creer<TSXSkinRadioButton>("rbToutesLesRubriques", radios);
-    toutes->SetCaption(Txt(u"ChoixRubriquesToutesLesRubriques", "Toutes les rubriques"));
-    for (TSXSkinRadioButton* r : {auMoinsUne, toutes}) {
-        r->setMinimumSize(170, 17);
-        lr->addWidget(r);
-    }
-    auMoinsUne->SetChecked(true);
-    l->addWidget(radios);
+    l->addWidget(CreerRadiosFamilles(*groupe, Txt, false, 170));
     ALayout->addWidget(groupe, 1);
 }
 
