@@ -29,7 +29,7 @@
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
-#include "screens/cours/detailcfa/EcrDetailCoursMatierePerso.h"
+#include "screens/coursressource/BoiteMatierePerso.h"
 #include "screens/coursressource/FicheParamCoursDeRessource.h"
 #include "screens/coursressource/LargeursCoursDeRessource.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
@@ -44,8 +44,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -66,7 +64,6 @@ constexpr int32_t LargeurCombo = 200;
 constexpr int32_t HauteurCombo = 22;
 constexpr int32_t NombreNiveaux = 5;
 // The subject information box opens this long after the press; the cursor over its cells.
-constexpr int DelaiBoiteMatierePerso = 10;
 constexpr int CurseurMatierePerso = 24;
 // The course type stands this far in its cell; with subject families the title of that column
 // starts this far right of the family button's place.
@@ -356,6 +353,8 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
 
     FListe = FairePossede<TSXSkinListe>(FPanelCoursRessource).release(); // owned by its panel
     FListe->setObjectName(QStringLiteral("ListeCoursRessource"));
+    // The personalised subjects' box, its right edge at the mouse, the list keeping the focus.
+    FBoiteMatiere = FairePossede<TBoiteMatierePerso>(*this, *FListe, FMonde.Base, TPlacementBoiteMatierePerso{true, true});
     FListe->Liste()->SetOzMOptions(AvecMultiSelec | AvecModification);
     FListe->Liste()->ShowOzMHint = true;
     FListe->SetDefaultRowHeight(HauteurLigneRessource);
@@ -419,7 +418,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
 
 TFicheAffichageCoursDeRessource::~TFicheAffichageCoursDeRessource()
 {
-    FBoiteInfos.reset();
+    FBoiteMatiere.reset();
     if (FEntre)
         Sortir();
 }
@@ -603,7 +602,7 @@ void TFicheAffichageCoursDeRessource::ActualiserCadre(bool)
 void TFicheAffichageCoursDeRessource::Recalculer(bool AAvecChangementsParametres)
 {
     // Not while the subject information box shows: it reads the rows.
-    if (FBoiteInfos)
+    if (FBoiteMatiere->Boite())
         return;
     const std::vector<uint32_t> selection = FMonde.Selection ? FMonde.Selection() : std::vector<uint32_t>{};
     const bool changee = selection != FAnciennesDonnees || Chronologique() != FAncienChronologique;
@@ -1007,67 +1006,24 @@ uint32_t TFicheAffichageCoursDeRessource::CoursMatierePersoSousPoint(int32_t AX,
 
 void TFicheAffichageCoursDeRessource::PresserCellule(int32_t AX, int32_t AY)
 {
-    if (FBoiteInfos || FBoiteEnPreparation)
+    if (FBoiteMatiere->Occupee())
         return;
-    const uint32_t cours = CoursMatierePersoSousPoint(AX, AY);
-    if (cours == 0)
-        return;
-    FBoiteEnPreparation = true;
-    FFermerBoiteApresConstruction = false;
-    const QPoint global = FListe->Liste()->viewport()->mapToGlobal(QPoint(AX, AY));
-    QPointer<TFicheAffichageCoursDeRessource> garde(this);
-    QTimer::singleShot(DelaiBoiteMatierePerso, this, [this, garde, cours, global] {
-        if (garde)
-            ConstruireBoiteMatierePerso(cours, global);
-    });
-}
-
-void TFicheAffichageCoursDeRessource::ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal)
-{
-    // Released before the box was built: nothing to show.
-    if (FFermerBoiteApresConstruction) {
-        FBoiteEnPreparation = false;
-        FFermerBoiteApresConstruction = false;
-        return;
-    }
-    auto boite = FairePossede<TSXSkinBoiteDeDialogue>(this, nullptr, CreerCadre<TCadreDetailCoursMatierePerso>(),
-                                                      Txt_(u"EcrDetailCoursMatierePersoTitre"), 0u);
-    auto* cadre = dynamic_cast<TCadreDetailCoursMatierePerso*>(boite->Cadre());
-    bool aAfficher = false;
-    if (cadre)
-        cadre->Initialiser(FMonde.Base, ACours, aAfficher);
-    FBoiteEnPreparation = false;
-    if (!aAfficher || FFermerBoiteApresConstruction) {
-        FFermerBoiteApresConstruction = false;
-        return;
-    }
-    // At the mouse, its right edge there but not left of the list, nor below the list's bottom.
-    const QRect liste(FListe->mapToGlobal(QPoint(0, 0)), FListe->size());
-    QPoint position(std::max(AGlobal.x() - boite->width(), liste.left()),
-                    std::min(AGlobal.y(), std::max(liste.top(), liste.bottom() - boite->height())));
-    boite->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    boite->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    boite->setModal(false);
-    boite->move(position);
-    boite->show();
-    FBoiteInfos = std::move(boite);
-}
-
-void TFicheAffichageCoursDeRessource::FermerBoiteMatierePerso()
-{
-    if (!FBoiteInfos)
-        return;
-    // The list is not repainted while the box goes.
-    FListe->Liste()->setUpdatesEnabled(false);
-    FBoiteInfos.reset();
-    FListe->Liste()->setUpdatesEnabled(true);
+    FBoiteMatiere->Presser(FListe->Liste()->viewport()->mapToGlobal(QPoint(AX, AY)), CoursMatierePersoSousPoint(AX, AY));
 }
 
 void TFicheAffichageCoursDeRessource::RelacherCellule()
 {
-    if (FBoiteEnPreparation)
-        FFermerBoiteApresConstruction = true;
-    FermerBoiteMatierePerso();
+    FBoiteMatiere->Relacher();
+}
+
+TSXSkinBoiteDeDialogue* TFicheAffichageCoursDeRessource::BoiteInfosMatierePerso() const
+{
+    return FBoiteMatiere->Boite();
+}
+
+bool TFicheAffichageCoursDeRessource::BoiteEnPreparation() const
+{
+    return FBoiteMatiere->EnPreparation();
 }
 
 QString TFicheAffichageCoursDeRessource::HintCellule(const QString& AColonne, int32_t ARang, int32_t ALargeur) const

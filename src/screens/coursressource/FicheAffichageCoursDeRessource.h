@@ -65,6 +65,7 @@ class TRegistreClassesCadres;
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
 class TSXFlatBoutonImage;
+class TBoiteMatierePerso;
 class TSXSkinBoiteDeDialogue;
 class TSXSkinListe;
 struct TypeAffichageCoursDeRessource;
@@ -154,7 +155,7 @@ public:
     void RelacherCellule();
     // The course of the cell at that point when it offers the subject information, else 0.
     uint32_t CoursMatierePersoSousPoint(int32_t AX, int32_t AY) const;
-    TSXSkinBoiteDeDialogue* BoiteInfosMatierePerso() const { return FBoiteInfos.get(); }
+    TSXSkinBoiteDeDialogue* BoiteInfosMatierePerso() const;
     // The subject families by rank; choosing one makes it the user's current subject family and
     // redisplays (the level-1 rows group by its sub-families).
     std::vector<QString> FamillesDuMenu() const;
@@ -163,7 +164,7 @@ public:
     // The level-1 column's title: the course type, or the user's current subject family.
     QString TexteTitreColonneDeploiement() const;
     TSXFlatBoutonImage* BtnPopup() const { return FBtnPopup; }
-    bool BoiteEnPreparation() const { return FBoiteEnPreparation; }
+    bool BoiteEnPreparation() const;
 
     // ---- what the drawing and the tests read
     bool Chronologique() const;
@@ -239,8 +240,6 @@ private:
     void SelectionnerLignesDeLaFiche();
     void PlacerBoutonInverser();
     void PlacerBoutonPopup();
-    void ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal);
-    void FermerBoiteMatierePerso();
 
     TMondeCoursDeRessource& FMonde;
     QWidget* FPanelCoursRessource = nullptr;
@@ -266,11 +265,7 @@ private:
     std::set<uint32_t> FCoursSelectionnes;
     // The table's line numbers in list order.
     std::vector<uint32_t> FLignes;
-    Possede<TSXSkinBoiteDeDialogue> FBoiteInfos;
-    // The 10 ms press timer runs or the box is being built; a release meanwhile closes the box
-    // once built.
-    bool FBoiteEnPreparation = false;
-    bool FFermerBoiteApresConstruction = false;
+    Possede<TBoiteMatierePerso> FBoiteMatiere;
 };
 
 } // namespace orv

@@ -24,16 +24,12 @@ TFicheParametresListeClasses::TFicheParametresListeClasses(QWidget* AProprietair
                                                  "PanelSaisieEffectifParDefaut");
     PanelSaisieEffectifParDefaut->SetCaption(QString::number(F.Parametres->EffectifClasseParDefaut()));
     PanelSaisieEffectifParDefaut->OnClick = [this] { PanelSaisieEffectifParDefautClick(); };
-    QVBoxLayout* promotions = AjouterGroupe("grpChoixAffichagePromotions", u"EcrParametresListeClassesTitreAffPromo",
-                                            QStringLiteral("Affichage des promotions"));
-    AjouterChoix(promotions, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return FairePossede<TFrameChoixChampsAffichagePromotion>(this, *F.Affichage, AGenre).release();
-    });
-    QVBoxLayout* parties = AjouterGroupe("GB_ParamAffTdOpt", u"EcrParametresListeClassesAffichageDuNomDesParties",
-                                         QStringLiteral("Affichage du nom des parties"));
-    AjouterChoix(parties, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return FairePossede<TFicheChoixChampsAffichageTDOption>(this, *F.Affichage, AGenre).release();
-    });
+    AjouterGroupeChoix<TFrameChoixChampsAffichagePromotion>(
+        "grpChoixAffichagePromotions", u"EcrParametresListeClassesTitreAffPromo",
+        QStringLiteral("Affichage des promotions"), true);
+    AjouterGroupeChoix<TFicheChoixChampsAffichageTDOption>(
+        "GB_ParamAffTdOpt", u"EcrParametresListeClassesAffichageDuNomDesParties",
+        QStringLiteral("Affichage du nom des parties"), true);
     Terminer();
 }
 

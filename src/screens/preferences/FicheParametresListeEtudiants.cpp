@@ -14,11 +14,9 @@ TFicheParametresListeEtudiants::TFicheParametresListeEtudiants(QWidget* AProprie
     setObjectName(QString::fromLatin1(NomClasse));
     AjouterTitre("PanelTitre", u"EcrParametresListeEtudiantsTitrePrefAffichage",
                  QStringLiteral("Préférences d'affichage des étudiants"));
-    QVBoxLayout* groupe = AjouterGroupe("grpChoixAffichage", u"EcrParametresListeEtudiantsCommentAfficherEtudiants",
-                                        QStringLiteral("Comment afficher les étudiants"));
-    AjouterChoix(groupe, false, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return FairePossede<TFrameChoixChampsAffichageEtudiants>(this, *F.Affichage, AGenre).release();
-    });
+    AjouterGroupeChoix<TFrameChoixChampsAffichageEtudiants>(
+        "grpChoixAffichage", u"EcrParametresListeEtudiantsCommentAfficherEtudiants",
+        QStringLiteral("Comment afficher les étudiants"), false);
     Terminer();
 }
 

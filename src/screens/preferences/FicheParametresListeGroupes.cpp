@@ -14,11 +14,9 @@ TFicheParametresListeGroupes::TFicheParametresListeGroupes(QWidget* AProprietair
     AjouterOccupation(u"EcrParametresListesPreferencesGroupes", QStringLiteral("Taux d'occupation des regroupements"), false);
     AjouterTitre("panelTitrePreferencesSpecifiques", u"EcrParametresListeGroupesTitreAff",
                  QStringLiteral("Affichage des regroupements"));
-    QVBoxLayout* groupe = AjouterGroupe("grpChoixAffichage", u"EcrParametresListeGroupesCommentAfficherGroupes",
-                                        QStringLiteral("Comment afficher les regroupements"));
-    AjouterChoix(groupe, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return FairePossede<TFrameChoixChampsAffichageGroupes>(this, *F.Affichage, AGenre).release();
-    });
+    AjouterGroupeChoix<TFrameChoixChampsAffichageGroupes>(
+        "grpChoixAffichage", u"EcrParametresListeGroupesCommentAfficherGroupes",
+        QStringLiteral("Comment afficher les regroupements"), true);
     Terminer();
 }
 

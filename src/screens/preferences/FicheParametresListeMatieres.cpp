@@ -19,11 +19,8 @@ TFicheParametresListeMatieres::TFicheParametresListeMatieres(QWidget* AProprieta
                                             QStringLiteral("Saisie du code des matières facultative"));
     CheckBoxCodeMatFacultatif->InitialiserChecked(F.Parametres->SaisieCodeMatiereFacultative());
     CheckBoxCodeMatFacultatif->OnClick = [this](TSXCustomCBRB&) { CheckBoxCodeMatFacultatifClick(); };
-    QVBoxLayout* choix = AjouterGroupe("grpChoixAffichage", u"EcrParametresChoixAffichageMatieres",
-                                       QStringLiteral("Affichage des matières"));
-    AjouterChoix(choix, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return FairePossede<TFicheChoixChampsAffichageMatieres>(this, *F.Affichage, AGenre).release();
-    });
+    AjouterGroupeChoix<TFicheChoixChampsAffichageMatieres>(
+        "grpChoixAffichage", u"EcrParametresChoixAffichageMatieres", QStringLiteral("Affichage des matières"), true);
     Terminer();
 }
 

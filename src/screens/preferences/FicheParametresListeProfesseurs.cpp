@@ -40,11 +40,9 @@ TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(QWidget* APro
     PanelSaisieQuotiteProf->OnClick = [this] { PanelSaisieQuotiteProfClick(); };
     // An apprenticeship centre counts contributions from the teachers' statuses.
     GB_Options->setVisible(!F.ActivationCFA);
-    QVBoxLayout* choix = AjouterGroupe("grpChoixAffichage", u"EcrParametresListeCommentAfficherEnseignants",
-                                       QStringLiteral("Comment afficher les enseignants"));
-    AjouterChoix(choix, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return FairePossede<TFrameChoixChampsAffichageEnseignants>(this, *F.Affichage, AGenre).release();
-    });
+    AjouterGroupeChoix<TFrameChoixChampsAffichageEnseignants>(
+        "grpChoixAffichage", u"EcrParametresListeCommentAfficherEnseignants",
+        QStringLiteral("Comment afficher les enseignants"), true);
     Terminer();
 }
 

@@ -23,11 +23,9 @@ TFicheParametresListeSalles::TFicheParametresListeSalles(QWidget* AProprietaire,
                                              QStringLiteral("Capacité d'une nouvelle salle"), "PanelSaisieEffectifSalle");
     PanelSaisieEffectifSalle->SetCaption(QString::number(F.Parametres->EffectifSallesParDefaut()));
     PanelSaisieEffectifSalle->OnClick = [this] { PanelSaisieEffectifSalleClick(); };
-    QVBoxLayout* choix = AjouterGroupe("grpChoixAffichage", u"EcrChoixAffichageCoursChampsAffichageTitreSalles",
-                                       QStringLiteral("Affichage des salles"));
-    AjouterChoix(choix, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
-        return FairePossede<TFicheChoixChampsAffichageSalles>(this, *F.Affichage, AGenre).release();
-    });
+    AjouterGroupeChoix<TFicheChoixChampsAffichageSalles>(
+        "grpChoixAffichage", u"EcrChoixAffichageCoursChampsAffichageTitreSalles",
+        QStringLiteral("Affichage des salles"), true);
     Terminer();
 }
 

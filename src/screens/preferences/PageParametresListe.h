@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
 #include "screens/planning/preferences/ImplFrameAffichagePreference.h"
 #include "screens/preferences/ContextePreferencesListes.h"
 #include "timetable/visu/ParametresAffichage.h"
@@ -61,6 +62,16 @@ protected:
     // under its heading, side by side in the group.
     using TFabriqueChoix = std::function<TSXSkinFrame*(TypeGenreAffichage AGenre)>;
     void AjouterChoix(QVBoxLayout* AGroupe, bool ATroisLieux, const TFabriqueChoix& AFabrique);
+    // A titled group of choosers, each a TFrame over the page's display settings for its place.
+    template <class TFrame>
+    QVBoxLayout* AjouterGroupeChoix(const char* ANom, const char16_t* ACle, const QString& ADefaut, bool ATroisLieux)
+    {
+        QVBoxLayout* groupe = AjouterGroupe(ANom, ACle, ADefaut);
+        AjouterChoix(groupe, ATroisLieux, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
+            return FairePossede<TFrame>(this, *F.Affichage, AGenre).release(); // owned by the page
+        });
+        return groupe;
+    }
     // A label and the panel that shows a value and opens its in-place input.
     TSXbsSkinButton* AjouterSaisie(QVBoxLayout* AGroupe, const char* ANomLibelle, const char16_t* ACle,
                                    const QString& ADefaut, const char* ANomPanneau);

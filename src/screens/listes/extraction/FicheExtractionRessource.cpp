@@ -2,6 +2,7 @@
 
 #include "screens/listes/extraction/ExtractionRessourcesCriteres.h"
 #include "screens/listes/extraction/MondeExtractionRessource.h"
+#include "screens/planning/jourshoraires/ControlesExtraction.h"
 #include "screens/planning/jourshoraires/PreparerGrilleJoursHoraires.h"
 #include "screens/planning/jourshoraires/RectangleGlisse.h"
 
@@ -78,7 +79,7 @@ TLibellesGenreExtraction LibellesDuGenre(TypeGenreRessource AGenre)
 
 } // namespace
 
-struct TFicheExtractionRessource::TImpl
+struct TFicheExtractionRessource::TImpl : TControlesExtraction
 {
     TImpl(TFicheExtractionRessource& AFiche, TContexteFicheExtractionRessource& AContexte) : Fiche(AFiche), Contexte(AContexte)
     {
@@ -87,7 +88,6 @@ struct TFicheExtractionRessource::TImpl
     TFicheExtractionRessource& Fiche;
     TContexteFicheExtractionRessource& Contexte;
     TCriteresExtractionRessource Criteres;
-    QHash<QString, QWidget*> Controles;
     TSXCustomGrille* Grille = nullptr;
     TSXSkinObjetDomaine* Domaine = nullptr;
     TSXFlatBoutonImage* BoutonOccupe = nullptr;
@@ -108,36 +108,13 @@ struct TFicheExtractionRessource::TImpl
     bool DepartNonOccupe = false;
     bool DepartNonLibre = false;
 
-    template <class T>
-    T* Creer(const char* ANom, QWidget* AParent)
-    {
-        auto* c = FairePossede<T>(AParent).release(); // owned by its parent
-        c->setObjectName(QString::fromLatin1(ANom));
-        Controles.insert(c->objectName(), c);
-        return c;
-    }
-    QWidget* Ctrl(const char* ANom) const { return Controles.value(QString::fromLatin1(ANom)); }
-    TSXSkinCheckBox& CB(const char* ANom) const { return *static_cast<TSXSkinCheckBox*>(Ctrl(ANom)); }
-    TSXSkinRadioButton& RB(const char* ANom) const { return *static_cast<TSXSkinRadioButton*>(Ctrl(ANom)); }
-    TSXbsSkinButton& Btn(const char* ANom) const { return *static_cast<TSXbsSkinButton*>(Ctrl(ANom)); }
-
     QString Onglet() const { return Contexte.Monde ? Contexte.Monde->IdentifiantOnglet() : QString(); }
     TypeGenreRessource Genre() const { return Contexte.Monde ? Contexte.Monde->Genre() : TypeGenreRessource::Professeur; }
     uint32_t PlacesParJour() const { return Contexte.Temps.PlacesParJour; }
-    uint32_t PlaceDe(const TCoordonneeGrille& ACellule) const
-    {
-        return uint32_t(ACellule.Colonne) * PlacesParJour() + uint32_t(ACellule.Ligne);
-    }
-    uint32_t NombrePlaces() const { return uint32_t(Grille->ColCount()) * PlacesParJour(); }
-    bool Marque(const TypeOccupation& AMarques, uint32_t APlace) const
-    {
-        return APlace < NombrePlaces() && APlace / 32 < AMarques.size() && TMethodesBitSet::BitIsIncluded(AMarques, uint16_t(APlace));
-    }
-    void Poser(TypeOccupation& AMarques, uint32_t APlace, bool AInclure) const
-    {
-        if (APlace < NombrePlaces() && APlace / 32 < AMarques.size())
-            TMethodesBitSet::IncludeOrExcludeBit(AMarques, uint16_t(APlace), AInclure);
-    }
+    TPlacesGrilleExtraction Places() const { return {PlacesParJour(), uint32_t(Grille->ColCount())}; }
+    uint32_t PlaceDe(const TCoordonneeGrille& ACellule) const { return Places().PlaceDe(ACellule); }
+    uint32_t NombrePlaces() const { return Places().NombrePlaces(); }
+    bool Marque(const TypeOccupation& AMarques, uint32_t APlace) const { return Places().Marque(AMarques, APlace); }
 
     void Construire();
     void ConstruireOccupation(QVBoxLayout* ALayout);
@@ -223,11 +200,7 @@ void TFicheExtractionRessource::TImpl::ConstruireOccupation(QVBoxLayout* ALayout
     l->addWidget(Grille, 1);
     ALayout->addWidget(groupe, 1);
 
-    Domaine = Creer<TSXSkinObjetDomaine>("DomaineExtraction", &Fiche);
-    Domaine->SetOptionDomaine(TypeOptionDomaine::OdEdition);
-    Domaine->SetNombreDomaines(1);
-    Domaine->DonnerDomaine(1).SetLibelle(TexteExtractionRessource(u"SupConstPériode2", "Période") + QStringLiteral(" :"));
-    Domaine->setMinimumHeight(40);
+    Domaine = CreerDomaineExtraction(Fiche, TexteExtractionRessource(u"SupConstPériode2", "Période"));
     // A change of the weeks lays the grid out again for them.
     Domaine->SurPostModificationDomaine = [this](TSXSkinObjetDomaine&, int32_t) {
         Criteres.Semaines = Domaine->DonnerDomaine(1).Domaine();
@@ -245,18 +218,13 @@ void TFicheExtractionRessource::TImpl::ConstruireOccupation(QVBoxLayout* ALayout
     Domaine->SetBoutonCalendrier2Enabled(bool(Contexte.EditerCalendriers));
     ALayout->addWidget(Domaine);
 
-    Grille->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
-        DessinerCellule(APeintre, AColonne, ALigne, ARect);
-    };
-    Grille->SurGrilleMouseDown = [this](TCustomGrille&, Qt::MouseButton ABouton, Qt::KeyboardModifiers, const QPoint&,
-                                        const TCoordonneeGrille& ACellule) {
-        if (ABouton == Qt::LeftButton)
-            GrilleMouseDown(ACellule);
-    };
-    Grille->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
-                                        const TCoordonneeGrille& ACellule) { GrilleMouseMove(ACellule); };
-    Grille->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
-                                      const TCoordonneeGrille&) { GrilleMouseUp(); };
+    BrancherGrilleExtraction(
+        *Grille, TSourisGrilleExtraction{
+                     [this](QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
+                         DessinerCellule(APeintre, AColonne, ALigne, ARect);
+                     },
+                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseDown(ACellule); },
+                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseMove(ACellule); }, [this] { GrilleMouseUp(); }});
 }
 
 void TFicheExtractionRessource::TImpl::ConstruireFamilles(QVBoxLayout* ALayout)
@@ -264,19 +232,7 @@ void TFicheExtractionRessource::TImpl::ConstruireFamilles(QVBoxLayout* ALayout)
     auto* groupe = Creer<QGroupBox>("GroupBoxFamilles", &Fiche);
     groupe->setTitle(TexteExtractionRessource(u"EcrFamilFamilles", "Familles"));
     auto* l = new QVBoxLayout(groupe);
-    auto* radios = Creer<QWidget>("PanelRadiosFamilles", groupe);
-    auto* lr = new QHBoxLayout(radios);
-    lr->setContentsMargins(0, 0, 0, 0);
-    auto* auMoinsUne = Creer<TSXSkinRadioButton>("rbAuMoinsUne", radios);
-    auMoinsUne->SetCaption(TexteExtractionRessource(u"ChoixRubriquesAuMoinsUne", "Au moins une rubrique"));
-    auto* toutes = Creer<TSXSkinRadioButton>("rbToutesLesRubriques", radios);
-    toutes->SetCaption(TexteExtractionRessource(u"ChoixRubriquesToutesLesRubriques", "Toutes les rubriques"));
-    for (TSXSkinRadioButton* r : {auMoinsUne, toutes}) {
-        r->setMinimumSize(140, 17);
-        lr->addWidget(r);
-    }
-    auMoinsUne->SetChecked(true);
-    l->addWidget(radios);
+    l->addWidget(CreerRadiosFamilles(*groupe, TexteExtractionRessource, true, 140));
     Arbre = Creer<QTreeWidget>("TreeCtrlChoixRubrique", groupe);
     Arbre->setHeaderHidden(true);
     Arbre->setMinimumSize(200, 120);
@@ -349,24 +305,7 @@ void TFicheExtractionRessource::TImpl::ConstruireBoutons(QVBoxLayout* ALayout)
 
     auto* boutons = new QHBoxLayout;
     boutons->addStretch(1);
-    const struct
-    {
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        int Tag;
-    } actions[] = {{"BtnExtraire", u"SupConstExtraire1", "Extraire", 0},
-                   {"BtnAjouter", u"SupConstAjouter", "Ajouter", 1},
-                   {"BtnEnlever", u"SupConstEnlever1", "Enlever", 2},
-                   {"BtnAnnuler", u"SupConstAnnuler", "Annuler", -1}};
-    for (const auto& a : actions) {
-        auto* b = Creer<TSXbsSkinButton>(a.Nom, &Fiche);
-        b->SetCaption(TexteExtractionRessource(a.Cle, a.Defaut));
-        b->setFixedSize(90, 25);
-        const int tag = a.Tag;
-        b->OnClick = [this, tag] { BtnExtraireClick(tag); };
-        boutons->addWidget(b);
-    }
+    AjouterBoutonsActions(*boutons, Fiche, TexteExtractionRessource, "Extraire", [this](int ATag) { BtnExtraireClick(ATag); });
     ALayout->addLayout(boutons);
 }
 
@@ -409,19 +348,7 @@ void TFicheExtractionRessource::TImpl::RemplirArbreRubriques()
     Criteres.Rubriques.clear();
     const std::vector<TFamilleRubriques> familles =
         Contexte.Monde ? Contexte.Monde->Familles() : std::vector<TFamilleRubriques>{};
-    for (const TFamilleRubriques& f : familles) {
-        if (f.SousFamilles.empty())
-            continue;
-        auto* famille = FairePossede<QTreeWidgetItem>(Arbre, QStringList{f.Nom}).release(); // owned by the tree
-        famille->setFlags(Qt::ItemIsEnabled);
-        for (const TElementExtraction& s : f.SousFamilles) {
-            auto* rubrique = FairePossede<QTreeWidgetItem>(famille, QStringList{s.Libelle}).release();
-            rubrique->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            rubrique->setCheckState(0, Qt::Unchecked);
-            rubrique->setData(0, RoleNumeroRessourceExtraction, s.Numero);
-        }
-    }
-    Arbre->expandAll();
+    RemplirArbreFamillesExtraction(*Arbre, familles, RoleNumeroRessourceExtraction, true);
     // Without families of the list's kind, the families box goes.
     const bool avecFamilles = Arbre->topLevelItemCount() > 0;
     Arbre->setEnabled(avecFamilles);
@@ -530,8 +457,7 @@ void TFicheExtractionRessource::TImpl::GrilleMouseMove(const TCoordonneeGrille& 
 {
     if (!Dragging)
         return;
-    const TCoordonneeGrille borne{std::clamp(ACellule.Colonne, 0, Grille->ColCount() - 1),
-                                  std::clamp(ACellule.Ligne, 0, Grille->RowCount() - 1)};
+    const TCoordonneeGrille borne = BorneDansGrille(*Grille, ACellule);
     const TRectangleGrille ancien = Rectangle.Rectangle();
     if (!Rectangle.Deplacer(borne))
         return;
@@ -540,17 +466,18 @@ void TFicheExtractionRessource::TImpl::GrilleMouseMove(const TCoordonneeGrille& 
     // A drag that starts on a place without the brush's mark draws that mark (and clears the
     // other); one that starts on the brush's mark erases that mark only.
     const TRectangleGrille r = Rectangle.Rectangle();
+    const TPlacesGrilleExtraction places = Places();
     for (int c = r.HautGauche.Colonne; c <= r.BasDroite.Colonne; ++c)
         for (int l = r.HautGauche.Ligne; l <= r.BasDroite.Ligne; ++l) {
             const uint32_t place = PlaceDe({c, l});
             if (PinceauOccupe) {
-                Poser(Criteres.MarquesOccupe, place, DepartNonOccupe);
+                places.Poser(Criteres.MarquesOccupe, place, DepartNonOccupe);
                 if (DepartNonOccupe)
-                    Poser(Criteres.MarquesLibre, place, false);
+                    places.Poser(Criteres.MarquesLibre, place, false);
             } else {
-                Poser(Criteres.MarquesLibre, place, DepartNonLibre);
+                places.Poser(Criteres.MarquesLibre, place, DepartNonLibre);
                 if (DepartNonLibre)
-                    Poser(Criteres.MarquesOccupe, place, false);
+                    places.Poser(Criteres.MarquesOccupe, place, false);
             }
         }
     Grille->InvalidateGrilleRect(TRectangleGlisse::Union(ancien, r));

@@ -1,8 +1,7 @@
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
 
 #include "domain/referentiel/Calendrier.h"
-#include "domain/referentiel/CopieGroupeUtilisateur.h"
-#include "domain/referentiel/CopieUtilisateur.h"
+#include "screens/parametres/listesproprietaire/ListeProprietaire.h"
 #include "timetable/base/BaseXiOV.h"
 
 namespace orv {
@@ -67,15 +66,7 @@ bool TAffichageListeCalendrier::InitialiserLigne(uint32_t ANumero, TypeAffichage
     ALigne.Nom = calendrier.Libelle;
     ALigne.CleNom = CleTriTexte(calendrier.Libelle);
     ALigne.Defaut = calendrier.EstParDefaut;
-    ALigne.Proprietaire.clear();
-    ALigne.Profil.clear();
-    TypeCopieUtilisateur copie;
-    if (calendrier.Proprietaire != 0 && FContexte.Base.XiCopieUtilisateur()->TryGet(calendrier.Proprietaire, copie)) {
-        ALigne.Proprietaire = copie.Nom;
-        TypeCopieGroupeUtilisateur groupe;
-        if (copie.NoCopieGroupe != 0 && FContexte.Base.XiCopieGroupeUtilisateur()->TryGet(copie.NoCopieGroupe, groupe))
-            ALigne.Profil = groupe.Nom;
-    }
+    RemplirProprietaireEtProfil(FContexte.Base, calendrier.Proprietaire, ALigne.Proprietaire, ALigne.Profil);
     ALigne.EstVisible = FContexte.EstVisible ? FContexte.EstVisible(ANumero) : true;
     ALigne.EstCalcule = true;
     return true;

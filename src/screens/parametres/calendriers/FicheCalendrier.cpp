@@ -23,6 +23,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/parametres/listesproprietaire/ListeProprietaire.h"
+#include "screens/parametres/listesproprietaire/MenuListeProprietaire.h"
 #include "screens/parametres/calendriers/InfoColonneOVCalendrier.h"
 #include "screens/parametres/calendriers/MondeCalendriers.h"
 #include "timetable/base/BaseXiOV.h"
@@ -31,7 +33,6 @@
 #include <QBitmap>
 #include <QGroupBox>
 #include <QIcon>
-#include <QMenu>
 
 #include <algorithm>
 #include <utility>
@@ -115,32 +116,18 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
     FPanelListe->setObjectName(QStringLiteral("PanelListe"));
     FListeCalendrier = FairePossede<TSXSkinListe>(FPanelListe).release(); // owned by its panel
     FListeCalendrier->setObjectName(QStringLiteral("ListeCalendrier"));
-    TOzMStringList* liste = FListeCalendrier->Liste();
-    liste->SetFixedCols(0);
-    liste->ShowOzMHint = true;
-    liste->LibelleCreationCourt = Txt_(u"SupConstNouveau1");
-    liste->LibelleCreationLong = Txt_(u"EcrCalenCliquezPourCreer");
-    FListeCalendrier->SetDefaultRowHeight(HauteurLigneCalendrier);
-    if (!consultation && edition) {
-        liste->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
-        FListeCalendrier->SetFixedRows(2);
-        FListeCalendrier->SurSuppression = [this](TSXSkinListe*) { ListeCalendrierSurSuppression(); };
-        FListeCalendrier->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
-            TypeAffichageListeCalendrier L;
-            const int32_t rang = ARow - FListeCalendrier->FixedRows() + 1;
-            return rang > 0 && FTableAffichage->GetElementDeRang(uint32_t(rang), false, L) ? L.Nom : QString();
-        };
-    } else {
-        liste->SetOzMOptions(AvecMultiSelec | AvecModification);
-        FListeCalendrier->SetFixedRows(1);
-    }
-    FListeCalendrier->SurSelection = [this](TSXSkinListe*) { ListeCalendrierSurSelection(); };
-    FListeCalendrier->SurTerminerCreation = [this](TOzMStringList*) { return ListeCalendrierSurTerminerCreation(); };
-    FListeCalendrier->SurTerminerEdition = [this](TOzMStringList*) { ListeCalendrierSurTerminerEdition(); };
-    FListeCalendrier->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        const int32_t rang = ALigne - FListeCalendrier->FixedRows() + 1;
-        return rang > 0 ? FTableAffichage->GetHint(ANomCol, uint32_t(rang)) : QString();
-    };
+    ConfigurerListeProprietaire(
+        *FListeCalendrier,
+        TConfigurationListeProprietaire{
+            !consultation && edition, Txt_(u"SupConstNouveau1"), Txt_(u"EcrCalenCliquezPourCreer"),
+            HauteurLigneCalendrier, [this] { ListeCalendrierSurSuppression(); },
+            [this](uint32_t ARang) {
+                TypeAffichageListeCalendrier L;
+                return FTableAffichage->GetElementDeRang(ARang, false, L) ? L.Nom : QString();
+            },
+            [this](const QString& ANomCol, uint32_t ARang) { return FTableAffichage->GetHint(ANomCol, ARang); },
+            [this] { ListeCalendrierSurSelection(); }, [this] { return ListeCalendrierSurTerminerCreation(); },
+            [this] { ListeCalendrierSurTerminerEdition(); }});
     CreerColonnes();
 
     FGroupNomCalendrier = FairePossede<QGroupBox>(this).release(); // owned by the page
@@ -263,11 +250,7 @@ std::vector<uint32_t> TFicheCalendrier::CalendriersSelectionnes() const
 
 void TFicheCalendrier::SelectionnerDansListe()
 {
-    FListeCalendrier->DeselectionnerLignes();
-    FListeCalendrier->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
-    for (uint32_t rang : FTableAffichage->GetSelection())
-        FListeCalendrier->AjouterSelection(rang);
-    FListeCalendrier->Liste()->viewport()->update();
+    MontrerSelectionListe(*FListeCalendrier, FTableAffichage->NombreArticlesVisibles(), FTableAffichage->GetSelection());
 }
 
 void TFicheCalendrier::MettreAJourEtSelectionner(const std::vector<uint32_t>& ACalendriers)
@@ -296,8 +279,7 @@ void TFicheCalendrier::Actualiser()
 void TFicheCalendrier::ViderSelection()
 {
     FTableAffichage->SetSelection({});
-    FListeCalendrier->DeselectionnerLignes();
-    FListeCalendrier->Liste()->viewport()->update();
+    ViderSelectionListe(*FListeCalendrier);
 }
 
 void TFicheCalendrier::ViderDetailCalendrier()
@@ -313,10 +295,7 @@ void TFicheCalendrier::ListeCalendrierSurSelection()
 {
     if (FSurRafraichissement)
         return;
-    std::vector<uint32_t> rangs;
-    for (int32_t i = 1; i <= FListeCalendrier->NombreLignesSelectionnees(); ++i)
-        rangs.push_back(FListeCalendrier->LigneSelectionnee(i));
-    FTableAffichage->SetSelection(rangs);
+    FTableAffichage->SetSelection(RangsSelectionnesListe(*FListeCalendrier));
     const std::vector<uint32_t> selection = CalendriersSelectionnes();
     TypeCalendrier calendrier;
     if (selection.size() != 1 || !FMonde.Base().XiCalendrier()->TryGet(selection.front(), calendrier)) {
@@ -501,33 +480,13 @@ void TFicheCalendrier::CreerImagesCommandes()
 
 void TFicheCalendrier::CreerMenu()
 {
-    TMenuContextuel* menu = FListeCalendrier->MenuContextuel();
-    FActionToutSelectionner = menu->AjouterMenuItem(1, 1);
-    FActionToutSelectionner->setText(Txt_(u"SupConstToutSelectionner"));
-    QObject::connect(FActionToutSelectionner, &QAction::triggered, this, [this] { ToutSelectionner(); });
-
-    FActionModifier = menu->AjouterMenuItem(1, 2);
-    FActionModifier->setText(Txt_(u"EcrMenusModifierLaSelection"));
-    FMenuModifier = FairePossede<QMenu>();
-    FActionModifierProprio = FMenuModifier->addAction(Txt_(u"EcrMenusModifierProprio"));
-    QObject::connect(FActionModifierProprio, &QAction::triggered, this, [this] { ModifierProprietaireSelection(); });
-    FActionModifier->setMenu(FMenuModifier.get());
-
-    FActionReduction = menu->AjouterMenuItem(1, 3);
-    FActionReduction->setText(Txt_(u"SupConstReductionListe"));
-    FMenuReduction = FairePossede<QMenu>();
-    FActionAfficherSelection = FMenuReduction->addAction(Txt_(u"EcrMenusAfficherSelection"));
-    QObject::connect(FActionAfficherSelection, &QAction::triggered, this, [this] { RendreVisibleSelection(); });
-    FActionTousVisibles = FMenuReduction->addAction(Txt_(u"EcrMenusTousVisible"));
-    QObject::connect(FActionTousVisibles, &QAction::triggered, this, [this] { RendreToutVisible(); });
-    FActionNePasAfficherSelection = FMenuReduction->addAction(Txt_(u"EcrMenusNePasAfficherSelection"));
-    QObject::connect(FActionNePasAfficherSelection, &QAction::triggered, this, [this] { RendreNonVisibleSelection(); });
-    FActionReduction->setMenu(FMenuReduction.get());
-
-    FActionSupprimer = menu->AjouterMenuItem(1, 4);
-    FActionSupprimer->setText(Txt_(u"SupConstSupprimer_la_sélection4"));
-    QObject::connect(FActionSupprimer, &QAction::triggered, this, [this] { ListeCalendrierSurSuppression(); });
-    menu->OnBeforePopup = [this](TMenuContextuel*) { PreparerMenuCalendriers(); };
+    FMenu = FairePossede<TMenuListeProprietaire>();
+    FMenu->Creer(*FListeCalendrier->MenuContextuel(),
+                 TCommandesListeProprietaire{[this] { ToutSelectionner(); }, [this] { ModifierProprietaireSelection(); },
+                                             [this] { RendreVisibleSelection(); }, [this] { RendreToutVisible(); },
+                                             [this] { RendreNonVisibleSelection(); },
+                                             [this] { ListeCalendrierSurSuppression(); },
+                                             [this] { PreparerMenuCalendriers(); }});
 }
 
 void TFicheCalendrier::PreparerMenuCalendriers()
@@ -546,28 +505,19 @@ void TFicheCalendrier::PreparerMenuCalendriers()
             selectionVisibleHorsDefaut = true;
     }
     const bool existeMasque = FMonde.ExisteCalendrierMasque();
-    for (QAction* a : {FActionToutSelectionner, FActionModifier, FActionReduction, FActionSupprimer})
-        a->setVisible(!vide);
-    FActionModifier->setEnabled(!consultation);
-    FActionModifierProprio->setEnabled(!consultation);
+    FMenu->Preparer({vide, consultation, selectionMasquee, existeMasque, selectionVisibleHorsDefaut});
     const bool reduction = selectionMasquee || existeMasque || selectionVisibleHorsDefaut;
-    FActionReduction->setEnabled(reduction);
-    FActionAfficherSelection->setEnabled(selectionMasquee);
-    FActionTousVisibles->setEnabled(existeMasque);
-    FActionNePasAfficherSelection->setEnabled(selectionVisibleHorsDefaut);
+    FMenu->Reduction->setEnabled(reduction);
     // The open eye, or its inactive form; the barred eye, or its inactive form.
-    FActionReduction->setIcon(FImagesCommandes->Image(reduction ? 0 : 3));
-    FActionAfficherSelection->setIcon(FImagesCommandes->Image(selectionMasquee ? 0 : 3));
-    FActionTousVisibles->setIcon(FImagesCommandes->Image(existeMasque ? 0 : 3));
-    FActionNePasAfficherSelection->setIcon(FImagesCommandes->Image(selectionVisibleHorsDefaut ? 1 : 2));
-    FActionSupprimer->setEnabled(!consultation);
+    FMenu->Reduction->setIcon(FImagesCommandes->Image(reduction ? 0 : 3));
+    FMenu->AfficherSelection->setIcon(FImagesCommandes->Image(selectionMasquee ? 0 : 3));
+    FMenu->TousVisibles->setIcon(FImagesCommandes->Image(existeMasque ? 0 : 3));
+    FMenu->NePasAfficherSelection->setIcon(FImagesCommandes->Image(selectionVisibleHorsDefaut ? 1 : 2));
 }
 
 void TFicheCalendrier::ToutSelectionner()
 {
-    for (uint32_t r = 1; r <= FTableAffichage->NombreArticlesVisibles(); ++r)
-        FListeCalendrier->AjouterSelection(r);
-    FListeCalendrier->Liste()->viewport()->update();
+    SelectionnerToutListe(*FListeCalendrier, FTableAffichage->NombreArticlesVisibles());
     ListeCalendrierSurSelection();
 }
 

@@ -22,13 +22,12 @@
 #include <memory>
 #include <vector>
 
-class QAction;
 class QGroupBox;
-class QMenu;
 
 namespace orv {
 
 class TAffichageListeCalendrier;
+class TMenuListeProprietaire;
 class TRegistreClassesCadres;
 class TSXSkinListe;
 class TSXSkinObjetDomaine;
@@ -84,14 +83,8 @@ public:
     TypeDomaine DomaineEditeur(int32_t AEditeur) const;
     void DefinirDomaineEditeur(int32_t AEditeur, const TypeDomaine& ADomaine);
 
-    QAction* ActionToutSelectionner() const { return FActionToutSelectionner; }
-    QAction* ActionModifier() const { return FActionModifier; }
-    QAction* ActionModifierProprio() const { return FActionModifierProprio; }
-    QAction* ActionReduction() const { return FActionReduction; }
-    QAction* ActionAfficherSelection() const { return FActionAfficherSelection; }
-    QAction* ActionTousVisibles() const { return FActionTousVisibles; }
-    QAction* ActionNePasAfficherSelection() const { return FActionNePasAfficherSelection; }
-    QAction* ActionSupprimer() const { return FActionSupprimer; }
+    // The list's menu and its commands.
+    const TMenuListeProprietaire& Menu() const { return *FMenu; }
 
 protected:
     void resizeEvent(QResizeEvent* AEvenement) override;
@@ -120,16 +113,7 @@ private:
     // The menu's eye pictures: "Oeil", "OeilBarre", "OeilBarrePourMenuInactif", "OeilPourMenuInactif".
     struct TImagesCommandes;
     Possede<TImagesCommandes> FImagesCommandes;
-    Possede<QMenu> FMenuModifier;
-    Possede<QMenu> FMenuReduction;
-    QAction* FActionToutSelectionner = nullptr;
-    QAction* FActionModifier = nullptr;
-    QAction* FActionModifierProprio = nullptr;
-    QAction* FActionReduction = nullptr;
-    QAction* FActionAfficherSelection = nullptr;
-    QAction* FActionTousVisibles = nullptr;
-    QAction* FActionNePasAfficherSelection = nullptr;
-    QAction* FActionSupprimer = nullptr;
+    Possede<TMenuListeProprietaire> FMenu;
     bool FSurRafraichissement = false;
 };
 

@@ -18,6 +18,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
 #include "screens/parametres/calendriers/testing/MondeCalendriersEssai.h"
+#include "screens/parametres/listesproprietaire/MenuListeProprietaire.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -276,16 +277,16 @@ TEST_F(PageCalendriers, MasquerLaSelectionLaisseLeDefautVisible)
     TFicheCalendrier* page = Creer();
     page->ToutSelectionner();
     page->PreparerMenuCalendriers();
-    EXPECT_TRUE(page->ActionNePasAfficherSelection()->isEnabled());
-    EXPECT_FALSE(page->ActionAfficherSelection()->isEnabled());
-    EXPECT_FALSE(page->ActionTousVisibles()->isEnabled());
+    EXPECT_TRUE(page->Menu().NePasAfficherSelection->isEnabled());
+    EXPECT_FALSE(page->Menu().AfficherSelection->isEnabled());
+    EXPECT_FALSE(page->Menu().TousVisibles->isEnabled());
     page->RendreNonVisibleSelection();
     EXPECT_EQ(Monde.Masques, (std::set<uint32_t>{Semestres, Trimestres}));
     EXPECT_EQ(page->CalendriersSelectionnes(), (Numeros{Annuel, Semestres, Trimestres}));
     page->PreparerMenuCalendriers();
-    EXPECT_FALSE(page->ActionNePasAfficherSelection()->isEnabled()) << "only the default one is visible";
-    EXPECT_TRUE(page->ActionAfficherSelection()->isEnabled());
-    EXPECT_TRUE(page->ActionTousVisibles()->isEnabled());
+    EXPECT_FALSE(page->Menu().NePasAfficherSelection->isEnabled()) << "only the default one is visible";
+    EXPECT_TRUE(page->Menu().AfficherSelection->isEnabled());
+    EXPECT_TRUE(page->Menu().TousVisibles->isEnabled());
     page->RendreToutVisible();
     EXPECT_TRUE(Monde.Masques.empty());
 }
@@ -443,9 +444,9 @@ TEST_F(PageCalendriers, EnConsultationSeulLOeilChange)
     Editer(*page, "Oeil", Trimestres);
     EXPECT_EQ(Monde.Masques, std::set<uint32_t>{Trimestres});
     page->PreparerMenuCalendriers();
-    EXPECT_FALSE(page->ActionModifier()->isEnabled());
-    EXPECT_FALSE(page->ActionSupprimer()->isEnabled());
-    EXPECT_TRUE(page->ActionAfficherSelection()->isEnabled());
+    EXPECT_FALSE(page->Menu().Modifier->isEnabled());
+    EXPECT_FALSE(page->Menu().Supprimer->isEnabled());
+    EXPECT_TRUE(page->Menu().AfficherSelection->isEnabled());
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace {
 
 using Col = TypeColonneCalendrier;
 
-QString TitreColonne(Col AGenre)
+QString TitreDeColonne(Col AGenre)
 {
     switch (AGenre) {
     case Col::ColCalNom:
@@ -38,54 +38,28 @@ QString TitreColonne(Col AGenre)
 } // namespace
 
 TInfoColonneOVCalendrier::TInfoColonneOVCalendrier(const TParametresColonneCalendrier& P)
-    : TInfoColonneOVClientGraphique(QString::fromLatin1(NomColonneCalendrier(P.Genre)), P.Largeur, P.Hint),
+    : TInfoColonneOVListeProprietaire(QString::fromLatin1(NomColonneCalendrier(P.Genre)), P.Largeur, P.Hint, P.Editable),
       FGenre(P.Genre), FTableAffichage(P.Table), FListe(P.Liste), FMonde(P.Monde),
       FMontrerCalendriers(P.MontrerCalendriers), FViderSelection(P.ViderSelection)
 {
-    Editable = P.Editable;
 }
 
-bool TInfoColonneOVCalendrier::EstLigneCreation(int32_t ARow) const
+bool TInfoColonneOVCalendrier::EstColonneNom() const
 {
-    // The creation row is the last fixed row, when the list creates.
-    return OzmStringList && (OzmStringList->OzMOptions() & AvecCreation) != 0 && OzmStringList->FixedRows() > 1
-           && ARow == OzmStringList->FixedRows() - 1;
+    return FGenre == Col::ColCalNom;
 }
 
-int32_t TInfoColonneOVCalendrier::RangDeLigne(int32_t ARow) const
+bool TInfoColonneOVCalendrier::EstColonneOeil() const
 {
-    return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+    return FGenre == Col::ColCalOeil;
+}
+
+QString TInfoColonneOVCalendrier::TitreColonne() const
+{
+    return TitreDeColonne(FGenre);
 }
 
 // ---- drawing
-
-void TInfoColonneOVCalendrier::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
-{
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas || ARow != 0)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (FGenre == Col::ColCalOeil) {
-        DessinerIconeOeilEntete(*canevas, cellule);
-    } else {
-        canevas->RemplirRectangle(ARect);
-        AfficherTitre(*canevas, ARect, TitreColonne(FGenre));
-    }
-    RestituerParametresCellule(ARect, cellule);
-}
-
-void TInfoColonneOVCalendrier::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
-{
-    // Every cell of the creation row but the name's is drawn empty.
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas || FGenre == Col::ColCalNom)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    AfficherChaine(*canevas, cellule, false, QString(), DT_LEFT);
-    RestituerParametresCellule(ARect, cellule);
-}
 
 void TInfoColonneOVCalendrier::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {

@@ -8,7 +8,7 @@
 // A row whose calendar vanished tells so and refreshes the display; nothing else runs on it.
 // Threads: the user-interface thread only.
 
-#include "presentation/cellules/InfoColonneOVClientGraphique.h"
+#include "screens/parametres/listesproprietaire/InfoColonneOVListeProprietaire.h"
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
 
 #include <cstdint>
@@ -39,22 +39,23 @@ struct TParametresColonneCalendrier
     std::function<void()> ViderSelection;
 };
 
-class TInfoColonneOVCalendrier : public TInfoColonneOVClientGraphique
+class TInfoColonneOVCalendrier : public TInfoColonneOVListeProprietaire
 {
 public:
     explicit TInfoColonneOVCalendrier(const TParametresColonneCalendrier& AParametres);
 
     TypeColonneCalendrier Genre() const { return FGenre; }
 
-    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
-    void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
 
+protected:
+    bool EstColonneNom() const override;
+    bool EstColonneOeil() const override;
+    QString TitreColonne() const override;
+
 private:
-    bool EstLigneCreation(int32_t ARow) const;
-    int32_t RangDeLigne(int32_t ARow) const;
     // The name's input; true when editing goes on.
     bool EditerNom(bool ACreation, uint32_t ACalendrier, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche);
     void EditerDefaut(uint32_t ACalendrier);

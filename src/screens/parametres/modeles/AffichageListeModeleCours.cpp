@@ -1,8 +1,7 @@
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
 
 #include "domain/cours/ModeleCours.h"
-#include "domain/referentiel/CopieGroupeUtilisateur.h"
-#include "domain/referentiel/CopieUtilisateur.h"
+#include "screens/parametres/listesproprietaire/ListeProprietaire.h"
 #include "timetable/base/BaseXiOV.h"
 
 namespace orv {
@@ -63,15 +62,7 @@ bool TAffichageListeModeleCours::InitialiserLigne(uint32_t ANumero, TypeAffichag
     ALigne.Numero = ANumero;
     ALigne.Nom = modele.Nom;
     ALigne.CleNom = CleTriTexte(modele.Nom);
-    ALigne.Proprietaire.clear();
-    ALigne.Profil.clear();
-    TypeCopieUtilisateur copie;
-    if (modele.ProprietaireModele != 0 && FContexte.Base.XiCopieUtilisateur()->TryGet(modele.ProprietaireModele, copie)) {
-        ALigne.Proprietaire = copie.Nom;
-        TypeCopieGroupeUtilisateur groupe;
-        if (copie.NoCopieGroupe != 0 && FContexte.Base.XiCopieGroupeUtilisateur()->TryGet(copie.NoCopieGroupe, groupe))
-            ALigne.Profil = groupe.Nom;
-    }
+    RemplirProprietaireEtProfil(FContexte.Base, modele.ProprietaireModele, ALigne.Proprietaire, ALigne.Profil);
     ALigne.EstVisible = FContexte.EstVisible ? FContexte.EstVisible(ANumero) : true;
     ALigne.Accessible = FContexte.Accessible ? FContexte.Accessible(ANumero) : true;
     ALigne.EstCalcule = true;

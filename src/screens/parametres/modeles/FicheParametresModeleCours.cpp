@@ -30,6 +30,8 @@
 #include "platform/rtl/StatutException.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/parametres/listesproprietaire/ListeProprietaire.h"
+#include "screens/parametres/listesproprietaire/MenuListeProprietaire.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
 #include "screens/parametres/modeles/DessinCombosModeleCours.h"
 #include "screens/parametres/modeles/InfoColonneOVModeleCours.h"
@@ -37,14 +39,12 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -214,32 +214,18 @@ void TFicheParametresModeleCours::CreerListe()
     const bool consultation = FMonde.Consultation();
     FPanelListe = Enfant<QWidget>(this, "PanelListe");
     FListeModelesCours = Enfant<TSXSkinListe>(FPanelListe, "ListeModelesCours");
-    TOzMStringList* liste = FListeModelesCours->Liste();
-    liste->SetFixedCols(0);
-    liste->ShowOzMHint = true;
-    FListeModelesCours->SetDefaultRowHeight(Dimensions().HauteurLigne);
-    if (!consultation) {
-        liste->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
-        liste->LibelleCreationCourt = Txt_(u"EcrParametresMdeleCoursNouveauModele");
-        liste->LibelleCreationLong = Txt_(u"EcrParametresMdeleCoursNouveauModele");
-        FListeModelesCours->SetFixedRows(2);
-        FListeModelesCours->SurSuppression = [this](TSXSkinListe*) { ListeModelesCoursSurSuppression(); };
-        FListeModelesCours->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
-            TypeAffichageListeModeleCours L;
-            const int32_t rang = ARow - FListeModelesCours->FixedRows() + 1;
-            return rang > 0 && FTableAffichage->GetElementDeRang(uint32_t(rang), false, L) ? L.Nom : QString();
-        };
-    } else {
-        liste->SetOzMOptions(AvecMultiSelec | AvecModification);
-        FListeModelesCours->SetFixedRows(1);
-    }
-    FListeModelesCours->SurSelection = [this](TSXSkinListe*) { ListeModelesCoursSurSelection(); };
-    FListeModelesCours->SurTerminerCreation = [this](TOzMStringList*) { return ListeModelesCoursSurTerminerCreation(); };
-    FListeModelesCours->SurTerminerEdition = [this](TOzMStringList*) { ListeModelesCoursSurTerminerEdition(); };
-    FListeModelesCours->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        const int32_t rang = ALigne - FListeModelesCours->FixedRows() + 1;
-        return rang > 0 ? FTableAffichage->GetHint(ANomCol, uint32_t(rang)) : QString();
-    };
+    ConfigurerListeProprietaire(
+        *FListeModelesCours,
+        TConfigurationListeProprietaire{
+            !consultation, Txt_(u"EcrParametresMdeleCoursNouveauModele"), Txt_(u"EcrParametresMdeleCoursNouveauModele"),
+            Dimensions().HauteurLigne, [this] { ListeModelesCoursSurSuppression(); },
+            [this](uint32_t ARang) {
+                TypeAffichageListeModeleCours L;
+                return FTableAffichage->GetElementDeRang(ARang, false, L) ? L.Nom : QString();
+            },
+            [this](const QString& ANomCol, uint32_t ARang) { return FTableAffichage->GetHint(ANomCol, ARang); },
+            [this] { ListeModelesCoursSurSelection(); }, [this] { return ListeModelesCoursSurTerminerCreation(); },
+            [this] { ListeModelesCoursSurTerminerEdition(); }});
     // The hint of a template the user may not use says why, so it shows even when the name fits.
     FListeModelesCours->SurAutoriserHint = [this](TSXSkinListe*, int32_t ARang, const QString&) {
         TypeAffichageListeModeleCours L;
@@ -476,11 +462,7 @@ uint32_t TFicheParametresModeleCours::ModeleDetail() const
 
 void TFicheParametresModeleCours::SelectionnerDansListe()
 {
-    FListeModelesCours->DeselectionnerLignes();
-    FListeModelesCours->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
-    for (uint32_t rang : FTableAffichage->GetSelection())
-        FListeModelesCours->AjouterSelection(rang);
-    FListeModelesCours->Liste()->viewport()->update();
+    MontrerSelectionListe(*FListeModelesCours, FTableAffichage->NombreArticlesVisibles(), FTableAffichage->GetSelection());
 }
 
 void TFicheParametresModeleCours::MettreAJourEtSelectionner(const std::vector<uint32_t>& AModeles)
@@ -510,8 +492,7 @@ void TFicheParametresModeleCours::Actualiser()
 void TFicheParametresModeleCours::ViderSelection()
 {
     FTableAffichage->SetSelection({});
-    FListeModelesCours->DeselectionnerLignes();
-    FListeModelesCours->Liste()->viewport()->update();
+    ViderSelectionListe(*FListeModelesCours);
     GererSelection();
 }
 
@@ -519,10 +500,7 @@ void TFicheParametresModeleCours::ListeModelesCoursSurSelection()
 {
     if (FSurRafraichissement)
         return;
-    std::vector<uint32_t> rangs;
-    for (int32_t i = 1; i <= FListeModelesCours->NombreLignesSelectionnees(); ++i)
-        rangs.push_back(FListeModelesCours->LigneSelectionnee(i));
-    FTableAffichage->SetSelection(rangs);
+    FTableAffichage->SetSelection(RangsSelectionnesListe(*FListeModelesCours));
     GererSelection();
 }
 
@@ -904,33 +882,13 @@ void TFicheParametresModeleCours::ListeModelesCoursSurSuppression()
 
 void TFicheParametresModeleCours::CreerMenu()
 {
-    TMenuContextuel* menu = FListeModelesCours->MenuContextuel();
-    FActionToutSelectionner = menu->AjouterMenuItem(1, 1);
-    FActionToutSelectionner->setText(Txt_(u"SupConstToutSelectionner"));
-    QObject::connect(FActionToutSelectionner, &QAction::triggered, this, [this] { ToutSelectionner(); });
-
-    FActionModifier = menu->AjouterMenuItem(1, 2);
-    FActionModifier->setText(Txt_(u"EcrMenusModifierLaSelection"));
-    FMenuModifier = FairePossede<QMenu>();
-    FActionModifierProprio = FMenuModifier->addAction(Txt_(u"EcrMenusModifierProprio"));
-    QObject::connect(FActionModifierProprio, &QAction::triggered, this, [this] { ModifierProprietaireSelection(); });
-    FActionModifier->setMenu(FMenuModifier.get());
-
-    FActionReduction = menu->AjouterMenuItem(1, 3);
-    FActionReduction->setText(Txt_(u"SupConstReductionListe"));
-    FMenuReduction = FairePossede<QMenu>();
-    FActionAfficherSelection = FMenuReduction->addAction(Txt_(u"EcrMenusAfficherSelection"));
-    QObject::connect(FActionAfficherSelection, &QAction::triggered, this, [this] { RendreVisibleSelection(); });
-    FActionTousVisibles = FMenuReduction->addAction(Txt_(u"EcrMenusTousVisible"));
-    QObject::connect(FActionTousVisibles, &QAction::triggered, this, [this] { RendreToutVisible(); });
-    FActionNePasAfficherSelection = FMenuReduction->addAction(Txt_(u"EcrMenusNePasAfficherSelection"));
-    QObject::connect(FActionNePasAfficherSelection, &QAction::triggered, this, [this] { RendreNonVisibleSelection(); });
-    FActionReduction->setMenu(FMenuReduction.get());
-
-    FActionSupprimer = menu->AjouterMenuItem(1, 4);
-    FActionSupprimer->setText(Txt_(u"SupConstSupprimer_la_sélection4"));
-    QObject::connect(FActionSupprimer, &QAction::triggered, this, [this] { ListeModelesCoursSurSuppression(); });
-    menu->OnBeforePopup = [this](TMenuContextuel*) { PreparerMenuModelesCours(); };
+    FMenu = FairePossede<TMenuListeProprietaire>();
+    FMenu->Creer(*FListeModelesCours->MenuContextuel(),
+                 TCommandesListeProprietaire{[this] { ToutSelectionner(); }, [this] { ModifierProprietaireSelection(); },
+                                             [this] { RendreVisibleSelection(); }, [this] { RendreToutVisible(); },
+                                             [this] { RendreNonVisibleSelection(); },
+                                             [this] { ListeModelesCoursSurSuppression(); },
+                                             [this] { PreparerMenuModelesCours(); }});
 }
 
 void TFicheParametresModeleCours::PreparerMenuModelesCours()
@@ -945,21 +903,12 @@ void TFicheParametresModeleCours::PreparerMenuModelesCours()
         else
             selectionMasquee = true;
     }
-    for (QAction* a : {FActionToutSelectionner, FActionModifier, FActionReduction, FActionSupprimer})
-        a->setVisible(!vide);
-    FActionModifier->setEnabled(!consultation);
-    FActionModifierProprio->setEnabled(!consultation);
-    FActionAfficherSelection->setEnabled(selectionMasquee);
-    FActionTousVisibles->setEnabled(FMonde.ExisteModeleMasque());
-    FActionNePasAfficherSelection->setEnabled(selectionVisible);
-    FActionSupprimer->setEnabled(!consultation);
+    FMenu->Preparer({vide, consultation, selectionMasquee, FMonde.ExisteModeleMasque(), selectionVisible});
 }
 
 void TFicheParametresModeleCours::ToutSelectionner()
 {
-    for (uint32_t r = 1; r <= FTableAffichage->NombreArticlesVisibles(); ++r)
-        FListeModelesCours->AjouterSelection(r);
-    FListeModelesCours->Liste()->viewport()->update();
+    SelectionnerToutListe(*FListeModelesCours, FTableAffichage->NombreArticlesVisibles());
     ListeModelesCoursSurSelection();
 }
 

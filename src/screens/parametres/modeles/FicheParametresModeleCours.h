@@ -22,14 +22,13 @@
 #include <memory>
 #include <vector>
 
-class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 
 namespace orv {
 
 class TAffichageListeModeleCours;
+class TMenuListeProprietaire;
 class TRegistreClassesCadres;
 class TSXSkinCheckBox;
 class TSXSkinListe;
@@ -110,12 +109,8 @@ public:
     TSXSkinPanel* PanelSeparateur1() const { return FPanelSeparateur1; }
     TSXSkinPanel* PanelSeparateur2() const { return FPanelSeparateur2; }
 
-    QAction* ActionToutSelectionner() const { return FActionToutSelectionner; }
-    QAction* ActionModifierProprio() const { return FActionModifierProprio; }
-    QAction* ActionAfficherSelection() const { return FActionAfficherSelection; }
-    QAction* ActionTousVisibles() const { return FActionTousVisibles; }
-    QAction* ActionNePasAfficherSelection() const { return FActionNePasAfficherSelection; }
-    QAction* ActionSupprimer() const { return FActionSupprimer; }
+    // The list's menu and its commands.
+    const TMenuListeProprietaire& Menu() const { return *FMenu; }
 
 protected:
     void resizeEvent(QResizeEvent* AEvenement) override;
@@ -201,16 +196,7 @@ private:
     TSXSkinPanel* FPanelSeparateur1 = nullptr;
     TSXSkinPanel* FPanelSeparateur2 = nullptr;
 
-    Possede<QMenu> FMenuModifier;
-    Possede<QMenu> FMenuReduction;
-    QAction* FActionToutSelectionner = nullptr;
-    QAction* FActionModifier = nullptr;
-    QAction* FActionModifierProprio = nullptr;
-    QAction* FActionReduction = nullptr;
-    QAction* FActionAfficherSelection = nullptr;
-    QAction* FActionTousVisibles = nullptr;
-    QAction* FActionNePasAfficherSelection = nullptr;
-    QAction* FActionSupprimer = nullptr;
+    Possede<TMenuListeProprietaire> FMenu;
 
     // Remembered when the placement switches between fixed and variable place.
     bool FAncienneMobiliteCours = false;

@@ -22,7 +22,7 @@ namespace {
 
 using Col = TypeColonneModeleCours;
 
-QString TitreColonne(Col AGenre)
+QString TitreDeColonne(Col AGenre)
 {
     switch (AGenre) {
     case Col::ColModNom:
@@ -40,55 +40,28 @@ QString TitreColonne(Col AGenre)
 } // namespace
 
 TInfoColonneOVModeleCours::TInfoColonneOVModeleCours(const TParametresColonneModeleCours& P)
-    : TInfoColonneOVClientGraphique(QString::fromLatin1(NomColonneModeleCours(P.Genre)), P.Largeur, P.Hint),
+    : TInfoColonneOVListeProprietaire(QString::fromLatin1(NomColonneModeleCours(P.Genre)), P.Largeur, P.Hint, P.Editable),
       FGenre(P.Genre), FTableAffichage(P.Table), FListe(P.Liste), FMonde(P.Monde), FMontrerModeles(P.MontrerModeles),
       FViderSelection(P.ViderSelection), FDefinirEnEdition(P.DefinirEnEdition)
 {
-    Editable = P.Editable;
 }
 
-bool TInfoColonneOVModeleCours::EstLigneCreation(int32_t ARow) const
+bool TInfoColonneOVModeleCours::EstColonneNom() const
 {
-    // The creation row is the last fixed row, when the list creates.
-    return OzmStringList && (OzmStringList->OzMOptions() & AvecCreation) != 0 && OzmStringList->FixedRows() > 1
-           && ARow == OzmStringList->FixedRows() - 1;
+    return FGenre == Col::ColModNom;
 }
 
-int32_t TInfoColonneOVModeleCours::RangDeLigne(int32_t ARow) const
+bool TInfoColonneOVModeleCours::EstColonneOeil() const
 {
-    return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+    return FGenre == Col::ColModOeil;
+}
+
+QString TInfoColonneOVModeleCours::TitreColonne() const
+{
+    return TitreDeColonne(FGenre);
 }
 
 // ---- drawing
-
-void TInfoColonneOVModeleCours::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
-{
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas || ARow != 0)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (FGenre == Col::ColModOeil) {
-        DessinerIconeOeilEntete(*canevas, cellule);
-    } else {
-        canevas->RemplirRectangle(ARect);
-        AfficherTitre(*canevas, ARect, TitreColonne(FGenre));
-    }
-    RestituerParametresCellule(ARect, cellule);
-}
-
-void TInfoColonneOVModeleCours::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,
-                                                        TListOzMDrawState AState)
-{
-    // Every cell of the creation row but the name's is drawn empty.
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas || FGenre == Col::ColModNom)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    AfficherChaine(*canevas, cellule, false, QString(), DT_LEFT);
-    RestituerParametresCellule(ARect, cellule);
-}
 
 void TInfoColonneOVModeleCours::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {

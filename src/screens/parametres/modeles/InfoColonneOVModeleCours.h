@@ -8,7 +8,7 @@
 // A row whose template vanished tells so, refreshes the display, and nothing else runs on it.
 // Threads: the user-interface thread only.
 
-#include "presentation/cellules/InfoColonneOVClientGraphique.h"
+#include "screens/parametres/listesproprietaire/InfoColonneOVListeProprietaire.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
 
 #include <cstdint>
@@ -42,22 +42,23 @@ struct TParametresColonneModeleCours
     std::function<void(bool)> DefinirEnEdition;
 };
 
-class TInfoColonneOVModeleCours : public TInfoColonneOVClientGraphique
+class TInfoColonneOVModeleCours : public TInfoColonneOVListeProprietaire
 {
 public:
     explicit TInfoColonneOVModeleCours(const TParametresColonneModeleCours& AParametres);
 
     TypeColonneModeleCours Genre() const { return FGenre; }
 
-    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
-    void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
 
+protected:
+    bool EstColonneNom() const override;
+    bool EstColonneOeil() const override;
+    QString TitreColonne() const override;
+
 private:
-    bool EstLigneCreation(int32_t ARow) const;
-    int32_t RangDeLigne(int32_t ARow) const;
     // The name's input; true when editing goes on.
     bool EditerNom(bool ACreation, uint32_t AModele, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche);
     // After an owner change of a protected template: the owner's group joins its list (but the

@@ -22,6 +22,7 @@
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/ponderations/ValeurPonderationEditee.h"
+#include "screens/parametres/typologies/ContexteColonnesMonde.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/GenresEtablissement.h"
 #include "screens/parametres/typologies/Messages.h"
@@ -223,16 +224,9 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
         liste->SetOptions(liste->Options() | goVertLine);
 
     if (typologies) {
-        FContexteColonnes.Base = [this]() -> TBaseXiOV& { return FMonde.Base(); };
-        FContexteColonnes.TypologieDeLigne = [this](int32_t ARow) { return EntreeDeLigne(ARow); };
-        FContexteColonnes.ChoisirCouleur = [this](TColor& ACouleur) { return FMonde.ChoisirCouleur(ACouleur); };
-        FContexteColonnes.ChoisirDuree = [this](uint32_t& ADuree) { return FMonde.ChoisirDuree(this, ADuree); };
-        FContexteColonnes.SaisirAppelObligatoire = [](TypeAppelObligTypologieCours& AValeur) {
-            return SaisirAppelObligatoire(AValeur);
-        };
-        FContexteColonnes.Dialogues = []() -> IDialoguesApplication& { return DonnerDialoguesApplication(); };
-        FContexteColonnes.Rafraichir = [this] { Actualiser(); };
-        FContexteColonnes.Informer = [](const QString& ATexte) { InformerEdition(ATexte); };
+        FContexteColonnes = ContexteColonnesDuMonde(
+            FMonde, *this, [this](int32_t ARow) { return EntreeDeLigne(ARow); }, [this] { Actualiser(); },
+            [](const QString& ATexte) { InformerEdition(ATexte); });
         AjouterColonnesTypologieCours(*FListe, FContexteColonnes, QString(), true);
     } else {
         const int32_t largeur = FGenre == G::Ponderations ? 180 : FGenre == G::Civilites ? 120 : 240;

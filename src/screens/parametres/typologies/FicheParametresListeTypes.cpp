@@ -12,6 +12,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/parametres/typologies/ContexteColonnesMonde.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
@@ -69,16 +70,9 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(QWidget* AProprietaire, I
         };
     }
 
-    FContexteColonnes.Base = [this]() -> TBaseXiOV& { return FMonde.Base(); };
-    FContexteColonnes.TypologieDeLigne = [this](int32_t ARow) { return TypologieDeLigne(ARow); };
-    FContexteColonnes.ChoisirCouleur = [this](TColor& ACouleur) { return FMonde.ChoisirCouleur(ACouleur); };
-    FContexteColonnes.ChoisirDuree = [this](uint32_t& ADuree) { return FMonde.ChoisirDuree(this, ADuree); };
-    FContexteColonnes.SaisirAppelObligatoire = [](TypeAppelObligTypologieCours& AValeur) {
-        return SaisirAppelObligatoire(AValeur);
-    };
-    FContexteColonnes.Dialogues = []() -> IDialoguesApplication& { return DonnerDialoguesApplication(); };
-    FContexteColonnes.Rafraichir = [this] { RafraichirListe(true); };
-    FContexteColonnes.Informer = &InformerTypologies;
+    FContexteColonnes = ContexteColonnesDuMonde(
+        FMonde, *this, [this](int32_t ARow) { return TypologieDeLigne(ARow); }, [this] { RafraichirListe(true); },
+        &InformerTypologies);
     AjouterColonnesTypologieCours(*FListeTypes, FContexteColonnes, Txt_(u"EcrEditionHintTypeColonneCouleur"), false);
 
     // The rows are read through the page's own order of the types; the table's cursor follows the

@@ -16,6 +16,7 @@
 #include "runtime/patience/FichePatience.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/planning/calcul/EtatsCalcul.h"
+#include "screens/planning/calcul/internal/ControlesFormePilotee.h"
 #include "screens/planning/calcul/internal/FormePilotee.h"
 #include "solver/placement/EnvironnementSolveur.h"
 #include "solver/placement/PlacementCours.h"
@@ -54,10 +55,7 @@ int64_t HorlogeProcessusCalcul()
 
 TContexteFicheCalcul CompleterContexteCalcul(TBaseXiOV& ABase, TContexteFicheCalcul C)
 {
-    if (!C.DomainePeriodeActive)
-        C.DomainePeriodeActive = [] { return DomainePlein; };
-    if (!C.FractionnerCoursFixes)
-        C.FractionnerCoursFixes = [] { return DonnerEnvironnementSolveur().FractionnerCoursFixes(); };
+    CompleterContexteForme(C);
     if (!C.PlacementAutoAvecResoluteur)
         C.PlacementAutoAvecResoluteur = [] { return false; };
     if (!C.ArretSur1erEchec)
@@ -68,8 +66,6 @@ TContexteFicheCalcul CompleterContexteCalcul(TBaseXiOV& ABase, TContexteFicheCal
         C.ChargerFicheCours = [](const std::vector<uint32_t>&) {};
     if (!C.RetrierListeCours)
         C.RetrierListeCours = [] {};
-    if (!C.RafraichirAffichageCourant)
-        C.RafraichirAffichageCourant = [] {};
     if (!C.Lancer)
         C.Lancer = [base = &ABase, P = C.Placement](const IPtr<IProgressionCalculCours>& AProgression,
                                                      TypeInfosModeCalcul AMode, const TypeDomaine& ADomaine) {
@@ -78,14 +74,6 @@ TContexteFicheCalcul CompleterContexteCalcul(TBaseXiOV& ABase, TContexteFicheCal
     if (!C.Horloge)
         C.Horloge = &HorlogeProcessusCalcul;
     return C;
-}
-
-QLabel* LibelleCalcul(QWidget* AParent, int AX, int AY, int ALargeur, Qt::Alignment AAlignement = Qt::AlignLeft)
-{
-    auto* l = FairePossede<QLabel>(AParent).release();
-    l->setGeometry(AX, AY, ALargeur, 18);
-    l->setAlignment(AAlignement | Qt::AlignVCenter);
-    return l;
 }
 
 void Colorer(QLabel* ALabel, const QString& AStyle)
@@ -161,41 +149,36 @@ TFicheCalcul::TFicheCalcul(TBaseXiOV& ABase, const TContexteFicheCalcul& AContex
     // The hours of teaching by state.
     auto* resultats = FairePossede<TSXbsSkinPanel>(client).release();
     resultats->setGeometry(8, KHauteurCriteres + 4, KLargeurCalcul - 16, 170);
-    LibelleCalcul(resultats, 8, 4, 300)->setText(Txt_(u"EcrCalcuEnCours"));
-    LibelleCalcul(resultats, 8, 46, 90)->setText(Txt_(u"EcrCalcuExtraits"));
-    LibelleCalcul(resultats, 8, 66, 90)->setText(Txt_(u"SupConstTotal_:3"));
+    LibelleForme(resultats, 8, 4, 300)->setText(Txt_(u"EcrCalcuEnCours"));
+    LibelleForme(resultats, 8, 46, 90)->setText(Txt_(u"EcrCalcuExtraits"));
+    LibelleForme(resultats, 8, 66, 90)->setText(Txt_(u"SupConstTotal_:3"));
     const QString colonnes[] = {Txt_(u"SupConstEn_échec3"), Txt_(u"SupConstVerrouillés2"), Txt_(u"SupConstPlacés2"),
                                 Txt_(u"EcrCalcuReste")};
     for (int c = 0; c < 4; ++c) {
         const int x = 100 + c * 108;
-        LibelleCalcul(resultats, x, 26, 104, Qt::AlignRight)->setText(colonnes[c]);
+        LibelleForme(resultats, x, 26, 104, Qt::AlignRight)->setText(colonnes[c]);
         for (int e = 0; e < 2; ++e) {
-            F->Valeurs[c][e] = LibelleCalcul(resultats, x, e == 1 ? 46 : 66, 104, Qt::AlignRight);
+            F->Valeurs[c][e] = LibelleForme(resultats, x, e == 1 ? 46 : 66, 104, Qt::AlignRight);
             F->Valeurs[c][e]->setText(Txt_(u"EcrCalcuCalcul"));
         }
     }
-    F->LabelPlacement = LibelleCalcul(resultats, 8, 92, 130);
+    F->LabelPlacement = LibelleForme(resultats, 8, 92, 130);
     F->LabelPlacement->setText(Txt_(u"EcrCalcuPlacementCours"));
     F->GaugeCalculateur = FairePossede<TSXbsSkinGauge>(resultats).release();
     F->GaugeCalculateur->setGeometry(140, 92, KLargeurCalcul - 164, 18);
     F->GaugeCalculateur->setTextVisible(false);
-    F->LabelResolution = LibelleCalcul(resultats, 8, 116, 130);
+    F->LabelResolution = LibelleForme(resultats, 8, 116, 130);
     F->LabelResolution->setText(Txt_(u"EcrCalcuResolution"));
     F->JaugeResolution = FairePossede<TSXbsSkinGauge>(resultats).release();
     F->JaugeResolution->setGeometry(140, 116, KLargeurCalcul - 164, 18);
     F->JaugeResolution->setTextVisible(false);
     F->JaugeResolution->SetSXCouleur(KRougeJaugeResolution);
-    F->Coursreclasser = LibelleCalcul(resultats, 8, 142, 200);
+    F->Coursreclasser = LibelleForme(resultats, 8, 142, 200);
     F->Coursreclasser->setText(Txt_(u"EcrCalcuCoursReclasser"));
-    F->CaptionAReclasser = LibelleCalcul(resultats, 212, 142, 80, Qt::AlignRight);
+    F->CaptionAReclasser = LibelleForme(resultats, 212, 142, 80, Qt::AlignRight);
     F->CaptionAReclasser->setAutoFillBackground(true);
 
-    auto bouton = [&](int AX, int ALargeur) {
-        auto* b = FairePossede<TSXbsSkinButton>(client).release();
-        b->SetUseSkinSize(false);
-        b->setGeometry(AX, KHauteurCalcul - 34, ALargeur, 26);
-        return b;
-    };
+    auto bouton = [&](int AX, int ALargeur) { return BoutonForme(client, KHauteurCalcul, AX, ALargeur); };
     F->BoutonLancerCalcul = bouton(8, 150);
     F->BoutonLancerCalcul->SetCaption(Txt_(u"SupConstLancer_le_calcul3"));
     F->BoutonLancerCalcul->OnClick = [this] { BoutonLancerCalculClick(); };

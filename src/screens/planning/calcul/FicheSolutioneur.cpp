@@ -1,5 +1,6 @@
 #include "screens/planning/calcul/FicheSolutioneur.h"
 
+#include "screens/planning/calcul/internal/ControlesFormePilotee.h"
 #include "screens/planning/calcul/internal/FormePilotee.h"
 
 #include "business/parcours/BaseCourante.h"
@@ -43,14 +44,9 @@ constexpr int32_t KCouleurSolutionTrouvee = 0x00C000;
 
 TContexteFicheSolutioneur CompleterContexteSolut(TBaseXiOV& ABase, TContexteFicheSolutioneur C)
 {
-    if (!C.DomainePeriodeActive)
-        C.DomainePeriodeActive = [] { return DomainePlein; };
-    if (!C.FractionnerCoursFixes)
-        C.FractionnerCoursFixes = [] { return DonnerEnvironnementSolveur().FractionnerCoursFixes(); };
+    CompleterContexteForme(C);
     if (!C.DefinirFractionnerCoursFixes)
         C.DefinirFractionnerCoursFixes = [](bool) {};
-    if (!C.RafraichirAffichageCourant)
-        C.RafraichirAffichageCourant = [] {};
     if (!C.Resoudre)
         C.Resoudre = [&ABase](const IPtr<IProgressionSolutionneur>& AProgression, const TypeDomaine& ADomaine) {
             // Whether every failure was solved is what the window reads afterwards: it counts the
@@ -58,14 +54,6 @@ TContexteFicheSolutioneur CompleterContexteSolut(TBaseXiOV& ABase, TContexteFich
             (void)LancerResolutionEchecs(ABase, AProgression, ADomaine, 0, 0);
         };
     return C;
-}
-
-QLabel* LibelleSolut(QWidget* AParent, int AX, int AY, int ALargeur, Qt::Alignment AAlignement = Qt::AlignLeft)
-{
-    auto* l = FairePossede<QLabel>(AParent).release();
-    l->setGeometry(AX, AY, ALargeur, 18);
-    l->setAlignment(AAlignement | Qt::AlignVCenter);
-    return l;
 }
 
 } // namespace
@@ -115,9 +103,9 @@ TFicheSolutioneur::TFicheSolutioneur(TBaseXiOV& ABase, const TContexteFicheSolut
 
     auto* panneau = FairePossede<TSXbsSkinPanel>(client).release();
     panneau->setGeometry(8, 8, KLargeurSolut - 16, 196);
-    F->LabelEchecs = LibelleSolut(panneau, 10, 10, 200);
-    F->LabelSolution = LibelleSolut(panneau, 10, 34, 200);
-    F->LabelSansSolution = LibelleSolut(panneau, 10, 58, 200);
+    F->LabelEchecs = LibelleForme(panneau, 10, 10, 200);
+    F->LabelSolution = LibelleForme(panneau, 10, 34, 200);
+    F->LabelSansSolution = LibelleForme(panneau, 10, 58, 200);
     auto valeur = [&](int AY, int32_t ACouleur, QLabel*& AValeur) {
         auto* p = FairePossede<TSXbsSkinPanel>(panneau).release();
         p->setGeometry(220, AY, 110, 20);
@@ -125,19 +113,19 @@ TFicheSolutioneur::TFicheSolutioneur(TBaseXiOV& ABase, const TContexteFicheSolut
         QPalette palette = p->palette();
         palette.setColor(QPalette::Window, QColor(ACouleur & 0xFF, (ACouleur >> 8) & 0xFF, (ACouleur >> 16) & 0xFF));
         p->setPalette(palette);
-        AValeur = LibelleSolut(p, 0, 1, 106, Qt::AlignRight);
+        AValeur = LibelleForme(p, 0, 1, 106, Qt::AlignRight);
     };
     valeur(9, 0xFFFFFF, F->ValeurEchecs);
     valeur(33, KCouleurSolutionTrouvee, F->ValeurSolution);
     valeur(57, 0xFFFFFF, F->ValeurSansSolution);
-    F->Label4 = LibelleSolut(panneau, 10, 88, 120);
-    F->LabelPasse = LibelleSolut(panneau, 130, 88, 150);
+    F->Label4 = LibelleForme(panneau, 10, 88, 120);
+    F->LabelPasse = LibelleForme(panneau, 130, 88, 150);
     F->JaugeEchecs = FairePossede<TSXbsSkinGaugeLabels>(panneau).release();
     F->JaugeEchecs->setGeometry(10, 110, KLargeurSolut - 36, 20);
-    F->LibelleTemps = LibelleSolut(panneau, 10, 136, 120);
-    F->LabelTemps = LibelleSolut(panneau, 130, 136, 120);
-    F->Label1 = LibelleSolut(panneau, 0, 156, KLargeurSolut - 16, Qt::AlignHCenter);
-    F->Label2 = LibelleSolut(panneau, 0, 174, KLargeurSolut - 16, Qt::AlignHCenter);
+    F->LibelleTemps = LibelleForme(panneau, 10, 136, 120);
+    F->LabelTemps = LibelleForme(panneau, 130, 136, 120);
+    F->Label1 = LibelleForme(panneau, 0, 156, KLargeurSolut - 16, Qt::AlignHCenter);
+    F->Label2 = LibelleForme(panneau, 0, 174, KLargeurSolut - 16, Qt::AlignHCenter);
 
     F->CheckBoxFractionnerFixes = FairePossede<TSXSkinCheckBox>(client).release();
     F->CheckBoxFractionnerFixes->setGeometry(8, 210, KLargeurSolut - 16, 18);
@@ -145,12 +133,7 @@ TFicheSolutioneur::TFicheSolutioneur(TBaseXiOV& ABase, const TContexteFicheSolut
     F->CheckInit = FairePossede<TSXSkinCheckBox>(client).release();
     F->CheckInit->setGeometry(8, 232, KLargeurSolut - 16, 18);
 
-    auto bouton = [&](int AX, int ALargeur) {
-        auto* b = FairePossede<TSXbsSkinButton>(client).release();
-        b->SetUseSkinSize(false);
-        b->setGeometry(AX, KHauteurSolut - 34, ALargeur, 26);
-        return b;
-    };
+    auto bouton = [&](int AX, int ALargeur) { return BoutonForme(client, KHauteurSolut, AX, ALargeur); };
     F->BtnLancer = bouton(8, 200);
     F->BtnLancer->SetDefault(true);
     F->BtnLancer->OnClick = [this] { BtnLancerClick(); };

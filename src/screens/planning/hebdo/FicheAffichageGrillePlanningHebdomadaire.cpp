@@ -13,9 +13,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
-#include <QResizeEvent>
 
-#include <algorithm>
 #include <memory>
 
 namespace orv {
@@ -51,25 +49,15 @@ private:
 TFicheAffichageGrillePlanningHebdomadaire::TFicheAffichageGrillePlanningHebdomadaire(QWidget* AProprietaire,
                                                                                      IMondePlanningHebdo& AMonde,
                                                                                      const TReglagesPlanningHebdo& AReglages)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FReglages(AReglages)
+    : TFicheAffichageEnsembleGrille(AProprietaire, NomClasse, AReglages.LargeursNecessaires), FMonde(AMonde)
 {
-    setObjectName(QString::fromLatin1(NomClasse));
-    FPanelGrille = FairePossede<QWidget>(this).release(); // owned by the form
-    FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
-    // The panel paints the client area in its parent's colour (the palette a child inherits),
-    // so that no part of the display shows through around the grids.
-    FPanelGrille->setAutoFillBackground(true);
-    FPanelGrille->setBackgroundRole(QPalette::Window);
-    FPanelGrille->setGeometry(rect());
-    auto commune = FairePossede<TInfoCommuneGrilleCoursHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(), FMonde.PreferencesGrille(),
-                                                              &FMonde.Parametres());
-    FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, std::move(commune), &FMonde.Base(),
-                                                              &FMonde.Parametres(), FMonde.Cadres())
-                               .release(); // owned by the panel
-    FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
+    // The panel paints the client area in its parent's colour (the palette a child inherits).
+    CreerEnsemble(FairePossede<TInfoCommuneGrilleCoursHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(),
+                                                             FMonde.PreferencesGrille(), &FMonde.Parametres()),
+                  FMonde.Base(), FMonde.Parametres(), FMonde.Cadres(), true);
     // Owned by the set, which it joins when made.
-    (void)FairePossede<TFrameGrillePlanningHebdomadaire>(FEnsembleFrameGrille, FMonde.GenreElementGrille()).release();
-    FMonde.LierMenus(FEnsembleFrameGrille);
+    (void)FairePossede<TFrameGrillePlanningHebdomadaire>(EnsembleFrameGrille(), FMonde.GenreElementGrille()).release();
+    FMonde.LierMenus(EnsembleFrameGrille());
     FMonde.ViderParametresTraitement();
 }
 
@@ -87,40 +75,20 @@ void TFicheAffichageGrillePlanningHebdomadaire::Enregistrer(TRegistreClassesCadr
 
 TFrameGrillePlanningHebdomadaire* TFicheAffichageGrillePlanningHebdomadaire::Frame() const
 {
-    return dynamic_cast<TFrameGrillePlanningHebdomadaire*>(FEnsembleFrameGrille->PremiereFrame());
+    return dynamic_cast<TFrameGrillePlanningHebdomadaire*>(EnsembleFrameGrille()->PremiereFrame());
 }
 
 void TFicheAffichageGrillePlanningHebdomadaire::ActualiserCadre(bool)
 {
     {
-        TAttenteActualisationHebdo attente(FMonde, FEnsembleFrameGrille->MultiGrille());
+        TAttenteActualisationHebdo attente(FMonde, EnsembleFrameGrille()->MultiGrille());
         const TypeDomaine domaine = FMonde.Parametres().DomaineAffichage();
-        FEnsembleFrameGrille->ActualiserRessourcesEtDomaine({FMonde.RessourceSelectionnee()}, FMonde.CoursFiche(), domaine);
+        EnsembleFrameGrille()->ActualiserRessourcesEtDomaine({FMonde.RessourceSelectionnee()}, FMonde.CoursFiche(), domaine);
         const std::vector<uint32_t> cours =
-            FMonde.GarderCoursPresents(FEnsembleFrameGrille->GetRessourcesAssociees(domaine), domaine);
-        FEnsembleFrameGrille->SetCoursSelectionne(cours);
+            FMonde.GarderCoursPresents(EnsembleFrameGrille()->GetRessourcesAssociees(domaine), domaine);
+        EnsembleFrameGrille()->SetCoursSelectionne(cours);
     }
     FMonde.AfficherFicheCours();
-}
-
-void TFicheAffichageGrillePlanningHebdomadaire::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                                    bool& AAffichageFixe)
-{
-    const size_t i = size_t(std::clamp<int32_t>(AInfo.IndiceLargeur, 1, int32_t(FReglages.LargeursNecessaires.size())) - 1);
-    ATaille.setX(FReglages.LargeursNecessaires[i]);
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageGrillePlanningHebdomadaire::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-}
-
-void TFicheAffichageGrillePlanningHebdomadaire::resizeEvent(QResizeEvent* AEvenement)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvenement);
-    FPanelGrille->setGeometry(rect());
-    FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
 }
 
 } // namespace orv

@@ -9,7 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/planning/cadres/FicheAffichageEnsembleGrille.h"
 
 #include <array>
 #include <cstdint>
@@ -27,10 +27,10 @@ class TRegistreClassesCadres;
 // The widths the display asks for, by screen-size class (640×480 to the largest).
 struct TReglagesPlanningHebdo
 {
-    std::array<int32_t, 7> LargeursNecessaires{400, 540, 700, 850, 950, 1050, 1300};
+    TLargeursNecessaires LargeursNecessaires{400, 540, 700, 850, 950, 1050, 1300};
 };
 
-class TFicheAffichageGrillePlanningHebdomadaire : public TImplFrameAffichageClientGraphique
+class TFicheAffichageGrillePlanningHebdomadaire : public TFicheAffichageEnsembleGrille
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageGrillePlanningHebdomadaire";
@@ -44,24 +44,12 @@ public:
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    QWidget* PanelGrille() const { return FPanelGrille; }
-    TFrameEnsembleGrille* EnsembleFrameGrille() const { return FEnsembleFrameGrille; }
     TFrameGrillePlanningHebdomadaire* Frame() const;
     // The refresh of the display (its argument, the secondary list's, does not matter here).
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
 
-protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
-    void resizeEvent(QResizeEvent* AEvenement) override;
-
 private:
     IMondePlanningHebdo& FMonde;
-    TReglagesPlanningHebdo FReglages;
-    QWidget* FPanelGrille = nullptr;
-    TFrameEnsembleGrille* FEnsembleFrameGrille = nullptr;
 };
 
 } // namespace orv

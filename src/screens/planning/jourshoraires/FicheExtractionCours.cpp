@@ -1,5 +1,6 @@
 #include "screens/planning/jourshoraires/FicheExtractionCours.h"
 
+#include "screens/planning/jourshoraires/ControlesExtraction.h"
 #include "screens/planning/jourshoraires/DelegueSalleSite.h"
 #include "screens/planning/jourshoraires/ExtractionCoursSelonCriteres.h"
 #include "screens/planning/jourshoraires/MondeExtractionCours.h"
@@ -178,13 +179,12 @@ std::set<uint32_t> NumerosCoches(const QListWidget& AListe)
 
 } // namespace
 
-struct TFicheExtractionCours::TImpl
+struct TFicheExtractionCours::TImpl : TControlesExtraction
 {
     TImpl(TFicheExtractionCours& AFiche, TContexteFicheExtractionCours& AContexte) : Fiche(AFiche), Contexte(AContexte) {}
 
     TFicheExtractionCours& Fiche;
     TContexteFicheExtractionCours& Contexte;
-    QHash<QString, QWidget*> Controles;
     TSXCustomGrille* Grille = nullptr;
     TSXSkinObjetDomaine* DomaineExtraction = nullptr;
     std::vector<QListWidget*> ListesRessources;
@@ -216,14 +216,6 @@ struct TFicheExtractionCours::TImpl
     bool IgnorerClicSurCheckBoxFixe = false;
     bool IgnorerClicSurCheckBoxVari = false;
 
-    template <class T>
-    T* Creer(const char* ANom, QWidget* AParent)
-    {
-        auto* c = FairePossede<T>(AParent).release(); // owned by its parent
-        c->setObjectName(QString::fromLatin1(ANom));
-        Controles.insert(c->objectName(), c);
-        return c;
-    }
     TSXSkinCheckBox* Case(const char* ANom, const QString& ATexte, QWidget* AParent, QLayout* ALayout)
     {
         auto* c = Creer<TSXSkinCheckBox>(ANom, AParent);
@@ -232,31 +224,14 @@ struct TFicheExtractionCours::TImpl
         ALayout->addWidget(c);
         return c;
     }
-    TSXSkinCheckBox& CB(const char* ANom) const { return *static_cast<TSXSkinCheckBox*>(Controles.value(QString::fromLatin1(ANom))); }
-    TSXSkinRadioButton& RB(const char* ANom) const
-    {
-        return *static_cast<TSXSkinRadioButton*>(Controles.value(QString::fromLatin1(ANom)));
-    }
-    TSXbsSkinButton& Btn(const char* ANom) const { return *static_cast<TSXbsSkinButton*>(Controles.value(QString::fromLatin1(ANom))); }
 
     uint32_t PlacesParJour() const { return Contexte.Temps.PlacesParJour; }
-    uint32_t PlaceDe(const TCoordonneeGrille& ACellule) const
-    {
-        return uint32_t(ACellule.Colonne) * PlacesParJour() + uint32_t(ACellule.Ligne);
-    }
+    TPlacesGrilleExtraction Places() const { return {PlacesParJour(), uint32_t(Grille->ColCount())}; }
+    uint32_t PlaceDe(const TCoordonneeGrille& ACellule) const { return Places().PlaceDe(ACellule); }
     // The chosen places: the criteria sheet's places, one bit a place of the week.
     TypeOccupation& Plages() const { return Contexte.Criteres.Fiche.DisponibilitesFiche; }
-    uint32_t NombrePlaces() const { return uint32_t(Grille->ColCount()) * PlacesParJour(); }
-    bool DansPlages(uint32_t APlace) const
-    {
-        return APlace < NombrePlaces() && APlace / 32 < Plages().size()
-               && TMethodesBitSet::BitIsIncluded(Plages(), uint16_t(APlace));
-    }
-    void Marquer(TypeOccupation& APlages, uint32_t APlace, bool AInclure) const
-    {
-        if (APlace < NombrePlaces() && APlace / 32 < APlages.size())
-            TMethodesBitSet::IncludeOrExcludeBit(APlages, uint16_t(APlace), AInclure);
-    }
+    uint32_t NombrePlaces() const { return Places().NombrePlaces(); }
+    bool DansPlages(uint32_t APlace) const { return Places().Marque(Plages(), APlace); }
 
     void Construire();
     void ConstruireEtats(QVBoxLayout* ALayout);
@@ -344,24 +319,7 @@ void TFicheExtractionCours::TImpl::Construire()
     limiter->setMinimumSize(300, 17);
     limiter->OnClick = [this](TSXCustomCBRB& ACase) { Contexte.Etat.LimiterAuxExtraits = ACase.Checked(); };
     boutons->addWidget(limiter, 1);
-    const struct
-    {
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        int Tag;
-    } actions[] = {{"BtnExtraire", u"SupConstExtraire1", "Remplacer", 0},
-                   {"BtnAjouter", u"SupConstAjouter", "Ajouter", 1},
-                   {"BtnEnlever", u"SupConstEnlever1", "Enlever", 2},
-                   {"BtnAnnuler", u"SupConstAnnuler", "Annuler", -1}};
-    for (const auto& a : actions) {
-        auto* b = Creer<TSXbsSkinButton>(a.Nom, &Fiche);
-        b->SetCaption(Txt(a.Cle, a.Defaut));
-        b->setFixedSize(90, 25);
-        const int tag = a.Tag;
-        b->OnClick = [this, tag] { BtnExtraireClick(tag); };
-        boutons->addWidget(b);
-    }
+    AjouterBoutonsActions(*boutons, Fiche, Txt, "Remplacer", [this](int ATag) { BtnExtraireClick(ATag); });
     droite->addLayout(boutons);
 }
 
@@ -487,19 +445,7 @@ void TFicheExtractionCours::TImpl::ConstruireFamilles(QVBoxLayout* ALayout)
     ChoixRubriquesTreeControl->setHeaderHidden(true);
     ChoixRubriquesTreeControl->setMinimumSize(170, 80);
     l->addWidget(ChoixRubriquesTreeControl, 1);
-    auto* radios = Creer<QWidget>("PanelRadiosFamilles", groupe);
-    auto* lr = new QVBoxLayout(radios);
-    lr->setContentsMargins(0, 0, 0, 0);
-    auto* auMoinsUne = Creer<TSXSkinRadioButton>("rbAuMoinsUne", radios);
-    auMoinsUne->SetCaption(Txt(u"ChoixRubriquesAuMoinsUne", "Au moins une rubrique"));
-    auto* toutes = Creer<TSXSkinRadioButton>("rbToutesLesRubriques", radios);
-    toutes->SetCaption(Txt(u"ChoixRubriquesToutesLesRubriques", "Toutes les rubriques"));
-    for (TSXSkinRadioButton* r : {auMoinsUne, toutes}) {
-        r->setMinimumSize(170, 17);
-        lr->addWidget(r);
-    }
-    auMoinsUne->SetChecked(true);
-    l->addWidget(radios);
+    l->addWidget(CreerRadiosFamilles(*groupe, Txt, false, 170));
     ALayout->addWidget(groupe, 1);
 }
 
@@ -531,7 +477,7 @@ void TFicheExtractionCours::TImpl::RemplirListes()
     }
     // The site list only where courses show their site's colour; the site choice starts empty.
     const bool avecSites = monde && monde->AvecSites();
-    Controles.value(QStringLiteral("PanelFenetreSite"))->setVisible(avecSites);
+    Ctrl("PanelFenetreSite")->setVisible(avecSites);
     {
         const QSignalBlocker bloqueur(ListeSite);
         ListeSite->clear();
@@ -587,20 +533,10 @@ void TFicheExtractionCours::TImpl::RemplirFamilles()
     ChoixRubriquesTreeControl->clear();
     const std::vector<TFamilleExtraction> familles =
         Contexte.Monde ? Contexte.Monde->Familles() : std::vector<TFamilleExtraction>{};
-    for (const TFamilleExtraction& f : familles) {
-        auto* famille = FairePossede<QTreeWidgetItem>(ChoixRubriquesTreeControl, QStringList{f.Nom}).release();
-        famille->setFlags(Qt::ItemIsEnabled);
-        for (const TElementExtraction& s : f.SousFamilles) {
-            auto* sous = FairePossede<QTreeWidgetItem>(famille, QStringList{s.Libelle}).release();
-            sous->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            sous->setCheckState(0, Qt::Unchecked);
-            sous->setData(0, RoleNumeroExtraction, s.Numero);
-        }
-    }
-    ChoixRubriquesTreeControl->expandAll();
+    RemplirArbreFamillesExtraction(*ChoixRubriquesTreeControl, familles, RoleNumeroExtraction, false);
     ChoixRubriquesTreeControl->setEnabled(!familles.empty());
     // Without families the panel goes.
-    Controles.value(QStringLiteral("PanelFenetreFamille"))->setVisible(!familles.empty());
+    Ctrl("PanelFenetreFamille")->setVisible(!familles.empty());
 }
 
 void TFicheExtractionCours::TImpl::ListeRessourcesChange()
@@ -850,11 +786,7 @@ void TFicheExtractionCours::TImpl::ConstruireGrille(QVBoxLayout* ALayout)
     ALayout->addWidget(groupe, 1);
 
     // The weeks of the extraction: a change lays the range grid out again for them.
-    DomaineExtraction = Creer<TSXSkinObjetDomaine>("DomaineExtraction", &Fiche);
-    DomaineExtraction->SetOptionDomaine(TypeOptionDomaine::OdEdition);
-    DomaineExtraction->SetNombreDomaines(1);
-    DomaineExtraction->DonnerDomaine(1).SetLibelle(Txt(u"SupConstPériode2", "Période") + QStringLiteral(" :"));
-    DomaineExtraction->setMinimumHeight(40);
+    DomaineExtraction = CreerDomaineExtraction(Fiche, Txt(u"SupConstPériode2", "Période"));
     DomaineExtraction->SurPostModificationDomaine = [this](TSXSkinObjetDomaine&, int32_t) {
         Domaine = DomaineExtraction->DonnerDomaine(1).Domaine();
         PreparerGrille();
@@ -870,18 +802,13 @@ void TFicheExtractionCours::TImpl::ConstruireGrille(QVBoxLayout* ALayout)
     DomaineExtraction->SetBoutonCalendrier2Enabled(bool(Contexte.EditerCalendriers));
     ALayout->addWidget(DomaineExtraction);
 
-    Grille->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
-        DessinerCellule(APeintre, AColonne, ALigne, ARect);
-    };
-    Grille->SurGrilleMouseDown = [this](TCustomGrille&, Qt::MouseButton ABouton, Qt::KeyboardModifiers, const QPoint&,
-                                        const TCoordonneeGrille& ACellule) {
-        if (ABouton == Qt::LeftButton)
-            GrilleMouseDown(ACellule);
-    };
-    Grille->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
-                                        const TCoordonneeGrille& ACellule) { GrilleMouseMove(ACellule); };
-    Grille->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
-                                      const TCoordonneeGrille&) { GrilleMouseUp(); };
+    BrancherGrilleExtraction(
+        *Grille, TSourisGrilleExtraction{
+                     [this](QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
+                         DessinerCellule(APeintre, AColonne, ALigne, ARect);
+                     },
+                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseDown(ACellule); },
+                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseMove(ACellule); }, [this] { GrilleMouseUp(); }});
 }
 
 void TFicheExtractionCours::TImpl::InstallerInfoSemaine()
@@ -1008,8 +935,7 @@ void TFicheExtractionCours::TImpl::GrilleMouseMove(const TCoordonneeGrille& ACel
 {
     if (!Dragging)
         return;
-    const TCoordonneeGrille borne{std::clamp(ACellule.Colonne, 0, Grille->ColCount() - 1),
-                                  std::clamp(ACellule.Ligne, 0, Grille->RowCount() - 1)};
+    const TCoordonneeGrille borne = BorneDansGrille(*Grille, ACellule);
     const TRectangleGrille ancien = Rectangle.Rectangle();
     if (!Rectangle.Deplacer(borne))
         return;
@@ -1017,7 +943,7 @@ void TFicheExtractionCours::TImpl::GrilleMouseMove(const TCoordonneeGrille& ACel
     const TRectangleGrille r = Rectangle.Rectangle();
     for (int c = r.HautGauche.Colonne; c <= r.BasDroite.Colonne; ++c)
         for (int l = r.HautGauche.Ligne; l <= r.BasDroite.Ligne; ++l)
-            Marquer(Plages(), PlaceDe({c, l}), Ajout);
+            Places().Poser(Plages(), PlaceDe({c, l}), Ajout);
     Grille->InvalidateGrilleRect(TRectangleGlisse::Union(ancien, r));
 }
 
@@ -1150,7 +1076,7 @@ TSXbsSkinButton& TFicheExtractionCours::Bouton(const char* ANom) const
 
 QWidget& TFicheExtractionCours::Controle(const char* ANom) const
 {
-    return *F->Controles.value(QString::fromLatin1(ANom));
+    return *F->Ctrl(ANom);
 }
 
 QString TFicheExtractionCours::InfoSemaine(int32_t ASemaine) const

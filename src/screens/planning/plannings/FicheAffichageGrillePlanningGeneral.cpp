@@ -11,30 +11,23 @@
 #include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
-#include <QResizeEvent>
 
 namespace orv {
 
 TFicheAffichageGrillePlanningGeneral::TFicheAffichageGrillePlanningGeneral(QWidget* AProprietaire, IMondePlannings& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TFicheAffichageEnsembleGrille(AProprietaire, NomClasse, std::nullopt), FMonde(AMonde)
 {
-    setObjectName(QString::fromLatin1(NomClasse));
-    FPanelGrille = FairePossede<QWidget>(this).release(); // owned by the form
-    FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
-    FPanelGrille->setGeometry(rect());
-    FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, CreerInfoCommunePlanning(FMonde), &FMonde.Base(),
-                                                              &FMonde.Parametres(), FMonde.Cadres())
-                               .release(); // owned by the panel
-    FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
+    // A display of fixed size.
+    CreerEnsemble(CreerInfoCommunePlanning(FMonde), FMonde.Base(), FMonde.Parametres(), FMonde.Cadres(), false);
     // Owned by the set, which it joins when made.
     FFrameGrille =
-        FairePossede<TFrameGrillePlanningGeneral>(FEnsembleFrameGrille, FMonde.GenreElementGrille(), FMonde).release();
+        FairePossede<TFrameGrillePlanningGeneral>(EnsembleFrameGrille(), FMonde.GenreElementGrille(), FMonde).release();
     AppliquerVueStockee(*FFrameGrille, FMonde.Parametres().AfficherPlanningEnJourEnSemaine());
     {
-        TSilenceGrilles silence(*FEnsembleFrameGrille);
+        TSilenceGrilles silence(*EnsembleFrameGrille());
         FFrameGrille->SetTableauRelations(FMonde.Parametres().ListeRessourcesPlanningGeneral);
     }
-    FMonde.LierMenus(FEnsembleFrameGrille);
+    FMonde.LierMenus(EnsembleFrameGrille());
     FMonde.AppliquerTrisListes();
 }
 
@@ -69,29 +62,12 @@ TEMPLATE_ENSEMBLE<uint32_t> TFicheAffichageGrillePlanningGeneral::GetTableauRela
 void TFicheAffichageGrillePlanningGeneral::ActualiserCadre(bool)
 {
     {
-        TSilenceGrilles silence(*FEnsembleFrameGrille);
-        FEnsembleFrameGrille->Actualiser();
+        TSilenceGrilles silence(*EnsembleFrameGrille());
+        EnsembleFrameGrille()->Actualiser();
         FFrameGrille->ForceSetRessourceEtDomaine();
-        FEnsembleFrameGrille->SetCoursSelectionne(FMonde.RetablirCoursFiche());
+        EnsembleFrameGrille()->SetCoursSelectionne(FMonde.RetablirCoursFiche());
     }
     FMonde.AfficherFicheCours();
-}
-
-void TFicheAffichageGrillePlanningGeneral::GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool& AAffichageFixe)
-{
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageGrillePlanningGeneral::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-}
-
-void TFicheAffichageGrillePlanningGeneral::resizeEvent(QResizeEvent* AEvenement)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvenement);
-    FPanelGrille->setGeometry(rect());
-    FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
 }
 
 } // namespace orv

@@ -17,7 +17,7 @@ namespace orv {
 
 class TFrameGrillePlanningGeneral;
 
-class TFicheAffichageGrillePlanningGeneral : public TImplFrameAffichageClientGraphique
+class TFicheAffichageGrillePlanningGeneral : public TFicheAffichageEnsembleGrille
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageGrillePlanningGeneral";
@@ -29,26 +29,14 @@ public:
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    QWidget* PanelGrille() const { return FPanelGrille; }
-    TFrameEnsembleGrille* EnsembleFrameGrille() const { return FEnsembleFrameGrille; }
     TFrameGrillePlanningGeneral* Frame() const { return FFrameGrille; }
     TypeFrameRadioBouton GetBoutonCheck() const;
     int32_t GetTagGrille() const;
     TEMPLATE_ENSEMBLE<uint32_t> GetTableauRelation() const;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
 
-protected:
-    // A display of fixed size.
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
-    void resizeEvent(QResizeEvent* AEvenement) override;
-
 private:
     IMondePlannings& FMonde;
-    QWidget* FPanelGrille = nullptr;
-    TFrameEnsembleGrille* FEnsembleFrameGrille = nullptr;
     TFrameGrillePlanningGeneral* FFrameGrille = nullptr;
 };
 

@@ -13,7 +13,6 @@
 #include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
-#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -53,20 +52,13 @@ int32_t VueAStocker(const TFrameGrillePlanningRessource& AFrame)
 TFicheAffichageGrillePlanningRessource::TFicheAffichageGrillePlanningRessource(QWidget* AProprietaire,
                                                                                IMondePlannings& AMonde,
                                                                                const TReglagesAffichagePlannings& AReglages)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FReglages(AReglages)
+    : TFicheAffichageEnsembleGrille(AProprietaire, NomClasse, AReglages.LargeursNecessaires), FMonde(AMonde)
 {
-    setObjectName(QString::fromLatin1(NomClasse));
-    FPanelGrille = FairePossede<QWidget>(this).release(); // owned by the form
-    FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
-    FPanelGrille->setGeometry(rect());
-    FEnsembleFrameGrille = FairePossede<TFrameEnsembleGrille>(FPanelGrille, CreerInfoCommunePlanning(FMonde), &FMonde.Base(),
-                                                              &FMonde.Parametres(), FMonde.Cadres())
-                               .release(); // owned by the panel
-    FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
+    CreerEnsemble(CreerInfoCommunePlanning(FMonde), FMonde.Base(), FMonde.Parametres(), FMonde.Cadres(), false);
     // Owned by the set, which it joins when made.
-    FFrameGrille = FairePossede<TFrameGrillePlanningRessource>(FEnsembleFrameGrille, FMonde.GenreElementGrille()).release();
+    FFrameGrille = FairePossede<TFrameGrillePlanningRessource>(EnsembleFrameGrille(), FMonde.GenreElementGrille()).release();
     AppliquerVueStockee(*FFrameGrille, FMonde.Parametres().AfficherPlanningEnJourEnSemaine());
-    FMonde.LierMenus(FEnsembleFrameGrille);
+    FMonde.LierMenus(EnsembleFrameGrille());
 }
 
 TFicheAffichageGrillePlanningRessource::~TFicheAffichageGrillePlanningRessource()
@@ -95,35 +87,15 @@ int32_t TFicheAffichageGrillePlanningRessource::GetTagGrille() const
 void TFicheAffichageGrillePlanningRessource::ActualiserCadre(bool)
 {
     {
-        TAttentePlanning attente(FMonde, *FEnsembleFrameGrille);
+        TAttentePlanning attente(FMonde, *EnsembleFrameGrille());
         const TypeDomaine domaine = FMonde.Parametres().DomaineAffichage();
-        FEnsembleFrameGrille->ActualiserRessourcesEtDomaine(RessourcesSansDoublon(FMonde.RessourcesSelectionnees()),
+        EnsembleFrameGrille()->ActualiserRessourcesEtDomaine(RessourcesSansDoublon(FMonde.RessourcesSelectionnees()),
                                                             FMonde.CoursFiche(), domaine);
         const std::vector<uint32_t> cours =
-            FMonde.GarderCoursPresents(FEnsembleFrameGrille->GetRessourcesAssociees(domaine), domaine);
-        FEnsembleFrameGrille->SetCoursSelectionne(cours);
+            FMonde.GarderCoursPresents(EnsembleFrameGrille()->GetRessourcesAssociees(domaine), domaine);
+        EnsembleFrameGrille()->SetCoursSelectionne(cours);
     }
     FMonde.AfficherFicheCours();
-}
-
-void TFicheAffichageGrillePlanningRessource::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                                 bool& AAffichageFixe)
-{
-    const size_t i = size_t(std::clamp<int32_t>(AInfo.IndiceLargeur, 1, int32_t(FReglages.LargeursNecessaires.size())) - 1);
-    ATaille.setX(FReglages.LargeursNecessaires[i]);
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageGrillePlanningRessource::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-}
-
-void TFicheAffichageGrillePlanningRessource::resizeEvent(QResizeEvent* AEvenement)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvenement);
-    FPanelGrille->setGeometry(rect());
-    FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
 }
 
 } // namespace orv

@@ -10,7 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/planning/cadres/FicheAffichageEnsembleGrille.h"
 #include "platform/rtl/Possede.h"
 
 #include <array>
@@ -34,7 +34,7 @@ struct TypeRessourceEx;
 // The widths the planning displays ask for, by screen-size class (640×480 to the largest).
 struct TReglagesAffichagePlannings
 {
-    std::array<int32_t, 7> LargeursNecessaires{400, 540, 700, 850, 950, 1050, 1300};
+    TLargeursNecessaires LargeursNecessaires{400, 540, 700, 850, 950, 1050, 1300};
 };
 
 // The resources in their order, each once.
@@ -45,7 +45,7 @@ Possede<TInfoCommuneGrilleCours> CreerInfoCommunePlanning(IMondePlannings& AMond
 void AppliquerVueStockee(TFrameGrillePlanningRessource& AFrame, int32_t AVue);
 int32_t VueAStocker(const TFrameGrillePlanningRessource& AFrame);
 
-class TFicheAffichageGrillePlanningRessource : public TImplFrameAffichageClientGraphique
+class TFicheAffichageGrillePlanningRessource : public TFicheAffichageEnsembleGrille
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageGrillePlanningRessource";
@@ -59,26 +59,14 @@ public:
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    QWidget* PanelGrille() const { return FPanelGrille; }
-    TFrameEnsembleGrille* EnsembleFrameGrille() const { return FEnsembleFrameGrille; }
     TFrameGrillePlanningRessource* Frame() const { return FFrameGrille; }
     TypeFrameRadioBouton GetBoutonCheck() const;
     // The tag of the grid of the current tab (a day, -1 for the week).
     int32_t GetTagGrille() const;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
 
-protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
-    void resizeEvent(QResizeEvent* AEvenement) override;
-
 private:
     IMondePlannings& FMonde;
-    TReglagesAffichagePlannings FReglages;
-    QWidget* FPanelGrille = nullptr;
-    TFrameEnsembleGrille* FEnsembleFrameGrille = nullptr;
     TFrameGrillePlanningRessource* FFrameGrille = nullptr;
 };
 

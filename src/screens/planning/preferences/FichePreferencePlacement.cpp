@@ -45,6 +45,17 @@ QString TexteCritere(const TCriterePlacement& ACritere)
     return TxtOuDefaut(ACritere.Cle, QString::fromUtf8(ACritere.Libelle));
 }
 
+// A control of the page made under AParent with its text (the key's, or its default), its name and
+// its place.
+template <class T>
+T* Creer(QWidget* AParent, const char* ANom, QStringView ACle, const QString& ADefaut, const QRect& AGeometrie)
+{
+    auto* c = FairePossede<T>(TxtOuDefaut(ACle, ADefaut), AParent).release(); // owned by its parent
+    c->setObjectName(QString::fromLatin1(ANom));
+    c->setGeometry(AGeometrie);
+    return c;
+}
+
 } // namespace
 
 const TCriterePlacement* CriteresPlacement() { return TableCriteresPlacement; }
@@ -92,82 +103,62 @@ void TFichePreferencePlacement::FormCreate()
 
     // Manual placement.
     int haut = d.HauteurTitre + d.Marge;
-    FGroupBoxPlacementManuel = new QGroupBox(
-        TxtOuDefaut(u"EcrParametrePreferencePlacementManuel", QStringLiteral("  Placement manuel  ")), FPanelPrefPlacement);
-    FGroupBoxPlacementManuel->setObjectName(QStringLiteral("GroupBoxPlacementManuel"));
-    FGroupBoxPlacementManuel->setGeometry(d.Marge, haut, largeurGroupe, d.HauteurManuel);
+    FGroupBoxPlacementManuel = Creer<QGroupBox>(FPanelPrefPlacement, "GroupBoxPlacementManuel",
+        u"EcrParametrePreferencePlacementManuel", QStringLiteral("  Placement manuel  "),
+        {d.Marge, haut, largeurGroupe, d.HauteurManuel});
     FImageEtatPosition = new QLabel(FGroupBoxPlacementManuel);
     FImageEtatPosition->setObjectName(QStringLiteral("ImageEtatPosition"));
     FImageEtatPosition->setGeometry(12, 24, 20, 20);
     const QImage& verrou = DonnerImageDepuisCache(QStringLiteral("VerrouRouge"));
     if (!verrou.isNull())
         FImageEtatPosition->setPixmap(QPixmap::fromImage(verrou));
-    FLabelPoseVerrouillage =
-        new QLabel(TxtOuDefaut(u"EcrParametrePreferenceLabelPoseVerrouillage",
-                               QStringLiteral("Verrouillage des cours placés à la main")),
-                   FGroupBoxPlacementManuel);
-    FLabelPoseVerrouillage->setObjectName(QStringLiteral("LabelPoseVerrouillage"));
-    FLabelPoseVerrouillage->setGeometry(40, 24, largeurGroupe - 52, 20);
-    FCheckEtatPosition = new QCheckBox(TxtOuDefaut(u"EcrParametrePreferencePlacementVerrouCours",
-                                                   QStringLiteral("Verrouiller à leur place  les cours placés à la main")),
-                                       FGroupBoxPlacementManuel);
-    FCheckEtatPosition->setObjectName(QStringLiteral("CheckEtatPosition"));
-    FCheckEtatPosition->setGeometry(40, 46, largeurGroupe - 52, 20);
-    FCheckVerrouillageSouple =
-        new QCheckBox(TxtOuDefaut(u"EcrParametrePreferencePlacementModifCoursVerrouilleSouple",
-                                  QStringLiteral("Tout Autoriser pour les cours verrouillés ")),
-                      FGroupBoxPlacementManuel);
-    FCheckVerrouillageSouple->setObjectName(QStringLiteral("CheckVerrouillageSouple"));
-    FCheckVerrouillageSouple->setGeometry(40, 68, largeurGroupe - 52, 20);
-    FCheckVerrouillageSoupleMono =
-        new QCheckBox(TxtOuDefaut(u"EcrParametrePreferencePlacementModifCoursVerrouilleSoupleMono",
-                                  QStringLiteral("En monoselection uniquement")),
-                      FGroupBoxPlacementManuel);
-    FCheckVerrouillageSoupleMono->setObjectName(QStringLiteral("CheckVerrouillageSoupleMono"));
-    FCheckVerrouillageSoupleMono->setGeometry(64, 90, largeurGroupe - 76, 20);
+    FLabelPoseVerrouillage = Creer<QLabel>(FGroupBoxPlacementManuel, "LabelPoseVerrouillage",
+        u"EcrParametrePreferenceLabelPoseVerrouillage", QStringLiteral("Verrouillage des cours placés à la main"),
+        {40, 24, largeurGroupe - 52, 20});
+    FCheckEtatPosition = Creer<QCheckBox>(FGroupBoxPlacementManuel, "CheckEtatPosition",
+        u"EcrParametrePreferencePlacementVerrouCours",
+        QStringLiteral("Verrouiller à leur place  les cours placés à la main"),
+        {40, 46, largeurGroupe - 52, 20});
+    FCheckVerrouillageSouple = Creer<QCheckBox>(FGroupBoxPlacementManuel, "CheckVerrouillageSouple",
+        u"EcrParametrePreferencePlacementModifCoursVerrouilleSouple",
+        QStringLiteral("Tout Autoriser pour les cours verrouillés "),
+        {40, 68, largeurGroupe - 52, 20});
+    FCheckVerrouillageSoupleMono = Creer<QCheckBox>(FGroupBoxPlacementManuel, "CheckVerrouillageSoupleMono",
+        u"EcrParametrePreferencePlacementModifCoursVerrouilleSoupleMono", QStringLiteral("En monoselection uniquement"),
+        {64, 90, largeurGroupe - 76, 20});
 
     // Automatic placement.
     haut += d.HauteurManuel + d.Marge;
-    FGroupBoxPlacementAuto = new QGroupBox(
-        TxtOuDefaut(u"EcrCriCaPlacementAutomatique", QStringLiteral("  Placement automatique  ")), FPanelPrefPlacement);
-    FGroupBoxPlacementAuto->setObjectName(QStringLiteral("GroupBoxPlacementAuto"));
-    FGroupBoxPlacementAuto->setGeometry(d.Marge, haut, largeurGroupe, d.HauteurAuto);
-    FCBArretSur1Echec = new QCheckBox(TxtOuDefaut(u"EcrCalcuArret1Echec", QStringLiteral("Arrêter le calcul au premier échec")),
-                                      FGroupBoxPlacementAuto);
-    FCBArretSur1Echec->setObjectName(QStringLiteral("CBArretSur1Echec"));
-    FCBArretSur1Echec->setGeometry(12, 24, largeurGroupe - 24, 20);
-    FCBFractionnerFixes =
-        new QCheckBox(TxtOuDefaut(u"EcrCalcuEcrSolutFractionnerCoursFixes",
-                                  QStringLiteral("Ne traiter les cours fixes que sur le filtre de travail")),
-                      FGroupBoxPlacementAuto);
-    FCBFractionnerFixes->setObjectName(QStringLiteral("CBFractionnerFixes"));
-    FCBFractionnerFixes->setGeometry(12, 46, largeurGroupe - 24, 20);
-    FCBPlacementAutoAvecResoluteur = new QCheckBox(
-        TxtOuDefaut(u"EcrCalcuPlacementAutoAvecResoluteur", QStringLiteral("Résoudre les échecs (2 passes)")),
-        FGroupBoxPlacementAuto);
-    FCBPlacementAutoAvecResoluteur->setObjectName(QStringLiteral("CBPlacementAutoAvecResoluteur"));
-    FCBPlacementAutoAvecResoluteur->setGeometry(12, 68, largeurGroupe - 24, 20);
+    FGroupBoxPlacementAuto = Creer<QGroupBox>(FPanelPrefPlacement, "GroupBoxPlacementAuto",
+        u"EcrCriCaPlacementAutomatique", QStringLiteral("  Placement automatique  "),
+        {d.Marge, haut, largeurGroupe, d.HauteurAuto});
+    FCBArretSur1Echec = Creer<QCheckBox>(FGroupBoxPlacementAuto, "CBArretSur1Echec",
+        u"EcrCalcuArret1Echec", QStringLiteral("Arrêter le calcul au premier échec"),
+        {12, 24, largeurGroupe - 24, 20});
+    FCBFractionnerFixes = Creer<QCheckBox>(FGroupBoxPlacementAuto, "CBFractionnerFixes",
+        u"EcrCalcuEcrSolutFractionnerCoursFixes",
+        QStringLiteral("Ne traiter les cours fixes que sur le filtre de travail"),
+        {12, 46, largeurGroupe - 24, 20});
+    FCBPlacementAutoAvecResoluteur = Creer<QCheckBox>(FGroupBoxPlacementAuto, "CBPlacementAutoAvecResoluteur",
+        u"EcrCalcuPlacementAutoAvecResoluteur", QStringLiteral("Résoudre les échecs (2 passes)"),
+        {12, 68, largeurGroupe - 24, 20});
 
     // Criteria.
     haut += d.HauteurAuto + d.Marge;
-    FGroupBoxCritere =
-        new QGroupBox(TxtOuDefaut(u"ecrcalcuCriteresDeCalcul", QStringLiteral("Critere Placement")), FPanelPrefPlacement);
-    FGroupBoxCritere->setObjectName(QStringLiteral("GroupBoxCritere"));
-    FGroupBoxCritere->setGeometry(d.Marge, haut, largeurGroupe, d.HauteurCritere);
-    FCheckBoxAutoriserCalculateur =
-        new QCheckBox(TxtOuDefaut(u"SupConstAutoriser_le_placement_des_cours_sur_les7",
-                                  QStringLiteral("Autoriser le calculateur à placer des cours sur des jours fériés")),
-                      FGroupBoxCritere);
-    FCheckBoxAutoriserCalculateur->setObjectName(QStringLiteral("CheckBoxAutoriserCalculateur"));
-    FCheckBoxAutoriserCalculateur->setGeometry(12, 24, largeurGroupe - 24, 20);
+    FGroupBoxCritere = Creer<QGroupBox>(FPanelPrefPlacement, "GroupBoxCritere",
+        u"ecrcalcuCriteresDeCalcul", QStringLiteral("Critere Placement"),
+        {d.Marge, haut, largeurGroupe, d.HauteurCritere});
+    FCheckBoxAutoriserCalculateur = Creer<QCheckBox>(FGroupBoxCritere, "CheckBoxAutoriserCalculateur",
+        u"SupConstAutoriser_le_placement_des_cours_sur_les7",
+        QStringLiteral("Autoriser le calculateur à placer des cours sur des jours fériés"),
+        {12, 24, largeurGroupe - 24, 20});
     FGrilleCriteres = FairePossede<TSXSkinListe>(FGroupBoxCritere).release(); // owned by its group box
     FGrilleCriteres->setObjectName(QStringLiteral("GrilleCriteres"));
     const int largeurListe = d.LargeurColonneCritere + d.LargeurColonneValeur + TSXSkinListe::Dimensions().LargeurPanelDroite + 6;
     FGrilleCriteres->setGeometry(12, 50, largeurListe, d.HauteurCritere - 100);
-    FButtonDefaut = new QPushButton(TxtOuDefaut(u"SupConstValeurs_par_défaut4", QStringLiteral("Valeurs par Défaut")),
-                                    FGroupBoxCritere);
-    FButtonDefaut->setObjectName(QStringLiteral("ButtonDefaut"));
-    FButtonDefaut->setGeometry(12, d.HauteurCritere - 40, 160, 26);
+    FButtonDefaut = Creer<QPushButton>(FGroupBoxCritere, "ButtonDefaut",
+        u"SupConstValeurs_par_défaut4", QStringLiteral("Valeurs par Défaut"),
+        {12, d.HauteurCritere - 40, 160, 26});
 
     // The criteria list: the label with its range, then the value typed in place.
     TOzMStringList& grille = *FGrilleCriteres->Liste();

@@ -26,6 +26,7 @@
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/detailcfa/EcrDetailCoursMatierePerso.h"
+#include "screens/coursressource/BoiteMatierePerso.h"
 #include "screens/parametres/colonnes/ColonnesFamillesServices.h"
 #include "screens/periode/PeriodeComboDate.h"
 #include "screens/services/calcul/ActionsService.h"
@@ -91,7 +92,6 @@ constexpr int KLargeurCombo = 200;
 constexpr int KHauteurCombo = 20;
 constexpr int KTailleBoutonPopup = 15;
 constexpr int KCurseurMatierePerso = 24;
-constexpr int KDelaiBoiteMatierePerso = 10;
 constexpr int32_t KRougePolice = 0x000000FF;
 
 // A title wider than its room split at its first blank into two lines.
@@ -427,6 +427,8 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* AProprietaire, TMondeS
     FBtnFamille->hide();
 
     FListeServices = FairePossede<TSXSkinListe>(FPanelServices).release();
+    // The personalised subjects' box, its left edge at the mouse.
+    FBoiteMatiere = FairePossede<TBoiteMatierePerso>(*this, *FListeServices, FMonde.Base, TPlacementBoiteMatierePerso{false, false});
     FListeServices->setObjectName(QStringLiteral("ListeServices"));
     FListeServices->Liste()->SetOzMOptions(AvecModification);
     FListeServices->SetDefaultRowHeight(19);
@@ -485,7 +487,7 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* AProprietaire, TMondeS
 
 TFicheAffichageServices::~TFicheAffichageServices()
 {
-    FBoiteInfos.reset();
+    FBoiteMatiere.reset();
 }
 
 void TFicheAffichageServices::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -631,7 +633,7 @@ void TFicheAffichageServices::Sortir()
 
 void TFicheAffichageServices::ActualiserCadre(bool)
 {
-    if (!FMontre || FBoiteInfos || FBoiteEnPreparation)
+    if (!FMontre || FBoiteMatiere->Occupee())
         return;
     ++FNombreActualisations;
     ConstruireColonnes();
@@ -1136,61 +1138,19 @@ uint32_t TFicheAffichageServices::CoursMatierePersoSousPoint(int32_t AX, int32_t
 
 void TFicheAffichageServices::PresserCellule(int32_t AX, int32_t AY)
 {
-    if (FBoiteInfos || FBoiteEnPreparation)
+    if (FBoiteMatiere->Occupee())
         return;
-    const uint32_t cours = CoursMatierePersoSousPoint(AX, AY);
-    if (cours == 0)
-        return;
-    FBoiteEnPreparation = true;
-    FFermerBoiteApresConstruction = false;
-    const QPoint global = FListeServices->Liste()->viewport()->mapToGlobal(QPoint(AX, AY));
-    QPointer<TFicheAffichageServices> garde(this);
-    QTimer::singleShot(KDelaiBoiteMatierePerso, this, [this, garde, cours, global] {
-        if (garde)
-            ConstruireBoiteMatierePerso(cours, global);
-    });
+    FBoiteMatiere->Presser(FListeServices->Liste()->viewport()->mapToGlobal(QPoint(AX, AY)), CoursMatierePersoSousPoint(AX, AY));
 }
 
-void TFicheAffichageServices::ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal)
+TSXSkinBoiteDeDialogue* TFicheAffichageServices::BoiteInfosMatierePerso() const
 {
-    auto boite = FairePossede<TSXSkinBoiteDeDialogue>(this, nullptr, CreerCadre<TCadreDetailCoursMatierePerso>(),
-                                                      Txt_(u"EcrDetailCoursMatierePersoTitre"), 0u);
-    auto* cadre = dynamic_cast<TCadreDetailCoursMatierePerso*>(boite->Cadre());
-    bool aAfficher = false;
-    if (cadre)
-        cadre->Initialiser(FMonde.Base, ACours, aAfficher);
-    FBoiteEnPreparation = false;
-    if (!aAfficher || FFermerBoiteApresConstruction) {
-        FFermerBoiteApresConstruction = false;
-        return;
-    }
-    // At the mouse, neither left of the list nor below its bottom.
-    const QRect liste(FListeServices->mapToGlobal(QPoint(0, 0)), FListeServices->size());
-    QPoint position = AGlobal;
-    position.setX(std::max(position.x(), liste.left()));
-    position.setY(std::min(position.y(), std::max(liste.top(), liste.bottom() - boite->height())));
-    boite->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    boite->setModal(false);
-    boite->move(position);
-    boite->show();
-    FBoiteInfos = std::move(boite);
-}
-
-void TFicheAffichageServices::FermerBoiteMatierePerso()
-{
-    if (!FBoiteInfos)
-        return;
-    // The list is not repainted while the box goes.
-    FListeServices->Liste()->setUpdatesEnabled(false);
-    FBoiteInfos.reset();
-    FListeServices->Liste()->setUpdatesEnabled(true);
+    return FBoiteMatiere->Boite();
 }
 
 void TFicheAffichageServices::RelacherCellule()
 {
-    if (FBoiteEnPreparation)
-        FFermerBoiteApresConstruction = true;
-    FermerBoiteMatierePerso();
+    FBoiteMatiere->Relacher();
 }
 
 void TFicheAffichageServices::ExtraireTousLesServices()

@@ -50,6 +50,7 @@ class TParametresUtilisateur;
 class TRegistreClassesCadres;
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
+class TBoiteMatierePerso;
 class TSXSkinBoiteDeDialogue;
 class TSXSkinListe;
 struct TFamilleColonnesServices;
@@ -163,7 +164,7 @@ public:
     // The course of the cell at that point when it is such a cell, else 0.
     uint32_t CoursMatierePersoSousPoint(int32_t AX, int32_t AY) const;
     // The open personal-subject box, or nullptr.
-    TSXSkinBoiteDeDialogue* BoiteInfosMatierePerso() const { return FBoiteInfos.get(); }
+    TSXSkinBoiteDeDialogue* BoiteInfosMatierePerso() const;
 
     TSXSkinListe* ListeServices() const { return FListeServices; }
     TSXSkinListe* ListeTotaux() const { return FListeTotaux; }
@@ -191,8 +192,6 @@ private:
     void RafraichirListe();
     void MettreAJourHintsNiveaux();
     void ReselectionnerLignesDeLaFiche(const std::set<uint32_t>& ACours);
-    void ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal);
-    void FermerBoiteMatierePerso();
     uint32_t CoursDeFiche(uint32_t ACours) const;
     void SignalerEtat();
     void Disposer();
@@ -221,11 +220,7 @@ private:
     bool FColonnesFaites = false;
     bool FSelectionEnCours = false;
     std::set<uint32_t> FLignesFiche;
-    Possede<TSXSkinBoiteDeDialogue> FBoiteInfos;
-    // The 10 ms press timer is running or the box is being built; a release meanwhile closes
-    // the box once built.
-    bool FBoiteEnPreparation = false;
-    bool FFermerBoiteApresConstruction = false;
+    Possede<TBoiteMatierePerso> FBoiteMatiere;
     // The column widths once the catalogue is applied, by column number; layouts start from them.
     std::vector<int32_t> FLargeursBase;
     int FNombreActualisations = 0;
