@@ -10,7 +10,6 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
 #include "domain/matieres/Famille.h"
-#include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -18,6 +17,7 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
+#include "screens/cours/liste/FamillesPourCumul.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
 #include "screens/cours/liste/MondeCoursNonPlaces.h"
 #include "screens/cours/liste/MondeListeCours.h"
@@ -31,7 +31,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -497,43 +496,15 @@ void TFicheCoursNonPlaces::BtnFamilleClick()
     ChargerLignes();
 }
 
-// The course families by name; the user's family for totals is chosen, or else the first one
-// becomes it.
 void TFicheCoursNonPlaces::RemplirComboRubriques()
 {
-    IMondeListeCours& liste = FMonde.Liste();
-    TXiFamille& familles = *liste.Base().XiFamille();
-    std::vector<std::pair<QString, uint32_t>> parNom;
-    for (uint32_t f : familles.NumerosArticlesDuGenre(TypeGenreFamilles::GF_Cours))
-        parNom.emplace_back(familles.Get(f).Nom, f);
-    std::stable_sort(parNom.begin(), parNom.end(), [](const auto& A, const auto& B) {
-        return AnsiCompareStr(A.first, B.first) < 0;
-    });
-    const QSignalBlocker silence(FCBOrdonnerRubriques);
-    FCBOrdonnerRubriques->clear();
-    FTabFamilles.clear();
-    const uint32_t ident = liste.IdentFamillePourCumul();
-    int32_t index = -1;
-    for (const auto& [nom, f] : parNom) {
-        if (ident != 0 && familles.Get(f).Ident == ident)
-            index = int32_t(FTabFamilles.size());
-        FTabFamilles.push_back(f);
-        FCBOrdonnerRubriques->addItem(nom);
-    }
-    if (index < 0) {
-        index = 0;
-        liste.DefinirIdentFamillePourCumul(FTabFamilles.empty() ? 0 : familles.Get(FTabFamilles.front()).Ident);
-    }
-    FCBOrdonnerRubriques->setCurrentIndex(FTabFamilles.empty() ? -1 : index);
+    RemplirComboFamillesPourCumul(FMonde.Liste(), *FCBOrdonnerRubriques, FTabFamilles);
 }
 
 void TFicheCoursNonPlaces::CBOrdonnerRubriquesChange(int32_t AIndex)
 {
-    if (AIndex < 0 || size_t(AIndex) >= FTabFamilles.size())
-        return;
-    IMondeListeCours& liste = FMonde.Liste();
-    liste.DefinirIdentFamillePourCumul(liste.Base().XiFamille()->Get(FTabFamilles[size_t(AIndex)]).Ident);
-    ChargerLignes();
+    if (ChoisirFamillePourCumul(FMonde.Liste(), FTabFamilles, AIndex))
+        ChargerLignes();
 }
 
 void TFicheCoursNonPlaces::BoutonCumulClick()
