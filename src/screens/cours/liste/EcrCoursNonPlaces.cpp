@@ -21,6 +21,7 @@
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
 #include "screens/cours/liste/MondeCoursNonPlaces.h"
 #include "screens/cours/liste/MondeListeCours.h"
+#include "screens/cours/liste/PartiesListeCours.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QComboBox>
@@ -123,12 +124,7 @@ TFicheCoursNonPlaces::TFicheCoursNonPlaces(IMondeCoursNonPlaces& AMonde, QWidget
 
     // The totals toggle on the list's vertical bar, as on the course list.
     FSurAffichageCumulRubriques = liste.AffichageParCumul();
-    FBtnCumul = FListeDetail->AjouterUnBouton(Qt::Vertical, 0);
-    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
-    FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
-    FBtnCumul->SetGroupIndex(1);
-    FBtnCumul->SetAllowAllUp(true);
-    FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
+    FBtnCumul = AjouterBoutonCumulListeCours(*FListeDetail, [this] { BoutonCumulClick(); });
     EvaluerBoutonCumul();
 
     // The list's events.
@@ -152,12 +148,7 @@ TFicheCoursNonPlaces::TFicheCoursNonPlaces(IMondeCoursNonPlaces& AMonde, QWidget
         ListeDetailSurTailleColonneChangee(ANumero);
     };
     FListeDetail->OnBoutonCleClick = [this](TSXSkinListe*) { SButtonEditerColonnesCoursClick(); };
-    FListeDetail->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
-        return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, ALigne)));
-    };
-    FListeDetail->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne))) : QString();
-    };
+    BrancherBullesListeCours(*FListeDetail, [this] { return FTableAffichage.get(); });
     FListeDetail->OnTopLeftChanged = [this](TSXSkinListe*) { FPanelBtnFamille->hide(); };
     resize(600, 400);
 }

@@ -32,6 +32,7 @@
 #include "screens/cours/liste/FamillesPourCumul.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
 #include "screens/cours/liste/MondeListeCours.h"
+#include "screens/cours/liste/PartiesListeCours.h"
 #include "screens/cours/liste/RectangleListeCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -128,12 +129,7 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
 
     FMonde.CreerBoutonOeilListe(FBoutonOeil, *FListeCours, 0);
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
-    FBtnCumul = FListeCours->AjouterUnBouton(Qt::Vertical, 0);
-    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
-    FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
-    FBtnCumul->SetGroupIndex(1);
-    FBtnCumul->SetAllowAllUp(true);
-    FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
+    FBtnCumul = AjouterBoutonCumulListeCours(*FListeCours, [this] { BoutonCumulClick(); });
     EvaluerBoutonCumul();
 
     // The list's events.
@@ -171,13 +167,7 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
     FTimerInfosExport->setSingleShot(true);
     FTimerInfosExport->setInterval(KDelaiInfosExport);
     QObject::connect(FTimerInfosExport.get(), &QTimer::timeout, this, [this] { AfficherInfosExportLumerel(); });
-    FListeCours->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
-        return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, ALigne)));
-    };
-    FListeCours->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)))
-                               : QString();
-    };
+    BrancherBullesListeCours(*FListeCours, [this] { return FTableAffichage.get(); });
     FListeCours->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
     };
