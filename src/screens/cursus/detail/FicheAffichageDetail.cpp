@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
 #include "screens/cursus/detail/AffichageDetailModule.h"
 #include "screens/cursus/detail/ChoixColonnesDetail.h"
