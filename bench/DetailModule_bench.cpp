@@ -84,7 +84,7 @@ void BM_ModifierDureeSelection(benchmark::State& state)
 {
     TBaseDetailModuleBanc& b = BaseDetailModule();
     const std::vector<uint32_t> selection(b.Modules.begin(), b.Modules.begin() + state.range(0));
-    const IPtr<test::TServiceMatiereModuleEssai> service = CreerPartage<test::TServiceMatiereModuleEssai>(*b.F.Base);
+    const IPtr<test::TServiceMatiereCursusEssai> service = CreerPartage<test::TServiceMatiereCursusEssai>(*b.F.Base);
     TAffichageDetailModule detail(b.C);
     detail.Initialiser(selection);
     int32_t duree = 100;

@@ -26,10 +26,15 @@ const char* NomColonneCursus(TypeColonneCursus AColonne)
 
 uint16_t ColonnesCursusVisibles(const TCatalogueColonnes& ACatalogue)
 {
+    return ColonnesVisiblesDuCatalogue(ACatalogue, TypeEnumereListe::ListeAffichageCursus, NomsColonnesCursus);
+}
+
+uint16_t ColonnesVisiblesDuCatalogue(const TCatalogueColonnes& ACatalogue, TypeEnumereListe AListe,
+                                     std::span<const char* const> ANoms)
+{
     uint16_t visibles = 0;
-    for (size_t i = 0; i < std::size(NomsColonnesCursus); ++i)
-        if (ACatalogue.ChercherInfosColonneVisible(TypeEnumereListe::ListeAffichageCursus,
-                                                   QString::fromLatin1(NomsColonnesCursus[i])))
+    for (size_t i = 0; i < ANoms.size(); ++i)
+        if (ACatalogue.ChercherInfosColonneVisible(AListe, QString::fromLatin1(ANoms[i])))
             visibles = uint16_t(visibles | (1u << i));
     return visibles;
 }

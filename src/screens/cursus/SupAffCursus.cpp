@@ -23,6 +23,15 @@ namespace orv {
 
 namespace {
 
+// The resources that follow the cursus, each once, in number order.
+std::vector<uint32_t> RessourcesDuCursus(TBaseXiOV& ABase, uint32_t ACursus)
+{
+    std::set<uint32_t> ressources;
+    for (const uint32_t n : ABase.XiRessourceCursus()->NumerosRessourcesDeCursusNumero(ACursus))
+        ressources.insert(n);
+    return {ressources.begin(), ressources.end()};
+}
+
 const QString& SeparateurCursus()
 {
     static const QString s = QStringLiteral(" - ");
@@ -73,12 +82,10 @@ QString TStrCursus::StrPromotionsUtilisantLeCursus(uint32_t ANumeroCursus) const
 {
     if (!C.Base.XiCursus()->Existe(ANumeroCursus))
         return {};
-    std::set<uint32_t> ressources;
-    for (const uint32_t n : C.Base.XiRessourceCursus()->NumerosRessourcesDeCursusNumero(ANumeroCursus))
-        ressources.insert(n);
+    const std::vector<uint32_t> ressources = RessourcesDuCursus(C.Base, ANumeroCursus);
     constexpr TypeGenreAffichage liste = TypeGenreAffichage::GA_Liste;
     return C.Base.RequetesVisuClasse()->StrPromotionsTDOptsSelonParams(
-        {ressources.begin(), ressources.end()}, LibellesCursus(C, TypeCategorieRessource::CR_Diplomes, liste),
+        ressources, LibellesCursus(C, TypeCategorieRessource::CR_Diplomes, liste),
         DonnerChampsTri(C.Parametres.ChampsTri(), TypeCategorieRessource::CR_Diplomes, liste), liste,
         SeparateurCursus());
 }
@@ -87,16 +94,13 @@ QStringList TStrCursus::ListePromotionsUtilisantLeCursus(uint32_t ANumeroCursus)
 {
     if (!C.Base.XiCursus()->Existe(ANumeroCursus))
         return {};
-    std::set<uint32_t> ressources;
-    for (const uint32_t n : C.Base.XiRessourceCursus()->NumerosRessourcesDeCursusNumero(ANumeroCursus))
-        ressources.insert(n);
+    const std::vector<uint32_t> ressources = RessourcesDuCursus(C.Base, ANumeroCursus);
     constexpr TypeGenreAffichage liste = TypeGenreAffichage::GA_Liste;
     const TRequetesVisuClasse& requetes = *C.Base.RequetesVisuClasse();
     const TypeParametresAffichage libelles = LibellesCursus(C, TypeCategorieRessource::CR_Diplomes, liste);
     QStringList textes;
     for (const uint32_t n : requetes.GetTableauPromotionsTrieesSelonParams(
-             {ressources.begin(), ressources.end()},
-             DonnerChampsTri(C.Parametres.ChampsTri(), TypeCategorieRessource::CR_Diplomes, liste)))
+             ressources, DonnerChampsTri(C.Parametres.ChampsTri(), TypeCategorieRessource::CR_Diplomes, liste)))
         textes.append(requetes.GetNomDiplomeTdOptSelonParams(n, libelles, SeparateurCursus()));
     return textes;
 }

@@ -383,20 +383,25 @@ void TFicheCreation::InitialiserCaracteristiques()
 
 void TFicheCreation::RemplirModelesCours(uint32_t ANumeroModele)
 {
-    IParametresCreationCours& p = *FContexte.Parametres;
+    RemplirComboModeles(ANumeroModele);
+    CBModelesCoursChange();
+}
+
+// "Aucun", then the applicable templates, that one chosen (else "Aucun"), silently.
+void TFicheCreation::RemplirComboModeles(uint32_t ANumeroModele)
+{
     const QSignalBlocker bloque(CBModelesCours);
     CBModelesCours->clear();
     CBModelesCours->addItem(Txt_(u"SupConstAucun1"));
     FListeModeles.clear();
     int choisi = 0;
-    for (const TypeElementCreation& e : p.ModelesApplicables()) {
+    for (const TypeElementCreation& e : FContexte.Parametres->ModelesApplicables()) {
         FListeModeles.push_back(e.Numero);
         CBModelesCours->addItem(e.Texte);
         if (ANumeroModele != 0 && e.Numero == ANumeroModele)
             choisi = int(FListeModeles.size());
     }
     CBModelesCours->setCurrentIndex(choisi);
-    CBModelesCoursChange();
 }
 
 void TFicheCreation::OuvrirParametresCaracteristique(const QString& AGroupe, const QString& AOnglet)
@@ -447,17 +452,7 @@ void TFicheCreation::RemplirListesCaracteristiques(uint32_t ATypologie, uint32_t
     } else
         ComboBoxSite->setCurrentIndex(-1);
     const QSignalBlocker bloqueModeles(CBModelesCours);
-    CBModelesCours->clear();
-    CBModelesCours->addItem(Txt_(u"SupConstAucun1"));
-    FListeModeles.clear();
-    int choisi = 0;
-    for (const TypeElementCreation& e : p.ModelesApplicables()) {
-        FListeModeles.push_back(e.Numero);
-        CBModelesCours->addItem(e.Texte);
-        if (AModele != 0 && e.Numero == AModele)
-            choisi = int(FListeModeles.size());
-    }
-    CBModelesCours->setCurrentIndex(choisi);
+    RemplirComboModeles(AModele);
     RedessinerListes();
 }
 

@@ -178,6 +178,18 @@ protected:
         };
     }
     void TearDown() override { HookOzmMessage() = {}; }
+    // The weightings "1" and "1/2" (its fraction and decimal value as sub-columns), the site
+    // "Nord" in red.
+    void DonnerPonderationsEtSiteEnCouleur()
+    {
+        TypeElementCreation demi(2, QStringLiteral("1/2"));
+        demi.Fraction = QStringLiteral("1/2");
+        demi.Decimale = QStringLiteral("0,500");
+        Parametres.ListePonderations = {{1, QStringLiteral("1")}, demi};
+        TypeElementCreation nord(5, QStringLiteral("Nord"));
+        nord.Couleur = 0x0000FF; // red, as 0x00BBGGRR
+        Parametres.ListeSites = {nord};
+    }
 
     // The form as its opening leaves it, without showing it.
     Possede<TFicheCreation> Former()
@@ -678,13 +690,7 @@ int PixelsCreation(const QImage& AImage, int ADe, int AA, const std::function<bo
 // each site shows a square of its colour before its name, the "none" item none.
 TEST_F(FicheCreationEssai, WeightingsAndSitesAreOwnerDrawn)
 {
-    TypeElementCreation demi(2, QStringLiteral("1/2"));
-    demi.Fraction = QStringLiteral("1/2");
-    demi.Decimale = QStringLiteral("0,500");
-    Parametres.ListePonderations = {{1, QStringLiteral("1")}, demi};
-    TypeElementCreation nord(5, QStringLiteral("Nord"));
-    nord.Couleur = 0x0000FF; // red, as 0x00BBGGRR
-    Parametres.ListeSites = {nord};
+    DonnerPonderationsEtSiteEnCouleur();
     const Possede<TFicheCreation> f = Former();
 
     const auto encre = [](QColor c) { return c.lightness() < 128; };
@@ -700,8 +706,6 @@ TEST_F(FicheCreationEssai, WeightingsAndSitesAreOwnerDrawn)
     EXPECT_EQ(PixelsCreation(ElementDessineCreation(*f->ComboBoxSite, 0), 0, 200, rouge), 0);
 }
 
-// The closed boxes draw their chosen item as the list does: the chosen site's colour square, the
-// chosen weighting's decimal value in its sub-column; the "none" site no square.
 // The site chosen at the last creation stays in the state handed in from one opening to the
 // next (a new state, for a base opened, starts without any); one that no longer exists is
 // forgotten at the opening.
@@ -724,15 +728,11 @@ TEST_F(FicheCreationEssai, TheRememberedSiteStaysWhileItExists)
     }
 }
 
+// The closed boxes draw their chosen item as the list does: the chosen site's colour square, the
+// chosen weighting's decimal value in its sub-column; the "none" site no square.
 TEST_F(FicheCreationEssai, TheClosedBoxesDrawTheirChosenItemAsTheListDoes)
 {
-    TypeElementCreation demi(2, QStringLiteral("1/2"));
-    demi.Fraction = QStringLiteral("1/2");
-    demi.Decimale = QStringLiteral("0,500");
-    Parametres.ListePonderations = {{1, QStringLiteral("1")}, demi};
-    TypeElementCreation nord(5, QStringLiteral("Nord"));
-    nord.Couleur = 0x0000FF; // red, as 0x00BBGGRR
-    Parametres.ListeSites = {nord};
+    DonnerPonderationsEtSiteEnCouleur();
     const Possede<TFicheCreation> f = Former();
     const auto rouge = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
     const auto encre = [](QColor c) { return c.lightness() < 100; };

@@ -19,6 +19,23 @@ class AffichageListeCoursTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(f.Traduit); }
 
+    struct TSousFamilles
+    {
+        uint32_t Famille, Zebre, Alpha;
+    };
+    // The family "Options", its sub-families "Zèbre" and "alpha" unfolded: MathsA under both,
+    // FrancaisB under "Zèbre" alone.
+    TSousFamilles DeuxSousFamilles()
+    {
+        const TSousFamilles r{f.Famille(QStringLiteral("Options")), f.SousFamille(QStringLiteral("Zèbre")),
+                              f.SousFamille(QStringLiteral("alpha"))};
+        f.Classer(b.MathsA, r.Zebre);
+        f.Classer(b.MathsA, r.Alpha);
+        f.Classer(b.FrancaisB, r.Zebre);
+        f.Deployees.AjouterValeurs({0, r.Zebre, r.Alpha});
+        return r;
+    }
+
     test::TListeCoursEssai f;
     test::TBaseEssaiRelations& b = f.B;
 };
@@ -101,13 +118,7 @@ TEST_F(AffichageListeCoursTest, ClesEtEtatEgauxSeDepartagentParNumeroDeCours)
 
 TEST_F(AffichageListeCoursTest, RubriquesUnCoursSousDeuxSousFamillesEtSansRubriqueEnDernier)
 {
-    const uint32_t ident = f.Famille(QStringLiteral("Options"));
-    const uint32_t zebre = f.SousFamille(QStringLiteral("Zèbre"));
-    const uint32_t alpha = f.SousFamille(QStringLiteral("alpha"));
-    f.Classer(b.MathsA, zebre);
-    f.Classer(b.MathsA, alpha);
-    f.Classer(b.FrancaisB, zebre);
-    f.Deployees.AjouterValeurs({0, zebre, alpha});
+    const auto [ident, zebre, alpha] = DeuxSousFamilles();
     TAffichageListeCours& l = f.Liste();
     l.Initialiser({b.MathsA, b.FrancaisB, b.TPLabo}, ident, 1, true, false);
     const QString maths = QString::number(b.MathsA);
@@ -131,13 +142,7 @@ TEST_F(AffichageListeCoursTest, RubriquesUnCoursSousDeuxSousFamillesEtSansRubriq
 // folded heading and an unfolded one shows as the list made again from scratch shows it.
 TEST_F(AffichageListeCoursTest, UneMiseAJourSousUneRubriquePloyeeEgaleLaListeRefaite)
 {
-    const uint32_t ident = f.Famille(QStringLiteral("Options"));
-    const uint32_t zebre = f.SousFamille(QStringLiteral("Zèbre"));
-    const uint32_t alpha = f.SousFamille(QStringLiteral("alpha"));
-    f.Classer(b.MathsA, zebre);
-    f.Classer(b.MathsA, alpha);
-    f.Classer(b.FrancaisB, zebre);
-    f.Deployees.AjouterValeurs({0, zebre, alpha});
+    const auto [ident, zebre, alpha] = DeuxSousFamilles();
     TAffichageListeCours& l = f.Liste();
     const std::vector<uint32_t> cours{b.MathsA, b.FrancaisB, b.TPLabo};
     l.Initialiser(cours, ident, 1, true, false);

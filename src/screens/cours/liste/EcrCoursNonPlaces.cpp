@@ -10,7 +10,6 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
 #include "domain/matieres/Famille.h"
-#include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -18,9 +17,11 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
+#include "screens/cours/liste/FamillesPourCumul.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
 #include "screens/cours/liste/MondeCoursNonPlaces.h"
 #include "screens/cours/liste/MondeListeCours.h"
+#include "screens/cours/liste/PartiesListeCours.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QComboBox>
@@ -31,7 +32,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -124,12 +124,7 @@ TFicheCoursNonPlaces::TFicheCoursNonPlaces(IMondeCoursNonPlaces& AMonde, QWidget
 
     // The totals toggle on the list's vertical bar, as on the course list.
     FSurAffichageCumulRubriques = liste.AffichageParCumul();
-    FBtnCumul = FListeDetail->AjouterUnBouton(Qt::Vertical, 0);
-    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
-    FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
-    FBtnCumul->SetGroupIndex(1);
-    FBtnCumul->SetAllowAllUp(true);
-    FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
+    FBtnCumul = AjouterBoutonCumulListeCours(*FListeDetail, [this] { BoutonCumulClick(); });
     EvaluerBoutonCumul();
 
     // The list's events.
@@ -153,12 +148,7 @@ TFicheCoursNonPlaces::TFicheCoursNonPlaces(IMondeCoursNonPlaces& AMonde, QWidget
         ListeDetailSurTailleColonneChangee(ANumero);
     };
     FListeDetail->OnBoutonCleClick = [this](TSXSkinListe*) { SButtonEditerColonnesCoursClick(); };
-    FListeDetail->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
-        return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, ALigne)));
-    };
-    FListeDetail->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne))) : QString();
-    };
+    BrancherBullesListeCours(*FListeDetail, [this] { return FTableAffichage.get(); });
     FListeDetail->OnTopLeftChanged = [this](TSXSkinListe*) { FPanelBtnFamille->hide(); };
     resize(600, 400);
 }
@@ -497,43 +487,15 @@ void TFicheCoursNonPlaces::BtnFamilleClick()
     ChargerLignes();
 }
 
-// The course families by name; the user's family for totals is chosen, or else the first one
-// becomes it.
 void TFicheCoursNonPlaces::RemplirComboRubriques()
 {
-    IMondeListeCours& liste = FMonde.Liste();
-    TXiFamille& familles = *liste.Base().XiFamille();
-    std::vector<std::pair<QString, uint32_t>> parNom;
-    for (uint32_t f : familles.NumerosArticlesDuGenre(TypeGenreFamilles::GF_Cours))
-        parNom.emplace_back(familles.Get(f).Nom, f);
-    std::stable_sort(parNom.begin(), parNom.end(), [](const auto& A, const auto& B) {
-        return AnsiCompareStr(A.first, B.first) < 0;
-    });
-    const QSignalBlocker silence(FCBOrdonnerRubriques);
-    FCBOrdonnerRubriques->clear();
-    FTabFamilles.clear();
-    const uint32_t ident = liste.IdentFamillePourCumul();
-    int32_t index = -1;
-    for (const auto& [nom, f] : parNom) {
-        if (ident != 0 && familles.Get(f).Ident == ident)
-            index = int32_t(FTabFamilles.size());
-        FTabFamilles.push_back(f);
-        FCBOrdonnerRubriques->addItem(nom);
-    }
-    if (index < 0) {
-        index = 0;
-        liste.DefinirIdentFamillePourCumul(FTabFamilles.empty() ? 0 : familles.Get(FTabFamilles.front()).Ident);
-    }
-    FCBOrdonnerRubriques->setCurrentIndex(FTabFamilles.empty() ? -1 : index);
+    RemplirComboFamillesPourCumul(FMonde.Liste(), *FCBOrdonnerRubriques, FTabFamilles);
 }
 
 void TFicheCoursNonPlaces::CBOrdonnerRubriquesChange(int32_t AIndex)
 {
-    if (AIndex < 0 || size_t(AIndex) >= FTabFamilles.size())
-        return;
-    IMondeListeCours& liste = FMonde.Liste();
-    liste.DefinirIdentFamillePourCumul(liste.Base().XiFamille()->Get(FTabFamilles[size_t(AIndex)]).Ident);
-    ChargerLignes();
+    if (ChoisirFamillePourCumul(FMonde.Liste(), FTabFamilles, AIndex))
+        ChargerLignes();
 }
 
 void TFicheCoursNonPlaces::BoutonCumulClick()

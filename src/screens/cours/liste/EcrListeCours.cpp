@@ -18,7 +18,6 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
 #include "operations/cours/SelectionFicheCours.h"
-#include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -30,8 +29,10 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
 #include "screens/cours/liste/BoiteInfosExportLumerel.h"
+#include "screens/cours/liste/FamillesPourCumul.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
 #include "screens/cours/liste/MondeListeCours.h"
+#include "screens/cours/liste/PartiesListeCours.h"
 #include "screens/cours/liste/RectangleListeCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -40,7 +41,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QCursor>
-#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -129,12 +129,7 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
 
     FMonde.CreerBoutonOeilListe(FBoutonOeil, *FListeCours, 0);
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
-    FBtnCumul = FListeCours->AjouterUnBouton(Qt::Vertical, 0);
-    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
-    FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
-    FBtnCumul->SetGroupIndex(1);
-    FBtnCumul->SetAllowAllUp(true);
-    FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
+    FBtnCumul = AjouterBoutonCumulListeCours(*FListeCours, [this] { BoutonCumulClick(); });
     EvaluerBoutonCumul();
 
     // The list's events.
@@ -172,13 +167,7 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
     FTimerInfosExport->setSingleShot(true);
     FTimerInfosExport->setInterval(KDelaiInfosExport);
     QObject::connect(FTimerInfosExport.get(), &QTimer::timeout, this, [this] { AfficherInfosExportLumerel(); });
-    FListeCours->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
-        return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, ALigne)));
-    };
-    FListeCours->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)))
-                               : QString();
-    };
+    BrancherBullesListeCours(*FListeCours, [this] { return FTableAffichage.get(); });
     FListeCours->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
     };
@@ -406,41 +395,15 @@ void TFicheListeCours2::MettreAJourColonnesTri(bool AUniquementLeTri)
     FPanelBtnFamille->hide();
 }
 
-// The course families by name; the user's family for totals is chosen, or else the first one
-// becomes it.
 void TFicheListeCours2::RemplirComboRubriques()
 {
-    TXiFamille& familles = *FMonde.Base().XiFamille();
-    std::vector<std::pair<QString, uint32_t>> parNom;
-    for (uint32_t f : familles.NumerosArticlesDuGenre(TypeGenreFamilles::GF_Cours))
-        parNom.emplace_back(familles.Get(f).Nom, f);
-    std::stable_sort(parNom.begin(), parNom.end(), [](const auto& A, const auto& B) {
-        return AnsiCompareStr(A.first, B.first) < 0;
-    });
-    const QSignalBlocker silence(FCBOrdonnerRubriques);
-    FCBOrdonnerRubriques->clear();
-    FTabFamilles.clear();
-    const uint32_t ident = FMonde.IdentFamillePourCumul();
-    int32_t index = -1;
-    for (const auto& [nom, f] : parNom) {
-        if (ident != 0 && familles.Get(f).Ident == ident)
-            index = int32_t(FTabFamilles.size());
-        FTabFamilles.push_back(f);
-        FCBOrdonnerRubriques->addItem(nom);
-    }
-    if (index < 0) {
-        index = 0;
-        FMonde.DefinirIdentFamillePourCumul(FTabFamilles.empty() ? 0 : familles.Get(FTabFamilles.front()).Ident);
-    }
-    FCBOrdonnerRubriques->setCurrentIndex(FTabFamilles.empty() ? -1 : index);
+    RemplirComboFamillesPourCumul(FMonde, *FCBOrdonnerRubriques, FTabFamilles);
 }
 
 void TFicheListeCours2::CBOrdonnerRubriquesChange(int32_t AIndex)
 {
-    if (AIndex < 0 || size_t(AIndex) >= FTabFamilles.size())
-        return;
-    FMonde.DefinirIdentFamillePourCumul(FMonde.Base().XiFamille()->Get(FTabFamilles[size_t(AIndex)]).Ident);
-    ActualiserListeCours(true);
+    if (ChoisirFamillePourCumul(FMonde, FTabFamilles, AIndex))
+        ActualiserListeCours(true);
 }
 
 void TFicheListeCours2::BtnFamilleClick()

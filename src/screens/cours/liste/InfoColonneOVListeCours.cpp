@@ -22,6 +22,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 namespace orv {
 
 using KC = TypeColonneCours;
@@ -100,7 +102,8 @@ TInfoColonneOVListeCours::TInfoColonneOVListeCours(const TParametresColonneListe
     : TInfoColonneOVClientGraphique(QString::fromLatin1(TColonnesCours::Noms[size_t(P.Genre)]), P.Largeur,
                                     P.HintCelluleTitre),
       FInfosColonne(P.Infos), FGenre(P.Genre), FTableAffichage(P.Table), FListeCours(P.Liste), FMonde(P.Monde),
-      FEstSurSelection(P.EstSurSelection), FPanelBtnFamille(P.PanelBtnFamille)
+      FEstSurSelection(P.EstSurSelection), FPanelBtnFamille(P.PanelBtnFamille),
+      FDescripteur(Descripteurs().De(P.Genre))
 {
     Editable = P.EstSurSelection || P.Editable;
 }
@@ -159,7 +162,7 @@ void TInfoColonneOVListeCours::DessinerCellule(int32_t ACol, int32_t ARow, QRect
     RestituerParametresCellule(ARect, cellule);
 }
 
-bool TInfoColonneOVListeCours::LigneDuRang(int32_t ARow, TypeAffichageListeCours& ALigne)
+bool TInfoColonneOVListeCours::LigneDuRang(int32_t ARow, TypeAffichageListeCours& ALigne) const
 {
     const int32_t rang = ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
     return rang > 0 && FTableAffichage.GetElementDeRang(uint32_t(rang), true, ALigne);
@@ -176,7 +179,7 @@ int32_t TInfoColonneOVListeCours::CouleurEtat(const TypeAffichageListeCours& L) 
 }
 
 QRect TInfoColonneOVListeCours::PreparerCelluleCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                    const TypeAffichageListeCours& L, uint32_t AFormat)
+                                                    const TypeAffichageListeCours& L, uint32_t AFormat) const
 {
     const bool selectionnee = (ACellule.State & EtatCelluleSelectionnee) != 0;
     if (!selectionnee) {
@@ -198,7 +201,7 @@ QRect TInfoColonneOVListeCours::PreparerCelluleCours(TCanevas& ACanevas, TypeInf
 
 void TInfoColonneOVListeCours::DessinerTexteCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                  const TypeAffichageListeCours& L, const QString& ATexte,
-                                                 uint32_t AFormat)
+                                                 uint32_t AFormat) const
 {
     ACanevas.DessinerTexte(PreparerCelluleCours(ACanevas, ACellule, L, AFormat), AFormat, ATexte);
     ACanevas.Police.setItalic(false);
@@ -222,89 +225,118 @@ void TInfoColonneOVListeCours::DessinerCelluleSur(TCanevas& ACanevas, TypeInfosC
         }
         return;
     }
-    const TypeColonneCours tri1 = FMonde.ColonneTri(1);
-    switch (FGenre) {
-    case KC::ColCoursRegroupement:
-        if (RegroupementEnCouleur(L, tri1)) {
-            ACanevas.CouleurPinceau = Couleurs.Fond;
-            ACanevas.RemplirRectangle(ACellule.Rect);
-            const QRect boite = ACellule.Rect.adjusted(Couleurs.RetraitRegroupement, Couleurs.RetraitRegroupement,
-                                                       -Couleurs.RetraitRegroupement, -Couleurs.RetraitRegroupement);
-            ACanevas.CouleurPinceau = int32_t(L.CouleurRegroupement);
-            ACanevas.RemplirRectangle(boite);
-            ACanevas.CouleurPolice = Couleurs.TexteRegroupement;
-            ACanevas.Police.setBold(true);
-            ACanevas.DessinerTexte(boite, DT_CENTER, L.Regroupement);
-            ACanevas.Police.setBold(false);
-        } else {
-            DessinerTexteCours(ACanevas, ACellule, L, TexteCelluleListeCours(L, FGenre), DT_LEFT);
-        }
-        break;
-    case KC::ColCoursDuree:
-        DessinerTexteCours(ACanevas, ACellule, L, TexteCelluleListeCours(L, FGenre), DT_RIGHT);
-        if (!EstPere(L) && !EstFils(L))
-            break;
-        {
+    if (FDescripteur->Dessin)
+        FDescripteur->Dessin(*this, ACanevas, ACellule, L, *this);
+    else
+        DessinerTexteCours(ACanevas, ACellule, L, FDescripteur->TexteDe(L, *this), FDescripteur->Alignement);
+}
+
+namespace {
+
+// The text of that column's cells, as TexteCelluleListeCours gives it.
+template <TypeColonneCours AColonne>
+QString TexteColonneCours(const TypeAffichageListeCours& L, const TInfoColonneOVListeCours&)
+{
+    return TexteCelluleListeCours(L, AColonne);
+}
+
+template <size_t... I>
+void DonnerTextesColonnesCours(TTableDescripteursCours& ATable, std::index_sequence<I...>)
+{
+    (ATable.Texte(KC(I), DT_LEFT, &TexteColonneCours<KC(I)>), ...);
+}
+
+} // namespace
+
+// Every column's text, left-aligned unless said below, drawn in the row's colours
+// (DessinerTexteCours); the columns drawn as pictures or in their own colours paint themselves.
+const TTableDescripteursCours& TInfoColonneOVListeCours::Descripteurs()
+{
+    using L = TypeAffichageListeCours;
+    using X = TInfoColonneOVListeCours;
+    static const TTableDescripteursCours table = [] {
+        TTableDescripteursCours t(size_t(TColonnesCours::Nombre),
+                                  [](KC AColonne) { return QString::fromLatin1(TColonnesCours::Noms[size_t(AColonne)]); });
+        DonnerTextesColonnesCours(t, std::make_index_sequence<size_t(TColonnesCours::Nombre)>{});
+        for (const KC c : {KC::ColCoursDureePlaceeSurPeriode, KC::ColCoursDureeAnnuelle, KC::ColCoursJourHeure,
+                           KC::ColCoursMobile, KC::ColCoursEff, KC::ColCoursEffCalcule, KC::ColCoursPond,
+                           KC::ColCoursPondT2})
+            t.Texte(c, DT_CENTER, t.Colonnes()[size_t(c)].Texte);
+        t.Texte(KC::ColCoursNbSeance, DT_RIGHT, &TexteColonneCours<KC::ColCoursNbSeance>);
+        t.Texte(KC::ColCoursDuree, DT_RIGHT, &TexteColonneCours<KC::ColCoursDuree>);
+        // The grouping's name in white on its colour while the list is first sorted by grouping.
+        t.Dessin(KC::ColCoursRegroupement, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                              const L& R, const X& Col) {
+            if (!RegroupementEnCouleur(R, Col.FMonde.ColonneTri(1))) {
+                Col.DessinerTexteCours(K, C, R, TexteCelluleListeCours(R, KC::ColCoursRegroupement), DT_LEFT);
+                return;
+            }
+            const TCouleursListeCours& couleurs = Col.Couleurs;
+            K.CouleurPinceau = couleurs.Fond;
+            K.RemplirRectangle(C.Rect);
+            const QRect boite = C.Rect.adjusted(couleurs.RetraitRegroupement, couleurs.RetraitRegroupement,
+                                                -couleurs.RetraitRegroupement, -couleurs.RetraitRegroupement);
+            K.CouleurPinceau = int32_t(R.CouleurRegroupement);
+            K.RemplirRectangle(boite);
+            K.CouleurPolice = couleurs.TexteRegroupement;
+            K.Police.setBold(true);
+            K.DessinerTexte(boite, DT_CENTER, R.Regroupement);
+            K.Police.setBold(false);
+        });
+        t.Dessin(KC::ColCoursDuree, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
+                                       const X& Col) {
+            Col.DessinerTexteCours(K, C, R, TexteCelluleListeCours(R, KC::ColCoursDuree), DT_RIGHT);
+            if (!EstPere(R) && !EstFils(R))
+                return;
             // The band tells the block's compactability; the last child's stops short.
-            const TypeEnsembleCompactabilite c = L.Cours.Compactabilite;
-            ACanevas.CouleurPinceau = c.Contient(TypeGenreCompactabilite::NonEvaluable) ? Couleurs.NonEvaluable
-                                      : c.Contient(TypeGenreCompactabilite::NonCompactable) ? Couleurs.NonCompactable
-                                                                                           : Couleurs.Compactable;
-            QRect bande = ACellule.Rect;
+            const TCouleursListeCours& couleurs = Col.Couleurs;
+            const TypeEnsembleCompactabilite c = R.Cours.Compactabilite;
+            K.CouleurPinceau = c.Contient(TypeGenreCompactabilite::NonEvaluable)     ? couleurs.NonEvaluable
+                               : c.Contient(TypeGenreCompactabilite::NonCompactable) ? couleurs.NonCompactable
+                                                                                     : couleurs.Compactable;
+            QRect bande = C.Rect;
             bande.setWidth(4);
             TypeAffichageListeCours suivante;
-            if (EstFils(L) && (!LigneDuRang(ACellule.Row + 1, suivante) || !EstFils(suivante)))
-                bande.setBottom(bande.bottom() - Couleurs.RetraitDernierFils);
-            ACanevas.RemplirRectangle(bande);
-        }
-        break;
-    case KC::ColCoursDureePlaceeSurPeriode:
-    case KC::ColCoursDureeAnnuelle:
-    case KC::ColCoursJourHeure:
-    case KC::ColCoursMobile:
-    case KC::ColCoursEff:
-    case KC::ColCoursEffCalcule:
-    case KC::ColCoursPond:
-    case KC::ColCoursPondT2:
-        DessinerTexteCours(ACanevas, ACellule, L, TexteCelluleListeCours(L, FGenre), DT_CENTER);
-        break;
-    case KC::ColCoursNbSeance:
-        DessinerTexteCours(ACanevas, ACellule, L, TexteCelluleListeCours(L, FGenre), DT_RIGHT);
-        break;
-    case KC::ColCoursTypologie: {
+            if (EstFils(R) && (!Col.LigneDuRang(C.Row + 1, suivante) || !EstFils(suivante)))
+                bande.setBottom(bande.bottom() - couleurs.RetraitDernierFils);
+            K.RemplirRectangle(bande);
+        });
         // The course type as everywhere else: its swatch, then its name.
-        const TypeNomEtCouleur type{TexteCelluleListeCours(L, FGenre), L.CouleurTypologie};
-        DessinerNomEtCouleur(ACanevas, PreparerCelluleCours(ACanevas, ACellule, L, DT_LEFT), type, DT_LEFT, 0);
-        ACanevas.Police.setItalic(false);
-        break;
-    }
-    case KC::ColCoursFractionnement:
-        if (EstFils(L) || L.Cours.Etat == TypeEtatCours::NonPlacable)
-            AfficherImage(ACanevas, ACellule, !Editable, QImage());
-        else
-            AfficherImage(ACanevas, ACellule, !Editable,
-                          DonnerImageDepuisCache(L.Cours.Fractionnement != TypeGenreFractionnement::NonFractionnable
-                                                     ? QStringLiteral("CoursVariable")
-                                                     : QStringLiteral("CoursFixe")));
-        break;
-    case KC::ColCoursCouleur:
-        AfficherCouleur(ACanevas, ACellule, int32_t(L.Couleur));
-        break;
-    case KC::ColCoursRespecterPause:
-    case KC::ColCoursAppelOblig: {
-        const bool coche = FGenre == KC::ColCoursRespecterPause ? (!EstFils(L) && L.Cours.RespecterPauses)
-                                                                : (!EstPere(L) && L.Cours.AppelOblig);
-        DessinerCocheVerte(ACanevas, ACellule, coche);
-        break;
-    }
-    case KC::ColCoursDemandeReservation:
-        AfficherImage(ACanevas, ACellule, !Editable,
-                      L.LieADemandeReservation ? DonnerImageDepuisCache(QStringLiteral("ReservationSalle")) : QImage());
-        break;
-    default:
-        DessinerTexteCours(ACanevas, ACellule, L, TexteCelluleListeCours(L, FGenre), DT_LEFT);
-        break;
-    }
+        t.Dessin(KC::ColCoursTypologie, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                           const L& R, const X& Col) {
+            const TypeNomEtCouleur type{TexteCelluleListeCours(R, KC::ColCoursTypologie), R.CouleurTypologie};
+            DessinerNomEtCouleur(K, Col.PreparerCelluleCours(K, C, R, DT_LEFT), type, DT_LEFT, 0);
+            K.Police.setItalic(false);
+        });
+        t.Dessin(KC::ColCoursFractionnement, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                                const L& R, const X& Col) {
+            if (EstFils(R) || R.Cours.Etat == TypeEtatCours::NonPlacable)
+                Col.AfficherImage(K, C, !Col.Editable, QImage());
+            else
+                Col.AfficherImage(K, C, !Col.Editable,
+                                  DonnerImageDepuisCache(R.Cours.Fractionnement != TypeGenreFractionnement::NonFractionnable
+                                                             ? QStringLiteral("CoursVariable")
+                                                             : QStringLiteral("CoursFixe")));
+        });
+        t.Dessin(KC::ColCoursCouleur, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                         const L& R, const X& Col) { Col.AfficherCouleur(K, C, int32_t(R.Couleur)); });
+        t.Dessin(KC::ColCoursRespecterPause, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                                const L& R, const X& Col) {
+            Col.DessinerCocheVerte(K, C, !EstFils(R) && R.Cours.RespecterPauses);
+        });
+        t.Dessin(KC::ColCoursAppelOblig, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                            const L& R, const X& Col) {
+            Col.DessinerCocheVerte(K, C, !EstPere(R) && R.Cours.AppelOblig);
+        });
+        t.Dessin(KC::ColCoursDemandeReservation, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                                    const L& R, const X& Col) {
+            Col.AfficherImage(K, C, !Col.Editable,
+                              R.LieADemandeReservation ? DonnerImageDepuisCache(QStringLiteral("ReservationSalle"))
+                                                       : QImage());
+        });
+        return t;
+    }();
+    return table;
 }
 
 // ---- editing

@@ -129,6 +129,7 @@
 //   children, sorts once. The sheet keeps how many rubrics each resource has, so a select-all does
 //   not walk the rubrics at each course.
 
+#include "presentation/cellules/DescripteurColonne.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/ColonnesCours.h"
 #include "presentation/colonnes/InfosColonne.h"
@@ -204,6 +205,10 @@ QString TexteCelluleListeCours(const TypeAffichageListeCours& ALigne, TypeColonn
 // and the list's first sort is the grouping.
 bool RegroupementEnCouleur(const TypeAffichageListeCours& ALigne, TypeColonneCours APremierTri);
 
+class TInfoColonneOVListeCours;
+// A course column's cells: a row of the course table, read by the column that paints it.
+using TTableDescripteursCours = TTableDescripteurs<TypeAffichageListeCours, TInfoColonneOVListeCours, TypeColonneCours>;
+
 class TInfoColonneOVListeCours : public TInfoColonneOVClientGraphique
 {
 public:
@@ -229,12 +234,14 @@ public:
     void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule);
 
 private:
-    bool LigneDuRang(int32_t ARow, TypeAffichageListeCours& ALigne);
+    // The cells of every course column, by column.
+    static const TTableDescripteursCours& Descripteurs();
+    bool LigneDuRang(int32_t ARow, TypeAffichageListeCours& ALigne) const;
     // Fills the cell in the row's colours (italic for a parent) and answers where its text goes.
     QRect PreparerCelluleCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeCours& ALigne,
-                               uint32_t AFormat);
+                               uint32_t AFormat) const;
     void DessinerTexteCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeCours& ALigne,
-                            const QString& ATexte, uint32_t AFormat);
+                            const QString& ATexte, uint32_t AFormat) const;
     int32_t CouleurEtat(const TypeAffichageListeCours& ALigne) const;
     // Refusals: true when the edit may go on.
     bool VerifierNonProtege(const TypeAffichageListeCours& ALigne);
@@ -256,6 +263,8 @@ private:
     IMondeListeCours& FMonde;
     bool FEstSurSelection;
     QWidget* FPanelBtnFamille;
+    // This column's cells.
+    const TTableDescripteursCours::TDescripteur* FDescripteur;
 };
 
 } // namespace orv

@@ -24,6 +24,7 @@
 #include "screens/cursus/apports/AffichageCursusDePromo.h"
 #include "screens/cursus/apports/InfoColonneOVAffCursusDePromo.h"
 #include "screens/cursus/apports/MondeApportMatiere.h"
+#include "screens/cursus/detail/CreationSuppressionListe.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCursus.h"
@@ -216,29 +217,14 @@ void TFicheAffichageApportMatiere::InitialiserListeApportMatiere()
     const bool consultation = Consultation();
     FNomsColonnesCachees.clear();
     FListe->DeselectionnerLignes();
-    TOzMStringList* grille = FListe->Liste();
-    TOzMOptions options = AvecMultiSelec | AvecModification;
-    if (!consultation)
-        options |= AvecCreation | AvecSuppression;
-    grille->SetOzMOptions(options);
-    if (FListe->RowCount() <= 2)
-        FListe->SetRowCount(3);
-    FListe->SetFixedRows(consultation ? 1 : 2);
-    if (consultation) {
-        FListe->SurSuppression = nullptr;
-        FListe->SurAccederInfoFantome = nullptr;
-        grille->LibelleCreationCourt.clear();
-        grille->LibelleCreationLong.clear();
-    } else {
-        FListe->SurSuppression = [this](TSXSkinListe*) { ListeApportMatiereSurSuppression(); };
-        FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
+    PreparerCreationSuppressionListe(
+        *FListe, consultation, [this] { ListeApportMatiereSurSuppression(); },
+        [this](int32_t ARow) {
             const TypeAffichageCursusDePromo* L = FTableAffichage->GetElementDeLigne(RangDeRangee(ARow));
             return L && L->EstLigneCumulCursusPeriode ? L->CursusEtPeriode : QString();
-        };
-        const QString invitation = FMonde.DroitModificationCursus() ? Txt_(u"EcrAffApportMatiereAffecterUnCursus") : QString();
-        grille->LibelleCreationCourt = invitation;
-        grille->LibelleCreationLong = invitation;
-    }
+        },
+        consultation || !FMonde.DroitModificationCursus() ? QString() : Txt_(u"EcrAffApportMatiereAffecterUnCursus"));
+    const TOzMStringList* grille = FListe->Liste();
 
     FListe->hide();
     IPtr<IRestaurationVisibilite> masque = FListe->SupprimerColonnes(true);

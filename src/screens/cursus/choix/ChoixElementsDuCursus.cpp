@@ -288,27 +288,10 @@ bool TFrameDecoSelecMatieresDuCursus::ValiderMatieres()
     }
     if (cochees.empty())
         return true;
-    IServiceMatiereCursus* service = C.ServiceMatiereCursus ? C.ServiceMatiereCursus() : nullptr;
-    try {
-        if (!service)
-            throw Exception();
-        const IPtr<IResultat> resultat = service->AjouterMatieresPourElementsDuGenre(
-            cochees, FGenre, FSelectionCursus, nature, libelle, 0,
-            TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(resultat.get());
-            t && C.Alerte && t->NombreEchecs() > 0)
-            AlerterEchecsMatieres(t->NombreEchecs(), int32_t(cochees.size()),
-                                  RaisonDonnee(StatutDeRefus(*resultat, MsgEchecSansRaison())));
-    } catch (const Exception& E) {
-        if (C.Alerte)
-            C.Alerte(TexteAvecRaison(FGenre == TypeGenreApport::ApportModule
-                                         ? Txt_(u"SupContenuSelecMatiereErreurLibelleModules")
-                                         : Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"),
-                                     E.Message()),
-                     Txt_(u"SupConstAffectationImpossible"));
-        return false;
-    }
-    return true;
+    return EnvoyerMatieres(int32_t(cochees.size()), [&](IServiceMatiereCursus& AService) {
+        return AService.AjouterMatieresPourElementsDuGenre(cochees, FGenre, FSelectionCursus, nature, libelle, 0,
+                                                           TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    });
 }
 
 void TFrameDecoSelecMatieresDuCursus::MontrerMatieresAAjouter()
@@ -340,15 +323,25 @@ bool TFrameDecoSelecMatieresDuCursus::ValiderMatieresDesLibelles()
     const std::vector<uint32_t> decochees = FMatieres->NumerosMatieresDecochees();
     if (cochees.empty() && decochees.empty())
         return true;
+    return EnvoyerMatieres(int32_t(cochees.size()), [&](IServiceMatiereCursus& AService) {
+        return AService.ModifierMatieresDesLibelles(cochees, decochees, FGenre, FLibelles,
+                                                    TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    });
+}
+
+// The subjects' change sent to the service: its failures told over ANombre subjects, with the
+// service's reason; a refusal (or no service) told with the kind's text and its reason.
+bool TFrameDecoSelecMatieresDuCursus::EnvoyerMatieres(
+    int32_t ANombre, const std::function<IPtr<IResultat>(IServiceMatiereCursus&)>& AEnvoi)
+{
     IServiceMatiereCursus* service = C.ServiceMatiereCursus ? C.ServiceMatiereCursus() : nullptr;
     try {
         if (!service)
             throw Exception();
-        const IPtr<IResultat> resultat = service->ModifierMatieresDesLibelles(
-            cochees, decochees, FGenre, FLibelles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        const IPtr<IResultat> resultat = AEnvoi(*service);
         if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(resultat.get());
             t && C.Alerte && t->NombreEchecs() > 0)
-            AlerterEchecsMatieres(t->NombreEchecs(), int32_t(cochees.size()),
+            AlerterEchecsMatieres(t->NombreEchecs(), ANombre,
                                   RaisonDonnee(StatutDeRefus(*resultat, MsgEchecSansRaison())));
     } catch (const Exception& E) {
         if (C.Alerte)

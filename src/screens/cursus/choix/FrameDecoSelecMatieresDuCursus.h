@@ -5,10 +5,12 @@
 // tests, and by the program's tests that drive the box.
 
 #include "controls/selection/SXDecoSelec.h"
+#include "core/objet/IPtr.h"
 #include "domain/cursus/GenreApport.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cursus/choix/ChoixElementsDuCursus.h"
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -22,6 +24,8 @@ namespace orv {
 class TAffichageSelecMatieres;
 class TAffichageSelecModules;
 class TSXSkinCheckBox;
+struct IResultat;
+struct IServiceMatiereCursus;
 struct TContexteSelecMatieres;
 
 class TFrameDecoSelecMatieresDuCursus : public TSXDecoSelecPack
@@ -78,6 +82,7 @@ private:
     // Failed articles of an addition are told once (none failed: nothing is said).
     // ARaison: the service's reasons of the refused articles, told below the count's text.
     void AlerterEchecsMatieres(int32_t AEchecs, int32_t ANombre, const QString& ARaison);
+    bool EnvoyerMatieres(int32_t ANombre, const std::function<IPtr<IResultat>(IServiceMatiereCursus&)>& AEnvoi);
     bool ValiderModules();
     bool ValiderMatieres();
 

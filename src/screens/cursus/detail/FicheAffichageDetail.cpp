@@ -8,9 +8,11 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
 #include "screens/cursus/detail/AffichageDetailModule.h"
 #include "screens/cursus/detail/ChoixColonnesDetail.h"
+#include "screens/cursus/detail/CreationSuppressionListe.h"
 #include "screens/cursus/detail/EcrAffCursus.h"
 #include "screens/cursus/detail/EcrAffModule.h"
 #include "screens/cursus/detail/InfoColonneOVAffCursus.h"
@@ -137,29 +139,13 @@ template <class TGenre>
 void TFicheAffichageDetail<TGenre>::InitialiserListe()
 {
     const bool consultation = Consultation();
-    TOzMStringList* grille = FListe->Liste();
-    TOzMOptions options = AvecMultiSelec | AvecModification;
-    if (!consultation)
-        options |= AvecCreation | AvecSuppression;
-    grille->SetOzMOptions(options);
-    if (FListe->RowCount() <= 2)
-        FListe->SetRowCount(3);
-    FListe->SetFixedRows(consultation ? 1 : 2);
-    if (consultation) {
-        FListe->SurSuppression = nullptr;
-        FListe->SurAccederInfoFantome = nullptr;
-        grille->LibelleCreationCourt.clear();
-        grille->LibelleCreationLong.clear();
-    } else {
-        FListe->SurSuppression = [this](TSXSkinListe*) { ListeSurSuppression(); };
-        FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
+    PreparerCreationSuppressionListe(
+        *FListe, consultation, [this] { ListeSurSuppression(); },
+        [this](int32_t ARow) {
             const auto* L = FTable->GetElementDeLigne(RangDeRangee(ARow));
             return L ? TGenre::TexteFantome(*L) : QString();
-        };
-        const QString invitation = FMonde.DroitModificationCursus() ? Txt_(TGenre::CleInvitation) : QString();
-        grille->LibelleCreationCourt = invitation;
-        grille->LibelleCreationLong = invitation;
-    }
+        },
+        consultation || !FMonde.DroitModificationCursus() ? QString() : Txt_(TGenre::CleInvitation));
     MettreAJourColonnes();
 }
 

@@ -4,12 +4,10 @@
 
 #include "screens/cursus/listes/AffichageListeCursus.h"
 
-#include "business/testing/BaseEssaiRelations.h"
 #include "domain/cursus/RelationCursusModule.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "rules/testing/ParametresUtilisateurEssai.h"
-#include "runtime/testing/TraductionsEssai.h"
+#include "screens/cursus/listes/testing/TableListeCursusModulesEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -23,43 +21,16 @@ namespace {
 
 using Col = TypeColonneCursus;
 
-class TRubriquesCursusEssai : public IRubriquesDeployees
-{
-public:
-    void DefinirDeployee(uint32_t ARubrique, bool ADeployee) override
-    {
-        if (ADeployee)
-            Deployees.insert(ARubrique);
-        else
-            Deployees.erase(ARubrique);
-    }
-    std::set<uint32_t> Deployees{0, 1, 2};
-};
-
-class AffichageListeCursus : public ::testing::Test
+class AffichageListeCursus : public ::testing::Test,
+                             public test::TTableListeCursusModulesEssai<TContexteAffichageListeCursus>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Traductions.Charger({{"SupConstSans_rubrique2", "Sans rubrique"},
-                                         {"SupConstUtilisateurOuProfilPasUtilisateurReseau",
-                                          "%s n'est plus un utilisateur ou un profil du réseau"}}));
-        Contexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        Contexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t ACursus) {
-            return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[ACursus];
-        };
-        Contexte.NomSousFamille = [this](uint32_t S) { return NomsSousFamilles[S]; };
-        Contexte.TexteSousFamilles = [this](uint32_t, uint32_t ACursus) {
-            QStringList noms;
-            for (uint32_t s : SousFamilles[ACursus])
-                noms << NomsSousFamilles[s];
-            return noms.join(QStringLiteral(", "));
-        };
+        ASSERT_TRUE(ChargerTextes());
+        RenseignerContexte();
         Contexte.CursusVisible = [](uint32_t) { return true; };
-        Contexte.CopieUtilisateurExiste = [this](uint32_t C) { return UtilisateursPresents.count(C) != 0; };
-        Contexte.CopieGroupeExiste = [](uint32_t) { return true; };
-        Contexte.RubriqueDeployee = [this](uint32_t R) { return Memo.Deployees.count(R) != 0; };
-        Contexte.Rubriques = &Memo;
+        NomsSousFamilles = {{1, QStringLiteral("Licences")}, {2, QStringLiteral("Masters")}};
     }
     uint32_t Cursus(const QString& ALibelle, uint32_t AProprietaire = 0, bool AExtrait = true)
     {
@@ -72,30 +43,6 @@ protected:
         P.MarquerExtrait(TypeEnsembleExtraits::Cursus, n, AExtrait);
         return n;
     }
-    uint32_t CopieUtilisateur(const QString& ANom)
-    {
-        TypeCopieUtilisateur u;
-        F.Base->XiCopieUtilisateur()->InitialiserArticle(u);
-        u.Nom = ANom;
-        return F.Base->XiCopieUtilisateur()->CreerCS(u);
-    }
-    std::vector<uint32_t> Ordre(TAffichageListeCursus& L)
-    {
-        std::vector<uint32_t> r;
-        for (uint32_t rang = 1; rang <= L.NombreArticlesVisibles(); ++rang)
-            r.push_back(L.NumeroDuRang(rang));
-        return r;
-    }
-
-    test::TBaseEssaiVide F;
-    test::TParametresUtilisateurEssai P;
-    test::TTraductionsEssai Traductions;
-    TContexteCursus C{*F.Base, P, {}};
-    TContexteAffichageListeCursus Contexte{C};
-    TRubriquesCursusEssai Memo;
-    std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
-    std::map<uint32_t, QString> NomsSousFamilles{{1, QStringLiteral("Licences")}, {2, QStringLiteral("Masters")}};
-    std::set<uint32_t> UtilisateursPresents;
     const TEnsembleColonnesLignes Visibles{Col::ColCursusCode, Col::ColCursusLibelle, Col::ColCursusFamille,
                                            Col::ColCursusProprietaire};
 };

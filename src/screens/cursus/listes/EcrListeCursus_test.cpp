@@ -2,7 +2,6 @@
 // with a recording world and a cursus service of the test: rights and consultation, a refused
 // rename, the creation row, headings that cannot be selected, grouping without family, deletion.
 
-#include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
@@ -14,16 +13,12 @@
 #include "domain/cursus/Cursus.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
-#include "rules/testing/ParametresUtilisateurEssai.h"
-#include "rules/testing/ServicesReglesEssai.h"
-#include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/AffichageListeCursus.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "screens/cursus/listes/InfoColonneOVListeCursus.h"
 #include "screens/cursus/listes/MondeListeCursus.h"
-#include "screens/cursus/listes/testing/EcranListeCursusModulesEssai.h"
-#include "screens/testing/HoteEcranEssai.h"
+#include "screens/cursus/listes/testing/MondeListeCursusModulesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -70,93 +65,37 @@ private:
     TBaseXiOV& FBase;
 };
 
-class TMondeListeCursusEssai : public test::THoteEcranEssai<IMondeListeCursus>
+class TMondeListeCursusEssai
+    : public test::TMondeListeCursusModulesEssai<IMondeListeCursus, TGenreListeCursus, TypeGenreFamilles::GF_Cursus>
 {
 public:
-    const TContexteCursus& Cursus() override { return C; }
     void RenseignerContexteTable(TContexteAffichageListeCursus& AContexte) override
     {
-        AContexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        AContexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t ACursus) {
-            return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[ACursus];
-        };
-        AContexte.NomSousFamille = [](uint32_t S) { return QStringLiteral("Rubrique %1").arg(S); };
-        AContexte.TexteSousFamilles = [](uint32_t, uint32_t) { return QString(); };
+        TMondeListeCursusModulesEssai::RenseignerContexteTable(AContexte);
         AContexte.CursusVisible = [this](uint32_t N) { return Visibles.count(N) != 0; };
-        AContexte.CopieUtilisateurExiste = [](uint32_t) { return true; };
-        AContexte.CopieGroupeExiste = [](uint32_t) { return true; };
-        AContexte.RubriqueDeployee = [](uint32_t) { return true; };
     }
-    bool DroitCreationCursus() override { return Creation; }
-    bool DroitModificationCursus() override { return Modification; }
-    bool DroitSuppressionCursus() override { return Suppression; }
-    TypeColonneCursus ColonneTri() override { return Tri; }
-    void DefinirColonneTri(TypeColonneCursus AColonne) override { Tri = AColonne; }
-    std::vector<TFamilleListeCursusModules> Familles() override { return FamillesDuMonde; }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {
         return {Col::ColCursusCode, Col::ColCursusLibelle, Col::ColCursusFamille, Col::ColCursusVisible};
     }
-    void AppliquerColonnes(TSXSkinListe&) override {}
-    void PersonnaliserColonnes(TSXSkinListe&) override {}
-    void ColonnesDeplacees(TSXSkinListe&) override { ++NombreColonnesDeplacees; }
-    void LargeurColonneChangee(TSXSkinListe&, int32_t ANumero) override { LargeursChangees.push_back(ANumero); }
     std::optional<int32_t> LargeurCatalogueColonne(const QString& ANom, uint8_t AGenreTaille) override
     {
         const auto l = LargeursCatalogue.find({ANom, AGenreTaille});
         return l != LargeursCatalogue.end() ? std::optional<int32_t>(l->second) : std::nullopt;
     }
-    bool ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t) override { return false; }
-    bool ChoisirProprietaire(TSXSkinListe&) override { return false; }
-    void ChoisirFamilleDansPopUp(const QPoint&, bool AAvecNouveau) override
-    {
-        Journal << (AAvecNouveau ? QStringLiteral("PopUp:Nouveau") : QStringLiteral("PopUp"));
-    }
-    void BasculerVisibilite(uint32_t ACursus) override
-    {
-        if (!Visibles.erase(ACursus))
-            Visibles.insert(ACursus);
-    }
-    bool DetailExiste() override { return true; }
-    bool Supprimer(const std::vector<uint32_t>& ACursus) override
-    {
-        Journal << QStringLiteral("Supprimer:%1").arg(ACursus.size());
-        return true;
-    }
 
-    test::TBaseEssaiVide F;
-    test::TParametresUtilisateurEssai P;
-    TContexteCursus C{*F.Base, P, {}};
-    bool Creation = true, Modification = true, Suppression = true;
-    // The host's settings of the list, under the names the tests use.
-    bool& Cumul = this->Cumuls[TypeGenreFamilles::GF_Cursus];
-    TypeColonneCursus Tri = Col::ColCursusLibelle;
-    uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Cursus];
-    uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Cursus] = 1;
-    std::vector<TFamilleListeCursusModules> FamillesDuMonde;
-    std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
-    std::set<uint32_t> Visibles;
-    int NombreColonnesDeplacees = 0;
-    std::vector<int32_t> LargeursChangees;
     std::map<std::pair<QString, uint8_t>, int32_t> LargeursCatalogue;
 };
 
 class ListeCursusEcran : public ::testing::Test,
-                         public test::TEcranListeCursusModulesEssai<TGenreListeCursus, TFicheListeCursus>
+                         public test::TListeCursusModulesEcranEssai<TGenreListeCursus, TFicheListeCursus,
+                                                                    TMondeListeCursusEssai, IServiceCursus,
+                                                                    TServiceCursusEcranEssai>
 {
 protected:
-    ListeCursusEcran() { ReinitialiserInfosListes(); }
-    ~ListeCursusEcran() override
-    {
-        LibererEcran();
-        ReinitialiserInfosListes();
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(Traductions.Charger({{"SupConstCe_nom_est_déjà_dans_la_liste.10", "Ce nom est déjà dans la liste"},
-                                         {"SupConstCreationModificationImpossible", "Modification impossible"},
-                                         {"SupConstSans_rubrique2", "Sans rubrique"}}));
-        Services.Enregistrer<IServiceCursus>(Service.get());
+        ASSERT_TRUE(Preparer());
         Licence = Cursus(QStringLiteral("Licence"));
         Master = Cursus(QStringLiteral("Master"));
     }
@@ -171,10 +110,6 @@ protected:
     }
     TFicheListeCursus* Creer() { return TEcranListeCursusModulesEssai::Creer(M, 900, 500); }
 
-    test::TTraductionsEssai Traductions;
-    TMondeListeCursusEssai M;
-    test::TServicesReglesEssai Services{*M.F.Base};
-    IPtr<TServiceCursusEcranEssai> Service = CreerPartage<TServiceCursusEcranEssai>(*M.F.Base);
     uint32_t Licence = 0, Master = 0;
 };
 

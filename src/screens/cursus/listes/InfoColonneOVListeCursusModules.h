@@ -2,8 +2,9 @@
 // TInfoColonneOVListeCursusModules<TGenre>: one column of the curriculum list over a kind of
 // record (TGenre, the screen's traits class). It reads its rows from the kind's row table, draws
 // its title (the family column with the family button and the shown family's name, the eye column
-// with the eye) and its cells (a heading across the whole line, the name of an empty record in
-// red, the owner in grey once he left the users base), and applies the user's in-place edits:
+// with the eye) and its cells (a heading across the whole line; below it each column's cells as
+// one table of column descriptors gives them: the name of an empty record in red, the owner in
+// grey once he left the users base), and applies the user's in-place edits:
 // code, name (and the creation of a record on the creation row), families, owner, visibility.
 // The key an input reports says whether its value was taken: Return once the service took it,
 // none when it refused it or nothing was typed.
@@ -16,6 +17,7 @@
 // source file.
 // Threads: the user-interface thread only.
 
+#include "presentation/cellules/DescripteurColonne.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
 
@@ -69,6 +71,11 @@ public:
                                    bool& AContinuerEdition) override;
 
 private:
+    // A column's cells: a row of the kind's table, read by the column that paints it.
+    using TTableDescripteursCellules = TTableDescripteurs<TLigne, TInfoColonneOVListeCursusModules, TCol>;
+    // The cells of every column of the kind, by column.
+    static const TTableDescripteursCellules& Descripteurs();
+
     bool EstLigneCreation(int32_t ARow) const;
     bool LigneDuRang(int32_t ARow, TLigne& ALigne);
     void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule);
@@ -86,6 +93,8 @@ private:
     typename TGenre::TMonde& FMonde;
     QWidget* FPanelBtnFamille;
     std::function<void(const std::vector<uint32_t>&)> FMontrerElements;
+    // This column's cells (null for a column without cells).
+    const typename TTableDescripteursCellules::TDescripteur* FDescripteur = nullptr;
 };
 
 } // namespace orv

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace orv {
 
@@ -36,7 +37,7 @@ TInfoColonneOVListeCursusModules<TGenre>::TInfoColonneOVListeCursusModules(
     const TParametresColonneListeCursusModules<TGenre>& P)
     : TInfoColonneOVClientGraphique(QString::fromLatin1(TGenre::NomColonne(P.Genre)), P.Largeur, P.HintCelluleTitre),
       FInfosColonne(P.Infos), FGenre(P.Genre), FTableAffichage(P.Table), FListe(P.Liste), FMonde(P.Monde),
-      FPanelBtnFamille(P.PanelBtnFamille), FMontrerElements(P.MontrerElements)
+      FPanelBtnFamille(P.PanelBtnFamille), FMontrerElements(P.MontrerElements), FDescripteur(Descripteurs().De(P.Genre))
 {
     Editable = P.Editable;
 }
@@ -142,51 +143,61 @@ void TInfoColonneOVListeCursusModules<TGenre>::DessinerCelluleSur(TCanevas& ACan
         ACanevas.Police.setBold(false);
         return;
     }
-    const bool consultation = FMonde.Acces() == TypeAcces::Consultation;
-    TBaseXiOV& base = FMonde.Cursus().Base;
-    switch (FGenre) {
-    case TGenre::ColCode:
-        DessinerTexteCellule(ACanevas, ACellule, false, DT_LEFT, TGenre::Element(L).Code);
-        break;
-    case TGenre::ColLibelle:
-        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, false, DT_LEFT, TGenre::Element(L).Libelle,
-                                      L.AvecCouleur && (ACellule.State & EtatCelluleSelectionnee) == 0,
-                                      TGenre::CouleurVide);
-        break;
-    case TGenre::ColFamille:
-        DessinerTexteCellule(ACanevas, ACellule, false, DT_LEFT, L.Rubriques);
-        break;
-    case TGenre::ColDuree:
-        DessinerTexteCellule(ACanevas, ACellule, !consultation, TGenre::DureeCentree ? DT_CENTER : DT_RIGHT, L.DureeEnString);
-        break;
-    case TGenre::ColAutre:
-        DessinerTexteCellule(ACanevas, ACellule, true, DT_LEFT, TGenre::TexteAutre(L));
-        break;
-    case TGenre::ColProprietaire: {
-        const bool absent = TGenre::Element(L).Proprietaire != 0
-                            && !base.RequetesAdministreUtilisateur()->CopieUtilisateurExisteDansTableUtilisateur(
-                                TGenre::Element(L).Proprietaire);
-        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, false, DT_LEFT, L.NomProprietaire, absent,
-                                      cursusmodules::CouleurProprietaireAbsent);
-        break;
-    }
-    case TGenre::ColProfil: {
-        // Grey once the owner's group left the users base.
-        TypeCopieUtilisateur copie;
-        const bool absent = !L.ProfilUtilisateur.isEmpty()
-                            && base.XiCopieUtilisateur()->TryGet(TGenre::Element(L).Proprietaire, copie)
-                            && !base.RequetesAdministreUtilisateur()->CopieGroupeUtilisateurExisteDansTableUtilisateur(
-                                copie.NoCopieGroupe);
-        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, !consultation, DT_LEFT, L.ProfilUtilisateur, absent,
-                                      cursusmodules::CouleurProprietaireAbsent);
-        break;
-    }
-    case TGenre::ColVisible:
-        DessinerIconeOeil(ACanevas, ACellule, L.Visible);
-        break;
-    default:
-        break;
-    }
+    if (FDescripteur)
+        DessinerSelonDescripteur(*FDescripteur, *this, ACanevas, ACellule, L, *this);
+}
+
+template <class TGenre>
+const typename TInfoColonneOVListeCursusModules<TGenre>::TTableDescripteursCellules&
+TInfoColonneOVListeCursusModules<TGenre>::Descripteurs()
+{
+    using D = typename TTableDescripteursCellules::TDescripteur;
+    using X = TInfoColonneOVListeCursusModules<TGenre>;
+    static constexpr typename D::TRegle HorsConsultation = [](const TLigne&, const X& C) {
+        return C.FMonde.Acces() != TypeAcces::Consultation;
+    };
+    static const TTableDescripteursCellules table = [] {
+        TTableDescripteursCellules t(size_t(TGenre::ColVisible) + 1,
+                                     [](TCol AColonne) { return QString::fromLatin1(TGenre::NomColonne(AColonne)); });
+        t.Texte(TGenre::ColCode, DT_LEFT, [](const TLigne& L, const X&) { return TGenre::Element(L).Code; });
+        // The name of an empty record in the kind's colour, but on a selected row.
+        t.Dessin(TGenre::ColLibelle, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                        const TLigne& L, const X& Col) {
+            Col.DessinerTexteCelluleEnCouleur(K, C, false, DT_LEFT, TGenre::Element(L).Libelle,
+                                              L.AvecCouleur && (C.State & EtatCelluleSelectionnee) == 0,
+                                              TGenre::CouleurVide);
+        });
+        t.Texte(TGenre::ColFamille, DT_LEFT, [](const TLigne& L, const X&) { return L.Rubriques; });
+        t.Texte(TGenre::ColDuree, TGenre::DureeCentree ? DT_CENTER : DT_RIGHT,
+                [](const TLigne& L, const X&) { return L.DureeEnString; }, HorsConsultation);
+        t.Texte(TGenre::ColAutre, DT_LEFT, [](const TLigne& L, const X&) { return TGenre::TexteAutre(L); },
+                [](const TLigne&, const X&) { return true; });
+        // The owner in grey once he left the users base.
+        t.Texte(TGenre::ColProprietaire, DT_LEFT, [](const TLigne& L, const X&) { return L.NomProprietaire; },
+                nullptr, [](const TLigne& L, const X& Col) -> std::optional<int32_t> {
+                    TBaseXiOV& base = Col.FMonde.Cursus().Base;
+                    const bool absent = TGenre::Element(L).Proprietaire != 0
+                                        && !base.RequetesAdministreUtilisateur()->CopieUtilisateurExisteDansTableUtilisateur(
+                                            TGenre::Element(L).Proprietaire);
+                    return absent ? std::optional<int32_t>(cursusmodules::CouleurProprietaireAbsent) : std::nullopt;
+                });
+        // The profile in grey once the owner's group left the users base.
+        t.Texte(TGenre::ColProfil, DT_LEFT, [](const TLigne& L, const X&) { return L.ProfilUtilisateur; },
+                HorsConsultation, [](const TLigne& L, const X& Col) -> std::optional<int32_t> {
+                    TBaseXiOV& base = Col.FMonde.Cursus().Base;
+                    TypeCopieUtilisateur copie;
+                    const bool absent =
+                        !L.ProfilUtilisateur.isEmpty()
+                        && base.XiCopieUtilisateur()->TryGet(TGenre::Element(L).Proprietaire, copie)
+                        && !base.RequetesAdministreUtilisateur()->CopieGroupeUtilisateurExisteDansTableUtilisateur(
+                            copie.NoCopieGroupe);
+                    return absent ? std::optional<int32_t>(cursusmodules::CouleurProprietaireAbsent) : std::nullopt;
+                });
+        t.Dessin(TGenre::ColVisible, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
+                                        const TLigne& L, const X& Col) { Col.DessinerIconeOeil(K, C, L.Visible); });
+        return t;
+    }();
+    return table;
 }
 
 // ---- editing

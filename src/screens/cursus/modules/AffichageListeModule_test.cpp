@@ -5,12 +5,10 @@
 
 #include "screens/cursus/modules/AffichageListeModule.h"
 
-#include "business/testing/BaseEssaiRelations.h"
 #include "domain/cursus/GenreApport.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "rules/testing/ParametresUtilisateurEssai.h"
-#include "runtime/testing/TraductionsEssai.h"
+#include "screens/cursus/listes/testing/TableListeCursusModulesEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/modules/ModulesSelonExtraction.h"
 #include "timetable/base/BaseXiOV.h"
@@ -25,44 +23,17 @@ namespace {
 
 using Col = TypeColonneModule;
 
-class TRubriquesModulesEssai : public IRubriquesDeployees
-{
-public:
-    void DefinirDeployee(uint32_t ARubrique, bool ADeployee) override
-    {
-        if (ADeployee)
-            Deployees.insert(ARubrique);
-        else
-            Deployees.erase(ARubrique);
-    }
-    std::set<uint32_t> Deployees{0, 1, 2};
-};
-
-class AffichageListeModule : public ::testing::Test
+class AffichageListeModule : public ::testing::Test,
+                             public test::TTableListeCursusModulesEssai<TContexteAffichageListeModule>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Traductions.Charger({{"SupConstSans_rubrique2", "Sans rubrique"},
-                                         {"SupConstUtilisateurOuProfilPasUtilisateurReseau",
-                                          "%s n'est plus un utilisateur ou un profil du réseau"}}));
+        ASSERT_TRUE(ChargerTextes());
+        RenseignerContexte();
         Contexte.ModuleVisibleSelonFiltrage = [this](uint32_t M) { return !Filtrage || Caches.count(M) == 0; };
         Contexte.ModuleVisible = [this](uint32_t M) { return Caches.count(M) == 0; };
-        Contexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        Contexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t AModule) {
-            return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[AModule];
-        };
-        Contexte.NomSousFamille = [this](uint32_t S) { return NomsSousFamilles[S]; };
-        Contexte.TexteSousFamilles = [this](uint32_t, uint32_t AModule) {
-            QStringList noms;
-            for (uint32_t s : SousFamilles[AModule])
-                noms << NomsSousFamilles[s];
-            return noms.join(QStringLiteral(", "));
-        };
-        Contexte.CopieUtilisateurExiste = [this](uint32_t C) { return UtilisateursPresents.count(C) != 0; };
-        Contexte.CopieGroupeExiste = [](uint32_t) { return true; };
-        Contexte.RubriqueDeployee = [this](uint32_t R) { return Memo.Deployees.count(R) != 0; };
-        Contexte.Rubriques = &Memo;
+        NomsSousFamilles = {{1, QStringLiteral("Sciences")}, {2, QStringLiteral("Lettres")}};
     }
     uint32_t Module(const QString& ALibelle, const QString& ACode, uint32_t AProprietaire = 0, bool AExtrait = true)
     {
@@ -75,32 +46,8 @@ protected:
         P.MarquerExtrait(TypeEnsembleExtraits::Modules, n, AExtrait);
         return n;
     }
-    uint32_t CopieUtilisateur(const QString& ANom)
-    {
-        TypeCopieUtilisateur u;
-        F.Base->XiCopieUtilisateur()->InitialiserArticle(u);
-        u.Nom = ANom;
-        return F.Base->XiCopieUtilisateur()->CreerCS(u);
-    }
-    std::vector<uint32_t> Ordre(TAffichageListeModule& L)
-    {
-        std::vector<uint32_t> r;
-        for (uint32_t rang = 1; rang <= L.NombreArticlesVisibles(); ++rang)
-            r.push_back(L.NumeroDuRang(rang));
-        return r;
-    }
-
-    test::TBaseEssaiVide F;
-    test::TParametresUtilisateurEssai P;
-    test::TTraductionsEssai Traductions;
-    TContexteCursus C{*F.Base, P, {}};
-    TContexteAffichageListeModule Contexte{C};
-    TRubriquesModulesEssai Memo;
     bool Filtrage = false;
     std::set<uint32_t> Caches;
-    std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
-    std::map<uint32_t, QString> NomsSousFamilles{{1, QStringLiteral("Sciences")}, {2, QStringLiteral("Lettres")}};
-    std::set<uint32_t> UtilisateursPresents;
     const TEnsembleColonnesLignes Visibles{Col::ColModuleCode, Col::ColModuleLibelle, Col::ColModuleFamille,
                                            Col::ColModuleProprietaire, Col::ColModuleVisible};
 };

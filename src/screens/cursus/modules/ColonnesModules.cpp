@@ -1,7 +1,7 @@
 #include "screens/cursus/modules/ColonnesModules.h"
 
-#include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/EnumereListe.h"
+#include "screens/cursus/ColonnesCursus.h"
 
 #include <QString>
 
@@ -35,12 +35,7 @@ TypeColonneModule ColonneModuleDeNom(const char* ANom)
 
 uint16_t ColonnesModulesVisibles(const TCatalogueColonnes& ACatalogue)
 {
-    uint16_t visibles = 0;
-    for (size_t i = 0; i < std::size(NomsColonnesModules); ++i)
-        if (ACatalogue.ChercherInfosColonneVisible(TypeEnumereListe::ListeAffichageModule,
-                                                   QString::fromLatin1(NomsColonnesModules[i])))
-            visibles = uint16_t(visibles | (1u << i));
-    return visibles;
+    return ColonnesVisiblesDuCatalogue(ACatalogue, TypeEnumereListe::ListeAffichageModule, NomsColonnesModules);
 }
 
 } // namespace orv

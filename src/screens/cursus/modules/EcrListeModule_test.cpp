@@ -3,7 +3,6 @@
 // creation and rename, headings folded by a click, a module under two headings published once,
 // grouping without family, deletion only beside the detail frame, the look of a grouped list.
 
-#include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
@@ -14,17 +13,13 @@
 #include "domain/cursus/Cursus.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
-#include "rules/testing/ParametresUtilisateurEssai.h"
-#include "rules/testing/ServicesReglesEssai.h"
-#include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/modules/AffichageListeModule.h"
 #include "screens/cursus/modules/EcrListeModule.h"
 #include "screens/cursus/modules/InfoColonneOVListeModule.h"
 #include "screens/cursus/modules/MondeListeModules.h"
 #include "screens/cursus/textes/RecherchesCursus.h"
-#include "screens/cursus/listes/testing/EcranListeCursusModulesEssai.h"
-#include "screens/testing/HoteEcranEssai.h"
+#include "screens/cursus/listes/testing/MondeListeCursusModulesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -81,98 +76,33 @@ private:
     TBaseXiOV& FBase;
 };
 
-class TMondeListeModulesEssai : public test::THoteEcranEssai<IMondeListeModules>
+class TMondeListeModulesEssai
+    : public test::TMondeListeCursusModulesEssai<IMondeListeModules, TGenreListeModules, TypeGenreFamilles::GF_Modules>
 {
 public:
     TMondeListeModulesEssai() { JournaliserSaisies = true; }
-    const TContexteCursus& Cursus() override { return C; }
     void RenseignerContexteTable(TContexteAffichageListeModule& AContexte) override
     {
+        TMondeListeCursusModulesEssai::RenseignerContexteTable(AContexte);
         AContexte.ModuleVisibleSelonFiltrage = [](uint32_t) { return true; };
         AContexte.ModuleVisible = [this](uint32_t N) { return Visibles.count(N) != 0; };
-        AContexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        AContexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t AModule) {
-            return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[AModule];
-        };
-        AContexte.NomSousFamille = [](uint32_t S) { return QStringLiteral("Rubrique %1").arg(S); };
-        AContexte.TexteSousFamilles = [](uint32_t, uint32_t) { return QString(); };
-        AContexte.CopieUtilisateurExiste = [](uint32_t) { return true; };
-        AContexte.CopieGroupeExiste = [](uint32_t) { return true; };
-        AContexte.RubriqueDeployee = [this](uint32_t R) { return Ployees.count(R) == 0; };
     }
-    bool DroitCreationCursus() override { return Creation; }
-    bool DroitModificationCursus() override { return Modification; }
-    bool DroitSuppressionCursus() override { return Suppression; }
-    TypeColonneModule ColonneTri() override { return Tri; }
-    void DefinirColonneTri(TypeColonneModule AColonne) override { Tri = AColonne; }
-    std::vector<TFamilleListeCursusModules> Familles() override { return FamillesDuMonde; }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {
         return {Col::ColModuleCode, Col::ColModuleLibelle, Col::ColModuleFamille, Col::ColModuleDuree,
                 Col::ColModuleVisible};
     }
-    void AppliquerColonnes(TSXSkinListe&) override {}
-    void PersonnaliserColonnes(TSXSkinListe&) override {}
-    void ColonnesDeplacees(TSXSkinListe&) override { ++NombreColonnesDeplacees; }
-    void LargeurColonneChangee(TSXSkinListe&, int32_t ANumero) override { LargeursChangees.push_back(ANumero); }
-    bool ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t) override
-    {
-        Journal << QStringLiteral("Familles");
-        return false;
-    }
-    bool ChoisirProprietaire(TSXSkinListe&) override
-    {
-        Journal << QStringLiteral("Proprietaire");
-        return false;
-    }
-    void ChoisirFamilleDansPopUp(const QPoint&, bool AAvecNouveau) override
-    {
-        Journal << (AAvecNouveau ? QStringLiteral("PopUp:Nouveau") : QStringLiteral("PopUp"));
-    }
-    void BasculerVisibilite(uint32_t AModule) override
-    {
-        if (!Visibles.erase(AModule))
-            Visibles.insert(AModule);
-    }
-    bool DetailExiste() override { return Detail; }
-    bool Supprimer(const std::vector<uint32_t>& AModules) override
-    {
-        Journal << QStringLiteral("Supprimer:%1").arg(AModules.size());
-        return true;
-    }
-
-    test::TBaseEssaiVide F;
-    test::TParametresUtilisateurEssai P;
-    TContexteCursus C{*F.Base, P, {}};
-    bool Creation = true, Modification = true, Suppression = true, Detail = true;
-    // The host's settings of the list, under the names the tests use.
-    bool& Cumul = this->Cumuls[TypeGenreFamilles::GF_Modules];
-    TypeColonneModule Tri = Col::ColModuleLibelle;
-    uint32_t& IdentFamille = this->FamillesCumul[TypeGenreFamilles::GF_Modules];
-    uint32_t& RangFamille = this->RangsFamille[TypeGenreFamilles::GF_Modules] = 1;
-    std::vector<TFamilleListeCursusModules> FamillesDuMonde;
-    std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
-    std::set<uint32_t> Visibles, Ployees;
-    int NombreColonnesDeplacees = 0;
-    std::vector<int32_t> LargeursChangees;
 };
 
 class ListeModulesEcran : public ::testing::Test,
-                         public test::TEcranListeCursusModulesEssai<TGenreListeModules, TFicheListeModules>
+                          public test::TListeCursusModulesEcranEssai<TGenreListeModules, TFicheListeModules,
+                                                                     TMondeListeModulesEssai, IServiceModule,
+                                                                     TServiceModuleEcranEssai>
 {
 protected:
-    ListeModulesEcran() { ReinitialiserInfosListes(); }
-    ~ListeModulesEcran() override
-    {
-        LibererEcran();
-        ReinitialiserInfosListes();
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(Traductions.Charger({{"SupConstCe_nom_est_déjà_dans_la_liste.10", "Ce nom est déjà dans la liste"},
-                                         {"SupConstCreationModificationImpossible", "Modification impossible"},
-                                         {"SupConstSans_rubrique2", "Sans rubrique"}}));
-        Services.Enregistrer<IServiceModule>(Service.get());
+        ASSERT_TRUE(Preparer());
         Algebre = Module(QStringLiteral("Algèbre"));
         Optique = Module(QStringLiteral("Optique"));
     }
@@ -193,10 +123,6 @@ protected:
         M.Cumul = true;
     }
 
-    test::TTraductionsEssai Traductions;
-    TMondeListeModulesEssai M;
-    test::TServicesReglesEssai Services{*M.F.Base};
-    IPtr<TServiceModuleEcranEssai> Service = CreerPartage<TServiceModuleEcranEssai>(*M.F.Base);
     uint32_t Algebre = 0, Optique = 0;
 };
 

@@ -68,7 +68,9 @@ public:
     void MultiListesCreationEdition(int ANoListe, int ALigne);
 
     // ---- characteristics
+    // The template combo filled with that template chosen, then applied.
     void RemplirModelesCours(uint32_t ANumeroModele);
+    void RemplirComboModeles(uint32_t ANumeroModele);
     // The "..." buttons: the settings window on their page, then the lists filled again, their
     // choices kept where they still exist (the type, weighting or site the window deleted gives
     // way to the "none" type, the default weighting or no site).
