@@ -16,6 +16,7 @@
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
+#include "screens/demandes/lignes/SelectionEcranDemandes.h"
 #include "screens/demandes/liste/InfoColonneOVDemandeReservation.h"
 #include "screens/demandes/liste/MondeListeDemandes.h"
 #include "users/parametres/InfosListes.h"
@@ -45,13 +46,6 @@ constexpr int32_t MargeDroiteCasesEtat = 50;
 TypeInfosListe& EntreeDemandes()
 {
     return InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)];
-}
-
-TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& AListe)
-{
-    TEMPLATE_ENSEMBLE<uint32_t> r;
-    r.AffecterValeurs(AListe);
-    return r;
 }
 
 // The columns in the order they are added: column, editable unless consultation, group, hint
@@ -378,17 +372,14 @@ TEMPLATE_ENSEMBLE<uint32_t> TFicheListeDemandeReservation::GetSelection()
         return {};
     FTableAffichage->MettreAJourLignes(FTableAffichage->GetDemandesSelectionnees());
     FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
-    return EnsembleDe(FTableAffichage->GetDemandesSelectionnees());
+    return EnsembleDemandes(FTableAffichage->GetDemandesSelectionnees());
 }
 
 void TFicheListeDemandeReservation::SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection)
 {
     if (!FTableAffichage)
         return;
-    const std::vector<uint32_t> demandes = ASelection.CopierVersTableau();
-    FTableAffichage->MettreAJourLignes(demandes);
-    FTableAffichage->SetSelectionSelonDemandes(demandes);
-    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    ReprendreSelectionDemandes(*FListe, *FTableAffichage, ASelection.CopierVersTableau());
     MettreAJourSelection(false);
 }
 
@@ -396,8 +387,7 @@ void TFicheListeDemandeReservation::ToutSelectionner()
 {
     if (!FTableAffichage)
         return;
-    for (uint32_t r = 1; r <= FTableAffichage->NombreArticlesVisibles(); ++r)
-        FListe->AjouterSelection(r);
+    SelectionnerToutesLignes(*FListe, *FTableAffichage);
     SurSelection();
 }
 
@@ -412,31 +402,20 @@ void TFicheListeDemandeReservation::MettreAJourSelection(bool AGererSelection)
 {
     if (!FTableAffichage)
         return;
-    FListe->DeselectionnerLignes();
-    for (uint32_t rang : FTableAffichage->GetSelection())
-        FListe->AjouterSelection(rang);
-    FListe->Liste()->update();
+    MontrerSelectionTable(*FListe, *FTableAffichage);
     PublierSelection(AGererSelection);
 }
 
 std::vector<uint32_t> TFicheListeDemandeReservation::CoursDesDemandes(const std::vector<uint32_t>& ADemandes) const
 {
-    TXiDemandeReservation* table = FMonde.BaseTable().Demandes;
-    std::vector<uint32_t> existantes;
-    for (uint32_t d : ADemandes)
-        if (table->Existe(d))
-            existantes.push_back(d);
-    return table->ListeCoursDeDemandeReservation(existantes);
+    return CoursDesDemandesExistantes(*FMonde.BaseTable().Demandes, ADemandes);
 }
 
 void TFicheListeDemandeReservation::PublierSelection(bool ARafraichir)
 {
     if (!FTableAffichage)
         return;
-    TypeInfosListe& entree = EntreeDemandes();
-    const std::vector<uint32_t> demandes = FTableAffichage->GetDemandesSelectionnees();
-    entree.Selection = EnsembleDe(demandes);
-    entree.NoElementSelectionne = demandes.empty() ? 0 : FTableAffichage->NumeroPremiereDemandeSelectionnee();
+    const std::vector<uint32_t> demandes = PublierDemandesSelectionnees(EntreeDemandes(), *FTableAffichage);
     FMonde.ChargerFicheCours(CoursDesDemandes(demandes));
     if (ARafraichir)
         FMonde.RafraichirAffichageCourant(false);
@@ -448,10 +427,7 @@ void TFicheListeDemandeReservation::SurSelection()
 {
     if (FSurRafraichissement || !FTableAffichage)
         return;
-    std::vector<uint32_t> lignes;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
-        lignes.push_back(FListe->LigneSelectionnee(i));
-    FTableAffichage->SetSelection(lignes);
+    PrendreSelectionListe(*FListe, *FTableAffichage);
     PublierSelection(true);
 }
 
@@ -471,8 +447,7 @@ bool TFicheListeDemandeReservation::SurRequeteSelection(int32_t ARow)
 void TFicheListeDemandeReservation::SurMouseUp()
 {
     const std::vector<uint32_t> selection = EntreeDemandes().Selection.CopierVersTableau();
-    TXiDemandeReservation* table = FMonde.BaseTable().Demandes;
-    if (std::all_of(selection.begin(), selection.end(), [table](uint32_t d) { return table->Existe(d); }))
+    if (DemandesToutesPresentes(*FMonde.BaseTable().Demandes, selection))
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
     if (selection.size() == 1)
