@@ -63,6 +63,13 @@ public:
     uint32_t NombreLignes() const { return this->NombreArticles(); }
 
 protected:
+    // Every row of the request goes, and with it its selection (the request is gone or out of
+    // the table's filter).
+    void RetirerLignesDe(uint32_t ANumero)
+    {
+        for (TArticle<T>* a : this->ArticlesDuNumero(ANumero))
+            this->DetruireArticle(a);
+    }
     // Type-ahead on AColonne: the rank of the first row not below the typed text, by halves of
     // the sorted rows; 0 for an empty list, the row count when every row is below it, -1 for a
     // column that cannot be searched.

@@ -202,9 +202,7 @@ void TAffichageListeDemandeReservation::MettreAJourLignesNumero(uint32_t ANumero
 {
     static const std::unordered_set<uint32_t> aucune;
     if (!Passe(ANumero, FAdresseesAMoi ? *FAdresseesAMoi : aucune)) {
-        // Gone, or out of the filter: the row goes, and with it its selection.
-        for (TArticle<T>* a : ArticlesDuNumero(ANumero))
-            this->DetruireArticle(a);
+        RetirerLignesDe(ANumero);
         return;
     }
     TMere::MettreAJourLignesNumero(ANumero);

@@ -117,8 +117,7 @@ void TAffichageListeSuiviDeDemandes::MettreAJourLignes(const std::vector<uint32_
 void TAffichageListeSuiviDeDemandes::MettreAJourLignesNumero(uint32_t ANumero)
 {
     if (!ArticleExiste(ANumero) || !EstMienne(ANumero)) {
-        for (TArticle<T>* a : ArticlesDuNumero(ANumero))
-            this->DetruireArticle(a);
+        RetirerLignesDe(ANumero);
         return;
     }
     TMere::MettreAJourLignesNumero(ANumero);
