@@ -26,7 +26,7 @@ namespace orv {
 class TBaliseIgnore;
 class TRegistreClassesCadres;
 class TRubriqueItem;
-class TRubriquesMessageSMS;
+class TRubriquesSMSParGenre;
 class TSXbsSkinButton;
 class TSXSkinMemo;
 class TSXPopupMenu;
@@ -98,7 +98,7 @@ private:
     TSXbsSkinButton* FOzMSBInsererRubriqueSMS = nullptr;
     TSXSkinMemo* FMemoTexte = nullptr;
     TSXPopupMenu* FPopupMenuInsererRubrique = nullptr;
-    std::array<Possede<TRubriquesMessageSMS>, 3> FRubriquesSMS;
+    Possede<TRubriquesSMSParGenre> FRubriquesSMS;
     Possede<TBaliseIgnore> FEnsembleRubriques;
     bool FEstMemoModifie = false;
     bool FTropLong = false;
