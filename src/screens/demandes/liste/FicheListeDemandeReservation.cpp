@@ -15,6 +15,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/demandes/commun/ListeEcranDemandes.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/lignes/SelectionEcranDemandes.h"
 #include "screens/demandes/liste/InfoColonneOVDemandeReservation.h"
@@ -115,29 +116,15 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
 
     FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeDemandeReservation"));
-    TOzMStringList* grille = FListe->Liste();
-    grille->SetOzMOptions(AvecMultiSelec | AvecSuppression | AvecModification);
-    grille->SetFixedCols(0);
-    grille->ShowOzMHint = true;
-    FListe->SetFixedRows(2);
-    FListe->SetDefaultRowHeight(HauteurLigneDemandes);
-    FListe->SetNombreTris(1);
-    FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
-
-    FListe->SurSelection = [this](TSXSkinListe*) { SurSelection(); };
-    FListe->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) { return SurRequeteSelection(C.Y); };
+    PreparerListeDemandes(*FListe, HauteurLigneDemandes);
+    BrancherListeDemandes(*FListe, *this);
     FListe->SurRequeteModification = [this](TSXSkinListe*, const TListCoord&) {
         return FMonde.Acces() != TypeAcces::Consultation;
     };
-    FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t) { SurTrierColonnes(); };
     FListe->SurTerminerEdition = [this](TOzMStringList*) {
         PublierSelection(true);
         if (FTableAffichage)
             FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
-    };
-    FListe->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t, int32_t) {
-        if (ABouton == Qt::LeftButton)
-            SurMouseUp();
     };
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)))
@@ -146,18 +133,12 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
     FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
         return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, ALigne)));
     };
-    FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
-        return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
-    };
-    FListe->SurAfficherInfos = [this](TSXSkinListe*) { SurAfficherInfos(); };
-    FListe->OnBoutonCleClick = [this](TSXSkinListe*) { BoutonColonnesClick(); };
     FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { FMonde.EnregistrerColonnes(*FListe); };
     FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
         FMonde.EnregistrerLargeurColonne(*FListe, ANumero);
     };
     FListe->SurSauverPointeurs = [this](TSXSkinListe*) { FMonde.SauverArticlesCourants(); };
     FListe->SurRestaurerPointeurs = [this](TSXSkinListe*) { FMonde.RestaurerArticlesCourants(); };
-    FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->update(); };
 }
 
 TFicheListeDemandeReservation::~TFicheListeDemandeReservation()

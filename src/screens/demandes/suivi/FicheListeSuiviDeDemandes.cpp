@@ -13,6 +13,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/demandes/commun/ListeEcranDemandes.h"
 #include "screens/demandes/lignes/AffichageListeSuiviDeDemandes.h"
 #include "screens/demandes/lignes/SelectionEcranDemandes.h"
 #include "screens/demandes/suivi/InfoColonneOVSuiviDeDemandes.h"
@@ -81,36 +82,16 @@ TFicheListeSuiviDeDemandes::TFicheListeSuiviDeDemandes(QWidget* AProprietaire, I
 
     FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeSuiviDeDemandes"));
-    TOzMStringList* grille = FListe->Liste();
-    grille->SetOzMOptions(AvecMultiSelec | AvecSuppression | AvecModification);
-    grille->SetFixedCols(0);
-    grille->ShowOzMHint = true;
-    FListe->SetFixedRows(2);
-    FListe->SetDefaultRowHeight(KPageSuivi.HauteurLigne);
-    FListe->SetNombreTris(1);
-    FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
-
-    FListe->SurSelection = [this](TSXSkinListe*) { SurSelection(); };
-    FListe->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) { return SurRequeteSelection(C.Y); };
-    FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t) { SurTrierColonnes(); };
+    PreparerListeDemandes(*FListe, KPageSuivi.HauteurLigne);
+    BrancherListeDemandes(*FListe, *this);
     FListe->SurTerminerEdition = [this](TOzMStringList*) { PublierSelection(true); };
-    FListe->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t, int32_t) {
-        if (ABouton == Qt::LeftButton)
-            SurMouseUp();
-    };
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))))
                                : QString();
     };
     FListe->SurAutoriserHint = [](TSXSkinListe*, int32_t, const QString&) { return false; };
-    FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
-        return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
-    };
-    FListe->SurAfficherInfos = [this](TSXSkinListe*) { SurAfficherInfos(); };
-    FListe->OnBoutonCleClick = [this](TSXSkinListe*) { BoutonColonnesClick(); };
     FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { FMonde.EnregistrerColonnes(*FListe); };
     FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t) { FMonde.EnregistrerColonnes(*FListe); };
-    FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->update(); };
 }
 
 TFicheListeSuiviDeDemandes::~TFicheListeSuiviDeDemandes()

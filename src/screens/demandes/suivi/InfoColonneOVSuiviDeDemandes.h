@@ -8,7 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "presentation/colonnes/InfosColonne.h"
-#include "screens/demandes/colonnes/InfoColonneOVGroupeDemandes.h"
+#include "screens/demandes/commun/InfoColonneOVGroupeDemandes.h"
 #include "screens/demandes/lignes/ColonnesSuiviDemandes.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "screens/demandes/colonnes/InfoColonneOVGroupeDemandes.h"
+#include "screens/demandes/commun/InfoColonneOVGroupeDemandes.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/socle/Canevas.h"
