@@ -109,10 +109,10 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
         c->OnClick = [this, AEtat](TSXCustomCBRB& ACase) { CaseEtatClick(AEtat, ACase.Checked()); };
         return c;
     };
-    FCaseValidees = creerCase("SXSkinCheckBox1Validees", E::tdrDemandeValidee);
-    FCaseAnnulees = creerCase("SXSkinCheckBox2Annulees", E::tdrDemandeAnnulee);
-    FCaseEnAttente = creerCase("SXSkinCheckBox4EnAttente", E::tdrDemandeAttente);
-    FCaseRefusees = creerCase("SXSkinCheckBox5Refusee", E::tdrDemandeRefusee);
+    FCases.Validees = creerCase("SXSkinCheckBox1Validees", E::tdrDemandeValidee);
+    FCases.Annulees = creerCase("SXSkinCheckBox2Annulees", E::tdrDemandeAnnulee);
+    FCases.EnAttente = creerCase("SXSkinCheckBox4EnAttente", E::tdrDemandeAttente);
+    FCases.Refusees = creerCase("SXSkinCheckBox5Refusee", E::tdrDemandeRefusee);
 
     FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeDemandeReservation"));
@@ -171,17 +171,7 @@ int32_t TFicheListeDemandeReservation::RangDeLigne(int32_t ARow) const
 
 TSXSkinCheckBox* TFicheListeDemandeReservation::CaseEtat(TypeEtatDemandeReservation AEtat) const
 {
-    switch (AEtat) {
-    case E::tdrDemandeValidee:
-        return FCaseValidees;
-    case E::tdrDemandeAnnulee:
-        return FCaseAnnulees;
-    case E::tdrDemandeAttente:
-        return FCaseEnAttente;
-    case E::tdrDemandeRefusee:
-        return FCaseRefusees;
-    }
-    return nullptr;
+    return FCases.Case(AEtat);
 }
 
 TInfoColonneOVDemandeReservation* TFicheListeDemandeReservation::Colonne(TypeColonneDemandeReservation AGenre) const
@@ -267,10 +257,10 @@ void TFicheListeDemandeReservation::PlacerCases()
 {
     int32_t gauche = GaucheCasesEtat;
     const std::pair<TSXSkinCheckBox*, const char16_t*> cases[] = {
-        {FCaseValidees, u"EcrListeDemandeReservationValidee"},
-        {FCaseAnnulees, u"EcrListeDemandeReservationAnnulee"},
-        {FCaseEnAttente, u"EcrListeDemandeReservationEnAttente"},
-        {FCaseRefusees, u"EcrListeDemandeReservationEnAttenteRefusee"}};
+        {FCases.Validees, u"EcrListeDemandeReservationValidee"},
+        {FCases.Annulees, u"EcrListeDemandeReservationAnnulee"},
+        {FCases.EnAttente, u"EcrListeDemandeReservationEnAttente"},
+        {FCases.Refusees, u"EcrListeDemandeReservationEnAttenteRefusee"}};
     for (const auto& [c, cle] : cases) {
         c->SetCaption(Txt_(cle));
         const int32_t largeur = c->fontMetrics().horizontalAdvance(c->Caption()) + 24;
@@ -281,9 +271,7 @@ void TFicheListeDemandeReservation::PlacerCases()
 
 void TFicheListeDemandeReservation::CocherCases()
 {
-    const TypeEnsembleEtatDemandeReservation etats = FMonde.EtatsAffiches();
-    for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
-        CaseEtat(etat)->InitialiserChecked(etats.Contient(etat));
+    FCases.Cocher(FMonde.EtatsAffiches());
 }
 
 void TFicheListeDemandeReservation::MettreAJourColonnesListe(bool AUniquementLeTri)
@@ -339,8 +327,8 @@ void TFicheListeDemandeReservation::RetaillerAffichage(const TypeInfoRetaillage*
 {
     setGeometry(ARect);
     FPanelTitre->setGeometry(0, 0, ARect.width(), HauteurTitreDemandes);
-    const bool cases = FCaseRefusees->geometry().right() + MargeDroiteCasesEtat < ARect.width();
-    for (TSXSkinCheckBox* c : {FCaseValidees, FCaseAnnulees, FCaseEnAttente, FCaseRefusees})
+    const bool cases = FCases.Refusees->geometry().right() + MargeDroiteCasesEtat < ARect.width();
+    for (TSXSkinCheckBox* c : {FCases.Validees, FCases.Annulees, FCases.EnAttente, FCases.Refusees})
         c->setVisible(cases);
     FMonde.AppliquerColonnes(*FListe);
     const int32_t haut = HauteurTitreDemandes + EcartTitreDemandes;
