@@ -38,7 +38,6 @@ struct TMiseEnPageExtraction
 
 constexpr TMiseEnPageExtraction KPage;
 
-constexpr E KEtats[] = {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee};
 
 } // namespace
 
@@ -90,22 +89,13 @@ TFicheExtractionDemandeReservation::TFicheExtractionDemandeReservation(
         ++rang;
         return c;
     };
-    FValidees = creerCase("SXSkinCheckBoxValidees", Txt_(u"EcrListeDemandeReservationValidee"));
-    FAnnulees = creerCase("SXSkinCheckBoxAnnulees", Txt_(u"EcrListeDemandeReservationAnnulee"));
-    FEnAttente = creerCase("SXSkinCheckBoxEnAttente", Txt_(u"EcrListeDemandeReservationEnAttente"));
-    FRefusees = creerCase("SXSkinCheckBoxRefusee", Txt_(u"EcrListeDemandeReservationEnAttenteRefusee"));
+    FCases = CreerCasesEtatsDialogue(creerCase);
     FUniquementLesMiennes = creerCase("SXSkinCheckBoxUniquementLesMiennes",
                                       Txt_(u"EcrParametresDemandeReservationVoirMesDemandesDestinataire"));
     const int hautEtat = FGroupBoxDate->geometry().bottom() + 1 + KPage.Bord;
     FGroupBoxEtat->setGeometry(KPage.Bord, hautEtat, largeurGroupe,
                                KPage.HautTitreGroupe + rang * KPage.Pas + KPage.Bord / 2);
-    for (E etat : KEtats)
-        CaseEtat(etat)->OnClick = [this, etat](TSXCustomCBRB& ACase) {
-            if (ACase.Checked())
-                FEnsembleEtatDemandeReservation.Inclure(etat);
-            else
-                FEnsembleEtatDemandeReservation.Exclure(etat);
-        };
+    FCases.SuivreDans(FEnsembleEtatDemandeReservation);
     FUniquementLesMiennes->OnClick = [this](TSXCustomCBRB& ACase) {
         FAffichageDestinataireDemandeReservation = ACase.Checked()
                                                        ? TypeAffichageDestinataireDemandeReservation::add_MonGroupeEtMoi
@@ -133,17 +123,7 @@ TFicheExtractionDemandeReservation::TFicheExtractionDemandeReservation(
 
 TSXSkinCheckBox* TFicheExtractionDemandeReservation::CaseEtat(TypeEtatDemandeReservation AEtat) const
 {
-    switch (AEtat) {
-    case E::tdrDemandeValidee:
-        return FValidees;
-    case E::tdrDemandeAnnulee:
-        return FAnnulees;
-    case E::tdrDemandeAttente:
-        return FEnAttente;
-    case E::tdrDemandeRefusee:
-        return FRefusees;
-    }
-    return nullptr;
+    return FCases.Case(AEtat);
 }
 
 void TFicheExtractionDemandeReservation::SetDateSaisie(TDateTime ADate)
@@ -201,8 +181,7 @@ bool TFicheExtractionDemandeReservation::Executer()
 
 void TFicheExtractionDemandeReservation::Cocher()
 {
-    for (E etat : KEtats)
-        CaseEtat(etat)->InitialiserChecked(FEnsembleEtatDemandeReservation.Contient(etat));
+    FCases.Cocher(FEnsembleEtatDemandeReservation);
     FUniquementLesMiennes->InitialiserChecked(FAffichageDestinataireDemandeReservation
                                               == TypeAffichageDestinataireDemandeReservation::add_MonGroupeEtMoi);
 }

@@ -37,6 +37,7 @@
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
 #include "platform/rtl/DateTime.h"
+#include "screens/demandes/commun/CasesEtatsDemande.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 
 #include <QString>
@@ -117,10 +118,7 @@ private:
     QLabel* FLabelDate = nullptr;
     TSXbsSkinDateEdit* FSaisieDateDuJour = nullptr;
     TSXSkinGroupBox* FGroupBoxEtat = nullptr;
-    TSXSkinCheckBox* FValidees = nullptr;
-    TSXSkinCheckBox* FAnnulees = nullptr;
-    TSXSkinCheckBox* FEnAttente = nullptr;
-    TSXSkinCheckBox* FRefusees = nullptr;
+    TCasesEtatsDemande FCases;
     TSXSkinCheckBox* FUniquementLesMiennes = nullptr;
     TSXbsSkinButton* FBtnAnnule = nullptr;
     TSXbsSkinButton* FBtnValider = nullptr;

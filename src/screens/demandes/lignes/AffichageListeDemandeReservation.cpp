@@ -202,9 +202,7 @@ void TAffichageListeDemandeReservation::MettreAJourLignesNumero(uint32_t ANumero
 {
     static const std::unordered_set<uint32_t> aucune;
     if (!Passe(ANumero, FAdresseesAMoi ? *FAdresseesAMoi : aucune)) {
-        // Gone, or out of the filter: the row goes, and with it its selection.
-        for (TArticle<T>* a : ArticlesDuNumero(ANumero))
-            this->DetruireArticle(a);
+        RetirerLignesDe(ANumero);
         return;
     }
     TMere::MettreAJourLignesNumero(ANumero);
@@ -418,52 +416,9 @@ bool TAffichageListeDemandeReservation::ColonneDeNom(const QString& ANom, C& ACo
 
 // ---- rows and hints
 
-bool TAffichageListeDemandeReservation::GetIndexTri(uint32_t ANumeroLigne, T& ALigne)
-{
-    TArticle<T>* a = GetArticleDeRang(ANumeroLigne);
-    if (!a)
-        return false;
-    CalculerPourAffichageComplet(a);
-    return this->TryGet(a->FNumero, ALigne);
-}
-
-bool TAffichageListeDemandeReservation::GetNumeroLigne(uint32_t ANumeroDemande, uint32_t& ANumeroLigne)
-{
-    ANumeroLigne = RangDuNumero(ANumeroDemande);
-    return ANumeroLigne != 0;
-}
-
-std::vector<uint32_t> TAffichageListeDemandeReservation::GetListeDemandeReservation() const
-{
-    std::vector<uint32_t> r;
-    for (uint32_t n : this->NumerosArticles()) {
-        T ligne;
-        if (this->TryGet(n, ligne))
-            r.push_back(ligne.Numero);
-    }
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
 int32_t TAffichageListeDemandeReservation::GetRangPourParseur(const QString& AChaine)
 {
-    T masque;
-    if (!MasqueRecherche(AChaine, ColTri(), masque))
-        return -1;
-    const uint32_t nombre = NombreArticlesVisibles();
-    if (nombre == 0)
-        return 0;
-    // The first row not below the typed text, by halves of the sorted rows.
-    uint32_t bas = 1, haut = nombre + 1;
-    while (bas < haut) {
-        const uint32_t milieu = bas + (haut - bas) / 2;
-        const TArticle<T>* a = GetArticleDeRang(milieu);
-        if (CompareIndexTriSelonColonne(a->Contenu, masque, ColTri()) < 0)
-            bas = milieu + 1;
-        else
-            haut = milieu;
-    }
-    return int32_t(std::min(bas, nombre));
+    return RangParMoities(AChaine, ColTri());
 }
 
 bool TAffichageListeDemandeReservation::MasqueRecherche(const QString& AChaine, C AColonne, T& AMasque) const

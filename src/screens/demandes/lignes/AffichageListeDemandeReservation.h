@@ -18,6 +18,7 @@
 #include "data/lignes/AffichageLignes.h"
 #include "domain/cours/Administre.h"
 #include "domain/reservations/DemandeReservation.h"
+#include "screens/demandes/lignes/AffichageLignesDemandes.h"
 #include "screens/demandes/lignes/ColonnesDemandes.h"
 #include "screens/demandes/lignes/TextesListeDemandes.h"
 
@@ -95,11 +96,11 @@ struct TBaseListeDemandes
 };
 
 class TAffichageListeDemandeReservation
-    : public TAffichageLignes<TypeAffichageListeDemandeReservation, TypeColonneDemandeReservation>
+    : public TAffichageLignesDemandes<TypeAffichageListeDemandeReservation, TypeColonneDemandeReservation>
 {
     using T = TypeAffichageListeDemandeReservation;
     using C = TypeColonneDemandeReservation;
-    using TMere = TAffichageLignes<TypeAffichageListeDemandeReservation, TypeColonneDemandeReservation>;
+    using TMere = TAffichageLignesDemandes<TypeAffichageListeDemandeReservation, TypeColonneDemandeReservation>;
 
 public:
     // ABase and ATextes outlive the table.
@@ -123,27 +124,13 @@ public:
     void SetColTri(C AColonne);
     void SetColDemandesReservationsVisibles(const TEnsembleColonnesLignes& AColonnes) { SetColonnesVisibles(AColonnes); }
 
-    // The row at that rank (from 1), completed first; false (ALigne left as it was) for none.
-    bool GetIndexTri(uint32_t ANumeroLigne, T& ALigne);
-    // The rank of the request's row; false when it has none.
-    bool GetNumeroLigne(uint32_t ANumeroDemande, uint32_t& ANumeroLigne);
-    // The requests of every row, ascending.
-    std::vector<uint32_t> GetListeDemandeReservation() const;
-
     // Type-ahead on the sort column: the rank of the first row not below the typed text; the
     // row count when every row is below it; -1 for a column that cannot be searched.
     int32_t GetRangPourParseur(const QString& AChaine);
 
-    void SetSelectionSelonDemandes(const std::vector<uint32_t>& ADemandes) { SetSelectionSelonNumeros(ADemandes); }
-    std::vector<uint32_t> GetDemandesSelectionnees() const { return GetNumerosSelectionnes(); }
-    uint32_t NombreDemandesSelectionnees() const { return NombreSelectionnes(); }
-    uint32_t NumeroPremiereDemandeSelectionnee() { return NumeroPremierSelectionne(); }
-
-    // The tooltip of a cell, and whether it shows even when the cell's text fits.
-    QString GetHint(const QString& ANomColonne, uint32_t ALigne) { return TMere::GetHint(ANomColonne, ALigne); }
+    // Whether the tooltip of a cell shows even when the cell's text fits.
     bool AutoriserHint(const QString& ANomColonne, uint32_t ALigne);
 
-    uint32_t NombreLignes() const { return this->NombreArticles(); }
     TypeEnsembleEtatDemandeReservation Etats() const { return FEtats; }
     TypeAffichageDestinataireDemandeReservation AffDest() const { return FAffDest; }
 

@@ -117,8 +117,7 @@ void TAffichageListeSuiviDeDemandes::MettreAJourLignes(const std::vector<uint32_
 void TAffichageListeSuiviDeDemandes::MettreAJourLignesNumero(uint32_t ANumero)
 {
     if (!ArticleExiste(ANumero) || !EstMienne(ANumero)) {
-        for (TArticle<T>* a : ArticlesDuNumero(ANumero))
-            this->DetruireArticle(a);
+        RetirerLignesDe(ANumero);
         return;
     }
     TMere::MettreAJourLignesNumero(ANumero);
@@ -277,33 +276,6 @@ bool TAffichageListeSuiviDeDemandes::ColonneDeNom(const QString& ANom, C& AColon
 
 // ---- rows, search and hints
 
-bool TAffichageListeSuiviDeDemandes::GetIndexTri(uint32_t ANumeroLigne, T& ALigne)
-{
-    TArticle<T>* a = GetArticleDeRang(ANumeroLigne);
-    if (!a)
-        return false;
-    CalculerPourAffichageComplet(a);
-    return this->TryGet(a->FNumero, ALigne);
-}
-
-bool TAffichageListeSuiviDeDemandes::GetNumeroLigne(uint32_t ANumeroDemande, uint32_t& ANumeroLigne)
-{
-    ANumeroLigne = RangDuNumero(ANumeroDemande);
-    return ANumeroLigne != 0;
-}
-
-std::vector<uint32_t> TAffichageListeSuiviDeDemandes::GetListeDemandeReservation() const
-{
-    std::vector<uint32_t> r;
-    for (uint32_t n : this->NumerosArticles()) {
-        T ligne;
-        if (this->TryGet(n, ligne))
-            r.push_back(ligne.Numero);
-    }
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
 int32_t TAffichageListeSuiviDeDemandes::GetRangPourParseur(const QString& AChaine)
 {
     const C colonne = ColTri();
@@ -323,22 +295,7 @@ int32_t TAffichageListeSuiviDeDemandes::GetRangPourParseur(const QString& AChain
         }
         return -1;
     }
-    T masque;
-    if (!MasqueRecherche(AChaine, colonne, masque))
-        return -1;
-    if (nombre == 0)
-        return 0;
-    // The first row not below the search record, by halves of the sorted rows.
-    uint32_t bas = 1, haut = nombre + 1;
-    while (bas < haut) {
-        const uint32_t milieu = bas + (haut - bas) / 2;
-        const TArticle<T>* a = GetArticleDeRang(milieu);
-        if (CompareIndexTriSelonColonne(a->Contenu, masque, colonne) < 0)
-            bas = milieu + 1;
-        else
-            haut = milieu;
-    }
-    return int32_t(std::min(bas, nombre));
+    return RangParMoities(AChaine, colonne);
 }
 
 bool TAffichageListeSuiviDeDemandes::MasqueRecherche(const QString& AChaine, C AColonne, T& AMasque) const

@@ -15,6 +15,7 @@
 
 #include "data/lignes/AffichageLignes.h"
 #include "domain/reservations/DemandeReservation.h"
+#include "screens/demandes/lignes/AffichageLignesDemandes.h"
 #include "screens/demandes/lignes/ColonnesSuiviDemandes.h"
 #include "screens/demandes/lignes/TextesListeDemandes.h"
 
@@ -64,11 +65,11 @@ struct TBaseSuiviDemandes
 };
 
 class TAffichageListeSuiviDeDemandes
-    : public TAffichageLignes<TypeAffichageListeSuiviDeDemandes, TypeColonneSuiviDeDemandes>
+    : public TAffichageLignesDemandes<TypeAffichageListeSuiviDeDemandes, TypeColonneSuiviDeDemandes>
 {
     using T = TypeAffichageListeSuiviDeDemandes;
     using C = TypeColonneSuiviDeDemandes;
-    using TMere = TAffichageLignes<TypeAffichageListeSuiviDeDemandes, TypeColonneSuiviDeDemandes>;
+    using TMere = TAffichageLignesDemandes<TypeAffichageListeSuiviDeDemandes, TypeColonneSuiviDeDemandes>;
 
 public:
     // ABase and ATextes outlive the table.
@@ -88,25 +89,14 @@ public:
     void SetColTri(C AColonne);
     void SetColSuiviDeDemandesVisibles(const TEnsembleColonnesLignes& AColonnes) { SetColonnesVisibles(AColonnes); }
 
-    bool GetIndexTri(uint32_t ANumeroLigne, T& ALigne);
-    bool GetNumeroLigne(uint32_t ANumeroDemande, uint32_t& ANumeroLigne);
-    std::vector<uint32_t> GetListeDemandeReservation() const;
-
     // Type-ahead on the sort column. Period and slot: the rank of the first row whose text
     // starts with the typed text, -1 when none. The other columns: the rank of the first row
     // not below the typed value, the row count when every row is below it.
     int32_t GetRangPourParseur(const QString& AChaine);
 
-    void SetSelectionSelonDemandes(const std::vector<uint32_t>& ADemandes) { SetSelectionSelonNumeros(ADemandes); }
-    std::vector<uint32_t> GetDemandesSelectionnees() const { return GetNumerosSelectionnes(); }
-    uint32_t NombreDemandesSelectionnees() const { return NombreSelectionnes(); }
-    uint32_t NumeroPremiereDemandeSelectionnee() { return NumeroPremierSelectionne(); }
-
-    QString GetHint(const QString& ANomColonne, uint32_t ALigne) { return TMere::GetHint(ANomColonne, ALigne); }
     // The list shows a hint only when the text does not fit.
     bool AutoriserHint(const QString&, uint32_t) const { return false; }
 
-    uint32_t NombreLignes() const { return this->NombreArticles(); }
     // The text a cell of the column shows for a row read by GetIndexTri.
     QString TexteColonnePublic(const T& ALigne, C AColonne) const { return TexteColonne(ALigne, AColonne); }
 

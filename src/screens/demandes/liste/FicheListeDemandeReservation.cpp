@@ -15,7 +15,9 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/demandes/commun/ListeEcranDemandes.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
+#include "screens/demandes/lignes/SelectionEcranDemandes.h"
 #include "screens/demandes/liste/InfoColonneOVDemandeReservation.h"
 #include "screens/demandes/liste/MondeListeDemandes.h"
 #include "users/parametres/InfosListes.h"
@@ -45,13 +47,6 @@ constexpr int32_t MargeDroiteCasesEtat = 50;
 TypeInfosListe& EntreeDemandes()
 {
     return InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)];
-}
-
-TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& AListe)
-{
-    TEMPLATE_ENSEMBLE<uint32_t> r;
-    r.AffecterValeurs(AListe);
-    return r;
 }
 
 // The columns in the order they are added: column, editable unless consultation, group, hint
@@ -114,36 +109,22 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
         c->OnClick = [this, AEtat](TSXCustomCBRB& ACase) { CaseEtatClick(AEtat, ACase.Checked()); };
         return c;
     };
-    FCaseValidees = creerCase("SXSkinCheckBox1Validees", E::tdrDemandeValidee);
-    FCaseAnnulees = creerCase("SXSkinCheckBox2Annulees", E::tdrDemandeAnnulee);
-    FCaseEnAttente = creerCase("SXSkinCheckBox4EnAttente", E::tdrDemandeAttente);
-    FCaseRefusees = creerCase("SXSkinCheckBox5Refusee", E::tdrDemandeRefusee);
+    FCases.Validees = creerCase("SXSkinCheckBox1Validees", E::tdrDemandeValidee);
+    FCases.Annulees = creerCase("SXSkinCheckBox2Annulees", E::tdrDemandeAnnulee);
+    FCases.EnAttente = creerCase("SXSkinCheckBox4EnAttente", E::tdrDemandeAttente);
+    FCases.Refusees = creerCase("SXSkinCheckBox5Refusee", E::tdrDemandeRefusee);
 
     FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeDemandeReservation"));
-    TOzMStringList* grille = FListe->Liste();
-    grille->SetOzMOptions(AvecMultiSelec | AvecSuppression | AvecModification);
-    grille->SetFixedCols(0);
-    grille->ShowOzMHint = true;
-    FListe->SetFixedRows(2);
-    FListe->SetDefaultRowHeight(HauteurLigneDemandes);
-    FListe->SetNombreTris(1);
-    FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
-
-    FListe->SurSelection = [this](TSXSkinListe*) { SurSelection(); };
-    FListe->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) { return SurRequeteSelection(C.Y); };
+    PreparerListeDemandes(*FListe, HauteurLigneDemandes);
+    BrancherListeDemandes(*FListe, *this);
     FListe->SurRequeteModification = [this](TSXSkinListe*, const TListCoord&) {
         return FMonde.Acces() != TypeAcces::Consultation;
     };
-    FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t) { SurTrierColonnes(); };
     FListe->SurTerminerEdition = [this](TOzMStringList*) {
         PublierSelection(true);
         if (FTableAffichage)
             FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
-    };
-    FListe->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t, int32_t) {
-        if (ABouton == Qt::LeftButton)
-            SurMouseUp();
     };
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)))
@@ -152,18 +133,12 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
     FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
         return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, ALigne)));
     };
-    FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
-        return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
-    };
-    FListe->SurAfficherInfos = [this](TSXSkinListe*) { SurAfficherInfos(); };
-    FListe->OnBoutonCleClick = [this](TSXSkinListe*) { BoutonColonnesClick(); };
     FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { FMonde.EnregistrerColonnes(*FListe); };
     FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
         FMonde.EnregistrerLargeurColonne(*FListe, ANumero);
     };
     FListe->SurSauverPointeurs = [this](TSXSkinListe*) { FMonde.SauverArticlesCourants(); };
     FListe->SurRestaurerPointeurs = [this](TSXSkinListe*) { FMonde.RestaurerArticlesCourants(); };
-    FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->update(); };
 }
 
 TFicheListeDemandeReservation::~TFicheListeDemandeReservation()
@@ -196,17 +171,7 @@ int32_t TFicheListeDemandeReservation::RangDeLigne(int32_t ARow) const
 
 TSXSkinCheckBox* TFicheListeDemandeReservation::CaseEtat(TypeEtatDemandeReservation AEtat) const
 {
-    switch (AEtat) {
-    case E::tdrDemandeValidee:
-        return FCaseValidees;
-    case E::tdrDemandeAnnulee:
-        return FCaseAnnulees;
-    case E::tdrDemandeAttente:
-        return FCaseEnAttente;
-    case E::tdrDemandeRefusee:
-        return FCaseRefusees;
-    }
-    return nullptr;
+    return FCases.Case(AEtat);
 }
 
 TInfoColonneOVDemandeReservation* TFicheListeDemandeReservation::Colonne(TypeColonneDemandeReservation AGenre) const
@@ -292,10 +257,10 @@ void TFicheListeDemandeReservation::PlacerCases()
 {
     int32_t gauche = GaucheCasesEtat;
     const std::pair<TSXSkinCheckBox*, const char16_t*> cases[] = {
-        {FCaseValidees, u"EcrListeDemandeReservationValidee"},
-        {FCaseAnnulees, u"EcrListeDemandeReservationAnnulee"},
-        {FCaseEnAttente, u"EcrListeDemandeReservationEnAttente"},
-        {FCaseRefusees, u"EcrListeDemandeReservationEnAttenteRefusee"}};
+        {FCases.Validees, u"EcrListeDemandeReservationValidee"},
+        {FCases.Annulees, u"EcrListeDemandeReservationAnnulee"},
+        {FCases.EnAttente, u"EcrListeDemandeReservationEnAttente"},
+        {FCases.Refusees, u"EcrListeDemandeReservationEnAttenteRefusee"}};
     for (const auto& [c, cle] : cases) {
         c->SetCaption(Txt_(cle));
         const int32_t largeur = c->fontMetrics().horizontalAdvance(c->Caption()) + 24;
@@ -306,9 +271,7 @@ void TFicheListeDemandeReservation::PlacerCases()
 
 void TFicheListeDemandeReservation::CocherCases()
 {
-    const TypeEnsembleEtatDemandeReservation etats = FMonde.EtatsAffiches();
-    for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
-        CaseEtat(etat)->InitialiserChecked(etats.Contient(etat));
+    FCases.Cocher(FMonde.EtatsAffiches());
 }
 
 void TFicheListeDemandeReservation::MettreAJourColonnesListe(bool AUniquementLeTri)
@@ -364,8 +327,8 @@ void TFicheListeDemandeReservation::RetaillerAffichage(const TypeInfoRetaillage*
 {
     setGeometry(ARect);
     FPanelTitre->setGeometry(0, 0, ARect.width(), HauteurTitreDemandes);
-    const bool cases = FCaseRefusees->geometry().right() + MargeDroiteCasesEtat < ARect.width();
-    for (TSXSkinCheckBox* c : {FCaseValidees, FCaseAnnulees, FCaseEnAttente, FCaseRefusees})
+    const bool cases = FCases.Refusees->geometry().right() + MargeDroiteCasesEtat < ARect.width();
+    for (TSXSkinCheckBox* c : {FCases.Validees, FCases.Annulees, FCases.EnAttente, FCases.Refusees})
         c->setVisible(cases);
     FMonde.AppliquerColonnes(*FListe);
     const int32_t haut = HauteurTitreDemandes + EcartTitreDemandes;
@@ -378,17 +341,14 @@ TEMPLATE_ENSEMBLE<uint32_t> TFicheListeDemandeReservation::GetSelection()
         return {};
     FTableAffichage->MettreAJourLignes(FTableAffichage->GetDemandesSelectionnees());
     FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
-    return EnsembleDe(FTableAffichage->GetDemandesSelectionnees());
+    return EnsembleDemandes(FTableAffichage->GetDemandesSelectionnees());
 }
 
 void TFicheListeDemandeReservation::SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection)
 {
     if (!FTableAffichage)
         return;
-    const std::vector<uint32_t> demandes = ASelection.CopierVersTableau();
-    FTableAffichage->MettreAJourLignes(demandes);
-    FTableAffichage->SetSelectionSelonDemandes(demandes);
-    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    ReprendreSelectionDemandes(*FListe, *FTableAffichage, ASelection.CopierVersTableau());
     MettreAJourSelection(false);
 }
 
@@ -396,8 +356,7 @@ void TFicheListeDemandeReservation::ToutSelectionner()
 {
     if (!FTableAffichage)
         return;
-    for (uint32_t r = 1; r <= FTableAffichage->NombreArticlesVisibles(); ++r)
-        FListe->AjouterSelection(r);
+    SelectionnerToutesLignes(*FListe, *FTableAffichage);
     SurSelection();
 }
 
@@ -412,31 +371,20 @@ void TFicheListeDemandeReservation::MettreAJourSelection(bool AGererSelection)
 {
     if (!FTableAffichage)
         return;
-    FListe->DeselectionnerLignes();
-    for (uint32_t rang : FTableAffichage->GetSelection())
-        FListe->AjouterSelection(rang);
-    FListe->Liste()->update();
+    MontrerSelectionTable(*FListe, *FTableAffichage);
     PublierSelection(AGererSelection);
 }
 
 std::vector<uint32_t> TFicheListeDemandeReservation::CoursDesDemandes(const std::vector<uint32_t>& ADemandes) const
 {
-    TXiDemandeReservation* table = FMonde.BaseTable().Demandes;
-    std::vector<uint32_t> existantes;
-    for (uint32_t d : ADemandes)
-        if (table->Existe(d))
-            existantes.push_back(d);
-    return table->ListeCoursDeDemandeReservation(existantes);
+    return CoursDesDemandesExistantes(*FMonde.BaseTable().Demandes, ADemandes);
 }
 
 void TFicheListeDemandeReservation::PublierSelection(bool ARafraichir)
 {
     if (!FTableAffichage)
         return;
-    TypeInfosListe& entree = EntreeDemandes();
-    const std::vector<uint32_t> demandes = FTableAffichage->GetDemandesSelectionnees();
-    entree.Selection = EnsembleDe(demandes);
-    entree.NoElementSelectionne = demandes.empty() ? 0 : FTableAffichage->NumeroPremiereDemandeSelectionnee();
+    const std::vector<uint32_t> demandes = PublierDemandesSelectionnees(EntreeDemandes(), *FTableAffichage);
     FMonde.ChargerFicheCours(CoursDesDemandes(demandes));
     if (ARafraichir)
         FMonde.RafraichirAffichageCourant(false);
@@ -448,10 +396,7 @@ void TFicheListeDemandeReservation::SurSelection()
 {
     if (FSurRafraichissement || !FTableAffichage)
         return;
-    std::vector<uint32_t> lignes;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
-        lignes.push_back(FListe->LigneSelectionnee(i));
-    FTableAffichage->SetSelection(lignes);
+    PrendreSelectionListe(*FListe, *FTableAffichage);
     PublierSelection(true);
 }
 
@@ -471,8 +416,7 @@ bool TFicheListeDemandeReservation::SurRequeteSelection(int32_t ARow)
 void TFicheListeDemandeReservation::SurMouseUp()
 {
     const std::vector<uint32_t> selection = EntreeDemandes().Selection.CopierVersTableau();
-    TXiDemandeReservation* table = FMonde.BaseTable().Demandes;
-    if (std::all_of(selection.begin(), selection.end(), [table](uint32_t d) { return table->Existe(d); }))
+    if (DemandesToutesPresentes(*FMonde.BaseTable().Demandes, selection))
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
     if (selection.size() == 1)

@@ -17,6 +17,7 @@
 #include "domain/cours/Administre.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
 #include "platform/rtl/Possede.h"
+#include "screens/demandes/commun/CasesEtatsDemande.h"
 #include "screens/demandes/lignes/ColonnesDemandes.h"
 
 #include <cstdint>
@@ -101,10 +102,7 @@ private:
 
     IMondeListeDemandes& FMonde;
     TSXSkinPanelTitre* FPanelTitre = nullptr;
-    TSXSkinCheckBox* FCaseValidees = nullptr;
-    TSXSkinCheckBox* FCaseAnnulees = nullptr;
-    TSXSkinCheckBox* FCaseEnAttente = nullptr;
-    TSXSkinCheckBox* FCaseRefusees = nullptr;
+    TCasesEtatsDemande FCases;
     TSXSkinListe* FListe = nullptr;
     bool FSurRafraichissement = false;
     Possede<TAffichageListeDemandeReservation> FTableAffichage;

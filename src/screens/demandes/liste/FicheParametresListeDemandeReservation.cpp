@@ -53,10 +53,7 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
         cases.push_back(c);
         return c;
     };
-    FValidees = creerCase("SXSkinCheckBoxValidees", Txt_(u"EcrListeDemandeReservationValidee"));
-    FAnnulees = creerCase("SXSkinCheckBoxAnnulees", Txt_(u"EcrListeDemandeReservationAnnulee"));
-    FEnAttente = creerCase("SXSkinCheckBoxEnAttente", Txt_(u"EcrListeDemandeReservationEnAttente"));
-    FRefusees = creerCase("SXSkinCheckBoxRefusee", Txt_(u"EcrListeDemandeReservationEnAttenteRefusee"));
+    FCases = CreerCasesEtatsDialogue(creerCase);
     FUniquementLesMiennes = creerCase("SXSkinCheckBoxUniquementLesMiennes",
                                       Txt_(u"EcrParametresDemandeReservationVoirMesDemandesDestinataire"));
     // The dialog is as wide as its longest caption needs (each box takes its caption's width).
@@ -71,13 +68,7 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
         c->setGeometry(2 * KBord, KHautTitreGroupe + rang++ * KPasCase, largeurGroupe - 3 * KBord, KHauteurCase);
     FGroupBox->setGeometry(KBord, KBord, largeurGroupe, KHautTitreGroupe + rang * KPasCase + KBord / 2);
 
-    for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
-        CaseEtat(etat)->OnClick = [this, etat](TSXCustomCBRB& ACase) {
-            if (ACase.Checked())
-                FEnsembleEtatDemandeReservation.Inclure(etat);
-            else
-                FEnsembleEtatDemandeReservation.Exclure(etat);
-        };
+    FCases.SuivreDans(FEnsembleEtatDemandeReservation);
     FUniquementLesMiennes->OnClick = [this](TSXCustomCBRB& ACase) {
         FAffichageDestinataireDemandeReservation = ACase.Checked()
                                                        ? TypeAffichageDestinataireDemandeReservation::add_MonGroupeEtMoi
@@ -97,23 +88,12 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
 
 TSXSkinCheckBox* TFicheParametresListeDemandeReservation::CaseEtat(TypeEtatDemandeReservation AEtat) const
 {
-    switch (AEtat) {
-    case E::tdrDemandeValidee:
-        return FValidees;
-    case E::tdrDemandeAnnulee:
-        return FAnnulees;
-    case E::tdrDemandeAttente:
-        return FEnAttente;
-    case E::tdrDemandeRefusee:
-        return FRefusees;
-    }
-    return nullptr;
+    return FCases.Case(AEtat);
 }
 
 void TFicheParametresListeDemandeReservation::Cocher()
 {
-    for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
-        CaseEtat(etat)->InitialiserChecked(FEnsembleEtatDemandeReservation.Contient(etat));
+    FCases.Cocher(FEnsembleEtatDemandeReservation);
     FUniquementLesMiennes->InitialiserChecked(FAffichageDestinataireDemandeReservation
                                               == TypeAffichageDestinataireDemandeReservation::add_MonGroupeEtMoi);
 }

@@ -12,6 +12,7 @@
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
+#include "screens/demandes/commun/CasesEtatsDemande.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 
 class QLabel;
@@ -49,10 +50,7 @@ private:
     TypeAffichageDestinataireDemandeReservation FAffichageDestinataireDemandeReservation;
     TSXSkinGroupBox* FGroupBox = nullptr;
     QLabel* FLabelFiltrerlaliste = nullptr;
-    TSXSkinCheckBox* FValidees = nullptr;
-    TSXSkinCheckBox* FAnnulees = nullptr;
-    TSXSkinCheckBox* FEnAttente = nullptr;
-    TSXSkinCheckBox* FRefusees = nullptr;
+    TCasesEtatsDemande FCases;
     TSXSkinCheckBox* FUniquementLesMiennes = nullptr;
     TSXbsSkinButton* FBtnFermer = nullptr;
 };

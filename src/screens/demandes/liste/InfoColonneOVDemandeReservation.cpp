@@ -55,8 +55,9 @@ QString TitreGroupeColonnesDemande(int32_t AGroupe)
 }
 
 TInfoColonneOVDemandeReservation::TInfoColonneOVDemandeReservation(const TParametresColonneDemande& P)
-    : TInfoColonneOVClientGraphique(NomColonneDemande(P.Genre), P.Largeur, P.HintCelluleTitre), FInfosColonne(P.Infos),
-      FGenre(P.Genre), FGroupe(P.Groupe), FTableAffichage(P.Table), FListe(P.Liste), FMonde(P.Monde),
+    : TInfoColonneOVGroupeDemandes(NomColonneDemande(P.Genre), P.Largeur, P.HintCelluleTitre, P.Infos, P.Groupe,
+                                   TitreGroupeColonnesDemande),
+      FGenre(P.Genre), FTableAffichage(P.Table), FListe(P.Liste), FMonde(P.Monde),
       FMettreAJourLignes(P.MettreAJourLignes)
 {
     Editable = P.Editable;
@@ -66,66 +67,11 @@ bool TInfoColonneOVDemandeReservation::Consultation() const { return FMonde.Acce
 
 bool TInfoColonneOVDemandeReservation::LigneDuRang(int32_t ARow, TypeAffichageListeDemandeReservation& ALigne)
 {
-    const int32_t rang = ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+    const int32_t rang = RangDeLigne(ARow);
     return rang > 0 && FTableAffichage.GetIndexTri(uint32_t(rang), ALigne);
 }
 
-// ---- headings
-
-QRect TInfoColonneOVDemandeReservation::RectangleGroupe(int32_t ACol, const QRect& ARect) const
-{
-    QRect r = ARect;
-    if (!OzmStringList)
-        return r;
-    TOzMStringList* grille = OzmStringList;
-    const auto groupeDe = [grille](int32_t APosition) {
-        const auto* c = dynamic_cast<const TInfoColonneOVDemandeReservation*>(
-            grille->Colonne(grille->NumeroColonneAffichee(APosition + 1)));
-        return c ? c->Groupe() : -1;
-    };
-    // The neighbours of the same group shown beside this column widen the rectangle.
-    for (int32_t c = ACol - 1; c >= 0 && groupeDe(c) == FGroupe; --c)
-        r.setLeft(r.left() - grille->LargeurColonne(grille->NumeroColonneAffichee(c + 1)) - 1);
-    for (int32_t c = ACol + 1; c < grille->ColCount() && groupeDe(c) == FGroupe; ++c)
-        r.setRight(r.right() + grille->LargeurColonne(grille->NumeroColonneAffichee(c + 1)) + 1);
-    return r;
-}
-
-void TInfoColonneOVDemandeReservation::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
-                                                            TListOzMDrawState AState)
-{
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (FGroupe == 0) {
-        DessinerTitreColonne(*canevas, ARect, FInfosColonne, true);
-    } else if (ARow == 0) {
-        canevas->RemplirRectangle(ARect);
-        // Each cell of the group draws its slice of one heading centred over the whole group.
-        canevas->Peintre().save();
-        canevas->Peintre().setClipRect(ARect);
-        AfficherTitre(*canevas, RectangleGroupe(ACol, ARect), TitreGroupeColonnesDemande(FGroupe));
-        canevas->Peintre().restore();
-    } else {
-        DessinerTitreColonne(*canevas, ARect, FInfosColonne);
-    }
-    RestituerParametresCellule(ARect, cellule);
-}
-
 // ---- cells
-
-void TInfoColonneOVDemandeReservation::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
-{
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    DessinerCelluleSur(*canevas, cellule);
-    RestituerParametresCellule(ARect, cellule);
-}
 
 void TInfoColonneOVDemandeReservation::DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule)
 {

@@ -13,8 +13,8 @@
 // clicks do nothing.
 // Threads: the user-interface thread only.
 
-#include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
+#include "screens/demandes/commun/InfoColonneOVGroupeDemandes.h"
 #include "screens/demandes/lignes/ColonnesDemandes.h"
 
 #include <QString>
@@ -55,35 +55,26 @@ struct TParametresColonneDemande
     std::function<void(const std::vector<uint32_t>&)> MettreAJourLignes;
 };
 
-class TInfoColonneOVDemandeReservation : public TInfoColonneOVClientGraphique
+class TInfoColonneOVDemandeReservation : public TInfoColonneOVGroupeDemandes
 {
 public:
     explicit TInfoColonneOVDemandeReservation(const TParametresColonneDemande& AParametres);
 
     TypeColonneDemandeReservation Genre() const { return FGenre; }
-    int32_t Groupe() const { return FGroupe; }
-    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
-    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
-    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
 
-    // The cell of that list row drawn on a canvas (the tests' recording one).
-    void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule);
+    void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule) override;
     // The two actions on the row of that list row.
     void EditerEtatDemandeReservation(int32_t ARow);
     void EditerDestinataireDemandeReservation(int32_t ARow);
 
 private:
     bool LigneDuRang(int32_t ARow, TypeAffichageListeDemandeReservation& ALigne);
-    // The rectangle of the adjacent columns of this column's group on the first fixed row.
-    QRect RectangleGroupe(int32_t ACol, const QRect& ARect) const;
     bool Consultation() const;
 
-    TypeInfosColonne FInfosColonne;
     TypeColonneDemandeReservation FGenre;
-    int32_t FGroupe;
     TAffichageListeDemandeReservation& FTableAffichage;
     TSXSkinListe& FListe;
     IMondeListeDemandes& FMonde;

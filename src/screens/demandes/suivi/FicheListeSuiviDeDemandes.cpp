@@ -13,7 +13,9 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/demandes/commun/ListeEcranDemandes.h"
 #include "screens/demandes/lignes/AffichageListeSuiviDeDemandes.h"
+#include "screens/demandes/lignes/SelectionEcranDemandes.h"
 #include "screens/demandes/suivi/InfoColonneOVSuiviDeDemandes.h"
 #include "screens/demandes/suivi/MondeSuiviDemandes.h"
 #include "users/parametres/InfosListes.h"
@@ -41,13 +43,6 @@ constexpr TMiseEnPageSuivi KPageSuivi;
 TypeInfosListe& EntreeSuivi()
 {
     return InfosListes()[size_t(TypeGenreListe::GL_SuiviDeDemandes)];
-}
-
-TEMPLATE_ENSEMBLE<uint32_t> EnsembleSuiviDe(const std::vector<uint32_t>& AListe)
-{
-    TEMPLATE_ENSEMBLE<uint32_t> r;
-    r.AffecterValeurs(AListe);
-    return r;
 }
 
 // The columns in the order they are added: column, group (0: none), hint of the title.
@@ -87,36 +82,16 @@ TFicheListeSuiviDeDemandes::TFicheListeSuiviDeDemandes(QWidget* AProprietaire, I
 
     FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeSuiviDeDemandes"));
-    TOzMStringList* grille = FListe->Liste();
-    grille->SetOzMOptions(AvecMultiSelec | AvecSuppression | AvecModification);
-    grille->SetFixedCols(0);
-    grille->ShowOzMHint = true;
-    FListe->SetFixedRows(2);
-    FListe->SetDefaultRowHeight(KPageSuivi.HauteurLigne);
-    FListe->SetNombreTris(1);
-    FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
-
-    FListe->SurSelection = [this](TSXSkinListe*) { SurSelection(); };
-    FListe->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) { return SurRequeteSelection(C.Y); };
-    FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t) { SurTrierColonnes(); };
+    PreparerListeDemandes(*FListe, KPageSuivi.HauteurLigne);
+    BrancherListeDemandes(*FListe, *this);
     FListe->SurTerminerEdition = [this](TOzMStringList*) { PublierSelection(true); };
-    FListe->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t, int32_t) {
-        if (ABouton == Qt::LeftButton)
-            SurMouseUp();
-    };
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))))
                                : QString();
     };
     FListe->SurAutoriserHint = [](TSXSkinListe*, int32_t, const QString&) { return false; };
-    FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
-        return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
-    };
-    FListe->SurAfficherInfos = [this](TSXSkinListe*) { SurAfficherInfos(); };
-    FListe->OnBoutonCleClick = [this](TSXSkinListe*) { BoutonColonnesClick(); };
     FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { FMonde.EnregistrerColonnes(*FListe); };
     FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t) { FMonde.EnregistrerColonnes(*FListe); };
-    FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->update(); };
 }
 
 TFicheListeSuiviDeDemandes::~TFicheListeSuiviDeDemandes()
@@ -266,17 +241,14 @@ TEMPLATE_ENSEMBLE<uint32_t> TFicheListeSuiviDeDemandes::GetSelection()
 {
     if (!FTableAffichage)
         return {};
-    return EnsembleSuiviDe(FTableAffichage->GetDemandesSelectionnees());
+    return EnsembleDemandes(FTableAffichage->GetDemandesSelectionnees());
 }
 
 void TFicheListeSuiviDeDemandes::SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection)
 {
     if (!FTableAffichage)
         return;
-    const std::vector<uint32_t> demandes = ASelection.CopierVersTableau();
-    FTableAffichage->MettreAJourLignes(demandes);
-    FTableAffichage->SetSelectionSelonDemandes(demandes);
-    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    ReprendreSelectionDemandes(*FListe, *FTableAffichage, ASelection.CopierVersTableau());
     MettreAJourSelection(false);
 }
 
@@ -284,8 +256,7 @@ void TFicheListeSuiviDeDemandes::ToutSelectionner()
 {
     if (!FTableAffichage)
         return;
-    for (uint32_t r = 1; r <= FTableAffichage->NombreArticlesVisibles(); ++r)
-        FListe->AjouterSelection(r);
+    SelectionnerToutesLignes(*FListe, *FTableAffichage);
     SurSelection();
 }
 
@@ -300,31 +271,20 @@ void TFicheListeSuiviDeDemandes::MettreAJourSelection(bool AGererSelection)
 {
     if (!FTableAffichage)
         return;
-    FListe->DeselectionnerLignes();
-    for (uint32_t rang : FTableAffichage->GetSelection())
-        FListe->AjouterSelection(rang);
-    FListe->Liste()->update();
+    MontrerSelectionTable(*FListe, *FTableAffichage);
     PublierSelection(AGererSelection);
 }
 
 std::vector<uint32_t> TFicheListeSuiviDeDemandes::CoursDesDemandes(const std::vector<uint32_t>& ADemandes) const
 {
-    TXiDemandeReservation* table = FMonde.Demandes();
-    std::vector<uint32_t> existantes;
-    for (uint32_t d : ADemandes)
-        if (table->Existe(d))
-            existantes.push_back(d);
-    return table->ListeCoursDeDemandeReservation(existantes);
+    return CoursDesDemandesExistantes(*FMonde.Demandes(), ADemandes);
 }
 
 void TFicheListeSuiviDeDemandes::PublierSelection(bool ARafraichir)
 {
     if (!FTableAffichage)
         return;
-    TypeInfosListe& entree = EntreeSuivi();
-    const std::vector<uint32_t> demandes = FTableAffichage->GetDemandesSelectionnees();
-    entree.Selection = EnsembleSuiviDe(demandes);
-    entree.NoElementSelectionne = demandes.empty() ? 0 : FTableAffichage->NumeroPremiereDemandeSelectionnee();
+    const std::vector<uint32_t> demandes = PublierDemandesSelectionnees(EntreeSuivi(), *FTableAffichage);
     FMonde.ChargerFicheCours(CoursDesDemandes(demandes));
     if (ARafraichir)
         FMonde.RafraichirAffichageCourant(false);
@@ -336,10 +296,7 @@ void TFicheListeSuiviDeDemandes::SurSelection()
 {
     if (FSurRafraichissement || !FTableAffichage)
         return;
-    std::vector<uint32_t> lignes;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
-        lignes.push_back(FListe->LigneSelectionnee(i));
-    FTableAffichage->SetSelection(lignes);
+    PrendreSelectionListe(*FListe, *FTableAffichage);
     PublierSelection(true);
 }
 
@@ -359,8 +316,7 @@ bool TFicheListeSuiviDeDemandes::SurRequeteSelection(int32_t ARow)
 void TFicheListeSuiviDeDemandes::SurMouseUp()
 {
     const std::vector<uint32_t> selection = EntreeSuivi().Selection.CopierVersTableau();
-    TXiDemandeReservation* table = FMonde.Demandes();
-    if (std::all_of(selection.begin(), selection.end(), [table](uint32_t d) { return table->Existe(d); }))
+    if (DemandesToutesPresentes(*FMonde.Demandes(), selection))
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
     if (selection.size() == 1)

@@ -7,8 +7,8 @@
 //
 // Threads: the user-interface thread only.
 
-#include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
+#include "screens/demandes/commun/InfoColonneOVGroupeDemandes.h"
 #include "screens/demandes/lignes/ColonnesSuiviDemandes.h"
 
 #include <QString>
@@ -42,29 +42,22 @@ struct TParametresColonneSuivi
     int32_t Groupe = 0;
 };
 
-class TInfoColonneOVSuiviDeDemandes : public TInfoColonneOVClientGraphique
+class TInfoColonneOVSuiviDeDemandes : public TInfoColonneOVGroupeDemandes
 {
 public:
     explicit TInfoColonneOVSuiviDeDemandes(const TParametresColonneSuivi& AParametres);
 
     TypeColonneSuiviDeDemandes Genre() const { return FGenre; }
-    int32_t Groupe() const { return FGroupe; }
 
-    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
-    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
 
-    // The cell of that list row drawn on a canvas (the tests' recording one).
-    void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule);
+    void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule) override;
 
 private:
     bool LigneDuRang(int32_t ARow, TypeAffichageListeSuiviDeDemandes& ALigne);
-    QRect RectangleGroupe(int32_t ACol, const QRect& ARect) const;
 
-    TypeInfosColonne FInfosColonne;
     TypeColonneSuiviDeDemandes FGenre;
-    int32_t FGroupe;
     TAffichageListeSuiviDeDemandes& FTableAffichage;
     IMondeSuiviDemandes& FMonde;
 };

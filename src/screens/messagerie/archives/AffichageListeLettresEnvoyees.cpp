@@ -103,6 +103,30 @@ TArticle<TypeAffichageListeLettresEnvoyees>* TAffichageListeLettresEnvoyees::Art
     return it == FLignesCumul.end() ? nullptr : this->GetArticle(it->second);
 }
 
+bool TAffichageListeLettresEnvoyees::CompterDansCumul(int32_t ANiveau, uint32_t AClasse, uint32_t ARessource,
+                                                     bool ADeploye, bool AVisible, const std::function<T()>& ANouvelle)
+{
+    if (TArticle<T>* a = ArticleCumul(ANiveau, AClasse, ARessource)) {
+        T l = a->Contenu;
+        ++l.Cumul;
+        l.EstCalcule = false;
+        const bool deploye = l.EstDeploye;
+        this->ModifierArticle(a, l);
+        return deploye;
+    }
+    T l = ANouvelle();
+    l.Niveau = ANiveau;
+    l.NumeroClasse = AClasse;
+    l.Cumul = 1;
+    l.EstDeploye = ADeploye;
+    l.EstLigneCumul = true;
+    l.FVisible = AVisible;
+    const uint32_t ligne = this->CreerArticle(l)->FNumero;
+    FLignesCumul[{ANiveau, AClasse, ARessource}] = ligne;
+    FLignesDeClasse[AClasse].insert(ligne);
+    return ADeploye;
+}
+
 void TAffichageListeLettresEnvoyees::AjouterDansVueCumulee(uint32_t ANumero)
 {
     const TypeLettreEnvoyee lettre = FLettres.LettreEnvoyee(ANumero);
@@ -113,51 +137,26 @@ void TAffichageListeLettresEnvoyees::AjouterDansVueCumulee(uint32_t ANumero)
     const QString nomEleve = NomDestinataire(lettre, false);
     const QString strClasses = TexteClassesEleve(eleve);
     for (const TypeClasseDeLEleve& classe : classes) {
-        bool classeDeployee = FNiveau > NiveauCumulClasse;
-        bool eleveDeploye = FNiveau > NiveauCumulEleve;
-        if (TArticle<T>* a = ArticleCumul(NiveauCumulClasse, classe.Numero, 0)) {
-            T l = a->Contenu;
-            ++l.Cumul;
-            l.EstCalcule = false;
-            classeDeployee = l.EstDeploye;
-            this->ModifierArticle(a, l);
-        } else {
+        const auto cumulClasse = [&] {
             T l;
-            l.Niveau = NiveauCumulClasse;
-            l.NumeroClasse = classe.Numero;
             l.Classe = l.StrClasses = classe.Nom;
             l.CleClasse = CleTriTexte(l.Classe);
-            l.Cumul = 1;
-            l.EstDeploye = classeDeployee;
-            l.EstLigneCumul = true;
-            const uint32_t ligne = this->CreerArticle(l)->FNumero;
-            FLignesCumul[{NiveauCumulClasse, classe.Numero, 0}] = ligne;
-            FLignesDeClasse[classe.Numero].insert(ligne);
-        }
-        if (TArticle<T>* a = ArticleCumul(NiveauCumulEleve, classe.Numero, eleve)) {
-            T l = a->Contenu;
-            ++l.Cumul;
-            l.EstCalcule = false;
-            eleveDeploye = l.EstDeploye;
-            this->ModifierArticle(a, l);
-        } else {
+            return l;
+        };
+        const bool classeDeployee =
+            CompterDansCumul(NiveauCumulClasse, classe.Numero, 0, FNiveau > NiveauCumulClasse, true, cumulClasse);
+        const auto cumulEleve = [&] {
             T l;
-            l.Niveau = NiveauCumulEleve;
-            l.NumeroClasse = classe.Numero;
             l.NumeroRessource = eleve;
             l.Classe = classe.Nom;
             l.StrClasses = strClasses;
             l.Destinataire = nomEleve;
             l.CleClasse = CleTriTexte(l.Classe);
             l.CleDestinataire = CleTriTexte(l.Destinataire);
-            l.Cumul = 1;
-            l.EstDeploye = eleveDeploye;
-            l.EstLigneCumul = true;
-            l.FVisible = classeDeployee;
-            const uint32_t ligne = this->CreerArticle(l)->FNumero;
-            FLignesCumul[{NiveauCumulEleve, classe.Numero, eleve}] = ligne;
-            FLignesDeClasse[classe.Numero].insert(ligne);
-        }
+            return l;
+        };
+        const bool eleveDeploye =
+            CompterDansCumul(NiveauCumulEleve, classe.Numero, eleve, FNiveau > NiveauCumulEleve, classeDeployee, cumulEleve);
         T l;
         l.Numero = ANumero;
         l.LettreEnvoyee = lettre;

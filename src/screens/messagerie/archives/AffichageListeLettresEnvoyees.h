@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <optional>
@@ -124,6 +125,11 @@ protected:
 private:
     // The rows of one letter in the cumulative view, with their class and student rows.
     void AjouterDansVueCumulee(uint32_t ANumero);
+    // The cumulative row of that level, class and recipient counted once more; without one, the
+    // row ANouvelle gives is made, counting one, unfolded as ADeploye says and shown as AVisible
+    // says. Whether the row is unfolded.
+    bool CompterDansCumul(int32_t ANiveau, uint32_t AClasse, uint32_t ARessource, bool ADeploye, bool AVisible,
+                          const std::function<T()>& ANouvelle);
     // The class or student row of the cumulative view; null when none.
     TArticle<T>* ArticleCumul(int32_t ANiveau, uint32_t AClasse, uint32_t ARessource);
     void RetirerDeVueCumulee(TArticle<T>* ALigne);

@@ -68,8 +68,7 @@ void TFicheAffichageLettreEnvoyee::Enregistrer(TRegistreClassesCadres& ARegistre
 
 void TFicheAffichageLettreEnvoyee::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
 {
-    const size_t i = size_t(std::clamp(int(AInfo.IndiceLargeur), 1, int(Largeurs.Largeurs.size())) - 1);
-    ATaille.setX(Largeurs.Largeurs[i]);
+    ATaille.setX(Largeurs.Pour(int(AInfo.IndiceLargeur)));
     AAffichageFixe = false;
 }
 

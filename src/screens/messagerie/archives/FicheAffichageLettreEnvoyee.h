@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/messagerie/editeur/LargeursCadreMessage.h"
 
 #include <array>
 #include <cstdint>
@@ -23,12 +24,6 @@ namespace orv {
 class TFrameRichTextWPToolsOV;
 class TRegistreClassesCadres;
 struct IMondeArchivesCourriers;
-
-// The widths the frame asks for, by width class of the display zone (1 to 7).
-struct TLargeursAffichageLettreEnvoyee
-{
-    std::array<int32_t, 7> Largeurs{560, 640, 720, 800, 880, 960, 1040};
-};
 
 class TFicheAffichageLettreEnvoyee : public TImplFrameAffichageClientGraphique
 {
@@ -55,7 +50,8 @@ public:
     QLabel* LabelMessageAucuneSelection() const { return FLabelMessageAucuneSelection; }
     QLabel* LabelMessageLettreEnvoyeeAbsente() const { return FLabelMessageLettreEnvoyeeAbsente; }
     QLabel* LabelMessageVisibiliteRestreinte() const { return FLabelMessageLettreEnvoyeeVisibiliteRestreinte; }
-    TLargeursAffichageLettreEnvoyee Largeurs;
+    // The widths the frame asks for, by width class of the display zone.
+    TLargeursCadreMessage Largeurs = LargeursCadreLettre;
 
 private:
     void MontrerSelection();

@@ -118,8 +118,7 @@ bool TFicheAffichageCourrier::EditableSelonDroit()
 
 void TFicheAffichageCourrier::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
 {
-    const size_t i = size_t(std::clamp(int(AInfo.IndiceLargeur), 1, int(Largeurs.Largeurs.size())) - 1);
-    ATaille.setX(Largeurs.Largeurs[i]);
+    ATaille.setX(Largeurs.Pour(int(AInfo.IndiceLargeur)));
     AAffichageFixe = false;
 }
 

@@ -13,6 +13,7 @@
 // developer command that edits the default files). Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/messagerie/editeur/LargeursCadreMessage.h"
 #include "domain/messages/LettreType.h"
 
 #include <QByteArray>
@@ -30,12 +31,6 @@ class TFrameRichTextWPToolsOV;
 class TRegistreClassesCadres;
 class TSXbsSkinButton;
 struct IMondeModelesMessages;
-
-// The widths the frame asks for, by width class of the display zone (1 to 7).
-struct TLargeursAffichageCourrier
-{
-    std::array<int32_t, 7> Largeurs{560, 640, 720, 800, 880, 960, 1040};
-};
 
 class TFicheAffichageCourrier : public TImplFrameAffichageClientGraphique
 {
@@ -77,7 +72,8 @@ public:
     QLabel* TitreCourrierType() const { return FTitreCourrierType; }
     QLabel* LabelMessageAucuneSelection() const { return FLabelMessageAucuneSelection; }
     TSXbsSkinButton* BoutonReattribuerLettre() const { return FBoutonReattribuerLettre; }
-    TLargeursAffichageCourrier Largeurs;
+    // The widths the frame asks for, by width class of the display zone.
+    TLargeursCadreMessage Largeurs = LargeursCadreLettre;
 
     void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
     void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;

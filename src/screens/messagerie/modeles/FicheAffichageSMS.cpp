@@ -9,14 +9,13 @@
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
-#include "screens/messagerie/editeur/MenuRubriquesEditeur.h"
 #include "screens/messagerie/modeles/FicheListeSMS.h"
 #include "screens/messagerie/modeles/LimitationCaracteresSMS.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
+#include "screens/messagerie/modeles/RubriquesSMSParGenre.h"
 
 #include <QEvent>
 #include <QLabel>
-#include <QTextCursor>
 
 #include <algorithm>
 
@@ -77,9 +76,8 @@ TFicheAffichageSMS::TFicheAffichageSMS(QWidget* AProprietaire, IMondeModelesMess
 
     // One catalogue per recipient kind; the known tags of all of them.
     const TContexteRubriques contexte = FMonde.ContexteRubriques();
-    for (Possede<TRubriquesMessageSMS>& r : FRubriquesSMS)
-        r = FairePossede<TRubriquesMessageSMS>(contexte);
-    FEnsembleRubriques = FRubriquesSMS[0]->ConstruireBaliseIgnore();
+    FRubriquesSMS = FairePossede<TRubriquesSMSParGenre>(contexte);
+    FEnsembleRubriques = FRubriquesSMS->ConstruireBaliseIgnore();
 
     const bool droit = Droit();
     FMemoTexte->setReadOnly(!droit);
@@ -112,8 +110,7 @@ bool TFicheAffichageSMS::eventFilter(QObject* AObjet, QEvent* AEvenement)
 
 void TFicheAffichageSMS::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
 {
-    const size_t i = size_t(std::clamp(int(AInfo.IndiceLargeur), 1, int(Largeurs.Largeurs.size())) - 1);
-    ATaille.setX(Largeurs.Largeurs[i]);
+    ATaille.setX(Largeurs.Pour(int(AInfo.IndiceLargeur)));
     AAffichageFixe = false;
 }
 
@@ -226,12 +223,7 @@ void TFicheAffichageSMS::RemplirMenuRubriques()
     if (FNoSMSType == 0 || !FMonde.ListeSMS() || !FMonde.SMSTypeExiste(FNoSMSType))
         return;
     const TypeSMSType modele = FMonde.SMSType(FNoSMSType);
-    const int32_t genre = std::clamp(modele._GenreDestinataire, 0, int32_t(FRubriquesSMS.size()) - 1);
-    TRubriquesMessageSMS& catalogue = *FRubriquesSMS[size_t(genre)];
-    catalogue.Init(G(genre), EntierStockeEnEnum<TypeCategorieMessage>(modele._Categorie), TypeMediaMessage::MM_SMS);
-    TMenuRubriquesEditeur menu(*FPopupMenuInsererRubrique, [this](TRubriqueItem* AItem) { ChoisirRubrique(AItem); });
-    catalogue.FillMenu(menu);
-    FPopupMenuInsererRubrique->MenuAdded();
+    FRubriquesSMS->RemplirMenu(*FPopupMenuInsererRubrique, modele, [this](TRubriqueItem* AItem) { ChoisirRubrique(AItem); });
 }
 
 void TFicheAffichageSMS::OzMSBInsererRubriqueSMSClick()
@@ -246,10 +238,7 @@ void TFicheAffichageSMS::ChoisirRubrique(TRubriqueItem* AItem)
 {
     if (!AItem || !Droit() || FNoSMSType == 0)
         return;
-    QTextCursor curseur = FMemoTexte->textCursor();
-    curseur.insertText(AItem->BaliseAInserer());
-    FMemoTexte->setTextCursor(curseur);
-    FMemoTexte->setFocus();
+    InsererRubrique(*FMemoTexte, *AItem);
 }
 
 } // namespace orv

@@ -12,6 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/messagerie/editeur/LargeursCadreMessage.h"
 #include "platform/rtl/Possede.h"
 
 #include <array>
@@ -26,17 +27,11 @@ namespace orv {
 class TBaliseIgnore;
 class TRegistreClassesCadres;
 class TRubriqueItem;
-class TRubriquesMessageSMS;
+class TRubriquesSMSParGenre;
 class TSXbsSkinButton;
 class TSXSkinMemo;
 class TSXPopupMenu;
 struct IMondeModelesMessages;
-
-// The widths the frame asks for, by width class of the display zone (1 to 7).
-struct TLargeursAffichageSMS
-{
-    std::array<int32_t, 7> Largeurs{360, 400, 440, 480, 520, 560, 600};
-};
 
 class TFicheAffichageSMS : public TImplFrameAffichageClientGraphique
 {
@@ -77,7 +72,8 @@ public:
     QLabel* LabelMessageAucuneSelection() const { return FLabelMessageAucuneSelection; }
     TSXbsSkinButton* BoutonInserer() const { return FOzMSBInsererRubriqueSMS; }
     TSXPopupMenu* MenuRubriques() const { return FPopupMenuInsererRubrique; }
-    TLargeursAffichageSMS Largeurs;
+    // The widths the frame asks for, by width class of the display zone.
+    TLargeursCadreMessage Largeurs = LargeursCadreSMS;
 
 protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
@@ -98,7 +94,7 @@ private:
     TSXbsSkinButton* FOzMSBInsererRubriqueSMS = nullptr;
     TSXSkinMemo* FMemoTexte = nullptr;
     TSXPopupMenu* FPopupMenuInsererRubrique = nullptr;
-    std::array<Possede<TRubriquesMessageSMS>, 3> FRubriquesSMS;
+    Possede<TRubriquesSMSParGenre> FRubriquesSMS;
     Possede<TBaliseIgnore> FEnsembleRubriques;
     bool FEstMemoModifie = false;
     bool FTropLong = false;

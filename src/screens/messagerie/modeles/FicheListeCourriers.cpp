@@ -15,6 +15,7 @@
 #include "screens/messagerie/modeles/ColonnesListeCourrier.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
+#include "screens/messagerie/modeles/FiltreGenresMessage.h"
 #include "screens/messagerie/modeles/ImportLettreType.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
@@ -161,34 +162,15 @@ int32_t TFicheListeCourriers::RangDeLigne(int32_t ARow) const
 
 TypeGenresIndividuMessage TFicheListeCourriers::GenresDeLigne(int32_t ALigne) const
 {
-    switch (ALigne) {
-    case 1:
-        return {G::GIM_Enseignant};
-    case 2:
-        return {G::GIM_Etudiant};
-    case 3:
-        return {G::GIM_Parent};
-    default:
-        return {};
-    }
+    return GenresDuFiltre(ALigne);
 }
 
 void TFicheListeCourriers::RemplirCombo()
 {
-    FCBLettreType->blockSignals(true);
-    const bool avant = FSurRafraichissement;
-    FSurRafraichissement = true;
-    FCBLettreType->clear();
-    FCBLettreType->addItem(Txt_(u"EcrListeCourrierToutesLesLettresTypes"));
-    FCBLettreType->addItem(TexteAffichage(G::GIM_Enseignant));
-    if (FMonde.GestionParEleves()) {
-        FCBLettreType->addItem(TexteAffichage(G::GIM_Etudiant));
-        FCBLettreType->addItem(TexteAffichage(G::GIM_Parent));
-    }
-    const int32_t garde = FMonde.FiltreLettresTypes();
-    FCBLettreType->setCurrentIndex(garde >= 0 && garde < FCBLettreType->count() ? garde : FCBLettreType->count() - 1);
+    const bool avant = std::exchange(FSurRafraichissement, true);
+    RemplirFiltreGenres(*FCBLettreType, Txt_(u"EcrListeCourrierToutesLesLettresTypes"), FMonde.GestionParEleves(),
+                        FMonde.FiltreLettresTypes());
     FSurRafraichissement = avant;
-    FCBLettreType->blockSignals(false);
 }
 
 void TFicheListeCourriers::InitialiserListe()

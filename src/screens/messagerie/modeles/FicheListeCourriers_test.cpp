@@ -22,6 +22,7 @@
 #include "core/serialisation/Stream.h"
 #include "mail/courrier/CourrierOV.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
+#include "screens/messagerie/modeles/testing/EcranListeModelesEssai.h"
 #include "screens/messagerie/modeles/testing/MondeModelesMessagesEssai.h"
 #include "users/parametres/InfosListes.h"
 
@@ -46,12 +47,13 @@ using G = TypeGenreIndividuMessage;
 using CM = TypeCategorieMessage;
 using Col = TypeColonneCourrier;
 
-class FicheListeCourriersEssai : public ::testing::Test
+class FicheListeCourriersEssai
+    : public ::testing::Test,
+      protected test::TEcranListeModelesEssai<TFicheListeCourriers, TInfoColonneOVListeLettresTypes>
 {
 protected:
     FicheListeCourriersEssai()
     {
-        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
         EXPECT_TRUE(Traductions.Charger(
             {{QStringLiteral("SupListeCourrierTitreLettresEnseignants"), QStringLiteral("Lettres aux enseignants")},
              {QStringLiteral("SupListeCourrierTitreLettresEtudiants"), QStringLiteral("Lettres aux étudiants")},
@@ -77,25 +79,7 @@ protected:
         Retard = M.Lettre("Retard", G::GIM_Etudiant, CM::CM_Absence, QByteArray("retard"));
         Reunion = M.Lettre("Réunion", G::GIM_Parent, CM::CM_Absence, QByteArray("reunion"));
     }
-    ~FicheListeCourriersEssai() override
-    {
-        Fermer();
-        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
-    }
-
-    // The screen freed (its parent would free it with the fixture).
-    void Fermer()
-    {
-        Possede<QWidget> fiche(std::exchange(Fiche, nullptr));
-        fiche.reset();
-    }
-    TFicheListeCourriers& Ouvrir()
-    {
-        Fiche = TImplFrameAffichage::Construire<TFicheListeCourriers>(&Parent, M);
-        Fiche->resize(400, 600);
-        Fiche->InitialiserListe();
-        return *Fiche;
-    }
+    TFicheListeCourriers& Ouvrir() { return OuvrirDeTaille(400, 600); }
     TAffichageListeLettreType& Table() { return *Fiche->TableAffichage(); }
     // The rank of a template's row in the table's display order.
     uint32_t Rang(uint32_t ANumero) { return Table().RangDuNumero(ANumero); }
@@ -106,28 +90,7 @@ protected:
             Fiche->Liste()->AjouterSelection(Rang(n));
         Fiche->ListeCourriersSurSelection();
     }
-    TInfoColonneOVListeLettresTypes* Colonne(Col AGenre)
-    {
-        TOzMStringList* grille = Fiche->Liste()->Liste();
-        for (int32_t i = 0; i < grille->TotalColCount(); ++i)
-            if (auto* c = dynamic_cast<TInfoColonneOVListeLettresTypes*>(grille->Colonne(i)); c && c->Genre() == AGenre)
-                return c;
-        return nullptr;
-    }
-    // The list's line of a display rank, below the fixed rows (titles, creation row).
-    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Fiche->Liste()->Liste()->FixedRows() - 1; }
-    void EditerLibelle(uint32_t ANumero)
-    {
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-        bool continuer = false;
-        Colonne(Col::ColCourrierLibelle)->AppliquerProcedureEdition(0, Ligne(Rang(ANumero)), touche, continuer);
-    }
-    void EditerLigneDeCreation()
-    {
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-        bool continuer = false;
-        Colonne(Col::ColCourrierLibelle)->AppliquerProcedureEdition(0, Fiche->Liste()->Liste()->FixedRows() - 1, touche, continuer);
-    }
+    void EditerLibelle(uint32_t ANumero) { EditerLibelleALaLigne(Ligne(Rang(ANumero))); }
     QStringList Libelles()
     {
         QStringList r;
@@ -139,10 +102,6 @@ protected:
         return r;
     }
 
-    test::TTraductionsEssai Traductions;
-    test::TMondeModelesMessagesEssai M;
-    QWidget Parent;
-    TFicheListeCourriers* Fiche = nullptr;
     uint32_t Avis = 0;
     uint32_t Convocation = 0;
     uint32_t Retard = 0;

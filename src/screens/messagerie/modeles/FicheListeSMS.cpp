@@ -12,6 +12,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
 #include "screens/messagerie/modeles/ColonnesListeCourrier.h"
+#include "screens/messagerie/modeles/FiltreGenresMessage.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeSMS.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 #include "screens/messagerie/modeles/TableAffSMSTypeOV.h"
@@ -118,35 +119,18 @@ int32_t TFicheListeSMS::FixedRowsListe() const
 
 TypeGenresIndividuMessage TFicheListeSMS::GenresDeLigne(int32_t ALigne) const
 {
-    switch (ALigne) {
-    case 1:
-        return {G::GIM_Enseignant};
-    case 2:
-        return {G::GIM_Etudiant};
-    case 3:
-        return {G::GIM_Parent};
-    default:
-        // Every kind the combo offers.
-        if (FCBSmsType->count() > 2)
-            return {G::GIM_Enseignant, G::GIM_Etudiant, G::GIM_Parent};
-        return {G::GIM_Enseignant};
-    }
+    if (ALigne >= 1 && ALigne <= 3)
+        return GenresDuFiltre(ALigne);
+    // Every kind the combo offers.
+    if (FCBSmsType->count() > 2)
+        return {G::GIM_Enseignant, G::GIM_Etudiant, G::GIM_Parent};
+    return {G::GIM_Enseignant};
 }
 
 void TFicheListeSMS::RemplirCombo()
 {
     const bool avant = std::exchange(FSurRafraichissement, true);
-    FCBSmsType->blockSignals(true);
-    FCBSmsType->clear();
-    FCBSmsType->addItem(Txt_(u"EcrListeSMSTousLesSMSTypes"));
-    FCBSmsType->addItem(TexteAffichage(G::GIM_Enseignant));
-    if (FMonde.GestionParEleves()) {
-        FCBSmsType->addItem(TexteAffichage(G::GIM_Etudiant));
-        FCBSmsType->addItem(TexteAffichage(G::GIM_Parent));
-    }
-    const int32_t garde = FMonde.FiltreSMSTypes();
-    FCBSmsType->setCurrentIndex(garde >= 0 && garde < FCBSmsType->count() ? garde : FCBSmsType->count() - 1);
-    FCBSmsType->blockSignals(false);
+    RemplirFiltreGenres(*FCBSmsType, Txt_(u"EcrListeSMSTousLesSMSTypes"), FMonde.GestionParEleves(), FMonde.FiltreSMSTypes());
     FSurRafraichissement = avant;
 }
 

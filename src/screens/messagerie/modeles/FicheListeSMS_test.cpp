@@ -17,6 +17,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeSMS.h"
 #include "screens/messagerie/modeles/TableAffSMSTypeOV.h"
+#include "screens/messagerie/modeles/testing/EcranListeModelesEssai.h"
 #include "screens/messagerie/modeles/testing/MondeModelesMessagesEssai.h"
 #include "users/parametres/InfosListes.h"
 
@@ -34,12 +35,12 @@ using G = TypeGenreIndividuMessage;
 using CM = TypeCategorieMessage;
 using Col = TypeColonneCourrier;
 
-class FicheListeSMSEssai : public ::testing::Test
+class FicheListeSMSEssai : public ::testing::Test,
+                           protected test::TEcranListeModelesEssai<TFicheListeSMS, TInfoColonneOVListeSMS>
 {
 protected:
     FicheListeSMSEssai()
     {
-        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
         EXPECT_TRUE(Traductions.Charger(
             {{QStringLiteral("SupAffSMSTypePourEnseignants"), QStringLiteral("SMS pour les enseignants")},
              {QStringLiteral("SupAffSMSTypePourEtudiants"), QStringLiteral("SMS pour les étudiants")},
@@ -60,48 +61,16 @@ protected:
         Reunion = M.SMS("Réunion", G::GIM_Parent, CM::CM_Divers, "Réunion ce soir");
         Autre = M.SMS("Autre produit", G::GIM_Enseignant, CM::CM_Divers, "", false, {TypeProduitSarvex::PSX_OZM});
     }
-    ~FicheListeSMSEssai() override
-    {
-        Fermer();
-        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
-    }
-
-    void Fermer()
-    {
-        Possede<QWidget> fiche(std::exchange(Fiche, nullptr));
-        fiche.reset();
-    }
-    TFicheListeSMS& Ouvrir()
-    {
-        Fiche = TImplFrameAffichage::Construire<TFicheListeSMS>(&Parent, M);
-        Fiche->resize(360, 500);
-        Fiche->InitialiserListe();
-        return *Fiche;
-    }
+    TFicheListeSMS& Ouvrir() { return OuvrirDeTaille(360, 500); }
     TTableAffSMSTypeOV& Table() { return *Fiche->TableSMSType(); }
     uint32_t Rang(G AGenre, uint32_t ANumero) { return Table().NumeroLigneExtraite(int32_t(AGenre), ANumero); }
-    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Fiche->Liste()->Liste()->FixedRows() - 1; }
     void Selectionner(G AGenre, uint32_t ANumero)
     {
         Fiche->Liste()->DeselectionnerLignes();
         Fiche->Liste()->AjouterSelection(Rang(AGenre, ANumero));
         Fiche->ListeSMSSurSelection();
     }
-    TInfoColonneOVListeSMS* Colonne(Col AGenre)
-    {
-        TOzMStringList* grille = Fiche->Liste()->Liste();
-        for (int32_t i = 0; i < grille->TotalColCount(); ++i)
-            if (auto* c = dynamic_cast<TInfoColonneOVListeSMS*>(grille->Colonne(i)); c && c->Genre() == AGenre)
-                return c;
-        return nullptr;
-    }
-    void Editer(int32_t ARow)
-    {
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-        bool continuer = false;
-        Colonne(Col::ColCourrierLibelle)->AppliquerProcedureEdition(0, ARow, touche, continuer);
-    }
-    void EditerLigneDeCreation() { Editer(Fiche->Liste()->Liste()->FixedRows() - 1); }
+    void Editer(int32_t ARow) { EditerLibelleALaLigne(ARow); }
     // The shown lines, kind titles between brackets, category titles between braces.
     QStringList Lignes()
     {
@@ -114,10 +83,6 @@ protected:
         return r;
     }
 
-    test::TTraductionsEssai Traductions;
-    test::TMondeModelesMessagesEssai M;
-    QWidget Parent;
-    TFicheListeSMS* Fiche = nullptr;
     uint32_t Rentree = 0, Info = 0, Retard = 0, Reunion = 0, Autre = 0;
 };
 

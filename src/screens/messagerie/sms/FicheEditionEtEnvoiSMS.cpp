@@ -13,17 +13,16 @@
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
-#include "screens/messagerie/editeur/MenuRubriquesEditeur.h"
 #include "screens/messagerie/email/FrameChoixDestinataires.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeSMS.h"
 #include "screens/messagerie/modeles/LimitationCaracteresSMS.h"
+#include "screens/messagerie/modeles/RubriquesSMSParGenre.h"
 #include "screens/messagerie/modeles/TableAffSMSTypeOV.h"
 #include "screens/messagerie/sms/MondeSMS.h"
 
 #include <QLabel>
-#include <QTextCursor>
 
 #include <algorithm>
 #include <set>
@@ -148,9 +147,8 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(IMondeSMS& AMonde, QWidget* APa
 
     FTableSMSTypeOV = FairePossede<TTableAffSMSTypeOV>(FMonde, FMonde);
     const TContexteRubriques contexte = FMonde.ContexteRubriques();
-    for (Possede<TRubriquesMessageSMS>& r : FRubriquesSMS)
-        r = FairePossede<TRubriquesMessageSMS>(contexte);
-    FEnsembleRubriques = FRubriquesSMS[0]->ConstruireBaliseIgnore();
+    FRubriquesSMS = FairePossede<TRubriquesSMSParGenre>(contexte);
+    FEnsembleRubriques = FRubriquesSMS->ConstruireBaliseIgnore();
 
     const bool droit = Droit();
     PanelBalises->setVisible(droit);
@@ -496,12 +494,7 @@ void TFicheEditionEtEnvoiSMS::OzMSBInsererRubriqueSMSClick()
     if (numero == 0 || !FMonde.SMSTypeExiste(numero))
         return;
     const TypeSMSType modele = FMonde.SMSType(numero);
-    const int32_t genre = std::clamp(modele._GenreDestinataire, 0, int32_t(FRubriquesSMS.size()) - 1);
-    TRubriquesMessageSMS& catalogue = *FRubriquesSMS[size_t(genre)];
-    catalogue.Init(G(genre), EntierStockeEnEnum<TypeCategorieMessage>(modele._Categorie), TypeMediaMessage::MM_SMS);
-    TMenuRubriquesEditeur menu(*FPopupMenuInsererRubrique, [this](TRubriqueItem* AItem) { ChoisirRubrique(AItem); });
-    catalogue.FillMenu(menu);
-    FPopupMenuInsererRubrique->MenuAdded();
+    FRubriquesSMS->RemplirMenu(*FPopupMenuInsererRubrique, modele, [this](TRubriqueItem* AItem) { ChoisirRubrique(AItem); });
     if (!FPopupMenuInsererRubrique->isEmpty() && isVisible())
         FPopupMenuInsererRubrique->Popup(OzMSBInsererRubriqueSMS->mapToGlobal(QPoint(0, OzMSBInsererRubriqueSMS->height())));
 }
@@ -510,10 +503,7 @@ void TFicheEditionEtEnvoiSMS::ChoisirRubrique(TRubriqueItem* AItem)
 {
     if (!AItem)
         return;
-    QTextCursor curseur = MemoTexte->textCursor();
-    curseur.insertText(AItem->BaliseAInserer());
-    MemoTexte->setTextCursor(curseur);
-    MemoTexte->setFocus();
+    InsererRubrique(*MemoTexte, *AItem);
 }
 
 void TFicheEditionEtEnvoiSMS::BtnEnvoyerClick(TSXbsSkinButton* ABouton)

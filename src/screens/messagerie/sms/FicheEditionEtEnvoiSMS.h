@@ -54,7 +54,7 @@ class TBaliseIgnore;
 class TFrameChoixDestinataires;
 class TInfosPublipostageOV;
 class TRubriqueItem;
-class TRubriquesMessageSMS;
+class TRubriquesSMSParGenre;
 class TSXbsSkinButton;
 class TSXPopupMenu;
 class TSXSkinListe;
@@ -141,7 +141,7 @@ private:
 
     IMondeSMS& FMonde;
     Possede<TTableAffSMSTypeOV> FTableSMSTypeOV;
-    std::array<Possede<TRubriquesMessageSMS>, 3> FRubriquesSMS;
+    Possede<TRubriquesSMSParGenre> FRubriquesSMS;
     Possede<TBaliseIgnore> FEnsembleRubriques;
     TInfosPublipostageOV* FInfosPublipostageOV = nullptr;
     bool FChoixIndex = false;

@@ -14,6 +14,7 @@
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/identite/testing/SaisieIdentiteEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 #include "screens/personnes/panneaux/SXSkinPanelEMail.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephoneVisualisation.h"
@@ -133,13 +134,11 @@ TEST_F(IdentiteEleve, TheMobileRowOffersTheSMSWhereTheCommandApplies)
         Monde.Selection = {c.Eleve};
         Vue();
         Actualiser();
-        auto* ligne = dynamic_cast<TSXSkinPanelTelephoneVisualisation*>(
-            Fiche->PanelTelephone->Ligne(TypeGenreTelephone::TGTPortable));
-        const bool bouton = ligne && ligne->InfoBtn() && !ligne->InfoBtn()->isHidden() && ligne->InfoBtn()->isEnabled();
-        EXPECT_EQ(bouton, c.Bouton) << c.Nom;
+        TSXFlatBoutonImage* bouton = test::BoutonSMSCliquable(*Fiche->PanelTelephone);
+        EXPECT_EQ(bouton != nullptr, c.Bouton) << c.Nom;
         if (bouton) {
             Monde.Journal.clear();
-            QTest::mouseClick(ligne->InfoBtn(), Qt::LeftButton);
+            QTest::mouseClick(bouton, Qt::LeftButton);
             EXPECT_EQ(Monde.Journal, std::vector<QString>{QStringLiteral("PublipostageSMS")}) << c.Nom;
         }
     }
@@ -286,15 +285,6 @@ protected:
         }
         return *Edition;
     }
-    static void Saisir(QLineEdit* AEdit, const QString& ATexte)
-    {
-        AEdit->setFocus();
-        AEdit->selectAll();
-        if (ATexte.isEmpty())
-            QTest::keyClick(AEdit, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(AEdit, ATexte);
-    }
     std::vector<QString> Valider()
     {
         Monde.Journal.clear();
@@ -309,7 +299,7 @@ protected:
 TEST_F(DialogueIdentiteEleve, OnlyTheFirstNameSendsOneModifierPrenom)
 {
     Monde.Selection = {1};
-    Saisir(Dialogue().OzMPanelPrenoms, QStringLiteral("Leonie"));
+    test::TaperDans(Dialogue().OzMPanelPrenoms, QStringLiteral("Leonie"));
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierPrenom"), QStringLiteral("ActualiserListe")}));
     EXPECT_EQ(Monde.Eleves[1].Prenom, QStringLiteral("Leonie"));
 }
@@ -318,8 +308,8 @@ TEST_F(DialogueIdentiteEleve, ANationalNumberUsedElsewhereIsToldAndTheOtherChang
 {
     Monde.Selection = {1};
     Monde.Refus[TypeChampIdentiteEleve::NumeroNational] = {TypeRefusIdentite::NumeroNationalExistant, {}};
-    Saisir(Dialogue().OzMPanelNumeroNational, QStringLiteral("999"));
-    Saisir(Dialogue().OzMPanelPrenoms, QStringLiteral("Leonie"));
+    test::TaperDans(Dialogue().OzMPanelNumeroNational, QStringLiteral("999"));
+    test::TaperDans(Dialogue().OzMPanelPrenoms, QStringLiteral("Leonie"));
     const std::vector<QString> journal = Valider();
     ASSERT_EQ(journal.size(), 5u);
     EXPECT_EQ(journal[0], QStringLiteral("ModifierPrenom"));
@@ -340,8 +330,8 @@ TEST_F(DialogueIdentiteEleve, SaisiesRefuseesOuNettoyeesAvantLEnvoi)
         std::function<void(TFicheAffichageInfosEleveIdentEdition&)> Saisir;
         const char* Refus;
     } cas[] = {
-        {"nom blanc", [](auto& D) { Saisir(D.OzmPanelNom, QStringLiteral("  ")); }, "Le nom est obligatoire"},
-        {"sans-arobase", [](auto& D) { Saisir(D.OzMPanelEmail, QStringLiteral("sans-arobase")); }, "« @ »"},
+        {"nom blanc", [](auto& D) { test::TaperDans(D.OzmPanelNom, QStringLiteral("  ")); }, "Le nom est obligatoire"},
+        {"sans-arobase", [](auto& D) { test::TaperDans(D.OzMPanelEmail, QStringLiteral("sans-arobase")); }, "« @ »"},
         {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 1, 1)); }, "Date de naissance : Cette date"},
         {"9999", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(9999, 1, 1)); }, "Date de naissance : Cette date"},
     };
@@ -372,9 +362,9 @@ TEST_F(DialogueIdentiteEleve, TheSmsBoxNeedsAMobileNumber)
     Monde.Selection = {2};
     Dialogue();
     EXPECT_FALSE(Edition->CheckBoxSMS->isEnabled());
-    Saisir(Edition->OzMPanelTelephonePort, QStringLiteral("0611"));
+    test::TaperDans(Edition->OzMPanelTelephonePort, QStringLiteral("0611"));
     EXPECT_TRUE(Edition->CheckBoxSMS->isEnabled());
-    Saisir(Edition->OzMPanelTelephonePort, QString());
+    test::TaperDans(Edition->OzMPanelTelephonePort, QString());
     EXPECT_FALSE(Edition->CheckBoxSMS->isEnabled());
 }
 

@@ -12,6 +12,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/identite/testing/SaisieIdentiteEssai.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,15 +50,6 @@ protected:
         }
         return *Fiche;
     }
-    static void Taper(QLineEdit* AEdit, const QString& ATexte)
-    {
-        AEdit->setFocus();
-        AEdit->selectAll();
-        if (ATexte.isEmpty())
-            QTest::keyClick(AEdit, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(AEdit, ATexte);
-    }
     // Validates and closes; the operations and what followed.
     std::vector<QString> Valider()
     {
@@ -73,7 +65,7 @@ protected:
 
 TEST_F(DialogueIdentiteProfesseur, OnlyTheEmailTypedSendsOnlyModifierEmail)
 {
-    Taper(Dialogue().EditEmail, QStringLiteral("p.durand@exemple.fr"));
+    test::TaperDans(Dialogue().EditEmail, QStringLiteral("p.durand@exemple.fr"));
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierEmail"), QStringLiteral("ActualiserListe")}));
     EXPECT_EQ(Monde.Professeurs[4].Email, QStringLiteral("p.durand@exemple.fr"));
 }
@@ -81,8 +73,8 @@ TEST_F(DialogueIdentiteProfesseur, OnlyTheEmailTypedSendsOnlyModifierEmail)
 TEST_F(DialogueIdentiteProfesseur, ARefusedNameIsToldWithItsReasonAndTheOtherFieldsStaySaved)
 {
     Monde.Refus[TypeChampIdentiteProfesseur::Nom] = {TypeRefusIdentite::DroitsInsuffisants, {}};
-    Taper(Dialogue().EditNom, QStringLiteral("DUPONT"));
-    Taper(Dialogue().EditEmail, QStringLiteral("x@exemple.fr"));
+    test::TaperDans(Dialogue().EditNom, QStringLiteral("DUPONT"));
+    test::TaperDans(Dialogue().EditEmail, QStringLiteral("x@exemple.fr"));
     const std::vector<QString> journal = Valider();
     ASSERT_EQ(journal.size(), 5u);
     EXPECT_EQ(journal[0], QStringLiteral("ModifierNom"));
@@ -106,9 +98,9 @@ TEST_F(DialogueIdentiteProfesseur, SaisiesRefuseesOuCoupeesAvantLEnvoi)
         std::function<void(TFicheAffichageInfosProfIdentEdition&)> Saisir;
         const char* Refus;
     } cas[] = {
-        {"nom vide", [](auto& D) { Taper(D.EditNom, QString()); }, "Nom : Le nom est obligatoire"},
-        {"nom blanc", [](auto& D) { Taper(D.EditNom, QStringLiteral("   ")); }, "Nom : Le nom est obligatoire"},
-        {"sans-arobase", [](auto& D) { Taper(D.EditEmail, QStringLiteral("sans-arobase")); },
+        {"nom vide", [](auto& D) { test::TaperDans(D.EditNom, QString()); }, "Nom : Le nom est obligatoire"},
+        {"nom blanc", [](auto& D) { test::TaperDans(D.EditNom, QStringLiteral("   ")); }, "Nom : Le nom est obligatoire"},
+        {"sans-arobase", [](auto& D) { test::TaperDans(D.EditEmail, QStringLiteral("sans-arobase")); },
          "Cette adresse e-mail n'est pas valide : elle doit contenir un « @ »"},
         {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 4, 2)); },
          "Date de naissance : Cette date de naissance n'est pas valide"},
@@ -154,9 +146,9 @@ TEST_F(DialogueIdentiteProfesseur, ConsentsNeedAnAddressOrANumber)
     EXPECT_TRUE(Fiche->CBRecevoirEMail->isEnabled());
     EXPECT_TRUE(Fiche->CBRecevoirEMail->Checked());
     EXPECT_FALSE(Fiche->CheckBoxSMS->isEnabled());
-    Taper(Fiche->EditEmail, QString());
+    test::TaperDans(Fiche->EditEmail, QString());
     EXPECT_FALSE(Fiche->CBRecevoirEMail->isEnabled());
-    Taper(Fiche->EditTelephonePort, QStringLiteral("0611"));
+    test::TaperDans(Fiche->EditTelephonePort, QStringLiteral("0611"));
     EXPECT_TRUE(Fiche->CheckBoxSMS->isEnabled());
 }
 

@@ -14,6 +14,7 @@
 #include "screens/personnes/panneaux/SXSkinPanelTelephoneVisualisation.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/identite/testing/SaisieIdentiteEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 
 #include <QLabel>
@@ -117,10 +118,8 @@ TEST_F(VueIdentiteProfesseur, TheMobileRowOffersTheSMSWhereTheCommandApplies)
         Monde.Selection = {c.Professeur};
         Vue();
         Actualiser();
-        auto* ligne = dynamic_cast<TSXSkinPanelTelephoneVisualisation*>(
-            Fiche->PanelTelephone->Ligne(TypeGenreTelephone::TGTPortable));
-        const bool bouton = ligne && ligne->InfoBtn() && !ligne->InfoBtn()->isHidden() && ligne->InfoBtn()->isEnabled();
-        EXPECT_EQ(bouton, c.Bouton) << c.Nom;
+        TSXFlatBoutonImage* bouton = test::BoutonSMSCliquable(*Fiche->PanelTelephone);
+        EXPECT_EQ(bouton != nullptr, c.Bouton) << c.Nom;
     }
 }
 

@@ -21,6 +21,15 @@ namespace orv {
 
 namespace {
 
+// The edit panel's town and country fields are 17 characters wide; the others as in the view.
+constexpr TLargeursAdresse LargeursEdition()
+{
+    TLargeursAdresse l;
+    l.Ville = 17;
+    l.Pays = 17;
+    return l;
+}
+
 constexpr int MargeAdresse = 6;
 constexpr int EcartLignesAdresse = 2;
 constexpr int HauteurComboAdresse = 20;
@@ -57,7 +66,8 @@ int IndexNumero(const TListeChoixAdresse& AListe, uint32_t ANumero)
 
 } // namespace
 
-TSXSkinPanelAdresseEdition::TSXSkinPanelAdresseEdition(QWidget* AParent) : TSXCustomSkinPanel(AParent)
+TSXSkinPanelAdresseEdition::TSXSkinPanelAdresseEdition(QWidget* AParent)
+    : TSXCustomSkinPanel(AParent), TLargeursChampsAdresse(LargeursEdition())
 {
     PreparerPanneauPersonne(*this);
     const TModificationInterne interne(FModifInterne);
@@ -196,7 +206,7 @@ void TSXSkinPanelAdresseEdition::Disposer()
 {
     const QFont police = FLignesAdresses[0]->font();
     const QFontMetrics metriques(police);
-    const int largeurLigne = LargeurCaracteres(police, FNbCaracteresMaxAdresse);
+    const int largeurLigne = LargeurCaracteres(police, Largeurs().Adresse);
 
     // The address block.
     FLabelAdresse->setGeometry(MargeAdresse, 2, largeurLigne, FLabelAdresse->sizeHint().height());
@@ -231,18 +241,18 @@ void TSXSkinPanelAdresseEdition::Disposer()
     FLabelCodePostal->move(MargeAdresse, 2);
     FLabelCodePostal->adjustSize();
     const int largeurCode =
-        std::max(LargeurCaracteres(police, FNbCaracteresMaxCode), metriques.horizontalAdvance(FLabelCodePostal->text()));
+        std::max(LargeurCaracteres(police, Largeurs().CodePostal), metriques.horizontalAdvance(FLabelCodePostal->text()));
     FEditCodePostal->setGeometry(MargeAdresse, FLabelCodePostal->geometry().bottom() + 1 + EcartLignesAdresse,
                                  largeurCode, FEditCodePostal->height());
     const int droiteCode =
         std::max(FLabelCodePostal->geometry().right() + 1, FEditCodePostal->geometry().right() + 1) + 2;
     FPanelCode->setGeometry(0, 0, std::max(droiteCode, MargeAdresse), FEditCodePostal->geometry().bottom() + 1 + 2);
-    disposerListe(FPanelVille, FLabelVille, FComboVille, FBtnVille, FNbCaracteresMaxVille,
+    disposerListe(FPanelVille, FLabelVille, FComboVille, FBtnVille, Largeurs().Ville,
                   FPanelCode->geometry().right() + 1);
     int largeurRangee = FPanelCode->width() + FPanelVille->width();
     int hauteurRangee = std::max(FPanelCode->height(), FPanelVille->height());
     if (FPanelProvince->isVisibleTo(FPanelCodeVille)) {
-        disposerListe(FPanelProvince, FLabelProvince, FComboProvince, FBtnProvince, FNbCaracteresMaxProvince,
+        disposerListe(FPanelProvince, FLabelProvince, FComboProvince, FBtnProvince, Largeurs().Province,
                       FPanelVille->geometry().right() + 1);
         largeurRangee += FPanelProvince->width();
         hauteurRangee = std::max(hauteurRangee, FPanelProvince->height());
@@ -252,11 +262,11 @@ void TSXSkinPanelAdresseEdition::Disposer()
         y = FPanelCodeVille->geometry().bottom() + 1;
 
     disposerListe(FPanelDepartement, FLabelDepartement, FComboDepartement, FBtnDepartement,
-                  FNbCaracteresMaxDepartement, 0);
+                  Largeurs().Departement, 0);
     FPanelDepartement->move(0, y);
     if (FPanelDepartement->isVisibleTo(this))
         y = FPanelDepartement->geometry().bottom() + 1;
-    disposerListe(FPanelPays, FLabelPays, FComboPays, FBtnPays, FNbCaracteresMaxPays, 0);
+    disposerListe(FPanelPays, FLabelPays, FComboPays, FBtnPays, Largeurs().Pays, 0);
     FPanelPays->move(0, y);
     if (FPanelPays->isVisibleTo(this))
         y = FPanelPays->geometry().bottom() + 1;
@@ -267,14 +277,6 @@ void TSXSkinPanelAdresseEdition::Disposer()
         if (w->isVisibleTo(this))
             largeur = std::max(largeur, w->geometry().right() + 1);
     resize(largeur, y + 1);
-}
-
-void TSXSkinPanelAdresseEdition::ChangerLargeur(int& AChamp, int AValeur)
-{
-    if (AChamp == AValeur)
-        return;
-    AChamp = AValeur;
-    Disposer();
 }
 
 void TSXSkinPanelAdresseEdition::SetNbLignesAdresse(int AValeur)
@@ -536,7 +538,7 @@ void TSXSkinPanelAdresseEdition::EditerChamp(TChampTexteAdresse& AChamp)
         const bool codePostal = champ == FEditCodePostal;
         QString texte = codePostal ? FCodePostal : GetLigneAdresse(champ->Tag);
         TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-        const int longueur = codePostal ? FNbCaracteresMaxCode : FNbCaracteresMaxAdresse;
+        const int longueur = codePostal ? Largeurs().CodePostal : Largeurs().Adresse;
         if (!SaisirTexte(champ, champ->ClientRectEdit(EnumTypeEdition::TE_CHAINE), longueur, true, false, true,
                          ValiderSurEntreeOuTabulation, touche, texte))
             return;

@@ -65,6 +65,7 @@
 #include "screens/personnes/panneaux/ChoixAdresse.h"
 
 #include "controls/mobilier/SXSkinPanel.h"
+#include "screens/personnes/panneaux/LargeursAdresse.h"
 
 #include <QImage>
 #include <QStringList>
@@ -79,7 +80,7 @@ class TSXFlatBoutonImage;
 class TSXLabel;
 class TSXSkinPanel;
 
-class TSXSkinPanelAdresseEdition : public TSXCustomSkinPanel
+class TSXSkinPanelAdresseEdition : public TSXCustomSkinPanel, public TLargeursChampsAdresse
 {
 public:
     static constexpr int NbLignesMax = 10;
@@ -98,19 +99,6 @@ public:
     void SetAvecPays(bool AValeur);
     bool AvecProvince() const { return FAvecProvince; }
     void SetAvecProvince(bool AValeur);
-    // Widths in characters.
-    int NbCaracteresAdresse() const { return FNbCaracteresMaxAdresse; }
-    void SetNbCaracteresAdresse(int AValeur) { ChangerLargeur(FNbCaracteresMaxAdresse, AValeur); }
-    int NbCaracteresCodePostal() const { return FNbCaracteresMaxCode; }
-    void SetNbCaracteresCodePostal(int AValeur) { ChangerLargeur(FNbCaracteresMaxCode, AValeur); }
-    int NbCaracteresVille() const { return FNbCaracteresMaxVille; }
-    void SetNbCaracteresVille(int AValeur) { ChangerLargeur(FNbCaracteresMaxVille, AValeur); }
-    int NbCaracteresDepartement() const { return FNbCaracteresMaxDepartement; }
-    void SetNbCaracteresDepartement(int AValeur) { ChangerLargeur(FNbCaracteresMaxDepartement, AValeur); }
-    int NbCaracteresPays() const { return FNbCaracteresMaxPays; }
-    void SetNbCaracteresPays(int AValeur) { ChangerLargeur(FNbCaracteresMaxPays, AValeur); }
-    int NbCaracteresProvince() const { return FNbCaracteresMaxProvince; }
-    void SetNbCaracteresProvince(int AValeur) { ChangerLargeur(FNbCaracteresMaxProvince, AValeur); }
     // The picture of the four "..." buttons; a null picture shows the caption "...".
     void SetGraphiqueBtnEdition(const QImage& AImage);
 
@@ -204,7 +192,7 @@ private:
     void CreerControles();
     void Disposer();
     void ActualiserVisibilite();
-    void ChangerLargeur(int& AChamp, int AValeur);
+    void LargeursChangees() override { Disposer(); }
     void EditerChamp(TChampTexteAdresse& AChamp);
     void RemplirCombo(TSXbsSkinComboBox& ACombo, const TListeChoixAdresse& AListe, const QString& AValeur);
     void ChangementCombo(TSXbsSkinComboBox& ACombo);
@@ -213,12 +201,6 @@ private:
     TListeChoixAdresse& Choix(const TSXbsSkinComboBox& ACombo);
     QString& Valeur(const TSXbsSkinComboBox& ACombo);
 
-    int FNbCaracteresMaxAdresse = 32;
-    int FNbCaracteresMaxCode = 8;
-    int FNbCaracteresMaxVille = 17;
-    int FNbCaracteresMaxDepartement = 28;
-    int FNbCaracteresMaxPays = 17;
-    int FNbCaracteresMaxProvince = 2;
     int FNbLignesAdresses = 4;
     bool FAvecProvince = false;
     bool FAvecPays = true;

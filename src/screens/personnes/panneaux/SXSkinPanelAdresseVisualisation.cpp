@@ -36,7 +36,8 @@ constexpr int EcartApresVille = 6;
 
 } // namespace
 
-TSXSkinPanelAdresseVisualisation::TSXSkinPanelAdresseVisualisation(QWidget* AParent) : TSXCustomSkinPanel(AParent)
+TSXSkinPanelAdresseVisualisation::TSXSkinPanelAdresseVisualisation(QWidget* AParent)
+    : TSXCustomSkinPanel(AParent), TLargeursChampsAdresse(TLargeursAdresse{})
 {
     PreparerPanneauPersonne(*this);
     setFont(QFont(QStringLiteral("Arial"), 8));
@@ -107,14 +108,6 @@ TSXSkinPanelAdresseVisualisation::~TSXSkinPanelAdresseVisualisation()
 std::array<TSXLabel*, 6> TSXSkinPanelAdresseVisualisation::TousLesLibelles() const
 {
     return {FLabelCodePostal, FLabelVille, FLabelProvince, FLabelDepartement, FLabelPays, FLabelAucuneAdresse};
-}
-
-void TSXSkinPanelAdresseVisualisation::ChangerLargeur(int& AChamp, int AValeur)
-{
-    if (AChamp == AValeur)
-        return;
-    AChamp = AValeur;
-    Disposer();
 }
 
 void TSXSkinPanelAdresseVisualisation::ChangerTexte(QString& AChamp, const QString& AValeur)
@@ -286,7 +279,7 @@ void TSXSkinPanelAdresseVisualisation::Disposer()
     int basBloc = 0;
     for (TSXLabel* ligne : FLignesAdresses)
         if (ligne->isVisibleTo(FPanelAdresse)) {
-            placer(ligne, FNbCaracteresMaxAdresse, 0, basBloc == 0 ? 0 : basBloc + EcartLignesVisualisation);
+            placer(ligne, Largeurs().Adresse, 0, basBloc == 0 ? 0 : basBloc + EcartLignesVisualisation);
             basBloc = ligne->geometry().bottom() + 1;
             droite = std::max(droite, x + ligne->geometry().right() + 1);
         }
@@ -304,16 +297,16 @@ void TSXSkinPanelAdresseVisualisation::Disposer()
         gauche = APanneau->geometry().right() + 1;
         hauteurRangee = std::max(hauteurRangee, ALabel->height());
     };
-    placerDansRangee(FPanelCode, FLabelCodePostal, FNbCaracteresMaxCode, EcartApresCode);
-    placerDansRangee(FPanelVille, FLabelVille, FNbCaracteresMaxVille, EcartApresVille);
-    placerDansRangee(FPanelProvince, FLabelProvince, FNbCaracteresMaxProvince, EcartApresVille);
+    placerDansRangee(FPanelCode, FLabelCodePostal, Largeurs().CodePostal, EcartApresCode);
+    placerDansRangee(FPanelVille, FLabelVille, Largeurs().Ville, EcartApresVille);
+    placerDansRangee(FPanelProvince, FLabelProvince, Largeurs().Province, EcartApresVille);
     FPanelCodeVille->setGeometry(x, y, std::max(gauche, 1), std::max(hauteurRangee, 1));
     if (FPanelCodeVille->isVisibleTo(this)) {
         y = FPanelCodeVille->geometry().bottom() + 1;
         droite = std::max(droite, FPanelCodeVille->geometry().right() + 1);
     }
-    for (auto [panneau, label, nombre] : {std::tuple(FPanelDepartement, FLabelDepartement, FNbCaracteresMaxDepartement),
-                                          std::tuple(FPanelPays, FLabelPays, FNbCaracteresMaxPays)}) {
+    for (auto [panneau, label, nombre] : {std::tuple(FPanelDepartement, FLabelDepartement, Largeurs().Departement),
+                                          std::tuple(FPanelPays, FLabelPays, Largeurs().Pays)}) {
         placer(label, nombre, 0, 0);
         panneau->setGeometry(x, y, label->width(), label->height());
         if (panneau->isVisibleTo(this)) {

@@ -5,6 +5,7 @@
 // RafraichissementExplicite suspends the refresh while a host fills many values.
 
 #include "controls/mobilier/SXSkinPanel.h"
+#include "screens/personnes/panneaux/LargeursAdresse.h"
 
 #include <QImage>
 #include <QStringList>
@@ -21,7 +22,7 @@ class TSXLabel;
 class TSXPopupMenu;
 class TSXSkinPanel;
 
-class TSXSkinPanelAdresseVisualisation : public TSXCustomSkinPanel
+class TSXSkinPanelAdresseVisualisation : public TSXCustomSkinPanel, public TLargeursChampsAdresse
 {
 public:
     using TEvenementAdresse = std::function<void(TSXSkinPanelAdresseVisualisation&)>;
@@ -30,18 +31,6 @@ public:
     explicit TSXSkinPanelAdresseVisualisation(QWidget* AParent = nullptr);
     ~TSXSkinPanelAdresseVisualisation() override;
 
-    int NbCaracteresAdresse() const { return FNbCaracteresMaxAdresse; }
-    void SetNbCaracteresAdresse(int AValeur) { ChangerLargeur(FNbCaracteresMaxAdresse, AValeur); }
-    int NbCaracteresCodePostal() const { return FNbCaracteresMaxCode; }
-    void SetNbCaracteresCodePostal(int AValeur) { ChangerLargeur(FNbCaracteresMaxCode, AValeur); }
-    int NbCaracteresVille() const { return FNbCaracteresMaxVille; }
-    void SetNbCaracteresVille(int AValeur) { ChangerLargeur(FNbCaracteresMaxVille, AValeur); }
-    int NbCaracteresDepartement() const { return FNbCaracteresMaxDepartement; }
-    void SetNbCaracteresDepartement(int AValeur) { ChangerLargeur(FNbCaracteresMaxDepartement, AValeur); }
-    int NbCaracteresPays() const { return FNbCaracteresMaxPays; }
-    void SetNbCaracteresPays(int AValeur) { ChangerLargeur(FNbCaracteresMaxPays, AValeur); }
-    int NbCaracteresProvince() const { return FNbCaracteresMaxProvince; }
-    void SetNbCaracteresProvince(int AValeur) { ChangerLargeur(FNbCaracteresMaxProvince, AValeur); }
 
     const QStringList& Adresse() const { return FStringsAdresse; }
     void SetAdresse(const QStringList& AAdresse);
@@ -110,7 +99,7 @@ protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
-    void ChangerLargeur(int& AChamp, int AValeur);
+    void LargeursChangees() override { Disposer(); }
     void ChangerTexte(QString& AChamp, const QString& AValeur);
     void Montrer();
     void Disposer();
@@ -119,12 +108,6 @@ private:
     void Editer();
     std::array<TSXLabel*, 6> TousLesLibelles() const;
 
-    int FNbCaracteresMaxAdresse = 32;
-    int FNbCaracteresMaxCode = 8;
-    int FNbCaracteresMaxVille = 19;
-    int FNbCaracteresMaxDepartement = 28;
-    int FNbCaracteresMaxPays = 19;
-    int FNbCaracteresMaxProvince = 2;
     TSXSkinPanel* FPanelAdresse = nullptr;
     std::array<TSXLabel*, NbLignesMax> FLignesAdresses{};
     TSXSkinPanel* FPanelCodeVille = nullptr;

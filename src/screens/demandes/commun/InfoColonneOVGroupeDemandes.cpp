@@ -1,0 +1,81 @@
+#include "screens/demandes/commun/InfoColonneOVGroupeDemandes.h"
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/socle/Canevas.h"
+
+#include <QPainter>
+
+namespace orv {
+
+TInfoColonneOVGroupeDemandes::TInfoColonneOVGroupeDemandes(const QString& ANom, int32_t ALargeur,
+                                                           const QString& AHintCelluleTitre,
+                                                           const TypeInfosColonne& AInfos, int32_t AGroupe,
+                                                           TTitreGroupe ATitreGroupe)
+    : TInfoColonneOVClientGraphique(ANom, ALargeur, AHintCelluleTitre), FInfosColonne(AInfos), FGroupe(AGroupe),
+      FTitreGroupe(ATitreGroupe)
+{
+}
+
+int32_t TInfoColonneOVGroupeDemandes::RangDeLigne(int32_t ARow) const
+{
+    return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+}
+
+// ---- headings
+
+QRect TInfoColonneOVGroupeDemandes::RectangleGroupe(int32_t ACol, const QRect& ARect) const
+{
+    QRect r = ARect;
+    if (!OzmStringList)
+        return r;
+    TOzMStringList* grille = OzmStringList;
+    const auto groupeDe = [grille](int32_t APosition) {
+        const auto* c = dynamic_cast<const TInfoColonneOVGroupeDemandes*>(
+            grille->Colonne(grille->NumeroColonneAffichee(APosition + 1)));
+        return c ? c->Groupe() : -1;
+    };
+    // The neighbours of the same group shown beside this column widen the rectangle.
+    for (int32_t c = ACol - 1; c >= 0 && groupeDe(c) == FGroupe; --c)
+        r.setLeft(r.left() - grille->LargeurColonne(grille->NumeroColonneAffichee(c + 1)) - 1);
+    for (int32_t c = ACol + 1; c < grille->ColCount() && groupeDe(c) == FGroupe; ++c)
+        r.setRight(r.right() + grille->LargeurColonne(grille->NumeroColonneAffichee(c + 1)) + 1);
+    return r;
+}
+
+void TInfoColonneOVGroupeDemandes::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
+                                                        TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    if (FGroupe == 0) {
+        DessinerTitreColonne(*canevas, ARect, FInfosColonne, true);
+    } else if (ARow == 0) {
+        canevas->RemplirRectangle(ARect);
+        // Each cell of the group draws its slice of one heading centred over the whole group.
+        canevas->Peintre().save();
+        canevas->Peintre().setClipRect(ARect);
+        AfficherTitre(*canevas, RectangleGroupe(ACol, ARect), FTitreGroupe ? FTitreGroupe(FGroupe) : QString());
+        canevas->Peintre().restore();
+    } else {
+        DessinerTitreColonne(*canevas, ARect, FInfosColonne);
+    }
+    RestituerParametresCellule(ARect, cellule);
+}
+
+// ---- cells
+
+void TInfoColonneOVGroupeDemandes::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    DessinerCelluleSur(*canevas, cellule);
+    RestituerParametresCellule(ARect, cellule);
+}
+
+} // namespace orv

@@ -1,0 +1,20 @@
+#include "screens/demandes/commun/ListeEcranDemandes.h"
+
+#include "controls/listeskinnee/AscenseurVListe.h"
+#include "runtime/traduction/Dictionnaire.h"
+
+namespace orv {
+
+void PreparerListeDemandes(TSXSkinListe& AListe, int32_t AHauteurLigne)
+{
+    TOzMStringList* grille = AListe.Liste();
+    grille->SetOzMOptions(AvecMultiSelec | AvecSuppression | AvecModification);
+    grille->SetFixedCols(0);
+    grille->ShowOzMHint = true;
+    AListe.SetFixedRows(2);
+    AListe.SetDefaultRowHeight(AHauteurLigne);
+    AListe.SetNombreTris(1);
+    AListe.SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
+}
+
+} // namespace orv
