@@ -20,11 +20,24 @@
 // results. The batch is emptied by every EnvoyerTout (each mail freed once it left) and may be
 // filled again.
 //
+// The batch is also a session, for mails made while the earlier ones leave (a mailing whose
+// pages are made recipient by recipient): Ouvrir asks for the settings and opens the connection,
+// EnvoyerAjoutes sends the mails added since and frees them, Fermer closes the connection and
+// answers the same result EnvoyerTout would have for the same mails. Only the mails not yet sent
+// are held, whatever the number the session sends.
+//
+//   if (TStatut s = lot.Ouvrir(); s) {
+//       ... lot.AjouterCourrierHtml() ...; if (TStatut e = lot.EnvoyerAjoutes(); !e) stop;
+//   }
+//   IPtr<IResultat> r = lot.Fermer();
+//
 // Threads: the user-interface thread; the SMTP client runs the event loop during its waits, so a
 // cancel button may call Interrompre.
 
 #include "core/serialisation/Resultat.h"
+#include "mail/envoi/ResultatEnvoiCourriersHtml.h"
 #include "mail/mime/CourrierImagesHtml.h"
+#include "mail/reglages/ParametresSmtp.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 
@@ -53,13 +66,29 @@ public:
     TEnvoiCourriersHtml(const TEnvoiCourriersHtml&) = delete;
     TEnvoiCourriersHtml& operator=(const TEnvoiCourriersHtml&) = delete;
 
-    // A new mail at the end of the batch, which keeps it.
+    // A new mail at the end of the batch, which keeps it until it is sent.
     TCourrierHtml* AjouterCourrierHtml();
-    int32_t NombreCourriersHtml() const { return int32_t(FCourriers.size()); }
-    TCourrierHtml* Courrier(int32_t AIndex) const { return FCourriers.at(size_t(AIndex)).get(); }
+    // The mails added since the batch was last emptied, those sent by a session included: a
+    // mail's position in the batch (from 0) is the one the result's EstAccepte names.
+    int32_t NombreCourriersHtml() const { return FNombreEnvoyes + int32_t(FCourriers.size()); }
+    // A mail not yet sent, by its position.
+    TCourrierHtml* Courrier(int32_t AIndex) const { return FCourriers.at(size_t(AIndex - FNombreEnvoyes)).get(); }
 
     // Sends every mail; ATraceur (optional, not owned) receives the SMTP dialogue.
     IPtr<IResultat> EnvoyerTout(TCustomTraceur* ATraceur = nullptr);
+
+    // Opens the session: raises as EnvoyerTout for a second session and for settings given up
+    // (an empty batch is allowed); a connection that cannot be made answers its reason (Fermer
+    // then answers it as EnvoyerTout does).
+    TStatut Ouvrir(TCustomTraceur* ATraceur = nullptr);
+    // Sends the mails added since, in order, each freed once it left. A mail refused (by the mail
+    // layer or the server) is counted among the failures and the next one goes; the answer is a
+    // failure when the session itself can go no further (cancelled, the connection lost or never
+    // made): the mails not sent then are dropped and will not count.
+    TStatut EnvoyerAjoutes();
+    // Closes the session and answers its result (that of EnvoyerTout); the batch is empty again.
+    IPtr<IResultat> Fermer();
+    bool SessionOuverte() const { return FEnCours; }
     // Asks the running send, if any, to stop: the mail under way and the following ones fail
     // with the cancellation.
     void Interrompre();
@@ -71,8 +100,6 @@ public:
 protected:
     // The mail object of that separator.
     virtual Possede<TCourrierHtml> CreerCourrierHtml(const QString& ASeparateur);
-    // Makes the mails ready before the connection: the date they share.
-    virtual void PreparerEnvoi();
     // Makes one mail ready just before it is written for the server (nothing here).
     virtual void PreparerCourrier(TCourrierHtml& ACourrier);
     // The mail made, numbered and kept.
@@ -81,11 +108,21 @@ protected:
     std::vector<Possede<TCourrierHtml>> FCourriers;
 
 private:
+    // The session's end: the batch emptied and free.
+    void Liberer();
+
     QString FPartieVariable;
     QString FNomMailer;
     QString FSuffixeMessageId;
     IDemandeParametresSmtp& FDemande;
-    TClientSmtp* FClientSmtp = nullptr;
+    // The session under way: its settings, connection, shared date, failure, and result so far.
+    TypeParametresSmtp FParametres;
+    Possede<TClientSmtp> FClientSmtp;
+    QString FDate;
+    TStatut FEchecSession;
+    bool FConnexionRefusee = false;
+    IPtr<TResultatEnvoiCourriersHtml> FResultat;
+    int32_t FNombreEnvoyes = 0;
     bool FEnCours = false;
 };
 

@@ -10,6 +10,7 @@ using namespace envoi;
 void TResultatEnvoiCourriersHtml::NouvelEchec(const QString& AMessage, const QStringList& ADestinataires)
 {
     ++FNombreEchecs;
+    FDernierEchec = AMessage;
     Add(IPtr<IResultat>(CreerPartage<TErreur>(AMessage)).get());
     FDestinatairesConcernes.insert(ADestinataires.begin(), ADestinataires.end());
 }

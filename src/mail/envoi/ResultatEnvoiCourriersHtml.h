@@ -40,6 +40,8 @@ public:
     void NouvelEchec(const QString& AMessage, const QStringList& ADestinataires);
 
     int32_t NombreSucces() const { return FNombreSucces; }
+    // The message of the last failed mail; empty when none failed.
+    const QString& DernierEchec() const { return FDernierEchec; }
     int32_t NombreEchecs() const { return FNombreEchecs; }
     // Whether the server accepted the mail at that position of the batch (from 0).
     bool EstAccepte(int32_t AIndiceCourrier) const { return FAcceptes.count(AIndiceCourrier) != 0; }
@@ -50,6 +52,7 @@ private:
     int32_t FNombreEchecs = 0;
     std::set<QString> FDestinatairesConcernes;
     std::set<int32_t> FAcceptes;
+    QString FDernierEchec;
 };
 
 } // namespace orv
