@@ -16,20 +16,26 @@
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/grillesimprimees/RessourcesGrilles.h"
+#include "printing/rapport/AccesRapport.h"
+#include "values/conteneurs/TableauIndices.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/testing/BaseGrillesEssai.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
+#include "printing/testing/ProgressionEssai.h"
 #include "printing/testing/RapportGrillesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -274,5 +280,119 @@ TEST_F(EnvoiCourrielsImpressionEssai, EmploisDuTempsLesMemesMessagesSurUnFilQueS
     }
 }
 
+
+// The names of a message's parts (body pictures, printable version, PDF) and its captions, in the
+// order the message carries them: what tells one teacher's pages and their numbers.
+QStringList PartiesDuMessageEssai(const QByteArray& AMessage)
+{
+    QStringList r;
+    const QJsonObject lu = test::LireCourrierAvecPython(AMessage);
+    for (const QJsonValue v : lu[QStringLiteral("parties")].toArray()) {
+        const QJsonObject partie = v.toObject();
+        const QString nom = partie[QStringLiteral("nom")].toString();
+        if (!nom.isEmpty())
+            r << nom;
+    }
+    return r;
+}
+
 } // namespace
+
+// The timetables of five teachers mailed to the teachers and to one other address, the pages
+// of each teacher made and sent group by group: the mails arrive in the order of the kinds (the
+// teachers', then the other address's), each with its own pages under the page numbers that run
+// on over the whole printout; the first mail reaches the server while the last teacher's pages are
+// laid out; a refused address fails its own mail and is told in the one result.
+TEST_F(EnvoiCourrielsImpressionEssai, EmploisEnvoyesAuFilDesPagesDansLOrdreEtNumerotes)
+{
+    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+    QTemporaryDir dossier;
+    test::TServeurAiosmtpdEssai::TOptions optionsServeur;
+    optionsServeur.AdressesRefusees = {QStringLiteral("prof2@lycee.fr")};
+    test::TServeurAiosmtpdEssai serveur(optionsServeur);
+    QString erreur;
+    ASSERT_TRUE(serveur.Demarrer(dossier.path(), &erreur)) << erreur.toStdString();
+    Demande.Parametres.PortIpServeur = serveur.Port();
+
+    test::TBaseGrillesEssai f;
+    std::vector<uint32_t> rangs;
+    for (int32_t i = 0; i < 5; ++i) {
+        const uint32_t prof = f.RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Prof%1").arg(i));
+        TypeRessource r = f.Base->XiRessource()->Get(prof);
+        r.Email = QStringLiteral("prof%1@lycee.fr").arg(i);
+        f.Base->XiRessource()->ModifierCS(prof, r);
+        f.CoursDe(f.Maths, TypeEtatCours::Pose, uint32_t(1 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3), {prof});
+        rangs.push_back(f.Rang(prof));
+    }
+    test::TImprimanteEssai imprimante;
+    imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
+    test::TDialoguesCibleEssai dialogues;
+    test::TRapportEmploiEssai e(*f.Base, TypeGenreRessourceGrilleImp::ProfesseurImp, rangs);
+    e.Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
+    e.Emploi.OptionsEmploi().SetDomaineActif(test::TRemplissageBaseEssai::Semaines(1, 3));
+    TOptionsCibleImprimante optionsImprimante(imprimante);
+    TCibleMailImprimanteOVEmploi mail(e.Rapport, imprimante, *f.Base, &Envoi, imprimante, dialogues);
+    mail.SetOptionsImprimante(optionsImprimante);
+    mail.SetLimitesImagesPages(TypeLimitesImagesPages{4, 0});
+    mail.SetCarnetAdresses({{QStringLiteral("chef@lycee.fr"), QStringLiteral("Chef")}});
+    TOptionsEmailOV& o = mail.OptionsEmailOV();
+    o.SetDestinataires(BitDestinataire(impDestProfesseur) | BitDestinataire(impDestAutre));
+    o.SetAdressesParType(TypeDestinataireEmailImp::Direct, QStringLiteral("chef@lycee.fr"));
+    o.Mode = TypeModeEmail::impMail;
+    o.ApercuDansEditeur = true;
+    o.Documents = impTypeMHTML | impTypePDF;
+    e.Rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+
+    // While the last teacher's pages are laid out, the server is given time to receive the first
+    // mail: sent as its pages were made, it is there; sent at the end, it never comes.
+    IPtr<test::TProgressionEssai> progression = CreerPartage<test::TProgressionEssai>();
+    bool premierVuAvantLaFin = false;
+    bool dernierAtteint = false;
+    progression->EnProgressant = [&] {
+        const std::vector<uint32_t> sources = DonnerRessourcesGrilles(e.Rapport).GetInfosSources()->Items();
+        if (dernierAtteint || sources.size() != 1 || sources[0] != rangs.back())
+            return;
+        dernierAtteint = true;
+        QElapsedTimer attente;
+        attente.start();
+        while (serveur.Messages().isEmpty() && attente.elapsed() < 20000)
+            QThread::msleep(20);
+        premierVuAvantLaFin = !serveur.Messages().isEmpty();
+    };
+    e.Rapport.SetProgression(IPtr<IProgression>(progression.get()));
+
+    EXPECT_TRUE(mail.Lancer());
+    const QList<test::TMessageAiosmtpd> recus = serveur.Messages();
+    QStringList pour;
+    std::vector<QStringList> parties;
+    for (const test::TMessageAiosmtpd& m : recus) {
+        pour << m.Pour.join(u',');
+        parties.push_back(PartiesDuMessageEssai(m.Contenu));
+    }
+    // Each teacher's pages under the numbers of the whole printout: three body pictures, the
+    // PDF, the printable version named after its last page.
+    const auto pages = [](int32_t AProf) {
+        const QString nom = QStringLiteral("Prof%1").arg(AProf);
+        const int32_t premiere = 1 + 3 * AProf;
+        return QStringList{nom + QStringLiteral("_%1.png").arg(premiere), nom + QStringLiteral("_%1.png").arg(premiere + 1),
+                           nom + QStringLiteral("_%1.png").arg(premiere + 2), nom + QStringLiteral(".pdf"),
+                           nom + QStringLiteral("_%1.mhtml").arg(premiere + 2)};
+    };
+    const std::vector<QStringList> attendues{pages(0), pages(1), pages(3), pages(4), pages(0),
+                                             pages(1), pages(2), pages(3), pages(4)};
+    EXPECT_EQ(parties, attendues);
+    EXPECT_EQ(pour, (QStringList{QStringLiteral("prof0@lycee.fr"), QStringLiteral("prof1@lycee.fr"),
+                                 QStringLiteral("prof3@lycee.fr"), QStringLiteral("prof4@lycee.fr"),
+                                 QStringLiteral("chef@lycee.fr"), QStringLiteral("chef@lycee.fr"),
+                                 QStringLiteral("chef@lycee.fr"), QStringLiteral("chef@lycee.fr"),
+                                 QStringLiteral("chef@lycee.fr")}));
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_TRUE(Messages.Messages[0].Message.startsWith(
+        QStringLiteral("9 courriers électroniques sur 10 ont été envoyés avec succès.")))
+        << Messages.Messages[0].Message.toStdString();
+    EXPECT_TRUE(Messages.Messages[0].Message.contains(QStringLiteral("prof2@lycee.fr")));
+    EXPECT_EQ(mail.NombreCourriersEnvoyes(), 9);
+    EXPECT_TRUE(premierVuAvantLaFin);
+}
+
 } // namespace orv
