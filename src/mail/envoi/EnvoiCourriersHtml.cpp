@@ -26,7 +26,12 @@ TEnvoiCourriersHtml::TEnvoiCourriersHtml(const QString& ANomGeneriqueProduit, co
                         + QLatin1Char('@') + hote;
 }
 
-TEnvoiCourriersHtml::~TEnvoiCourriersHtml() = default;
+TEnvoiCourriersHtml::~TEnvoiCourriersHtml()
+{
+    // A session left open (its caller raised) still says QUIT.
+    if (FEnCours)
+        Liberer();
+}
 
 Possede<TCourrierHtml> TEnvoiCourriersHtml::CreerCourrierHtml(const QString& ASeparateur)
 {

@@ -46,6 +46,8 @@ public:
 
     // The mails of the last launch (what was handed to the sender).
     int32_t NombreCourriersEnvoyes() const { return FNombreEnvoyes; }
+    // The most mails of the last launch being made or waiting for the session at once.
+    int32_t PlusGrandeAttenteCourriels() const { return FPlusGrandeAttenteCourriels; }
 
 private:
     // The printed entries (ranks, student numbers) kept for mailing or for paper copies.
@@ -67,6 +69,7 @@ private:
 
     std::map<uint32_t, QString> FRenvoisParRessource;
     int32_t FNombreEnvoyes = 0;
+    int32_t FPlusGrandeAttenteCourriels = 0;
 };
 
 } // namespace orv

@@ -50,6 +50,35 @@ void RemplirImages(TCourrierImagesHtml& ACourrier, const TCourrielImp& ASource)
     }
 }
 
+// The mail of the printout made in the batch: its recipients, pages and documents.
+void AjouterCourrier(TEnvoiCourriersImagesHtml& ALot, const TCourrielImp& ASource, bool AVersionImprimable)
+{
+    TCourrierImagesHtml* c = AVersionImprimable
+                                 ? static_cast<TEnvoiCourriersImagesHtmlMhtml&>(ALot).AjouterCourrierImagesHtmlMhtml()
+                                 : ALot.AjouterCourrierImagesHtml();
+    c->SetTitre(ASource.Sujet);
+    c->SetIntroductionHtml(ASource.IntroductionHtml);
+    for (const TDestinataireCourrielImp& d : ASource.Destinataires)
+        c->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(d.Prenom, d.Nom, d.Adresse), TypeDuDestinataire(d.Type));
+    RemplirImages(*c, ASource);
+    if (auto* mhtml = dynamic_cast<TCourrierImagesHtmlMhtml*>(c)) {
+        mhtml->SetNomVersionImprimable(ASource.NomVersionImprimable);
+        for (const TImageCourrielImp& image : ASource.ImagesImprimables) {
+            QBuffer flux;
+            flux.setData(image.Png);
+            flux.open(QIODevice::ReadOnly);
+            mhtml->AjouterImageVersionImprimable(&flux, QStringLiteral("image/png"), image.Identifiant, QString(),
+                                                 image.Legende, image.Ajuster);
+        }
+    }
+    for (const TPieceJointeImp& piece : ASource.Pieces) {
+        QBuffer flux;
+        flux.setData(piece.Contenu);
+        flux.open(QIODevice::ReadOnly);
+        c->AjouterPieceJointe(&flux, piece.Nom);
+    }
+}
+
 } // namespace
 
 TEnvoiCourrielsImpression::TEnvoiCourrielsImpression(IDemandeParametresSmtp& ADemande, QString ANomApplication,
@@ -73,43 +102,55 @@ std::optional<int32_t> TEnvoiCourrielsImpression::Envoyer(const std::vector<TCou
     bool avecVersionImprimable = false;
     for (const TCourrielImp& c : ACourriels)
         avecVersionImprimable |= !c.ImagesImprimables.empty();
-    std::unique_ptr<TEnvoiCourriersImagesHtml> lot;
-    if (avecVersionImprimable)
-        lot = std::make_unique<TEnvoiCourriersImagesHtmlMhtml>(FNomApplication, FProduitVersion, FDemande);
-    else
-        lot = std::make_unique<TEnvoiCourriersImagesHtml>(FNomApplication, FProduitVersion, FDemande);
-    for (const TCourrielImp& source : ACourriels) {
-        TCourrierImagesHtml* c = avecVersionImprimable
-                                     ? static_cast<TEnvoiCourriersImagesHtmlMhtml&>(*lot).AjouterCourrierImagesHtmlMhtml()
-                                     : lot->AjouterCourrierImagesHtml();
-        c->SetTitre(source.Sujet);
-        c->SetIntroductionHtml(source.IntroductionHtml);
-        for (const TDestinataireCourrielImp& d : source.Destinataires)
-            c->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(d.Prenom, d.Nom, d.Adresse), TypeDuDestinataire(d.Type));
-        RemplirImages(*c, source);
-        if (auto* mhtml = dynamic_cast<TCourrierImagesHtmlMhtml*>(c)) {
-            mhtml->SetNomVersionImprimable(source.NomVersionImprimable);
-            for (const TImageCourrielImp& image : source.ImagesImprimables) {
-                QBuffer flux;
-                flux.setData(image.Png);
-                flux.open(QIODevice::ReadOnly);
-                mhtml->AjouterImageVersionImprimable(&flux, QStringLiteral("image/png"), image.Identifiant, QString(),
-                                                     image.Legende, image.Ajuster);
-            }
-        }
-        for (const TPieceJointeImp& piece : source.Pieces) {
-            QBuffer flux;
-            flux.setData(piece.Contenu);
-            flux.open(QIODevice::ReadOnly);
-            c->AjouterPieceJointe(&flux, piece.Nom);
-        }
-    }
+    std::unique_ptr<TEnvoiCourriersImagesHtml> lot = CreerLot(avecVersionImprimable);
+    for (const TCourrielImp& source : ACourriels)
+        AjouterCourrier(*lot, source, avecVersionImprimable);
     IPtr<IResultat> resultat;
     try {
         resultat = lot->EnvoyerTout();
     } catch (const EEnvoiCourriersAnnule&) {
         return std::nullopt;
     }
+    (void)AfficherResultat(resultat.get(), QString(), true);
+    return NombreEnvoyesDuResultat(resultat.get());
+}
+
+std::unique_ptr<TEnvoiCourriersImagesHtml> TEnvoiCourrielsImpression::CreerLot(bool AVersionImprimable)
+{
+    if (AVersionImprimable)
+        return std::make_unique<TEnvoiCourriersImagesHtmlMhtml>(FNomApplication, FProduitVersion, FDemande);
+    return std::make_unique<TEnvoiCourriersImagesHtml>(FNomApplication, FProduitVersion, FDemande);
+}
+
+Possede<ISessionCourrielsImp> TEnvoiCourrielsImpression::OuvrirSession(bool AVersionImprimable)
+{
+    std::unique_ptr<TEnvoiCourriersImagesHtml> lot = CreerLot(AVersionImprimable);
+    try {
+        // A connection that cannot be made fails the first mail, and the session's result says why.
+        (void)lot->Ouvrir();
+    } catch (const EEnvoiCourriersAnnule&) {
+        return nullptr;
+    }
+    return FairePossede<TSessionCourrielsImpression>(std::move(lot), AVersionImprimable);
+}
+
+TSessionCourrielsImpression::TSessionCourrielsImpression(std::unique_ptr<TEnvoiCourriersImagesHtml> ALot,
+                                                         bool AVersionImprimable)
+    : FLot(std::move(ALot)), FVersionImprimable(AVersionImprimable)
+{
+}
+
+TSessionCourrielsImpression::~TSessionCourrielsImpression() = default;
+
+TStatut TSessionCourrielsImpression::Envoyer(const TCourrielImp& ACourriel)
+{
+    AjouterCourrier(*FLot, ACourriel, FVersionImprimable);
+    return FLot->EnvoyerAjoutes();
+}
+
+std::optional<int32_t> TSessionCourrielsImpression::Terminer()
+{
+    IPtr<IResultat> resultat = FLot->Fermer();
     (void)AfficherResultat(resultat.get(), QString(), true);
     return NombreEnvoyesDuResultat(resultat.get());
 }
