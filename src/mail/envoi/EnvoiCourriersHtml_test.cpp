@@ -221,6 +221,78 @@ TEST_F(EnvoiCourriersHtml, UnServeurInjoignableDonneLErreurDeLaConnexion)
     EXPECT_EQ(lot.NombreCourriersHtml(), 0);
 }
 
+// The batch as a session: each mail reaches the server as soon as it is handed, numbered on from
+// the ones before, and the result counts and names them as the whole batch's would.
+TEST_F(EnvoiCourriersHtml, UneSessionEnvoieChaqueCourrierAussitotEtRepondCommeLeLot)
+{
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel Essai"), QStringLiteral("Orvanel Essai Version 1.2.3.4"), FDemande);
+    ASSERT_TRUE(lot.Ouvrir().EstSucces());
+    EXPECT_TRUE(lot.SessionOuverte());
+    Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    ASSERT_TRUE(lot.EnvoyerAjoutes().EstSucces());
+    EXPECT_EQ(FServeur->Messages().size(), 1);
+    Ajouter(lot, QStringLiteral("refuse@lycee.fr"));
+    Ajouter(lot, QStringLiteral("c@lycee.fr"));
+    EXPECT_EQ(lot.NombreCourriersHtml(), 3);
+    // A refused mail does not end the session.
+    ASSERT_TRUE(lot.EnvoyerAjoutes().EstSucces());
+    IPtr<IResultat> r = lot.Fermer();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->GetStrMessage(), QStringLiteral("2 courriers électroniques sur 3 ont été envoyés avec succès.\r\n"
+                                                 "Un courrier électronique sur 3 n'a pas pu être envoyé.\r\n"
+                                                 "Le destinataire concerné est refuse@lycee.fr."));
+    const auto* resultat = dynamic_cast<const TResultatEnvoiCourriersHtml*>(r.get());
+    ASSERT_NE(resultat, nullptr);
+    EXPECT_TRUE(resultat->EstAccepte(0));
+    EXPECT_FALSE(resultat->EstAccepte(1));
+    EXPECT_TRUE(resultat->EstAccepte(2));
+    const auto recus = FServeur->Messages();
+    ASSERT_EQ(recus.size(), 2);
+    const QRegularExpression id(QStringLiteral("Message-ID: <([^>]*)>"));
+    EXPECT_EQ(id.match(QString::fromLatin1(recus[1].Contenu)).captured(1),
+              lot.PartieVariable() + QStringLiteral("2") + lot.SuffixeMessageId());
+    EXPECT_FALSE(lot.SessionOuverte());
+    EXPECT_EQ(lot.NombreCourriersHtml(), 0);
+    EXPECT_EQ(FDemande.Appels, 1);
+}
+
+// A cancelled session goes no further: the mails handed after it fail with the cancellation and
+// the session answers it; a connection never made is answered by Ouvrir and by every send.
+TEST_F(EnvoiCourriersHtml, UneSessionInterrompueOuSansConnexionNEnvoiePlusRien)
+{
+    {
+        TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
+        ASSERT_TRUE(lot.Ouvrir().EstSucces());
+        Ajouter(lot, QStringLiteral("a@lycee.fr"));
+        ASSERT_TRUE(lot.EnvoyerAjoutes().EstSucces());
+        lot.Interrompre();
+        Ajouter(lot, QStringLiteral("b@lycee.fr"));
+        const TStatut s = lot.EnvoyerAjoutes();
+        EXPECT_FALSE(s.EstSucces());
+        EXPECT_FALSE(s.Message().isEmpty());
+        Ajouter(lot, QStringLiteral("c@lycee.fr"));
+        EXPECT_EQ(lot.EnvoyerAjoutes().Message(), s.Message());
+        IPtr<IResultat> r = lot.Fermer();
+        EXPECT_EQ(r->GetStrMessage(), QStringLiteral("Un courrier électronique sur 2 a été envoyé avec succès.\r\n"
+                                                     "Un courrier électronique sur 2 n'a pas pu être envoyé.\r\n"
+                                                     "Le destinataire concerné est b@lycee.fr."));
+        ASSERT_EQ(FServeur->Messages().size(), 1);
+    }
+    QTcpServer ferme;
+    ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost, 0));
+    FDemande.Parametres.PortIpServeur = ferme.serverPort();
+    ferme.close();
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
+    const TStatut ouverture = lot.Ouvrir();
+    ASSERT_FALSE(ouverture.EstSucces());
+    Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    EXPECT_EQ(lot.EnvoyerAjoutes().Message(), ouverture.Message());
+    IPtr<IResultat> r = lot.Fermer();
+    EXPECT_EQ(r->GetStrMessage(), ouverture.Message());
+    ASSERT_EQ(r->NombreFils(), 1);
+    EXPECT_EQ(r->Fils()[0]->GetStrMessage(), QStringLiteral("Aucun courrier électronique n'a été envoyé"));
+}
+
 TEST_F(EnvoiCourriersHtml, LesRefusAvantToutEnvoi)
 {
     TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);

@@ -283,7 +283,7 @@ std::optional<bool> TCibleMailImprimanteOVEmploi::EnvoyerCourriers(const std::ve
     TFabriqueImagesPages fabrique(LimitesImagesPages());
     TFileCourrielsPrets file(*session, LimitesImagesPages().AvanceCourriels());
     try {
-        TStatut envoi;
+        TStatut envoi = session->Statut();
         for (size_t g = 0; g < genres.size() && envoi; ++g) {
             FGroupes = TNumerotationGroupes{};
             for (size_t i = 0; i < gardees.size() && envoi; ++i) {

@@ -79,6 +79,9 @@ public:
     // result; a failure answered is the session's own (cancelled, the connection lost or never
     // made): nothing more can be sent and the mailing stops, its reason told by Terminer.
     virtual TStatut Envoyer(const TCourrielImp& ACourriel) = 0;
+    // The session's failure so far (a connection that could not be made): nothing is laid out
+    // for a session that cannot send. Success here.
+    virtual TStatut Statut() const { return {}; }
     // Ends the session and tells the user its result once; the number of mails sent, none when
     // the user cancelled the settings a batch sent at the end asked for (nothing was sent).
     virtual std::optional<int32_t> Terminer() = 0;

@@ -125,18 +125,20 @@ std::unique_ptr<TEnvoiCourriersImagesHtml> TEnvoiCourrielsImpression::CreerLot(b
 Possede<ISessionCourrielsImp> TEnvoiCourrielsImpression::OuvrirSession(bool AVersionImprimable)
 {
     std::unique_ptr<TEnvoiCourriersImagesHtml> lot = CreerLot(AVersionImprimable);
+    TStatut ouverture;
     try {
-        // A connection that cannot be made fails the first mail, and the session's result says why.
-        (void)lot->Ouvrir();
+        // A connection that cannot be made stops the mailing before anything is laid out, and
+        // the session's result says why.
+        ouverture = lot->Ouvrir();
     } catch (const EEnvoiCourriersAnnule&) {
         return nullptr;
     }
-    return FairePossede<TSessionCourrielsImpression>(std::move(lot), AVersionImprimable);
+    return FairePossede<TSessionCourrielsImpression>(std::move(lot), AVersionImprimable, std::move(ouverture));
 }
 
 TSessionCourrielsImpression::TSessionCourrielsImpression(std::unique_ptr<TEnvoiCourriersImagesHtml> ALot,
-                                                         bool AVersionImprimable)
-    : FLot(std::move(ALot)), FVersionImprimable(AVersionImprimable)
+                                                         bool AVersionImprimable, TStatut AOuverture)
+    : FLot(std::move(ALot)), FVersionImprimable(AVersionImprimable), FOuverture(std::move(AOuverture))
 {
 }
 

@@ -46,15 +46,19 @@ private:
 class TSessionCourrielsImpression : public ISessionCourrielsImp
 {
 public:
-    TSessionCourrielsImpression(std::unique_ptr<TEnvoiCourriersImagesHtml> ALot, bool AVersionImprimable);
+    // AOuverture: what opening the batch's connection answered.
+    TSessionCourrielsImpression(std::unique_ptr<TEnvoiCourriersImagesHtml> ALot, bool AVersionImprimable,
+                                TStatut AOuverture);
     ~TSessionCourrielsImpression() override;
 
     TStatut Envoyer(const TCourrielImp& ACourriel) override;
+    TStatut Statut() const override { return FOuverture; }
     std::optional<int32_t> Terminer() override;
 
 private:
     std::unique_ptr<TEnvoiCourriersImagesHtml> FLot;
     bool FVersionImprimable;
+    TStatut FOuverture;
 };
 
 } // namespace orv

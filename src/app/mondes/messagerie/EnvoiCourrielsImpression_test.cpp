@@ -34,6 +34,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -296,13 +297,60 @@ QStringList PartiesDuMessageEssai(const QByteArray& AMessage)
     return r;
 }
 
+// Five teachers with an address, the timetable of each over three weeks (a grid a page), mailed
+// by the e-mail target through the program's sender to the teachers and to one other address,
+// with the body pictures, the printable version and a PDF.
+struct TEmploisCinqProfesseursEssai
+{
+    test::TBaseGrillesEssai F;
+    std::vector<uint32_t> Rangs;
+    test::TImprimanteEssai Imprimante;
+    test::TDialoguesCibleEssai Dialogues;
+    Possede<test::TRapportEmploiEssai> E;
+    Possede<TOptionsCibleImprimante> OptionsImprimante;
+    Possede<TCibleMailImprimanteOVEmploi> Mail;
+
+    explicit TEmploisCinqProfesseursEssai(IEnvoiCourrielsImp& AEnvoi)
+    {
+        for (int32_t i = 0; i < 5; ++i) {
+            const uint32_t prof = F.RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Prof%1").arg(i));
+            TypeRessource r = F.Base->XiRessource()->Get(prof);
+            r.Email = QStringLiteral("prof%1@lycee.fr").arg(i);
+            F.Base->XiRessource()->ModifierCS(prof, r);
+            F.CoursDe(F.Maths, TypeEtatCours::Pose, uint32_t(1 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3), {prof});
+            Rangs.push_back(F.Rang(prof));
+        }
+        Imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
+        E = FairePossede<test::TRapportEmploiEssai>(*F.Base, TypeGenreRessourceGrilleImp::ProfesseurImp, Rangs);
+        E->Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
+        E->Emploi.OptionsEmploi().SetDomaineActif(test::TRemplissageBaseEssai::Semaines(1, 3));
+        OptionsImprimante = FairePossede<TOptionsCibleImprimante>(Imprimante);
+        Mail = FairePossede<TCibleMailImprimanteOVEmploi>(E->Rapport, Imprimante, *F.Base, &AEnvoi, Imprimante, Dialogues);
+        Mail->SetOptionsImprimante(*OptionsImprimante);
+        Mail->SetCarnetAdresses({{QStringLiteral("chef@lycee.fr"), QStringLiteral("Chef")}});
+        TOptionsEmailOV& o = Mail->OptionsEmailOV();
+        o.SetDestinataires(BitDestinataire(impDestProfesseur) | BitDestinataire(impDestAutre));
+        o.SetAdressesParType(TypeDestinataireEmailImp::Direct, QStringLiteral("chef@lycee.fr"));
+        o.Mode = TypeModeEmail::impMail;
+        o.ApercuDansEditeur = true;
+        o.Documents = impTypeMHTML | impTypePDF;
+        E->Rapport.SetCibleRapport(Mail.get(), TypeCibleRapport::impCibleMail);
+    }
+    // The printout restricted to that teacher alone: the group being laid out is that teacher's.
+    bool GroupeDe(int32_t AProf) const
+    {
+        const std::vector<uint32_t> sources = DonnerRessourcesGrilles(E->Rapport).GetInfosSources()->Items();
+        return sources.size() == 1 && sources[0] == Rangs[size_t(AProf)];
+    }
+};
+
 } // namespace
 
-// The timetables of five teachers mailed to the teachers and to one other address, the pages
-// of each teacher made and sent group by group: the mails arrive in the order of the kinds (the
-// teachers', then the other address's), each with its own pages under the page numbers that run
-// on over the whole printout; the first mail reaches the server while the last teacher's pages are
-// laid out; a refused address fails its own mail and is told in the one result.
+// Each teacher's pages made and sent as one group: the mails arrive in the order of the kinds
+// (the teachers', then the other address's), each with its own pages under the page numbers that
+// run on over the whole printout; the first mail reaches the server while the last teacher's pages
+// are laid out; no more mails are being made or waiting than the bound; a refused address fails
+// its own mail and is told in the one result.
 TEST_F(EnvoiCourrielsImpressionEssai, EmploisEnvoyesAuFilDesPagesDansLOrdreEtNumerotes)
 {
     ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
@@ -313,35 +361,8 @@ TEST_F(EnvoiCourrielsImpressionEssai, EmploisEnvoyesAuFilDesPagesDansLOrdreEtNum
     QString erreur;
     ASSERT_TRUE(serveur.Demarrer(dossier.path(), &erreur)) << erreur.toStdString();
     Demande.Parametres.PortIpServeur = serveur.Port();
-
-    test::TBaseGrillesEssai f;
-    std::vector<uint32_t> rangs;
-    for (int32_t i = 0; i < 5; ++i) {
-        const uint32_t prof = f.RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Prof%1").arg(i));
-        TypeRessource r = f.Base->XiRessource()->Get(prof);
-        r.Email = QStringLiteral("prof%1@lycee.fr").arg(i);
-        f.Base->XiRessource()->ModifierCS(prof, r);
-        f.CoursDe(f.Maths, TypeEtatCours::Pose, uint32_t(1 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3), {prof});
-        rangs.push_back(f.Rang(prof));
-    }
-    test::TImprimanteEssai imprimante;
-    imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
-    test::TDialoguesCibleEssai dialogues;
-    test::TRapportEmploiEssai e(*f.Base, TypeGenreRessourceGrilleImp::ProfesseurImp, rangs);
-    e.Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
-    e.Emploi.OptionsEmploi().SetDomaineActif(test::TRemplissageBaseEssai::Semaines(1, 3));
-    TOptionsCibleImprimante optionsImprimante(imprimante);
-    TCibleMailImprimanteOVEmploi mail(e.Rapport, imprimante, *f.Base, &Envoi, imprimante, dialogues);
-    mail.SetOptionsImprimante(optionsImprimante);
-    mail.SetLimitesImagesPages(TypeLimitesImagesPages{4, 0});
-    mail.SetCarnetAdresses({{QStringLiteral("chef@lycee.fr"), QStringLiteral("Chef")}});
-    TOptionsEmailOV& o = mail.OptionsEmailOV();
-    o.SetDestinataires(BitDestinataire(impDestProfesseur) | BitDestinataire(impDestAutre));
-    o.SetAdressesParType(TypeDestinataireEmailImp::Direct, QStringLiteral("chef@lycee.fr"));
-    o.Mode = TypeModeEmail::impMail;
-    o.ApercuDansEditeur = true;
-    o.Documents = impTypeMHTML | impTypePDF;
-    e.Rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+    TEmploisCinqProfesseursEssai m(Envoi);
+    m.Mail->SetLimitesImagesPages(TypeLimitesImagesPages{.NombreFils = 4, .CourrielsDAvance = 2});
 
     // While the last teacher's pages are laid out, the server is given time to receive the first
     // mail: sent as its pages were made, it is there; sent at the end, it never comes.
@@ -349,8 +370,7 @@ TEST_F(EnvoiCourrielsImpressionEssai, EmploisEnvoyesAuFilDesPagesDansLOrdreEtNum
     bool premierVuAvantLaFin = false;
     bool dernierAtteint = false;
     progression->EnProgressant = [&] {
-        const std::vector<uint32_t> sources = DonnerRessourcesGrilles(e.Rapport).GetInfosSources()->Items();
-        if (dernierAtteint || sources.size() != 1 || sources[0] != rangs.back())
+        if (dernierAtteint || !m.GroupeDe(4))
             return;
         dernierAtteint = true;
         QElapsedTimer attente;
@@ -359,15 +379,17 @@ TEST_F(EnvoiCourrielsImpressionEssai, EmploisEnvoyesAuFilDesPagesDansLOrdreEtNum
             QThread::msleep(20);
         premierVuAvantLaFin = !serveur.Messages().isEmpty();
     };
-    e.Rapport.SetProgression(IPtr<IProgression>(progression.get()));
+    m.E->Rapport.SetProgression(IPtr<IProgression>(progression.get()));
 
-    EXPECT_TRUE(mail.Lancer());
-    const QList<test::TMessageAiosmtpd> recus = serveur.Messages();
+    EXPECT_TRUE(m.Mail->Lancer());
+    EXPECT_TRUE(premierVuAvantLaFin);
+    EXPECT_GE(m.Mail->PlusGrandeAttenteCourriels(), 1);
+    EXPECT_LE(m.Mail->PlusGrandeAttenteCourriels(), 2);
     QStringList pour;
     std::vector<QStringList> parties;
-    for (const test::TMessageAiosmtpd& m : recus) {
-        pour << m.Pour.join(u',');
-        parties.push_back(PartiesDuMessageEssai(m.Contenu));
+    for (const test::TMessageAiosmtpd& r : serveur.Messages()) {
+        pour << r.Pour.join(u',');
+        parties.push_back(PartiesDuMessageEssai(r.Contenu));
     }
     // Each teacher's pages under the numbers of the whole printout: three body pictures, the
     // PDF, the printable version named after its last page.
@@ -391,8 +413,32 @@ TEST_F(EnvoiCourrielsImpressionEssai, EmploisEnvoyesAuFilDesPagesDansLOrdreEtNum
         QStringLiteral("9 courriers électroniques sur 10 ont été envoyés avec succès.")))
         << Messages.Messages[0].Message.toStdString();
     EXPECT_TRUE(Messages.Messages[0].Message.contains(QStringLiteral("prof2@lycee.fr")));
-    EXPECT_EQ(mail.NombreCourriersEnvoyes(), 9);
-    EXPECT_TRUE(premierVuAvantLaFin);
+    EXPECT_EQ(m.Mail->NombreCourriersEnvoyes(), 9);
+}
+
+// A server that cannot be reached stops the mailing before any page is laid out: its reason is
+// told once, nothing is sent.
+TEST_F(EnvoiCourrielsImpressionEssai, EmploisSansConnexionRienNEstMisEnPage)
+{
+    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+    QTcpServer ferme;
+    ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost, 0));
+    Demande.Parametres.PortIpServeur = ferme.serverPort();
+    ferme.close();
+    TEmploisCinqProfesseursEssai m(Envoi);
+    IPtr<test::TProgressionEssai> progression = CreerPartage<test::TProgressionEssai>();
+    int32_t groupes = 0;
+    progression->EnProgressant = [&] {
+        for (int32_t p = 0; p < 5; ++p)
+            groupes += m.GroupeDe(p);
+    };
+    m.E->Rapport.SetProgression(IPtr<IProgression>(progression.get()));
+    EXPECT_FALSE(m.Mail->Lancer());
+    EXPECT_EQ(groupes, 0);
+    EXPECT_EQ(m.Mail->NombreCourriersEnvoyes(), 0);
+    ASSERT_GE(Messages.Messages.size(), 1u);
+    EXPECT_FALSE(Messages.Messages[0].Message.isEmpty());
+    EXPECT_FALSE(Messages.Messages[0].Message.contains(QStringLiteral("envoyé avec succès")));
 }
 
 } // namespace orv
