@@ -7,7 +7,8 @@
 // addresses known in the address book. Subjects, texts and document names have their print tags
 // replaced by the resource's names. A mail with two or more candidate recipients goes in hidden
 // copy when the user's mail settings say so. The mails are sent at once through the mail floor's
-// sender.
+// sender, or one at a time as each resource's documents are made (CourrielSansDocuments, then
+// CompleterCourriel once they are).
 //
 //   TGestionnaireEmailRessource g(base, options, TypeGenreRessourceGrilleImp::ProfesseurImp, carnet);
 //   g.AjouterPieceJointeDeRessource(durand, pdf, QStringLiteral("Durand.pdf"), QStringLiteral(".pdf"));

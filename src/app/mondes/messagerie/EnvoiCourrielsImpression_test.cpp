@@ -100,8 +100,23 @@ protected:
         p.TousEnCopieCachee = false;
     }
 
+    // A server of the test's own, which refuses one teacher's address, the one the sender uses;
+    // a server that cannot start fails the test.
+    test::TServeurAiosmtpdEssai& ServeurRefusantProf2()
+    {
+        test::TServeurAiosmtpdEssai::TOptions options;
+        options.AdressesRefusees = {QStringLiteral("prof2@lycee.fr")};
+        ServeurRefusant = FairePossede<test::TServeurAiosmtpdEssai>(options);
+        QString erreur;
+        EXPECT_TRUE(ServeurRefusant->Demarrer(DossierRefusant.path(), &erreur)) << erreur.toStdString();
+        Demande.Parametres.PortIpServeur = ServeurRefusant->Port();
+        return *ServeurRefusant;
+    }
+
     QTemporaryDir Dossier;
     Possede<test::TServeurAiosmtpdEssai> Serveur;
+    QTemporaryDir DossierRefusant;
+    Possede<test::TServeurAiosmtpdEssai> ServeurRefusant;
     TDemandeEnvoiImpressionEssai Demande;
     test::TEnregistreurMessages Messages;
     TEnvoiCourrielsImpression Envoi{Demande, QStringLiteral("Orvanel Essai"), QStringLiteral("Orvanel Essai 1.0")};
@@ -188,14 +203,7 @@ QByteArray SansDateNiHorodatage(const QByteArray& AContenu)
 TEST_F(EnvoiCourrielsImpressionEssai, EmploisDuTempsLesMemesMessagesSurUnFilQueSurPlusieurs)
 {
     ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-    // A server of its own, which refuses one teacher's address.
-    QTemporaryDir dossier;
-    test::TServeurAiosmtpdEssai::TOptions options;
-    options.AdressesRefusees = {QStringLiteral("prof2@lycee.fr")};
-    test::TServeurAiosmtpdEssai serveur(options);
-    QString erreur;
-    ASSERT_TRUE(serveur.Demarrer(dossier.path(), &erreur)) << erreur.toStdString();
-    Demande.Parametres.PortIpServeur = serveur.Port();
+    test::TServeurAiosmtpdEssai& serveur = ServeurRefusantProf2();
 
     test::TBaseGrillesEssai f;
     std::vector<uint32_t> profs;
@@ -354,13 +362,7 @@ struct TEmploisCinqProfesseursEssai
 TEST_F(EnvoiCourrielsImpressionEssai, EmploisEnvoyesAuFilDesPagesDansLOrdreEtNumerotes)
 {
     ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-    QTemporaryDir dossier;
-    test::TServeurAiosmtpdEssai::TOptions optionsServeur;
-    optionsServeur.AdressesRefusees = {QStringLiteral("prof2@lycee.fr")};
-    test::TServeurAiosmtpdEssai serveur(optionsServeur);
-    QString erreur;
-    ASSERT_TRUE(serveur.Demarrer(dossier.path(), &erreur)) << erreur.toStdString();
-    Demande.Parametres.PortIpServeur = serveur.Port();
+    test::TServeurAiosmtpdEssai& serveur = ServeurRefusantProf2();
     TEmploisCinqProfesseursEssai m(Envoi);
     m.Mail->SetLimitesImagesPages(TypeLimitesImagesPages{.NombreFils = 4, .CourrielsDAvance = 2});
 
