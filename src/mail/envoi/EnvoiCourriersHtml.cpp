@@ -1,6 +1,5 @@
 #include "mail/envoi/EnvoiCourriersHtml.h"
 
-#include "core/serialisation/Erreur.h"
 #include "mail/envoi/DemandeParametresSmtp.h"
 #include "mail/envoi/Messages.h"
 #include "mail/envoi/ResultatEnvoiCourriersHtml.h"
@@ -66,7 +65,7 @@ void TEnvoiCourriersHtml::Liberer()
     if (FClientSmtp)
         FClientSmtp->FinSessionSmtp();
     FClientSmtp.reset();
-    FResultat.reset();
+    FResultat = TResultatEnvoiCourriersHtml();
     FEchecSession = TStatut();
     FConnexionRefusee = false;
     FCourriers.clear();
@@ -74,7 +73,7 @@ void TEnvoiCourriersHtml::Liberer()
     FEnCours = false;
 }
 
-IPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
+TStatutOu<TResultatEnvoiCourriersHtml> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
 {
     // Also while the settings dialog is open: the batch is in use from here.
     if (FEnCours)
@@ -103,7 +102,8 @@ TStatut TEnvoiCourriersHtml::Ouvrir(TCustomTraceur* ATraceur)
         FParametres = TypeParametresSmtp();
         if (!FDemande.DemanderParametresSmtp(FParametres))
             throw EEnvoiCourriersAnnule(MsgParametresIncomplets());
-        FResultat = IPtr<TResultatEnvoiCourriersHtml>(CreerPartage<TResultatEnvoiCourriersHtml>());
+        FResultat = TResultatEnvoiCourriersHtml();
+        FInterrompu = false;
         FDate = TCourrierHtml::GetDateRfc822();
         FClientSmtp = FairePossede<TClientSmtp>(FParametres, ATraceur);
     } catch (...) {
@@ -143,14 +143,14 @@ TStatut TEnvoiCourriersHtml::EnvoyerAjoutes()
             for (auto genre : {TCourrierHtml::TypeDestinataire::Direct, TCourrierHtml::TypeDestinataire::EnCopie,
                                TCourrierHtml::TypeDestinataire::EnCopieCachee})
                 tous << c->Destinataires(genre);
-            FResultat->NouvelEchec(texte.Message(), adresses.isEmpty() ? tous : adresses);
+            FResultat.NouvelEchec(texte.Message(), adresses.isEmpty() ? tous : adresses);
             c.reset();
             continue;
         }
         if (TStatut e = client.Envoyer(texte.Valeur(), adresses); !e)
-            FResultat->NouvelEchec(e.Message(), adresses);
+            FResultat.NouvelEchec(e.Message(), adresses);
         else
-            FResultat->NouveauSucces(position);
+            FResultat.NouveauSucces(position);
         // A large batch never holds more than the mails still to send.
         c.reset();
     }
@@ -159,24 +159,19 @@ TStatut TEnvoiCourriersHtml::EnvoyerAjoutes()
     // After a cancel or with the connection gone every later mail would fail alike (as those of
     // this call did, each counted): the session ends with the reason of the last failure.
     if (client.Interrompu() || !client.Connectee())
-        FEchecSession = TStatut::Echec(FResultat->DernierEchec());
+        FEchecSession = TStatut::Echec(FResultat.Echecs().value(FResultat.Echecs().size() - 1));
     return FEchecSession;
 }
 
-IPtr<IResultat> TEnvoiCourriersHtml::Fermer()
+TStatutOu<TResultatEnvoiCourriersHtml> TEnvoiCourriersHtml::Fermer()
 {
     if (!FEnCours || !FClientSmtp)
         throw EInvalidOperation(MsgReentrance());
-    IPtr<IResultat> resultat(FResultat.get());
-    // A connection never made is the error of the whole, the counts its child; a session lost
-    // later keeps its counts, the mails it failed among the failures.
-    if (FConnexionRefusee) {
-        IPtr<IResultat> erreur(FClientSmtp->Interrompu()
-                                   ? IPtr<IResultat>(CreerPartage<TErreurAnnulation>(FEchecSession.Message()))
-                                   : IPtr<IResultat>(CreerPartage<TErreur>(FEchecSession.Message())));
-        erreur->Add(FResultat.get());
-        resultat = erreur;
-    }
+    FInterrompu = FClientSmtp->Interrompu();
+    // A connection never made is the answer's failure; a session lost later keeps its counts,
+    // the mails it failed among the failures.
+    TStatutOu<TResultatEnvoiCourriersHtml> resultat =
+        FConnexionRefusee ? TStatutOu<TResultatEnvoiCourriersHtml>(FEchecSession) : TStatutOu(std::move(FResultat));
     Liberer();
     return resultat;
 }

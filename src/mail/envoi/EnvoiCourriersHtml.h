@@ -1,8 +1,9 @@
 #pragma once
 // TEnvoiCourriersHtml: the one way the program sends e-mail. The caller adds and fills the mails,
 // then EnvoyerTout asks for usable settings (IDemandeParametresSmtp: the settings dialog may
-// open), opens one SMTP connection, sends every mail, closes the connection and answers a result
-// that counts the mails sent and names the recipients of the failed ones. The batch gives every
+// open), opens one SMTP connection, sends every mail, closes the connection and answers the
+// result that counts the mails sent and names the recipients of the failed ones
+// (TResultatEnvoiCourriersHtml), or the connection's failure. The batch gives every
 // mail its boundary ("NouvelleSection", the batch's creation stamp and the mail's number), its
 // message identifier (the stamp, the number, the product's name and the host), its mailer and
 // the date they share. TEnvoiCourriersImagesHtml is the batch of mails with body images, which it
@@ -11,11 +12,13 @@
 //   TEnvoiCourriersHtmlOV lot(demande);
 //   TCourrierHtml* c = lot.AjouterCourrierHtml();
 //   c->SetTitre(...); c->AjouterDestinataire(...); c->SetContenuHtml(...);
-//   IPtr<IResultat> r = lot.EnvoyerTout();      // told once by the caller (AfficherResultat)
+//   TStatutOu<TResultatEnvoiCourriersHtml> r = lot.EnvoyerTout();
+//   ... told once by the caller: TexteEnvoiCourriers(r), an alert when EnvoiCourriersEnErreur(r)
 //
-// A failed mail never stops the batch: it becomes a child error of the result. A failure of the
-// connection itself (greeting, TLS, authentication, time-out) becomes the error of the whole
-// result, the counts so far its child. A second EnvoyerTout while one runs, an empty batch and
+// A failed mail never stops the batch: it is counted and its message kept among the result's
+// failures. A failure of the connection itself (greeting, TLS, authentication, time-out) is the
+// answer's failure, with its reason; Interrompu() then tells a cancellation (which the callers do
+// not tell) from an error. A second EnvoyerTout while one runs, an empty batch and
 // settings the user gave up are raised to the caller before any connection: they never become
 // results. The batch is emptied by every EnvoyerTout (each mail freed once it left) and may be
 // filled again.
@@ -29,12 +32,11 @@
 //   if (TStatut s = lot.Ouvrir(); s) {
 //       ... lot.AjouterCourrierHtml() ...; if (TStatut e = lot.EnvoyerAjoutes(); !e) stop;
 //   }
-//   IPtr<IResultat> r = lot.Fermer();
+//   TStatutOu<TResultatEnvoiCourriersHtml> r = lot.Fermer();
 //
 // Threads: the user-interface thread; the SMTP client runs the event loop during its waits, so a
 // cancel button may call Interrompre.
 
-#include "core/serialisation/Resultat.h"
 #include "mail/envoi/ResultatEnvoiCourriersHtml.h"
 #include "mail/mime/CourrierImagesHtml.h"
 #include "mail/reglages/ParametresSmtp.h"
@@ -75,7 +77,7 @@ public:
     TCourrierHtml* Courrier(int32_t AIndex) const { return FCourriers.at(size_t(AIndex - FNombreEnvoyes)).get(); }
 
     // Sends every mail; ATraceur (optional, not owned) receives the SMTP dialogue.
-    IPtr<IResultat> EnvoyerTout(TCustomTraceur* ATraceur = nullptr);
+    TStatutOu<TResultatEnvoiCourriersHtml> EnvoyerTout(TCustomTraceur* ATraceur = nullptr);
 
     // Opens the session: raises as EnvoyerTout for a second session and for settings given up
     // (an empty batch is allowed); a connection that cannot be made answers its reason (Fermer
@@ -87,8 +89,10 @@ public:
     // made): the mails not sent then are dropped and will not count.
     TStatut EnvoyerAjoutes();
     // Closes the session and answers its result (that of EnvoyerTout); the batch is empty again.
-    IPtr<IResultat> Fermer();
+    TStatutOu<TResultatEnvoiCourriersHtml> Fermer();
     bool SessionOuverte() const { return FEnCours; }
+    // The last session was cancelled by Interrompre (kept once it is closed).
+    bool Interrompu() const { return FInterrompu; }
     // Asks the running send, if any, to stop: the mail under way and the following ones fail
     // with the cancellation.
     void Interrompre();
@@ -121,7 +125,8 @@ private:
     QString FDate;
     TStatut FEchecSession;
     bool FConnexionRefusee = false;
-    IPtr<TResultatEnvoiCourriersHtml> FResultat;
+    TResultatEnvoiCourriersHtml FResultat;
+    bool FInterrompu = false;
     int32_t FNombreEnvoyes = 0;
     bool FEnCours = false;
 };

@@ -26,17 +26,13 @@ TCourrierHtml::TypeDestinataire TypeDuDestinataire(TypeDestinataireEmailImp ATyp
     return TCourrierHtml::TypeDestinataire::Direct;
 }
 
-// The counts of the batch: the result itself, or the child a failed connection holds them in.
-int32_t NombreEnvoyesDuResultat(IResultat* AResultat)
+// Tells the batch's answer once (a cancelled connection is not told) and answers the mails sent.
+int32_t DireEnvoi(const TStatutOu<TResultatEnvoiCourriersHtml>& AEnvoi, bool AInterrompu)
 {
-    if (!AResultat)
-        return 0;
-    if (auto* r = dynamic_cast<TResultatEnvoiCourriersHtml*>(AResultat))
-        return r->NombreSucces();
-    for (const IPtr<IResultat>& fils : AResultat->Fils())
-        if (auto* r = dynamic_cast<TResultatEnvoiCourriersHtml*>(fils.get()))
-            return r->NombreSucces();
-    return 0;
+    if (AEnvoi || !AInterrompu)
+        (void)OzmMessage(true, TexteEnvoiCourriers(AEnvoi), QString(),
+                         EnvoiCourriersEnErreur(AEnvoi) ? TOzMMsgDlgType::MDTAlerte : TOzMMsgDlgType::MDTInformation, MDBOK);
+    return AEnvoi ? AEnvoi.Valeur().NombreSucces() : 0;
 }
 
 void RemplirImages(TCourrierImagesHtml& ACourrier, const TCourrielImp& ASource)
@@ -105,14 +101,12 @@ std::optional<int32_t> TEnvoiCourrielsImpression::Envoyer(const std::vector<TCou
     std::unique_ptr<TEnvoiCourriersImagesHtml> lot = CreerLot(avecVersionImprimable);
     for (const TCourrielImp& source : ACourriels)
         AjouterCourrier(*lot, source, avecVersionImprimable);
-    IPtr<IResultat> resultat;
     try {
-        resultat = lot->EnvoyerTout();
+        const TStatutOu<TResultatEnvoiCourriersHtml> envoi = lot->EnvoyerTout();
+        return DireEnvoi(envoi, lot->Interrompu());
     } catch (const EEnvoiCourriersAnnule&) {
         return std::nullopt;
     }
-    (void)AfficherResultat(resultat.get(), QString(), true);
-    return NombreEnvoyesDuResultat(resultat.get());
 }
 
 std::unique_ptr<TEnvoiCourriersImagesHtml> TEnvoiCourrielsImpression::CreerLot(bool AVersionImprimable)
@@ -152,9 +146,8 @@ TStatut TSessionCourrielsImpression::Envoyer(const TCourrielImp& ACourriel)
 
 std::optional<int32_t> TSessionCourrielsImpression::Terminer()
 {
-    IPtr<IResultat> resultat = FLot->Fermer();
-    (void)AfficherResultat(resultat.get(), QString(), true);
-    return NombreEnvoyesDuResultat(resultat.get());
+    const TStatutOu<TResultatEnvoiCourriersHtml> envoi = FLot->Fermer();
+    return DireEnvoi(envoi, FLot->Interrompu());
 }
 
 } // namespace orv
