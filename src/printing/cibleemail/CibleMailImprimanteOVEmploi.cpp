@@ -300,8 +300,8 @@ std::optional<bool> TCibleMailImprimanteOVEmploi::EnvoyerCourriers(const std::ve
                 while (file.Pleine() && envoi)
                     if (file.AUnPret())
                         envoi = file.EnvoyerPrets();
-                    else
-                        (void)fabrique.RendreUn();
+                    else if (!fabrique.RendreUn())
+                        break; // nothing out: no group can be waiting (never met)
                 if (!envoi)
                     break;
                 file.GroupeDonne();

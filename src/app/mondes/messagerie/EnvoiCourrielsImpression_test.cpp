@@ -311,6 +311,7 @@ QStringList PartiesDuMessageEssai(const QByteArray& AMessage)
 struct TEmploisCinqProfesseursEssai
 {
     test::TBaseGrillesEssai F;
+    std::vector<uint32_t> Profs;
     std::vector<uint32_t> Rangs;
     test::TImprimanteEssai Imprimante;
     test::TDialoguesCibleEssai Dialogues;
@@ -326,6 +327,7 @@ struct TEmploisCinqProfesseursEssai
             r.Email = QStringLiteral("prof%1@lycee.fr").arg(i);
             F.Base->XiRessource()->ModifierCS(prof, r);
             F.CoursDe(F.Maths, TypeEtatCours::Pose, uint32_t(1 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3), {prof});
+            Profs.push_back(prof);
             Rangs.push_back(F.Rang(prof));
         }
         Imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
@@ -356,15 +358,20 @@ struct TEmploisCinqProfesseursEssai
 
 // Each teacher's pages made and sent as one group: the mails arrive in the order of the kinds
 // (the teachers', then the other address's), each with its own pages under the page numbers that
-// run on over the whole printout; the first mail reaches the server while the last teacher's pages
-// are laid out; no more mails are being made or waiting than the bound; a refused address fails
-// its own mail and is told in the one result.
+// run on over the whole printout (a teacher without an address, who gets no mail of his own,
+// still takes his pages' numbers); the first mail reaches the server while the last teacher's
+// pages are laid out; no more mails are being made or waiting than the bound; a refused address
+// fails its own mail and is told in the one result.
 TEST_F(EnvoiCourrielsImpressionEssai, EmploisEnvoyesAuFilDesPagesDansLOrdreEtNumerotes)
 {
     ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
     test::TServeurAiosmtpdEssai& serveur = ServeurRefusantProf2();
     TEmploisCinqProfesseursEssai m(Envoi);
     m.Mail->SetLimitesImagesPages(TypeLimitesImagesPages{.NombreFils = 4, .CourrielsDAvance = 2});
+    const uint32_t prof1 = m.Profs[1];
+    TypeRessource sansAdresse = m.F.Base->XiRessource()->Get(prof1);
+    sansAdresse.Email.clear();
+    m.F.Base->XiRessource()->ModifierCS(prof1, sansAdresse);
 
     // While the last teacher's pages are laid out, the server is given time to receive the first
     // mail: sent as its pages were made, it is there; sent at the end, it never comes.
@@ -385,8 +392,8 @@ TEST_F(EnvoiCourrielsImpressionEssai, EmploisEnvoyesAuFilDesPagesDansLOrdreEtNum
 
     EXPECT_TRUE(m.Mail->Lancer());
     EXPECT_TRUE(premierVuAvantLaFin);
-    EXPECT_GE(m.Mail->PlusGrandeAttenteCourriels(), 1);
-    EXPECT_LE(m.Mail->PlusGrandeAttenteCourriels(), 2);
+    // The pictures are handed back only when the queue is full: it fills to its bound, never more.
+    EXPECT_EQ(m.Mail->PlusGrandeAttenteCourriels(), 2);
     QStringList pour;
     std::vector<QStringList> parties;
     for (const test::TMessageAiosmtpd& r : serveur.Messages()) {
@@ -402,20 +409,20 @@ TEST_F(EnvoiCourrielsImpressionEssai, EmploisEnvoyesAuFilDesPagesDansLOrdreEtNum
                            nom + QStringLiteral("_%1.png").arg(premiere + 2), nom + QStringLiteral(".pdf"),
                            nom + QStringLiteral("_%1.mhtml").arg(premiere + 2)};
     };
-    const std::vector<QStringList> attendues{pages(0), pages(1), pages(3), pages(4), pages(0),
+    const std::vector<QStringList> attendues{pages(0), pages(3), pages(4), pages(0),
                                              pages(1), pages(2), pages(3), pages(4)};
     EXPECT_EQ(parties, attendues);
-    EXPECT_EQ(pour, (QStringList{QStringLiteral("prof0@lycee.fr"), QStringLiteral("prof1@lycee.fr"),
-                                 QStringLiteral("prof3@lycee.fr"), QStringLiteral("prof4@lycee.fr"),
+    EXPECT_EQ(pour, (QStringList{QStringLiteral("prof0@lycee.fr"), QStringLiteral("prof3@lycee.fr"),
+                                 QStringLiteral("prof4@lycee.fr"),
                                  QStringLiteral("chef@lycee.fr"), QStringLiteral("chef@lycee.fr"),
                                  QStringLiteral("chef@lycee.fr"), QStringLiteral("chef@lycee.fr"),
                                  QStringLiteral("chef@lycee.fr")}));
     ASSERT_EQ(Messages.Messages.size(), 1u);
     EXPECT_TRUE(Messages.Messages[0].Message.startsWith(
-        QStringLiteral("9 courriers électroniques sur 10 ont été envoyés avec succès.")))
+        QStringLiteral("8 courriers électroniques sur 9 ont été envoyés avec succès.")))
         << Messages.Messages[0].Message.toStdString();
     EXPECT_TRUE(Messages.Messages[0].Message.contains(QStringLiteral("prof2@lycee.fr")));
-    EXPECT_EQ(m.Mail->NombreCourriersEnvoyes(), 9);
+    EXPECT_EQ(m.Mail->NombreCourriersEnvoyes(), 8);
 }
 
 // A server that cannot be reached stops the mailing before any page is laid out: its reason is
