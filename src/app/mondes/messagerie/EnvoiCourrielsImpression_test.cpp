@@ -200,24 +200,37 @@ QByteArray SansDateNiHorodatage(const QByteArray& AContenu)
     return texte.toLatin1();
 }
 
+// Five teachers Prof0 to Prof4 with an address prof<i>@lycee.fr, two hours of maths each over the
+// first three weeks.
+struct TCinqProfesseursEssai
+{
+    Possede<test::TBaseGrillesEssai> F = FairePossede<test::TBaseGrillesEssai>();
+    std::vector<uint32_t> Profs;
+    std::vector<uint32_t> Rangs;
+
+    TCinqProfesseursEssai()
+    {
+        for (int32_t i = 0; i < 5; ++i) {
+            const uint32_t prof = F->RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Prof%1").arg(i));
+            TypeRessource r = F->Base->XiRessource()->Get(prof);
+            r.Email = QStringLiteral("prof%1@lycee.fr").arg(i);
+            F->Base->XiRessource()->ModifierCS(prof, r);
+            F->CoursDe(F->Maths, TypeEtatCours::Pose, uint32_t(1 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3),
+                       {prof});
+            Profs.push_back(prof);
+            Rangs.push_back(F->Rang(prof));
+        }
+    }
+};
+
 TEST_F(EnvoiCourrielsImpressionEssai, EmploisDuTempsLesMemesMessagesSurUnFilQueSurPlusieurs)
 {
     ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
     test::TServeurAiosmtpdEssai& serveur = ServeurRefusantProf2();
 
-    test::TBaseGrillesEssai f;
-    std::vector<uint32_t> profs;
-    for (int32_t i = 0; i < 5; ++i) {
-        const uint32_t prof = f.RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Prof%1").arg(i));
-        TypeRessource r = f.Base->XiRessource()->Get(prof);
-        r.Email = QStringLiteral("prof%1@lycee.fr").arg(i);
-        f.Base->XiRessource()->ModifierCS(prof, r);
-        f.CoursDe(f.Maths, TypeEtatCours::Pose, uint32_t(1 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3), {prof});
-        profs.push_back(prof);
-    }
-    std::vector<uint32_t> rangs;
-    for (const uint32_t prof : profs)
-        rangs.push_back(f.Rang(prof));
+    const TCinqProfesseursEssai cinq;
+    test::TBaseGrillesEssai& f = *cinq.F;
+    const std::vector<uint32_t>& rangs = cinq.Rangs;
     test::TImprimanteEssai imprimante;
     imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
     test::TDialoguesCibleEssai dialogues;
@@ -305,14 +318,15 @@ QStringList PartiesDuMessageEssai(const QByteArray& AMessage)
     return r;
 }
 
-// Five teachers with an address, the timetable of each over three weeks (a grid a page), mailed
+// The five teachers' timetables over three weeks (a grid a page), mailed
 // by the e-mail target through the program's sender to the teachers and to one other address,
 // with the body pictures, the printable version and a PDF.
 struct TEmploisCinqProfesseursEssai
 {
-    test::TBaseGrillesEssai F;
-    std::vector<uint32_t> Profs;
-    std::vector<uint32_t> Rangs;
+    TCinqProfesseursEssai Cinq;
+    test::TBaseGrillesEssai& F = *Cinq.F;
+    const std::vector<uint32_t>& Profs = Cinq.Profs;
+    const std::vector<uint32_t>& Rangs = Cinq.Rangs;
     test::TImprimanteEssai Imprimante;
     test::TDialoguesCibleEssai Dialogues;
     Possede<test::TRapportEmploiEssai> E;
@@ -321,15 +335,6 @@ struct TEmploisCinqProfesseursEssai
 
     explicit TEmploisCinqProfesseursEssai(IEnvoiCourrielsImp& AEnvoi)
     {
-        for (int32_t i = 0; i < 5; ++i) {
-            const uint32_t prof = F.RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Prof%1").arg(i));
-            TypeRessource r = F.Base->XiRessource()->Get(prof);
-            r.Email = QStringLiteral("prof%1@lycee.fr").arg(i);
-            F.Base->XiRessource()->ModifierCS(prof, r);
-            F.CoursDe(F.Maths, TypeEtatCours::Pose, uint32_t(1 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3), {prof});
-            Profs.push_back(prof);
-            Rangs.push_back(F.Rang(prof));
-        }
         Imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
         E = FairePossede<test::TRapportEmploiEssai>(*F.Base, TypeGenreRessourceGrilleImp::ProfesseurImp, Rangs);
         E->Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
