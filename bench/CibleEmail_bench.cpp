@@ -1,14 +1,14 @@
 // The timetable e-mail target over a printout of 200 and 800 teachers, three pages each (one
 // grid a week over three weeks), every teacher with an address: the pages turned into body
 // images, the printable MHTML version and one PDF document per teacher, the page pictures drawn
-// and encoded on 8 threads, and the mails sent as one batch by the program's sender to a real
-// SMTP server on the loopback (aiosmtpd).
+// and encoded on 8 threads, and each teacher's mail sent as soon as its pages are made, on the
+// program's sender's one session, to a real SMTP server on the loopback (aiosmtpd).
 //
 // Reported: mails a second and time per teacher of the whole mailing, the CPU time of all the
 // process's threads per teacher beside the calling thread's (flat with the count: each
 // teacher's pages and mail are made without walking the others), the process's peak memory after
 // the run and its growth per teacher (the pictures being drawn are bounded by the pages made
-// ahead; the encoded pictures of the batch are kept until it is sent), and the share of the
+// ahead, the mails in hand by the session's queue), and the share of the
 // mailing spent making the page images (laid out on the screen target, drawn and encoded on the
 // threads).
 //

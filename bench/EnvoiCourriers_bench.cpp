@@ -14,7 +14,6 @@
 // Each mail holds its six pictures as base64 text until it is sent; the printable version is
 // written out only for the mail under way, and a mail is freed once it has left.
 
-#include "core/serialisation/Resultat.h"
 #include "mail/envoi/DemandeParametresSmtp.h"
 #include "mail/envoi/EnvoiCourriersImagesHtmlMhtml.h"
 #include "platform/rtl/Possede.h"
@@ -218,8 +217,8 @@ void BM_EnvoiCourriers(benchmark::State& AState)
                                                  QStringLiteral("Page %1").arg(p + 1), {}, false);
             }
         }
-        IPtr<IResultat> r = lot.EnvoyerTout();
-        erreur = erreur || !r || r->GetEstUneErreur();
+        const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.EnvoyerTout();
+        erreur = erreur || EnvoiCourriersEnErreur(r);
         secondes += double(chrono.nsecsElapsed()) / 1e9;
     }
     if (erreur || puits.Recus() != nombre * int64_t(AState.iterations()))

@@ -3,7 +3,6 @@
 #include "app/assistance/MessagerieAssistance.h"
 #include "app/assistance/MessagesAssistance.h"
 #include "core/outils/EntitesSgml.h"
-#include "core/serialisation/Resultat.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Possede.h"
@@ -205,10 +204,10 @@ bool TCourrierAssistance::EnvoyerMailAssistance()
 
     if (FProgression)
         FProgression->Afficher();
-    IPtr<IResultat> resultat;
+    TStatutOu<QString> envoi = TStatutOu<QString>::Echec(QString());
     try {
-        resultat = messagerie->EnvoyerTout(FVersionLogiciel.NomApplication(),
-                                           FVersionLogiciel.EnChaine(true, 4, QStringLiteral("Version")), {courrier});
+        envoi = messagerie->EnvoyerTout(FVersionLogiciel.NomApplication(),
+                                        FVersionLogiciel.EnChaine(true, 4, QStringLiteral("Version")), {courrier});
     } catch (const Exception& e) {
         if (FProgression)
             FProgression->Masquer();
@@ -217,13 +216,10 @@ bool TCourrierAssistance::EnvoyerMailAssistance()
     }
     if (FProgression)
         FProgression->Masquer();
-    const bool erreur = !resultat || resultat->GetEstUneErreur();
-    if (resultat)
-        (void)DonnerDialoguesApplication().OzmMessage(TexteCompletResultat(resultat.get()), QString(),
-                                                      erreur ? TOzMMsgDlgType::MDTAlerte
-                                                             : TOzMMsgDlgType::MDTInformation,
-                                                      MDBOK);
-    return !erreur;
+    (void)DonnerDialoguesApplication().OzmMessage(envoi ? envoi.Valeur() : envoi.Message(), QString(),
+                                                  envoi ? TOzMMsgDlgType::MDTInformation : TOzMMsgDlgType::MDTAlerte,
+                                                  MDBOK);
+    return envoi.EstSucces();
 }
 
 bool TCourrierAssistance::TestConnectionInternet()

@@ -42,12 +42,6 @@ using namespace orv;
 
 namespace {
 
-class TResultatEnvoiEssai : public TResultat
-{
-public:
-    QString GetStrMessage() override { return QStringLiteral("Message envoyé."); }
-};
-
 // The mail sending: a server that fails as often as told, settings the user confirms or not,
 // and the mails kept with the bytes of their attachments (read when sent, as the real one does).
 class TMessagerieEssai : public IMessagerieAssistance
@@ -78,8 +72,8 @@ public:
     }
     QString DebutHTML(const QString& ATitre) override { return QStringLiteral("<html><title>") + ATitre + QStringLiteral("</title>\r\n"); }
     QString FinHTML() override { return QStringLiteral("</html>"); }
-    IPtr<IResultat> EnvoyerTout(const QString&, const QString& AProduitVersion,
-                                const std::vector<TCourrierHtmlEnvoye>& ACourriers) override
+    TStatutOu<QString> EnvoyerTout(const QString&, const QString& AProduitVersion,
+                                   const std::vector<TCourrierHtmlEnvoye>& ACourriers) override
     {
         ProduitVersion = AProduitVersion;
         for (const TCourrierHtmlEnvoye& c : ACourriers) {
@@ -89,7 +83,7 @@ public:
                 PiecesLues[p.Nom] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
             }
         }
-        return IPtr<IResultat>(CreerPartage<TResultatEnvoiEssai>().get());
+        return QStringLiteral("Message envoyé.");
     }
 };
 

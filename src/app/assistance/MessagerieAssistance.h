@@ -6,16 +6,14 @@
 //
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
 #include "mail/reglages/ParametresSmtp.h"
+#include "platform/rtl/StatutOu.h"
 
 #include <QString>
 
 #include <vector>
 
 namespace orv {
-
-struct IResultat;
 
 struct TPieceJointeCourrier
 {
@@ -47,9 +45,9 @@ public:
     virtual QString DebutHTML(const QString& ATitre) = 0;
     virtual QString FinHTML() = 0;
     // Sends every mail with the saved settings, as the application and its product and version
-    // text; the result says what was sent or why not.
-    virtual IPtr<IResultat> EnvoyerTout(const QString& ANomApplication, const QString& AProduitVersion,
-                                        const std::vector<TCourrierHtmlEnvoye>& ACourriers) = 0;
+    // text: the text that tells what was sent, or a failure whose message tells why not.
+    virtual TStatutOu<QString> EnvoyerTout(const QString& ANomApplication, const QString& AProduitVersion,
+                                           const std::vector<TCourrierHtmlEnvoye>& ACourriers) = 0;
 };
 
 } // namespace orv

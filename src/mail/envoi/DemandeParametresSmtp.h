@@ -8,10 +8,10 @@
 // `mail/envoi` is the one way the program sends e-mail: a batch (`TEnvoiCourriersHtml`,
 // `TEnvoiCourriersHtmlOV` named after the running product) asks for usable settings through
 // `IDemandeParametresSmtp` (the settings dialog answers it in the program), opens one SMTP
-// connection, sends every mail and answers a `TResultatEnvoiCourriersHtml` that counts the mails
-// sent and names the recipients of the failed ones, told once by whoever started the batch; a
-// failed mail is a child error, a failed connection the error of the whole result with the counts
-// as its child, and re-entry, an empty batch and settings given up are raised before any
+// connection, sends every mail (or, as a session, each mail as it is added) and answers a
+// `TStatutOu<TResultatEnvoiCourriersHtml>`: the result that counts the mails sent and names the
+// recipients of the failed ones, told once by whoever started the batch, or the failed
+// connection's reason; a failed mail is one of the result's failures, and re-entry, an empty batch and settings given up are raised before any
 // connection. The copies' box goes into every envelope and no header. The mails with an MHTML
 // printable version (`TCourrierImagesHtmlMhtml`, its document `TDocumentMhtml`) are finished one by
 // one just before they are written, and each mail is freed once it has left, so a batch holds no

@@ -1,6 +1,5 @@
 #include "mail/envoi/EnvoiCourriersHtml.h"
 
-#include "core/serialisation/Erreur.h"
 #include "mail/envoi/DemandeParametresSmtp.h"
 #include "mail/envoi/Messages.h"
 #include "mail/envoi/ResultatEnvoiCourriersHtml.h"
@@ -26,7 +25,12 @@ TEnvoiCourriersHtml::TEnvoiCourriersHtml(const QString& ANomGeneriqueProduit, co
                         + QLatin1Char('@') + hote;
 }
 
-TEnvoiCourriersHtml::~TEnvoiCourriersHtml() = default;
+TEnvoiCourriersHtml::~TEnvoiCourriersHtml()
+{
+    // A session left open (its caller raised) still says QUIT.
+    if (FEnCours)
+        Liberer();
+}
 
 Possede<TCourrierHtml> TEnvoiCourriersHtml::CreerCourrierHtml(const QString& ASeparateur)
 {
@@ -35,7 +39,7 @@ Possede<TCourrierHtml> TEnvoiCourriersHtml::CreerCourrierHtml(const QString& ASe
 
 TCourrierHtml* TEnvoiCourriersHtml::Ajouter()
 {
-    const QString numero = QString::number(FCourriers.size());
+    const QString numero = QString::number(NombreCourriersHtml());
     Possede<TCourrierHtml> c = CreerCourrierHtml(QStringLiteral("NouvelleSection") + FPartieVariable + numero);
     c->SetNomMailer(FNomMailer);
     c->SetIdentifiant(FPartieVariable + numero + FSuffixeMessageId);
@@ -48,13 +52,6 @@ TCourrierHtml* TEnvoiCourriersHtml::AjouterCourrierHtml()
     return Ajouter();
 }
 
-void TEnvoiCourriersHtml::PreparerEnvoi()
-{
-    const QString date = TCourrierHtml::GetDateRfc822();
-    for (const Possede<TCourrierHtml>& c : FCourriers)
-        c->SetDateRfc822(date);
-}
-
 void TEnvoiCourriersHtml::PreparerCourrier(TCourrierHtml&) {}
 
 void TEnvoiCourriersHtml::Interrompre()
@@ -63,68 +60,120 @@ void TEnvoiCourriersHtml::Interrompre()
         FClientSmtp->Interrompre();
 }
 
-IPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
+void TEnvoiCourriersHtml::Liberer()
+{
+    if (FClientSmtp)
+        FClientSmtp->FinSessionSmtp();
+    FClientSmtp.reset();
+    FResultat = TResultatEnvoiCourriersHtml();
+    FEchecSession = TStatut();
+    FConnexionRefusee = false;
+    FCourriers.clear();
+    FNombreEnvoyes = 0;
+    FEnCours = false;
+}
+
+TStatutOu<TResultatEnvoiCourriersHtml> TEnvoiCourriersHtml::EnvoyerTout(TCustomTraceur* ATraceur)
 {
     // Also while the settings dialog is open: the batch is in use from here.
     if (FEnCours)
         throw EInvalidOperation(MsgReentrance());
     if (FCourriers.empty())
         throw EExceptionImpressionAnnoncee(MsgAucunCourrierAEnvoyer());
-    FEnCours = true;
-    // In every case the batch ends empty and free.
-    struct TFin
-    {
-        TEnvoiCourriersHtml& Lot;
-        ~TFin()
-        {
-            Lot.FClientSmtp = nullptr;
-            Lot.FCourriers.clear();
-            Lot.FEnCours = false;
+    if (TStatut s = Ouvrir(ATraceur); s) {
+        try {
+            (void)EnvoyerAjoutes(); // a failed session is told by the result
+        } catch (...) {
+            // Clean-up only: the same exception goes on to the caller.
+            Liberer();
+            throw;
         }
-    } fin{*this};
+    }
+    return Fermer();
+}
 
-    TypeParametresSmtp parametres;
-    if (!FDemande.DemanderParametresSmtp(parametres))
-        throw EEnvoiCourriersAnnule(MsgParametresIncomplets());
+TStatut TEnvoiCourriersHtml::Ouvrir(TCustomTraceur* ATraceur)
+{
+    if (FEnCours)
+        throw EInvalidOperation(MsgReentrance());
+    FEnCours = true;
+    // Whatever is raised, the batch ends empty and free.
+    try {
+        FParametres = TypeParametresSmtp();
+        if (!FDemande.DemanderParametresSmtp(FParametres))
+            throw EEnvoiCourriersAnnule(MsgParametresIncomplets());
+        FResultat = TResultatEnvoiCourriersHtml();
+        FInterrompu = false;
+        FDate = TCourrierHtml::GetDateRfc822();
+        FClientSmtp = FairePossede<TClientSmtp>(FParametres, ATraceur);
+    } catch (...) {
+        Liberer();
+        throw;
+    }
+    if (TStatut e = FClientSmtp->DebutSessionSmtp(); !e) {
+        FEchecSession = TStatut::Echec(e.Message());
+        FConnexionRefusee = true;
+    }
+    return FEchecSession;
+}
 
-    IPtr<TResultatEnvoiCourriersHtml> resultat(CreerPartage<TResultatEnvoiCourriersHtml>());
-    PreparerEnvoi();
-    TClientSmtp client(parametres, ATraceur);
-    FClientSmtp = &client;
-    if (TStatut e = client.DebutSessionSmtp(); !e) {
-        client.FinSessionSmtp();
-        IPtr<IResultat> erreur(client.Interrompu() ? IPtr<IResultat>(CreerPartage<TErreurAnnulation>(e.Message()))
-                                                   : IPtr<IResultat>(CreerPartage<TErreur>(e.Message())));
-        erreur->Add(resultat.get());
-        return erreur;
+TStatut TEnvoiCourriersHtml::EnvoyerAjoutes()
+{
+    if (!FEnCours || !FClientSmtp)
+        throw EInvalidOperation(MsgReentrance());
+    TClientSmtp& client = *FClientSmtp;
+    // The mails of a failed session are dropped: they were never offered to the server.
+    if (!FEchecSession) {
+        FCourriers.clear();
+        return FEchecSession;
     }
     for (size_t indice = 0; indice < FCourriers.size(); ++indice) {
         Possede<TCourrierHtml>& c = FCourriers[indice];
+        const int32_t position = FNombreEnvoyes + int32_t(indice);
+        c->SetDateRfc822(FDate);
         PreparerCourrier(*c);
         // The copies' box gets every mail in hidden copy: in the envelope, never in the headers.
-        if (parametres.ConserverUneCopie && !parametres.AdresseDesCopies.isEmpty())
-            c->AjouterDestinataire(parametres.AdresseDesCopies, TCourrierHtml::TypeDestinataire::EnCopieCachee);
+        if (FParametres.ConserverUneCopie && !FParametres.AdresseDesCopies.isEmpty())
+            c->AjouterDestinataire(FParametres.AdresseDesCopies, TCourrierHtml::TypeDestinataire::EnCopieCachee);
         const TStatutOu<QStringList> enveloppe = c->AdressesDestinataires();
         const QStringList adresses = enveloppe ? enveloppe.Valeur() : QStringList();
-        const TStatutOu<QString> texte = enveloppe ? c->EntetesEtContenu(parametres) : TStatutOu<QString>(enveloppe.Statut());
+        const TStatutOu<QString> texte = enveloppe ? c->EntetesEtContenu(FParametres) : TStatutOu<QString>(enveloppe.Statut());
         if (!texte) {
             QStringList tous;
             for (auto genre : {TCourrierHtml::TypeDestinataire::Direct, TCourrierHtml::TypeDestinataire::EnCopie,
                                TCourrierHtml::TypeDestinataire::EnCopieCachee})
                 tous << c->Destinataires(genre);
-            resultat->NouvelEchec(texte.Message(), adresses.isEmpty() ? tous : adresses);
+            FResultat.NouvelEchec(texte.Message(), adresses.isEmpty() ? tous : adresses);
             c.reset();
             continue;
         }
         if (TStatut e = client.Envoyer(texte.Valeur(), adresses); !e)
-            resultat->NouvelEchec(e.Message(), adresses);
+            FResultat.NouvelEchec(e.Message(), adresses);
         else
-            resultat->NouveauSucces(int32_t(indice));
+            FResultat.NouveauSucces(position);
         // A large batch never holds more than the mails still to send.
         c.reset();
     }
-    client.FinSessionSmtp();
-    return IPtr<IResultat>(resultat.get());
+    FNombreEnvoyes += int32_t(FCourriers.size());
+    FCourriers.clear();
+    // After a cancel or with the connection gone every later mail would fail alike (as those of
+    // this call did, each counted): the session ends with the reason of the last failure.
+    if (client.Interrompu() || !client.Connectee())
+        FEchecSession = TStatut::Echec(FResultat.Echecs().value(FResultat.Echecs().size() - 1));
+    return FEchecSession;
+}
+
+TStatutOu<TResultatEnvoiCourriersHtml> TEnvoiCourriersHtml::Fermer()
+{
+    if (!FEnCours || !FClientSmtp)
+        throw EInvalidOperation(MsgReentrance());
+    FInterrompu = FClientSmtp->Interrompu();
+    // A connection never made is the answer's failure; a session lost later keeps its counts,
+    // the mails it failed among the failures.
+    TStatutOu<TResultatEnvoiCourriersHtml> resultat =
+        FConnexionRefusee ? TStatutOu<TResultatEnvoiCourriersHtml>(FEchecSession) : TStatutOu(std::move(FResultat));
+    Liberer();
+    return resultat;
 }
 
 Possede<TCourrierHtml> TEnvoiCourriersImagesHtml::CreerCourrierHtml(const QString& ASeparateur)

@@ -1,8 +1,9 @@
 #pragma once
 // TEnvoiCourriersHtml: the one way the program sends e-mail. The caller adds and fills the mails,
 // then EnvoyerTout asks for usable settings (IDemandeParametresSmtp: the settings dialog may
-// open), opens one SMTP connection, sends every mail, closes the connection and answers a result
-// that counts the mails sent and names the recipients of the failed ones. The batch gives every
+// open), opens one SMTP connection, sends every mail, closes the connection and answers the
+// result that counts the mails sent and names the recipients of the failed ones
+// (TResultatEnvoiCourriersHtml), or the connection's failure. The batch gives every
 // mail its boundary ("NouvelleSection", the batch's creation stamp and the mail's number), its
 // message identifier (the stamp, the number, the product's name and the host), its mailer and
 // the date they share. TEnvoiCourriersImagesHtml is the batch of mails with body images, which it
@@ -11,20 +12,34 @@
 //   TEnvoiCourriersHtmlOV lot(demande);
 //   TCourrierHtml* c = lot.AjouterCourrierHtml();
 //   c->SetTitre(...); c->AjouterDestinataire(...); c->SetContenuHtml(...);
-//   IPtr<IResultat> r = lot.EnvoyerTout();      // told once by the caller (AfficherResultat)
+//   TStatutOu<TResultatEnvoiCourriersHtml> r = lot.EnvoyerTout();
+//   ... told once by the caller: TexteEnvoiCourriers(r), an alert when EnvoiCourriersEnErreur(r)
 //
-// A failed mail never stops the batch: it becomes a child error of the result. A failure of the
-// connection itself (greeting, TLS, authentication, time-out) becomes the error of the whole
-// result, the counts so far its child. A second EnvoyerTout while one runs, an empty batch and
+// A failed mail never stops the batch: it is counted and its message kept among the result's
+// failures. A failure of the connection itself (greeting, TLS, authentication, time-out) is the
+// answer's failure, with its reason; Interrompu() then tells a cancellation (which the callers do
+// not tell) from an error. A second EnvoyerTout while one runs, an empty batch and
 // settings the user gave up are raised to the caller before any connection: they never become
 // results. The batch is emptied by every EnvoyerTout (each mail freed once it left) and may be
 // filled again.
 //
+// The batch is also a session, for mails made while the earlier ones leave (a mailing whose
+// pages are made recipient by recipient): Ouvrir asks for the settings and opens the connection,
+// EnvoyerAjoutes sends the mails added since and frees them, Fermer closes the connection and
+// answers the same result EnvoyerTout would have for the same mails. Only the mails not yet sent
+// are held, whatever the number the session sends.
+//
+//   if (TStatut s = lot.Ouvrir(); s) {
+//       ... lot.AjouterCourrierHtml() ...; if (TStatut e = lot.EnvoyerAjoutes(); !e) stop;
+//   }
+//   TStatutOu<TResultatEnvoiCourriersHtml> r = lot.Fermer();
+//
 // Threads: the user-interface thread; the SMTP client runs the event loop during its waits, so a
 // cancel button may call Interrompre.
 
-#include "core/serialisation/Resultat.h"
+#include "mail/envoi/ResultatEnvoiCourriersHtml.h"
 #include "mail/mime/CourrierImagesHtml.h"
+#include "mail/reglages/ParametresSmtp.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 
@@ -53,13 +68,31 @@ public:
     TEnvoiCourriersHtml(const TEnvoiCourriersHtml&) = delete;
     TEnvoiCourriersHtml& operator=(const TEnvoiCourriersHtml&) = delete;
 
-    // A new mail at the end of the batch, which keeps it.
+    // A new mail at the end of the batch, which keeps it until it is sent.
     TCourrierHtml* AjouterCourrierHtml();
-    int32_t NombreCourriersHtml() const { return int32_t(FCourriers.size()); }
-    TCourrierHtml* Courrier(int32_t AIndex) const { return FCourriers.at(size_t(AIndex)).get(); }
+    // The mails added since the batch was last emptied, those sent by a session included: a
+    // mail's position in the batch (from 0) is the one the result's EstAccepte names.
+    int32_t NombreCourriersHtml() const { return FNombreEnvoyes + int32_t(FCourriers.size()); }
+    // A mail not yet sent, by its position.
+    TCourrierHtml* Courrier(int32_t AIndex) const { return FCourriers.at(size_t(AIndex - FNombreEnvoyes)).get(); }
 
     // Sends every mail; ATraceur (optional, not owned) receives the SMTP dialogue.
-    IPtr<IResultat> EnvoyerTout(TCustomTraceur* ATraceur = nullptr);
+    TStatutOu<TResultatEnvoiCourriersHtml> EnvoyerTout(TCustomTraceur* ATraceur = nullptr);
+
+    // Opens the session: raises as EnvoyerTout for a second session and for settings given up
+    // (an empty batch is allowed); a connection that cannot be made answers its reason (Fermer
+    // then answers it as EnvoyerTout does).
+    TStatut Ouvrir(TCustomTraceur* ATraceur = nullptr);
+    // Sends the mails added since, in order, each freed once it left. A mail refused (by the mail
+    // layer or the server) is counted among the failures and the next one goes; the answer is a
+    // failure when the session itself can go no further (cancelled, the connection lost or never
+    // made): the mails not sent then are dropped and will not count.
+    TStatut EnvoyerAjoutes();
+    // Closes the session and answers its result (that of EnvoyerTout); the batch is empty again.
+    TStatutOu<TResultatEnvoiCourriersHtml> Fermer();
+    bool SessionOuverte() const { return FEnCours; }
+    // The last session was cancelled by Interrompre (kept once it is closed).
+    bool Interrompu() const { return FInterrompu; }
     // Asks the running send, if any, to stop: the mail under way and the following ones fail
     // with the cancellation.
     void Interrompre();
@@ -71,8 +104,6 @@ public:
 protected:
     // The mail object of that separator.
     virtual Possede<TCourrierHtml> CreerCourrierHtml(const QString& ASeparateur);
-    // Makes the mails ready before the connection: the date they share.
-    virtual void PreparerEnvoi();
     // Makes one mail ready just before it is written for the server (nothing here).
     virtual void PreparerCourrier(TCourrierHtml& ACourrier);
     // The mail made, numbered and kept.
@@ -81,11 +112,22 @@ protected:
     std::vector<Possede<TCourrierHtml>> FCourriers;
 
 private:
+    // The session's end: the batch emptied and free.
+    void Liberer();
+
     QString FPartieVariable;
     QString FNomMailer;
     QString FSuffixeMessageId;
     IDemandeParametresSmtp& FDemande;
-    TClientSmtp* FClientSmtp = nullptr;
+    // The session under way: its settings, connection, shared date, failure, and result so far.
+    TypeParametresSmtp FParametres;
+    Possede<TClientSmtp> FClientSmtp;
+    QString FDate;
+    TStatut FEchecSession;
+    bool FConnexionRefusee = false;
+    TResultatEnvoiCourriersHtml FResultat;
+    bool FInterrompu = false;
+    int32_t FNombreEnvoyes = 0;
     bool FEnCours = false;
 };
 

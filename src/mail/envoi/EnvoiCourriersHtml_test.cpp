@@ -5,7 +5,6 @@
 
 #include "mail/envoi/EnvoiCourriersHtml.h"
 
-#include "core/serialisation/Erreur.h"
 #include "mail/envoi/DemandeParametresSmtp.h"
 #include "mail/envoi/EnvoiCourriersImagesHtmlMhtml.h"
 #include "mail/envoi/ResultatEnvoiCourriersHtml.h"
@@ -24,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace orv;
 using test::TServeurAiosmtpdEssai;
@@ -87,17 +87,22 @@ TEST_F(EnvoiCourriersHtml, UnCourrierRefuseEstCompteEtSonDestinataireNomme)
     Ajouter(lot, QStringLiteral("a@lycee.fr"));
     Ajouter(lot, QStringLiteral("refuse@lycee.fr"));
     Ajouter(lot, QStringLiteral("c@lycee.fr"));
-    IPtr<IResultat> r = lot.EnvoyerTout();
-    ASSERT_TRUE(r);
-    EXPECT_TRUE(r->GetEstUneErreur());
-    EXPECT_EQ(r->GetStrMessage(), QStringLiteral("2 courriers électroniques sur 3 ont été envoyés avec succès.\r\n"
+    const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.EnvoyerTout();
+    ASSERT_TRUE(r.EstSucces()) << r.Message().toStdString();
+    EXPECT_TRUE(r.Valeur().EstUneErreur());
+    EXPECT_TRUE(EnvoiCourriersEnErreur(r));
+    EXPECT_EQ(r.Valeur().Message(), QStringLiteral("2 courriers électroniques sur 3 ont été envoyés avec succès.\r\n"
                                                  "Un courrier électronique sur 3 n'a pas pu être envoyé.\r\n"
                                                  "Le destinataire concerné est refuse@lycee.fr."));
-    ASSERT_EQ(r->NombreFils(), 1);
-    EXPECT_TRUE(r->Fils()[0]->GetStrMessage().contains(QStringLiteral("refuse@lycee.fr")));
+    ASSERT_EQ(r.Valeur().Echecs().size(), 1);
+    EXPECT_TRUE(r.Valeur().Echecs()[0].contains(QStringLiteral("refuse@lycee.fr")));
+    // The text told: the message, then the refused mail's own under "Détail :".
+    EXPECT_EQ(TexteEnvoiCourriers(r), r.Valeur().Message() + QStringLiteral("\r\n\r\nDétail :\r\n\r\n") +
+                                          r.Valeur().Echecs()[0]);
+    EXPECT_EQ(TexteEnvoiCourriers(r, QStringLiteral("\n")),
+              r.Valeur().Message() + QStringLiteral("\n\nDétail :\n") + r.Valeur().Echecs()[0]);
     // Which mails went, by their place in the batch.
-    const auto* resultat = dynamic_cast<const TResultatEnvoiCourriersHtml*>(r.get());
-    ASSERT_NE(resultat, nullptr);
+    const TResultatEnvoiCourriersHtml* resultat = &r.Valeur();
     EXPECT_TRUE(resultat->EstAccepte(0));
     EXPECT_FALSE(resultat->EstAccepte(1));
     EXPECT_TRUE(resultat->EstAccepte(2));
@@ -117,10 +122,11 @@ TEST_F(EnvoiCourriersHtml, LaBoiteDesCopiesEstDansChaqueEnveloppeEtDansAucunEnte
     TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1.2.3.4"), FDemande);
     Ajouter(lot, QStringLiteral("a@lycee.fr"));
     Ajouter(lot, QStringLiteral("b@lycee.fr"))->AjouterDestinataire(QStringLiteral("<cc@lycee.fr>"), TD::EnCopie);
-    IPtr<IResultat> r = lot.EnvoyerTout();
-    ASSERT_TRUE(r);
-    EXPECT_FALSE(r->GetEstUneErreur()) << r->GetStrMessage().toStdString();
-    EXPECT_EQ(r->GetStrMessage(), QStringLiteral("Les 2 courriers électroniques ont été envoyés avec succès."));
+    const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.EnvoyerTout();
+    ASSERT_TRUE(r.EstSucces()) << r.Message().toStdString();
+    EXPECT_FALSE(r.Valeur().EstUneErreur()) << r.Valeur().Message().toStdString();
+    EXPECT_EQ(r.Valeur().Message(), QStringLiteral("Les 2 courriers électroniques ont été envoyés avec succès."));
+    EXPECT_EQ(TexteEnvoiCourriers(r), r.Valeur().Message());
     const auto recus = FServeur->Messages();
     ASSERT_EQ(recus.size(), 2);
     EXPECT_EQ(recus[0].Pour, (QStringList{"a@lycee.fr", "copies@lycee.fr"}));
@@ -146,9 +152,9 @@ TEST_F(EnvoiCourriersHtml, DeuxCourriersDUnLotPartagentLaDateEtDifferentParLeurN
     }
     const QString stamp = lot.PartieVariable();
     EXPECT_EQ(lot.SuffixeMessageId().left(15), QStringLiteral(".Orvanel_Essai@"));
-    IPtr<IResultat> r = lot.EnvoyerTout();
-    ASSERT_TRUE(r);
-    EXPECT_FALSE(r->GetEstUneErreur()) << r->GetStrMessage().toStdString();
+    const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.EnvoyerTout();
+    ASSERT_TRUE(r.EstSucces()) << r.Message().toStdString();
+    EXPECT_FALSE(r.Valeur().EstUneErreur()) << r.Valeur().Message().toStdString();
     const auto recus = FServeur->Messages();
     ASSERT_EQ(recus.size(), 2);
     QStringList dates;
@@ -185,9 +191,9 @@ TEST_F(EnvoiCourriersHtml, UnNomAccentueEntreGuillemetsSeLitSansSesGuillemets)
                                                              QStringLiteral("h.noel@lycee.fr")),
                            TD::EnCopie);
     c->AjouterDestinataire(QStringLiteral("\"Dupont, Jean\" <j.dupont@lycee.fr>"), TD::EnCopie);
-    IPtr<IResultat> r = lot.EnvoyerTout();
-    ASSERT_TRUE(r);
-    EXPECT_FALSE(r->GetEstUneErreur()) << r->GetStrMessage().toStdString();
+    const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.EnvoyerTout();
+    ASSERT_TRUE(r.EstSucces()) << r.Message().toStdString();
+    EXPECT_FALSE(r.Valeur().EstUneErreur()) << r.Valeur().Message().toStdString();
     const auto recus = FServeur->Messages();
     ASSERT_EQ(recus.size(), 1);
     EXPECT_FALSE(recus[0].Contenu.contains("=22")) << recus[0].Contenu.left(600).toStdString();
@@ -211,14 +217,88 @@ TEST_F(EnvoiCourriersHtml, UnServeurInjoignableDonneLErreurDeLaConnexion)
     ferme.close();
     TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
     Ajouter(lot, QStringLiteral("a@lycee.fr"));
-    IPtr<IResultat> r = lot.EnvoyerTout();
-    ASSERT_TRUE(r);
-    EXPECT_TRUE(r->GetEstUneErreur());
-    EXPECT_FALSE(r->GetStrMessage().isEmpty());
-    EXPECT_NE(r->GetStrMessage(), QStringLiteral("Aucun courrier électronique n'a été envoyé"));
-    ASSERT_EQ(r->NombreFils(), 1);
-    EXPECT_EQ(r->Fils()[0]->GetStrMessage(), QStringLiteral("Aucun courrier électronique n'a été envoyé"));
+    const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.EnvoyerTout();
+    ASSERT_FALSE(r.EstSucces());
+    EXPECT_TRUE(EnvoiCourriersEnErreur(r));
+    EXPECT_FALSE(lot.Interrompu());
+    EXPECT_FALSE(r.Message().isEmpty());
+    EXPECT_NE(r.Message(), QStringLiteral("Aucun courrier électronique n'a été envoyé"));
+    // Told as before: the connection's reason, then the detail that nothing was sent.
+    EXPECT_EQ(TexteEnvoiCourriers(r),
+              r.Message() + QStringLiteral("\r\n\r\nDétail :\r\n\r\nAucun courrier électronique n'a été envoyé"));
     EXPECT_EQ(lot.NombreCourriersHtml(), 0);
+}
+
+// The batch as a session: each mail reaches the server as soon as it is handed, numbered on from
+// the ones before, and the result counts and names them as the whole batch's would.
+TEST_F(EnvoiCourriersHtml, UneSessionEnvoieChaqueCourrierAussitotEtRepondCommeLeLot)
+{
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel Essai"), QStringLiteral("Orvanel Essai Version 1.2.3.4"), FDemande);
+    ASSERT_TRUE(lot.Ouvrir().EstSucces());
+    EXPECT_TRUE(lot.SessionOuverte());
+    Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    ASSERT_TRUE(lot.EnvoyerAjoutes().EstSucces());
+    EXPECT_EQ(FServeur->Messages().size(), 1);
+    Ajouter(lot, QStringLiteral("refuse@lycee.fr"));
+    Ajouter(lot, QStringLiteral("c@lycee.fr"));
+    EXPECT_EQ(lot.NombreCourriersHtml(), 3);
+    // A refused mail does not end the session.
+    ASSERT_TRUE(lot.EnvoyerAjoutes().EstSucces());
+    const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.Fermer();
+    ASSERT_TRUE(r.EstSucces()) << r.Message().toStdString();
+    EXPECT_EQ(r.Valeur().Message(), QStringLiteral("2 courriers électroniques sur 3 ont été envoyés avec succès.\r\n"
+                                                 "Un courrier électronique sur 3 n'a pas pu être envoyé.\r\n"
+                                                 "Le destinataire concerné est refuse@lycee.fr."));
+    const TResultatEnvoiCourriersHtml* resultat = &r.Valeur();
+    EXPECT_TRUE(resultat->EstAccepte(0));
+    EXPECT_FALSE(resultat->EstAccepte(1));
+    EXPECT_TRUE(resultat->EstAccepte(2));
+    const auto recus = FServeur->Messages();
+    ASSERT_EQ(recus.size(), 2);
+    const QRegularExpression id(QStringLiteral("Message-ID: <([^>]*)>"));
+    EXPECT_EQ(id.match(QString::fromLatin1(recus[1].Contenu)).captured(1),
+              lot.PartieVariable() + QStringLiteral("2") + lot.SuffixeMessageId());
+    EXPECT_FALSE(lot.SessionOuverte());
+    EXPECT_EQ(lot.NombreCourriersHtml(), 0);
+    EXPECT_EQ(FDemande.Appels, 1);
+}
+
+// A cancelled session goes no further: the mails handed after it fail with the cancellation and
+// the session answers it; a connection never made is answered by Ouvrir and by every send.
+TEST_F(EnvoiCourriersHtml, UneSessionInterrompueOuSansConnexionNEnvoiePlusRien)
+{
+    {
+        TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
+        ASSERT_TRUE(lot.Ouvrir().EstSucces());
+        Ajouter(lot, QStringLiteral("a@lycee.fr"));
+        ASSERT_TRUE(lot.EnvoyerAjoutes().EstSucces());
+        lot.Interrompre();
+        Ajouter(lot, QStringLiteral("b@lycee.fr"));
+        const TStatut s = lot.EnvoyerAjoutes();
+        EXPECT_FALSE(s.EstSucces());
+        EXPECT_FALSE(s.Message().isEmpty());
+        Ajouter(lot, QStringLiteral("c@lycee.fr"));
+        EXPECT_EQ(lot.EnvoyerAjoutes().Message(), s.Message());
+        const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.Fermer();
+        EXPECT_TRUE(lot.Interrompu());
+        ASSERT_TRUE(r.EstSucces());
+        EXPECT_EQ(r.Valeur().Message(), QStringLiteral("Un courrier électronique sur 2 a été envoyé avec succès.\r\n"
+                                                     "Un courrier électronique sur 2 n'a pas pu être envoyé.\r\n"
+                                                     "Le destinataire concerné est b@lycee.fr."));
+        ASSERT_EQ(FServeur->Messages().size(), 1);
+    }
+    QTcpServer ferme;
+    ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost, 0));
+    FDemande.Parametres.PortIpServeur = ferme.serverPort();
+    ferme.close();
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
+    const TStatut ouverture = lot.Ouvrir();
+    ASSERT_FALSE(ouverture.EstSucces());
+    Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    EXPECT_EQ(lot.EnvoyerAjoutes().Message(), ouverture.Message());
+    const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.Fermer();
+    ASSERT_FALSE(r.EstSucces());
+    EXPECT_EQ(r.Message(), ouverture.Message());
 }
 
 TEST_F(EnvoiCourriersHtml, LesRefusAvantToutEnvoi)
@@ -279,14 +359,14 @@ TEST(ResultatEnvoiCourriersHtml, Messages)
          "être envoyés.\r\nLe destinataire concerné est x@l.fr."},
     };
     for (const TCas& c : cas) {
-        IPtr<TResultatEnvoiCourriersHtml> r(CreerPartage<TResultatEnvoiCourriersHtml>());
+        auto r = std::make_unique<TResultatEnvoiCourriersHtml>();
         for (int i = 0; i < c.Succes; ++i)
             r->NouveauSucces();
         for (const QString& d : c.Echecs)
             r->NouvelEchec(QStringLiteral("refusé"), {d});
-        EXPECT_EQ(r->GetStrMessage(), c.Attendu);
-        EXPECT_EQ(r->GetEstUneErreur(), !c.Echecs.isEmpty());
-        EXPECT_EQ(r->NombreFils(), c.Echecs.size());
+        EXPECT_EQ(r->Message(), c.Attendu);
+        EXPECT_EQ(r->EstUneErreur(), !c.Echecs.isEmpty());
+        EXPECT_EQ(r->Echecs().size(), c.Echecs.size());
     }
 }
 

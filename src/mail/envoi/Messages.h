@@ -44,6 +44,8 @@ inline QString MsgDestinataireConcerne(const QString& A)
     return QStringLiteral("Le destinataire concerné est %1.").arg(A);
 }
 inline QString MsgDestinatairesConcernes() { return QStringLiteral("Les destinataires concernés sont :"); }
+// The heading of the details, as the program's message boxes show it.
+inline QString MsgDetail() { return QStringLiteral("Détail :"); }
 inline QString NomVersionImprimableDefaut() { return QStringLiteral("Version imprimable.mhtml"); }
 
 } // namespace orv::envoi

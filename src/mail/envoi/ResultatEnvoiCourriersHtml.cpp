@@ -1,6 +1,5 @@
 #include "mail/envoi/ResultatEnvoiCourriersHtml.h"
 
-#include "core/serialisation/Erreur.h"
 #include "mail/envoi/Messages.h"
 
 namespace orv {
@@ -10,11 +9,11 @@ using namespace envoi;
 void TResultatEnvoiCourriersHtml::NouvelEchec(const QString& AMessage, const QStringList& ADestinataires)
 {
     ++FNombreEchecs;
-    Add(IPtr<IResultat>(CreerPartage<TErreur>(AMessage)).get());
+    FEchecs << AMessage;
     FDestinatairesConcernes.insert(ADestinataires.begin(), ADestinataires.end());
 }
 
-QString TResultatEnvoiCourriersHtml::GetStrMessage()
+QString TResultatEnvoiCourriersHtml::Message() const
 {
     const int32_t total = FNombreSucces + FNombreEchecs;
     if (total == 0)
@@ -36,6 +35,25 @@ QString TResultatEnvoiCourriersHtml::GetStrMessage()
             lignes << QLatin1Char('\t') + d;
     }
     return lignes.join(QStringLiteral("\r\n"));
+}
+
+QString TexteEnvoiCourriers(const TStatutOu<TResultatEnvoiCourriersHtml>& AEnvoi, const QString& ASeparateur)
+{
+    const QString message = AEnvoi ? AEnvoi.Valeur().Message() : AEnvoi.Message();
+    const QStringList details = AEnvoi ? AEnvoi.Valeur().Echecs() : QStringList{MsgAucunEnvoye()};
+    if (details.isEmpty())
+        return message;
+    QString texte = message + ASeparateur + ASeparateur + MsgDetail();
+    if (ASeparateur == QStringLiteral("\r\n"))
+        texte += ASeparateur;
+    for (const QString& d : details)
+        texte += ASeparateur + d;
+    return texte;
+}
+
+bool EnvoiCourriersEnErreur(const TStatutOu<TResultatEnvoiCourriersHtml>& AEnvoi)
+{
+    return !AEnvoi || AEnvoi.Valeur().EstUneErreur();
 }
 
 } // namespace orv

@@ -1,7 +1,6 @@
 #include "mail/publipostageimpression/CibleImprimanteMailPublipostage.h"
 
 #include "controls/socle/MessageOzm.h"
-#include "core/serialisation/Resultat.h"
 #include "mail/courrier/CourrierOV.h"
 #include "mail/envoi/EnvoiCourriersHtmlOV.h"
 #include "mail/envoi/ResultatEnvoiCourriersHtml.h"
@@ -67,39 +66,46 @@ std::optional<bool> TCibleImprimanteMailPublipostage::EnvoyerCourriers()
     rapport.InitProgression(nombre);
     // The recipient of each mail, by its place in the batch.
     std::map<int32_t, int32_t> destinataires;
-    for (int32_t i = 0; i < nombre; ++i) {
-        TLettrePublipostage* lettre = FPublipostage.Lettre(i);
-        if (lettre)
+    for (int32_t i = 0; i < nombre; ++i)
+        if (TLettrePublipostage* lettre = FPublipostage.Lettre(i))
             lettre->Envoi = TypeEnvoiLettre::elNonEnvoyee;
-        const TDestinataire* d = lettre ? lettre->Destinataire : nullptr;
-        if (d && d->EmailValide() && FPublipostage.FusionnerDestinataire(i)) {
-            TCourrierHtml* courrier = lot.AjouterCourrierHtml();
-            courrier->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(QString(), d->Nom(), d->EMail().trimmed()),
-                                          TCourrierHtml::TypeDestinataire::Direct);
-            courrier->SetTitre(ObjetCourrier());
-            FPublipostage.CourrierOV().TraduireEnMhtml(*courrier->Corps(), false);
-            destinataires[lot.NombreCourriersHtml() - 1] = i;
-        }
-        rapport.Progresser(1);
-    }
-    if (lot.NombreCourriersHtml() == 0)
-        return true;
-    IPtr<IResultat> resultat;
     try {
-        resultat = lot.EnvoyerTout();
+        // Each letter leaves as soon as it is merged, on one session opened for the first (the
+        // settings are asked then: never when nobody has an address). A session that failed
+        // drops the mails after it: they count as refused.
+        for (int32_t i = 0; i < nombre; ++i) {
+            const TLettrePublipostage* lettre = FPublipostage.Lettre(i);
+            const TDestinataire* d = lettre ? lettre->Destinataire : nullptr;
+            if (d && d->EmailValide() && FPublipostage.FusionnerDestinataire(i)) {
+                if (!lot.SessionOuverte())
+                    (void)lot.Ouvrir(); // a connection not made is the answer of Fermer
+                TCourrierHtml* courrier = lot.AjouterCourrierHtml();
+                courrier->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(QString(), d->Nom(), d->EMail().trimmed()),
+                                              TCourrierHtml::TypeDestinataire::Direct);
+                courrier->SetTitre(ObjetCourrier());
+                FPublipostage.CourrierOV().TraduireEnMhtml(*courrier->Corps(), false);
+                destinataires[lot.NombreCourriersHtml() - 1] = i;
+                (void)lot.EnvoyerAjoutes(); // a failed session is told by the answer of Fermer
+            }
+            rapport.Progresser(1);
+        }
     } catch (const EEnvoiCourriersAnnule&) {
         return std::nullopt;
     }
-    // A failed connection wraps the counts: nobody's mail was accepted then.
-    const auto* compte = dynamic_cast<const TResultatEnvoiCourriersHtml*>(resultat.get());
+    if (!lot.SessionOuverte())
+        return true;
+    const TStatutOu<TResultatEnvoiCourriersHtml> envoi = lot.Fermer();
+    // A failed connection: nobody's mail was accepted.
     for (const auto& [courrier, destinataire] : destinataires)
         if (TLettrePublipostage* lettre = FPublipostage.Lettre(destinataire))
-            lettre->Envoi = compte && compte->EstAccepte(courrier) ? TypeEnvoiLettre::elAcceptee : TypeEnvoiLettre::elRefusee;
+            lettre->Envoi = envoi && envoi.Valeur().EstAccepte(courrier) ? TypeEnvoiLettre::elAcceptee : TypeEnvoiLettre::elRefusee;
+    const bool erreur = EnvoiCourriersEnErreur(envoi);
     if (const auto& afficher = FPublipostage.Services().AfficherResultat)
-        afficher(*resultat);
-    else
-        (void)AfficherResultat(resultat.get(), QString(), true);
-    return !resultat->GetEstUneErreur();
+        afficher(TexteEnvoiCourriers(envoi), erreur);
+    else if (envoi || !lot.Interrompu())
+        (void)OzmMessage(true, TexteEnvoiCourriers(envoi), QString(),
+                         erreur ? TOzMMsgDlgType::MDTAlerte : TOzMMsgDlgType::MDTInformation, MDBOK);
+    return !erreur;
 }
 
 bool TCibleImprimanteMailPublipostage::Lancer()

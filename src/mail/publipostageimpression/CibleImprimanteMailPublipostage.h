@@ -1,6 +1,7 @@
 #pragma once
 // TCibleImprimanteMailPublipostage: the mail target of a mail merge. Each recipient with an
-// address gets its merged letter as an MHTML mail, all in one batch; paper copies follow for the
+// address gets its merged letter as an MHTML mail, sent as soon as it is merged on the batch's one
+// session (opened for the first: never when nobody has an address); paper copies follow for the
 // recipients the mode prints: none (impMail), those without an address (impMailSinonImprimer),
 // everybody (impImprimerDoubleMail). Each recipient's mail is noted accepted or refused from the
 // batch's result, so that a letter whose mail failed is neither archived nor counted. The batch's

@@ -2,7 +2,6 @@
 
 #include "controls/socle/MessageOzm.h"
 #include "core/serialisation/FluxSerialisable.h"
-#include "core/serialisation/Resultat.h"
 #include "mail/courrier/CourrierOV.h"
 #include "mail/courrier/ImprimableCourrier.h"
 #include "mail/publipostage/Destinataire.h"

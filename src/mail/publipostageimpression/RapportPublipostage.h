@@ -40,7 +40,6 @@ class IDemandeParametresSmtp;
 class IDialoguesCible;
 class IImprimanteCourante;
 class IImprimantes;
-struct IResultat;
 class TCibleImprimanteMailPublipostage;
 class TCourrierOV;
 class TDestinataire;
@@ -66,8 +65,9 @@ struct TServicesRapportPublipostage
     IDialoguesCible* Dialogues = nullptr;
     // The mail settings a batch asks for; none: no mail target.
     IDemandeParametresSmtp* DemandeSmtp = nullptr;
-    // Tells the user a batch's result; the program's message box when empty.
-    std::function<void(IResultat&)> AfficherResultat;
+    // Tells the user a batch's result (its text, and whether it is an alert); the program's
+    // message box when empty.
+    std::function<void(const QString& ATexte, bool AErreur)> AfficherResultat;
 };
 
 // What became of one recipient's letter in the last output.

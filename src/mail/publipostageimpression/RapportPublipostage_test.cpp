@@ -170,7 +170,7 @@ protected:
         s.Imprimantes = &Imprimante;
         s.Dialogues = &Dialogues;
         s.DemandeSmtp = &Demande;
-        s.AfficherResultat = [this](IResultat& AResultat) { Resultats << AResultat.GetStrMessage(); };
+        s.AfficherResultat = [this](const QString& ATexte, bool) { Resultats << ATexte; };
         return s;
     }
 

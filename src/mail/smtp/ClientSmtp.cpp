@@ -450,6 +450,11 @@ TStatut TClientSmtp::Envoyer(const QString& ADonnees, const QStringList& ADestin
     return e;
 }
 
+bool TClientSmtp::Connectee() const
+{
+    return FSocket && FSocket->state() == QAbstractSocket::ConnectedState;
+}
+
 void TClientSmtp::Deconnecter()
 {
     if (FSessionTLS->Etat() == TypeEtatSessionTLS::estInitialisee)

@@ -91,6 +91,9 @@ public:
     void Interrompre();
 
     bool Interrompu() const { return FInterrompu; }
+    // The connection is up: false before DebutSessionSmtp and once the server or the network
+    // dropped it (every later message would fail).
+    bool Connectee() const;
     // The greeting announced ESMTP.
     bool ESmtp() const { return FESmtp; }
     // The connection is encrypted.

@@ -131,6 +131,15 @@ void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGe
     rapport.LibererPages();
     rapport.GenererPages();
     rapport.ValiderGenerationPage();
+    // Laid out a group at a time, the pages are named as over the whole printout.
+    int32_t decalage = 0;
+    if (FGroupes) {
+        int32_t& pages = AVersionImprimable ? FGroupes->PagesImprimables : FGroupes->PagesCorps;
+        decalage = pages;
+        pages += rapport.NumeroDernierePage();
+        if (FGroupes->PagesSeulementComptees)
+            return;
+    }
     std::set<uint32_t> vues;
     for (int32_t page = 1; page <= rapport.NumeroDernierePage(); ++page) {
         uint32_t ressource = 0;
@@ -138,7 +147,7 @@ void TCibleMailImprimanteOV::AjouterImagesPages(TGestionnaireEmailRessource& AGe
         if (!RessourceDePage(page, ressource, genre))
             continue;
         const bool premiere = vues.insert(ressource).second;
-        const QString base = NomFichierRessource(ressource, genre) + u'_' + QString::number(page);
+        const QString base = NomFichierRessource(ressource, genre) + u'_' + QString::number(decalage + page);
         TFabriqueImagesPages::TReception recevoir;
         if (AVersionImprimable)
             recevoir = [&AGestionnaire, ressource, nom = base + QStringLiteral(".mhtml")](QByteArray APng) {
@@ -225,7 +234,27 @@ bool TCibleMailImprimanteOV::PreparerDocuments(TGestionnaireEmailRessource& AGes
     return prepare;
 }
 
-bool TCibleMailImprimanteOV::AjouterPiecesJointesICal(TGestionnaireEmailRessource& AGestionnaire)
+void TCibleMailImprimanteOV::PreparerDocumentsGroupe(TGestionnaireEmailRessource& AGestionnaire, TFabriqueImagesPages& AFabrique)
+{
+    const TOptionsEmailOV& options = OptionsEmailOV();
+    if (options.ApercuDansEditeur && EtapeAutorisee(0))
+        AjouterImagesPages(AGestionnaire, false, AFabrique);
+    if ((options.Documents & impTypeMHTML) && EtapeAutorisee(1))
+        AjouterImagesPages(AGestionnaire, true, AFabrique);
+    if (FGroupes && FGroupes->PagesSeulementComptees)
+        return;
+    if (options.Documents & impTypePDF)
+        (void)AjouterPiecesJointesPDF(AGestionnaire, AFabrique);
+    if (options.Documents & impTypeICAL)
+        (void)AjouterPiecesJointesICal(AGestionnaire, &AFabrique);
+}
+
+bool TCibleMailImprimanteOV::EstDernierePageDuTout(int32_t ANumeroPage) const
+{
+    return ANumeroPage == Rapport().NumeroDernierePage() && (!FGroupes || FGroupes->DernierGroupe);
+}
+
+bool TCibleMailImprimanteOV::AjouterPiecesJointesICal(TGestionnaireEmailRessource& AGestionnaire, TFabriqueImagesPages* AFabrique)
 {
     const std::vector<std::pair<uint32_t, uint32_t>> entrees = EntreesEtRessources();
     if (entrees.empty())
@@ -246,9 +275,13 @@ bool TCibleMailImprimanteOV::AjouterPiecesJointesICal(TGestionnaireEmailRessourc
         QStringList flux;
         if (!ical.GenererUnDocumentICAL({entree}, flux) || flux.isEmpty())
             continue;
-        AGestionnaire.AjouterPieceJointeDeRessource(ressource, flux.join(QString()).toUtf8(),
-                                                    NomFichierRessource(ressource, GenreImp()) + QStringLiteral(".ics"),
-                                                    QStringLiteral(".ics"));
+        QString nom = NomFichierRessource(ressource, GenreImp()) + QStringLiteral(".ics");
+        if (AFabrique)
+            AFabrique->AjouterFait(flux.join(QString()).toUtf8(), [&AGestionnaire, r = ressource, nom](QByteArray AIcs) {
+                AGestionnaire.AjouterPieceJointeDeRessource(r, AIcs, nom, QStringLiteral(".ics"));
+            });
+        else
+            AGestionnaire.AjouterPieceJointeDeRessource(ressource, flux.join(QString()).toUtf8(), nom, QStringLiteral(".ics"));
         ajoute = true;
     }
     return ajoute;

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -87,11 +88,31 @@ public:
     static QString MsgAucunCourrier();
 
 protected:
+    // The numbering of a mailing laid out a group at a time (one resource's pages): the pages the
+    // groups before took in each step, so that the pages' names run on as over the whole
+    // printout; whether the group is the printout's last; whether its pages are only counted (a
+    // resource without a mail of the kind being sent).
+    struct TNumerotationGroupes
+    {
+        int32_t PagesCorps = 0;
+        int32_t PagesImprimables = 0;
+        bool DernierGroupe = false;
+        bool PagesSeulementComptees = false;
+    };
+    // Set while a mailing is laid out group by group; unset: the whole printout at once.
+    std::optional<TNumerotationGroupes> FGroupes;
+    // Every document the options ask for of the resources the report prints now (one group), on
+    // the fabric, the calendars behind the pictures: handed to the manager in order.
+    void PreparerDocumentsGroupe(TGestionnaireEmailRessource& AGestionnaire, TFabriqueImagesPages& AFabrique);
+    // The page is the last of the whole printout.
+    bool EstDernierePageDuTout(int32_t ANumeroPage) const;
+
     TBaseXiOV& Base() const { return FBase; }
     IEnvoiCourrielsImp* Envoi() const { return FEnvoi; }
     // One calendar per resource, written through an iCalendar target with the mail's time zone
     // choice; true when one was added.
-    bool AjouterPiecesJointesICal(TGestionnaireEmailRessource& AGestionnaire);
+    // Through the fabric when one is given, behind what was given to it.
+    bool AjouterPiecesJointesICal(TGestionnaireEmailRessource& AGestionnaire, TFabriqueImagesPages* AFabrique = nullptr);
 
 private:
     TBaseXiOV& FBase;

@@ -14,6 +14,7 @@
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/rapport/AccesRapport.h"
+#include "printing/cibleemail/FileCourrielsPrets.h"
 #include "printing/cibleemail/GestionnaireEmailRessource.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "timetable/base/BaseXiOV.h"
@@ -103,7 +104,7 @@ QString TCibleMailImprimanteOVEmploi::LegendePage(int32_t ANumeroPage, uint32_t 
                 numeros.push_back(uint32_t(g));
             emploi.GetRenvoisHTML(numeros, true, FRenvoisParRessource[ARessource]);
         }
-        if (APremierePageRessource || ANumeroPage == rapport.NumeroDernierePage())
+        if (APremierePageRessource || EstDernierePageDuTout(ANumeroPage))
             html = FRenvoisParRessource[ARessource];
         break;
     }
@@ -251,20 +252,82 @@ std::optional<bool> TCibleMailImprimanteOVEmploi::EnvoyerCourriers(const std::ve
     const auto restaurer = qScopeGuard([&] {
         options.AvecDate = date;
         options.AvecPage = page;
+        FGroupes.reset();
     });
     const std::vector<uint32_t> gardees = RessourcesATraiter(AListe, TypeCibleEmail::impCiblePourEmail);
     if (gardees.empty() || !Envoi())
         return false;
     options.AvecDate = false;
     options.AvecPage = false;
-    RestreindreSources(gardees);
-    TGestionnaireEmailRessource gestionnaire(Base(), OptionsEmailOV(), DonnerGenreImp(rapport), CarnetAdresses());
-    PreparerDocuments(gestionnaire);
-    if (!gestionnaire.ConstruireCourriers(*Envoi()))
+    const TOptionsEmailOV& email = OptionsEmailOV();
+    TGestionnaireEmailRessource gestionnaire(Base(), email, DonnerGenreImp(rapport), CarnetAdresses());
+    // Every recipient is known first: the hidden-copy question is asked before anything is sent.
+    std::vector<TypeEmailDestinataireImp> genres;
+    for (int32_t d = 0; d < NombreTypesDestinataire; ++d)
+        if (email.AvecDestinataire(TypeEmailDestinataireImp(d)))
+            genres.push_back(TypeEmailDestinataireImp(d));
+    for (const TypeEmailDestinataireImp dest : genres)
+        for (const uint32_t entree : gardees) {
+            std::optional<TCourrielImp> c;
+            if (!gestionnaire.CourrielSansDocuments(dest, NumeroDeLEntree(entree), *Envoi(), c))
+                return std::nullopt;
+        }
+    Possede<ISessionCourrielsImp> session =
+        Envoi()->OuvrirSession(email.ApercuDansEditeur && (email.Documents & impTypeMHTML) && EtapeAutorisee(1));
+    if (!session)
         return std::nullopt;
-    rapport.InitProgression(1);
-    rapport.TitreInfoProgression(QStringLiteral("Envoi e-mails en cours ..."));
-    const std::optional<int32_t> envoyes = gestionnaire.EnvoyerTout(*Envoi());
+    // Each resource's pages are laid out, drawn and encoded as one group, its mail sent as soon
+    // as they are made while the next groups are made: the mails go in the order of the kinds of
+    // recipient, then of the printout (the groups are made again for each kind: no kind's mails
+    // wait for another's), their pages numbered as over the whole printout.
+    TFabriqueImagesPages fabrique(LimitesImagesPages());
+    TFileCourrielsPrets file(*session, LimitesImagesPages().AvanceCourriels());
+    try {
+        TStatut envoi = session->Statut();
+        for (size_t g = 0; g < genres.size() && envoi; ++g) {
+            FGroupes = TNumerotationGroupes{};
+            for (size_t i = 0; i < gardees.size() && envoi; ++i) {
+                const uint32_t ressource = NumeroDeLEntree(gardees[i]);
+                std::optional<TCourrielImp> courriel;
+                (void)gestionnaire.CourrielSansDocuments(genres[g], ressource, *Envoi(), courriel);
+                FGroupes->DernierGroupe = i + 1 == gardees.size();
+                FGroupes->PagesSeulementComptees = !courriel;
+                RestreindreSources({gardees[i]});
+                if (!courriel) {
+                    PreparerDocumentsGroupe(gestionnaire, fabrique);
+                    continue;
+                }
+                while (file.Pleine() && envoi)
+                    if (file.AUnPret())
+                        envoi = file.EnvoyerPrets();
+                    else if (!fabrique.RendreUn())
+                        break; // nothing out: no group can be waiting (never met)
+                if (!envoi)
+                    break;
+                file.GroupeDonne();
+                PreparerDocumentsGroupe(gestionnaire, fabrique);
+                // Behind the group's documents: its mail is made once they all are.
+                fabrique.AjouterFait({}, [&gestionnaire, &file, ressource, c = std::move(*courriel)](QByteArray) mutable {
+                    if (gestionnaire.CompleterCourriel(c))
+                        file.Deposer(std::move(c));
+                    else
+                        file.DeposerSansCourrier();
+                    gestionnaire.OublierDocuments(ressource);
+                });
+                envoi = file.EnvoyerPrets();
+            }
+        }
+        if (envoi) {
+            fabrique.Terminer();
+            (void)file.EnvoyerPrets();
+        }
+    } catch (...) {
+        // Clean-up only (the same exception goes on): the mails already sent are told.
+        FNombreEnvoyes = session->Terminer().value_or(0);
+        throw;
+    }
+    FPlusGrandeAttenteCourriels = file.PlusGrandeAttente();
+    const std::optional<int32_t> envoyes = session->Terminer();
     if (!envoyes)
         return std::nullopt;
     FNombreEnvoyes = *envoyes;

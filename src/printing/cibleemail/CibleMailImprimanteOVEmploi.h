@@ -4,7 +4,14 @@
 // paper copies are printed for the recipients without an address, or for everybody, as the
 // e-mail options say. A page belongs to the first resource printed on it; the mail body shows
 // one grid a page captioned with the footnotes of its resource; sending comes first, then the paper
-// copies. Whatever happens, the options the run changes and the tables' current records are put
+// copies. The mails are sent as their pages are made: the printout is laid out one resource at a
+// time (its body pictures, printable version, PDF and calendar), the pictures drawn and encoded on
+// the fabric's threads while the next resources are laid out, and each resource's mail handed to
+// the sender's one session once its documents are made, through a queue of a few mails
+// (TFileCourrielsPrets: memory bounded whatever the number of recipients). The mails keep the
+// order of the kinds of recipient, then of the printout (each kind's pass lays the resources out
+// again), and the pages' names their numbers over the whole printout. A refused mail is told in
+// the session's one result; the session's own failure stops the mailing. Whatever happens, the options the run changes and the tables' current records are put
 // back.
 //
 //   TCibleMailImprimanteOVEmploi mail(rapport, imprimante, base, &envoi, imprimantes, dialogues);
@@ -46,6 +53,8 @@ public:
 
     // The mails of the last launch (what was handed to the sender).
     int32_t NombreCourriersEnvoyes() const { return FNombreEnvoyes; }
+    // The most mails of the last launch being made or waiting for the session at once.
+    int32_t PlusGrandeAttenteCourriels() const { return FPlusGrandeAttenteCourriels; }
 
 private:
     // The printed entries (ranks, student numbers) kept for mailing or for paper copies.
@@ -67,6 +76,7 @@ private:
 
     std::map<uint32_t, QString> FRenvoisParRessource;
     int32_t FNombreEnvoyes = 0;
+    int32_t FPlusGrandeAttenteCourriels = 0;
 };
 
 } // namespace orv

@@ -3,7 +3,8 @@
 // resources (recipients by type, subject, introduction, the pages shown in the body and in the
 // printable MHTML version, the attached documents), sent as one batch by whoever implements
 // IEnvoiCourrielsImp: the mail floor over the user's SMTP settings, a test over a recording
-// sender. The printing floor neither opens a connection nor encodes a message; the sender forms
+// sender, or one at a time through a session as they are made (ISessionCourrielsImp). The
+// printing floor neither opens a connection nor encodes a message; the sender forms
 // the display addresses and refuses those a header cannot carry.
 //
 //   TCourrielImp c;
@@ -14,6 +15,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Possede.h"
+#include "platform/rtl/Statut.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 
 #include <QByteArray>
@@ -66,6 +69,24 @@ struct TCourrielImp
     std::vector<TPieceJointeImp> Pieces;
 };
 
+// A session of the sender: the mails handed one at a time as their pages are made, each sent at
+// once on the one connection, the result told once at the end.
+class ISessionCourrielsImp
+{
+public:
+    virtual ~ISessionCourrielsImp() = default;
+    // Sends the mail now. A mail refused (its addresses, the server) is counted and named in the
+    // result; a failure answered is the session's own (cancelled, the connection lost or never
+    // made): nothing more can be sent and the mailing stops, its reason told by Terminer.
+    virtual TStatut Envoyer(const TCourrielImp& ACourriel) = 0;
+    // The session's failure so far (a connection that could not be made): nothing is laid out
+    // for a session that cannot send. Success here.
+    virtual TStatut Statut() const { return {}; }
+    // Ends the session and tells the user its result once; the number of mails sent, none when
+    // the user cancelled the settings a batch sent at the end asked for (nothing was sent).
+    virtual std::optional<int32_t> Terminer() = 0;
+};
+
 class IEnvoiCourrielsImp
 {
 public:
@@ -76,6 +97,10 @@ public:
     // Sends the mails as one batch and tells the user its result; the number of mails sent,
     // none when the user cancelled the settings the batch asked for.
     virtual std::optional<int32_t> Envoyer(const std::vector<TCourrielImp>& ACourriels) = 0;
+    // A session for mails handed one at a time, which carry a printable version when
+    // AVersionImprimable; none when the user cancelled the settings. Here, a session that keeps
+    // the mails and hands them to Envoyer as one batch at its end.
+    virtual Possede<ISessionCourrielsImp> OuvrirSession(bool AVersionImprimable);
 };
 
 } // namespace orv

@@ -19,6 +19,11 @@ int32_t TypeLimitesImagesPages::Avance() const
     return PagesDAvance > 0 ? PagesDAvance : 8 * Fils();
 }
 
+int32_t TypeLimitesImagesPages::AvanceCourriels() const
+{
+    return CourrielsDAvance > 0 ? CourrielsDAvance : Fils();
+}
+
 TFabriqueImagesPages::TFabriqueImagesPages(const TypeLimitesImagesPages& ALimites)
     : FNombreFils(ALimites.Fils()), FAvance(ALimites.Avance()), FPartage(std::make_shared<TPartage>())
 {
@@ -72,6 +77,14 @@ void TFabriqueImagesPages::Terminer()
 {
     while (!FDonnes.empty())
         RendreLePlusAncien();
+}
+
+bool TFabriqueImagesPages::RendreUn()
+{
+    if (FDonnes.empty())
+        return false;
+    RendreLePlusAncien();
+    return true;
 }
 
 void TFabriqueImagesPages::RendreLePlusAncien()

@@ -50,9 +50,13 @@ struct TypeLimitesImagesPages
     // threads still have pages to draw while the calling thread lays out the next step (a page
     // out holds its recording and, once drawn, its PNG: some hundred kilobytes).
     int32_t PagesDAvance = 0;
+    // A mailing sent as its pages are made: the mails (one resource's pages each) being made or
+    // waiting for the session, at most; 0: as many as the threads.
+    int32_t CourrielsDAvance = 0;
 
     int32_t Fils() const;
     int32_t Avance() const;
+    int32_t AvanceCourriels() const;
 };
 
 class TFabriqueImagesPages
@@ -74,6 +78,8 @@ public:
     void AjouterFait(QByteArray AOctets, TReception ARecevoir);
     // Hands back every page given out, in order.
     void Terminer();
+    // Hands back the oldest given out (waiting for it); false when nothing is out.
+    bool RendreUn();
 
 private:
     // A page given out: its picture once a thread made it, or the failure. The thread lets go

@@ -4,6 +4,8 @@
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -155,6 +157,114 @@ void TGestionnaireEmailRessource::RemplirCourrier(TCourrielImp& ACourrier, TypeE
     }
 }
 
+bool TGestionnaireEmailRessource::CourrielSansDocuments(TypeEmailDestinataireImp ADest, uint32_t ARessource,
+                                                        IEnvoiCourrielsImp& AEnvoi, std::optional<TCourrielImp>& ACourriel)
+{
+    ACourriel.reset();
+    const TypeEmailDestinataireImp dest = ADest;
+    const uint32_t r = ARessource;
+    TCourrielImp c;
+    c.NumeroRessource = r;
+    c.Genre = FGenreImp;
+    c.GenreDestinataire = dest;
+    switch (dest) {
+    case impDestEleve:
+    case impDestProfesseur:
+        if (FGenreImp == G::ProfesseurImp && dest == impDestProfesseur) {
+            const QString adresse = AdresseEmailProfesseur(FBase, r);
+            if (!adresse.isEmpty() && FBase.XiRessource()->Existe(r)) {
+                const TypeRessource p = FBase.XiRessource()->Get(r);
+                AjouterDestinataire(c, p.Prenom, p.Nom, adresse, TypeDestinataireEmailImp::Direct);
+            }
+        } else if (FGenreImp == G::EleveImp && dest == impDestEleve) {
+            const QString adresse = AdresseEmailEleve(FBase, r);
+            if (!adresse.isEmpty() && FBase.XiEleve()->Existe(r)) {
+                const TypeEleve e = FBase.XiEleve()->Get(r);
+                AjouterDestinataire(c, e.Prenom, e.Nom, adresse, TypeDestinataireEmailImp::Direct);
+            }
+        } else if (EstPromotionCourrier(FGenreImp)) {
+            const auto& table = dest == impDestProfesseur ? FOptions.TableRessourceProfsSelectionnes
+                                                          : FOptions.TableRessourceEleves;
+            const auto it = table.find(r);
+            if (it == table.end())
+                break;
+            const std::optional<TypeDestinataireEmailImp> type = TypeGroupe(int32_t(it->second.size()), AEnvoi);
+            if (!type)
+                return false;
+            for (const uint32_t n : it->second) {
+                if (dest == impDestProfesseur) {
+                    if (!FBase.XiRessource()->Existe(n) ||
+                        FBase.XiRessource()->GenreRessourceNumero(n) != TypeGenreRessource::Professeur)
+                        continue;
+                    const TypeRessource p = FBase.XiRessource()->Get(n);
+                    if (!p.Email.trimmed().isEmpty())
+                        AjouterDestinataire(c, p.Prenom, p.Nom, p.Email, *type);
+                } else if (FBase.XiEleve()->Existe(n)) {
+                    const TypeEleve e = FBase.XiEleve()->Get(n);
+                    if (!e.Email.trimmed().isEmpty())
+                        AjouterDestinataire(c, e.Prenom, e.Nom, e.Email, *type);
+                }
+            }
+        }
+        break;
+    case impDestResponsableSalle: {
+        if (FGenreImp != G::SalleImp)
+            break;
+        QString texte = AdressesEmailSalle(FBase, r);
+        QStringList adresses;
+        while (!texte.isEmpty())
+            if (const QString a = ExtraireEmail(texte); !a.isEmpty())
+                adresses << a;
+        const std::optional<TypeDestinataireEmailImp> type = TypeGroupe(int32_t(adresses.size()), AEnvoi);
+        if (!type)
+            return false;
+        const QString nom = FBase.XiRessource()->Existe(r) ? FBase.XiRessource()->Get(r).Nom : QString();
+        for (const QString& a : adresses)
+            AjouterDestinataire(c, QString(), nom, a, *type);
+        break;
+    }
+    case impDestResponsableEtudiant: {
+        if (FGenreImp != G::EleveImp)
+            break;
+        const std::optional<TypeDestinataireEmailImp> type = TypeGroupe(NombreParentsDestinataires(FBase, r), AEnvoi);
+        if (!type)
+            return false;
+        for (const TypeParentDestinataire& p : ParentsDestinataires(FBase, r))
+            AjouterDestinataire(c, p.Prenoms, p.Nom, p.Email, *type);
+        break;
+    }
+    case impDestAutre:
+        for (const TypeDestinataireEmailImp type :
+             {TypeDestinataireEmailImp::Direct, TypeDestinataireEmailImp::EnCopie, TypeDestinataireEmailImp::EnCopieCachee}) {
+            QString texte = FOptions.AdressesParType(type);
+            while (!texte.isEmpty()) {
+                const QString a = ExtraireEmail(texte);
+                if (const auto it = FCarnet.find(a); !a.isEmpty() && it != FCarnet.end())
+                    AjouterDestinataire(c, QString(), it->second, a, type);
+            }
+        }
+        break;
+    }
+    if (!c.Destinataires.empty())
+        ACourriel = std::move(c);
+    return true;
+}
+
+bool TGestionnaireEmailRessource::CompleterCourriel(TCourrielImp& ACourriel) const
+{
+    const TListeStream* documents = DocumentsDe(ACourriel.NumeroRessource);
+    if (!documents)
+        return false;
+    RemplirCourrier(ACourriel, ACourriel.GenreDestinataire, *documents, {{ACourriel.NumeroRessource, FGenreImp}});
+    return true;
+}
+
+void TGestionnaireEmailRessource::OublierDocuments(uint32_t ARessource)
+{
+    if (FTableStreams.erase(ARessource) != 0)
+        FOrdre.erase(std::find(FOrdre.begin(), FOrdre.end(), ARessource));
+}
+
 bool TGestionnaireEmailRessource::ConstruireCourriers(IEnvoiCourrielsImp& AEnvoi)
 {
     FCourriers.clear();
@@ -169,93 +279,13 @@ bool TGestionnaireEmailRessource::ConstruireCourriers(IEnvoiCourrielsImp& AEnvoi
         if (!FOptions.AvecDestinataire(dest))
             continue;
         for (const uint32_t r : FOrdre) {
-            const TListeStream& documents = FTableStreams.at(r);
-            const TTableBalises balises{{r, FGenreImp}};
-            TCourrielImp c;
-            c.NumeroRessource = r;
-            c.Genre = FGenreImp;
-            switch (dest) {
-            case impDestEleve:
-            case impDestProfesseur:
-                if (FGenreImp == G::ProfesseurImp && dest == impDestProfesseur) {
-                    const QString adresse = AdresseEmailProfesseur(FBase, r);
-                    if (!adresse.isEmpty() && FBase.XiRessource()->Existe(r)) {
-                        const TypeRessource p = FBase.XiRessource()->Get(r);
-                        AjouterDestinataire(c, p.Prenom, p.Nom, adresse, TypeDestinataireEmailImp::Direct);
-                    }
-                } else if (FGenreImp == G::EleveImp && dest == impDestEleve) {
-                    const QString adresse = AdresseEmailEleve(FBase, r);
-                    if (!adresse.isEmpty() && FBase.XiEleve()->Existe(r)) {
-                        const TypeEleve e = FBase.XiEleve()->Get(r);
-                        AjouterDestinataire(c, e.Prenom, e.Nom, adresse, TypeDestinataireEmailImp::Direct);
-                    }
-                } else if (EstPromotionCourrier(FGenreImp)) {
-                    const auto& table = dest == impDestProfesseur ? FOptions.TableRessourceProfsSelectionnes
-                                                                  : FOptions.TableRessourceEleves;
-                    const auto it = table.find(r);
-                    if (it == table.end())
-                        break;
-                    const std::optional<TypeDestinataireEmailImp> type = TypeGroupe(int32_t(it->second.size()), AEnvoi);
-                    if (!type)
-                        return annuler();
-                    for (const uint32_t n : it->second) {
-                        if (dest == impDestProfesseur) {
-                            if (!FBase.XiRessource()->Existe(n) ||
-                                FBase.XiRessource()->GenreRessourceNumero(n) != TypeGenreRessource::Professeur)
-                                continue;
-                            const TypeRessource p = FBase.XiRessource()->Get(n);
-                            if (!p.Email.trimmed().isEmpty())
-                                AjouterDestinataire(c, p.Prenom, p.Nom, p.Email, *type);
-                        } else if (FBase.XiEleve()->Existe(n)) {
-                            const TypeEleve e = FBase.XiEleve()->Get(n);
-                            if (!e.Email.trimmed().isEmpty())
-                                AjouterDestinataire(c, e.Prenom, e.Nom, e.Email, *type);
-                        }
-                    }
-                }
-                break;
-            case impDestResponsableSalle: {
-                if (FGenreImp != G::SalleImp)
-                    break;
-                QString texte = AdressesEmailSalle(FBase, r);
-                QStringList adresses;
-                while (!texte.isEmpty())
-                    if (const QString a = ExtraireEmail(texte); !a.isEmpty())
-                        adresses << a;
-                const std::optional<TypeDestinataireEmailImp> type = TypeGroupe(int32_t(adresses.size()), AEnvoi);
-                if (!type)
-                    return annuler();
-                const QString nom = FBase.XiRessource()->Existe(r) ? FBase.XiRessource()->Get(r).Nom : QString();
-                for (const QString& a : adresses)
-                    AjouterDestinataire(c, QString(), nom, a, *type);
-                break;
-            }
-            case impDestResponsableEtudiant: {
-                if (FGenreImp != G::EleveImp)
-                    break;
-                const std::optional<TypeDestinataireEmailImp> type = TypeGroupe(NombreParentsDestinataires(FBase, r), AEnvoi);
-                if (!type)
-                    return annuler();
-                for (const TypeParentDestinataire& p : ParentsDestinataires(FBase, r))
-                    AjouterDestinataire(c, p.Prenoms, p.Nom, p.Email, *type);
-                break;
-            }
-            case impDestAutre:
-                for (const TypeDestinataireEmailImp type :
-                     {TypeDestinataireEmailImp::Direct, TypeDestinataireEmailImp::EnCopie, TypeDestinataireEmailImp::EnCopieCachee}) {
-                    QString texte = FOptions.AdressesParType(type);
-                    while (!texte.isEmpty()) {
-                        const QString a = ExtraireEmail(texte);
-                        if (const auto it = FCarnet.find(a); !a.isEmpty() && it != FCarnet.end())
-                            AjouterDestinataire(c, QString(), it->second, a, type);
-                    }
-                }
-                break;
-            }
-            if (c.Destinataires.empty())
+            std::optional<TCourrielImp> c;
+            if (!CourrielSansDocuments(dest, r, AEnvoi, c))
+                return annuler();
+            if (!c)
                 continue;
-            RemplirCourrier(c, dest, documents, balises);
-            courriers.push_back(std::move(c));
+            (void)CompleterCourriel(*c);
+            courriers.push_back(std::move(*c));
         }
     }
     FCourriers = std::move(courriers);

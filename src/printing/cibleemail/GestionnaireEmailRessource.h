@@ -7,7 +7,8 @@
 // addresses known in the address book. Subjects, texts and document names have their print tags
 // replaced by the resource's names. A mail with two or more candidate recipients goes in hidden
 // copy when the user's mail settings say so. The mails are sent at once through the mail floor's
-// sender.
+// sender, or one at a time as each resource's documents are made (CourrielSansDocuments, then
+// CompleterCourriel once they are).
 //
 //   TGestionnaireEmailRessource g(base, options, TypeGenreRessourceGrilleImp::ProfesseurImp, carnet);
 //   g.AjouterPieceJointeDeRessource(durand, pdf, QStringLiteral("Durand.pdf"), QStringLiteral(".pdf"));
@@ -49,6 +50,16 @@ public:
     // grouped mails asked for.
     bool ConstruireCourriers(IEnvoiCourrielsImp& AEnvoi);
     const std::vector<TCourrielImp>& Courriers() const { return FCourriers; }
+
+    // The same one mail at a time, for mails sent as their documents are made: the mail of the
+    // resource for that kind of recipient with its recipients, subject and texts to come (unset
+    // when it has nobody); false when the user cancelled the mail settings grouped mails asked for.
+    bool CourrielSansDocuments(TypeEmailDestinataireImp ADest, uint32_t ARessource, IEnvoiCourrielsImp& AEnvoi,
+                               std::optional<TCourrielImp>& ACourriel);
+    // The mail filled from its resource's documents; false when the resource has none.
+    bool CompleterCourriel(TCourrielImp& ACourriel) const;
+    // The resource's documents dropped once its mails are made.
+    void OublierDocuments(uint32_t ARessource);
     // The number of mails sent; none when the user cancelled the settings the batch asked for.
     std::optional<int32_t> EnvoyerTout(IEnvoiCourrielsImp& AEnvoi);
 

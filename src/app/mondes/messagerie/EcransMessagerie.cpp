@@ -104,8 +104,8 @@ QString TEcransMessagerie::FinHTML()
     return TCourrierHtml::FinHTML();
 }
 
-IPtr<IResultat> TEcransMessagerie::EnvoyerTout(const QString& ANomApplication, const QString& AProduitVersion,
-                                               const std::vector<TCourrierHtmlEnvoye>& ACourriers)
+TStatutOu<QString> TEcransMessagerie::EnvoyerTout(const QString& ANomApplication, const QString& AProduitVersion,
+                                                  const std::vector<TCourrierHtmlEnvoye>& ACourriers)
 {
     TDemandeParametresInternet demande(Fenetre());
     TEnvoiCourriersHtml lot(ANomApplication, AProduitVersion, demande);
@@ -121,7 +121,12 @@ IPtr<IResultat> TEcransMessagerie::EnvoyerTout(const QString& ANomApplication, c
             c->AjouterPieceJointe(&fichier, piece.Nom);
         }
     }
-    return lot.EnvoyerTout();
+    // The support mail's box writes the outcome with bare line feeds.
+    const TStatutOu<TResultatEnvoiCourriersHtml> envoi = lot.EnvoyerTout();
+    const QString texte = TexteEnvoiCourriers(envoi, QStringLiteral("\n"));
+    if (EnvoiCourriersEnErreur(envoi))
+        return TStatutOu<QString>::Echec(texte);
+    return texte;
 }
 
 } // namespace orv

@@ -61,8 +61,8 @@ public:
     QString DebutHTML(const QString& ATitre) override;
     QString FinHTML() override;
     // A file that cannot be read fails the send with its name before anything is sent.
-    IPtr<IResultat> EnvoyerTout(const QString& ANomApplication, const QString& AProduitVersion,
-                                const std::vector<TCourrierHtmlEnvoye>& ACourriers) override;
+    TStatutOu<QString> EnvoyerTout(const QString& ANomApplication, const QString& AProduitVersion,
+                                   const std::vector<TCourrierHtmlEnvoye>& ACourriers) override;
 
 private:
     QWidget* Fenetre() const { return FFenetre ? FFenetre() : nullptr; }

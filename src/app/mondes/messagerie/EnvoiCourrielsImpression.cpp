@@ -26,17 +26,13 @@ TCourrierHtml::TypeDestinataire TypeDuDestinataire(TypeDestinataireEmailImp ATyp
     return TCourrierHtml::TypeDestinataire::Direct;
 }
 
-// The counts of the batch: the result itself, or the child a failed connection holds them in.
-int32_t NombreEnvoyesDuResultat(IResultat* AResultat)
+// Tells the batch's answer once (a cancelled connection is not told) and answers the mails sent.
+int32_t DireEnvoi(const TStatutOu<TResultatEnvoiCourriersHtml>& AEnvoi, bool AInterrompu)
 {
-    if (!AResultat)
-        return 0;
-    if (auto* r = dynamic_cast<TResultatEnvoiCourriersHtml*>(AResultat))
-        return r->NombreSucces();
-    for (const IPtr<IResultat>& fils : AResultat->Fils())
-        if (auto* r = dynamic_cast<TResultatEnvoiCourriersHtml*>(fils.get()))
-            return r->NombreSucces();
-    return 0;
+    if (AEnvoi || !AInterrompu)
+        (void)OzmMessage(true, TexteEnvoiCourriers(AEnvoi), QString(),
+                         EnvoiCourriersEnErreur(AEnvoi) ? TOzMMsgDlgType::MDTAlerte : TOzMMsgDlgType::MDTInformation, MDBOK);
+    return AEnvoi ? AEnvoi.Valeur().NombreSucces() : 0;
 }
 
 void RemplirImages(TCourrierImagesHtml& ACourrier, const TCourrielImp& ASource)
@@ -47,6 +43,35 @@ void RemplirImages(TCourrierImagesHtml& ACourrier, const TCourrielImp& ASource)
         flux.open(QIODevice::ReadOnly);
         ACourrier.AjouterImageCorpsEMail(&flux, QStringLiteral("image/png"), image.Identifiant, QString(), image.Legende,
                                          image.Ajuster);
+    }
+}
+
+// The mail of the printout made in the batch: its recipients, pages and documents.
+void AjouterCourrier(TEnvoiCourriersImagesHtml& ALot, const TCourrielImp& ASource, bool AVersionImprimable)
+{
+    TCourrierImagesHtml* c = AVersionImprimable
+                                 ? static_cast<TEnvoiCourriersImagesHtmlMhtml&>(ALot).AjouterCourrierImagesHtmlMhtml()
+                                 : ALot.AjouterCourrierImagesHtml();
+    c->SetTitre(ASource.Sujet);
+    c->SetIntroductionHtml(ASource.IntroductionHtml);
+    for (const TDestinataireCourrielImp& d : ASource.Destinataires)
+        c->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(d.Prenom, d.Nom, d.Adresse), TypeDuDestinataire(d.Type));
+    RemplirImages(*c, ASource);
+    if (auto* mhtml = dynamic_cast<TCourrierImagesHtmlMhtml*>(c)) {
+        mhtml->SetNomVersionImprimable(ASource.NomVersionImprimable);
+        for (const TImageCourrielImp& image : ASource.ImagesImprimables) {
+            QBuffer flux;
+            flux.setData(image.Png);
+            flux.open(QIODevice::ReadOnly);
+            mhtml->AjouterImageVersionImprimable(&flux, QStringLiteral("image/png"), image.Identifiant, QString(),
+                                                 image.Legende, image.Ajuster);
+        }
+    }
+    for (const TPieceJointeImp& piece : ASource.Pieces) {
+        QBuffer flux;
+        flux.setData(piece.Contenu);
+        flux.open(QIODevice::ReadOnly);
+        c->AjouterPieceJointe(&flux, piece.Nom);
     }
 }
 
@@ -73,45 +98,56 @@ std::optional<int32_t> TEnvoiCourrielsImpression::Envoyer(const std::vector<TCou
     bool avecVersionImprimable = false;
     for (const TCourrielImp& c : ACourriels)
         avecVersionImprimable |= !c.ImagesImprimables.empty();
-    std::unique_ptr<TEnvoiCourriersImagesHtml> lot;
-    if (avecVersionImprimable)
-        lot = std::make_unique<TEnvoiCourriersImagesHtmlMhtml>(FNomApplication, FProduitVersion, FDemande);
-    else
-        lot = std::make_unique<TEnvoiCourriersImagesHtml>(FNomApplication, FProduitVersion, FDemande);
-    for (const TCourrielImp& source : ACourriels) {
-        TCourrierImagesHtml* c = avecVersionImprimable
-                                     ? static_cast<TEnvoiCourriersImagesHtmlMhtml&>(*lot).AjouterCourrierImagesHtmlMhtml()
-                                     : lot->AjouterCourrierImagesHtml();
-        c->SetTitre(source.Sujet);
-        c->SetIntroductionHtml(source.IntroductionHtml);
-        for (const TDestinataireCourrielImp& d : source.Destinataires)
-            c->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(d.Prenom, d.Nom, d.Adresse), TypeDuDestinataire(d.Type));
-        RemplirImages(*c, source);
-        if (auto* mhtml = dynamic_cast<TCourrierImagesHtmlMhtml*>(c)) {
-            mhtml->SetNomVersionImprimable(source.NomVersionImprimable);
-            for (const TImageCourrielImp& image : source.ImagesImprimables) {
-                QBuffer flux;
-                flux.setData(image.Png);
-                flux.open(QIODevice::ReadOnly);
-                mhtml->AjouterImageVersionImprimable(&flux, QStringLiteral("image/png"), image.Identifiant, QString(),
-                                                     image.Legende, image.Ajuster);
-            }
-        }
-        for (const TPieceJointeImp& piece : source.Pieces) {
-            QBuffer flux;
-            flux.setData(piece.Contenu);
-            flux.open(QIODevice::ReadOnly);
-            c->AjouterPieceJointe(&flux, piece.Nom);
-        }
-    }
-    IPtr<IResultat> resultat;
+    std::unique_ptr<TEnvoiCourriersImagesHtml> lot = CreerLot(avecVersionImprimable);
+    for (const TCourrielImp& source : ACourriels)
+        AjouterCourrier(*lot, source, avecVersionImprimable);
     try {
-        resultat = lot->EnvoyerTout();
+        const TStatutOu<TResultatEnvoiCourriersHtml> envoi = lot->EnvoyerTout();
+        return DireEnvoi(envoi, lot->Interrompu());
     } catch (const EEnvoiCourriersAnnule&) {
         return std::nullopt;
     }
-    (void)AfficherResultat(resultat.get(), QString(), true);
-    return NombreEnvoyesDuResultat(resultat.get());
+}
+
+std::unique_ptr<TEnvoiCourriersImagesHtml> TEnvoiCourrielsImpression::CreerLot(bool AVersionImprimable)
+{
+    if (AVersionImprimable)
+        return std::make_unique<TEnvoiCourriersImagesHtmlMhtml>(FNomApplication, FProduitVersion, FDemande);
+    return std::make_unique<TEnvoiCourriersImagesHtml>(FNomApplication, FProduitVersion, FDemande);
+}
+
+Possede<ISessionCourrielsImp> TEnvoiCourrielsImpression::OuvrirSession(bool AVersionImprimable)
+{
+    std::unique_ptr<TEnvoiCourriersImagesHtml> lot = CreerLot(AVersionImprimable);
+    TStatut ouverture;
+    try {
+        // A connection that cannot be made stops the mailing before anything is laid out, and
+        // the session's result says why.
+        ouverture = lot->Ouvrir();
+    } catch (const EEnvoiCourriersAnnule&) {
+        return nullptr;
+    }
+    return FairePossede<TSessionCourrielsImpression>(std::move(lot), AVersionImprimable, std::move(ouverture));
+}
+
+TSessionCourrielsImpression::TSessionCourrielsImpression(std::unique_ptr<TEnvoiCourriersImagesHtml> ALot,
+                                                         bool AVersionImprimable, TStatut AOuverture)
+    : FLot(std::move(ALot)), FVersionImprimable(AVersionImprimable), FOuverture(std::move(AOuverture))
+{
+}
+
+TSessionCourrielsImpression::~TSessionCourrielsImpression() = default;
+
+TStatut TSessionCourrielsImpression::Envoyer(const TCourrielImp& ACourriel)
+{
+    AjouterCourrier(*FLot, ACourriel, FVersionImprimable);
+    return FLot->EnvoyerAjoutes();
+}
+
+std::optional<int32_t> TSessionCourrielsImpression::Terminer()
+{
+    const TStatutOu<TResultatEnvoiCourriersHtml> envoi = FLot->Fermer();
+    return DireEnvoi(envoi, FLot->Interrompu());
 }
 
 } // namespace orv

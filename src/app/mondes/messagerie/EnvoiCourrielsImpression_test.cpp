@@ -16,20 +16,27 @@
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
+#include "printing/grillesimprimees/RessourcesGrilles.h"
+#include "printing/rapport/AccesRapport.h"
+#include "values/conteneurs/TableauIndices.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsCible.h"
 #include "printing/testing/BaseGrillesEssai.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
 #include "printing/testing/PolicesEssai.h"
+#include "printing/testing/ProgressionEssai.h"
 #include "printing/testing/RapportGrillesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -93,8 +100,23 @@ protected:
         p.TousEnCopieCachee = false;
     }
 
+    // A server of the test's own, which refuses one teacher's address, the one the sender uses;
+    // a server that cannot start fails the test.
+    test::TServeurAiosmtpdEssai& ServeurRefusantProf2()
+    {
+        test::TServeurAiosmtpdEssai::TOptions options;
+        options.AdressesRefusees = {QStringLiteral("prof2@lycee.fr")};
+        ServeurRefusant = FairePossede<test::TServeurAiosmtpdEssai>(options);
+        QString erreur;
+        EXPECT_TRUE(ServeurRefusant->Demarrer(DossierRefusant.path(), &erreur)) << erreur.toStdString();
+        Demande.Parametres.PortIpServeur = ServeurRefusant->Port();
+        return *ServeurRefusant;
+    }
+
     QTemporaryDir Dossier;
     Possede<test::TServeurAiosmtpdEssai> Serveur;
+    QTemporaryDir DossierRefusant;
+    Possede<test::TServeurAiosmtpdEssai> ServeurRefusant;
     TDemandeEnvoiImpressionEssai Demande;
     test::TEnregistreurMessages Messages;
     TEnvoiCourrielsImpression Envoi{Demande, QStringLiteral("Orvanel Essai"), QStringLiteral("Orvanel Essai 1.0")};
@@ -178,31 +200,37 @@ QByteArray SansDateNiHorodatage(const QByteArray& AContenu)
     return texte.toLatin1();
 }
 
+// Five teachers Prof0 to Prof4 with an address prof<i>@lycee.fr, two hours of maths each over the
+// first three weeks.
+struct TCinqProfesseursEssai
+{
+    Possede<test::TBaseGrillesEssai> F = FairePossede<test::TBaseGrillesEssai>();
+    std::vector<uint32_t> Profs;
+    std::vector<uint32_t> Rangs;
+
+    TCinqProfesseursEssai()
+    {
+        for (int32_t i = 0; i < 5; ++i) {
+            const uint32_t prof = F->RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Prof%1").arg(i));
+            TypeRessource r = F->Base->XiRessource()->Get(prof);
+            r.Email = QStringLiteral("prof%1@lycee.fr").arg(i);
+            F->Base->XiRessource()->ModifierCS(prof, r);
+            F->CoursDe(F->Maths, TypeEtatCours::Pose, uint32_t(1 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3),
+                       {prof});
+            Profs.push_back(prof);
+            Rangs.push_back(F->Rang(prof));
+        }
+    }
+};
+
 TEST_F(EnvoiCourrielsImpressionEssai, EmploisDuTempsLesMemesMessagesSurUnFilQueSurPlusieurs)
 {
     ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-    // A server of its own, which refuses one teacher's address.
-    QTemporaryDir dossier;
-    test::TServeurAiosmtpdEssai::TOptions options;
-    options.AdressesRefusees = {QStringLiteral("prof2@lycee.fr")};
-    test::TServeurAiosmtpdEssai serveur(options);
-    QString erreur;
-    ASSERT_TRUE(serveur.Demarrer(dossier.path(), &erreur)) << erreur.toStdString();
-    Demande.Parametres.PortIpServeur = serveur.Port();
+    test::TServeurAiosmtpdEssai& serveur = ServeurRefusantProf2();
 
-    test::TBaseGrillesEssai f;
-    std::vector<uint32_t> profs;
-    for (int32_t i = 0; i < 5; ++i) {
-        const uint32_t prof = f.RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Prof%1").arg(i));
-        TypeRessource r = f.Base->XiRessource()->Get(prof);
-        r.Email = QStringLiteral("prof%1@lycee.fr").arg(i);
-        f.Base->XiRessource()->ModifierCS(prof, r);
-        f.CoursDe(f.Maths, TypeEtatCours::Pose, uint32_t(1 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3), {prof});
-        profs.push_back(prof);
-    }
-    std::vector<uint32_t> rangs;
-    for (const uint32_t prof : profs)
-        rangs.push_back(f.Rang(prof));
+    const TCinqProfesseursEssai cinq;
+    test::TBaseGrillesEssai& f = *cinq.F;
+    const std::vector<uint32_t>& rangs = cinq.Rangs;
     test::TImprimanteEssai imprimante;
     imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
     test::TDialoguesCibleEssai dialogues;
@@ -274,5 +302,157 @@ TEST_F(EnvoiCourrielsImpressionEssai, EmploisDuTempsLesMemesMessagesSurUnFilQueS
     }
 }
 
+
+// The names of a message's parts (body pictures, printable version, PDF) and its captions, in the
+// order the message carries them: what tells one teacher's pages and their numbers.
+QStringList PartiesDuMessageEssai(const QByteArray& AMessage)
+{
+    QStringList r;
+    const QJsonObject lu = test::LireCourrierAvecPython(AMessage);
+    for (const QJsonValue v : lu[QStringLiteral("parties")].toArray()) {
+        const QJsonObject partie = v.toObject();
+        const QString nom = partie[QStringLiteral("nom")].toString();
+        if (!nom.isEmpty())
+            r << nom;
+    }
+    return r;
+}
+
+// The five teachers' timetables over three weeks (a grid a page), mailed
+// by the e-mail target through the program's sender to the teachers and to one other address,
+// with the body pictures, the printable version and a PDF.
+struct TEmploisCinqProfesseursEssai
+{
+    TCinqProfesseursEssai Cinq;
+    test::TBaseGrillesEssai& F = *Cinq.F;
+    const std::vector<uint32_t>& Profs = Cinq.Profs;
+    const std::vector<uint32_t>& Rangs = Cinq.Rangs;
+    test::TImprimanteEssai Imprimante;
+    test::TDialoguesCibleEssai Dialogues;
+    Possede<test::TRapportEmploiEssai> E;
+    Possede<TOptionsCibleImprimante> OptionsImprimante;
+    Possede<TCibleMailImprimanteOVEmploi> Mail;
+
+    explicit TEmploisCinqProfesseursEssai(IEnvoiCourrielsImp& AEnvoi)
+    {
+        Imprimante.AvecImprimante(300, QSize(2480, 3508), TRect{50, 50, 2430, 3458});
+        E = FairePossede<test::TRapportEmploiEssai>(*F.Base, TypeGenreRessourceGrilleImp::ProfesseurImp, Rangs);
+        E->Emploi.OptionsEmploi().GrilleAImprimer = TOptionsImprimableEmploi::TypeGrilleImprimer::impUneGrilleParSemaine;
+        E->Emploi.OptionsEmploi().SetDomaineActif(test::TRemplissageBaseEssai::Semaines(1, 3));
+        OptionsImprimante = FairePossede<TOptionsCibleImprimante>(Imprimante);
+        Mail = FairePossede<TCibleMailImprimanteOVEmploi>(E->Rapport, Imprimante, *F.Base, &AEnvoi, Imprimante, Dialogues);
+        Mail->SetOptionsImprimante(*OptionsImprimante);
+        Mail->SetCarnetAdresses({{QStringLiteral("chef@lycee.fr"), QStringLiteral("Chef")}});
+        TOptionsEmailOV& o = Mail->OptionsEmailOV();
+        o.SetDestinataires(BitDestinataire(impDestProfesseur) | BitDestinataire(impDestAutre));
+        o.SetAdressesParType(TypeDestinataireEmailImp::Direct, QStringLiteral("chef@lycee.fr"));
+        o.Mode = TypeModeEmail::impMail;
+        o.ApercuDansEditeur = true;
+        o.Documents = impTypeMHTML | impTypePDF;
+        E->Rapport.SetCibleRapport(Mail.get(), TypeCibleRapport::impCibleMail);
+    }
+    // The printout restricted to that teacher alone: the group being laid out is that teacher's.
+    bool GroupeDe(int32_t AProf) const
+    {
+        const std::vector<uint32_t> sources = DonnerRessourcesGrilles(E->Rapport).GetInfosSources()->Items();
+        return sources.size() == 1 && sources[0] == Rangs[size_t(AProf)];
+    }
+};
+
 } // namespace
+
+// Each teacher's pages made and sent as one group: the mails arrive in the order of the kinds
+// (the teachers', then the other address's), each with its own pages under the page numbers that
+// run on over the whole printout (a teacher without an address, who gets no mail of his own,
+// still takes his pages' numbers); the first mail reaches the server while the last teacher's
+// pages are laid out; no more mails are being made or waiting than the bound; a refused address
+// fails its own mail and is told in the one result.
+TEST_F(EnvoiCourrielsImpressionEssai, EmploisEnvoyesAuFilDesPagesDansLOrdreEtNumerotes)
+{
+    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+    test::TServeurAiosmtpdEssai& serveur = ServeurRefusantProf2();
+    TEmploisCinqProfesseursEssai m(Envoi);
+    m.Mail->SetLimitesImagesPages(TypeLimitesImagesPages{.NombreFils = 4, .CourrielsDAvance = 2});
+    const uint32_t prof1 = m.Profs[1];
+    TypeRessource sansAdresse = m.F.Base->XiRessource()->Get(prof1);
+    sansAdresse.Email.clear();
+    m.F.Base->XiRessource()->ModifierCS(prof1, sansAdresse);
+
+    // While the last teacher's pages are laid out, the server is given time to receive the first
+    // mail: sent as its pages were made, it is there; sent at the end, it never comes.
+    IPtr<test::TProgressionEssai> progression = CreerPartage<test::TProgressionEssai>();
+    bool premierVuAvantLaFin = false;
+    bool dernierAtteint = false;
+    progression->EnProgressant = [&] {
+        if (dernierAtteint || !m.GroupeDe(4))
+            return;
+        dernierAtteint = true;
+        QElapsedTimer attente;
+        attente.start();
+        while (serveur.Messages().isEmpty() && attente.elapsed() < 20000)
+            QThread::msleep(20);
+        premierVuAvantLaFin = !serveur.Messages().isEmpty();
+    };
+    m.E->Rapport.SetProgression(IPtr<IProgression>(progression.get()));
+
+    EXPECT_TRUE(m.Mail->Lancer());
+    EXPECT_TRUE(premierVuAvantLaFin);
+    // The pictures are handed back only when the queue is full: it fills to its bound, never more.
+    EXPECT_EQ(m.Mail->PlusGrandeAttenteCourriels(), 2);
+    QStringList pour;
+    std::vector<QStringList> parties;
+    for (const test::TMessageAiosmtpd& r : serveur.Messages()) {
+        pour << r.Pour.join(u',');
+        parties.push_back(PartiesDuMessageEssai(r.Contenu));
+    }
+    // Each teacher's pages under the numbers of the whole printout: three body pictures, the
+    // PDF, the printable version named after its last page.
+    const auto pages = [](int32_t AProf) {
+        const QString nom = QStringLiteral("Prof%1").arg(AProf);
+        const int32_t premiere = 1 + 3 * AProf;
+        return QStringList{nom + QStringLiteral("_%1.png").arg(premiere), nom + QStringLiteral("_%1.png").arg(premiere + 1),
+                           nom + QStringLiteral("_%1.png").arg(premiere + 2), nom + QStringLiteral(".pdf"),
+                           nom + QStringLiteral("_%1.mhtml").arg(premiere + 2)};
+    };
+    const std::vector<QStringList> attendues{pages(0), pages(3), pages(4), pages(0),
+                                             pages(1), pages(2), pages(3), pages(4)};
+    EXPECT_EQ(parties, attendues);
+    EXPECT_EQ(pour, (QStringList{QStringLiteral("prof0@lycee.fr"), QStringLiteral("prof3@lycee.fr"),
+                                 QStringLiteral("prof4@lycee.fr"),
+                                 QStringLiteral("chef@lycee.fr"), QStringLiteral("chef@lycee.fr"),
+                                 QStringLiteral("chef@lycee.fr"), QStringLiteral("chef@lycee.fr"),
+                                 QStringLiteral("chef@lycee.fr")}));
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_TRUE(Messages.Messages[0].Message.startsWith(
+        QStringLiteral("8 courriers électroniques sur 9 ont été envoyés avec succès.")))
+        << Messages.Messages[0].Message.toStdString();
+    EXPECT_TRUE(Messages.Messages[0].Message.contains(QStringLiteral("prof2@lycee.fr")));
+    EXPECT_EQ(m.Mail->NombreCourriersEnvoyes(), 8);
+}
+
+// A server that cannot be reached stops the mailing before any page is laid out: its reason is
+// told once, nothing is sent.
+TEST_F(EnvoiCourrielsImpressionEssai, EmploisSansConnexionRienNEstMisEnPage)
+{
+    ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
+    QTcpServer ferme;
+    ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost, 0));
+    Demande.Parametres.PortIpServeur = ferme.serverPort();
+    ferme.close();
+    TEmploisCinqProfesseursEssai m(Envoi);
+    IPtr<test::TProgressionEssai> progression = CreerPartage<test::TProgressionEssai>();
+    int32_t groupes = 0;
+    progression->EnProgressant = [&] {
+        for (int32_t p = 0; p < 5; ++p)
+            groupes += m.GroupeDe(p);
+    };
+    m.E->Rapport.SetProgression(IPtr<IProgression>(progression.get()));
+    EXPECT_FALSE(m.Mail->Lancer());
+    EXPECT_EQ(groupes, 0);
+    EXPECT_EQ(m.Mail->NombreCourriersEnvoyes(), 0);
+    ASSERT_GE(Messages.Messages.size(), 1u);
+    EXPECT_FALSE(Messages.Messages[0].Message.isEmpty());
+    EXPECT_FALSE(Messages.Messages[0].Message.contains(QStringLiteral("envoyé avec succès")));
+}
+
 } // namespace orv

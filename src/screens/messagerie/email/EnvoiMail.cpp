@@ -1,7 +1,6 @@
 #include "screens/messagerie/email/EnvoiMail.h"
 
 #include "controls/socle/MessageOzm.h"
-#include "core/serialisation/Resultat.h"
 #include "mail/donnees/DonneesPublipostage.h"
 #include "mail/envoi/EnvoiCourriersHtml.h"
 #include "mail/envoi/EnvoiCourriersHtmlOV.h"
@@ -150,12 +149,12 @@ bool TEnvoiMail::EnvoyerTout(IMondeEmail& AMonde, const TListeDestinataires* ALi
         TEnvoiCourriersImagesHtml lot(TEnvoiCourriersHtmlOV::NomApplication(), TEnvoiCourriersHtmlOV::NomProduitEtVersion(),
                                       AMonde.DemandeParametresSmtp());
         AjouterUnCourrier(AMonde, lot, AListeProfesseur, APiecesJointes, AContenu, AObjet, AListeEleve);
-        const IPtr<IResultat> r = lot.EnvoyerTout();
+        const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.EnvoyerTout();
         AMonde.MasquerProgression();
         if (!AResultatSurErreurSeul) {
-            AfficherResultat(AMonde, r.get(), AListeProfesseur, AListeEleve);
-        } else if (r && r->GetEstUneErreur()) {
-            AfficherResultat(AMonde, r.get(), AListeProfesseur, AListeEleve);
+            AfficherResultat(AMonde, r, lot.Interrompu(), AListeProfesseur, AListeEleve);
+        } else if (EnvoiCourriersEnErreur(r)) {
+            AfficherResultat(AMonde, r, lot.Interrompu(), AListeProfesseur, AListeEleve);
             resultat = false;
         }
     } catch (const EEnvoiCourriersAnnule&) {
@@ -174,14 +173,15 @@ bool TEnvoiMail::EnvoyerTout(IMondeEmail& AMonde, const TListeDestinataires* ALi
     return resultat;
 }
 
-void TEnvoiMail::AfficherResultat(IMondeEmail& AMonde, IResultat* AResultat, const TListeDestinataires* AListeProfesseur,
+void TEnvoiMail::AfficherResultat(IMondeEmail& AMonde, const TStatutOu<TResultatEnvoiCourriersHtml>& AEnvoi,
+                                  bool AInterrompu, const TListeDestinataires* AListeProfesseur,
                                   const TListeDestinataires* AListeEleve)
 {
-    if (!AResultat || AResultat->GetEstAnnulation()) {
+    if (!AEnvoi && AInterrompu) {
         return;
     }
-    QString texte = TexteResultat(AResultat);
-    const bool erreur = AResultat->GetEstUneErreur();
+    QString texte = TexteEnvoiCourriers(AEnvoi);
+    const bool erreur = EnvoiCourriersEnErreur(AEnvoi);
     if (!erreur) {
         const auto ajouter = [&](const QString& ALibelle, int AAvec, int ANombre) {
             texte += QStringLiteral("\r\n\r\n%1 : %2 / %3").arg(ALibelle).arg(AAvec).arg(ANombre);

@@ -17,7 +17,9 @@ namespace orv {
 class IMondeEmail;
 class TEnvoiCourriersImagesHtml;
 class TListeDestinataires;
-struct IResultat;
+class TResultatEnvoiCourriersHtml;
+template <class T>
+class TStatutOu;
 
 class TEnvoiMail
 {
@@ -37,9 +39,10 @@ public:
                                   const TListeDestinataires* AListeProfesseur, const QStringList& APiecesJointes,
                                   const QString& AContenu, const QString& AObjet,
                                   const TListeDestinataires* AListeEleve);
-    // The result with the counts of people with an address, kind by kind; nothing for a
-    // cancellation.
-    static void AfficherResultat(IMondeEmail& AMonde, IResultat* AResultat, const TListeDestinataires* AListeProfesseur,
+    // The batch's answer with the counts of people with an address, kind by kind; nothing for a
+    // cancelled connection (AInterrompu).
+    static void AfficherResultat(IMondeEmail& AMonde, const TStatutOu<TResultatEnvoiCourriersHtml>& AEnvoi,
+                                 bool AInterrompu, const TListeDestinataires* AListeProfesseur,
                                  const TListeDestinataires* AListeEleve);
     // The body as the mail's page text: "&", "<" and ">" as entities, each line end "<br>".
     static QString IntroductionHtml(const QString& AContenu);

@@ -1,6 +1,5 @@
 #include "screens/messagerie/email/LotCourriersEmail.h"
 
-#include "core/serialisation/Resultat.h"
 #include "mail/envoi/EnvoiCourriersHtml.h"
 #include "mail/envoi/EnvoiCourriersHtmlOV.h"
 #include "platform/rtl/Exception.h"
@@ -10,6 +9,7 @@
 #include "screens/messagerie/email/MondeEmail.h"
 
 #include <exception>
+#include <optional>
 
 namespace orv {
 
@@ -21,7 +21,8 @@ bool EnvoyerLotCourriersEmail(IMondeEmail& AMonde,
     bool poursuivi = true;
     bool interrompu = false;
     int ajoutes = 0;
-    IPtr<IResultat> resultat;
+    std::optional<TStatutOu<TResultatEnvoiCourriersHtml>> resultat;
+    bool annule = false;
     try {
         TEnvoiCourriersImagesHtml lot(TEnvoiCourriersHtmlOV::NomApplication(), TEnvoiCourriersHtmlOV::NomProduitEtVersion(),
                                       AMonde.DemandeParametresSmtp());
@@ -30,6 +31,7 @@ bool EnvoyerLotCourriersEmail(IMondeEmail& AMonde,
         // user's own No or when nobody had an address.
         if (ajoutes > 0) {
             resultat = lot.EnvoyerTout();
+            annule = lot.Interrompu();
         }
     } catch (const EEnvoiCourriersAnnule&) {
         // The user gave up completing the settings: nothing was sent, nothing to tell.
@@ -43,7 +45,7 @@ bool EnvoyerLotCourriersEmail(IMondeEmail& AMonde,
     }
     AMonde.MasquerProgression();
     if (resultat) {
-        TEnvoiMail::AfficherResultat(AMonde, resultat.get(), AResultatPremier, AResultatEleves);
+        TEnvoiMail::AfficherResultat(AMonde, *resultat, annule, AResultatPremier, AResultatEleves);
     } else if (!interrompu && ajoutes == 0 && poursuivi) {
         AMonde.Informer(Txt_(u"SupMailAucunDestinataireAvecAdresse"));
     }
