@@ -146,7 +146,7 @@ TEST_F(FicheImpCursus, ChaqueModeGardeSesOptionsSousSaCle)
     EXPECT_TRUE(fiche.GroupBoxOptionUnePromotionParLigne->isHidden());
     // "Une liste par page" waits for "Une liste par cursus".
     EXPECT_FALSE(fiche.CheckBoxUneListeParPage->isEnabled());
-    fiche.CheckBoxUneListeParCursus->SetChecked(true);
+    fiche.CheckBoxUneListeParElement->SetChecked(true);
     EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
     EXPECT_TRUE(fiche.Options()->FUneListeParCursus);
 
@@ -194,14 +194,14 @@ TEST_F(FicheImpCursus, LeModeRevientALaProchaineOuverture)
     {
         TFicheImpCursus& fiche = Ouvrir();
         fiche.RBFiche->SetChecked(true);
-        fiche.CheckBoxUneListeParCursus->SetChecked(true);
+        fiche.CheckBoxUneListeParElement->SetChecked(true);
         Fermer();
     }
     EXPECT_TRUE(Reglages.ProprieteExiste(QStringLiteral("ImpCursus")));
     TFicheImpCursus& fiche = Ouvrir();
     EXPECT_TRUE(fiche.EstDetail());
     EXPECT_TRUE(fiche.RBFiche->Checked());
-    EXPECT_TRUE(fiche.CheckBoxUneListeParCursus->Checked());
+    EXPECT_TRUE(fiche.CheckBoxUneListeParElement->Checked());
 }
 
 TEST_F(FicheImpCursus, ListeEtDetailEnPdf)

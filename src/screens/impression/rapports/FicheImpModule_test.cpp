@@ -156,14 +156,14 @@ TEST_F(FicheImpModule, ChaqueModeGardeSesOptionsSousSaCle)
     // The choice of the print stands above the data choice.
     EXPECT_TRUE(fiche.RBFiche->isVisible());
     EXPECT_GT(fiche.GBChoix->height(), 0);
-    ASSERT_FALSE(fiche.EstMatieres());
+    ASSERT_FALSE(fiche.EstDetail());
     ASSERT_NE(fiche.ImprimableListe(), nullptr);
     EXPECT_TRUE(fiche.GroupBoxOption->isHidden());
     EXPECT_FALSE(fiche.SXSkinListeParametrable->isHidden());
     fiche.Options()->AutoriserSautPageAnticipe = true;
 
     fiche.RBFiche->SetChecked(true);
-    ASSERT_TRUE(fiche.EstMatieres());
+    ASSERT_TRUE(fiche.EstDetail());
     ASSERT_NE(fiche.ImprimableMatieres(), nullptr);
     EXPECT_EQ(fiche.ImprimableListe(), nullptr);
     EXPECT_FALSE(fiche.GroupBoxOption->isHidden());
@@ -172,12 +172,12 @@ TEST_F(FicheImpModule, ChaqueModeGardeSesOptionsSousSaCle)
     EXPECT_FALSE(fiche.Options()->AutoriserSautPageAnticipe);
     // "Une liste par page" waits for "Une liste par module".
     EXPECT_FALSE(fiche.CheckBoxUneListeParPage->isEnabled());
-    fiche.CheckBoxUneListeParModule->SetChecked(true);
+    fiche.CheckBoxUneListeParElement->SetChecked(true);
     EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
     EXPECT_TRUE(fiche.Options()->FUneListeParModule);
 
     fiche.RBListe->SetChecked(true);
-    ASSERT_FALSE(fiche.EstMatieres());
+    ASSERT_FALSE(fiche.EstDetail());
     EXPECT_TRUE(fiche.Options()->AutoriserSautPageAnticipe);
     EXPECT_FALSE(fiche.Options()->FUneListeParModule);
 
@@ -192,15 +192,15 @@ TEST_F(FicheImpModule, LeModeEtSesOptionsReviennentALaProchaineOuverture)
     {
         TFicheImpModule& fiche = Ouvrir();
         fiche.RBFiche->SetChecked(true);
-        fiche.CheckBoxUneListeParModule->SetChecked(true);
+        fiche.CheckBoxUneListeParElement->SetChecked(true);
         fiche.CheckBoxUneListeParPage->SetChecked(true);
         Fermer();
     }
     EXPECT_TRUE(Reglages.ProprieteExiste(QStringLiteral("ImpModule")));
     TFicheImpModule& fiche = Ouvrir();
-    EXPECT_TRUE(fiche.EstMatieres());
+    EXPECT_TRUE(fiche.EstDetail());
     EXPECT_TRUE(fiche.RBFiche->Checked());
-    EXPECT_TRUE(fiche.CheckBoxUneListeParModule->Checked());
+    EXPECT_TRUE(fiche.CheckBoxUneListeParElement->Checked());
     EXPECT_TRUE(fiche.CheckBoxUneListeParPage->Checked());
     EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
 }
