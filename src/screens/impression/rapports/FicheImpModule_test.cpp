@@ -25,9 +25,9 @@
 #include "printing/rapportsliste/RapportListeOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
-#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 
 #include "screens/impression/rapports/testing/FicheRapportEssai.h"
+#include "screens/impression/rapports/testing/MondeListeOuDetailEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -45,17 +45,11 @@ namespace {
 using ColM = TypeColonneModuleImp;
 using TD = TypeChoixDonneesImp;
 
-class TMondeImpressionModulesEssai : public test::TServicesImpressionListeEssai<IMondeImpressionModules>
+class TMondeImpressionModulesEssai : public test::TMondeListeOuDetailEssai<IMondeImpressionModules>
 {
 public:
-    TMondeImpressionModulesEssai()
+    TMondeImpressionModulesEssai() : TMondeListeOuDetailEssai(TypeEnumereListe::ListeImpressionModule)
     {
-        // Print widths a page holds: 40 mm at the test printer's 600 dots an inch.
-        for (uint32_t n : TInfosColonneImp::ListeParRang(Catalogue, TypeEnumereListe::ListeImpressionModule)) {
-            TypeInfosColonne infos = TInfosColonneImp::Get(Catalogue, n);
-            infos.Taille[size_t(TypeGenreResolution::TailleImp)] = 400;
-            (void)Catalogue.Table().ModifierArticle(n, infos);
-        }
         TLigneListeModuleImp famille;
         famille.EstFamille = true;
         famille.Rubriques = QStringLiteral("Sciences");
@@ -82,16 +76,6 @@ public:
         Matieres.Types = {{1, QStringLiteral("Cours"), 0x000000FF}, {2, QStringLiteral("TD"), 0x0000FF00}};
     }
 
-    bool ActivationCFA() const override { return CFA; }
-    TypeDecompteDonneesImp Decompte() override
-    {
-        TypeDecompteDonneesImp d;
-        d.GetDecompteChoix(TD::impSelection).Initialiser(Nombre);
-        d.GetDecompteChoix(TD::impExtraction).Initialiser(Nombre);
-        d.GetDecompteChoix(TD::impTout).Initialiser(Nombre);
-        return d;
-    }
-    TProprietes* ReglagesDeCle(const QString& ACle) override { return &Arbres[ACle]; }
     std::vector<TLigneListeModuleImp> LignesListe(TD) override { return Lignes; }
     QString TitreColonne(ColM AColonne) override
     {
@@ -100,11 +84,8 @@ public:
     std::vector<uint32_t> ModulesAImprimer(TD) override { return {1}; }
     const TSourceMatieresModules& SourceMatieres() override { return Matieres; }
 
-    bool CFA = false;
-    uint32_t Nombre = 1;
     std::vector<TLigneListeModuleImp> Lignes;
     TSourceMatieresModules Matieres;
-    std::map<QString, TProprietes> Arbres;
 };
 
 class FicheImpModule : public test::TFicheRapportEssai<TFicheImpModule>
