@@ -669,12 +669,7 @@ void TFicheImpressionEmploi::InitialiserCadres()
                 FiltreDepuisCases();
                 ActualiserGroupesOptions();
             });
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
-    if (FFrameEnTeteEmail)
-        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
+    MontrerOptionsCadres();
     FFrameCible->Actualisation();
 }
 

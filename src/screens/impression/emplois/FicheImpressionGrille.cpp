@@ -474,7 +474,7 @@ void TFicheImpressionGrille::ConstruireCasesDisponibilites(QWidget* AParent, con
     relier(AVoeux, impVoeu);
 }
 
-void TFicheImpressionGrille::ActualiserCadresDepuisOptions(const std::function<TOptionsImprimableGrilleOV&()>& AOptions)
+void TFicheImpressionGrille::MontrerOptionsCadres()
 {
     FFrameCible->ActualiserAffichageAvecOptions();
     FFramePage->ActualiserAffichageAvecOptions();
@@ -482,6 +482,11 @@ void TFicheImpressionGrille::ActualiserCadresDepuisOptions(const std::function<T
     FFramePresentation->ActualiserAffichageAvecOptions();
     if (FFrameEnTeteEmail)
         FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
+}
+
+void TFicheImpressionGrille::ActualiserCadresDepuisOptions(const std::function<TOptionsImprimableGrilleOV&()>& AOptions)
+{
+    MontrerOptionsCadres();
     const TOptionsImprimableGrilleOV& options = AOptions();
     FFrameDomaine->Init(options.GetDomaineActif(), options.AvecSemainesCalendaires,
                         [this, AOptions] { AOptions().SetDomaineActif(FFrameDomaine->Domaine()); });

@@ -220,6 +220,9 @@ protected:
     void ConstruireCasesDisponibilites(QWidget* AParent, const QPoint& APlaceIndispo, const QPoint& APlaceVoeux, int ALargeur,
                                        const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
                                        TSXSkinCheckBox*& AIndispo, TSXSkinCheckBox*& AVoeux);
+    // The target, page, layout and presentation frames (and the mails' header when there) show
+    // the options as they stand.
+    void MontrerOptionsCadres();
     // Settings reloaded: every frame shows the options again (the mails' header when there), the
     // period frame made again on the active weeks of AOptions (the dialog's grid options, asked
     // anew at each change), the targets refreshed.

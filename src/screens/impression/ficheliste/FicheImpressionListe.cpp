@@ -1,6 +1,7 @@
 #include "screens/impression/ficheliste/FicheImpressionListe.h"
 
 #include "controls/listes/OzMStringList.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "core/proprietes/Proprietes.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -21,9 +22,12 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHideEvent>
+#include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace orv {
@@ -232,6 +236,17 @@ void TFicheImpressionListe::DessinerTitreColonne(TOzMStringList* AListe, int32_t
     else
         canevas.DessinerTexte(QRect(ARect.left() + 1, ARect.top() + 4, ARect.width() - 2, ARect.height() - 4), DT_CENTER,
                               libelle);
+}
+
+void TFicheImpressionListe::DessinerTitreOeil(TCanevas& ACanevas, const QRect& ARect, double AProportion)
+{
+    ACanevas.RemplirRectangle(ARect);
+    const QImage& oeil = DonnerImageDepuisCache(QStringLiteral("Oeil"));
+    if (oeil.isNull())
+        return;
+    const int cote = int(std::min(ARect.width(), ARect.height()) * AProportion);
+    ACanevas.Peintre().drawImage(
+        QRect(ARect.left() + (ARect.width() - cote) / 2, ARect.top() + (ARect.height() - cote) / 2, cote, cote), oeil);
 }
 
 void TFicheImpressionListe::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)

@@ -358,10 +358,7 @@ void TFicheImpressionOccupation::InitialiserCadres()
                         [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
     if (FDecompte)
         FFrameChoixDonnees->Init(*FDecompte, FGenreListe, FAvecComposantes, {}, {});
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
+    MontrerOptionsCadres();
     FFrameCible->Actualisation();
 }
 

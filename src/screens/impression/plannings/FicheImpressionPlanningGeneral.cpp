@@ -672,10 +672,7 @@ void TFicheImpressionPlanningGeneral::InitialiserCadres()
                 FiltreDepuisCases();
                 DisposerPageContenu();
             });
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
+    MontrerOptionsCadres();
     FFrameCible->Actualisation();
 }
 

@@ -466,12 +466,7 @@ void TFicheImpressionPlanningSemaine::InitialiserCadres()
                 FiltreDepuisCases();
                 Visibilites();
             });
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
-    if (FFrameEnTeteEmail)
-        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
+    MontrerOptionsCadres();
     FFrameCible->Actualisation();
 }
 

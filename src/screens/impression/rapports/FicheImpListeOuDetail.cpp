@@ -5,7 +5,6 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
-#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "core/proprietes/Proprietes.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -16,8 +15,6 @@
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/rapportsliste/RapportListeOV.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
@@ -199,13 +196,7 @@ void TFicheImpListeOuDetail::DessinerTitreColonne(TOzMStringList* AListe, int32_
     }
     TCanevas& canevas = *AListe->Canevas();
     canevas.Police.setBold(true);
-    canevas.RemplirRectangle(ARect);
-    const QImage& oeil = DonnerImageDepuisCache(QStringLiteral("Oeil"));
-    if (!oeil.isNull()) {
-        const int cote = int(std::min(ARect.width(), ARect.height()) * 0.875);
-        canevas.Peintre().drawImage(
-            QRect(ARect.left() + (ARect.width() - cote) / 2, ARect.top() + (ARect.height() - cote) / 2, cote, cote), oeil);
-    }
+    DessinerTitreOeil(canevas, ARect, 0.875);
 }
 
 } // namespace orv
