@@ -18,6 +18,7 @@
 #include "screens/impression/absences/ContenuRelevesAbsences.h"
 #include "screens/impression/absences/ImprimableAbsenceReleve.h"
 #include "screens/impression/absences/Module.h"
+#include "screens/impression/absences/testing/ContenuRelevesAbsencesEssai.h"
 #include "screens/impression/absences/TextesEmailReleveAbsence.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationEleveResponsable.h"
@@ -36,27 +37,7 @@ namespace {
 
 using M = TypeModeEmail;
 
-// Each student one absence, named after him.
-class TContenuMailEssai : public IContenuRelevesAbsences
-{
-public:
-    std::map<uint32_t, QString> Noms;
-
-    QString LigneEleve(uint32_t ANumeroEleve) const override { return Noms.at(ANumeroEleve) + QStringLiteral(" - 6A"); }
-    QString NomDocumentEleve(uint32_t ANumeroEleve) const override { return Noms.at(ANumeroEleve); }
-    std::vector<TLigneReleveAbsence> AbsencesEleve(uint32_t ANumeroEleve, const TypeDomaine&, int32_t, int32_t,
-                                                   TypeFiltreJustification) const override
-    {
-        return {{QStringLiteral("absence de ") + Noms.at(ANumeroEleve), QStringLiteral("2h00"), QStringLiteral("1h00"),
-                 QStringLiteral("Non")}};
-    }
-    std::vector<TLigneDetailMatiere> MatieresEleve(uint32_t, const TypeDomaine&, int32_t, int32_t) const override
-    {
-        return {};
-    }
-    TDateTime PremiereDate() const override { return EncodeDate(2027, 9, 6); }
-    TypeJourOV JourDeLaPlace(uint32_t APlace) const override { return TypeJourOV(JourLundi + APlace / 10); }
-};
+using TContenuMailEssai = test::TContenuRelevesAbsencesEssai;
 
 QString TexteDuPdfEnMemoire(const QByteArray& APdf)
 {

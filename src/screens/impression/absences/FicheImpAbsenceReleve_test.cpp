@@ -3,6 +3,7 @@
 // allowed to send mail, nothing to print without students, the period of the display in the
 // printed title, and a mailing asked through "Imprimer/Mailer" first (cancelled: nothing sent).
 
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
 #include "screens/impression/absences/FicheImpAbsenceReleve.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
@@ -23,6 +24,7 @@
 #include "screens/impression/absences/CibleMailImprimanteReleveAbsence.h"
 #include "screens/impression/absences/ContenuRelevesAbsences.h"
 #include "screens/impression/absences/Module.h"
+#include "screens/impression/absences/testing/ContenuRelevesAbsencesEssai.h"
 #include "screens/impression/absences/MondeImpAbsenceReleve.h"
 #include "screens/impression/absences/OptionsAbsenceReleve.h"
 #include "timetable/base/BaseXiOV.h"
@@ -39,36 +41,13 @@ namespace orv {
 
 namespace {
 
-class TContenuFicheReleveEssai : public IContenuRelevesAbsences
-{
-public:
-    std::map<uint32_t, QString> Noms;
+using TContenuFicheReleveEssai = test::TContenuRelevesAbsencesEssai;
 
-    QString LigneEleve(uint32_t ANumeroEleve) const override { return Noms.at(ANumeroEleve) + QStringLiteral(" - 6A"); }
-    QString NomDocumentEleve(uint32_t ANumeroEleve) const override { return Noms.at(ANumeroEleve); }
-    std::vector<TLigneReleveAbsence> AbsencesEleve(uint32_t ANumeroEleve, const TypeDomaine&, int32_t, int32_t,
-                                                   TypeFiltreJustification) const override
-    {
-        return {{QStringLiteral("absence de ") + Noms.at(ANumeroEleve), QStringLiteral("2h00"), QStringLiteral("1h00"),
-                 QStringLiteral("Non")}};
-    }
-    std::vector<TLigneDetailMatiere> MatieresEleve(uint32_t, const TypeDomaine&, int32_t, int32_t) const override
-    {
-        return {};
-    }
-    // Monday 6 September 2027; ten places a day from Monday.
-    TDateTime PremiereDate() const override { return EncodeDate(2027, 9, 6); }
-    TypeJourOV JourDeLaPlace(uint32_t APlace) const override { return TypeJourOV(JourLundi + APlace / 10); }
-};
-
-class TMondeReleveEssai : public IMondeImpAbsenceReleve
+class TMondeReleveEssai : public test::TServicesImpressionRapportEssai<IMondeImpAbsenceReleve>
 {
 public:
     TMondeReleveEssai()
     {
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
         DroitsEssai.ActivationEnvoiMails = true;
         Alice = F.Eleve(QStringLiteral("Alice"));
         TypeEleve a = F.Base->XiEleve()->Get(Alice);
@@ -102,12 +81,6 @@ public:
         ++Questions;
         return Valider;
     }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TBaseGrillesEssai F;
     uint32_t Alice = 0;
@@ -117,10 +90,6 @@ public:
     test::TEnvoiCourrielsEnregistreur Envoi;
     int32_t Questions = 0;
     bool Valider = true;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
 };
 
 struct FicheImpAbsenceReleveEssai : public test::TFicheImpRapportEssai<TFicheImpAbsenceReleve>

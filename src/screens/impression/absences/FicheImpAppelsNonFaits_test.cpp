@@ -2,6 +2,7 @@
 // by the grouping, nothing to print without rows, the page box greyed until one list per group
 // is ticked and both kept in the settings, and the road to a PDF read back with pdftotext.
 
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
 #include "screens/impression/absences/FicheImpAppelsNonFaits.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
@@ -66,32 +67,16 @@ private:
     std::vector<TypeAffichageAppelsNonFaits> FLignes;
 };
 
-class TMondeAppelsEssai : public IMondeImpAppelsNonFaits
+class TMondeAppelsEssai : public test::TServicesImpressionRapportEssai<IMondeImpAppelsNonFaits>
 {
 public:
-    TMondeAppelsEssai()
-    {
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
-    }
     Possede<ITableAppelsNonFaits> CreerTable() override
     {
         return FairePossede<TTableFicheAppelsEssai>(Cumul, Enseignants);
     }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     TypeColonCumulAppelsNonFaits Cumul = TypeColonCumulAppelsNonFaits::ccEnseignant;
     QStringList Enseignants{QStringLiteral("DURAND Paul"), QStringLiteral("MARTIN Anne")};
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
 };
 
 struct FicheImpAppelsNonFaitsEssai : public test::TFicheImpRapportEssai<TFicheImpAppelsNonFaits>

@@ -2,6 +2,7 @@
 // caption and the page box named by the display's first level, nothing to print without rows,
 // the page box kept in the settings, and the road to a PDF read back with pdftotext.
 
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
 #include "screens/impression/absences/FicheImpCoursManques.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
@@ -28,15 +29,12 @@ namespace {
 
 using CCM = TypeColonneCoursManques;
 
-class TMondeCoursManquesEssai : public IMondeImpCoursManques
+class TMondeCoursManquesEssai : public test::TServicesImpressionRapportEssai<IMondeImpCoursManques>
 {
 public:
     TMondeCoursManquesEssai(TBaseXiOV& ABase, const IParametresUtilisateurClient& AParametres)
         : FBase(ABase), FParametres(AParametres)
     {
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
     }
     TTableImpCoursManques CreerTable() override
     {
@@ -47,19 +45,9 @@ public:
         t.DateFin = QStringLiteral("samedi 19");
         return t;
     }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     TypeDomaine Semaines;
     TColonnesCumulCoursManques Niveaux{CCM::ColCoursManquesMatiere, CCM::ColCoursManquesEtudiant};
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
 
 private:
     TBaseXiOV& FBase;

@@ -5,6 +5,7 @@
 // and the two-column box, "nothing to print" with the dialog staying open, and the road to a PDF
 // read back with pdftotext.
 
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
 #include "screens/impression/absences/FicheImpFeuillePresence.h"
 
 #include "controls/calendrier/SXbsSkinDateEdit.h"
@@ -100,15 +101,9 @@ public:
     QString PromotionsEleve(uint32_t, const TSeanceFeuillePresence&) const override { return {}; }
 };
 
-class TMondeFicheEssai : public IMondeImpFeuillePresence
+class TMondeFicheEssai : public test::TServicesImpressionRapportEssai<IMondeImpFeuillePresence>
 {
 public:
-    TMondeFicheEssai()
-    {
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
-    }
 
     QString IdentifiantAffichage(int32_t ANiveau) const override
     {
@@ -199,12 +194,6 @@ public:
     }
 
     const IContenuFeuillesPresence& Contenu() const override { return LeContenu; }
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
     void Informer(const QString& ATitre, const QString& AMessage) override { Messages << ATitre + u'|' + AMessage; }
 
     // A course with students (numbers ACours * 100 + 1..)
@@ -233,10 +222,6 @@ public:
     mutable std::vector<std::pair<T, bool>> TrisDemandes;
     TContenuFicheEssai LeContenu;
     QStringList Messages;
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
 };
 
 const QStringList KFeuilleAppel{QStringLiteral("ABSENCES"), QStringLiteral("ABSENCEELEVE"), QStringLiteral("FEUILLEAPPEL")};

@@ -43,6 +43,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace orv {
@@ -99,6 +100,28 @@ constexpr const char16_t* Niveaux2[] = {u"EcrImpCoursDeRessourceCumulEnseignant2
 bool EstEnseignant(TypeGenreListe AGenre)
 {
     return AGenre == TypeGenreListe::GL_Professeur;
+}
+
+// One box and the option it copies its state into.
+template <class TOptions>
+struct TCaseOption
+{
+    TSXSkinCheckBox* Case;
+    bool TOptions::*Option;
+};
+
+// Each box copies its state into its option of the options AOptions answers (none without a
+// printable of that kind).
+template <class TOptions, class FOptions>
+void RelierCases(std::initializer_list<TCaseOption<TOptions>> ACases, FOptions AOptions)
+{
+    for (const TCaseOption<TOptions>& c : ACases) {
+        bool TOptions::*option = c.Option;
+        c.Case->OnClick = [AOptions, option](TSXCustomCBRB& C) {
+            if (TOptions* o = AOptions())
+                o->*option = C.Checked();
+        };
+    }
 }
 
 } // namespace
@@ -295,36 +318,17 @@ void TFicheImpCoursDeRessource::ConstruireCumul(QWidget* AClient)
         Case(GroupBoxCumulGroupe, "CheckBoxCumulDetailComposante",
              TxtOuDefaut(u"EcrImpCoursDeRessourceDetailComposante", QStringLiteral("Détail des composantes des regroupements")), QRect(10, 18, 340, 18));
 
-    // Each box copies its state into its option.
-    const struct
-    {
-        TSXSkinCheckBox* Case;
-        bool TOptionsCumul::*Option;
-    } cases[] = {
-        {CheckBoxUneRessourceParPage, &TOptionsCumul::BUneRessourceParPage},
-        {CheckBoxColSalle, &TOptionsCumul::BColSalle},
-        {CheckBoxColEtat, &TOptionsCumul::BColEtat},
-        {CheckBoxColPonderation, &TOptionsCumul::BColPonderation},
-        {CheckBoxColTotalOcc, &TOptionsCumul::BColTotalOcc},
-        {CheckBoxColApport, &TOptionsCumul::BColApport},
-        {CheckBoxColCursus, &TOptionsCumul::BColCursus},
-        {CheckBoxCumulDetailComposante, &TOptionsCumul::BCumulDetailComposante},
-    };
-    for (const auto& c : cases) {
-        bool TOptionsCumul::*option = c.Option;
-        c.Case->OnClick = [this, option](TSXCustomCBRB& C) {
-            if (ImprimableCumul())
-                ImprimableCumul()->OptionsCumul().*option = C.Checked();
-        };
-    }
-    CheckBoxCumulDate->OnClick = [this](TSXCustomCBRB& C) {
-        if (ImprimableCumul())
-            ImprimableCumul()->OptionsCumul().AvecDate = C.Checked();
-    };
-    CheckBoxCumulNoSemaine->OnClick = [this](TSXCustomCBRB& C) {
-        if (ImprimableCumul())
-            ImprimableCumul()->OptionsCumul().AvecNumeroSemaine = C.Checked();
-    };
+    RelierCases<TOptionsCumul>({{CheckBoxUneRessourceParPage, &TOptionsCumul::BUneRessourceParPage},
+                                {CheckBoxColSalle, &TOptionsCumul::BColSalle},
+                                {CheckBoxColEtat, &TOptionsCumul::BColEtat},
+                                {CheckBoxColPonderation, &TOptionsCumul::BColPonderation},
+                                {CheckBoxColTotalOcc, &TOptionsCumul::BColTotalOcc},
+                                {CheckBoxColApport, &TOptionsCumul::BColApport},
+                                {CheckBoxColCursus, &TOptionsCumul::BColCursus},
+                                {CheckBoxCumulDetailComposante, &TOptionsCumul::BCumulDetailComposante},
+                                {CheckBoxCumulDate, &TOptionsCumul::AvecDate},
+                                {CheckBoxCumulNoSemaine, &TOptionsCumul::AvecNumeroSemaine}},
+                               [this]() -> TOptionsCumul* { return ImprimableCumul() ? &ImprimableCumul()->OptionsCumul() : nullptr; });
 }
 
 void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
@@ -529,28 +533,15 @@ void TFicheImpCoursDeRessource::ConstruireCoursAImprimer(QWidget* AClient)
     PanelChoixCours->setVisible(promotion || groupes);
     PanelChoixRegroupement->setVisible(groupes);
 
-    // Each box copies its state into its option.
-    const struct
-    {
-        TSXSkinCheckBox* Case;
-        bool TOptionsOZM::*Option;
-    } cases[] = {
-        {CheckBoxPourDiplomeCoursDiplome, &TOptionsOZM::BPourDiplomeCoursDiplome},
-        {CheckBoxPourDiplomeCoursTD, &TOptionsOZM::BPourDiplomeCoursTD},
-        {CheckBoxPourDiplomeCoursOptions, &TOptionsOZM::BPourDiplomeCoursOption},
-        {CheckBoxPourTDCoursDiplome, &TOptionsOZM::BPourTDCoursDiplome},
-        {CheckBoxPourTDCoursPartiesLies, &TOptionsOZM::BPourTDCoursPartiesLies},
-        {CheckBoxPourOptionCoursDiplome, &TOptionsOZM::BPourOptionCoursDiplome},
-        {CheckBoxPourOptionCoursPartiesLies, &TOptionsOZM::BPourOptionCoursPartiesLies},
-        {CheckBoxPourRegroupementCoursComposante, &TOptionsOZM::BPourRegroupementCoursComposante},
-    };
-    for (const auto& c : cases) {
-        bool TOptionsOZM::*option = c.Option;
-        c.Case->OnClick = [this, option](TSXCustomCBRB& C) {
-            if (ImprimableOZM())
-                ImprimableOZM()->OptionsOZM().*option = C.Checked();
-        };
-    }
+    RelierCases<TOptionsOZM>({{CheckBoxPourDiplomeCoursDiplome, &TOptionsOZM::BPourDiplomeCoursDiplome},
+                              {CheckBoxPourDiplomeCoursTD, &TOptionsOZM::BPourDiplomeCoursTD},
+                              {CheckBoxPourDiplomeCoursOptions, &TOptionsOZM::BPourDiplomeCoursOption},
+                              {CheckBoxPourTDCoursDiplome, &TOptionsOZM::BPourTDCoursDiplome},
+                              {CheckBoxPourTDCoursPartiesLies, &TOptionsOZM::BPourTDCoursPartiesLies},
+                              {CheckBoxPourOptionCoursDiplome, &TOptionsOZM::BPourOptionCoursDiplome},
+                              {CheckBoxPourOptionCoursPartiesLies, &TOptionsOZM::BPourOptionCoursPartiesLies},
+                              {CheckBoxPourRegroupementCoursComposante, &TOptionsOZM::BPourRegroupementCoursComposante}},
+                             [this]() -> TOptionsOZM* { return ImprimableOZM() ? &ImprimableOZM()->OptionsOZM() : nullptr; });
 }
 
 void TFicheImpCoursDeRessource::ConstruireArbreContenu()

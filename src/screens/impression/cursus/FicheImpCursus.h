@@ -14,78 +14,51 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/ficheliste/FicheImpressionListe.h"
 #include "screens/impression/cursus/SourceListeCursus.h"
+#include "screens/impression/rapports/FicheImpListeOuDetail.h"
 
 namespace orv {
 
 class IMondeImpressionCursus;
-class TGestionnaireColonnesCursusListe;
 class TImprimableCursus;
 class TImprimableListeCursus;
 class TOptionsListeCursus;
-class TSXSkinCheckBox;
-class TSXSkinGroupBox;
-class TSXSkinRadioButton;
 
 inline constexpr char NomClasseFicheImpCursus[] = "TFicheImpCursus";
 
-class TFicheImpCursus : public TFicheImpressionListeDe<TRapportListeOV, TGestionnaireColonnesCursusListe>
+class TFicheImpCursus : public TFicheImpListeOuDetail
 {
 public:
     // The world outlives the dialog. The cursus are counted here.
     explicit TFicheImpCursus(IMondeImpressionCursus& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpCursus() override;
 
-    // The detail shown (otherwise the list).
-    bool EstDetail() const { return FImpCursus; }
     // Null in the other mode.
     TImprimableListeCursus* ImprimableListe() const { return FImprimableListe; }
     TImprimableCursus* ImprimableDetail() const { return FImprimableDetail; }
     TOptionsListeCursus* Options() const;
 
-    // A mode button clicked: the settings of the former mode kept, the report of the new one
-    // made and its settings read.
-    void ChoixImpressionClick();
-    void CheckBoxUneListeParCursusClick();
-    void CheckBoxUneListeParPageClick();
     void CheckBoxUnePromotionParLigneClick();
 
-    TSXSkinGroupBox* GBChoix = nullptr;
-    TSXSkinRadioButton* RBListe = nullptr;
-    TSXSkinRadioButton* RBFiche = nullptr;
+    // The list's options.
     TSXSkinGroupBox* GroupBoxOptionUnePromotionParLigne = nullptr;
     TSXSkinCheckBox* CheckBoxUnePromotionParLigne = nullptr;
-    TSXSkinGroupBox* GroupBoxOption = nullptr;
-    TSXSkinCheckBox* CheckBoxUneListeParCursus = nullptr;
-    TSXSkinCheckBox* CheckBoxUneListeParPage = nullptr;
 
 protected:
-    Possede<TRapportListeOV> CreerRapport(TServicesRapportListe AServices) override;
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
-    QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
-    TProprietes* ReglagesRapport() const override;
-    void ReglagesLus() override;
-    void EcrireOptionsFiche(TProprietes& AReglages) override;
-    // The visibility column's title is an eye.
-    void DessinerTitreColonne(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const override;
+    TOptionsImprimableListe& CreerImprimable(TRapportListeOV& ARapport, bool ADetail) override;
+    bool& UneListeParElement(TOptionsImprimableListe& AOptions) const override;
+    void PreparerDetail(TypeChoixDonneesImp AChoix) override;
+    bool EstColonneVisibilite(const QString& ANomColonne) const override;
+    void PlacerOptions() override;
+    void MontrerOptions(const TOptionsImprimableListe& AOptions, bool ADetail) override;
 
 private:
-    void Construire();
-    // The controls shown as the options and the mode stand.
-    void MettreAJourControles();
     // The printed columns of the columns tab, in order, with their widths.
     void DefinirColonnesImprimees();
 
     IMondeImpressionCursus& FMonde;
-    // The mode chosen, and the mode of the report made (its settings are kept under its key).
-    bool FImpCursus = false;
-    bool FImpCursusRapport = false;
-    bool FModeLu = false;
-    bool FAffichage = false;
     TSourceListeCursus FSourceListe;
-    TypeChoixDonneesImp FChoix = TypeChoixDonneesImp::impTout;
     TImprimableListeCursus* FImprimableListe = nullptr;
     TImprimableCursus* FImprimableDetail = nullptr;
 };

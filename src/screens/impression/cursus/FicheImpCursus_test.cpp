@@ -19,12 +19,12 @@
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/testing/CibleEnregistreuse.h"
-#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "screens/impression/cursus/MondeImpressionCursus.h"
 #include "screens/impression/cursus/OptionsListeCursus.h"
 #include "screens/impression/cursus/SourceDetailCursus.h"
 #include "screens/impression/cursus/SourceListeCursus.h"
 #include "screens/impression/listes/testing/FicheImpRapportEssai.h"
+#include "screens/impression/rapports/testing/MondeListeOuDetailEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -42,17 +42,11 @@ namespace {
 using ColC = TypeColonneCursus;
 using TD = TypeChoixDonneesImp;
 
-class TMondeImpressionCursusEssai : public test::TServicesImpressionListeEssai<IMondeImpressionCursus>
+class TMondeImpressionCursusEssai : public test::TMondeListeOuDetailEssai<IMondeImpressionCursus>
 {
 public:
-    TMondeImpressionCursusEssai()
+    TMondeImpressionCursusEssai() : TMondeListeOuDetailEssai(TypeEnumereListe::ListeImpressionCursus)
     {
-        // Print widths a page holds: 40 mm at the test printer's 600 dots an inch.
-        for (uint32_t n : TInfosColonneImp::ListeParRang(Catalogue, TypeEnumereListe::ListeImpressionCursus)) {
-            TypeInfosColonne infos = TInfosColonneImp::Get(Catalogue, n);
-            infos.Taille[size_t(TypeGenreResolution::TailleImp)] = 400;
-            (void)Catalogue.Table().ModifierArticle(n, infos);
-        }
         TLigneListeCursusImp famille;
         famille.EstFamille = true;
         famille.Rubriques = QStringLiteral("Licences");
@@ -74,25 +68,13 @@ public:
         Detail.Types = {{1, QStringLiteral("TD"), clWhite}};
     }
 
-    bool ActivationCFA() const override { return false; }
-    TypeDecompteDonneesImp Decompte() override
-    {
-        TypeDecompteDonneesImp d;
-        d.GetDecompteChoix(TD::impSelection).Initialiser(Nombre);
-        d.GetDecompteChoix(TD::impExtraction).Initialiser(Nombre);
-        d.GetDecompteChoix(TD::impTout).Initialiser(Nombre);
-        return d;
-    }
-    TProprietes* ReglagesDeCle(const QString& ACle) override { return &Arbres[ACle]; }
     std::vector<TLigneListeCursusImp> LignesListe(TD) override { return Lignes; }
     QString TitreColonne(ColC AColonne) override { return QString::fromLatin1(NomColonneCursus(AColonne)); }
     std::vector<uint32_t> CursusAImprimer(TD) override { return {1}; }
     const TSourceDetailCursus& SourceDetail() override { return Detail; }
 
-    uint32_t Nombre = 1;
     std::vector<TLigneListeCursusImp> Lignes;
     TSourceDetailCursus Detail;
-    std::map<QString, TProprietes> Arbres;
 };
 
 class FicheImpCursus : public test::TFicheImpRapportEssai<TFicheImpCursus>
@@ -146,7 +128,7 @@ TEST_F(FicheImpCursus, ChaqueModeGardeSesOptionsSousSaCle)
     EXPECT_TRUE(fiche.GroupBoxOptionUnePromotionParLigne->isHidden());
     // "Une liste par page" waits for "Une liste par cursus".
     EXPECT_FALSE(fiche.CheckBoxUneListeParPage->isEnabled());
-    fiche.CheckBoxUneListeParCursus->SetChecked(true);
+    fiche.CheckBoxUneListeParElement->SetChecked(true);
     EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
     EXPECT_TRUE(fiche.Options()->FUneListeParCursus);
 
@@ -194,14 +176,14 @@ TEST_F(FicheImpCursus, LeModeRevientALaProchaineOuverture)
     {
         TFicheImpCursus& fiche = Ouvrir();
         fiche.RBFiche->SetChecked(true);
-        fiche.CheckBoxUneListeParCursus->SetChecked(true);
+        fiche.CheckBoxUneListeParElement->SetChecked(true);
         Fermer();
     }
     EXPECT_TRUE(Reglages.ProprieteExiste(QStringLiteral("ImpCursus")));
     TFicheImpCursus& fiche = Ouvrir();
     EXPECT_TRUE(fiche.EstDetail());
     EXPECT_TRUE(fiche.RBFiche->Checked());
-    EXPECT_TRUE(fiche.CheckBoxUneListeParCursus->Checked());
+    EXPECT_TRUE(fiche.CheckBoxUneListeParElement->Checked());
 }
 
 TEST_F(FicheImpCursus, ListeEtDetailEnPdf)

@@ -3,6 +3,7 @@
 // promotions printed to PDF with their cursus, and no promotion at all answers "nothing to
 // print".
 
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
 #include "screens/impression/cursus/FicheImpDiplomeCursus.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
@@ -31,14 +32,11 @@ namespace {
 
 using TD = TypeChoixDonneesImp;
 
-class TMondeImpressionDiplomeCursusEssai : public IMondeImpressionDiplomeCursus
+class TMondeImpressionDiplomeCursusEssai : public test::TServicesImpressionRapportEssai<IMondeImpressionDiplomeCursus>
 {
 public:
     TMondeImpressionDiplomeCursusEssai()
     {
-        ImprimanteEssai.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
-        DroitsEssai.ActivationImpressions = true;
-        DroitsEssai.ActivationGenerationPDF = true;
         TLigneCursusDePromoImp entete;
         entete.EstEntete = true;
         entete.CursusEtPeriode = QStringLiteral("Licence - Semestre 1");
@@ -63,17 +61,7 @@ public:
     std::vector<uint32_t> PromotionsAImprimer(TD AChoix) override { return AChoix == TD::impSelection ? Selection : Toutes; }
     const TSourceCursusDePromo& Source() override { return S; }
 
-    TIdentiteRapportOV IdentiteRapport() const override { return {QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")}; }
-    TypeDroitsFonctionnels Droits() const override { return DroitsEssai; }
-    IImprimanteCourante& Imprimante() override { return ImprimanteEssai; }
-    IDialoguesCible& Dialogues() override { return DialoguesEssai; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
-    test::TImprimanteEssai ImprimanteEssai;
-    test::TDialoguesCibleEssai DialoguesEssai;
-    TOptionsImpressionCommunOV Communes;
-    TypeDroitsFonctionnels DroitsEssai;
     std::vector<uint32_t> Selection{1};
     std::vector<uint32_t> Toutes{1, 2};
     TSourceCursusDePromo S;

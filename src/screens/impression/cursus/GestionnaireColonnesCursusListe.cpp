@@ -1,6 +1,5 @@
 #include "screens/impression/cursus/GestionnaireColonnesCursusListe.h"
 
-#include "presentation/colonnes/CatalogueColonnes.h"
 #include "screens/cursus/ColonnesCursus.h"
 
 #include <QString>
@@ -11,15 +10,13 @@ namespace {
 
 using ColC = TypeColonneCursus;
 
-// The cursus column of that catalogue name; false for a name of another list.
-bool ColonneCursusDeNom(const QString& ANom, ColC& AColonne)
+// The cursus column of that catalogue name; none for a name of another list.
+std::optional<int32_t> ColonneCursusDeNom(const QString& ANom)
 {
     for (int i = 0; i <= int(ColC::ColCursusVisible); ++i)
-        if (ANom == QLatin1String(NomColonneCursus(ColC(i)))) {
-            AColonne = ColC(i);
-            return true;
-        }
-    return false;
+        if (ANom == QLatin1String(NomColonneCursus(ColC(i))))
+            return i;
+    return std::nullopt;
 }
 
 } // namespace
@@ -27,23 +24,11 @@ bool ColonneCursusDeNom(const QString& ANom, ColC& AColonne)
 TGestionnaireColonnesCursusListe::TGestionnaireColonnesCursusListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
                                                                    TSXSkinTransfert* AOzmSelection,
                                                                    TSXSkinListeParametrable* AListe, bool AActivationCFA)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionCursus),
-      FActivationCFA(AActivationCFA)
+    : TGestionnaireColonnesListeFamilles(ACatalogue, ATris, AOzmSelection, AListe,
+                                         {TypeEnumereListe::ListeImpressionCursus, ColonneCursusDeNom,
+                                          int32_t(ColC::ColCursusBidon), int32_t(ColC::ColCursusLibelle)},
+                                         AActivationCFA)
 {
-}
-
-bool TGestionnaireColonnesCursusListe::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
-{
-    ColC c = ColC::ColCursusBidon;
-    if (!ColonneCursusDeNom(AInfosColonne.NomColonne, c))
-        return false;
-    return c != ColC::ColCursusBidon || FActivationCFA;
-}
-
-bool TGestionnaireColonnesCursusListe::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
-{
-    ColC c = ColC::ColCursusBidon;
-    return ColonneCursusDeNom(AInfosColonne.NomColonne, c) && c == ColC::ColCursusLibelle;
 }
 
 } // namespace orv

@@ -1,31 +1,24 @@
 #pragma once
 // TGestionnaireColonnesCursusListe: the column manager of the printed list of the cursus (the
-// cursus list's columns). Every cursus column may be printed; the placeholder column only when
-// the base runs the apprenticeship centre (it prints an empty cell there). The label stays
-// printed.
+// cursus list's columns), on the family-headed lists' one: every cursus column may be printed;
+// the placeholder column only when the base runs the apprenticeship centre (it prints an empty
+// cell there). The label stays printed.
 //
 //   auto g = CreerPartage<TGestionnaireColonnesCursusListe>(catalogue, tris, panneau.OzmSelection, colonnes, activationCFA);
 //   g->Initialiser();
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "screens/impression/rapports/GestionnaireColonnesListeFamilles.h"
 
 namespace orv {
 
-class TGestionnaireColonnesCursusListe : public TGestionnaireColonnes
+class TGestionnaireColonnesCursusListe : public TGestionnaireColonnesListeFamilles
 {
 public:
     // AActivationCFA: the base's configuration runs the apprenticeship centre.
     TGestionnaireColonnesCursusListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
                                      TSXSkinListeParametrable* AListe, bool AActivationCFA);
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
-
-private:
-    bool FActivationCFA;
 };
 
 } // namespace orv

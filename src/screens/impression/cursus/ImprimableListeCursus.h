@@ -1,6 +1,6 @@
 #pragma once
 // TImprimableListeCursus: the list of the cursus on paper as the cursus list shows it, laid out
-// by TImprimableListeFamilles: family headings, then one line a cursus with the printed columns.
+// by TImprimableListeFamillesDe: family headings, then one line a cursus with the printed columns.
 // With "Une ligne par promotion" a cursus line takes a row for each of its promotions, the other
 // columns filled on its first row only, and one outer frame around its rows.
 //
@@ -8,17 +8,14 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/rapports/ImprimableListeFamilles.h"
 #include "screens/impression/cursus/SourceListeCursus.h"
-
-#include <cstdint>
-#include <vector>
+#include "screens/impression/rapports/ImprimableListeFamillesDe.h"
 
 namespace orv {
 
 class TOptionsListeCursus;
 
-class TImprimableListeCursus : public TImprimableListeFamilles
+class TImprimableListeCursus : public TImprimableListeFamillesDe<TLigneListeCursusImp, TypeColonneCursus>
 {
 public:
     // The source outlives the printable.
@@ -28,19 +25,10 @@ public:
     TOptionsListeCursus& OptionsCursus() const;
 
 protected:
-    int32_t HauteurLigne(TBlocImpression& ABloc) override;
-    int32_t ChargerLignes() override;
-    std::vector<std::pair<int32_t, int32_t>> ColonnesImprimees() const override;
-    int32_t ColonneVisible() const override;
-    QString TitreColonne(int32_t AIdentifiant) const override;
-    void ImprimerLigne(TBlocImpression& ABloc, size_t AIndice) override;
-
-private:
-    // The rows a line takes.
-    int32_t NombreRangees(const TLigneListeCursusImp& ALigne) const;
-
-    const TSourceListeCursus& FSource;
-    std::vector<TLigneListeCursusImp> FLignes;
+    // With "Une ligne par promotion", a row a promotion.
+    int32_t NombreRangees(const TLigneListeCursusImp& ALigne) const override;
+    // With "Une ligne par promotion", the promotions one a row; the other columns on the first.
+    QString TexteRangee(const TLigneListeCursusImp& ALigne, TypeColonneCursus AColonne, int32_t ARangee) const override;
 };
 
 } // namespace orv

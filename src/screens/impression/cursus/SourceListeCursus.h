@@ -8,15 +8,12 @@
 // Threads: the user-interface thread only.
 
 #include "screens/cursus/ColonnesCursus.h"
+#include "screens/impression/rapports/SourceListeFamilles.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <cstdint>
-#include <functional>
-#include <utility>
-#include <vector>
 
 namespace orv {
 
@@ -32,11 +29,6 @@ struct TLigneListeCursusImp
     bool Visible = false;
 };
 
-struct TSourceListeCursus
-{
-    std::function<std::vector<TLigneListeCursusImp>()> Lignes;
-    std::vector<std::pair<TypeColonneCursus, int32_t>> Colonnes;
-    std::function<QString(TypeColonneCursus)> Titre;
-};
+using TSourceListeCursus = TSourceListeFamilles<TLigneListeCursusImp, TypeColonneCursus>;
 
 } // namespace orv

@@ -58,6 +58,7 @@
 #include <QComboBox>
 #include <QHideEvent>
 #include <QLabel>
+#include <QPoint>
 #include <QShowEvent>
 
 #include <exception>
@@ -218,19 +219,8 @@ TOptionsImprimableEmploi& TFicheImpressionEmploi::OptionsEmploi() const
 
 void TFicheImpressionEmploi::ConstruirePageContenu()
 {
-    const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
-    CheckBoxIndispo = CaseFiche(Contenu, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), 10, 10, 200);
-    CheckBoxIndispo->OnClick = [this](TSXCustomCBRB& ACase) {
-        auto& d = OptionsEmploi().RenduGrille.Disponibilites;
-        d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impIndisponibilite))
-                            : uint8_t(d & ~BitEnsembleImp(impIndisponibilite));
-    };
-    CheckBoxVoeux = CaseFiche(Contenu, "CheckBoxVoeux", TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"),
-                         220, 10, 200);
-    CheckBoxVoeux->OnClick = [this](TSXCustomCBRB& ACase) {
-        auto& d = OptionsEmploi().RenduGrille.Disponibilites;
-        d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impVoeu)) : uint8_t(d & ~BitEnsembleImp(impVoeu));
-    };
+    ConstruireCasesDisponibilites(Contenu, QPoint(10, 10), QPoint(220, 10), 200,
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, CheckBoxIndispo, CheckBoxVoeux);
     // The related courses a grid takes, by the kind of resource it prints: a grouping's
     // components, a diploma's TD parts and options, a part's diploma and linked parts.
     PanelOptionsDiplome = ControleFiche<QWidget>(Contenu, "PanelOptionsDiplome", QRect(0, 34, 320, 236));
@@ -679,12 +669,7 @@ void TFicheImpressionEmploi::InitialiserCadres()
                 FiltreDepuisCases();
                 ActualiserGroupesOptions();
             });
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
-    if (FFrameEnTeteEmail)
-        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
+    MontrerOptionsCadres();
     FFrameCible->Actualisation();
 }
 
@@ -1146,15 +1131,7 @@ void TFicheImpressionEmploi::RechargerReglages(TProprietes& AReglages)
     LireReglages();
     // The boxes show the reloaded filter again before they make it.
     FCasesFiltreCochees = false;
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
-    if (FFrameEnTeteEmail)
-        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
-    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), OptionsEmploi().AvecSemainesCalendaires,
-                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
-    FFrameCible->Actualisation();
+    ActualiserCadresDepuisOptions([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
     RemplirArbreContenu();
     CocherDepuisOptions();
     AppliquerDisposition();

@@ -43,6 +43,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHideEvent>
+#include <QPoint>
 #include <QSize>
 #include <QShowEvent>
 
@@ -451,6 +452,45 @@ void TFicheImpressionGrille::SansGenreImprime(TRenduCoursOV& ARendu, TypeGenreRe
     default:
         break;
     }
+}
+
+void TFicheImpressionGrille::ConstruireCasesDisponibilites(QWidget* AParent, const QPoint& APlaceIndispo,
+                                                          const QPoint& APlaceVoeux, int ALargeur,
+                                                          const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
+                                                          TSXSkinCheckBox*& AIndispo, TSXSkinCheckBox*& AVoeux)
+{
+    const auto relier = [AOptions](TSXSkinCheckBox* ACase, TypeDisponibiliteImp AGenre) {
+        ACase->OnClick = [AOptions, AGenre](TSXCustomCBRB& C) {
+            auto& d = AOptions().RenduGrille.Disponibilites;
+            d = C.Checked() ? uint8_t(d | BitEnsembleImp(AGenre)) : uint8_t(d & ~BitEnsembleImp(AGenre));
+        };
+    };
+    const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
+    AIndispo = CaseFiche(AParent, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), APlaceIndispo.x(), APlaceIndispo.y(),
+                         ALargeur);
+    relier(AIndispo, impIndisponibilite);
+    AVoeux = CaseFiche(AParent, "CheckBoxVoeux", TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"),
+                       APlaceVoeux.x(), APlaceVoeux.y(), ALargeur);
+    relier(AVoeux, impVoeu);
+}
+
+void TFicheImpressionGrille::MontrerOptionsCadres()
+{
+    FFrameCible->ActualiserAffichageAvecOptions();
+    FFramePage->ActualiserAffichageAvecOptions();
+    FFrameDisposition->ActualiserAffichageAvecOptions();
+    FFramePresentation->ActualiserAffichageAvecOptions();
+    if (FFrameEnTeteEmail)
+        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
+}
+
+void TFicheImpressionGrille::ActualiserCadresDepuisOptions(const std::function<TOptionsImprimableGrilleOV&()>& AOptions)
+{
+    MontrerOptionsCadres();
+    const TOptionsImprimableGrilleOV& options = AOptions();
+    FFrameDomaine->Init(options.GetDomaineActif(), options.AvecSemainesCalendaires,
+                        [this, AOptions] { AOptions().SetDomaineActif(FFrameDomaine->Domaine()); });
+    FFrameCible->Actualisation();
 }
 
 void TFicheImpressionGrille::SignalerSansRessource()

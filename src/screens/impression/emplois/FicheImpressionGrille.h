@@ -26,6 +26,7 @@
 #include <memory>
 
 class QLabel;
+class QPoint;
 class QWidget;
 
 namespace orv {
@@ -46,10 +47,12 @@ class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TListeCibleRapport;
 class TProprietes;
+class TOptionsImprimableGrilleOV;
 class TRapportOV;
 class TRenduCoursOV;
 class TSXbsSkinButton;
 class TSXbsSkinPageControl;
+class TSXSkinCheckBox;
 class TSXSkinGroupBox;
 class TSXSkinImpressionPrevi;
 class TSXSkinPanel;
@@ -211,6 +214,19 @@ protected:
     void LireReglagesCommuns(const TProprietes& AReglages);
     // Empties the tree, then writes what every grid dialog saves.
     void EcrireReglagesCommuns(TProprietes& AReglages) const;
+    // The unavailabilities and wishes boxes on AParent at those places, ALargeur wide, into
+    // AIndispo and AVoeux; each sets or clears its bit of the availabilities shown in the grid
+    // options AOptions answers (asked anew at each click).
+    void ConstruireCasesDisponibilites(QWidget* AParent, const QPoint& APlaceIndispo, const QPoint& APlaceVoeux, int ALargeur,
+                                       const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
+                                       TSXSkinCheckBox*& AIndispo, TSXSkinCheckBox*& AVoeux);
+    // The target, page, layout and presentation frames (and the mails' header when there) show
+    // the options as they stand.
+    void MontrerOptionsCadres();
+    // Settings reloaded: every frame shows the options again (the mails' header when there), the
+    // period frame made again on the active weeks of AOptions (the dialog's grid options, asked
+    // anew at each change), the targets refreshed.
+    void ActualiserCadresDepuisOptions(const std::function<TOptionsImprimableGrilleOV&()>& AOptions);
     // Nothing to print when the base holds no resource of the list's genre (or no list is there).
     void SignalerSansRessource();
     // Runs the report (its preview with AApercu, ended by AFinApercu when given) behind the

@@ -1,19 +1,18 @@
 #include "screens/impression/ficheliste/FicheImpressionListe.h"
 
 #include "controls/listes/OzMStringList.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "core/proprietes/Proprietes.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
-#include "printing/cibles/CibleRapportPDF.h"
 #include "printing/cibles/DialoguesCibleImposes.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "screens/impression/apercu/LancerApercu.h"
 #include "screens/impression/ficheliste/MondeImpressionListe.h"
+#include "screens/impression/ficheliste/ImpressionPdfImposee.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
-#include "printing/moteur/CibleRapport.h"
-#include "printing/options/OptionsCible.h"
 #include "printing/panneauliste/GestionnaireColonnes.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
@@ -23,9 +22,12 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHideEvent>
+#include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace orv {
@@ -236,6 +238,17 @@ void TFicheImpressionListe::DessinerTitreColonne(TOzMStringList* AListe, int32_t
                               libelle);
 }
 
+void TFicheImpressionListe::DessinerTitreOeil(TCanevas& ACanevas, const QRect& ARect, double AProportion)
+{
+    ACanevas.RemplirRectangle(ARect);
+    const QImage& oeil = DonnerImageDepuisCache(QStringLiteral("Oeil"));
+    if (oeil.isNull())
+        return;
+    const int cote = int(std::min(ARect.width(), ARect.height()) * AProportion);
+    ACanevas.Peintre().drawImage(
+        QRect(ARect.left() + (ARect.width() - cote) / 2, ARect.top() + (ARect.height() - cote) / 2, cote, cote), oeil);
+}
+
 void TFicheImpressionListe::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
 {
     if (!FRapportListe || (ANumeroBouton != 1 && ANumeroBouton != 2))
@@ -257,39 +270,12 @@ bool TFicheImpressionListe::ImprimerVersPdf(const QString& AChemin)
 {
     if (!FPrepare)
         Preparer();
-    TCibleRapportPDF* pdf = QRVCLImprimante1->GetCiblePDF();
-    if (!pdf || AChemin.isEmpty())
-        return false;
-    // The file of this run, no question and no folder opened; put back afterwards whatever
-    // happens. The target chosen here is not written back: the dialog is never shown.
-    TOptionsCiblePDF& options = pdf->OptionsPDF();
-    struct TRetour
-    {
-        TOptionsCiblePDF& Options;
-        TDialoguesCibleImposes& Dialogues;
-        bool Confirmation, Ouverture, UnDocument;
-        ~TRetour()
-        {
-            Options.ConfirmationRepertoire = Confirmation;
-            Options.OuvertureDossier = Ouverture;
-            Options.UnDocumentParRessource = UnDocument;
-            Dialogues.Impose.clear();
-        }
-    } retour{options, *FDialogues, options.ConfirmationRepertoire, options.OuvertureDossier,
-             options.UnDocumentParRessource};
-    QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCiblePDF);
-    options.ConfirmationRepertoire = true;
-    options.OuvertureDossier = false;
-    options.UnDocumentParRessource = false;
-    FDialogues->Impose = AChemin;
-    SetDeroulementOK(false);
-    try {
-        QRVCLImprimante1ClickButton(2);
-    } catch (const EExceptionImpression&) {
-        // Nothing to print in the data choice, or no room on the page: no file.
-        return false;
-    }
-    return DeroulementOK() && QFileInfo::exists(AChemin);
+    return ImprimerVersPdfImpose(*QRVCLImprimante1, *FDialogues, AChemin,
+                                 [this] {
+                                     SetDeroulementOK(false);
+                                     QRVCLImprimante1ClickButton(2);
+                                 }) &&
+           DeroulementOK() && QFileInfo::exists(AChemin);
 }
 
 void TFicheImpressionListe::EcrireReglages()

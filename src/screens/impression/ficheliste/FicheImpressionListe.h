@@ -130,6 +130,9 @@ protected:
     void Decompter(uint32_t ASelection, uint32_t AExtraction, uint32_t ATout);
     // "Il n'y a aucune donnée à imprimer." instead of showing.
     void SignalerAucuneDonnee();
+    // The title cell of a visibility column: filled, the eye centred in it, its side AProportion
+    // of the cell's smaller side.
+    static void DessinerTitreOeil(TCanevas& ACanevas, const QRect& ARect, double AProportion = 1.0);
     // The column of that name is printed (visible in the catalogue for the dialog's list kind).
     bool ColonneImprimee(const QString& ANomColonne) const;
     // The long title of the column of that name, or its short one when the long one is wider

@@ -2,15 +2,12 @@
 
 #include "core/proprietes/Proprietes.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
-#include "printing/cibles/CibleRapportPDF.h"
 #include "printing/cibles/DialoguesCibleImposes.h"
-#include "printing/dessin/ExceptionsImpression.h"
 #include "screens/impression/apercu/LancerApercu.h"
 #include "screens/impression/ficheliste/MondeImpressionRapport.h"
+#include "screens/impression/ficheliste/ImpressionPdfImposee.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
-#include "printing/moteur/CibleRapport.h"
-#include "printing/options/OptionsCible.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/listesimprimables/ImprimableOldListe.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
@@ -207,37 +204,12 @@ bool TFicheImpressionSansColonnes::ImprimerVersPdf(const QString& AChemin)
 {
     if (!FPrepare)
         Preparer();
-    TCibleRapportPDF* pdf = QRVCLImprimante1->GetCiblePDF();
-    if (!pdf || AChemin.isEmpty())
-        return false;
-    // The file of this run, no question and no folder opened; put back afterwards whatever
-    // happens.
-    TOptionsCiblePDF& options = pdf->OptionsPDF();
-    struct TRetour
-    {
-        TOptionsCiblePDF& Options;
-        TDialoguesCibleImposes& Dialogues;
-        bool Confirmation, Ouverture, UnDocument;
-        ~TRetour()
-        {
-            Options.ConfirmationRepertoire = Confirmation;
-            Options.OuvertureDossier = Ouverture;
-            Options.UnDocumentParRessource = UnDocument;
-            Dialogues.Impose.clear();
-        }
-    } retour{options, *FDialogues, options.ConfirmationRepertoire, options.OuvertureDossier, options.UnDocumentParRessource};
-    QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCiblePDF);
-    options.ConfirmationRepertoire = true;
-    options.OuvertureDossier = false;
-    options.UnDocumentParRessource = false;
-    FDialogues->Impose = AChemin;
-    SetDeroulementOK(false);
-    try {
-        QRVCLImprimante1ClickButton(2);
-    } catch (const EExceptionImpression&) {
-        return false;
-    }
-    return DeroulementOK() && QFileInfo::exists(AChemin);
+    return ImprimerVersPdfImpose(*QRVCLImprimante1, *FDialogues, AChemin,
+                                 [this] {
+                                     SetDeroulementOK(false);
+                                     QRVCLImprimante1ClickButton(2);
+                                 }) &&
+           DeroulementOK() && QFileInfo::exists(AChemin);
 }
 
 Possede<TCibleRapportMailImprimante> TFicheImpressionSansColonnes::CreerCibleEmail(TRapportListeOV& /*ARapport*/)

@@ -47,6 +47,7 @@
 #include "printing/plateforme/ConvertisseurUnitesImp.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportListeOV.h"
+#include "screens/impression/ficheliste/testing/MondeModelesEssai.h"
 #include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
@@ -512,36 +513,8 @@ TEST_F(FicheImpAbsenceListeEssai, ImageDeLaFiche)
 
 namespace {
 
-// The dialog's world with a test base whose print-format service keeps the templates in memory
-// and a print catalogue that declares the dialog's key.
-class TMondeModelesEssai : public TMondeEssai
-{
-public:
-    TMondeModelesEssai()
-    {
-        Catalogue_ = CreerPartage<TDefinitionImpressionOV>();
-        (void)Catalogue_->DeclarerCleProprietes(QStringLiteral("ImpAbsenceEleveListe"));
-    }
-    TContexteFicheFormatImpression ContexteFormatImpression() override
-    {
-        TContexteFicheFormatImpression c;
-        c.Formats = &Formats;
-        c.Table = F.Base->XiFormatImpression();
-        c.Catalogue = Catalogue_.get();
-        c.ColonnesVersReglages = [this](TypeEnumereListe AListe, TProprietes& AReglages) {
-            TInfosColonneImp::ColonnesDeTableVersProprietes(Catalogue, TrisImp, AListe, AReglages);
-        };
-        c.ReglagesVersColonnes = [this](TypeEnumereListe AListe, const TProprietes& AReglages) {
-            TInfosColonneImp::ColonnesDeProprietesVersTable(Catalogue, TrisImp, AListe, AReglages);
-        };
-        return c;
-    }
-
-    test::TBaseEssaiVide F;
-    IPtr<test::TServiceFormatsEssai> Service = CreerPartage<test::TServiceFormatsEssai>(*F.Base);
-    TFormatsImpression Formats{Service->Contexte(1, 42)};
-    IPtr<TDefinitionImpressionOV> Catalogue_;
-};
+// The dialog's world able to apply a print template.
+using TMondeModelesEssai = test::TMondeModelesEssai<TMondeEssai>;
 
 } // namespace
 
@@ -551,7 +524,7 @@ public:
 TEST(FicheImpAbsenceListeModele, AppliquerUnModeleChangeLesColonnesEtLeTriAffiches)
 {
     ASSERT_TRUE(test::ChargerFichiersPolicesEssai());
-    TMondeModelesEssai monde;
+    TMondeModelesEssai monde(QStringLiteral("ImpAbsenceEleveListe"));
     {
         // The template's columns, made on a catalogue of their own.
         TCatalogueColonnes modele;
@@ -573,13 +546,7 @@ TEST(FicheImpAbsenceListeModele, AppliquerUnModeleChangeLesColonnesEtLeTriAffich
                QStringLiteral("ImpAbsenceEleveListe"));
     fiche.show();
     QApplication::processEvents();
-    const auto imprimees = [&] {
-        QStringList r;
-        TSXSkinTransfert& t = *fiche.QRVCLImprimante1->OzmSelection;
-        for (int32_t i = 0; i < t.ListeDeDestination.Count(); ++i)
-            r << TInfosColonneImp::Get(monde.Catalogue, t.ListeDeDestination[i]).NomColonne;
-        return r;
-    };
+    const auto imprimees = [&] { return test::ColonnesDuTransfert(*fiche.QRVCLImprimante1, monde.Catalogue); };
     ASSERT_GT(imprimees().size(), 2);
     EXPECT_EQ(fiche.SXSkinListeParametrable->SkinListe()->NomColonneTri(1), QStringLiteral("ColAbsenceEleveEtudiant"));
 

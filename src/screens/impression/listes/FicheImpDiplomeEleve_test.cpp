@@ -218,17 +218,8 @@ TEST_F(FicheImpDiplomeEleveEssai, UnDocumentParPromotionForceLesOptions)
     ASSERT_FALSE(fiche.UneListeParDiplome());
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    TSXSkinImprimanteListe& panneau = *fiche.QRVCLImprimante1;
-    panneau.SetChoixDonnees(TD::impTout);
-    panneau.SetCibleImpression(TC::impCiblePDF);
-    TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-    ASSERT_NE(pdf, nullptr);
-    pdf->OptionsPDF().Repertoire = dossier.path();
-    pdf->OptionsPDF().ConfirmationRepertoire = false;
-    pdf->OptionsPDF().OuvertureDossier = false;
-    pdf->Options().UnDocumentParRessource = true;
-    fiche.QRVCLImprimante1ClickButton(2);
-    const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    const QStringList fichiers = test::PdfUnDocumentParRessource(*fiche.QRVCLImprimante1, dossier.path(),
+                                                                 [&fiche] { fiche.QRVCLImprimante1ClickButton(2); });
     // The page title, then the document of each promotion.
     EXPECT_EQ(fichiers, (QStringList{QStringLiteral("Liste_des_eleves_P201.pdf"), QStringLiteral("Liste_des_eleves_P202.pdf")}));
     EXPECT_FALSE(fiche.UneListeParDiplome());

@@ -42,7 +42,6 @@ namespace orv {
 namespace {
 
 using TD = TypeChoixDonneesImp;
-using TC = TypeCibleRapport;
 using ML = TypeMarqueurLiens;
 using TL = TypeLien;
 
@@ -296,17 +295,8 @@ TEST_F(FicheImpDiplomeLiensEssai, UnDocumentParRessource)
     ASSERT_FALSE(fiche.Parametres().UneRessourceParPage);
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    TSXSkinImprimanteListe& panneau = *fiche.QRVCLImprimante1;
-    panneau.SetChoixDonnees(TD::impTout);
-    panneau.SetCibleImpression(TC::impCiblePDF);
-    TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-    ASSERT_NE(pdf, nullptr);
-    pdf->OptionsPDF().Repertoire = dossier.path();
-    pdf->OptionsPDF().ConfirmationRepertoire = false;
-    pdf->OptionsPDF().OuvertureDossier = false;
-    pdf->Options().UnDocumentParRessource = true;
-    fiche.QRVCLImprimante1ClickButton(2);
-    const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    const QStringList fichiers = test::PdfUnDocumentParRessource(*fiche.QRVCLImprimante1, dossier.path(),
+                                                                 [&fiche] { fiche.QRVCLImprimante1ClickButton(2); });
     ASSERT_EQ(fichiers.size(), 3) << fichiers.join(u'|').toStdString();
     const struct
     {

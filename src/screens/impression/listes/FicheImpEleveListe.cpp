@@ -1,7 +1,6 @@
 #include "screens/impression/listes/FicheImpEleveListe.h"
 
 #include "controls/listes/OzMStringList.h"
-#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "printing/listes/TrisImpression.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
@@ -12,11 +11,7 @@
 #include "screens/impression/listes/MondeImpressionEleves.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QRect>
-
-#include <algorithm>
 
 namespace orv {
 
@@ -67,13 +62,7 @@ void TFicheImpEleveListe::DessinerTitreColonne(TOzMStringList* AListe, int32_t A
     // The visibility column is told by an eye, centred in its title cell.
     TCanevas& canevas = *AListe->Canevas();
     canevas.Police.setBold(true);
-    canevas.RemplirRectangle(ARect);
-    const QImage& oeil = DonnerImageDepuisCache(QStringLiteral("Oeil"));
-    if (!oeil.isNull()) {
-        const int cote = std::min(ARect.width(), ARect.height());
-        canevas.Peintre().drawImage(
-            QRect(ARect.left() + (ARect.width() - cote) / 2, ARect.top() + (ARect.height() - cote) / 2, cote, cote), oeil);
-    }
+    DessinerTitreOeil(canevas, ARect);
 }
 
 void TFicheImpEleveListe::RemplirLignes(TTableImpressionEleve& ATable)

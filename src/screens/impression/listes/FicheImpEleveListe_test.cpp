@@ -34,6 +34,7 @@
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
+#include "screens/impression/ficheliste/testing/MondeModelesEssai.h"
 #include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
@@ -314,45 +315,8 @@ TEST_F(FicheImpEleveListeEssai, ImageDeLaFiche)
 
 namespace {
 
-// The dialog's world with a test base whose print-format service keeps the templates in memory
-// and a print catalogue that declares the dialog's key.
-class TMondeModelesEssai : public TMondeEssai
-{
-public:
-    TMondeModelesEssai()
-    {
-        Catalogue_ = CreerPartage<TDefinitionImpressionOV>();
-        (void)Catalogue_->DeclarerCleProprietes(QStringLiteral("ImpEleveListe"));
-    }
-    TContexteFicheFormatImpression ContexteFormatImpression() override
-    {
-        TContexteFicheFormatImpression c;
-        c.Formats = &Formats;
-        c.Table = F.Base->XiFormatImpression();
-        c.Catalogue = Catalogue_.get();
-        c.ColonnesVersReglages = [this](TypeEnumereListe AListe, TProprietes& AReglages) {
-            TInfosColonneImp::ColonnesDeTableVersProprietes(Catalogue, TrisImp, AListe, AReglages);
-        };
-        c.ReglagesVersColonnes = [this](TypeEnumereListe AListe, const TProprietes& AReglages) {
-            TInfosColonneImp::ColonnesDeProprietesVersTable(Catalogue, TrisImp, AListe, AReglages);
-        };
-        return c;
-    }
-
-    test::TBaseEssaiVide F;
-    IPtr<test::TServiceFormatsEssai> Service = CreerPartage<test::TServiceFormatsEssai>(*F.Base);
-    TFormatsImpression Formats{Service->Contexte(1, 42)};
-    IPtr<TDefinitionImpressionOV> Catalogue_;
-};
-
-QStringList ColonnesDuTransfert(const TFicheImpEleveListe& AFiche, TCatalogueColonnes& ACatalogue)
-{
-    QStringList r;
-    TSXSkinTransfert& t = *AFiche.QRVCLImprimante1->OzmSelection;
-    for (int32_t i = 0; i < t.ListeDeDestination.Count(); ++i)
-        r << TInfosColonneImp::Get(ACatalogue, t.ListeDeDestination[i]).NomColonne;
-    return r;
-}
+// The dialog's world able to apply a print template.
+using TMondeModelesEssai = test::TMondeModelesEssai<TMondeEssai>;
 
 } // namespace
 
@@ -363,7 +327,7 @@ QStringList ColonnesDuTransfert(const TFicheImpEleveListe& AFiche, TCatalogueCol
 TEST(FicheImpEleveListeModele, AppliquerUnModeleRechargeTitreColonnesEtTris)
 {
     ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-    TMondeModelesEssai monde;
+    TMondeModelesEssai monde(QStringLiteral("ImpEleveListe"));
     {
         TCatalogueColonnes modele;
         modele.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
@@ -397,7 +361,7 @@ TEST(FicheImpEleveListeModele, AppliquerUnModeleRechargeTitreColonnesEtTris)
     fiche.show();
     QApplication::processEvents();
     EXPECT_EQ(fiche.RapportListe()->GetOptionsImprimable().Titre, QStringLiteral("Liste des étudiants"));
-    EXPECT_EQ(ColonnesDuTransfert(fiche, monde.Catalogue), (QStringList{QStringLiteral("ColEleveNom"), QStringLiteral("ColElevePrenom")}));
+    EXPECT_EQ(test::ColonnesDuTransfert(*fiche.QRVCLImprimante1, monde.Catalogue), (QStringList{QStringLiteral("ColEleveNom"), QStringLiteral("ColElevePrenom")}));
 
     test::TPiloteBoites pilote;
     pilote.Puis([&](QWidget& ABoite) {
@@ -410,7 +374,7 @@ TEST(FicheImpEleveListeModele, AppliquerUnModeleRechargeTitreColonnesEtTris)
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_TRUE(fiche.isVisible()) << "applying a template keeps the dialog open";
     EXPECT_EQ(fiche.RapportListe()->GetOptionsImprimable().Titre, QStringLiteral("Trombinoscope de rentrée"));
-    EXPECT_EQ(ColonnesDuTransfert(fiche, monde.Catalogue),
+    EXPECT_EQ(test::ColonnesDuTransfert(*fiche.QRVCLImprimante1, monde.Catalogue),
               (QStringList{QStringLiteral("ColEleveClasse"), QStringLiteral("ColElevePrenom")}));
     EXPECT_EQ(fiche.SXSkinListeParametrable->NbColVisibleListe(), 2);
     EXPECT_EQ(fiche.SXSkinListeParametrable->SkinListe()->NomColonneTri(1), QStringLiteral("ColEleveClasse"));

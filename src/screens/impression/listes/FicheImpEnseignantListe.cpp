@@ -2,7 +2,6 @@
 
 #include "business/parcours/Parcours.h"
 #include "controls/listes/OzMStringList.h"
-#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
@@ -12,11 +11,7 @@
 #include "screens/impression/listes/MondeImpressionProfesseurs.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QRect>
-
-#include <algorithm>
 
 namespace orv {
 
@@ -78,16 +73,9 @@ void TFicheImpEnseignantListe::DessinerTitreColonne(TOzMStringList* AListe, int3
         TFicheImpressionListe::DessinerTitreColonne(AListe, ACol, ARow, ARect);
         return;
     }
-    // The visibility column is told by an eye, centred in its title cell, never left of it.
+    // The visibility column is told by an eye, centred in its title cell.
     TCanevas& canevas = *AListe->Canevas();
-    canevas.RemplirRectangle(ARect);
-    const QImage& oeil = DonnerImageDepuisCache(QStringLiteral("Oeil"));
-    if (!oeil.isNull()) {
-        const int cote = std::min(ARect.width(), ARect.height());
-        canevas.Peintre().drawImage(QRect(ARect.left() + std::max(0, (ARect.width() - cote) / 2),
-                                          ARect.top() + (ARect.height() - cote) / 2, cote, cote),
-                                    oeil);
-    }
+    DessinerTitreOeil(canevas, ARect);
 }
 
 void TFicheImpEnseignantListe::RemplirLignes(TTableImpressionProfesseur& ATable)

@@ -41,7 +41,6 @@ namespace orv {
 namespace {
 
 using TDEquipe = TypeChoixDonneesImp;
-using TCEquipe = TypeCibleRapport;
 constexpr TColor KRougeSemaine = 0x000000FF;
 constexpr TColor KArgentTitre = 0x00C0C0C0;
 
@@ -295,17 +294,8 @@ TEST_F(FicheImpEquipePedagogiqueEssai, UnDocumentParPromotion)
     ASSERT_FALSE(fiche.AvecUneListeParRessource());
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    TSXSkinImprimanteListe& panneau = *fiche.QRVCLImprimante1;
-    panneau.SetChoixDonnees(TDEquipe::impTout);
-    panneau.SetCibleImpression(TCEquipe::impCiblePDF);
-    TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-    ASSERT_NE(pdf, nullptr);
-    pdf->OptionsPDF().Repertoire = dossier.path();
-    pdf->OptionsPDF().ConfirmationRepertoire = false;
-    pdf->OptionsPDF().OuvertureDossier = false;
-    pdf->Options().UnDocumentParRessource = true;
-    fiche.QRVCLImprimante1ClickButton(2);
-    const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    const QStringList fichiers = test::PdfUnDocumentParRessource(*fiche.QRVCLImprimante1, dossier.path(),
+                                                                 [&fiche] { fiche.QRVCLImprimante1ClickButton(2); });
     ASSERT_EQ(fichiers, (QStringList{QStringLiteral("Liste_des_intervenants_R11.pdf"), QStringLiteral("Liste_des_intervenants_R12.pdf")}));
     EXPECT_TRUE(test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers[0])).contains(QStringLiteral("Durand Paul")));
     EXPECT_TRUE(test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers[1])).contains(QStringLiteral("Martin Lise")));

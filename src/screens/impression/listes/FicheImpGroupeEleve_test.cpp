@@ -39,7 +39,6 @@ namespace orv {
 namespace {
 
 using TD = TypeChoixDonneesImp;
-using TC = TypeCibleRapport;
 using ColG = TypeColonneGroupeEleve;
 
 // Group G1: Martin Léa, Dupont Zoé; class C2: Bernard Hugo.
@@ -192,17 +191,8 @@ TEST_F(FicheImpGroupeEleveEssai, UnDocumentParGroupeForceLesOptions)
     ASSERT_FALSE(fiche.UneListeParGroupe());
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    TSXSkinImprimanteListe& panneau = *fiche.QRVCLImprimante1;
-    panneau.SetChoixDonnees(TD::impTout);
-    panneau.SetCibleImpression(TC::impCiblePDF);
-    TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-    ASSERT_NE(pdf, nullptr);
-    pdf->OptionsPDF().Repertoire = dossier.path();
-    pdf->OptionsPDF().ConfirmationRepertoire = false;
-    pdf->OptionsPDF().OuvertureDossier = false;
-    pdf->Options().UnDocumentParRessource = true;
-    fiche.QRVCLImprimante1ClickButton(2);
-    const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    const QStringList fichiers = test::PdfUnDocumentParRessource(*fiche.QRVCLImprimante1, dossier.path(),
+                                                                 [&fiche] { fiche.QRVCLImprimante1ClickButton(2); });
     EXPECT_EQ(fichiers, (QStringList{QStringLiteral("Liste_des_eleves_G301.pdf"), QStringLiteral("Liste_des_eleves_G302.pdf")}));
     EXPECT_FALSE(fiche.UneListeParGroupe());
     EXPECT_FALSE(fiche.UneListeParPage());

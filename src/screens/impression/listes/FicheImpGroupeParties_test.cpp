@@ -40,7 +40,6 @@ namespace orv {
 namespace {
 
 using TD = TypeChoixDonneesImp;
-using TC = TypeCibleRapport;
 using MGP = TypeMarqueurGroupeParties;
 
 // Groupings G1 (Latinistes, two parts), G2 (Atelier, none) and G3 (Sport, as many parts as a
@@ -299,17 +298,8 @@ TEST_F(FicheImpGroupePartiesEssai, UnDocumentParRegroupement)
     ASSERT_FALSE(fiche.Parametres().UnRegroupementParPage);
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    TSXSkinImprimanteListe& panneau = *fiche.QRVCLImprimante1;
-    panneau.SetChoixDonnees(TD::impTout);
-    panneau.SetCibleImpression(TC::impCiblePDF);
-    TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-    ASSERT_NE(pdf, nullptr);
-    pdf->OptionsPDF().Repertoire = dossier.path();
-    pdf->OptionsPDF().ConfirmationRepertoire = false;
-    pdf->OptionsPDF().OuvertureDossier = false;
-    pdf->Options().UnDocumentParRessource = true;
-    fiche.QRVCLImprimante1ClickButton(2);
-    const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    const QStringList fichiers = test::PdfUnDocumentParRessource(*fiche.QRVCLImprimante1, dossier.path(),
+                                                                 [&fiche] { fiche.QRVCLImprimante1ClickButton(2); });
     ASSERT_EQ(fichiers.size(), 2) << fichiers.join(u'|').toStdString();
     const QString latinistes = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers[0]));
     const QString atelier = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers[1]));

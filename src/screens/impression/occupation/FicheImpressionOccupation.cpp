@@ -333,13 +333,7 @@ void TFicheImpressionOccupation::RechargerReglages(TProprietes& AReglages)
     SetOptionsFiche(&AReglages);
     LireReglages();
     PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
-    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), OptionsEmploi().AvecSemainesCalendaires,
-                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
-    FFrameCible->Actualisation();
+    ActualiserCadresDepuisOptions([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
     CocherDepuisOptions();
     DispositionSelonMode();
     ActualiserPageVisualisation();
@@ -364,10 +358,7 @@ void TFicheImpressionOccupation::InitialiserCadres()
                         [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
     if (FDecompte)
         FFrameChoixDonnees->Init(*FDecompte, FGenreListe, FAvecComposantes, {}, {});
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
+    MontrerOptionsCadres();
     FFrameCible->Actualisation();
 }
 

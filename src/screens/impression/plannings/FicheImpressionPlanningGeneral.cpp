@@ -49,6 +49,7 @@
 #include <QComboBox>
 #include <QHideEvent>
 #include <QLabel>
+#include <QPoint>
 #include <QShowEvent>
 #include <QSpinBox>
 
@@ -223,17 +224,8 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
 
     const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
     GroupBoxIndisponibilites = GroupeFiche(Contenu, "GroupBoxIndisponibilites", indispo, QRect(4, 36, 270, 48));
-    CheckBoxIndispo = CaseFiche(GroupBoxIndisponibilites, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), 8, 20, 120);
-    CheckBoxIndispo->OnClick = [this](TSXCustomCBRB& ACase) {
-        auto& d = OptionsPlanning().RenduGrille.Disponibilites;
-        d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impIndisponibilite)) : uint8_t(d & ~BitEnsembleImp(impIndisponibilite));
-    };
-    CheckBoxVoeux = CaseFiche(GroupBoxIndisponibilites, "CheckBoxVoeux",
-                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"), 130, 20, 120);
-    CheckBoxVoeux->OnClick = [this](TSXCustomCBRB& ACase) {
-        auto& d = OptionsPlanning().RenduGrille.Disponibilites;
-        d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impVoeu)) : uint8_t(d & ~BitEnsembleImp(impVoeu));
-    };
+    ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 20), QPoint(130, 20), 120,
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); }, CheckBoxIndispo, CheckBoxVoeux);
 
     GroupBoxInformationsCours =
         GroupeFiche(Contenu, "GroupBoxInformationsCours",
@@ -558,13 +550,7 @@ void TFicheImpressionPlanningGeneral::RechargerReglages(TProprietes& AReglages)
 {
     SetOptionsFiche(&AReglages);
     LireReglages();
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
-    FFrameDomaine->Init(OptionsPlanning().GetDomaineActif(), OptionsPlanning().AvecSemainesCalendaires,
-                        [this] { OptionsPlanning().SetDomaineActif(FFrameDomaine->Domaine()); });
-    FFrameCible->Actualisation();
+    ActualiserCadresDepuisOptions([this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); });
     const int g = GenreCourant();
     if (FChoixRendu[size_t(g)] && Rendu(g)) {
         FChoixRendu[size_t(g)]->DeployerTree(*Rendu(g));
@@ -686,10 +672,7 @@ void TFicheImpressionPlanningGeneral::InitialiserCadres()
                 FiltreDepuisCases();
                 DisposerPageContenu();
             });
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
+    MontrerOptionsCadres();
     FFrameCible->Actualisation();
 }
 

@@ -50,6 +50,7 @@
 #include <QComboBox>
 #include <QHideEvent>
 #include <QLabel>
+#include <QPoint>
 #include <QShowEvent>
 
 namespace orv {
@@ -152,17 +153,8 @@ void TFicheImpressionPlanningSemaine::ConstruirePageContenu()
 {
     const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
     GroupBoxIndisponibilites = GroupeFiche(Contenu, "GroupBoxIndisponibilites", indispo, QRect(4, 4, 270, 60));
-    CheckBoxIndispo = CaseFiche(GroupBoxIndisponibilites, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), 8, 18, 250);
-    CheckBoxIndispo->OnClick = [this](TSXCustomCBRB& ACase) {
-        auto& d = OptionsEmploi().RenduGrille.Disponibilites;
-        d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impIndisponibilite)) : uint8_t(d & ~BitEnsembleImp(impIndisponibilite));
-    };
-    CheckBoxVoeux = CaseFiche(GroupBoxIndisponibilites, "CheckBoxVoeux",
-                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"), 8, 38, 250);
-    CheckBoxVoeux->OnClick = [this](TSXCustomCBRB& ACase) {
-        auto& d = OptionsEmploi().RenduGrille.Disponibilites;
-        d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impVoeu)) : uint8_t(d & ~BitEnsembleImp(impVoeu));
-    };
+    ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 18), QPoint(8, 38), 250,
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, CheckBoxIndispo, CheckBoxVoeux);
 
     GroupBoxInformationsCours =
         GroupeFiche(Contenu, "GroupBoxInformationsCours",
@@ -429,15 +421,7 @@ void TFicheImpressionPlanningSemaine::RechargerReglages(TProprietes& AReglages)
     FCasesChargees = false;
     LireReglages();
     PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
-    if (FFrameEnTeteEmail)
-        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
-    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), OptionsEmploi().AvecSemainesCalendaires,
-                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
-    FFrameCible->Actualisation();
+    ActualiserCadresDepuisOptions([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
     if (FChoixRendu) {
         FChoixRendu->DeployerTree(OptionsEmploi().RenduCoursOV());
         FChoixRendu->InitialiserTreeSelonRendu(OptionsEmploi().RenduCoursOV());
@@ -482,12 +466,7 @@ void TFicheImpressionPlanningSemaine::InitialiserCadres()
                 FiltreDepuisCases();
                 Visibilites();
             });
-    FFrameCible->ActualiserAffichageAvecOptions();
-    FFramePage->ActualiserAffichageAvecOptions();
-    FFrameDisposition->ActualiserAffichageAvecOptions();
-    FFramePresentation->ActualiserAffichageAvecOptions();
-    if (FFrameEnTeteEmail)
-        FFrameEnTeteEmail->ActualiserAffichageAvecOptions();
+    MontrerOptionsCadres();
     FFrameCible->Actualisation();
 }
 

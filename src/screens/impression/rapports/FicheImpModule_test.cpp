@@ -25,9 +25,9 @@
 #include "printing/rapportsliste/RapportListeOV.h"
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/PolicesEssai.h"
-#include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 
 #include "screens/impression/rapports/testing/FicheRapportEssai.h"
+#include "screens/impression/rapports/testing/MondeListeOuDetailEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -45,17 +45,11 @@ namespace {
 using ColM = TypeColonneModuleImp;
 using TD = TypeChoixDonneesImp;
 
-class TMondeImpressionModulesEssai : public test::TServicesImpressionListeEssai<IMondeImpressionModules>
+class TMondeImpressionModulesEssai : public test::TMondeListeOuDetailEssai<IMondeImpressionModules>
 {
 public:
-    TMondeImpressionModulesEssai()
+    TMondeImpressionModulesEssai() : TMondeListeOuDetailEssai(TypeEnumereListe::ListeImpressionModule)
     {
-        // Print widths a page holds: 40 mm at the test printer's 600 dots an inch.
-        for (uint32_t n : TInfosColonneImp::ListeParRang(Catalogue, TypeEnumereListe::ListeImpressionModule)) {
-            TypeInfosColonne infos = TInfosColonneImp::Get(Catalogue, n);
-            infos.Taille[size_t(TypeGenreResolution::TailleImp)] = 400;
-            (void)Catalogue.Table().ModifierArticle(n, infos);
-        }
         TLigneListeModuleImp famille;
         famille.EstFamille = true;
         famille.Rubriques = QStringLiteral("Sciences");
@@ -82,16 +76,6 @@ public:
         Matieres.Types = {{1, QStringLiteral("Cours"), 0x000000FF}, {2, QStringLiteral("TD"), 0x0000FF00}};
     }
 
-    bool ActivationCFA() const override { return CFA; }
-    TypeDecompteDonneesImp Decompte() override
-    {
-        TypeDecompteDonneesImp d;
-        d.GetDecompteChoix(TD::impSelection).Initialiser(Nombre);
-        d.GetDecompteChoix(TD::impExtraction).Initialiser(Nombre);
-        d.GetDecompteChoix(TD::impTout).Initialiser(Nombre);
-        return d;
-    }
-    TProprietes* ReglagesDeCle(const QString& ACle) override { return &Arbres[ACle]; }
     std::vector<TLigneListeModuleImp> LignesListe(TD) override { return Lignes; }
     QString TitreColonne(ColM AColonne) override
     {
@@ -100,11 +84,8 @@ public:
     std::vector<uint32_t> ModulesAImprimer(TD) override { return {1}; }
     const TSourceMatieresModules& SourceMatieres() override { return Matieres; }
 
-    bool CFA = false;
-    uint32_t Nombre = 1;
     std::vector<TLigneListeModuleImp> Lignes;
     TSourceMatieresModules Matieres;
-    std::map<QString, TProprietes> Arbres;
 };
 
 class FicheImpModule : public test::TFicheRapportEssai<TFicheImpModule>
@@ -156,14 +137,14 @@ TEST_F(FicheImpModule, ChaqueModeGardeSesOptionsSousSaCle)
     // The choice of the print stands above the data choice.
     EXPECT_TRUE(fiche.RBFiche->isVisible());
     EXPECT_GT(fiche.GBChoix->height(), 0);
-    ASSERT_FALSE(fiche.EstMatieres());
+    ASSERT_FALSE(fiche.EstDetail());
     ASSERT_NE(fiche.ImprimableListe(), nullptr);
     EXPECT_TRUE(fiche.GroupBoxOption->isHidden());
     EXPECT_FALSE(fiche.SXSkinListeParametrable->isHidden());
     fiche.Options()->AutoriserSautPageAnticipe = true;
 
     fiche.RBFiche->SetChecked(true);
-    ASSERT_TRUE(fiche.EstMatieres());
+    ASSERT_TRUE(fiche.EstDetail());
     ASSERT_NE(fiche.ImprimableMatieres(), nullptr);
     EXPECT_EQ(fiche.ImprimableListe(), nullptr);
     EXPECT_FALSE(fiche.GroupBoxOption->isHidden());
@@ -172,12 +153,12 @@ TEST_F(FicheImpModule, ChaqueModeGardeSesOptionsSousSaCle)
     EXPECT_FALSE(fiche.Options()->AutoriserSautPageAnticipe);
     // "Une liste par page" waits for "Une liste par module".
     EXPECT_FALSE(fiche.CheckBoxUneListeParPage->isEnabled());
-    fiche.CheckBoxUneListeParModule->SetChecked(true);
+    fiche.CheckBoxUneListeParElement->SetChecked(true);
     EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
     EXPECT_TRUE(fiche.Options()->FUneListeParModule);
 
     fiche.RBListe->SetChecked(true);
-    ASSERT_FALSE(fiche.EstMatieres());
+    ASSERT_FALSE(fiche.EstDetail());
     EXPECT_TRUE(fiche.Options()->AutoriserSautPageAnticipe);
     EXPECT_FALSE(fiche.Options()->FUneListeParModule);
 
@@ -192,15 +173,15 @@ TEST_F(FicheImpModule, LeModeEtSesOptionsReviennentALaProchaineOuverture)
     {
         TFicheImpModule& fiche = Ouvrir();
         fiche.RBFiche->SetChecked(true);
-        fiche.CheckBoxUneListeParModule->SetChecked(true);
+        fiche.CheckBoxUneListeParElement->SetChecked(true);
         fiche.CheckBoxUneListeParPage->SetChecked(true);
         Fermer();
     }
     EXPECT_TRUE(Reglages.ProprieteExiste(QStringLiteral("ImpModule")));
     TFicheImpModule& fiche = Ouvrir();
-    EXPECT_TRUE(fiche.EstMatieres());
+    EXPECT_TRUE(fiche.EstDetail());
     EXPECT_TRUE(fiche.RBFiche->Checked());
-    EXPECT_TRUE(fiche.CheckBoxUneListeParModule->Checked());
+    EXPECT_TRUE(fiche.CheckBoxUneListeParElement->Checked());
     EXPECT_TRUE(fiche.CheckBoxUneListeParPage->Checked());
     EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
 }

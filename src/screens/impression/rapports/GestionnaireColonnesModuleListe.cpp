@@ -1,28 +1,29 @@
 #include "screens/impression/rapports/GestionnaireColonnesModuleListe.h"
 
-#include "presentation/colonnes/CatalogueColonnes.h"
 #include "screens/impression/rapports/ColonnesModuleImp.h"
 
 namespace orv {
 
+namespace {
+
 using ColM = TypeColonneModuleImp;
+
+// Every name reads as a module column, an unknown one as the placeholder.
+std::optional<int32_t> ColonneModuleDeNom(const QString& ANom)
+{
+    return int32_t(ColonneModuleImpDeNom(ANom));
+}
+
+} // namespace
 
 TGestionnaireColonnesModuleListe::TGestionnaireColonnesModuleListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
                                                                    TSXSkinTransfert* AOzmSelection,
                                                                    TSXSkinListeParametrable* AListe, bool AActivationCFA)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionModule),
-      FActivationCFA(AActivationCFA)
+    : TGestionnaireColonnesListeFamilles(ACatalogue, ATris, AOzmSelection, AListe,
+                                         {TypeEnumereListe::ListeImpressionModule, ColonneModuleDeNom,
+                                          int32_t(ColM::ColModuleBidon), int32_t(ColM::ColModuleLibelle)},
+                                         AActivationCFA)
 {
-}
-
-bool TGestionnaireColonnesModuleListe::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
-{
-    return ColonneModuleImpDeNom(AInfosColonne.NomColonne) != ColM::ColModuleBidon || FActivationCFA;
-}
-
-bool TGestionnaireColonnesModuleListe::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
-{
-    return ColonneModuleImpDeNom(AInfosColonne.NomColonne) == ColM::ColModuleLibelle;
 }
 
 } // namespace orv

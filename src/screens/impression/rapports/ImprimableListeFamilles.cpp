@@ -121,4 +121,34 @@ void TImprimableListeFamilles::ImprimerFamille(TBlocImpression& ABloc, const QSt
     ABloc.AvancerLigneRef(1, true);
 }
 
+void TImprimableListeFamilles::ImprimerRangees(TBlocImpression& ABloc, int32_t ARangees, bool AVisible, int32_t ADroite,
+                                               const std::function<QString(int32_t AColonne, int32_t ARangee)>& ATexte)
+{
+    TCanevasImp& canvas = *ABloc.Canvas();
+    const TListe& liste = *GetListeCourante();
+    const int32_t ligneBloc = ABloc.NumLigneRef();
+    canvas.Police.Couleur = clBlack;
+    canvas.Police.Style = 0;
+    const TColonnesImprimableListe& colonnes = liste.Colonnes();
+    for (int32_t r = 0; r < ARangees; ++r) {
+        for (const int32_t i : liste.GetIndicesColonnes()) {
+            const int32_t colonne = colonnes.GetColonneParNum(i).Identifiant;
+            const TRect cellule = liste.GetColonneDeLigne(ABloc, i, ligneBloc + r, 1);
+            if (r == 0 && colonne == ColonneVisible() && AVisible)
+                DessinerOeil(canvas, cellule, clWhite);
+            const QString texte = ATexte(colonne, r);
+            if (!texte.isEmpty())
+                EcrireTexte(canvas, cellule, texte, colonne == ADroite ? taRightJustify : taLeftJustify);
+            // One frame around all the rows of the line.
+            TypeTraitsCellule traits = impTraitGauche | impTraitDroite;
+            if (r == 0)
+                traits |= impTraitHaut;
+            if (r == ARangees - 1)
+                traits |= impTraitBas;
+            ABloc.EncadrerRect(cellule, ARangees == 1 ? TypeTraitsCellule(impTraitCadre) : traits);
+        }
+    }
+    ABloc.AvancerLigneRef(ARangees, true);
+}
+
 } // namespace orv

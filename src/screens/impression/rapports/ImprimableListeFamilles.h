@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,11 @@ protected:
     // The eye picture, reduced to 0.875 of the cell's square, at its centre.
     void DessinerOeil(TCanevasImp& ACanvas, const TRect& ACellule, TColor AFond);
     void EcrireTexte(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte, TAlignment AAlignement);
+    // An element's line over ARangees rows of the printed columns, one frame around them: the eye
+    // on its first row where AVisible, each cell's text from ATexte (column identifier, row), the
+    // column ADroite on the right.
+    void ImprimerRangees(TBlocImpression& ABloc, int32_t ARangees, bool AVisible, int32_t ADroite,
+                         const std::function<QString(int32_t AColonne, int32_t ARangee)>& ATexte);
 
     void DefinirColonnesListe(TBlocImpression& ABloc) override;
     void ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;

@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "screens/impression/rapports/ColonnesModuleImp.h"
+#include "screens/impression/rapports/SourceListeFamilles.h"
 #include "screens/impression/rapports/TypeCoursImp.h"
 
 #include <QString>
@@ -36,12 +37,7 @@ struct TLigneListeModuleImp
     bool Visible = false;
 };
 
-struct TSourceListeModules
-{
-    std::function<std::vector<TLigneListeModuleImp>()> Lignes;
-    std::vector<std::pair<TypeColonneModuleImp, int32_t>> Colonnes;
-    std::function<QString(TypeColonneModuleImp)> Titre;
-};
+using TSourceListeModules = TSourceListeFamilles<TLigneListeModuleImp, TypeColonneModuleImp>;
 
 struct TLigneMatiereModuleImp
 {

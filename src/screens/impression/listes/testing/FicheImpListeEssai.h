@@ -19,9 +19,11 @@
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "printing/cibles/CibleRapportPDF.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/moteur/Rapport.h"
+#include "printing/options/OptionsCible.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/plateforme/PageEnregistree.h"
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QStringList>
 
@@ -72,6 +75,26 @@ void ColonnesImprimees(TCatalogueColonnes& ACatalogue, TypeEnumereListe AListe,
     for (const auto& [colonne, largeur] : AColonnes)
         parNom.emplace_back(QString(ANom(colonne)), largeur);
     ColonnesImprimeesParNom(ACatalogue, AListe, parNom);
+}
+
+// Every row printed by AImprimer (the print button) into one PDF document a resource in that
+// folder, no question and no folder opened; the files written, in name order.
+inline QStringList PdfUnDocumentParRessource(TSXSkinImprimanteListe& APanneau, const QString& ADossier,
+                                             const std::function<void()>& AImprimer)
+{
+    APanneau.SetChoixDonnees(TypeChoixDonneesImp::impTout);
+    APanneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+    TCibleRapportPDF* pdf = APanneau.GetCiblePDF();
+    if (!pdf) {
+        ADD_FAILURE() << "no PDF target";
+        return {};
+    }
+    pdf->OptionsPDF().Repertoire = ADossier;
+    pdf->OptionsPDF().ConfirmationRepertoire = false;
+    pdf->OptionsPDF().OuvertureDossier = false;
+    pdf->Options().UnDocumentParRessource = true;
+    AImprimer();
+    return QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
 template <class TFiche, class TMonde>
