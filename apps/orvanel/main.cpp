@@ -29,10 +29,9 @@ int main(int argc, char** argv)
     if (plateforme == QLatin1String("offscreen") || plateforme == QLatin1String("minimal"))
         orv::DefinirOzmMessageParDefaut({}, {});
     orv::TEnvironnementDemarrage environnement;
-    // The libraries above the application object that it registers at start-up.
-    environnement.Extensions.push_back(
-        {{orv::IDefinitionImpression::IID, orv::IDefinitionImpressionOV::IID},
-         [] {
+    // The program's print catalogue, which the application object makes, owns and hands to the
+    // worlds that print.
+    environnement.CreerCatalogue = [] {
              orv::TContexteDefinitionImpression contexte;
              contexte.ReinitialisationParametres = [] { return orv::OptionsImpressionOV().ReinitialisationParametres; };
              // Over the base the application object's screens were opened over; nothing between bases.
@@ -47,8 +46,9 @@ int main(int argc, char** argv)
                  auto* application = dynamic_cast<orv::TApplicationRiredivod*>(orv::DonnerApplicationSarvex());
                  return orv::SaisieIndispoEnPlanningDeLaBase(application ? application->BaseOuverte() : nullptr);
              };
-             return orv::IPtr<orv::IInterface>(orv::CreerPartage<orv::TDefinitionImpressionClientOV>(std::move(contexte)).get());
-         }});
+             return orv::IPtr<orv::IDefinitionImpressionOV>(
+                 orv::CreerPartage<orv::TDefinitionImpressionClientOV>(std::move(contexte)).get());
+         };
     // The developer tools of the self-test floor (options window, identity check).
     environnement.Extensions.push_back(orv::ExtensionOutilsAutotest());
     (void)orv::TApplicationSarvex::Enregistrer(orv::Creer<orv::TApplicationRiredivod>(std::move(environnement)));

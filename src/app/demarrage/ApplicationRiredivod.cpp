@@ -48,6 +48,7 @@
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
+#include "display/parcours/ContexteTestsAffichage.h"
 #include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/GroupesPreference.h"
@@ -80,6 +81,7 @@
 #include "platform/rtl/Exception.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "printing/dialogues/RegistreFichesImpression.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "runtime/application/ChangementApplication.h"
@@ -173,7 +175,8 @@ void TApplicationRiredivod::CompleterEnvironnement()
     if (!fichiers.ParametrerCreation)
         fichiers.ParametrerCreation = &ParametrerCreationParDialogue;
     if (!fichiers.Exports) {
-        FExportsAutomatiques = CreerExportsAutomatiquesProgramme();
+        // The iCalendar export reads its settings in the catalogue Initialize makes later.
+        FExportsAutomatiques = CreerExportsAutomatiquesProgramme([this] { return IPtr<IDefinitionImpression>(FCatalogue); });
         fichiers.Exports = FExportsAutomatiques.get();
     }
     if (!fichiers.SauvegardeSansQuestion)
@@ -223,6 +226,11 @@ IMondeListesEtudiants* TApplicationRiredivod::MondeListesEtudiants() const
 TContexteFicheProgramme* TApplicationRiredivod::ContexteFiche() const
 {
     return FContexteFiche ? FContexteFiche->Contexte() : nullptr;
+}
+
+IPtr<IDefinitionImpressionOV> TApplicationRiredivod::Catalogue() const
+{
+    return FCatalogue;
 }
 
 TBaseXiOV* TApplicationRiredivod::BaseOuverte() const
@@ -357,8 +365,18 @@ void TApplicationRiredivod::Initialize()
     DefinirEnvironnementSolveur(FEnvironnementSolveur.get());
     EnregistrerEvaluationPlacesCours();
 
-    DonnerListeNetBases().DefinirInstanciateurBase(
-        IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseRiredivod>(FEnvironnement.Base, &MulticastEventsManager())));
+    // The print catalogue before the base instantiator, which gives each base's settings file the
+    // catalogue's common options, and before the families, whose worlds are handed it. It stays
+    // registered under its interfaces for the worlds that still look it up there.
+    if (FEnvironnement.CreerCatalogue)
+        FCatalogue = FEnvironnement.CreerCatalogue();
+    if (FCatalogue)
+        TSingletonDictionnaireExtensions::AjouterExtension({IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
+                                                         IPtr<IInterface>(FCatalogue.get()));
+    // The display tests opened from the settings window print through it too.
+    InstallerAccesTestsAffichage(FCatalogue);
+    DonnerListeNetBases().DefinirInstanciateurBase(IPtr<IInstanciateurBase>(
+        CreerPartage<TInstanciateurBaseRiredivod>(FEnvironnement.Base, &MulticastEventsManager(), FCatalogue)));
     for (const TExtensionDemarrage& extension : FEnvironnement.Extensions)
         if (IPtr<IInterface> objet = extension.Creer ? extension.Creer() : IPtr<IInterface>(); objet && !extension.Interfaces.isEmpty())
             TSingletonDictionnaireExtensions::AjouterExtension(extension.Interfaces, objet);
@@ -503,7 +521,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     TContexteProgrammeCommandesMenus commandes;
     commandes.Base = SourceBaseOuverte();
     commandes.Selection = FFicheSelection.get();
-    commandes.Catalogue = DonnerExtension<IDefinitionImpression>();
+    commandes.Catalogue = FCatalogue;
     commandes.ModeleOccupation = [this] { return ModeleOccupation(); };
     commandes.Quitter = menus.Quitter;
     commandes.ActiverFenetre = [this](bool AActif) {
@@ -571,7 +589,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FGestionMenus = FairePossede<TGestionMenusProgramme>(
         *FFicheMenus,
         TSessionMenusProgramme{SourceBaseOuverte(), [] { return DonnerGestionUtilisateurConnecte(); },
-                               [] { return EstNetBaseAssignee(0) ? DonnerListeNetBases().GetNetBase(0) : nullptr; }},
+                               [] { return EstNetBaseAssignee(0) ? DonnerListeNetBases().GetNetBase(0) : nullptr; },
+                               FCatalogue},
         [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
         [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
             if (FCommandesMenusProgramme)
@@ -653,12 +672,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr;
             return composition && composition->PublipostageCourrier();
         }
-        const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
-        if (!catalogue)
+        if (!FCatalogue)
             return false;
         switch (ADisponibilite) {
-        case TypeDisponibiliteAffichage::Impression: return catalogue->ImpressionDisponible();
-        case TypeDisponibiliteAffichage::ImpressionParMail: return catalogue->ImpressionMailDisponible();
+        case TypeDisponibiliteAffichage::Impression: return FCatalogue->ImpressionDisponible();
+        case TypeDisponibiliteAffichage::ImpressionParMail: return FCatalogue->ImpressionMailDisponible();
         default: return false;
         }
     };
@@ -752,6 +770,7 @@ TContexteFamillesProgramme TApplicationRiredivod::ContexteFamilles()
 {
     TContexteFamillesProgramme c;
     c.Selection = FFicheSelection.get();
+    c.Catalogue = FCatalogue;
     c.Operations = &FOperationsCours->Contexte();
     c.FicheCours = [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; };
     c.FenetreFicheCours = [this] { return FOperationsCours ? &FOperationsCours->FenetreFicheCours() : nullptr; };
@@ -917,6 +936,12 @@ void TApplicationRiredivod::Finalize()
         if (FOperationsCours)
             FOperationsCours->Contexte().DefinirDialogueSelection(nullptr);
         FFicheSelection.reset();
+        // After the families and the bases, which were handed it.
+        InstallerAccesTestsAffichage(nullptr);
+        if (FCatalogue)
+            for (const TGUID& iid : {IDefinitionImpression::IID, IDefinitionImpressionOV::IID})
+                TSingletonDictionnaireExtensions::SupprimerExtension(iid);
+        FCatalogue = nullptr;
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -8,14 +8,14 @@
 
 namespace orv {
 
-Possede<TExportsAutomatiques> CreerExportsAutomatiquesProgramme()
+Possede<TExportsAutomatiques> CreerExportsAutomatiquesProgramme(TSourceCatalogueImpression ACatalogue)
 {
     auto exports = FairePossede<TExportsAutomatiques>();
     exports->Enregistrer(TypeExportAutomatique::SQL, CreerExportateurScriptSQL());
     exports->Enregistrer(TypeExportAutomatique::Lumerel, CreerExportateurLumerel());
     exports->Enregistrer(TypeExportAutomatique::ExportsTousTypes, CreerExportateurExportsTexte());
     exports->Enregistrer(TypeExportAutomatique::ImportsTousTypes, CreerExportateurImportsTexte());
-    exports->Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal());
+    exports->Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal(std::move(ACatalogue)));
     return exports;
 }
 

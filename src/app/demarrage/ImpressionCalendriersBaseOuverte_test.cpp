@@ -57,9 +57,9 @@ TBilanCalendriers ImprimerCalendriers(TSXSkinRadioButton* TFicheImpCalendrier::*
         ADD_FAILURE() << "no copy of the base";
         return bilan;
     }
-    programme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
-    }});
+    programme.Environnement.CreerCatalogue = [] {
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>().get());
+    };
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
