@@ -29,7 +29,7 @@
 #include "app/demarrage/Messages.h"
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
-#include "app/demarrage/ExportsAutomatiquesProgramme.h"
+#include "app/demarrage/exports/ExportsAutomatiquesProgramme.h"
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"

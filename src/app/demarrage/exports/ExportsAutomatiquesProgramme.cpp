@@ -1,9 +1,9 @@
-#include "app/demarrage/ExportsAutomatiquesProgramme.h"
+#include "app/demarrage/exports/ExportsAutomatiquesProgramme.h"
 
-#include "app/demarrage/ExportateurCalendriersIcal.h"
-#include "app/demarrage/ExportateurEchangesTexte.h"
-#include "app/demarrage/ExportateurLumerel.h"
-#include "app/demarrage/ExportateurScriptSQL.h"
+#include "app/demarrage/exports/ExportateurCalendriersIcal.h"
+#include "app/demarrage/exports/ExportateurEchangesTexte.h"
+#include "app/demarrage/exports/ExportateurLumerel.h"
+#include "app/demarrage/exports/ExportateurScriptSQL.h"
 #include "app/fichiers/ExportsAutomatiques.h"
 
 namespace orv {

@@ -1,4 +1,4 @@
-#include "app/demarrage/ExportateurCalendriersIcal.h"
+#include "app/demarrage/exports/ExportateurCalendriersIcal.h"
 
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "core/proprietes/Proprietes.h"

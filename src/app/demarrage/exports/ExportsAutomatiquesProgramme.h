@@ -4,7 +4,7 @@
 //
 //   fichiers.Exports = (FExports = CreerExportsAutomatiquesProgramme([this] { return FCatalogue; })).get();
 
-#include "app/demarrage/ExportateurCalendriersIcal.h"
+#include "app/demarrage/exports/ExportateurCalendriersIcal.h"
 #include "platform/rtl/Possede.h"
 
 namespace orv {
