@@ -8,6 +8,7 @@
 #include "app/fichiers/EnvironnementFichiers.h"
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 
 #include <QList>
 
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace orv {
-
-struct IDefinitionImpressionOV;
 
 // A shared manager of a library above the application object (the self-test floor's tools): made
 // and registered under its interfaces by Initialize, withdrawn by Finalize.

@@ -70,7 +70,7 @@ TBilanCalendriers ImprimerCalendriers(TSXSkinRadioButton* TFicheImpCalendrier::*
         }
         QWidget ecran;
         ecran.resize(900, 600);
-        TMondeCalendriersProgramme monde(ABase, *parametres, nullptr);
+        TMondeCalendriersProgramme monde(ABase, *parametres, nullptr, programme.Application->Catalogue());
         Possede<TFicheCalendrier> page(TImplFrameAffichage::Construire<TFicheCalendrier>(&ecran, monde));
         page->resize(900, 600);
         TSXSkinListe* liste = page->ListeCalendrier();
