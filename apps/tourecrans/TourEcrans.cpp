@@ -635,19 +635,19 @@ int main(int argc, char** argv)
     QDir().mkpath(environnement.DossierFichierUtilisateurs);
     // The print catalogue, as the program makes it.
     environnement.CreerCatalogue = [messages = options.MessagesCatalogue] {
-             TContexteDefinitionImpression contexte;
-             contexte.RessourcesGrilleCours = [] { return RessourcesGrilleCoursAffichee(); };
-             contexte.SaisieIndispoEnPlanning = [] {
-                 auto* application = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
-                 return SaisieIndispoEnPlanningDeLaBase(application ? application->BaseOuverte() : nullptr);
-             };
-             // Nobody reads a message box: the message is printed and kept for the print step.
-             contexte.Informer = [messages](const QString& AMessage, const QString&) {
-                 std::fprintf(stderr, "Message : %s\n", qPrintable(AMessage));
-                 messages->append(AMessage);
-             };
-             return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
-         };
+        TContexteDefinitionImpression contexte;
+        contexte.RessourcesGrilleCours = [] { return RessourcesGrilleCoursAffichee(); };
+        contexte.SaisieIndispoEnPlanning = [] {
+            auto* application = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+            return SaisieIndispoEnPlanningDeLaBase(application ? application->BaseOuverte() : nullptr);
+        };
+        // Nobody reads a message box: the message is printed and kept for the print step.
+        contexte.Informer = [messages](const QString& AMessage, const QString&) {
+            std::fprintf(stderr, "Message : %s\n", qPrintable(AMessage));
+            messages->append(AMessage);
+        };
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
+    };
     // The self-test floor, as the program registers it: its developer tools and "Tests des services".
     environnement.Extensions.push_back(ExtensionOutilsAutotest());
     TCmdLine::DefinirArguments(

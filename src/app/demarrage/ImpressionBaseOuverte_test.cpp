@@ -62,10 +62,10 @@ public:
     explicit TImpressionProgrammeEssai(test::TProgrammeSurBaseEssai& AProgramme)
     {
         AProgramme.Environnement.CreerCatalogue = [this] {
-                 IPtr<TDefinitionImpressionClientOV> c = CreerPartage<TDefinitionImpressionClientOV>();
-                 Catalogue = c;
-                 return IPtr<IDefinitionImpressionOV>(c.get());
-             };
+            IPtr<TDefinitionImpressionClientOV> c = CreerPartage<TDefinitionImpressionClientOV>();
+            Catalogue = c;
+            return IPtr<IDefinitionImpressionOV>(c.get());
+        };
     }
     ~TImpressionProgrammeEssai()
     {
