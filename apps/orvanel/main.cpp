@@ -29,26 +29,26 @@ int main(int argc, char** argv)
     if (plateforme == QLatin1String("offscreen") || plateforme == QLatin1String("minimal"))
         orv::DefinirOzmMessageParDefaut({}, {});
     orv::TEnvironnementDemarrage environnement;
-    // The libraries above the application object that it registers at start-up.
-    environnement.Extensions.push_back(
-        {{orv::IDefinitionImpression::IID, orv::IDefinitionImpressionOV::IID},
-         [] {
-             orv::TContexteDefinitionImpression contexte;
-             contexte.ReinitialisationParametres = [] { return orv::OptionsImpressionOV().ReinitialisationParametres; };
-             // Over the base the application object's screens were opened over; nothing between bases.
-             contexte.OuvrirSupervisionPagesWeb = [] {
-                 auto* application = dynamic_cast<orv::TApplicationRiredivod*>(orv::DonnerApplicationSarvex());
-                 if (orv::TBaseXiOV* base = application ? application->BaseOuverte() : nullptr)
-                     orv::AfficherSupervisionPagesWebBaseOuverte(*base);
-             };
-             contexte.RessourcesGrilleCours = [] { return orv::RessourcesGrilleCoursAffichee(); };
-             // The unavailability grid's print follows the choice of the user of the open base.
-             contexte.SaisieIndispoEnPlanning = [] {
-                 auto* application = dynamic_cast<orv::TApplicationRiredivod*>(orv::DonnerApplicationSarvex());
-                 return orv::SaisieIndispoEnPlanningDeLaBase(application ? application->BaseOuverte() : nullptr);
-             };
-             return orv::IPtr<orv::IInterface>(orv::CreerPartage<orv::TDefinitionImpressionClientOV>(std::move(contexte)).get());
-         }});
+    // The program's print catalogue, which the application object makes, owns and hands to the
+    // worlds that print.
+    environnement.CreerCatalogue = [] {
+        orv::TContexteDefinitionImpression contexte;
+        contexte.ReinitialisationParametres = [] { return orv::OptionsImpressionOV().ReinitialisationParametres; };
+        // Over the base the application object's screens were opened over; nothing between bases.
+        contexte.OuvrirSupervisionPagesWeb = [] {
+            auto* application = dynamic_cast<orv::TApplicationRiredivod*>(orv::DonnerApplicationSarvex());
+            if (orv::TBaseXiOV* base = application ? application->BaseOuverte() : nullptr)
+                orv::AfficherSupervisionPagesWebBaseOuverte(*base);
+        };
+        contexte.RessourcesGrilleCours = [] { return orv::RessourcesGrilleCoursAffichee(); };
+        // The unavailability grid's print follows the choice of the user of the open base.
+        contexte.SaisieIndispoEnPlanning = [] {
+            auto* application = dynamic_cast<orv::TApplicationRiredivod*>(orv::DonnerApplicationSarvex());
+            return orv::SaisieIndispoEnPlanningDeLaBase(application ? application->BaseOuverte() : nullptr);
+        };
+        return orv::IPtr<orv::IDefinitionImpressionOV>(
+            orv::CreerPartage<orv::TDefinitionImpressionClientOV>(std::move(contexte)).get());
+    };
     // The developer tools of the self-test floor (options window, identity check).
     environnement.Extensions.push_back(orv::ExtensionOutilsAutotest());
     (void)orv::TApplicationSarvex::Enregistrer(orv::Creer<orv::TApplicationRiredivod>(std::move(environnement)));

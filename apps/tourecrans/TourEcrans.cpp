@@ -220,9 +220,10 @@ struct TBilanTour
 
 // The display tests over an engine, once the base is open: the main window's, or that of the
 // settings or preferences window, shown without a modal loop while the tests walk it.
-bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, TBilanTour& ABilan)
+bool Parcourir(TEcranPrincipalRiredivod& AEcran, const IPtr<IDefinitionImpressionOV>& ACatalogue, const TOptionsTour& AOptions,
+               TBilanTour& ABilan)
 {
-    TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(&AEcran);
+    TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(&AEcran, ACatalogue);
     contexte.Dossier = AOptions.Dossier;
     contexte.Limites.PeriodeMinuterieMs = 1;
     AEcran.resize(AOptions.Taille);
@@ -254,7 +255,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     }
     // The tool's print step, after each display, opens that display's print dialog.
     TBilanImpressions impressions;
-    const IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>();
+    const IPtr<IDefinitionImpressionOV>& catalogue = ACatalogue;
     const TVisiteImpressions visite{AOptions.Dossier, AOptions.ClassesSansDonnee, AOptions.MessagesCatalogue};
     if (AOptions.Impressions) {
         if (!catalogue)
@@ -632,23 +633,21 @@ int main(int argc, char** argv)
     environnement.MiseAJourEnCours = [] { return false; };
     environnement.DossierFichierUtilisateurs = travail.filePath(QStringLiteral("programme"));
     QDir().mkpath(environnement.DossierFichierUtilisateurs);
-    // The print catalogue, as the program registers it.
-    environnement.Extensions.push_back(
-        {{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
-         [messages = options.MessagesCatalogue] {
-             TContexteDefinitionImpression contexte;
-             contexte.RessourcesGrilleCours = [] { return RessourcesGrilleCoursAffichee(); };
-             contexte.SaisieIndispoEnPlanning = [] {
-                 auto* application = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
-                 return SaisieIndispoEnPlanningDeLaBase(application ? application->BaseOuverte() : nullptr);
-             };
-             // Nobody reads a message box: the message is printed and kept for the print step.
-             contexte.Informer = [messages](const QString& AMessage, const QString&) {
-                 std::fprintf(stderr, "Message : %s\n", qPrintable(AMessage));
-                 messages->append(AMessage);
-             };
-             return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
-         }});
+    // The print catalogue, as the program makes it.
+    environnement.CreerCatalogue = [messages = options.MessagesCatalogue] {
+        TContexteDefinitionImpression contexte;
+        contexte.RessourcesGrilleCours = [] { return RessourcesGrilleCoursAffichee(); };
+        contexte.SaisieIndispoEnPlanning = [] {
+            auto* application = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+            return SaisieIndispoEnPlanningDeLaBase(application ? application->BaseOuverte() : nullptr);
+        };
+        // Nobody reads a message box: the message is printed and kept for the print step.
+        contexte.Informer = [messages](const QString& AMessage, const QString&) {
+            std::fprintf(stderr, "Message : %s\n", qPrintable(AMessage));
+            messages->append(AMessage);
+        };
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
+    };
     // The self-test floor, as the program registers it: its developer tools and "Tests des services".
     environnement.Extensions.push_back(ExtensionOutilsAutotest());
     TCmdLine::DefinirArguments(
@@ -687,7 +686,7 @@ int main(int argc, char** argv)
             net && net->GetEstChargee() && options.DemandesInvite ? DonnerDemandeAInvite() : QStringList();
         if (!net || !net->GetEstChargee() || !principal)
             std::fprintf(stderr, "Le programme n'a pas ouvert la base %s.\n", qPrintable(copie));
-        else if (!Parcourir(*principal, options, bilan))
+        else if (!Parcourir(*principal, application->Catalogue(), options, bilan))
             std::fprintf(stderr, "Le tour des écrans n'a pas pu commencer.\n");
         else {
             bilan.Echecs << preparation;

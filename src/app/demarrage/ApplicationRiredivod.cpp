@@ -1,14 +1,14 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 
 #include "app/base/ActionsClientsVisibilite.h"
-#include "app/demarrage/CalendriersFenetrePrincipale.h"
+#include "app/demarrage/fenetre/CalendriersFenetrePrincipale.h"
 #include "app/famillesprogramme/FamillesProgramme.h"
 #include "app/demarrage/EnvironnementBaseDemarrage.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
 #include "app/commandesmenus/VisibiliteProgramme.h"
-#include "app/demarrage/CommandesMenusDemarrage.h"
-#include "app/demarrage/EtatMenusDemarrage.h"
+#include "app/demarrage/fenetre/CommandesMenusDemarrage.h"
+#include "app/demarrage/fenetre/EtatMenusDemarrage.h"
 #include "app/gestionmenus/OutilsTestsProgramme.h"
 #include "app/gestionmenus/GestionMenusProgramme.h"
 #include "display/menus/gestion/ContexteGestionMenus.h"
@@ -24,12 +24,12 @@
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/OptionsDeveloppeurDemarrage.h"
-#include "app/demarrage/ChangementDeLangueDemarrage.h"
+#include "app/demarrage/fenetre/ChangementDeLangueDemarrage.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
-#include "app/demarrage/ExportsAutomatiquesProgramme.h"
+#include "app/demarrage/exports/ExportsAutomatiquesProgramme.h"
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
@@ -48,6 +48,7 @@
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
+#include "display/parcours/ContexteTestsAffichage.h"
 #include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/GroupesPreference.h"
@@ -101,7 +102,6 @@
 #include "users/locaux/EnregistrementsBaseUtilisateurs.h"
 #include "users/locaux/InstanciateurBaseUTIOV.h"
 #include "users/parametres/EtatSession.h"
-#include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
@@ -173,7 +173,8 @@ void TApplicationRiredivod::CompleterEnvironnement()
     if (!fichiers.ParametrerCreation)
         fichiers.ParametrerCreation = &ParametrerCreationParDialogue;
     if (!fichiers.Exports) {
-        FExportsAutomatiques = CreerExportsAutomatiquesProgramme();
+        // The iCalendar export reads its settings in the catalogue Initialize makes later.
+        FExportsAutomatiques = CreerExportsAutomatiquesProgramme([this] { return IPtr<IDefinitionImpression>(FCatalogue); });
         fichiers.Exports = FExportsAutomatiques.get();
     }
     if (!fichiers.SauvegardeSansQuestion)
@@ -223,6 +224,11 @@ IMondeListesEtudiants* TApplicationRiredivod::MondeListesEtudiants() const
 TContexteFicheProgramme* TApplicationRiredivod::ContexteFiche() const
 {
     return FContexteFiche ? FContexteFiche->Contexte() : nullptr;
+}
+
+IPtr<IDefinitionImpressionOV> TApplicationRiredivod::Catalogue() const
+{
+    return FCatalogue;
 }
 
 TBaseXiOV* TApplicationRiredivod::BaseOuverte() const
@@ -357,8 +363,18 @@ void TApplicationRiredivod::Initialize()
     DefinirEnvironnementSolveur(FEnvironnementSolveur.get());
     EnregistrerEvaluationPlacesCours();
 
-    DonnerListeNetBases().DefinirInstanciateurBase(
-        IPtr<IInstanciateurBase>(CreerPartage<TInstanciateurBaseRiredivod>(FEnvironnement.Base, &MulticastEventsManager())));
+    // The print catalogue before the base instantiator, which gives each base's settings file the
+    // catalogue's common options, and before the families, whose worlds are handed it. It stays
+    // registered under its interfaces for the worlds that still look it up there.
+    if (FEnvironnement.CreerCatalogue)
+        FCatalogue = FEnvironnement.CreerCatalogue();
+    if (FCatalogue)
+        TSingletonDictionnaireExtensions::AjouterExtension({IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
+                                                         IPtr<IInterface>(FCatalogue.get()));
+    // The display tests opened from the settings window print through it too.
+    InstallerAccesTestsAffichage(FCatalogue);
+    DonnerListeNetBases().DefinirInstanciateurBase(IPtr<IInstanciateurBase>(
+        CreerPartage<TInstanciateurBaseRiredivod>(FEnvironnement.Base, &MulticastEventsManager(), FCatalogue)));
     for (const TExtensionDemarrage& extension : FEnvironnement.Extensions)
         if (IPtr<IInterface> objet = extension.Creer ? extension.Creer() : IPtr<IInterface>(); objet && !extension.Interfaces.isEmpty())
             TSingletonDictionnaireExtensions::AjouterExtension(extension.Interfaces, objet);
@@ -503,7 +519,7 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     TContexteProgrammeCommandesMenus commandes;
     commandes.Base = SourceBaseOuverte();
     commandes.Selection = FFicheSelection.get();
-    commandes.Catalogue = DonnerExtension<IDefinitionImpression>();
+    commandes.Catalogue = FCatalogue;
     commandes.ModeleOccupation = [this] { return ModeleOccupation(); };
     commandes.Quitter = menus.Quitter;
     commandes.ActiverFenetre = [this](bool AActif) {
@@ -571,7 +587,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FGestionMenus = FairePossede<TGestionMenusProgramme>(
         *FFicheMenus,
         TSessionMenusProgramme{SourceBaseOuverte(), [] { return DonnerGestionUtilisateurConnecte(); },
-                               [] { return EstNetBaseAssignee(0) ? DonnerListeNetBases().GetNetBase(0) : nullptr; }},
+                               [] { return EstNetBaseAssignee(0) ? DonnerListeNetBases().GetNetBase(0) : nullptr; },
+                               FCatalogue},
         [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
         [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
             if (FCommandesMenusProgramme)
@@ -653,12 +670,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr;
             return composition && composition->PublipostageCourrier();
         }
-        const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
-        if (!catalogue)
+        if (!FCatalogue)
             return false;
         switch (ADisponibilite) {
-        case TypeDisponibiliteAffichage::Impression: return catalogue->ImpressionDisponible();
-        case TypeDisponibiliteAffichage::ImpressionParMail: return catalogue->ImpressionMailDisponible();
+        case TypeDisponibiliteAffichage::Impression: return FCatalogue->ImpressionDisponible();
+        case TypeDisponibiliteAffichage::ImpressionParMail: return FCatalogue->ImpressionMailDisponible();
         default: return false;
         }
     };
@@ -752,6 +768,7 @@ TContexteFamillesProgramme TApplicationRiredivod::ContexteFamilles()
 {
     TContexteFamillesProgramme c;
     c.Selection = FFicheSelection.get();
+    c.Catalogue = FCatalogue;
     c.Operations = &FOperationsCours->Contexte();
     c.FicheCours = [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; };
     c.FenetreFicheCours = [this] { return FOperationsCours ? &FOperationsCours->FenetreFicheCours() : nullptr; };
@@ -917,6 +934,12 @@ void TApplicationRiredivod::Finalize()
         if (FOperationsCours)
             FOperationsCours->Contexte().DefinirDialogueSelection(nullptr);
         FFicheSelection.reset();
+        // After the families and the bases, which were handed it.
+        InstallerAccesTestsAffichage(nullptr);
+        if (FCatalogue)
+            for (const TGUID& iid : {IDefinitionImpression::IID, IDefinitionImpressionOV::IID})
+                TSingletonDictionnaireExtensions::SupprimerExtension(iid);
+        FCatalogue = nullptr;
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

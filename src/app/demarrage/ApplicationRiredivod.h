@@ -198,6 +198,9 @@ public:
     // The mail sending and its settings dialog.
     TEcransMessagerie* EcransMessagerie() const;
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
+    // The program's print catalogue, made by Initialize (CreerCatalogue of the environment) and
+    // freed by Finalize; null outside that span or when the environment makes none.
+    IPtr<IDefinitionImpressionOV> Catalogue() const;
     // Where the libraries of the automatic exports register theirs (none when the environment
     // handed in its own).
     TExportsAutomatiques* ExportsAutomatiques() const { return FExportsAutomatiques.get(); }
@@ -232,6 +235,9 @@ private:
     Possede<TContexteFicheDemarrage> FContexteFiche;
     Possede<TSingletonMenuContextuelOV> FMenuContextuel;
     Possede<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
+    // Made before the base instantiator and the families, whose worlds are handed it, and freed
+    // after them.
+    IPtr<IDefinitionImpressionOV> FCatalogue;
     // The screen families, made by walking the rows of their table (app/famillesprogramme), opened
     // over each base in their order and closed in the reverse order, with their print dialogs and
     // the worlds other parts of the program read.

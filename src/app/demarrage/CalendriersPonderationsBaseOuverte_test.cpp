@@ -119,7 +119,7 @@ TEST(CalendriersPonderationsBaseOuverte, UnCalendrierEtUnePonderationRelusApresR
         }
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
-        TMondeCalendriersAutorise monde(ABase, *parametres, nullptr);
+        TMondeCalendriersAutorise monde(ABase, *parametres, nullptr, programme.Application->Catalogue());
         monde.Saisies = {NomCalendrierEssai};
         {
             Possede<TFicheCalendrier> page(TImplFrameAffichage::Construire<TFicheCalendrier>(&ecran, monde));

@@ -8,6 +8,7 @@
 #include "app/fichiers/EnvironnementFichiers.h"
 #include "core/objet/IPtr.h"
 #include "core/objet/Interface.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 
 #include <QList>
 
@@ -19,8 +20,8 @@
 
 namespace orv {
 
-// A shared manager of a library above the application object (the print catalogue): made and
-// registered under its interfaces by Initialize, withdrawn by Finalize.
+// A shared manager of a library above the application object (the self-test floor's tools): made
+// and registered under its interfaces by Initialize, withdrawn by Finalize.
 struct TExtensionDemarrage
 {
     QList<TGUID> Interfaces;
@@ -40,6 +41,10 @@ struct TEnvironnementDemarrage
     // The collaborators of every base object and of every base-file manager.
     TEnvironnementBaseClient Base;
     TEnvironnementFichiers Fichiers;
+    // Makes the program's print catalogue, which the application object owns from Initialize to
+    // Finalize and hands to every world, command and context that prints. Empty: none (nothing
+    // prints, every print command says it is not available).
+    std::function<IPtr<IDefinitionImpressionOV>()> CreerCatalogue;
     // Registered in this order after the base instantiator.
     std::vector<TExtensionDemarrage> Extensions;
 };

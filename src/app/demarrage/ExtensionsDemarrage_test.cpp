@@ -1,12 +1,14 @@
-// What the start-up makes for the libraries around it: the extensions handed in (the print
-// catalogue) are registered while the program runs and withdrawn by its shut-down, the shared
-// selection dialog lives with the main forms, and the managers are handed the automatic exports.
+// What the start-up makes for the libraries around it: the extensions handed in are registered
+// while the program runs and withdrawn by its shut-down, the print catalogue is made once and
+// owned by the application object for the same span, the shared selection dialog lives with the
+// main forms, and the managers are handed the automatic exports.
 
 #include "app/demarrage/ApplicationRiredivod.h"
 
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "controls/socle/MessageOzm.h"
 #include "platform/rtl/Possede.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -114,4 +116,40 @@ TEST_F(ExtensionsDemarrage, PendantLaVieDuProgrammeSeulement)
     EXPECT_FALSE(DonnerExtension<ICatalogueEssaiDemarrage>());
     EXPECT_FALSE(DonnerExtension<ICatalogueEssaiDemarrageBis>());
     EXPECT_EQ(app->DialogueSelection(), nullptr);
+}
+
+// The catalogue the environment makes is the application object's from Initialize to Finalize,
+// made once; the worlds that still look it up in the registry find that same object meanwhile.
+TEST_F(ExtensionsDemarrage, LeCatalogueDImpressionEstCeluiDeLApplication)
+{
+    int catalogues = 0;
+    IInterface* fait = nullptr;
+    FEnvironnement.CreerCatalogue = [&] {
+        ++catalogues;
+        IPtr<TDefinitionImpressionOV> c = CreerPartage<TDefinitionImpressionOV>();
+        fait = static_cast<IInterface*>(static_cast<IDefinitionImpressionOV*>(c.get()));
+        return IPtr<IDefinitionImpressionOV>(c.get());
+    };
+    TCmdLine::DefinirArguments({QStringLiteral("orvanel"), QStringLiteral("-u"), QStringLiteral("ZIR"),
+                                QStringLiteral("-autologin")});
+    Possede<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(FEnvironnement);
+    TApplicationRiredivod* app = cree.get();
+    ASSERT_TRUE(TApplicationSarvex::Enregistrer(std::move(cree))) << "a program was left registered by an earlier test";
+    EXPECT_FALSE(app->Catalogue()) << "not made before Initialize";
+    bool leSien = false, memeDansLeRegistre = false;
+    QObject garde;
+    QTimer::singleShot(0, &garde, [&] {
+        const IPtr<IDefinitionImpressionOV> catalogue = app->Catalogue();
+        leSien = catalogue && static_cast<IInterface*>(catalogue.get()) == fait;
+        const IPtr<IDefinitionImpression> inscrit = DonnerExtension<IDefinitionImpression>();
+        memeDansLeRegistre = inscrit && static_cast<IInterface*>(inscrit.get()) == fait;
+        app->Terminer();
+    });
+    EXPECT_EQ(app->Execute(), 0);
+    EXPECT_EQ(catalogues, 1);
+    EXPECT_TRUE(leSien);
+    EXPECT_TRUE(memeDansLeRegistre);
+    EXPECT_FALSE(app->Catalogue());
+    EXPECT_FALSE(DonnerExtension<IDefinitionImpression>());
+    EXPECT_FALSE(DonnerExtension<IDefinitionImpressionOV>());
 }

@@ -48,9 +48,9 @@ namespace {
 
 void InstallerCatalogue(test::TProgrammeSurBaseEssai& AProgramme)
 {
-    AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
-    }});
+    AProgramme.Environnement.CreerCatalogue = [] {
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>().get());
+    };
 }
 
 // The absence list over every week of the year, ungrouped.

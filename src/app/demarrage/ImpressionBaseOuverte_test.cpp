@@ -61,12 +61,11 @@ class TImpressionProgrammeEssai
 public:
     explicit TImpressionProgrammeEssai(test::TProgrammeSurBaseEssai& AProgramme)
     {
-        AProgramme.Environnement.Extensions.push_back(
-            {{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [this] {
-                 IPtr<TDefinitionImpressionClientOV> c = CreerPartage<TDefinitionImpressionClientOV>();
-                 Catalogue = c;
-                 return IPtr<IInterface>(c.get());
-             }});
+        AProgramme.Environnement.CreerCatalogue = [this] {
+            IPtr<TDefinitionImpressionClientOV> c = CreerPartage<TDefinitionImpressionClientOV>();
+            Catalogue = c;
+            return IPtr<IDefinitionImpressionOV>(c.get());
+        };
     }
     ~TImpressionProgrammeEssai()
     {

@@ -57,9 +57,9 @@ TBilanCalendriers ImprimerCalendriers(TSXSkinRadioButton* TFicheImpCalendrier::*
         ADD_FAILURE() << "no copy of the base";
         return bilan;
     }
-    programme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
-    }});
+    programme.Environnement.CreerCatalogue = [] {
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>().get());
+    };
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
@@ -70,7 +70,7 @@ TBilanCalendriers ImprimerCalendriers(TSXSkinRadioButton* TFicheImpCalendrier::*
         }
         QWidget ecran;
         ecran.resize(900, 600);
-        TMondeCalendriersProgramme monde(ABase, *parametres, nullptr);
+        TMondeCalendriersProgramme monde(ABase, *parametres, nullptr, programme.Application->Catalogue());
         Possede<TFicheCalendrier> page(TImplFrameAffichage::Construire<TFicheCalendrier>(&ecran, monde));
         page->resize(900, 600);
         TSXSkinListe* liste = page->ListeCalendrier();

@@ -61,11 +61,11 @@ namespace {
 
 void InstallerCatalogueEmplois(test::TProgrammeSurBaseEssai& AProgramme)
 {
-    AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
+    AProgramme.Environnement.CreerCatalogue = [] {
         TContexteDefinitionImpression contexte;
         contexte.RessourcesGrilleCours = [] { return RessourcesGrilleCoursAffichee(); };
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
-    }});
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
+    };
 }
 
 // The program on its own French texts (the labels of the dialog and the tags of the grids' title
@@ -277,7 +277,7 @@ TEST(ImpressionEmploiBaseOuverte, LaGrilleDUnCoursImprimeLaRessourceQuElleMontre
         ASSERT_FALSE(montrees.empty());
         ASSERT_NE(montrees.front(), 0u) << "the selected course's grid shows a resource";
         nom = ABase.XiRessource()->Get(montrees.front()).Nom;
-        const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+        const IPtr<IDefinitionImpression> catalogue = programme.Application->Catalogue();
         ASSERT_TRUE(catalogue);
         disponible = catalogue->ImpressionDisponible();
         test::TPiloteBoites pilote;
@@ -342,7 +342,7 @@ TEST(ImpressionEmploiBaseOuverte, LesTestsDesAffichagesImprimentLEmploiDuTempsEn
         ASSERT_TRUE(principal && moteur);
         principal->resize(1280, 1024);
         principal->show();
-        TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(principal);
+        TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(principal, programme.Application->Catalogue());
         ASSERT_TRUE(contexte.Imprimer) << "the program's display tests print through the catalogue";
         contexte.Dossier = dossier;
         contexte.Limites.PeriodeMinuterieMs = 1;

@@ -46,11 +46,11 @@ namespace {
 
 void InstallerCatalogueEmploisEmail(test::TProgrammeSurBaseEssai& AProgramme)
 {
-    AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
+    AProgramme.Environnement.CreerCatalogue = [] {
         TContexteDefinitionImpression contexte;
         contexte.RessourcesGrilleCours = [] { return RessourcesGrilleCoursAffichee(); };
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
-    }});
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
+    };
 }
 
 TCibleMailImprimanteOV* CibleMailEmploisEmail(TFicheImpressionEmploi& AFiche)

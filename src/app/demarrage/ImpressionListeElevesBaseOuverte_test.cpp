@@ -54,9 +54,9 @@ namespace {
 
 void InstallerCatalogueEleves(test::TProgrammeSurBaseEssai& AProgramme)
 {
-    AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
-    }});
+    AProgramme.Environnement.CreerCatalogue = [] {
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>().get());
+    };
 }
 
 struct TBilanEleves
@@ -242,7 +242,7 @@ TEST(ImpressionListeElevesBaseOuverte, UnAffichageSansDialogueDImpressionLeDit)
         (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("ETATS.MATIERES.SERVICE"));
         // The program registers it again when it next starts.
         TRegistreFichesImpression::Programme().Retirer(QStringLiteral("TFicheimpServiceMatiere"));
-        IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+        IPtr<IDefinitionImpression> catalogue = programme.Application->Catalogue();
         ASSERT_TRUE(catalogue);
         EXPECT_TRUE(catalogue->ImpressionDisponible()) << "the display is in the catalogue";
         programme.Messages.clear();
@@ -279,7 +279,7 @@ TEST(ImpressionListeElevesBaseOuverte, LesTestsDesAffichagesImprimentLaListeEnPd
             boites << QString::fromLatin1(ABoite.metaObject()->className());
             ABoite.close();
         });
-        const TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(nullptr);
+        const TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(nullptr, programme.Application->Catalogue());
         ASSERT_TRUE(contexte.Imprimer);
         imprime = contexte.Imprimer(QStringLiteral("PLANNINGS.ETUDIANTS.LISTE"), chemin);
     });

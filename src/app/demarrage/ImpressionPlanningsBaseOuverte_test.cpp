@@ -53,9 +53,9 @@ namespace {
 
 void InstallerCataloguePlannings(test::TProgrammeSurBaseEssai& AProgramme)
 {
-    AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
-    }});
+    AProgramme.Environnement.CreerCatalogue = [] {
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>().get());
+    };
 }
 
 void AfficherAdressePlannings(const QString& AAdresse)

@@ -32,8 +32,9 @@
 namespace orv {
 
 TInstanciateurBaseRiredivod::TInstanciateurBaseRiredivod(TEnvironnementBaseClient AEnvironnement,
-                                                         TMulticastEventsManager* AEvenements)
-    : FEnvironnement(std::move(AEnvironnement)), FEvenements(AEvenements)
+                                                         TMulticastEventsManager* AEvenements,
+                                                         IPtr<IDefinitionImpressionOV> ACatalogue)
+    : FEnvironnement(std::move(AEnvironnement)), FEvenements(AEvenements), FCatalogue(std::move(ACatalogue))
 {
     // Once a base's user settings are read, the work groups take the colour sets they name, before
     // what the program hooked there.
@@ -46,6 +47,8 @@ TInstanciateurBaseRiredivod::TInstanciateurBaseRiredivod(TEnvironnementBaseClien
             precedent(AParametres);
     };
 }
+
+TInstanciateurBaseRiredivod::~TInstanciateurBaseRiredivod() = default;
 
 void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi,
                                              Possede<INetBase>& ANetBase)
@@ -82,8 +85,8 @@ void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, Possede<TBaseXi>& A
     EnregistrerSectionVisibiliteModules(*net);
     // The print options every dialog shares, which the print catalogue keeps, close the file; the
     // dialogs' own settings are the user's print format of this base.
-    if (const IPtr<IDefinitionImpressionOV> impression = DonnerExtension<IDefinitionImpressionOV>())
-        if (const IPtr<TDefinitionImpressionOV> catalogue(dynamic_cast<TDefinitionImpressionOV*>(impression.get()));
+    if (FCatalogue)
+        if (const IPtr<TDefinitionImpressionOV> catalogue(dynamic_cast<TDefinitionImpressionOV*>(FCatalogue.get()));
             catalogue)
             net->SectionsParametres().Enregistrer(
                 TypeSectionExterne::ParametresImpression,

@@ -7,7 +7,7 @@
 // call directly.
 //
 //   DonnerListeNetBases().DefinirInstanciateurBase(IPtr<IInstanciateurBase>(
-//       CreerPartage<TInstanciateurBaseRiredivod>(environnement, &evenements)));
+//       CreerPartage<TInstanciateurBaseRiredivod>(environnement, &evenements, catalogue)));
 
 #include "app/base/EnvironnementBaseClient.h"
 #include "data/base/InstanciateurBase.h"
@@ -15,13 +15,18 @@
 
 namespace orv {
 
+struct IDefinitionImpressionOV;
 class TMulticastEventsManager;
 
 class TInstanciateurBaseRiredivod : public TCustomInstanciateurBase
 {
 public:
-    // AEvenements: the application's events manager, the bases' external one (may be null).
-    TInstanciateurBaseRiredivod(TEnvironnementBaseClient AEnvironnement, TMulticastEventsManager* AEvenements);
+    // AEvenements: the application's events manager, the bases' external one (may be null);
+    // ACatalogue: the program's print catalogue, whose common print options each base's settings
+    // file keeps (null: the file keeps none).
+    TInstanciateurBaseRiredivod(TEnvironnementBaseClient AEnvironnement, TMulticastEventsManager* AEvenements,
+                                IPtr<IDefinitionImpressionOV> ACatalogue = nullptr);
+    ~TInstanciateurBaseRiredivod() override;
 
     void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override;
     // The base's local services are made at each opening (its closing empties the list).
@@ -37,6 +42,7 @@ public:
 private:
     TEnvironnementBaseClient FEnvironnement;
     TMulticastEventsManager* FEvenements;
+    IPtr<IDefinitionImpressionOV> FCatalogue;
 };
 
 } // namespace orv

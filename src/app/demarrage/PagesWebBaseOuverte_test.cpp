@@ -194,14 +194,14 @@ TEST(PagesWebBaseOuverte, PublierPuisSuperviser)
     ASSERT_TRUE(programme.Preparer(source));
     // The supervision opens over the base the run below opens.
     TBaseXiOV* ouverte = nullptr;
-    programme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [&ouverte] {
+    programme.Environnement.CreerCatalogue = [&ouverte] {
         TContexteDefinitionImpression contexte;
         contexte.OuvrirSupervisionPagesWeb = [&ouverte] {
             if (ouverte)
                 AfficherSupervisionPagesWebBaseOuverte(*ouverte);
         };
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
-    }});
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
+    };
     const QString racine = programme.Dossier.filePath(QStringLiteral("site/index.htm"));
     bool cible = false;
     size_t lignes = 0;
@@ -249,9 +249,9 @@ TEST(PagesWebBaseOuverte, SeulesLesPagesDesEmploisModifiesSontRepubliees)
     ASSERT_FALSE(source.isEmpty()) << "ORV_BASE_ECOLE is not set";
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
-    programme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(TContexteDefinitionImpression{}).get());
-    }});
+    programme.Environnement.CreerCatalogue = [] {
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>(TContexteDefinitionImpression{}).get());
+    };
     const QString racine = programme.Dossier.filePath(QStringLiteral("site/index.htm"));
     const QString dossier = TRepertoirePublication(racine).RepertoireGenre(TypeGenreRessource::Professeur);
     QStringList premieres, secondes;

@@ -12,7 +12,6 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinSpinEdit.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/options/OptionsImpressionCommun.h"
@@ -41,18 +40,18 @@ using namespace orv;
 
 namespace {
 
-// The print catalogue the program registers at start-up, registered for the test and withdrawn
-// after it.
+// The print catalogue the program makes at start-up, one object the test keeps over the program's
+// runs: each run's application object is handed it.
 class TCatalogueImpressionPreferencesEssai
 {
 public:
-    TCatalogueImpressionPreferencesEssai()
+    explicit TCatalogueImpressionPreferencesEssai(test::TProgrammeSurBaseEssai& AProgramme)
         : FCatalogue(CreerPartage<TDefinitionImpressionClientOV>())
     {
-        TSingletonDictionnaireExtensions::AjouterExtension({IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
-                                                           IPtr<IInterface>(FCatalogue.get()));
+        AProgramme.Environnement.CreerCatalogue = [catalogue = FCatalogue] {
+            return IPtr<IDefinitionImpressionOV>(catalogue.get());
+        };
     }
-    ~TCatalogueImpressionPreferencesEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID); }
     TCatalogueImpressionPreferencesEssai(const TCatalogueImpressionPreferencesEssai&) = delete;
     TCatalogueImpressionPreferencesEssai& operator=(const TCatalogueImpressionPreferencesEssai&) = delete;
 
@@ -73,9 +72,9 @@ TPage* PageGenerale(QWidget& AFenetre)
 
 TEST(PreferencesGeneralesBaseOuverte, SemainesEtAlerteRelusALOuvertureSuivante)
 {
-    TCatalogueImpressionPreferencesEssai catalogue;
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
+    TCatalogueImpressionPreferencesEssai catalogue(programme);
     bool pages = false, enregistree = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();

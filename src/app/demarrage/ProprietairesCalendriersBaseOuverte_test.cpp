@@ -42,7 +42,7 @@ TEST(ProprietairesCalendriersBaseOuverte, LeProprietaireChoisiVaAuxCalendriersEt
         }
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
-        TMondeCalendriersProgramme monde(ABase, *parametres, nullptr);
+        TMondeCalendriersProgramme monde(ABase, *parametres, nullptr, programme.Application->Catalogue());
         const uint32_t avant = ABase.XiCalendrier()->Get(calendriers.front()).Proprietaire;
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace orv {
 
+struct IDefinitionImpressionOV;
 struct TContexteExtraction;
 class TContexteFicheProgramme;
 class TContexteOperationsCoursProgramme;
@@ -34,6 +35,9 @@ struct TContexteFamillesProgramme
 {
     // The program's selection dialog and context of the course operations.
     TFicheSelection* Selection = nullptr;
+    // The program's print catalogue, handed to every world and print dialog that prints (null:
+    // nothing prints).
+    IPtr<IDefinitionImpressionOV> Catalogue;
     TContexteOperationsCoursProgramme* Operations = nullptr;
     // The course sheet shown, its window, and what the grids subscribe (the sheet, the week panel).
     std::function<TypeFicheCours*()> FicheCours;

@@ -13,6 +13,7 @@
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/temps/EcransParametresTemps.h"
 #include "app/mondes/typologies/EcransTypologies.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/ExtractionRessources.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
@@ -90,7 +91,7 @@ void Typologies(TFamillesProgramme& AFamilles)
 
 void Calendriers(TFamillesProgramme& AFamilles)
 {
-    (void)AFamilles.Ajouter(CreerEcransCalendriers(AFamilles.Registre()));
+    (void)AFamilles.Ajouter(CreerEcransCalendriers(AFamilles.Registre(), AFamilles.Catalogue()));
 }
 
 void Ponderations(TFamillesProgramme& AFamilles)

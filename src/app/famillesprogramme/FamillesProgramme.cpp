@@ -6,7 +6,6 @@
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/messagerie/EnvoiMailFicheCoursProgramme.h"
 #include "app/mondes/occupation/EcransOccupation.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 
 namespace orv {
@@ -33,7 +32,7 @@ TFamillesProgramme::~TFamillesProgramme()
 
 IPtr<IDefinitionImpressionOV> TFamillesProgramme::Catalogue() const
 {
-    return DonnerExtension<IDefinitionImpressionOV>();
+    return FContexte.Catalogue;
 }
 
 IMondeListesEtudiants* TFamillesProgramme::LignesEtudiants() const

@@ -560,8 +560,7 @@ TEchangesMenus EchangesProgramme(const TSessionMenusProgramme& ASession)
     const TSourceBaseMenus base = ASession.Base;
     e.OuvrirDialogue = [base](TypeDialogueEchange ADialogue) { OuvrirDialogueEchange(base ? base() : nullptr, ADialogue); };
     // The iCalendar exports are dialogs of the print catalogue; one not in this version is told so.
-    e.OuvrirImpression = [](const QString& AChemin) {
-        const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+    e.OuvrirImpression = [catalogue = ASession.Catalogue](const QString& AChemin) {
         if (!catalogue || !catalogue->Imprimer(catalogue->DecomposerCleImpression(AChemin), nullptr))
             SignalerCommandeIndisponible();
     };
@@ -689,7 +688,7 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, const TSessionMenusProgramme
             return;
         }
         // The window frees itself when it is closed.
-        auto fiche = FairePossede<TFicheTestsMoteurAffichage>(ContexteTestsAffichageProgramme(EcranPrincipal()));
+        auto fiche = FairePossede<TFicheTestsMoteurAffichage>(ContexteTestsAffichageProgramme(EcranPrincipal(), ASession.Catalogue));
         fiche->setAttribute(Qt::WA_DeleteOnClose);
         fiche->SetMoteurAFfichage(DonnerMoteurAffichage().get());
         fiche.release()->show();

@@ -27,6 +27,7 @@ class TGestionMenus;
 class TypeFicheCours;
 struct TContexteExtraction;
 class INetBase;
+struct IDefinitionImpression;
 struct IGestionUtilisateurConnecte;
 struct TContexteGestionMenus;
 
@@ -34,12 +35,15 @@ struct TContexteGestionMenus;
 // between bases: the commands over a base do nothing), the connected user's manager (empty or
 // null before the users file is open) and the program's base file object, which the base-file
 // manager keeps between bases too and whose checker the developer's checking tools drive (empty
-// or null: they do nothing).
+// or null: they do nothing), and the program's print catalogue, which opens the iCalendar exports'
+// dialogs and prints the displays the display tests walk (null: those commands are not available,
+// the display tests print nothing).
 struct TSessionMenusProgramme
 {
     std::function<TBaseXiOV*()> Base{};
     std::function<IPtr<IGestionUtilisateurConnecte>()> UtilisateurConnecte{};
     std::function<INetBase*()> FichierBase{};
+    IPtr<IDefinitionImpression> Catalogue{};
 };
 
 // Runs a work over the open base's extraction context (nothing between bases).

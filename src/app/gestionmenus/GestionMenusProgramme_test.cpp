@@ -1,5 +1,6 @@
 // The program's side of the menu commands: the compacting lock is counted, the commands whose
-// work this edition lacks say so, and the update flag follows the session setting.
+// work this edition lacks say so, the update flag follows the session setting, and each session
+// prints through the catalogue it is handed.
 
 #include "app/gestionmenus/GestionMenusProgramme.h"
 
@@ -16,6 +17,8 @@
 #include "display/menus/gestion/GestionMenus.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
+#include "printing/listes/DefinitionImpression.h"
+#include "printing/options/OptionsImpressionCommun.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/options/OptionsWrapper.h"
 
@@ -109,6 +112,60 @@ TEST_F(GestionMenusProgramme, LaMiseAJourAutomatiqueSuitLaValeurDeSession)
     EXPECT_FALSE(e.MAJAutomatiqueActive());
     e.DefinirMAJAutomatique(true);
     EXPECT_TRUE(e.MAJAutomatiqueActive());
+}
+
+// A catalogue that notes the key of each dialog it is asked to open instead of opening it.
+class TCatalogueNotant : public TDefinitionImpression
+{
+public:
+    QStringList Ouvertes;
+
+protected:
+    bool OuvrirFicheImpression(const QString& ACle, TObject*) override
+    {
+        Ouvertes << ACle;
+        return true;
+    }
+};
+
+// Two catalogues in one process serve two sessions apart: the iCalendar export's dialog
+// registered in one is opened through it alone, the other says the command is not available
+// until it registers its own, and a session without a catalogue says so too.
+TEST_F(GestionMenusProgramme, DeuxCataloguesServentChacunSaSession)
+{
+    const QStringList chemin{QStringLiteral("SALLES"), QStringLiteral("EXPORTICAL")};
+    const QString cle = QStringLiteral("SALLES.EXPORTICAL");
+    const QString indisponible = QStringLiteral("Cette commande n'est pas disponible sur ce système.");
+    IPtr<TCatalogueNotant> premier = CreerPartage<TCatalogueNotant>();
+    IPtr<TCatalogueNotant> second = CreerPartage<TCatalogueNotant>();
+    premier->AjouterImpression(QStringLiteral("TFicheExportIcalEssai"), chemin, QString::fromUtf16(CleAucunePropriete));
+    TSessionMenusProgramme sessionPremier, sessionSecond, sessionSans;
+    sessionPremier.Catalogue = premier;
+    sessionSecond.Catalogue = second;
+    const auto sansFiche = [] { return nullptr; };
+    const TContexteGestionMenus avecPremier = ContexteGestionMenusProgramme(*Menus, sessionPremier, sansFiche);
+    const TContexteGestionMenus avecSecond = ContexteGestionMenusProgramme(*Menus, sessionSecond, sansFiche);
+    const TContexteGestionMenus sans = ContexteGestionMenusProgramme(*Menus, sessionSans, sansFiche);
+    Boite.Messages.clear();
+
+    avecPremier.Echanges.OuvrirImpression(cle);
+    EXPECT_EQ(premier->Ouvertes, QStringList{cle});
+    EXPECT_TRUE(Boite.Messages.empty());
+
+    avecSecond.Echanges.OuvrirImpression(cle);
+    EXPECT_TRUE(second->Ouvertes.isEmpty()) << "the first catalogue's entry is not seen by the second";
+    EXPECT_EQ(premier->Ouvertes.size(), 1);
+    ASSERT_EQ(Boite.Messages.size(), 1);
+    EXPECT_EQ(Boite.Messages[0].Message, indisponible);
+
+    second->AjouterImpression(QStringLiteral("TFicheExportIcalEssai"), chemin, QString::fromUtf16(CleAucunePropriete));
+    avecSecond.Echanges.OuvrirImpression(cle);
+    EXPECT_EQ(second->Ouvertes, QStringList{cle});
+    EXPECT_EQ(premier->Ouvertes.size(), 1) << "the second session does not reach the first catalogue";
+
+    sans.Echanges.OuvrirImpression(cle);
+    ASSERT_EQ(Boite.Messages.size(), 2);
+    EXPECT_EQ(Boite.Messages[1].Message, indisponible);
 }
 
 // An unattended test run adds its errors and failures to the exit code the application object

@@ -19,9 +19,4 @@ IPtr<IMoteurAffichageParametresPref> DonnerMoteurAffichageParametresPref()
     return DonnerExtension<IMoteurAffichageParametresPref>();
 }
 
-IPtr<IDefinitionImpression> DonnerDefinitionImpression()
-{
-    return DonnerExtension<IDefinitionImpression>();
-}
-
 } // namespace orv

@@ -1,6 +1,7 @@
 #pragma once
-// The display engines and the print catalogue as the extension registry holds them; each is nil
-// while nothing is registered.
+// The display engines as the extension registry holds them, each nil while nothing is
+// registered, and the interface of the print catalogue, which the program's application object
+// owns and hands to the worlds that print.
 //
 //   if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage()) moteur->PermuterSurAdresse(adresse, false);
 
@@ -82,6 +83,5 @@ struct IDefinitionImpression : virtual IInterface
 IPtr<IMoteurAffichage> DonnerMoteurAffichage();
 IPtr<IMoteurAffichageParametre> DonnerMoteurAffichageParametre();
 IPtr<IMoteurAffichageParametresPref> DonnerMoteurAffichageParametresPref();
-IPtr<IDefinitionImpression> DonnerDefinitionImpression();
 
 } // namespace orv

@@ -366,7 +366,7 @@ TEST_F(MoteurAffichage, EnregistresAuLancementRetiresALaFin)
     ASSERT_TRUE(parametres && preferences);
     EXPECT_NE(static_cast<IMoteurAffichage*>(parametres.get()), static_cast<IMoteurAffichage*>(preferences.get()));
     EXPECT_FALSE(Supports<IMoteurAffichageParametresPref>(parametres.get()));
-    EXPECT_FALSE(DonnerDefinitionImpression());
+    EXPECT_FALSE(DonnerExtension<IDefinitionImpression>());
     TApplicationClientGraphique::RetirerMoteursAffichage();
     EXPECT_FALSE(DonnerMoteurAffichage());
     EXPECT_FALSE(DonnerMoteurAffichageParametre());

@@ -3,6 +3,7 @@
 // the window it resizes and photographs, the print catalogue, and its delays. The program hands
 // its own; tests hand a temporary folder, a fake verifier and short delays.
 
+#include "core/objet/IPtr.h"
 #include "core/objet/TypeVersion.h"
 
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 namespace orv {
 
+struct IDefinitionImpression;
 struct IVerifiable;
 
 struct TLimitesTestsAffichage
@@ -50,7 +52,11 @@ struct TContexteTestsAffichage
 
 // "TestsMoteurAffichage" under the system's temporary folder.
 QString DossierTestsAffichageParDefaut();
-// The program's: the current base, the main window, the print catalogue.
-TContexteTestsAffichage ContexteTestsAffichageProgramme(QWidget* AFichePrincipale);
+// The program's: the current base, the main window, and the display shown printed by ACatalogue
+// with its saved settings and no window (null: nothing is printed).
+TContexteTestsAffichage ContexteTestsAffichageProgramme(QWidget* AFichePrincipale, IPtr<IDefinitionImpression> ACatalogue);
+// The settings window's test buttons reach the tests window, which prints through ACatalogue; the
+// program installs its catalogue while it runs and null after.
+void InstallerAccesTestsAffichage(IPtr<IDefinitionImpression> ACatalogue);
 
 } // namespace orv

@@ -1,13 +1,10 @@
-// Start-up of the display tests: the settings window's buttons reach the tests window.
+// Start-up of the display tests: the settings window's buttons reach the tests window, which
+// prints through the catalogue the program installs.
 
 #include "display/parcours/Module.h"
 
-#include "display/parametres/FenetreModaleAffichageParametre.h"
-#include "display/parcours/FicheTestsMoteurAffichage.h"
-
-#include "platform/rtl/Possede.h"
-#include "runtime/application/ApplicationSarvex.h"
-#include <memory>
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "display/parcours/ContexteTestsAffichage.h"
 
 namespace orv {
 
@@ -17,21 +14,8 @@ void InitialiserModule_display_parcours()
     if (initialise)
         return;
     initialise = true;
-    TAccesTestsAffichage& acces = AccesTestsAffichageProgramme();
-    acces.FicheExiste = [] { return TFicheTestsMoteurAffichage::Instance() != nullptr; };
-    acces.Lancer = [](IMoteurAffichage* AMoteur) {
-        if (TFicheTestsMoteurAffichage::Instance())
-            return;
-        TApplicationSarvex* application = ApplicationSarvexEnregistree();
-        QWidget* principale = application ? application->FichePrincipale() : nullptr;
-        auto* fiche = FairePossede<TFicheTestsMoteurAffichage>(ContexteTestsAffichageProgramme(principale)).release();
-        fiche->SetMoteurAFfichage(AMoteur);
-        fiche->show();
-    };
-    acces.Stopper = [] {
-        if (TFicheTestsMoteurAffichage* fiche = TFicheTestsMoteurAffichage::Instance())
-            fiche->Stop();
-    };
+    // Without a catalogue until the program hands its own.
+    InstallerAccesTestsAffichage(nullptr);
 }
 
 } // namespace orv

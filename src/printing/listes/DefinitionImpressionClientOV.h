@@ -1,7 +1,8 @@
 #pragma once
 // TDefinitionImpressionClientOV: the print catalogue of the program. One object for the
-// program's life, registered at start-up under both interfaces (IDefinitionImpression,
-// IDefinitionImpressionOV). It knows the current display's key (the main engine's tab and
+// program's life, made and owned by the application object, which hands it to the worlds that
+// print (and keeps it registered under both interfaces, IDefinitionImpression and
+// IDefinitionImpressionOV, for those that still look it up). It knows the current display's key (the main engine's tab and
 // display; the unavailability grid of a user who enters them on plannings is
 // "<tab>.GRILLEINDISPONG.INDISPOSPLANNING": the catalogue lives across bases, so the program
 // hands the choice of the user of its open base, SaisieIndispoEnPlanningDeLaBase over
@@ -28,11 +29,11 @@
 // dialogs register their own entries again with the same class and key (the first one wins),
 // and the course and booking-request grids with their rule.
 //
-//   environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
+//   environnement.CreerCatalogue = [] {
 //       TContexteDefinitionImpression contexte;
 //       contexte.SaisieIndispoEnPlanning = [] { return SaisieIndispoEnPlanningDeLaBase(BaseDuProgramme()); };
-//       return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
-//   }});
+//       return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>(std::move(contexte)).get());
+//   };
 //
 // Threads: the user-interface thread only.
 

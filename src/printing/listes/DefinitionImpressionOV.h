@@ -14,7 +14,7 @@
 // Reads and writes answer a TStatut; a failure is journalled with the user and the step, and told
 // to the user once until the next reading of his settings.
 //
-//   IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>();
+//   IPtr<IDefinitionImpressionOV> catalogue = application.Catalogue();   // the one the program owns
 //   catalogue->OuvrirBase(&formats, colonnes);       // the base's user settings are read
 //   if (TStatut s = catalogue->SauverProprietes(); !s) ...
 //

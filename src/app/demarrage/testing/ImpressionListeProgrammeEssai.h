@@ -47,9 +47,9 @@ namespace orv::test {
 
 inline void InstallerCatalogueImpressionListe(TProgrammeSurBaseEssai& AProgramme)
 {
-    AProgramme.Environnement.Extensions.push_back({{IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, [] {
-        return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get());
-    }});
+    AProgramme.Environnement.CreerCatalogue = [] {
+        return IPtr<IDefinitionImpressionOV>(CreerPartage<TDefinitionImpressionClientOV>().get());
+    };
 }
 
 struct TBilanImpressionListe

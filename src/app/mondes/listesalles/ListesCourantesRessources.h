@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/listesalles/ListeCouranteFiche.h"
+#include "domain/enums/Enumerations.h"
 
 #include <QString>
 

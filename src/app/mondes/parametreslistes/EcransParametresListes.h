@@ -6,22 +6,26 @@
 // hands the page the program's weighting entry dialog: made when the base has opened). Both are
 // freed before the base closes.
 //
-//   (void)familles.Ajouter(CreerEcransCalendriers(registre));
+//   (void)familles.Ajouter(CreerEcransCalendriers(registre, catalogue));
 //   (void)familles.Ajouter(CreerEcransPonderations(registre));
 //
 // Threads: the user-interface thread only.
 
 #include "app/mondes/ecrans/MondeDeBase.h"
+#include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
 namespace orv {
 
+struct IDefinitionImpression;
 class TMondeCalendriersProgramme;
 class TMondeListePonderationsProgramme;
 class TRegistreClassesCadres;
 
-// ARegistre outlives the families.
-Possede<TMondeDeBase<TMondeCalendriersProgramme>> CreerEcransCalendriers(TRegistreClassesCadres& ARegistre);
+// ARegistre outlives the families; ACatalogue prints the calendars of each world (null: nothing
+// prints).
+Possede<TMondeDeBase<TMondeCalendriersProgramme>> CreerEcransCalendriers(TRegistreClassesCadres& ARegistre,
+                                                                          IPtr<IDefinitionImpression> ACatalogue);
 Possede<TMondeDeBase<TMondeListePonderationsProgramme>> CreerEcransPonderations(TRegistreClassesCadres& ARegistre);
 
 } // namespace orv

@@ -24,10 +24,16 @@
 namespace orv {
 
 TMondeCalendriersProgramme::TMondeCalendriersProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                                       TVisibilites* AVisibilites)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FVisibilites(AVisibilites)
+                                                       TVisibilites* AVisibilites, IPtr<IDefinitionImpression> ACatalogue)
+    : THoteEcranProgramme(ABase, AParametres),
+      FBase(ABase),
+      FParametres(AParametres),
+      FVisibilites(AVisibilites),
+      FCatalogue(std::move(ACatalogue))
 {
 }
+
+TMondeCalendriersProgramme::~TMondeCalendriersProgramme() = default;
 
 bool TMondeCalendriersProgramme::EditionCalendrierAutorisee()
 {
@@ -160,10 +166,9 @@ bool TMondeCalendriersProgramme::ModifierProprietaires(const std::vector<uint32_
 // The print catalogue's dialog of that path; false when it has none in this version.
 bool TMondeCalendriersProgramme::ImprimerEntree(const QStringList& AChemin, const std::vector<uint32_t>& ACalendriers)
 {
-    const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
     // The print dialog reads the calendars to print as its object.
     TSelectionCalendriers selection(ACalendriers);
-    return catalogue && catalogue->Imprimer(AChemin, &selection);
+    return FCatalogue && FCatalogue->Imprimer(AChemin, &selection);
 }
 
 } // namespace orv

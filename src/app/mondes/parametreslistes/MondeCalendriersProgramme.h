@@ -1,8 +1,9 @@
 #pragma once
 // TMondeCalendriersProgramme: the calendars page's world over the open base: the user's rights
 // and visibility of calendars (his settings file), his current calendar, the calendar service
-// through the calendar wrappers and the main window's calendar list; the host's part (base,
-// access, boxes, in-place input) is THoteEcranProgramme's.
+// through the calendar wrappers, the main window's calendar list and the print catalogue it is
+// handed (the program's: two catalogues serve two worlds apart); the host's part (base, access,
+// boxes, in-place input) is THoteEcranProgramme's.
 //
 // Threads: the user-interface thread only.
 
@@ -11,6 +12,7 @@
 
 namespace orv {
 
+struct IDefinitionImpression;
 class TParametresUtilisateur;
 class TVisibilites;
 
@@ -18,8 +20,10 @@ class TMondeCalendriersProgramme : public THoteEcranProgramme<IMondeCalendriers>
 {
 public:
     // The base and the settings outlive the world; AVisibilites may be null (every calendar
-    // visible, nothing recorded).
-    TMondeCalendriersProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TVisibilites* AVisibilites);
+    // visible, nothing recorded); ACatalogue prints the calendars (null: nothing prints).
+    TMondeCalendriersProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TVisibilites* AVisibilites,
+                               IPtr<IDefinitionImpression> ACatalogue);
+    ~TMondeCalendriersProgramme() override;
 
     bool EditionCalendrierAutorisee() override;
     bool AdministrateurProfilServeur() override;
@@ -46,6 +50,7 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TVisibilites* FVisibilites;
+    IPtr<IDefinitionImpression> FCatalogue;
 };
 
 } // namespace orv

@@ -1,4 +1,4 @@
-#include "app/demarrage/ExportateurScriptSQL.h"
+#include "app/demarrage/exports/ExportateurScriptSQL.h"
 
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "timetable/parametres/LieuxConfirmes.h"

@@ -1,4 +1,4 @@
-#include "app/demarrage/ChangementDeLangueDemarrage.h"
+#include "app/demarrage/fenetre/ChangementDeLangueDemarrage.h"
 
 #include "app/mondes/personnalisation/EtapeLibelles.h"
 #include "controls/listeskinnee/MenuContextuelGeneral.h"

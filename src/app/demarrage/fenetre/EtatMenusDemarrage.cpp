@@ -1,4 +1,4 @@
-#include "app/demarrage/EtatMenusDemarrage.h"
+#include "app/demarrage/fenetre/EtatMenusDemarrage.h"
 
 #include "app/commandesmenus/VisibiliteProgramme.h"
 #include "app/mondes/demandes/EtatMenusDemandes.h"

@@ -1,4 +1,4 @@
-#include "app/demarrage/ExportateurEchangesTexte.h"
+#include "app/demarrage/exports/ExportateurEchangesTexte.h"
 
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/mondes/echanges/EchangesAutomatiquesProgramme.h"

@@ -1,4 +1,4 @@
-#include "app/demarrage/ExportateurCalendriersIcal.h"
+#include "app/demarrage/exports/ExportateurCalendriersIcal.h"
 
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "core/proprietes/Proprietes.h"
@@ -17,6 +17,8 @@ namespace {
 class TExportateurCalendriersIcal : public IExportateurAutomatique
 {
 public:
+    explicit TExportateurCalendriersIcal(TSourceCatalogueImpression ACatalogue) : FCatalogue(std::move(ACatalogue)) {}
+
     void ExporterAutomatiquement(int32_t AFrequence) override
     {
         // The base being saved or closed: the start-up's open base, the one the files manager runs
@@ -27,8 +29,7 @@ public:
         TContexteExportIcalAutomatique contexte;
         // The course texts and file options saved under the kind's key in the print catalogue
         // (the automatic export dialog's); none without a catalogue or a declared key.
-        contexte.LireReglagesImpression = [](const QString& ACle) {
-            const IPtr<IDefinitionImpression> catalogue = DonnerDefinitionImpression();
+        contexte.LireReglagesImpression = [catalogue = FCatalogue ? FCatalogue() : nullptr](const QString& ACle) {
             const TProprietes* reglages = catalogue ? catalogue->GetProprietes(ACle) : nullptr;
             return reglages ? reglages->CreerCopie() : Possede<TProprietes>();
         };
@@ -41,13 +42,16 @@ public:
                                               : TypeFrequenceImportExport::FE_Enregistrement,
                                           false, contexte);
     }
+
+private:
+    TSourceCatalogueImpression FCatalogue;
 };
 
 } // namespace
 
-Possede<IExportateurAutomatique> CreerExportateurCalendriersIcal()
+Possede<IExportateurAutomatique> CreerExportateurCalendriersIcal(TSourceCatalogueImpression ACatalogue)
 {
-    return FairePossede<TExportateurCalendriersIcal>();
+    return FairePossede<TExportateurCalendriersIcal>(std::move(ACatalogue));
 }
 
 } // namespace orv

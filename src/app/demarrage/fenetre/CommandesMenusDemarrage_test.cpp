@@ -2,7 +2,7 @@
 // its handlers and from the quick buttons, each item shown and enabled as the connection, the
 // access mode, the administration right and the open base allow.
 
-#include "app/demarrage/CommandesMenusDemarrage.h"
+#include "app/demarrage/fenetre/CommandesMenusDemarrage.h"
 
 #include "display/menus/EcrMenus.h"
 #include "display/menus/OrdonnanceurInactivite.h"

@@ -1,4 +1,4 @@
-#include "app/demarrage/CommandesMenusDemarrage.h"
+#include "app/demarrage/fenetre/CommandesMenusDemarrage.h"
 
 #include "app/administration/ContexteAdministrationUtilisateurs.h"
 #include "app/administration/FicheAdministrationUtilisateurs.h"

@@ -1,4 +1,4 @@
-#include "app/demarrage/ExportateurLumerel.h"
+#include "app/demarrage/exports/ExportateurLumerel.h"
 
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "controls/socle/TypesBoiteMessage.h"

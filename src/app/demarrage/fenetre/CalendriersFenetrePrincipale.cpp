@@ -1,4 +1,4 @@
-#include "app/demarrage/CalendriersFenetrePrincipale.h"
+#include "app/demarrage/fenetre/CalendriersFenetrePrincipale.h"
 
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "data/basexi/ListeNetBases.h"
