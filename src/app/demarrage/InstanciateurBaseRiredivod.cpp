@@ -32,6 +32,12 @@
 namespace orv {
 
 TInstanciateurBaseRiredivod::TInstanciateurBaseRiredivod(TEnvironnementBaseClient AEnvironnement,
+                                                         TMulticastEventsManager* AEvenements)
+    : TInstanciateurBaseRiredivod(std::move(AEnvironnement), AEvenements, nullptr)
+{
+}
+
+TInstanciateurBaseRiredivod::TInstanciateurBaseRiredivod(TEnvironnementBaseClient AEnvironnement,
                                                          TMulticastEventsManager* AEvenements,
                                                          IPtr<IDefinitionImpressionOV> ACatalogue)
     : FEnvironnement(std::move(AEnvironnement)), FEvenements(AEvenements), FCatalogue(std::move(ACatalogue))

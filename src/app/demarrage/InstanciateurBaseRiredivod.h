@@ -25,7 +25,9 @@ public:
     // ACatalogue: the program's print catalogue, whose common print options each base's settings
     // file keeps (null: the file keeps none).
     TInstanciateurBaseRiredivod(TEnvironnementBaseClient AEnvironnement, TMulticastEventsManager* AEvenements,
-                                IPtr<IDefinitionImpressionOV> ACatalogue = nullptr);
+                                IPtr<IDefinitionImpressionOV> ACatalogue);
+    // Without a catalogue; out of line, so a caller needs no complete catalogue type.
+    TInstanciateurBaseRiredivod(TEnvironnementBaseClient AEnvironnement, TMulticastEventsManager* AEvenements);
     ~TInstanciateurBaseRiredivod() override;
 
     void Instancier(uint32_t ARang, Possede<TBaseXi>& ABaseXi, Possede<INetBase>& ANetBase) override;
