@@ -121,16 +121,6 @@ TypeColonneEleve TGenreListeEleve::ColonneDeNom(const QString& ANom)
     return colonne;
 }
 
-bool TGenreListeEleve::AffichageParCumul(const TTable& ATable)
-{
-    return ATable.AffichageParCumul();
-}
-
-void TGenreListeEleve::Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double)
-{
-    ATable.Initialiser(AMonde.IdentFamillePourCumul(), AMonde.RangFamilleCourante(), AParCumul, false);
-}
-
 // The table's hint unmeasured: the screen drops it where it fits its cell.
 QString TGenreListeEleve::Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t&, bool&)
 {
@@ -368,14 +358,6 @@ void TFicheListeEtudiants::SupprimerSelectionConfirmee()
         return;
     if (Monde().SupprimerEleves(eleves))
         MettreAJourLignesDe(eleves, true);
-}
-
-void TFicheListeEtudiants::BoutonColonnesClick()
-{
-    if (TerminerSaisie())
-        return;
-    Monde().PersonnaliserColonnes(*FListe);
-    MettreAJourColonnesListe(false);
 }
 
 void TFicheListeEtudiants::PoserSousLeTitre(int32_t ALargeur)

@@ -67,15 +67,10 @@ struct TDispositionListeEtudiants
 };
 
 // The students as a kind of the resource list screen.
-struct TGenreListeEleve : TGenreListeRessource
+struct TGenreListeEleve : TGenreListeRessourceDe<IMondeFicheListeEtudiants, TAffichageListeEtudiant, TypeAffichageListeEtudiant,
+                                                  TInfoColonneOVListeEtudiant, TypeColonneEleve, TDispositionListeEtudiants>
 {
-    using TMonde = IMondeFicheListeEtudiants;
-    using TTable = TAffichageListeEtudiant;
-    using TLigne = TypeAffichageListeEtudiant;
-    using TColonne = TInfoColonneOVListeEtudiant;
     using TParametresColonne = TParametresColonneListeEtudiant;
-    using TCol = TypeColonneEleve;
-    using TDisposition = TDispositionListeEtudiants;
 
     static constexpr const char* NomClasse = "TFicheListeEtudiants";
     static constexpr const char* NomPanelTitre = "PanelTitreEleves";
@@ -86,14 +81,10 @@ struct TGenreListeEleve : TGenreListeRessource
     static constexpr const char16_t* CleTitre = u"EcrListeEleveConstEleves";
     static constexpr const char16_t* CleTitreParCumul = u"EcrListeEleveConstEleves";
     static constexpr const char16_t* CleCreation = u"EcrListeEtudiantCliquez";
-    static constexpr TCol ColBidon = TCol::ColEleveBidon;
-    static constexpr TCol ColNom = TCol::ColEleveNom;
-    static constexpr TCol ColFamille = TCol::ColEleveFamille;
     // Students have no occupation columns.
-    static constexpr TCol ColOccAnnuel = TCol::ColEleveBidon;
-    static constexpr TCol ColOccPeriode = TCol::ColEleveBidon;
-    static constexpr TCol ColPresents = TCol::ColElevePresents;
-    static constexpr TCol ColNbJoursPresent = TCol::ColEleveNbJoursPresent;
+    static constexpr TColonnesNommeesListe<TCol> Colonnes{
+        .Bidon = TCol::ColEleveBidon, .Nom = TCol::ColEleveNom, .Famille = TCol::ColEleveFamille,
+        .Presents = TCol::ColElevePresents, .NbJoursPresent = TCol::ColEleveNbJoursPresent};
     static constexpr TypeDroitListeEtudiants DroitCreation = TypeDroitListeEtudiants::Creation;
     static constexpr TypeDroitListeEtudiants DroitSuppression = TypeDroitListeEtudiants::Suppression;
     // The selection is published once the list shows it, as the students' own numbers.
@@ -115,8 +106,6 @@ struct TGenreListeEleve : TGenreListeRessource
     // The creation order is set with the columns (AppliquerColonnes).
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDEleves(); }
-    static bool AffichageParCumul(const TTable& ATable);
-    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
     static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
     static QString TexteSelection(const TTable& ATable);
@@ -180,7 +169,6 @@ protected:
     void PoserColonnes(bool AConsultation, bool APresence) override;
     bool ColonneModifiable(const TInfoColonneOVListeEtudiant* AColonne) override;
     void SupprimerSelectionConfirmee() override;
-    void BoutonColonnesClick() override;
     void ApresInitialisation() override;
     void ApresEdition() override { RestaurerChoixRessource(); }
     void ApresLignesChangees() override { RestaurerChoixRessource(); }

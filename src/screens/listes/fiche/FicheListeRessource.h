@@ -184,6 +184,31 @@ struct TGenreListeRessource
     // The rows of those relations (or numbers) read again from the base.
     template <class TTable>
     static void MettreAJourLignes(TTable& ATable, const std::vector<uint32_t>& ANumeros);
+    // Whether the rows stand under their families' headings, as the table answers it.
+    template <class TTable>
+    static bool AffichageParCumul(const TTable& ATable)
+    {
+        return ATable.AffichageParCumul();
+    }
+    // The rows made from the base: grouped under the family the world chose, or flat (the
+    // date of the rows left aside).
+    template <class TTable, class TMonde>
+    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double)
+    {
+        ATable.Initialiser(AMonde.IdentFamillePourCumul(), AMonde.RangFamilleCourante(), AParCumul, false);
+    }
+    // The first selected row's relation.
+    template <class TTable>
+    static uint32_t PremiereRelationSelectionnee(TTable& ATable)
+    {
+        return ATable.NumeroPremiereRelationRessourceSelectionnee();
+    }
+    // The table's hint of a cell, its margin and whether it shows even when the text fits.
+    template <class TTable>
+    static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours)
+    {
+        return ATable.GetHint(ANomCol, ARang, AMarge, AToujours);
+    }
     // The selected rows' relations.
     template <class TTable>
     static std::vector<uint32_t> RelationsSelectionnees(const TTable& ATable)
@@ -196,6 +221,37 @@ struct TGenreListeRessource
     {
         ATable.SetSelectionSelonRelationFamille(AEntree.SelectionParFamille.get(), ASelection, true);
     }
+};
+
+// The columns the shared screen names, in a kind's own enumeration; those a kind lacks stand at
+// its placeholder column.
+template <class TCol>
+struct TColonnesNommeesListe
+{
+    TCol Bidon{};
+    TCol Nom = Bidon;
+    TCol Famille = Bidon;
+    TCol OccAnnuel = Bidon;
+    TCol OccPeriode = Bidon;
+    TCol Presents = Bidon;
+    TCol NbJoursPresent = Bidon;
+};
+
+template <class, class, class>
+struct TParametresColonneListe;
+
+// A kind's types: its world, row table, row, column record, column enumeration and layout; its
+// columns are made from the common column parameters over them unless it names its own.
+template <class TMondeGenre, class TTableGenre, class TLigneGenre, class TColonneGenre, class TColGenre, class TDispositionGenre>
+struct TGenreListeRessourceDe : TGenreListeRessource
+{
+    using TMonde = TMondeGenre;
+    using TTable = TTableGenre;
+    using TLigne = TLigneGenre;
+    using TColonne = TColonneGenre;
+    using TCol = TColGenre;
+    using TDisposition = TDispositionGenre;
+    using TParametresColonne = TParametresColonneListe<TTableGenre, TMondeGenre, TColGenre>;
 };
 
 template <class TGenre>
@@ -298,8 +354,9 @@ protected:
     virtual bool ColonneModifiable(const TColonne* AColonne) = 0;
     // The selected rows deleted once the user confirmed (not in consultation, rows built).
     virtual void SupprimerSelectionConfirmee() = 0;
-    // The column dialog of the list's key button.
-    virtual void BoutonColonnesClick() = 0;
+    // The column dialog of the list's key button (an input under way is ended first, and only
+    // that), then the user's columns applied again.
+    virtual void BoutonColonnesClick();
     // A click at AX in the cell of a row that is no heading: whether it folded something.
     virtual bool PloyerElement(const TLigne&, const TListCoord&, int32_t) { return false; }
     // After the user's selection was published.

@@ -435,7 +435,7 @@ void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTr
     } else {
         TCatalogueColonnes* catalogue = FMonde.Catalogue();
         const QString nomTri = TGenre::NomColonne(FMonde.ColonneTri());
-        const QString nomDefaut = TGenre::NomColonne(TGenre::ColNom);
+        const QString nomDefaut = TGenre::NomColonne(TGenre::Colonnes.Nom);
         QString tri = nomTri;
         if (catalogue && !AUniquementLeTri) {
             TListeSkinneeCatalogue controle(*FListe);
@@ -448,8 +448,8 @@ void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTr
         ApresColonnes();
         TCol colonne = TGenre::ColonneDeNom(tri);
         // The weeks strip sorts by the number of days of presence.
-        if (colonne == TGenre::ColPresents)
-            colonne = TGenre::ColNbJoursPresent;
+        if (colonne == TGenre::Colonnes.Presents)
+            colonne = TGenre::Colonnes.NbJoursPresent;
         if (colonne != FMonde.ColonneTri()) {
             FMonde.DefinirColonneTri(colonne);
             ApresColonneTriChangee();
@@ -565,9 +565,9 @@ template <class TGenre>
 void TFicheListeRessource<TGenre>::AjusterLigneTitres()
 {
     if (FListe)
-        AjusterHauteurLigneTitres(*FListe, {{TGenre::NomColonne(TGenre::ColFamille), FPanelBtnFamille},
-                                            {TGenre::NomColonne(TGenre::ColOccAnnuel), FPanelBtnOccupationAnnuelle},
-                                            {TGenre::NomColonne(TGenre::ColOccPeriode), FPanelBtnOccupationPeriode}});
+        AjusterHauteurLigneTitres(*FListe, {{TGenre::NomColonne(TGenre::Colonnes.Famille), FPanelBtnFamille},
+                                            {TGenre::NomColonne(TGenre::Colonnes.OccAnnuel), FPanelBtnOccupationAnnuelle},
+                                            {TGenre::NomColonne(TGenre::Colonnes.OccPeriode), FPanelBtnOccupationPeriode}});
 }
 
 template <class TGenre>
@@ -878,8 +878,8 @@ void TFicheListeRessource<TGenre>::ListeSurTrierColonnes(uint8_t ATrisChanges)
     } else {
         TCol colonne = TGenre::ColonneDeNom(FListe->NomColonneTri(1));
         // The weeks strip sorts by the number of days of presence.
-        if (FSurAffichageDomaineDePresence && colonne == TGenre::ColPresents)
-            colonne = TGenre::ColNbJoursPresent;
+        if (FSurAffichageDomaineDePresence && colonne == TGenre::Colonnes.Presents)
+            colonne = TGenre::Colonnes.NbJoursPresent;
         FMonde.DefinirColonneTri(colonne);
         FTableAffichage->SetColTri(colonne);
     }
@@ -943,13 +943,13 @@ void TFicheListeRessource<TGenre>::ListeMouseUp(Qt::MouseButton ABouton, int32_t
     const TListCoord cellule = FListe->Liste()->MouseCoord(AX, AY);
     if (cellule.Y == 0 && cellule.X >= 0) {
         const TColonne* colonne = ColonneAffichee(cellule.X);
-        const TCol genre = colonne ? colonne->Genre() : TGenre::ColBidon;
-        const bool occupation = TGenre::AvecOccupation && (genre == TGenre::ColOccAnnuel || genre == TGenre::ColOccPeriode);
-        if (colonne && (genre == TGenre::ColFamille || occupation)) {
+        const TCol genre = colonne ? colonne->Genre() : TGenre::Colonnes.Bidon;
+        const bool occupation = TGenre::AvecOccupation && (genre == TGenre::Colonnes.OccAnnuel || genre == TGenre::Colonnes.OccPeriode);
+        if (colonne && (genre == TGenre::Colonnes.Famille || occupation)) {
             const QRect titre = FListe->Liste()->CellRect(cellule.X, 0);
             const QPoint sous = FListe->Liste()->viewport()->mapToGlobal(titre.bottomLeft());
             FListe->Liste()->ShowOzMHint = false;
-            if (genre != TGenre::ColFamille) {
+            if (genre != TGenre::Colonnes.Famille) {
                 if constexpr (TGenre::AvecOccupation)
                     FMonde.ChoisirOccupation(sous);
             } else if constexpr (TGenre::AvecFamilles) {
@@ -990,7 +990,7 @@ QString TFicheListeRessource<TGenre>::ListeSurAccederHint(int32_t AColonne, int3
     const TColonne* colonne = ColonneAffichee(AColonne);
     if (colonne)
         ANomCol = colonne->Nom;
-    if (colonne && colonne->Genre() == TGenre::ColPresents)
+    if (colonne && colonne->Genre() == TGenre::Colonnes.Presents)
         return IndicationSemaineSousPointeur(AColonne, ALigne);
     int32_t marge = 0;
     bool toujours = false;
@@ -1069,6 +1069,15 @@ void TFicheListeRessource<TGenre>::CBOrdonnerRubriquesChange(int32_t AIndex)
         FMonde.DefinirIdentFamillePourCumul(FTabFamilles[size_t(AIndex)]);
         ReconstruireLignes();
     }
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::BoutonColonnesClick()
+{
+    if (TerminerSaisie())
+        return;
+    FMonde.PersonnaliserColonnes(*FListe);
+    MettreAJourColonnesListe(false);
 }
 
 template <class TGenre>

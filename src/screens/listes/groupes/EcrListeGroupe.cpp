@@ -52,11 +52,6 @@ void TGenreListeGroupe::DefinirColonnesVisibles(TTable& ATable, TMonde&, const T
     ATable.SetColonnesVisibles(AColonnes);
 }
 
-uint32_t TGenreListeGroupe::PremiereRelationSelectionnee(TTable& ATable)
-{
-    return ATable.NumeroPremiereRelationRessourceSelectionnee();
-}
-
 std::vector<uint32_t> TGenreListeGroupe::RelationsSelectionnees(const TTable& ATable)
 {
     return ATable.GetRelationsRessourcesSelectionnees();
@@ -65,11 +60,6 @@ std::vector<uint32_t> TGenreListeGroupe::RelationsSelectionnees(const TTable& AT
 void TGenreListeGroupe::SelectionnerRelations(TTable& ATable, const std::vector<uint32_t>& ARelations)
 {
     ATable.SetSelectionSelonRelationsRessources(ARelations);
-}
-
-QString TGenreListeGroupe::Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours)
-{
-    return ATable.GetHint(ANomCol, ARang, AMarge, AToujours);
 }
 
 QString TGenreListeGroupe::NomFantome(TMonde& AMonde, const TLigne& ALigne)
@@ -167,14 +157,6 @@ bool TFicheListeGroupe::PloyerElement(const TypeAffichageListeRegroupement& L, c
     FTableAffichage->PloyerOuDeployerArticleNumero(L.NumeroRessource);
     MettreAJourLignesDe({L.Numero}, true);
     return true;
-}
-
-void TFicheListeGroupe::BoutonColonnesClick()
-{
-    if (TerminerSaisie())
-        return;
-    Monde().PersonnaliserColonnes(*FListe);
-    MettreAJourColonnesListe(false);
 }
 
 // Over the list the ghost is navy; elsewhere the list's own colours for the point apply.

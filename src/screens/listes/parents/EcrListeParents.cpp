@@ -268,14 +268,6 @@ void TFicheListeParents::SupprimerSelectionConfirmee()
     MettreAJourLignesDe(parents, true);
 }
 
-void TFicheListeParents::BoutonColonnesClick()
-{
-    if (TerminerSaisie())
-        return;
-    Monde().PersonnaliserColonnes(*FListe);
-    MettreAJourColonnesListe(false);
-}
-
 QString TFicheListeParents::TitreListe(bool)
 {
     return QStringLiteral("Liste des parents");

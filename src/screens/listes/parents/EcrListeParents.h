@@ -55,14 +55,9 @@ struct TDispositionListeParents
 enum class TypeDroitListeParents : uint8_t { Aucun };
 
 // The parents as a kind of the resource list screen.
-struct TGenreListeParent : TGenreListeRessource
+struct TGenreListeParent : TGenreListeRessourceDe<IMondeListeParents, TAffichageListeParents, TypeAffichageListeParents,
+                                                   TInfoColonneOVListeParents, TypeColonneParents, TDispositionListeParents>
 {
-    using TMonde = IMondeListeParents;
-    using TTable = TAffichageListeParents;
-    using TLigne = TypeAffichageListeParents;
-    using TColonne = TInfoColonneOVListeParents;
-    using TCol = TypeColonneParents;
-    using TDisposition = TDispositionListeParents;
     using TContexte = TContexteListesPersonnes;
 
     static constexpr const char* NomClasse = "TFicheListeParents";
@@ -73,14 +68,9 @@ struct TGenreListeParent : TGenreListeRessource
     static constexpr const char16_t* CleTitre = u"EcrOngletDonneeParents";
     static constexpr const char16_t* CleTitreParCumul = u"EcrOngletDonneeParents";
     static constexpr const char16_t* CleCreation = u"SupConstNouveau1";
-    static constexpr TCol ColBidon = TCol::ColParentsBidon;
-    static constexpr TCol ColNom = TCol::ColParentsNom;
     // Parents have no families, occupation columns nor presence display.
-    static constexpr TCol ColFamille = TCol::ColParentsBidon;
-    static constexpr TCol ColOccAnnuel = TCol::ColParentsBidon;
-    static constexpr TCol ColOccPeriode = TCol::ColParentsBidon;
-    static constexpr TCol ColPresents = TCol::ColParentsBidon;
-    static constexpr TCol ColNbJoursPresent = TCol::ColParentsBidon;
+    static constexpr TColonnesNommeesListe<TCol> Colonnes{
+        .Bidon = TCol::ColParentsBidon, .Nom = TCol::ColParentsNom};
     static constexpr TypeDroitListeParents DroitCreation = TypeDroitListeParents::Aucun;
     static constexpr TypeDroitListeParents DroitSuppression = TypeDroitListeParents::Aucun;
     static constexpr bool AvecLigneCreation = false;
@@ -161,7 +151,6 @@ protected:
     void PoserColonnes(bool AConsultation, bool APresence) override;
     bool ColonneModifiable(const TInfoColonneOVListeParents*) override { return false; }
     void SupprimerSelectionConfirmee() override;
-    void BoutonColonnesClick() override;
     QString TitreListe(bool AParFamilles) override;
 };
 

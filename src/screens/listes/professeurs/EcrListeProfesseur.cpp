@@ -31,11 +31,6 @@ TypeColonneProf TGenreListeProfesseur::ColonneDeNom(const QString& ANom)
     return colonne;
 }
 
-bool TGenreListeProfesseur::AffichageParCumul(const TTable& ATable)
-{
-    return ATable.AffichageParCumul();
-}
-
 void TGenreListeProfesseur::Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate)
 {
     ATable.Initialiser(AMonde.IdentFamillePourCumul(), AMonde.RangFamilleCourante(), AParCumul, false, ADate);
@@ -44,11 +39,6 @@ void TGenreListeProfesseur::Initialiser(TTable& ATable, TMonde& AMonde, bool APa
 void TGenreListeProfesseur::DefinirColonnesVisibles(TTable& ATable, TMonde&, const TEnsembleColonnesLignes& AColonnes)
 {
     ATable.SetColProfsVisibles(AColonnes);
-}
-
-uint32_t TGenreListeProfesseur::PremiereRelationSelectionnee(TTable& ATable)
-{
-    return ATable.NumeroPremiereRelationRessourceSelectionnee();
 }
 
 void TGenreListeProfesseur::SelectionnerRessources(TTable& ATable, const std::vector<uint32_t>& ARessources)

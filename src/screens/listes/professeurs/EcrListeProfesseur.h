@@ -32,8 +32,6 @@ class TBaseXiOV;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeProfesseur;
 class TRegistreClassesCadres;
-template <class, class, class> struct TParametresColonneListe;
-using TParametresColonneListeProfesseur = TParametresColonneListe<TAffichageListeProfesseur, IMondeListeProfesseur, TypeColonneProf>;
 struct TypeAffichageListeProfesseur;
 
 // Pixels of the screen.
@@ -45,15 +43,10 @@ struct TDispositionListeProfesseur
 };
 
 // The teachers as a kind of the resource list screen.
-struct TGenreListeProfesseur : TGenreListeRessource
+struct TGenreListeProfesseur
+    : TGenreListeRessourceDe<IMondeListeProfesseur, TAffichageListeProfesseur, TypeAffichageListeProfesseur,
+                             TInfoColonneOVListeProfesseur, TypeColonneProf, TDispositionListeProfesseur>
 {
-    using TMonde = IMondeListeProfesseur;
-    using TTable = TAffichageListeProfesseur;
-    using TLigne = TypeAffichageListeProfesseur;
-    using TColonne = TInfoColonneOVListeProfesseur;
-    using TParametresColonne = TParametresColonneListeProfesseur;
-    using TCol = TypeColonneProf;
-    using TDisposition = TDispositionListeProfesseur;
 
     static constexpr const char* NomClasse = "TFicheListeProfesseur";
     static constexpr const char* NomPanelTitre = "PanelTitreProfesseurs";
@@ -63,13 +56,10 @@ struct TGenreListeProfesseur : TGenreListeRessource
     static constexpr const char16_t* CleTitre = u"SupConstEnseignants1";
     static constexpr const char16_t* CleTitreParCumul = u"EcrListeEnseignantsTitreOrdonnesPar";
     static constexpr const char16_t* CleCreation = u"EcrListeProfesseurCliquez";
-    static constexpr TCol ColBidon = TCol::ColProfBidon;
-    static constexpr TCol ColNom = TCol::ColProfNom;
-    static constexpr TCol ColFamille = TCol::ColProfFamille;
-    static constexpr TCol ColOccAnnuel = TCol::ColProfOccAnnuel;
-    static constexpr TCol ColOccPeriode = TCol::ColProfOccPeriode;
-    static constexpr TCol ColPresents = TCol::ColProfPresents;
-    static constexpr TCol ColNbJoursPresent = TCol::ColProfNbJoursPresent;
+    static constexpr TColonnesNommeesListe<TCol> Colonnes{
+        .Bidon = TCol::ColProfBidon, .Nom = TCol::ColProfNom, .Famille = TCol::ColProfFamille,
+        .OccAnnuel = TCol::ColProfOccAnnuel, .OccPeriode = TCol::ColProfOccPeriode,
+        .Presents = TCol::ColProfPresents, .NbJoursPresent = TCol::ColProfNbJoursPresent};
     static constexpr TypeDroitListeProfesseur DroitCreation = TypeDroitListeProfesseur::Creation;
     static constexpr TypeDroitListeProfesseur DroitSuppression = TypeDroitListeProfesseur::Suppression;
     // The list shows the selection before it is published.
@@ -82,11 +72,11 @@ struct TGenreListeProfesseur : TGenreListeRessource
     // On the creation row the user types the name, then the first name.
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {{3, 1}, {4, 2}, {0, 3}}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDeProfesseurs(); }
-    static bool AffichageParCumul(const TTable& ATable);
+    // On the call-sheet's date.
     static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
     static void DefinirColonnesVisibles(TTable& ATable, TMonde& AMonde, const TEnsembleColonnesLignes& AColonnes);
-    static uint32_t PremiereRelationSelectionnee(TTable& ATable);
     static void SelectionnerRessources(TTable& ATable, const std::vector<uint32_t>& ARessources);
+    // The table measures no margin.
     static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
     static void OublierTextes(TMonde& AMonde) { AMonde.OublierTextesPeriodeCFA(); }
     // The main window's weeks follow the selection of the apprenticeship follow-up.

@@ -57,11 +57,6 @@ void TGenreListeClasse::SelectionnerRessources(TTable& ATable, const std::vector
     ATable.SetSelectionSelonPromotions(ARessources);
 }
 
-QString TGenreListeClasse::Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours)
-{
-    return ATable.GetHint(ANomCol, ARang, AMarge, AToujours);
-}
-
 QString TGenreListeClasse::NomFantome(TMonde& AMonde, const TLigne& ALigne)
 {
     if (ALigne.FEstLignePartition)
@@ -248,13 +243,6 @@ void TFicheListeClasse::ListeSurAccederCouleursFantome(bool APointeurSurListe, i
     FListe->Liste()->AccederCouleursFantomeParDefaut(ACouleurFond, ACouleurForme);
 }
 
-void TFicheListeClasse::BoutonColonnesClick()
-{
-    if (TerminerSaisie())
-        return;
-    Monde().PersonnaliserColonnes(*FListe);
-    MettreAJourColonnesListe(false);
-}
 
 
 } // namespace orv

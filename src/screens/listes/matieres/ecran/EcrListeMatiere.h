@@ -49,15 +49,10 @@ struct TDispositionListeMatiere
 };
 
 // The subjects as a kind of the resource list screen.
-struct TGenreListeMatiere : TGenreListeRessource
+struct TGenreListeMatiere : TGenreListeRessourceDe<IMondeListeMatieres, TAffichageListeMatiere, TypeAffichageListeMatiere,
+                                                    TInfoColonneOVListeMatiere, TypeColonneMatiere, TDispositionListeMatiere>
 {
-    using TMonde = IMondeListeMatieres;
-    using TTable = TAffichageListeMatiere;
-    using TLigne = TypeAffichageListeMatiere;
-    using TColonne = TInfoColonneOVListeMatiere;
     using TParametresColonne = TParametresColonneListeMatiere;
-    using TCol = TypeColonneMatiere;
-    using TDisposition = TDispositionListeMatiere;
     using TContexte = TContexteAffichageListeMatiere;
     using TComboTitre = TSXbsSkinComboBox;
 
@@ -70,14 +65,9 @@ struct TGenreListeMatiere : TGenreListeRessource
     static constexpr const char16_t* CleTitreParCumul = u"EcrListeMatiereTitreOrdonneesPar";
     static constexpr const char16_t* CleCreationCourte = u"SupConstNouvelle1";
     static constexpr const char16_t* CleCreation = u"EcrListeMatiereCliquez";
-    static constexpr TCol ColBidon = TCol::ColMatiereBidon;
-    static constexpr TCol ColNom = TCol::ColMatiereLibelle;
-    static constexpr TCol ColFamille = TCol::ColMatiereFamille;
     // Subjects have no occupation columns nor presence display.
-    static constexpr TCol ColOccAnnuel = TCol::ColMatiereBidon;
-    static constexpr TCol ColOccPeriode = TCol::ColMatiereBidon;
-    static constexpr TCol ColPresents = TCol::ColMatiereBidon;
-    static constexpr TCol ColNbJoursPresent = TCol::ColMatiereBidon;
+    static constexpr TColonnesNommeesListe<TCol> Colonnes{
+        .Bidon = TCol::ColMatiereBidon, .Nom = TCol::ColMatiereLibelle, .Famille = TCol::ColMatiereFamille};
     static constexpr TypeDroitListeMatiere DroitCreation = TypeDroitListeMatiere::Creation;
     static constexpr TypeDroitListeMatiere DroitSuppression = TypeDroitListeMatiere::Suppression;
     static constexpr bool AvecPresence = false;
@@ -106,13 +96,11 @@ struct TGenreListeMatiere : TGenreListeRessource
     // The creation order depends on the code's column: set with the columns.
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde);
-    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
     static void CreerTable(Possede<TTable>& ATable, Possede<TContexte>& AContexte, TMonde& AMonde,
                            const TEnsembleColonnesLignes& AVisibles);
     static std::vector<TCol> ColonnesVisibles(TMonde& AMonde);
     static void AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, TTable* ATable, bool AUniquementLeTri,
                                   const TDisposition& ADisposition);
-    static bool AffichageParCumul(const TTable& ATable);
     static std::vector<uint32_t> Selectionnes(const TTable& ATable);
     static void SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AMatieres);
     static uint32_t PremierSelectionne(TTable& ATable);
@@ -148,7 +136,6 @@ protected:
     void PoserColonnes(bool AConsultation, bool APresence) override;
     bool ColonneModifiable(const TInfoColonneOVListeMatiere* AColonne) override;
     void SupprimerSelectionConfirmee() override;
-    void BoutonColonnesClick() override;
     // An input that went on line after line ends here: the frozen order goes.
     void ApresEdition() override;
 
