@@ -9,8 +9,6 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -278,11 +276,6 @@ TFicheListeEtudiants::~TFicheListeEtudiants()
         choix.GenreAffichage = FComboGenre->currentIndex();
     choix.Rang = FComboRessources->currentIndex();
     Monde().MemoriserChoix();
-}
-
-void TFicheListeEtudiants::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeEtudiants>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheListeEtudiants::ApresInitialisation()

@@ -38,7 +38,6 @@ class TAffichageListeEtudiant;
 class TCatalogueColonnes;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeEtudiant;
-class TRegistreClassesCadres;
 class TSXSkinListe;
 struct TParametresColonneListeEtudiant;
 struct TypeAffichageListeEtudiant;
@@ -66,9 +65,13 @@ struct TDispositionListeEtudiants
     int32_t EcartTitre = EcartCombos + HauteurCombos + EcartListe;
 };
 
+class TFicheListeEtudiants;
+
 // The students as a kind of the resource list screen.
-struct TGenreListeEleve : TGenreListeRessourceDe<IMondeFicheListeEtudiants, TAffichageListeEtudiant, TypeAffichageListeEtudiant,
-                                                  TInfoColonneOVListeEtudiant, TypeColonneEleve, TDispositionListeEtudiants>
+struct TGenreListeEleve
+    : TGenreListeRessourceDe<TFicheListeEtudiants, IMondeFicheListeEtudiants, TAffichageListeEtudiant,
+                             TypeAffichageListeEtudiant, TInfoColonneOVListeEtudiant, TypeColonneEleve,
+                             TDispositionListeEtudiants>
 {
     using TParametresColonne = TParametresColonneListeEtudiant;
 
@@ -142,13 +145,9 @@ extern template class TFicheListeRessource<TGenreListeEleve>;
 class TFicheListeEtudiants final : public TFicheListeRessource<TGenreListeEleve>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeEleve::NomClasse;
-    using TFournisseurMonde = std::function<IMondeFicheListeEtudiants*()>;
 
     TFicheListeEtudiants(QWidget* AProprietaire, IMondeFicheListeEtudiants& AMonde);
     ~TFicheListeEtudiants() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IAffichageListeOV
     void ActualiserListe() override;

@@ -35,6 +35,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -45,6 +46,7 @@ namespace orv {
 
 class TBaseXiOV;
 class TBoutonOeil;
+class TRegistreClassesCadres;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct TContexteListesRessources;
@@ -230,21 +232,23 @@ struct TColonnesNommeesListe
 {
     TCol Bidon{};
     TCol Nom = Bidon;
-    TCol Famille = Bidon;
-    TCol OccAnnuel = Bidon;
-    TCol OccPeriode = Bidon;
-    TCol Presents = Bidon;
-    TCol NbJoursPresent = Bidon;
+    // The columns whose title cell carries a panel.
+    TCol Famille = Bidon, OccAnnuel = Bidon, OccPeriode = Bidon;
+    // The presence display's weeks strip, and what it sorts on.
+    TCol Presents = Bidon, NbJoursPresent = Bidon;
 };
 
 template <class, class, class>
 struct TParametresColonneListe;
 
-// A kind's types: its world, row table, row, column record, column enumeration and layout; its
-// columns are made from the common column parameters over them unless it names its own.
-template <class TMondeGenre, class TTableGenre, class TLigneGenre, class TColonneGenre, class TColGenre, class TDispositionGenre>
+// A kind's types: its final screen class, world, row table, row, column record, column
+// enumeration and layout; its columns are made from the common column parameters over them
+// unless it names its own.
+template <class TFicheGenre, class TMondeGenre, class TTableGenre, class TLigneGenre, class TColonneGenre, class TColGenre,
+          class TDispositionGenre>
 struct TGenreListeRessourceDe : TGenreListeRessource
 {
+    using TFiche = TFicheGenre;
     using TMonde = TMondeGenre;
     using TTable = TTableGenre;
     using TLigne = TLigneGenre;
@@ -264,8 +268,15 @@ public:
     using TColonne = typename TGenre::TColonne;
     using TCol = typename TGenre::TCol;
 
+    static constexpr const char* NomClasse = TGenre::NomClasse;
+    using TFournisseurMonde = std::function<TMonde*()>;
+
     TFicheListeRessource(QWidget* AProprietaire, TMonde& AMonde);
     ~TFicheListeRessource() override;
+
+    // The factory of the kind's screen under its class name: the world of the open base, the
+    // registry's placeholder without one.
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IAffichageListeOV
     TSXSkinListe* Liste() override { return FListe; }

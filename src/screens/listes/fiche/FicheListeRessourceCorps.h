@@ -13,6 +13,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
 #include "domain/ressources/Ressource.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -1069,6 +1070,12 @@ void TFicheListeRessource<TGenre>::CBOrdonnerRubriquesChange(int32_t AIndex)
         FMonde.DefinirIdentFamillePourCumul(FTabFamilles[size_t(AIndex)]);
         ReconstruireLignes();
     }
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<typename TGenre::TFiche>(ARegistre, TGenre::NomClasse, std::move(AMonde));
 }
 
 template <class TGenre>

@@ -1,8 +1,6 @@
 #include "screens/listes/groupes/EcrListeGroupe.h"
 
 #include "business/parcours/Parcours.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/composition/CompositionListe.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
@@ -94,11 +92,6 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* AProprietaire, IMondeListeGroupe& 
         const bool surListe = AListe && AListe->rect().contains(AListe->mapFromGlobal(QCursor::pos()));
         ListeSurAccederCouleursFantome(surListe, AFond, AForme);
     };
-}
-
-void TFicheListeGroupe::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeGroupe>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheListeGroupe::PoserColonnes(bool AConsultation, bool)

@@ -31,7 +31,6 @@ namespace orv {
 class TAffichageListeRegroupement;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeGroupe;
-class TRegistreClassesCadres;
 struct TypeAffichageListeRegroupement;
 
 // Pixels of the screen's layout.
@@ -49,10 +48,13 @@ struct TDispositionListeGroupe
     int32_t FormeFantome = 0xFFFFFF;
 };
 
+class TFicheListeGroupe;
+
 // The groups as a kind of the resource list screen.
 struct TGenreListeGroupe
-    : TGenreListeRessourceDe<IMondeListeGroupe, TAffichageListeRegroupement, TypeAffichageListeRegroupement,
-                             TInfoColonneOVListeGroupe, TypeColonneGroupe, TDispositionListeGroupe>
+    : TGenreListeRessourceDe<TFicheListeGroupe, IMondeListeGroupe, TAffichageListeRegroupement,
+                             TypeAffichageListeRegroupement, TInfoColonneOVListeGroupe, TypeColonneGroupe,
+                             TDispositionListeGroupe>
 {
 
     static constexpr const char* NomClasse = "TFicheListeGroupe";
@@ -118,14 +120,8 @@ extern template class TFicheListeRessource<TGenreListeGroupe>;
 class TFicheListeGroupe final : public TFicheListeRessource<TGenreListeGroupe>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeGroupe::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeGroupe*()>;
 
     TFicheListeGroupe(QWidget* AProprietaire, IMondeListeGroupe& AMonde);
-
-    // The factory under the class name: the world of the open base, the registry's placeholder
-    // without one.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The composition's sizes, and in the timetable display of a base managed by students room
     // left below for the student selection list.

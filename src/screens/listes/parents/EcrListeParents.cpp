@@ -2,8 +2,6 @@
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -216,11 +214,6 @@ TFicheListeParents::TFicheListeParents(QWidget* AProprietaire, IMondeListeParent
     FTableAffichage->SetSelectionSelonParents(fiche_liste_ressource::Entree<TGenreListeParent>().Selection.CopierVersTableau());
     FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     MettreAJourSelection(false);
-}
-
-void TFicheListeParents::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeParents>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheListeParents::PoserColonnes(bool, bool)

@@ -32,7 +32,6 @@ namespace orv {
 class TAffichageListeParents;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeParents;
-class TRegistreClassesCadres;
 class TSXSkinListe;
 struct TContexteListesPersonnes;
 struct TypeAffichageListeParents;
@@ -54,9 +53,13 @@ struct TDispositionListeParents
 // The parents list asks no right: what it offers follows the session's access only.
 enum class TypeDroitListeParents : uint8_t { Aucun };
 
+class TFicheListeParents;
+
 // The parents as a kind of the resource list screen.
-struct TGenreListeParent : TGenreListeRessourceDe<IMondeListeParents, TAffichageListeParents, TypeAffichageListeParents,
-                                                   TInfoColonneOVListeParents, TypeColonneParents, TDispositionListeParents>
+struct TGenreListeParent
+    : TGenreListeRessourceDe<TFicheListeParents, IMondeListeParents, TAffichageListeParents,
+                             TypeAffichageListeParents, TInfoColonneOVListeParents, TypeColonneParents,
+                             TDispositionListeParents>
 {
     using TContexte = TContexteListesPersonnes;
 
@@ -136,12 +139,8 @@ extern template class TFicheListeRessource<TGenreListeParent>;
 class TFicheListeParents final : public TFicheListeRessource<TGenreListeParent>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeParent::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeParents*()>;
 
     TFicheListeParents(QWidget* AProprietaire, IMondeListeParents& AMonde);
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IAffichageListeOV
     // A reload waits behind its box, which goes whatever happens while the rows are made.

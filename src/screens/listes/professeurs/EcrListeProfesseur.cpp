@@ -3,8 +3,6 @@
 #include "business/parcours/Parcours.h"
 #include "controls/listes/CurseursPartages.h"
 #include "controls/listes/InfoColonne.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 
@@ -80,11 +78,6 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* AProprietaire, IMondeListe
     : TFicheListeRessource(AProprietaire, AMonde)
 {
     FListe->OnMouseMove = [this](TSXSkinListe*, Qt::KeyboardModifiers, int32_t AX, int32_t AY) { ListeMouseMove(AX, AY); };
-}
-
-void TFicheListeProfesseur::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeProfesseur>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheListeProfesseur::PoserColonnes(bool AConsultation, bool APresence)

@@ -31,7 +31,6 @@ class TAffichageListeProfesseur;
 class TBaseXiOV;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeProfesseur;
-class TRegistreClassesCadres;
 struct TypeAffichageListeProfesseur;
 
 // Pixels of the screen.
@@ -42,10 +41,13 @@ struct TDispositionListeProfesseur
     int32_t HauteurLigne = 16;
 };
 
+class TFicheListeProfesseur;
+
 // The teachers as a kind of the resource list screen.
 struct TGenreListeProfesseur
-    : TGenreListeRessourceDe<IMondeListeProfesseur, TAffichageListeProfesseur, TypeAffichageListeProfesseur,
-                             TInfoColonneOVListeProfesseur, TypeColonneProf, TDispositionListeProfesseur>
+    : TGenreListeRessourceDe<TFicheListeProfesseur, IMondeListeProfesseur, TAffichageListeProfesseur,
+                             TypeAffichageListeProfesseur, TInfoColonneOVListeProfesseur, TypeColonneProf,
+                             TDispositionListeProfesseur>
 {
 
     static constexpr const char* NomClasse = "TFicheListeProfesseur";
@@ -92,12 +94,8 @@ extern template class TFicheListeRessource<TGenreListeProfesseur>;
 class TFicheListeProfesseur final : public TFicheListeRessource<TGenreListeProfesseur>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeProfesseur::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeProfesseur*()>;
 
     TFicheListeProfesseur(QWidget* AProprietaire, IMondeListeProfesseur& AMonde);
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The pointer over the list: the double-click cursor over the cells that open courses.
     void ListeMouseMove(int32_t AX, int32_t AY);

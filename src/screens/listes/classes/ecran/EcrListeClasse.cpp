@@ -1,7 +1,5 @@
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
@@ -96,11 +94,6 @@ TFicheListeClasse::TFicheListeClasse(QWidget* AProprietaire, IMondeListeClasse& 
         const bool surListe = AListe && AListe->rect().contains(AListe->mapFromGlobal(QCursor::pos()));
         ListeSurAccederCouleursFantome(surListe, AFond, AForme);
     };
-}
-
-void TFicheListeClasse::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeClasse>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheListeClasse::PoserColonnes(bool AConsultation, bool APresence)

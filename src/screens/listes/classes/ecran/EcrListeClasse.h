@@ -31,7 +31,6 @@ namespace orv {
 
 class TAffichageListePromotion;
 class TInfoColonneOVListeClasse;
-class TRegistreClassesCadres;
 class TBaseXiOV;
 class TEnsembleColonnesLignes;
 struct TypeAffichageListePromotion;
@@ -52,9 +51,13 @@ struct TDispositionListeClasse
     int32_t FormeFantome = 0xFFFFFF;
 };
 
+class TFicheListeClasse;
+
 // The promotions as a kind of the resource list screen.
-struct TGenreListeClasse : TGenreListeRessourceDe<IMondeListeClasse, TAffichageListePromotion, TypeAffichageListePromotion,
-                                                   TInfoColonneOVListeClasse, TypeColonneClasse, TDispositionListeClasse>
+struct TGenreListeClasse
+    : TGenreListeRessourceDe<TFicheListeClasse, IMondeListeClasse, TAffichageListePromotion,
+                             TypeAffichageListePromotion, TInfoColonneOVListeClasse, TypeColonneClasse,
+                             TDispositionListeClasse>
 {
     // The columns read the column part of the world.
     using TParametresColonne = TParametresColonneListe<TAffichageListePromotion, IMondeColonnesClasse, TypeColonneClasse>;
@@ -109,12 +112,8 @@ extern template class TFicheListeRessource<TGenreListeClasse>;
 class TFicheListeClasse final : public TFicheListeRessource<TGenreListeClasse>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeClasse::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeClasse*()>;
 
     TFicheListeClasse(QWidget* AProprietaire, IMondeListeClasse& AMonde);
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // In the timetable display of a base managed by students the student selection list lies
     // below: it takes the lower half when unfolded, else a strip at the bottom.

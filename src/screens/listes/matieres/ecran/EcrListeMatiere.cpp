@@ -6,8 +6,6 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "rules/selection/MatieresSelection.h"
@@ -192,11 +190,6 @@ TFichelisteMatiere::TFichelisteMatiere(QWidget* AProprietaire, IMondeListeMatier
         MettreAJourSelection(true);
         return true;
     };
-}
-
-void TFichelisteMatiere::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFichelisteMatiere>(ARegistre, NomClasse, AMonde);
 }
 
 QString TFichelisteMatiere::TexteCompteur()

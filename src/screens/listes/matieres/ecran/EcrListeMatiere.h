@@ -34,7 +34,6 @@ class TBaseXiOV;
 
 class TAffichageListeMatiere;
 class TInfoColonneOVListeMatiere;
-class TRegistreClassesCadres;
 class TSXbsSkinComboBox;
 struct TContexteAffichageListeMatiere;
 struct TParametresColonneListeMatiere;
@@ -48,9 +47,13 @@ struct TDispositionListeMatiere
     int32_t HauteurLigne = 19;
 };
 
+class TFichelisteMatiere;
+
 // The subjects as a kind of the resource list screen.
-struct TGenreListeMatiere : TGenreListeRessourceDe<IMondeListeMatieres, TAffichageListeMatiere, TypeAffichageListeMatiere,
-                                                    TInfoColonneOVListeMatiere, TypeColonneMatiere, TDispositionListeMatiere>
+struct TGenreListeMatiere
+    : TGenreListeRessourceDe<TFichelisteMatiere, IMondeListeMatieres, TAffichageListeMatiere,
+                             TypeAffichageListeMatiere, TInfoColonneOVListeMatiere, TypeColonneMatiere,
+                             TDispositionListeMatiere>
 {
     using TParametresColonne = TParametresColonneListeMatiere;
     using TContexte = TContexteAffichageListeMatiere;
@@ -120,14 +123,8 @@ extern template class TFicheListeRessource<TGenreListeMatiere>;
 class TFichelisteMatiere final : public TFicheListeRessource<TGenreListeMatiere>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeMatiere::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeMatieres*()>;
 
     TFichelisteMatiere(QWidget* AProprietaire, IMondeListeMatieres& AMonde);
-
-    // The factory under the class name: the world of the open base, the registry's placeholder
-    // without one.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The counter of the list: the visible extracted subjects over the visible ones.
     QString TexteCompteur();

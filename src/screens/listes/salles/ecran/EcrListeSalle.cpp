@@ -1,8 +1,6 @@
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 
 #include "business/parcours/Parcours.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/InfoColonneOVListeSalle.h"
 
@@ -64,11 +62,6 @@ QString TGenreListeSalle::TexteExtraction(const TTable&, TMonde& AMonde)
 }
 
 // ---- the screen
-
-void TFicheListeSalle::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeSalle>(ARegistre, NomClasse, AMonde);
-}
 
 void TFicheListeSalle::PoserColonnes(bool AConsultation, bool)
 {

@@ -30,7 +30,6 @@ class TAffichageListeSalle;
 class TBaseXiOV;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeSalle;
-class TRegistreClassesCadres;
 struct TypeAffichageListeSalle;
 
 // Pixels of the screen.
@@ -41,9 +40,12 @@ struct TDispositionListeSalle
     int32_t HauteurLigne = 19;
 };
 
+class TFicheListeSalle;
+
 // The rooms as a kind of the resource list screen.
-struct TGenreListeSalle : TGenreListeRessourceDe<IMondeListeSalle, TAffichageListeSalle, TypeAffichageListeSalle,
-                                                  TInfoColonneOVListeSalle, TypeColonneSalle, TDispositionListeSalle>
+struct TGenreListeSalle
+    : TGenreListeRessourceDe<TFicheListeSalle, IMondeListeSalle, TAffichageListeSalle, TypeAffichageListeSalle,
+                             TInfoColonneOVListeSalle, TypeColonneSalle, TDispositionListeSalle>
 {
     static constexpr const char* NomClasse = "TFicheListeSalle";
     static constexpr const char* NomPanelTitre = "PanelTitreSalles";
@@ -91,13 +93,7 @@ extern template class TFicheListeRessource<TGenreListeSalle>;
 class TFicheListeSalle final : public TFicheListeRessource<TGenreListeSalle>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeSalle::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeSalle*()>;
     using TFicheListeRessource::TFicheListeRessource;
-
-    // The factory under the class name: the world of the open base, the registry's placeholder
-    // without one.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
 protected:
     void PoserColonnes(bool AConsultation, bool APresence) override;
