@@ -91,18 +91,12 @@ struct TGenreListeEleve
     static constexpr TypeDroitListeEtudiants DroitCreation = TypeDroitListeEtudiants::Creation;
     static constexpr TypeDroitListeEtudiants DroitSuppression = TypeDroitListeEtudiants::Suppression;
     // The selection is published once the list shows it, as the students' own numbers.
-    static constexpr bool PublierAvantDeSelectionner = false;
-    static constexpr bool SelectionParRelations = false;
     // Only the weeks strip's hints are shown when they fit.
-    static constexpr bool HintToujoursRetenu = true;
-    static constexpr bool AvecTitreOV = false;
-    static constexpr bool AvecOccupation = false;
-    static constexpr bool HauteurTitresAjustee = false;
-    static constexpr int32_t NombreTris = 2;
-    static constexpr bool AffichageReluALInitialisation = true;
-    static constexpr bool TextesPourFantome = true;
     // The counters are the screen's: students selected, extracted over all.
-    static constexpr bool CompteursALaMain = true;
+    static constexpr TOptionsListeRessource Options{
+        .CompteursALaMain = true, .PublierAvantDeSelectionner = false, .HintToujoursRetenu = true,
+        .AvecTitreOV = false, .AvecOccupation = false, .HauteurTitresAjustee = false, .NombreTris = 2,
+        .SelectionParRelations = false, .AffichageReluALInitialisation = true, .TextesPourFantome = true};
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);

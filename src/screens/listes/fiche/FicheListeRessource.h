@@ -53,24 +53,82 @@ struct TContexteListesRessources;
 struct TListCoord;
 
 // What a kind of the screen takes unless it says otherwise (its traits class derives from it).
+// What a kind of the resource list screen offers and how it behaves, with the defaults the
+// kinds take; a kind names only what it changes (designated, in this order).
+struct TOptionsListeRessource
+{
+    // The title's left edge; whether the combo takes the title's right half (otherwise it
+    // follows the title's text).
+    int32_t GaucheTitre = 4;
+    bool ComboMoitieDroite = false;
+    // The world applies the user's column settings and reports their moves and widths itself
+    // (the kind's AppliquerColonnes, ColonnesVisibles, ColonnesDeplacees, LargeurColonneChangee);
+    // otherwise the screen reads and writes the column catalogue.
+    bool ColonnesParLeMonde = false;
+    // The title and the counters are written again each time the selection is published (not
+    // only when the list asks, as it paints them).
+    bool InfosALaPublication = false;
+    // Rows dragged out and released over a timetable grid are dropped there.
+    bool AvecDepotSurGrille = true;
+    // The list offers the "click here to create" row (outside consultation).
+    bool AvecLigneCreation = true;
+    // The selection and extraction counters are written by the screen alone (AfficherInfos).
+    bool CompteursALaMain = false;
+    // The rows are brought up to date on reading the selection before the list is set up too.
+    bool MiseAJourAvantInitialisation = true;
+    // Nor while the rows' changes or an in-place edit are being shown.
+    bool PauseSurLignesChangees = false;
+    // The selection is published before the list shows it.
+    bool PublierAvantDeSelectionner = true;
+    // Rows brought up to date that left the selection are shown left.
+    bool ResynchroniserSelection = false;
+    // A table's hint that asks to be shown always is shown without being measured again.
+    bool HintToujoursRetenu = false;
+    // The grouping combo is filled as the screen is made.
+    bool FamillesALaCreation = false;
+    // The presence display, its weeks strip and its hints.
+    bool AvecPresence = true;
+    // The screen answers IAffichageListeTitreOV (its title hidden and read by the display).
+    bool AvecTitreOV = true;
+    // The components' button, and whether the current display follows it.
+    bool AvecDeploiement = false;
+    bool RafraichirApresDeploiement = false;
+    // The kind is grouped under families: the cumulation button, the grouping combo and the
+    // family column's panel (a kind without them has no AffichageParCumul, Familles, ChoisirFamille).
+    bool AvecFamilles = true;
+    // A selection handed in is set by its relations themselves, not by their resources (a
+    // resource may stand on several rows).
+    bool SelectionParRelationsExactes = false;
+    // The list shows the eye of the user's data filter, in the colours of that display kind.
+    bool AvecOeil = true;
+    int32_t AffichageOeil = 0;
+    // The title cells of the occupation columns carry their choice's panel (the column records
+    // are then made with the three panels).
+    bool AvecOccupation = true;
+    // The title row is made as high as its titles.
+    bool HauteurTitresAjustee = true;
+    // The rows are sorted on that many levels; on two, the kind applies the user's columns and
+    // sorts itself (AppliquerColonnes, TrierSelonListe) and the list names both sort columns.
+    int32_t NombreTris = 1;
+    // The selection is the rows' relations (published with the base's current resource moved);
+    // otherwise the rows' own numbers (the kind's Selectionnes, SelectionnerNumeros,
+    // PremierSelectionne, NumeroValide).
+    bool SelectionParRelations = true;
+    // The presence display is told (and the cumulated display read) again when the list is set
+    // up, not only when the screen is made.
+    bool AffichageReluALInitialisation = false;
+    // The drag caption reads the row with its display texts.
+    bool TextesPourFantome = false;
+};
+
 struct TGenreListeRessource
 {
     // The row table's context, and the grouping family's combo of the title.
     using TContexte = TContexteListesRessources;
     using TComboTitre = QComboBox;
-    // The title's left edge; whether the combo takes the title's right half (otherwise it
-    // follows the title's text).
-    static constexpr int32_t GaucheTitre = 4;
-    static constexpr bool ComboMoitieDroite = false;
-    // The world applies the user's column settings and reports their moves and widths itself
-    // (the kind's AppliquerColonnes, ColonnesVisibles, ColonnesDeplacees, LargeurColonneChangee);
-    // otherwise the screen reads and writes the column catalogue.
-    static constexpr bool ColonnesParLeMonde = false;
-    // The title and the counters are written again each time the selection is published (not
-    // only when the list asks, as it paints them).
-    static constexpr bool InfosALaPublication = false;
-    // Rows dragged out and released over a timetable grid are dropped there.
-    static constexpr bool AvecDepotSurGrille = true;
+    // What the screen offers and how it behaves (TOptionsListeRessource), unless the kind says
+    // otherwise.
+    static constexpr TOptionsListeRessource Options{};
     // The display's identifier at that level, as the world answers it.
     template <class TMonde>
     static QString IdentifiantAffichage(TMonde& AMonde, int32_t ANiveau)
@@ -90,57 +148,8 @@ struct TGenreListeRessource
         AMonde.ChoisirFamille(APoint);
     }
     static constexpr const char16_t* CleCreationCourte = u"SupConstNouveau1";
-    // The list offers the "click here to create" row (outside consultation).
-    static constexpr bool AvecLigneCreation = true;
-    // The selection and extraction counters are written by the screen alone (AfficherInfos).
-    static constexpr bool CompteursALaMain = false;
-    // The rows are brought up to date on reading the selection before the list is set up too.
-    static constexpr bool MiseAJourAvantInitialisation = true;
-    // Nor while the rows' changes or an in-place edit are being shown.
-    static constexpr bool PauseSurLignesChangees = false;
-    // The selection is published before the list shows it.
-    static constexpr bool PublierAvantDeSelectionner = true;
-    // Rows brought up to date that left the selection are shown left.
-    static constexpr bool ResynchroniserSelection = false;
-    // A table's hint that asks to be shown always is shown without being measured again.
-    static constexpr bool HintToujoursRetenu = false;
-    // The grouping combo is filled as the screen is made.
-    static constexpr bool FamillesALaCreation = false;
-    // The presence display, its weeks strip and its hints.
-    static constexpr bool AvecPresence = true;
-    // The screen answers IAffichageListeTitreOV (its title hidden and read by the display).
-    static constexpr bool AvecTitreOV = true;
-    // The components' button, and whether the current display follows it.
-    static constexpr bool AvecDeploiement = false;
-    static constexpr bool RafraichirApresDeploiement = false;
-    // The kind is grouped under families: the cumulation button, the grouping combo and the
-    // family column's panel (a kind without them has no AffichageParCumul, Familles, ChoisirFamille).
-    static constexpr bool AvecFamilles = true;
-    // A selection handed in is set by its relations themselves, not by their resources (a
-    // resource may stand on several rows).
-    static constexpr bool SelectionParRelationsExactes = false;
-    // The list shows the eye of the user's data filter, in the colours of that display kind.
-    static constexpr bool AvecOeil = true;
-    static constexpr int32_t AffichageOeil = 0;
     // The groups of the program's general items that end the list's context menu.
     static QList<uint32_t> GroupesMenuGeneral() { return {1, 3, 9, 34, 40}; }
-    // The title cells of the occupation columns carry their choice's panel (the column records
-    // are then made with the three panels).
-    static constexpr bool AvecOccupation = true;
-    // The title row is made as high as its titles.
-    static constexpr bool HauteurTitresAjustee = true;
-    // The rows are sorted on that many levels; on two, the kind applies the user's columns and
-    // sorts itself (AppliquerColonnes, TrierSelonListe) and the list names both sort columns.
-    static constexpr int32_t NombreTris = 1;
-    // The selection is the rows' relations (published with the base's current resource moved);
-    // otherwise the rows' own numbers (the kind's Selectionnes, SelectionnerNumeros,
-    // PremierSelectionne, NumeroValide).
-    static constexpr bool SelectionParRelations = true;
-    // The presence display is told (and the cumulated display read) again when the list is set
-    // up, not only when the screen is made.
-    static constexpr bool AffichageReluALInitialisation = false;
-    // The drag caption reads the row with its display texts.
-    static constexpr bool TextesPourFantome = false;
     // What a user's access leaves of the creation row, the deletion and the dragging of rows:
     // in "GRILLEOZMNG" consultation only removes creation; elsewhere it removes creation,
     // deletion and dragging, and deletion needs the right.
@@ -410,7 +419,7 @@ protected:
     Possede<typename TGenre::TContexte> FContexteTable;
     Possede<TTable> FTableAffichage;
     // The rows may be brought up to date from the base on reading the selection.
-    bool FMettreAJour = TGenre::MiseAJourAvantInitialisation;
+    bool FMettreAJour = TGenre::Options.MiseAJourAvantInitialisation;
     // The last hint asked is shown even when it fits its column (the weeks strip's, and for the
     // kinds that keep it, the table's own hints that say so).
     bool FHintToujours = false;

@@ -571,7 +571,7 @@ TYPED_TEST(ListeRessourceParGenre, LesColonnesDuCatalogueEtUneLigneParRessource)
     const std::vector<TCol> attendues = K::Montrees();
     EXPECT_EQ(montrees, std::set<TCol>(attendues.begin(), attendues.end()));
     EXPECT_EQ(this->Lignes(), K::Lignes());
-    if constexpr (K::G::AvecLigneCreation)
+    if constexpr (K::G::Options.AvecLigneCreation)
         EXPECT_EQ(this->Grille().FixedRows(), 2) << "the titles and the creation row";
     else
         EXPECT_EQ(this->Grille().FixedRows(), 1) << "the titles alone";
@@ -593,7 +593,7 @@ TYPED_TEST(ListeRessourceParGenre, LaLigneDeCreationCreeParLeMonde)
     using TCol = typename K::G::TCol;
     this->Creer();
     // A kind without the creation row offers no creation.
-    if constexpr (!K::G::AvecLigneCreation) {
+    if constexpr (!K::G::Options.AvecLigneCreation) {
         EXPECT_FALSE(this->Grille().OzMOptions() & AvecCreation);
         return;
     }

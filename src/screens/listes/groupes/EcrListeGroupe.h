@@ -74,16 +74,13 @@ struct TGenreListeGroupe
     // Groups ask no right beyond the access mode.
     static constexpr int32_t DroitCreation = 0;
     static constexpr int32_t DroitSuppression = 0;
-    static constexpr bool AvecFamilles = false;
-    static constexpr bool AvecPresence = false;
-    static constexpr bool AvecTitreOV = false;
     // The selection is published once the list shows it, and set by the relations themselves
     // (a promotion may be the component of several groups).
-    static constexpr bool PublierAvantDeSelectionner = false;
-    static constexpr bool SelectionParRelationsExactes = true;
     // The components' button; the current display follows it.
-    static constexpr bool AvecDeploiement = true;
-    static constexpr bool RafraichirApresDeploiement = true;
+    static constexpr TOptionsListeRessource Options{
+        .PublierAvantDeSelectionner = false, .AvecPresence = false, .AvecTitreOV = false,
+        .AvecDeploiement = true, .RafraichirApresDeploiement = true, .AvecFamilles = false,
+        .SelectionParRelationsExactes = true};
 
     template <class TDroit>
     static bool Droit(TMonde&, TDroit)

@@ -76,19 +76,12 @@ struct TGenreListeParent
         .Bidon = TCol::ColParentsBidon, .Nom = TCol::ColParentsNom};
     static constexpr TypeDroitListeParents DroitCreation = TypeDroitListeParents::Aucun;
     static constexpr TypeDroitListeParents DroitSuppression = TypeDroitListeParents::Aucun;
-    static constexpr bool AvecLigneCreation = false;
     // The parents list shows no eye of the data filter.
-    static constexpr bool AvecOeil = false;
-    static constexpr bool AvecFamilles = false;
-    static constexpr bool AvecOccupation = false;
-    static constexpr bool AvecPresence = false;
-    static constexpr bool AvecTitreOV = false;
-    static constexpr bool AvecDepotSurGrille = false;
-    static constexpr bool HauteurTitresAjustee = false;
-    static constexpr bool SelectionParRelations = false;
-    static constexpr bool PublierAvantDeSelectionner = false;
-    static constexpr bool CompteursALaMain = true;
-    static constexpr int32_t NombreTris = 2;
+    static constexpr TOptionsListeRessource Options{
+        .AvecDepotSurGrille = false, .AvecLigneCreation = false, .CompteursALaMain = true,
+        .PublierAvantDeSelectionner = false, .AvecPresence = false, .AvecTitreOV = false, .AvecFamilles = false,
+        .AvecOeil = false, .AvecOccupation = false, .HauteurTitresAjustee = false, .NombreTris = 2,
+        .SelectionParRelations = false};
     static QList<uint32_t> GroupesMenuGeneral() { return {3, 9}; }
 
     // The parents list is shown in no display whose identifier it reads, hands its list to

@@ -65,9 +65,9 @@ struct TGenreListeProfesseur
     static constexpr TypeDroitListeProfesseur DroitCreation = TypeDroitListeProfesseur::Creation;
     static constexpr TypeDroitListeProfesseur DroitSuppression = TypeDroitListeProfesseur::Suppression;
     // The list shows the selection before it is published.
-    static constexpr bool PublierAvantDeSelectionner = false;
     // A table's hint that asks to be shown always is shown.
-    static constexpr bool HintToujoursRetenu = true;
+    static constexpr TOptionsListeRessource Options{
+        .PublierAvantDeSelectionner = false, .HintToujoursRetenu = true};
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);

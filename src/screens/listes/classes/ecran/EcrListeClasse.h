@@ -80,11 +80,10 @@ struct TGenreListeClasse
     static constexpr TypeDroitListeClasse DroitSuppression = TypeDroitListeClasse::Suppression;
     // The rows are brought up to date on reading the selection once the list is set up, and not
     // while their changes or an in-place edit are being shown.
-    static constexpr bool MiseAJourAvantInitialisation = false;
-    static constexpr bool PauseSurLignesChangees = true;
-    static constexpr bool FamillesALaCreation = true;
     // The components' button, which changes the rows alone.
-    static constexpr bool AvecDeploiement = true;
+    static constexpr TOptionsListeRessource Options{
+        .MiseAJourAvantInitialisation = false, .PauseSurLignesChangees = true, .FamillesALaCreation = true,
+        .AvecDeploiement = true};
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);

@@ -73,18 +73,11 @@ struct TGenreListeMatiere
         .Bidon = TCol::ColMatiereBidon, .Nom = TCol::ColMatiereLibelle, .Famille = TCol::ColMatiereFamille};
     static constexpr TypeDroitListeMatiere DroitCreation = TypeDroitListeMatiere::Creation;
     static constexpr TypeDroitListeMatiere DroitSuppression = TypeDroitListeMatiere::Suppression;
-    static constexpr bool AvecPresence = false;
-    static constexpr bool AvecTitreOV = false;
-    static constexpr bool AvecOccupation = false;
-    static constexpr bool HauteurTitresAjustee = false;
     // The table's hint of an owner who left the users base shows even when the name fits.
-    static constexpr bool HintToujoursRetenu = true;
-    static constexpr bool SelectionParRelations = false;
-    static constexpr bool ColonnesParLeMonde = true;
-    static constexpr bool AvecDepotSurGrille = false;
-    static constexpr bool InfosALaPublication = true;
-    static constexpr int32_t GaucheTitre = 0;
-    static constexpr bool ComboMoitieDroite = true;
+    static constexpr TOptionsListeRessource Options{
+        .GaucheTitre = 0, .ComboMoitieDroite = true, .ColonnesParLeMonde = true, .InfosALaPublication = true,
+        .AvecDepotSurGrille = false, .HintToujoursRetenu = true, .AvecPresence = false, .AvecTitreOV = false,
+        .AvecOccupation = false, .HauteurTitresAjustee = false, .SelectionParRelations = false};
 
     static bool Consultation(TMonde& AMonde) { return AMonde.Consultation(); }
     static void Message(TMonde& AMonde, const QString& ATexte) { AMonde.Message(ATexte, QString()); }

@@ -66,12 +66,10 @@ struct TGenreListeSalle
     static constexpr TypeDroitListeSalle DroitSuppression = TypeDroitListeSalle::Suppression;
     // The rows are brought up to date on every reading of the selection but while they are made
     // again; rows that left the selection then are shown left.
-    static constexpr bool ResynchroniserSelection = true;
-    static constexpr bool AvecPresence = false;
-    static constexpr bool AvecTitreOV = false;
     // The components' button; the current display follows it.
-    static constexpr bool AvecDeploiement = true;
-    static constexpr bool RafraichirApresDeploiement = true;
+    static constexpr TOptionsListeRessource Options{
+        .ResynchroniserSelection = true, .AvecPresence = false, .AvecTitreOV = false, .AvecDeploiement = true,
+        .RafraichirApresDeploiement = true};
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);
