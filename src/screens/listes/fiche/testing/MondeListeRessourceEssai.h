@@ -13,15 +13,13 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
-#include "domain/matieres/Famille.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "screens/listes/colonnes/ColonnesRessourceEssai.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "screens/testing/HoteEcranEssai.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
-#include "timetable/tables/SousFamille.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QPoint>
@@ -44,11 +42,7 @@ public:
         : NomFamille(ANomFamille)
     {
         if (AAvecFamilles) {
-            TypeFamille f;
-            B.Base->XiFamille()->InitialiserArticle(f);
-            f.Nom = ANomFamille;
-            f.Genres = TypeGenresFamilles({AGenreFamilles});
-            Famille = B.Base->XiFamille()->CreerCS(f);
+            Famille = CreerFamilleEssai(*B.Base, AGenreFamilles, ANomFamille);
             SousFamille1 = SousFamille(ASousFamille1);
             SousFamille2 = SousFamille(ASousFamille2);
         }
@@ -59,23 +53,11 @@ public:
         Catalogue_.InitialiserAutorisationsCatalogue(TypeAcces::Modification, false);
     }
 
-    uint32_t SousFamille(const QString& ANom)
-    {
-        TypeSousFamille s;
-        B.Base->XiSousFamille()->InitialiserArticle(s);
-        s.NumeroFamille = Famille;
-        s.Nom = ANom;
-        return B.Base->XiSousFamille()->CreerCS(s);
-    }
+    uint32_t SousFamille(const QString& ANom) { return CreerSousFamilleEssai(*B.Base, Famille, ANom); }
     // The resource under that sub-family of the kind's family.
     void Classer(uint32_t ARessource, uint32_t ASousFamille)
     {
-        TypeRelationFamille r;
-        r.NumeroElement = ARessource;
-        r.GenreFamille = AGenreFamilles;
-        r.NumeroSousFamille = ASousFamille;
-        r.NumeroFamille = Famille;
-        (void)B.Base->XiRelationFamille()->CreerCS(r);
+        (void)ClasserEssai(*B.Base, AGenreFamilles, ARessource, ASousFamille, Famille);
     }
     uint32_t Relation(uint32_t AConteneur, uint32_t ARessource) const
     {
