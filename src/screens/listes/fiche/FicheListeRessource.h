@@ -16,10 +16,11 @@
 // and order reported to the catalogue, the drop of dragged rows on a timetable grid, the weeks
 // strip's hints of the presence display, the components' button, and deletion asked once.
 //
-// What a kind gives (the traits class): its types (world, row table, row, column, column
-// parameters, column enumeration, rights, layout), its list genre and catalogue list, its
-// widgets' names and texts, the few columns the shared code names, and what its table and
-// world answer under other names. What a final class gives (virtual members): its columns, the
+// What a kind gives (the traits class, over TGenreListeRessourceDe): its types (final screen,
+// world, row table, row, column, column enumeration, layout), its list genre and catalogue list,
+// its widgets' names and texts, the few columns the shared code names (TColonnesNommeesListe),
+// what it changes of the screen's behaviour (TOptionsListeRessource), its rights, and what its
+// table and world answer under other names than the defaults'. What a final class gives (virtual members): its columns, the
 // cells the user may edit, the deletion once confirmed, the rows folded within a cell, the
 // column dialog and what follows a selection. The member definitions are in
 // FicheListeRessourceCorps.h, included by each kind's one source file, which instantiates it.

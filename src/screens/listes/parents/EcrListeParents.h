@@ -76,7 +76,9 @@ struct TGenreListeParent
         .Bidon = TCol::ColParentsBidon, .Nom = TCol::ColParentsNom};
     static constexpr TypeDroitListeParents DroitCreation = TypeDroitListeParents::Aucun;
     static constexpr TypeDroitListeParents DroitSuppression = TypeDroitListeParents::Aucun;
-    // The parents list shows no eye of the data filter.
+    // The parents list drops nothing on a grid and offers no creation row, no eye of the data
+    // filter, no families, occupation nor presence; it sorts on two levels, counts its rows
+    // itself and selects the parents by their own numbers.
     static constexpr TOptionsListeRessource Options{
         .AvecDepotSurGrille = false, .AvecLigneCreation = false, .CompteursALaMain = true,
         .PublierAvantDeSelectionner = false, .AvecPresence = false, .AvecTitreOV = false, .AvecFamilles = false,
