@@ -9,8 +9,6 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -119,16 +117,6 @@ TypeColonneEleve TGenreListeEleve::ColonneDeNom(const QString& ANom)
     CE colonne = CE::ColEleveNom;
     (void)ColonneEleveDeNom(ANom, colonne);
     return colonne;
-}
-
-bool TGenreListeEleve::AffichageParCumul(const TTable& ATable)
-{
-    return ATable.AffichageParCumul();
-}
-
-void TGenreListeEleve::Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double)
-{
-    ATable.Initialiser(AMonde.IdentFamillePourCumul(), AMonde.RangFamilleCourante(), AParCumul, false);
 }
 
 // The table's hint unmeasured: the screen drops it where it fits its cell.
@@ -290,11 +278,6 @@ TFicheListeEtudiants::~TFicheListeEtudiants()
     Monde().MemoriserChoix();
 }
 
-void TFicheListeEtudiants::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeEtudiants>(ARegistre, NomClasse, AMonde);
-}
-
 void TFicheListeEtudiants::ApresInitialisation()
 {
     const QScopedValueRollback<bool> initialisation(FSurInitialisation, true);
@@ -368,14 +351,6 @@ void TFicheListeEtudiants::SupprimerSelectionConfirmee()
         return;
     if (Monde().SupprimerEleves(eleves))
         MettreAJourLignesDe(eleves, true);
-}
-
-void TFicheListeEtudiants::BoutonColonnesClick()
-{
-    if (TerminerSaisie())
-        return;
-    Monde().PersonnaliserColonnes(*FListe);
-    MettreAJourColonnesListe(false);
 }
 
 void TFicheListeEtudiants::PoserSousLeTitre(int32_t ALargeur)

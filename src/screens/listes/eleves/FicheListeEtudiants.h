@@ -38,7 +38,6 @@ class TAffichageListeEtudiant;
 class TCatalogueColonnes;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeEtudiant;
-class TRegistreClassesCadres;
 class TSXSkinListe;
 struct TParametresColonneListeEtudiant;
 struct TypeAffichageListeEtudiant;
@@ -66,16 +65,15 @@ struct TDispositionListeEtudiants
     int32_t EcartTitre = EcartCombos + HauteurCombos + EcartListe;
 };
 
+class TFicheListeEtudiants;
+
 // The students as a kind of the resource list screen.
-struct TGenreListeEleve : TGenreListeRessource
+struct TGenreListeEleve
+    : TGenreListeRessourceDe<TFicheListeEtudiants, IMondeFicheListeEtudiants, TAffichageListeEtudiant,
+                             TypeAffichageListeEtudiant, TInfoColonneOVListeEtudiant, TypeColonneEleve,
+                             TDispositionListeEtudiants>
 {
-    using TMonde = IMondeFicheListeEtudiants;
-    using TTable = TAffichageListeEtudiant;
-    using TLigne = TypeAffichageListeEtudiant;
-    using TColonne = TInfoColonneOVListeEtudiant;
     using TParametresColonne = TParametresColonneListeEtudiant;
-    using TCol = TypeColonneEleve;
-    using TDisposition = TDispositionListeEtudiants;
 
     static constexpr const char* NomClasse = "TFicheListeEtudiants";
     static constexpr const char* NomPanelTitre = "PanelTitreEleves";
@@ -86,37 +84,25 @@ struct TGenreListeEleve : TGenreListeRessource
     static constexpr const char16_t* CleTitre = u"EcrListeEleveConstEleves";
     static constexpr const char16_t* CleTitreParCumul = u"EcrListeEleveConstEleves";
     static constexpr const char16_t* CleCreation = u"EcrListeEtudiantCliquez";
-    static constexpr TCol ColBidon = TCol::ColEleveBidon;
-    static constexpr TCol ColNom = TCol::ColEleveNom;
-    static constexpr TCol ColFamille = TCol::ColEleveFamille;
     // Students have no occupation columns.
-    static constexpr TCol ColOccAnnuel = TCol::ColEleveBidon;
-    static constexpr TCol ColOccPeriode = TCol::ColEleveBidon;
-    static constexpr TCol ColPresents = TCol::ColElevePresents;
-    static constexpr TCol ColNbJoursPresent = TCol::ColEleveNbJoursPresent;
+    static constexpr TColonnesNommeesListe<TCol> Colonnes{
+        .Bidon = TCol::ColEleveBidon, .Nom = TCol::ColEleveNom, .Famille = TCol::ColEleveFamille,
+        .Presents = TCol::ColElevePresents, .NbJoursPresent = TCol::ColEleveNbJoursPresent};
     static constexpr TypeDroitListeEtudiants DroitCreation = TypeDroitListeEtudiants::Creation;
     static constexpr TypeDroitListeEtudiants DroitSuppression = TypeDroitListeEtudiants::Suppression;
     // The selection is published once the list shows it, as the students' own numbers.
-    static constexpr bool PublierAvantDeSelectionner = false;
-    static constexpr bool SelectionParRelations = false;
     // Only the weeks strip's hints are shown when they fit.
-    static constexpr bool HintToujoursRetenu = true;
-    static constexpr bool AvecTitreOV = false;
-    static constexpr bool AvecOccupation = false;
-    static constexpr bool HauteurTitresAjustee = false;
-    static constexpr int32_t NombreTris = 2;
-    static constexpr bool AffichageReluALInitialisation = true;
-    static constexpr bool TextesPourFantome = true;
     // The counters are the screen's: students selected, extracted over all.
-    static constexpr bool CompteursALaMain = true;
+    static constexpr TOptionsListeRessource Options{
+        .CompteursALaMain = true, .PublierAvantDeSelectionner = false, .HintToujoursRetenu = true,
+        .AvecTitreOV = false, .AvecOccupation = false, .HauteurTitresAjustee = false, .NombreTris = 2,
+        .SelectionParRelations = false, .AffichageReluALInitialisation = true, .TextesPourFantome = true};
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);
     // The creation order is set with the columns (AppliquerColonnes).
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDEleves(); }
-    static bool AffichageParCumul(const TTable& ATable);
-    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
     static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
     static QString TexteSelection(const TTable& ATable);
@@ -153,13 +139,9 @@ extern template class TFicheListeRessource<TGenreListeEleve>;
 class TFicheListeEtudiants final : public TFicheListeRessource<TGenreListeEleve>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeEleve::NomClasse;
-    using TFournisseurMonde = std::function<IMondeFicheListeEtudiants*()>;
 
     TFicheListeEtudiants(QWidget* AProprietaire, IMondeFicheListeEtudiants& AMonde);
     ~TFicheListeEtudiants() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IAffichageListeOV
     void ActualiserListe() override;
@@ -180,7 +162,6 @@ protected:
     void PoserColonnes(bool AConsultation, bool APresence) override;
     bool ColonneModifiable(const TInfoColonneOVListeEtudiant* AColonne) override;
     void SupprimerSelectionConfirmee() override;
-    void BoutonColonnesClick() override;
     void ApresInitialisation() override;
     void ApresEdition() override { RestaurerChoixRessource(); }
     void ApresLignesChangees() override { RestaurerChoixRessource(); }

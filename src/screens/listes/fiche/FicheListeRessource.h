@@ -16,10 +16,11 @@
 // and order reported to the catalogue, the drop of dragged rows on a timetable grid, the weeks
 // strip's hints of the presence display, the components' button, and deletion asked once.
 //
-// What a kind gives (the traits class): its types (world, row table, row, column, column
-// parameters, column enumeration, rights, layout), its list genre and catalogue list, its
-// widgets' names and texts, the few columns the shared code names, and what its table and
-// world answer under other names. What a final class gives (virtual members): its columns, the
+// What a kind gives (the traits class, over TGenreListeRessourceDe): its types (final screen,
+// world, row table, row, column, column enumeration, layout), its list genre and catalogue list,
+// its widgets' names and texts, the few columns the shared code names (TColonnesNommeesListe),
+// what it changes of the screen's behaviour (TOptionsListeRessource), its rights, and what its
+// table and world answer under other names than the defaults'. What a final class gives (virtual members): its columns, the
 // cells the user may edit, the deletion once confirmed, the rows folded within a cell, the
 // column dialog and what follows a selection. The member definitions are in
 // FicheListeRessourceCorps.h, included by each kind's one source file, which instantiates it.
@@ -35,6 +36,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -45,30 +47,89 @@ namespace orv {
 
 class TBaseXiOV;
 class TBoutonOeil;
+class TRegistreClassesCadres;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct TContexteListesRessources;
 struct TListCoord;
 
 // What a kind of the screen takes unless it says otherwise (its traits class derives from it).
+// What a kind of the resource list screen offers and how it behaves, with the defaults the
+// kinds take; a kind names only what it changes (designated, in this order).
+struct TOptionsListeRessource
+{
+    // The title's left edge; whether the combo takes the title's right half (otherwise it
+    // follows the title's text).
+    int32_t GaucheTitre = 4;
+    bool ComboMoitieDroite = false;
+    // The world applies the user's column settings and reports their moves and widths itself
+    // (the kind's AppliquerColonnes, ColonnesVisibles, ColonnesDeplacees, LargeurColonneChangee);
+    // otherwise the screen reads and writes the column catalogue.
+    bool ColonnesParLeMonde = false;
+    // The title and the counters are written again each time the selection is published (not
+    // only when the list asks, as it paints them).
+    bool InfosALaPublication = false;
+    // Rows dragged out and released over a timetable grid are dropped there.
+    bool AvecDepotSurGrille = true;
+    // The list offers the "click here to create" row (outside consultation).
+    bool AvecLigneCreation = true;
+    // The selection and extraction counters are written by the screen alone (AfficherInfos).
+    bool CompteursALaMain = false;
+    // The rows are brought up to date on reading the selection before the list is set up too.
+    bool MiseAJourAvantInitialisation = true;
+    // Nor while the rows' changes or an in-place edit are being shown.
+    bool PauseSurLignesChangees = false;
+    // The selection is published before the list shows it.
+    bool PublierAvantDeSelectionner = true;
+    // Rows brought up to date that left the selection are shown left.
+    bool ResynchroniserSelection = false;
+    // A table's hint that asks to be shown always is shown without being measured again.
+    bool HintToujoursRetenu = false;
+    // The grouping combo is filled as the screen is made.
+    bool FamillesALaCreation = false;
+    // The presence display, its weeks strip and its hints.
+    bool AvecPresence = true;
+    // The screen answers IAffichageListeTitreOV (its title hidden and read by the display).
+    bool AvecTitreOV = true;
+    // The components' button, and whether the current display follows it.
+    bool AvecDeploiement = false;
+    bool RafraichirApresDeploiement = false;
+    // The kind is grouped under families: the cumulation button, the grouping combo and the
+    // family column's panel (a kind without them has no AffichageParCumul, Familles, ChoisirFamille).
+    bool AvecFamilles = true;
+    // A selection handed in is set by its relations themselves, not by their resources (a
+    // resource may stand on several rows).
+    bool SelectionParRelationsExactes = false;
+    // The list shows the eye of the user's data filter, in the colours of that display kind.
+    bool AvecOeil = true;
+    int32_t AffichageOeil = 0;
+    // The title cells of the occupation columns carry their choice's panel (the column records
+    // are then made with the three panels).
+    bool AvecOccupation = true;
+    // The title row is made as high as its titles.
+    bool HauteurTitresAjustee = true;
+    // The rows are sorted on that many levels; on two, the kind applies the user's columns and
+    // sorts itself (AppliquerColonnes, TrierSelonListe) and the list names both sort columns.
+    int32_t NombreTris = 1;
+    // The selection is the rows' relations (published with the base's current resource moved);
+    // otherwise the rows' own numbers (the kind's Selectionnes, SelectionnerNumeros,
+    // PremierSelectionne, NumeroValide).
+    bool SelectionParRelations = true;
+    // The presence display is told (and the cumulated display read) again when the list is set
+    // up, not only when the screen is made.
+    bool AffichageReluALInitialisation = false;
+    // The drag caption reads the row with its display texts.
+    bool TextesPourFantome = false;
+};
+
 struct TGenreListeRessource
 {
     // The row table's context, and the grouping family's combo of the title.
     using TContexte = TContexteListesRessources;
     using TComboTitre = QComboBox;
-    // The title's left edge; whether the combo takes the title's right half (otherwise it
-    // follows the title's text).
-    static constexpr int32_t GaucheTitre = 4;
-    static constexpr bool ComboMoitieDroite = false;
-    // The world applies the user's column settings and reports their moves and widths itself
-    // (the kind's AppliquerColonnes, ColonnesVisibles, ColonnesDeplacees, LargeurColonneChangee);
-    // otherwise the screen reads and writes the column catalogue.
-    static constexpr bool ColonnesParLeMonde = false;
-    // The title and the counters are written again each time the selection is published (not
-    // only when the list asks, as it paints them).
-    static constexpr bool InfosALaPublication = false;
-    // Rows dragged out and released over a timetable grid are dropped there.
-    static constexpr bool AvecDepotSurGrille = true;
+    // What the screen offers and how it behaves (TOptionsListeRessource), unless the kind says
+    // otherwise.
+    static constexpr TOptionsListeRessource Options{};
     // The display's identifier at that level, as the world answers it.
     template <class TMonde>
     static QString IdentifiantAffichage(TMonde& AMonde, int32_t ANiveau)
@@ -88,57 +149,8 @@ struct TGenreListeRessource
         AMonde.ChoisirFamille(APoint);
     }
     static constexpr const char16_t* CleCreationCourte = u"SupConstNouveau1";
-    // The list offers the "click here to create" row (outside consultation).
-    static constexpr bool AvecLigneCreation = true;
-    // The selection and extraction counters are written by the screen alone (AfficherInfos).
-    static constexpr bool CompteursALaMain = false;
-    // The rows are brought up to date on reading the selection before the list is set up too.
-    static constexpr bool MiseAJourAvantInitialisation = true;
-    // Nor while the rows' changes or an in-place edit are being shown.
-    static constexpr bool PauseSurLignesChangees = false;
-    // The selection is published before the list shows it.
-    static constexpr bool PublierAvantDeSelectionner = true;
-    // Rows brought up to date that left the selection are shown left.
-    static constexpr bool ResynchroniserSelection = false;
-    // A table's hint that asks to be shown always is shown without being measured again.
-    static constexpr bool HintToujoursRetenu = false;
-    // The grouping combo is filled as the screen is made.
-    static constexpr bool FamillesALaCreation = false;
-    // The presence display, its weeks strip and its hints.
-    static constexpr bool AvecPresence = true;
-    // The screen answers IAffichageListeTitreOV (its title hidden and read by the display).
-    static constexpr bool AvecTitreOV = true;
-    // The components' button, and whether the current display follows it.
-    static constexpr bool AvecDeploiement = false;
-    static constexpr bool RafraichirApresDeploiement = false;
-    // The kind is grouped under families: the cumulation button, the grouping combo and the
-    // family column's panel (a kind without them has no AffichageParCumul, Familles, ChoisirFamille).
-    static constexpr bool AvecFamilles = true;
-    // A selection handed in is set by its relations themselves, not by their resources (a
-    // resource may stand on several rows).
-    static constexpr bool SelectionParRelationsExactes = false;
-    // The list shows the eye of the user's data filter, in the colours of that display kind.
-    static constexpr bool AvecOeil = true;
-    static constexpr int32_t AffichageOeil = 0;
     // The groups of the program's general items that end the list's context menu.
     static QList<uint32_t> GroupesMenuGeneral() { return {1, 3, 9, 34, 40}; }
-    // The title cells of the occupation columns carry their choice's panel (the column records
-    // are then made with the three panels).
-    static constexpr bool AvecOccupation = true;
-    // The title row is made as high as its titles.
-    static constexpr bool HauteurTitresAjustee = true;
-    // The rows are sorted on that many levels; on two, the kind applies the user's columns and
-    // sorts itself (AppliquerColonnes, TrierSelonListe) and the list names both sort columns.
-    static constexpr int32_t NombreTris = 1;
-    // The selection is the rows' relations (published with the base's current resource moved);
-    // otherwise the rows' own numbers (the kind's Selectionnes, SelectionnerNumeros,
-    // PremierSelectionne, NumeroValide).
-    static constexpr bool SelectionParRelations = true;
-    // The presence display is told (and the cumulated display read) again when the list is set
-    // up, not only when the screen is made.
-    static constexpr bool AffichageReluALInitialisation = false;
-    // The drag caption reads the row with its display texts.
-    static constexpr bool TextesPourFantome = false;
     // What a user's access leaves of the creation row, the deletion and the dragging of rows:
     // in "GRILLEOZMNG" consultation only removes creation; elsewhere it removes creation,
     // deletion and dragging, and deletion needs the right.
@@ -184,6 +196,31 @@ struct TGenreListeRessource
     // The rows of those relations (or numbers) read again from the base.
     template <class TTable>
     static void MettreAJourLignes(TTable& ATable, const std::vector<uint32_t>& ANumeros);
+    // Whether the rows stand under their families' headings, as the table answers it.
+    template <class TTable>
+    static bool AffichageParCumul(const TTable& ATable)
+    {
+        return ATable.AffichageParCumul();
+    }
+    // The rows made from the base: grouped under the family the world chose, or flat (the
+    // date of the rows left aside).
+    template <class TTable, class TMonde>
+    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double)
+    {
+        ATable.Initialiser(AMonde.IdentFamillePourCumul(), AMonde.RangFamilleCourante(), AParCumul, false);
+    }
+    // The first selected row's relation.
+    template <class TTable>
+    static uint32_t PremiereRelationSelectionnee(TTable& ATable)
+    {
+        return ATable.NumeroPremiereRelationRessourceSelectionnee();
+    }
+    // The table's hint of a cell, its margin and whether it shows even when the text fits.
+    template <class TTable>
+    static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours)
+    {
+        return ATable.GetHint(ANomCol, ARang, AMarge, AToujours);
+    }
     // The selected rows' relations.
     template <class TTable>
     static std::vector<uint32_t> RelationsSelectionnees(const TTable& ATable)
@@ -198,6 +235,39 @@ struct TGenreListeRessource
     }
 };
 
+// The columns the shared screen names, in a kind's own enumeration; those a kind lacks stand at
+// its placeholder column.
+template <class TCol>
+struct TColonnesNommeesListe
+{
+    TCol Bidon{};
+    TCol Nom = Bidon;
+    // The columns whose title cell carries a panel.
+    TCol Famille = Bidon, OccAnnuel = Bidon, OccPeriode = Bidon;
+    // The presence display's weeks strip, and what it sorts on.
+    TCol Presents = Bidon, NbJoursPresent = Bidon;
+};
+
+template <class, class, class>
+struct TParametresColonneListe;
+
+// A kind's types: its final screen class, world, row table, row, column record, column
+// enumeration and layout; its columns are made from the common column parameters over them
+// unless it names its own.
+template <class TFicheGenre, class TMondeGenre, class TTableGenre, class TLigneGenre, class TColonneGenre, class TColGenre,
+          class TDispositionGenre>
+struct TGenreListeRessourceDe : TGenreListeRessource
+{
+    using TFiche = TFicheGenre;
+    using TMonde = TMondeGenre;
+    using TTable = TTableGenre;
+    using TLigne = TLigneGenre;
+    using TColonne = TColonneGenre;
+    using TCol = TColGenre;
+    using TDisposition = TDispositionGenre;
+    using TParametresColonne = TParametresColonneListe<TTableGenre, TMondeGenre, TColGenre>;
+};
+
 template <class TGenre>
 class TFicheListeRessource : public TImplFrameAffichageListe, public IAffichageListeTitreOV
 {
@@ -208,8 +278,15 @@ public:
     using TColonne = typename TGenre::TColonne;
     using TCol = typename TGenre::TCol;
 
+    static constexpr const char* NomClasse = TGenre::NomClasse;
+    using TFournisseurMonde = std::function<TMonde*()>;
+
     TFicheListeRessource(QWidget* AProprietaire, TMonde& AMonde);
     ~TFicheListeRessource() override;
+
+    // The factory of the kind's screen under its class name: the world of the open base, the
+    // registry's placeholder without one.
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IAffichageListeOV
     TSXSkinListe* Liste() override { return FListe; }
@@ -298,8 +375,9 @@ protected:
     virtual bool ColonneModifiable(const TColonne* AColonne) = 0;
     // The selected rows deleted once the user confirmed (not in consultation, rows built).
     virtual void SupprimerSelectionConfirmee() = 0;
-    // The column dialog of the list's key button.
-    virtual void BoutonColonnesClick() = 0;
+    // The column dialog of the list's key button (an input under way is ended first, and only
+    // that), then the user's columns applied again.
+    virtual void BoutonColonnesClick();
     // A click at AX in the cell of a row that is no heading: whether it folded something.
     virtual bool PloyerElement(const TLigne&, const TListCoord&, int32_t) { return false; }
     // After the user's selection was published.
@@ -342,7 +420,7 @@ protected:
     Possede<typename TGenre::TContexte> FContexteTable;
     Possede<TTable> FTableAffichage;
     // The rows may be brought up to date from the base on reading the selection.
-    bool FMettreAJour = TGenre::MiseAJourAvantInitialisation;
+    bool FMettreAJour = TGenre::Options.MiseAJourAvantInitialisation;
     // The last hint asked is shown even when it fits its column (the weeks strip's, and for the
     // kinds that keep it, the table's own hints that say so).
     bool FHintToujours = false;

@@ -13,6 +13,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
 #include "domain/ressources/Ressource.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -133,27 +134,27 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QString::fromLatin1(TGenre::NomListe));
     TOzMStringList* grille = FListe->Liste();
-    grille->SetOzMOptions(AvecMultiSelec | (TGenre::AvecLigneCreation ? AvecCreation : TOzMOptions(0)) | AvecSuppression | AvecModification);
+    grille->SetOzMOptions(AvecMultiSelec | (TGenre::Options.AvecLigneCreation ? AvecCreation : TOzMOptions(0)) | AvecSuppression | AvecModification);
     grille->SetFixedCols(0);
     grille->ShowOzMHint = true;
     grille->LibelleCreationCourt = Txt_(TGenre::CleCreationCourte);
     grille->LibelleCreationLong = Txt_(TGenre::CleCreation);
     FListe->SetDefaultRowHeight(Disposition.HauteurLigne);
-    FListe->SetNombreTris(TGenre::NombreTris);
-    if constexpr (TGenre::NombreTris == 2) {
+    FListe->SetNombreTris(TGenre::Options.NombreTris);
+    if constexpr (TGenre::Options.NombreTris == 2) {
         FListe->DefinirLibelleTri(1, Txt_(u"SupConstTri1"));
         FListe->DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
     }
     FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
-    if constexpr (TGenre::CompteursALaMain) {
+    if constexpr (TGenre::Options.CompteursALaMain) {
         FListe->LibelleExtraction().Automatique = false;
         FListe->LibelleSelection().Automatique = false;
     }
 
     const QImage choixFamille = DonnerImageDepuisCache(QStringLiteral("choixFamille"));
-    if constexpr (TGenre::AvecFamilles)
+    if constexpr (TGenre::Options.AvecFamilles)
         FPanelBtnFamille = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnFamille"), choixFamille, [this] { BtnFamilleClick(); });
-    if constexpr (TGenre::AvecOccupation) {
+    if constexpr (TGenre::Options.AvecOccupation) {
         FPanelBtnOccupationAnnuelle = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnOccupationAnnuelle"), choixFamille, [this] {
             FMonde.ChoisirOccupation(FPanelBtnOccupationAnnuelle->mapToGlobal(QPoint(0, FPanelBtnOccupationAnnuelle->height())));
         });
@@ -163,10 +164,10 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     }
 
     DefinirGenreListeCourant(TGenre::Genre);
-    FSurAffichageDomaineDePresence = TGenre::AvecPresence && TGenre::IdentifiantAffichage(FMonde, 2) == QLatin1String("PRESENCE");
-    if constexpr (TGenre::AvecOeil)
-        FMonde.CreerBoutonOeilListe(FBoutonOeil, *FListe, TGenre::AffichageOeil);
-    if constexpr (TGenre::AvecFamilles) {
+    FSurAffichageDomaineDePresence = TGenre::Options.AvecPresence && TGenre::IdentifiantAffichage(FMonde, 2) == QLatin1String("PRESENCE");
+    if constexpr (TGenre::Options.AvecOeil)
+        FMonde.CreerBoutonOeilListe(FBoutonOeil, *FListe, TGenre::Options.AffichageOeil);
+    if constexpr (TGenre::Options.AvecFamilles) {
         FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
         FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
         FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
@@ -176,7 +177,7 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
         FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
         EvaluerBoutonCumul();
     }
-    if constexpr (TGenre::FamillesALaCreation)
+    if constexpr (TGenre::Options.FamillesALaCreation)
         RemplirComboFamilles();
 
     FListe->SurSelection = [this](TSXSkinListe*) { ListeSurSelection(); };
@@ -190,7 +191,7 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     FListe->OnPreTopLeftChanged = [this](TSXSkinListe*, const TListCoord&, const TListCoord&) { MasquerPanels(); };
     FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->viewport()->update(); };
     FListe->SurTerminerEdition = [this](TOzMStringList*) {
-        const QScopedValueRollback<bool> pause(FMettreAJour, FMettreAJour && !TGenre::PauseSurLignesChangees);
+        const QScopedValueRollback<bool> pause(FMettreAJour, FMettreAJour && !TGenre::Options.PauseSurLignesChangees);
         ApresEdition();
         MettreAJourSelection(true);
         FListe->Liste()->AfficherLigneSelectionnee();
@@ -201,7 +202,7 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
         return ListeSurAccederHint(FListe->ColonneGrilleDuHint(AColonne), FListe->LigneGrilleDuHint(ALigne), ANomCol);
     };
-    if constexpr (TGenre::HintToujoursRetenu)
+    if constexpr (TGenre::Options.HintToujoursRetenu)
         FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t, const QString&) { return FHintToujours; };
     else
         // A table's hint is shown when it asks to be or does not fit its column.
@@ -225,7 +226,7 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
     };
     FListe->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
     FListe->OnBoutonCleClick = [this](TSXSkinListe*) { BoutonColonnesClick(); };
-    if constexpr (TGenre::AvecDeploiement) {
+    if constexpr (TGenre::Options.AvecDeploiement) {
         FListe->OnBoutonDeploiementClick = [this](TSXSkinListe*) { ListeBoutonDeploiementClick(); };
         FListe->SetAvecBouton(TBoutonListe::Deploiement, true);
     }
@@ -247,7 +248,7 @@ TFicheListeRessource<TGenre>::~TFicheListeRessource()
 template <class TGenre>
 bool TFicheListeRessource<TGenre>::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
 {
-    if (TGenre::AvecTitreOV && AIID == IAffichageListeTitreOV::IID) {
+    if (TGenre::Options.AvecTitreOV && AIID == IAffichageListeTitreOV::IID) {
         *AObjet = static_cast<IAffichageListeTitreOV*>(this);
         _AddRef();
         return true;
@@ -287,7 +288,7 @@ typename TGenre::TColonne* TFicheListeRessource<TGenre>::ColonneAffichee(int32_t
 template <class TGenre>
 std::vector<typename TGenre::TCol> TFicheListeRessource<TGenre>::ColonnesVisibles()
 {
-    if constexpr (TGenre::ColonnesParLeMonde) {
+    if constexpr (TGenre::Options.ColonnesParLeMonde) {
         return TGenre::ColonnesVisibles(FMonde);
     } else {
         std::vector<TCol> r;
@@ -310,7 +311,7 @@ bool TFicheListeRessource<TGenre>::TerminerSaisie()
 template <class TGenre>
 void TFicheListeRessource<TGenre>::EvaluerBoutonCumul()
 {
-    if constexpr (TGenre::AvecFamilles) {
+    if constexpr (TGenre::Options.AvecFamilles) {
         const bool actif = !TGenre::Familles(FMonde).empty();
         FBtnCumul->setEnabled(actif);
         if (!actif && FSurAffichageCumulRubriques) {
@@ -335,9 +336,9 @@ void TFicheListeRessource<TGenre>::MasquerPanels()
 template <class TGenre>
 void TFicheListeRessource<TGenre>::InitialiserListe()
 {
-    if constexpr (TGenre::AffichageReluALInitialisation) {
-        FSurAffichageDomaineDePresence = TGenre::AvecPresence && TGenre::IdentifiantAffichage(FMonde, 2) == QLatin1String("PRESENCE");
-        if constexpr (TGenre::AvecFamilles)
+    if constexpr (TGenre::Options.AffichageReluALInitialisation) {
+        FSurAffichageDomaineDePresence = TGenre::Options.AvecPresence && TGenre::IdentifiantAffichage(FMonde, 2) == QLatin1String("PRESENCE");
+        if constexpr (TGenre::Options.AvecFamilles)
             FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
         EvaluerBoutonCumul();
     }
@@ -358,11 +359,11 @@ void TFicheListeRessource<TGenre>::AjouterColonne(TCol AGenre, int32_t ALargeur,
 {
     // A kind without occupation columns makes its column records itself (AjouterColonneFaite).
     // A kind without families has no family panel in its column records.
-    if constexpr (TGenre::AvecOccupation && TGenre::AvecFamilles)
+    if constexpr (TGenre::Options.AvecOccupation && TGenre::Options.AvecFamilles)
         FListe->AjouterColonne(FairePossede<TColonne>(typename TGenre::TParametresColonne{
             *FTableAffichage, *FListe, FMonde, AGenre, ALargeur, AHint, AEditable, FPanelBtnFamille,
             FPanelBtnOccupationAnnuelle, FPanelBtnOccupationPeriode}));
-    else if constexpr (TGenre::AvecOccupation)
+    else if constexpr (TGenre::Options.AvecOccupation)
         FListe->AjouterColonne(FairePossede<TColonne>(typename TGenre::TParametresColonne{
             *FTableAffichage, *FListe, FMonde, AGenre, ALargeur, AHint, AEditable, nullptr, FPanelBtnOccupationAnnuelle,
             FPanelBtnOccupationPeriode}));
@@ -387,11 +388,11 @@ void TFicheListeRessource<TGenre>::CreerColonnes()
     bool fantome = true;
     TGenre::OptionsDAcces(grilleOzm, consultation, TGenre::Droit(FMonde, TGenre::DroitSuppression), options, fantome);
     // The presence display creates nothing, nor a kind without a creation row.
-    if (presence || !TGenre::AvecLigneCreation)
+    if (presence || !TGenre::Options.AvecLigneCreation)
         options &= ~AvecCreation;
     grille->SetOzMOptions(options);
     // Without the creation row (consultation outside the presence display) one title row.
-    const int32_t fixes = !TGenre::AvecLigneCreation || (consultation && !presence) ? 1 : 2;
+    const int32_t fixes = !TGenre::Options.AvecLigneCreation || (consultation && !presence) ? 1 : 2;
     if (FListe->FixedRows() != fixes) {
         FListe->SetRowCount(std::max(FListe->RowCount(), fixes + 1));
         FListe->SetFixedRows(fixes);
@@ -425,17 +426,17 @@ template <class TGenre>
 void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTri)
 {
     const QScopedValueRollback<bool> pose(FPoseColonnes, true);
-    if constexpr (TGenre::NombreTris == 2 || TGenre::ColonnesParLeMonde) {
+    if constexpr (TGenre::Options.NombreTris == 2 || TGenre::Options.ColonnesParLeMonde) {
         // The kind applies the settings (and its sort levels), and tells its table.
         TGenre::AppliquerColonnes(*FListe, FMonde, FTableAffichage.get(), AUniquementLeTri, Disposition);
         ApresColonnes();
         MasquerPanels();
-        if constexpr (TGenre::HauteurTitresAjustee)
+        if constexpr (TGenre::Options.HauteurTitresAjustee)
             AjusterLigneTitres();
     } else {
         TCatalogueColonnes* catalogue = FMonde.Catalogue();
         const QString nomTri = TGenre::NomColonne(FMonde.ColonneTri());
-        const QString nomDefaut = TGenre::NomColonne(TGenre::ColNom);
+        const QString nomDefaut = TGenre::NomColonne(TGenre::Colonnes.Nom);
         QString tri = nomTri;
         if (catalogue && !AUniquementLeTri) {
             TListeSkinneeCatalogue controle(*FListe);
@@ -448,8 +449,8 @@ void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTr
         ApresColonnes();
         TCol colonne = TGenre::ColonneDeNom(tri);
         // The weeks strip sorts by the number of days of presence.
-        if (colonne == TGenre::ColPresents)
-            colonne = TGenre::ColNbJoursPresent;
+        if (colonne == TGenre::Colonnes.Presents)
+            colonne = TGenre::Colonnes.NbJoursPresent;
         if (colonne != FMonde.ColonneTri()) {
             FMonde.DefinirColonneTri(colonne);
             ApresColonneTriChangee();
@@ -464,7 +465,7 @@ void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTr
         if (FTableAffichage && FTableAffichage->ColTri() != colonne)
             FTableAffichage->SetColTri(colonne);
         MasquerPanels();
-        if constexpr (TGenre::HauteurTitresAjustee)
+        if constexpr (TGenre::Options.HauteurTitresAjustee)
             AjusterLigneTitres();
     }
 }
@@ -472,7 +473,7 @@ void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTr
 template <class TGenre>
 void TFicheListeRessource<TGenre>::RemplirComboFamilles()
 {
-    if constexpr (TGenre::AvecFamilles) {
+    if constexpr (TGenre::Options.AvecFamilles) {
         FRemplissageCombo = true;
         FCBOrdonnerRubriques->clear();
         FTabFamilles.clear();
@@ -522,7 +523,7 @@ void TFicheListeRessource<TGenre>::Retrier()
 {
     if (!FTableAffichage)
         return;
-    if constexpr (TGenre::NombreTris == 2)
+    if constexpr (TGenre::Options.NombreTris == 2)
         TGenre::TrierTable(*FTableAffichage, FMonde);
     else
         FTableAffichage->SetColTri(FMonde.ColonneTri());
@@ -532,7 +533,7 @@ void TFicheListeRessource<TGenre>::Retrier()
 template <class TGenre>
 typename TGenre::TCol TFicheListeRessource<TGenre>::ColonneTri()
 {
-    if constexpr (TGenre::NombreTris == 2)
+    if constexpr (TGenre::Options.NombreTris == 2)
         return FMonde.ColonneTri(1);
     else
         return FMonde.ColonneTri();
@@ -549,7 +550,7 @@ void TFicheListeRessource<TGenre>::MettreAJourLignesDe(const std::vector<uint32_
 {
     if (!FTableAffichage)
         return;
-    const QScopedValueRollback<bool> pause(FMettreAJour, FMettreAJour && !TGenre::PauseSurLignesChangees);
+    const QScopedValueRollback<bool> pause(FMettreAJour, FMettreAJour && !TGenre::Options.PauseSurLignesChangees);
     TGenre::OublierTextes(FMonde);
     TGenre::MettreAJourLignes(*FTableAffichage, ARelations);
     ApresLignesChangees();
@@ -565,9 +566,9 @@ template <class TGenre>
 void TFicheListeRessource<TGenre>::AjusterLigneTitres()
 {
     if (FListe)
-        AjusterHauteurLigneTitres(*FListe, {{TGenre::NomColonne(TGenre::ColFamille), FPanelBtnFamille},
-                                            {TGenre::NomColonne(TGenre::ColOccAnnuel), FPanelBtnOccupationAnnuelle},
-                                            {TGenre::NomColonne(TGenre::ColOccPeriode), FPanelBtnOccupationPeriode}});
+        AjusterHauteurLigneTitres(*FListe, {{TGenre::NomColonne(TGenre::Colonnes.Famille), FPanelBtnFamille},
+                                            {TGenre::NomColonne(TGenre::Colonnes.OccAnnuel), FPanelBtnOccupationAnnuelle},
+                                            {TGenre::NomColonne(TGenre::Colonnes.OccPeriode), FPanelBtnOccupationPeriode}});
 }
 
 template <class TGenre>
@@ -579,13 +580,13 @@ void TFicheListeRessource<TGenre>::RetaillerAffichage(const TypeInfoRetaillage*,
 template <class TGenre>
 void TFicheListeRessource<TGenre>::Poser(const QRect& ACadre)
 {
-    if constexpr (TGenre::HauteurTitresAjustee)
+    if constexpr (TGenre::Options.HauteurTitresAjustee)
         AjusterLigneTitres();
     setGeometry(ACadre);
     const int32_t haut = FTitreMasque ? 0 : Disposition.HauteurTitre;
     FPanelTitre->setGeometry(0, 0, ACadre.width(), Disposition.HauteurTitre);
-    FTitre->setGeometry(TGenre::GaucheTitre, 0, ACadre.width() / 2, Disposition.HauteurTitre);
-    if constexpr (TGenre::ComboMoitieDroite)
+    FTitre->setGeometry(TGenre::Options.GaucheTitre, 0, ACadre.width() / 2, Disposition.HauteurTitre);
+    if constexpr (TGenre::Options.ComboMoitieDroite)
         FCBOrdonnerRubriques->setGeometry(ACadre.width() / 2, 0, ACadre.width() / 2, Disposition.HauteurTitre);
     PoserSousLeTitre(ACadre.width());
     FListe->setGeometry(0, haut + Disposition.EcartTitre, ACadre.width(),
@@ -607,7 +608,7 @@ TEMPLATE_ENSEMBLE<uint32_t> TFicheListeRessource<TGenre>::GetSelection()
 template <class TGenre>
 std::vector<uint32_t> TFicheListeRessource<TGenre>::Selectionnes() const
 {
-    if constexpr (TGenre::SelectionParRelations)
+    if constexpr (TGenre::Options.SelectionParRelations)
         return TGenre::RelationsSelectionnees(*FTableAffichage);
     else
         return TGenre::Selectionnes(*FTableAffichage);
@@ -619,10 +620,10 @@ void TFicheListeRessource<TGenre>::SetSelection(const TEMPLATE_ENSEMBLE<uint32_t
     if (!FTableAffichage)
         return;
     const std::vector<uint32_t> relations = fiche_liste_ressource::VersVecteur(ASelection);
-    if constexpr (TGenre::SelectionParRelations) {
+    if constexpr (TGenre::Options.SelectionParRelations) {
         if (!relations.empty() && FMettreAJour)
             TGenre::MettreAJourLignes(*FTableAffichage, relations);
-        if constexpr (TGenre::SelectionParRelationsExactes) {
+        if constexpr (TGenre::Options.SelectionParRelationsExactes) {
             TGenre::SelectionnerRelations(*FTableAffichage, relations);
         } else {
             TXiRelationRessources* xi = FMonde.Base().XiRelationRessources();
@@ -709,7 +710,7 @@ void TFicheListeRessource<TGenre>::AfficherInfos()
         FTitre->setText(Txt_(parFamilles ? u"SupConstTitreSemainesDePrésenceOrdonnéesPar" : u"SupConstSemaines_de_présence4"));
     else
         FTitre->setText(TitreListe(parFamilles));
-    if (TGenre::ComboMoitieDroite) {
+    if (TGenre::Options.ComboMoitieDroite) {
         FCBOrdonnerRubriques->setVisible(parFamilles);
     } else if (parFamilles) {
         const int32_t apres = FTitre->x() + FTitre->fontMetrics().horizontalAdvance(FTitre->text()) + 6;
@@ -736,11 +737,11 @@ void TFicheListeRessource<TGenre>::MettreAJourSelection(bool AGererSelection)
     if (!FTableAffichage)
         return;
     FListe->DeselectionnerLignes();
-    if (AGererSelection && TGenre::PublierAvantDeSelectionner)
+    if (AGererSelection && TGenre::Options.PublierAvantDeSelectionner)
         MemoriserSelection(true);
     for (uint32_t rang : FTableAffichage->GetSelection())
         FListe->AjouterSelection(rang);
-    if (AGererSelection && !TGenre::PublierAvantDeSelectionner)
+    if (AGererSelection && !TGenre::Options.PublierAvantDeSelectionner)
         MemoriserSelection(true);
     FListe->Liste()->update();
 }
@@ -752,12 +753,12 @@ void TFicheListeRessource<TGenre>::MemoriserSelection(bool AActualiser)
     TypeInfosListe& entree = fiche_liste_ressource::Entree<TGenre>();
     entree.Selection = GetSelection();
     // Rows brought up to date may have left the selection: the list shows it again.
-    if (TGenre::ResynchroniserSelection && FListe->NombreLignesSelectionnees() != int32_t(entree.Selection.Count()))
+    if (TGenre::Options.ResynchroniserSelection && FListe->NombreLignesSelectionnees() != int32_t(entree.Selection.Count()))
         MettreAJourSelection(false);
-    if constexpr (TGenre::AvecFamilles)
+    if constexpr (TGenre::Options.AvecFamilles)
         if (entree.SelectionParFamille)
             FTableAffichage->RenseignerSelectionFamille(*entree.SelectionParFamille);
-    if constexpr (TGenre::SelectionParRelations) {
+    if constexpr (TGenre::Options.SelectionParRelations) {
         TBaseXiOV& base = FMonde.Base();
         const uint32_t relation = entree.Selection.Count() == 0 ? 0 : TGenre::PremiereRelationSelectionnee(*FTableAffichage);
         entree.NoElementSelectionne = 0;
@@ -773,7 +774,7 @@ void TFicheListeRessource<TGenre>::MemoriserSelection(bool AActualiser)
         entree.NoElementSelectionne = entree.Selection.Count() == 0 ? 0 : TGenre::PremierSelectionne(*FTableAffichage);
     }
     TGenre::SelectionPubliee(FMonde);
-    if constexpr (TGenre::InfosALaPublication)
+    if constexpr (TGenre::Options.InfosALaPublication)
         AfficherInfos();
     // The presence display does not follow the selection.
     if (AActualiser && !FSurAffichageDomaineDePresence)
@@ -851,7 +852,7 @@ void TFicheListeRessource<TGenre>::ListeSurSuppression()
 {
     // Rows dragged out of the list and released over a timetable grid are the grid's, in
     // consultation too: it shows the first of them, nothing is deleted.
-    if constexpr (TGenre::AvecDepotSurGrille) {
+    if constexpr (TGenre::Options.AvecDepotSurGrille) {
         if (!FListe->Liste()->SuppressionClavier && FMonde.CurseurSurGrilleDeLaSelection()) {
             const std::vector<uint32_t> ressources = GetSelectionTriee();
             if (!ressources.empty())
@@ -873,13 +874,13 @@ void TFicheListeRessource<TGenre>::ListeSurTrierColonnes(uint8_t ATrisChanges)
     (void)TerminerSaisie();
     if (!FTableAffichage)
         return;
-    if constexpr (TGenre::NombreTris == 2) {
+    if constexpr (TGenre::Options.NombreTris == 2) {
         TGenre::TrierSelonListe(*FTableAffichage, FMonde, *FListe, ATrisChanges, FSurAffichageDomaineDePresence);
     } else {
         TCol colonne = TGenre::ColonneDeNom(FListe->NomColonneTri(1));
         // The weeks strip sorts by the number of days of presence.
-        if (FSurAffichageDomaineDePresence && colonne == TGenre::ColPresents)
-            colonne = TGenre::ColNbJoursPresent;
+        if (FSurAffichageDomaineDePresence && colonne == TGenre::Colonnes.Presents)
+            colonne = TGenre::Colonnes.NbJoursPresent;
         FMonde.DefinirColonneTri(colonne);
         FTableAffichage->SetColTri(colonne);
     }
@@ -892,7 +893,7 @@ void TFicheListeRessource<TGenre>::ListeSurTailleColonneChangee(int32_t ANumero)
 {
     if (FPoseColonnes)
         return;
-    if constexpr (TGenre::ColonnesParLeMonde) {
+    if constexpr (TGenre::Options.ColonnesParLeMonde) {
         FMonde.LargeurColonneChangee(*FListe, ANumero);
     } else {
         TCatalogueColonnes* catalogue = FMonde.Catalogue();
@@ -906,7 +907,7 @@ void TFicheListeRessource<TGenre>::ListeSurTailleColonneChangee(int32_t ANumero)
 template <class TGenre>
 void TFicheListeRessource<TGenre>::ListeColumnMoved()
 {
-    if constexpr (TGenre::ColonnesParLeMonde) {
+    if constexpr (TGenre::Options.ColonnesParLeMonde) {
         if (!FPoseColonnes)
             FMonde.ColonnesDeplacees(*FListe);
     } else if (TCatalogueColonnes* catalogue = FMonde.Catalogue(); catalogue && !FPoseColonnes) {
@@ -927,7 +928,7 @@ void TFicheListeRessource<TGenre>::ListeMouseUp(Qt::MouseButton ABouton, int32_t
     const std::vector<uint32_t> selection = fiche_liste_ressource::VersVecteur(fiche_liste_ressource::Entree<TGenre>().Selection);
     for (uint32_t r : selection) {
         bool valide = false;
-        if constexpr (TGenre::SelectionParRelations)
+        if constexpr (TGenre::Options.SelectionParRelations)
             valide = TGenre::RelationValide(FMonde.Base(), r);
         else
             valide = TGenre::NumeroValide(FMonde, r);
@@ -943,16 +944,16 @@ void TFicheListeRessource<TGenre>::ListeMouseUp(Qt::MouseButton ABouton, int32_t
     const TListCoord cellule = FListe->Liste()->MouseCoord(AX, AY);
     if (cellule.Y == 0 && cellule.X >= 0) {
         const TColonne* colonne = ColonneAffichee(cellule.X);
-        const TCol genre = colonne ? colonne->Genre() : TGenre::ColBidon;
-        const bool occupation = TGenre::AvecOccupation && (genre == TGenre::ColOccAnnuel || genre == TGenre::ColOccPeriode);
-        if (colonne && (genre == TGenre::ColFamille || occupation)) {
+        const TCol genre = colonne ? colonne->Genre() : TGenre::Colonnes.Bidon;
+        const bool occupation = TGenre::Options.AvecOccupation && (genre == TGenre::Colonnes.OccAnnuel || genre == TGenre::Colonnes.OccPeriode);
+        if (colonne && (genre == TGenre::Colonnes.Famille || occupation)) {
             const QRect titre = FListe->Liste()->CellRect(cellule.X, 0);
             const QPoint sous = FListe->Liste()->viewport()->mapToGlobal(titre.bottomLeft());
             FListe->Liste()->ShowOzMHint = false;
-            if (genre != TGenre::ColFamille) {
-                if constexpr (TGenre::AvecOccupation)
+            if (genre != TGenre::Colonnes.Famille) {
+                if constexpr (TGenre::Options.AvecOccupation)
                     FMonde.ChoisirOccupation(sous);
-            } else if constexpr (TGenre::AvecFamilles) {
+            } else if constexpr (TGenre::Options.AvecFamilles) {
                 TGenre::ChoisirFamille(FMonde, sous);
             }
             ReconstruireLignes();
@@ -990,12 +991,12 @@ QString TFicheListeRessource<TGenre>::ListeSurAccederHint(int32_t AColonne, int3
     const TColonne* colonne = ColonneAffichee(AColonne);
     if (colonne)
         ANomCol = colonne->Nom;
-    if (colonne && colonne->Genre() == TGenre::ColPresents)
+    if (colonne && colonne->Genre() == TGenre::Colonnes.Presents)
         return IndicationSemaineSousPointeur(AColonne, ALigne);
     int32_t marge = 0;
     bool toujours = false;
     const QString hint = TGenre::Hint(*FTableAffichage, ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))), marge, toujours);
-    FHintToujours = toujours && TGenre::HintToujoursRetenu;
+    FHintToujours = toujours && TGenre::Options.HintToujoursRetenu;
     if (toujours || hint.isEmpty())
         return hint;
     const int32_t numero = FListe->NumeroColonneParNom(ANomCol);
@@ -1012,7 +1013,7 @@ QString TFicheListeRessource<TGenre>::IndicationSemaineSousPointeur(int32_t ACol
     if (!FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L)
         || L.FNiveauCumul == NiveauEnteteRubrique)
         return {};
-    if constexpr (TGenre::AvecPresence) {
+    if constexpr (TGenre::Options.AvecPresence) {
         const uint32_t semaine = SemaineSousPointeurHint(*FListe, ACol, ARow);
         if (semaine == 0)
             return {};
@@ -1028,7 +1029,7 @@ QString TFicheListeRessource<TGenre>::ListeSurAccederInfoFantome(int32_t ARow)
 {
     TLigne L;
     if (!FTableAffichage
-        || !FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), TGenre::TextesPourFantome, L))
+        || !FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), TGenre::Options.TextesPourFantome, L))
         return {};
     return TGenre::NomFantome(FMonde, L);
 }
@@ -1036,7 +1037,7 @@ QString TFicheListeRessource<TGenre>::ListeSurAccederInfoFantome(int32_t ARow)
 template <class TGenre>
 void TFicheListeRessource<TGenre>::BoutonCumulClick()
 {
-    if constexpr (TGenre::AvecFamilles) {
+    if constexpr (TGenre::Options.AvecFamilles) {
         if (TerminerSaisie()) {
             FBtnCumul->SetDown(FSurAffichageCumulRubriques);
             return;
@@ -1053,7 +1054,7 @@ void TFicheListeRessource<TGenre>::BoutonCumulClick()
 template <class TGenre>
 void TFicheListeRessource<TGenre>::BtnFamilleClick()
 {
-    if constexpr (TGenre::AvecFamilles) {
+    if constexpr (TGenre::Options.AvecFamilles) {
         (void)TerminerSaisie();
         TGenre::ChoisirFamille(FMonde, FPanelBtnFamille->mapToGlobal(QPoint(0, FPanelBtnFamille->height())));
         ReconstruireLignes();
@@ -1065,20 +1066,35 @@ void TFicheListeRessource<TGenre>::CBOrdonnerRubriquesChange(int32_t AIndex)
 {
     if (FRemplissageCombo || AIndex < 0 || size_t(AIndex) >= FTabFamilles.size())
         return;
-    if constexpr (TGenre::AvecFamilles) {
+    if constexpr (TGenre::Options.AvecFamilles) {
         FMonde.DefinirIdentFamillePourCumul(FTabFamilles[size_t(AIndex)]);
         ReconstruireLignes();
     }
 }
 
 template <class TGenre>
+void TFicheListeRessource<TGenre>::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<typename TGenre::TFiche>(ARegistre, TGenre::NomClasse, std::move(AMonde));
+}
+
+template <class TGenre>
+void TFicheListeRessource<TGenre>::BoutonColonnesClick()
+{
+    if (TerminerSaisie())
+        return;
+    FMonde.PersonnaliserColonnes(*FListe);
+    MettreAJourColonnesListe(false);
+}
+
+template <class TGenre>
 void TFicheListeRessource<TGenre>::ListeBoutonDeploiementClick()
 {
-    if constexpr (TGenre::AvecDeploiement) {
+    if constexpr (TGenre::Options.AvecDeploiement) {
         if (!TerminerSaisie()) {
             FMonde.BasculerAvecComposantes();
             TGenre::ComposantesBasculees(FMonde);
-            if constexpr (TGenre::RafraichirApresDeploiement) {
+            if constexpr (TGenre::Options.RafraichirApresDeploiement) {
                 MettreAJourBoutonDeploiement();
                 FMonde.RafraichirAffichageCourant(true);
                 return;
@@ -1091,7 +1107,7 @@ void TFicheListeRessource<TGenre>::ListeBoutonDeploiementClick()
 template <class TGenre>
 void TFicheListeRessource<TGenre>::MettreAJourBoutonDeploiement()
 {
-    if constexpr (TGenre::AvecDeploiement) {
+    if constexpr (TGenre::Options.AvecDeploiement) {
         const bool avec = FMonde.AvecComposantes();
         FListe->SetHintBouton(TBoutonListe::Deploiement, Txt_(avec ? TGenre::CleAfficherComposantes : TGenre::CleMasquerComposantes));
         FListe->SetBoutonActive(TBoutonListe::Deploiement, avec);

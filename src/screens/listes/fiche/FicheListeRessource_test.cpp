@@ -444,7 +444,7 @@ std::vector<std::pair<TCol, QString>> EtapesCreation(const QString& ANom)
     if constexpr (requires { K::EtapesCreation(ANom); })
         return K::EtapesCreation(ANom);
     else
-        return {{K::G::ColNom, ANom}};
+        return {{K::G::Colonnes.Nom, ANom}};
 }
 
 template <class K>
@@ -571,7 +571,7 @@ TYPED_TEST(ListeRessourceParGenre, LesColonnesDuCatalogueEtUneLigneParRessource)
     const std::vector<TCol> attendues = K::Montrees();
     EXPECT_EQ(montrees, std::set<TCol>(attendues.begin(), attendues.end()));
     EXPECT_EQ(this->Lignes(), K::Lignes());
-    if constexpr (K::G::AvecLigneCreation)
+    if constexpr (K::G::Options.AvecLigneCreation)
         EXPECT_EQ(this->Grille().FixedRows(), 2) << "the titles and the creation row";
     else
         EXPECT_EQ(this->Grille().FixedRows(), 1) << "the titles alone";
@@ -593,7 +593,7 @@ TYPED_TEST(ListeRessourceParGenre, LaLigneDeCreationCreeParLeMonde)
     using TCol = typename K::G::TCol;
     this->Creer();
     // A kind without the creation row offers no creation.
-    if constexpr (!K::G::AvecLigneCreation) {
+    if constexpr (!K::G::Options.AvecLigneCreation) {
         EXPECT_FALSE(this->Grille().OzMOptions() & AvecCreation);
         return;
     }
@@ -671,8 +671,8 @@ TYPED_TEST(ListeRessourceParGenre, UnNomSaisiDansLaCellulePasseParLeMonde)
     const uint32_t rang = this->RangDe(ressource);
     ASSERT_NE(rang, 0u);
     // A read-only kind refuses the edit and asks for no input.
-    ASSERT_EQ(this->Ecran->ListeSurRequeteModification(this->Colonne(K::G::ColNom), this->Ligne(rang)), Editable<K>());
-    this->Saisir(K::G::ColNom, this->Ligne(rang), QStringLiteral("Nouveau nom"), false);
+    ASSERT_EQ(this->Ecran->ListeSurRequeteModification(this->Colonne(K::G::Colonnes.Nom), this->Ligne(rang)), Editable<K>());
+    this->Saisir(K::G::Colonnes.Nom, this->Ligne(rang), QStringLiteral("Nouveau nom"), false);
     if constexpr (Editable<K>())
         EXPECT_EQ(K::Renommages(this->M), QStringList({QStringLiteral("Nom %1 Nouveau nom").arg(ressource)}));
     else

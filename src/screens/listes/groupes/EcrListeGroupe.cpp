@@ -1,8 +1,6 @@
 #include "screens/listes/groupes/EcrListeGroupe.h"
 
 #include "business/parcours/Parcours.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/composition/CompositionListe.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
@@ -52,11 +50,6 @@ void TGenreListeGroupe::DefinirColonnesVisibles(TTable& ATable, TMonde&, const T
     ATable.SetColonnesVisibles(AColonnes);
 }
 
-uint32_t TGenreListeGroupe::PremiereRelationSelectionnee(TTable& ATable)
-{
-    return ATable.NumeroPremiereRelationRessourceSelectionnee();
-}
-
 std::vector<uint32_t> TGenreListeGroupe::RelationsSelectionnees(const TTable& ATable)
 {
     return ATable.GetRelationsRessourcesSelectionnees();
@@ -65,11 +58,6 @@ std::vector<uint32_t> TGenreListeGroupe::RelationsSelectionnees(const TTable& AT
 void TGenreListeGroupe::SelectionnerRelations(TTable& ATable, const std::vector<uint32_t>& ARelations)
 {
     ATable.SetSelectionSelonRelationsRessources(ARelations);
-}
-
-QString TGenreListeGroupe::Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours)
-{
-    return ATable.GetHint(ANomCol, ARang, AMarge, AToujours);
 }
 
 QString TGenreListeGroupe::NomFantome(TMonde& AMonde, const TLigne& ALigne)
@@ -104,11 +92,6 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* AProprietaire, IMondeListeGroupe& 
         const bool surListe = AListe && AListe->rect().contains(AListe->mapFromGlobal(QCursor::pos()));
         ListeSurAccederCouleursFantome(surListe, AFond, AForme);
     };
-}
-
-void TFicheListeGroupe::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeGroupe>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheListeGroupe::PoserColonnes(bool AConsultation, bool)
@@ -167,14 +150,6 @@ bool TFicheListeGroupe::PloyerElement(const TypeAffichageListeRegroupement& L, c
     FTableAffichage->PloyerOuDeployerArticleNumero(L.NumeroRessource);
     MettreAJourLignesDe({L.Numero}, true);
     return true;
-}
-
-void TFicheListeGroupe::BoutonColonnesClick()
-{
-    if (TerminerSaisie())
-        return;
-    Monde().PersonnaliserColonnes(*FListe);
-    MettreAJourColonnesListe(false);
 }
 
 // Over the list the ghost is navy; elsewhere the list's own colours for the point apply.

@@ -31,9 +31,6 @@ namespace orv {
 class TAffichageListeRegroupement;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeGroupe;
-class TRegistreClassesCadres;
-template <class, class, class> struct TParametresColonneListe;
-using TParametresColonneListeGroupe = TParametresColonneListe<TAffichageListeRegroupement, IMondeListeGroupe, TypeColonneGroupe>;
 struct TypeAffichageListeRegroupement;
 
 // Pixels of the screen's layout.
@@ -51,16 +48,14 @@ struct TDispositionListeGroupe
     int32_t FormeFantome = 0xFFFFFF;
 };
 
+class TFicheListeGroupe;
+
 // The groups as a kind of the resource list screen.
-struct TGenreListeGroupe : TGenreListeRessource
+struct TGenreListeGroupe
+    : TGenreListeRessourceDe<TFicheListeGroupe, IMondeListeGroupe, TAffichageListeRegroupement,
+                             TypeAffichageListeRegroupement, TInfoColonneOVListeGroupe, TypeColonneGroupe,
+                             TDispositionListeGroupe>
 {
-    using TMonde = IMondeListeGroupe;
-    using TTable = TAffichageListeRegroupement;
-    using TLigne = TypeAffichageListeRegroupement;
-    using TColonne = TInfoColonneOVListeGroupe;
-    using TParametresColonne = TParametresColonneListeGroupe;
-    using TCol = TypeColonneGroupe;
-    using TDisposition = TDispositionListeGroupe;
 
     static constexpr const char* NomClasse = "TFicheListeGroupe";
     static constexpr const char* NomPanelTitre = "PanelTitreGroupes";
@@ -72,27 +67,20 @@ struct TGenreListeGroupe : TGenreListeRessource
     static constexpr const char16_t* CleCreation = u"EcrListeGroupeCliquez";
     static constexpr const char16_t* CleAfficherComposantes = u"EcrGroupeBoutonAfficherComposantes";
     static constexpr const char16_t* CleMasquerComposantes = u"EcrGroupBoutonMasquerComposantes";
-    static constexpr TCol ColBidon = TCol::ColGroupeBidon;
-    static constexpr TCol ColNom = TCol::ColGroupeNom;
     // Groups have no families nor presence display.
-    static constexpr TCol ColFamille = TCol::ColGroupeBidon;
-    static constexpr TCol ColOccAnnuel = TCol::ColGroupeOccAnnuelle;
-    static constexpr TCol ColOccPeriode = TCol::ColGroupeOccPeriode;
-    static constexpr TCol ColPresents = TCol::ColGroupeBidon;
-    static constexpr TCol ColNbJoursPresent = TCol::ColGroupeBidon;
+    static constexpr TColonnesNommeesListe<TCol> Colonnes{
+        .Bidon = TCol::ColGroupeBidon, .Nom = TCol::ColGroupeNom, .OccAnnuel = TCol::ColGroupeOccAnnuelle,
+        .OccPeriode = TCol::ColGroupeOccPeriode};
     // Groups ask no right beyond the access mode.
     static constexpr int32_t DroitCreation = 0;
     static constexpr int32_t DroitSuppression = 0;
-    static constexpr bool AvecFamilles = false;
-    static constexpr bool AvecPresence = false;
-    static constexpr bool AvecTitreOV = false;
     // The selection is published once the list shows it, and set by the relations themselves
     // (a promotion may be the component of several groups).
-    static constexpr bool PublierAvantDeSelectionner = false;
-    static constexpr bool SelectionParRelationsExactes = true;
     // The components' button; the current display follows it.
-    static constexpr bool AvecDeploiement = true;
-    static constexpr bool RafraichirApresDeploiement = true;
+    static constexpr TOptionsListeRessource Options{
+        .PublierAvantDeSelectionner = false, .AvecPresence = false, .AvecTitreOV = false,
+        .AvecDeploiement = true, .RafraichirApresDeploiement = true, .AvecFamilles = false,
+        .SelectionParRelationsExactes = true};
 
     template <class TDroit>
     static bool Droit(TMonde&, TDroit)
@@ -107,7 +95,6 @@ struct TGenreListeGroupe : TGenreListeRessource
     static void CreerTable(Possede<TTable>& ATable, Possede<TContexteListesRessources>& AContexte, TMonde& AMonde,
                            const TEnsembleColonnesLignes& AVisibles);
     static void DefinirColonnesVisibles(TTable& ATable, TMonde& AMonde, const TEnsembleColonnesLignes& AColonnes);
-    static uint32_t PremiereRelationSelectionnee(TTable& ATable);
     static std::vector<uint32_t> RelationsSelectionnees(const TTable& ATable);
     static void SelectionnerRelations(TTable& ATable, const std::vector<uint32_t>& ARelations);
     template <class TEntree>
@@ -117,7 +104,6 @@ struct TGenreListeGroupe : TGenreListeRessource
     }
     // The groups sorted again once their components are shown or hidden.
     static void ComposantesBasculees(TMonde& AMonde) { AMonde.AppliquerTriGroupes(); }
-    static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
     // The row's group still there.
     static bool Existe(TMonde& AMonde, const TLigne& ALigne);
@@ -131,14 +117,8 @@ extern template class TFicheListeRessource<TGenreListeGroupe>;
 class TFicheListeGroupe final : public TFicheListeRessource<TGenreListeGroupe>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeGroupe::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeGroupe*()>;
 
     TFicheListeGroupe(QWidget* AProprietaire, IMondeListeGroupe& AMonde);
-
-    // The factory under the class name: the world of the open base, the registry's placeholder
-    // without one.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The composition's sizes, and in the timetable display of a base managed by students room
     // left below for the student selection list.
@@ -150,7 +130,6 @@ protected:
     void PoserColonnes(bool AConsultation, bool APresence) override;
     bool ColonneModifiable(const TInfoColonneOVListeGroupe* AColonne) override;
     void SupprimerSelectionConfirmee() override;
-    void BoutonColonnesClick() override;
     bool PloyerElement(const TypeAffichageListeRegroupement& ALigne, const TListCoord& ACellule, int32_t AX) override;
     void ApresColonnes() override;
     void ApresColonneTriChangee() override { Monde().AppliquerTriGroupes(); }

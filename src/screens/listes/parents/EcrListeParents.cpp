@@ -2,8 +2,6 @@
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -218,11 +216,6 @@ TFicheListeParents::TFicheListeParents(QWidget* AProprietaire, IMondeListeParent
     MettreAJourSelection(false);
 }
 
-void TFicheListeParents::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeParents>(ARegistre, NomClasse, AMonde);
-}
-
 void TFicheListeParents::PoserColonnes(bool, bool)
 {
     TCatalogueColonnes* catalogue = Monde().Catalogue();
@@ -266,14 +259,6 @@ void TFicheListeParents::SupprimerSelectionConfirmee()
         throw;
     }
     MettreAJourLignesDe(parents, true);
-}
-
-void TFicheListeParents::BoutonColonnesClick()
-{
-    if (TerminerSaisie())
-        return;
-    Monde().PersonnaliserColonnes(*FListe);
-    MettreAJourColonnesListe(false);
 }
 
 QString TFicheListeParents::TitreListe(bool)

@@ -32,7 +32,6 @@ namespace orv {
 class TAffichageListeParents;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeParents;
-class TRegistreClassesCadres;
 class TSXSkinListe;
 struct TContexteListesPersonnes;
 struct TypeAffichageListeParents;
@@ -54,15 +53,14 @@ struct TDispositionListeParents
 // The parents list asks no right: what it offers follows the session's access only.
 enum class TypeDroitListeParents : uint8_t { Aucun };
 
+class TFicheListeParents;
+
 // The parents as a kind of the resource list screen.
-struct TGenreListeParent : TGenreListeRessource
+struct TGenreListeParent
+    : TGenreListeRessourceDe<TFicheListeParents, IMondeListeParents, TAffichageListeParents,
+                             TypeAffichageListeParents, TInfoColonneOVListeParents, TypeColonneParents,
+                             TDispositionListeParents>
 {
-    using TMonde = IMondeListeParents;
-    using TTable = TAffichageListeParents;
-    using TLigne = TypeAffichageListeParents;
-    using TColonne = TInfoColonneOVListeParents;
-    using TCol = TypeColonneParents;
-    using TDisposition = TDispositionListeParents;
     using TContexte = TContexteListesPersonnes;
 
     static constexpr const char* NomClasse = "TFicheListeParents";
@@ -73,29 +71,19 @@ struct TGenreListeParent : TGenreListeRessource
     static constexpr const char16_t* CleTitre = u"EcrOngletDonneeParents";
     static constexpr const char16_t* CleTitreParCumul = u"EcrOngletDonneeParents";
     static constexpr const char16_t* CleCreation = u"SupConstNouveau1";
-    static constexpr TCol ColBidon = TCol::ColParentsBidon;
-    static constexpr TCol ColNom = TCol::ColParentsNom;
     // Parents have no families, occupation columns nor presence display.
-    static constexpr TCol ColFamille = TCol::ColParentsBidon;
-    static constexpr TCol ColOccAnnuel = TCol::ColParentsBidon;
-    static constexpr TCol ColOccPeriode = TCol::ColParentsBidon;
-    static constexpr TCol ColPresents = TCol::ColParentsBidon;
-    static constexpr TCol ColNbJoursPresent = TCol::ColParentsBidon;
+    static constexpr TColonnesNommeesListe<TCol> Colonnes{
+        .Bidon = TCol::ColParentsBidon, .Nom = TCol::ColParentsNom};
     static constexpr TypeDroitListeParents DroitCreation = TypeDroitListeParents::Aucun;
     static constexpr TypeDroitListeParents DroitSuppression = TypeDroitListeParents::Aucun;
-    static constexpr bool AvecLigneCreation = false;
-    // The parents list shows no eye of the data filter.
-    static constexpr bool AvecOeil = false;
-    static constexpr bool AvecFamilles = false;
-    static constexpr bool AvecOccupation = false;
-    static constexpr bool AvecPresence = false;
-    static constexpr bool AvecTitreOV = false;
-    static constexpr bool AvecDepotSurGrille = false;
-    static constexpr bool HauteurTitresAjustee = false;
-    static constexpr bool SelectionParRelations = false;
-    static constexpr bool PublierAvantDeSelectionner = false;
-    static constexpr bool CompteursALaMain = true;
-    static constexpr int32_t NombreTris = 2;
+    // The parents list drops nothing on a grid and offers no creation row, no eye of the data
+    // filter, no families, occupation nor presence; it sorts on two levels, counts its rows
+    // itself and selects the parents by their own numbers.
+    static constexpr TOptionsListeRessource Options{
+        .AvecDepotSurGrille = false, .AvecLigneCreation = false, .CompteursALaMain = true,
+        .PublierAvantDeSelectionner = false, .AvecPresence = false, .AvecTitreOV = false, .AvecFamilles = false,
+        .AvecOeil = false, .AvecOccupation = false, .HauteurTitresAjustee = false, .NombreTris = 2,
+        .SelectionParRelations = false};
     static QList<uint32_t> GroupesMenuGeneral() { return {3, 9}; }
 
     // The parents list is shown in no display whose identifier it reads, hands its list to
@@ -146,12 +134,8 @@ extern template class TFicheListeRessource<TGenreListeParent>;
 class TFicheListeParents final : public TFicheListeRessource<TGenreListeParent>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeParent::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeParents*()>;
 
     TFicheListeParents(QWidget* AProprietaire, IMondeListeParents& AMonde);
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IAffichageListeOV
     // A reload waits behind its box, which goes whatever happens while the rows are made.
@@ -161,7 +145,6 @@ protected:
     void PoserColonnes(bool AConsultation, bool APresence) override;
     bool ColonneModifiable(const TInfoColonneOVListeParents*) override { return false; }
     void SupprimerSelectionConfirmee() override;
-    void BoutonColonnesClick() override;
     QString TitreListe(bool AParFamilles) override;
 };
 

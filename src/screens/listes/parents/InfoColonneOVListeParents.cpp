@@ -5,9 +5,36 @@
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
 
+#include <utility>
+
 namespace orv {
 
 using CP = TypeColonneParents;
+
+namespace {
+
+template <TypeColonneParents AColonne>
+QString TexteParents(const TypeAffichageListeParents& ALigne, const TInfoColonneOVListeParents&)
+{
+    return TexteDeColonneParents(ALigne, AColonne);
+}
+
+bool Toujours(const TypeAffichageListeParents&, const TInfoColonneOVListeParents&)
+{
+    return true;
+}
+
+// Every column but the placeholder shows its field as it stands, left, greyed: no cell of the
+// list is editable.
+template <size_t... I>
+TTableDescripteursParents TableDescripteursParents(std::index_sequence<I...>)
+{
+    TTableDescripteursParents t(TColonnesParents::Nombre, NomColonneParents);
+    (t.Texte(CP(I + 1), DT_LEFT, &TexteParents<CP(I + 1)>, &Toujours), ...);
+    return t;
+}
+
+} // namespace
 
 QString NomColonneParents(TypeColonneParents AColonne)
 {
@@ -31,7 +58,8 @@ bool ColonneParentsDeNom(const QString& ANom, TypeColonneParents& AColonne)
 TInfoColonneOVListeParents::TInfoColonneOVListeParents(TAffichageListeParents& ATable, TCatalogueColonnes* ACatalogue,
                                                        TypeColonneParents AGenre, int32_t ALargeur,
                                                        const QString& AHintCelluleTitre)
-    : TInfoColonneOVClientGraphique(NomColonneParents(AGenre), ALargeur), FGenre(AGenre), FTableAffichage(ATable)
+    : TInfoColonneOVClientGraphique(NomColonneParents(AGenre), ALargeur), FGenre(AGenre),
+      FDescripteur(Descripteurs().De(AGenre)), FTableAffichage(ATable)
 {
     DefaultHint = AHintCelluleTitre;
     Editable = false;
@@ -43,13 +71,19 @@ void TInfoColonneOVListeParents::DessinerCellule(int32_t ACol, int32_t ARow, QRe
     TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
     const int32_t rang = ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
     TypeAffichageListeParents L;
-    if (!canevas || rang < 1 || FGenre == CP::ColParentsBidon
-        || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
+    if (!canevas || rang < 1 || !FDescripteur || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
         return;
     TypeInfosCelluleListe cellule;
     InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    DessinerTexteCellule(*canevas, cellule, true, DT_LEFT, FTableAffichage.GetHint(Nom, uint32_t(rang)));
+    DessinerSelonDescripteur(*FDescripteur, *this, *canevas, cellule, L, *this);
     RestituerParametresCellule(ARect, cellule);
+}
+
+const TTableDescripteursParents& TInfoColonneOVListeParents::Descripteurs()
+{
+    static const TTableDescripteursParents table =
+        TableDescripteursParents(std::make_index_sequence<size_t(TColonnesParents::Nombre) - 1>());
+    return table;
 }
 
 void TInfoColonneOVListeParents::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

@@ -1,13 +1,15 @@
 #pragma once
 // TInfoColonneOVListeParents: one column of the parents list, a read-only text column. It reads
-// the rows of the screen's parents table by rank and paints the row's text of its column on the
-// non-editable background, and the catalogued title; no cell is ever edited in place.
+// the rows of the screen's parents table by rank and paints its cell as the parents' descriptor
+// table says (the row's text of its column, left, on the non-editable background), and the
+// catalogued title; no cell is ever edited in place.
 //
 //   liste.AjouterColonne(FairePossede<TInfoColonneOVListeParents>(table, catalogue,
 //                                                                     TypeColonneParents::ColParentsNom, 94, QString()));
 //
 // Threads: the user-interface thread only.
 
+#include "presentation/cellules/DescripteurColonne.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/ColonnesParents.h"
 #include "presentation/colonnes/InfosColonne.h"
@@ -18,6 +20,11 @@ namespace orv {
 
 class TAffichageListeParents;
 class TCatalogueColonnes;
+class TInfoColonneOVListeParents;
+struct TypeAffichageListeParents;
+
+// A parents column's cells: a row of the parents table, read by the column that paints it.
+using TTableDescripteursParents = TTableDescripteurs<TypeAffichageListeParents, TInfoColonneOVListeParents, TypeColonneParents>;
 
 // The name of a parents column ("ColParentsNom"); the column of a name (false when none).
 QString NomColonneParents(TypeColonneParents AColonne);
@@ -38,7 +45,12 @@ public:
                                    bool& AContinuerEdition) override;
 
 private:
+    // The cells of every parents column, by column (TypeColonneParents).
+    static const TTableDescripteursParents& Descripteurs();
+
     TypeColonneParents FGenre;
+    // This column's cells (null for the placeholder column).
+    const TTableDescripteursParents::TDescripteur* FDescripteur = nullptr;
     TypeInfosColonne FInfosColonne;
     TAffichageListeParents& FTableAffichage;
 };

@@ -71,6 +71,11 @@ constexpr const char16_t* NomsColonnesParents[TColonnesParents::Nombre] = {
 
 } // namespace
 
+QString TexteDeColonneParents(const TypeAffichageListeParents& ALigne, TypeColonneParents AColonne)
+{
+    return TexteDeColonne(ALigne, AColonne);
+}
+
 QString AdresseParentPourAffichage(const TypeAdresse& A)
 {
     const QString sep = QStringLiteral(" - ");

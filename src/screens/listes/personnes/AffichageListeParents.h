@@ -61,6 +61,8 @@ struct TypeAffichageListeParents : TypeLigneAffichage
 // The address lines as the list shows them: the lines up to the last one set, joined by " - "
 // (empty lines inside kept: "A - - C").
 QString AdresseParentPourAffichage(const TypeAdresse& AAdresse);
+// The text a row shows in that column (empty for the placeholder column).
+QString TexteDeColonneParents(const TypeAffichageListeParents& ALigne, TypeColonneParents AColonne);
 
 class TAffichageListeParents : public TAffichageLignes<TypeAffichageListeParents, TypeColonneParents>
 {

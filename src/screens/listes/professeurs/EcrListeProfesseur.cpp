@@ -3,8 +3,6 @@
 #include "business/parcours/Parcours.h"
 #include "controls/listes/CurseursPartages.h"
 #include "controls/listes/InfoColonne.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 
@@ -31,11 +29,6 @@ TypeColonneProf TGenreListeProfesseur::ColonneDeNom(const QString& ANom)
     return colonne;
 }
 
-bool TGenreListeProfesseur::AffichageParCumul(const TTable& ATable)
-{
-    return ATable.AffichageParCumul();
-}
-
 void TGenreListeProfesseur::Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate)
 {
     ATable.Initialiser(AMonde.IdentFamillePourCumul(), AMonde.RangFamilleCourante(), AParCumul, false, ADate);
@@ -44,11 +37,6 @@ void TGenreListeProfesseur::Initialiser(TTable& ATable, TMonde& AMonde, bool APa
 void TGenreListeProfesseur::DefinirColonnesVisibles(TTable& ATable, TMonde&, const TEnsembleColonnesLignes& AColonnes)
 {
     ATable.SetColProfsVisibles(AColonnes);
-}
-
-uint32_t TGenreListeProfesseur::PremiereRelationSelectionnee(TTable& ATable)
-{
-    return ATable.NumeroPremiereRelationRessourceSelectionnee();
 }
 
 void TGenreListeProfesseur::SelectionnerRessources(TTable& ATable, const std::vector<uint32_t>& ARessources)
@@ -90,11 +78,6 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* AProprietaire, IMondeListe
     : TFicheListeRessource(AProprietaire, AMonde)
 {
     FListe->OnMouseMove = [this](TSXSkinListe*, Qt::KeyboardModifiers, int32_t AX, int32_t AY) { ListeMouseMove(AX, AY); };
-}
-
-void TFicheListeProfesseur::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeProfesseur>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheListeProfesseur::PoserColonnes(bool AConsultation, bool APresence)

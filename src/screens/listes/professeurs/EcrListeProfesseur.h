@@ -31,9 +31,6 @@ class TAffichageListeProfesseur;
 class TBaseXiOV;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeProfesseur;
-class TRegistreClassesCadres;
-template <class, class, class> struct TParametresColonneListe;
-using TParametresColonneListeProfesseur = TParametresColonneListe<TAffichageListeProfesseur, IMondeListeProfesseur, TypeColonneProf>;
 struct TypeAffichageListeProfesseur;
 
 // Pixels of the screen.
@@ -44,16 +41,14 @@ struct TDispositionListeProfesseur
     int32_t HauteurLigne = 16;
 };
 
+class TFicheListeProfesseur;
+
 // The teachers as a kind of the resource list screen.
-struct TGenreListeProfesseur : TGenreListeRessource
+struct TGenreListeProfesseur
+    : TGenreListeRessourceDe<TFicheListeProfesseur, IMondeListeProfesseur, TAffichageListeProfesseur,
+                             TypeAffichageListeProfesseur, TInfoColonneOVListeProfesseur, TypeColonneProf,
+                             TDispositionListeProfesseur>
 {
-    using TMonde = IMondeListeProfesseur;
-    using TTable = TAffichageListeProfesseur;
-    using TLigne = TypeAffichageListeProfesseur;
-    using TColonne = TInfoColonneOVListeProfesseur;
-    using TParametresColonne = TParametresColonneListeProfesseur;
-    using TCol = TypeColonneProf;
-    using TDisposition = TDispositionListeProfesseur;
 
     static constexpr const char* NomClasse = "TFicheListeProfesseur";
     static constexpr const char* NomPanelTitre = "PanelTitreProfesseurs";
@@ -63,30 +58,27 @@ struct TGenreListeProfesseur : TGenreListeRessource
     static constexpr const char16_t* CleTitre = u"SupConstEnseignants1";
     static constexpr const char16_t* CleTitreParCumul = u"EcrListeEnseignantsTitreOrdonnesPar";
     static constexpr const char16_t* CleCreation = u"EcrListeProfesseurCliquez";
-    static constexpr TCol ColBidon = TCol::ColProfBidon;
-    static constexpr TCol ColNom = TCol::ColProfNom;
-    static constexpr TCol ColFamille = TCol::ColProfFamille;
-    static constexpr TCol ColOccAnnuel = TCol::ColProfOccAnnuel;
-    static constexpr TCol ColOccPeriode = TCol::ColProfOccPeriode;
-    static constexpr TCol ColPresents = TCol::ColProfPresents;
-    static constexpr TCol ColNbJoursPresent = TCol::ColProfNbJoursPresent;
+    static constexpr TColonnesNommeesListe<TCol> Colonnes{
+        .Bidon = TCol::ColProfBidon, .Nom = TCol::ColProfNom, .Famille = TCol::ColProfFamille,
+        .OccAnnuel = TCol::ColProfOccAnnuel, .OccPeriode = TCol::ColProfOccPeriode,
+        .Presents = TCol::ColProfPresents, .NbJoursPresent = TCol::ColProfNbJoursPresent};
     static constexpr TypeDroitListeProfesseur DroitCreation = TypeDroitListeProfesseur::Creation;
     static constexpr TypeDroitListeProfesseur DroitSuppression = TypeDroitListeProfesseur::Suppression;
     // The list shows the selection before it is published.
-    static constexpr bool PublierAvantDeSelectionner = false;
     // A table's hint that asks to be shown always is shown.
-    static constexpr bool HintToujoursRetenu = true;
+    static constexpr TOptionsListeRessource Options{
+        .PublierAvantDeSelectionner = false, .HintToujoursRetenu = true};
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);
     // On the creation row the user types the name, then the first name.
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {{3, 1}, {4, 2}, {0, 3}}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDeProfesseurs(); }
-    static bool AffichageParCumul(const TTable& ATable);
+    // On the call-sheet's date.
     static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
     static void DefinirColonnesVisibles(TTable& ATable, TMonde& AMonde, const TEnsembleColonnesLignes& AColonnes);
-    static uint32_t PremiereRelationSelectionnee(TTable& ATable);
     static void SelectionnerRessources(TTable& ATable, const std::vector<uint32_t>& ARessources);
+    // The table measures no margin.
     static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
     static void OublierTextes(TMonde& AMonde) { AMonde.OublierTextesPeriodeCFA(); }
     // The main window's weeks follow the selection of the apprenticeship follow-up.
@@ -102,12 +94,8 @@ extern template class TFicheListeRessource<TGenreListeProfesseur>;
 class TFicheListeProfesseur final : public TFicheListeRessource<TGenreListeProfesseur>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeProfesseur::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeProfesseur*()>;
 
     TFicheListeProfesseur(QWidget* AProprietaire, IMondeListeProfesseur& AMonde);
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The pointer over the list: the double-click cursor over the cells that open courses.
     void ListeMouseMove(int32_t AX, int32_t AY);

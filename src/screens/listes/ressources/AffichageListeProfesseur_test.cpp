@@ -14,6 +14,7 @@
 #include "timetable/tables/SousFamille.h"
 #include "timetable/visu/LibellesAffichage.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -59,30 +60,11 @@ protected:
         B.Relier(p, p);
         return p;
     }
-    uint32_t Famille(const QString& ANom)
-    {
-        TypeFamille f;
-        B.Base->XiFamille()->InitialiserArticle(f);
-        f.Nom = ANom;
-        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Professeurs});
-        return B.Base->XiFamille()->CreerCS(f);
-    }
-    uint32_t SousFamille(uint32_t AFamille, const QString& ANom)
-    {
-        TypeSousFamille s;
-        B.Base->XiSousFamille()->InitialiserArticle(s);
-        s.NumeroFamille = AFamille;
-        s.Nom = ANom;
-        return B.Base->XiSousFamille()->CreerCS(s);
-    }
+    uint32_t Famille(const QString& ANom) { return test::CreerFamilleEssai(*B.Base, TypeGenreFamilles::GF_Professeurs, ANom); }
+    uint32_t SousFamille(uint32_t AFamille, const QString& ANom) { return test::CreerSousFamilleEssai(*B.Base, AFamille, ANom); }
     void Classer(uint32_t AElement, uint32_t ASousFamille)
     {
-        TypeRelationFamille r;
-        r.NumeroElement = AElement;
-        r.GenreFamille = TypeGenreFamilles::GF_Professeurs;
-        r.NumeroSousFamille = ASousFamille;
-        r.NumeroFamille = B.Base->XiSousFamille()->Get(ASousFamille).NumeroFamille;
-        B.Base->XiRelationFamille()->CreerCS(r);
+        (void)test::ClasserEssai(*B.Base, TypeGenreFamilles::GF_Professeurs, AElement, ASousFamille);
     }
     uint32_t IdentStatut() const { return B.Base->XiFamille()->Get(Statut).Ident; }
     uint32_t Relation(uint32_t AProf) const

@@ -11,6 +11,7 @@
 #include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/SousFamille.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -107,30 +108,11 @@ protected:
         AChangement(r);
         B.Base->XiRessource()->ModifierCS(ARessource, r);
     }
-    uint32_t Famille(const QString& ANom)
-    {
-        TypeFamille f;
-        B.Base->XiFamille()->InitialiserArticle(f);
-        f.Nom = ANom;
-        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Classes});
-        return B.Base->XiFamille()->CreerCS(f);
-    }
-    uint32_t SousFamille(uint32_t AFamille, const QString& ANom)
-    {
-        TypeSousFamille s;
-        B.Base->XiSousFamille()->InitialiserArticle(s);
-        s.NumeroFamille = AFamille;
-        s.Nom = ANom;
-        return B.Base->XiSousFamille()->CreerCS(s);
-    }
+    uint32_t Famille(const QString& ANom) { return test::CreerFamilleEssai(*B.Base, TypeGenreFamilles::GF_Classes, ANom); }
+    uint32_t SousFamille(uint32_t AFamille, const QString& ANom) { return test::CreerSousFamilleEssai(*B.Base, AFamille, ANom); }
     void Classer(uint32_t AElement, uint32_t ASousFamille)
     {
-        TypeRelationFamille r;
-        r.NumeroElement = AElement;
-        r.GenreFamille = TypeGenreFamilles::GF_Classes;
-        r.NumeroSousFamille = ASousFamille;
-        r.NumeroFamille = Niveaux;
-        B.Base->XiRelationFamille()->CreerCS(r);
+        (void)test::ClasserEssai(*B.Base, TypeGenreFamilles::GF_Classes, AElement, ASousFamille, Niveaux);
     }
     uint32_t Relation(uint32_t A, uint32_t B_) const
     {

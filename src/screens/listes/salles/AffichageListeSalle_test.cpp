@@ -10,6 +10,7 @@
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/SousFamille.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -71,30 +72,11 @@ public:
         B.Relier(s, s);
         return s;
     }
-    uint32_t Famille(const QString& ANom)
-    {
-        TypeFamille f;
-        B.Base->XiFamille()->InitialiserArticle(f);
-        f.Nom = ANom;
-        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Salles});
-        return B.Base->XiFamille()->CreerCS(f);
-    }
-    uint32_t SousFamille(const QString& ANom)
-    {
-        TypeSousFamille s;
-        B.Base->XiSousFamille()->InitialiserArticle(s);
-        s.NumeroFamille = Batiment;
-        s.Nom = ANom;
-        return B.Base->XiSousFamille()->CreerCS(s);
-    }
+    uint32_t Famille(const QString& ANom) { return test::CreerFamilleEssai(*B.Base, TypeGenreFamilles::GF_Salles, ANom); }
+    uint32_t SousFamille(const QString& ANom) { return test::CreerSousFamilleEssai(*B.Base, Batiment, ANom); }
     uint32_t Classer(uint32_t ASalle, uint32_t ASousFamille)
     {
-        TypeRelationFamille r;
-        r.NumeroElement = ASalle;
-        r.GenreFamille = TypeGenreFamilles::GF_Salles;
-        r.NumeroSousFamille = ASousFamille;
-        r.NumeroFamille = Batiment;
-        return B.Base->XiRelationFamille()->CreerCS(r);
+        return test::ClasserEssai(*B.Base, TypeGenreFamilles::GF_Salles, ASalle, ASousFamille, Batiment);
     }
     void Declasser(uint32_t ASalle, uint32_t ASousFamille)
     {

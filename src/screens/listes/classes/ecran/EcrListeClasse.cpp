@@ -1,7 +1,5 @@
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
@@ -57,11 +55,6 @@ void TGenreListeClasse::SelectionnerRessources(TTable& ATable, const std::vector
     ATable.SetSelectionSelonPromotions(ARessources);
 }
 
-QString TGenreListeClasse::Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours)
-{
-    return ATable.GetHint(ANomCol, ARang, AMarge, AToujours);
-}
-
 QString TGenreListeClasse::NomFantome(TMonde& AMonde, const TLigne& ALigne)
 {
     if (ALigne.FEstLignePartition)
@@ -101,11 +94,6 @@ TFicheListeClasse::TFicheListeClasse(QWidget* AProprietaire, IMondeListeClasse& 
         const bool surListe = AListe && AListe->rect().contains(AListe->mapFromGlobal(QCursor::pos()));
         ListeSurAccederCouleursFantome(surListe, AFond, AForme);
     };
-}
-
-void TFicheListeClasse::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeClasse>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheListeClasse::PoserColonnes(bool AConsultation, bool APresence)
@@ -248,13 +236,6 @@ void TFicheListeClasse::ListeSurAccederCouleursFantome(bool APointeurSurListe, i
     FListe->Liste()->AccederCouleursFantomeParDefaut(ACouleurFond, ACouleurForme);
 }
 
-void TFicheListeClasse::BoutonColonnesClick()
-{
-    if (TerminerSaisie())
-        return;
-    Monde().PersonnaliserColonnes(*FListe);
-    MettreAJourColonnesListe(false);
-}
 
 
 } // namespace orv

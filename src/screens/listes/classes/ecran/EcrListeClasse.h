@@ -31,11 +31,8 @@ namespace orv {
 
 class TAffichageListePromotion;
 class TInfoColonneOVListeClasse;
-class TRegistreClassesCadres;
 class TBaseXiOV;
 class TEnsembleColonnesLignes;
-template <class, class, class> struct TParametresColonneListe;
-using TParametresColonneListeClasse = TParametresColonneListe<TAffichageListePromotion, IMondeColonnesClasse, TypeColonneClasse>;
 struct TypeAffichageListePromotion;
 
 // Pixels and colours of the screen.
@@ -54,16 +51,16 @@ struct TDispositionListeClasse
     int32_t FormeFantome = 0xFFFFFF;
 };
 
+class TFicheListeClasse;
+
 // The promotions as a kind of the resource list screen.
-struct TGenreListeClasse : TGenreListeRessource
+struct TGenreListeClasse
+    : TGenreListeRessourceDe<TFicheListeClasse, IMondeListeClasse, TAffichageListePromotion,
+                             TypeAffichageListePromotion, TInfoColonneOVListeClasse, TypeColonneClasse,
+                             TDispositionListeClasse>
 {
-    using TMonde = IMondeListeClasse;
-    using TTable = TAffichageListePromotion;
-    using TLigne = TypeAffichageListePromotion;
-    using TColonne = TInfoColonneOVListeClasse;
-    using TParametresColonne = TParametresColonneListeClasse;
-    using TCol = TypeColonneClasse;
-    using TDisposition = TDispositionListeClasse;
+    // The columns read the column part of the world.
+    using TParametresColonne = TParametresColonneListe<TAffichageListePromotion, IMondeColonnesClasse, TypeColonneClasse>;
 
     static constexpr const char* NomClasse = "TFicheListeClasse";
     static constexpr const char* NomPanelTitre = "PanelTitreClasses";
@@ -75,34 +72,32 @@ struct TGenreListeClasse : TGenreListeRessource
     static constexpr const char16_t* CleCreation = u"EcrListeClasseCliquez";
     static constexpr const char16_t* CleAfficherComposantes = u"EcrClasseBoutonAfficherComposantes";
     static constexpr const char16_t* CleMasquerComposantes = u"EcrClasseBoutonMasquerComposantes";
-    static constexpr TCol ColBidon = TCol::ColClasseBidon;
-    static constexpr TCol ColNom = TCol::ColClasseNom;
-    static constexpr TCol ColFamille = TCol::ColClasseFamille;
-    static constexpr TCol ColOccAnnuel = TCol::ColClasseOccAnnuel;
-    static constexpr TCol ColOccPeriode = TCol::ColClasseOccPeriode;
-    static constexpr TCol ColPresents = TCol::ColClassePresents;
-    static constexpr TCol ColNbJoursPresent = TCol::ColClasseNbJoursPresent;
+    static constexpr TColonnesNommeesListe<TCol> Colonnes{
+        .Bidon = TCol::ColClasseBidon, .Nom = TCol::ColClasseNom, .Famille = TCol::ColClasseFamille,
+        .OccAnnuel = TCol::ColClasseOccAnnuel, .OccPeriode = TCol::ColClasseOccPeriode,
+        .Presents = TCol::ColClassePresents, .NbJoursPresent = TCol::ColClasseNbJoursPresent};
     static constexpr TypeDroitListeClasse DroitCreation = TypeDroitListeClasse::Creation;
     static constexpr TypeDroitListeClasse DroitSuppression = TypeDroitListeClasse::Suppression;
     // The rows are brought up to date on reading the selection once the list is set up, and not
     // while their changes or an in-place edit are being shown.
-    static constexpr bool MiseAJourAvantInitialisation = false;
-    static constexpr bool PauseSurLignesChangees = true;
-    static constexpr bool FamillesALaCreation = true;
     // The components' button, which changes the rows alone.
-    static constexpr bool AvecDeploiement = true;
+    static constexpr TOptionsListeRessource Options{
+        .MiseAJourAvantInitialisation = false, .PauseSurLignesChangees = true, .FamillesALaCreation = true,
+        .AvecDeploiement = true};
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);
     // On the creation row the user types the name alone.
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {{2, 1}}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDeClasses(); }
+    // The table names its grouping under families otherwise.
     static bool AffichageParCumul(const TTable& ATable);
+    // The parts shown as rows of their own when the world says so, on the call-sheet's date.
     static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
     static void DefinirColonnesVisibles(TTable& ATable, TMonde& AMonde, const TEnsembleColonnesLignes& AColonnes);
+    // The table names it otherwise.
     static uint32_t PremiereRelationSelectionnee(TTable& ATable);
     static void SelectionnerRessources(TTable& ATable, const std::vector<uint32_t>& ARessources);
-    static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
     // The row's promotion, or its part.
     static bool Existe(TMonde& AMonde, const TLigne& ALigne);
@@ -116,12 +111,8 @@ extern template class TFicheListeRessource<TGenreListeClasse>;
 class TFicheListeClasse final : public TFicheListeRessource<TGenreListeClasse>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeClasse::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeClasse*()>;
 
     TFicheListeClasse(QWidget* AProprietaire, IMondeListeClasse& AMonde);
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // In the timetable display of a base managed by students the student selection list lies
     // below: it takes the lower half when unfolded, else a strip at the bottom.
@@ -137,7 +128,6 @@ protected:
     void PoserColonnes(bool AConsultation, bool APresence) override;
     bool ColonneModifiable(const TInfoColonneOVListeClasse* AColonne) override;
     void SupprimerSelectionConfirmee() override;
-    void BoutonColonnesClick() override;
     bool PloyerElement(const TypeAffichageListePromotion& ALigne, const TListCoord& ACellule, int32_t AX) override;
     void ApresSelection() override;
     void ApresColonnes() override;

@@ -6,8 +6,6 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "rules/selection/MatieresSelection.h"
@@ -61,11 +59,6 @@ std::vector<std::pair<uint32_t, QString>> TGenreListeMatiere::Familles(TMonde& A
     return r;
 }
 
-void TGenreListeMatiere::Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double)
-{
-    ATable.Initialiser(AMonde.IdentFamillePourCumul(), AMonde.RangFamilleCourante(), AParCumul, false);
-}
-
 void TGenreListeMatiere::CreerTable(Possede<TTable>& ATable, Possede<TContexte>& AContexte, TMonde& AMonde,
                                     const TEnsembleColonnesLignes&)
 {
@@ -92,7 +85,7 @@ void TGenreListeMatiere::AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde,
     TOzMStringList* grille = AListe.Liste();
     // A sort column the user hid gives way to the name.
     if (!grille->ColonneAfficheeParNom(NomColonne(AMonde.ColonneTri())))
-        AMonde.DefinirColonneTri(ColNom);
+        AMonde.DefinirColonneTri(Colonnes.Nom);
     AListe.DefinirColonneTri(1, NomColonne(AMonde.ColonneTri()));
     std::vector<QString> affichees;
     for (int32_t c = 1; c < NombreColonnesMatiere; ++c)
@@ -115,11 +108,6 @@ void TGenreListeMatiere::AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde,
     grille->DefinirOrdreCreation(numero(Col::ColMatiereLibelle), 1);
     grille->DefinirOrdreCreation(codeObligatoire ? numero(Col::ColMatiereCode) : 0, 2);
     grille->DefinirOrdreCreation(0, 3);
-}
-
-bool TGenreListeMatiere::AffichageParCumul(const TTable& ATable)
-{
-    return ATable.AffichageParCumul();
 }
 
 std::vector<uint32_t> TGenreListeMatiere::Selectionnes(const TTable& ATable)
@@ -204,11 +192,6 @@ TFichelisteMatiere::TFichelisteMatiere(QWidget* AProprietaire, IMondeListeMatier
     };
 }
 
-void TFichelisteMatiere::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFichelisteMatiere>(ARegistre, NomClasse, AMonde);
-}
-
 QString TFichelisteMatiere::TexteCompteur()
 {
     return TGenreListeMatiere::TexteExtraction(*TableAffichage(), Monde());
@@ -267,14 +250,6 @@ void TFichelisteMatiere::SupprimerSelectionConfirmee()
     const std::vector<uint32_t> matieres = FTableAffichage->GetMatieresSelectionnees();
     if (!matieres.empty() && Monde().SupprimerMatieres(matieres))
         MettreAJourLignesDe(matieres, true);
-}
-
-void TFichelisteMatiere::BoutonColonnesClick()
-{
-    if (TerminerSaisie())
-        return;
-    Monde().PersonnaliserColonnes(*FListe);
-    MettreAJourColonnes();
 }
 
 void TFichelisteMatiere::ApresEdition()

@@ -34,7 +34,6 @@ class TBaseXiOV;
 
 class TAffichageListeMatiere;
 class TInfoColonneOVListeMatiere;
-class TRegistreClassesCadres;
 class TSXbsSkinComboBox;
 struct TContexteAffichageListeMatiere;
 struct TParametresColonneListeMatiere;
@@ -48,16 +47,15 @@ struct TDispositionListeMatiere
     int32_t HauteurLigne = 19;
 };
 
+class TFichelisteMatiere;
+
 // The subjects as a kind of the resource list screen.
-struct TGenreListeMatiere : TGenreListeRessource
+struct TGenreListeMatiere
+    : TGenreListeRessourceDe<TFichelisteMatiere, IMondeListeMatieres, TAffichageListeMatiere,
+                             TypeAffichageListeMatiere, TInfoColonneOVListeMatiere, TypeColonneMatiere,
+                             TDispositionListeMatiere>
 {
-    using TMonde = IMondeListeMatieres;
-    using TTable = TAffichageListeMatiere;
-    using TLigne = TypeAffichageListeMatiere;
-    using TColonne = TInfoColonneOVListeMatiere;
     using TParametresColonne = TParametresColonneListeMatiere;
-    using TCol = TypeColonneMatiere;
-    using TDisposition = TDispositionListeMatiere;
     using TContexte = TContexteAffichageListeMatiere;
     using TComboTitre = TSXbsSkinComboBox;
 
@@ -70,28 +68,16 @@ struct TGenreListeMatiere : TGenreListeRessource
     static constexpr const char16_t* CleTitreParCumul = u"EcrListeMatiereTitreOrdonneesPar";
     static constexpr const char16_t* CleCreationCourte = u"SupConstNouvelle1";
     static constexpr const char16_t* CleCreation = u"EcrListeMatiereCliquez";
-    static constexpr TCol ColBidon = TCol::ColMatiereBidon;
-    static constexpr TCol ColNom = TCol::ColMatiereLibelle;
-    static constexpr TCol ColFamille = TCol::ColMatiereFamille;
     // Subjects have no occupation columns nor presence display.
-    static constexpr TCol ColOccAnnuel = TCol::ColMatiereBidon;
-    static constexpr TCol ColOccPeriode = TCol::ColMatiereBidon;
-    static constexpr TCol ColPresents = TCol::ColMatiereBidon;
-    static constexpr TCol ColNbJoursPresent = TCol::ColMatiereBidon;
+    static constexpr TColonnesNommeesListe<TCol> Colonnes{
+        .Bidon = TCol::ColMatiereBidon, .Nom = TCol::ColMatiereLibelle, .Famille = TCol::ColMatiereFamille};
     static constexpr TypeDroitListeMatiere DroitCreation = TypeDroitListeMatiere::Creation;
     static constexpr TypeDroitListeMatiere DroitSuppression = TypeDroitListeMatiere::Suppression;
-    static constexpr bool AvecPresence = false;
-    static constexpr bool AvecTitreOV = false;
-    static constexpr bool AvecOccupation = false;
-    static constexpr bool HauteurTitresAjustee = false;
     // The table's hint of an owner who left the users base shows even when the name fits.
-    static constexpr bool HintToujoursRetenu = true;
-    static constexpr bool SelectionParRelations = false;
-    static constexpr bool ColonnesParLeMonde = true;
-    static constexpr bool AvecDepotSurGrille = false;
-    static constexpr bool InfosALaPublication = true;
-    static constexpr int32_t GaucheTitre = 0;
-    static constexpr bool ComboMoitieDroite = true;
+    static constexpr TOptionsListeRessource Options{
+        .GaucheTitre = 0, .ComboMoitieDroite = true, .ColonnesParLeMonde = true, .InfosALaPublication = true,
+        .AvecDepotSurGrille = false, .HintToujoursRetenu = true, .AvecPresence = false, .AvecTitreOV = false,
+        .AvecOccupation = false, .HauteurTitresAjustee = false, .SelectionParRelations = false};
 
     static bool Consultation(TMonde& AMonde) { return AMonde.Consultation(); }
     static void Message(TMonde& AMonde, const QString& ATexte) { AMonde.Message(ATexte, QString()); }
@@ -106,13 +92,11 @@ struct TGenreListeMatiere : TGenreListeRessource
     // The creation order depends on the code's column: set with the columns.
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde);
-    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
     static void CreerTable(Possede<TTable>& ATable, Possede<TContexte>& AContexte, TMonde& AMonde,
                            const TEnsembleColonnesLignes& AVisibles);
     static std::vector<TCol> ColonnesVisibles(TMonde& AMonde);
     static void AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, TTable* ATable, bool AUniquementLeTri,
                                   const TDisposition& ADisposition);
-    static bool AffichageParCumul(const TTable& ATable);
     static std::vector<uint32_t> Selectionnes(const TTable& ATable);
     static void SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AMatieres);
     static uint32_t PremierSelectionne(TTable& ATable);
@@ -132,14 +116,8 @@ extern template class TFicheListeRessource<TGenreListeMatiere>;
 class TFichelisteMatiere final : public TFicheListeRessource<TGenreListeMatiere>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeMatiere::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeMatieres*()>;
 
     TFichelisteMatiere(QWidget* AProprietaire, IMondeListeMatieres& AMonde);
-
-    // The factory under the class name: the world of the open base, the registry's placeholder
-    // without one.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The counter of the list: the visible extracted subjects over the visible ones.
     QString TexteCompteur();
@@ -148,7 +126,6 @@ protected:
     void PoserColonnes(bool AConsultation, bool APresence) override;
     bool ColonneModifiable(const TInfoColonneOVListeMatiere* AColonne) override;
     void SupprimerSelectionConfirmee() override;
-    void BoutonColonnesClick() override;
     // An input that went on line after line ends here: the frozen order goes.
     void ApresEdition() override;
 

@@ -1,8 +1,6 @@
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 
 #include "business/parcours/Parcours.h"
-#include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/InfoColonneOVListeSalle.h"
 
@@ -29,34 +27,14 @@ TypeColonneSalle TGenreListeSalle::ColonneDeNom(const QString& ANom)
     return colonne;
 }
 
-bool TGenreListeSalle::AffichageParCumul(const TTable& ATable)
-{
-    return ATable.AffichageParCumul();
-}
-
-void TGenreListeSalle::Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double)
-{
-    ATable.Initialiser(AMonde.IdentFamillePourCumul(), AMonde.RangFamilleCourante(), AParCumul, false);
-}
-
 void TGenreListeSalle::DefinirColonnesVisibles(TTable& ATable, TMonde&, const TEnsembleColonnesLignes& AColonnes)
 {
     ATable.SetColSallesVisibles(AColonnes);
 }
 
-uint32_t TGenreListeSalle::PremiereRelationSelectionnee(TTable& ATable)
-{
-    return ATable.NumeroPremiereRelationRessourceSelectionnee();
-}
-
 void TGenreListeSalle::SelectionnerRessources(TTable& ATable, const std::vector<uint32_t>& ARessources)
 {
     ATable.SetSelectionSelonSalles(ARessources);
-}
-
-QString TGenreListeSalle::Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours)
-{
-    return ATable.GetHint(ANomCol, ARang, AMarge, AToujours);
 }
 
 QString TGenreListeSalle::NomFantome(TMonde& AMonde, const TLigne& ALigne)
@@ -84,11 +62,6 @@ QString TGenreListeSalle::TexteExtraction(const TTable&, TMonde& AMonde)
 }
 
 // ---- the screen
-
-void TFicheListeSalle::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeSalle>(ARegistre, NomClasse, AMonde);
-}
 
 void TFicheListeSalle::PoserColonnes(bool AConsultation, bool)
 {
@@ -161,14 +134,6 @@ bool TFicheListeSalle::PloyerElement(const TypeAffichageListeSalle& L, const TLi
     FTableAffichage->PloyerOuDeployerArticleNumero(L.Numero);
     MettreAJourLignesDe({L.NumeroRelationRessources}, true);
     return true;
-}
-
-void TFicheListeSalle::BoutonColonnesClick()
-{
-    if (TerminerSaisie())
-        return;
-    Monde().PersonnaliserColonnes(*FListe);
-    MettreAJourColonnesListe(false);
 }
 
 } // namespace orv

@@ -30,9 +30,6 @@ class TAffichageListeSalle;
 class TBaseXiOV;
 class TEnsembleColonnesLignes;
 class TInfoColonneOVListeSalle;
-class TRegistreClassesCadres;
-template <class, class, class> struct TParametresColonneListe;
-using TParametresColonneListeSalle = TParametresColonneListe<TAffichageListeSalle, IMondeListeSalle, TypeColonneSalle>;
 struct TypeAffichageListeSalle;
 
 // Pixels of the screen.
@@ -43,17 +40,13 @@ struct TDispositionListeSalle
     int32_t HauteurLigne = 19;
 };
 
-// The rooms as a kind of the resource list screen.
-struct TGenreListeSalle : TGenreListeRessource
-{
-    using TMonde = IMondeListeSalle;
-    using TTable = TAffichageListeSalle;
-    using TLigne = TypeAffichageListeSalle;
-    using TColonne = TInfoColonneOVListeSalle;
-    using TParametresColonne = TParametresColonneListeSalle;
-    using TCol = TypeColonneSalle;
-    using TDisposition = TDispositionListeSalle;
+class TFicheListeSalle;
 
+// The rooms as a kind of the resource list screen.
+struct TGenreListeSalle
+    : TGenreListeRessourceDe<TFicheListeSalle, IMondeListeSalle, TAffichageListeSalle, TypeAffichageListeSalle,
+                             TInfoColonneOVListeSalle, TypeColonneSalle, TDispositionListeSalle>
+{
     static constexpr const char* NomClasse = "TFicheListeSalle";
     static constexpr const char* NomPanelTitre = "PanelTitreSalles";
     static constexpr const char* NomListe = "ListeSalles";
@@ -65,36 +58,26 @@ struct TGenreListeSalle : TGenreListeRessource
     static constexpr const char16_t* CleCreation = u"EcrListeSalleCliquez";
     static constexpr const char16_t* CleAfficherComposantes = u"EcrSalleBoutonAfficherComposantes";
     static constexpr const char16_t* CleMasquerComposantes = u"EcrSalleBoutonMasquerComposantes";
-    static constexpr TCol ColBidon = TCol::ColSalleBidon;
-    static constexpr TCol ColNom = TCol::ColSalleNom;
-    static constexpr TCol ColFamille = TCol::ColSalleFamille;
-    static constexpr TCol ColOccAnnuel = TCol::ColSalleOccAnnuelle;
-    static constexpr TCol ColOccPeriode = TCol::ColSalleOccPeriode;
     // Rooms have no presence display.
-    static constexpr TCol ColPresents = TCol::ColSalleBidon;
-    static constexpr TCol ColNbJoursPresent = TCol::ColSalleBidon;
+    static constexpr TColonnesNommeesListe<TCol> Colonnes{
+        .Bidon = TCol::ColSalleBidon, .Nom = TCol::ColSalleNom, .Famille = TCol::ColSalleFamille,
+        .OccAnnuel = TCol::ColSalleOccAnnuelle, .OccPeriode = TCol::ColSalleOccPeriode};
     static constexpr TypeDroitListeSalle DroitCreation = TypeDroitListeSalle::Creation;
     static constexpr TypeDroitListeSalle DroitSuppression = TypeDroitListeSalle::Suppression;
     // The rows are brought up to date on every reading of the selection but while they are made
     // again; rows that left the selection then are shown left.
-    static constexpr bool ResynchroniserSelection = true;
-    static constexpr bool AvecPresence = false;
-    static constexpr bool AvecTitreOV = false;
     // The components' button; the current display follows it.
-    static constexpr bool AvecDeploiement = true;
-    static constexpr bool RafraichirApresDeploiement = true;
+    static constexpr TOptionsListeRessource Options{
+        .ResynchroniserSelection = true, .AvecPresence = false, .AvecTitreOV = false, .AvecDeploiement = true,
+        .RafraichirApresDeploiement = true};
 
     static QString NomColonne(TCol AColonne);
     static TCol ColonneDeNom(const QString& ANom);
     // The name is typed first on the creation row, and alone.
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {{2, 1}, {0, 3}}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDeSalles(); }
-    static bool AffichageParCumul(const TTable& ATable);
-    static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);
     static void DefinirColonnesVisibles(TTable& ATable, TMonde& AMonde, const TEnsembleColonnesLignes& AColonnes);
-    static uint32_t PremiereRelationSelectionnee(TTable& ATable);
     static void SelectionnerRessources(TTable& ATable, const std::vector<uint32_t>& ARessources);
-    static QString Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t& AMarge, bool& AToujours);
     static QString NomFantome(TMonde& AMonde, const TLigne& ALigne);
     // A selected relation still there, extracted, its room too.
     static bool RelationValide(TBaseXiOV& ABase, uint32_t ARelation);
@@ -108,19 +91,12 @@ extern template class TFicheListeRessource<TGenreListeSalle>;
 class TFicheListeSalle final : public TFicheListeRessource<TGenreListeSalle>
 {
 public:
-    static constexpr const char* NomClasse = TGenreListeSalle::NomClasse;
-    using TFournisseurMonde = std::function<IMondeListeSalle*()>;
     using TFicheListeRessource::TFicheListeRessource;
-
-    // The factory under the class name: the world of the open base, the registry's placeholder
-    // without one.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
 protected:
     void PoserColonnes(bool AConsultation, bool APresence) override;
     bool ColonneModifiable(const TInfoColonneOVListeSalle* AColonne) override;
     void SupprimerSelectionConfirmee() override;
-    void BoutonColonnesClick() override;
     bool PloyerElement(const TypeAffichageListeSalle& ALigne, const TListCoord& ACellule, int32_t AX) override;
     void ApresColonnes() override;
 };
