@@ -19,7 +19,7 @@ constexpr int KHauteurCases = 20;
 constexpr int KLargeurBoutonValidation = 75;
 constexpr int KHauteurBoutonValidation = 25;
 
-TSXbsSkinButton* CreerBouton(QWidget* AClient, const QString& ANom, const QString& ALibelle, int AModalResult,
+TSXbsSkinButton* CreerBoutonValidation(QWidget* AClient, const QString& ANom, const QString& ALibelle, int AModalResult,
                              std::function<void()> AClic)
 {
     auto* b = FairePossede<TSXbsSkinButton>(AClient).release(); // owned by the client area
@@ -48,8 +48,8 @@ TBoutonsValidationOccupation CreerBoutonsValidationOccupation(QWidget* AClient, 
                                                               std::function<void()> AAnnuler)
 {
     TBoutonsValidationOccupation b;
-    b.Valider = CreerBouton(AClient, QStringLiteral("BtnValider"), Txt_(u"SupConstValider"), 1, std::move(AValider));
-    b.Annuler = CreerBouton(AClient, QStringLiteral("BtnAnnuler"), Txt_(u"SupConstAnnuler"), 2, std::move(AAnnuler));
+    b.Valider = CreerBoutonValidation(AClient, QStringLiteral("BtnValider"), Txt_(u"SupConstValider"), 1, std::move(AValider));
+    b.Annuler = CreerBoutonValidation(AClient, QStringLiteral("BtnAnnuler"), Txt_(u"SupConstAnnuler"), 2, std::move(AAnnuler));
     return b;
 }
 
