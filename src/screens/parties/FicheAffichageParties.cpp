@@ -929,27 +929,30 @@ void TFicheAffichageParties::ListePartitionSurSuppression()
 
 void TFicheAffichageParties::ListeTDSurSuppression()
 {
-    if (Consultation())
-        return;
-    const TypeBilanSuppressionParties bilan = FContexte.SupprimerTDs(RessourcesDesLignes(*ListeTD, true));
-    if (!bilan.Effectuee)
-        return;
-    FMonde.MettreAJourLignesPromotions();
-    ActualiserTDs();
-    ReselectionnerRessources(*ListeTD, true, bilan.NonSupprimes);
-    FContexte.SignalerNonSupprimes(bilan, false);
+    SupprimerLignesSelectionnees(true);
 }
 
 void TFicheAffichageParties::ListeOptionSurSuppression()
 {
+    SupprimerLignesSelectionnees(false);
+}
+
+void TFicheAffichageParties::SupprimerLignesSelectionnees(bool ATDs)
+{
     if (Consultation())
         return;
-    const TypeBilanSuppressionParties bilan = FContexte.SupprimerOptions(RessourcesDesLignes(*ListeOption, false));
+    TSXSkinListe& liste = ATDs ? *ListeTD : *ListeOption;
+    const std::vector<uint32_t> ressources = RessourcesDesLignes(liste, ATDs);
+    const TypeBilanSuppressionParties bilan =
+        ATDs ? FContexte.SupprimerTDs(ressources) : FContexte.SupprimerOptions(ressources);
     if (!bilan.Effectuee)
         return;
     FMonde.MettreAJourLignesPromotions();
-    ActualiserOptions();
-    ReselectionnerRessources(*ListeOption, false, bilan.NonSupprimes);
+    if (ATDs)
+        ActualiserTDs();
+    else
+        ActualiserOptions();
+    ReselectionnerRessources(liste, ATDs, bilan.NonSupprimes);
     FContexte.SignalerNonSupprimes(bilan, false);
 }
 
