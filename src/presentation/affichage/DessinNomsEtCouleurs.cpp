@@ -1,6 +1,7 @@
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
 
 #include "presentation/affichage/CouleursAffichage.h"
+#include "controls/socle/Canevas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -137,6 +138,17 @@ void DessinerUnNomEtCouleurDansCellule(QPainter& APeintre, const QRect& ACellule
     TListeNomEtCouleur liste;
     liste.Ajouter(ANomEtCouleur);
     DessinerNomsEtCouleurs(APeintre, ACellule, AOptions, ADrapeaux, AGenreAffichage, liste);
+}
+
+void DessinerNomEtCouleurCelluleListe(TCanevas& ACanevas, const QRect& ACellule, const TypeParametresAffichage& AOptions,
+                                      const TypeNomEtCouleur& ANomEtCouleur)
+{
+    QPainter& peintre = ACanevas.Peintre();
+    peintre.save();
+    peintre.setFont(ACanevas.Police);
+    DessinerUnNomEtCouleurDansCellule(peintre, ACellule.adjusted(2, 0, -2, 0), AOptions, 0, TypeGenreAffichage::GA_Liste,
+                                      ANomEtCouleur);
+    peintre.restore();
 }
 
 } // namespace orv

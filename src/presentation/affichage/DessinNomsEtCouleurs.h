@@ -25,6 +25,8 @@ class QPainter;
 
 namespace orv {
 
+class TCanevas;
+
 // The items that fit in the cell, in order. AItalique: the font slants (5 more pixels per item).
 std::vector<TypeElementBande> DispositionNomsEtCouleurs(const QFontMetrics& AMetriques, const QRect& ACellule,
                                                         const TypeParametresAffichage& AOptions, int ADrapeaux,
@@ -41,6 +43,10 @@ void DessinerNomsEtCouleursRessource(TBaseXiOV& ABase, QPainter& APeintre, const
 void DessinerUnNomEtCouleurDansCellule(QPainter& APeintre, const QRect& ACellule, const TypeParametresAffichage& AOptions,
                                        int ADrapeaux, TypeGenreAffichage AGenreAffichage,
                                        const TypeNomEtCouleur& ANomEtCouleur);
+// One name and colour in a list cell (a subject column): two pixels in from each side, in the
+// canvas's font, the canvas's painter left as it was.
+void DessinerNomEtCouleurCelluleListe(TCanevas& ACanevas, const QRect& ACellule, const TypeParametresAffichage& AOptions,
+                                      const TypeNomEtCouleur& ANomEtCouleur);
 
 // A mark: its rectangle filled with the contrasting colour of ACouleur, then its inside, one
 // pixel in, with ACouleur.

@@ -196,16 +196,6 @@ void TFicheListeAbsenceEleve::Enregistrer(TRegistreClassesCadres& ARegistre, TFo
     EnregistrerEcranMonde<TFicheListeAbsenceEleve>(ARegistre, NomClasse, AMonde);
 }
 
-bool TFicheListeAbsenceEleve::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
-{
-    if (AIID == IAffichageInfosAbsenceEleve::IID) {
-        *AObjet = static_cast<IAffichageInfosAbsenceEleve*>(this);
-        _AddRef();
-        return true;
-    }
-    return TImplFrameAffichageListe::TrouverInterface(AIID, AObjet);
-}
-
 // The screen stays while one of its handlers runs (a box processes pending events, in which the
 // display may drop its last reference to it).
 IPtr<IAffichageListeOV> TFicheListeAbsenceEleve::GardeVie()

@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesAbsenceEleve.h"
@@ -116,7 +117,7 @@ public:
     TInfoColonneOVListeAbsenceEleve* Colonne(TypeColonneAbsenceEleve AGenre) const;
 
 protected:
-    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+    ORV_INTERFACES(TImplFrameAffichageListe, IAffichageInfosAbsenceEleve)
 
 private:
     void CreerColonnes();

@@ -69,6 +69,20 @@ bool TInfoColonneOVListeAbsence::CurseurDansZoneEnvoi(int32_t ACol, int32_t ARow
     return PointDansZoneEnvoi(ACol, ARow, ALargeur, OzmStringList->viewport()->mapFromGlobal(QCursor::pos()));
 }
 
+void TInfoColonneOVListeAbsence::DessinerTitreAvecEnvoi(TCanevas& ACanevas, const QRect& ARect, int32_t ACol, int32_t ARow,
+                                                        const TypeInfosColonne& AInfos, QWidget* APanelLettre,
+                                                        QWidget* APanelSMS, const QWidget& AListe, int32_t AHaut) const
+{
+    TypeMediaMessage media{};
+    QWidget* panel = !Media(media) ? nullptr : media == TypeMediaMessage::MM_SMS ? APanelSMS : APanelLettre;
+    if (!panel) {
+        DessinerTitreColonne(ACanevas, ARect, AInfos);
+        return;
+    }
+    // The title leaves the send zone to the panel of the send button.
+    AfficherTitreModelesMessage(ACanevas, ARect, ACol, ARow, AInfos, *panel, AListe, AHaut);
+}
+
 void TInfoColonneOVListeAbsence::AfficherTitreModelesMessage(TCanevas& ACanevas, const QRect& ARect, int32_t ACol,
                                                              int32_t ARow, const TypeInfosColonne& AInfos,
                                                              QWidget& APanel, const QWidget& AListe,

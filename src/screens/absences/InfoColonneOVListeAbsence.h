@@ -69,6 +69,11 @@ public:
     void AfficherTitreModelesMessage(TCanevas& ACanevas, const QRect& ARect, int32_t ACol, int32_t ARow,
                                      const TypeInfosColonne& AInfos, QWidget& APanel, const QWidget& AListe,
                                      int32_t AHaut) const;
+    // Draws the column's title: a template column's (see Media) with the panel of its medium (null
+    // when the list has no such button) as AfficherTitreModelesMessage does, any other as a plain title.
+    void DessinerTitreAvecEnvoi(TCanevas& ACanevas, const QRect& ARect, int32_t ACol, int32_t ARow,
+                                const TypeInfosColonne& AInfos, QWidget* APanelLettre, QWidget* APanelSMS,
+                                const QWidget& AListe, int32_t AHaut) const;
     // The list's pointer at (AX, AY) of its viewport: over a template cell outside its send zone
     // the double-click cursor (not in consultation), inside the zone left as it is, elsewhere the
     // default one.

@@ -100,14 +100,8 @@ void TInfoColonneOVListeAbsenceEleve::DessinerCelluleTitre(int32_t ACol, int32_t
     infos.Liste = TypeEnumereListe::ListeAffichageAbsenceEleve;
     infos.NomColonne = Nom;
     (void)TColonneAbsenceEleveHelper::InitialiserLibellesColonnes(infos);
-    TypeMediaMessage media{};
-    QWidget* panel = !Media(media) ? nullptr : media == TypeMediaMessage::MM_SMS ? FPanelBtnSMS : FPanelBtnLettre;
-    if (!panel) {
-        DessinerTitreColonne(*canevas, ARect, infos);
-        return;
-    }
-    // The title leaves the send zone to the panel of the send button.
-    AfficherTitreModelesMessage(*canevas, ARect, ACol, ARow, infos, *panel, FListeAbsences, Dimensions().HautPanelTitre);
+    DessinerTitreAvecEnvoi(*canevas, ARect, ACol, ARow, infos, FPanelBtnLettre, FPanelBtnSMS, FListeAbsences,
+                           Dimensions().HautPanelTitre);
 }
 
 // ---- editing

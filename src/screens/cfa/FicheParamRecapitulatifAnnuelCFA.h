@@ -9,29 +9,22 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/cfa/FicheOptionsListesCFA.h"
 
 namespace orv {
 
-class TSXbsSkinButton;
 class TSXSkinCheckBox;
-class TSXSkinGroupBox;
-struct IMondeListesProfesseursCFA;
 
-class TFicheParamRecapitulatifAnnuelCFA : public TSXSkinFormArrondie
+class TFicheParamRecapitulatifAnnuelCFA : public TFicheOptionsListesCFA
 {
 public:
     explicit TFicheParamRecapitulatifAnnuelCFA(IMondeListesProfesseursCFA& AMonde, QWidget* AParent = nullptr);
 
     // Element 0: HSS, 1: HSA, 2: HC.
     TSXSkinCheckBox* Case(int AElement) const;
-    TSXbsSkinButton* BtnFermer() const { return FBtnFermer; }
 
 private:
-    IMondeListesProfesseursCFA& FMonde;
-    TSXSkinGroupBox* FGroupeOptions = nullptr;
     TSXSkinCheckBox* FCases[3] = {};
-    TSXbsSkinButton* FBtnFermer = nullptr;
 };
 
 } // namespace orv

@@ -1,6 +1,5 @@
 #include "screens/cfa/FicheParamSupervisionEcartsT3CFA.h"
 
-#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "platform/rtl/Possede.h"
@@ -16,34 +15,24 @@ namespace orv {
 namespace {
 
 constexpr int KSupLargeurClient = 409;
-constexpr int KSupBord = 10;
-constexpr int KSupHautTitreGroupe = 22;
 constexpr int KSupHauteurLigne = 20;
 constexpr int KSupPas = 24;
-constexpr int KSupLargeurBouton = 90;
-constexpr int KSupHauteurBouton = 26;
 
 } // namespace
 
 TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(IMondeListesProfesseursCFA& AMonde,
                                                                      QWidget* AParent)
-    : TSXSkinFormArrondie(AParent), FMonde(AMonde)
+    : TFicheOptionsListesCFA(AMonde, QStringLiteral("FicheParamSupervisionEcartsT3CFA"),
+                             Txt_(u"EcrParamSupervisionEcartsT3CFATitre"), AParent)
 {
-    setObjectName(QStringLiteral("FicheParamSupervisionEcartsT3CFA"));
-    SetCaption(Txt_(u"EcrParamSupervisionEcartsT3CFATitre"));
-    SetAide(false);
-    SetMaximiser(false);
     QWidget* client = Client();
-    const int largeurGroupe = KSupLargeurClient - 2 * KSupBord;
-    auto* groupe = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
-    groupe->setObjectName(QStringLiteral("GB_Options"));
-    groupe->SetCaption(Txt_(u"SupConstPreferencesDAffichage"));
-    FGroupe = groupe;
-    int y = KSupHautTitreGroupe;
+    const int largeurGroupe = KSupLargeurClient - 2 * KBord;
+    TSXSkinGroupBox* groupe = Groupe();
+    int y = KHautTitreGroupe;
     const auto label = [&](const char* ANom, const char16_t* ACle) {
         auto* l = new QLabel(Txt_(ACle), groupe); // owned by the group
         l->setObjectName(QString::fromLatin1(ANom));
-        l->setGeometry(KSupBord, y, largeurGroupe - 2 * KSupBord, KSupHauteurLigne);
+        l->setGeometry(KBord, y, largeurGroupe - 2 * KBord, KSupHauteurLigne);
         y += KSupPas;
     };
     const auto bouton = [&](const char* ANom, const char16_t* ACle, int AGroupe) {
@@ -51,7 +40,7 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(IMondeListe
         b->setObjectName(QString::fromLatin1(ANom));
         b->SetCaption(Txt_(ACle));
         b->SetGroupeIndex(AGroupe);
-        b->setGeometry(2 * KSupBord, y, largeurGroupe - 3 * KSupBord, KSupHauteurLigne);
+        b->setGeometry(2 * KBord, y, largeurGroupe - 3 * KBord, KSupHauteurLigne);
         y += KSupPas;
         return b;
     };
@@ -65,7 +54,7 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(IMondeListe
     FVolumes[0] = bouton("RBVolumeRestantProgramme", u"EcrParamQuotiteCFARBVolumeRestantProgramme", 2);
     FVolumes[2] = bouton("RBVolumeRestantTheoriqueNonProgramme",
                          u"EcrParamQuotiteCFARBVolumeRestantTheoriqueNonProgramme", 2);
-    groupe->setGeometry(KSupBord, KSupBord, largeurGroupe, y + KSupBord / 2);
+    groupe->setGeometry(KBord, KBord, largeurGroupe, y + KBord / 2);
 
     const int semaine = int(FMonde.RealiseSemaine());
     const int volume = int(FMonde.VolumeRestant());
@@ -80,14 +69,8 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(IMondeListe
         };
     }
 
-    FBtnFermer = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
-    FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
-    FBtnFermer->SetCaption(Txt_(u"SupConstFermer"));
-    FBtnFermer->SetModalResult(1);
-    FBtnFermer->OnClick = [this] { hide(); };
-    const int hautBouton = groupe->geometry().bottom() + 1 + KSupBord;
-    FBtnFermer->setGeometry(KSupLargeurClient - KSupBord - KSupLargeurBouton, hautBouton, KSupLargeurBouton, KSupHauteurBouton);
-    resize(KSupLargeurClient + width() - client->width(), hautBouton + KSupHauteurBouton + KSupBord + height() - client->height());
+    const int hautBouton = PlacerBoutonFermer(KSupLargeurClient, 1);
+    resize(KSupLargeurClient + width() - client->width(), hautBouton + KHauteurBouton + KBord + height() - client->height());
 }
 
 TSXSkinRadioButton* TFicheParamSupervisionEcartsT3CFA::BoutonSemaine(int AOrdinal) const

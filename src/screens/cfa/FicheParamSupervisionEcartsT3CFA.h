@@ -10,16 +10,13 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/cfa/FicheOptionsListesCFA.h"
 
 namespace orv {
 
-class TSXbsSkinButton;
-class TSXSkinGroupBox;
 class TSXSkinRadioButton;
-struct IMondeListesProfesseursCFA;
 
-class TFicheParamSupervisionEcartsT3CFA : public TSXSkinFormArrondie
+class TFicheParamSupervisionEcartsT3CFA : public TFicheOptionsListesCFA
 {
 public:
     explicit TFicheParamSupervisionEcartsT3CFA(IMondeListesProfesseursCFA& AMonde, QWidget* AParent = nullptr);
@@ -27,14 +24,10 @@ public:
     // The buttons by the ordinal of their value.
     TSXSkinRadioButton* BoutonSemaine(int AOrdinal) const;
     TSXSkinRadioButton* BoutonVolume(int AOrdinal) const;
-    TSXbsSkinButton* BtnFermer() const { return FBtnFermer; }
 
 private:
-    IMondeListesProfesseursCFA& FMonde;
-    TSXSkinGroupBox* FGroupe = nullptr;
     TSXSkinRadioButton* FSemaines[3] = {};
     TSXSkinRadioButton* FVolumes[3] = {};
-    TSXbsSkinButton* FBtnFermer = nullptr;
 };
 
 } // namespace orv

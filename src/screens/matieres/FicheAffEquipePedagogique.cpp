@@ -107,16 +107,6 @@ void TFicheAffEquipePedagogique::Enregistrer(TRegistreClassesCadres& ARegistre, 
     EnregistrerEcranMonde<TFicheAffEquipePedagogique>(ARegistre, NomClasse, AMonde);
 }
 
-bool TFicheAffEquipePedagogique::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
-{
-    if (AIID == IFicheAffEquipePedagogique::IID) {
-        *AObjet = static_cast<IFicheAffEquipePedagogique*>(this);
-        _AddRef();
-        return true;
-    }
-    return TImplFrameAffichageClientGraphique::TrouverInterface(AIID, AObjet);
-}
-
 bool TFicheAffEquipePedagogique::EquipeComplete()
 {
     return RBEquipePedagogiqueComplete->Checked();

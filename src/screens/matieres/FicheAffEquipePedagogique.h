@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/ObjetInterfacable.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
@@ -80,7 +81,7 @@ protected:
     void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
     void resizeEvent(QResizeEvent* AEvent) override;
-    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+    ORV_INTERFACES(TImplFrameAffichageClientGraphique, IFicheAffEquipePedagogique)
 
 private:
     bool AvecDuree() const;

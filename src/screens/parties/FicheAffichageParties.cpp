@@ -34,6 +34,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -111,6 +112,85 @@ void DessinerTitreParties(TOzMStringList* L, const QRect& ARect, const QString& 
     canevas->Police.setBold(true);
     canevas->DessinerTexte(ARect.adjusted(2, 0, -2, 0), DT_CENTER | DT_VCENTER | DT_SINGLELINE, ATexte);
     canevas->Police.setBold(false);
+}
+
+
+// The columns of the TD list or of the options list: one row of this table a column, the lines'
+// count, texts, boldness, check state and edition handed in by the screen.
+struct TypeColonneParties
+{
+    const char* Nom;
+    const char16_t* Titre;
+    const char16_t* Hint;
+    bool Editable;
+    bool Nombre;
+};
+
+struct TypeGrilleParties
+{
+    std::vector<TypeColonneParties> Colonnes;
+    QString Coche; // the check column's name; empty where the list has none
+    std::function<size_t()> NombreLignes;
+    std::function<QString(const QString&, uint32_t)> Texte;
+    std::function<bool(uint32_t)> Gras;
+    std::function<TypeEtatCocheParties(uint32_t)> EtatCoche;
+    std::function<void(const QString&, int32_t, TypeToucheDeValidation&, bool&)> Editer;
+};
+
+void DessinerCocheParties(TOzMStringList* L, const QRect& R, TypeEtatCocheParties AEtat)
+{
+    TCanevas* canevas = L->Canevas();
+    if (!canevas)
+        return;
+    canevas->RemplirRectangle(R);
+    if (AEtat == TypeEtatCocheParties::Decoche)
+        return;
+    const QImage& image = DonnerImageDepuisCache(AEtat == TypeEtatCocheParties::Coche ? QStringLiteral("CocheCroixRouge")
+                                                                                      : QStringLiteral("CocheCroixGrise"));
+    if (!image.isNull())
+        canevas->DessinerImage(R.left() + (R.width() - image.width()) / 2, R.top() + (R.height() - image.height()) / 2,
+                               image);
+    else
+        canevas->DessinerTexte(R, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                               AEtat == TypeEtatCocheParties::Coche ? QStringLiteral("X") : QStringLiteral("x"));
+}
+
+// Columns not editable by hand (computed head-counts) are greyed but where the cell is selected.
+void DefinirColonnesGrilleParties(TSXSkinListe& AListe, const TypeGrilleParties& AGrille, bool AEditable)
+{
+    (void)AListe.SupprimerColonnes(false);
+    TOzMStringList* grille = AListe.Liste();
+    for (const TypeColonneParties& c : AGrille.Colonnes) {
+        const QString nom = QString::fromLatin1(c.Nom);
+        auto colonne = grille->CreerColonne(nom, KLargeurColonneInitialeParties, 0, c.Hint ? Txt_(c.Hint) : QString());
+        colonne->Editable = AEditable && c.Editable;
+        const QString titre = Txt_(c.Titre);
+        colonne->ProcedureDrawCellTitre = [titre](TOzMStringList* L, int32_t, int32_t, QRect& R, TListOzMDrawState) {
+            DessinerTitreParties(L, R, titre);
+        };
+        const bool estCoche = !AGrille.Coche.isEmpty() && nom == AGrille.Coche;
+        const bool grise = !c.Editable;
+        const bool nombre = c.Nombre;
+        colonne->ProcedureDrawCell = [AGrille, nom, estCoche, grise, nombre](TOzMStringList* L, int32_t, int32_t ARow,
+                                                                             QRect& R, TListOzMDrawState AEtat) {
+            const int32_t l = ARow - L->FixedRows();
+            if (l < 0 || l >= int32_t(AGrille.NombreLignes()))
+                return;
+            if (estCoche)
+                DessinerCocheParties(L, R, AGrille.EtatCoche(uint32_t(l)));
+            else
+                DessinerTexteParties(L, R, AGrille.Texte(nom, uint32_t(l)), AGrille.Gras(uint32_t(l)), nombre,
+                                     grise && !(AEtat & EtatCelluleSelectionnee));
+        };
+        if (colonne->Editable)
+            colonne->ProcedureEdition = [AGrille, nom](TOzMStringList*, int32_t, int32_t ARow,
+                                                       TypeToucheDeValidation& T, bool& C) {
+                AGrille.Editer(nom, ARow, T, C);
+            };
+        AListe.AjouterColonne(std::move(colonne));
+    }
+    grille->DefinirOrdreCreation(2, 1);
+    grille->DefinirOrdreCreation(0, 2);
 }
 
 } // namespace
@@ -306,122 +386,46 @@ void TFicheAffichageParties::DefinirColonnesPartitions(bool AEditable)
 
 void TFicheAffichageParties::DefinirColonnesTD(bool AEditable)
 {
-    (void)ListeTD->SupprimerColonnes(false);
-    TOzMStringList* grille = ListeTD->Liste();
-    struct TColonne
-    {
-        const char* Nom;
-        const char16_t* Titre;
-        const char16_t* Hint;
-        bool Editable;
-        bool Nombre;
-    };
-    std::vector<TColonne> colonnes = {{"1", u"SupConstCode", nullptr, true, false},
-                                      {"2", u"SupConstNom", nullptr, true, false}};
+    TypeGrilleParties g;
+    g.Colonnes = {{"1", u"SupConstCode", nullptr, true, false}, {"2", u"SupConstNom", nullptr, true, false}};
     if (FGestionParEleves) {
-        colonnes.push_back({"3", u"SupConstEff.2", u"EcrClasseHintEffectifSaisi", true, true});
-        colonnes.push_back({"4", u"SupConstEffCal", u"EcrAffPartiesEffEleveTD", false, true});
-        colonnes.push_back({"5", u"SupColonHSCourt", u"EcrClasseHintTDHS", true, false});
+        g.Colonnes.push_back({"3", u"SupConstEff.2", u"EcrClasseHintEffectifSaisi", true, true});
+        g.Colonnes.push_back({"4", u"SupConstEffCal", u"EcrAffPartiesEffEleveTD", false, true});
+        g.Colonnes.push_back({"5", u"SupColonHSCourt", u"EcrClasseHintTDHS", true, false});
     } else {
-        colonnes.push_back({"3", u"SupConstEff.2", u"EcrClasseHintEff", true, true});
-        colonnes.push_back({"4", u"SupColonHSCourt", u"EcrClasseHintTDHS", true, false});
+        g.Colonnes.push_back({"3", u"SupConstEff.2", u"EcrClasseHintEff", true, true});
+        g.Colonnes.push_back({"4", u"SupColonHSCourt", u"EcrClasseHintTDHS", true, false});
     }
-    const QString coche = ColonneHorsEnseignement();
-    for (const TColonne& c : colonnes) {
-        const QString nom = QString::fromLatin1(c.Nom);
-        auto colonne = grille->CreerColonne(nom, KLargeurColonneInitialeParties, 0,
-                                            c.Hint ? Txt_(c.Hint) : QString());
-        colonne->Editable = AEditable && c.Editable;
-        const QString titre = Txt_(c.Titre);
-        colonne->ProcedureDrawCellTitre = [titre](TOzMStringList* L, int32_t, int32_t, QRect& R, TListOzMDrawState) {
-            DessinerTitreParties(L, R, titre);
-        };
-        const bool estCoche = nom == coche;
-        const bool grise = !c.Editable;
-        const bool nombre = c.Nombre;
-        colonne->ProcedureDrawCell = [this, nom, estCoche, grise, nombre](TOzMStringList* L, int32_t, int32_t ARow,
-                                                                          QRect& R, TListOzMDrawState AEtat) {
-            const int32_t l = ARow - L->FixedRows();
-            if (l < 0 || l >= int32_t(FContexte.TableTD().size()))
-                return;
-            if (!estCoche) {
-                DessinerTexteParties(L, R, TexteCelluleTD(nom, uint32_t(l)), LigneTDEnGras(uint32_t(l)), nombre,
-                                     grise && !(AEtat & EtatCelluleSelectionnee));
-                return;
-            }
-            TCanevas* canevas = L->Canevas();
-            if (!canevas)
-                return;
-            canevas->RemplirRectangle(R);
-            const TypeEtatCocheParties etat = FContexte.TableTD()[size_t(l)].HorsEnseignement;
-            if (etat == TypeEtatCocheParties::Decoche)
-                return;
-            const QImage& image = DonnerImageDepuisCache(etat == TypeEtatCocheParties::Coche
-                                                             ? QStringLiteral("CocheCroixRouge")
-                                                             : QStringLiteral("CocheCroixGrise"));
-            if (!image.isNull())
-                canevas->DessinerImage(R.left() + (R.width() - image.width()) / 2,
-                                       R.top() + (R.height() - image.height()) / 2, image);
-            else
-                canevas->DessinerTexte(R, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                                       etat == TypeEtatCocheParties::Coche ? QStringLiteral("X") : QStringLiteral("x"));
-        };
-        if (colonne->Editable)
-            colonne->ProcedureEdition = [this, nom](TOzMStringList*, int32_t, int32_t ARow, TypeToucheDeValidation& T,
-                                                    bool& C) { EditerTD(nom, ARow, T, C); };
-        ListeTD->AjouterColonne(std::move(colonne));
-    }
-    grille->DefinirOrdreCreation(2, 1);
-    grille->DefinirOrdreCreation(0, 2);
+    g.Coche = ColonneHorsEnseignement();
+    g.NombreLignes = [this]() { return FContexte.TableTD().size(); };
+    g.Texte = [this](const QString& AColonne, uint32_t ALigne) { return TexteCelluleTD(AColonne, ALigne); };
+    g.Gras = [this](uint32_t ALigne) { return LigneTDEnGras(ALigne); };
+    g.EtatCoche = [this](uint32_t ALigne) { return FContexte.TableTD()[ALigne].HorsEnseignement; };
+    g.Editer = [this](const QString& AColonne, int32_t ARow, TypeToucheDeValidation& T, bool& C) {
+        EditerTD(AColonne, ARow, T, C);
+    };
+    DefinirColonnesGrilleParties(*ListeTD, g, AEditable);
 }
 
 void TFicheAffichageParties::DefinirColonnesOptions(bool AEditable)
 {
-    (void)ListeOption->SupprimerColonnes(false);
-    TOzMStringList* grille = ListeOption->Liste();
-    struct TColonne
-    {
-        const char* Nom;
-        const char16_t* Titre;
-        const char16_t* Hint;
-        bool Editable;
-        bool Nombre;
-    };
-    std::vector<TColonne> colonnes = {
+    TypeGrilleParties g;
+    g.Colonnes = {
         {"1", u"SupConstCode", nullptr, true, false},
         {"2", u"SupConstNom", nullptr, true, false},
         {"3", u"SupConstEff.2", FGestionParEleves ? u"EcrClasseHintEffectifSaisi" : u"EcrClasseHintEff", true, true}};
     if (FGestionParEleves)
-        colonnes.push_back({"4", u"SupConstEffCal", u"EcrAffPartiesEffEleveOption", false, true});
-    for (const TColonne& c : colonnes) {
-        const QString nom = QString::fromLatin1(c.Nom);
-        auto colonne = grille->CreerColonne(nom, KLargeurColonneInitialeParties, 0,
-                                            c.Hint ? Txt_(c.Hint) : QString());
-        colonne->Editable = AEditable && c.Editable;
-        const QString titre = Txt_(c.Titre);
-        colonne->ProcedureDrawCellTitre = [titre](TOzMStringList* L, int32_t, int32_t, QRect& R, TListOzMDrawState) {
-            DessinerTitreParties(L, R, titre);
-        };
-        const bool grise = !c.Editable;
-        const bool nombre = c.Nombre;
-        colonne->ProcedureDrawCell = [this, nom, grise, nombre](TOzMStringList* L, int32_t, int32_t ARow, QRect& R,
-                                                                TListOzMDrawState AEtat) {
-            const int32_t l = ARow - L->FixedRows();
-            if (l < 0 || l >= int32_t(FContexte.TableOptions().size()))
-                return;
-            const uint32_t premiere = FContexte.TableOptions()[size_t(l)].PremiereRessource;
-            const TypeRessource r = RessourcePartie(FMonde.Base(), premiere);
-            DessinerTexteParties(L, R, TexteCelluleOption(nom, uint32_t(l)),
-                                 FContexte.OptionDansToutesLesPromotions(r.Nom, r.Code), nombre,
-                                 grise && !(AEtat & EtatCelluleSelectionnee));
-        };
-        if (colonne->Editable)
-            colonne->ProcedureEdition = [this, nom](TOzMStringList*, int32_t, int32_t ARow, TypeToucheDeValidation& T,
-                                                    bool& C) { EditerOption(nom, ARow, T, C); };
-        ListeOption->AjouterColonne(std::move(colonne));
-    }
-    grille->DefinirOrdreCreation(2, 1);
-    grille->DefinirOrdreCreation(0, 2);
+        g.Colonnes.push_back({"4", u"SupConstEffCal", u"EcrAffPartiesEffEleveOption", false, true});
+    g.NombreLignes = [this]() { return FContexte.TableOptions().size(); };
+    g.Texte = [this](const QString& AColonne, uint32_t ALigne) { return TexteCelluleOption(AColonne, ALigne); };
+    g.Gras = [this](uint32_t ALigne) {
+        const TypeRessource r = RessourcePartie(FMonde.Base(), FContexte.TableOptions()[ALigne].PremiereRessource);
+        return FContexte.OptionDansToutesLesPromotions(r.Nom, r.Code);
+    };
+    g.Editer = [this](const QString& AColonne, int32_t ARow, TypeToucheDeValidation& T, bool& C) {
+        EditerOption(AColonne, ARow, T, C);
+    };
+    DefinirColonnesGrilleParties(*ListeOption, g, AEditable);
 }
 
 void TFicheAffichageParties::AutoriserCreation(TSXSkinListe& AListe, bool AAutoriser)
@@ -925,27 +929,30 @@ void TFicheAffichageParties::ListePartitionSurSuppression()
 
 void TFicheAffichageParties::ListeTDSurSuppression()
 {
-    if (Consultation())
-        return;
-    const TypeBilanSuppressionParties bilan = FContexte.SupprimerTDs(RessourcesDesLignes(*ListeTD, true));
-    if (!bilan.Effectuee)
-        return;
-    FMonde.MettreAJourLignesPromotions();
-    ActualiserTDs();
-    ReselectionnerRessources(*ListeTD, true, bilan.NonSupprimes);
-    FContexte.SignalerNonSupprimes(bilan, false);
+    SupprimerLignesSelectionnees(true);
 }
 
 void TFicheAffichageParties::ListeOptionSurSuppression()
 {
+    SupprimerLignesSelectionnees(false);
+}
+
+void TFicheAffichageParties::SupprimerLignesSelectionnees(bool ATDs)
+{
     if (Consultation())
         return;
-    const TypeBilanSuppressionParties bilan = FContexte.SupprimerOptions(RessourcesDesLignes(*ListeOption, false));
+    TSXSkinListe& liste = ATDs ? *ListeTD : *ListeOption;
+    const std::vector<uint32_t> ressources = RessourcesDesLignes(liste, ATDs);
+    const TypeBilanSuppressionParties bilan =
+        ATDs ? FContexte.SupprimerTDs(ressources) : FContexte.SupprimerOptions(ressources);
     if (!bilan.Effectuee)
         return;
     FMonde.MettreAJourLignesPromotions();
-    ActualiserOptions();
-    ReselectionnerRessources(*ListeOption, false, bilan.NonSupprimes);
+    if (ATDs)
+        ActualiserTDs();
+    else
+        ActualiserOptions();
+    ReselectionnerRessources(liste, ATDs, bilan.NonSupprimes);
     FContexte.SignalerNonSupprimes(bilan, false);
 }
 

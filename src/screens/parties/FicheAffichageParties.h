@@ -138,6 +138,8 @@ private:
     void Disposer();
     std::vector<uint32_t> RessourcesDesLignes(TSXSkinListe& AListe, bool ATDs) const;
     void ReselectionnerRessources(TSXSkinListe& AListe, bool ATDs, const std::vector<uint32_t>& ARessources);
+    // Deletes the TDs (ATDs) or the options of the selected lines, then selects again those kept.
+    void SupprimerLignesSelectionnees(bool ATDs);
     void TerminerCreationTD();
     void TerminerCreationOption();
     // The part of a TD or option line (0-based), or nullptr.

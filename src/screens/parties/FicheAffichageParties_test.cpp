@@ -352,6 +352,37 @@ TEST_F(EcranParties, MenuDesTD)
     EXPECT_TRUE(Ecran().MenuTD.ToutSelectionner->isEnabled());
 }
 
+// The selected line of the TD list or of the options list deleted from its menu: its resource
+// goes from the base and the list keeps the other line.
+TEST_F(EcranParties, SuppressionDeLaLigneChoisie)
+{
+    for (const bool tds : {true, false}) {
+        SCOPED_TRACE(tds ? "TD" : "options");
+        const uint32_t premiere = tds ? B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("G1"))
+                                      : B.Option(P6A, QStringLiteral("ALL"), QStringLiteral("Allemand"));
+        const uint32_t seconde = tds ? B.TD(Groupes6A, QStringLiteral("G2"), QStringLiteral("G2"))
+                                     : B.Option(P6A, QStringLiteral("LAT"), QStringLiteral("Latin"));
+        B.Monde.Promotions = {P6A};
+        if (tds)
+            ChoisirPartition(1);
+        TSXSkinListe& liste = tds ? *Ecran().ListeTD : *Ecran().ListeOption;
+        const auto lignes = [&] { return tds ? Ecran().Contexte().TableTD().size() : Ecran().Contexte().TableOptions().size(); };
+        ASSERT_EQ(lignes(), 2u);
+        liste.AjouterSelection(1);
+        Ecran().PreparerMenu(liste);
+        QAction* supprimer = tds ? Ecran().MenuTD.Supprimer : Ecran().MenuOptions.Supprimer;
+        ASSERT_TRUE(supprimer->isEnabled());
+        supprimer->trigger();
+        ASSERT_EQ(lignes(), 1u);
+        const TEMPLATE_ENSEMBLE<uint32_t>& restantes = tds ? Ecran().Contexte().TableTD()[0].NumerosRessources
+                                                           : Ecran().Contexte().TableOptions()[0].NumerosRessources;
+        EXPECT_EQ(restantes.CopierVersTableau(), std::vector<uint32_t>({seconde}));
+        EXPECT_NE(premiere, seconde);
+        Liberer();
+        Fiche.clear();
+    }
+}
+
 TEST_F(EcranParties, EffectifDesLignesChoisiesParLaCommandePartagee)
 {
     // Two like TDs of two promotions make one line: the command gets both resources.

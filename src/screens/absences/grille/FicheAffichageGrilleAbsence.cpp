@@ -148,21 +148,6 @@ void TFicheAffichageGrilleAbsence::Enregistrer(TRegistreClassesCadres& ARegistre
     EnregistrerEcranMonde<TFicheAffichageGrilleAbsence>(ARegistre, NomClasse, AMonde);
 }
 
-bool TFicheAffichageGrilleAbsence::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
-{
-    if (AIID == IAffichageInfosAbsenceEleve::IID) {
-        *AObjet = static_cast<IAffichageInfosAbsenceEleve*>(this);
-        _AddRef();
-        return true;
-    }
-    if (AIID == IAffichageListeOV::IID) {
-        *AObjet = static_cast<IAffichageListeOV*>(this);
-        _AddRef();
-        return true;
-    }
-    return TImplFrameAffichageClientGraphique::TrouverInterface(AIID, AObjet);
-}
-
 // ---- IAffichageListeOV: the month list as the printing and the mail merge reach it
 
 void TFicheAffichageGrilleAbsence::InitialiserListe()

@@ -14,8 +14,9 @@
 //
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "core/objet/IPtr.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "platform/rtl/Possede.h"
 #include "screens/absences/AffichageInfosAbsenceEleve.h"
@@ -127,7 +128,7 @@ public:
     void Envoyer(TypeMediaMessage AMedia);
 
 protected:
-    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+    ORV_INTERFACES(TImplFrameAffichageClientGraphique, IAffichageInfosAbsenceEleve, IAffichageListeOV)
     void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
     void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override {}

@@ -85,13 +85,8 @@ void TInfoColonneOVListeGrilleAbsenceEleve::DessinerCelluleTitre(int32_t ACol, i
     infos.Liste = TypeEnumereListe::ListeAffichageGrilleAbsenceEleve;
     infos.NomColonne = Nom;
     (void)TColonneGrilleAbsenceEleveHelper::InitialiserLibellesColonnes(infos);
-    TypeMediaMessage media{};
-    QWidget* panel = !Media(media) ? nullptr : media == TypeMediaMessage::MM_SMS ? FPanelBtnSMS : FPanelBtnLettre;
-    if (!panel) {
-        DessinerTitreColonne(*canevas, ARect, infos);
-        return;
-    }
-    AfficherTitreModelesMessage(*canevas, ARect, ACol, ARow, infos, *panel, FListe, Dimensions().HautPanelTitreSimple);
+    DessinerTitreAvecEnvoi(*canevas, ARect, ACol, ARow, infos, FPanelBtnLettre, FPanelBtnSMS, FListe,
+                           Dimensions().HautPanelTitreSimple);
 }
 
 void TInfoColonneOVListeGrilleAbsenceEleve::AppliquerProcedureEdition(int32_t ACol, int32_t ARow,

@@ -66,7 +66,6 @@ constexpr int32_t MargeFeuilleAppel = 4;
 const QString CleChoixSelecteur = QStringLiteral("CBSELEC");
 const QString CleAvecClasses = QStringLiteral("CCHEXKBOXAFFICHAGECLASSES");
 
-
 // The space kept between the grid title's text and the day's name.
 constexpr int32_t EcartNomJour = 4;
 
@@ -261,16 +260,6 @@ TFicheAffichageFeuilleAppel::~TFicheAffichageFeuilleAppel()
 void TFicheAffichageFeuilleAppel::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
     EnregistrerEcranMonde<TFicheAffichageFeuilleAppel>(ARegistre, NomClasse, AMonde);
-}
-
-bool TFicheAffichageFeuilleAppel::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
-{
-    if (AIID == IFicheAffichageFeuilleAppel::IID) {
-        *AObjet = static_cast<IFicheAffichageFeuilleAppel*>(this);
-        _AddRef();
-        return true;
-    }
-    return TImplFrameAffichageClientGraphique::TrouverInterface(AIID, AObjet);
 }
 
 int32_t TFicheAffichageFeuilleAppel::LargeurColonneEtudiant() const

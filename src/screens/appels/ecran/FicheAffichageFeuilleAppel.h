@@ -42,12 +42,13 @@
 // - **Tests** run over `screens/appels/testing` (`BaseAppelsEssai.h`): an empty base with the real
 //   absence and call services behind a service that can refuse every change.
 
+#include "core/objet/IPtr.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/IFicheAffichageFeuilleAppel.h"
 #include "screens/appels/ecran/InfoColonneOVFeuilleAppel.h"
 #include "screens/appels/tables/ModeleFeuilleAppel.h"
-#include "core/objet/IPtr.h"
 
 #include <functional>
 #include <memory>
@@ -150,7 +151,7 @@ public:
     int32_t LargeurColonneEtudiant() const;
 
 protected:
-    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+    ORV_INTERFACES(TImplFrameAffichageClientGraphique, IFicheAffichageFeuilleAppel)
     void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
     void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override;

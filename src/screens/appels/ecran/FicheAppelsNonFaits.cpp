@@ -117,16 +117,6 @@ void TFicheAppelsNonFaits::Enregistrer(TRegistreClassesCadres& ARegistre, TFourn
     EnregistrerEcranMonde<TFicheAppelsNonFaits>(ARegistre, NomClasse, AMonde);
 }
 
-bool TFicheAppelsNonFaits::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
-{
-    if (AIID == IFicheAppelsNonFaits::IID) {
-        *AObjet = static_cast<IFicheAppelsNonFaits*>(this);
-        _AddRef();
-        return true;
-    }
-    return TImplFrameAffichageClientGraphique::TrouverInterface(AIID, AObjet);
-}
-
 void TFicheAppelsNonFaits::InitialiserColonnes()
 {
     FListe->SupprimerColonnes(false);

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/ObjetInterfacable.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
@@ -76,7 +77,7 @@ public:
     QString TexteExtraction() const;
 
 protected:
-    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+    ORV_INTERFACES(TImplFrameAffichageClientGraphique, IFicheAppelsNonFaits)
     void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
     void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override {}

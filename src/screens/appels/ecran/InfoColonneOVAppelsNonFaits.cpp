@@ -9,7 +9,6 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/appels/tables/AffichageAppelsNonFaits.h"
 
-#include <QPainter>
 
 namespace orv {
 
@@ -86,14 +85,8 @@ void TInfoColonneOVAppelsNonFaits::DessinerCellule(int32_t ACol, int32_t ARow, Q
         break;
     case C::ColAppelsNonFaitsMatiere:
         canevas->RemplirRectangle(cellule.Rect);
-        if (!L.NomEtCouleurMatiere.Nom.isEmpty()) {
-            QPainter& peintre = canevas->Peintre();
-            peintre.save();
-            peintre.setFont(canevas->Police);
-            DessinerUnNomEtCouleurDansCellule(peintre, cellule.Rect.adjusted(2, 0, -2, 0), L.ParamsAffMatiere, 0,
-                                              TypeGenreAffichage::GA_Liste, L.NomEtCouleurMatiere);
-            peintre.restore();
-        }
+        if (!L.NomEtCouleurMatiere.Nom.isEmpty())
+            DessinerNomEtCouleurCelluleListe(*canevas, cellule.Rect, L.ParamsAffMatiere, L.NomEtCouleurMatiere);
         break;
     case C::ColAppelsNonFaitsType:
         if (L.EstLigneCumul)

@@ -164,16 +164,6 @@ void TFicheListeCoursManques::Enregistrer(TRegistreClassesCadres& ARegistre, TFo
     EnregistrerEcranMonde<TFicheListeCoursManques>(ARegistre, NomClasse, AMonde);
 }
 
-bool TFicheListeCoursManques::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
-{
-    if (AIID == IFicheListeCoursManques::IID) {
-        *AObjet = static_cast<IFicheListeCoursManques*>(this);
-        _AddRef();
-        return true;
-    }
-    return TImplFrameAffichageClientGraphique::TrouverInterface(AIID, AObjet);
-}
-
 TColonnesCumulCoursManques TFicheListeCoursManques::GetColonnesCumul()
 {
     return FTable->ColonnesCumul();

@@ -49,6 +49,7 @@
 //   updates the per-subject detail as a row click does, and justification goes through the world's
 //   `ModifierReglementTableau`, the rows then read again.
 
+#include "core/objet/ObjetInterfacable.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
@@ -127,7 +128,7 @@ public:
     std::vector<TypeColonneCoursManques> GenresColonnes() const;
 
 protected:
-    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+    ORV_INTERFACES(TImplFrameAffichageClientGraphique, IFicheListeCoursManques)
     void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
     void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override {}

@@ -10,7 +10,6 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
 
-#include <QPainter>
 
 namespace orv {
 
@@ -111,14 +110,8 @@ void TInfoColonneOVListeCoursManques::DessinerCellule(int32_t ACol, int32_t ARow
     switch (FGenre) {
     case C::ColCoursManquesMatiere:
         canevas->RemplirRectangle(cellule.Rect);
-        if (!Texte(L, FGenre).isEmpty()) {
-            QPainter& peintre = canevas->Peintre();
-            peintre.save();
-            peintre.setFont(canevas->Police);
-            DessinerUnNomEtCouleurDansCellule(peintre, cellule.Rect.adjusted(2, 0, -2, 0), L.ParamsAffMatiere, 0,
-                                              TypeGenreAffichage::GA_Liste, L.NomEtCouleurMatiere);
-            peintre.restore();
-        }
+        if (!Texte(L, FGenre).isEmpty())
+            DessinerNomEtCouleurCelluleListe(*canevas, cellule.Rect, L.ParamsAffMatiere, L.NomEtCouleurMatiere);
         break;
     case C::ColCoursManquesType:
         if (L.NomEtCouleurTypologie.Nom.isEmpty())

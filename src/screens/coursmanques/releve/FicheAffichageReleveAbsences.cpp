@@ -261,16 +261,6 @@ void TFicheAffichageReleveAbsences::Enregistrer(TRegistreClassesCadres& ARegistr
     EnregistrerEcranMonde<TFicheAffichageReleveAbsences>(ARegistre, NomClasse, AMonde);
 }
 
-bool TFicheAffichageReleveAbsences::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
-{
-    if (AIID == IFicheAffichageReleveAbsences::IID) {
-        *AObjet = static_cast<IFicheAffichageReleveAbsences*>(this);
-        _AddRef();
-        return true;
-    }
-    return TImplFrameAffichageClientGraphique::TrouverInterface(AIID, AObjet);
-}
-
 void TFicheAffichageReleveAbsences::InitialiserColonnes()
 {
     // The absence list: four read-only columns but the justification.

@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/ObjetInterfacable.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
@@ -96,7 +97,7 @@ public:
     void DeplacerSeparateur(int32_t ADecalage);
 
 protected:
-    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+    ORV_INTERFACES(TImplFrameAffichageClientGraphique, IFicheAffichageReleveAbsences)
     void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
     void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override;

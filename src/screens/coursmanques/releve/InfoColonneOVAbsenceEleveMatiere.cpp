@@ -8,7 +8,6 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/coursmanques/calcul/AffichageListeAbsenceEleveMatiere.h"
 
-#include <QPainter>
 
 namespace orv {
 
@@ -103,12 +102,7 @@ void TInfoColonneOVAbsenceEleveMatiere::DessinerCellule(int32_t ACol, int32_t AR
         canevas->CouleurPinceau = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
     if (FGenre == CM::ColAbsenceEleveMatiereMatiere) {
         canevas->RemplirRectangle(cellule.Rect);
-        QPainter& peintre = canevas->Peintre();
-        peintre.save();
-        peintre.setFont(canevas->Police);
-        DessinerUnNomEtCouleurDansCellule(peintre, cellule.Rect.adjusted(2, 0, -2, 0), FTable.ParamsAffMatiere(), 0,
-                                          TypeGenreAffichage::GA_Liste, L.NomEtCouleurMatiere);
-        peintre.restore();
+        DessinerNomEtCouleurCelluleListe(*canevas, cellule.Rect, FTable.ParamsAffMatiere(), L.NomEtCouleurMatiere);
     } else {
         DessinerTexteCellule(*canevas, cellule, false, DT_RIGHT, Texte(L, FGenre));
     }

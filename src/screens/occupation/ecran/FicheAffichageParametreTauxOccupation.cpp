@@ -1,6 +1,5 @@
 #include "screens/occupation/ecran/FicheAffichageParametreTauxOccupation.h"
 
-#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
@@ -10,6 +9,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/occupation/ecran/ControlesParametresOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/ParametresDemiPension.h"
@@ -30,19 +30,8 @@ constexpr int KBord = 5;
 constexpr int KHauteurCase = 20;
 constexpr int KPasCase = 22;
 constexpr int KHautTitreGroupe = 20;
-constexpr int KLargeurBouton = 75;
 constexpr int KHauteurBouton = 25;
 constexpr int KHauteurTexte = 32;
-
-TSXSkinCheckBox* CreerCase(QWidget* AParent, const char* ANom, const QString& ALibelle, int ARang, bool AValeur)
-{
-    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release(); // owned by the group
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(KBord * 2, KHautTitreGroupe + ARang * KPasCase, KLargeurClient - 6 * KBord, KHauteurCase);
-    c->SetCaption(ALibelle);
-    c->InitialiserChecked(AValeur);
-    return c;
-}
 
 TSXSkinRadioButton* CreerRadio(QWidget* AParent, const char* ANom, const QString& ALibelle, int ARang, int ATag)
 {
@@ -101,12 +90,12 @@ TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(
     FGBPrefCalcul->SetCaption(Txt_(u"SupConstPreferencesDeCalcul") + QLatin1Char(' '));
     FGBPrefCalcul->setGeometry(KBord, KBord, largeurGroupe, KHautTitreGroupe + 6 * KPasCase + KBord);
     FCheckBoxOccupationCoursExtrait =
-        CreerCase(FGBPrefCalcul, "CheckBoxOccupationCoursExtrait", Txt_(u"EcrParametresTauxOccupationCBCoursExtrait"), 0,
+        CreerCaseOccupation(FGBPrefCalcul, "CheckBoxOccupationCoursExtrait", Txt_(u"EcrParametresTauxOccupationCBCoursExtrait"), 0,
                   p.OccupationCompterCoursExtrait());
-    FCheckBoxOccupationJoursFeries = CreerCase(FGBPrefCalcul, "CheckBoxOccupationJoursFeries",
+    FCheckBoxOccupationJoursFeries = CreerCaseOccupation(FGBPrefCalcul, "CheckBoxOccupationJoursFeries",
                                                Txt_(u"SupConstComptabiliser_les_jours_fériés6"), 1,
                                                p.OccupationCompterJoursFeries());
-    FCheckBoxOccupationCoursNonPlaces = CreerCase(FGBPrefCalcul, "CheckBoxOccupationCoursNonPlaces",
+    FCheckBoxOccupationCoursNonPlaces = CreerCaseOccupation(FGBPrefCalcul, "CheckBoxOccupationCoursNonPlaces",
                                                   Txt_(u"SupConstComptabiliserCoursNonPlacesEtNonPlacables"), 2,
                                                   p.OccupationCompterCoursNonPlaces());
     FRadioBtnVolHoraire = CreerRadio(FGBPrefCalcul, "RadioBtnVolHoraire", Txt_(u"SupConstVolumeHoraire"), 3, 1);
@@ -132,16 +121,10 @@ TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(
     FGrille = FairePossede<TGrillePlacesExclues>(FContexte.Disposition, p.DisponibiliteTauxOccupationSalle, client)
                   .release(); // owned by the client area
 
-    FBtnValider = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
-    FBtnValider->setObjectName(QStringLiteral("BtnValider"));
-    FBtnValider->SetCaption(Txt_(u"SupConstValider"));
-    FBtnValider->SetModalResult(1);
-    FBtnValider->OnClick = [this] { BtnValiderClick(); };
-    FBtnAnnuler = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client area
-    FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    FBtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
-    FBtnAnnuler->SetModalResult(2);
-    FBtnAnnuler->OnClick = [this] { BtnAnnulerClick(); };
+    const TBoutonsValidationOccupation boutons =
+        CreerBoutonsValidationOccupation(client, [this] { BtnValiderClick(); }, [this] { BtnAnnulerClick(); });
+    FBtnValider = boutons.Valider;
+    FBtnAnnuler = boutons.Annuler;
     OnBoutonFermerTitreClick = [this] { BtnAnnulerClick(); };
 
     // What a cancel puts back.
@@ -222,8 +205,7 @@ void TFicheAffichageParametreTauxOccupation::DisposerClient()
     const int basGrille = client->height() - KHauteurBouton - 2 * KBord;
     FGrille->setGeometry(KBord, haut + KHauteurTexte, client->width() - 2 * KBord,
                          std::max(0, basGrille - haut - KHauteurTexte));
-    FBtnAnnuler->setGeometry(client->width() - 8 - KLargeurBouton, basGrille + KBord, KLargeurBouton, KHauteurBouton);
-    FBtnValider->setGeometry(FBtnAnnuler->x() - 4 - KLargeurBouton, basGrille + KBord, KLargeurBouton, KHauteurBouton);
+    PlacerBoutonsValidationOccupation({FBtnValider, FBtnAnnuler}, client->width(), basGrille + KBord);
 }
 
 } // namespace orv

@@ -34,6 +34,15 @@ void CoinsRectangle(const TypeCelluleMaster& A, const TypeCelluleMaster& B, Type
     ABasDroite.Tranche = std::max(A.Tranche, B.Tranche);
 }
 
+TypeRectangleZone RectangleZone(const TypeCelluleMaster& A, const TypeCelluleMaster& B)
+{
+    TypeRectangleZone z;
+    CoinsRectangle(A, B, z.HautGauche, z.BasDroite);
+    ConstruirePosition(z.Debut, {z.HautGauche.Tranche}, 1, z.HautGauche.Horaire, z.HautGauche.Plage, Couloir(0));
+    ConstruirePosition(z.Fin, {z.BasDroite.Tranche}, 1, z.BasDroite.Horaire, z.BasDroite.Plage, Couloir(0));
+    return z;
+}
+
 std::vector<uint32_t> PlacesDuRectangle(uint32_t AP1, uint32_t AP2, uint32_t APlacesParJour)
 {
     std::vector<uint32_t> places;
@@ -92,13 +101,7 @@ void TInfoGrilleCoursEmploiIndispoJours::DeclarerBlocs()
     TypeRessourceEx unique;
     if (!GetRessourceUnique(unique))
         return;
-    DeclarerBlocsPresence(
-        *this,
-        [](const TInfoGrilleImplementIndispo& ACompagnon, const TInfoGrilleCours& AModele, uint32_t ACours,
-           TVecteurSemaines& AVecteur, const TypeDomaine& ASemaines) {
-            ACompagnon.DomainePresence(AModele, ACours, AVecteur, ASemaines);
-        },
-        *FInfoGrilleImplementIndispo);
+    DeclarerBlocsPresence(*this, CompterPresenceCompagnon, *FInfoGrilleImplementIndispo);
 }
 
 Possede<TInfoCours> TInfoGrilleCoursEmploiIndispoJours::CreerInfoCours(uint32_t ANumeroRef,
@@ -151,15 +154,11 @@ void TInfoGrilleCoursEmploiIndispoJours::ModifierZone(const TypeCelluleMaster& A
 {
     if (!AFinal)
         FIndispos = CopierIndispos(*XiB(), FIndisposRef.get());
-    TypeCelluleMaster hautGauche, basDroite;
-    CoinsRectangle(APremiere, ADerniere, hautGauche, basDroite);
-    TypePosition p1, p2;
-    ConstruirePosition(p1, {hautGauche.Tranche}, 1, hautGauche.Horaire, hautGauche.Plage, Couloir(0));
-    ConstruirePosition(p2, {basDroite.Tranche}, 1, basDroite.Horaire, basDroite.Plage, Couloir(0));
+    const TypeRectangleZone z = RectangleZone(APremiere, ADerniere);
     uint32_t place1 = 0, place2 = 0;
     TypeDomaine d1, d2;
-    PositionEnPlaceEtDomaine(p1, place1, d1);
-    PositionEnPlaceEtDomaine(p2, place2, d2);
+    PositionEnPlaceEtDomaine(z.Debut, place1, d1);
+    PositionEnPlaceEtDomaine(z.Fin, place2, d2);
     const uint32_t nonPlace = InfoCommuneCours()->NonPlace();
     if (place1 == nonPlace || place2 == nonPlace)
         return;
@@ -176,8 +175,8 @@ void TInfoGrilleCoursEmploiIndispoJours::ModifierZone(const TypeCelluleMaster& A
         return;
     TypeRectangleDispo r;
     const TJoursOuvres& jours = temps.JoursOuvres();
-    r.PremierJour = uint32_t(std::max(0, jours.IJourOVEnIJourDansLaGrille(GetJourOV(p1.Plage, hautGauche.Tranche), JourLundi)));
-    r.DernierJour = uint32_t(std::max(0, jours.IJourOVEnIJourDansLaGrille(GetJourOV(p2.Plage, basDroite.Tranche), JourLundi)));
+    r.PremierJour = uint32_t(std::max(0, jours.IJourOVEnIJourDansLaGrille(GetJourOV(z.Debut.Plage, z.HautGauche.Tranche), JourLundi)));
+    r.DernierJour = uint32_t(std::max(0, jours.IJourOVEnIJourDansLaGrille(GetJourOV(z.Fin.Plage, z.BasDroite.Tranche), JourLundi)));
     r.PlaceJourDebut = place1 % ppj;
     r.PlaceJourFin = place2 % ppj;
     r.Genre = genre;

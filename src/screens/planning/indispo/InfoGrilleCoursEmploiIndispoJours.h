@@ -56,6 +56,14 @@ private:
 // The rectangle of two cells: the smaller hour and slice, then the larger ones.
 void CoinsRectangle(const TypeCelluleMaster& A, const TypeCelluleMaster& B, TypeCelluleMaster& AHautGauche,
                     TypeCelluleMaster& ABasDroite);
+// The rectangle of a zone dragged from cell A to cell B: its corner cells (CoinsRectangle) and
+// their positions, one slice and one place long on the first lane.
+struct TypeRectangleZone
+{
+    TypeCelluleMaster HautGauche, BasDroite;
+    TypePosition Debut, Fin;
+};
+TypeRectangleZone RectangleZone(const TypeCelluleMaster& A, const TypeCelluleMaster& B);
 // The week's places of the rectangle from place AP1 to AP2 whose place of the day lies between
 // theirs (APlacesParJour places a day).
 std::vector<uint32_t> PlacesDuRectangle(uint32_t AP1, uint32_t AP2, uint32_t APlacesParJour);

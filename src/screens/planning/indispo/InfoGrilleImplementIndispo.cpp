@@ -154,6 +154,12 @@ Possede<TInfoCours> TInfoGrilleImplementIndispo::CreerInfoCours(uint32_t ANumero
     return FairePossede<TInfoCoursOzm>(FXiB, ANumeroRef, APosition);
 }
 
+void CompterPresenceCompagnon(const TInfoGrilleImplementIndispo& ACompagnon, const TInfoGrilleCours& AModele,
+                              uint32_t ANumeroCours, TVecteurSemaines& AVecteur, const TypeDomaine& ASemaines)
+{
+    ACompagnon.DomainePresence(AModele, ANumeroCours, AVecteur, ASemaines);
+}
+
 void DeclarerBlocsPresence(TInfoGrilleCours& AModele, const TComptagePresence& AComptage,
                            const TInfoGrilleImplementIndispo& ACompagnon)
 {

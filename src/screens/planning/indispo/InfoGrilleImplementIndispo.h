@@ -86,6 +86,10 @@ using TComptagePresence = std::function<void(const TInfoGrilleImplementIndispo& 
                                              uint32_t ANumeroCours, TVecteurSemaines& AVecteur,
                                              const TypeDomaine& ASemaines)>;
 
+// The counting of the resource grids: the weeks the companion finds the course present in.
+void CompterPresenceCompagnon(const TInfoGrilleImplementIndispo& ACompagnon, const TInfoGrilleCours& AModele,
+                              uint32_t ANumeroCours, TVecteurSemaines& AVecteur, const TypeDomaine& ASemaines);
+
 // The presence blocks of the model's courses (see above); none when the model is empty.
 void DeclarerBlocsPresence(TInfoGrilleCours& AModele, const TComptagePresence& AComptage,
                            const TInfoGrilleImplementIndispo& ACompagnon);

@@ -213,13 +213,9 @@ void TInfoGrilleIndispoCours::ModifierZone(const TypeCelluleMaster& APremiere, c
 {
     if (!AFinal)
         FIndispos = CopierIndispos(*XiB(), FIndisposRef.get());
-    TypeCelluleMaster hautGauche, basDroite;
-    CoinsRectangle(APremiere, ADerniere, hautGauche, basDroite);
-    TypePosition p1, p2;
-    ConstruirePosition(p1, {hautGauche.Tranche}, 1, hautGauche.Horaire, hautGauche.Plage, Couloir(0));
-    ConstruirePosition(p2, {basDroite.Tranche}, 1, basDroite.Horaire, basDroite.Plage, Couloir(0));
+    const TypeRectangleZone z = RectangleZone(APremiere, ADerniere);
     TInfoCommuneGrilleCours& commune = *InfoCommuneCours();
-    const uint32_t place1 = commune.PositionEnPlace(p1), place2 = commune.PositionEnPlace(p2);
+    const uint32_t place1 = commune.PositionEnPlace(z.Debut), place2 = commune.PositionEnPlace(z.Fin);
     if (place1 == commune.NonPlace() || place2 == commune.NonPlace())
         return;
     const TParametresTemps& temps = *XiB()->ParametresTemps();
@@ -238,8 +234,8 @@ void TInfoGrilleIndispoCours::ModifierZone(const TypeCelluleMaster& APremiere, c
     r.Numeros = FNumerosCours;
     r.Genre = genre;
     r.Domaine = annee;
-    r.PremierJour = uint32_t(std::max(0, jours.IJourOVEnIJourDansLaGrille(commune.GetJourOV(-1, hautGauche.Tranche), JourLundi)));
-    r.DernierJour = uint32_t(std::max(0, jours.IJourOVEnIJourDansLaGrille(commune.GetJourOV(-1, basDroite.Tranche), JourLundi)));
+    r.PremierJour = uint32_t(std::max(0, jours.IJourOVEnIJourDansLaGrille(commune.GetJourOV(-1, z.HautGauche.Tranche), JourLundi)));
+    r.DernierJour = uint32_t(std::max(0, jours.IJourOVEnIJourDansLaGrille(commune.GetJourOV(-1, z.BasDroite.Tranche), JourLundi)));
     r.PlaceJourDebut = place1 % ppj;
     r.PlaceJourFin = place2 % ppj;
     IMondeGrilleIndispo& environnement = FInfoGrilleImplementIndispo->Environnement();

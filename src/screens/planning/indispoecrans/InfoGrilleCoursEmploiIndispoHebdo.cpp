@@ -84,13 +84,7 @@ void TInfoGrilleCoursEmploiIndispoHebdo::DeclarerBlocs()
 {
     if (GetRessources().size() != 1)
         return;
-    DeclarerBlocsPresence(
-        *this,
-        [](const TInfoGrilleImplementIndispo& ACompagnon, const TInfoGrilleCours& AModele, uint32_t ACours,
-           TVecteurSemaines& AVecteur, const TypeDomaine& ASemaines) {
-            ACompagnon.DomainePresence(AModele, ACours, AVecteur, ASemaines);
-        },
-        *FInfoGrilleImplementIndispo);
+    DeclarerBlocsPresence(*this, CompterPresenceCompagnon, *FInfoGrilleImplementIndispo);
 }
 
 Possede<TInfoCours> TInfoGrilleCoursEmploiIndispoHebdo::CreerInfoCours(uint32_t ANumeroRef,
