@@ -1,11 +1,12 @@
 #pragma once
 // For tests: a user's clicks on the controls of a window on show, each where a user clicks it: a
-// box or a radio button on its indicator, an item of a combo box in its drop-down list (the box
+// box or a radio button on its indicator, a button in its middle, an item of a combo box in its drop-down list (the box
 // clicked open first, the item clicked once the list is up longer than a double-click). The tab
 // pages that hold the control are brought up first by a click on their tabs. A control not on
 // show then fails the test, so an option the user cannot reach fails.
 //
 //   test::CliquerCase(*fiche.CBAvecPromos);
+//   test::CliquerBouton(*fiche.BtnValider());
 //   test::ChoisirDansLaListe(*fiche.CBHauteurLigneEnMm, 7);
 
 #include "controls/saisie/SXbsPopupListBox.h"
@@ -49,6 +50,16 @@ inline void CliquerCase(QWidget& ACase)
     MontrerPagesDe(ACase);
     ASSERT_TRUE(ACase.isVisible()) << ACase.objectName().toStdString();
     QTest::mouseClick(&ACase, Qt::LeftButton, {}, QPoint(qMin(8, ACase.width() / 2), ACase.height() / 2));
+    QApplication::processEvents();
+}
+
+// A click in the middle of a button, which must be on show and enabled.
+inline void CliquerBouton(QWidget& ABouton)
+{
+    MontrerPagesDe(ABouton);
+    ASSERT_TRUE(ABouton.isVisible()) << ABouton.objectName().toStdString();
+    ASSERT_TRUE(ABouton.isEnabled()) << ABouton.objectName().toStdString() << ": the button is disabled";
+    QTest::mouseClick(&ABouton, Qt::LeftButton, {}, ABouton.rect().center());
     QApplication::processEvents();
 }
 
