@@ -68,6 +68,7 @@ inline void ChoisirDansLaListe(TSXbsSkinComboBox& ABoite, int AIndex)
 {
     MontrerPagesDe(ABoite);
     ASSERT_TRUE(ABoite.isVisible()) << ABoite.objectName().toStdString();
+    ASSERT_TRUE(ABoite.isEnabled()) << ABoite.objectName().toStdString() << ": the box is disabled";
     QTest::mouseClick(&ABoite, Qt::LeftButton, {}, ABoite.rect().center());
     QApplication::processEvents();
     TSXbsPopupListBox& liste = ABoite.ListBox();
