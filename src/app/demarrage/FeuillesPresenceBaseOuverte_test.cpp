@@ -134,10 +134,12 @@ TBilan Imprimer(const QString& ADossier, const std::function<void()>& AOuvrir)
             fiche->close();
             return;
         }
+        if (panneau.PDFCBOuvertureDossier->Checked())
+            test::CliquerCase(*panneau.PDFCBOuvertureDossier);
+        EXPECT_FALSE(pdf->OptionsPDF().OuvertureDossier);
         // The folder is chosen in the folder dialog, which this test leaves out: set on the target.
         pdf->OptionsPDF().Repertoire = ADossier;
         pdf->OptionsPDF().ConfirmationRepertoire = false;
-        pdf->OptionsPDF().OuvertureDossier = false;
         QTimer::singleShot(0, fiche, [fiche, &bilan] {
             test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint);
             if (fiche && fiche->isVisible()) {
