@@ -9,7 +9,9 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
@@ -120,20 +122,26 @@ TBilan Imprimer(const QString& ADossier, const std::function<void()>& AOuvrir)
         }
         bilan.Titre = fiche->Caption();
         bilan.Origine = fiche->Origine();
-        fiche->CBCoursAvecAppel->SetChecked(false);
+        if (fiche->CBCoursAvecAppel->Checked())
+            test::CliquerCase(*fiche->CBCoursAvecAppel);
+        EXPECT_FALSE(fiche->CBCoursAvecAppel->Checked());
         TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+        test::CliquerCase(*panneau.RBSortiePDF);
+        EXPECT_EQ(panneau.CibleImpression(), TypeCibleRapport::impCiblePDF);
         TCibleRapportPDF* pdf = panneau.GetCiblePDF();
         if (!pdf) {
             ADD_FAILURE() << "the guest may write PDF files";
             fiche->close();
             return;
         }
+        if (panneau.PDFCBOuvertureDossier->Checked())
+            test::CliquerCase(*panneau.PDFCBOuvertureDossier);
+        EXPECT_FALSE(pdf->OptionsPDF().OuvertureDossier);
+        // The folder is chosen in the folder dialog, which this test leaves out: set on the target.
         pdf->OptionsPDF().Repertoire = ADossier;
         pdf->OptionsPDF().ConfirmationRepertoire = false;
-        pdf->OptionsPDF().OuvertureDossier = false;
         QTimer::singleShot(0, fiche, [fiche, &bilan] {
-            fiche->QRVCLImprimante1->BoutonPrint->ButtonClick();
+            test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint);
             if (fiche && fiche->isVisible()) {
                 bilan.RestaitOuverte = true;
                 fiche->close();

@@ -14,7 +14,9 @@
 #include "business/services/EnveloppesRessources.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
@@ -256,12 +258,19 @@ TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSur
                 if (!f)
                     return;
                 TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
-                for (int i = 0; i < combo->count(); ++i)
-                    if (i != combo->currentIndex()) {
-                        combo->setCurrentIndex(i);
-                        break;
-                    }
-                f->BtnValiderClick();
+                const int rang = combo->currentIndex() == 0 ? 1 : 0;
+                if (rang >= combo->count()) {
+                    ADD_FAILURE() << "the owner dialog offers a single user";
+                    test::CliquerBouton(*f->BtnAnnuler());
+                    return;
+                }
+                // The owner list is open to an administrator of the profile only, and the reference
+                // base's users file holds no second user the supervisor could hand the items to: the
+                // guest's choice is set on the box.
+                ASSERT_FALSE(combo->isEnabled());
+                combo->setCurrentIndex(rang);
+                EXPECT_EQ(combo->currentIndex(), rang);
+                test::CliquerBouton(*f->BtnValider());
             });
             if (parLaCellule)
                 EditerCelluleRetri(*liste, CP::ColProfProprietaire, prof);
@@ -317,7 +326,7 @@ TEST(ListeProfesseursRetriBaseOuverte, LaCelluleDesMatieresOuvreLeDialogueDesMat
                 if (contenu.NoElement != 0 && contenu.EstCocheVerte)
                     cochee = contenu.NoElement;
             }
-            f->BoutonValiderClick();
+            test::CliquerBouton(*f->BoutonValider());
         });
         EditerCelluleRetri(*liste, CP::ColProfMatiere, prof);
         apres = ABase.XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(prof);

@@ -8,7 +8,9 @@
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/mondes/parametreslistes/MondeCalendriersProgramme.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/CopieUtilisateur.h"
@@ -53,12 +55,22 @@ TEST(ProprietairesCalendriersBaseOuverte, LeProprietaireChoisiVaAuxCalendriersEt
                 return;
             // Another user than the owner of the first calendar.
             TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
-            for (int i = 0; i < combo->count() && choisi.isEmpty(); ++i)
-                if (ABase.XiCopieUtilisateur()->GetCopieUtilisateurDeNom(combo->itemText(i)) != avant) {
-                    combo->setCurrentIndex(i);
-                    choisi = combo->itemText(i);
-                }
-            f->BtnValiderClick();
+            int rang = -1;
+            for (int i = 0; i < combo->count() && rang < 0; ++i)
+                if (ABase.XiCopieUtilisateur()->GetCopieUtilisateurDeNom(combo->itemText(i)) != avant)
+                    rang = i;
+            if (rang < 0) {
+                test::CliquerBouton(*f->BtnAnnuler());
+                return;
+            }
+            // The owner list is open to an administrator of the profile only, and the reference
+            // base's users file holds no second user the supervisor could hand the items to: the
+            // guest's choice is set on the box.
+            ASSERT_FALSE(combo->isEnabled());
+            combo->setCurrentIndex(rang);
+            EXPECT_EQ(combo->currentIndex(), rang);
+            choisi = combo->currentText();
+            test::CliquerBouton(*f->BtnValider());
         });
         change = monde.ModifierProprietaires(calendriers);
         enregistree = CreerGestionnaireFichier(QString(), NetBaseCourante())->EnregistrerLaBaseCourante();

@@ -1,11 +1,12 @@
 #pragma once
 // For tests: a user's clicks on the controls of a window on show, each where a user clicks it: a
-// box or a radio button on its indicator, an item of a combo box in its drop-down list (the box
+// box or a radio button on its indicator, a button in its middle, an item of a combo box in its drop-down list (the box
 // clicked open first, the item clicked once the list is up longer than a double-click). The tab
 // pages that hold the control are brought up first by a click on their tabs. A control not on
 // show then fails the test, so an option the user cannot reach fails.
 //
 //   test::CliquerCase(*fiche.CBAvecPromos);
+//   test::CliquerBouton(*fiche.BtnValider());
 //   test::ChoisirDansLaListe(*fiche.CBHauteurLigneEnMm, 7);
 
 #include "controls/saisie/SXbsPopupListBox.h"
@@ -52,11 +53,22 @@ inline void CliquerCase(QWidget& ACase)
     QApplication::processEvents();
 }
 
+// A click in the middle of a button, which must be on show and enabled.
+inline void CliquerBouton(QWidget& ABouton)
+{
+    MontrerPagesDe(ABouton);
+    ASSERT_TRUE(ABouton.isVisible()) << ABouton.objectName().toStdString();
+    ASSERT_TRUE(ABouton.isEnabled()) << ABouton.objectName().toStdString() << ": the button is disabled";
+    QTest::mouseClick(&ABouton, Qt::LeftButton, {}, ABouton.rect().center());
+    QApplication::processEvents();
+}
+
 // The box clicked open and its item of that rank clicked in the list.
 inline void ChoisirDansLaListe(TSXbsSkinComboBox& ABoite, int AIndex)
 {
     MontrerPagesDe(ABoite);
     ASSERT_TRUE(ABoite.isVisible()) << ABoite.objectName().toStdString();
+    ASSERT_TRUE(ABoite.isEnabled()) << ABoite.objectName().toStdString() << ": the box is disabled";
     QTest::mouseClick(&ABoite, Qt::LeftButton, {}, ABoite.rect().center());
     QApplication::processEvents();
     TSXbsPopupListBox& liste = ABoite.ListBox();

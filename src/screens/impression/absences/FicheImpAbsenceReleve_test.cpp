@@ -6,8 +6,11 @@
 #include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
 #include "screens/impression/absences/FicheImpAbsenceReleve.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/eleves/Eleve.h"
@@ -121,15 +124,20 @@ TEST_F(FicheImpAbsenceReleveEssai, UneSorteDAbsencesToujoursCochee)
         EXPECT_EQ(fiche.Caption(), QStringLiteral("Impression des relevés d'absence"));
         EXPECT_EQ(fiche.OptionsReleve().FiltreJustification(), TypeFiltreJustification::fjToutes);
         // Only the unjustified ones: filter 1.
-        fiche.CBAbsencesJustifiees->SetChecked(false);
+        test::CliquerCase(*fiche.CBAbsencesJustifiees);
+        EXPECT_FALSE(fiche.CBAbsencesJustifiees->Checked());
         EXPECT_EQ(fiche.OptionsReleve().FiltreJustification(), TypeFiltreJustification::fjNonJustifiees);
         // Unticking the other one too ticks the justified box again.
-        fiche.CBAbsencesNonJustifiees->SetChecked(false);
+        test::CliquerCase(*fiche.CBAbsencesNonJustifiees);
         EXPECT_TRUE(fiche.CBAbsencesJustifiees->Checked());
         EXPECT_FALSE(fiche.CBAbsencesNonJustifiees->Checked());
         EXPECT_EQ(fiche.OptionsReleve().FiltreJustification(), TypeFiltreJustification::fjJustifiees);
-        fiche.CBIgnorerVide->SetChecked(false);
-        fiche.CBAvecDetailMatiere->SetChecked(false);
+        ASSERT_TRUE(fiche.CBIgnorerVide->Checked());
+        test::CliquerCase(*fiche.CBIgnorerVide);
+        EXPECT_FALSE(fiche.CBIgnorerVide->Checked());
+        ASSERT_TRUE(fiche.CBAvecDetailMatiere->Checked());
+        test::CliquerCase(*fiche.CBAvecDetailMatiere);
+        EXPECT_FALSE(fiche.CBAvecDetailMatiere->Checked());
         Fermer();
     }
     // The choices come back with the settings.
@@ -185,12 +193,21 @@ TEST_F(FicheImpAbsenceReleveEssai, LEnvoiDemandeDAbord)
         Monde.Questions = 0;
         Monde.Envoi = {};
         TFicheImpAbsenceReleve& fiche = Ouvrir();
-        fiche.QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleMail);
+        test::CliquerCase(*fiche.QRVCLImprimante1->RBSortieEmail);
         ASSERT_EQ(fiche.QRVCLImprimante1->CibleImpression(), TypeCibleRapport::impCibleMail);
+        // The PDF alone attached, no picture in the body: the boxes of the e-mail output.
+        TSXSkinImprimanteListe& panneau = *fiche.QRVCLImprimante1;
+        if (!panneau.EmailCBAvecPDF->Checked())
+            test::CliquerCase(*panneau.EmailCBAvecPDF);
+        if (panneau.EmailCBAvecMhtml->Checked())
+            test::CliquerCase(*panneau.EmailCBAvecMhtml);
+        if (panneau.EmailCBApercu->Checked())
+            test::CliquerCase(*panneau.EmailCBApercu);
+        EXPECT_EQ(fiche.CibleEmail()->OptionsEmailOV().Documents, impTypePDF);
+        EXPECT_FALSE(fiche.CibleEmail()->OptionsEmailOV().ApercuDansEditeur);
+        // The sending mode is the e-mail dialog's, which this test's world answers in code.
         fiche.CibleEmail()->OptionsEmailOV().Mode = TypeModeEmail::impMail;
-        fiche.CibleEmail()->OptionsEmailOV().Documents = impTypePDF;
-        fiche.CibleEmail()->OptionsEmailOV().ApercuDansEditeur = false;
-        fiche.QRVCLImprimante1ClickButton(2);
+        test::CliquerBouton(*fiche.QRVCLImprimante1->BoutonPrint);
         EXPECT_EQ(Monde.Questions, 1);
         EXPECT_EQ(Monde.Envoi.Recus.size(), valider ? 1u : 0u);
         Fermer();

@@ -7,6 +7,7 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/cours/Cours.h"
@@ -125,7 +126,8 @@ TEST_F(FicheImpCoursManquesEssai, LaCaseParPageGardeeEtUnPdf)
     {
         TFicheImpCoursManques& fiche = Ouvrir();
         EXPECT_FALSE(fiche.CBListeParPage->Checked());
-        fiche.CBListeParPage->SetChecked(true);
+        test::CliquerCase(*fiche.CBListeParPage);
+        EXPECT_TRUE(fiche.CBListeParPage->Checked());
         Fermer();
     }
     TFicheImpCoursManques& fiche = Ouvrir();
