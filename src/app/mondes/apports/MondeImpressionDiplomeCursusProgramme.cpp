@@ -34,10 +34,7 @@ TCatalogueColonnes* CatalogueDiplomeCursus(const TBaseXiOV* ABase)
 
 TMondeImpressionDiplomeCursusProgramme::TMondeImpressionDiplomeCursusProgramme(
     std::function<TMondeApportMatiereProgramme*()> AApports, IPtr<IDefinitionImpressionOV> ACatalogue)
-    : FApports([AApports = std::move(AApports)]() -> TMondeApportMatiereProgramme* {
-          return AApports ? AApports() : nullptr;
-      }),
-      FServices(
+    : TMondeImpressionRapportProgramme(
           [this]() -> TBaseXiOV* {
               TMondeApportMatiereProgramme* m = FApports();
               return m ? &m->Cursus().Base : nullptr;
@@ -46,7 +43,10 @@ TMondeImpressionDiplomeCursusProgramme::TMondeImpressionDiplomeCursusProgramme(
               TMondeApportMatiereProgramme* m = FApports();
               return CatalogueDiplomeCursus(m ? &m->Cursus().Base : nullptr);
           },
-          std::move(ACatalogue))
+          std::move(ACatalogue)),
+      FApports([AApports = std::move(AApports)]() -> TMondeApportMatiereProgramme* {
+          return AApports ? AApports() : nullptr;
+      })
 {
     FSource.Lignes = [this](uint32_t APromotion) {
         // The rows the contributions display shows for that promotion alone, unfolded.

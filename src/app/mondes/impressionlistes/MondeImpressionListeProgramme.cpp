@@ -18,6 +18,14 @@
 
 namespace orv {
 
+std::function<TCatalogueColonnes*()> ColonnesDuCatalogue(IPtr<IDefinitionImpressionOV> ACatalogue)
+{
+    return [catalogue = std::move(ACatalogue)]() -> TCatalogueColonnes* {
+        const auto* c = dynamic_cast<const TDefinitionImpressionOV*>(catalogue.get());
+        return c ? c->Colonnes() : nullptr;
+    };
+}
+
 TServicesImpressionListeProgramme::TServicesImpressionListeProgramme(std::function<TBaseXiOV*()> ABase,
                                                                      std::function<TCatalogueColonnes*()> AColonnes,
                                                                      IPtr<IDefinitionImpressionOV> ACatalogue)

@@ -33,11 +33,12 @@ TCatalogueColonnes* CatalogueOccupationMatiere(const TBaseXiOV* ABase)
 TMondeImpressionOccupationMatiereProgramme::TMondeImpressionOccupationMatiereProgramme(
     std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres,
     IPtr<IDefinitionImpressionOV> ACatalogue)
-    : FBase([ABase = std::move(ABase)]() -> TBaseXiOV* { return ABase ? ABase() : nullptr; }),
+    : TMondeImpressionRapportProgramme([this] { return FBase(); }, [this] { return CatalogueOccupationMatiere(FBase()); },
+                                       std::move(ACatalogue)),
+      FBase([ABase = std::move(ABase)]() -> TBaseXiOV* { return ABase ? ABase() : nullptr; }),
       FParametres([AParametres = std::move(AParametres)]() -> TParametresUtilisateur* {
           return AParametres ? AParametres() : nullptr;
-      }),
-      FServices(FBase, [this] { return CatalogueOccupationMatiere(FBase()); }, std::move(ACatalogue))
+      })
 {
     FSource.Calculer = [this](const std::vector<uint32_t>& APromotions, const TypeDomaine& ADomaine) {
         TBaseXiOV* base = FBase();

@@ -42,10 +42,11 @@ TFicheAffichageProgramme* ProgrammesAffiches()
 
 TMondeImpressionProgrammeProgramme::TMondeImpressionProgrammeProgramme(
     std::function<TMondeProgrammesProgramme*()> AProgrammes, IPtr<IDefinitionImpressionOV> ACatalogue)
-    : FProgrammes([AProgrammes = std::move(AProgrammes)]() -> TMondeProgrammesProgramme* {
+    : TMondeImpressionRapportProgramme([this] { return Base(); }, [this] { return CatalogueProgrammes(Base()); },
+                                       std::move(ACatalogue)),
+      FProgrammes([AProgrammes = std::move(AProgrammes)]() -> TMondeProgrammesProgramme* {
           return AProgrammes ? AProgrammes() : nullptr;
-      }),
-      FServices([this] { return Base(); }, [this] { return CatalogueProgrammes(Base()); }, std::move(ACatalogue))
+      })
 {
     FSource.Lignes = [this](uint32_t AProgramme) {
         TBaseXiOV* base = Base();
