@@ -22,16 +22,6 @@
 
 namespace orv {
 
-namespace {
-
-TCatalogueColonnes* CatalogueDiplomeCursus(const TBaseXiOV* ABase)
-{
-    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-    return net ? CatalogueColonnes(*net) : nullptr;
-}
-
-} // namespace
-
 TMondeImpressionDiplomeCursusProgramme::TMondeImpressionDiplomeCursusProgramme(
     std::function<TMondeApportMatiereProgramme*()> AApports, IPtr<IDefinitionImpressionOV> ACatalogue)
     : TMondeImpressionRapportProgramme(
@@ -41,7 +31,7 @@ TMondeImpressionDiplomeCursusProgramme::TMondeImpressionDiplomeCursusProgramme(
           },
           [this] {
               TMondeApportMatiereProgramme* m = FApports();
-              return CatalogueDiplomeCursus(m ? &m->Cursus().Base : nullptr);
+              return CatalogueColonnesUtilisateur(m ? &m->Cursus().Base : nullptr);
           },
           std::move(ACatalogue)),
       FApports([AApports = std::move(AApports)]() -> TMondeApportMatiereProgramme* {

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace orv {
 
@@ -30,6 +31,19 @@ class TFormatsImpression;
 class TOptionsImpressionCommunOV;
 class TTrisImpression;
 struct IDefinitionImpressionOV;
+
+// The open base of the world AMonde answers (its Base()); null between bases.
+template <class TMonde>
+std::function<TBaseXiOV*()> BaseDuMonde(std::function<TMonde*()> AMonde)
+{
+    return [AMonde = std::move(AMonde)]() -> TBaseXiOV* {
+        TMonde* m = AMonde ? AMonde() : nullptr;
+        return m ? &m->Base() : nullptr;
+    };
+}
+
+// The user's column catalogue of the settings file of ABase; null between bases.
+TCatalogueColonnes* CatalogueColonnesUtilisateur(const TBaseXiOV* ABase);
 
 // The columns' catalogue the print catalogue itself keeps (a print whose columns are not the
 // user's list columns); null without one.

@@ -33,13 +33,6 @@ namespace orv {
 
 namespace {
 
-// The column catalogue of the printed base; none between bases.
-TCatalogueColonnes* CatalogueTauxOccupation(const TBaseXiOV* ABase)
-{
-    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-    return net ? CatalogueColonnes(*net) : nullptr;
-}
-
 // The occupancy model of the base as last computed, read for the report.
 class TLectureTauxOccupationModele final : public ILectureTauxOccupation
 {
@@ -127,7 +120,7 @@ class TMondeImpressionTauxOccupationProgramme final : public TMondeImpressionRap
 public:
     TMondeImpressionTauxOccupationProgramme(std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres,
                                             std::function<TModeleOccupation*()> AModele, IPtr<IDefinitionImpressionOV> ACatalogue)
-        : TMondeImpressionRapportProgramme([this] { return FBase(); }, [this] { return CatalogueTauxOccupation(FBase()); },
+        : TMondeImpressionRapportProgramme([this] { return FBase(); }, [this] { return CatalogueColonnesUtilisateur(FBase()); },
                                            std::move(ACatalogue)),
           FModeleOuvert(std::move(AModele)), FBase([ABase = std::move(ABase)]() -> TBaseXiOV* { return ABase ? ABase() : nullptr; }),
           FParametres([AParametres = std::move(AParametres)]() -> TParametresUtilisateur* {

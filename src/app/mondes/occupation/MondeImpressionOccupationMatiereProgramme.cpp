@@ -20,20 +20,10 @@
 
 namespace orv {
 
-namespace {
-
-TCatalogueColonnes* CatalogueOccupationMatiere(const TBaseXiOV* ABase)
-{
-    TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-    return net ? CatalogueColonnes(*net) : nullptr;
-}
-
-} // namespace
-
 TMondeImpressionOccupationMatiereProgramme::TMondeImpressionOccupationMatiereProgramme(
     std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres,
     IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionRapportProgramme([this] { return FBase(); }, [this] { return CatalogueOccupationMatiere(FBase()); },
+    : TMondeImpressionRapportProgramme([this] { return FBase(); }, [this] { return CatalogueColonnesUtilisateur(FBase()); },
                                        std::move(ACatalogue)),
       FBase([ABase = std::move(ABase)]() -> TBaseXiOV* { return ABase ? ABase() : nullptr; }),
       FParametres([AParametres = std::move(AParametres)]() -> TParametresUtilisateur* {
