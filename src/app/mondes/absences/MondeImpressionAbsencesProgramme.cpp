@@ -25,16 +25,12 @@ IAffichageInfosAbsenceEleve* EcranAbsencesCourant()
 
 TMondeImpressionAbsencesProgramme::TMondeImpressionAbsencesProgramme(std::function<TMondeListeAbsenceEleveProgramme*()> AListe,
                                                                      IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(
-          [AListe]() -> TBaseXiOV* {
-              TMondeListeAbsenceEleveProgramme* l = AListe ? AListe() : nullptr;
-              return l ? &l->Base() : nullptr;
-          },
-          [AListe]() -> TCatalogueColonnes* {
-              TMondeListeAbsenceEleveProgramme* l = AListe ? AListe() : nullptr;
-              return l ? CatalogueColonnesAbsences(l->Base()) : nullptr;
-          },
-          std::move(ACatalogue)),
+    : TMondeImpressionListeProgramme(BaseDuMonde(AListe),
+                                     [base = BaseDuMonde(AListe)]() -> TCatalogueColonnes* {
+                                         TBaseXiOV* b = base();
+                                         return b ? CatalogueColonnesAbsences(*b) : nullptr;
+                                     },
+                                     std::move(ACatalogue)),
       EcranAbsences(&EcranAbsencesCourant), FListe(std::move(AListe))
 {
 }

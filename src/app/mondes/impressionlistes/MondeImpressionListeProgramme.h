@@ -42,6 +42,16 @@ std::function<TBaseXiOV*()> BaseDuMonde(std::function<TMonde*()> AMonde)
     };
 }
 
+// The user's column catalogue the world AMonde answers keeps (its Catalogue()); null between bases.
+template <class TMonde>
+std::function<TCatalogueColonnes*()> CatalogueDuMonde(std::function<TMonde*()> AMonde)
+{
+    return [AMonde = std::move(AMonde)]() -> TCatalogueColonnes* {
+        TMonde* m = AMonde ? AMonde() : nullptr;
+        return m ? m->Catalogue() : nullptr;
+    };
+}
+
 // The user's column catalogue of the settings file of ABase; null between bases.
 TCatalogueColonnes* CatalogueColonnesUtilisateur(const TBaseXiOV* ABase);
 

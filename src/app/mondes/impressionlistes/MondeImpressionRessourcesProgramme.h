@@ -34,16 +34,7 @@ public:
     // null (no print then); AGenre is the kind of the list the current display shows.
     TMondeImpressionRessourcesProgramme(std::function<TListe*()> AListe, IPtr<IDefinitionImpressionOV> ACatalogue,
                                         TypeGenreListe AGenre)
-        : TMondeImpressionListeProgramme<TInterface>(
-              [AListe]() -> TBaseXiOV* {
-                  TListe* l = AListe ? AListe() : nullptr;
-                  return l ? &l->Base() : nullptr;
-              },
-              [AListe]() -> TCatalogueColonnes* {
-                  TListe* l = AListe ? AListe() : nullptr;
-                  return l ? l->Catalogue() : nullptr;
-              },
-              std::move(ACatalogue)),
+        : TMondeImpressionListeProgramme<TInterface>(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue)),
           SelectionEcran([AGenre] { return SelectionTrieeEcranCourant(AGenre); }),
           RelationsEcran([AGenre] { return RelationsSelectionneesEcranCourant(AGenre); }),
           ParFamilleEcran([AGenre] { return SelectionParFamilleEcranCourant(AGenre); }), FListe(std::move(AListe))

@@ -11,16 +11,7 @@ namespace orv {
 
 TMondeImpressionElevesProgramme::TMondeImpressionElevesProgramme(std::function<TMondeFicheListeEtudiantsProgramme*()> AListe,
                                                                  IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(
-          [AListe]() -> TBaseXiOV* {
-              TMondeFicheListeEtudiantsProgramme* l = AListe ? AListe() : nullptr;
-              return l ? &l->Base() : nullptr;
-          },
-          [AListe]() -> TCatalogueColonnes* {
-              TMondeFicheListeEtudiantsProgramme* l = AListe ? AListe() : nullptr;
-              return l ? l->Catalogue() : nullptr;
-          },
-          std::move(ACatalogue)),
+    : TMondeImpressionListeProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue)),
       SelectionEcran([] { return SelectionTrieeEcranCourant(TypeGenreListe::GL_Eleve); }), FListe(std::move(AListe))
 {
 }
