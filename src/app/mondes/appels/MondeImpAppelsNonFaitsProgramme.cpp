@@ -38,16 +38,9 @@ QString TexteCombo(const TSXbsSkinComboBox* ACombo)
 TMondeImpAppelsNonFaitsProgramme::TMondeImpAppelsNonFaitsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                                    const IParametresUtilisateurClient& AClient,
                                                                    IPtr<IDefinitionImpressionOV> ACatalogue)
-    : FBase(ABase), FParametres(AParametres), FClient(AClient), FCatalogue(ACatalogue)
+    : TMondeImpressionRapportProgramme([base = &ABase] { return base; }, ColonnesDuCatalogue(ACatalogue), ACatalogue),
+      FBase(ABase), FParametres(AParametres), FClient(AClient), FCatalogue(ACatalogue)
 {
-    TBaseXiOV* base = &ABase;
-    FServices = FairePossede<TServicesImpressionListeProgramme>(
-        [base] { return base; },
-        [catalogue = ACatalogue]() -> TCatalogueColonnes* {
-            const auto* c = dynamic_cast<const TDefinitionImpressionOV*>(catalogue.get());
-            return c ? c->Colonnes() : nullptr;
-        },
-        ACatalogue);
 }
 
 TMondeImpAppelsNonFaitsProgramme::~TMondeImpAppelsNonFaitsProgramme() = default;
@@ -68,36 +61,6 @@ Possede<ITableAppelsNonFaits> TMondeImpAppelsNonFaitsProgramme::CreerTable()
                        fiche->GetSemaineEtPlaceFin().Place);
     return FairePossede<TTableAffichageAppelsNonFaits>(std::move(table), TexteCombo(fiche->GetComboDateDebut()),
                                                        TexteCombo(fiche->GetComboDateFin()));
-}
-
-TIdentiteRapportOV TMondeImpAppelsNonFaitsProgramme::IdentiteRapport() const
-{
-    return FServices->IdentiteRapport();
-}
-
-TypeDroitsFonctionnels TMondeImpAppelsNonFaitsProgramme::Droits() const
-{
-    return FServices->Droits();
-}
-
-IImprimanteCourante& TMondeImpAppelsNonFaitsProgramme::Imprimante()
-{
-    return FServices->Imprimante();
-}
-
-IDialoguesCible& TMondeImpAppelsNonFaitsProgramme::Dialogues()
-{
-    return FServices->Dialogues();
-}
-
-TOptionsImpressionCommunOV& TMondeImpAppelsNonFaitsProgramme::OptionsCommunes()
-{
-    return FServices->OptionsCommunes();
-}
-
-TContexteFicheFormatImpression TMondeImpAppelsNonFaitsProgramme::ContexteFormatImpression()
-{
-    return FServices->ContexteFormatImpression();
 }
 
 } // namespace orv

@@ -8,6 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "screens/impression/absences/MondeImpAppelsNonFaits.h"
@@ -16,11 +17,10 @@ namespace orv {
 
 class TBaseXiOV;
 class TParametresUtilisateur;
-class TServicesImpressionListeProgramme;
 struct IDefinitionImpressionOV;
 struct IParametresUtilisateurClient;
 
-class TMondeImpAppelsNonFaitsProgramme : public IMondeImpAppelsNonFaits
+class TMondeImpAppelsNonFaitsProgramme : public TMondeImpressionRapportProgramme<IMondeImpAppelsNonFaits>
 {
 public:
     // All outlive this object.
@@ -32,19 +32,12 @@ public:
     bool Disponible() const;
 
     Possede<ITableAppelsNonFaits> CreerTable() override;
-    TIdentiteRapportOV IdentiteRapport() const override;
-    TypeDroitsFonctionnels Droits() const override;
-    IImprimanteCourante& Imprimante() override;
-    IDialoguesCible& Dialogues() override;
-    TOptionsImpressionCommunOV& OptionsCommunes() override;
-    TContexteFicheFormatImpression ContexteFormatImpression() override;
 
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     const IParametresUtilisateurClient& FClient;
     IPtr<IDefinitionImpressionOV> FCatalogue;
-    Possede<TServicesImpressionListeProgramme> FServices;
 };
 
 } // namespace orv

@@ -46,17 +46,10 @@ TMondeImpFeuillePresenceProgramme::TMondeImpFeuillePresenceProgramme(TBaseXiOV& 
                                                                      IPtr<IDefinitionImpressionOV> ACatalogue,
                                                                      std::function<bool()> AEnseignants,
                                                                      std::function<TDateTime()> ADate)
-    : FBase(ABase), FParametres(AParametres), FClient(AClient), FCatalogue(ACatalogue), FEnseignants(std::move(AEnseignants)),
+    : TMondeImpressionRapportProgramme([base = &ABase] { return base; }, ColonnesDuCatalogue(ACatalogue), ACatalogue),
+      FBase(ABase), FParametres(AParametres), FClient(AClient), FCatalogue(ACatalogue), FEnseignants(std::move(AEnseignants)),
       FDate(std::move(ADate)), FContenu(FairePossede<TContenuFeuillesPresenceBase>(ABase, AClient))
 {
-    TBaseXiOV* base = &ABase;
-    FServices = FairePossede<TServicesImpressionListeProgramme>(
-        [base] { return base; },
-        [catalogue = ACatalogue]() -> TCatalogueColonnes* {
-            const auto* c = dynamic_cast<const TDefinitionImpressionOV*>(catalogue.get());
-            return c ? c->Colonnes() : nullptr;
-        },
-        ACatalogue);
 }
 
 TMondeImpFeuillePresenceProgramme::~TMondeImpFeuillePresenceProgramme() = default;
@@ -241,36 +234,6 @@ std::vector<uint32_t> TMondeImpFeuillePresenceProgramme::OrdonnerCours(const std
 const IContenuFeuillesPresence& TMondeImpFeuillePresenceProgramme::Contenu() const
 {
     return *FContenu;
-}
-
-TIdentiteRapportOV TMondeImpFeuillePresenceProgramme::IdentiteRapport() const
-{
-    return FServices->IdentiteRapport();
-}
-
-TypeDroitsFonctionnels TMondeImpFeuillePresenceProgramme::Droits() const
-{
-    return FServices->Droits();
-}
-
-IImprimanteCourante& TMondeImpFeuillePresenceProgramme::Imprimante()
-{
-    return FServices->Imprimante();
-}
-
-IDialoguesCible& TMondeImpFeuillePresenceProgramme::Dialogues()
-{
-    return FServices->Dialogues();
-}
-
-TOptionsImpressionCommunOV& TMondeImpFeuillePresenceProgramme::OptionsCommunes()
-{
-    return FServices->OptionsCommunes();
-}
-
-TContexteFicheFormatImpression TMondeImpFeuillePresenceProgramme::ContexteFormatImpression()
-{
-    return FServices->ContexteFormatImpression();
 }
 
 void TMondeImpFeuillePresenceProgramme::Informer(const QString& ATitre, const QString& AMessage)

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "screens/impression/absences/MondeImpFeuillePresence.h"
@@ -21,11 +22,10 @@ namespace orv {
 class TBaseXiOV;
 class TContenuFeuillesPresenceBase;
 class TParametresUtilisateur;
-class TServicesImpressionListeProgramme;
 struct IDefinitionImpressionOV;
 struct IParametresUtilisateurClient;
 
-class TMondeImpFeuillePresenceProgramme : public IMondeImpFeuillePresence
+class TMondeImpFeuillePresenceProgramme : public TMondeImpressionRapportProgramme<IMondeImpFeuillePresence>
 {
 public:
     // All outlive this object. AEnseignants tells whether the call sheet lists teachers, ADate
@@ -68,12 +68,6 @@ public:
                                         bool AParEnseignant) const override;
 
     const IContenuFeuillesPresence& Contenu() const override;
-    TIdentiteRapportOV IdentiteRapport() const override;
-    TypeDroitsFonctionnels Droits() const override;
-    IImprimanteCourante& Imprimante() override;
-    IDialoguesCible& Dialogues() override;
-    TOptionsImpressionCommunOV& OptionsCommunes() override;
-    TContexteFicheFormatImpression ContexteFormatImpression() override;
     void Informer(const QString& ATitre, const QString& AMessage) override;
 
 private:
@@ -84,7 +78,6 @@ private:
     std::function<bool()> FEnseignants;
     std::function<TDateTime()> FDate;
     Possede<TContenuFeuillesPresenceBase> FContenu;
-    Possede<TServicesImpressionListeProgramme> FServices;
 };
 
 } // namespace orv

@@ -22,31 +22,21 @@
 
 namespace orv {
 
-namespace {
-
-TCatalogueColonnes* CatalogueDiplomeCursus(const TBaseXiOV* ABase)
-{
-    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-    return net ? CatalogueColonnes(*net) : nullptr;
-}
-
-} // namespace
-
 TMondeImpressionDiplomeCursusProgramme::TMondeImpressionDiplomeCursusProgramme(
     std::function<TMondeApportMatiereProgramme*()> AApports, IPtr<IDefinitionImpressionOV> ACatalogue)
-    : FApports([AApports = std::move(AApports)]() -> TMondeApportMatiereProgramme* {
-          return AApports ? AApports() : nullptr;
-      }),
-      FServices(
+    : TMondeImpressionRapportProgramme(
           [this]() -> TBaseXiOV* {
               TMondeApportMatiereProgramme* m = FApports();
               return m ? &m->Cursus().Base : nullptr;
           },
           [this] {
               TMondeApportMatiereProgramme* m = FApports();
-              return CatalogueDiplomeCursus(m ? &m->Cursus().Base : nullptr);
+              return CatalogueColonnesUtilisateur(m ? &m->Cursus().Base : nullptr);
           },
-          std::move(ACatalogue))
+          std::move(ACatalogue)),
+      FApports([AApports = std::move(AApports)]() -> TMondeApportMatiereProgramme* {
+          return AApports ? AApports() : nullptr;
+      })
 {
     FSource.Lignes = [this](uint32_t APromotion) {
         // The rows the contributions display shows for that promotion alone, unfolded.

@@ -23,7 +23,7 @@ namespace orv {
 
 class TMondeApportMatiereProgramme;
 
-class TMondeImpressionDiplomeCursusProgramme final : public IMondeImpressionDiplomeCursus
+class TMondeImpressionDiplomeCursusProgramme final : public TMondeImpressionRapportProgramme<IMondeImpressionDiplomeCursus>
 {
 public:
     // AApports answers the subject-contribution screen's world of the open base (null between
@@ -37,18 +37,11 @@ public:
     std::vector<uint32_t> PromotionsAImprimer(TypeChoixDonneesImp AChoix) override;
     const TSourceCursusDePromo& Source() override;
 
-    TIdentiteRapportOV IdentiteRapport() const override { return FServices.IdentiteRapport(); }
-    TypeDroitsFonctionnels Droits() const override { return FServices.Droits(); }
-    IImprimanteCourante& Imprimante() override { return FServices.Imprimante(); }
-    IDialoguesCible& Dialogues() override { return FServices.Dialogues(); }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return FServices.OptionsCommunes(); }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return FServices.ContexteFormatImpression(); }
 
 private:
     TMondeApportMatiereProgramme& Apports() const;
 
     std::function<TMondeApportMatiereProgramme*()> FApports;
-    TServicesImpressionListeProgramme FServices;
     TSourceCursusDePromo FSource;
 };
 

@@ -20,16 +20,7 @@ namespace orv {
 
 TMondeImpressionCFAProgramme::TMondeImpressionCFAProgramme(std::function<TMondeListesProfesseursCFAProgramme*()> AListes,
                                                            IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(
-          [AListes]() -> TBaseXiOV* {
-              TMondeListesProfesseursCFAProgramme* l = AListes ? AListes() : nullptr;
-              return l ? &l->Base() : nullptr;
-          },
-          [AListes]() -> TCatalogueColonnes* {
-              TMondeListesProfesseursCFAProgramme* l = AListes ? AListes() : nullptr;
-              return l ? l->Catalogue() : nullptr;
-          },
-          std::move(ACatalogue)),
+    : TMondeImpressionListeProgramme(BaseDuMonde(AListes), CatalogueDuMonde(AListes), std::move(ACatalogue)),
       FListes(std::move(AListes))
 {
 }

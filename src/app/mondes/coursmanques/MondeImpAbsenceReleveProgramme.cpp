@@ -37,7 +37,8 @@ IFicheAffichageReleveAbsences* AffichageReleveCourant()
 
 TMondeImpAbsenceReleveProgramme::TMondeImpAbsenceReleveProgramme(TMondeReleveAbsences& AReleve,
                                                                  std::function<TMondeImpressionEmploiProgramme*()> AEmploi)
-    : Affichage(&AffichageReleveCourant), FReleve(AReleve), FEmploi(std::move(AEmploi)),
+    : TMondeImpressionSurEmploiProgramme(std::move(AEmploi)),
+      Affichage(&AffichageReleveCourant), FReleve(AReleve),
       FContenu(AReleve.Absences, AReleve.Base, AReleve.Parametres)
 {
 }
@@ -47,12 +48,6 @@ TMondeImpAbsenceReleveProgramme::~TMondeImpAbsenceReleveProgramme() = default;
 bool TMondeImpAbsenceReleveProgramme::Disponible() const
 {
     return FEmploi && FEmploi() && FEmploi()->Listes();
-}
-
-TMondeImpressionEmploiProgramme& TMondeImpAbsenceReleveProgramme::Emploi() const
-{
-    // The dialog is made only while the timetable print world is there (Disponible).
-    return *FEmploi();
 }
 
 std::vector<uint32_t> TMondeImpAbsenceReleveProgramme::Eleves(TypeChoixDonneesImp AChoix)
@@ -107,36 +102,6 @@ bool TMondeImpAbsenceReleveProgramme::DialogueEmail(TOptionsEmailOV& AOptions)
     demande.AvecOptionTexteImpression = false;
     demande.Carnet = &Emploi().OptionsCommunes().OptionsEmail();
     return dialogue->Choisir(AOptions, demande, QApplication::activeWindow());
-}
-
-TIdentiteRapportOV TMondeImpAbsenceReleveProgramme::IdentiteRapport() const
-{
-    return Emploi().IdentiteRapport();
-}
-
-TypeDroitsFonctionnels TMondeImpAbsenceReleveProgramme::Droits() const
-{
-    return Emploi().Droits();
-}
-
-IImprimanteCourante& TMondeImpAbsenceReleveProgramme::Imprimante()
-{
-    return Emploi().Imprimante();
-}
-
-IDialoguesCible& TMondeImpAbsenceReleveProgramme::Dialogues()
-{
-    return Emploi().Dialogues();
-}
-
-TOptionsImpressionCommunOV& TMondeImpAbsenceReleveProgramme::OptionsCommunes()
-{
-    return Emploi().OptionsCommunes();
-}
-
-TContexteFicheFormatImpression TMondeImpAbsenceReleveProgramme::ContexteFormatImpression()
-{
-    return Emploi().ContexteFormatImpression();
 }
 
 } // namespace orv

@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/coursmanques/ContenuRelevesAbsencesProgramme.h"
+#include "app/mondes/impression/MondeImpressionSurEmploiProgramme.h"
 #include "screens/impression/absences/MondeImpAbsenceReleve.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ class TMondeImpressionEmploiProgramme;
 struct IFicheAffichageReleveAbsences;
 struct TMondeReleveAbsences;
 
-class TMondeImpAbsenceReleveProgramme final : public IMondeImpAbsenceReleve
+class TMondeImpAbsenceReleveProgramme final : public TMondeImpressionSurEmploiProgramme<IMondeImpAbsenceReleve>
 {
 public:
     // AReleve outlives the world; AEmploi answers the timetable print world (null between bases).
@@ -40,18 +41,9 @@ public:
     std::optional<TPeriodeReleveAbsences> Periode() override;
     Possede<TCibleMailImprimanteReleveAbsence> CreerCibleEmail(TRapport& ARapport) override;
     bool DialogueEmail(TOptionsEmailOV& AOptions) override;
-    TIdentiteRapportOV IdentiteRapport() const override;
-    TypeDroitsFonctionnels Droits() const override;
-    IImprimanteCourante& Imprimante() override;
-    IDialoguesCible& Dialogues() override;
-    TOptionsImpressionCommunOV& OptionsCommunes() override;
-    TContexteFicheFormatImpression ContexteFormatImpression() override;
 
 private:
-    TMondeImpressionEmploiProgramme& Emploi() const;
-
     TMondeReleveAbsences& FReleve;
-    std::function<TMondeImpressionEmploiProgramme*()> FEmploi;
     TContenuRelevesAbsencesProgramme FContenu;
 };
 

@@ -31,7 +31,8 @@ IFicheListeCoursManques* AffichageCoursManquesCourant()
 
 TMondeImpCoursManquesProgramme::TMondeImpCoursManquesProgramme(TMondeCoursManques& ACoursManques,
                                                                std::function<TMondeImpressionEmploiProgramme*()> AEmploi)
-    : Affichage(&AffichageCoursManquesCourant), FCoursManques(ACoursManques), FEmploi(std::move(AEmploi))
+    : TMondeImpressionSurEmploiProgramme(std::move(AEmploi)),
+      Affichage(&AffichageCoursManquesCourant), FCoursManques(ACoursManques)
 {
 }
 
@@ -40,12 +41,6 @@ TMondeImpCoursManquesProgramme::~TMondeImpCoursManquesProgramme() = default;
 bool TMondeImpCoursManquesProgramme::Disponible() const
 {
     return FEmploi && FEmploi();
-}
-
-TMondeImpressionEmploiProgramme& TMondeImpCoursManquesProgramme::Emploi() const
-{
-    // The dialog is made only while the timetable print world is there (Disponible).
-    return *FEmploi();
 }
 
 TTableImpCoursManques TMondeImpCoursManquesProgramme::CreerTable()
@@ -67,36 +62,6 @@ TTableImpCoursManques TMondeImpCoursManquesProgramme::CreerTable()
     DonnerFinPeriodeComboDate(*fiche->GetComboDateFin(), fin.Parametres, semaines, fin);
     r.Table->Initialiser(semaines, debut.Place, fin.Place, fiche->GetColonnesCumul(), fiche->GetNiveauCumul());
     return r;
-}
-
-TIdentiteRapportOV TMondeImpCoursManquesProgramme::IdentiteRapport() const
-{
-    return Emploi().IdentiteRapport();
-}
-
-TypeDroitsFonctionnels TMondeImpCoursManquesProgramme::Droits() const
-{
-    return Emploi().Droits();
-}
-
-IImprimanteCourante& TMondeImpCoursManquesProgramme::Imprimante()
-{
-    return Emploi().Imprimante();
-}
-
-IDialoguesCible& TMondeImpCoursManquesProgramme::Dialogues()
-{
-    return Emploi().Dialogues();
-}
-
-TOptionsImpressionCommunOV& TMondeImpCoursManquesProgramme::OptionsCommunes()
-{
-    return Emploi().OptionsCommunes();
-}
-
-TContexteFicheFormatImpression TMondeImpCoursManquesProgramme::ContexteFormatImpression()
-{
-    return Emploi().ContexteFormatImpression();
 }
 
 } // namespace orv

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impression/MondeImpressionSurEmploiProgramme.h"
 #include "screens/impression/absences/MondeImpCoursManques.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ class TMondeImpressionEmploiProgramme;
 struct IFicheListeCoursManques;
 struct TMondeCoursManques;
 
-class TMondeImpCoursManquesProgramme final : public IMondeImpCoursManques
+class TMondeImpCoursManquesProgramme final : public TMondeImpressionSurEmploiProgramme<IMondeImpCoursManques>
 {
 public:
     // ACoursManques outlives the world; AEmploi answers the timetable print world (null between
@@ -34,18 +35,9 @@ public:
     std::function<IFicheListeCoursManques*()> Affichage;
 
     TTableImpCoursManques CreerTable() override;
-    TIdentiteRapportOV IdentiteRapport() const override;
-    TypeDroitsFonctionnels Droits() const override;
-    IImprimanteCourante& Imprimante() override;
-    IDialoguesCible& Dialogues() override;
-    TOptionsImpressionCommunOV& OptionsCommunes() override;
-    TContexteFicheFormatImpression ContexteFormatImpression() override;
 
 private:
-    TMondeImpressionEmploiProgramme& Emploi() const;
-
     TMondeCoursManques& FCoursManques;
-    std::function<TMondeImpressionEmploiProgramme*()> FEmploi;
 };
 
 } // namespace orv

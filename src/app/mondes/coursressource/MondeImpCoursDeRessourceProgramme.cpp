@@ -54,18 +54,13 @@ TMondeImpCoursDeRessourceProgramme::TMondeImpCoursDeRessourceProgramme(
     TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TCoursDeRessourceProgramme& ATable, TEtatCoursDeRessource& AEtat,
     std::function<std::vector<uint32_t>()> ASelection, std::function<TMondeImpressionEmploiProgramme*()> AEmploi,
     std::function<void()> AActualiser)
-    : FBase(ABase), FParametres(AParametres), FTable(ATable), FEtat(AEtat), FSelection(std::move(ASelection)),
-      FEmploi(std::move(AEmploi)), FActualiser(std::move(AActualiser))
+    : TMondeImpressionSurEmploiProgramme(std::move(AEmploi)),
+      FBase(ABase), FParametres(AParametres), FTable(ATable), FEtat(AEtat), FSelection(std::move(ASelection)),
+      FActualiser(std::move(AActualiser))
 {
 }
 
 TMondeImpCoursDeRessourceProgramme::~TMondeImpCoursDeRessourceProgramme() = default;
-
-TMondeImpressionEmploiProgramme& TMondeImpCoursDeRessourceProgramme::Emploi() const
-{
-    // The dialog is made only while the timetable print world is there (Disponible).
-    return *FEmploi();
-}
 
 TypeGenreListe TMondeImpCoursDeRessourceProgramme::GenreListe() const
 {
@@ -188,36 +183,6 @@ void TMondeImpCoursDeRessourceProgramme::ActualiserAffichage()
 {
     if (FActualiser)
         FActualiser();
-}
-
-TypeDroitsFonctionnels TMondeImpCoursDeRessourceProgramme::Droits() const
-{
-    return Emploi().Droits();
-}
-
-IImprimanteCourante& TMondeImpCoursDeRessourceProgramme::Imprimante()
-{
-    return Emploi().Imprimante();
-}
-
-IDialoguesCible& TMondeImpCoursDeRessourceProgramme::Dialogues()
-{
-    return Emploi().Dialogues();
-}
-
-TOptionsImpressionCommunOV& TMondeImpCoursDeRessourceProgramme::OptionsCommunes()
-{
-    return Emploi().OptionsCommunes();
-}
-
-TIdentiteRapportOV TMondeImpCoursDeRessourceProgramme::IdentiteRapport() const
-{
-    return Emploi().IdentiteRapport();
-}
-
-TContexteFicheFormatImpression TMondeImpCoursDeRessourceProgramme::ContexteFormatImpression()
-{
-    return Emploi().ContexteFormatImpression();
 }
 
 } // namespace orv

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impression/MondeImpressionSurEmploiProgramme.h"
 #include "screens/impression/coursderessource/MondeImpCoursDeRessource.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ class TMondeImpressionEmploiProgramme;
 class TParametresUtilisateur;
 struct TEtatCoursDeRessource;
 
-class TMondeImpCoursDeRessourceProgramme final : public IMondeImpCoursDeRessource
+class TMondeImpCoursDeRessourceProgramme final : public TMondeImpressionSurEmploiProgramme<IMondeImpCoursDeRessource>
 {
 public:
     // All outlive the world; AEmploi answers the timetable print world (null between bases),
@@ -50,22 +51,13 @@ public:
     bool AvecSitesActifs() const override;
     IPeriodeImpression& Periode() override;
     void ActualiserAffichage() override;
-    TypeDroitsFonctionnels Droits() const override;
-    IImprimanteCourante& Imprimante() override;
-    IDialoguesCible& Dialogues() override;
-    TOptionsImpressionCommunOV& OptionsCommunes() override;
-    TIdentiteRapportOV IdentiteRapport() const override;
-    TContexteFicheFormatImpression ContexteFormatImpression() override;
 
 private:
-    TMondeImpressionEmploiProgramme& Emploi() const;
-
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TCoursDeRessourceProgramme& FTable;
     TEtatCoursDeRessource& FEtat;
     std::function<std::vector<uint32_t>()> FSelection;
-    std::function<TMondeImpressionEmploiProgramme*()> FEmploi;
     std::function<void()> FActualiser;
 };
 

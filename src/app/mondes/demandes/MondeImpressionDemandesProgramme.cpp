@@ -22,16 +22,7 @@ std::vector<uint32_t> SelectionListeDemandes(TypeGenreListe AGenre)
 TMondeImpressionDemandesProgramme::TMondeImpressionDemandesProgramme(std::function<TMondeListeDemandesProgramme*()> AListe,
                                                                      std::function<TMondeSuiviDemandesProgramme*()> ASuivi,
                                                                      IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(
-          [AListe]() -> TBaseXiOV* {
-              TMondeListeDemandesProgramme* l = AListe ? AListe() : nullptr;
-              return l ? &l->Base() : nullptr;
-          },
-          [AListe]() -> TCatalogueColonnes* {
-              TMondeListeDemandesProgramme* l = AListe ? AListe() : nullptr;
-              return l ? l->Catalogue() : nullptr;
-          },
-          std::move(ACatalogue)),
+    : TMondeImpressionListeProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue)),
       FListe(std::move(AListe)), FSuivi(std::move(ASuivi))
 {
 }

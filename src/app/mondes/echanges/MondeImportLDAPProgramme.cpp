@@ -41,13 +41,6 @@ QStringList TMondeImportLDAPProgramme::ChoisirClasses(const QString& ATitre, con
     return choix;
 }
 
-QString TMondeImportLDAPProgramme::FormatMemoriseSous(const QString& ACle) const { return LireValeurSession(ACle); }
-
-void TMondeImportLDAPProgramme::MemoriserFormatSous(const QString& ACle, const QString& AChemin)
-{
-    EcrireValeurSession(ACle, AChemin);
-}
-
 bool OuvrirImportLDAPProgramme(TBaseXiOV& ABase)
 {
     TBaseXiOV* base = &ABase;

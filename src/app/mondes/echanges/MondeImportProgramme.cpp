@@ -124,4 +124,14 @@ void TMondeImportProgramme::SauverPlacement(const QWidget& AFenetre)
     FExport.SauverPlacement(AFenetre);
 }
 
+QString TMondeImportProgramme::FormatMemoriseSous(const QString& ACle)
+{
+    return LireValeurSession(ACle);
+}
+
+void TMondeImportProgramme::MemoriserFormatSous(const QString& ACle, const QString& AChemin)
+{
+    EcrireValeurSession(ACle, AChemin);
+}
+
 } // namespace orv

@@ -42,6 +42,9 @@ public:
     bool ConfirmerMessages() const override;
     bool RestaurerPlacement(QWidget& AFenetre) override;
     void SauverPlacement(const QWidget& AFenetre) override;
+    // The format remembered in the session's settings under ACle (a dialog's own name).
+    static QString FormatMemoriseSous(const QString& ACle);
+    static void MemoriserFormatSous(const QString& ACle, const QString& AChemin);
 
 private:
     // The boxes, choosers and settings the export dialog's world already gives.

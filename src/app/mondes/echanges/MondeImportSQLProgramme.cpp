@@ -11,13 +11,6 @@
 
 namespace orv {
 
-QString TMondeImportSQLProgramme::FormatMemoriseSous(const QString& ACle) const { return LireValeurSession(ACle); }
-
-void TMondeImportSQLProgramme::MemoriserFormatSous(const QString& ACle, const QString& AChemin)
-{
-    EcrireValeurSession(ACle, AChemin);
-}
-
 bool TMondeImportSQLProgramme::DemanderMotDePasse(const QString& AUtilisateur, QString& AMotDePasse)
 {
     TFicheMotDePasseSQL boite(AUtilisateur, QApplication::activeWindow());

@@ -1,6 +1,6 @@
 #include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
-#include "grid/preferences/PreferencesGrilleCoursUtilisateur.h"
 
+#include "app/mondes/grille/MondePlanningGrillesProgrammeCorps.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "domain/ressources/Ressource.h"
@@ -14,20 +14,13 @@
 
 namespace orv {
 
+template class TMondePlanningGrillesProgramme<IMondePlanningHebdo>;
+
 TMondePlanningHebdoProgramme::TMondePlanningHebdoProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                                           TContexteOperationsCoursProgramme& AOperations,
-                                                           TSourcesPlanningHebdo ASources)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources)),
-      FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
+                                                           TContexteOperationsCoursProgramme& AOperations, TSourcesPlanningHebdo ASources)
+    : TMondePlanningGrillesProgramme(ABase, AParametres, AOperations, std::move(ASources))
 {
 }
-
-IPreferencesGrilleCours* TMondePlanningHebdoProgramme::PreferencesGrille()
-{
-    return FPreferences.get();
-}
-
-TMondePlanningHebdoProgramme::~TMondePlanningHebdoProgramme() = default;
 
 TypeRessourceEx TMondePlanningHebdoProgramme::RessourceSelectionnee()
 {

@@ -16,7 +16,7 @@
 namespace orv {
 
 TMondeIdentiteEleveProgramme::TMondeIdentiteEleveProgramme(TBaseXiOV& ABase, TParametresUtilisateur* AParametres)
-    : THoteEcranProgramme(ABase), FBase(ABase), FCommun(ABase, AParametres)
+    : TMondeIdentiteCommuneProgramme(ABase, AParametres), FBase(ABase)
 {
 }
 

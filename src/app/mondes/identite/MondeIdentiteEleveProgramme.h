@@ -12,32 +12,17 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/hote/HoteEcranProgramme.h"
-#include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
+#include "app/mondes/identite/MondeIdentiteCommuneProgramme.h"
 
 namespace orv {
 
-class TMondeIdentiteEleveProgramme : public THoteEcranProgramme<IMondeIdentiteEleve>
+class TMondeIdentiteEleveProgramme : public TMondeIdentiteCommuneProgramme<IMondeIdentiteEleve>
 {
 public:
     // ABase outlives the world; AParametres (may be null) give the user's display weeks.
     explicit TMondeIdentiteEleveProgramme(TBaseXiOV& ABase, TParametresUtilisateur* AParametres = nullptr);
 
-    bool ApplicationClient() override { return FCommun.ApplicationClient(); }
-    bool AvecProvinces() override { return FCommun.AvecProvinces(); }
-    bool TerminerSaisieDynamique() override { return FCommun.TerminerSaisieDynamique(); }
-    QString TexteCivilite(uint32_t ANumero) override { return FCommun.TexteCivilite(ANumero); }
-    QString LibelleLieu(uint32_t ANumero) override { return FCommun.LibelleLieu(ANumero); }
-    QString NomPays(uint32_t ANumero) override { return FCommun.NomPays(ANumero); }
-    QString Nationalite(uint32_t ANumero) override { return FCommun.Nationalite(ANumero); }
-    QString NomProvince(uint32_t ANumero) override { return FCommun.NomProvince(ANumero); }
-    QString IndicatifSMSDefaut() override { return FCommun.IndicatifSMSDefaut(); }
-    uint32_t CiviliteVide() override { return FCommun.CiviliteVide(); }
-    TListeReferences Liste(TypeListeReference AListe) override { return FCommun.Liste(AListe); }
-    uint32_t EditerListe(TypeListeEditable AListe) override { return FCommun.EditerListe(AListe); }
     void MettreAJourLignesSelection() override;
-    void Publipostage(TypePublipostageIdentite AGenre) override { FCommun.Publipostage(AGenre); }
-    bool EnvoiSMSDisponible() override { return FCommun.EnvoiSMSDisponible(); }
 
     bool DroitModification() override;
     std::vector<uint32_t> ElevesSelectionnes() override;
@@ -61,7 +46,6 @@ public:
 
 private:
     TBaseXiOV& FBase;
-    TMondeIdentiteProfesseurProgramme FCommun;
 };
 
 } // namespace orv

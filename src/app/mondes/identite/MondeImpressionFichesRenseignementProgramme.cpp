@@ -12,7 +12,8 @@ namespace orv {
 
 TMondeImpressionFichesRenseignementProgramme::TMondeImpressionFichesRenseignementProgramme(
     TBaseXiOV& ABase, const TFabriqueAppartenancesEleve& AFabrique, std::function<TMondeImpressionEmploiProgramme*()> AEmploi)
-    : FBase(ABase), FEmploi(std::move(AEmploi)), FContenu(ABase, AFabrique)
+    : TMondeImpressionSurEmploiProgramme(std::move(AEmploi)),
+      FBase(ABase), FContenu(ABase, AFabrique)
 {
 }
 
@@ -21,12 +22,6 @@ TMondeImpressionFichesRenseignementProgramme::~TMondeImpressionFichesRenseigneme
 bool TMondeImpressionFichesRenseignementProgramme::Disponible() const
 {
     return FEmploi && FEmploi() && FEmploi()->Listes();
-}
-
-TMondeImpressionEmploiProgramme& TMondeImpressionFichesRenseignementProgramme::Emploi() const
-{
-    // The dialogs are made only while the timetable print world is there (Disponible).
-    return *FEmploi();
 }
 
 IContenuFichesRenseignement& TMondeImpressionFichesRenseignementProgramme::Contenu()
@@ -54,36 +49,6 @@ TypeDecompteDonneesImp TMondeImpressionFichesRenseignementProgramme::Decompte(Ty
     const TDecompteImp decompte(FBase, *listes);
     return AGenre == TypeRessourceFicheImp::rfiEnseignant ? decompte.CompterRessources(TypeGenreListe::GL_Professeur)
                                                           : decompte.CompterRessources(TypeGenreListe::GL_Eleve);
-}
-
-TIdentiteRapportOV TMondeImpressionFichesRenseignementProgramme::IdentiteRapport() const
-{
-    return Emploi().IdentiteRapport();
-}
-
-TypeDroitsFonctionnels TMondeImpressionFichesRenseignementProgramme::Droits() const
-{
-    return Emploi().Droits();
-}
-
-IImprimanteCourante& TMondeImpressionFichesRenseignementProgramme::Imprimante()
-{
-    return Emploi().Imprimante();
-}
-
-IDialoguesCible& TMondeImpressionFichesRenseignementProgramme::Dialogues()
-{
-    return Emploi().Dialogues();
-}
-
-TOptionsImpressionCommunOV& TMondeImpressionFichesRenseignementProgramme::OptionsCommunes()
-{
-    return Emploi().OptionsCommunes();
-}
-
-TContexteFicheFormatImpression TMondeImpressionFichesRenseignementProgramme::ContexteFormatImpression()
-{
-    return Emploi().ContexteFormatImpression();
 }
 
 } // namespace orv

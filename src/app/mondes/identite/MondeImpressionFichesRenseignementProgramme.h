@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/identite/ContenuFichesRenseignementProgramme.h"
+#include "app/mondes/impression/MondeImpressionSurEmploiProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/impression/listes/MondeImpressionFichesRenseignement.h"
 
@@ -20,7 +21,7 @@ namespace orv {
 class TBaseXiOV;
 class TMondeImpressionEmploiProgramme;
 
-class TMondeImpressionFichesRenseignementProgramme : public IMondeImpressionFichesRenseignement
+class TMondeImpressionFichesRenseignementProgramme : public TMondeImpressionSurEmploiProgramme<IMondeImpressionFichesRenseignement>
 {
 public:
     // ABase outlives the world; AEmploi answers the timetable print world (null between bases).
@@ -34,18 +35,9 @@ public:
     IContenuFichesRenseignement& Contenu() override;
     std::vector<uint32_t> Ressources(TypeRessourceFicheImp AGenre, TypeChoixDonneesImp AChoix) override;
     TypeDecompteDonneesImp Decompte(TypeRessourceFicheImp AGenre) override;
-    TIdentiteRapportOV IdentiteRapport() const override;
-    TypeDroitsFonctionnels Droits() const override;
-    IImprimanteCourante& Imprimante() override;
-    IDialoguesCible& Dialogues() override;
-    TOptionsImpressionCommunOV& OptionsCommunes() override;
-    TContexteFicheFormatImpression ContexteFormatImpression() override;
 
 private:
-    TMondeImpressionEmploiProgramme& Emploi() const;
-
     TBaseXiOV& FBase;
-    std::function<TMondeImpressionEmploiProgramme*()> FEmploi;
     TContenuFichesRenseignementProgramme FContenu;
 };
 

@@ -8,14 +8,9 @@ namespace orv {
 
 TMondeImpressionEtatsParticuliersProgramme::TMondeImpressionEtatsParticuliersProgramme(
     std::function<TMondeImpressionEmploiProgramme*()> AEmploi, std::function<std::vector<uint32_t>()> ACoursChoisis)
-    : FEmploi(std::move(AEmploi)), FCoursChoisis(std::move(ACoursChoisis))
+    : TMondeImpressionSurEmploiProgramme(std::move(AEmploi)),
+      FCoursChoisis(std::move(ACoursChoisis))
 {
-}
-
-TMondeImpressionEmploiProgramme& TMondeImpressionEtatsParticuliersProgramme::Emploi() const
-{
-    // The dialog is made only while the world is available.
-    return *FEmploi();
 }
 
 const TBaseXiOV& TMondeImpressionEtatsParticuliersProgramme::BaseDesCours()
@@ -46,36 +41,6 @@ bool TMondeImpressionEtatsParticuliersProgramme::SemainesCalendaires()
 IPeriodeImpression& TMondeImpressionEtatsParticuliersProgramme::Periode()
 {
     return Emploi();
-}
-
-TIdentiteRapportOV TMondeImpressionEtatsParticuliersProgramme::IdentiteRapport() const
-{
-    return Emploi().IdentiteRapport();
-}
-
-TypeDroitsFonctionnels TMondeImpressionEtatsParticuliersProgramme::Droits() const
-{
-    return Emploi().Droits();
-}
-
-IImprimanteCourante& TMondeImpressionEtatsParticuliersProgramme::Imprimante()
-{
-    return Emploi().Imprimante();
-}
-
-IDialoguesCible& TMondeImpressionEtatsParticuliersProgramme::Dialogues()
-{
-    return Emploi().Dialogues();
-}
-
-TOptionsImpressionCommunOV& TMondeImpressionEtatsParticuliersProgramme::OptionsCommunes()
-{
-    return Emploi().OptionsCommunes();
-}
-
-TContexteFicheFormatImpression TMondeImpressionEtatsParticuliersProgramme::ContexteFormatImpression()
-{
-    return Emploi().ContexteFormatImpression();
 }
 
 } // namespace orv

@@ -7,6 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impression/MondeImpressionSurEmploiProgramme.h"
 #include "screens/impression/rapports/MondeImpressionEtatsParticuliers.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ namespace orv {
 
 class TMondeImpressionEmploiProgramme;
 
-class TMondeImpressionEtatsParticuliersProgramme final : public IMondeImpressionEtatsParticuliers
+class TMondeImpressionEtatsParticuliersProgramme final : public TMondeImpressionSurEmploiProgramme<IMondeImpressionEtatsParticuliers>
 {
 public:
     // AEmploi answers the timetable print world of the open base (null between bases).
@@ -30,17 +31,8 @@ public:
     TypeLibellesAffichage Libelles() override;
     bool SemainesCalendaires() override;
     IPeriodeImpression& Periode() override;
-    TIdentiteRapportOV IdentiteRapport() const override;
-    TypeDroitsFonctionnels Droits() const override;
-    IImprimanteCourante& Imprimante() override;
-    IDialoguesCible& Dialogues() override;
-    TOptionsImpressionCommunOV& OptionsCommunes() override;
-    TContexteFicheFormatImpression ContexteFormatImpression() override;
 
 private:
-    TMondeImpressionEmploiProgramme& Emploi() const;
-
-    std::function<TMondeImpressionEmploiProgramme*()> FEmploi;
     std::function<std::vector<uint32_t>()> FCoursChoisis;
 };
 

@@ -3,6 +3,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "mail/publipostage/EtablissementMessage.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/StockageColonnes.h"
 #include "printing/cibles/DialoguesCible.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "printing/listes/FormatsImpression.h"
@@ -13,10 +14,25 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 
 #include <utility>
 
 namespace orv {
+
+TCatalogueColonnes* CatalogueColonnesUtilisateur(const TBaseXiOV* ABase)
+{
+    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
+    return net ? CatalogueColonnes(*net) : nullptr;
+}
+
+std::function<TCatalogueColonnes*()> ColonnesDuCatalogue(IPtr<IDefinitionImpressionOV> ACatalogue)
+{
+    return [catalogue = std::move(ACatalogue)]() -> TCatalogueColonnes* {
+        const auto* c = dynamic_cast<const TDefinitionImpressionOV*>(catalogue.get());
+        return c ? c->Colonnes() : nullptr;
+    };
+}
 
 TServicesImpressionListeProgramme::TServicesImpressionListeProgramme(std::function<TBaseXiOV*()> ABase,
                                                                      std::function<TCatalogueColonnes*()> AColonnes,

@@ -5,7 +5,8 @@
 // system's printers and file dialogs, the connected user's rights, the report stamped with the
 // main establishment and the base's file, the base's print templates with the printed columns
 // travelling with a template's settings. The worlds of the parents, promotions, teachers and
-// rooms list prints derive from it and add their list's data.
+// rooms list prints derive from it and add their list's data; the prints without a column list
+// derive from TMondeImpressionRapportProgramme, the same services but the columns.
 //
 //   class TMondeImpressionParentsProgramme : public TMondeImpressionListeProgramme<IMondeImpressionParents> {...};
 //
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace orv {
 
@@ -29,6 +31,33 @@ class TFormatsImpression;
 class TOptionsImpressionCommunOV;
 class TTrisImpression;
 struct IDefinitionImpressionOV;
+
+// The open base of the world AMonde answers (its Base()); null between bases.
+template <class TMonde>
+std::function<TBaseXiOV*()> BaseDuMonde(std::function<TMonde*()> AMonde)
+{
+    return [AMonde = std::move(AMonde)]() -> TBaseXiOV* {
+        TMonde* m = AMonde ? AMonde() : nullptr;
+        return m ? &m->Base() : nullptr;
+    };
+}
+
+// The user's column catalogue the world AMonde answers keeps (its Catalogue()); null between bases.
+template <class TMonde>
+std::function<TCatalogueColonnes*()> CatalogueDuMonde(std::function<TMonde*()> AMonde)
+{
+    return [AMonde = std::move(AMonde)]() -> TCatalogueColonnes* {
+        TMonde* m = AMonde ? AMonde() : nullptr;
+        return m ? m->Catalogue() : nullptr;
+    };
+}
+
+// The user's column catalogue of the settings file of ABase; null between bases.
+TCatalogueColonnes* CatalogueColonnesUtilisateur(const TBaseXiOV* ABase);
+
+// The columns' catalogue the print catalogue itself keeps (a print whose columns are not the
+// user's list columns); null without one.
+std::function<TCatalogueColonnes*()> ColonnesDuCatalogue(IPtr<IDefinitionImpressionOV> ACatalogue);
 
 // The common answers, apart from the interface that asks them.
 class TServicesImpressionListeProgramme
@@ -63,18 +92,19 @@ private:
     std::unique_ptr<TFormatsImpression> FFormats;
 };
 
+// The report's services of a print without a column list (IMondeImpressionRapport and the like):
+// the stamp, the rights, the printers, the file dialogs, the common options and the print format
+// dialog's context.
 template <class TInterface>
-class TMondeImpressionListeProgramme : public TInterface
+class TMondeImpressionRapportProgramme : public TInterface
 {
 public:
-    TMondeImpressionListeProgramme(std::function<TBaseXiOV*()> ABase, std::function<TCatalogueColonnes*()> AColonnes,
-                                   IPtr<IDefinitionImpressionOV> ACatalogue)
+    TMondeImpressionRapportProgramme(std::function<TBaseXiOV*()> ABase, std::function<TCatalogueColonnes*()> AColonnes,
+                                     IPtr<IDefinitionImpressionOV> ACatalogue)
         : FServices(std::move(ABase), std::move(AColonnes), std::move(ACatalogue))
     {
     }
 
-    TCatalogueColonnes& Colonnes() override { return FServices.Colonnes(); }
-    TTrisImpression& Tris() override { return FServices.Tris(); }
     TIdentiteRapportOV IdentiteRapport() const override { return FServices.IdentiteRapport(); }
     TypeDroitsFonctionnels Droits() const override { return FServices.Droits(); }
     IImprimanteCourante& Imprimante() override { return FServices.Imprimante(); }
@@ -84,6 +114,18 @@ public:
 
 protected:
     TServicesImpressionListeProgramme FServices;
+};
+
+// Those of a list print (IMondeImpressionListe): the report's, with the printed columns' catalogue
+// and the print sort columns.
+template <class TInterface>
+class TMondeImpressionListeProgramme : public TMondeImpressionRapportProgramme<TInterface>
+{
+public:
+    using TMondeImpressionRapportProgramme<TInterface>::TMondeImpressionRapportProgramme;
+
+    TCatalogueColonnes& Colonnes() override { return this->FServices.Colonnes(); }
+    TTrisImpression& Tris() override { return this->FServices.Tris(); }
 };
 
 } // namespace orv

@@ -1,6 +1,5 @@
 #include "app/mondes/listeclasses/MondeImpressionPromotionsProgramme.h"
 
-#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listeclasses/MondeListeClasseProgramme.h"
 #include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
@@ -11,47 +10,12 @@
 
 namespace orv {
 
-namespace {
-
-std::vector<uint32_t> PromotionsSelectionneesEcranCourant()
-{
-    return SelectionTrieeEcranCourant(TypeGenreListe::GL_Classe);
-}
-
-std::vector<uint32_t> RelationsPromotions()
-{
-    return RelationsSelectionneesEcranCourant(TypeGenreListe::GL_Classe);
-}
-
-IPtr<ISelectionFamille> ParFamillePromotions()
-{
-    return SelectionParFamilleEcranCourant(TypeGenreListe::GL_Classe);
-}
-
-} // namespace
+template class TMondeImpressionRessourcesProgramme<IMondeImpressionPromotions, TMondeListeClasseProgramme>;
 
 TMondeImpressionPromotionsProgramme::TMondeImpressionPromotionsProgramme(std::function<TMondeListeClasseProgramme*()> AListe,
                                                                          IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(
-          [AListe]() -> TBaseXiOV* {
-              TMondeListeClasseProgramme* l = AListe ? AListe() : nullptr;
-              return l ? &l->Base() : nullptr;
-          },
-          [AListe]() -> TCatalogueColonnes* {
-              TMondeListeClasseProgramme* l = AListe ? AListe() : nullptr;
-              return l ? l->Catalogue() : nullptr;
-          },
-          std::move(ACatalogue)),
-      SelectionEcran(&PromotionsSelectionneesEcranCourant), RelationsEcran(&RelationsPromotions),
-      ParFamilleEcran(&ParFamillePromotions), FListe(std::move(AListe))
+    : TMondeImpressionRessourcesProgramme(std::move(AListe), std::move(ACatalogue), TypeGenreListe::GL_Classe)
 {
-}
-
-// Disponible() holds while a dialog lives.
-const TContexteListesRessources& TMondeImpressionPromotionsProgramme::ContexteTable()
-{
-    FContexte = FListe()->ContexteTable();
-    return FContexte;
 }
 
 TReglagesListePromotions TMondeImpressionPromotionsProgramme::Reglages()
@@ -69,17 +33,7 @@ TReglagesListePromotions TMondeImpressionPromotionsProgramme::Reglages()
 
 std::vector<uint32_t> TMondeImpressionPromotionsProgramme::PromotionsSelectionnees() const
 {
-    return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
-}
-
-std::vector<uint32_t> TMondeImpressionPromotionsProgramme::RelationsSelectionnees() const
-{
-    return RelationsEcran ? RelationsEcran() : std::vector<uint32_t>{};
-}
-
-IPtr<ISelectionFamille> TMondeImpressionPromotionsProgramme::SelectionParFamille() const
-{
-    return ParFamilleEcran ? ParFamilleEcran() : IPtr<ISelectionFamille>{};
+    return SelectionEcranCourante();
 }
 
 bool TMondeImpressionPromotionsProgramme::GestionParEleves()
@@ -91,11 +45,6 @@ bool TMondeImpressionPromotionsProgramme::ModeCFA()
 {
     const TParametresConfiguration* c = FListe()->Base().ParametresConfiguration();
     return c && c->FActivationCFA;
-}
-
-QString TMondeImpressionPromotionsProgramme::NomFamilleCourante()
-{
-    return FListe()->NomFamilleCourante();
 }
 
 } // namespace orv

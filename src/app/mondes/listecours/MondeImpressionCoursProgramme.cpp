@@ -27,16 +27,7 @@ std::vector<uint32_t> CoursSelectionnesEcranCourant()
 
 TMondeImpressionCoursProgramme::TMondeImpressionCoursProgramme(std::function<TMondeListeCoursProgramme*()> AListe,
                                                                IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(
-          [AListe]() -> TBaseXiOV* {
-              TMondeListeCoursProgramme* l = AListe ? AListe() : nullptr;
-              return l ? &l->Base() : nullptr;
-          },
-          [AListe]() -> TCatalogueColonnes* {
-              TMondeListeCoursProgramme* l = AListe ? AListe() : nullptr;
-              return l ? l->Catalogue() : nullptr;
-          },
-          std::move(ACatalogue)),
+    : TMondeImpressionListeProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue)),
       SelectionEcran(&CoursSelectionnesEcranCourant), FListe(std::move(AListe))
 {
 }

@@ -24,16 +24,7 @@ std::vector<uint32_t> RelationsGroupesEcranCourant()
 TMondeImpressionGroupesProgramme::TMondeImpressionGroupesProgramme(std::function<TMondeListeGroupeProgramme*()> AListe,
                                                                    IPtr<IDefinitionImpressionOV> ACatalogue,
                                                                    TFabriqueListesGroupes AListes)
-    : TMondeImpressionListeProgramme(
-          [AListe]() -> TBaseXiOV* {
-              TMondeListeGroupeProgramme* l = AListe ? AListe() : nullptr;
-              return l ? &l->Base() : nullptr;
-          },
-          [AListe]() -> TCatalogueColonnes* {
-              TMondeListeGroupeProgramme* l = AListe ? AListe() : nullptr;
-              return l ? l->Catalogue() : nullptr;
-          },
-          ACatalogue),
+    : TMondeImpressionListeProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), ACatalogue),
       SelectionEcran(&RelationsGroupesEcranCourant), FListe(std::move(AListe)), FCatalogue(std::move(ACatalogue)),
       FListes(std::move(AListes))
 {

@@ -28,16 +28,7 @@ IPtr<ISelectionFamille> ParFamilleMatieres()
 
 TMondeImpressionMatieresProgramme::TMondeImpressionMatieresProgramme(
     std::function<TMondeListeMatieresProgramme*()> AListe, IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(
-          [AListe]() -> TBaseXiOV* {
-              TMondeListeMatieresProgramme* l = AListe ? AListe() : nullptr;
-              return l ? &l->Base() : nullptr;
-          },
-          [AListe]() -> TCatalogueColonnes* {
-              TMondeListeMatieresProgramme* l = AListe ? AListe() : nullptr;
-              return l ? l->Catalogue() : nullptr;
-          },
-          std::move(ACatalogue)),
+    : TMondeImpressionListeProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue)),
       SelectionEcran(&MatieresSelectionneesEcranCourant), ParFamilleEcran(&ParFamilleMatieres), FListe(std::move(AListe))
 {
 }

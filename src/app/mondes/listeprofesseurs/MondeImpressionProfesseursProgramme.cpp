@@ -1,6 +1,5 @@
 #include "app/mondes/listeprofesseurs/MondeImpressionProfesseursProgramme.h"
 
-#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listeprofesseurs/MondeListeProfesseurProgramme.h"
 #include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
@@ -11,47 +10,12 @@
 
 namespace orv {
 
-namespace {
-
-std::vector<uint32_t> ProfesseursSelectionnesEcranCourant()
-{
-    return SelectionTrieeEcranCourant(TypeGenreListe::GL_Professeur);
-}
-
-std::vector<uint32_t> RelationsProfesseurs()
-{
-    return RelationsSelectionneesEcranCourant(TypeGenreListe::GL_Professeur);
-}
-
-IPtr<ISelectionFamille> ParFamilleProfesseurs()
-{
-    return SelectionParFamilleEcranCourant(TypeGenreListe::GL_Professeur);
-}
-
-} // namespace
+template class TMondeImpressionRessourcesProgramme<IMondeImpressionProfesseurs, TMondeListeProfesseurProgramme>;
 
 TMondeImpressionProfesseursProgramme::TMondeImpressionProfesseursProgramme(
     std::function<TMondeListeProfesseurProgramme*()> AListe, IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(
-          [AListe]() -> TBaseXiOV* {
-              TMondeListeProfesseurProgramme* l = AListe ? AListe() : nullptr;
-              return l ? &l->Base() : nullptr;
-          },
-          [AListe]() -> TCatalogueColonnes* {
-              TMondeListeProfesseurProgramme* l = AListe ? AListe() : nullptr;
-              return l ? l->Catalogue() : nullptr;
-          },
-          std::move(ACatalogue)),
-      SelectionEcran(&ProfesseursSelectionnesEcranCourant), RelationsEcran(&RelationsProfesseurs),
-      ParFamilleEcran(&ParFamilleProfesseurs), FListe(std::move(AListe))
+    : TMondeImpressionRessourcesProgramme(std::move(AListe), std::move(ACatalogue), TypeGenreListe::GL_Professeur)
 {
-}
-
-// Disponible() holds while a dialog lives.
-const TContexteListesRessources& TMondeImpressionProfesseursProgramme::ContexteTable()
-{
-    FContexte = FListe()->ContexteTable();
-    return FContexte;
 }
 
 TReglagesListeProfesseurs TMondeImpressionProfesseursProgramme::Reglages()
@@ -67,17 +31,7 @@ TReglagesListeProfesseurs TMondeImpressionProfesseursProgramme::Reglages()
 
 std::vector<uint32_t> TMondeImpressionProfesseursProgramme::ProfesseursSelectionnes() const
 {
-    return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
-}
-
-std::vector<uint32_t> TMondeImpressionProfesseursProgramme::RelationsSelectionnees() const
-{
-    return RelationsEcran ? RelationsEcran() : std::vector<uint32_t>{};
-}
-
-IPtr<ISelectionFamille> TMondeImpressionProfesseursProgramme::SelectionParFamille() const
-{
-    return ParFamilleEcran ? ParFamilleEcran() : IPtr<ISelectionFamille>{};
+    return SelectionEcranCourante();
 }
 
 bool TMondeImpressionProfesseursProgramme::ModeCFA()
@@ -93,11 +47,6 @@ TTextesPeriodeImpressionCFA TMondeImpressionProfesseursProgramme::TextesPeriodeC
 bool TMondeImpressionProfesseursProgramme::AffichagePresence()
 {
     return FListe()->IdentifiantAffichage(2) == QLatin1String("PRESENCE");
-}
-
-QString TMondeImpressionProfesseursProgramme::NomFamilleCourante()
-{
-    return FListe()->NomFamilleCourante();
 }
 
 } // namespace orv

@@ -1,6 +1,5 @@
 #include "app/mondes/listesalles/MondeImpressionSallesProgramme.h"
 
-#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 #include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
@@ -10,47 +9,12 @@
 
 namespace orv {
 
-namespace {
-
-std::vector<uint32_t> SallesSelectionneesEcranCourant()
-{
-    return SelectionTrieeEcranCourant(TypeGenreListe::GL_Salle);
-}
-
-std::vector<uint32_t> RelationsSalles()
-{
-    return RelationsSelectionneesEcranCourant(TypeGenreListe::GL_Salle);
-}
-
-IPtr<ISelectionFamille> ParFamilleSalles()
-{
-    return SelectionParFamilleEcranCourant(TypeGenreListe::GL_Salle);
-}
-
-} // namespace
+template class TMondeImpressionRessourcesProgramme<IMondeImpressionSalles, TMondeListeSalleProgramme>;
 
 TMondeImpressionSallesProgramme::TMondeImpressionSallesProgramme(std::function<TMondeListeSalleProgramme*()> AListe,
                                                                  IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(
-          [AListe]() -> TBaseXiOV* {
-              TMondeListeSalleProgramme* l = AListe ? AListe() : nullptr;
-              return l ? &l->Base() : nullptr;
-          },
-          [AListe]() -> TCatalogueColonnes* {
-              TMondeListeSalleProgramme* l = AListe ? AListe() : nullptr;
-              return l ? l->Catalogue() : nullptr;
-          },
-          std::move(ACatalogue)),
-      SelectionEcran(&SallesSelectionneesEcranCourant), RelationsEcran(&RelationsSalles),
-      ParFamilleEcran(&ParFamilleSalles), FListe(std::move(AListe))
+    : TMondeImpressionRessourcesProgramme(std::move(AListe), std::move(ACatalogue), TypeGenreListe::GL_Salle)
 {
-}
-
-// Disponible() holds while a dialog lives.
-const TContexteListesRessources& TMondeImpressionSallesProgramme::ContexteTable()
-{
-    FContexte = FListe()->ContexteTable();
-    return FContexte;
 }
 
 TReglagesListeSalles TMondeImpressionSallesProgramme::Reglages()
@@ -66,27 +30,12 @@ TReglagesListeSalles TMondeImpressionSallesProgramme::Reglages()
 
 std::vector<uint32_t> TMondeImpressionSallesProgramme::SallesSelectionnees() const
 {
-    return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
-}
-
-std::vector<uint32_t> TMondeImpressionSallesProgramme::RelationsSelectionnees() const
-{
-    return RelationsEcran ? RelationsEcran() : std::vector<uint32_t>{};
-}
-
-IPtr<ISelectionFamille> TMondeImpressionSallesProgramme::SelectionParFamille() const
-{
-    return ParFamilleEcran ? ParFamilleEcran() : IPtr<ISelectionFamille>{};
+    return SelectionEcranCourante();
 }
 
 bool TMondeImpressionSallesProgramme::SitesAffiches()
 {
     return FListe()->SitesAffiches();
-}
-
-QString TMondeImpressionSallesProgramme::NomFamilleCourante()
-{
-    return FListe()->NomFamilleCourante();
 }
 
 } // namespace orv

@@ -47,17 +47,9 @@ bool EstClasseOuPartieEquipe(TypeGenreRessource AGenre)
 
 TMondeImpressionEquipePedagogiqueProgramme::TMondeImpressionEquipePedagogiqueProgramme(
     std::function<TMondeMatieresProgramme*()> AMatieres, IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(
-          [AMatieres]() -> TBaseXiOV* {
-              TMondeMatieresProgramme* m = AMatieres ? AMatieres() : nullptr;
-              return m ? &m->Base() : nullptr;
-          },
-          [AMatieres]() -> TCatalogueColonnes* {
-              TMondeMatieresProgramme* m = AMatieres ? AMatieres() : nullptr;
-              TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(m ? &m->Base() : nullptr);
-              return net ? CatalogueColonnes(*net) : nullptr;
-          },
-          std::move(ACatalogue)),
+    : TMondeImpressionListeProgramme(BaseDuMonde(AMatieres),
+                                     [base = BaseDuMonde(AMatieres)] { return CatalogueColonnesUtilisateur(base()); },
+                                     std::move(ACatalogue)),
       FMatieres(std::move(AMatieres))
 {
 }

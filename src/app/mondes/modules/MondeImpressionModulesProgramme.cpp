@@ -26,13 +26,6 @@ namespace {
 using Col = TypeColonneModule;
 using ColM = TypeColonneModuleImp;
 
-// The column catalogue of the printed base; none between bases.
-TCatalogueColonnes* CatalogueModules(const TBaseXiOV* ABase)
-{
-    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-    return net ? CatalogueColonnes(*net) : nullptr;
-}
-
 } // namespace
 
 TMondeImpressionModulesProgramme::TMondeImpressionModulesProgramme(std::function<TMondeListeModulesProgramme*()> AModules,
@@ -45,7 +38,7 @@ TMondeImpressionModulesProgramme::TMondeImpressionModulesProgramme(std::function
           },
           [AModules] {
               TMondeListeModulesProgramme* m = AModules ? AModules() : nullptr;
-              return CatalogueModules(m ? &m->Cursus().Base : nullptr);
+              return CatalogueColonnesUtilisateur(m ? &m->Cursus().Base : nullptr);
           },
           ACatalogue),
       FModules(std::move(AModules)),

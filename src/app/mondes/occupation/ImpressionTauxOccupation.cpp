@@ -33,13 +33,6 @@ namespace orv {
 
 namespace {
 
-// The column catalogue of the printed base; none between bases.
-TCatalogueColonnes* CatalogueTauxOccupation(const TBaseXiOV* ABase)
-{
-    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-    return net ? CatalogueColonnes(*net) : nullptr;
-}
-
 // The occupancy model of the base as last computed, read for the report.
 class TLectureTauxOccupationModele final : public ILectureTauxOccupation
 {
@@ -122,16 +115,17 @@ QString TitreAffichageTauxOccupation()
 } // namespace
 
 // The world of the occupancy-rate dialog: the model read when a dialog is made.
-class TMondeImpressionTauxOccupationProgramme final : public IMondeImpressionTauxOccupation
+class TMondeImpressionTauxOccupationProgramme final : public TMondeImpressionRapportProgramme<IMondeImpressionTauxOccupation>
 {
 public:
     TMondeImpressionTauxOccupationProgramme(std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres,
                                             std::function<TModeleOccupation*()> AModele, IPtr<IDefinitionImpressionOV> ACatalogue)
-        : FModeleOuvert(std::move(AModele)), FBase([ABase = std::move(ABase)]() -> TBaseXiOV* { return ABase ? ABase() : nullptr; }),
+        : TMondeImpressionRapportProgramme([this] { return FBase(); }, [this] { return CatalogueColonnesUtilisateur(FBase()); },
+                                           std::move(ACatalogue)),
+          FModeleOuvert(std::move(AModele)), FBase([ABase = std::move(ABase)]() -> TBaseXiOV* { return ABase ? ABase() : nullptr; }),
           FParametres([AParametres = std::move(AParametres)]() -> TParametresUtilisateur* {
               return AParametres ? AParametres() : nullptr;
-          }),
-          FServices(FBase, [this] { return CatalogueTauxOccupation(FBase()); }, std::move(ACatalogue))
+          })
     {
     }
 
@@ -183,18 +177,10 @@ public:
     TypeDomaine DomaineAffichage() override { return FModele ? FModele->Reglages().Domaine : FParametres()->DomaineAffichage(); }
     const ILectureTauxOccupation& Lecture() override { return *FLecture; }
 
-    TIdentiteRapportOV IdentiteRapport() const override { return FServices.IdentiteRapport(); }
-    TypeDroitsFonctionnels Droits() const override { return FServices.Droits(); }
-    IImprimanteCourante& Imprimante() override { return FServices.Imprimante(); }
-    IDialoguesCible& Dialogues() override { return FServices.Dialogues(); }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return FServices.OptionsCommunes(); }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return FServices.ContexteFormatImpression(); }
-
 private:
     std::function<TModeleOccupation*()> FModeleOuvert;
     std::function<TBaseXiOV*()> FBase;
     std::function<TParametresUtilisateur*()> FParametres;
-    TServicesImpressionListeProgramme FServices;
     TModeleOccupation* FModele = nullptr;
     Possede<TLectureTauxOccupationModele> FLecture;
 };

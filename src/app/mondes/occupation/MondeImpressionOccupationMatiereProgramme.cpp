@@ -20,24 +20,15 @@
 
 namespace orv {
 
-namespace {
-
-TCatalogueColonnes* CatalogueOccupationMatiere(const TBaseXiOV* ABase)
-{
-    TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-    return net ? CatalogueColonnes(*net) : nullptr;
-}
-
-} // namespace
-
 TMondeImpressionOccupationMatiereProgramme::TMondeImpressionOccupationMatiereProgramme(
     std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres,
     IPtr<IDefinitionImpressionOV> ACatalogue)
-    : FBase([ABase = std::move(ABase)]() -> TBaseXiOV* { return ABase ? ABase() : nullptr; }),
+    : TMondeImpressionRapportProgramme([this] { return FBase(); }, [this] { return CatalogueColonnesUtilisateur(FBase()); },
+                                       std::move(ACatalogue)),
+      FBase([ABase = std::move(ABase)]() -> TBaseXiOV* { return ABase ? ABase() : nullptr; }),
       FParametres([AParametres = std::move(AParametres)]() -> TParametresUtilisateur* {
           return AParametres ? AParametres() : nullptr;
-      }),
-      FServices(FBase, [this] { return CatalogueOccupationMatiere(FBase()); }, std::move(ACatalogue))
+      })
 {
     FSource.Calculer = [this](const std::vector<uint32_t>& APromotions, const TypeDomaine& ADomaine) {
         TBaseXiOV* base = FBase();

@@ -22,7 +22,7 @@ namespace orv {
 
 class TParametresUtilisateur;
 
-class TMondeImpressionOccupationMatiereProgramme final : public IMondeImpressionOccupationMatiere
+class TMondeImpressionOccupationMatiereProgramme final : public TMondeImpressionRapportProgramme<IMondeImpressionOccupationMatiere>
 {
 public:
     // ABase and AParametres answer the open base and the connected user's settings (null between
@@ -38,17 +38,10 @@ public:
     TypeDomaine DomaineAffichage() override;
     const TSourceOccupationMatiere& Source() override;
 
-    TIdentiteRapportOV IdentiteRapport() const override { return FServices.IdentiteRapport(); }
-    TypeDroitsFonctionnels Droits() const override { return FServices.Droits(); }
-    IImprimanteCourante& Imprimante() override { return FServices.Imprimante(); }
-    IDialoguesCible& Dialogues() override { return FServices.Dialogues(); }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return FServices.OptionsCommunes(); }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return FServices.ContexteFormatImpression(); }
 
 private:
     std::function<TBaseXiOV*()> FBase;
     std::function<TParametresUtilisateur*()> FParametres;
-    TServicesImpressionListeProgramme FServices;
     TSourceOccupationMatiere FSource;
 };
 

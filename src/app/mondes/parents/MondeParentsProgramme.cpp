@@ -77,7 +77,7 @@ TypeGenreListeEdition GenreEdition(TypeReferenceParent AListe)
 } // namespace
 
 TMondeParentsProgramme::TMondeParentsProgramme(TBaseXiOV& ABase, TParametresUtilisateur* AParametres)
-    : THoteEcranProgramme(ABase), FBase(ABase), FCommun(ABase, AParametres), FListes(ABase)
+    : TMondeIdentiteCommuneProgramme(ABase, AParametres), FBase(ABase), FListes(ABase)
 {
 }
 

@@ -12,8 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/hote/HoteEcranProgramme.h"
-#include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
+#include "app/mondes/identite/MondeIdentiteCommuneProgramme.h"
 #include "app/mondes/identite/MondeListeEditionProgramme.h"
 #include "screens/personnes/parents/MondeParents.h"
 
@@ -22,29 +21,15 @@ namespace orv {
 class TBaseXiOV;
 class TParametresUtilisateur;
 
-class TMondeParentsProgramme : public THoteEcranProgramme<IMondeParents>
+class TMondeParentsProgramme : public TMondeIdentiteCommuneProgramme<IMondeParents>
 {
 public:
     // ABase and AParametres (the user's display weeks; none: no weeks) outlive the world.
     explicit TMondeParentsProgramme(TBaseXiOV& ABase, TParametresUtilisateur* AParametres = nullptr);
 
-    bool ApplicationClient() override { return FCommun.ApplicationClient(); }
-    bool AvecProvinces() override { return FCommun.AvecProvinces(); }
-    bool TerminerSaisieDynamique() override { return FCommun.TerminerSaisieDynamique(); }
-    QString TexteCivilite(uint32_t ANumero) override { return FCommun.TexteCivilite(ANumero); }
-    QString LibelleLieu(uint32_t ANumero) override { return FCommun.LibelleLieu(ANumero); }
-    QString NomPays(uint32_t ANumero) override { return FCommun.NomPays(ANumero); }
-    QString Nationalite(uint32_t ANumero) override { return FCommun.Nationalite(ANumero); }
-    QString NomProvince(uint32_t ANumero) override { return FCommun.NomProvince(ANumero); }
-    QString IndicatifSMSDefaut() override { return FCommun.IndicatifSMSDefaut(); }
-    uint32_t CiviliteVide() override { return FCommun.CiviliteVide(); }
-    TListeReferences Liste(TypeListeReference AListe) override { return FCommun.Liste(AListe); }
-    uint32_t EditerListe(TypeListeEditable AListe) override { return FCommun.EditerListe(AListe); }
     void MettreAJourLignesSelection() override { FCommun.MettreAJourLignesSelection(); }
-    void Publipostage(TypePublipostageIdentite AGenre) override { FCommun.Publipostage(AGenre); }
 
     bool DroitSMS() override;
-    bool EnvoiSMSDisponible() override { return FCommun.EnvoiSMSDisponible(); }
     bool DroitCourrier() override;
     std::vector<uint32_t> ElevesSelectionnes() override;
     bool LireResponsable(uint32_t ANumero, TypeResponsable& AResponsable) override;
@@ -74,7 +59,6 @@ public:
 
 private:
     TBaseXiOV& FBase;
-    TMondeIdentiteProfesseurProgramme FCommun;
     TMondeListeEditionProgramme FListes;
 };
 

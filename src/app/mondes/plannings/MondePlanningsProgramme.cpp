@@ -1,6 +1,6 @@
 #include "app/mondes/plannings/MondePlanningsProgramme.h"
-#include "grid/preferences/PreferencesGrilleCoursUtilisateur.h"
 
+#include "app/mondes/grille/MondePlanningGrillesProgrammeCorps.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "data/basexi/ListeNetBases.h"
@@ -19,19 +19,13 @@
 
 namespace orv {
 
+template class TMondePlanningGrillesProgramme<IMondePlannings>;
+
 TMondePlanningsProgramme::TMondePlanningsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                    TContexteOperationsCoursProgramme& AOperations, TSourcesPlannings ASources)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources)),
-      FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
+    : TMondePlanningGrillesProgramme(ABase, AParametres, AOperations, std::move(ASources))
 {
 }
-
-IPreferencesGrilleCours* TMondePlanningsProgramme::PreferencesGrille()
-{
-    return FPreferences.get();
-}
-
-TMondePlanningsProgramme::~TMondePlanningsProgramme() = default;
 
 std::vector<TypeRessourceEx> TMondePlanningsProgramme::RessourcesSelectionnees()
 {

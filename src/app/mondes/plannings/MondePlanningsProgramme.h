@@ -7,9 +7,8 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/hote/HoteEcranProgramme.h"
 #include "core/objet/IPtr.h"
-#include "app/mondes/grille/ServicesGrillesProgramme.h"
+#include "app/mondes/grille/MondePlanningGrillesProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/plannings/MondePlannings.h"
 
@@ -17,53 +16,24 @@
 
 namespace orv {
 
-class TPreferencesGrilleCoursUtilisateur;
-
-class TContexteOperationsCoursProgramme;
-
 // What start-up hands the plannings' world.
 using TSourcesPlannings = TSourcesGrillesProgramme;
 
-class TMondePlanningsProgramme final : public THoteEcranProgramme<IMondePlannings>
+class TMondePlanningsProgramme final : public TMondePlanningGrillesProgramme<IMondePlannings>
 {
 public:
     // The base, the settings and the course operations outlive the world.
     TMondePlanningsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                              TContexteOperationsCoursProgramme& AOperations, TSourcesPlannings ASources = {});
-    ~TMondePlanningsProgramme() override;
-    TMondePlanningsProgramme(const TMondePlanningsProgramme&) = delete;
-    TMondePlanningsProgramme& operator=(const TMondePlanningsProgramme&) = delete;
 
-    TParametresUtilisateur& Parametres() override { return FParametres; }
-    IMondeCadresGrille& Cadres() override { return FGrilles.Cadres(); }
-    IPreferencesGrilleCours* PreferencesGrille() override;
-    TypeAbonnes AbonnesMarqueurs() override { return FGrilles.AbonnesMarqueurs(); }
-    TypeGenreElementGrille GenreElementGrille() override { return FGrilles.GenreElementGrille(); }
     // The rows selected in the current list, in the list's order, as the resources they name;
     // without any, the list's current element.
     std::vector<TypeRessourceEx> RessourcesSelectionnees() override;
-    std::vector<uint32_t> CoursFiche() override { return FGrilles.CoursFiche(); }
     std::vector<uint32_t> RessourcesFiche() override;
-    std::vector<uint32_t> GarderCoursPresents(const std::vector<TypeRessourceEx>& ARessources,
-                                              const TypeDomaine& ADomaine) override
-    {
-        return FGrilles.GarderCoursPresents(ARessources, ADomaine);
-    }
     std::vector<uint32_t> RetablirCoursFiche() override;
-    void AfficherFicheCours() override { FGrilles.AfficherFicheCours(); }
     void MasquerFicheCours() override;
     bool ChoisirRessources(TypeGenreRessource AGenre, const std::set<uint32_t>& ARelationsAffichees,
                            TMemoireSelecPlanningGeneral& AMemoire, std::vector<uint32_t>& AChoisies) override;
-    void LierMenus(TFrameEnsembleGrille* AEnsemble) override { FGrilles.LierMenus(AEnsemble); }
-    void CommencerAttente(const QString& ATexte) override { FGrilles.CommencerAttente(ATexte); }
-    void FinirAttente() override { FGrilles.FinirAttente(); }
-
-private:
-    TBaseXiOV& FBase;
-    TParametresUtilisateur& FParametres;
-    TContexteOperationsCoursProgramme& FOperations;
-    TServicesGrillesProgramme FGrilles;
-    IPtr<TPreferencesGrilleCoursUtilisateur> FPreferences;
 };
 
 } // namespace orv

@@ -23,13 +23,6 @@ namespace orv {
 
 namespace {
 
-// The column catalogue of the printed base; none between bases.
-TCatalogueColonnes* CatalogueProgrammes(const TBaseXiOV* ABase)
-{
-    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-    return net ? CatalogueColonnes(*net) : nullptr;
-}
-
 // The programmes display on show, null when another display is.
 TFicheAffichageProgramme* ProgrammesAffiches()
 {
@@ -42,10 +35,11 @@ TFicheAffichageProgramme* ProgrammesAffiches()
 
 TMondeImpressionProgrammeProgramme::TMondeImpressionProgrammeProgramme(
     std::function<TMondeProgrammesProgramme*()> AProgrammes, IPtr<IDefinitionImpressionOV> ACatalogue)
-    : FProgrammes([AProgrammes = std::move(AProgrammes)]() -> TMondeProgrammesProgramme* {
+    : TMondeImpressionRapportProgramme([this] { return Base(); }, [this] { return CatalogueColonnesUtilisateur(Base()); },
+                                       std::move(ACatalogue)),
+      FProgrammes([AProgrammes = std::move(AProgrammes)]() -> TMondeProgrammesProgramme* {
           return AProgrammes ? AProgrammes() : nullptr;
-      }),
-      FServices([this] { return Base(); }, [this] { return CatalogueProgrammes(Base()); }, std::move(ACatalogue))
+      })
 {
     FSource.Lignes = [this](uint32_t AProgramme) {
         TBaseXiOV* base = Base();

@@ -22,7 +22,7 @@ namespace orv {
 
 class TMondeProgrammesProgramme;
 
-class TMondeImpressionProgrammeProgramme final : public IMondeImpressionProgramme
+class TMondeImpressionProgrammeProgramme final : public TMondeImpressionRapportProgramme<IMondeImpressionProgramme>
 {
 public:
     // AProgrammes answers the programmes display's world of the open base (null between bases);
@@ -38,18 +38,11 @@ public:
     std::vector<uint32_t> ProgrammesDesLignesSelectionnees() override;
     const TSourceProgramme& Source() override;
 
-    TIdentiteRapportOV IdentiteRapport() const override { return FServices.IdentiteRapport(); }
-    TypeDroitsFonctionnels Droits() const override { return FServices.Droits(); }
-    IImprimanteCourante& Imprimante() override { return FServices.Imprimante(); }
-    IDialoguesCible& Dialogues() override { return FServices.Dialogues(); }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return FServices.OptionsCommunes(); }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return FServices.ContexteFormatImpression(); }
 
 private:
     TBaseXiOV* Base() const;
 
     std::function<TMondeProgrammesProgramme*()> FProgrammes;
-    TServicesImpressionListeProgramme FServices;
     TSourceProgramme FSource;
 };
 

@@ -33,13 +33,6 @@ namespace orv {
 
 namespace {
 
-// The column catalogue of the printed base; none between bases.
-TCatalogueColonnes* CataloguePresence(const TBaseXiOV* ABase)
-{
-    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(ABase);
-    return net ? CatalogueColonnes(*net) : nullptr;
-}
-
 QString Nombre(uint32_t AValeur)
 {
     return AValeur != 0 ? QString::number(AValeur) : QString();
@@ -55,7 +48,7 @@ TMondeImpressionDomaineDePresenceProgramme::TMondeImpressionDomaineDePresencePro
     TypeGenreListe AGenre, std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres,
     IPtr<IDefinitionImpressionOV> ACatalogue)
     : TMondeImpressionListeProgramme(
-          ABase, [ABase] { return CataloguePresence(ABase ? ABase() : nullptr); }, std::move(ACatalogue)),
+          ABase, [ABase] { return CatalogueColonnesUtilisateur(ABase ? ABase() : nullptr); }, std::move(ACatalogue)),
       FGenre(AGenre), FBase(std::move(ABase)), FParametres(std::move(AParametres))
 {
 }
