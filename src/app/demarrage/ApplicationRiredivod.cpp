@@ -342,7 +342,7 @@ void TApplicationRiredivod::Initialize()
         FGlobalesGraphiques = FairePossede<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
         FOperationsCours = FairePossede<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); }, SourceBaseOuverte(),
-            SourceObjetDomainePrincipal());
+            SourceObjetDomainePrincipal(), [this] { return FCatalogue; });
         FChoixRubriques = FairePossede<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); },
                                                                  SourceBaseOuverte(), *FEtatSelection);
         FContexteFiche = FairePossede<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
