@@ -68,19 +68,13 @@ std::optional<TypeGenreRessource> GenreRessourceDeListe(TypeGenreListe AGenre)
     }
 }
 
-// The print catalogue the program registered (it outlives every world).
-IDefinitionImpressionOV* Catalogue()
-{
-    const IPtr<IDefinitionImpressionOV> c = DonnerExtension<IDefinitionImpressionOV>();
-    return c.get();
-}
-
 } // namespace
 
-TMondePublipostageProgramme::TMondePublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+TMondePublipostageProgramme::TMondePublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                         IPtr<IDefinitionImpressionOV> ACatalogue)
     : THoteEcranProgramme(ABase, AParametres), DialoguesFichiers(&DialoguesCibleSysteme()), DialogueEmail(nullptr),
-      FParametres(AParametres), FDialogueEmail(FairePossede<TDialogueEmailImpression>()),
-      FSource(FairePossede<TSourceDonneesPublipostageProgramme>(ABase, AParametres))
+      FParametres(AParametres), FCatalogue(std::move(ACatalogue)), FDialogueEmail(FairePossede<TDialogueEmailImpression>()),
+      FSource(FairePossede<TSourceDonneesPublipostageProgramme>(ABase, AParametres, FCatalogue))
 {
     DialogueEmail = FDialogueEmail.get();
 }
