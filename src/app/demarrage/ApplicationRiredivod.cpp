@@ -342,7 +342,7 @@ void TApplicationRiredivod::Initialize()
         FGlobalesGraphiques = FairePossede<TGlobalesGraphiquesDemarrage>(FEnvironnement.Base);
         FOperationsCours = FairePossede<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); }, SourceBaseOuverte(),
-            SourceObjetDomainePrincipal());
+            SourceObjetDomainePrincipal(), [this] { return FCatalogue; });
         FChoixRubriques = FairePossede<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); },
                                                                  SourceBaseOuverte(), *FEtatSelection);
         FContexteFiche = FairePossede<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
@@ -364,13 +364,10 @@ void TApplicationRiredivod::Initialize()
     EnregistrerEvaluationPlacesCours();
 
     // The print catalogue before the base instantiator, which gives each base's settings file the
-    // catalogue's common options, and before the families, whose worlds are handed it. It stays
-    // registered under its interfaces for the worlds that still look it up there.
+    // catalogue's common options, and before the families, whose worlds are handed it. It is not
+    // registered process-wide: every world that prints is handed it.
     if (FEnvironnement.CreerCatalogue)
         FCatalogue = FEnvironnement.CreerCatalogue();
-    if (FCatalogue)
-        TSingletonDictionnaireExtensions::AjouterExtension({IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
-                                                         IPtr<IInterface>(FCatalogue.get()));
     // The display tests opened from the settings window print through it too.
     InstallerAccesTestsAffichage(FCatalogue);
     DonnerListeNetBases().DefinirInstanciateurBase(IPtr<IInstanciateurBase>(
@@ -936,9 +933,6 @@ void TApplicationRiredivod::Finalize()
         FFicheSelection.reset();
         // After the families and the bases, which were handed it.
         InstallerAccesTestsAffichage(nullptr);
-        if (FCatalogue)
-            for (const TGUID& iid : {IDefinitionImpression::IID, IDefinitionImpressionOV::IID})
-                TSingletonDictionnaireExtensions::SupprimerExtension(iid);
         FCatalogue = nullptr;
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);

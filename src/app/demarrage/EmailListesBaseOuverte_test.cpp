@@ -459,7 +459,7 @@ TEST_F(EmailListesBaseOuverte, LesModelesEmailPassentParLesRoutinesDuService)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
-        TMondeEmailProgramme monde(ABase, *parametres);
+        TMondeEmailProgramme monde(ABase, *parametres, {});
         const TypeCategorieModeleMail divers = TypeCategorieModeleMail::CMM_Divers;
         const TStatutOu<uint32_t> cree = monde.CreerModeleEmail(divers, QStringLiteral("Réunion"));
         ASSERT_TRUE(cree) << cree.Message().toStdString();

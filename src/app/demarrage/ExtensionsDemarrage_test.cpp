@@ -119,7 +119,7 @@ TEST_F(ExtensionsDemarrage, PendantLaVieDuProgrammeSeulement)
 }
 
 // The catalogue the environment makes is the application object's from Initialize to Finalize,
-// made once; the worlds that still look it up in the registry find that same object meanwhile.
+// made once; it is handed to the worlds, never registered process-wide meanwhile.
 TEST_F(ExtensionsDemarrage, LeCatalogueDImpressionEstCeluiDeLApplication)
 {
     int catalogues = 0;
@@ -136,19 +136,18 @@ TEST_F(ExtensionsDemarrage, LeCatalogueDImpressionEstCeluiDeLApplication)
     TApplicationRiredivod* app = cree.get();
     ASSERT_TRUE(TApplicationSarvex::Enregistrer(std::move(cree))) << "a program was left registered by an earlier test";
     EXPECT_FALSE(app->Catalogue()) << "not made before Initialize";
-    bool leSien = false, memeDansLeRegistre = false;
+    bool leSien = false, absentDuRegistre = false;
     QObject garde;
     QTimer::singleShot(0, &garde, [&] {
         const IPtr<IDefinitionImpressionOV> catalogue = app->Catalogue();
         leSien = catalogue && static_cast<IInterface*>(catalogue.get()) == fait;
-        const IPtr<IDefinitionImpression> inscrit = DonnerExtension<IDefinitionImpression>();
-        memeDansLeRegistre = inscrit && static_cast<IInterface*>(inscrit.get()) == fait;
+        absentDuRegistre = !DonnerExtension<IDefinitionImpression>() && !DonnerExtension<IDefinitionImpressionOV>();
         app->Terminer();
     });
     EXPECT_EQ(app->Execute(), 0);
     EXPECT_EQ(catalogues, 1);
     EXPECT_TRUE(leSien);
-    EXPECT_TRUE(memeDansLeRegistre);
+    EXPECT_TRUE(absentDuRegistre) << "the catalogue is not registered while the program runs";
     EXPECT_FALSE(app->Catalogue());
     EXPECT_FALSE(DonnerExtension<IDefinitionImpression>());
     EXPECT_FALSE(DonnerExtension<IDefinitionImpressionOV>());

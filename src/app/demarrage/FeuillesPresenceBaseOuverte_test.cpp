@@ -12,7 +12,6 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ClicsEssai.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/cours/Cours.h"
@@ -182,7 +181,7 @@ void ImprimerLesFeuilles(const QString& ASource, size_t AMaximum)
         detail.Ajouter(choisis.Cours.front(), TypeRessourceEx{}, semaine);
         grille = Imprimer(grilleDossier.path(), [&] {
             TObjetSelectionGrille objet(&detail);
-            IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>();
+            IPtr<IDefinitionImpressionOV> catalogue = programme.Application->Catalogue();
             ASSERT_TRUE(catalogue);
             (void)catalogue->Imprimer({QStringLiteral("SPECIAL"), QStringLiteral("FEUILLEPRESENCE")}, &objet);
         });

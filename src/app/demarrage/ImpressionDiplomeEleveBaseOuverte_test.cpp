@@ -16,7 +16,6 @@
 #include "presentation/colonnes/InfosColonne.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "printing/listes/InfosColonneImp.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "controls/selection/SXSkinTransfert.h"
 #include "screens/impression/listes/FicheImpDiplomeEleve.h"
 #include "screens/impression/listes/FicheImpGroupeEleve.h"
@@ -61,10 +60,9 @@ std::map<QString, std::set<QString>> ElevesParClasse(TBaseXiOV& ABase, TypeGenre
 }
 
 // The columns the dialog offers, on either side of its transfer control, by name.
-QStringList ColonnesOffertes(TFicheImpDiplomeEleve& AFiche)
+QStringList ColonnesOffertes(TFicheImpDiplomeEleve& AFiche, IDefinitionImpressionOV* ACatalogue)
 {
-    const IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>();
-    const auto* definition = dynamic_cast<const TDefinitionImpressionOV*>(catalogue.get());
+    const auto* definition = dynamic_cast<const TDefinitionImpressionOV*>(ACatalogue);
     TCatalogueColonnes* colonnes = definition ? definition->Colonnes() : nullptr;
     QStringList r;
     if (!colonnes)
@@ -76,9 +74,9 @@ QStringList ColonnesOffertes(TFicheImpDiplomeEleve& AFiche)
     return r;
 }
 
-bool DatesOffertes(TFicheImpDiplomeEleve& AFiche)
+bool DatesOffertes(TFicheImpDiplomeEleve& AFiche, IDefinitionImpressionOV* ACatalogue)
 {
-    const QStringList offertes = ColonnesOffertes(AFiche);
+    const QStringList offertes = ColonnesOffertes(AFiche, ACatalogue);
     EXPECT_TRUE(offertes.contains(QStringLiteral("ColEleveNom"))) << offertes.join(u',').toStdString();
     return offertes.contains(QStringLiteral("ColEleveDateEntree")) && offertes.contains(QStringLiteral("ColEleveDateSortie"));
 }
@@ -112,13 +110,13 @@ TEST(ImpressionDiplomeEleveBaseOuverte, LesElevesDeChaquePromotionUneParPageEnPd
             eleves->BtnALaDate()->SetChecked(true);
             QApplication::processEvents();
             EXPECT_TRUE(test::ManipulerListe<TFicheImpDiplomeEleve>(programme, [&](TFicheImpDiplomeEleve& AFiche) {
-                dates[0] = DatesOffertes(AFiche);
+                dates[0] = DatesOffertes(AFiche, programme.Application->Catalogue().get());
             }));
             // Over the year every student the classes had.
             eleves->BtnTous()->SetChecked(true);
             QApplication::processEvents();
             EXPECT_TRUE(test::ManipulerListe<TFicheImpDiplomeEleve>(programme, [&](TFicheImpDiplomeEleve& AFiche) {
-                dates[1] = DatesOffertes(AFiche);
+                dates[1] = DatesOffertes(AFiche, programme.Application->Catalogue().get());
                 EXPECT_TRUE(AFiche.UneListeParDiplome());
                 EXPECT_TRUE(AFiche.UneListeParPage());
             }));

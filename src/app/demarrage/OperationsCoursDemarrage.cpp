@@ -34,14 +34,16 @@ namespace orv {
 TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage& AFiches,
                                                      TFonctionGestionBaseChargee AGestion,
                                                      std::function<TBaseXiOV*()> ABase,
-                                                     TSourceObjetDomainePrincipal AObjetDomaine)
+                                                     TSourceObjetDomainePrincipal AObjetDomaine,
+                                                     std::function<IPtr<IDefinitionImpressionOV>()> ACatalogue)
     : FGestion(std::move(AGestion))
 {
     FContexte = FairePossede<TContexteOperationsCoursProgramme>(
         TSourcesContexteOperationsCours{.DomaineTraitement = [&AFiches] { return AFiches.DomaineTraitement(); },
                                         .FicheCours = [this] { return FicheCours(); },
                                         .Base = std::move(ABase),
-                                        .ObjetDomainePrincipal = AObjetDomaine});
+                                        .ObjetDomainePrincipal = AObjetDomaine,
+                                        .Catalogue = std::move(ACatalogue)});
     // The sheet stays above the program's main form, whichever it is when the sheet is made.
     FFenetreFiche = FairePossede<TGestionFicheCours>(
         [] {

@@ -28,6 +28,7 @@ class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
 class TGestionFicheCours;
 class TObjetDomaineOV;
+struct IDefinitionImpressionOV;
 class TFichesCoursDemarrage;
 class TypeFicheCours;
 
@@ -40,9 +41,11 @@ public:
 
     // AFiches outlives this object; ABase answers the open base the course operations work on
     // (null between bases); AObjetDomaine the main window's week panel object, which the grids'
-    // week panel and the week edits work on (null while there is no main window).
+    // week panel and the week edits work on (null while there is no main window); ACatalogue the
+    // application's print catalogue the grids print through (null before it is made).
     TOperationsCoursDemarrage(const TFichesCoursDemarrage& AFiches, TFonctionGestionBaseChargee AGestion,
-                              std::function<TBaseXiOV*()> ABase, TSourceObjetDomainePrincipal AObjetDomaine);
+                              std::function<TBaseXiOV*()> ABase, TSourceObjetDomainePrincipal AObjetDomaine,
+                              std::function<IPtr<IDefinitionImpressionOV>()> ACatalogue);
     ~TOperationsCoursDemarrage();
     TOperationsCoursDemarrage(const TOperationsCoursDemarrage&) = delete;
     TOperationsCoursDemarrage& operator=(const TOperationsCoursDemarrage&) = delete;

@@ -12,7 +12,6 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/cours/Cours.h"
 #include "domain/enums/Enumerations.h"
@@ -203,7 +202,7 @@ TEST(PanneauxImpressionBaseOuverte, ChaqueDialogueDuCatalogueMontreCeQuIlConfieA
     test::InstallerCatalogueImpressionListe(programme);
     std::set<QString> ouverts;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>();
+        IPtr<IDefinitionImpressionOV> catalogue = programme.Application->Catalogue();
         ASSERT_TRUE(catalogue);
         std::set<QString> vues;
         for (const TEntreeCatalogueImpression& e : EntreesCatalogueImpression()) {

@@ -15,6 +15,7 @@
 #include "app/mondes/publipostage/EcransPublipostage.h"
 #include "app/mondes/sms/EcransSMS.h"
 #include "app/mondes/sms/MondeSMSProgramme.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 #include "runtime/traduction/ChangementDeLangue.h"
 #include "users/parametres/ChoixLangue.h"
 
@@ -45,7 +46,7 @@ void Impression(TFamillesProgramme& AFamilles)
 void Email(TFamillesProgramme& AFamilles)
 {
     const TContexteFamillesProgramme& c = AFamilles.Contexte();
-    AFamilles.Nommees.Email = &AFamilles.Ajouter(CreerMondeEmail(c.FenetrePrincipale, c.UtilisateurConnecte));
+    AFamilles.Nommees.Email = &AFamilles.Ajouter(CreerMondeEmail(c.Catalogue, c.FenetrePrincipale, c.UtilisateurConnecte));
 }
 
 // The letter-template display, which the main menu's commands on the delivered templates reach.
@@ -72,7 +73,7 @@ void SMS(TFamillesProgramme& AFamilles)
 // The letters' mail merge, with the SMS runs' dialog of the SMS world.
 void Publipostage(TFamillesProgramme& AFamilles)
 {
-    auto& monde = AFamilles.Ajouter(CreerMondePublipostage());
+    auto& monde = AFamilles.Ajouter(CreerMondePublipostage(AFamilles.Catalogue()));
     AFamilles.Nommees.Publipostage = &AFamilles.Garder(FairePossede<TEcransPublipostage>(
         monde, [sms = DialoguesMessagesSMS(*AFamilles.Nommees.SMS).DialoguePublipostage]() -> IDialoguePublipostage* {
             return sms ? sms(TypeMediaMessage::MM_SMS) : nullptr;

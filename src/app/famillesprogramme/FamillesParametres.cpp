@@ -51,6 +51,7 @@ void Preferences(TFamillesProgramme& AFamilles)
     preferences.Langue = c.Langue;
     // The general display page's content reduction, applied to the lists when the page goes.
     preferences.Reduction = std::make_shared<TMondeReductionListeProgramme>(AFamilles.SourceBase());
+    preferences.Catalogue = AFamilles.Catalogue();
     (void)AFamilles.Ajouter(CreerEcransPreferences(AFamilles.Registre(), std::move(preferences)));
 }
 

@@ -11,7 +11,6 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -121,7 +120,7 @@ TImpressionCatalogue ImprimerParCatalogueEnPdf(TProgrammeSurBaseEssai& AProgramm
             pdf->OptionsPDF().UnDocumentParRessource = false;
             QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
         });
-        IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>();
+        IPtr<IDefinitionImpressionOV> catalogue = AProgramme.Application->Catalogue();
         ASSERT_TRUE(catalogue);
         (void)catalogue->Imprimer({AImpression.Groupe, AImpression.Liste}, nullptr);
         r.Fermee = fiche.isNull() || !fiche->isVisible();

@@ -3,7 +3,7 @@
 #include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/appels/MondeImpAppelsNonFaitsProgramme.h"
 #include "app/mondes/appels/MondeImpFeuillePresenceProgramme.h"
-#include "core/objet/DictionnaireExtensions.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 
 #include "core/trace/CallbackNotification.h"
@@ -120,7 +120,7 @@ TMondeAppelsDeBase::TMondeAppelsDeBase(TBaseXiOV& ABase, TParametresUtilisateur&
     // The attendance sheets: the call sheet lists teachers when its selector (else its resource
     // list) shows teachers.
     FMondeImpFeuillePresence = FairePossede<TMondeImpFeuillePresenceProgramme>(
-        ABase, AParametres, *FParametres, DonnerExtension<IDefinitionImpressionOV>(),
+        ABase, AParametres, *FParametres, AOperations.Catalogue(),
         [this] {
             if (TFrameSelecteurPromotionsProfesseurs* s = Selecteur())
                 return s->DonnerChoix() != 0;
@@ -128,7 +128,7 @@ TMondeAppelsDeBase::TMondeAppelsDeBase(TBaseXiOV& ABase, TParametresUtilisateur&
         },
         [this] { return FMondeFeuilleAppel->Date(); });
     FMondeImpAppelsNonFaits = FairePossede<TMondeImpAppelsNonFaitsProgramme>(ABase, AParametres, *FParametres,
-                                                                             DonnerExtension<IDefinitionImpressionOV>());
+                                                                             AOperations.Catalogue());
 }
 
 TMondeAppelsDeBase::~TMondeAppelsDeBase()

@@ -13,6 +13,7 @@
 #include "app/mondes/cours/MondeTriCoursProgramme.h"
 #include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 #include "platform/rtl/Possede.h"
 
 namespace orv {
@@ -48,6 +49,11 @@ TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesCon
 }
 
 TContexteOperationsCoursProgramme::~TContexteOperationsCoursProgramme() = default;
+
+IPtr<IDefinitionImpressionOV> TContexteOperationsCoursProgramme::Catalogue() const
+{
+    return FSources.Catalogue ? FSources.Catalogue() : IPtr<IDefinitionImpressionOV>();
+}
 
 TContexteOperationsCours TContexteOperationsCoursProgramme::Contexte()
 {

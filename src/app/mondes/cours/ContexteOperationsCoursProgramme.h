@@ -34,6 +34,7 @@
 // through the function its `TContexteCreationCours` carries; on a creation sheet that command hands
 // the line to the resource choice of the edited sheet.
 
+#include "core/objet/IPtr.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "platform/rtl/Possede.h"
 
@@ -60,6 +61,7 @@ class TObjetDomainePrincipal;
 class TMondeTriCoursProgramme;
 class TParametresOperationsCoursProgramme;
 class TTriListeCoursProgramme;
+struct IDefinitionImpressionOV;
 struct IEcransActualisationExtraction;
 struct IEcransExtraction;
 
@@ -67,7 +69,8 @@ struct IEcransExtraction;
 // sheet (null between bases); the screens the extraction refresh talks to (null: the
 // program's own over this context); the open base the operations work on (empty or null
 // between bases: nothing is read); the main window's week panel object, whose rows the week
-// edits read (empty or null while there is no main window: no row).
+// edits read (empty or null while there is no main window: no row); the application's print
+// catalogue the grids print through (empty or null: nothing is printed).
 struct TSourcesContexteOperationsCours
 {
     std::function<TypeDomaine()> DomaineTraitement{};
@@ -76,6 +79,7 @@ struct TSourcesContexteOperationsCours
     IEcransActualisationExtraction* EcransActualisationExtraction = nullptr;
     std::function<TBaseXiOV*()> Base{};
     std::function<TObjetDomainePrincipal*()> ObjetDomainePrincipal{};
+    std::function<IPtr<IDefinitionImpressionOV>()> Catalogue{};
 };
 
 class TContexteOperationsCoursProgramme
@@ -91,6 +95,8 @@ public:
     TypeFicheCours* FicheCours() const;
     // The open base the operations work on (null between bases).
     TBaseXiOV* Base() const { return FSources.Base ? FSources.Base() : nullptr; }
+    // The application's print catalogue (null when start-up handed none).
+    IPtr<IDefinitionImpressionOV> Catalogue() const;
 
     TParametresOperationsCoursProgramme& Parametres();
     TDialoguesOperationsCoursProgramme& Dialogues();

@@ -1,6 +1,5 @@
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 
-#include "core/objet/DictionnaireExtensions.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/absences/ObjetSelectionGrille.h"
 
@@ -144,7 +143,7 @@ void TMondeCadresGrilleProgramme::AfficherCoursNonPlaces(const std::vector<uint3
 
 void TMondeCadresGrilleProgramme::ImprimerFeuillePresence(const TDetailSelectionGrille& ADetail)
 {
-    if (IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>()) {
+    if (IPtr<IDefinitionImpressionOV> catalogue = FOperations.Catalogue()) {
         TObjetSelectionGrille objet(&ADetail);
         (void)catalogue->Imprimer({QStringLiteral("SPECIAL"), QStringLiteral("FEUILLEPRESENCE")}, &objet);
     }

@@ -52,7 +52,8 @@ public:
     // The display engine's current address, the switch to another (once the drop has been
     // handled), the dropped resource made the current row of its list, the class of a part.
     TContexteDepotRessource ContexteDepot() override;
-    // The print catalogue's attendance-sheet dialog ("SPECIAL", "FEUILLEPRESENCE") over the selection.
+    // The attendance-sheet dialog ("SPECIAL", "FEUILLEPRESENCE") over the selection, through the
+    // print catalogue the course operations were handed (nothing without one).
     void ImprimerFeuillePresence(const TDetailSelectionGrille& ADetail) override;
     QImage ImageSkin(const QString& ANom) override;
     TJeuxCouleurs JeuCouleurs() override;

@@ -7,6 +7,7 @@
 #include "display/menus/gestion/CommandesPublipostage.h"
 #include "display/menus/gestion/MondeMenus.h"
 #include "mail/donnees/DonneesPublipostage.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/messagerie/email/ListeDestinatairesFicheCours.h"
@@ -34,11 +35,12 @@ std::optional<TFrameChoixDestinataires::TMode> ModeFenetreEmail(int32_t AGenre)
     }
 }
 
-TEmailDeBase::TEmailDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, std::function<QWidget*()> AFenetre,
+TEmailDeBase::TEmailDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                           IPtr<IDefinitionImpressionOV> ACatalogue, std::function<QWidget*()> AFenetre,
                            TTableUtilisateursEmail AUtilisateurs)
     : FBase(ABase), FParametres(AParametres),
-      FSource(FairePossede<TSourceDonneesPublipostageProgramme>(ABase, AParametres, AUtilisateurs)),
-      FMonde(FairePossede<TMondeEmailProgramme>(ABase, AParametres, std::move(AFenetre), AUtilisateurs))
+      FSource(FairePossede<TSourceDonneesPublipostageProgramme>(ABase, AParametres, ACatalogue, AUtilisateurs)),
+      FMonde(FairePossede<TMondeEmailProgramme>(ABase, AParametres, ACatalogue, std::move(AFenetre), AUtilisateurs))
 {
 }
 
@@ -122,12 +124,13 @@ void TEmailDeBase::AjouterDestinatairesFicheCours(const std::vector<TRubrique*>&
             ADestinataires.AjouterDestinatairesDeRubrique(*r, *FMonde);
 }
 
-Possede<TMondeDeBase<TEmailDeBase>> CreerMondeEmail(std::function<QWidget*()> AFenetre, TTableUtilisateursEmail AUtilisateurs)
+Possede<TMondeDeBase<TEmailDeBase>> CreerMondeEmail(IPtr<IDefinitionImpressionOV> ACatalogue,
+                                                    std::function<QWidget*()> AFenetre, TTableUtilisateursEmail AUtilisateurs)
 {
     return FairePossede<TMondePartage<TEmailDeBase>>(
         QStringLiteral("messagerie électronique"),
-        [AFenetre, AUtilisateurs](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TEmailDeBase>(ABase, *AParametres, AFenetre, AUtilisateurs)
+        [ACatalogue, AFenetre, AUtilisateurs](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+            return AParametres ? FairePossede<TEmailDeBase>(ABase, *AParametres, ACatalogue, AFenetre, AUtilisateurs)
                                : Possede<TEmailDeBase>();
         });
 }

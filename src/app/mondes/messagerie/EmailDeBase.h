@@ -14,6 +14,7 @@
 
 #include "app/mondes/ecrans/MondeDeBase.h"
 #include "app/mondes/messagerie/UtilisateursEmail.h"
+#include "core/objet/IPtr.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 
@@ -28,6 +29,7 @@ class QWidget;
 namespace orv {
 
 class TBaseXiOV;
+struct IDefinitionImpressionOV;
 struct TOuvertureFenetreEmail;
 class TDonneesPublipostage;
 class TListeDestinatairesFicheCours;
@@ -43,10 +45,11 @@ using TOuvreurFenetreEmail = std::function<void(const TOuvertureFenetreEmail&)>;
 class TEmailDeBase
 {
 public:
-    // ABase and AParametres outlive this object; AUtilisateurs answers the users base's table the
-    // users' addresses are read from.
-    TEmailDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, std::function<QWidget*()> AFenetre,
-                 TTableUtilisateursEmail AUtilisateurs = {});
+    // ABase and AParametres outlive this object; ACatalogue is the application's print catalogue
+    // the world and the source read (may be null); AUtilisateurs answers the users base's table
+    // the users' addresses are read from.
+    TEmailDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, IPtr<IDefinitionImpressionOV> ACatalogue,
+                 std::function<QWidget*()> AFenetre, TTableUtilisateursEmail AUtilisateurs = {});
     ~TEmailDeBase();
     TEmailDeBase(const TEmailDeBase&) = delete;
     TEmailDeBase& operator=(const TEmailDeBase&) = delete;
@@ -82,8 +85,10 @@ private:
 };
 
 // The family: no screen of its own; the menu commands and the course sheet read it. AUtilisateurs
-// answers the table of the users base the program opened.
-Possede<TMondeDeBase<TEmailDeBase>> CreerMondeEmail(std::function<QWidget*()> AFenetre = {},
+// answers the table of the users base the program opened; ACatalogue is the application's print
+// catalogue, handed to each base's world.
+Possede<TMondeDeBase<TEmailDeBase>> CreerMondeEmail(IPtr<IDefinitionImpressionOV> ACatalogue,
+                                                    std::function<QWidget*()> AFenetre = {},
                                                     TTableUtilisateursEmail AUtilisateurs = {});
 
 } // namespace orv

@@ -3,7 +3,6 @@
 #include "app/mondes/messagerie/ValeursBalisesDemande.h"
 
 #include "controls/socle/MessageOzm.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "domain/cours/Cours.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
@@ -42,11 +41,6 @@ const T* Article(Table* ATable, uint32_t ANumero)
     return a ? &a->Contenu : nullptr;
 }
 
-IPtr<IDefinitionImpressionOV> Catalogue()
-{
-    return DonnerExtension<IDefinitionImpressionOV>();
-}
-
 // Two texts with one blank between them when both are there.
 QString Joindre(const QString& A, const QString& B)
 {
@@ -58,8 +52,10 @@ QString Joindre(const QString& A, const QString& B)
 } // namespace
 
 TMondeEmailProgramme::TMondeEmailProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                           std::function<QWidget*()> AFenetre, TTableUtilisateursEmail AUtilisateurs)
-    : FBase(ABase), FParametres(AParametres), FFenetre(std::move(AFenetre)), FUtilisateurs(std::move(AUtilisateurs))
+                                           IPtr<IDefinitionImpressionOV> ACatalogue, std::function<QWidget*()> AFenetre,
+                                           TTableUtilisateursEmail AUtilisateurs)
+    : FBase(ABase), FParametres(AParametres), FCatalogue(std::move(ACatalogue)), FFenetre(std::move(AFenetre)),
+      FUtilisateurs(std::move(AUtilisateurs))
 {
 }
 
@@ -269,27 +265,25 @@ TOptionsEmailCommun& TMondeEmailProgramme::OptionsEmail()
 {
     if (!FOptions) {
         FOptions = std::make_unique<TOptionsEmailCommun>();
-        if (const IPtr<IDefinitionImpressionOV> catalogue = Catalogue())
-            FOptions->LireOptions(catalogue->OptionsImpressionCommunOV().OptionsEmail());
+        if (FCatalogue)
+            FOptions->LireOptions(FCatalogue->OptionsImpressionCommunOV().OptionsEmail());
     }
     return *FOptions;
 }
 
 void TMondeEmailProgramme::EnregistrerOptionsEmail()
 {
-    const IPtr<IDefinitionImpressionOV> catalogue = Catalogue();
-    if (!FOptions || !catalogue)
+    if (!FOptions || !FCatalogue)
         return;
-    FOptions->EcrireOptions(catalogue->OptionsImpressionCommunOV().OptionsEmail());
+    FOptions->EcrireOptions(FCatalogue->OptionsImpressionCommunOV().OptionsEmail());
     // Kept in the user's print settings of the open base; a base without them keeps the options
     // for the session.
-    (void)catalogue->SauverProprietes();
+    (void)FCatalogue->SauverProprietes();
 }
 
 QString TMondeEmailProgramme::RepertoirePDF()
 {
-    const IPtr<IDefinitionImpressionOV> catalogue = Catalogue();
-    return catalogue ? catalogue->OptionsImpressionCommunOV().RepertoirePDF : QString();
+    return FCatalogue ? FCatalogue->OptionsImpressionCommunOV().RepertoirePDF : QString();
 }
 
 bool TMondeEmailProgramme::TousEnCopieCachee()

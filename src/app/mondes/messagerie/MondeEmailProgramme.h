@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/messagerie/UtilisateursEmail.h"
+#include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "screens/messagerie/email/MondeEmail.h"
 
@@ -26,6 +27,7 @@ class QWidget;
 namespace orv {
 
 class IFichePatience;
+struct IDefinitionImpressionOV;
 class TBaseXiOV;
 class TDemandeParametresInternet;
 class TParametresUtilisateur;
@@ -34,9 +36,11 @@ class TMondeEmailProgramme final : public IMondeEmail
 {
 public:
     // ABase and AParametres outlive the world; AFenetre gives the window the dialogs show over
-    // (may answer null); AUtilisateurs the users base's table the users' addresses are in.
-    TMondeEmailProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, std::function<QWidget*()> AFenetre = {},
-                         TTableUtilisateursEmail AUtilisateurs = {});
+    // (may answer null); AUtilisateurs the users base's table the users' addresses are in;
+    // ACatalogue the application's print catalogue, whose common options hold the e-mail options
+    // and the PDF folder (null: the options last the session, no folder).
+    TMondeEmailProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, IPtr<IDefinitionImpressionOV> ACatalogue,
+                         std::function<QWidget*()> AFenetre = {}, TTableUtilisateursEmail AUtilisateurs = {});
     ~TMondeEmailProgramme() override;
 
     TPersonneEmail Personne(TGenreDestinataire AGenre, uint32_t ANumero) override;
@@ -83,6 +87,7 @@ private:
 
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
+    IPtr<IDefinitionImpressionOV> FCatalogue;
     std::function<QWidget*()> FFenetre;
     TTableUtilisateursEmail FUtilisateurs;
     std::unique_ptr<TOptionsEmailCommun> FOptions;

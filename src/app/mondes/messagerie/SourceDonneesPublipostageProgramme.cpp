@@ -1,7 +1,6 @@
 #include "app/mondes/messagerie/SourceDonneesPublipostageProgramme.h"
 
 #include "app/mondes/impression/ListesImpressionProgramme.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/eleves/Eleve.h"
@@ -44,8 +43,9 @@ constexpr uint32_t RangAbsent = std::numeric_limits<uint32_t>::max();
 
 TSourceDonneesPublipostageProgramme::TSourceDonneesPublipostageProgramme(TBaseXiOV& ABase,
                                                                          TParametresUtilisateur& AParametres,
+                                                                         IPtr<IDefinitionImpressionOV> ACatalogue,
                                                                          TTableUtilisateursEmail AUtilisateurs)
-    : FBase(ABase), FParametres(AParametres), FUtilisateurs(std::move(AUtilisateurs))
+    : FBase(ABase), FParametres(AParametres), FCatalogue(std::move(ACatalogue)), FUtilisateurs(std::move(AUtilisateurs))
 {
 }
 
@@ -55,9 +55,8 @@ IListesImpression& TSourceDonneesPublipostageProgramme::Listes()
 {
     if (!FListes) {
         // The print sort columns are those of the print catalogue, the defaults without one.
-        const IPtr<IDefinitionImpressionOV> catalogue = DonnerExtension<IDefinitionImpressionOV>();
         FListes = FairePossede<TListesImpressionProgramme>(FBase, FParametres,
-                                                           catalogue ? &catalogue->TrisImpression() : nullptr);
+                                                           FCatalogue ? &FCatalogue->TrisImpression() : nullptr);
     }
     return *FListes;
 }

@@ -14,19 +14,23 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/messagerie/UtilisateursEmail.h"
+#include "core/objet/IPtr.h"
 #include "mail/donnees/SourceDonneesPublipostage.h"
 #include "platform/rtl/Possede.h"
 
 namespace orv {
 
 class TBaseXiOV;
+struct IDefinitionImpressionOV;
 class TParametresUtilisateur;
 
 class TSourceDonneesPublipostageProgramme final : public ISourceDonneesPublipostage
 {
 public:
-    // Both outlive the source.
+    // Both outlive the source. ACatalogue is the application's print catalogue, whose print sort
+    // columns the lists take (null: the default columns).
     TSourceDonneesPublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                        IPtr<IDefinitionImpressionOV> ACatalogue,
                                         TTableUtilisateursEmail AUtilisateurs = {});
     ~TSourceDonneesPublipostageProgramme() override;
 
@@ -47,6 +51,7 @@ public:
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
+    IPtr<IDefinitionImpressionOV> FCatalogue;
     TTableUtilisateursEmail FUtilisateurs;
     Possede<IListesImpression> FListes;
 };

@@ -6,7 +6,6 @@
 #include "business/cumuls/MiseAJourOccupation.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/socle/TypesBoiteMessage.h"
-#include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -108,8 +107,10 @@ Possede<TContextePreferencesListes> ContextePreferencesListesProgramme(TBaseXiOV
 }
 
 // The general display, print and planning pages' context over the open base's user settings;
-// none between bases (ABase null).
-Possede<TContextePreferencesGenerales> ContextePreferencesGeneralesProgramme(const TBaseXiOV* ABase)
+// none between bases (ABase null). The print options are those of ACatalogue, which outlives the
+// family (none without a catalogue).
+Possede<TContextePreferencesGenerales> ContextePreferencesGeneralesProgramme(const TBaseXiOV* ABase,
+                                                                              IDefinitionImpressionOV* ACatalogue)
 {
     TParametresUtilisateur* parametres = ParametresUtilisateurDeLaBase(ABase);
     if (!parametres)
@@ -121,9 +122,8 @@ Possede<TContextePreferencesGenerales> ContextePreferencesGeneralesProgramme(con
             if (TSXSkinObjetDomaine* domaine = ecran->ObjetDomaine())
                 domaine->SetSemainesCalendaires(ASemainesCalendaires);
     };
-    // The print catalogue lives as long as the program.
-    if (const IPtr<IDefinitionImpressionOV> impression = DonnerExtension<IDefinitionImpressionOV>())
-        c->OptionsImpression = &impression->OptionsImpressionCommunOV();
+    if (ACatalogue)
+        c->OptionsImpression = &ACatalogue->OptionsImpressionCommunOV();
     c->Affichage = std::make_shared<TParametresAffichagePlanningUtilisateur>(*parametres, &RafraichirAffichageCourant);
     auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*ABase);
     c->InfosAffichees = net ? InfosAfficheesPlanning(*net) : nullptr;
@@ -163,7 +163,7 @@ public:
     explicit TMondeEcransPreferences(TContexteEcransPreferences AContexte)
         : FBase(AContexte.Base), FMonde(CreerMondeParametresEtablissementProgramme(std::move(AContexte.Base))),
           FMondeCouleur(FairePossede<TMondePreferenceCouleurProgramme>(FBase)), FLangue(std::move(AContexte.Langue)),
-          FReduction(std::move(AContexte.Reduction))
+          FReduction(std::move(AContexte.Reduction)), FCatalogue(std::move(AContexte.Catalogue))
     {
         TFenetrePreferences& fenetre = FenetrePreferencesProgramme();
         fenetre.Classe = [ficheCours = AContexte.FicheCours, base = FBase](QWidget* AProprietaire) -> QWidget* {
@@ -201,7 +201,7 @@ public:
     }
     TContextePreferencesGenerales* Generales()
     {
-        FContexteGeneral = ContextePreferencesGeneralesProgramme(BaseOuverte());
+        FContexteGeneral = ContextePreferencesGeneralesProgramme(BaseOuverte(), FCatalogue.get());
         if (FContexteGeneral && FLangue)
             FContexteGeneral->Langue = FLangue();
         if (FContexteGeneral)
@@ -227,6 +227,7 @@ private:
     Possede<TContextePreferencesGenerales> FContexteGeneral;
     std::function<TContexteChangementDeLangue()> FLangue;
     std::shared_ptr<IMondeReductionListe> FReduction;
+    IPtr<IDefinitionImpressionOV> FCatalogue;
 };
 
 // The pages, by the groups their libraries register and withdraw together.

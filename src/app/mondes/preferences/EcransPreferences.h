@@ -13,6 +13,7 @@
 
 #include "app/mondes/ecrans/FamilleEcrans.h"
 #include "app/mondes/hote/HoteEcranProgramme.h"
+#include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
 #include <functional>
@@ -24,6 +25,7 @@ namespace orv {
 
 class IMondeReductionListe;
 class TRegistreClassesCadres;
+struct IDefinitionImpressionOV;
 struct TContexteChangementDeLangue;
 
 // What the family is handed by start-up.
@@ -39,6 +41,9 @@ struct TContexteEcransPreferences
     // The content-reduction frame's world of the general display page, kept for the program's
     // run (none: the page shows no reduction frame).
     std::shared_ptr<IMondeReductionListe> Reduction;
+    // The application's print catalogue, whose common print options the general print page
+    // edits (null: the page edits none).
+    IPtr<IDefinitionImpressionOV> Catalogue;
 };
 
 // ARegistre outlives the family.

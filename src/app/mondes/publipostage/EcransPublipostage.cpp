@@ -3,6 +3,7 @@
 #include "app/mondes/ecrans/EcransMonde.h"
 #include "app/mondes/publipostage/MondePublipostageProgramme.h"
 #include "display/principal/onglets/ListeEtAffichageOV.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/messagerie/publipostage/ActionsPublipostageOV.h"
 #include "screens/messagerie/publipostage/InfosPublipostageOVCours.h"
 #include "screens/messagerie/publipostage/InfosPublipostageOVListe.h"
@@ -85,12 +86,12 @@ const TListeEtAffichageOV* AffichageListe(const TSXAffichage& AAffichage)
 
 } // namespace
 
-Possede<TMondeDeBase<TMondePublipostageProgramme>> CreerMondePublipostage()
+Possede<TMondeDeBase<TMondePublipostageProgramme>> CreerMondePublipostage(IPtr<IDefinitionImpressionOV> ACatalogue)
 {
     return FairePossede<TMondePartage<TMondePublipostageProgramme>>(
         QStringLiteral("envoi de courriers"),
-        [](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) -> Possede<TMondePublipostageProgramme> {
-            return AParametres ? FairePossede<TMondePublipostageProgramme>(ABase, *AParametres)
+        [ACatalogue](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) -> Possede<TMondePublipostageProgramme> {
+            return AParametres ? FairePossede<TMondePublipostageProgramme>(ABase, *AParametres, ACatalogue)
                                : Possede<TMondePublipostageProgramme>();
         });
 }

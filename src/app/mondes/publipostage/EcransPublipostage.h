@@ -7,7 +7,7 @@
 // dialog. Each action asks the family's world when it is asked or run, so that an action made
 // before a base closed never reaches the world that went with it.
 //
-//   auto& publipostage = familles.Ajouter(CreerMondePublipostage());
+//   auto& publipostage = familles.Ajouter(CreerMondePublipostage(catalogue));
 //   FEcransPublipostage = FairePossede<TEcransPublipostage>(publipostage, [&sms] { ... DialogueSMS ... });
 //   composition->SetFabriquePublipostage(FEcransPublipostage.get());
 //
@@ -15,6 +15,7 @@
 
 #include "app/mondes/absences/DialoguesMessagesProgramme.h"
 #include "app/mondes/ecrans/MondeDeBase.h"
+#include "core/objet/IPtr.h"
 #include "display/composition/ActionsPublipostage.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/fiche/CommandesFicheCours.h"
@@ -23,9 +24,11 @@
 
 namespace orv {
 
+struct IDefinitionImpressionOV;
 class TMondePublipostageProgramme;
 
-Possede<TMondeDeBase<TMondePublipostageProgramme>> CreerMondePublipostage();
+// ACatalogue is the application's print catalogue, handed to each base's world.
+Possede<TMondeDeBase<TMondePublipostageProgramme>> CreerMondePublipostage(IPtr<IDefinitionImpressionOV> ACatalogue);
 
 class TEcransPublipostage : public IFabriqueActionsPublipostage, public IPublipostageSMSFicheCours
 {

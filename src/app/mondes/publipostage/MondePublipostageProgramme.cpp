@@ -68,19 +68,13 @@ std::optional<TypeGenreRessource> GenreRessourceDeListe(TypeGenreListe AGenre)
     }
 }
 
-// The print catalogue the program registered (it outlives every world).
-IDefinitionImpressionOV* Catalogue()
-{
-    const IPtr<IDefinitionImpressionOV> c = DonnerExtension<IDefinitionImpressionOV>();
-    return c.get();
-}
-
 } // namespace
 
-TMondePublipostageProgramme::TMondePublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+TMondePublipostageProgramme::TMondePublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                         IPtr<IDefinitionImpressionOV> ACatalogue)
     : THoteEcranProgramme(ABase, AParametres), DialoguesFichiers(&DialoguesCibleSysteme()), DialogueEmail(nullptr),
-      FParametres(AParametres), FDialogueEmail(FairePossede<TDialogueEmailImpression>()),
-      FSource(FairePossede<TSourceDonneesPublipostageProgramme>(ABase, AParametres))
+      FParametres(AParametres), FCatalogue(std::move(ACatalogue)), FDialogueEmail(FairePossede<TDialogueEmailImpression>()),
+      FSource(FairePossede<TSourceDonneesPublipostageProgramme>(ABase, AParametres, FCatalogue))
 {
     DialogueEmail = FDialogueEmail.get();
 }
@@ -164,7 +158,8 @@ bool TMondePublipostageProgramme::CiblePdfDisponible()
 namespace {
 
 // "Imprimer/Mailer" on the mail options: no "A l'attention de", no choice of teachers.
-bool ChoisirOptionsMail(const TBaseXiOV& ABase, IDialogueEmailImp* ADialogue, TOptionsEmailOV& AOptions)
+bool ChoisirOptionsMail(const TBaseXiOV& ABase, IDialogueEmailImp* ADialogue, IDefinitionImpressionOV* ACatalogue,
+                        TOptionsEmailOV& AOptions)
 {
     if (!ADialogue)
         return true;
@@ -172,8 +167,8 @@ bool ChoisirOptionsMail(const TBaseXiOV& ABase, IDialogueEmailImp* ADialogue, TO
     demande.ImpressionPermise = DonnerDroitsFonctionnelsUtilisateurConnecte(ABase).ActivationImpressions;
     demande.AvecOptionTexteImpression = false;
     demande.AvecSelectionProfesseurs = false;
-    if (IDefinitionImpressionOV* catalogue = Catalogue())
-        demande.Carnet = &catalogue->OptionsImpressionCommunOV().OptionsEmail();
+    if (ACatalogue)
+        demande.Carnet = &ACatalogue->OptionsImpressionCommunOV().OptionsEmail();
     return ADialogue->Choisir(AOptions, demande, QApplication::activeWindow());
 }
 
@@ -184,7 +179,7 @@ bool TMondePublipostageProgramme::ChoisirOptionsEmail(TOptionsEmailPublipostage&
     TOptionsEmailOV options(ImprimantesSysteme());
     options.SetDestinataires(AOptions.Destinataires);
     options.Mode = AOptions.Mode;
-    if (!ChoisirOptionsMail(Base(), DialogueEmail, options))
+    if (!ChoisirOptionsMail(Base(), DialogueEmail, Catalogue(), options))
         return false;
     AOptions.Destinataires = options.Destinataires;
     AOptions.Mode = options.Mode;
@@ -234,7 +229,7 @@ TResultatSortiePublipostage TMondePublipostageProgramme::SortirCourriers(const T
         // Printing from the preview by e-mail asks the print-or-mail choice first.
         std::function<bool()> dialogue;
         if (cible == TypeCibleRapport::impCibleMail)
-            dialogue = [this, &rapport] { return ChoisirOptionsMail(Base(), DialogueEmail, rapport.GetOptionsMail()); };
+            dialogue = [this, &rapport] { return ChoisirOptionsMail(Base(), DialogueEmail, Catalogue(), rapport.GetOptionsMail()); };
         resultat.Faite = AfficherApercuRapport(rapport, QApplication::activeWindow(), std::move(dialogue));
     } else {
         resultat.Faite = rapport.Imprimer();

@@ -42,6 +42,7 @@
 // so that no binding outlives its field.
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
+#include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "screens/messagerie/publipostage/DialoguePublipostageCourrier.h"
 #include "screens/messagerie/publipostage/MondeActionsPublipostage.h"
@@ -49,6 +50,7 @@
 
 namespace orv {
 
+struct IDefinitionImpressionOV;
 class IDialogueEmailImp;
 class IDialoguesCible;
 class TDemandeParametresInternet;
@@ -58,8 +60,10 @@ class TSourceDonneesPublipostageProgramme;
 class TMondePublipostageProgramme : public THoteEcranProgramme<IMondePublipostage>, public IMondeActionsPublipostage
 {
 public:
-    // Both outlive this object.
-    TMondePublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    // Both outlive this object. ACatalogue is the application's print catalogue the letters and
+    // labels print through and whose common options the world reads (null: nothing printed).
+    TMondePublipostageProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                IPtr<IDefinitionImpressionOV> ACatalogue);
     ~TMondePublipostageProgramme() override;
     TMondePublipostageProgramme(const TMondePublipostageProgramme&) = delete;
     TMondePublipostageProgramme& operator=(const TMondePublipostageProgramme&) = delete;
@@ -108,7 +112,10 @@ public:
     IDialogueEmailImp* DialogueEmail;
 
 private:
+    IDefinitionImpressionOV* Catalogue() const { return FCatalogue.get(); }
+
     TParametresUtilisateur& FParametres;
+    IPtr<IDefinitionImpressionOV> FCatalogue;
     Possede<IDialogueEmailImp> FDialogueEmail;
     Possede<TDemandeParametresInternet> FDemandeSmtp;
     Possede<TSourceDonneesPublipostageProgramme> FSource;
