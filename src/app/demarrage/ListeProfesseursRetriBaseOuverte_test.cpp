@@ -258,8 +258,8 @@ TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSur
                 if (!f)
                     return;
                 TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
-                const int rang = combo->currentIndex() == 0 ? 1 : 0;
-                if (rang >= combo->count()) {
+                const int choix = combo->currentIndex() == 0 ? 1 : 0;
+                if (choix >= combo->count()) {
                     ADD_FAILURE() << "the owner dialog offers a single user";
                     test::CliquerBouton(*f->BtnAnnuler());
                     return;
@@ -268,8 +268,8 @@ TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSur
                 // base's users file holds no second user the supervisor could hand the items to: the
                 // guest's choice is set on the box.
                 ASSERT_FALSE(combo->isEnabled());
-                combo->setCurrentIndex(rang);
-                EXPECT_EQ(combo->currentIndex(), rang);
+                combo->setCurrentIndex(choix);
+                EXPECT_EQ(combo->currentIndex(), choix);
                 test::CliquerBouton(*f->BtnValider());
             });
             if (parLaCellule)
