@@ -25,6 +25,11 @@ void TSXInfoColonneClientGraphique::RestituerParametresCellule(QRect& ARect, con
     ARect = ACellule.Rect;
 }
 
+TCanevas* TSXInfoColonneClientGraphique::CanevasDeLaListe() const
+{
+    return OzmStringList ? OzmStringList->Canevas() : nullptr;
+}
+
 void TSXInfoColonneClientGraphique::InitialiserParametresEdition(TypeInfosEdition& AEdition, int32_t ACol, int32_t ARow,
                                                                  TypeToucheDeValidation AToucheFinale, bool AContinuer,
                                                                  bool ATrier)

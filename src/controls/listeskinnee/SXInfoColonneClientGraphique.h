@@ -73,7 +73,23 @@ public:
     // than the width stands alone on its line).
     static QStringList DecomposerTexteAvecRetourChariot(const QString& ATexte, int ALargeur, const QFontMetrics& AMetriques);
 
+protected:
+    // The cell drawn by ADessin(canvas, cell) on the list's canvas (nothing without one); the
+    // rectangle the drawing leaves in the cell's record goes back to ARect.
+    template <class FDessin>
+    void DessinerDansCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState, FDessin&& ADessin)
+    {
+        TCanevas* canevas = CanevasDeLaListe();
+        if (!canevas)
+            return;
+        TypeInfosCelluleListe cellule;
+        InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+        ADessin(*canevas, cellule);
+        RestituerParametresCellule(ARect, cellule);
+    }
+
 private:
+    TCanevas* CanevasDeLaListe() const;
     void GriserSiLectureSeule(TCanevas& ACanevas, const TypeInfosCelluleListe& ACellule, bool ALectureSeule) const;
 };
 
