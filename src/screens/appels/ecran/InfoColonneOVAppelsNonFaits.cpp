@@ -37,16 +37,12 @@ QString TInfoColonneOVAppelsNonFaits::Titre(TypeColonneAppelsNonFaits AGenre)
 void TInfoColonneOVAppelsNonFaits::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                         TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TypeInfosColonne infos;
-    infos.NomColonne = NomColonneAppelsNonFaits(FGenre);
-    infos.LibelleCourt = infos.LibelleLong = Titre(FGenre);
-    DessinerTitreColonne(*canevas, ARect, infos);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        TypeInfosColonne infos;
+        infos.NomColonne = NomColonneAppelsNonFaits(FGenre);
+        infos.LibelleCourt = infos.LibelleLong = Titre(FGenre);
+        DessinerTitreColonne(canevas, ARect, infos);
+    });
 }
 
 void TInfoColonneOVAppelsNonFaits::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

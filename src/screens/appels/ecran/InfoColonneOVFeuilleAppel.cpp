@@ -83,68 +83,60 @@ TICOVListeFeuilleAppelPlace::TICOVListeFeuilleAppelPlace(IListeFeuilleAppelInfo&
 void TICOVListeFeuilleAppelPlace::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                        TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    canevas->RemplirRectangle(ARect);
-    const TModeleFeuilleAppel& modele = FFeuilleAppelInfo.ModeleFeuilleAppel();
-    const TParametresLibelleHeure* libelles = modele.Monde().Base.LibelleHeure();
-    const uint32_t place = uint32_t(std::max(ACol - 1, 0));
-    if (libelles && libelles->GetVisibleEcran(TypePositionPlage::H_Debut, place)) {
-        // The hour sits on the line where the place begins: a box 30 wide centred on the left edge.
-        const QString texte = libelles->GetLibelleHeure(TypePositionPlage::H_Debut, place);
-        const QFont avant = canevas->Police;
-        canevas->Police = PoliceLibelleHeure(avant, texte);
-        canevas->Peintre().save();
-        canevas->Peintre().setClipping(false);
-        const QRect boite(ARect.left() - ARect.width() / 2, ARect.top(), LargeurLibelleHeure, ARect.height());
-        DessinerTexteCentreMultiligne(*canevas, boite, texte);
-        canevas->Peintre().restore();
-        canevas->Police = avant;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        canevas.RemplirRectangle(ARect);
+        const TModeleFeuilleAppel& modele = FFeuilleAppelInfo.ModeleFeuilleAppel();
+        const TParametresLibelleHeure* libelles = modele.Monde().Base.LibelleHeure();
+        const uint32_t place = uint32_t(std::max(ACol - 1, 0));
+        if (libelles && libelles->GetVisibleEcran(TypePositionPlage::H_Debut, place)) {
+            // The hour sits on the line where the place begins: a box 30 wide centred on the left edge.
+            const QString texte = libelles->GetLibelleHeure(TypePositionPlage::H_Debut, place);
+            const QFont avant = canevas.Police;
+            canevas.Police = PoliceLibelleHeure(avant, texte);
+            canevas.Peintre().save();
+            canevas.Peintre().setClipping(false);
+            const QRect boite(ARect.left() - ARect.width() / 2, ARect.top(), LargeurLibelleHeure, ARect.height());
+            DessinerTexteCentreMultiligne(canevas, boite, texte);
+            canevas.Peintre().restore();
+            canevas.Police = avant;
+        }
+    });
 }
 
 void TICOVListeFeuilleAppelPlace::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    const TModeleFeuilleAppel& modele = FFeuilleAppelInfo.ModeleFeuilleAppel();
-    const TAffichageFeuilleAppel& table = modele.Table();
-    TypeSemaineEtPlace p = table.Jour();
-    if (ACol > 1)
-        p.Avancer(uint32_t(ACol - 1));
-    const TypeIntervalSemaineEtPlace& cours = table.IntervalCours();
-    const bool dansLeCours = cours.Du <= p && p <= cours.Au;
-    const int32_t couleurPinceau = modele.AbsenceCreeJustif() ? CouleurAbsenceJustifiee : CouleurAbsenceInjustifiee;
-    int32_t couleur = dansLeCours ? canevas->CouleurPinceau : TSXSkinListe::GetCouleurNonEditable(OzmStringList);
-    if (modele.DansGlissement(ACol, ARow)) {
-        if (modele.TypeOp() == TypeOpFeuilleAppel::toCreation)
-            couleur = couleurPinceau;
-    } else {
-        TypeIntervalSemaineEtPlace place;
-        place.Du = place.Au = p;
-        TypeAffichageIntervalAbsence absence;
-        if (table.TrouverPremiereAbsenceSurInterval(ARow, place, absence))
-            couleur = absence.Reglee ? CouleurAbsenceJustifiee : CouleurAbsenceInjustifiee;
-    }
-    canevas->CouleurPinceau = couleur;
-    canevas->RemplirRectangle(ARect);
-    // The course is framed on the row: a black line 2 pixels wide down its first and last places.
-    QPainter& peintre = canevas->Peintre();
-    peintre.save();
-    peintre.setPen(QPen(Qt::black, 2));
-    if (p == cours.Du)
-        peintre.drawLine(ARect.left(), ARect.top(), ARect.left(), ARect.bottom());
-    if (p == cours.Au)
-        peintre.drawLine(ARect.right(), ARect.top(), ARect.right(), ARect.bottom());
-    peintre.restore();
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        const TModeleFeuilleAppel& modele = FFeuilleAppelInfo.ModeleFeuilleAppel();
+        const TAffichageFeuilleAppel& table = modele.Table();
+        TypeSemaineEtPlace p = table.Jour();
+        if (ACol > 1)
+            p.Avancer(uint32_t(ACol - 1));
+        const TypeIntervalSemaineEtPlace& cours = table.IntervalCours();
+        const bool dansLeCours = cours.Du <= p && p <= cours.Au;
+        const int32_t couleurPinceau = modele.AbsenceCreeJustif() ? CouleurAbsenceJustifiee : CouleurAbsenceInjustifiee;
+        int32_t couleur = dansLeCours ? canevas.CouleurPinceau : TSXSkinListe::GetCouleurNonEditable(OzmStringList);
+        if (modele.DansGlissement(ACol, ARow)) {
+            if (modele.TypeOp() == TypeOpFeuilleAppel::toCreation)
+                couleur = couleurPinceau;
+        } else {
+            TypeIntervalSemaineEtPlace place;
+            place.Du = place.Au = p;
+            TypeAffichageIntervalAbsence absence;
+            if (table.TrouverPremiereAbsenceSurInterval(ARow, place, absence))
+                couleur = absence.Reglee ? CouleurAbsenceJustifiee : CouleurAbsenceInjustifiee;
+        }
+        canevas.CouleurPinceau = couleur;
+        canevas.RemplirRectangle(ARect);
+        // The course is framed on the row: a black line 2 pixels wide down its first and last places.
+        QPainter& peintre = canevas.Peintre();
+        peintre.save();
+        peintre.setPen(QPen(Qt::black, 2));
+        if (p == cours.Du)
+            peintre.drawLine(ARect.left(), ARect.top(), ARect.left(), ARect.bottom());
+        if (p == cours.Au)
+            peintre.drawLine(ARect.right(), ARect.top(), ARect.right(), ARect.bottom());
+        peintre.restore();
+    });
 }
 
 } // namespace orv
