@@ -41,39 +41,35 @@ void TInfoColonneOVProfesseursCFA::DessinerCellule(int32_t ACol, int32_t ARow, Q
 void TInfoColonneOVProfesseursCFA::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                         TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    const QFont police = canevas->Police;
-    canevas->Police.setBold(true);
-    canevas->Police.setPointSize(8);
-    const TEnteteColonneCFA e = FRappels.Entete ? FRappels.Entete(ACol) : TEnteteColonneCFA{};
-    const QString titre = FRappels.Titre ? FRappels.Titre(FGenre) : Nom;
-    // Each cell paints its own rectangle and writes a spanning text in the whole span: whether
-    // the list clips to the cell or not, the cells make one title together.
-    if (ARow <= 1 && e.Couvrant) {
-        canevas->RemplirRectangle(ARect);
-        AfficherTitre(*canevas, OzmStringList->BoxRect(ACol, 0, ACol, 1), titre);
-    } else if (ARow == 0) {
-        canevas->RemplirRectangle(ARect);
-        const int32_t retrait =
-            FRappels.GroupePeint
-                ? FRappels.GroupePeint(FGenre, OzmStringList->CellRect(e.Premiere, ARow))
-                : 0;
-        AfficherTitre(*canevas, OzmStringList->BoxRect(e.Premiere, 0, e.Derniere, 0).adjusted(retrait, 0, 0, 0),
-                      e.Groupe);
-    } else if (ARow == 1) {
-        canevas->RemplirRectangle(ARect);
-        AfficherTitre(*canevas, ARect, titre);
-    } else if (FRappels.TexteCreation) {
-        canevas->Police.setBold(false);
-        canevas->RemplirRectangle(ARect);
-        AfficherTitre(*canevas, ARect, FRappels.TexteCreation(FGenre));
-    }
-    canevas->Police = police;
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        const QFont police = canevas.Police;
+        canevas.Police.setBold(true);
+        canevas.Police.setPointSize(8);
+        const TEnteteColonneCFA e = FRappels.Entete ? FRappels.Entete(ACol) : TEnteteColonneCFA{};
+        const QString titre = FRappels.Titre ? FRappels.Titre(FGenre) : Nom;
+        // Each cell paints its own rectangle and writes a spanning text in the whole span: whether
+        // the list clips to the cell or not, the cells make one title together.
+        if (ARow <= 1 && e.Couvrant) {
+            canevas.RemplirRectangle(ARect);
+            AfficherTitre(canevas, OzmStringList->BoxRect(ACol, 0, ACol, 1), titre);
+        } else if (ARow == 0) {
+            canevas.RemplirRectangle(ARect);
+            const int32_t retrait =
+                FRappels.GroupePeint
+                    ? FRappels.GroupePeint(FGenre, OzmStringList->CellRect(e.Premiere, ARow))
+                    : 0;
+            AfficherTitre(canevas, OzmStringList->BoxRect(e.Premiere, 0, e.Derniere, 0).adjusted(retrait, 0, 0, 0),
+                          e.Groupe);
+        } else if (ARow == 1) {
+            canevas.RemplirRectangle(ARect);
+            AfficherTitre(canevas, ARect, titre);
+        } else if (FRappels.TexteCreation) {
+            canevas.Police.setBold(false);
+            canevas.RemplirRectangle(ARect);
+            AfficherTitre(canevas, ARect, FRappels.TexteCreation(FGenre));
+        }
+        canevas.Police = police;
+    });
 }
 
 void TInfoColonneOVProfesseursCFA::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,
