@@ -66,15 +66,11 @@ TInfoColonneDetailCoursMatierePerso::TInfoColonneDetailCoursMatierePerso(TCadreD
 void TInfoColonneDetailCoursMatierePerso::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                                TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    canevas->RemplirRectangle(cellule.Rect);
-    AfficherTitre(*canevas, cellule.Rect,
-                  Nom == NomColonneDiplome ? Txt_(u"SupConstDiplomeTDOption") : Txt_(u"SupConstMatierePerso"));
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        canevas.RemplirRectangle(cellule.Rect);
+        AfficherTitre(canevas, cellule.Rect,
+                      Nom == NomColonneDiplome ? Txt_(u"SupConstDiplomeTDOption") : Txt_(u"SupConstMatierePerso"));
+    });
 }
 
 void TInfoColonneDetailCoursMatierePerso::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect,

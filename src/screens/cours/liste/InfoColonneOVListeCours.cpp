@@ -118,48 +118,40 @@ void TInfoColonneOVListeCours::ActualiserLignes(const std::vector<uint32_t>& ANu
 
 void TInfoColonneOVListeCours::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (FGenre == KC::ColCoursCouleur) {
-        DessinerIconePaletteEntete(*canevas, cellule);
-    } else {
-        if (FGenre == KC::ColCoursFamille) {
-            // The family whose sub-families the column shows names the column.
-            TypeInfosColonne infos = FInfosColonne;
-            infos.LibelleLong = NomFamilleAffichee();
-            infos.LibelleCourt = infos.LibelleLong;
-            DessinerTitreColonne(*canevas, ARect, infos);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        if (FGenre == KC::ColCoursCouleur) {
+            DessinerIconePaletteEntete(canevas, cellule);
         } else {
-            DessinerTitreColonne(*canevas, ARect, FInfosColonne);
-        }
-        // The family button sits at the right of the family column's title, when it fits.
-        if (FGenre == KC::ColCoursFamille && FPanelBtnFamille && ARow == 0) {
-            const QSize taille = FPanelBtnFamille->size();
-            if (ARect.width() >= taille.width()) {
-                const QPoint coin = OzmStringList->mapTo(FPanelBtnFamille->parentWidget(),
-                                                         QPoint(ARect.right() - taille.width(), ARect.top()));
-                FPanelBtnFamille->move(coin);
-                FPanelBtnFamille->show();
+            if (FGenre == KC::ColCoursFamille) {
+                // The family whose sub-families the column shows names the column.
+                TypeInfosColonne infos = FInfosColonne;
+                infos.LibelleLong = NomFamilleAffichee();
+                infos.LibelleCourt = infos.LibelleLong;
+                DessinerTitreColonne(canevas, ARect, infos);
             } else {
-                FPanelBtnFamille->hide();
+                DessinerTitreColonne(canevas, ARect, FInfosColonne);
+            }
+            // The family button sits at the right of the family column's title, when it fits.
+            if (FGenre == KC::ColCoursFamille && FPanelBtnFamille && ARow == 0) {
+                const QSize taille = FPanelBtnFamille->size();
+                if (ARect.width() >= taille.width()) {
+                    const QPoint coin = OzmStringList->mapTo(FPanelBtnFamille->parentWidget(),
+                                                             QPoint(ARect.right() - taille.width(), ARect.top()));
+                    FPanelBtnFamille->move(coin);
+                    FPanelBtnFamille->show();
+                } else {
+                    FPanelBtnFamille->hide();
+                }
             }
         }
-    }
-    RestituerParametresCellule(ARect, cellule);
+    });
 }
 
 void TInfoColonneOVListeCours::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    DessinerCelluleSur(*canevas, cellule);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        DessinerCelluleSur(canevas, cellule);
+    });
 }
 
 bool TInfoColonneOVListeCours::LigneDuRang(int32_t ARow, TypeAffichageListeCours& ALigne) const
