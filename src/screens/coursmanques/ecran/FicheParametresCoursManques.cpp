@@ -69,27 +69,19 @@ QString TInfoColonneParametresCoursManques::TexteLigne(int32_t ARow) const
 
 void TInfoColonneParametresCoursManques::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    AfficherChaine(*canevas, cellule, false, TexteLigne(ARow - OzmStringList->FixedRows() + 1),
-                   DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        AfficherChaine(canevas, cellule, false, TexteLigne(ARow - OzmStringList->FixedRows() + 1),
+                       DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    });
 }
 
 void TInfoColonneParametresCoursManques::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                               TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    canevas->Police.setBold(true);
-    AfficherChaine(*canevas, cellule, false, FTitre, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        canevas.Police.setBold(true);
+        AfficherChaine(canevas, cellule, false, FTitre, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    });
 }
 
 // ---- TFicheParametresCoursManques ----

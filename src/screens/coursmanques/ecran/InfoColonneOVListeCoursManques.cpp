@@ -68,16 +68,12 @@ QString TInfoColonneOVListeCoursManques::Texte(const TypeAffichageListeCoursManq
 void TInfoColonneOVListeCoursManques::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                            TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TypeInfosColonne infos;
-    infos.NomColonne = NomColonneCoursManques(FGenre);
-    infos.LibelleCourt = infos.LibelleLong = Titre(FGenre);
-    DessinerTitreColonne(*canevas, ARect, infos);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        TypeInfosColonne infos;
+        infos.NomColonne = NomColonneCoursManques(FGenre);
+        infos.LibelleCourt = infos.LibelleLong = Titre(FGenre);
+        DessinerTitreColonne(canevas, ARect, infos);
+    });
 }
 
 void TInfoColonneOVListeCoursManques::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

@@ -68,21 +68,17 @@ QString TInfoColonneOVAbsenceEleveMatiere::Texte(const TypeAffichageListeAbsence
 void TInfoColonneOVAbsenceEleveMatiere::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                              TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TypeInfosColonne infos;
-    infos.NomColonne = NomColonneAbsenceEleveMatiere(FGenre);
-    infos.LibelleCourt = infos.LibelleLong = TitreEntete(FGenre, ARow);
-    QRect zone = ARect;
-    // A group title is drawn by the second column of its pair across the one before it, which
-    // is painted first.
-    if (ARow == 0 && !infos.LibelleLong.isEmpty() && FGenre != CM::ColAbsenceEleveMatiereMatiere && ACol > 0)
-        zone.setLeft(OzmStringList->BoxRect(ACol - 1, 0, ACol - 1, 0).left());
-    DessinerTitreColonne(*canevas, zone, infos, FGenre == CM::ColAbsenceEleveMatiereMatiere);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        TypeInfosColonne infos;
+        infos.NomColonne = NomColonneAbsenceEleveMatiere(FGenre);
+        infos.LibelleCourt = infos.LibelleLong = TitreEntete(FGenre, ARow);
+        QRect zone = ARect;
+        // A group title is drawn by the second column of its pair across the one before it, which
+        // is painted first.
+        if (ARow == 0 && !infos.LibelleLong.isEmpty() && FGenre != CM::ColAbsenceEleveMatiereMatiere && ACol > 0)
+            zone.setLeft(OzmStringList->BoxRect(ACol - 1, 0, ACol - 1, 0).left());
+        DessinerTitreColonne(canevas, zone, infos, FGenre == CM::ColAbsenceEleveMatiereMatiere);
+    });
 }
 
 void TInfoColonneOVAbsenceEleveMatiere::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
