@@ -92,35 +92,31 @@ void TInfoColonneOVAffCursusDePromo::PlacerPanelImgCoche(const QRect& AZone)
 
 void TInfoColonneOVAffCursusDePromo::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    canevas->Police.setBold(true);
-    if (FNumeroType == 0) {
-        AfficherTitre(*canevas, ARect, FTitre);
-    } else {
-        canevas->CouleurPinceau = BlancApports;
-        canevas->RemplirRectangle(ARect);
-        const QRect zone(ARect.left(), ARect.top(), LargeurZoneCocheApport, ARect.height());
-        PlacerPanelImgCoche(zone);
-        // The framed check of the whole type: green when every row takes it, empty when none
-        // does even in part, grey otherwise.
-        const QRect cadre(zone.left() + (zone.width() - TailleCadreCoche) / 2, zone.top() + (zone.height() - TailleCadreCoche) / 2,
-                          TailleCadreCoche, TailleCadreCoche);
-        canevas->RemplirRectangle(cadre);
-        canevas->Peintre().setPen(QColor(0x40, 0x40, 0x40));
-        canevas->Peintre().drawRect(cadre.adjusted(0, 0, -1, -1));
-        if (FTableAffichage.TousLesElementsDeTypeSontCoches(FNumeroType))
-            PoserImageCentreeApport(*canevas, cadre, FCocheVerte);
-        else if (!FTableAffichage.TousLesElementsDeTypeSontDecoches(FNumeroType))
-            PoserImageCentreeApport(*canevas, cadre, FCocheGrise);
-        const QRect reste = ARect.adjusted(LargeurZoneCocheApport, 0, 0, 0);
-        DessinerCelluleTypologieCours(FBase, *canevas, reste, FNumeroType, DT_LEFT | DT_VCENTER, 0, true);
-    }
-    canevas->Police.setBold(false);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        canevas.Police.setBold(true);
+        if (FNumeroType == 0) {
+            AfficherTitre(canevas, ARect, FTitre);
+        } else {
+            canevas.CouleurPinceau = BlancApports;
+            canevas.RemplirRectangle(ARect);
+            const QRect zone(ARect.left(), ARect.top(), LargeurZoneCocheApport, ARect.height());
+            PlacerPanelImgCoche(zone);
+            // The framed check of the whole type: green when every row takes it, empty when none
+            // does even in part, grey otherwise.
+            const QRect cadre(zone.left() + (zone.width() - TailleCadreCoche) / 2, zone.top() + (zone.height() - TailleCadreCoche) / 2,
+                              TailleCadreCoche, TailleCadreCoche);
+            canevas.RemplirRectangle(cadre);
+            canevas.Peintre().setPen(QColor(0x40, 0x40, 0x40));
+            canevas.Peintre().drawRect(cadre.adjusted(0, 0, -1, -1));
+            if (FTableAffichage.TousLesElementsDeTypeSontCoches(FNumeroType))
+                PoserImageCentreeApport(canevas, cadre, FCocheVerte);
+            else if (!FTableAffichage.TousLesElementsDeTypeSontDecoches(FNumeroType))
+                PoserImageCentreeApport(canevas, cadre, FCocheGrise);
+            const QRect reste = ARect.adjusted(LargeurZoneCocheApport, 0, 0, 0);
+            DessinerCelluleTypologieCours(FBase, canevas, reste, FNumeroType, DT_LEFT | DT_VCENTER, 0, true);
+        }
+        canevas.Police.setBold(false);
+    });
 }
 
 void TInfoColonneOVAffCursusDePromo::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

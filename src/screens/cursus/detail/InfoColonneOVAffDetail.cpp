@@ -57,22 +57,18 @@ template <class TGenre>
 void TInfoColonneOVAffDetail<TGenre>::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                            TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (TGenre::TitreGras)
-        canevas->Police.setBold(true);
-    if (FTypologie != 0) {
-        canevas->RemplirRectangle(ARect);
-        DessinerCelluleTypologieCours(FMonde.Cursus().Base, *canevas, ARect, FTypologie, DT_CENTER | DT_VCENTER, 0, false);
-    } else {
-        AfficherTitre(*canevas, ARect, TitreColonneAffichageCursus(FMonde.Cursus().Base, Nom));
-    }
-    if (TGenre::TitreGras)
-        canevas->Police.setBold(false);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        if (TGenre::TitreGras)
+            canevas.Police.setBold(true);
+        if (FTypologie != 0) {
+            canevas.RemplirRectangle(ARect);
+            DessinerCelluleTypologieCours(FMonde.Cursus().Base, canevas, ARect, FTypologie, DT_CENTER | DT_VCENTER, 0, false);
+        } else {
+            AfficherTitre(canevas, ARect, TitreColonneAffichageCursus(FMonde.Cursus().Base, Nom));
+        }
+        if (TGenre::TitreGras)
+            canevas.Police.setBold(false);
+    });
 }
 
 template <class TGenre>

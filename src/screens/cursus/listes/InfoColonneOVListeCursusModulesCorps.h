@@ -62,39 +62,35 @@ bool TInfoColonneOVListeCursusModules<TGenre>::LigneDuRang(int32_t ARow, TLigne&
 template <class TGenre>
 void TInfoColonneOVListeCursusModules<TGenre>::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (FGenre == TGenre::ColVisible) {
-        DessinerIconeOeilEntete(*canevas, cellule);
-    } else if (FGenre == TGenre::ColFamille) {
-        // The family button at the left of the title when it fits, then the shown family's name.
-        canevas->RemplirRectangle(ARect);
-        int32_t gauche = ARect.left();
-        if (FPanelBtnFamille && ARow == 0) {
-            const QSize taille = FPanelBtnFamille->size();
-            if (ARect.width() >= taille.width()) {
-                FPanelBtnFamille->move(
-                    OzmStringList->mapTo(FPanelBtnFamille->parentWidget(), QPoint(ARect.left(), ARect.top())));
-                FPanelBtnFamille->show();
-                gauche += taille.width();
-            } else {
-                FPanelBtnFamille->hide();
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        if (FGenre == TGenre::ColVisible) {
+            DessinerIconeOeilEntete(canevas, cellule);
+        } else if (FGenre == TGenre::ColFamille) {
+            // The family button at the left of the title when it fits, then the shown family's name.
+            canevas.RemplirRectangle(ARect);
+            int32_t gauche = ARect.left();
+            if (FPanelBtnFamille && ARow == 0) {
+                const QSize taille = FPanelBtnFamille->size();
+                if (ARect.width() >= taille.width()) {
+                    FPanelBtnFamille->move(
+                        OzmStringList->mapTo(FPanelBtnFamille->parentWidget(), QPoint(ARect.left(), ARect.top())));
+                    FPanelBtnFamille->show();
+                    gauche += taille.width();
+                } else {
+                    FPanelBtnFamille->hide();
+                }
             }
+            QString nom;
+            const uint32_t rang = FMonde.RangFamilleCourante();
+            const std::vector<TFamilleListeCursusModules> familles = FMonde.Familles();
+            if (rang >= 1 && rang <= familles.size())
+                nom = familles[rang - 1].Nom;
+            AfficherTitre(canevas, QRect(gauche, ARect.top(), ARect.right() - gauche + 1, ARect.height()),
+                          nom.isEmpty() ? Txt_(u"SupConstFamille1") : nom);
+        } else {
+            DessinerTitreColonne(canevas, ARect, FInfosColonne);
         }
-        QString nom;
-        const uint32_t rang = FMonde.RangFamilleCourante();
-        const std::vector<TFamilleListeCursusModules> familles = FMonde.Familles();
-        if (rang >= 1 && rang <= familles.size())
-            nom = familles[rang - 1].Nom;
-        AfficherTitre(*canevas, QRect(gauche, ARect.top(), ARect.right() - gauche + 1, ARect.height()),
-                      nom.isEmpty() ? Txt_(u"SupConstFamille1") : nom);
-    } else {
-        DessinerTitreColonne(*canevas, ARect, FInfosColonne);
-    }
-    RestituerParametresCellule(ARect, cellule);
+    });
 }
 
 template <class TGenre>
@@ -113,13 +109,9 @@ void TInfoColonneOVListeCursusModules<TGenre>::DessinerCelluleCreation(int32_t A
 template <class TGenre>
 void TInfoColonneOVListeCursusModules<TGenre>::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    DessinerCelluleSur(*canevas, cellule);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        DessinerCelluleSur(canevas, cellule);
+    });
 }
 
 template <class TGenre>
