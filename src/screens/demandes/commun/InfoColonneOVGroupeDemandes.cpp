@@ -45,37 +45,29 @@ QRect TInfoColonneOVGroupeDemandes::RectangleGroupe(int32_t ACol, const QRect& A
 void TInfoColonneOVGroupeDemandes::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                         TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (FGroupe == 0) {
-        DessinerTitreColonne(*canevas, ARect, FInfosColonne, true);
-    } else if (ARow == 0) {
-        canevas->RemplirRectangle(ARect);
-        // Each cell of the group draws its slice of one heading centred over the whole group.
-        canevas->Peintre().save();
-        canevas->Peintre().setClipRect(ARect);
-        AfficherTitre(*canevas, RectangleGroupe(ACol, ARect), FTitreGroupe ? FTitreGroupe(FGroupe) : QString());
-        canevas->Peintre().restore();
-    } else {
-        DessinerTitreColonne(*canevas, ARect, FInfosColonne);
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        if (FGroupe == 0) {
+            DessinerTitreColonne(canevas, ARect, FInfosColonne, true);
+        } else if (ARow == 0) {
+            canevas.RemplirRectangle(ARect);
+            // Each cell of the group draws its slice of one heading centred over the whole group.
+            canevas.Peintre().save();
+            canevas.Peintre().setClipRect(ARect);
+            AfficherTitre(canevas, RectangleGroupe(ACol, ARect), FTitreGroupe ? FTitreGroupe(FGroupe) : QString());
+            canevas.Peintre().restore();
+        } else {
+            DessinerTitreColonne(canevas, ARect, FInfosColonne);
+        }
+    });
 }
 
 // ---- cells
 
 void TInfoColonneOVGroupeDemandes::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    DessinerCelluleSur(*canevas, cellule);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        DessinerCelluleSur(canevas, cellule);
+    });
 }
 
 } // namespace orv
