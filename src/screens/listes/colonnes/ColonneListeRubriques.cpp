@@ -95,26 +95,22 @@ void TColonneListeRubriques::DessinerTitreOccupation(TCanevas& ACanevas, int32_t
 void TColonneListeRubriques::DessinerTitreSelon(TypeTitreColonne ATitre, int32_t ACol, int32_t ARow, QRect& ARect,
                                                 TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    c.Police.setBold(true);
-    switch (ATitre) {
-    case TypeTitreColonne::Famille: DessinerTitreFamille(c, ACol, ARow, ARect, NomFamilleCourante()); break;
-    case TypeTitreColonne::OccupationAnnuelle:
-    case TypeTitreColonne::OccupationPeriode:
-        DessinerTitreOccupation(c, ACol, ARow, ARect, ATitre == TypeTitreColonne::OccupationAnnuelle);
-        break;
-    case TypeTitreColonne::Presence:
-        DessinerTitreColonneAvecPresence(c, cellule, FInfosColonne, [&c](const QRect& R) { c.RemplirRectangle(R); });
-        break;
-    case TypeTitreColonne::Oeil: DessinerIconeOeilEntete(c, cellule); break;
-    case TypeTitreColonne::Catalogue: DessinerTitreColonne(c, ARect, FInfosColonne); break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        TCanevas& c = canevas;
+        c.Police.setBold(true);
+        switch (ATitre) {
+        case TypeTitreColonne::Famille: DessinerTitreFamille(c, ACol, ARow, ARect, NomFamilleCourante()); break;
+        case TypeTitreColonne::OccupationAnnuelle:
+        case TypeTitreColonne::OccupationPeriode:
+            DessinerTitreOccupation(c, ACol, ARow, ARect, ATitre == TypeTitreColonne::OccupationAnnuelle);
+            break;
+        case TypeTitreColonne::Presence:
+            DessinerTitreColonneAvecPresence(c, cellule, FInfosColonne, [&c](const QRect& R) { c.RemplirRectangle(R); });
+            break;
+        case TypeTitreColonne::Oeil: DessinerIconeOeilEntete(c, cellule); break;
+        case TypeTitreColonne::Catalogue: DessinerTitreColonne(c, ARect, FInfosColonne); break;
+        }
+    });
 }
 
 } // namespace orv

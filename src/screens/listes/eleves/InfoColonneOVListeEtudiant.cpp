@@ -215,39 +215,35 @@ void TInfoColonneOVListeEtudiant::PlacerPanelFamille(int32_t ACol, int32_t ARow)
 
 void TInfoColonneOVListeEtudiant::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    c.Police.setBold(true);
-    switch (FGenre) {
-    case CE::ColEleveFamille: {
-        c.RemplirRectangle(ARect);
-        if (ARow != 0)
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        TCanevas& c = canevas;
+        c.Police.setBold(true);
+        switch (FGenre) {
+        case CE::ColEleveFamille: {
+            c.RemplirRectangle(ARect);
+            if (ARow != 0)
+                break;
+            PlacerPanelFamille(ACol, ARow);
+            QString nom;
+            const uint32_t ident = FMonde.IdentFamillePourCumul();
+            for (const auto& [identFamille, nomFamille] : FMonde.FamillesDEleves())
+                if (identFamille == ident)
+                    nom = nomFamille;
+            // The title begins after the family button whenever the column shows it (the button may
+            // not be on screen yet the first time the title is drawn).
+            const int32_t gauche =
+                FPanelBtnFamille && ARect.width() >= FPanelBtnFamille->width() ? FPanelBtnFamille->width() + 1 : 0;
+            c.DessinerTexte(ARect.adjusted(gauche, MargeHautCellule, 0, 0), DT_CENTER | DT_WORDBREAK,
+                            TitreFamilleSelonLargeur(c.Police, ARect.width() - gauche - 4, nom));
             break;
-        PlacerPanelFamille(ACol, ARow);
-        QString nom;
-        const uint32_t ident = FMonde.IdentFamillePourCumul();
-        for (const auto& [identFamille, nomFamille] : FMonde.FamillesDEleves())
-            if (identFamille == ident)
-                nom = nomFamille;
-        // The title begins after the family button whenever the column shows it (the button may
-        // not be on screen yet the first time the title is drawn).
-        const int32_t gauche =
-            FPanelBtnFamille && ARect.width() >= FPanelBtnFamille->width() ? FPanelBtnFamille->width() + 1 : 0;
-        c.DessinerTexte(ARect.adjusted(gauche, MargeHautCellule, 0, 0), DT_CENTER | DT_WORDBREAK,
-                        TitreFamilleSelonLargeur(c.Police, ARect.width() - gauche - 4, nom));
-        break;
-    }
-    case CE::ColElevePresents:
-        DessinerTitreColonneAvecPresence(c, cellule, FInfosColonne, [&c](const QRect& R) { c.RemplirRectangle(R); });
-        break;
-    case CE::ColEleveVisible: DessinerIconeOeilEntete(c, cellule); break;
-    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+        }
+        case CE::ColElevePresents:
+            DessinerTitreColonneAvecPresence(c, cellule, FInfosColonne, [&c](const QRect& R) { c.RemplirRectangle(R); });
+            break;
+        case CE::ColEleveVisible: DessinerIconeOeilEntete(c, cellule); break;
+        default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
+        }
+    });
 }
 
 void TInfoColonneOVListeEtudiant::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,

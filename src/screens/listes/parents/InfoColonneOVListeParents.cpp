@@ -88,14 +88,10 @@ const TTableDescripteursParents& TInfoColonneOVListeParents::Descripteurs()
 
 void TInfoColonneOVListeParents::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    canevas->Police.setBold(true);
-    DessinerTitreColonne(*canevas, ARect, FInfosColonne);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        canevas.Police.setBold(true);
+        DessinerTitreColonne(canevas, ARect, FInfosColonne);
+    });
 }
 
 // No cell of this list is edited in place.

@@ -91,26 +91,22 @@ bool TInfoColonneOVListeMatiere::CodeVisibleEtObligatoire() const
 
 void TInfoColonneOVListeMatiere::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    switch (FGenre) {
-    case Col::ColMatiereCouleur:
-        DessinerIconePaletteEntete(*canevas, cellule);
-        break;
-    case Col::ColMatiereVisible:
-        DessinerIconeOeilEntete(*canevas, cellule);
-        break;
-    case Col::ColMatiereFamille:
-        DessinerTitreFamilleMatiere(*canevas, ARect, ARow);
-        break;
-    default:
-        DessinerTitreColonne(*canevas, ARect, FInfosColonne);
-        break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        switch (FGenre) {
+        case Col::ColMatiereCouleur:
+            DessinerIconePaletteEntete(canevas, cellule);
+            break;
+        case Col::ColMatiereVisible:
+            DessinerIconeOeilEntete(canevas, cellule);
+            break;
+        case Col::ColMatiereFamille:
+            DessinerTitreFamilleMatiere(canevas, ARect, ARow);
+            break;
+        default:
+            DessinerTitreColonne(canevas, ARect, FInfosColonne);
+            break;
+        }
+    });
 }
 
 // The family button at the left of the title when it fits, then the shown family's name.
@@ -151,13 +147,9 @@ void TInfoColonneOVListeMatiere::DessinerCelluleCreation(int32_t ACol, int32_t A
 
 void TInfoColonneOVListeMatiere::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    DessinerCelluleSur(*canevas, cellule);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        DessinerCelluleSur(canevas, cellule);
+    });
 }
 
 void TInfoColonneOVListeMatiere::DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule)
