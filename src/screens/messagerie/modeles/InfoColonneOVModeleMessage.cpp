@@ -27,13 +27,9 @@ int32_t TInfoColonneOVModeleMessage::RangDeLigne(int32_t ARow) const
 
 void TInfoColonneOVModeleMessage::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    DessinerTitreColonne(*canevas, ARect, FInfosColonne);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        DessinerTitreColonne(canevas, ARect, FInfosColonne);
+    });
 }
 
 } // namespace orv
