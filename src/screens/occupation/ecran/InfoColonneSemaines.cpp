@@ -33,22 +33,18 @@ void TInfoColonneSemaines::DessinerCelluleTitre(int32_t, int32_t ARow, QRect& AR
 
 void TInfoColonneSemaines::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    bool rouge = false;
-    const uint32_t rang = uint32_t(std::max(0, ARow - OzmStringList->FixedRows() + 1));
-    const QString texte = FTexte ? FTexte(Nom, FTotaux ? 0 : rang, rouge) : QString();
-    if (FTotaux) {
-        canevas->CouleurPolice = 0x00FFFFFF;
-        AfficherChaineSurFondDeCouleur(*canevas, cellule, false, TSXSkinListe::GetJeuxCouleurs(OzmStringList).CouleurSombre,
-                                       true, texte, texte == QStringLiteral("F") ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : FFormat);
-    } else {
-        DessinerCelluleDonnee(*canevas, cellule, texte, rouge, rang);
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        bool rouge = false;
+        const uint32_t rang = uint32_t(std::max(0, ARow - OzmStringList->FixedRows() + 1));
+        const QString texte = FTexte ? FTexte(Nom, FTotaux ? 0 : rang, rouge) : QString();
+        if (FTotaux) {
+            canevas.CouleurPolice = 0x00FFFFFF;
+            AfficherChaineSurFondDeCouleur(canevas, cellule, false, TSXSkinListe::GetJeuxCouleurs(OzmStringList).CouleurSombre,
+                                           true, texte, texte == QStringLiteral("F") ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : FFormat);
+        } else {
+            DessinerCelluleDonnee(canevas, cellule, texte, rouge, rang);
+        }
+    });
 }
 
 void TInfoColonneSemaines::DessinerCelluleDonnee(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
