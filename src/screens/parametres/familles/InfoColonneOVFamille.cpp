@@ -69,29 +69,25 @@ void TInfoColonneOVFamille::DessinerCellule(int32_t ACol, int32_t ARow, QRect& A
 
 void TInfoColonneOVFamille::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (Nom == KOeil) {
-        DessinerIconeOeilEntete(*canevas, cellule);
-    } else {
-        canevas->RemplirRectangle(ARect);
-        QString titre;
-        if (Nom == KNom)
-            titre = Txt_(u"EcrFamilFamilles");
-        else if (Nom == KGenre)
-            titre = Txt_(u"EcrParametresFamillesGenresFamille");
-        else if (Nom == KPubliable)
-            titre = Txt_(u"SupColonPubliableCourt");
-        else if (Nom == KProprietaire)
-            titre = Txt_(u"SupConstPropriétaire2");
-        else if (Nom == KProfil)
-            titre = Txt_(u"SupColonProfilCourt");
-        AfficherTitre(*canevas, ARect, titre);
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        if (Nom == KOeil) {
+            DessinerIconeOeilEntete(canevas, cellule);
+        } else {
+            canevas.RemplirRectangle(ARect);
+            QString titre;
+            if (Nom == KNom)
+                titre = Txt_(u"EcrFamilFamilles");
+            else if (Nom == KGenre)
+                titre = Txt_(u"EcrParametresFamillesGenresFamille");
+            else if (Nom == KPubliable)
+                titre = Txt_(u"SupColonPubliableCourt");
+            else if (Nom == KProprietaire)
+                titre = Txt_(u"SupConstPropriétaire2");
+            else if (Nom == KProfil)
+                titre = Txt_(u"SupColonProfilCourt");
+            AfficherTitre(canevas, ARect, titre);
+        }
+    });
 }
 
 void TInfoColonneOVFamille::DessinerCelluleCreation(int32_t, int32_t, QRect&, TListOzMDrawState)
