@@ -61,37 +61,33 @@ const TypeAffichageProgramme* TInfoColonneOVAffProgramme::LigneDeRangee(int32_t 
 
 void TInfoColonneOVAffProgramme::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (Nom == ColPJ) {
-        if (ARow == 0)
-            DessinerTitreAvecTrombone(*canevas, cellule, Txt_(u"EcrAffProgrammePJColonne"));
-        else
-            canevas->RemplirRectangle(ARect);
-    } else if (Nom == ColDeployer) {
-        // The name column's title spans this one.
-        canevas->RemplirRectangle(ARect);
-    } else {
-        QString titre;
-        QRect rect = ARect;
-        if (Nom == ColLibelle) {
-            titre = Txt_(u"SupConstLibelle");
-            const int32_t precedente = OzmStringList->ColWidths(std::max(0, ACol - 1));
-            if (ACol > 0)
-                rect.setLeft(rect.left() - precedente - 1);
-        } else if (Nom == ColDescription)
-            titre = Txt_(u"EcrAffProgrammeDescriptionColonne");
-        else if (Nom == ColNbSeance)
-            titre = Txt_(u"EcrAffProgrammeNbSeance");
-        else if (Nom == ColOrdreSeance)
-            titre = Txt_(u"SupConstNumero");
-        canevas->RemplirRectangle(rect);
-        AfficherTitre(*canevas, rect, titre);
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe& cellule) {
+        if (Nom == ColPJ) {
+            if (ARow == 0)
+                DessinerTitreAvecTrombone(canevas, cellule, Txt_(u"EcrAffProgrammePJColonne"));
+            else
+                canevas.RemplirRectangle(ARect);
+        } else if (Nom == ColDeployer) {
+            // The name column's title spans this one.
+            canevas.RemplirRectangle(ARect);
+        } else {
+            QString titre;
+            QRect rect = ARect;
+            if (Nom == ColLibelle) {
+                titre = Txt_(u"SupConstLibelle");
+                const int32_t precedente = OzmStringList->ColWidths(std::max(0, ACol - 1));
+                if (ACol > 0)
+                    rect.setLeft(rect.left() - precedente - 1);
+            } else if (Nom == ColDescription)
+                titre = Txt_(u"EcrAffProgrammeDescriptionColonne");
+            else if (Nom == ColNbSeance)
+                titre = Txt_(u"EcrAffProgrammeNbSeance");
+            else if (Nom == ColOrdreSeance)
+                titre = Txt_(u"SupConstNumero");
+            canevas.RemplirRectangle(rect);
+            AfficherTitre(canevas, rect, titre);
+        }
+    });
 }
 
 void TInfoColonneOVAffProgramme::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

@@ -71,31 +71,27 @@ QString TInfoColonneOVAffProgrammeService::TexteCellule(const QString& ANom, con
 void TInfoColonneOVAffProgrammeService::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
                                                              TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    canevas->RemplirRectangle(ARect);
-    if (EstColonneSeance(Nom)) {
-        if (ARow == 0) {
-            // One title over the four lesson columns, drawn by the first of them.
-            if (Nom == QLatin1String("CoursEt")) {
-                int32_t largeur = 0;
-                for (int32_t c = ACol; c < ACol + 4 && c < OzmStringList->ColCount(); ++c)
-                    largeur += OzmStringList->ColWidths(c) + 1;
-                AfficherTitre(*canevas, QRect(ARect.left(), ARect.top(), largeur - 1, ARect.height()),
-                              Txt_(u"EcrAffCoursDeRessourceCoursSeance"));
+    DessinerDansCellule(ACol, ARow, ARect, AState, [&](TCanevas& canevas, TypeInfosCelluleListe&) {
+        canevas.RemplirRectangle(ARect);
+        if (EstColonneSeance(Nom)) {
+            if (ARow == 0) {
+                // One title over the four lesson columns, drawn by the first of them.
+                if (Nom == QLatin1String("CoursEt")) {
+                    int32_t largeur = 0;
+                    for (int32_t c = ACol; c < ACol + 4 && c < OzmStringList->ColCount(); ++c)
+                        largeur += OzmStringList->ColWidths(c) + 1;
+                    AfficherTitre(canevas, QRect(ARect.left(), ARect.top(), largeur - 1, ARect.height()),
+                                  Txt_(u"EcrAffCoursDeRessourceCoursSeance"));
+                }
+            } else {
+                AfficherTitre(canevas, ARect, TitreColonne(Nom));
             }
-        } else {
-            AfficherTitre(*canevas, ARect, TitreColonne(Nom));
+        } else if (ARow == 0) {
+            // Across both title rows.
+            const int32_t hauteur = OzmStringList->RowHeights(0) + OzmStringList->RowHeights(1) + 1;
+            AfficherTitre(canevas, QRect(ARect.left(), ARect.top(), ARect.width(), hauteur), TitreColonne(Nom));
         }
-    } else if (ARow == 0) {
-        // Across both title rows.
-        const int32_t hauteur = OzmStringList->RowHeights(0) + OzmStringList->RowHeights(1) + 1;
-        AfficherTitre(*canevas, QRect(ARect.left(), ARect.top(), ARect.width(), hauteur), TitreColonne(Nom));
-    }
-    RestituerParametresCellule(ARect, cellule);
+    });
 }
 
 void TInfoColonneOVAffProgrammeService::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
