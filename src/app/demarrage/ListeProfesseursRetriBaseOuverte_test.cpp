@@ -10,6 +10,7 @@
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
+#include "app/testing/UtilisateurModifiantEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
 #include "controls/listes/OzMStringList.h"
@@ -222,22 +223,27 @@ TEST(ListeProfesseursRetriBaseOuverte, LaReceptionSMSChangeeDansSaCelluleRetrieL
     EXPECT_TRUE(verifie);
 }
 
-// The owner given from the menu command and from the owner cell: both sort the list again, also
-// read through the list the displays show.
+// The owner given by the supervisor (an administrator of the profile) from the menu command and
+// from the owner cell, a second user allowed to modify clicked in the dialog's list: both sort
+// the list again, also read through the list the displays show.
 TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSurLui)
 {
     for (const bool parLaCellule : {false, true}) {
         SCOPED_TRACE(parLaCellule ? "owner cell" : "menu command");
         test::TProgrammeSurBaseEssai programme(mrYes);
         ASSERT_TRUE(programme.Preparer());
+        programme.Login = QStringLiteral("ZIR");
+        const QString second = QStringLiteral("Second modifiant des professeurs");
         bool proprio = false;
-        uint32_t avant = 0, apres = 0;
+        uint32_t avant = 0, apres = 0, copieSecond = 0;
         bool groupees = false, deplace = false;
         const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
             auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
             TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
             ASSERT_NE(menus, nullptr);
             MontrerColonnesRetri(ANet, {"ColProfProprietaire"});
+            copieSecond = test::AjouterUtilisateurModifiantEssai(ABase, second);
+            ASSERT_NE(copieSecond, 0u) << "the second user was not added to the program's users file";
             CreerProfesseursExtraitsRetri(ANet, ABase);
             TFicheListeProfesseur* liste = ListeTrieeRetri(CP::ColProfProprietaire);
             ASSERT_NE(liste, nullptr) << "the teachers' tab shows no teacher list";
@@ -258,17 +264,14 @@ TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSur
                 if (!f)
                     return;
                 TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
-                const int choix = combo->currentIndex() == 0 ? 1 : 0;
-                if (choix >= combo->count()) {
-                    ADD_FAILURE() << "the owner dialog offers a single user";
+                const int choix = combo->findText(second);
+                if (combo->count() < 2 || choix < 0 || choix == combo->currentIndex()) {
+                    ADD_FAILURE() << "the owner dialog offers no other user";
                     test::CliquerBouton(*f->BtnAnnuler());
                     return;
                 }
-                // The owner list is open to an administrator of the profile only, and the reference
-                // base's users file holds no second user the supervisor could hand the items to: the
-                // guest's choice is set on the box.
-                ASSERT_FALSE(combo->isEnabled());
-                combo->setCurrentIndex(choix);
+                // The owner list is open to the administrator: the user is clicked in it.
+                test::ChoisirDansLaListe(*combo, choix);
                 EXPECT_EQ(combo->currentIndex(), choix);
                 test::CliquerBouton(*f->BtnValider());
             });
@@ -287,6 +290,7 @@ TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSur
         EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(proprio) << "the owner dialog did not open";
         EXPECT_NE(apres, avant);
+        EXPECT_EQ(apres, copieSecond);
         EXPECT_TRUE(groupees) << "the list was not sorted again";
         EXPECT_TRUE(deplace);
     }

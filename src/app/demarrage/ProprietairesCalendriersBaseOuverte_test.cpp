@@ -1,12 +1,15 @@
 // The owner of calendars changed through the calendars world of the program on a copy of the
-// reference base: the owner dialog opens over two calendars of the test's own, the user chosen
-// in it becomes the owner of both, and both keep him once the base is saved and opened again.
+// reference base, by the supervisor (an administrator of the profile): the owner dialog opens
+// over two calendars of the test's own, a second user allowed to modify, added to the program's
+// users file, is clicked in its list, becomes the owner of both, and both keep him once the base
+// is saved and opened again.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/mondes/parametreslistes/MondeCalendriersProgramme.h"
+#include "app/testing/UtilisateurModifiantEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -27,6 +30,9 @@ TEST(ProprietairesCalendriersBaseOuverte, LeProprietaireChoisiVaAuxCalendriersEt
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
+    // Only an administrator of the profile may hand the items to another user.
+    programme.Login = QStringLiteral("ZIR");
+    const QString second = QStringLiteral("Second modifiant des calendriers");
     const QString noms[] = {QStringLiteral("Calendrier A du propriétaire"), QStringLiteral("Calendrier B du propriétaire")};
     bool dialogue = false, enregistree = false, change = false;
     QString choisi;
@@ -42,6 +48,8 @@ TEST(ProprietairesCalendriersBaseOuverte, LeProprietaireChoisiVaAuxCalendriersEt
             }
             t->Commit();
         }
+        const uint32_t copieSecond = test::AjouterUtilisateurModifiantEssai(ABase, second);
+        ASSERT_NE(copieSecond, 0u) << "the second user was not added to the program's users file";
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
         TMondeCalendriersProgramme monde(ABase, *parametres, nullptr, programme.Application->Catalogue());
@@ -53,21 +61,18 @@ TEST(ProprietairesCalendriersBaseOuverte, LeProprietaireChoisiVaAuxCalendriersEt
             dialogue = f != nullptr;
             if (!f)
                 return;
-            // Another user than the owner of the first calendar.
+            // The second user, another than the owner of the first calendar.
             TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
             int rang = -1;
             for (int i = 0; i < combo->count() && rang < 0; ++i)
-                if (ABase.XiCopieUtilisateur()->GetCopieUtilisateurDeNom(combo->itemText(i)) != avant)
+                if (combo->itemText(i) == second && ABase.XiCopieUtilisateur()->GetCopieUtilisateurDeNom(combo->itemText(i)) != avant)
                     rang = i;
             if (rang < 0) {
                 test::CliquerBouton(*f->BtnAnnuler());
                 return;
             }
-            // The owner list is open to an administrator of the profile only, and the reference
-            // base's users file holds no second user the supervisor could hand the items to: the
-            // guest's choice is set on the box.
-            ASSERT_FALSE(combo->isEnabled());
-            combo->setCurrentIndex(rang);
+            // The owner list is open to the administrator: the user is clicked in it.
+            test::ChoisirDansLaListe(*combo, rang);
             EXPECT_EQ(combo->currentIndex(), rang);
             choisi = combo->currentText();
             test::CliquerBouton(*f->BtnValider());
@@ -81,6 +86,7 @@ TEST(ProprietairesCalendriersBaseOuverte, LeProprietaireChoisiVaAuxCalendriersEt
     EXPECT_TRUE(dialogue);
     EXPECT_TRUE(change);
     ASSERT_FALSE(choisi.isEmpty()) << "the dialog offers another user";
+    EXPECT_EQ(choisi, second);
     EXPECT_TRUE(enregistree);
 
     QStringList proprietaires;
