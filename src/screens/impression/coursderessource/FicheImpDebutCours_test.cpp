@@ -9,6 +9,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
@@ -121,14 +122,16 @@ TEST_F(FicheImpDebutCoursEssai, RetablirRendLaCouleurSombreDuSkin)
         };
         fiche.ChoixCouleur(fiche.pnlCouleurPresence);
         EXPECT_EQ(fiche.Imprimable()->OptionsDebutCours().FCouleurPresence, TColor(0x000000FF));
-        fiche.CheckBoxUneRessourceParPage->SetChecked(true);
+        ASSERT_FALSE(fiche.CheckBoxUneRessourceParPage->Checked());
+        test::CliquerCase(*fiche.CheckBoxUneRessourceParPage);
+        ASSERT_TRUE(fiche.CheckBoxUneRessourceParPage->Checked());
         Fermer();
     }
     // The colour and the box come back with the settings; "Rétablir" puts the skin's back.
     TFicheImpDebutCours& fiche = Ouvrir();
     EXPECT_EQ(TFicheImpDebutCours::CouleurPanneau(*fiche.pnlCouleurPresence), TColor(0x000000FF));
     EXPECT_TRUE(fiche.CheckBoxUneRessourceParPage->Checked());
-    fiche.BtnRetablirCouleur->OnClick();
+    test::CliquerBouton(*fiche.BtnRetablirCouleur);
     EXPECT_EQ(TFicheImpDebutCours::CouleurPanneau(*fiche.pnlCouleurPresence), sombre);
     EXPECT_EQ(fiche.Imprimable()->OptionsDebutCours().FCouleurPresence, sombre);
 }

@@ -6,6 +6,7 @@
 
 #include "screens/impression/cursus/FicheImpCursus.h"
 
+#include "controls/testing/ClicsEssai.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listes/OzMStringList.h"
@@ -115,10 +116,12 @@ TEST_F(FicheImpCursus, ChaqueModeGardeSesOptionsSousSaCle)
     ASSERT_NE(fiche.ImprimableListe(), nullptr);
     EXPECT_FALSE(fiche.GroupBoxOptionUnePromotionParLigne->isHidden());
     EXPECT_TRUE(fiche.GroupBoxOption->isHidden());
-    fiche.CheckBoxUnePromotionParLigne->SetChecked(true);
+    test::CliquerCase(*fiche.CheckBoxUnePromotionParLigne);
+    ASSERT_TRUE(fiche.CheckBoxUnePromotionParLigne->Checked());
     EXPECT_TRUE(fiche.Options()->FUnePromotionParLigne);
 
-    fiche.RBFiche->SetChecked(true);
+    test::CliquerCase(*fiche.RBFiche);
+    ASSERT_TRUE(fiche.RBFiche->Checked());
     ASSERT_TRUE(fiche.EstDetail());
     ASSERT_NE(fiche.ImprimableDetail(), nullptr);
     EXPECT_EQ(fiche.ImprimableListe(), nullptr);
@@ -128,11 +131,13 @@ TEST_F(FicheImpCursus, ChaqueModeGardeSesOptionsSousSaCle)
     EXPECT_TRUE(fiche.GroupBoxOptionUnePromotionParLigne->isHidden());
     // "Une liste par page" waits for "Une liste par cursus".
     EXPECT_FALSE(fiche.CheckBoxUneListeParPage->isEnabled());
-    fiche.CheckBoxUneListeParElement->SetChecked(true);
+    test::CliquerCase(*fiche.CheckBoxUneListeParElement);
+    ASSERT_TRUE(fiche.CheckBoxUneListeParElement->Checked());
     EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
     EXPECT_TRUE(fiche.Options()->FUneListeParCursus);
 
-    fiche.RBListe->SetChecked(true);
+    test::CliquerCase(*fiche.RBListe);
+    ASSERT_TRUE(fiche.RBListe->Checked());
     ASSERT_FALSE(fiche.EstDetail());
     EXPECT_TRUE(fiche.Options()->FUnePromotionParLigne);
     EXPECT_TRUE(fiche.CheckBoxUnePromotionParLigne->Checked());
@@ -152,8 +157,10 @@ TEST_F(FicheImpCursus, LaZoneImprimeeEstLaLargeurUtileDeLaPage)
         if (!imprimante)
             Monde.ImprimanteEssai.Imprimante.reset();
         TFicheImpCursus& fiche = Ouvrir();
-        if (!imprimante)
-            fiche.QRVCLImprimante1->RBSortiePDF->SetChecked(true);
+        if (!imprimante) {
+            test::CliquerCase(*fiche.QRVCLImprimante1->RBSortiePDF);
+            ASSERT_TRUE(fiche.QRVCLImprimante1->RBSortiePDF->Checked());
+        }
         const TRapport& rapport = *fiche.QRVCLImprimante1->Rapport();
         const TMarges& marges = rapport.Options().MargesPage;
         const double utile = rapport.TaillePapier().width() / 10.0 - double(marges.GaucheEnMillimetres()) -
@@ -175,8 +182,10 @@ TEST_F(FicheImpCursus, LeModeRevientALaProchaineOuverture)
 {
     {
         TFicheImpCursus& fiche = Ouvrir();
-        fiche.RBFiche->SetChecked(true);
-        fiche.CheckBoxUneListeParElement->SetChecked(true);
+        test::CliquerCase(*fiche.RBFiche);
+        ASSERT_TRUE(fiche.RBFiche->Checked());
+        test::CliquerCase(*fiche.CheckBoxUneListeParElement);
+        ASSERT_TRUE(fiche.CheckBoxUneListeParElement->Checked());
         Fermer();
     }
     EXPECT_TRUE(Reglages.ProprieteExiste(QStringLiteral("ImpCursus")));
@@ -204,8 +213,10 @@ TEST_F(FicheImpCursus, ListeEtDetailEnPdf)
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Fichier);
         TFicheImpCursus& fiche = Ouvrir();
-        if (c.Detail)
-            fiche.RBFiche->SetChecked(true);
+        if (c.Detail) {
+            test::CliquerCase(*fiche.RBFiche);
+            ASSERT_TRUE(fiche.RBFiche->Checked());
+        }
         const QString pdf = dossier.filePath(QString::fromLatin1(c.Fichier));
         ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
         const QString texte = test::TexteDuPdf(pdf).simplified();
