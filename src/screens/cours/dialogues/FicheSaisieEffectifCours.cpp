@@ -9,10 +9,7 @@
 #include "controls/formes/CreationFicheSkinnee.h"
 #include "controls/boutons/PanelSaisieValeur.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
@@ -26,35 +23,12 @@ constexpr int32_t KLargeurPanelEffectif = 80;
 } // namespace
 
 TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, QStringLiteral("Effectif de cours"))
+    : TFicheSaisieEnPlace(AParent, QStringLiteral("Effectif de cours"))
 {
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
-    SetCaption(Txt_(u"SupConstAffecter"));
-
-    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
-    auto* ligne = FairePossede<QHBoxLayout>().release();
     MsgAide = FairePossede<QLabel>(Txt_(u"EcrEffectifCoursNouvelEffectif"), Client()).release();
-    PanelSaisieEffectif = FairePossede<TPanelSaisieValeur>(Client(), Qt::AlignRight).release();
-    PanelSaisieEffectif->setFixedWidth(KLargeurPanelEffectif);
-    PanelSaisieEffectif->OnClick = [this] { PanelSaisieEffectifClick(); };
-    ligne->addWidget(MsgAide);
-    ligne->addStretch();
-    ligne->addWidget(PanelSaisieEffectif);
-    colonne->addLayout(ligne);
-
-    auto* boutons = FairePossede<QHBoxLayout>().release();
-    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
-    BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler1"));
-    BtnAnnuler->SetCancel(true);
-    BtnAnnuler->OnClick = [this] { Fermer(false); };
-    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
-    BtnValider->SetCaption(Txt_(u"SupConstValider1"));
-    BtnValider->OnClick = [this] { Fermer(true); };
-    boutons->addStretch();
-    boutons->addWidget(BtnAnnuler);
-    boutons->addWidget(BtnValider);
-    colonne->addLayout(boutons);
+    FairePanelSaisie(QStringLiteral("PanelSaisieEffectif"))->setFixedWidth(KLargeurPanelEffectif);
+    AjouterLigne(MsgAide);
+    AjouterBoutons();
 }
 
 QString TFicheSaisieEffectifCours::TexteEffectif(int32_t AEffectif)
@@ -62,46 +36,17 @@ QString TFicheSaisieEffectifCours::TexteEffectif(int32_t AEffectif)
     return AEffectif == 0 ? QStringLiteral("-") : QString::number(AEffectif);
 }
 
-void TFicheSaisieEffectifCours::showEvent(QShowEvent* AEvent)
-{
-    TSXSkinFormArrondie::showEvent(AEvent);
-    PanelSaisieEffectif->SetTexte(TexteEffectif(EffectifSaisi));
-    // The input opens as soon as the dialog shows.
-    const QPoint coin(1, 1);
-    PanelSaisieEffectif->PosterClic(&coin);
-}
+void TFicheSaisieEffectifCours::AfficherValeur() { PanelSaisie->SetTexte(TexteEffectif(EffectifSaisi)); }
 
-void TFicheSaisieEffectifCours::PanelSaisieEffectifClick()
+void TFicheSaisieEffectifCours::SaisirValeur()
 {
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
     int32_t valeur = EffectifSaisi;
-    if (SaisirEntier(PanelSaisieEffectif, PanelSaisieEffectif->ClientRectEdit(EnumTypeEdition::TE_NOMBRE), false, 0,
-                     KEffectifCoursMax, true, false, {}, touche, valeur, false, QString()))
+    if (SaisirEntier(PanelSaisie, PanelSaisie->ClientRectEdit(EnumTypeEdition::TE_NOMBRE), false, 0, KEffectifCoursMax,
+                     true, false, {}, touche, valeur, false, QString()))
         EffectifSaisi = valeur;
-    PanelSaisieEffectif->SetTexte(TexteEffectif(EffectifSaisi));
+    AfficherValeur();
     BtnValider->setFocus();
-}
-
-bool TFicheSaisieEffectifCours::Executer()
-{
-    FValide = false;
-    Afficher();
-    return FValide;
-}
-
-void TFicheSaisieEffectifCours::keyPressEvent(QKeyEvent* AEvent)
-{
-    if (AEvent->key() == Qt::Key_Escape) {
-        Fermer(false);
-        return;
-    }
-    TSXSkinFormArrondie::keyPressEvent(AEvent);
-}
-
-void TFicheSaisieEffectifCours::Fermer(bool AValide)
-{
-    FValide = AValide;
-    hide();
 }
 
 bool SaisirEffectifCours(uint32_t& AEffectif)

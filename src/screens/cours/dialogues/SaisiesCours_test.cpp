@@ -82,12 +82,12 @@ TEST_F(SaisiesCours, EffectifZeroMontreUnTiretEtPlusDe99999EstRefuse)
     QString texteInitial;
     Scenario
         .QuandEditeur([&] {
-            texteInitial = FormeModale<TFicheSaisieEffectifCours>()->PanelSaisieEffectif->Texte();
+            texteInitial = FormeModale<TFicheSaisieEffectifCours>()->PanelSaisie->Texte();
             // The sixth digit is refused: at most 99999.
             Taper(QStringLiteral("100000"));
         })
         .QuandFormeSansEditeur<TFicheSaisieEffectifCours>([](TFicheSaisieEffectifCours& f) {
-            EXPECT_EQ(f.PanelSaisieEffectif->Texte(), QStringLiteral("10000"));
+            EXPECT_EQ(f.PanelSaisie->Texte(), QStringLiteral("10000"));
             f.BtnValider->ButtonClick();
         });
     uint32_t effectif = 0;

@@ -15,12 +15,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -43,47 +40,24 @@ QPixmap CarreTypologie(uint32_t ACouleur)
 
 } // namespace
 
-TFicheSaisieDuree::TFicheSaisieDuree(QWidget* AParent) : TSXSkinFormArrondie(AParent, QStringLiteral("Affecter"))
+TFicheSaisieDuree::TFicheSaisieDuree(QWidget* AParent) : TFicheSaisieEnPlace(AParent, QStringLiteral("Affecter"))
 {
     setObjectName(QStringLiteral("TFicheSaisieDuree"));
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
-    SetCaption(Txt_(u"SupConstAffecter"));
-
-    auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     auto* grille = FairePossede<QGridLayout>().release();
     lblTypologie = FairePossede<QLabel>(Txt_(u"SupConstTypologie1") + QStringLiteral(" : "), Client()).release();
     CBTypologiesCours = FairePossede<QComboBox>(Client()).release();
     CBTypologiesCours->setObjectName(QStringLiteral("CBTypologiesCours"));
     QObject::connect(CBTypologiesCours, &QComboBox::currentIndexChanged, this, [this] { CBTypologiesCoursChange(); });
     lblDuree = FairePossede<QLabel>(Txt_(u"SupConstDurée") + QStringLiteral(" : "), Client()).release();
-    PanelSaisieDuree = FairePossede<TPanelSaisieValeur>(Client(), Qt::AlignRight).release();
-    PanelSaisieDuree->setObjectName(QStringLiteral("PanelSaisieDuree"));
-    PanelSaisieDuree->setFixedSize(KDispositionSaisiesCursus.LargeurPanelDuree, KDispositionSaisiesCursus.HauteurPanel);
-    PanelSaisieDuree->OnClick = [this] { PanelSaisieDureeClick(); };
+    FairePanelSaisie(QStringLiteral("PanelSaisieDuree"))
+        ->setFixedSize(KDispositionSaisiesCursus.LargeurPanelDuree, KDispositionSaisiesCursus.HauteurPanel);
     grille->addWidget(lblTypologie, 0, 0);
     grille->addWidget(CBTypologiesCours, 0, 1);
     grille->addWidget(lblDuree, 1, 0);
-    grille->addWidget(PanelSaisieDuree, 1, 1, Qt::AlignLeft);
-    colonne->addLayout(grille);
-
-    auto* boutons = FairePossede<QHBoxLayout>().release();
-    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
-    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler1"));
-    BtnAnnuler->SetCancel(true);
-    BtnAnnuler->OnClick = [this] { Fermer(false); };
-    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
-    BtnValider->setObjectName(QStringLiteral("BtnValider"));
-    BtnValider->SetCaption(Txt_(u"SupConstValider1"));
-    BtnValider->OnClick = [this] { Fermer(true); };
+    grille->addWidget(PanelSaisie, 1, 1, Qt::AlignLeft);
+    Colonne()->addLayout(grille);
+    AjouterBoutons(QSize(KDispositionSaisiesCursus.LargeurBouton, KDispositionSaisiesCursus.HauteurBouton));
     BtnValider->setEnabled(false);
-    for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
-        b->setFixedSize(KDispositionSaisiesCursus.LargeurBouton, KDispositionSaisiesCursus.HauteurBouton);
-    boutons->addStretch();
-    boutons->addWidget(BtnAnnuler);
-    boutons->addWidget(BtnValider);
-    colonne->addLayout(boutons);
     Client()->setMinimumSize(263, 123);
 }
 
@@ -111,13 +85,6 @@ void TFicheSaisieDuree::Remplir(TBaseXiOV& ABase)
     BtnValider->setEnabled(false);
 }
 
-bool TFicheSaisieDuree::Executer()
-{
-    FValide = false;
-    Afficher();
-    return FValide;
-}
-
 void TFicheSaisieDuree::CBTypologiesCoursChange()
 {
     const int index = CBTypologiesCours->currentIndex();
@@ -128,50 +95,28 @@ void TFicheSaisieDuree::CBTypologiesCoursChange()
     }
     BtnValider->setEnabled(true);
     TypeChoisi = FTabTypes[size_t(index)];
-    PanelSaisieDuree->setFocus();
+    PanelSaisie->setFocus();
 }
 
-void TFicheSaisieDuree::AfficherDuree()
+void TFicheSaisieDuree::AfficherValeur()
 {
-    PanelSaisieDuree->SetTexte(TCustomTime::MinuteToString(TCustomTime::CentihourToMinute(int32_t(DureeSaisie))));
+    PanelSaisie->SetTexte(TCustomTime::MinuteToString(TCustomTime::CentihourToMinute(int32_t(DureeSaisie))));
 }
 
-void TFicheSaisieDuree::showEvent(QShowEvent* AEvent)
-{
-    TSXSkinFormArrondie::showEvent(AEvent);
-    AfficherDuree();
-    // The input opens as soon as the dialog shows.
-    const QPoint coin(1, 1);
-    PanelSaisieDuree->PosterClic(&coin);
-}
-
-void TFicheSaisieDuree::PanelSaisieDureeClick()
+void TFicheSaisieDuree::SaisirValeur()
 {
     int32_t minutes = TCustomTime::CentihourToMinute(int32_t(DureeSaisie));
-    if (SaisirDuree(PanelSaisieDuree, PanelSaisieDuree->ClientRectEdit(EnumTypeEdition::TE_DUREE), true, false, 0, 0,
+    if (SaisirDuree(PanelSaisie, PanelSaisie->ClientRectEdit(EnumTypeEdition::TE_DUREE), true, false, 0, 0,
                     DureeMaxSaisie, minutes))
         DureeSaisie = uint32_t(TCustomTime::MinuteToCentihour(minutes));
-    AfficherDuree();
+    AfficherValeur();
     if (BtnValider->isEnabled())
         BtnValider->setFocus();
     else
         CBTypologiesCours->setFocus();
 }
 
-void TFicheSaisieDuree::keyPressEvent(QKeyEvent* AEvent)
-{
-    if (AEvent->key() == Qt::Key_Escape) {
-        Fermer(false);
-        return;
-    }
-    TSXSkinFormArrondie::keyPressEvent(AEvent);
-}
-
-void TFicheSaisieDuree::Fermer(bool AValide)
-{
-    FValide = AValide && TypeChoisi != 0;
-    hide();
-}
+void TFicheSaisieDuree::Fermer(bool AValide) { TFicheSaisieEnPlace::Fermer(AValide && TypeChoisi != 0); }
 
 bool SaisirDureeMatiere(TBaseXiOV& ABase, uint32_t& ATypologie, uint32_t& ADuree)
 {

@@ -4,42 +4,26 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheSaisieEnPlace.h"
 
 #include <cstdint>
 
-class QLabel;
-
 namespace orv {
 
-class TPanelSaisieValeur;
-class TSXbsSkinButton;
-
-class TFicheSaisieEffectifCours : public TSXSkinFormArrondie
+class TFicheSaisieEffectifCours : public TFicheSaisieEnPlace
 {
 public:
     explicit TFicheSaisieEffectifCours(QWidget* AParent = nullptr);
 
-    // Shows the dialog modally; true when validated.
-    bool Executer();
-    void PanelSaisieEffectifClick();
     // "-" for 0.
     static QString TexteEffectif(int32_t AEffectif);
 
     QLabel* MsgAide = nullptr;
-    TSXbsSkinButton* BtnValider = nullptr;
-    TSXbsSkinButton* BtnAnnuler = nullptr;
-    TPanelSaisieValeur* PanelSaisieEffectif = nullptr;
     int32_t EffectifSaisi = 0;
 
 protected:
-    void showEvent(QShowEvent* AEvent) override;
-    void keyPressEvent(QKeyEvent* AEvent) override;
-
-private:
-    void Fermer(bool AValide);
-
-    bool FValide = false;
+    void AfficherValeur() override;
+    void SaisirValeur() override;
 };
 
 } // namespace orv

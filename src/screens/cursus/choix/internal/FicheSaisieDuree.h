@@ -5,38 +5,29 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheSaisieEnPlace.h"
 
 #include <cstdint>
 #include <vector>
 
 class QComboBox;
-class QLabel;
 
 namespace orv {
 
 class TBaseXiOV;
-class TPanelSaisieValeur;
-class TSXbsSkinButton;
 
-class TFicheSaisieDuree : public TSXSkinFormArrondie
+class TFicheSaisieDuree : public TFicheSaisieEnPlace
 {
 public:
     explicit TFicheSaisieDuree(QWidget* AParent = nullptr);
 
     // Lists the course types of the base; none is chosen.
     void Remplir(TBaseXiOV& ABase);
-    // Shows the dialog modally; true when validated.
-    bool Executer();
     void CBTypologiesCoursChange();
-    void PanelSaisieDureeClick();
 
     QLabel* lblTypologie = nullptr;
     QComboBox* CBTypologiesCours = nullptr;
     QLabel* lblDuree = nullptr;
-    TPanelSaisieValeur* PanelSaisieDuree = nullptr;
-    TSXbsSkinButton* BtnValider = nullptr;
-    TSXbsSkinButton* BtnAnnuler = nullptr;
     // The course types in the order of the combo's items.
     std::vector<uint32_t> FTabTypes;
     uint32_t TypeChoisi = 0;
@@ -44,14 +35,10 @@ public:
     uint32_t DureeSaisie = 0;
 
 protected:
-    void showEvent(QShowEvent* AEvent) override;
-    void keyPressEvent(QKeyEvent* AEvent) override;
-
-private:
-    void AfficherDuree();
-    void Fermer(bool AValide);
-
-    bool FValide = false;
+    void AfficherValeur() override;
+    void SaisirValeur() override;
+    // Validated only with a course type.
+    void Fermer(bool AValide) override;
 };
 
 } // namespace orv

@@ -4,40 +4,24 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
-
-class QLabel;
+#include "screens/dialogues/FicheSaisieEnPlace.h"
 
 namespace orv {
 
-class TPanelSaisieValeur;
-class TSXbsSkinButton;
-
-class TFicheSaisieECTS : public TSXSkinFormArrondie
+class TFicheSaisieECTS : public TFicheSaisieEnPlace
 {
 public:
     explicit TFicheSaisieECTS(QWidget* AParent = nullptr);
 
-    // Shows the dialog modally; true when validated.
-    bool Executer();
-    void PanelSaisieECTSClick();
     // The credits as the panel shows them.
     static QString TexteECTS(double AECTS);
 
     QLabel* MsgAide = nullptr;
-    TPanelSaisieValeur* PanelSaisieECTS = nullptr;
-    TSXbsSkinButton* BtnValider = nullptr;
-    TSXbsSkinButton* BtnAnnuler = nullptr;
     double ECTSSaisi = 0;
 
 protected:
-    void showEvent(QShowEvent* AEvent) override;
-    void keyPressEvent(QKeyEvent* AEvent) override;
-
-private:
-    void Fermer(bool AValide);
-
-    bool FValide = false;
+    void AfficherValeur() override;
+    void SaisirValeur() override;
 };
 
 } // namespace orv

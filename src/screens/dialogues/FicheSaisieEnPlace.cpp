@@ -1,0 +1,67 @@
+#include "screens/dialogues/FicheSaisieEnPlace.h"
+
+#include "controls/boutons/PanelSaisieValeur.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "platform/rtl/Possede.h"
+#include "runtime/traduction/Dictionnaire.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orv {
+
+TFicheSaisieEnPlace::TFicheSaisieEnPlace(QWidget* AParent, const QString& ATitre) : TFicheValidee(AParent, ATitre)
+{
+    SetCaption(Txt_(u"SupConstAffecter"));
+    FColonne = FairePossede<QVBoxLayout>(Client()).release();
+}
+
+TPanelSaisieValeur* TFicheSaisieEnPlace::FairePanelSaisie(const QString& ANom)
+{
+    PanelSaisie = FairePossede<TPanelSaisieValeur>(Client(), Qt::AlignRight).release();
+    PanelSaisie->setObjectName(ANom);
+    PanelSaisie->OnClick = [this] { SaisirValeur(); };
+    return PanelSaisie;
+}
+
+void TFicheSaisieEnPlace::AjouterLigne(QLabel* ALibelle)
+{
+    auto* ligne = FairePossede<QHBoxLayout>().release();
+    ligne->addWidget(ALibelle);
+    ligne->addStretch();
+    ligne->addWidget(PanelSaisie);
+    FColonne->addLayout(ligne);
+}
+
+void TFicheSaisieEnPlace::AjouterBoutons(QSize ATailleBoutons)
+{
+    auto* boutons = FairePossede<QHBoxLayout>().release();
+    BtnAnnuler = FairePossede<TSXbsSkinButton>(Client()).release();
+    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler1"));
+    BtnAnnuler->SetCancel(true);
+    BtnAnnuler->OnClick = [this] { Fermer(false); };
+    BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
+    BtnValider->setObjectName(QStringLiteral("BtnValider"));
+    BtnValider->SetCaption(Txt_(u"SupConstValider1"));
+    BtnValider->OnClick = [this] { Fermer(true); };
+    if (ATailleBoutons.isValid())
+        for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
+            b->setFixedSize(ATailleBoutons);
+    boutons->addStretch();
+    boutons->addWidget(BtnAnnuler);
+    boutons->addWidget(BtnValider);
+    FColonne->addLayout(boutons);
+}
+
+void TFicheSaisieEnPlace::showEvent(QShowEvent* AEvent)
+{
+    TFicheValidee::showEvent(AEvent);
+    AfficherValeur();
+    // The input opens as soon as the dialog shows.
+    const QPoint coin(1, 1);
+    PanelSaisie->PosterClic(&coin);
+}
+
+} // namespace orv
