@@ -6,6 +6,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -62,6 +63,15 @@ void TFicheSaisieEnPlace::showEvent(QShowEvent* AEvent)
     // The input opens as soon as the dialog shows.
     const QPoint coin(1, 1);
     PanelSaisie->PosterClic(&coin);
+}
+
+void TFicheSaisieEnPlace::keyPressEvent(QKeyEvent* AEvent)
+{
+    if (AEvent->key() == Qt::Key_Escape) {
+        Fermer(false);
+        return;
+    }
+    TFicheValidee::keyPressEvent(AEvent);
 }
 
 } // namespace orv

@@ -2,7 +2,7 @@
 // TFicheSaisieEnPlace: a value typed in place, captioned "Affecter". The value panel opens its
 // in-place editor as soon as the dialog shows and again at each click; "Annuler" and "Valider"
 // stand at the right under the rows the dialog lays out. A dialog writes its value into the panel
-// (AfficherValeur) and edits it (SaisirValeur).
+// (AfficherValeur) and edits it (SaisirValeur). Escape cancels it.
 //
 // Threads: the user-interface thread only.
 
@@ -42,6 +42,7 @@ protected:
     virtual void SaisirValeur() = 0;
 
     void showEvent(QShowEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
     QVBoxLayout* FColonne = nullptr;

@@ -1,7 +1,5 @@
 #include "screens/dialogues/FicheValidee.h"
 
-#include <QKeyEvent>
-
 namespace orv {
 
 TFicheValidee::TFicheValidee(QWidget* AParent, const QString& ATitre) : TSXSkinFormArrondie(AParent, ATitre)
@@ -13,17 +11,10 @@ TFicheValidee::TFicheValidee(QWidget* AParent, const QString& ATitre) : TSXSkinF
 bool TFicheValidee::Executer()
 {
     FValide = false;
+    AvantAffichage();
     Afficher();
+    ApresAffichage();
     return FValide;
-}
-
-void TFicheValidee::keyPressEvent(QKeyEvent* AEvent)
-{
-    if (AEvent->key() == Qt::Key_Escape) {
-        Fermer(false);
-        return;
-    }
-    TSXSkinFormArrondie::keyPressEvent(AEvent);
 }
 
 void TFicheValidee::Fermer(bool AValide)

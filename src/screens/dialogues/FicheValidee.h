@@ -1,6 +1,6 @@
 #pragma once
 // TFicheValidee: a skinned rounded dialog the user validates or cancels. Executer shows it
-// modally and answers whether it was validated; Escape and the caption's close button cancel it.
+// modally and answers whether it was validated; the caption's close button cancels it.
 //
 // Threads: the user-interface thread only.
 
@@ -17,9 +17,12 @@ public:
 protected:
     TFicheValidee(QWidget* AParent, const QString& ATitre);
 
-    void keyPressEvent(QKeyEvent* AEvent) override;
+    // What the dialog sets up before it shows, and does once it is closed.
+    virtual void AvantAffichage() {}
+    virtual void ApresAffichage() {}
     // Keeps the answer and hides the dialog, which ends Executer.
     virtual void Fermer(bool AValide);
+    bool Valide() const { return FValide; }
 
 private:
     bool FValide = false;

@@ -54,12 +54,10 @@ QString SansBlancsFinaux(QString ATexte)
 } // namespace
 
 TFicheCreationComposant::TFicheCreationComposant(IMondeParties& AMonde, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, QStringLiteral("Création automatique d'Options ou TD")), FMonde(AMonde),
+    : TFicheValidee(AParent, QStringLiteral("Création automatique d'Options ou TD")), FMonde(AMonde),
       FContexte(AMonde)
 {
-    SetFermer(true);
     SetIdentifiantAide(QStringLiteral("MFicheCreationTD"));
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
 
     auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     auto* corps = FairePossede<QHBoxLayout>().release();
@@ -208,20 +206,15 @@ void TFicheCreationComposant::Preparer()
     MettreAJourSelection();
 }
 
-bool TFicheCreationComposant::Executer()
+void TFicheCreationComposant::AvantAffichage()
 {
-    FValide = false;
     Preparer();
     adjustSize();
-    Afficher();
-    FMonde.RafraichirAffichageCourant(false);
-    return FValide;
 }
 
-void TFicheCreationComposant::Fermer(bool AValide)
+void TFicheCreationComposant::ApresAffichage()
 {
-    FValide = AValide;
-    hide();
+    FMonde.RafraichirAffichageCourant(false);
 }
 
 // ---- the partition list (TD mode)

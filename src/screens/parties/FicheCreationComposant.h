@@ -62,7 +62,7 @@
 //   dialog on a copy of the reference base), `references/parties_td_fusionnes.png` and the screen
 //   tour.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "screens/parties/SupAffParties.h"
 
 #include <cstdint>
@@ -80,7 +80,7 @@ class TSXSkinListe;
 struct IMondeParties;
 enum class TypeToucheDeValidation : uint8_t;
 
-class TFicheCreationComposant : public TSXSkinFormArrondie
+class TFicheCreationComposant : public TFicheValidee
 {
 public:
     TFicheCreationComposant(IMondeParties& AMonde, QWidget* AParent = nullptr);
@@ -92,10 +92,9 @@ public:
     std::vector<uint32_t> FNumerosPartitionsSelectionnees;
     std::vector<uint32_t> FDiplomesSelectionnes;
 
-    // Prepares the controls for the mode and the selection, then shows the dialog modally;
-    // true when parts were asked for (the launch went through).
-    bool Executer();
-    // What showing does before the dialog appears (tests call it without showing).
+    // Prepares the controls for the mode and the selection: what showing does before the dialog
+    // appears (tests call it without showing). Executer answers true when parts were asked for
+    // (the launch went through).
     void Preparer();
 
     // ---- events (public so that tests reach them)
@@ -136,12 +135,14 @@ private:
     void DefinirColonnes();
     void RemplirListe();
     std::vector<uint32_t> LignesSelectionnees() const;
-    void Fermer(bool AValide);
 
     IMondeParties& FMonde;
     TypeContexteParties FContexte;
-    bool FValide = false;
     int32_t FNombreCrees = 0;
+
+protected:
+    void AvantAffichage() override;
+    void ApresAffichage() override;
 };
 
 } // namespace orv

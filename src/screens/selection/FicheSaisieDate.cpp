@@ -29,11 +29,8 @@ TDateTime DerniereDateSaisie(const TParametresTemps& ATemps)
 } // namespace
 
 TFicheSaisieDate::TFicheSaisieDate(const TParametresTemps& ATemps, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, QStringLiteral("Extraction...")), FTemps(ATemps)
+    : TFicheValidee(AParent, QStringLiteral("Extraction...")), FTemps(ATemps)
 {
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
-
     auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     Label1 = FairePossede<QLabel>(QStringLiteral("Extraire les cours du jour  :"), Client()).release();
     QFont gras = Label1->font();
@@ -115,18 +112,9 @@ bool TFicheSaisieDate::eventFilter(QObject* AObjet, QEvent* AEvent)
     return TSXSkinFormArrondie::eventFilter(AObjet, AEvent);
 }
 
-void TFicheSaisieDate::Fermer(bool AValide)
+void TFicheSaisieDate::AvantAffichage()
 {
-    FValide = AValide;
-    hide();
-}
-
-bool TFicheSaisieDate::Executer()
-{
-    FValide = false;
     FormShow();
-    Afficher();
-    return FValide;
 }
 
 TDateTime DateInitialeJourExtraction(TypeJourExtraction AType, const TParametresTemps& ATemps, TDateTime AAujourdhui)

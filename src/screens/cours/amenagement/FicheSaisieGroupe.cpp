@@ -26,10 +26,8 @@ constexpr int KLongueurNomGroupe = 30;
 } // namespace
 
 TFicheSaisieGroupe::TFicheSaisieGroupe(QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, QStringLiteral("Saisissez le nom du groupe"))
+    : TFicheValidee(AParent, QStringLiteral("Saisissez le nom du groupe"))
 {
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
     SetCaption(Txt_(u"SupConstAffecter"));
 
     auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
@@ -62,19 +60,10 @@ int32_t TFicheSaisieGroupe::LargeurClientNecessaire() const
     return Label->geometry().left() + Label->sizeHint().width() + EditNom->minimumWidth() + KMargeSaisieGroupe;
 }
 
-void TFicheSaisieGroupe::Fermer(bool AValide)
+void TFicheSaisieGroupe::AvantAffichage()
 {
-    FValide = AValide;
-    hide();
-}
-
-bool TFicheSaisieGroupe::Executer()
-{
-    FValide = false;
     Client()->setMinimumWidth(LargeurClientNecessaire());
     EditNom->setFocus();
-    Afficher();
-    return FValide;
 }
 
 QString SaisirNomGroupe(const QString& ANomInitial, IFenetreFicheCours* AFiche)

@@ -114,11 +114,9 @@ void MettreAJourFicheCreationSelonLeContexte(const TEtatCreationCours& AEtat)
 // ---------------------------------------------------------------------------------------------
 
 TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, TEtatCreationCours& AEtat, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, QStringLiteral("Création de cours")), FContexte(AContexte), FEtat(AEtat)
+    : TFicheValidee(AParent, QStringLiteral("Création de cours")), FContexte(AContexte), FEtat(AEtat)
 {
     SetAide(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
     SetCaption(Txt_(u"EcrCreatTitreFenetre"));
     resize(Largeur, Hauteur);
     IParametresCreationCours& p = *FContexte.Parametres;
@@ -331,19 +329,14 @@ void TFicheCreation::FormHide()
     Fiche().ModeUtilisation = TypeModeUtilisationFicheCours::Aucun;
 }
 
-bool TFicheCreation::Executer()
+void TFicheCreation::AvantAffichage()
 {
-    FValide = false;
     FormShow();
-    Afficher();
-    FormHide();
-    return FValide;
 }
 
-void TFicheCreation::Fermer(bool AValide)
+void TFicheCreation::ApresAffichage()
 {
-    FValide = AValide;
-    hide();
+    FormHide();
 }
 
 void TFicheCreation::InitialiserCaracteristiques()

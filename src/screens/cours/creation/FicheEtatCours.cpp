@@ -30,11 +30,9 @@ QLabel* ImageEtatCours(const QImage& AImage, QWidget* AParent)
 
 } // namespace
 
-TFicheEtatCours::TFicheEtatCours(QWidget* AParent) : TSXSkinFormArrondie(AParent, Txt_(u"EcrEtatCoursModificationEtatCours"))
+TFicheEtatCours::TFicheEtatCours(QWidget* AParent) : TFicheValidee(AParent, Txt_(u"EcrEtatCoursModificationEtatCours"))
 {
     SetAide(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
 
     FImageDepositionner = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("EtatNonPlace"));
     FImageVerrouiller = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("VerrouRouge"));
@@ -101,19 +99,6 @@ TypeModificationEtatCours TFicheEtatCours::GetActionSelectionnee() const
         if (Bouton(a)->Checked())
             return a;
     return MEC::MEC_Depositionner;
-}
-
-bool TFicheEtatCours::Executer()
-{
-    FValide = false;
-    Afficher();
-    return FValide;
-}
-
-void TFicheEtatCours::Fermer(bool AValide)
-{
-    FValide = AValide;
-    hide();
 }
 
 bool ChoisirModificationEtatCours(const TypeSetModificationsEtatCours& AActionsAutorisees,

@@ -35,11 +35,9 @@ QLabel* IconePlacement(const QString& ANom, QWidget* AParent)
 
 } // namespace
 
-TFichePlacement::TFichePlacement(QWidget* AParent) : TSXSkinFormArrondie(AParent, Txt_(u"SupConstPropriétés_de_placement5"))
+TFichePlacement::TFichePlacement(QWidget* AParent) : TFicheValidee(AParent, Txt_(u"SupConstPropriétés_de_placement5"))
 {
     SetAide(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
 
     auto* grille = FairePossede<QGridLayout>(Client()).release();
     BtnPlaceFixe = FairePossede<TSXSkinRadioButton>(Client()).release();
@@ -112,12 +110,9 @@ void TFichePlacement::FormShow()
     MettreAJourBoutonsPlaceVariable();
 }
 
-bool TFichePlacement::Executer()
+void TFichePlacement::AvantAffichage()
 {
-    FValide = false;
     FormShow();
-    Afficher();
-    return FValide;
 }
 
 void TFichePlacement::MettreAJourBoutonsPlaceVariable()
@@ -183,12 +178,6 @@ void TFichePlacement::BtnValiderClick()
     else
         Mobilite = TypeMobiliteCours::Determine;
     Fermer(true);
-}
-
-void TFichePlacement::Fermer(bool AValide)
-{
-    FValide = AValide;
-    hide();
 }
 
 bool ChoisirProprietesPlacement(bool AModificationFractionnement, const TypeSetMobiliteCours& AAutresMobilites,

@@ -123,11 +123,9 @@ void TListeLignesProtection::mousePressEvent(QMouseEvent* AEvenement)
 
 // ---------------------------------------------------------------------------------------------
 
-TFicheProtection::TFicheProtection(QWidget* AParent) : TSXSkinFormArrondie(AParent, QStringLiteral("Droits d'accès"))
+TFicheProtection::TFicheProtection(QWidget* AParent) : TFicheValidee(AParent, QStringLiteral("Droits d'accès"))
 {
     SetAide(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
 
     auto* couche = FairePossede<QVBoxLayout>(Client()).release();
     CheckProtege = FairePossede<TCaseProtegee>(Client()).release();
@@ -222,12 +220,9 @@ void TFicheProtection::FormShow()
     AjusterHauteur();
 }
 
-bool TFicheProtection::Executer()
+void TFicheProtection::AvantAffichage()
 {
-    FValide = false;
     FormShow();
-    Afficher();
-    return FValide;
 }
 
 void TFicheProtection::AjusterHauteur()
@@ -293,12 +288,6 @@ void TFicheProtection::BtnValiderClick()
         (void)FEtat->Valider(aucune, LignesEmprunteur);
     }
     Fermer(true);
-}
-
-void TFicheProtection::Fermer(bool AValide)
-{
-    FValide = AValide;
-    hide();
 }
 
 // ---------------------------------------------------------------------------------------------

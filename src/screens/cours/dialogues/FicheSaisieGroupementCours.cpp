@@ -35,10 +35,8 @@ constexpr int32_t KLongueurNomGroupement = 8;
 } // namespace
 
 TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, QStringLiteral("Grouper les cours sélectionnés"))
+    : TFicheValidee(AParent, QStringLiteral("Grouper les cours sélectionnés"))
 {
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
     SetCaption(Txt_(u"SupConstGrouper_les_cours_sélectionnés6"));
 
     auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
@@ -121,12 +119,9 @@ void TFicheSaisieGroupementCours::BtnSelectionGroupementCoursClick()
     BtnValider->setFocus();
 }
 
-bool TFicheSaisieGroupementCours::Executer()
+void TFicheSaisieGroupementCours::AvantAffichage()
 {
-    FValide = false;
     AfficherNom();
-    Afficher();
-    return FValide;
 }
 
 bool TFicheSaisieGroupementCours::event(QEvent* AEvent)
@@ -145,12 +140,6 @@ void TFicheSaisieGroupementCours::keyPressEvent(QKeyEvent* AEvent)
         return;
     }
     TSXSkinFormArrondie::keyPressEvent(AEvent);
-}
-
-void TFicheSaisieGroupementCours::Fermer(bool AValide)
-{
-    FValide = AValide;
-    hide();
 }
 
 bool SaisirNomGroupementCours(TBaseXiOV& ABase, TFicheSelection& ADialogue, const std::vector<uint32_t>& ASelection,

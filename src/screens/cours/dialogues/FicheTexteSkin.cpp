@@ -23,11 +23,8 @@ constexpr int32_t KLargeurEditTexte = 200;
 
 } // namespace
 
-TFicheTexteSkin::TFicheTexteSkin(QWidget* AParent) : TSXSkinFormArrondie(AParent)
+TFicheTexteSkin::TFicheTexteSkin(QWidget* AParent) : TFicheValidee(AParent, QString())
 {
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
-
     auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
     auto* ligne = FairePossede<QHBoxLayout>().release();
     LabelAffecter = FairePossede<QLabel>(Client()).release();
@@ -60,12 +57,9 @@ int32_t TFicheTexteSkin::LargeurClientNecessaire() const
     return LabelAffecter->x() + LabelAffecter->sizeHint().width() + EditTexte->minimumWidth() + KMargeFicheTexte;
 }
 
-bool TFicheTexteSkin::Executer()
+void TFicheTexteSkin::AvantAffichage()
 {
-    FValide = false;
     Client()->setMinimumWidth(LargeurClientNecessaire());
-    Afficher();
-    return FValide;
 }
 
 void TFicheTexteSkin::showEvent(QShowEvent* AEvent)
@@ -87,12 +81,6 @@ void TFicheTexteSkin::keyPressEvent(QKeyEvent* AEvent)
     default:
         TSXSkinFormArrondie::keyPressEvent(AEvent);
     }
-}
-
-void TFicheTexteSkin::Fermer(bool AValide)
-{
-    FValide = AValide;
-    hide();
 }
 
 bool SaisirTexteDansFenetre(const QString& ATitre, int32_t ALongueurMax, const QString& ALibelle, bool AMotDePasse,

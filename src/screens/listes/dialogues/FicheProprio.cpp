@@ -160,11 +160,9 @@ TStatut ModifierProprietaireViaServices(TBaseXiOV& ABase, TypeRessourceProprio A
 }
 
 TFicheProprio::TFicheProprio(IMondeFicheProprio& AMonde, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, QStringLiteral("TFICHEPROPRIO")), FMonde(AMonde)
+    : TFicheValidee(AParent, QStringLiteral("TFICHEPROPRIO")), FMonde(AMonde)
 {
     const TypeDispositionFicheProprio& d = DispositionFicheProprio();
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
     Client()->setFixedSize(d.Largeur, d.Hauteur);
     FLabelProprietaire = FairePossede<QLabel>(Client()).release();
     FLabelProprietaire->setObjectName(QStringLiteral("LabelProprietaire"));
@@ -296,19 +294,10 @@ void TFicheProprio::BtnAnnulerClick()
     Fermer(false);
 }
 
-void TFicheProprio::Fermer(bool AValide)
+void TFicheProprio::AvantAffichage()
 {
-    FValide = AValide;
-    hide();
-}
-
-bool TFicheProprio::Executer()
-{
-    FValide = false;
     FNonModifies = 0;
     FormShow();
-    Afficher();
-    return FValide;
 }
 
 bool ChoisirProprietaire(QWidget* AListe, TypeRessourceProprio AGenre, IMondeFicheProprio& AMonde,

@@ -14,7 +14,7 @@
 // items belong to.
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "platform/rtl/Statut.h"
 #include "screens/hote/HoteEcran.h"
 
@@ -74,7 +74,7 @@ struct IMondeFicheProprio : IHoteEcran
 TStatut ModifierProprietaireViaServices(TBaseXiOV& ABase, TypeRessourceProprio AGenre, const std::vector<uint32_t>& AElements,
                                         uint32_t ACopie, uint32_t& ANonModifies);
 
-class TFicheProprio : public TSXSkinFormArrondie
+class TFicheProprio : public TFicheValidee
 {
 public:
     TFicheProprio(IMondeFicheProprio& AMonde, QWidget* AParent = nullptr);
@@ -90,8 +90,6 @@ public:
     // Gives the chosen owner; nothing when none is chosen.
     void BtnValiderClick();
     void BtnAnnulerClick();
-    // Shows the dialog modally; true when it ended by "Valider".
-    bool Executer();
 
     // The items the validation works on: FNosElements, or the current list's selection as
     // article numbers.
@@ -108,15 +106,16 @@ public:
 
 private:
     void ActualiserBoutonValider();
-    void Fermer(bool AValide);
 
     IMondeFicheProprio& FMonde;
     QLabel* FLabelProprietaire;
     TSXbsSkinComboBox* FComboBoxProprietaire;
     TSXbsSkinButton* FBtnAnnuler;
     TSXbsSkinButton* FBtnValider;
-    bool FValide = false;
     uint32_t FNonModifies = 0;
+
+protected:
+    void AvantAffichage() override;
 };
 
 // The dialog for the kinds Matiere, Eleve, Ressource, Module and Cursus (the current list's

@@ -212,13 +212,11 @@ void TInfoColonneOVListePromosEtudiant::AppliquerProcedureEdition(int32_t ACol, 
 
 TFicheSelectionPromoEtudiant::TFicheSelectionPromoEtudiant(IMondeSelectionPromoEtudiant& AMonde,
                                                            std::vector<uint32_t> AEleves, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, QStringLiteral("TFICHESELECTIONPROMOETUDIANT")), FMonde(AMonde),
+    : TFicheValidee(AParent, QStringLiteral("TFICHESELECTIONPROMOETUDIANT")), FMonde(AMonde),
       FEleves(std::move(AEleves)), FColTri(QString::fromUtf16(KColCocheVerte))
 {
     const TypeDispositionSelectionPromo& d = DispositionSelectionPromo();
-    SetFermer(true);
     SetIdentifiantAide(QStringLiteral("MFicheAffectationPromo"));
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
     QWidget* client = Client();
 
     // The date: today, kept within the school year.
@@ -490,19 +488,6 @@ void TFicheSelectionPromoEtudiant::BtnValiderClick()
     if (!FMonde.ModifierPromotions(c))
         FMonde.Alerte(Txt_(u"EcrSelectionPromoEtudiantsErreurAffectations"));
     Fermer(true);
-}
-
-void TFicheSelectionPromoEtudiant::Fermer(bool AValide)
-{
-    FValide = AValide;
-    hide();
-}
-
-bool TFicheSelectionPromoEtudiant::Executer()
-{
-    FValide = false;
-    Afficher();
-    return FValide;
 }
 
 void OuvrirSelectionPromoEtudiant(IMondeSelectionPromoEtudiant& AMonde, const std::vector<uint32_t>& AEleves,

@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/InfoColonneOVCommun.h"
@@ -61,15 +61,13 @@ private:
     QWidget* FPanelDateEdit;
 };
 
-class TFicheSelectionPromoEtudiant : public TSXSkinFormArrondie
+class TFicheSelectionPromoEtudiant : public TFicheValidee
 {
 public:
     TFicheSelectionPromoEtudiant(IMondeSelectionPromoEtudiant& AMonde, std::vector<uint32_t> AEleves,
                                  QWidget* AParent = nullptr);
     ~TFicheSelectionPromoEtudiant() override;
 
-    // Shows the dialog modally; true when it ended by "Valider".
-    bool Executer();
 
     // ---- what the controls run (public so that tests reach them)
     // A cell of the shown row at that rank (from 1) edited: a heading or a promotion folds or
@@ -101,7 +99,6 @@ private:
     void ActualiserNombreLignes(bool ADefiler);
     void ActualiserTitre();
     void OuvrirMenuTri();
-    void Fermer(bool AValide);
 
     IMondeSelectionPromoEtudiant& FMonde;
     std::vector<uint32_t> FEleves;
@@ -118,7 +115,6 @@ private:
     QString FColTri;
     uint32_t FNoFamilleTri = 0;
     TDateTime FDateChoisie;
-    bool FValide = false;
 };
 
 // With students selected, shows the dialog over them; AConfirme: it ended by "Valider". Nothing

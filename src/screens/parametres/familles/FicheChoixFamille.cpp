@@ -189,10 +189,8 @@ QPoint& TFicheChoixFamille::DernierePosition()
 }
 
 TFicheChoixFamille::TFicheChoixFamille(IMondeChoixFamille& AMonde, TDemandeChoixFamille ADemande, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, QString()), FMonde(AMonde), FDemande(std::move(ADemande))
+    : TFicheValidee(AParent, QString()), FMonde(AMonde), FDemande(std::move(ADemande))
 {
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
     QWidget* client = Client();
     FListe = FairePossede<TSXSkinListe>(client).release();
     FListe->setObjectName(QStringLiteral("ListeFamille"));
@@ -421,18 +419,18 @@ void TFicheChoixFamille::BtnEditionFamilleClick()
 
 void TFicheChoixFamille::Fermer(bool AValide)
 {
-    FValide = AValide;
     DernierePosition() = pos();
-    hide();
+    TFicheValidee::Fermer(AValide);
 }
 
-bool TFicheChoixFamille::Executer()
+void TFicheChoixFamille::AvantAffichage()
 {
-    FValide = false;
     FormShow();
-    Afficher();
+}
+
+void TFicheChoixFamille::ApresAffichage()
+{
     FMatrice.Vider();
-    return FValide;
 }
 
 bool OuvrirChoixFamille(QWidget* AListe, int32_t AColonne, int32_t ALigne, const TDemandeChoixFamille& ADemande,

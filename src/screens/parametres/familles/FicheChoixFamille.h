@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "screens/parametres/familles/MatriceChoixFamille.h"
 #include "screens/parametres/familles/MondeChoixFamille.h"
 
@@ -44,7 +44,7 @@ struct TDispositionChoixFamille
     int32_t MargeTexte = 2;
 };
 
-class TFicheChoixFamille : public TSXSkinFormArrondie
+class TFicheChoixFamille : public TFicheValidee
 {
 public:
     TFicheChoixFamille(IMondeChoixFamille& AMonde, TDemandeChoixFamille ADemande, QWidget* AParent = nullptr);
@@ -62,8 +62,6 @@ public:
     void Cliquer(int32_t AColonne, int32_t ALigne);
     void BtnValiderClick();
     void BtnEditionFamilleClick();
-    // Shows the dialog modally; true when it ended by "Valider".
-    bool Executer();
 
     // The screen rectangle of the list cell the dialog was opened from: placed right of it the
     // first time.
@@ -86,7 +84,7 @@ private:
     void DefinirColonnes();
     void DessinerCellule(uint32_t AFamille, bool ACoche, int32_t ARow, QRect& ARect);
     void Placer();
-    void Fermer(bool AValide);
+    void Fermer(bool AValide) override;
 
     IMondeChoixFamille& FMonde;
     TDemandeChoixFamille FDemande;
@@ -95,13 +93,16 @@ private:
     QRect FCellule;
     QRect FZone;
     int32_t FColonneAvantDefilement = 0;
-    bool FValide = false;
 
     TSXSkinListe* FListe;
     QLabel* FPanelAucuneFamille;
     TSXbsSkinButton* FBtnValider;
     TSXbsSkinButton* FBtnAnnuler;
     TSXbsSkinButton* FBtnEditionFamille;
+
+protected:
+    void AvantAffichage() override;
+    void ApresAffichage() override;
 };
 
 // The caption of the chooser and its no-family text for a request.

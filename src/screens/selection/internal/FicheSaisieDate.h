@@ -6,7 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "platform/rtl/DateTime.h"
 
 class QLabel;
@@ -17,7 +17,7 @@ class TParametresTemps;
 class TSXbsSkinButton;
 class TSXbsSkinDateEdit;
 
-class TFicheSaisieDate : public TSXSkinFormArrondie
+class TFicheSaisieDate : public TFicheValidee
 {
 public:
     TFicheSaisieDate(const TParametresTemps& ATemps, QWidget* AParent = nullptr);
@@ -26,8 +26,6 @@ public:
     void FormShow();
     // Checks the date of the field (working day, then the year's bounds).
     void SaisieDateDuJourExit();
-    // Shows the dialog modally; true when validated.
-    bool Executer();
 
     bool FQueLesJoursOuvres = false;
     QString FTitre;
@@ -39,13 +37,12 @@ public:
     TSXbsSkinButton* BtnAnnule = nullptr;
 
 protected:
+    void AvantAffichage() override;
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 
 private:
-    void Fermer(bool AValide);
 
     const TParametresTemps& FTemps;
-    bool FValide = false;
     QString FTexteVerifie;
 };
 

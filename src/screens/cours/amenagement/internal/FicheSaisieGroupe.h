@@ -4,7 +4,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 
 class QLabel;
 
@@ -13,13 +13,11 @@ namespace orv {
 class TSXbsSkinButton;
 class TSXbsSkinEdit;
 
-class TFicheSaisieGroupe : public TSXSkinFormArrondie
+class TFicheSaisieGroupe : public TFicheValidee
 {
 public:
     explicit TFicheSaisieGroupe(QWidget* AParent = nullptr);
 
-    // Shows the dialog modally; true when confirmed.
-    bool Executer();
     // The client width the label and the field need: the label's left and width, the field's
     // width and a margin.
     int32_t LargeurClientNecessaire() const;
@@ -30,9 +28,9 @@ public:
     TSXbsSkinButton* BtnAnnuler = nullptr;
 
 private:
-    void Fermer(bool AValide);
 
-    bool FValide = false;
+protected:
+    void AvantAffichage() override;
 };
 
 } // namespace orv

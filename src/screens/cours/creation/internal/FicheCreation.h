@@ -7,7 +7,7 @@
 // click handler, as a click does.
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "operations/creation/ContexteCreationCours.h"
 #include "operations/creation/EffectifsCreation.h"
 #include "operations/creation/GlisserGrilleCreation.h"
@@ -37,7 +37,7 @@ class TXiPointeurAffichageUtilisateurOuGroupe;
 
 struct TEtatCreationCours;
 
-class TFicheCreation : public TSXSkinFormArrondie
+class TFicheCreation : public TFicheValidee
 {
 public:
     static constexpr int Largeur = 805;
@@ -50,7 +50,6 @@ public:
     // ---- lifecycle
     void FormShow();
     void FormHide();
-    bool Executer();
     void InitialiserCaracteristiques();
 
     // ---- sheet and lists
@@ -166,6 +165,10 @@ public:
     TSXbsSkinButton* BtnCreer = nullptr;
     TSXbsSkinButton* BtnAnnuler = nullptr;
 
+protected:
+    void AvantAffichage() override;
+    void ApresAffichage() override;
+
 private:
     void ConstruireCaracteristiques(QWidget* AParent);
     void ConstruirePlacement(QWidget* AParent);
@@ -177,7 +180,6 @@ private:
     void RedessinerListes();
     // The number of lessons of the week editor's course line in red while it exceeds the weeks.
     void MettreAJourCouleurNombre(bool AAlerte);
-    void Fermer(bool AValide);
     TypeFicheCours& Fiche() const;
     int NombreLignesDomaine() const;
 
@@ -192,7 +194,6 @@ private:
     int FLigneEdition = 0;
     TypeDomaine FPotentielAffiche, FCoursAffiche;
     int32_t FNombreAffiche = 0;
-    bool FValide = false;
 };
 
 // One of the form's seven resource lists: its heading, then the creation sheet's rubrics of one

@@ -4,7 +4,7 @@
 // enabled.
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "screens/cours/creation/ModificationEtatCours.h"
 
 #include <QImage>
@@ -18,7 +18,7 @@ namespace orv {
 class TSXbsSkinButton;
 class TSXSkinRadioButton;
 
-class TFicheEtatCours : public TSXSkinFormArrondie
+class TFicheEtatCours : public TFicheValidee
 {
 public:
     explicit TFicheEtatCours(QWidget* AParent = nullptr);
@@ -28,8 +28,6 @@ public:
     // enables exactly those buttons.
     void SetActionsAutorisees(const TypeSetModificationsEtatCours& AActions);
     TypeModificationEtatCours GetActionSelectionnee() const;
-    // Shows the dialog modally; true when validated.
-    bool Executer();
 
     TSXSkinRadioButton* BtnDepositionner = nullptr;
     TSXSkinRadioButton* BtnVerrouiller = nullptr;
@@ -47,7 +45,6 @@ public:
 private:
     // The button of an action.
     TSXSkinRadioButton* Bouton(TypeModificationEtatCours AAction) const;
-    void Fermer(bool AValide);
 
     // The pictures the form owns, one per action.
     QImage FImageDepositionner;
@@ -55,7 +52,6 @@ private:
     QImage FImageDeverrouiller;
     QImage FImageRendreNonPlacable;
     QImage FImageRendrePlacable;
-    bool FValide = false;
 };
 
 } // namespace orv

@@ -7,7 +7,7 @@
 // Threads: the user-interface thread only.
 
 #include "business/services/MobiliteCours.h"
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 
 class QLabel;
 
@@ -18,15 +18,13 @@ class TSXFlatBoutonImage;
 class TSXSkinCheckBox;
 class TSXSkinRadioButton;
 
-class TFichePlacement : public TSXSkinFormArrondie
+class TFichePlacement : public TFicheValidee
 {
 public:
     explicit TFichePlacement(QWidget* AParent = nullptr);
 
     // The values shown when the dialog opens: the place, the boxes and which controls respond.
     void FormShow();
-    // Shows the dialog modally; true when validated.
-    bool Executer();
 
     bool ModifFractionnement = false;
     bool Fractionnable = false;
@@ -53,9 +51,9 @@ private:
     void CheckBoxMobilesVariableClick();
     void CheckBoxCumulablesClick();
     void BtnValiderClick();
-    void Fermer(bool AValide);
 
-    bool FValide = false;
+protected:
+    void AvantAffichage() override;
 };
 
 } // namespace orv

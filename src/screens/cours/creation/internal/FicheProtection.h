@@ -6,7 +6,7 @@
 // is given.
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "operations/protection/EtatProtection.h"
 #include "platform/rtl/Possede.h"
 
@@ -25,7 +25,7 @@ class TSXbsSkinComboBox;
 class TSXSkinCheckBox;
 class TListeLignesProtection;
 
-class TFicheProtection : public TSXSkinFormArrondie
+class TFicheProtection : public TFicheValidee
 {
 public:
     explicit TFicheProtection(QWidget* AParent = nullptr);
@@ -36,8 +36,6 @@ public:
     TEtatProtection& Etat() { return *FEtat; }
 
     void FormShow();
-    // Shows the dialog modally; true when validated.
-    bool Executer();
 
     void ProtectionChange();
     void ListeUtilisateursSurSelection(uint32_t ALigne);
@@ -56,13 +54,14 @@ public:
     TSXbsSkinButton* BtnValider = nullptr;
     TSXbsSkinButton* BtnAnnuler = nullptr;
 
+protected:
+    void AvantAffichage() override;
+
 private:
-    void Fermer(bool AValide);
     void AjusterHauteur();
 
     Possede<TEtatProtection> FEtat;
     IModificationsProtection* FModifications = nullptr;
-    bool FValide = false;
     bool FEnPreparation = false;
 };
 

@@ -6,7 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "domain/matieres/RegroupementCours.h"
 
 class QLabel;
@@ -19,7 +19,7 @@ class TPanelSaisieValeur;
 class TSXbsSkinButton;
 class TSXFlatBoutonImage;
 
-class TFicheSaisieGroupementCours : public TSXSkinFormArrondie
+class TFicheSaisieGroupementCours : public TFicheValidee
 {
 public:
     explicit TFicheSaisieGroupementCours(QWidget* AParent = nullptr);
@@ -31,8 +31,6 @@ public:
         FBase = ABase;
         FDialogue = ADialogue;
     }
-    // Shows the dialog modally; true when validated.
-    bool Executer();
     void PanelSaisieClick();
     void BtnSelectionGroupementCoursClick();
     void AfficherNom();
@@ -46,15 +44,14 @@ public:
     bool FEntree = true;
 
 protected:
+    void AvantAffichage() override;
     bool event(QEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
-    void Fermer(bool AValide);
 
     TBaseXiOV* FBase = nullptr;
     TFicheSelection* FDialogue = nullptr;
-    bool FValide = false;
 };
 
 } // namespace orv

@@ -4,7 +4,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 
 class QLabel;
 
@@ -13,13 +13,11 @@ namespace orv {
 class TSXbsSkinButton;
 class TSXbsSkinMaskEdit;
 
-class TFicheTexteSkin : public TSXSkinFormArrondie
+class TFicheTexteSkin : public TFicheValidee
 {
 public:
     explicit TFicheTexteSkin(QWidget* AParent = nullptr);
 
-    // Shows the window modally; true when validated.
-    bool Executer();
     // The label's left and width, the edit's width and a margin.
     int32_t LargeurClientNecessaire() const;
 
@@ -29,13 +27,9 @@ public:
     TSXbsSkinButton* BtnAnnule = nullptr;
 
 protected:
+    void AvantAffichage() override;
     void keyPressEvent(QKeyEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
-
-private:
-    void Fermer(bool AValide);
-
-    bool FValide = false;
 };
 
 } // namespace orv
