@@ -13,6 +13,8 @@ class TFicheValidee : public TSXSkinFormArrondie
 public:
     // Shows the dialog modally; true when validated.
     bool Executer();
+    // Whether the dialog was validated when it last closed.
+    bool Valide() const { return FValide; }
 
 protected:
     TFicheValidee(QWidget* AParent, const QString& ATitre);
@@ -22,7 +24,6 @@ protected:
     virtual void ApresAffichage() {}
     // Keeps the answer and hides the dialog, which ends Executer.
     virtual void Fermer(bool AValide);
-    bool Valide() const { return FValide; }
 
 private:
     bool FValide = false;

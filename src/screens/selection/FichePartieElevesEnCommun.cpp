@@ -200,10 +200,8 @@ private:
 };
 
 TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TBaseXiOV& ABase, QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, Txt_(u"EcrPartieElevesEnCommunTitre")), FBase(ABase)
+    : TFicheValidee(AParent, Txt_(u"EcrPartieElevesEnCommunTitre")), FBase(ABase)
 {
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
     Client()->setFixedSize(810, 470);
     BitmapLien = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("LienEntrePartie"));
     BitmapLienAvecEtudiant = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("LienAvecEtudiants"));
@@ -286,15 +284,14 @@ void TFichePartieElevesEnCommun::AfficherElevesEnCommun(TypeBilanElevesEnCommun&
         parties->Acceder(PaireDeLigne(2));
     InitialiserAffichageListeEleveEnCommun();
     ActualiserValider();
-    FValide = false;
-    Afficher();
+    const bool valide = Executer();
     ABilan.NbCoursDepositionnes = FBilan.NbCoursDepositionnes;
     ABilan.NbCoursModifies = FBilan.NbCoursModifies;
     ABilan.NbGroupesModifies = FBilan.NbGroupesModifies;
     ABilan.LstCoursAExt = std::move(FBilan.LstCoursAExt);
     ABilan.LstGroupeAExt = std::move(FBilan.LstGroupeAExt);
     FBilan = TypeBilanElevesEnCommun{};
-    if (!FValide)
+    if (!valide)
         ABilan.Annule = true;
 }
 
@@ -419,10 +416,9 @@ void TFichePartieElevesEnCommun::ActualiserValider()
 
 void TFichePartieElevesEnCommun::Fermer(bool AValide)
 {
-    FValide = AValide;
     // The check's tables go with the dialog, whatever the button.
     LibererElevesEnCommun();
-    hide();
+    TFicheValidee::Fermer(AValide);
 }
 
 Possede<IFicheElevesEnCommuns> CreerFichePartieElevesEnCommun(TBaseXiOV& ABase)

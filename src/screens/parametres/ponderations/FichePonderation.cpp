@@ -95,13 +95,11 @@ int32_t EntierDuTexte(const QString& ATexte)
 } // namespace
 
 TFichePonderation::TFichePonderation(QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, Txt_(u"EcrSaisiePonderationTitre"))
+    : TFicheValidee(AParent, Txt_(u"EcrSaisiePonderationTitre"))
 {
     setObjectName(QStringLiteral("TFichePonderation"));
     SetAide(false);
     SetConfiguration(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
 
     QWidget* client = Client();
     FLabelPonderation = CreerLabel(client, QStringLiteral("LabelPonderation"), Txt_(u"SupConstPondération_:4"));
@@ -399,12 +397,6 @@ void TFichePonderation::BtnValiderClick()
     Fermer(true);
 }
 
-void TFichePonderation::Fermer(bool AValide)
-{
-    FValide = AValide;
-    hide();
-}
-
 bool TesterToucheFinalePonderation(int ATouche, Qt::KeyboardModifiers AShift, TypeToucheDeValidation& AToucheFinale)
 {
     switch (ATouche) {
@@ -449,8 +441,7 @@ bool SaisirPonderation(TypePonderation& APonderation)
     if (!fiche)
         fiche = FairePossede<TFichePonderation>();
     fiche->AfficherValeur(APonderation.Valeur);
-    fiche->Afficher();
-    if (!fiche->Valide())
+    if (!fiche->Executer())
         return false;
     APonderation.Valeur = uint32_t(fiche->GetValeur());
     return true;

@@ -10,7 +10,7 @@
 // TDialogueSaisiePonderation is the entry the program's worlds hand to every weighting edit.
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "controls/listes/TypesListe.h"
 #include "presentation/ponderations/Ponderations.h"
 
@@ -25,7 +25,7 @@ namespace orv {
 class TSXbsSkinButton;
 struct TypePonderation;
 
-class TFichePonderation : public TSXSkinFormArrondie
+class TFichePonderation : public TFicheValidee
 {
 public:
     explicit TFichePonderation(QWidget* AParent = nullptr);
@@ -37,8 +37,6 @@ public:
     // What the dialog shows as it opens: both entry fields take the reduced fraction, the preview
     // shows only for a whole value.
     void PreparerOuverture();
-    // Ended with OK.
-    bool Valide() const { return FValide; }
     // Whether the numerator's entry opens as soon as the dialog shows (it does by default).
     void SetSaisieAuDemarrage(bool AValeur) { FSaisieAuDemarrage = AValeur; }
 
@@ -79,10 +77,8 @@ private:
     void DisposerApercu();
     void CalculerDepuisTermes();
     void AfficherTermesSimplifies();
-    void Fermer(bool AValide);
 
     int64_t FValeur = 0;
-    bool FValide = false;
     bool FSaisieAuDemarrage = true;
     bool FApercuEnRouge = false;
     QLabel* FLabelPonderation = nullptr;

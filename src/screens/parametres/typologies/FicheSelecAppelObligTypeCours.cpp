@@ -50,11 +50,9 @@ public:
 } // namespace
 
 TFicheSelecAppelObligTypeCours::TFicheSelecAppelObligTypeCours(QWidget* AParent)
-    : TSXSkinFormArrondie(AParent, LoadResString(EcransTypologies_RS_PresenceObligatoire))
+    : TFicheValidee(AParent, LoadResString(EcransTypologies_RS_PresenceObligatoire))
 {
     setObjectName(QString::fromLatin1(NomObjet));
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Fermer(false); };
     Client()->setFixedSize(LargeurClient, HauteurClient);
 
     ListeSelection = FairePossede<TSXSkinListe>(Client()).release();
@@ -124,12 +122,6 @@ void TFicheSelecAppelObligTypeCours::ListeSelectionDblClick()
     BoutonValiderClick();
 }
 
-void TFicheSelecAppelObligTypeCours::Fermer(bool AValide)
-{
-    FValide = AValide;
-    hide();
-}
-
 bool SaisirAppelObligatoire(TypeAppelObligTypologieCours& AValeur)
 {
     auto fiche = FairePossede<TFicheSelecAppelObligTypeCours>();
@@ -137,9 +129,9 @@ bool SaisirAppelObligatoire(TypeAppelObligTypologieCours& AValeur)
     if (QScreen* ecran = QGuiApplication::primaryScreen())
         fiche->move(ecran->availableGeometry().center() - fiche->rect().center());
     fiche->SelectionnerValeur(AValeur);
-    fiche->Afficher();
+    const bool valide = fiche->Executer();
     TypeAppelObligTypologieCours choix = AValeur;
-    if (!fiche->Valide() || !fiche->ValeurChoisie(choix))
+    if (!valide || !fiche->ValeurChoisie(choix))
         return false;
     AValeur = choix;
     return true;

@@ -8,7 +8,7 @@
 // "Valider" is enabled only while a row is selected; a double click validates in the same way.
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@ class TSXSkinListe;
 class TSXbsSkinButton;
 enum class TypeAppelObligTypologieCours : uint8_t;
 
-class TFicheSelecAppelObligTypeCours : public TSXSkinFormArrondie
+class TFicheSelecAppelObligTypeCours : public TFicheValidee
 {
 public:
     static constexpr const char* NomObjet = "FicheSelecAppelObligTypeCours";
@@ -29,7 +29,6 @@ public:
     void SelectionnerValeur(TypeAppelObligTypologieCours AValeur);
     // The value of the selected row; false when no row is selected.
     bool ValeurChoisie(TypeAppelObligTypologieCours& AValeur) const;
-    bool Valide() const { return FValide; }
 
     void BoutonValiderClick();
     void ListeSelectionDblClick();
@@ -38,11 +37,6 @@ public:
     TSXSkinListe* ListeSelection = nullptr;
     TSXbsSkinButton* BoutonValider = nullptr;
     TSXbsSkinButton* BoutonAnnuler = nullptr;
-
-private:
-    void Fermer(bool AValide);
-
-    bool FValide = false;
 };
 
 // Opens the dialog on AValeur; true when validated, AValeur then holding the choice, else

@@ -8,7 +8,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "rules/ressources/ElevesEnCommunRegles.h"
 
 #include <QImage>
@@ -24,7 +24,7 @@ class TSXbsSkinButton;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
 
-class TFichePartieElevesEnCommun : public TSXSkinFormArrondie, public IFicheElevesEnCommuns
+class TFichePartieElevesEnCommun : public TFicheValidee, public IFicheElevesEnCommuns
 {
 public:
     // ABase, whose parts and students the dialog shows, outlives it.
@@ -68,10 +68,9 @@ private:
     void InitialiserAffichageListeEleveEnCommun();
     void AjusterNombreLignes(TSXSkinListe* AListe, uint32_t ANombre);
     void ActualiserValider();
-    void Fermer(bool AValide);
+    void Fermer(bool AValide) override;
 
     TBaseXiOV& FBase;
-    bool FValide = false;
     TypeBilanElevesEnCommun FBilan;
 };
 
