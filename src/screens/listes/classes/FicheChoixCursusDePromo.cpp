@@ -58,13 +58,11 @@ const TDimensionsChoixCursusDePromo& Dimensions()
 } // namespace
 
 TFicheChoixCursusDePromo::TFicheChoixCursusDePromo(QWidget* AParent, IMondeChoixCursusDePromo& AMonde)
-    : TSXSkinFormArrondie(AParent, Txt_(u"SupConstCursus1")), FMonde(AMonde)
+    : TFicheValidee(AParent, Txt_(u"SupConstCursus1")), FMonde(AMonde)
 {
     const TDimensionsChoixCursusDePromo& d = Dimensions();
     setObjectName(QStringLiteral("FicheChoixCursusDePromo"));
     SetResizeable(true);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { Terminer(false); };
     FTableAffichage = FairePossede<TAffichageChoixCursusDePromo>(FMonde.Cursus());
 
     auto* disposition = FairePossede<QVBoxLayout>(Client()).release();
@@ -103,7 +101,7 @@ TFicheChoixCursusDePromo::TFicheChoixCursusDePromo(QWidget* AParent, IMondeChoix
     FBtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     FBtnAnnuler->setFixedSize(d.LargeurBouton, d.HauteurBouton);
     FBtnAnnuler->SetCancel(true);
-    FBtnAnnuler->OnClick = [this] { Terminer(false); };
+    FBtnAnnuler->OnClick = [this] { Fermer(false); };
     boutons->addWidget(FBtnValider);
     boutons->addWidget(FBtnAnnuler);
     disposition->addWidget(FPanelBoutons);
@@ -225,17 +223,11 @@ void TFicheChoixCursusDePromo::closeEvent(QCloseEvent* AEvent)
     TSXSkinFormArrondie::closeEvent(AEvent);
 }
 
-bool TFicheChoixCursusDePromo::Executer()
+void TFicheChoixCursusDePromo::Fermer(bool AValide)
 {
-    FValide = false;
-    Afficher();
-    return FValide;
-}
-
-void TFicheChoixCursusDePromo::Terminer(bool AValide)
-{
-    FValide = AValide;
+    // Closed, not only hidden, so that the width is remembered.
     close();
+    TFicheValidee::Fermer(AValide);
 }
 
 void TFicheChoixCursusDePromo::EditerCursusDeLigne(uint32_t ALigne)
@@ -287,7 +279,7 @@ void TFicheChoixCursusDePromo::BtnValiderClick()
     }
     if (!refus.isEmpty())
         FMonde.Alerte(Txt_(u"EcrChoixCursusDePromoRefus") + QStringLiteral("\n") + refus.join(QLatin1Char('\n')));
-    Terminer(unEnvoi || FTabPromos.empty());
+    Fermer(unEnvoi || FTabPromos.empty());
 }
 
 bool ChoisirCursusDePromos(IMondeChoixCursusDePromo& AMonde, const std::vector<uint32_t>& APromos,

@@ -14,7 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
+#include "screens/dialogues/FicheValidee.h"
 #include "platform/rtl/Possede.h"
 
 #include <QString>
@@ -34,7 +34,7 @@ class TSXbsSkinButton;
 class TSXSkinListe;
 struct IMondeChoixCursusDePromo;
 
-class TFicheChoixCursusDePromo : public TSXSkinFormArrondie
+class TFicheChoixCursusDePromo : public TFicheValidee
 {
 public:
     TFicheChoixCursusDePromo(QWidget* AParent, IMondeChoixCursusDePromo& AMonde);
@@ -42,9 +42,6 @@ public:
 
     // The promotions and their common calendar, before the dialog shows.
     void DefinirPromotions(const std::vector<uint32_t>& APromos, uint32_t ANumeroCalendrier);
-    // Shows the dialog modally; true when it closed by "Valider".
-    bool Executer();
-
     TSXSkinListe* LstChoixCursus() const { return FListe; }
     TSXbsSkinButton* BtnValider() const { return FBtnValider; }
     TSXbsSkinButton* BtnAnnuler() const { return FBtnAnnuler; }
@@ -70,7 +67,7 @@ private:
     void Preparer();
     void AjusterHauteur();
     void AjusterColonnes();
-    void Terminer(bool AValide);
+    void Fermer(bool AValide) override;
 
     IMondeChoixCursusDePromo& FMonde;
     Possede<TAffichageChoixCursusDePromo> FTableAffichage;
@@ -80,7 +77,6 @@ private:
     QWidget* FPanelBoutons = nullptr;
     TSXbsSkinButton* FBtnValider = nullptr;
     TSXbsSkinButton* FBtnAnnuler = nullptr;
-    bool FValide = false;
     bool FPrepare = false;
 };
 
