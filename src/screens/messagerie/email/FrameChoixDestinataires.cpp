@@ -37,6 +37,25 @@ QString Compte(const QString& ALibelle, uint32_t ANombre)
 
 } // namespace
 
+TFrameChoixDestinataires::TMode TFrameChoixDestinataires::ModeDeListe(TypeGenreListe AGenre, QStringView AOnglet,
+                                                                      QStringView AAffichage)
+{
+    const bool intervenants = AAffichage == u"INTERVENANT";
+    switch (AGenre) {
+    case TypeGenreListe::GL_Professeur: return TMode::eModeProfesseur;
+    case TypeGenreListe::GL_Classe:
+        return intervenants && AOnglet == u"CLASSES" ? TMode::eModeDiplomeIntervenant : TMode::eModeDiplome;
+    case TypeGenreListe::GL_Eleve: return TMode::eModeEleve;
+    case TypeGenreListe::GL_Groupe: return TMode::eModeRegroupement;
+    case TypeGenreListe::GL_Salle:
+        return intervenants && AOnglet == u"SALLES" ? TMode::eModeSalleIntervenant : TMode::eModeSalle;
+    case TypeGenreListe::GL_AbsenceEleve:
+    case TypeGenreListe::GL_GrilleAbsence: return TMode::eModeAbsenceEleve;
+    case TypeGenreListe::GL_Parents: return TMode::eModeParent;
+    default: return TMode::eModeAucun;
+    }
+}
+
 TFrameChoixDestinataires::TFrameChoixDestinataires(QWidget* AParent) : TSXSkinFrame(AParent)
 {
     setObjectName(QStringLiteral("FrameChoixDestinataires"));

@@ -47,6 +47,10 @@ public:
 
     explicit TFrameChoixDestinataires(QWidget* AParent = nullptr);
 
+    // The mode of a mailing from a list of that kind, shown in the tab AOnglet by the display
+    // AAffichage: the teaching people of the classes or rooms from their "INTERVENANT" display.
+    static TMode ModeDeListe(TypeGenreListe AGenre, QStringView AOnglet, QStringView AAffichage);
+
     TMode Mode() const { return FMode; }
     void SetMode(TMode AMode) { FMode = AMode; }
     // After SetMode; the data (not owned) outlive the frame's use; AProcActualiserFiche runs after

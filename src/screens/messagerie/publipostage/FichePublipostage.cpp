@@ -33,7 +33,6 @@ namespace {
 
 using G = TypeGenreIndividuMessage;
 using C = TypeCategorieMessage;
-using Mode = TFrameChoixDestinataires::TMode;
 
 constexpr int LargeurFiche = 460;
 constexpr int HauteurListe = 220;
@@ -226,21 +225,8 @@ void TFichePublipostage::SetInfosPublipostageOV(TInfosPublipostageOV* AInfos)
         return;
     const TDonneesPublipostage* donnees = AInfos->GetDonneesPublipostage();
     if (donnees && (AInfos->NombreAffichagesSource() > 1 || AInfos->NombreFiltresAffichageSource(0) > 1)) {
-        Mode mode = Mode::eModeAucun;
-        const bool intervenant = FMonde.IdentifiantAffichage(2) == u"INTERVENANT"
-                                 && (FMonde.IdentifiantAffichage(1) == u"CLASSES" || FMonde.IdentifiantAffichage(1) == u"SALLES");
-        switch (donnees->GenreListe()) {
-        case TypeGenreListe::GL_Professeur: mode = Mode::eModeProfesseur; break;
-        case TypeGenreListe::GL_Classe: mode = intervenant ? Mode::eModeDiplomeIntervenant : Mode::eModeDiplome; break;
-        case TypeGenreListe::GL_Eleve: mode = Mode::eModeEleve; break;
-        case TypeGenreListe::GL_Groupe: mode = Mode::eModeRegroupement; break;
-        case TypeGenreListe::GL_Salle: mode = intervenant ? Mode::eModeSalleIntervenant : Mode::eModeSalle; break;
-        case TypeGenreListe::GL_AbsenceEleve:
-        case TypeGenreListe::GL_GrilleAbsence: mode = Mode::eModeAbsenceEleve; break;
-        case TypeGenreListe::GL_Parents: mode = Mode::eModeParent; break;
-        default: break;
-        }
-        FFrameChoixDest->SetMode(mode);
+        FFrameChoixDest->SetMode(TFrameChoixDestinataires::ModeDeListe(
+            donnees->GenreListe(), FMonde.IdentifiantAffichage(1), FMonde.IdentifiantAffichage(2)));
         FFrameChoixDest->Init(donnees, [this] { ChoisirFiltre(); }, false);
         PanelContainer->show();
         ChoisirFiltre();

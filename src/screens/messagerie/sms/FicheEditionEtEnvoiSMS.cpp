@@ -33,7 +33,6 @@ namespace orv {
 namespace {
 
 using G = TypeGenreIndividuMessage;
-using Mode = TFrameChoixDestinataires::TMode;
 
 constexpr int LargeurFiche = 690;
 constexpr int HauteurFiche = 430;
@@ -185,27 +184,8 @@ void TFicheEditionEtEnvoiSMS::SetInfosPublipostageOV(TInfosPublipostageOV* AInfo
         return;
     }
     PanelContainer->show();
-    Mode mode = Mode::eModeAucun;
-    switch (donnees->GenreListe()) {
-    case TypeGenreListe::GL_Professeur: mode = Mode::eModeProfesseur; break;
-    case TypeGenreListe::GL_Classe:
-        mode = FMonde.IdentifiantAffichage(1) == u"CLASSES" && FMonde.IdentifiantAffichage(2) == u"INTERVENANT"
-                   ? Mode::eModeDiplomeIntervenant
-                   : Mode::eModeDiplome;
-        break;
-    case TypeGenreListe::GL_Eleve: mode = Mode::eModeEleve; break;
-    case TypeGenreListe::GL_Groupe: mode = Mode::eModeRegroupement; break;
-    case TypeGenreListe::GL_Salle:
-        mode = FMonde.IdentifiantAffichage(1) == u"SALLES" && FMonde.IdentifiantAffichage(2) == u"INTERVENANT"
-                   ? Mode::eModeSalleIntervenant
-                   : Mode::eModeSalle;
-        break;
-    case TypeGenreListe::GL_AbsenceEleve:
-    case TypeGenreListe::GL_GrilleAbsence: mode = Mode::eModeAbsenceEleve; break;
-    case TypeGenreListe::GL_Parents: mode = Mode::eModeParent; break;
-    default: break;
-    }
-    FFrameChoixDest->SetMode(mode);
+    FFrameChoixDest->SetMode(TFrameChoixDestinataires::ModeDeListe(donnees->GenreListe(), FMonde.IdentifiantAffichage(1),
+                                                                   FMonde.IdentifiantAffichage(2)));
     FFrameChoixDest->Init(donnees, [this] { ChoisirFiltre(); }, false);
     FChoixIndex = FFrameChoixDest->GetFiltrePublipostageSelectionne() == TypeFiltresPublipostage::eAffSelection;
     FChoixFiltre = FiltreListeDuFiltrePublipostage(FFrameChoixDest->GetFiltrePublipostageSelectionne());
