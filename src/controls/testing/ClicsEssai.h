@@ -1,14 +1,18 @@
 #pragma once
 // For tests: a user's clicks on the controls of a window on show, each where a user clicks it: a
 // box or a radio button on its indicator, a button in its middle, an item of a combo box in its drop-down list (the box
-// clicked open first, the item clicked once the list is up longer than a double-click). The tab
-// pages that hold the control are brought up first by a click on their tabs. A control not on
-// show then fails the test, so an option the user cannot reach fails.
+// clicked open first, the item clicked once the list is up longer than a double-click), a row of
+// a skinned list in its first scrolled column (the list wheeled until the row is wholly on show).
+// The tab pages that hold the control are brought up first by a click on their tabs. A control
+// not on show then fails the test, so an option the user cannot reach fails.
 //
 //   test::CliquerCase(*fiche.CBAvecPromos);
 //   test::CliquerBouton(*fiche.BtnValider());
 //   test::ChoisirDansLaListe(*fiche.CBHauteurLigneEnMm, 7);
+//   test::CliquerLigne(*fiche.ListeSelection(), 3);
 
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsPopupListBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 
@@ -16,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +86,37 @@ inline void ChoisirDansLaListe(TSXbsSkinComboBox& ABoite, int AIndex)
     QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualRect(item).center());
     QApplication::processEvents();
     ASSERT_FALSE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list stayed open";
+}
+
+// The data row of that rank (from 1) of the list clicked in the middle of its first scrolled
+// cell, the list first turned by its wheel, a notch at a time, until the row is wholly on show.
+// A row past the list's end, or one the wheel cannot bring up, fails the test unclicked.
+inline void CliquerLigne(TSXSkinListe& AListe, uint32_t ALigne)
+{
+    MontrerPagesDe(AListe);
+    ASSERT_TRUE(AListe.isVisible()) << AListe.objectName().toStdString();
+    TOzMStringList& liste = *AListe.Liste();
+    ASSERT_TRUE(liste.isVisible() && liste.isEnabled()) << AListe.objectName().toStdString() << ": the rows are not on show";
+    ASSERT_GE(ALigne, 1u);
+    const int32_t rang = liste.FixedRows() + int32_t(ALigne) - 1;
+    ASSERT_LT(rang, liste.RowCount()) << AListe.objectName().toStdString() << ": no row " << ALigne;
+    QWidget& vue = *liste.viewport();
+    const QPoint dansLaVue(vue.width() / 2, vue.height() / 2);
+    for (;;) {
+        const int32_t haut = liste.TopRow();
+        const int32_t bas = haut + liste.VisibleRowCount() - 1;
+        if (rang >= haut && rang <= bas)
+            break;
+        QWheelEvent roulette(dansLaVue, vue.mapToGlobal(dansLaVue), QPoint(), QPoint(0, rang < haut ? 120 : -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&vue, &roulette);
+        QApplication::processEvents();
+        ASSERT_NE(liste.TopRow(), haut) << AListe.objectName().toStdString() << ": row " << ALigne << " does not scroll into view";
+    }
+    const QRect cellule = liste.CellRect(liste.LeftCol(), rang) & vue.rect();
+    ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": row " << ALigne << " is not on show";
+    QTest::mouseClick(&vue, Qt::LeftButton, {}, cellule.center());
+    QApplication::processEvents();
 }
 
 } // namespace orv::test

@@ -1,7 +1,12 @@
 // The button click of the test clicks: a button on a tab page not on top is reached through its
-// tab and clicked once; a hidden or disabled button fails the test and is not clicked.
+// tab and clicked once; a hidden or disabled button fails the test and is not clicked. The row
+// click of a skinned list: a row below or above the rows on show is wheeled into view and
+// clicked, selecting it alone as a user's click does; a row past the end or a hidden list fails
+// the test with nothing selected.
 
 #include "controls/testing/ClicsEssai.h"
+
+#include "controls/listes/InfoColonne.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -53,7 +58,73 @@ struct TFenetreBoutons
     int Clics = 0;
 };
 
+// Forty rows in a list that shows a few of them at once.
+struct TFenetreListe
+{
+    TFenetreListe()
+    {
+        auto* mise = new QVBoxLayout(&Fenetre);
+        Liste = new TSXSkinListe(&Fenetre);
+        mise->addWidget(Liste);
+        Liste->setObjectName(QStringLiteral("ListeEssai"));
+        Liste->Liste()->SetFixedCols(0);
+        Liste->AjouterColonne(Liste->Liste()->CreerColonne(QStringLiteral("Nom"), 120));
+        Liste->InitialiserNombreLignes(40, 0);
+        Liste->SurSelection = [this](TSXSkinListe*) { ++Selections; };
+        Fenetre.resize(300, 200);
+        Fenetre.show();
+        QApplication::processEvents();
+    }
+    std::vector<uint32_t> Selection() const
+    {
+        std::vector<uint32_t> r;
+        for (int32_t i = 1; i <= Liste->NombreLignesSelectionnees(); ++i)
+            r.push_back(Liste->LigneSelectionnee(i));
+        return r;
+    }
+    QWidget Fenetre;
+    TSXSkinListe* Liste = nullptr;
+    int Selections = 0;
+};
+
 } // namespace
+
+TEST(ClicsEssai, LaLigneCliqueeEstAmeneeEnVueEtSelectionnee)
+{
+    TFenetreListe f;
+    const int32_t montrees = f.Liste->Liste()->VisibleRowCount();
+    ASSERT_GT(montrees, 1);
+    ASSERT_LT(montrees, 30) << "row 30 starts out of view";
+    // Down past the rows on show, back up above them, then one on show.
+    for (const uint32_t ligne : {30u, 2u, 3u}) {
+        SCOPED_TRACE(ligne);
+        const int selections = f.Selections;
+        EXPECT_EQ(EchecsDe([&] { test::CliquerLigne(*f.Liste, ligne); }), 0);
+        EXPECT_EQ(f.Selection(), std::vector<uint32_t>{ligne});
+        EXPECT_EQ(f.Selections, selections + 1);
+        const int32_t rang = f.Liste->Liste()->FixedRows() + int32_t(ligne) - 1;
+        EXPECT_GE(rang, f.Liste->Liste()->TopRow());
+        EXPECT_LT(rang, f.Liste->Liste()->TopRow() + f.Liste->Liste()->VisibleRowCount());
+    }
+}
+
+TEST(ClicsEssai, UneLigneHorsDeLaListeOuUneListeCacheeEchoueSansClic)
+{
+    struct TCas
+    {
+        const char* Nom;
+        uint32_t Ligne;
+        bool Cachee;
+    };
+    for (const TCas& c : {TCas{"past the end", 41, false}, TCas{"hidden list", 3, true}}) {
+        SCOPED_TRACE(c.Nom);
+        TFenetreListe f;
+        f.Liste->setVisible(!c.Cachee);
+        EXPECT_EQ(EchecsDe([&] { test::CliquerLigne(*f.Liste, c.Ligne); }), 1);
+        EXPECT_TRUE(f.Selection().empty());
+        EXPECT_EQ(f.Selections, 0);
+    }
+}
 
 TEST(ClicsEssai, LeBoutonDUnePageCacheeCliqueParSonOnglet)
 {
