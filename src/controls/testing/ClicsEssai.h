@@ -1,8 +1,9 @@
 #pragma once
 // For tests: a user's clicks on the controls of a window on show, each where a user clicks it: a
-// box or a radio button on its indicator, a button in its middle, an item of a combo box in its drop-down list (the box
-// clicked open first, the item clicked once the list is up longer than a double-click), a row of
-// a skinned list in its first scrolled column (the list wheeled until the row is wholly on show).
+// box or a radio button on its indicator, a button in its middle, an item of a combo box (skinned
+// or plain) in its drop-down list (the box clicked open first, the item clicked once the list is
+// up longer than a double-click), a row of a skinned list in its first scrolled cell (the list
+// wheeled until the row is wholly on show), a node of a tree of choices on its box.
 // The tab pages that hold the control are brought up first by a click on their tabs. A control
 // not on show then fails the test, so an option the user cannot reach fails.
 //
@@ -10,13 +11,19 @@
 //   test::CliquerBouton(*fiche.BtnValider());
 //   test::ChoisirDansLaListe(*fiche.CBHauteurLigneEnMm, 7);
 //   test::CliquerLigne(*fiche.ListeSelection(), 3);
+//   test::CliquerNoeud(*fiche.VCLTreeControl, *fiche.VCLTreeControl->GetNoeudParIdent(12));
 
+#include "controls/composants/SXSkinDataNoeud.h"
+#include "controls/composants/SXSkinTreeControl.h"
+#include "controls/composants/SXSkinTreeControlFixe.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsPopupListBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -86,6 +93,56 @@ inline void ChoisirDansLaListe(TSXbsSkinComboBox& ABoite, int AIndex)
     QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualRect(item).center());
     QApplication::processEvents();
     ASSERT_FALSE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list stayed open";
+}
+
+// The plain box clicked open and its item of that rank clicked in its list.
+inline void ChoisirDansLaListe(QComboBox& ABoite, int AIndex)
+{
+    MontrerPagesDe(ABoite);
+    ASSERT_TRUE(ABoite.isVisible()) << ABoite.objectName().toStdString();
+    ASSERT_TRUE(ABoite.isEnabled()) << ABoite.objectName().toStdString() << ": the box is disabled";
+    QTest::mouseClick(&ABoite, Qt::LeftButton, {}, ABoite.rect().center());
+    QApplication::processEvents();
+    QAbstractItemView& liste = *ABoite.view();
+    ASSERT_TRUE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list did not drop down";
+    ASSERT_GE(AIndex, 0);
+    ASSERT_LT(AIndex, ABoite.count());
+    // The list ignores a release that follows its opening within a double-click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex item = ABoite.model()->index(AIndex, ABoite.modelColumn(), ABoite.rootModelIndex());
+    liste.scrollTo(item);
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualRect(item).center());
+    QApplication::processEvents();
+    ASSERT_FALSE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list stayed open";
+}
+
+// The node of the tree clicked on its box (the left end of its row, half-way down), the tree
+// turned by its wheel first until the row is wholly on show. A node under a folded branch fails.
+inline void CliquerNoeud(TSXSkinTreeControl& AArbre, TNoeudArbre& ANoeud)
+{
+    MontrerPagesDe(AArbre);
+    ASSERT_TRUE(AArbre.isVisible()) << AArbre.objectName().toStdString();
+    TSXSkinTreeControlFixe& arbre = *AArbre.TreeControl();
+    QWidget& vue = *arbre.viewport();
+    const std::string nom = ANoeud.text(0).toStdString();
+    for (QTreeWidgetItem* pere = ANoeud.parent(); pere; pere = pere->parent())
+        ASSERT_TRUE(pere->isExpanded()) << nom << ": its branch is folded";
+    const QPoint dansLaVue(vue.width() / 2, vue.height() / 2);
+    for (;;) {
+        const QRect ligne = arbre.visualItemRect(&ANoeud);
+        ASSERT_FALSE(ligne.isEmpty()) << nom << ": not on show";
+        if (ligne.top() >= 0 && ligne.bottom() < vue.height())
+            break;
+        const int avant = ligne.top();
+        QWheelEvent roulette(dansLaVue, vue.mapToGlobal(dansLaVue), QPoint(), QPoint(0, ligne.top() < 0 ? 120 : -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&vue, &roulette);
+        QApplication::processEvents();
+        ASSERT_NE(arbre.visualItemRect(&ANoeud).top(), avant) << nom << ": does not scroll into view";
+    }
+    const QRect ligne = arbre.visualItemRect(&ANoeud);
+    QTest::mouseClick(&vue, Qt::LeftButton, {}, QPoint(ligne.left() + 6, ligne.center().y()));
+    QApplication::processEvents();
 }
 
 // The data row of that rank (from 1) of the list clicked in the middle of its first scrolled

@@ -2,11 +2,15 @@
 // tab and clicked once; a hidden or disabled button fails the test and is not clicked. The row
 // click of a skinned list: a row below or above the rows on show is wheeled into view and
 // clicked, selecting it alone as a user's click does; a row past the end or a hidden list fails
-// the test with nothing selected.
+// the test with nothing selected. A plain combo box's item is chosen in its list (a disabled
+// box fails); a tree node is toggled by a click on its box, a hidden tree fails untouched.
 
 #include "controls/testing/ClicsEssai.h"
 
+#include "controls/composants/SXSkinDataNoeud.h"
 #include "controls/listes/InfoColonne.h"
+
+#include <QComboBox>
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -88,6 +92,51 @@ struct TFenetreListe
 };
 
 } // namespace
+
+TEST(ClicsEssai, LElementDUneBoiteSimpleChoisiDansSaListe)
+{
+    for (const bool inactive : {false, true}) {
+        SCOPED_TRACE(inactive ? "disabled" : "enabled");
+        QWidget fenetre;
+        auto* mise = new QVBoxLayout(&fenetre);
+        auto* boite = new QComboBox(&fenetre);
+        mise->addWidget(boite);
+        boite->addItems({QStringLiteral("lundi"), QStringLiteral("mardi"), QStringLiteral("mercredi")});
+        boite->setEnabled(!inactive);
+        QList<int> activees;
+        QObject::connect(boite, &QComboBox::activated, [&](int AIndex) { activees << AIndex; });
+        fenetre.resize(200, 80);
+        fenetre.show();
+        QApplication::processEvents();
+        EXPECT_EQ(EchecsDe([&] { test::ChoisirDansLaListe(*boite, 2); }), inactive ? 1 : 0);
+        EXPECT_EQ(boite->currentIndex(), inactive ? 0 : 2);
+        EXPECT_EQ(activees, inactive ? QList<int>{} : QList<int>{2});
+    }
+}
+
+TEST(ClicsEssai, LeNoeudCliqueSurSaCaseOuEchoueSurUnArbreCache)
+{
+    QWidget fenetre;
+    auto* mise = new QVBoxLayout(&fenetre);
+    auto* arbre = new TSXSkinTreeControl(&fenetre);
+    mise->addWidget(arbre);
+    TNoeudArbre* tete = arbre->AjouterElement(nullptr, TypeControlNoeud::cCaseCocher, true, QStringLiteral("Tête"), 1);
+    arbre->AjouterElement(tete, TypeControlNoeud::cCaseCocher, false, QStringLiteral("Salle"), 2);
+    int relachements = 0;
+    arbre->OnMouseUp = [&] { ++relachements; };
+    fenetre.resize(260, 300);
+    fenetre.show();
+    QApplication::processEvents();
+    EXPECT_EQ(EchecsDe([&] { test::CliquerNoeud(*arbre, *arbre->GetNoeudParIdent(2)); }), 0);
+    EXPECT_TRUE(arbre->GetCheckParIdent(2));
+    EXPECT_EQ(relachements, 1);
+    // A hidden tree: the click fails and nothing changes.
+    arbre->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(EchecsDe([&] { test::CliquerNoeud(*arbre, *arbre->GetNoeudParIdent(2)); }), 1);
+    EXPECT_TRUE(arbre->GetCheckParIdent(2));
+    EXPECT_EQ(relachements, 1);
+}
 
 TEST(ClicsEssai, LaLigneCliqueeEstAmeneeEnVueEtSelectionnee)
 {
