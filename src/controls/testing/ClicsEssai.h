@@ -3,7 +3,8 @@
 // box or a radio button on its indicator, a button in its middle, an item of a combo box (skinned
 // or plain) in its drop-down list (the box clicked open first, the item clicked once the list is
 // up longer than a double-click), a row of a skinned list in its first scrolled cell (the list
-// wheeled until the row is wholly on show), a node of a tree of choices on its box.
+// wheeled until the row is wholly on show), a node of a tree of choices on its box, a drag over
+// the week cells of a week-set row.
 // The tab pages that hold the control are brought up first by a click on their tabs. A control
 // not on show then fails the test, so an option the user cannot reach fails.
 //
@@ -12,10 +13,13 @@
 //   test::ChoisirDansLaListe(*fiche.CBHauteurLigneEnMm, 7);
 //   test::CliquerLigne(*fiche.ListeSelection(), 3);
 //   test::CliquerNoeud(*fiche.VCLTreeControl, *fiche.VCLTreeControl->GetNoeudParIdent(12));
+//   test::TirerSurLesSemaines(cadre.DomaineImp().DonnerDomaine(1), 1, 52);
 
 #include "controls/composants/SXSkinDataNoeud.h"
 #include "controls/composants/SXSkinTreeControl.h"
 #include "controls/composants/SXSkinTreeControlFixe.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinCustomPanelDomaine.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsPopupListBox.h"
@@ -24,6 +28,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -142,6 +147,28 @@ inline void CliquerNoeud(TSXSkinTreeControl& AArbre, TNoeudArbre& ANoeud)
     }
     const QRect ligne = arbre.visualItemRect(&ANoeud);
     QTest::mouseClick(&vue, Qt::LeftButton, {}, QPoint(ligne.left() + 6, ligne.center().y()));
+    QApplication::processEvents();
+}
+
+// The left button pressed on the cell of week ADe of the row, dragged to the cell of week AA and
+// released there, as a user sweeps a run of weeks. A row not on show, or cells too narrow to
+// hold the weeks, fails the test untouched.
+inline void TirerSurLesSemaines(TSXSkinCustomDomaine& ARangee, int32_t ADe, int32_t AA)
+{
+    TSXSkinCustomPanelDomaine& cellules = ARangee.PanelDomaine();
+    MontrerPagesDe(cellules);
+    ASSERT_TRUE(cellules.isVisible()) << ARangee.objectName().toStdString();
+    ASSERT_TRUE(cellules.isEnabled()) << ARangee.objectName().toStdString() << ": the weeks are disabled";
+    ASSERT_FALSE(cellules.RectSemaine(ADe).isEmpty()) << ARangee.objectName().toStdString() << ": the weeks have no width";
+    const auto souris = [&cellules](QEvent::Type AType, QPoint APoint, Qt::MouseButton ABouton, Qt::MouseButtons ABoutons) {
+        QMouseEvent e(AType, APoint, cellules.mapToGlobal(APoint), ABouton, ABoutons, {});
+        QApplication::sendEvent(&cellules, &e);
+    };
+    const QPoint depart = cellules.RectSemaine(ADe).center();
+    const QPoint arrivee = cellules.RectSemaine(AA).center();
+    souris(QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, arrivee, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, arrivee, Qt::LeftButton, Qt::NoButton);
     QApplication::processEvents();
 }
 

@@ -3,11 +3,13 @@
 // click of a skinned list: a row below or above the rows on show is wheeled into view and
 // clicked, selecting it alone as a user's click does; a row past the end or a hidden list fails
 // the test with nothing selected. A plain combo box's item is chosen in its list (a disabled
-// box fails); a tree node is toggled by a click on its box, a hidden tree fails untouched.
+// box fails); a tree node is toggled by a click on its box, a hidden tree fails untouched; a drag
+// over a week-set row's cells selects the run of weeks swept, a hidden row fails untouched.
 
 #include "controls/testing/ClicsEssai.h"
 
 #include "controls/composants/SXSkinDataNoeud.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/listes/InfoColonne.h"
 
 #include <QComboBox>
@@ -136,6 +138,27 @@ TEST(ClicsEssai, LeNoeudCliqueSurSaCaseOuEchoueSurUnArbreCache)
     EXPECT_EQ(EchecsDe([&] { test::CliquerNoeud(*arbre, *arbre->GetNoeudParIdent(2)); }), 1);
     EXPECT_TRUE(arbre->GetCheckParIdent(2));
     EXPECT_EQ(relachements, 1);
+}
+
+TEST(ClicsEssai, LesSemainesBalayeesSontChoisies)
+{
+    for (const bool cachee : {false, true}) {
+        SCOPED_TRACE(cachee ? "hidden" : "on show");
+        QWidget fenetre;
+        auto* panneau = new TSXSkinObjetDomaine(&fenetre);
+        panneau->setGeometry(0, 0, 800, 60);
+        panneau->SetNombreDomaines(1);
+        fenetre.resize(820, 80);
+        fenetre.show();
+        QApplication::processEvents();
+        TSXSkinCustomDomaine& rangee = panneau->DonnerDomaine(1);
+        rangee.setVisible(!cachee);
+        EXPECT_EQ(EchecsDe([&] { test::TirerSurLesSemaines(rangee, 5, 10); }), cachee ? 1 : 0);
+        TypeDomaine attendu;
+        if (!cachee)
+            attendu.AjouterIntervalle(5, 10);
+        EXPECT_EQ(rangee.Domaine().EnChaine(), attendu.EnChaine());
+    }
 }
 
 TEST(ClicsEssai, LaLigneCliqueeEstAmeneeEnVueEtSelectionnee)

@@ -15,6 +15,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/composants/SXSkinTreeControl.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
@@ -278,8 +279,10 @@ TEST_F(FicheImpCoursDeRessourceEssai, JoursDeLaPeriode)
     EXPECT_EQ(f.ComboBoxJourFinImpression->currentIndex(), 0);
     EXPECT_EQ(o.FDateFin.Valeur(), EncodeDate(2026, 9, 14).Valeur());
 
-    f.FrameDomaine()->SetDomaine(DomainePlein);
-    f.FrameDomaine()->DomaineImp().SurPostModificationDomaine(f.FrameDomaine()->DomaineImp(), 1);
+    // The whole year: the period's row dragged over from its first week to its last.
+    TSXSkinCustomDomaine& periode = f.FrameDomaine()->DomaineImp().DonnerDomaine(1);
+    test::TirerSurLesSemaines(periode, 1, periode.NombreSemaines());
+    EXPECT_EQ(f.FrameDomaine()->Domaine(), DomainePlein);
     EXPECT_EQ(f.ComboBoxJourDebutImpression->count(), 0);
     EXPECT_EQ(f.ComboBoxJourFinImpression->count(), 0);
     EXPECT_FALSE(f.ComboBoxJourDebutImpression->isEnabled());
