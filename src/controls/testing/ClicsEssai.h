@@ -80,45 +80,40 @@ inline void CliquerBouton(QWidget& ABouton)
     QApplication::processEvents();
 }
 
-// The box clicked open and its item of that rank clicked in the list.
-inline void ChoisirDansLaListe(TSXbsSkinComboBox& ABoite, int AIndex)
+// The box clicked open, then its item of that rank clicked in the list it drops down (ALaListe
+// gives that list once it is up).
+template <class TDonnerListe>
+void ChoisirDansLaListeDeroulee(QComboBox& ABoite, int AIndex, TDonnerListe ALaListe)
 {
     MontrerPagesDe(ABoite);
     ASSERT_TRUE(ABoite.isVisible()) << ABoite.objectName().toStdString();
     ASSERT_TRUE(ABoite.isEnabled()) << ABoite.objectName().toStdString() << ": the box is disabled";
     QTest::mouseClick(&ABoite, Qt::LeftButton, {}, ABoite.rect().center());
     QApplication::processEvents();
-    TSXbsPopupListBox& liste = ABoite.ListBox();
+    QAbstractItemView& liste = ALaListe();
     ASSERT_TRUE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list did not drop down";
+    ASSERT_GE(AIndex, 0);
     ASSERT_LT(AIndex, ABoite.count());
     // The list ignores a release that follows its opening within a double-click.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QModelIndex item = liste.model()->index(AIndex, ABoite.modelColumn());
+    const QModelIndex racine = liste.model() == ABoite.model() ? ABoite.rootModelIndex() : QModelIndex();
+    const QModelIndex item = liste.model()->index(AIndex, ABoite.modelColumn(), racine);
     liste.scrollTo(item);
     QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualRect(item).center());
     QApplication::processEvents();
     ASSERT_FALSE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list stayed open";
 }
 
-// The plain box clicked open and its item of that rank clicked in its list.
+// The skinned box: its own drop-down list.
+inline void ChoisirDansLaListe(TSXbsSkinComboBox& ABoite, int AIndex)
+{
+    ChoisirDansLaListeDeroulee(ABoite, AIndex, [&ABoite]() -> QAbstractItemView& { return ABoite.ListBox(); });
+}
+
+// The plain box: Qt's drop-down list.
 inline void ChoisirDansLaListe(QComboBox& ABoite, int AIndex)
 {
-    MontrerPagesDe(ABoite);
-    ASSERT_TRUE(ABoite.isVisible()) << ABoite.objectName().toStdString();
-    ASSERT_TRUE(ABoite.isEnabled()) << ABoite.objectName().toStdString() << ": the box is disabled";
-    QTest::mouseClick(&ABoite, Qt::LeftButton, {}, ABoite.rect().center());
-    QApplication::processEvents();
-    QAbstractItemView& liste = *ABoite.view();
-    ASSERT_TRUE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list did not drop down";
-    ASSERT_GE(AIndex, 0);
-    ASSERT_LT(AIndex, ABoite.count());
-    // The list ignores a release that follows its opening within a double-click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QModelIndex item = ABoite.model()->index(AIndex, ABoite.modelColumn(), ABoite.rootModelIndex());
-    liste.scrollTo(item);
-    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualRect(item).center());
-    QApplication::processEvents();
-    ASSERT_FALSE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list stayed open";
+    ChoisirDansLaListeDeroulee(ABoite, AIndex, [&ABoite]() -> QAbstractItemView& { return *ABoite.view(); });
 }
 
 // The node of the tree clicked on its box (the left end of its row, half-way down), the tree
