@@ -7,6 +7,7 @@
 // over a week-set row's cells selects the run of weeks swept, a hidden row fails untouched.
 
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/EnfantEssai.h"
 
 #include "controls/composants/SXSkinDataNoeud.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
@@ -70,7 +71,7 @@ struct TFenetreListe
     TFenetreListe()
     {
         auto* mise = new QVBoxLayout(&Fenetre);
-        Liste = new TSXSkinListe(&Fenetre);
+        Liste = test::CreerEnfant<TSXSkinListe>(&Fenetre);
         mise->addWidget(Liste);
         Liste->setObjectName(QStringLiteral("ListeEssai"));
         Liste->Liste()->SetFixedCols(0);
@@ -120,7 +121,7 @@ TEST(ClicsEssai, LeNoeudCliqueSurSaCaseOuEchoueSurUnArbreCache)
 {
     QWidget fenetre;
     auto* mise = new QVBoxLayout(&fenetre);
-    auto* arbre = new TSXSkinTreeControl(&fenetre);
+    auto* arbre = test::CreerEnfant<TSXSkinTreeControl>(&fenetre);
     mise->addWidget(arbre);
     TNoeudArbre* tete = arbre->AjouterElement(nullptr, TypeControlNoeud::cCaseCocher, true, QStringLiteral("Tête"), 1);
     arbre->AjouterElement(tete, TypeControlNoeud::cCaseCocher, false, QStringLiteral("Salle"), 2);
@@ -145,7 +146,7 @@ TEST(ClicsEssai, LesSemainesBalayeesSontChoisies)
     for (const bool cachee : {false, true}) {
         SCOPED_TRACE(cachee ? "hidden" : "on show");
         QWidget fenetre;
-        auto* panneau = new TSXSkinObjetDomaine(&fenetre);
+        auto* panneau = test::CreerEnfant<TSXSkinObjetDomaine>(&fenetre);
         panneau->setGeometry(0, 0, 800, 60);
         panneau->SetNombreDomaines(1);
         fenetre.resize(820, 80);
