@@ -1,6 +1,8 @@
 // The prints of the students of promotions and of groups in the program, on copies of the
-// reference base and of the school-size base managing students: "Imprimer" on the students
-// beside the promotion list opens the first over the frame on show; every promotion is printed
+// reference base and of the school-size base managing students, the main window on show and the
+// list's first promotion or group clicked (the students' frame shows its radios only then):
+// "Imprimer" on the students beside the promotion list opens the first over the frame on show,
+// its radios clicked as a user does; every promotion is printed
 // one a page to PDF, read back with each promotion's heading and students; the entry and exit
 // dates are offered over the whole year and refused while the frame shows a chosen date. Beside
 // the group list of the school-size base, the second prints the groups' students under their
@@ -12,9 +14,9 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ClicsEssai.h"
-#include "display/principal/EcranPrincipalRiredivod.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "presentation/colonnes/InfosColonne.h"

@@ -20,8 +20,8 @@
 #include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
-#include "display/principal/EcranPrincipalRiredivod.h"
 #include "display/menus/TableItemsMenus.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -226,8 +226,8 @@ TEST(ListeProfesseursRetriBaseOuverte, LaReceptionSMSChangeeDansSaCelluleRetrieL
 
 // The owner given by the supervisor (an administrator of the profile) to the teacher whose row
 // he clicked, from the menu command and from the owner cell, a second user allowed to modify
-// clicked in the dialog's list: both sort
-// the list again, also read through the list the displays show.
+// clicked in the dialog's list: both sort the list again, also read through the list the
+// displays show.
 TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSurLui)
 {
     for (const bool parLaCellule : {false, true}) {
