@@ -1,6 +1,8 @@
 // The prints of the students of promotions and of groups in the program, on copies of the
-// reference base and of the school-size base managing students: "Imprimer" on the students
-// beside the promotion list opens the first over the frame on show; every promotion is printed
+// reference base and of the school-size base managing students, the main window on show and the
+// list's first promotion or group clicked (the students' frame shows its radios only then):
+// "Imprimer" on the students beside the promotion list opens the first over the frame on show,
+// its radios clicked as a user does; every promotion is printed
 // one a page to PDF, read back with each promotion's heading and students; the entry and exit
 // dates are offered over the whole year and refused while the frame shows a chosen date. Beside
 // the group list of the school-size base, the second prints the groups' students under their
@@ -8,9 +10,13 @@
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "presentation/colonnes/InfosColonne.h"
@@ -81,6 +87,81 @@ bool DatesOffertes(TFicheImpDiplomeEleve& AFiche, IDefinitionImpressionOV* ACata
     return offertes.contains(QStringLiteral("ColEleveDateEntree")) && offertes.contains(QStringLiteral("ColEleveDateSortie"));
 }
 
+// The main window on show at the size of the tests' screen, so that the displays it shows are on
+// show and their controls are clicked where a user clicks them.
+void MontrerFenetrePrincipale(test::TProgrammeSurBaseEssai& AProgramme)
+{
+    QWidget* fenetre = AProgramme.Application ? AProgramme.Application->EcranPrincipal() : nullptr;
+    ASSERT_NE(fenetre, nullptr);
+    fenetre->resize(1280, 1024);
+    fenetre->show();
+    QApplication::processEvents();
+}
+
+// The students' display beside the list (of class TListe) at that address, on show in the main
+// window, the list's first row clicked: the display shows its title and radios only while a
+// resource is chosen beside it, and "tous" only while a single one is.
+template <class TListe>
+TFicheAffEleves* MontrerElevesDe(test::TProgrammeSurBaseEssai& AProgramme, const QString& AAdresse)
+{
+    MontrerFenetrePrincipale(AProgramme);
+    if (::testing::Test::HasFatalFailure())
+        return nullptr;
+    TListe* liste = test::AfficherListeProgrammeEssai<TListe>(AAdresse);
+    if (!liste) {
+        ADD_FAILURE() << AAdresse.toStdString() << ": no list shown";
+        return nullptr;
+    }
+    test::CliquerLigne(*liste->Liste(), 1);
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(liste->Liste()->NombreLignesSelectionnees(), 1);
+    TFicheAffEleves* eleves = FicheAffElevesCourante();
+    EXPECT_TRUE(eleves && eleves->isVisible()) << "the students are the current display, on show";
+    return eleves;
+}
+
+// "Imprimer" on the display on show; the dialog of class TFiche prints every row to PDF into
+// ADossier, its data choice and target clicked as a user does, then its print button.
+template <class TFiche>
+test::TBilanImpressionListe ImprimerToutEnPdfParClics(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier)
+{
+    test::TBilanImpressionListe bilan;
+    test::TPiloteBoites pilote;
+    pilote.DefinirDelaiEchap(60000);
+    QPointer<TFiche> fiche;
+    pilote.Puis([&](QWidget& ABoite) {
+        fiche = dynamic_cast<TFiche*>(&ABoite);
+        bilan.Vue = fiche != nullptr;
+        if (!fiche) {
+            ABoite.close();
+            return;
+        }
+        bilan.Titre = fiche->Caption();
+        bilan.Tout = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impTout).Total();
+        bilan.Extraction = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impExtraction).Total();
+        TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
+        test::CliquerCase(*panneau.ChkBoxTout);
+        EXPECT_EQ(panneau.ChoixDonnees(), TypeChoixDonneesImp::impTout);
+        test::CliquerCase(*panneau.RBSortiePDF);
+        EXPECT_EQ(panneau.CibleImpression(), TypeCibleRapport::impCiblePDF);
+        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
+        if (!pdf) {
+            ADD_FAILURE() << "the guest may write PDF files";
+            fiche->close();
+            return;
+        }
+        // The folder is chosen in the PDF options' own dialog, which the test leaves out.
+        pdf->OptionsPDF().Repertoire = ADossier;
+        pdf->OptionsPDF().ConfirmationRepertoire = false;
+        QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
+    });
+    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
+    bilan.Fermee = fiche.isNull() || !fiche->isVisible();
+    bilan.Fichiers = QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    return bilan;
+}
+
 } // namespace
 
 TEST(ImpressionDiplomeEleveBaseOuverte, LesElevesDeChaquePromotionUneParPageEnPdf)
@@ -102,25 +183,23 @@ TEST(ImpressionDiplomeEleveBaseOuverte, LesElevesDeChaquePromotionUneParPageEnPd
             ASSERT_FALSE(test::ListerRessourcesDuGenre(ANet, ABase, TypeGenreRessource::Classe).isEmpty());
             attendus = ElevesParClasse(ABase);
             ASSERT_FALSE(attendus.empty()) << "the base has students in classes";
-            ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeClasse>(QStringLiteral("PLANNINGS.CLASSES.LISTEELEVES")),
-                      nullptr);
-            TFicheAffEleves* eleves = FicheAffElevesCourante();
+            TFicheAffEleves* eleves = MontrerElevesDe<TFicheListeClasse>(programme, QStringLiteral("PLANNINGS.CLASSES.LISTEELEVES"));
             ASSERT_NE(eleves, nullptr) << "the promotions' students are the current display";
             // At a chosen date the entry and exit dates mean nothing.
-            eleves->BtnALaDate()->SetChecked(true);
-            QApplication::processEvents();
+            test::CliquerCase(*eleves->BtnALaDate());
+            ASSERT_TRUE(eleves->BtnALaDate()->Checked());
             EXPECT_TRUE(test::ManipulerListe<TFicheImpDiplomeEleve>(programme, [&](TFicheImpDiplomeEleve& AFiche) {
                 dates[0] = DatesOffertes(AFiche, programme.Application->Catalogue().get());
             }));
             // Over the year every student the classes had.
-            eleves->BtnTous()->SetChecked(true);
-            QApplication::processEvents();
+            test::CliquerCase(*eleves->BtnTous());
+            ASSERT_TRUE(eleves->BtnTous()->Checked());
             EXPECT_TRUE(test::ManipulerListe<TFicheImpDiplomeEleve>(programme, [&](TFicheImpDiplomeEleve& AFiche) {
                 dates[1] = DatesOffertes(AFiche, programme.Application->Catalogue().get());
                 EXPECT_TRUE(AFiche.UneListeParDiplome());
                 EXPECT_TRUE(AFiche.UneListeParPage());
             }));
-            bilan = test::ImprimerListeEnPdf<TFicheImpDiplomeEleve>(programme, dossier.path());
+            bilan = ImprimerToutEnPdfParClics<TFicheImpDiplomeEleve>(programme, dossier.path());
         });
         ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
         EXPECT_FALSE(dates[0]) << "entry and exit dates refused at a chosen date";
@@ -159,13 +238,11 @@ TEST(ImpressionDiplomeEleveBaseOuverte, LesElevesDeChaqueGroupeEnPdf)
         ABase.ParametresConfiguration()->FGestionParEleves = true;
         groupes = test::ListerRessourcesDuGenre(ANet, ABase, TypeGenreRessource::Groupe);
         ASSERT_FALSE(groupes.isEmpty());
-        ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeGroupe>(QStringLiteral("PLANNINGS.GROUPES.LISTEELEVES")),
-                  nullptr);
-        TFicheAffEleves* eleves = FicheAffElevesCourante();
+        TFicheAffEleves* eleves = MontrerElevesDe<TFicheListeGroupe>(programme, QStringLiteral("PLANNINGS.GROUPES.LISTEELEVES"));
         ASSERT_NE(eleves, nullptr) << "the groups' students are the current display";
-        eleves->BtnTous()->SetChecked(true);
-        QApplication::processEvents();
-        bilan = test::ImprimerListeEnPdf<TFicheImpGroupeEleve>(programme, dossier.path());
+        test::CliquerCase(*eleves->BtnTous());
+        ASSERT_TRUE(eleves->BtnTous()->Checked());
+        bilan = ImprimerToutEnPdfParClics<TFicheImpGroupeEleve>(programme, dossier.path());
     });
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(bilan.Vue);

@@ -21,6 +21,7 @@
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -223,9 +224,10 @@ TEST(ListeProfesseursRetriBaseOuverte, LaReceptionSMSChangeeDansSaCelluleRetrieL
     EXPECT_TRUE(verifie);
 }
 
-// The owner given by the supervisor (an administrator of the profile) from the menu command and
-// from the owner cell, a second user allowed to modify clicked in the dialog's list: both sort
-// the list again, also read through the list the displays show.
+// The owner given by the supervisor (an administrator of the profile) to the teacher whose row
+// he clicked, from the menu command and from the owner cell, a second user allowed to modify
+// clicked in the dialog's list: both sort the list again, also read through the list the
+// displays show.
 TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSurLui)
 {
     for (const bool parLaCellule : {false, true}) {
@@ -245,6 +247,12 @@ TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSur
             copieSecond = test::AjouterUtilisateurModifiantEssai(ABase, second);
             ASSERT_NE(copieSecond, 0u) << "the second user was not added to the program's users file";
             CreerProfesseursExtraitsRetri(ANet, ABase);
+            // The main window on show, so that the teacher's row is clicked in its list.
+            QWidget* fenetre = app->EcranPrincipal();
+            ASSERT_NE(fenetre, nullptr);
+            fenetre->resize(1280, 1024);
+            fenetre->show();
+            QApplication::processEvents();
             TFicheListeProfesseur* liste = ListeTrieeRetri(CP::ColProfProprietaire);
             ASSERT_NE(liste, nullptr) << "the teachers' tab shows no teacher list";
             const TValeurProfRetri proprietaire = [&ABase](uint32_t AProf) { return ABase.XiRessource()->Get(AProf).Proprietaire; };
@@ -252,9 +260,9 @@ TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSur
             ASSERT_NE(prof, 0u) << "three teachers of one owner";
             avant = proprietaire(prof);
             const uint32_t rang = test::RangDuProfesseurEssai(*liste->TableAffichage(), prof);
-            liste->Liste()->DeselectionnerLignes();
-            liste->Liste()->AjouterSelection(int32_t(rang));
-            liste->ListeSurSelection();
+            test::CliquerLigne(*liste->Liste(), rang);
+            ASSERT_EQ(liste->Liste()->NombreLignesSelectionnees(), 1);
+            ASSERT_EQ(liste->Liste()->LigneSelectionnee(1), rang);
             ASSERT_EQ(InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.Count(), 1);
 
             QObject garde;
@@ -320,12 +328,11 @@ TEST(ListeProfesseursRetriBaseOuverte, LaCelluleDesMatieresOuvreLeDialogueDesMat
             if (!f)
                 return;
             TSXSkinListe* lignes = f->ListeSelection();
-            for (uint32_t r = 0; r < 200 && cochee == 0; ++r) {
-                lignes->DeselectionnerLignes();
-                if (!lignes->AjouterSelection(r))
-                    continue;
-                if (lignes->SurSelection)
-                    lignes->SurSelection(lignes);
+            // The rows counted again after each click: an unfolded rubric adds its subjects.
+            for (uint32_t r = 1; cochee == 0 && int32_t(r) <= lignes->RowCount() - lignes->FixedRows(); ++r) {
+                test::CliquerLigne(*lignes, r);
+                if (::testing::Test::HasFatalFailure())
+                    break;
                 const TypeSelecPourMatiere contenu = f->ContenuCourant();
                 if (contenu.NoElement != 0 && contenu.EstCocheVerte)
                     cochee = contenu.NoElement;

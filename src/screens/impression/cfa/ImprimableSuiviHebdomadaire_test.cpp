@@ -8,8 +8,11 @@
 #include "screens/impression/cfa/ImprimableSuiviHebdomadaire.h"
 #include "screens/impression/cfa/testing/MondeImpressionCFAEssai.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
@@ -113,7 +116,10 @@ TEST_F(ImprimableSuiviHebdomadaireEssai, UnDocumentParEnseignantAvecSesColonnes)
     Fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("CFASUIVIHEBDO")}, &reglages, nullptr, QStringLiteral("Essai"));
     Fiche->show();
     QApplication::processEvents();
-    Fiche->RapportListe()->Options().AvecDate = false;
+    // The date and time left off the page heading by their box on the panel.
+    ASSERT_TRUE(Fiche->QRVCLImprimante1->ImpressionDateEtHeure->Checked());
+    test::CliquerCase(*Fiche->QRVCLImprimante1->ImpressionDateEtHeure);
+    ASSERT_FALSE(Fiche->RapportListe()->Options().AvecDate);
     std::vector<std::vector<TOpTexte>> pages;
     std::vector<QString> documents;
     Fiche->RapportListe()->AfficherApercu = [&](TRapport& ARapport, std::function<bool()>) {
@@ -131,8 +137,9 @@ TEST_F(ImprimableSuiviHebdomadaireEssai, UnDocumentParEnseignantAvecSesColonnes)
         ARapport.LibererPages();
         return false;
     };
-    Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-    Fiche->QRVCLImprimante1ClickButton(1);
+    test::CliquerCase(*Fiche->QRVCLImprimante1->RBSortieImprimante);
+    ASSERT_EQ(Fiche->QRVCLImprimante1->CibleImpression(), TypeCibleRapport::impCibleImprimante);
+    test::CliquerBouton(*Fiche->QRVCLImprimante1->BoutonPreview);
     ASSERT_GE(pages.size(), 2u);
     const auto contient = [](const std::vector<TOpTexte>& APage, const QString& ATexte) {
         return std::find_if(APage.begin(), APage.end(), [&](const TOpTexte& T) { return T.Texte == ATexte; });
@@ -191,7 +198,10 @@ TEST_F(ImprimableSuiviHebdomadaireEssai, DialogueLignesSelectionnees)
     auto fiche = ouvrir();
     EXPECT_TRUE(fiche->CheckBoxLignesSelection->isEnabled());
     EXPECT_TRUE(fiche->SelectionSeule());
-    fiche->RapportListe()->Options().AvecDate = false;
+    // The date and time left off the page heading by their box on the panel.
+    ASSERT_TRUE(fiche->QRVCLImprimante1->ImpressionDateEtHeure->Checked());
+    test::CliquerCase(*fiche->QRVCLImprimante1->ImpressionDateEtHeure);
+    ASSERT_FALSE(fiche->RapportListe()->Options().AvecDate);
     QStringList textes;
     fiche->RapportListe()->AfficherApercu = [&](TRapport& ARapport, std::function<bool()>) {
         ARapport.GenererPages();
@@ -202,9 +212,11 @@ TEST_F(ImprimableSuiviHebdomadaireEssai, DialogueLignesSelectionnees)
         ARapport.LibererPages();
         return false;
     };
-    fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-    fiche->QRVCLImprimante1->SetChoixDonnees(TypeChoixDonneesImp::impTout);
-    fiche->QRVCLImprimante1ClickButton(1);
+    test::CliquerCase(*fiche->QRVCLImprimante1->RBSortieImprimante);
+    test::CliquerCase(*fiche->QRVCLImprimante1->ChkBoxTout);
+    ASSERT_EQ(fiche->QRVCLImprimante1->CibleImpression(), TypeCibleRapport::impCibleImprimante);
+    ASSERT_EQ(fiche->QRVCLImprimante1->ChoixDonnees(), TypeChoixDonneesImp::impTout);
+    test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPreview);
     EXPECT_TRUE(textes.contains(QStringLiteral("3")) && textes.contains(QStringLiteral("4")));
     EXPECT_FALSE(textes.contains(QStringLiteral("5")));
     // The cumul titles, shortened to the week column.
@@ -215,7 +227,8 @@ TEST_F(ImprimableSuiviHebdomadaireEssai, DialogueLignesSelectionnees)
     EXPECT_FALSE(textes.contains(QStringLiteral("Total")));
     EXPECT_FALSE(commence(QStringLiteral("Réa")));
     // Unticked, the option goes back into the settings when the dialog closes.
-    fiche->CheckBoxLignesSelection->SetChecked(false);
+    test::CliquerCase(*fiche->CheckBoxLignesSelection);
+    EXPECT_FALSE(fiche->CheckBoxLignesSelection->Checked());
     EXPECT_FALSE(fiche->SelectionSeule());
     fiche->close();
     QApplication::processEvents();
@@ -238,9 +251,11 @@ TEST_F(ImprimableSuiviHebdomadaireEssai, NomDuTravailEtTitreGrise)
     QApplication::processEvents();
     EXPECT_FALSE(fiche->QRVCLImprimante1->ChkTitre->isEnabled());
     EXPECT_FALSE(fiche->QRVCLImprimante1->ChkTitre->Checked());
-    fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-    fiche->QRVCLImprimante1->SetChoixDonnees(TypeChoixDonneesImp::impTout);
-    fiche->QRVCLImprimante1ClickButton(2);
+    test::CliquerCase(*fiche->QRVCLImprimante1->RBSortieImprimante);
+    test::CliquerCase(*fiche->QRVCLImprimante1->ChkBoxTout);
+    ASSERT_EQ(fiche->QRVCLImprimante1->CibleImpression(), TypeCibleRapport::impCibleImprimante);
+    ASSERT_EQ(fiche->QRVCLImprimante1->ChoixDonnees(), TypeChoixDonneesImp::impTout);
+    test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint);
     ASSERT_EQ(M.ImprimanteEssai.Travaux.size(), 1u);
     EXPECT_EQ(M.ImprimanteEssai.Travaux[0].Titre, QStringLiteral("Suivi des formateurs"));
 }

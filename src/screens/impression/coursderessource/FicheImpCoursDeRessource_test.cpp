@@ -7,12 +7,15 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/saisie/MemoArrondi.h"
 #include "controls/saisie/SXSkinMemoScrollBars.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/composants/SXSkinTreeControl.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
@@ -45,6 +48,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
 
 #include <array>
 #include <optional>
@@ -188,7 +193,17 @@ protected:
         QApplication::processEvents();
         return *Fiche;
     }
-    static void Cliquer(TSXCustomCBRB& ACase) { ACase.Click(); }
+    // The subject typed over the memo's text, as a user selects it all and types.
+    static void TaperObjet(TSXSkinMemoScrollBars& AMemo, const QString& ATexte)
+    {
+        QPlainTextEdit& memo = *AMemo.Memo();
+        test::MontrerPagesDe(memo);
+        ASSERT_TRUE(memo.isVisible());
+        QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, memo.viewport()->rect().center());
+        QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&memo, ATexte);
+        QApplication::processEvents();
+    }
 
     TMondeEssai Monde;
     TProprietes Reglages;
@@ -209,27 +224,27 @@ TEST_F(FicheImpCoursDeRessourceEssai, ChaquePresentationGardeSesReglages)
     // the levels only in cumulated order.
     EXPECT_TRUE(f.RadioButtonTriChrono->Checked());
     EXPECT_FALSE(f.RadioButtonCumulNiveau[0]->isEnabled());
-    Cliquer(*f.RadioButtonTriCumul);
+    test::CliquerCase(*f.RadioButtonTriCumul);
     EXPECT_TRUE(f.RadioButtonCumulNiveau[0]->isEnabled());
     EXPECT_TRUE(f.RadioButtonCumulNiveau[2]->Checked());
     EXPECT_TRUE(f.RadioButtonTriCumul->Checked());
     ASSERT_TRUE(f.CheckBoxColSalle->Checked());
-    Cliquer(*f.CheckBoxColSalle);
+    test::CliquerCase(*f.CheckBoxColSalle);
     EXPECT_FALSE(f.ImprimableCumul()->OptionsCumul().BColSalle);
 
-    Cliquer(*f.RadioButtonModeOZM);
+    test::CliquerCase(*f.RadioButtonModeOZM);
     ASSERT_EQ(f.TypeImpression(), TIC::impOZMListe);
     ASSERT_NE(f.ImprimableOZM(), nullptr);
     EXPECT_TRUE(f.RadioButtonTriMatiere->Checked());
-    Cliquer(*f.RadioButtonTriPlace);
+    test::CliquerCase(*f.RadioButtonTriPlace);
     EXPECT_EQ(f.ImprimableOZM()->OptionsOZM().TriCours, TypeTriCours::Tri_Place);
 
-    Cliquer(*f.RadioButtonModeCumul);
+    test::CliquerCase(*f.RadioButtonModeCumul);
     ASSERT_EQ(f.TypeImpression(), TIC::impCumul);
     EXPECT_FALSE(f.CheckBoxColSalle->Checked());
     EXPECT_FALSE(f.ImprimableCumul()->OptionsCumul().BColSalle);
 
-    Cliquer(*f.RadioButtonModeOZM);
+    test::CliquerCase(*f.RadioButtonModeOZM);
     EXPECT_TRUE(f.RadioButtonTriPlace->Checked());
     EXPECT_EQ(f.ImprimableOZM()->OptionsOZM().TriCours, TypeTriCours::Tri_Place);
 
@@ -248,7 +263,7 @@ TEST_F(FicheImpCoursDeRessourceEssai, ChaquePresentationGardeSesReglages)
 TEST_F(FicheImpCoursDeRessourceEssai, JoursDeLaPeriode)
 {
     TFicheImpCoursDeRessource& f = Ouvrir();
-    Cliquer(*f.RadioButtonModeOZM);
+    test::CliquerCase(*f.RadioButtonModeOZM);
     ASSERT_NE(f.ImprimableOZM(), nullptr);
     // Weeks 2 and 3 from Monday 31 August 2026, Monday to Friday.
     ASSERT_EQ(f.ComboBoxJourDebutImpression->count(), 5);
@@ -260,12 +275,14 @@ TEST_F(FicheImpCoursDeRessourceEssai, JoursDeLaPeriode)
     EXPECT_EQ(o.FDateFin.Valeur(), EncodeDate(2026, 9, 18).Valeur());
 
     // A start after the end is the end.
-    f.ComboBoxJourFinImpression->setCurrentIndex(0);
-    f.ComboBoxJourFinImpression->activated(0);
+    test::ChoisirDansLaListe(*f.ComboBoxJourFinImpression, 0);
+    EXPECT_EQ(f.ComboBoxJourFinImpression->currentIndex(), 0);
     EXPECT_EQ(o.FDateFin.Valeur(), EncodeDate(2026, 9, 14).Valeur());
 
-    f.FrameDomaine()->SetDomaine(DomainePlein);
-    f.FrameDomaine()->DomaineImp().SurPostModificationDomaine(f.FrameDomaine()->DomaineImp(), 1);
+    // The whole year: the period's row dragged over from its first week to its last.
+    TSXSkinCustomDomaine& periode = f.FrameDomaine()->DomaineImp().DonnerDomaine(1);
+    test::TirerSurLesSemaines(periode, 1, periode.NombreSemaines());
+    EXPECT_EQ(f.FrameDomaine()->Domaine(), DomainePlein);
     EXPECT_EQ(f.ComboBoxJourDebutImpression->count(), 0);
     EXPECT_EQ(f.ComboBoxJourFinImpression->count(), 0);
     EXPECT_FALSE(f.ComboBoxJourDebutImpression->isEnabled());
@@ -277,20 +294,20 @@ TEST_F(FicheImpCoursDeRessourceEssai, JoursDeLaPeriode)
 TEST_F(FicheImpCoursDeRessourceEssai, UneDenominationAuMoins)
 {
     TFicheImpCoursDeRessource& f = Ouvrir();
-    Cliquer(*f.RadioButtonModeOZM);
+    test::CliquerCase(*f.RadioButtonModeOZM);
     TOptionsOZM& o = f.ImprimableOZM()->OptionsOZM();
     ASSERT_TRUE(f.CheckBoxNomEnseignant->Checked());
     ASSERT_TRUE(f.CheckBoxCiviliteEnseignant->Checked());
     ASSERT_FALSE(f.CheckBoxCodeEnseignant->Checked());
     EXPECT_FALSE(f.CheckBoxCodeDiplome->isVisibleTo(&f)) << "a promotion's naming is not a teacher's";
 
-    Cliquer(*f.CheckBoxCiviliteEnseignant);
-    Cliquer(*f.CheckBoxNomEnseignant);
+    test::CliquerCase(*f.CheckBoxCiviliteEnseignant);
+    test::CliquerCase(*f.CheckBoxNomEnseignant);
     EXPECT_TRUE(f.CheckBoxNomEnseignant->Checked()) << "the only naming box unticked ticks the name again";
     EXPECT_TRUE(o.BNomEnseignant);
 
-    Cliquer(*f.CheckBoxCodeEnseignant);
-    Cliquer(*f.CheckBoxNomEnseignant);
+    test::CliquerCase(*f.CheckBoxCodeEnseignant);
+    test::CliquerCase(*f.CheckBoxNomEnseignant);
     EXPECT_FALSE(o.BNomEnseignant);
     EXPECT_TRUE(o.BCodeEnseignant);
     EXPECT_FALSE(f.CheckBoxCiviliteEnseignant->isEnabled()) << "no civility without the name";
@@ -321,7 +338,7 @@ TEST_F(FicheImpCoursDeRessourceEssai, CibleEmailSelonGenre)
         TFicheImpCoursDeRessource& f = Ouvrir();
         ASSERT_EQ(f.TypeImpression(), TIC::impCumul);
         EXPECT_EQ(f.CibleEmail() != nullptr, k.CibleCumul);
-        Cliquer(*f.RadioButtonModeOZM);
+        test::CliquerCase(*f.RadioButtonModeOZM);
         EXPECT_EQ(f.CibleEmail() != nullptr, k.CibleOZM);
         EXPECT_EQ(f.FrameEnTeteEmail() != nullptr, k.Cadre);
         Fiche.reset();
@@ -366,14 +383,18 @@ TEST_F(FicheImpCoursDeRessourceEssai, EnTeteEmailSelonGenre)
         Reglages.Vider();
         TFicheImpCoursDeRessource& f = Ouvrir();
         if (k.Presentation == TIC::impOZMListe)
-            Cliquer(*f.RadioButtonModeOZM);
+            test::CliquerCase(*f.RadioButtonModeOZM);
         ASSERT_NE(f.FrameEnTeteEmail(), nullptr);
+        // The heading's tab shows with the e-mail target.
+        test::CliquerCase(*f.QRVCLImprimante1->RBSortieEmail);
+        ASSERT_TRUE(f.QRVCLImprimante1->RBSortieEmail->Checked());
         TFrameImpEnTeteEmail& cadre = *f.FrameEnTeteEmail();
         QStringList destinataires;
         for (int i = 0; i < cadre.ComboBoxDestinataire->count(); ++i)
             destinataires << cadre.ComboBoxDestinataire->itemText(i);
         EXPECT_EQ(destinataires, k.Destinataires);
-        cadre.ComboBoxDestinataire->setCurrentIndex(k.Onglet);
+        test::ChoisirDansLaListe(*cadre.ComboBoxDestinataire, k.Onglet);
+        EXPECT_EQ(cadre.ComboBoxDestinataire->currentIndex(), k.Onglet);
         EXPECT_EQ(cadre.MemoEMailObjet->Text(), k.Objet);
         EXPECT_EQ(cadre.ButtonInserer->isVisibleTo(&cadre), !k.Bouton.isEmpty());
         if (!k.Bouton.isEmpty()) {
@@ -388,17 +409,23 @@ TEST_F(FicheImpCoursDeRessourceEssai, EnTeteEmailSelonGenre)
 TEST_F(FicheImpCoursDeRessourceEssai, EnTeteEmailGardeSesTextesParPresentation)
 {
     TFicheImpCoursDeRessource& f = Ouvrir();
-    Cliquer(*f.RadioButtonModeOZM);
+    test::CliquerCase(*f.RadioButtonModeOZM);
+    // The heading's tab shows with the e-mail target.
+    test::CliquerCase(*f.QRVCLImprimante1->RBSortieEmail);
+    ASSERT_TRUE(f.QRVCLImprimante1->RBSortieEmail->Checked());
     TFrameImpEnTeteEmail& cadre = *f.FrameEnTeteEmail();
-    cadre.ComboBoxDestinataire->setCurrentIndex(1);
-    cadre.MemoEMailObjet->SetText(QStringLiteral("Pour information : <<NomEnseignant>>"));
+    test::ChoisirDansLaListe(*cadre.ComboBoxDestinataire, 1);
+    TaperObjet(*cadre.MemoEMailObjet, QStringLiteral("Pour information : <<NomEnseignant>>"));
+    ASSERT_EQ(cadre.MemoEMailObjet->Text(), QStringLiteral("Pour information : <<NomEnseignant>>"));
     ASSERT_EQ(f.CibleEmail()->OptionsEmailOV().TextesDeDestinataire(impDestAutre).Objet,
               QStringLiteral("Pour information : <<NomEnseignant>>"));
 
-    Cliquer(*f.RadioButtonModeCumul);
-    cadre.ComboBoxDestinataire->setCurrentIndex(0);
+    test::CliquerCase(*f.RadioButtonModeCumul);
+    // The other presentation's targets: the e-mail one clicked again.
+    test::CliquerCase(*f.QRVCLImprimante1->RBSortieEmail);
+    test::ChoisirDansLaListe(*cadre.ComboBoxDestinataire, 0);
     EXPECT_EQ(cadre.MemoEMailObjet->Text(), QStringLiteral("Vos services"));
-    Cliquer(*f.RadioButtonModeOZM);
+    test::CliquerCase(*f.RadioButtonModeOZM);
     EXPECT_EQ(cadre.ComboBoxDestinataire->currentIndex(), 1);
     EXPECT_EQ(cadre.DestinataireCourant(), impDestAutre);
     EXPECT_EQ(cadre.MemoEMailObjet->Text(), QStringLiteral("Pour information : <<NomEnseignant>>"));
@@ -430,7 +457,7 @@ TEST_F(FicheImpCoursDeRessourceEssai, DroitsDuCumul)
         EXPECT_EQ(f.RadioButtonModeCumul->isEnabled(), enseignant);
         EXPECT_EQ(f.TypeImpression(), enseignant ? TIC::impCumul : TIC::impOZMListe);
         if (!enseignant) {
-            Cliquer(*f.RadioButtonModeCumul);
+            test::CliquerCase(*f.RadioButtonModeCumul);
             EXPECT_EQ(f.TypeImpression(), TIC::impOZMListe);
         }
         Fiche.reset();
@@ -444,7 +471,7 @@ TEST_F(FicheImpCoursDeRessourceEssai, EtatsDesCoursImprimes)
 {
     using E = TypeEtatCours;
     TFicheImpCoursDeRessource& f = Ouvrir();
-    Cliquer(*f.RadioButtonModeOZM);
+    test::CliquerCase(*f.RadioButtonModeOZM);
     ASSERT_NE(f.ImprimableOZM(), nullptr);
     auto images = [&f] {
         QList<QLabel*> montrees;
@@ -461,6 +488,7 @@ TEST_F(FicheImpCoursDeRessourceEssai, EtatsDesCoursImprimes)
     EXPECT_EQ(images()[1]->toolTip(), TexteEtatCours(E::Impose));
     EXPECT_FALSE(images()[0]->pixmap().isNull());
 
+    // The states are ticked in the chooser the button opens, a dialog of its own: its answer is given.
     TypeEnsembleEtatCours propose;
     f.ChoisirEtats = [&propose](TypeEnsembleEtatCours& AEtats) {
         propose = AEtats;
@@ -468,7 +496,7 @@ TEST_F(FicheImpCoursDeRessourceEssai, EtatsDesCoursImprimes)
         AEtats.Inclure(E(6));
         return true;
     };
-    f.BoutonChoixEtat->Click();
+    test::CliquerBouton(*f.BoutonChoixEtat);
     EXPECT_EQ(propose, (TypeEnsembleEtatCours{E::Impose, E::Pose})) << "the chooser starts from the printed states";
     EXPECT_EQ(f.ImprimableOZM()->OptionsOZM().ChoixEtatsCours, (TypeEnsembleEtatCours{E::NonPlacable, E::EnEchec}));
     EXPECT_EQ(f.PanelChoixEtats->text(), QStringLiteral("2/5"));
@@ -480,12 +508,12 @@ TEST_F(FicheImpCoursDeRessourceEssai, EtatsDesCoursImprimes)
         AEtats = TypeEnsembleEtatCours{E::Pose};
         return false;
     };
-    f.BoutonChoixEtat->Click();
+    test::CliquerBouton(*f.BoutonChoixEtat);
     EXPECT_EQ(f.ImprimableOZM()->OptionsOZM().ChoixEtatsCours, (TypeEnsembleEtatCours{E::NonPlacable, E::EnEchec}))
         << "a cancelled choice";
 
-    Cliquer(*f.RadioButtonModeCumul);
-    Cliquer(*f.RadioButtonModeOZM);
+    test::CliquerCase(*f.RadioButtonModeCumul);
+    test::CliquerCase(*f.RadioButtonModeOZM);
     EXPECT_EQ(f.ImprimableOZM()->OptionsOZM().ChoixEtatsCours, (TypeEnsembleEtatCours{E::NonPlacable, E::EnEchec}));
     EXPECT_EQ(images().size(), 2);
 }
@@ -511,7 +539,7 @@ TEST_F(FicheImpCoursDeRessourceEssai, CoursApportesSelonGenre)
         Monde.Genre = k.Genre;
         Reglages.Vider();
         TFicheImpCoursDeRessource& f = Ouvrir();
-        Cliquer(*f.RadioButtonModeOZM);
+        test::CliquerCase(*f.RadioButtonModeOZM);
         ASSERT_NE(f.ImprimableOZM(), nullptr);
         // The options sit on a tab of their own: shown there, not on the screen.
         EXPECT_FALSE(f.GroupBoxCoursAImprimer->isHidden());
@@ -522,27 +550,36 @@ TEST_F(FicheImpCoursDeRessourceEssai, CoursApportesSelonGenre)
             EXPECT_GE(f.GroupBoxCoursAImprimer->x(), f.GroupBoxRessource->x() + f.GroupBoxRessource->width());
             EXPECT_EQ(f.PanelChoixCours->y(), f.PanelChoixRegroupement->y() + (k.ChoixRegroupement ? 22 : 0));
         }
+        // The boxes on show are clicked: those a list kind hides are out of the user's reach.
         const TOptionsOZM& o = f.ImprimableOZM()->OptionsOZM();
-        ASSERT_TRUE(f.CheckBoxPourDiplomeCoursDiplome->Checked());
-        Cliquer(*f.CheckBoxPourDiplomeCoursDiplome);
-        Cliquer(*f.CheckBoxPourTDCoursPartiesLies);
-        Cliquer(*f.CheckBoxPourOptionCoursDiplome);
-        Cliquer(*f.CheckBoxPourRegroupementCoursComposante);
-        EXPECT_FALSE(o.BPourDiplomeCoursDiplome);
-        EXPECT_TRUE(o.BPourTDCoursPartiesLies);
-        EXPECT_TRUE(o.BPourOptionCoursDiplome);
-        EXPECT_TRUE(o.BPourRegroupementCoursComposante);
-        EXPECT_FALSE(o.BPourDiplomeCoursTD);
+        if (k.ChoixCours) {
+            ASSERT_TRUE(f.CheckBoxPourDiplomeCoursDiplome->Checked());
+            test::CliquerCase(*f.CheckBoxPourDiplomeCoursDiplome);
+            test::CliquerCase(*f.CheckBoxPourTDCoursPartiesLies);
+            test::CliquerCase(*f.CheckBoxPourOptionCoursDiplome);
+            EXPECT_FALSE(o.BPourDiplomeCoursDiplome);
+            EXPECT_TRUE(o.BPourTDCoursPartiesLies);
+            EXPECT_TRUE(o.BPourOptionCoursDiplome);
+            EXPECT_FALSE(o.BPourDiplomeCoursTD);
+        }
+        if (k.ChoixRegroupement) {
+            test::CliquerCase(*f.CheckBoxPourRegroupementCoursComposante);
+            EXPECT_TRUE(o.BPourRegroupementCoursComposante);
+        }
 
-        Cliquer(*f.RadioButtonModeCumul);
-        Cliquer(*f.RadioButtonModeOZM);
+        test::CliquerCase(*f.RadioButtonModeCumul);
+        test::CliquerCase(*f.RadioButtonModeOZM);
         const TOptionsOZM& relu = f.ImprimableOZM()->OptionsOZM();
-        EXPECT_FALSE(relu.BPourDiplomeCoursDiplome);
-        EXPECT_TRUE(relu.BPourTDCoursPartiesLies);
-        EXPECT_TRUE(relu.BPourRegroupementCoursComposante);
-        EXPECT_FALSE(f.CheckBoxPourDiplomeCoursDiplome->Checked());
-        EXPECT_TRUE(f.CheckBoxPourOptionCoursDiplome->Checked());
-        EXPECT_TRUE(f.CheckBoxPourRegroupementCoursComposante->Checked());
+        if (k.ChoixCours) {
+            EXPECT_FALSE(relu.BPourDiplomeCoursDiplome);
+            EXPECT_TRUE(relu.BPourTDCoursPartiesLies);
+            EXPECT_FALSE(f.CheckBoxPourDiplomeCoursDiplome->Checked());
+            EXPECT_TRUE(f.CheckBoxPourOptionCoursDiplome->Checked());
+        }
+        if (k.ChoixRegroupement) {
+            EXPECT_TRUE(relu.BPourRegroupementCoursComposante);
+            EXPECT_TRUE(f.CheckBoxPourRegroupementCoursComposante->Checked());
+        }
         Fiche.reset();
     }
 }
@@ -570,7 +607,7 @@ TEST_F(FicheImpCoursDeRessourceEssai, ArbreDesInformationsSelonGenre)
         Reglages.Vider();
         TFicheImpCoursDeRessource& f = Ouvrir();
         EXPECT_EQ(f.ChoixRendu(), nullptr) << "the cumulated list has no tree";
-        Cliquer(*f.RadioButtonModeOZM);
+        test::CliquerCase(*f.RadioButtonModeOZM);
         ASSERT_NE(f.ChoixRendu(), nullptr);
         EXPECT_FALSE(f.GroupBoxInformationsDesCours->isHidden());
         const TImpChoixRenduClient& c = *f.ChoixRendu();
@@ -599,20 +636,20 @@ TEST_F(FicheImpCoursDeRessourceEssai, ArbreDesInformationsSelonGenre)
 TEST_F(FicheImpCoursDeRessourceEssai, ArbreDesInformationsVersLesOptions)
 {
     TFicheImpCoursDeRessource& f = Ouvrir();
-    Cliquer(*f.RadioButtonModeOZM);
+    test::CliquerCase(*f.RadioButtonModeOZM);
     ASSERT_NE(f.ChoixRendu(), nullptr);
     const TRenduCoursOV& rendu = f.ImprimableOZM()->OptionsOZM().FRendu;
     ASSERT_FALSE(rendu.Memo.Actif);
     ASSERT_TRUE(rendu.Salle.Actif);
-    f.VCLTreeControl->BasculerNoeud(f.VCLTreeControl->GetNoeudParIdent(f.ChoixRendu()->FAffMemo));
-    f.VCLTreeControl->BasculerNoeud(f.VCLTreeControl->GetNoeudParIdent(f.ChoixRendu()->FAffSalle));
-    ASSERT_TRUE(f.VCLTreeControl->OnMouseUp);
-    f.VCLTreeControl->OnMouseUp();
+    test::CliquerNoeud(*f.VCLTreeControl, *f.VCLTreeControl->GetNoeudParIdent(f.ChoixRendu()->FAffMemo));
+    test::CliquerNoeud(*f.VCLTreeControl, *f.VCLTreeControl->GetNoeudParIdent(f.ChoixRendu()->FAffSalle));
+    EXPECT_TRUE(f.VCLTreeControl->GetCheckParIdent(f.ChoixRendu()->FAffMemo));
+    EXPECT_FALSE(f.VCLTreeControl->GetCheckParIdent(f.ChoixRendu()->FAffSalle));
     EXPECT_TRUE(f.ImprimableOZM()->OptionsOZM().FRendu.Memo.Actif);
     EXPECT_FALSE(f.ImprimableOZM()->OptionsOZM().FRendu.Salle.Actif);
 
-    Cliquer(*f.RadioButtonModeCumul);
-    Cliquer(*f.RadioButtonModeOZM);
+    test::CliquerCase(*f.RadioButtonModeCumul);
+    test::CliquerCase(*f.RadioButtonModeOZM);
     ASSERT_NE(f.ChoixRendu(), nullptr);
     EXPECT_TRUE(f.ImprimableOZM()->OptionsOZM().FRendu.Memo.Actif);
     EXPECT_FALSE(f.ImprimableOZM()->OptionsOZM().FRendu.Salle.Actif);
