@@ -6,7 +6,7 @@
 // column's title sorts on that column, a click over the sorted column turns the order round —
 // and gives what a print of the list shows: the shown columns' titles, widths and alignments,
 // and the rows' texts in the shown order, as a table (Tableau) or column by column to the list
-// print panel (IColonnesListe).
+// print panel (IColonnesListeImprimee).
 //
 //   TModeleListe<TLivre, TBibliotheque> modele(ColonnesLivres, bibliotheque);
 //   modele.DefinirLignes(livres);
@@ -17,7 +17,7 @@
 // reference to the context, which outlives it. The list and the model may go in either order.
 // Threads: the user-interface thread only.
 
-#include "presentation/cellules/ColonnesListe.h"
+#include "presentation/cellules/ColonnesListeImprimee.h"
 #include "presentation/cellules/DescripteurColonne.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -44,7 +44,7 @@ struct TTableauListe
 
 // What the model does whatever the kind of its rows: the columns on the list, the order, the
 // print table. The typed model gives the descriptors' answers by column and row index.
-class TModeleListeCommun : public IColonnesListe
+class TModeleListeCommun : public IColonnesListeImprimee
 {
 public:
     TModeleListeCommun();
@@ -73,7 +73,7 @@ public:
     QStringList ColonnesMontrees() const override;
     TTableauListe Tableau() const;
 
-    // ---- what the list print panel reads (IColonnesListe), by a shown column's stored name
+    // ---- what the list print panel reads (IColonnesListeImprimee), by a shown column's stored name
     QString TitreColonne(const QString& ANom) const override;
     int32_t LargeurColonne(const QString& ANom) const override;
     uint32_t AlignementColonne(const QString& ANom) const override;

@@ -3,7 +3,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
-#include "presentation/cellules/ColonnesListe.h"
+#include "presentation/cellules/ColonnesListeImprimee.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ int32_t TGestionnaireColonnesListe::PixelsEnDixiemesMM(int32_t APixels)
     return int32_t(std::lround(double(APixels) * 254.0 / 96.0));
 }
 
-TGestionnaireColonnesListe::TGestionnaireColonnesListe(const IColonnesListe& AColonnes,
+TGestionnaireColonnesListe::TGestionnaireColonnesListe(const IColonnesListeImprimee& AColonnes,
                                                        TSXSkinListeParametrable& APanneau)
     : FColonnes(AColonnes), FPanneau(APanneau)
 {

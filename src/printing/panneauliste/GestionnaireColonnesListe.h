@@ -1,6 +1,6 @@
 #pragma once
 // TGestionnaireColonnesListe: the column manager of a list printed with the screen list's own
-// columns. It lays the columns panel from the list's columns (IColonnesListe) — the columns the
+// columns. It lays the columns panel from the list's columns (IColonnesListeImprimee) — the columns the
 // list shows, in its order, under the list's titles, each as wide on paper as on a 96 dpi screen
 // — and lets the user change the printed order and widths on the panel as with any list print;
 // the print reads the panel's columns and the list's cells (TImprimableColonnesListe). Nothing is
@@ -25,7 +25,7 @@
 
 namespace orv {
 
-class IColonnesListe;
+class IColonnesListeImprimee;
 class TSXSkinListeParametrable;
 
 class TGestionnaireColonnesListe : public TObjetInterfacable, public IGestionnaireColonnes
@@ -37,7 +37,7 @@ public:
     static int32_t PixelsEnDixiemesMM(int32_t APixels);
 
     // Neither the list nor the panel is owned; both outlive the manager.
-    TGestionnaireColonnesListe(const IColonnesListe& AColonnes, TSXSkinListeParametrable& APanneau);
+    TGestionnaireColonnesListe(const IColonnesListeImprimee& AColonnes, TSXSkinListeParametrable& APanneau);
     ~TGestionnaireColonnesListe() override;
 
     // The panel's columns made again from the list's shown columns; their titles drawn by that
@@ -59,7 +59,7 @@ public:
 private:
     void DessinerTitre(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const;
 
-    const IColonnesListe& FColonnes;
+    const IColonnesListeImprimee& FColonnes;
     TSXSkinListeParametrable& FPanneau;
 };
 

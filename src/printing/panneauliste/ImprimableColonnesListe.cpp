@@ -1,7 +1,7 @@
 #include "printing/panneauliste/ImprimableColonnesListe.h"
 
 #include "controls/socle/Canevas.h"
-#include "presentation/cellules/ColonnesListe.h"
+#include "presentation/cellules/ColonnesListeImprimee.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
@@ -16,7 +16,7 @@ constexpr uint8_t KCadreListe = 15;
 
 } // namespace
 
-TImprimableColonnesListe::TImprimableColonnesListe(TRapport& ARapport, const IColonnesListe& AColonnes,
+TImprimableColonnesListe::TImprimableColonnesListe(TRapport& ARapport, const IColonnesListeImprimee& AColonnes,
                                                    const TSXSkinListeParametrable& APanneau)
     : TImprimableOldListe(ARapport), FColonnes(AColonnes), FPanneau(APanneau)
 {

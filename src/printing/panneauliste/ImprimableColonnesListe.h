@@ -1,7 +1,7 @@
 #pragma once
 // TImprimableColonnesListe: a list printed with the screen list's own columns. The columns are
 // those of the columns panel, in its order and at its printed widths (the ones whose left edge
-// lies on the page); each title and cell is the list's (IColonnesListe): its title, its text in
+// lies on the page); each title and cell is the list's (IColonnesListeImprimee): its title, its text in
 // the row shown at that rank, in the list's order, in the column's text format. The titles are
 // on a grey band at the top of every page.
 //
@@ -19,13 +19,13 @@
 
 namespace orv {
 
-class IColonnesListe;
+class IColonnesListeImprimee;
 class TSXSkinListeParametrable;
 
 class TImprimableColonnesListe : public TImprimableOldListe
 {
 public:
-    TImprimableColonnesListe(TRapport& ARapport, const IColonnesListe& AColonnes,
+    TImprimableColonnesListe(TRapport& ARapport, const IColonnesListeImprimee& AColonnes,
                              const TSXSkinListeParametrable& APanneau);
 
     // One list of the list's rows, then the walk.
@@ -38,7 +38,7 @@ protected:
 private:
     void DessinerCellule(TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AColonne) const;
 
-    const IColonnesListe& FColonnes;
+    const IColonnesListeImprimee& FColonnes;
     const TSXSkinListeParametrable& FPanneau;
     // The printed columns' names, by the index their cell procedure is given.
     std::vector<QString> FNoms;

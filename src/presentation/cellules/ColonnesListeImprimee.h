@@ -1,5 +1,5 @@
 #pragma once
-// IColonnesListe: a list's columns as a print of the list reads them — the columns the list
+// IColonnesListeImprimee: a list's columns as a print of the list reads them — the columns the list
 // shows, in its order, with their titles, widths in screen pixels and text formats, and the text
 // of every cell of the rows in the list's order. The screen (or the world) that opens a print
 // hands its list's columns in this way, so the printed list's columns are the screen list's:
@@ -19,7 +19,7 @@
 
 namespace orv {
 
-class IColonnesListe
+class IColonnesListeImprimee
 {
 public:
     // The stored names of the shown columns, in the list's order.
@@ -35,7 +35,7 @@ public:
     virtual QString TexteCellule(const QString& ANom, int32_t ARang) const = 0;
 
 protected:
-    ~IColonnesListe() = default;
+    ~IColonnesListeImprimee() = default;
 };
 
 } // namespace orv
