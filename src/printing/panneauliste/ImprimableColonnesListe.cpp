@@ -13,6 +13,8 @@ namespace {
 constexpr TColor KFondTitreListe = 0x00C0C0C0;
 // The four sides of every cell.
 constexpr uint8_t KCadreListe = 15;
+// The smallest size, in points, a text is printed at to fit its column.
+constexpr int32_t KTailleMinimaleListe = 6;
 
 } // namespace
 
@@ -56,13 +58,17 @@ void TImprimableColonnesListe::DessinerCellule(TMarque AMarque, TCanevasImp& ACa
     if (AColonne >= FNoms.size())
         return;
     const QString& nom = FNoms[AColonne];
-    if (AMarque.Titre) {
-        ImprimerCellule(ACanvas, ARect, FColonnes.TitreColonne(nom), DT_CENTER | DT_VCENTER, KCadreListe,
-                        KFondTitreListe, fsBold, clBlack, true);
-        return;
-    }
-    ImprimerCellule(ACanvas, ARect, FColonnes.TexteCellule(nom, FRang), FColonnes.AlignementColonne(nom) | DT_VCENTER,
-                    KCadreListe, clWhite, 0, clBlack, true);
+    QString texte = AMarque.Titre ? FColonnes.TitreColonne(nom) : FColonnes.TexteCellule(nom, FRang);
+    const uint32_t format = (AMarque.Titre ? DT_CENTER : FColonnes.AlignementColonne(nom)) | DT_VCENTER;
+    AffecterFond(ACanvas, ARect, AMarque.Titre ? KFondTitreListe : clWhite, true);
+    AffecterFont(ACanvas, clBlack, AMarque.Titre ? TFontStyles(fsBold) : TFontStyles(0));
+    // The page's letters are wider against a column than the screen's: a text wider than its
+    // column is printed smaller, down to a floor, before it is shortened.
+    const int32_t taille = ACanvas.Police.Taille();
+    DiminuerTailleChaine(ACanvas, texte, ARect, KTailleMinimaleListe, true, QStringLiteral("."));
+    AffecterChaine(ACanvas, ARect, texte, format, false, QString());
+    ACanvas.Police.SetTaille(taille);
+    AffecterCadre(ACanvas, ARect, KCadreListe, clBlack);
 }
 
 } // namespace orv

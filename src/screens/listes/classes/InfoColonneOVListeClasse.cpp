@@ -421,4 +421,14 @@ void TInfoColonneOVListeClasse::CreerPromotionSaisie(TypeInfosEdition& AEdition)
     AEdition.ContinuerEdition = !abandon;
 }
 
+uint32_t TInfoColonneOVListeClasse::FormatImprime() const
+{
+    return FDescripteur ? FDescripteur->Alignement : 0;
+}
+
+QString TInfoColonneOVListeClasse::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
+}
+
 } // namespace orv

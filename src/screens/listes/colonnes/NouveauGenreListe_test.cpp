@@ -9,15 +9,10 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "controls/testing/ImagesReferenceEssai.h"
-#include "core/objet/ObjetInterfacable.h"
 #include "presentation/cellules/ModeleListe.h"
-#include "printing/panneauliste/GestionnaireColonnesListe.h"
-#include "printing/panneauliste/ImprimableColonnesListe.h"
-#include "printing/panneauliste/SXSkinListeParametrable.h"
+#include "printing/panneauliste/testing/ImpressionColonnesListeEssai.h"
 #include "printing/testing/CibleEnregistreuse.h"
-#include "printing/testing/ImprimablesTableauEssai.h"
 #include "printing/testing/PolicesEssai.h"
-#include "printing/testing/RapportEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +20,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include <algorithm>
 #include <array>
-#include <map>
-#include <set>
 
 namespace orv {
 namespace {
@@ -60,25 +52,6 @@ const std::array<D, 3> ColonnesSallesReunion = {{
      [](const TSalleReunion& S, const TSallesReunion&) { return TCleTriColonne{double(S.Places), S.Nom}; }, nullptr,
      [](const TSalleReunion& S, const TSallesReunion&) { return S.Reservee; }},
 }};
-
-// The table printed on a page, read back from where its texts stand: the texts of AUnivers (the
-// titles and cells the list could print) in lines from top to bottom, each from left to right.
-// A text printed twice stands twice; one printed nowhere is missing from its line.
-std::vector<QStringList> TableauImprime(const TPageEnregistree& APage, const QStringList& AUnivers)
-{
-    std::map<int, std::map<int, QString>> lignes;
-    for (const QString& texte : QSet<QString>(AUnivers.begin(), AUnivers.end()))
-        for (const QPoint& p : test::PositionsTexte(APage, texte))
-            lignes[p.y()][p.x()] = texte;
-    std::vector<QStringList> tableau;
-    for (const auto& [y, cellules] : lignes) {
-        QStringList ligne;
-        for (const auto& [x, texte] : cellules)
-            ligne.append(texte);
-        tableau.push_back(ligne);
-    }
-    return tableau;
-}
 
 struct NouveauGenreListe : ::testing::Test
 {
@@ -120,44 +93,6 @@ struct NouveauGenreListe : ::testing::Test
                 x = Liste.XListeVersXVisible(r.left() + r.width() / 2);
             }
         QTest::mouseClick(Liste.PanelTri(), Qt::LeftButton, {}, QPoint(x, Liste.PanelTri()->height() / 2));
-    }
-
-    // The list printed as a user prints it: the list print panel's columns laid from the list's
-    // columns (the screen hands the list in), then the page printed from the panel's columns.
-    // The panel's column names in its order and their printed widths, and the recorded pages.
-    struct TImpression
-    {
-        QStringList Colonnes;
-        std::vector<int32_t> Largeurs;
-        std::vector<TPageEnregistree> Pages;
-    };
-    TImpression Imprimer()
-    {
-        TImpression r;
-        TSXSkinListeParametrable panneau;
-        panneau.SetNombreLignesTitre(1);
-        panneau.SetHauteurLigneListe(24);
-        panneau.SetNombreTris(0);
-        panneau.resize(509, 200);
-        const IPtr<TGestionnaireColonnesListe> gestionnaire = CreerPartage<TGestionnaireColonnesListe>(Modele, panneau);
-        panneau.SetGestionnaireColonnes(IPtr<IGestionnaireColonnes>(gestionnaire.get()));
-        panneau.FinChargement();
-        panneau.SetLargeurPageMM(190);
-        panneau.show();
-        QApplication::processEvents();
-        gestionnaire->DefinirContenuColonnes();
-        for (int32_t p = 1; p <= panneau.NbColVisibleImpression(); ++p) {
-            QString nom;
-            panneau.NomColonneAffichee(p, nom);
-            r.Colonnes.append(nom);
-            r.Largeurs.push_back(panneau.LargeurImpressionColonne(p));
-        }
-        test::TRapportEssai e;
-        e.Rapport.CreerImprimable<TImprimableColonnesListe>(Modele, panneau);
-        e.Cible.Lancer();
-        r.Pages = e.Cible.Pages;
-        panneau.SetGestionnaireColonnes({});
-        return r;
     }
 
     test::TTraductionsEssai Traductions;
@@ -246,7 +181,7 @@ TEST_F(NouveauGenreListe, ImprimeSesLignesDansLOrdreDeLaListe)
     EXPECT_EQ(tableau.Largeurs, (std::vector<int32_t>{50, 140, 70}));
     EXPECT_EQ(tableau.Alignements, (std::vector<uint32_t>{DT_LEFT, DT_LEFT, DT_RIGHT}));
 
-    const TImpression impression = Imprimer();
+    const test::TImpressionColonnesListe impression = test::ImprimerColonnesListe(Modele);
     // The panel's columns are the list's, as wide on paper as on a 96 dpi screen.
     EXPECT_EQ(impression.Colonnes, Modele.ColonnesMontrees());
     EXPECT_EQ(impression.Largeurs, (std::vector<int32_t>{132, 370, 185}));
@@ -261,7 +196,7 @@ TEST_F(NouveauGenreListe, ImprimeSesLignesDansLOrdreDeLaListe)
         univers.append(ligne);
         attendu.push_back(ligne);
     }
-    EXPECT_EQ(TableauImprime(page, univers), attendu);
+    EXPECT_EQ(test::TableauImprime(page, univers), attendu);
     EXPECT_EQ(attendu[1], (QStringList{QStringLiteral("R1"), QStringLiteral("Ampère"), QStringLiteral("9")}));
     // In the column's text format: a name on the left of its centred title, a number on the right.
     const auto x = [&page](const char* ATexte) {
@@ -306,10 +241,10 @@ TEST_F(NouveauGenreListe, ImprimeCeQueLaListeMontre)
         Monde.AvecCodes = c.AvecCodes;
         Modele.Poser(Liste);
         Modele.Trier(c.Tri, c.Decroissant);
-        const TImpression impression = Imprimer();
+        const test::TImpressionColonnesListe impression = test::ImprimerColonnesListe(Modele);
         EXPECT_EQ(impression.Colonnes, Modele.ColonnesMontrees());
         ASSERT_EQ(impression.Pages.size(), 1u);
-        EXPECT_EQ(TableauImprime(impression.Pages[0], univers), c.Imprime);
+        EXPECT_EQ(test::TableauImprime(impression.Pages[0], univers), c.Imprime);
     }
 }
 

@@ -297,4 +297,14 @@ void TInfoColonneOVListeGroupe::CreerGroupeSaisi(TypeInfosEdition& E)
     E.ContinuerEdition = false;
 }
 
+uint32_t TInfoColonneOVListeGroupe::FormatImprime() const
+{
+    return FDescripteur ? FDescripteur->Alignement : 0;
+}
+
+QString TInfoColonneOVListeGroupe::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
+}
+
 } // namespace orv

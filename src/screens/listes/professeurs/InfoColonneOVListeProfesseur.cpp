@@ -345,4 +345,14 @@ void TInfoColonneOVListeProfesseur::CreerProfesseurSaisi(TypeInfosEdition& E)
     E.ContinuerEdition = !abandon;
 }
 
+uint32_t TInfoColonneOVListeProfesseur::FormatImprime() const
+{
+    return FDescripteur ? FDescripteur->Alignement : 0;
+}
+
+QString TInfoColonneOVListeProfesseur::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
+}
+
 } // namespace orv
