@@ -12,6 +12,9 @@
 
 namespace orv {
 
+class TInfoColonne;
+struct TypeInfosColonne;
+
 class IColonneImprimee
 {
 public:
@@ -23,5 +26,9 @@ public:
 protected:
     ~IColonneImprimee() = default;
 };
+
+// The catalogue's title the column's header shows at its width: the long one, or the short one
+// when the long one does not fit in bold in the list's font; the column's name without a title.
+QString TitreImprimeDeColonne(const TInfoColonne& AColonne, const TypeInfosColonne& AInfos);
 
 } // namespace orv

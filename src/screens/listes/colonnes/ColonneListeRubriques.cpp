@@ -7,7 +7,6 @@
 #include "presentation/cellules/TitreColonneLargeur.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 
-#include <QFont>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,19 +23,6 @@ TColonneListeRubriques::TColonneListeRubriques(const TPlaceColonneListe& APlace,
     DefaultHint = APlace.Hint;
     Editable = APlace.Editable;
     FInfosColonne = InfosColonneDuCatalogue(ACatalogue, APlace.Liste, Nom);
-}
-
-QString TColonneListeRubriques::TitreImprime() const
-{
-    if (FInfosColonne.LibelleLong.isEmpty())
-        return Nom;
-    if (!OzmStringList)
-        return FInfosColonne.LibelleLong;
-    // The title the header shows at the column's width: the short one when the long one does not fit.
-    QFont police = OzmStringList->font();
-    police.setBold(true);
-    return ChoisirTitreSelonLargeur(police, OzmStringList->LargeurColonneParNom(Nom), FInfosColonne.LibelleCourt,
-                                    FInfosColonne.LibelleLong);
 }
 
 int32_t TColonneListeRubriques::Rang(int32_t ARow) const

@@ -7,12 +7,10 @@
 // each panel placed over its title cell or hidden when the cell is narrower. A kind's column
 // derives from it and gives its cells, as a table of descriptors and the few it paints itself,
 // and what a print of the list reads of it (IColonneImprimee): the catalogue's title, and the
-// text and format its descriptor gives (TexteImprimeSelonDescripteur).
+// text and format its descriptor gives.
 // Threads: the user-interface thread only.
 
-#include "data/lignes/AffichageLignes.h"
 #include "presentation/cellules/ColonneImprimee.h"
-#include "presentation/cellules/DescripteurColonne.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
 
@@ -65,19 +63,6 @@ struct TPlaceColonneListe
 // How a column's title is drawn: the catalogue's title, or one of the titles the lists share.
 enum class TypeTitreColonne : uint8_t { Catalogue, Famille, OccupationAnnuelle, OccupationPeriode, Presence, Oeil };
 
-// The text a kind's column prints in the row of that rank of its table: its descriptor's (none
-// for a column painted without one, a rank the table lacks or a family header).
-template <class TLigne, class TTable, class TContexte>
-QString TexteImprimeSelonDescripteur(const TDescripteurColonne<TLigne, TContexte>* ADescripteur, TTable& ATable,
-                                     int32_t ARang, const TContexte& AContexte)
-{
-    TLigne ligne;
-    if (!ADescripteur || ARang < 1 || !ATable.GetElementDeRang(uint32_t(ARang), true, ligne)
-        || ligne.FNiveauCumul == NiveauEnteteRubrique)
-        return {};
-    return ADescripteur->TexteDe(ligne, AContexte);
-}
-
 class TColonneListeRubriques : public TInfoColonneOVListeRessource, public IColonneImprimee
 {
 public:
@@ -87,10 +72,9 @@ public:
 
     const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
-    // IColonneImprimee: the catalogue's title the header shows at the column's width (the long
-    // one, or the short one when the long one does not fit; the column's name when the catalogue
-    // lacks it); a kind's column gives its cells' format and texts, none by default.
-    QString TitreImprime() const override;
+    // IColonneImprimee: the catalogue's title the header shows at the column's width; a kind's
+    // column gives its cells' format and texts, none by default.
+    QString TitreImprime() const override { return TitreImprimeDeColonne(*this, FInfosColonne); }
     uint32_t FormatImprime() const override { return 0; }
     QString TexteImprime(int32_t) const override { return {}; }
 

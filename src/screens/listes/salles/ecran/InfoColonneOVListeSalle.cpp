@@ -6,6 +6,7 @@
 #include "controls/socle/Canevas.h"
 #include "platform/rtl/Statut.h"
 #include "presentation/affichage/AffichageSites.h"
+#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
