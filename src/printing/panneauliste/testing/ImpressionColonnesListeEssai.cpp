@@ -102,4 +102,16 @@ std::vector<QStringList> TableauAttendu(const IColonnesListeImprimee& AColonnes,
     return tableau;
 }
 
+TTablesImprimees LirePremierePage(const TImpressionColonnesListe& AImpression, const IColonnesListeImprimee& AColonnes)
+{
+    TTablesImprimees r;
+    r.Attendu = TableauAttendu(AColonnes, AImpression.Colonnes);
+    QStringList univers;
+    for (const QStringList& ligne : r.Attendu)
+        univers.append(ligne);
+    if (!AImpression.Pages.empty())
+        r.Imprime = TableauImprime(AImpression.Pages[0], univers);
+    return r;
+}
+
 } // namespace orv::test

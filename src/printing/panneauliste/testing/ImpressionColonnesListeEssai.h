@@ -44,4 +44,13 @@ std::vector<QStringList> TableauImprime(const TPageEnregistree& APage, const QSt
 // non-empty texts (an empty cell prints nothing to read back, a row of them no line).
 std::vector<QStringList> TableauAttendu(const IColonnesListeImprimee& AColonnes, const QStringList& AColonnesImprimees);
 
+// The table read back from the print's first page, and the one the list prints over the printed
+// columns (TableauAttendu), its texts the ones read back.
+struct TTablesImprimees
+{
+    std::vector<QStringList> Imprime;
+    std::vector<QStringList> Attendu;
+};
+TTablesImprimees LirePremierePage(const TImpressionColonnesListe& AImpression, const IColonnesListeImprimee& AColonnes);
+
 } // namespace orv::test

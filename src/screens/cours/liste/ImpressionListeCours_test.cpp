@@ -77,14 +77,12 @@ TEST_F(ImpressionListeCours, LaPageMontreLesColonnesEtLesLignesDeLaListe)
     // The list's first columns, as many as the page takes.
     EXPECT_EQ(impression.Colonnes, affichees.mid(0, impression.Colonnes.size()));
     ASSERT_GE(impression.Pages.size(), 1u);
-    std::vector<QStringList> attendu = test::TableauAttendu(colonnes, impression.Colonnes);
-    QStringList univers;
-    for (const QStringList& ligne : attendu)
-        univers.append(ligne);
+    const test::TTablesImprimees tables = test::LirePremierePage(impression, colonnes);
+    const std::vector<QStringList>& attendu = tables.Attendu;
     // The first page: the titles, then the rows it holds in the list's order. The course columns
     // are narrow: a text too wide even at the smallest size is shortened, and read back nowhere,
     // so each printed line holds its row's texts in order, some left out.
-    const std::vector<QStringList> imprime = test::TableauImprime(impression.Pages[0], univers);
+    const std::vector<QStringList>& imprime = tables.Imprime;
     ASSERT_GT(imprime.size(), 2u);
     ASSERT_LE(imprime.size(), attendu.size());
     const auto dans = [](const QStringList& AImprime, const QStringList& AAttendu) {

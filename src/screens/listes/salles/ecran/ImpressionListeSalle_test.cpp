@@ -98,11 +98,8 @@ TEST_F(ImpressionListeSalles, LaPageMontreLesColonnesEtLesLignesDeLaListe)
     const test::TImpressionColonnesListe impression = test::ImprimerColonnesListe(colonnes);
     EXPECT_EQ(impression.Colonnes, affichees);
     ASSERT_EQ(impression.Pages.size(), 1u);
-    const std::vector<QStringList> attendu = test::TableauAttendu(colonnes, impression.Colonnes);
-    QStringList univers;
-    for (const QStringList& ligne : attendu)
-        univers.append(ligne);
-    EXPECT_EQ(test::TableauImprime(impression.Pages[0], univers), attendu);
+    const test::TTablesImprimees tables = test::LirePremierePage(impression, colonnes);
+    EXPECT_EQ(tables.Imprime, tables.Attendu);
 }
 
 // The columns moved on the screen print in their new order.
@@ -116,11 +113,8 @@ TEST_F(ImpressionListeSalles, UneColonneDeplaceeSurLEcranLEstSurLaPage)
     ASSERT_FALSE(impression.Colonnes.isEmpty());
     EXPECT_EQ(impression.Colonnes.front(), NomColonneSalle(CS::ColSalleEff));
     ASSERT_EQ(impression.Pages.size(), 1u);
-    const std::vector<QStringList> attendu = test::TableauAttendu(colonnes, impression.Colonnes);
-    QStringList univers;
-    for (const QStringList& ligne : attendu)
-        univers.append(ligne);
-    EXPECT_EQ(test::TableauImprime(impression.Pages[0], univers), attendu);
+    const test::TTablesImprimees tables = test::LirePremierePage(impression, colonnes);
+    EXPECT_EQ(tables.Imprime, tables.Attendu);
 }
 
 } // namespace
