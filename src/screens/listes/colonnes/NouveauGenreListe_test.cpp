@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QTest>
 
 #include <array>
@@ -56,9 +57,11 @@ const std::array<D, 3> ColonnesSallesReunion = {{
 struct NouveauGenreListe : ::testing::Test
 {
     // The printed pages and the list on screen measured with the pinned fonts, whichever test ran
-    // before; the substitution they set is taken back after.
+    // before; the substitution of Arial there was before is put back after, for the pictures of
+    // the tests that follow.
     void SetUp() override
     {
+        SubstitutsArial = QFont::substitutes(QStringLiteral("Arial"));
         ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
         ASSERT_TRUE(Traductions.Charger({{QStringLiteral("EssaiReunionCode"), QStringLiteral("Code")},
                                          {QStringLiteral("EssaiReunionNom"), QStringLiteral("Salle")},
@@ -69,7 +72,11 @@ struct NouveauGenreListe : ::testing::Test
         Liste.resize(400, 160);
         Liste.show();
     }
-    void TearDown() override { QFont::removeSubstitutions(QStringLiteral("Arial")); }
+    void TearDown() override
+    {
+        QFont::removeSubstitutions(QStringLiteral("Arial"));
+        QFont::insertSubstitutions(QStringLiteral("Arial"), SubstitutsArial);
+    }
 
     // The names in the list's order, as the rows read.
     QStringList Noms() const
@@ -95,6 +102,7 @@ struct NouveauGenreListe : ::testing::Test
         QTest::mouseClick(Liste.PanelTri(), Qt::LeftButton, {}, QPoint(x, Liste.PanelTri()->height() / 2));
     }
 
+    QStringList SubstitutsArial;
     test::TTraductionsEssai Traductions;
     TSallesReunion Monde;
     TSXSkinListe Liste;
