@@ -1,12 +1,13 @@
 #pragma once
-// IColonnesListeImprimee: a list's columns as a print of the list reads them — the columns the list
-// shows, in its order, with their titles, widths in screen pixels and text formats, and the text
-// of every cell of the rows in the list's order. The screen (or the world) that opens a print
+// IColonnesListeImprimee: a list's columns as a print of the list reads them — the columns the
+// list shows, in its order, with their titles, widths in screen pixels and text formats, and the
+// text of every cell of the rows in the list's order. The screen (or the world) that opens a print
 // hands its list's columns in this way, so the printed list's columns are the screen list's:
-// the same titles, order, visibility and texts. The list model (ModeleListe.h) is one; the list
-// belongs to its screen and outlives the print it is handed to.
+// the same titles, order, visibility and texts. The list model (ModeleListe.h) and a skinned
+// list's columns (ColonnesListeSkinnee.h) are two; the list belongs to its screen and outlives
+// the print it is handed to.
 //
-//   TGestionnaireColonnesListe gestionnaire(modele, panneau);   // the columns panel from the list
+//   auto g = CreerPartage<TGestionnaireColonnesListe>(modele, panneau);   // the columns panel
 //   rapport.CreerImprimable<TImprimableColonnesListe>(modele, panneau);
 //
 // Threads: the user-interface thread only.

@@ -6,7 +6,7 @@
 // list has the screen list's columns.
 //
 //   const TColonnesListeSkinnee colonnes(*ecran.Liste());
-//   TGestionnaireColonnesListe gestionnaire(colonnes, panneau);
+//   auto g = CreerPartage<TGestionnaireColonnesListe>(colonnes, panneau);
 //
 // The list outlives it. Threads: the user-interface thread only.
 

@@ -1,8 +1,9 @@
 #pragma once
 // TGestionnaireColonnesListe: the column manager of a list printed with the screen list's own
-// columns. It lays the columns panel from the list's columns (IColonnesListeImprimee) — the columns the
-// list shows, in its order, under the list's titles, each as wide on paper as on a 96 dpi screen
-// — and lets the user change the printed order and widths on the panel as with any list print;
+// columns. It lays the columns panel from the list's columns (IColonnesListeImprimee) — the
+// columns the list shows, in its order, under the list's titles, each as wide on paper as on a
+// 96 dpi screen — and lets the user change the printed order and widths on the panel as with any
+// list print;
 // the print reads the panel's columns and the list's cells (TImprimableColonnesListe). Nothing is
 // saved: the next print starts again from the list as it is then.
 //

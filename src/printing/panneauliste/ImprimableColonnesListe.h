@@ -1,9 +1,10 @@
 #pragma once
 // TImprimableColonnesListe: a list printed with the screen list's own columns. The columns are
 // those of the columns panel, in its order and at its printed widths (the ones whose left edge
-// lies on the page); each title and cell is the list's (IColonnesListeImprimee): its title, its text in
-// the row shown at that rank, in the list's order, in the column's text format. The titles are
-// on a grey band at the top of every page.
+// lies on the page, the last one cut at its edge); each title and cell is the list's
+// (IColonnesListeImprimee): its title, its text in the row shown at that rank, in the list's
+// order, in the column's text format, printed smaller (down to 6 points) rather than shortened
+// when it is wider than its column. The titles are on a grey band at the top of every page.
 //
 //   auto& imprimable = rapport.CreerImprimable<TImprimableColonnesListe>(modele, panneau);
 //   cible.Lancer();
