@@ -142,6 +142,31 @@ TTableauListe TModeleListeCommun::Tableau() const
     return t;
 }
 
+QString TModeleListeCommun::TitreColonne(const QString& ANom) const
+{
+    const int32_t c = IndiceColonne(ANom);
+    return c < 0 ? QString() : Titre(size_t(c));
+}
+
+int32_t TModeleListeCommun::LargeurColonne(const QString& ANom) const
+{
+    const int32_t c = IndiceColonne(ANom);
+    return c < 0 ? 0 : Largeur(size_t(c));
+}
+
+uint32_t TModeleListeCommun::AlignementColonne(const QString& ANom) const
+{
+    const int32_t c = IndiceColonne(ANom);
+    return c < 0 ? 0 : Alignement(size_t(c));
+}
+
+QString TModeleListeCommun::TexteCellule(const QString& ANom, int32_t ARang) const
+{
+    const int32_t c = IndiceColonne(ANom);
+    const int32_t ligne = IndiceDeRang(ARang);
+    return c < 0 || ligne < 0 ? QString() : Texte(size_t(c), size_t(ligne));
+}
+
 void TModeleListeCommun::LignesChangees()
 {
     Ordonner();

@@ -5,7 +5,8 @@
 // keeps the rows in the order of the list's sort cursor — a click in the sort band above a
 // column's title sorts on that column, a click over the sorted column turns the order round —
 // and gives what a print of the list shows: the shown columns' titles, widths and alignments,
-// and the rows' texts in the shown order.
+// and the rows' texts in the shown order, as a table (Tableau) or column by column to the list
+// print panel (IColonnesListeImprimee).
 //
 //   TModeleListe<TLivre, TBibliotheque> modele(ColonnesLivres, bibliotheque);
 //   modele.DefinirLignes(livres);
@@ -16,6 +17,7 @@
 // reference to the context, which outlives it. The list and the model may go in either order.
 // Threads: the user-interface thread only.
 
+#include "presentation/cellules/ColonnesListeImprimee.h"
 #include "presentation/cellules/DescripteurColonne.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -42,7 +44,7 @@ struct TTableauListe
 
 // What the model does whatever the kind of its rows: the columns on the list, the order, the
 // print table. The typed model gives the descriptors' answers by column and row index.
-class TModeleListeCommun
+class TModeleListeCommun : public IColonnesListeImprimee
 {
 public:
     TModeleListeCommun();
@@ -66,10 +68,16 @@ public:
 
     // The row shown at that rank (from 1), -1 outside the rows.
     int32_t IndiceDeRang(int32_t ARang) const;
-    size_t NombreLignes() const { return FOrdre.size(); }
+    size_t NombreLignes() const override { return FOrdre.size(); }
     // The stored names of the shown columns, in the list's order.
-    QStringList ColonnesMontrees() const;
+    QStringList ColonnesMontrees() const override;
     TTableauListe Tableau() const;
+
+    // ---- what the list print panel reads (IColonnesListeImprimee), by a shown column's stored name
+    QString TitreColonne(const QString& ANom) const override;
+    int32_t LargeurColonne(const QString& ANom) const override;
+    uint32_t AlignementColonne(const QString& ANom) const override;
+    QString TexteCellule(const QString& ANom, int32_t ARang) const override;
 
     // ---- what the columns ask (their painting)
     virtual QString Titre(size_t AColonne) const = 0;

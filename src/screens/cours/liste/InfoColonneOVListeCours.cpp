@@ -14,6 +14,7 @@
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
 #include "platform/rtl/Format.h"
+#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
@@ -548,6 +549,11 @@ void TInfoColonneOVListeCours::EditerRegroupement(const TypeAffichageListeCours&
             ops.Tri.TrierLesCours(drapeaux, true);
     }
     SelectionnerCoursDansFicheCours(ops, selection, true, false);
+}
+
+QString TInfoColonneOVListeCours::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

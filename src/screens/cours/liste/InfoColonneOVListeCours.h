@@ -129,6 +129,7 @@
 //   children, sorts once. The sheet keeps how many rubrics each resource has, so a select-all does
 //   not walk the rubrics at each course.
 
+#include "presentation/cellules/ColonneImprimee.h"
 #include "presentation/cellules/DescripteurColonne.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/ColonnesCours.h"
@@ -209,7 +210,7 @@ class TInfoColonneOVListeCours;
 // A course column's cells: a row of the course table, read by the column that paints it.
 using TTableDescripteursCours = TTableDescripteurs<TypeAffichageListeCours, TInfoColonneOVListeCours, TypeColonneCours>;
 
-class TInfoColonneOVListeCours : public TInfoColonneOVClientGraphique
+class TInfoColonneOVListeCours : public TInfoColonneOVClientGraphique, public IColonneImprimee
 {
 public:
     explicit TInfoColonneOVListeCours(const TParametresColonneListeCours& AParametres);
@@ -225,6 +226,11 @@ public:
     // The rows of these courses brought up to date (selection kept), the line count following.
     void ActualiserLignes(const std::vector<uint32_t>& ANumerosCours, bool ARecalculerRegroupement);
 
+    // What a print of the list reads of the column (IColonneImprimee): the title its header shows,
+    // its descriptor's format and texts.
+    QString TitreImprime() const override { return TitreImprimeDeColonne(*this, FInfosColonne); }
+    uint32_t FormatImprime() const override { return FDescripteur ? FDescripteur->Alignement : 0; }
+    QString TexteImprime(int32_t ARang) const override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,

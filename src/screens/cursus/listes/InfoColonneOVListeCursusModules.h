@@ -17,6 +17,7 @@
 // source file.
 // Threads: the user-interface thread only.
 
+#include "presentation/cellules/ColonneImprimee.h"
 #include "presentation/cellules/DescripteurColonne.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
@@ -53,7 +54,7 @@ struct TParametresColonneListeCursusModules
 };
 
 template <class TGenre>
-class TInfoColonneOVListeCursusModules : public TInfoColonneOVClientGraphique
+class TInfoColonneOVListeCursusModules : public TInfoColonneOVClientGraphique, public IColonneImprimee
 {
 public:
     using TCol = typename TGenre::TCol;
@@ -64,6 +65,11 @@ public:
     TCol Genre() const { return FGenre; }
     const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
+    // What a print of the list reads of the column (IColonneImprimee): the title its header shows,
+    // its descriptor's format and texts.
+    QString TitreImprime() const override { return TitreImprimeDeColonne(*this, FInfosColonne); }
+    uint32_t FormatImprime() const override { return FDescripteur ? FDescripteur->Alignement : 0; }
+    QString TexteImprime(int32_t ARang) const override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;

@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/InfoColonneOVListeCursusModules.h"
@@ -323,6 +324,12 @@ bool TInfoColonneOVListeCursusModules<TGenre>::EditerLibelle(const TLigne& L, bo
         ATouche = TypeToucheDeValidation::tvAucune;
     }
     return continuer;
+}
+
+template <class TGenre>
+QString TInfoColonneOVListeCursusModules<TGenre>::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

@@ -8,6 +8,7 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
+#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/classes/MondeColonnesClasse.h"
@@ -419,6 +420,16 @@ void TInfoColonneOVListeClasse::CreerPromotionSaisie(TypeInfosEdition& AEdition)
         }
     }
     AEdition.ContinuerEdition = !abandon;
+}
+
+uint32_t TInfoColonneOVListeClasse::FormatImprime() const
+{
+    return FDescripteur ? FDescripteur->Alignement : 0;
+}
+
+QString TInfoColonneOVListeClasse::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

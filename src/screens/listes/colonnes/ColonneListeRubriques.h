@@ -5,9 +5,12 @@
 // the family header drawn as one bold band across the row, and the titles that carry a panel —
 // the family title after the family button, the occupation titles after their choice's button,
 // each panel placed over its title cell or hidden when the cell is narrower. A kind's column
-// derives from it and gives its cells, as a table of descriptors and the few it paints itself.
+// derives from it and gives its cells, as a table of descriptors and the few it paints itself,
+// and what a print of the list reads of it (IColonneImprimee): the catalogue's title, and the
+// text and format its descriptor gives.
 // Threads: the user-interface thread only.
 
+#include "presentation/cellules/ColonneImprimee.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
 
@@ -60,7 +63,7 @@ struct TPlaceColonneListe
 // How a column's title is drawn: the catalogue's title, or one of the titles the lists share.
 enum class TypeTitreColonne : uint8_t { Catalogue, Famille, OccupationAnnuelle, OccupationPeriode, Presence, Oeil };
 
-class TColonneListeRubriques : public TInfoColonneOVListeRessource
+class TColonneListeRubriques : public TInfoColonneOVListeRessource, public IColonneImprimee
 {
 public:
     TColonneListeRubriques(const TPlaceColonneListe& APlace, IMondeColonnesRessource& AMonde,
@@ -68,6 +71,12 @@ public:
                            TCatalogueColonnes* ACatalogue, TPanneauxTitres APanneaux = {});
 
     const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
+
+    // IColonneImprimee: the catalogue's title the header shows at the column's width; a kind's
+    // column gives its cells' format and texts, none by default.
+    QString TitreImprime() const override { return TitreImprimeDeColonne(*this, FInfosColonne); }
+    uint32_t FormatImprime() const override { return 0; }
+    QString TexteImprime(int32_t) const override { return {}; }
 
 protected:
     // The title cell drawn in bold as its kind says.

@@ -1,23 +1,24 @@
 // A list kind made from a descriptor table alone (meeting rooms: code, name, seats), on the
 // shared list model over a real skinned list: it shows the columns its visibility rules keep,
 // in their titles and widths, sorts when the user clicks in the sort band above a column's title
-// (numbers as numbers, a second click turning the order round), and prints its rows in the
-// list's order through the printed-list engine.
+// (numbers as numbers, a second click turning the order round), and prints through the list
+// print panel: the columns panel laid from the list's columns, the page printed from the panel's
+// columns with the list's titles and cells, read back from the page as a table.
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "presentation/cellules/ModeleListe.h"
+#include "printing/panneauliste/testing/ImpressionColonnesListeEssai.h"
 #include "printing/testing/CibleEnregistreuse.h"
-#include "printing/testing/ImprimablesTableauEssai.h"
 #include "printing/testing/PolicesEssai.h"
-#include "printing/testing/RapportEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QTest>
 
 #include <array>
@@ -56,9 +57,11 @@ const std::array<D, 3> ColonnesSallesReunion = {{
 struct NouveauGenreListe : ::testing::Test
 {
     // The printed pages and the list on screen measured with the pinned fonts, whichever test ran
-    // before; the substitution they set is taken back after.
+    // before; the substitution of Arial there was before is put back after, for the pictures of
+    // the tests that follow.
     void SetUp() override
     {
+        SubstitutsArial = QFont::substitutes(QStringLiteral("Arial"));
         ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
         ASSERT_TRUE(Traductions.Charger({{QStringLiteral("EssaiReunionCode"), QStringLiteral("Code")},
                                          {QStringLiteral("EssaiReunionNom"), QStringLiteral("Salle")},
@@ -69,7 +72,11 @@ struct NouveauGenreListe : ::testing::Test
         Liste.resize(400, 160);
         Liste.show();
     }
-    void TearDown() override { QFont::removeSubstitutions(QStringLiteral("Arial")); }
+    void TearDown() override
+    {
+        QFont::removeSubstitutions(QStringLiteral("Arial"));
+        QFont::insertSubstitutions(QStringLiteral("Arial"), SubstitutsArial);
+    }
 
     // The names in the list's order, as the rows read.
     QStringList Noms() const
@@ -95,6 +102,7 @@ struct NouveauGenreListe : ::testing::Test
         QTest::mouseClick(Liste.PanelTri(), Qt::LeftButton, {}, QPoint(x, Liste.PanelTri()->height() / 2));
     }
 
+    QStringList SubstitutsArial;
     test::TTraductionsEssai Traductions;
     TSallesReunion Monde;
     TSXSkinListe Liste;
@@ -181,23 +189,71 @@ TEST_F(NouveauGenreListe, ImprimeSesLignesDansLOrdreDeLaListe)
     EXPECT_EQ(tableau.Largeurs, (std::vector<int32_t>{50, 140, 70}));
     EXPECT_EQ(tableau.Alignements, (std::vector<uint32_t>{DT_LEFT, DT_LEFT, DT_RIGHT}));
 
-    test::TRapportEssai e;
-    auto& imprimable = e.Rapport.CreerImprimable<test::TImprimableTableau>();
-    imprimable.Tableaux.push_back({QStringLiteral("Salles de réunion"), tableau.Titres, tableau.Lignes});
-    e.Cible.Lancer();
-    ASSERT_EQ(e.Cible.Pages.size(), 1u);
-    const QStringList textes = test::TextesPage(e.Cible.Pages[0]);
+    const test::TImpressionColonnesListe impression = test::ImprimerColonnesListe(Modele);
+    // The panel's columns are the list's, as wide on paper as on a 96 dpi screen.
+    EXPECT_EQ(impression.Colonnes, Modele.ColonnesMontrees());
+    EXPECT_EQ(impression.Largeurs, (std::vector<int32_t>{132, 370, 185}));
+    ASSERT_EQ(impression.Pages.size(), 1u);
+    const TPageEnregistree& page = impression.Pages[0];
     for (const QString& titre : tableau.Titres)
-        EXPECT_EQ(test::CompterTexte(e.Cible.Pages[0], titre), 1) << titre.toStdString();
-    // The rows printed in the list's order, each cell once.
-    const qsizetype ampere = textes.indexOf(QStringLiteral("Ampère"));
-    const qsizetype ecluse = textes.indexOf(QStringLiteral("Écluse"));
-    const qsizetype volta = textes.indexOf(QStringLiteral("Volta"));
-    ASSERT_GE(ampere, 0);
-    EXPECT_LT(ampere, ecluse);
-    EXPECT_LT(ecluse, volta);
-    for (const char* cellule : {"R1", "R2", "R3", "9", "12", "100"})
-        EXPECT_EQ(test::CompterTexte(e.Cible.Pages[0], QString::fromLatin1(cellule)), 1) << cellule;
+        EXPECT_EQ(test::CompterTexte(page, titre), 1) << titre.toStdString();
+    // The title line, then the rows in the list's order, each cell under its column's title.
+    QStringList univers = tableau.Titres;
+    std::vector<QStringList> attendu{tableau.Titres};
+    for (const QStringList& ligne : tableau.Lignes) {
+        univers.append(ligne);
+        attendu.push_back(ligne);
+    }
+    EXPECT_EQ(test::TableauImprime(page, univers), attendu);
+    EXPECT_EQ(attendu[1], (QStringList{QStringLiteral("R1"), QStringLiteral("Ampère"), QStringLiteral("9")}));
+    // In the column's text format: a name on the left of its centred title, a number on the right.
+    const auto x = [&page](const char* ATexte) {
+        const std::vector<QPoint> p = test::PositionsTexte(page, QString::fromUtf8(ATexte));
+        return p.size() == 1 ? p[0].x() : -1;
+    };
+    EXPECT_LT(x("Volta"), x("Salle"));
+    EXPECT_GT(x("100"), x("Places"));
+    EXPECT_GT(x("Volta"), x("R2"));
+}
+
+// What the list shows is what prints: its visibility rules and its sort, whatever they are when
+// the print is asked for.
+TEST_F(NouveauGenreListe, ImprimeCeQueLaListeMontre)
+{
+    struct TCas
+    {
+        const char* Nom;
+        bool AvecCodes;
+        QString Tri;
+        bool Decroissant;
+        std::vector<QStringList> Imprime;
+    };
+    const QString titres[] = {QStringLiteral("Code"), QStringLiteral("Salle"), QStringLiteral("Places")};
+    const TCas cas[] = {
+        {"sans la colonne des codes, par nom", false, QStringLiteral("ColReunionNom"), false,
+         {{titres[1], titres[2]},
+          {QStringLiteral("Ampère"), QStringLiteral("9")},
+          {QStringLiteral("Écluse"), QStringLiteral("12")},
+          {QStringLiteral("Volta"), QStringLiteral("100")}}},
+        {"par places décroissantes", true, QStringLiteral("ColReunionPlaces"), true,
+         {{titres[0], titres[1], titres[2]},
+          {QStringLiteral("R2"), QStringLiteral("Volta"), QStringLiteral("100")},
+          {QStringLiteral("R3"), QStringLiteral("Écluse"), QStringLiteral("12")},
+          {QStringLiteral("R1"), QStringLiteral("Ampère"), QStringLiteral("9")}}},
+    };
+    const QStringList univers{titres[0], titres[1], titres[2], QStringLiteral("R1"), QStringLiteral("R2"),
+                              QStringLiteral("R3"), QStringLiteral("Ampère"), QStringLiteral("Écluse"),
+                              QStringLiteral("Volta"), QStringLiteral("9"), QStringLiteral("12"), QStringLiteral("100")};
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.AvecCodes = c.AvecCodes;
+        Modele.Poser(Liste);
+        Modele.Trier(c.Tri, c.Decroissant);
+        const test::TImpressionColonnesListe impression = test::ImprimerColonnesListe(Modele);
+        EXPECT_EQ(impression.Colonnes, Modele.ColonnesMontrees());
+        ASSERT_EQ(impression.Pages.size(), 1u);
+        EXPECT_EQ(test::TableauImprime(impression.Pages[0], univers), c.Imprime);
+    }
 }
 
 } // namespace

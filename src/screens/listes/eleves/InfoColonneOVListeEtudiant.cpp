@@ -9,6 +9,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -724,6 +725,11 @@ void TInfoColonneOVListeEtudiant::ChoisirDateEtAffecter(TypeInfosEdition& E)
         FTableAffichage.SetDateChoisie(date);
         E.ContinuerEdition = true;
     }
+}
+
+QString TInfoColonneOVListeEtudiant::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

@@ -15,6 +15,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "presentation/cellules/ColonneImprimee.h"
 #include "presentation/cellules/DescripteurColonne.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
@@ -75,7 +76,7 @@ class TInfoColonneOVListeEtudiant;
 using TTableDescripteursEtudiant =
     TTableDescripteurs<TypeAffichageListeEtudiant, TInfoColonneOVListeEtudiant, TypeColonneEleve>;
 
-class TInfoColonneOVListeEtudiant : public TInfoColonneOVClientGraphique
+class TInfoColonneOVListeEtudiant : public TInfoColonneOVClientGraphique, public IColonneImprimee
 {
 public:
     explicit TInfoColonneOVListeEtudiant(const TParametresColonneListeEtudiant& AParametres);
@@ -87,6 +88,11 @@ public:
     const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    // What a print of the list reads of the column (IColonneImprimee): the title its header shows,
+    // its descriptor's format and texts.
+    QString TitreImprime() const override { return TitreImprimeDeColonne(*this, FInfosColonne); }
+    uint32_t FormatImprime() const override { return FDescripteur ? FDescripteur->Alignement : 0; }
+    QString TexteImprime(int32_t ARang) const override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,

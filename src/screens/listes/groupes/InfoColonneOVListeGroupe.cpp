@@ -5,6 +5,7 @@
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
+#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/CreationRessourceSaisie.h"
 #include "screens/listes/colonnes/SourisListesRessource.h"
@@ -295,6 +296,16 @@ void TInfoColonneOVListeGroupe::CreerGroupeSaisi(TypeInfosEdition& E)
         }
     }
     E.ContinuerEdition = false;
+}
+
+uint32_t TInfoColonneOVListeGroupe::FormatImprime() const
+{
+    return FDescripteur ? FDescripteur->Alignement : 0;
+}
+
+QString TInfoColonneOVListeGroupe::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

@@ -61,6 +61,10 @@ class TInfoColonneOVListeGroupe : public TColonneListeRubriques
 public:
     explicit TInfoColonneOVListeGroupe(const TParametresColonneListeGroupe& AParametres);
 
+    // What a print of the list reads of the column: its descriptor's format and texts.
+    uint32_t FormatImprime() const override;
+    QString TexteImprime(int32_t ARang) const override;
+
     TypeColonneGroupe Genre() const { return FGenre; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;

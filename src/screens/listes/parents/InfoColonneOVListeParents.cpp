@@ -3,6 +3,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/socle/Canevas.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
 
 #include <utility>
@@ -102,6 +103,11 @@ void TInfoColonneOVListeParents::AppliquerProcedureEdition(int32_t ACol, int32_t
     InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition, false);
     edition.ContinuerEdition = false;
     RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
+}
+
+QString TInfoColonneOVListeParents::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "presentation/cellules/ColonneImprimee.h"
 #include "presentation/cellules/DescripteurColonne.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/ColonnesParents.h"
@@ -30,7 +31,7 @@ using TTableDescripteursParents = TTableDescripteurs<TypeAffichageListeParents, 
 QString NomColonneParents(TypeColonneParents AColonne);
 bool ColonneParentsDeNom(const QString& ANom, TypeColonneParents& AColonne);
 
-class TInfoColonneOVListeParents : public TInfoColonneOVClientGraphique
+class TInfoColonneOVListeParents : public TInfoColonneOVClientGraphique, public IColonneImprimee
 {
 public:
     // ACatalogue may be null: the column keeps its default title.
@@ -40,6 +41,11 @@ public:
     TypeColonneParents Genre() const { return FGenre; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    // What a print of the list reads of the column (IColonneImprimee): the title its header shows,
+    // its descriptor's format and texts.
+    QString TitreImprime() const override { return TitreImprimeDeColonne(*this, FInfosColonne); }
+    uint32_t FormatImprime() const override { return FDescripteur ? FDescripteur->Alignement : 0; }
+    QString TexteImprime(int32_t ARang) const override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;

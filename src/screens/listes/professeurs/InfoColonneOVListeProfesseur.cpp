@@ -5,6 +5,7 @@
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
+#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/JeuxColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -343,6 +344,16 @@ void TInfoColonneOVListeProfesseur::CreerProfesseurSaisi(TypeInfosEdition& E)
         }
     }
     E.ContinuerEdition = !abandon;
+}
+
+uint32_t TInfoColonneOVListeProfesseur::FormatImprime() const
+{
+    return FDescripteur ? FDescripteur->Alignement : 0;
+}
+
+QString TInfoColonneOVListeProfesseur::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

@@ -56,6 +56,10 @@ class TInfoColonneOVListeProfesseur : public TColonneListeRubriques
 public:
     explicit TInfoColonneOVListeProfesseur(const TParametresColonneListeProfesseur& AParametres);
 
+    // What a print of the list reads of the column: its descriptor's format and texts.
+    uint32_t FormatImprime() const override;
+    QString TexteImprime(int32_t ARang) const override;
+
     TypeColonneProf Genre() const { return FGenre; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;

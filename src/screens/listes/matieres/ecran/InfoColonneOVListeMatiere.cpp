@@ -5,6 +5,7 @@
 #include "controls/socle/Canevas.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
+#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/selection/MatieresSelection.h"
@@ -485,6 +486,11 @@ bool TInfoColonneOVListeMatiere::EditerLibelle(uint32_t AMatiere, bool ACreation
     saisie.Libelle = texte;
     ATouche = TypeToucheDeValidation::tvRetour;
     return parUneTouche && LigneSuivanteEstMatiere(ARow);
+}
+
+QString TInfoColonneOVListeMatiere::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "controls/socle/Canevas.h"
 #include "platform/rtl/Statut.h"
 #include "presentation/affichage/AffichageSites.h"
+#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -76,6 +77,9 @@ const TTableDescripteursSalle& TInfoColonneOVListeSalle::Descripteurs()
         });
         t.Dessin(CS::ColSalleNom, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
                                      const X& Col) { Col.DessinerCelluleNom(K, C, R); });
+        // The code and the name are painted (a picture, a group's button); a print reads their texts.
+        t.Texte(CS::ColSalleCode, DT_LEFT, [](const L& R, const X&) { return R.Salle.Code; });
+        t.Texte(CS::ColSalleNom, DT_LEFT, [](const L& R, const X& Col) { return Col.TexteNom(R); });
         t.Dessin(CS::ColSalleSite, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
                                       const X& Col) { Col.DessinerCelluleSite(K, C, R); });
         t.Texte(CS::ColSalleLibelleLong, DT_LEFT, [](const L& R, const X&) { return R.LibelleLong; });
@@ -126,13 +130,18 @@ void TInfoColonneOVListeSalle::DessinerCellule(int32_t ACol, int32_t ARow, QRect
     RestituerParametresCellule(ARect, cellule);
 }
 
+QString TInfoColonneOVListeSalle::TexteNom(const TypeAffichageListeSalle& L) const
+{
+    if (L.Salle.NombreSalles > 1 && FMondeSalle.IdentifiantAffichage(2) == QLatin1String("OCCUPATION"))
+        return L.Salle.Nom + QStringLiteral(" (%1)").arg(L.Salle.NombreSalles);
+    return L.Salle.Nom;
+}
+
 void TInfoColonneOVListeSalle::DessinerCelluleNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                   const TypeAffichageListeSalle& L) const
 {
-    QString texte = L.Salle.Nom;
+    const QString texte = TexteNom(L);
     const bool groupe = L.Salle.NombreSalles > 1;
-    if (groupe && FMondeSalle.IdentifiantAffichage(2) == QLatin1String("OCCUPATION"))
-        texte += QStringLiteral(" (%1)").arg(L.Salle.NombreSalles);
     const bool membre = L.EstMembreDeGroupe();
     const int32_t retrait = membre ? Marges.RetraitMembre : 0;
     const QRect cellule = ACellule.Rect;
@@ -408,6 +417,16 @@ void TInfoColonneOVListeSalle::CreerSalleSaisie(TypeInfosEdition& E)
         }
     }
     E.ContinuerEdition = !abandon;
+}
+
+uint32_t TInfoColonneOVListeSalle::FormatImprime() const
+{
+    return FDescripteur ? FDescripteur->Alignement : 0;
+}
+
+QString TInfoColonneOVListeSalle::TexteImprime(int32_t ARang) const
+{
+    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

@@ -49,6 +49,10 @@ class TInfoColonneOVListeSalle : public TColonneListeRubriques
 public:
     explicit TInfoColonneOVListeSalle(const TParametresColonneListeSalle& AParametres);
 
+    // What a print of the list reads of the column: its descriptor's format and texts.
+    uint32_t FormatImprime() const override;
+    QString TexteImprime(int32_t ARang) const override;
+
     TypeColonneSalle Genre() const { return FGenre; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -66,6 +70,8 @@ private:
     QString NomFamilleCourante() const override;
     // The cells of every room column, by column (TypeColonneSalle).
     static const TTableDescripteursSalle& Descripteurs();
+    // The name as the list shows it: a group's with its number of rooms when the list shows occupations.
+    QString TexteNom(const TypeAffichageListeSalle& L) const;
     void DessinerCelluleNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L) const;
     void DessinerCelluleSite(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L) const;
     void DessinerCelluleAcces(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L) const;
