@@ -31,7 +31,7 @@ TRect CarreGauche(const TRect& ACellule)
 } // namespace
 
 TImprimableDiplomeCursus::TImprimableDiplomeCursus(TRapport& ARapport, const TSourceCursusDePromo& ASource)
-    : TImprimableListe(ARapport), FSource(ASource)
+    : TImprimableListeTitree(ARapport), FSource(ASource)
 {
 }
 
@@ -64,13 +64,7 @@ int32_t TImprimableDiplomeCursus::HauteurTitresColonnes(TBlocImpression& ABloc, 
     const TListeCursusDePromo* liste = ListePromo();
     if (!liste)
         return 0;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    ABloc.Canvas()->Police.Style = fsBold;
-    const int32_t ligne = HauteurLigne(ABloc);
-    const int32_t lignes =
-        NombreLignesTexteMultiligne(ABloc, liste->TitreListe(), ABloc.Rect().Left, ABloc.Rect().Right);
-    return lignes * ABloc.HauteurCellule() + int32_t(std::lround(ligne / 2.0)) + 2 * ligne;
+    return HauteurTitreEtEnTetes(ABloc, liste->TitreListe(), 2);
 }
 
 void TImprimableDiplomeCursus::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
@@ -79,17 +73,9 @@ void TImprimableDiplomeCursus::ImprimerTitresColonnes(TBlocImpression& ABloc, bo
     TListeCursusDePromo* liste = ListePromo();
     if (!liste)
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    const int32_t ligneBloc = ImprimerTitre(ABloc, liste->TitreListe());
     TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
-    int32_t lignes = 0;
-    EcrireTexteMultiLigne(ABloc, liste->TitreListe(), taLeftJustify, taCenter, ABloc.Rect().Left, ABloc.Rect().Right,
-                          lignes);
-    ABloc.AvancerLigneRef(lignes, true);
-    ABloc.AvancerLigneRef(0.5);
     const TColonnesImprimableListe& colonnes = liste->Colonnes();
-    const int32_t ligneBloc = ABloc.NumLigneRef();
     for (const int32_t i : liste->GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
         if (identifiant < LP::KColonneType) {

@@ -10,7 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "printing/listesimprimables/ImprimableListeTitree.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,7 +20,7 @@ namespace orv {
 class TListeCursusDePromo;
 struct TSourceCursusDePromo;
 
-class TImprimableDiplomeCursus : public TImprimableListe
+class TImprimableDiplomeCursus : public TImprimableListeTitree
 {
 public:
     // The source outlives the printable.

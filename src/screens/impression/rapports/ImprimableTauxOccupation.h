@@ -10,7 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/rapports/ImprimableListeTitree.h"
+#include "printing/listesimprimables/ImprimableListeTitree.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>

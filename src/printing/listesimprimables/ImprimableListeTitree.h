@@ -1,7 +1,8 @@
 #pragma once
 // TImprimableListeTitree: a printable list whose column headings stand under the current list's
 // title in bold over the block's width, half a line below it: the weekly hours by subject, the
-// occupancy rate and the subjects by course type share that heading.
+// occupancy rate, the subjects by course type, the cursus of a diploma, the programmes and the
+// course starts share that heading.
 //
 // Threads: the user-interface thread only.
 
