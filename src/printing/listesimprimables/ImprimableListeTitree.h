@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 namespace orv {
 
@@ -28,6 +29,52 @@ protected:
     // canvas is left in the bold default font for the headings, and the line they start on is
     // returned.
     int32_t ImprimerTitre(TBlocImpression& ABloc, const QString& ATitre, const QString& ASeparateur = QStringLiteral(" "));
+};
+
+// A titled list whose lists are all of one kind (a TListeParcoursColonnes): the current list seen
+// as that kind, its columns set up in the body font, and its title and column headings printed
+// and measured; the concrete printable gives the title of a list and paints its headings.
+template <class TListeDe>
+class TImprimableListeTitreeDe : public TImprimableListeTitree
+{
+public:
+    // ALignesEnTete: the lines of column headings under the title; ASeparateur: where the title
+    // may break.
+    TImprimableListeTitreeDe(TRapport& ARapport, Possede<TOptionsImprimableListe> AOptions, int32_t ALignesEnTete,
+                             QString ASeparateur = QStringLiteral(" "))
+        : TImprimableListeTitree(ARapport, std::move(AOptions)), FLignesEnTete(ALignesEnTete),
+          FSeparateur(std::move(ASeparateur))
+    {
+    }
+
+protected:
+    TListeDe* ListeCourante() const { return static_cast<TListeDe*>(GetListeCourante()); }
+    // The title above a list's column headings.
+    virtual QString TitreDe(const TListeDe& AListe) const = 0;
+    // A list's column headings, from the block's line ALigne under its title; the block's
+    // current line is moved below them.
+    virtual void ImprimerEnTetes(TBlocImpression& ABloc, TListeDe& AListe, int32_t ALigne) = 0;
+
+    void DefinirColonnesListe(TBlocImpression& ABloc) override
+    {
+        AffecterPoliceParDefaut(ABloc);
+        if (TListeDe* liste = ListeCourante())
+            liste->InitialiserColonnes(ABloc);
+    }
+    int32_t HauteurTitresColonnes(TBlocImpression& ABloc, bool) override
+    {
+        const TListeDe* liste = ListeCourante();
+        return liste ? HauteurTitreEtEnTetes(ABloc, TitreDe(*liste), FLignesEnTete, FSeparateur) : 0;
+    }
+    void ImprimerTitresColonnes(TBlocImpression& ABloc, bool) override
+    {
+        if (TListeDe* liste = ListeCourante())
+            ImprimerEnTetes(ABloc, *liste, ImprimerTitre(ABloc, TitreDe(*liste), FSeparateur));
+    }
+
+private:
+    int32_t FLignesEnTete;
+    QString FSeparateur;
 };
 
 } // namespace orv

@@ -21,7 +21,7 @@ namespace orv {
 class TCanevasImp;
 class TListeMatieresParType;
 
-class TImprimableMatieresParType : public TImprimableListeTitree
+class TImprimableMatieresParType : public TImprimableListeTitreeDe<TListeMatieresParType>
 {
 public:
     ~TImprimableMatieresParType() override;
@@ -41,14 +41,12 @@ protected:
     // The row at the list's vertical index; the first of a block repeats what rows above it hold.
     virtual void ImprimerLigne(TBlocImpression& ABloc, bool APremiereDuBloc) = 0;
 
-    TListeMatieresParType* ListeMatieres() const;
     // A text cell of a row, and a figure (credits, a contribution) right-justified.
     void EcrireTexte(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte);
     void EcrireNombre(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte);
 
-    void DefinirColonnesListe(TBlocImpression& ABloc) override;
-    void ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    int32_t HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
+    QString TitreDe(const TListeMatieresParType& AListe) const override;
+    void ImprimerEnTetes(TBlocImpression& ABloc, TListeMatieresParType& AListe, int32_t ALigne) override;
     bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
 
 private:

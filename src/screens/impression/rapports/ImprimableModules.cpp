@@ -49,7 +49,7 @@ QString TImprimableModules::TitreColonne(int32_t AIdentifiant) const
 
 void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, bool APremiereDuBloc)
 {
-    L& liste = static_cast<L&>(*ListeMatieres());
+    L& liste = static_cast<L&>(*ListeCourante());
     const std::vector<TLigneMatiereModuleImp>& lignes = liste.Lignes();
     const size_t n = size_t(liste.IndiceParcoursVertical);
     if (n >= lignes.size())

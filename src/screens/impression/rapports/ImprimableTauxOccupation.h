@@ -22,7 +22,7 @@ class ILectureTauxOccupation;
 class TListeTauxOccupation;
 enum class TypeGenreRessource : uint8_t;
 
-class TImprimableTauxOccupation : public TImprimableListeTitree
+class TImprimableTauxOccupation : public TImprimableListeTitreeDe<TListeTauxOccupation>
 {
 public:
     // The reading outlives the printable.
@@ -35,13 +35,11 @@ public:
     void DebuterImpression() override;
 
 protected:
-    void DefinirColonnesListe(TBlocImpression& ABloc) override;
-    void ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    int32_t HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
+    QString TitreDe(const TListeTauxOccupation& AListe) const override;
+    void ImprimerEnTetes(TBlocImpression& ABloc, TListeTauxOccupation& AListe, int32_t ALigne) override;
     bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
 
 private:
-    TListeTauxOccupation* ListeCourante() const;
     void ImprimerBandeMois(TBlocImpression& ABloc, TListeTauxOccupation& AListe, int32_t ALigne);
     void ImprimerLigne(TBlocImpression& ABloc, TListeTauxOccupation& AListe);
 
