@@ -54,6 +54,8 @@ protected:
     // A list's column headings, from the block's line ALigne under its title; the block's
     // current line is moved below them.
     virtual void ImprimerEnTetes(TBlocImpression& ABloc, TListeDe& AListe, int32_t ALigne) = 0;
+    // A row of a list at the block's current line; APremiereDuBloc for the first row of a block.
+    virtual void ImprimerLigne(TBlocImpression& ABloc, TListeDe& AListe, bool APremiereDuBloc) = 0;
 
     void DefinirColonnesListe(TBlocImpression& ABloc) override
     {
@@ -70,6 +72,21 @@ protected:
     {
         if (TListeDe* liste = ListeCourante())
             ImprimerEnTetes(ABloc, *liste, ImprimerTitre(ABloc, TitreDe(*liste), FSeparateur));
+    }
+    // As many rows of the current list as fit, then on to the next list.
+    bool ImprimerLignes(TBlocImpression& ABloc, bool) override
+    {
+        TListeDe* liste = ListeCourante();
+        if (!liste || liste->EstEpuise())
+            return false;
+        bool premiere = true;
+        while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
+            ImprimerLigne(ABloc, *liste, premiere);
+            premiere = false;
+            liste->AvancerVertical();
+        }
+        liste->Avancer();
+        return true;
     }
 
 private:

@@ -96,21 +96,7 @@ void TImprimableDiplomeCursus::ImprimerEnTetes(TBlocImpression& ABloc, TListeCur
     ABloc.AvancerLigneRef(2, true);
 }
 
-bool TImprimableDiplomeCursus::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    TListeCursusDePromo* liste = ListeCourante();
-    if (!liste || liste->EstEpuise())
-        return false;
-    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
-        ImprimerLigne(ABloc, *liste);
-        liste->AvancerVertical();
-    }
-    liste->Avancer();
-    return true;
-}
-
-void TImprimableDiplomeCursus::ImprimerLigne(TBlocImpression& ABloc, TListeCursusDePromo& AListe)
+void TImprimableDiplomeCursus::ImprimerLigne(TBlocImpression& ABloc, TListeCursusDePromo& AListe, bool)
 {
     const size_t n = size_t(AListe.IndiceParcoursVertical);
     if (n >= AListe.Lignes().size())

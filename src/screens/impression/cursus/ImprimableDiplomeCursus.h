@@ -33,10 +33,9 @@ public:
 protected:
     QString TitreDe(const TListeCursusDePromo& AListe) const override;
     void ImprimerEnTetes(TBlocImpression& ABloc, TListeCursusDePromo& AListe, int32_t ALigne) override;
-    bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
+    void ImprimerLigne(TBlocImpression& ABloc, TListeCursusDePromo& AListe, bool) override;
 
 private:
-    void ImprimerLigne(TBlocImpression& ABloc, TListeCursusDePromo& AListe);
 
     const TSourceCursusDePromo& FSource;
     std::vector<uint32_t> FListeRessources;

@@ -83,20 +83,4 @@ void TImprimableMatieresParType::ImprimerEnTetes(TBlocImpression& ABloc, TListeM
     ABloc.AvancerLigneRef(1, true);
 }
 
-bool TImprimableMatieresParType::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    TListeMatieresParType* liste = ListeCourante();
-    if (!liste || liste->EstEpuise())
-        return false;
-    bool premiere = true;
-    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
-        ImprimerLigne(ABloc, premiere);
-        premiere = false;
-        liste->AvancerVertical();
-    }
-    liste->Avancer();
-    return true;
-}
-
 } // namespace orv

@@ -38,8 +38,8 @@ protected:
                                                       bool ABlocsEntiers) const = 0;
     // The title of a column other than a course type's.
     virtual QString TitreColonne(int32_t AIdentifiant) const = 0;
-    // The row at the list's vertical index; the first of a block repeats what rows above it hold.
-    virtual void ImprimerLigne(TBlocImpression& ABloc, bool APremiereDuBloc) = 0;
+    // ImprimerLigne, for the concrete printables: the row at the list's vertical index; the first
+    // of a block repeats what rows above it hold.
 
     // A text cell of a row, and a figure (credits, a contribution) right-justified.
     void EcrireTexte(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte);
@@ -47,7 +47,6 @@ protected:
 
     QString TitreDe(const TListeMatieresParType& AListe) const override;
     void ImprimerEnTetes(TBlocImpression& ABloc, TListeMatieresParType& AListe, int32_t ALigne) override;
-    bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
 
 private:
     std::vector<uint32_t> FListeRessources;

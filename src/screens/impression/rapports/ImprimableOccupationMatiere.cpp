@@ -108,21 +108,7 @@ void TImprimableOccupationMatiere::ImprimerBandeMois(TBlocImpression& ABloc, TLi
     ImprimerBandeMoisSemaines(*this, *ABloc.Canvas(), semaines, FSource.PremiereDate.VersQDate(), KFondTitreOccupation);
 }
 
-bool TImprimableOccupationMatiere::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    LO* liste = ListeCourante();
-    if (!liste || liste->EstEpuise())
-        return false;
-    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
-        ImprimerLigne(ABloc, *liste);
-        liste->AvancerVertical();
-    }
-    liste->Avancer();
-    return true;
-}
-
-void TImprimableOccupationMatiere::ImprimerLigne(TBlocImpression& ABloc, TListeOccupationMatiere& AListe)
+void TImprimableOccupationMatiere::ImprimerLigne(TBlocImpression& ABloc, LO& AListe, bool)
 {
     AffecterPoliceParDefaut(ABloc);
     ABloc.SetHauteurCellule(HauteurLigne(ABloc));

@@ -46,11 +46,10 @@ public:
 protected:
     QString TitreDe(const TListeOccupationMatiere& AListe) const override;
     void ImprimerEnTetes(TBlocImpression& ABloc, TListeOccupationMatiere& AListe, int32_t ALigne) override;
-    bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
+    void ImprimerLigne(TBlocImpression& ABloc, TListeOccupationMatiere& AListe, bool) override;
 
 private:
     void ImprimerBandeMois(TBlocImpression& ABloc, TListeOccupationMatiere& AListe, int32_t ALigne);
-    void ImprimerLigne(TBlocImpression& ABloc, TListeOccupationMatiere& AListe);
 
     const TSourceOccupationMatiere& FSource;
     std::vector<uint32_t> FListeRessources;

@@ -97,21 +97,7 @@ void TImprimableTauxOccupation::ImprimerBandeMois(TBlocImpression& ABloc, TListe
     ImprimerBandeMoisSemaines(*this, *ABloc.Canvas(), semaines, FLecture.PremiereDate().VersQDate(), KFondTitreTauxOccupation);
 }
 
-bool TImprimableTauxOccupation::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    LT* liste = ListeCourante();
-    if (!liste || liste->EstEpuise())
-        return false;
-    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
-        ImprimerLigne(ABloc, *liste);
-        liste->AvancerVertical();
-    }
-    liste->Avancer();
-    return true;
-}
-
-void TImprimableTauxOccupation::ImprimerLigne(TBlocImpression& ABloc, TListeTauxOccupation& AListe)
+void TImprimableTauxOccupation::ImprimerLigne(TBlocImpression& ABloc, LT& AListe, bool)
 {
     AffecterPoliceParDefaut(ABloc);
     ABloc.SetHauteurCellule(HauteurLigne(ABloc));

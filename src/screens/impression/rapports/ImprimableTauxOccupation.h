@@ -37,11 +37,10 @@ public:
 protected:
     QString TitreDe(const TListeTauxOccupation& AListe) const override;
     void ImprimerEnTetes(TBlocImpression& ABloc, TListeTauxOccupation& AListe, int32_t ALigne) override;
-    bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
+    void ImprimerLigne(TBlocImpression& ABloc, TListeTauxOccupation& AListe, bool) override;
 
 private:
     void ImprimerBandeMois(TBlocImpression& ABloc, TListeTauxOccupation& AListe, int32_t ALigne);
-    void ImprimerLigne(TBlocImpression& ABloc, TListeTauxOccupation& AListe);
 
     const ILectureTauxOccupation& FLecture;
     std::vector<uint32_t> FListeRessources;
