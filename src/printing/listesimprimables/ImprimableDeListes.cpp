@@ -77,8 +77,7 @@ bool TImprimableListe::ImprimerBloc(TBlocImpression& ABloc, bool AEstNouvellePag
     TFontSauvegarde sauvegarde(ABloc.Canvas()->Police);
     ABloc.InitPositions();
     ABloc.PeindreRect(ABloc.Rect(), clWhite);
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    PoliceLigne(ABloc);
     ABloc.SetColonnes(&liste->Colonnes());
     DefinirColonnesListe(ABloc);
     bool reponse = false;
@@ -449,6 +448,20 @@ bool TImprimableListe::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvelleP
     (void)ABloc;
     (void)AEstNouvellePage;
     return false;
+}
+
+void TImprimableListe::PoliceLigne(TBlocImpression& ABloc) const
+{
+    AffecterPoliceParDefaut(ABloc);
+    AjusterHauteurCelluleBloc(ABloc, 1);
+}
+
+TCanevasImp& TImprimableListe::PoliceEnTetes(TBlocImpression& ABloc) const
+{
+    PoliceLigne(ABloc);
+    TCanevasImp& canvas = *ABloc.Canvas();
+    canvas.Police.Style = fsBold;
+    return canvas;
 }
 
 int32_t TImprimableListe::HauteurLigne(TBlocImpression& ABloc)

@@ -74,6 +74,10 @@ public:
     // The list font to the title (3 points larger), comment, header and footer fonts, and the
     // text margins sized from it; called before every print.
     virtual void PropagerPolice();
+    // The block in the body font, its cells one line of it high: the rows' font.
+    void PoliceLigne(TBlocImpression& ABloc) const;
+    // The rows' font in bold, the column headings' font; the block's canvas.
+    TCanevasImp& PoliceEnTetes(TBlocImpression& ABloc) const;
 
     // Painted, the text on several lines within the margins (cut at spaces, centred, "."),
     // framed when asked; the multi-line writer's answer.

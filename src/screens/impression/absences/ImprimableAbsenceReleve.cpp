@@ -90,8 +90,7 @@ int32_t TImprimableAbsenceReleve::ImprimerTitre(TBlocImpression& ABloc, bool AIm
     const int32_t numLigne = ABloc.NumLigneRef();
     const int32_t posLigne = ABloc.PosLigneRef();
     TCanevasImp& canvas = *ABloc.Canvas();
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    PoliceLigne(ABloc);
     canvas.Police.Style = fsBold;
 
     const bool suite = liste->ParcoursEnCours();
@@ -169,8 +168,7 @@ bool TImprimableAbsenceReleve::ImprimerLignes(TBlocImpression& ABloc, bool AEstN
     TListeReleve* liste = ListeCourante();
     if (!liste || liste->EstEpuise())
         return false;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    PoliceLigne(ABloc);
     while (!liste->EstEpuise() && LigneTient(ABloc)) {
         if (liste->NombreLignes() > 0)
             ImprimerLigne(ABloc, *liste, liste->IndiceParcoursVertical);

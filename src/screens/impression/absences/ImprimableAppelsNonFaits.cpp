@@ -189,10 +189,7 @@ void TImprimableAppelsNonFaits::ImprimerTitresColonnes(TBlocImpression& ABloc, b
     TListeAppelsNonFaits* liste = ListeCourante();
     if (!liste)
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
+    TCanevasImp& canvas = PoliceEnTetes(ABloc);
     const QString texte = liste->StrRessourcesEnChaine();
     if (!texte.isEmpty()) {
         int32_t lignes = 0;
@@ -242,8 +239,7 @@ bool TImprimableAppelsNonFaits::ImprimerLignes(TBlocImpression& ABloc, bool AEst
     TListeAppelsNonFaits* liste = ListeCourante();
     if (!liste || liste->EstEpuise() || !FTableImpression)
         return false;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    PoliceLigne(ABloc);
     TCanevasImp& canvas = *ABloc.Canvas();
     canvas.Police.Couleur = clBlack;
     canvas.Police.Style = 0;

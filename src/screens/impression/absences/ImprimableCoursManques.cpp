@@ -136,10 +136,7 @@ void TImprimableCoursManques::ImprimerTitresColonnes(TBlocImpression& ABloc, boo
     TListeCoursManques* liste = ListeCourante();
     if (!liste)
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
+    TCanevasImp& canvas = PoliceEnTetes(ABloc);
     const int32_t ligne = ABloc.NumLigneRef();
     const std::vector<C> colonnes = ColonnesImprimees();
     for (size_t i = 0; i < colonnes.size(); ++i)
@@ -193,8 +190,7 @@ bool TImprimableCoursManques::ImprimerLignes(TBlocImpression& ABloc, bool AEstNo
     TListeCoursManques* liste = ListeCourante();
     if (!liste || liste->EstEpuise() || !FTableImpression)
         return false;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    PoliceLigne(ABloc);
     ABloc.Canvas()->Police.Style = 0;
     while (!liste->EstEpuise() && LigneTient(ABloc)) {
         uint32_t rang = 0;

@@ -153,9 +153,7 @@ void TImprimableFeuillePresence::ImprimerTitresColonnes(TBlocImpression& ABloc, 
     (void)AEstNouvellePage;
     if (!GetListeCourante())
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    ABloc.Canvas()->Police.Style = fsBold;
+    PoliceEnTetes(ABloc);
     ABloc.AvancerLigneRef(0.5);
     ImprimerTitresEleves(ABloc, 0, ABloc.NumLigneRef());
     ABloc.AvancerLigneRef(1, true);
@@ -229,9 +227,7 @@ void TImprimableFeuillePresenceSur2Colonnes::ImprimerTitresColonnes(TBlocImpress
     LNombreDEleveParPage = 0;
     if (!liste)
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    ABloc.Canvas()->Police.Style = fsBold;
+    PoliceEnTetes(ABloc);
     ABloc.AvancerLigneRef(0.5);
     const int32_t ligneTitres = ABloc.NumLigneRef();
     ImprimerTitresEleves(ABloc, 0, ligneTitres);

@@ -465,12 +465,10 @@ void TFicheImpCalendrier::FormatImpressionClick()
     if (!FPrepare)
         return;
     EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
+    TProprietes* reglages = ChoisirFormatImpression(FMonde.ContexteFormatImpression(), CleProprietes(), this);
+    if (!reglages)
         return;
-    SetOptionsFiche(fiche.GetOptionFiche());
+    SetOptionsFiche(reglages);
     const int32_t lu = OptionsFiche()->Get(CleCalendrierAImprimer, int32_t(0));
     FCalendrierAImprimer = lu >= 0 && lu <= 4 ? TypeCalendrierAImprimer(lu) : TypeCalendrierAImprimer::ParJourAnnuel;
     CreerRapport();

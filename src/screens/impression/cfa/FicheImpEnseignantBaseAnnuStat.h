@@ -9,30 +9,16 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/rapports/FicheImpRapport.h"
 #include "screens/impression/cfa/BaseAnnuStatCFA.h"
-#include "screens/impression/cfa/ImprimableColonnesFixesCFA.h"
+#include "screens/impression/cfa/FicheImpEnseignantCFA.h"
 
 namespace orv {
 
-class IMondeImpressionCFA;
-
 inline constexpr char NomClasseFicheImpEnseignantBaseAnnuStat[] = "TFicheImpEnseignantBaseAnnuStat";
 
-using TImprimableBaseAnnuStat = TImprimableColonnesFixesCFA<TypeImpressionBaseAnnuStat>;
-
-class TFicheImpEnseignantBaseAnnuStat
-    : public TFicheImpRapportLignes<TImprimableBaseAnnuStat, TTableImpressionBaseAnnuStat>
-{
-public:
-    // The world outlives the dialog.
-    explicit TFicheImpEnseignantBaseAnnuStat(IMondeImpressionCFA& AMonde, QWidget* AProprietaire = nullptr);
-
-protected:
-    void RemplirLignes(TTableImpressionBaseAnnuStat& ATable) override;
-
-private:
-    IMondeImpressionCFA& FMonde;
-};
+// The report's record, and its dialog.
+extern const TGenreFicheEnseignantCFA<TypeImpressionBaseAnnuStat> GenreFicheEnseignantBaseAnnuStat;
+using TFicheImpEnseignantBaseAnnuStat =
+    TFicheImpEnseignantCFA<TypeImpressionBaseAnnuStat, GenreFicheEnseignantBaseAnnuStat>;
 
 } // namespace orv

@@ -9,30 +9,16 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/rapports/FicheImpRapport.h"
-#include "screens/impression/cfa/ImprimableColonnesFixesCFA.h"
 #include "screens/impression/cfa/RecapitulatifAnnuelCFA.h"
+#include "screens/impression/cfa/FicheImpEnseignantCFA.h"
 
 namespace orv {
 
-class IMondeImpressionCFA;
-
 inline constexpr char NomClasseFicheImpEnseignantRecapitulatifAnnuel[] = "TFicheImpEnseignantRecapitulatifAnnuel";
 
-using TImprimableRecapitulatifAnnuel = TImprimableColonnesFixesCFA<TypeImpressionRecapitulatif>;
-
-class TFicheImpEnseignantRecapitulatifAnnuel
-    : public TFicheImpRapportLignes<TImprimableRecapitulatifAnnuel, TTableImpressionRecapitulatif>
-{
-public:
-    // The world outlives the dialog.
-    explicit TFicheImpEnseignantRecapitulatifAnnuel(IMondeImpressionCFA& AMonde, QWidget* AProprietaire = nullptr);
-
-protected:
-    void RemplirLignes(TTableImpressionRecapitulatif& ATable) override;
-
-private:
-    IMondeImpressionCFA& FMonde;
-};
+// The report's record, and its dialog.
+extern const TGenreFicheEnseignantCFA<TypeImpressionRecapitulatif> GenreFicheEnseignantRecapitulatifAnnuel;
+using TFicheImpEnseignantRecapitulatifAnnuel =
+    TFicheImpEnseignantCFA<TypeImpressionRecapitulatif, GenreFicheEnseignantRecapitulatifAnnuel>;
 
 } // namespace orv

@@ -10,29 +10,17 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/rapports/FicheImpRapport.h"
 #include "screens/impression/cfa/TempsNonUtiliseCFA.h"
+#include "screens/impression/cfa/FicheImpEnseignantCFA.h"
 
 namespace orv {
-
-class IMondeImpressionCFA;
 
 inline constexpr char NomClasseFicheImpEnseignantVisualisationTempsNonUtilise[] =
     "TFicheImpEnseignantVisualisationTempsNonUtilise";
 
-class TFicheImpEnseignantVisualisationTempsNonUtilise
-    : public TFicheImpRapportLignes<TImprimableTempsNonUtilise, TTableImpressionTempsNonUtilise>
-{
-public:
-    // The world outlives the dialog.
-    explicit TFicheImpEnseignantVisualisationTempsNonUtilise(IMondeImpressionCFA& AMonde,
-                                                             QWidget* AProprietaire = nullptr);
-
-protected:
-    void RemplirLignes(TTableImpressionTempsNonUtilise& ATable) override;
-
-private:
-    IMondeImpressionCFA& FMonde;
-};
+// The report's record, and its dialog.
+extern const TGenreFicheEnseignantCFA<TypeImpressionTempsNonUtilise> GenreFicheEnseignantVisualisationTempsNonUtilise;
+using TFicheImpEnseignantVisualisationTempsNonUtilise =
+    TFicheImpEnseignantCFA<TypeImpressionTempsNonUtilise, GenreFicheEnseignantVisualisationTempsNonUtilise>;
 
 } // namespace orv

@@ -16,11 +16,6 @@ using CP = TypeColonneProf;
 using LR = TypeImpressionRecapitulatif;
 using CR = TColonneFixeCFA<LR>;
 
-CR Colonne(int32_t APoids, QString LR::*AValeur, bool ADroite, QString ATitre, bool LR::*ARouge = nullptr)
-{
-    return ColonneFixeCFA(APoids, AValeur, ADroite, std::move(ATitre), ARouge);
-}
-
 } // namespace
 
 void RemplirTableRecapitulatifAnnuel(TTableImpressionRecapitulatif& ATable, IMondeImpressionCFA& AMonde,
@@ -71,29 +66,29 @@ std::vector<TColonneFixeCFA<TypeImpressionRecapitulatif>> ColonnesRecapitulatifA
     const QString t1 = TxtOuDefaut(u"SupConstT12", QStringLiteral("T1"));
     const QString t3 = TxtOuDefaut(u"SupConstT32", QStringLiteral("T3"));
     std::vector<CR> c{
-        Colonne(220, &LR::StrNom, false, TxtOuDefaut(u"SupConstNomProf", QStringLiteral("Nom de l'enseignant"))),
-        Colonne(220, &LR::StrPrenom, false, TxtOuDefaut(u"SupConstPrénom2", QStringLiteral("Prénom"))),
-        Colonne(160, &LR::StrBAS_Total, true, TxtOuDefaut(u"SupConstTotal1", QStringLiteral("Total"))),
-        Colonne(130, &LR::StrBAS_T1, true, t1),
-        Colonne(130, &LR::StrBAS_T2, true, TxtOuDefaut(u"SupConstT22", QStringLiteral("T2"))),
-        Colonne(130, &LR::StrBAS_T3, true, t3),
-        Colonne(130, &LR::StrRFA_T1, true, t1, &LR::BRed_RFA_T1),
-        Colonne(130, &LR::StrRFA_T2Conv, true, TxtOuDefaut(u"SupConstT2_conv.5", QStringLiteral("T2 conv."))),
-        Colonne(130, &LR::StrRFA_T3, true, t3),
-        Colonne(130, &LR::StrRFA_A1, true, TxtOuDefaut(u"SupConstA12", QStringLiteral("A1"))),
-        Colonne(130, &LR::StrRFA_T1Dispo, true, TxtOuDefaut(u"SupConstT1_dispo.5", QStringLiteral("T1 dispo.")),
+        ColonneFixeCFA(220, &LR::StrNom, false, TxtOuDefaut(u"SupConstNomProf", QStringLiteral("Nom de l'enseignant"))),
+        ColonneFixeCFA(220, &LR::StrPrenom, false, TxtOuDefaut(u"SupConstPrénom2", QStringLiteral("Prénom"))),
+        ColonneFixeCFA(160, &LR::StrBAS_Total, true, TxtOuDefaut(u"SupConstTotal1", QStringLiteral("Total"))),
+        ColonneFixeCFA(130, &LR::StrBAS_T1, true, t1),
+        ColonneFixeCFA(130, &LR::StrBAS_T2, true, TxtOuDefaut(u"SupConstT22", QStringLiteral("T2"))),
+        ColonneFixeCFA(130, &LR::StrBAS_T3, true, t3),
+        ColonneFixeCFA(130, &LR::StrRFA_T1, true, t1, &LR::BRed_RFA_T1),
+        ColonneFixeCFA(130, &LR::StrRFA_T2Conv, true, TxtOuDefaut(u"SupConstT2_conv.5", QStringLiteral("T2 conv."))),
+        ColonneFixeCFA(130, &LR::StrRFA_T3, true, t3),
+        ColonneFixeCFA(130, &LR::StrRFA_A1, true, TxtOuDefaut(u"SupConstA12", QStringLiteral("A1"))),
+        ColonneFixeCFA(130, &LR::StrRFA_T1Dispo, true, TxtOuDefaut(u"SupConstT1_dispo.5", QStringLiteral("T1 dispo.")),
                 &LR::BRed_RFA_T1Dispo),
-        Colonne(130, &LR::StrRFA_T3Dispo, true, TxtOuDefaut(u"EcrProfesseurT3Dispo", QStringLiteral("T3 dispo.")),
+        ColonneFixeCFA(130, &LR::StrRFA_T3Dispo, true, TxtOuDefaut(u"EcrProfesseurT3Dispo", QStringLiteral("T3 dispo.")),
                 &LR::BRed_RFA_T3Dispo),
     };
     if (ARecapitulatif.Contient(0))
-        c.push_back(Colonne(130, &LR::StrRFA_HSs, true, TxtOuDefaut(u"SupConstHs/s4", QStringLiteral("HS/s"))));
+        c.push_back(ColonneFixeCFA(130, &LR::StrRFA_HSs, true, TxtOuDefaut(u"SupConstHs/s4", QStringLiteral("HS/s"))));
     if (ARecapitulatif.Contient(1))
-        c.push_back(Colonne(130, &LR::StrRFA_HSa, true, TxtOuDefaut(u"SupConstHs/a4", QStringLiteral("HS/a")),
+        c.push_back(ColonneFixeCFA(130, &LR::StrRFA_HSa, true, TxtOuDefaut(u"SupConstHs/a4", QStringLiteral("HS/a")),
                             &LR::BRed_RFA_HSa));
-    c.push_back(Colonne(130, &LR::StrRFA_A2, true, TxtOuDefaut(u"SupConstA22", QStringLiteral("A2"))));
+    c.push_back(ColonneFixeCFA(130, &LR::StrRFA_A2, true, TxtOuDefaut(u"SupConstA22", QStringLiteral("A2"))));
     if (ARecapitulatif.Contient(2))
-        c.push_back(Colonne(130, &LR::StrRFA_HC, true, TxtOuDefaut(u"SupConstHc2", QStringLiteral("HC"))));
+        c.push_back(ColonneFixeCFA(130, &LR::StrRFA_HC, true, TxtOuDefaut(u"SupConstHc2", QStringLiteral("HC"))));
     c[0].Couvrant = true;
     c[1].Couvrant = true;
     c[2].Groupe = AActualise ? TxtOuDefaut(u"EcrProfesseurBaseAnnuelleActualisee", QStringLiteral("Base annuelle actualisée"))

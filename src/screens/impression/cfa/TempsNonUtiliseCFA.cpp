@@ -16,11 +16,6 @@ using CP = TypeColonneProf;
 using LT = TypeImpressionTempsNonUtilise;
 using CT = TColonneFixeCFA<LT>;
 
-CT Colonne(int32_t APoids, QString LT::*AValeur, bool ADroite, QString ATitre, bool LT::*ARouge = nullptr)
-{
-    return ColonneFixeCFA(APoids, AValeur, ADroite, std::move(ATitre), ARouge);
-}
-
 } // namespace
 
 void RemplirTableTempsNonUtilise(TTableImpressionTempsNonUtilise& ATable, IMondeImpressionCFA& AMonde,
@@ -63,22 +58,22 @@ ColonnesTempsNonUtilise(TypeAffichageRealiseSemaineConcernee ARealise, TypeGenre
     const QString a1 = TxtOuDefaut(u"SupConstA12", QStringLiteral("A1"));
     const QString a2 = TxtOuDefaut(u"SupConstA22", QStringLiteral("A2"));
     std::vector<CT> c{
-        Colonne(220, &LT::StrNom, false, TxtOuDefaut(u"SupConstNomProf", QStringLiteral("Nom de l'enseignant"))),
-        Colonne(200, &LT::StrPrenom, false, TxtOuDefaut(u"SupConstPrénom2", QStringLiteral("Prénom"))),
-        Colonne(130, &LT::StrCum_T1, true, t1),
-        Colonne(130, &LT::StrCum_T2Real, true, TxtOuDefaut(u"SupConstT2_réal.6", QStringLiteral("T2 réal."))),
-        Colonne(130, &LT::StrCum_T3, true, t3),
-        Colonne(130, &LT::StrCum_A1, true, a1),
-        Colonne(150, &LT::StrCum_Total1, true, TxtOuDefaut(u"SupConstTotal12", QStringLiteral("Total 1"))),
-        Colonne(130, &LT::StrCum_A2, true, a2),
-        Colonne(160, &LT::StrT2Diff, true,
+        ColonneFixeCFA(220, &LT::StrNom, false, TxtOuDefaut(u"SupConstNomProf", QStringLiteral("Nom de l'enseignant"))),
+        ColonneFixeCFA(200, &LT::StrPrenom, false, TxtOuDefaut(u"SupConstPrénom2", QStringLiteral("Prénom"))),
+        ColonneFixeCFA(130, &LT::StrCum_T1, true, t1),
+        ColonneFixeCFA(130, &LT::StrCum_T2Real, true, TxtOuDefaut(u"SupConstT2_réal.6", QStringLiteral("T2 réal."))),
+        ColonneFixeCFA(130, &LT::StrCum_T3, true, t3),
+        ColonneFixeCFA(130, &LT::StrCum_A1, true, a1),
+        ColonneFixeCFA(150, &LT::StrCum_Total1, true, TxtOuDefaut(u"SupConstTotal12", QStringLiteral("Total 1"))),
+        ColonneFixeCFA(130, &LT::StrCum_A2, true, a2),
+        ColonneFixeCFA(160, &LT::StrT2Diff, true,
                 QStringLiteral("- ")
                     + TxtOuDefaut(u"EcrImpEnseignantVisualisationTempsNonUtiliseT2Conv", QStringLiteral("T2 conv."))),
-        Colonne(130, &LT::StrVol_T1, true, t1, &LT::BRedVolT1),
-        Colonne(130, &LT::StrVol_T2, true, TxtOuDefaut(u"SupConstT2_conv.5", QStringLiteral("T2 conv.")), &LT::BRedVolT2),
-        Colonne(130, &LT::StrVol_T3, true, t3, &LT::BRedVolT3),
-        Colonne(130, &LT::StrVol_A1, true, a1, &LT::BRedVolA1),
-        Colonne(130, &LT::StrVol_A2, true, a2, &LT::BRedVolA2),
+        ColonneFixeCFA(130, &LT::StrVol_T1, true, t1, &LT::BRedVolT1),
+        ColonneFixeCFA(130, &LT::StrVol_T2, true, TxtOuDefaut(u"SupConstT2_conv.5", QStringLiteral("T2 conv.")), &LT::BRedVolT2),
+        ColonneFixeCFA(130, &LT::StrVol_T3, true, t3, &LT::BRedVolT3),
+        ColonneFixeCFA(130, &LT::StrVol_A1, true, a1, &LT::BRedVolA1),
+        ColonneFixeCFA(130, &LT::StrVol_A2, true, a2, &LT::BRedVolA2),
     };
     c[0].Couvrant = true;
     c[1].Couvrant = true;

@@ -1022,11 +1022,7 @@ void TFicheImpCoursDeRessource::ButtonFormatImpClick()
     if (!FPrepare)
         return;
     EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (fiche.EstParametresRecharges())
-        RechargerReglages(fiche.GetOptionFiche());
+    RechargerReglages(ChoisirFormatImpression(FMonde.ContexteFormatImpression(), CleProprietes(), this));
 }
 
 void TFicheImpCoursDeRessource::RechargerReglages(TProprietes* AReglages)

@@ -5,44 +5,41 @@
 
 namespace orv {
 
+namespace {
+
 using CDC = TypeColonneDebutCours;
 
-TGestionnaireColonnesDebutCours::TGestionnaireColonnesDebutCours(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
-                                                                 TSXSkinTransfert* AOzmSelection,
-                                                                 TSXSkinListeParametrable* AListe, TypeGenreListe AGenre)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionDebutCours),
-      FGenre(AGenre)
-{
-}
-
-bool TGestionnaireColonnesDebutCours::Autorisee(const QString& ANomColonne) const
+bool DebutCoursImprimable(const QString& ANomColonne, TypeGenreListe AGenre)
 {
     switch (ColonneDebutCoursDeNom(ANomColonne)) {
     case CDC::ColBidonDC: return false;
-    case CDC::ColMatiereDC: return FGenre != TypeGenreListe::GL_Professeur;
-    case CDC::ColPromoDC: return FGenre == TypeGenreListe::GL_Professeur;
+    case CDC::ColMatiereDC: return AGenre != TypeGenreListe::GL_Professeur;
+    case CDC::ColPromoDC: return AGenre == TypeGenreListe::GL_Professeur;
     default: return true;
     }
 }
 
-bool TGestionnaireColonnesDebutCours::Obligatoire(const QString& ANomColonne) const
+bool DebutCoursObligatoire(const QString& ANomColonne, TypeGenreListe AGenre)
 {
     switch (ColonneDebutCoursDeNom(ANomColonne)) {
     case CDC::ColDebutDC: return true;
-    case CDC::ColPromoDC: return FGenre == TypeGenreListe::GL_Professeur;
-    case CDC::ColMatiereDC: return FGenre == TypeGenreListe::GL_Classe;
+    case CDC::ColPromoDC: return AGenre == TypeGenreListe::GL_Professeur;
+    case CDC::ColMatiereDC: return AGenre == TypeGenreListe::GL_Classe;
     default: return false;
     }
 }
 
-bool TGestionnaireColonnesDebutCours::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
-{
-    return Autorisee(AInfosColonne.NomColonne);
-}
+} // namespace
 
-bool TGestionnaireColonnesDebutCours::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
+TGestionnaireColonnesDebutCours::TGestionnaireColonnesDebutCours(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
+                                                                 TSXSkinTransfert* AOzmSelection,
+                                                                 TSXSkinListeParametrable* AListe,
+                                                                 TypeGenreListe AGenre)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe,
+                                     TypeEnumereListe::ListeImpressionDebutCours,
+                                     {[AGenre](const QString& ANom) { return DebutCoursImprimable(ANom, AGenre); },
+                                      [AGenre](const QString& ANom) { return DebutCoursObligatoire(ANom, AGenre); }})
 {
-    return Obligatoire(AInfosColonne.NomColonne);
 }
 
 } // namespace orv

@@ -7,27 +7,16 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/GestionnaireColonnesParRegles.h"
 #include "domain/enums/Enumerations.h"
 
 namespace orv {
 
-class TGestionnaireColonnesDebutCours : public TGestionnaireColonnes
+class TGestionnaireColonnesDebutCours : public TGestionnaireColonnesParRegles
 {
 public:
     TGestionnaireColonnesDebutCours(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
                                     TSXSkinListeParametrable* AListe, TypeGenreListe AGenre);
-
-    // What ColonneAutorisee and ColonneObligatoire answer, by name.
-    bool Autorisee(const QString& ANomColonne) const;
-    bool Obligatoire(const QString& ANomColonne) const;
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
-
-private:
-    TypeGenreListe FGenre;
 };
 
 } // namespace orv

@@ -83,7 +83,7 @@ QString TListeDeDebutCours::GetNomDocument() const
 
 TImprimableDebutCours::TImprimableDebutCours(TRapport& ARapport, ISourceDebutCours& ASource,
                                              const TCatalogueColonnes& ACatalogue, TCouleursDebutCours ACouleurs)
-    : TImprimableListe(ARapport, FairePossede<TOptionsDebutCours>(ACouleurs)), FSource(ASource), FCatalogue(ACatalogue)
+    : TImprimableListeTitree(ARapport, FairePossede<TOptionsDebutCours>(ACouleurs)), FSource(ASource), FCatalogue(ACatalogue)
 {
 }
 
@@ -168,15 +168,8 @@ void TImprimableDebutCours::ImprimerTitresColonnes(TBlocImpression& ABloc, bool 
     TListeDeDebutCours* liste = ListeCourante();
     if (!liste)
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    const int32_t ligne = ImprimerTitre(ABloc, liste->StrRessourcesEnChaine());
     TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
-    int32_t lignesEntete = 0;
-    EcrireTexteMultiLigne(ABloc, liste->StrRessourcesEnChaine(), taLeftJustify, taCenter, ABloc.Rect().Left,
-                          ABloc.Rect().Right, lignesEntete);
-    ABloc.AvancerLigneRef(lignesEntete, true);
-    ABloc.AvancerLigneRef(0.5);
     if (liste->EstTableVide()) {
         const TRect r = ABloc.GetLignes(ABloc.NumLigneRef(), 1);
         EcrireTexteAvecMarges(canvas, r, QStringLiteral("Aucun cours défini."), taLeftJustify, taCenter, true,
@@ -185,7 +178,6 @@ void TImprimableDebutCours::ImprimerTitresColonnes(TBlocImpression& ABloc, bool 
         return;
     }
     const int32_t lignesTitre = FAvecColPeriode ? 2 : 1;
-    const int32_t ligne = ABloc.NumLigneRef();
     for (size_t i = 0; i < FColonnes.size(); ++i) {
         TypeInfosColonne infos;
         (void)TInfosColonneImp::GetByNom(FCatalogue, TypeEnumereListe::ListeImpressionDebutCours,
@@ -247,8 +239,7 @@ bool TImprimableDebutCours::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouv
     TListeDeDebutCours* liste = ListeCourante();
     if (!liste || liste->EstEpuise())
         return false;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    PoliceLigne(ABloc);
     while (!liste->EstEpuise() && LigneTient(ABloc)) {
         int32_t ligne = 0;
         // Nothing for a resource without course starts: its heading said so.

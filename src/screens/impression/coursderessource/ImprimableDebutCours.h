@@ -13,7 +13,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "printing/listesimprimables/ImprimableListeTitree.h"
 #include "printing/listesimprimables/ListeImprimable.h"
 #include "screens/impression/coursderessource/OptionsDebutCours.h"
 
@@ -85,7 +85,7 @@ private:
     QString FNomDocument;
 };
 
-class TImprimableDebutCours : public TImprimableListe
+class TImprimableDebutCours : public TImprimableListeTitree
 {
 public:
     // The source and the catalogue outlive the printable.

@@ -49,9 +49,9 @@ QString TImprimableCursus::TitreColonne(int32_t AIdentifiant) const
     }
 }
 
-void TImprimableCursus::ImprimerLigne(TBlocImpression& ABloc, bool APremiereDuBloc)
+void TImprimableCursus::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresParType& AListe, bool APremiereDuBloc)
 {
-    L& liste = static_cast<L&>(*ListeMatieres());
+    L& liste = static_cast<L&>(AListe);
     const std::vector<TLigneDetailCursusImp>& lignes = liste.Lignes();
     const size_t n = size_t(liste.IndiceParcoursVertical);
     if (n >= lignes.size())

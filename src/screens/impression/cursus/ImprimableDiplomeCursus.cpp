@@ -31,16 +31,11 @@ TRect CarreGauche(const TRect& ACellule)
 } // namespace
 
 TImprimableDiplomeCursus::TImprimableDiplomeCursus(TRapport& ARapport, const TSourceCursusDePromo& ASource)
-    : TImprimableListe(ARapport), FSource(ASource)
+    : TImprimableListeTitreeDe(ARapport, nullptr, 2), FSource(ASource)
 {
 }
 
 TImprimableDiplomeCursus::~TImprimableDiplomeCursus() = default;
-
-TListeCursusDePromo* TImprimableDiplomeCursus::ListePromo() const
-{
-    return static_cast<TListeCursusDePromo*>(GetListeCourante());
-}
 
 void TImprimableDiplomeCursus::DebuterImpression()
 {
@@ -51,52 +46,22 @@ void TImprimableDiplomeCursus::DebuterImpression()
     TImprimableListe::DebuterImpression();
 }
 
-void TImprimableDiplomeCursus::DefinirColonnesListe(TBlocImpression& ABloc)
+QString TImprimableDiplomeCursus::TitreDe(const TListeCursusDePromo& AListe) const
 {
-    AffecterPoliceParDefaut(ABloc);
-    if (TListeCursusDePromo* liste = ListePromo())
-        liste->InitialiserColonnes(ABloc);
+    return AListe.TitreListe();
 }
 
-int32_t TImprimableDiplomeCursus::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+void TImprimableDiplomeCursus::ImprimerEnTetes(TBlocImpression& ABloc, TListeCursusDePromo& AListe, int32_t ALigne)
 {
-    (void)AEstNouvellePage;
-    const TListeCursusDePromo* liste = ListePromo();
-    if (!liste)
-        return 0;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    ABloc.Canvas()->Police.Style = fsBold;
-    const int32_t ligne = HauteurLigne(ABloc);
-    const int32_t lignes =
-        NombreLignesTexteMultiligne(ABloc, liste->TitreListe(), ABloc.Rect().Left, ABloc.Rect().Right);
-    return lignes * ABloc.HauteurCellule() + int32_t(std::lround(ligne / 2.0)) + 2 * ligne;
-}
-
-void TImprimableDiplomeCursus::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    TListeCursusDePromo* liste = ListePromo();
-    if (!liste)
-        return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
     TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
-    int32_t lignes = 0;
-    EcrireTexteMultiLigne(ABloc, liste->TitreListe(), taLeftJustify, taCenter, ABloc.Rect().Left, ABloc.Rect().Right,
-                          lignes);
-    ABloc.AvancerLigneRef(lignes, true);
-    ABloc.AvancerLigneRef(0.5);
-    const TColonnesImprimableListe& colonnes = liste->Colonnes();
-    const int32_t ligneBloc = ABloc.NumLigneRef();
-    for (const int32_t i : liste->GetIndicesColonnes()) {
+    const TColonnesImprimableListe& colonnes = AListe.Colonnes();
+    for (const int32_t i : AListe.GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
         if (identifiant < LP::KColonneType) {
             const QString titre = identifiant == LP::KColonneMatiere ? Txt_(u"SupConstMatière2")
                                   : identifiant == LP::KColonneNature ? Txt_(u"SupConstNature")
                                                                       : Txt_(u"SupConstECTS");
-            EcrireCelluleTitre(canvas, liste->GetColonneDeLigne(ABloc, i, ligneBloc, 2), titre, KFondTitrePromo, true);
+            EcrireCelluleTitre(canvas, AListe.GetColonneDeLigne(ABloc, i, ALigne, 2), titre, KFondTitrePromo, true);
             continue;
         }
         const size_t k = size_t(identifiant - LP::KColonneType);
@@ -104,7 +69,7 @@ void TImprimableDiplomeCursus::ImprimerTitresColonnes(TBlocImpression& ABloc, bo
             continue;
         const TTypeCoursImp& type = FSource.Types[k];
         // Row 1: the type, with its colour square unless in black and white.
-        const TRect haut = liste->GetColonneDeLigne(ABloc, i, ligneBloc, 1);
+        const TRect haut = AListe.GetColonneDeLigne(ABloc, i, ALigne, 1);
         ABloc.PeindreRect(haut, KFondTitrePromo);
         TRect reste = haut;
         if (!EstNoirEtBlanc()) {
@@ -119,7 +84,7 @@ void TImprimableDiplomeCursus::ImprimerTitresColonnes(TBlocImpression& ABloc, bo
         EcrireCelluleTitre(canvas, reste, type.Nom, clNone, false);
         ABloc.EncadrerRect(haut, impTraitCadre);
         // Row 2: the green tick in its square, a line on its right, then "Duree".
-        const TRect bas = liste->GetColonneDeLigne(ABloc, i, ligneBloc + 1, 1);
+        const TRect bas = AListe.GetColonneDeLigne(ABloc, i, ALigne + 1, 1);
         ABloc.PeindreRect(bas, KFondTitrePromo);
         const TRect carre = CarreGauche(bas);
         DessinerImageSurCanvas(canvas, carre, &CocheVerte(), KFondTitrePromo);
@@ -131,21 +96,7 @@ void TImprimableDiplomeCursus::ImprimerTitresColonnes(TBlocImpression& ABloc, bo
     ABloc.AvancerLigneRef(2, true);
 }
 
-bool TImprimableDiplomeCursus::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    TListeCursusDePromo* liste = ListePromo();
-    if (!liste || liste->EstEpuise())
-        return false;
-    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
-        ImprimerLigne(ABloc, *liste);
-        liste->AvancerVertical();
-    }
-    liste->Avancer();
-    return true;
-}
-
-void TImprimableDiplomeCursus::ImprimerLigne(TBlocImpression& ABloc, TListeCursusDePromo& AListe)
+void TImprimableDiplomeCursus::ImprimerLigne(TBlocImpression& ABloc, TListeCursusDePromo& AListe, bool)
 {
     const size_t n = size_t(AListe.IndiceParcoursVertical);
     if (n >= AListe.Lignes().size())

@@ -10,7 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "printing/listesimprimables/ImprimableListeTitree.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,7 +20,7 @@ namespace orv {
 class TListeCursusDePromo;
 struct TSourceCursusDePromo;
 
-class TImprimableDiplomeCursus : public TImprimableListe
+class TImprimableDiplomeCursus : public TImprimableListeTitreeDe<TListeCursusDePromo>
 {
 public:
     // The source outlives the printable.
@@ -31,14 +31,11 @@ public:
     void DebuterImpression() override;
 
 protected:
-    void DefinirColonnesListe(TBlocImpression& ABloc) override;
-    void ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    int32_t HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
+    QString TitreDe(const TListeCursusDePromo& AListe) const override;
+    void ImprimerEnTetes(TBlocImpression& ABloc, TListeCursusDePromo& AListe, int32_t ALigne) override;
+    void ImprimerLigne(TBlocImpression& ABloc, TListeCursusDePromo& AListe, bool) override;
 
 private:
-    TListeCursusDePromo* ListePromo() const;
-    void ImprimerLigne(TBlocImpression& ABloc, TListeCursusDePromo& AListe);
 
     const TSourceCursusDePromo& FSource;
     std::vector<uint32_t> FListeRessources;

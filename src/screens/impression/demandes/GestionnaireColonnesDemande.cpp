@@ -6,44 +6,51 @@
 
 namespace orv {
 
-TGestionnaireColonnesDemande::TGestionnaireColonnesDemande(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
-                                                           TSXSkinTransfert* AOzmSelection, TSXSkinListeParametrable* AListe)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionDemandeReservation)
-{
-}
+namespace {
 
-bool TGestionnaireColonnesDemande::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
+bool DemandeImprimable(const QString& ANomColonne)
 {
     TypeColonneDemandeReservation c{};
-    return ColonneDemandeDeNom(AInfosColonne.NomColonne, c);
+    return ColonneDemandeDeNom(ANomColonne, c);
 }
 
-bool TGestionnaireColonnesDemande::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
+bool DemandeObligatoire(const QString& ANomColonne)
 {
     using C = TypeColonneDemandeReservation;
     C c{};
-    return ColonneDemandeDeNom(AInfosColonne.NomColonne, c)
-           && (c == C::ColEnseignantDR || c == C::ColDestinataireDR || c == C::ColEtatDR);
+    return ColonneDemandeDeNom(ANomColonne, c) && (c == C::ColEnseignantDR || c == C::ColDestinataireDR || c == C::ColEtatDR);
+}
+
+bool SuiviDemandeImprimable(const QString& ANomColonne)
+{
+    TypeColonneSuiviDeDemandes c{};
+    return ColonneSuiviDeNom(ANomColonne, c);
+}
+
+bool SuiviDemandeObligatoire(const QString& ANomColonne)
+{
+    using C = TypeColonneSuiviDeDemandes;
+    C c{};
+    return ColonneSuiviDeNom(ANomColonne, c) && (c == C::ColDateSD || c == C::ColSalleSD);
+}
+
+} // namespace
+
+TGestionnaireColonnesDemande::TGestionnaireColonnesDemande(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
+                                                           TSXSkinTransfert* AOzmSelection, TSXSkinListeParametrable* AListe)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe,
+                                     TypeEnumereListe::ListeImpressionDemandeReservation,
+                                     {DemandeImprimable, DemandeObligatoire})
+{
 }
 
 TGestionnaireColonnesSuiviDemande::TGestionnaireColonnesSuiviDemande(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
                                                                      TSXSkinTransfert* AOzmSelection,
                                                                      TSXSkinListeParametrable* AListe)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionSuiviDeDemandes)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe,
+                                     TypeEnumereListe::ListeImpressionSuiviDeDemandes,
+                                     {SuiviDemandeImprimable, SuiviDemandeObligatoire})
 {
-}
-
-bool TGestionnaireColonnesSuiviDemande::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
-{
-    TypeColonneSuiviDeDemandes c{};
-    return ColonneSuiviDeNom(AInfosColonne.NomColonne, c);
-}
-
-bool TGestionnaireColonnesSuiviDemande::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
-{
-    using C = TypeColonneSuiviDeDemandes;
-    C c{};
-    return ColonneSuiviDeNom(AInfosColonne.NomColonne, c) && (c == C::ColDateSD || c == C::ColSalleSD);
 }
 
 } // namespace orv

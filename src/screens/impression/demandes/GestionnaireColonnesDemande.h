@@ -9,30 +9,22 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/GestionnaireColonnesParRegles.h"
 
 namespace orv {
 
-class TGestionnaireColonnesDemande : public TGestionnaireColonnes
+class TGestionnaireColonnesDemande : public TGestionnaireColonnesParRegles
 {
 public:
     TGestionnaireColonnesDemande(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
                                  TSXSkinListeParametrable* AListe);
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
 };
 
-class TGestionnaireColonnesSuiviDemande : public TGestionnaireColonnes
+class TGestionnaireColonnesSuiviDemande : public TGestionnaireColonnesParRegles
 {
 public:
     TGestionnaireColonnesSuiviDemande(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
                                       TSXSkinTransfert* AOzmSelection, TSXSkinListeParametrable* AListe);
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
 };
 
 } // namespace orv

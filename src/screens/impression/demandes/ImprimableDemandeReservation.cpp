@@ -200,8 +200,7 @@ void TImprimableDemandeReservation::DefinirColonnesListe(TBlocImpression& ABloc)
 int32_t TImprimableDemandeReservation::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
 {
     (void)AEstNouvellePage;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    PoliceLigne(ABloc);
     return ABloc.HauteurCellule();
 }
 
@@ -211,10 +210,7 @@ void TImprimableDemandeReservation::ImprimerTitresColonnes(TBlocImpression& ABlo
     const TListe* liste = GetListeCourante();
     if (!liste)
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
+    TCanevasImp& canvas = PoliceEnTetes(ABloc);
     const TColonnesImprimableListe& colonnes = liste->Colonnes();
     for (int32_t i : liste->GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
@@ -245,8 +241,7 @@ bool TImprimableDemandeReservation::ImprimerLignes(TBlocImpression& ABloc, bool 
 
 void TImprimableDemandeReservation::ImprimerLigne(TBlocImpression& ABloc, const TListeDeDemandes& AListe)
 {
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    PoliceLigne(ABloc);
     TCanevasImp& canvas = *ABloc.Canvas();
     TypeAffichageListeDemandeReservation ligne;
     uint32_t demande = 0;

@@ -504,11 +504,8 @@ void TFicheImpressionGrille::ButtonFormatImpClick()
     if (!FPrepare)
         return;
     EcrireReglages();
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (fiche.EstParametresRecharges() && fiche.GetOptionFiche())
-        RechargerReglages(*fiche.GetOptionFiche());
+    if (TProprietes* reglages = ChoisirFormatImpression(FMonde.ContexteFormatImpression(), CleProprietes(), this))
+        RechargerReglages(*reglages);
 }
 
 QString TFicheImpressionGrille::TitrePatience(bool AApercu, TypeCibleRapport ACible)

@@ -601,12 +601,10 @@ void TFicheImpressionEtiquette::ButtonFormatImpClick()
     if (!FPrepare || !OptionsFiche())
         return;
     FImpEtiquettes->EcrireOptions(*OptionsFiche());
-    TFicheFormatImpression fiche(FMonde.ContexteFormatImpression(), this);
-    fiche.SetCleProprietes(CleProprietes());
-    fiche.Afficher();
-    if (!fiche.EstParametresRecharges() || !fiche.GetOptionFiche())
+    TProprietes* reglages = ChoisirFormatImpression(FMonde.ContexteFormatImpression(), CleProprietes(), this);
+    if (!reglages)
         return;
-    SetOptionsFiche(fiche.GetOptionFiche());
+    SetOptionsFiche(reglages);
     try {
         FImpEtiquettes->LireOptions(*OptionsFiche());
     } catch (const std::exception&) {

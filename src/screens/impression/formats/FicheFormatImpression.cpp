@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -351,6 +353,15 @@ void TFicheFormatImpression::ButtonEnrichirClick()
     if (!ecrit)
         Informer(LoadResString(FormatImpression_RS_EcritureRefusee).arg(f.NomDuFormat));
     hide();
+}
+
+TProprietes* ChoisirFormatImpression(TContexteFicheFormatImpression AContexte, const QString& ACleProprietes,
+                                     QWidget* AProprietaire)
+{
+    TFicheFormatImpression fiche(std::move(AContexte), AProprietaire);
+    fiche.SetCleProprietes(ACleProprietes);
+    fiche.Afficher();
+    return fiche.EstParametresRecharges() ? fiche.GetOptionFiche() : nullptr;
 }
 
 } // namespace orv

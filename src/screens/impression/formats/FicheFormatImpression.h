@@ -123,4 +123,9 @@ private:
     bool FPrepare = false;
 };
 
+// The dialog shown over the settings key of a print dialog that has written its settings into
+// its tree: the tree to read again when the user applied a template to it, else null.
+TProprietes* ChoisirFormatImpression(TContexteFicheFormatImpression AContexte, const QString& ACleProprietes,
+                                     QWidget* AProprietaire);
+
 } // namespace orv

@@ -4,23 +4,31 @@
 
 namespace orv {
 
+namespace {
+
 using CA = TypeColonneAbsenceEleve;
 
-TGestionnaireColonnesAbsence::TGestionnaireColonnesAbsence(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
-                                                           TSXSkinTransfert* AOzmSelection, TSXSkinListeParametrable* AListe)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionAbsenceEleve)
+bool AbsenceImprimable(const QString& ANomColonne)
 {
+    return TColonneAbsenceEleveHelper::ChercherTypeColonne(ANomColonne) != CA::ColAbsenceEleveBidon;
 }
 
-bool TGestionnaireColonnesAbsence::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
+bool AbsenceObligatoire(const QString& ANomColonne)
 {
-    return TColonneAbsenceEleveHelper::ChercherTypeColonne(AInfosColonne.NomColonne) != CA::ColAbsenceEleveBidon;
-}
-
-bool TGestionnaireColonnesAbsence::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
-{
-    const CA colonne = TColonneAbsenceEleveHelper::ChercherTypeColonne(AInfosColonne.NomColonne);
+    const CA colonne = TColonneAbsenceEleveHelper::ChercherTypeColonne(ANomColonne);
     return colonne == CA::ColAbsenceEleveEtudiant || colonne == CA::ColAbsenceEleveDateEtHeure;
+}
+
+} // namespace
+
+TGestionnaireColonnesAbsence::TGestionnaireColonnesAbsence(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
+                                                           TSXSkinTransfert* AOzmSelection,
+                                                           TSXSkinListeParametrable* AListe)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe,
+                                     TypeEnumereListe::ListeImpressionAbsenceEleve,
+                                     {AbsenceImprimable,
+                                      AbsenceObligatoire})
+{
 }
 
 } // namespace orv

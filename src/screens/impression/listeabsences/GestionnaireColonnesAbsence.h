@@ -8,20 +8,16 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/GestionnaireColonnesParRegles.h"
 
 namespace orv {
 
-class TGestionnaireColonnesAbsence : public TGestionnaireColonnes
+class TGestionnaireColonnesAbsence : public TGestionnaireColonnesParRegles
 {
 public:
     // Over the print kind of the absence list.
     TGestionnaireColonnesAbsence(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
                                  TSXSkinListeParametrable* AListe);
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
 };
 
 } // namespace orv

@@ -73,21 +73,13 @@ void TImprimableAbsenceEleve::DefinirColonnesListe(TBlocImpression& ABloc)
     }
 }
 
-void TImprimableAbsenceEleve::HauteurUneLigneTexte(TBlocImpression& ABloc) const
-{
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-}
-
 void TImprimableAbsenceEleve::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
 {
     (void)AEstNouvellePage;
     const TListe* liste = GetListeCourante();
     if (!liste)
         return;
-    HauteurUneLigneTexte(ABloc);
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
+    TCanevasImp& canvas = PoliceEnTetes(ABloc);
     const TColonnesImprimableListe& colonnes = liste->Colonnes();
     for (int32_t i : liste->GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
@@ -123,7 +115,7 @@ bool TImprimableAbsenceEleve::ImprimerLignes(TBlocImpression& ABloc, bool AEstNo
 
 void TImprimableAbsenceEleve::ImprimerLigne(TBlocImpression& ABloc, const TLigneImpressionAbsence& ALigne)
 {
-    HauteurUneLigneTexte(ABloc);
+    PoliceLigne(ABloc);
     TCanevasImp& canvas = *ABloc.Canvas();
     const int32_t ligneBloc = ABloc.NumLigneRef();
     if (FTableImpression && FTableImpression->AffichageParCumul() && ALigne.Entete) {

@@ -45,7 +45,6 @@ protected:
 
 private:
     void ImprimerLigne(TBlocImpression& ABloc, const TLigneImpressionAbsence& ALigne);
-    void HauteurUneLigneTexte(TBlocImpression& ABloc) const;
 
     const TCatalogueColonnes& FCatalogue;
     std::vector<uint32_t> FListeRessources;

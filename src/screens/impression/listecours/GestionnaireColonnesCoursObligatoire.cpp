@@ -6,22 +6,29 @@
 
 namespace orv {
 
+namespace {
+
+bool CoursObligatoireImprimable(const QString& ANomColonne)
+{
+    return ColonneAutoriseeCoursObligatoire(TBaseColonneCoursHelper::ChercherTypeColonne(ANomColonne));
+}
+
+bool CoursObligatoireObligatoire(const QString& ANomColonne)
+{
+    return ColonneObligatoireCoursObligatoire(TBaseColonneCoursHelper::ChercherTypeColonne(ANomColonne));
+}
+
+} // namespace
+
 TGestionnaireColonnesCoursObligatoire::TGestionnaireColonnesCoursObligatoire(TCatalogueColonnes& ACatalogue,
                                                                              TTrisImpression& ATris,
                                                                              TSXSkinTransfert* AOzmSelection,
                                                                              TSXSkinListeParametrable* AListe)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionCoursPourAbsences)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe,
+                                     TypeEnumereListe::ListeImpressionCoursPourAbsences,
+                                     {CoursObligatoireImprimable,
+                                      CoursObligatoireObligatoire})
 {
-}
-
-bool TGestionnaireColonnesCoursObligatoire::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
-{
-    return ColonneAutoriseeCoursObligatoire(TBaseColonneCoursHelper::ChercherTypeColonne(AInfosColonne.NomColonne));
-}
-
-bool TGestionnaireColonnesCoursObligatoire::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
-{
-    return ColonneObligatoireCoursObligatoire(TBaseColonneCoursHelper::ChercherTypeColonne(AInfosColonne.NomColonne));
 }
 
 } // namespace orv

@@ -8,19 +8,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/GestionnaireColonnesParRegles.h"
 
 namespace orv {
 
-class TGestionnaireColonnesCoursObligatoire : public TGestionnaireColonnes
+class TGestionnaireColonnesCoursObligatoire : public TGestionnaireColonnesParRegles
 {
 public:
     TGestionnaireColonnesCoursObligatoire(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
                                           TSXSkinTransfert* AOzmSelection, TSXSkinListeParametrable* AListe);
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
 };
 
 } // namespace orv

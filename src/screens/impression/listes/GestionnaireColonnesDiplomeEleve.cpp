@@ -9,32 +9,37 @@ namespace {
 
 using ColE = TypeColonneEleve;
 
-} // namespace
-
-TGestionnaireColonnesDiplomeEleve::TGestionnaireColonnesDiplomeEleve(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
-                                                                     TSXSkinTransfert* AOzmSelection,
-                                                                     TSXSkinListeParametrable* AListe,
-                                                                     const IFicheAffEleves* AFicheAffEleves)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionEleve),
-      FFicheAffEleves(AFicheAffEleves)
-{
-}
-
-bool TGestionnaireColonnesDiplomeEleve::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
+// The entry and leaving dates only when the display shows every student, not those of a date.
+bool EleveDePromotionImprimable(const QString& ANomColonne, const IFicheAffEleves* AFicheAffEleves)
 {
     ColE c = ColE::ColEleveBidon;
-    if (!ColonneEleveDeNom(AInfosColonne.NomColonne, c) || c == ColE::ColEleveBidon || c == ColE::ColElevePresents)
+    if (!ColonneEleveDeNom(ANomColonne, c) || c == ColE::ColEleveBidon || c == ColE::ColElevePresents)
         return false;
-    const bool aUneDate = FFicheAffEleves != nullptr && !FFicheAffEleves->GetTousLesEtudiants();
+    const bool aUneDate = AFicheAffEleves != nullptr && !AFicheAffEleves->GetTousLesEtudiants();
     return !(aUneDate && (c == ColE::ColEleveDateEntree || c == ColE::ColEleveDateSortie));
 }
 
-bool TGestionnaireColonnesDiplomeEleve::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
+bool EleveDePromotionObligatoire(const QString& ANomColonne)
 {
     ColE c = ColE::ColEleveBidon;
-    if (!ColonneEleveDeNom(AInfosColonne.NomColonne, c))
+    if (!ColonneEleveDeNom(ANomColonne, c))
         return false;
     return c == ColE::ColEleveNom || c == ColE::ColElevePrenom || c == ColE::ColEleveNaissance || c == ColE::ColEleveSexe;
+}
+
+} // namespace
+
+TGestionnaireColonnesDiplomeEleve::TGestionnaireColonnesDiplomeEleve(TCatalogueColonnes& ACatalogue,
+                                                                     TTrisImpression& ATris,
+                                                                     TSXSkinTransfert* AOzmSelection,
+                                                                     TSXSkinListeParametrable* AListe,
+                                                                     const IFicheAffEleves* AFicheAffEleves)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionEleve,
+                                     {[AFicheAffEleves](const QString& ANom) {
+                                          return EleveDePromotionImprimable(ANom, AFicheAffEleves);
+                                      },
+                                      EleveDePromotionObligatoire})
+{
 }
 
 } // namespace orv

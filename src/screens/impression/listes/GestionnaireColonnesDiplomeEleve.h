@@ -10,26 +10,19 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/GestionnaireColonnesParRegles.h"
 
 namespace orv {
 
 class IFicheAffEleves;
 
-class TGestionnaireColonnesDiplomeEleve : public TGestionnaireColonnes
+class TGestionnaireColonnesDiplomeEleve : public TGestionnaireColonnesParRegles
 {
 public:
     // AFicheAffEleves is the current students display, null over another display; it outlives
     // the manager.
     TGestionnaireColonnesDiplomeEleve(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
                                       TSXSkinListeParametrable* AListe, const IFicheAffEleves* AFicheAffEleves);
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
-
-private:
-    const IFicheAffEleves* FFicheAffEleves;
 };
 
 } // namespace orv

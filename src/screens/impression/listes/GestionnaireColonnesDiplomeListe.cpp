@@ -5,39 +5,42 @@
 
 namespace orv {
 
-TGestionnaireColonnesDiplomeListe::TGestionnaireColonnesDiplomeListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
-                                                                     TSXSkinTransfert* AOzmSelection,
-                                                                     TSXSkinListeParametrable* AListe,
-                                                                     bool AGestionParEleves, bool AModeCFA)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionClasse),
-      FGestionParEleves(AGestionParEleves), FModeCFA(AModeCFA)
-{
-}
+namespace {
 
-bool TGestionnaireColonnesDiplomeListe::Autorisee(const QString& ANomColonne) const
+bool PromotionImprimable(const QString& ANomColonne, bool AGestionParEleves, bool AModeCFA)
 {
     using C = TypeColonneClasse;
     switch (ColonnePromotionDeNom(ANomColonne)) {
     case C::ColClasseBidon:
     case C::ColClasseNomComplet:
     case C::ColClassePresents: return false;
-    case C::ColClasseEffectif: return !FGestionParEleves;
+    case C::ColClasseEffectif: return !AGestionParEleves;
     case C::ColClasseEffSaisi:
     case C::ColClasseEffCalcule:
-    case C::ColClasseLiensEleve: return FGestionParEleves;
-    case C::ColClasseOccAnnuel: return !FModeCFA;
+    case C::ColClasseLiensEleve: return AGestionParEleves;
+    case C::ColClasseOccAnnuel: return !AModeCFA;
     default: return true;
     }
 }
 
-bool TGestionnaireColonnesDiplomeListe::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
+bool PromotionObligatoire(const QString& ANomColonne)
 {
-    return Autorisee(AInfosColonne.NomColonne);
+    return ColonnePromotionDeNom(ANomColonne) == TypeColonneClasse::ColClasseNom;
 }
 
-bool TGestionnaireColonnesDiplomeListe::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
+} // namespace
+
+TGestionnaireColonnesDiplomeListe::TGestionnaireColonnesDiplomeListe(TCatalogueColonnes& ACatalogue,
+                                                                     TTrisImpression& ATris,
+                                                                     TSXSkinTransfert* AOzmSelection,
+                                                                     TSXSkinListeParametrable* AListe,
+                                                                     bool AGestionParEleves, bool AModeCFA)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionClasse,
+                                     {[AGestionParEleves, AModeCFA](const QString& ANom) {
+                                          return PromotionImprimable(ANom, AGestionParEleves, AModeCFA);
+                                      },
+                                      PromotionObligatoire})
 {
-    return ColonnePromotionDeNom(AInfosColonne.NomColonne) == TypeColonneClasse::ColClasseNom;
 }
 
 } // namespace orv

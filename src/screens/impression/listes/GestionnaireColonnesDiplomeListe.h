@@ -10,26 +10,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/GestionnaireColonnesParRegles.h"
 
 namespace orv {
 
-class TGestionnaireColonnesDiplomeListe : public TGestionnaireColonnes
+class TGestionnaireColonnesDiplomeListe : public TGestionnaireColonnesParRegles
 {
 public:
     TGestionnaireColonnesDiplomeListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
                                       TSXSkinListeParametrable* AListe, bool AGestionParEleves, bool AModeCFA);
-
-    // What ColonneAutorisee answers, by name.
-    bool Autorisee(const QString& ANomColonne) const;
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
-
-private:
-    bool FGestionParEleves;
-    bool FModeCFA;
 };
 
 } // namespace orv

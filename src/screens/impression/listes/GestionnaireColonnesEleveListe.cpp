@@ -4,30 +4,36 @@
 
 namespace orv {
 
+namespace {
+
 using ColE = TypeColonneEleve;
 
-TGestionnaireColonnesEleveListe::TGestionnaireColonnesEleveListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
-                                                                 TSXSkinTransfert* AOzmSelection,
-                                                                 TSXSkinListeParametrable* AListe)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionEleve)
-{
-}
-
-bool TGestionnaireColonnesEleveListe::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
+bool EleveListeImprimable(const QString& ANomColonne)
 {
     ColE c = ColE::ColEleveBidon;
-    if (!ColonneEleveDeNom(AInfosColonne.NomColonne, c))
+    if (!ColonneEleveDeNom(ANomColonne, c))
         return false;
     return c != ColE::ColEleveBidon && c != ColE::ColElevePresents && c != ColE::ColEleveDateEntree &&
            c != ColE::ColEleveDateSortie;
 }
 
-bool TGestionnaireColonnesEleveListe::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
+bool EleveListeObligatoire(const QString& ANomColonne)
 {
     ColE c = ColE::ColEleveBidon;
-    if (!ColonneEleveDeNom(AInfosColonne.NomColonne, c))
+    if (!ColonneEleveDeNom(ANomColonne, c))
         return false;
     return c == ColE::ColEleveNom || c == ColE::ColElevePrenom || c == ColE::ColEleveNaissance || c == ColE::ColEleveSexe;
+}
+
+} // namespace
+
+TGestionnaireColonnesEleveListe::TGestionnaireColonnesEleveListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
+                                                                 TSXSkinTransfert* AOzmSelection,
+                                                                 TSXSkinListeParametrable* AListe)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionEleve,
+                                     {EleveListeImprimable,
+                                      EleveListeObligatoire})
+{
 }
 
 } // namespace orv

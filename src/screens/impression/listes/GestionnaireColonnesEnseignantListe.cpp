@@ -6,16 +6,9 @@
 
 namespace orv {
 
-TGestionnaireColonnesEnseignantListe::TGestionnaireColonnesEnseignantListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
-                                                                           TSXSkinTransfert* AOzmSelection,
-                                                                           TSXSkinListeParametrable* AListe,
-                                                                           bool ADroitOccupation, bool AModeCFA)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionProf),
-      FDroitOccupation(ADroitOccupation), FModeCFA(AModeCFA)
-{
-}
+namespace {
 
-bool TGestionnaireColonnesEnseignantListe::Autorisee(const QString& ANomColonne) const
+bool ProfesseurImprimable(const QString& ANomColonne, bool ADroitOccupation, bool AModeCFA)
 {
     using C = TypeColonneProf;
     const C colonne = ColonneProfesseurDeNom(ANomColonne);
@@ -27,23 +20,33 @@ bool TGestionnaireColonnesEnseignantListe::Autorisee(const QString& ANomColonne)
     case C::ColProfPond:
     case C::ColProfOccPond:
     case C::ColProfEcartAnnuel:
-    case C::ColProfOccPeriode: return FDroitOccupation;
+    case C::ColProfOccPeriode: return ADroitOccupation;
     case C::ColProfT1Periode:
     case C::ColProfT2ThPeriode:
     case C::ColProfT2ThRealisePeriode:
-    case C::ColProfT3RealisePeriode: return FDroitOccupation && FModeCFA;
+    case C::ColProfT3RealisePeriode: return ADroitOccupation && AModeCFA;
     default: return TImprimableEnseignantListe::ColonneImprimable(colonne);
     }
 }
 
-bool TGestionnaireColonnesEnseignantListe::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
+bool ProfesseurObligatoire(const QString& ANomColonne)
 {
-    return Autorisee(AInfosColonne.NomColonne);
+    return ColonneProfesseurDeNom(ANomColonne) == TypeColonneProf::ColProfNom;
 }
 
-bool TGestionnaireColonnesEnseignantListe::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
+} // namespace
+
+TGestionnaireColonnesEnseignantListe::TGestionnaireColonnesEnseignantListe(TCatalogueColonnes& ACatalogue,
+                                                                           TTrisImpression& ATris,
+                                                                           TSXSkinTransfert* AOzmSelection,
+                                                                           TSXSkinListeParametrable* AListe,
+                                                                           bool ADroitOccupation, bool AModeCFA)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionProf,
+                                     {[ADroitOccupation, AModeCFA](const QString& ANom) {
+                                          return ProfesseurImprimable(ANom, ADroitOccupation, AModeCFA);
+                                      },
+                                      ProfesseurObligatoire})
 {
-    return ColonneProfesseurDeNom(AInfosColonne.NomColonne) == TypeColonneProf::ColProfNom;
 }
 
 } // namespace orv

@@ -9,26 +9,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/GestionnaireColonnesParRegles.h"
 
 namespace orv {
 
-class TGestionnaireColonnesEnseignantListe : public TGestionnaireColonnes
+class TGestionnaireColonnesEnseignantListe : public TGestionnaireColonnesParRegles
 {
 public:
     TGestionnaireColonnesEnseignantListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
                                          TSXSkinListeParametrable* AListe, bool ADroitOccupation, bool AModeCFA);
-
-    // What ColonneAutorisee answers, by name.
-    bool Autorisee(const QString& ANomColonne) const;
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
-
-private:
-    bool FDroitOccupation;
-    bool FModeCFA;
 };
 
 } // namespace orv

@@ -5,26 +5,26 @@
 
 namespace orv {
 
+namespace {
+
+bool GroupeObligatoire(const QString& ANomColonne)
+{
+    return ColonneGroupeImpressionDeNom(ANomColonne) == TypeColonneGroupe::ColGroupeNom;
+}
+
+} // namespace
+
 TGestionnaireColonnesGroupeListe::TGestionnaireColonnesGroupeListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
                                                                    TSXSkinTransfert* AOzmSelection,
                                                                    TSXSkinListeParametrable* AListe)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionGroupe)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionGroupe,
+                                     {Autorisee, GroupeObligatoire})
 {
 }
 
 bool TGestionnaireColonnesGroupeListe::Autorisee(const QString& ANomColonne)
 {
     return ColonneGroupeImpressionDeNom(ANomColonne) != TypeColonneGroupe::ColGroupeBidon;
-}
-
-bool TGestionnaireColonnesGroupeListe::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
-{
-    return Autorisee(AInfosColonne.NomColonne);
-}
-
-bool TGestionnaireColonnesGroupeListe::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
-{
-    return ColonneGroupeImpressionDeNom(AInfosColonne.NomColonne) == TypeColonneGroupe::ColGroupeNom;
 }
 
 } // namespace orv

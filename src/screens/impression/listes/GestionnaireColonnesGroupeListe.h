@@ -6,22 +6,18 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/GestionnaireColonnesParRegles.h"
 
 namespace orv {
 
-class TGestionnaireColonnesGroupeListe : public TGestionnaireColonnes
+class TGestionnaireColonnesGroupeListe : public TGestionnaireColonnesParRegles
 {
 public:
     TGestionnaireColonnesGroupeListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
                                      TSXSkinListeParametrable* AListe);
 
-    // What ColonneAutorisee answers, by name.
+    // What ColonneAutorisee answers, by name; also without a manager.
     static bool Autorisee(const QString& ANomColonne);
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
 };
 
 } // namespace orv

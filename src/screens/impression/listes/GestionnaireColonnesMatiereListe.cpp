@@ -5,32 +5,32 @@
 
 namespace orv {
 
-TGestionnaireColonnesMatiereListe::TGestionnaireColonnesMatiereListe(TCatalogueColonnes& ACatalogue,
-                                                                     TTrisImpression& ATris,
-                                                                     TSXSkinTransfert* AOzmSelection,
-                                                                     TSXSkinListeParametrable* AListe, bool AModeCFA)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionMatiere),
-      FModeCFA(AModeCFA)
-{
-}
+namespace {
 
-bool TGestionnaireColonnesMatiereListe::Autorisee(const QString& ANomColonne) const
+bool MatiereImprimable(const QString& ANomColonne, bool AModeCFA)
 {
     switch (ColonneMatiereImpressionDeNom(ANomColonne)) {
     case TypeColonneMatiere::ColMatiereBidon: return false;
-    case TypeColonneMatiere::ColMatiereCoeff: return FModeCFA;
+    case TypeColonneMatiere::ColMatiereCoeff: return AModeCFA;
     default: return true;
     }
 }
 
-bool TGestionnaireColonnesMatiereListe::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
+bool MatiereObligatoire(const QString& ANomColonne)
 {
-    return Autorisee(AInfosColonne.NomColonne);
+    return ColonneMatiereImpressionDeNom(ANomColonne) == TypeColonneMatiere::ColMatiereLibelle;
 }
 
-bool TGestionnaireColonnesMatiereListe::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
+} // namespace
+
+TGestionnaireColonnesMatiereListe::TGestionnaireColonnesMatiereListe(TCatalogueColonnes& ACatalogue,
+                                                                     TTrisImpression& ATris,
+                                                                     TSXSkinTransfert* AOzmSelection,
+                                                                     TSXSkinListeParametrable* AListe, bool AModeCFA)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionMatiere,
+                                     {[AModeCFA](const QString& ANom) { return MatiereImprimable(ANom, AModeCFA); },
+                                      MatiereObligatoire})
 {
-    return ColonneMatiereImpressionDeNom(AInfosColonne.NomColonne) == TypeColonneMatiere::ColMatiereLibelle;
 }
 
 } // namespace orv

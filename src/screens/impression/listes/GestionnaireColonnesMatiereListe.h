@@ -6,25 +6,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/GestionnaireColonnesParRegles.h"
 
 namespace orv {
 
-class TGestionnaireColonnesMatiereListe : public TGestionnaireColonnes
+class TGestionnaireColonnesMatiereListe : public TGestionnaireColonnesParRegles
 {
 public:
     TGestionnaireColonnesMatiereListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
                                       TSXSkinTransfert* AOzmSelection, TSXSkinListeParametrable* AListe, bool AModeCFA);
-
-    // What ColonneAutorisee answers, by name.
-    bool Autorisee(const QString& ANomColonne) const;
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
-
-private:
-    bool FModeCFA;
 };
 
 } // namespace orv

@@ -4,21 +4,28 @@
 
 namespace orv {
 
-TGestionnaireColonnesParent::TGestionnaireColonnesParent(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
-                                                         TSXSkinTransfert* AOzmSelection, TSXSkinListeParametrable* AListe)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionParents)
+namespace {
+
+bool ParentImprimable(const QString& ANomColonne)
 {
+    return ColonneParentDeNom(ANomColonne) != TypeColonneParents::ColParentsBidon;
 }
 
-bool TGestionnaireColonnesParent::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
+bool ParentObligatoire(const QString& ANomColonne)
 {
-    return ColonneParentDeNom(AInfosColonne.NomColonne) != TypeColonneParents::ColParentsBidon;
-}
-
-bool TGestionnaireColonnesParent::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
-{
-    const TypeColonneParents c = ColonneParentDeNom(AInfosColonne.NomColonne);
+    const TypeColonneParents c = ColonneParentDeNom(ANomColonne);
     return c == TypeColonneParents::ColParentsNom || c == TypeColonneParents::ColParentsPrenom;
+}
+
+} // namespace
+
+TGestionnaireColonnesParent::TGestionnaireColonnesParent(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
+                                                         TSXSkinTransfert* AOzmSelection,
+                                                         TSXSkinListeParametrable* AListe)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionParents,
+                                     {ParentImprimable,
+                                      ParentObligatoire})
+{
 }
 
 } // namespace orv

@@ -7,19 +7,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/GestionnaireColonnesParRegles.h"
 
 namespace orv {
 
-class TGestionnaireColonnesParent : public TGestionnaireColonnes
+class TGestionnaireColonnesParent : public TGestionnaireColonnesParRegles
 {
 public:
     TGestionnaireColonnesParent(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
                                 TSXSkinListeParametrable* AListe);
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
 };
 
 } // namespace orv

@@ -5,31 +5,33 @@
 
 namespace orv {
 
-TGestionnaireColonnesSalleListe::TGestionnaireColonnesSalleListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
-                                                                 TSXSkinTransfert* AOzmSelection,
-                                                                 TSXSkinListeParametrable* AListe, bool ASitesAffiches)
-    : TGestionnaireColonnes(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionSalle),
-      FSitesAffiches(ASitesAffiches)
-{
-}
+namespace {
 
-bool TGestionnaireColonnesSalleListe::Autorisee(const QString& ANomColonne) const
+bool SalleImprimable(const QString& ANomColonne, bool ASitesAffiches)
 {
     switch (ColonneSalleImpressionDeNom(ANomColonne)) {
     case TypeColonneSalle::ColSalleBidon: return false;
-    case TypeColonneSalle::ColSalleSite: return FSitesAffiches;
+    case TypeColonneSalle::ColSalleSite: return ASitesAffiches;
     default: return true;
     }
 }
 
-bool TGestionnaireColonnesSalleListe::ColonneAutorisee(const TypeInfosColonne& AInfosColonne)
+bool SalleObligatoire(const QString& ANomColonne)
 {
-    return Autorisee(AInfosColonne.NomColonne);
+    return ColonneSalleImpressionDeNom(ANomColonne) == TypeColonneSalle::ColSalleNom;
 }
 
-bool TGestionnaireColonnesSalleListe::ColonneObligatoire(const TypeInfosColonne& AInfosColonne)
+} // namespace
+
+TGestionnaireColonnesSalleListe::TGestionnaireColonnesSalleListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris,
+                                                                 TSXSkinTransfert* AOzmSelection,
+                                                                 TSXSkinListeParametrable* AListe, bool ASitesAffiches)
+    : TGestionnaireColonnesParRegles(ACatalogue, ATris, AOzmSelection, AListe, TypeEnumereListe::ListeImpressionSalle,
+                                     {[ASitesAffiches](const QString& ANom) {
+                                          return SalleImprimable(ANom, ASitesAffiches);
+                                      },
+                                      SalleObligatoire})
 {
-    return ColonneSalleImpressionDeNom(AInfosColonne.NomColonne) == TypeColonneSalle::ColSalleNom;
 }
 
 } // namespace orv

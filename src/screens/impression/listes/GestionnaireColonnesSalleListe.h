@@ -6,25 +6,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/GestionnaireColonnesParRegles.h"
 
 namespace orv {
 
-class TGestionnaireColonnesSalleListe : public TGestionnaireColonnes
+class TGestionnaireColonnesSalleListe : public TGestionnaireColonnesParRegles
 {
 public:
     TGestionnaireColonnesSalleListe(TCatalogueColonnes& ACatalogue, TTrisImpression& ATris, TSXSkinTransfert* AOzmSelection,
                                     TSXSkinListeParametrable* AListe, bool ASitesAffiches);
-
-    // What ColonneAutorisee answers, by name.
-    bool Autorisee(const QString& ANomColonne) const;
-
-protected:
-    bool ColonneAutorisee(const TypeInfosColonne& AInfosColonne) override;
-    bool ColonneObligatoire(const TypeInfosColonne& AInfosColonne) override;
-
-private:
-    bool FSitesAffiches;
 };
 
 } // namespace orv

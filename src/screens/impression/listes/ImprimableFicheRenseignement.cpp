@@ -163,8 +163,7 @@ bool TImprimableFicheRenseignement::ImprimerBloc(TBlocImpression& ABloc, bool AE
             page.Tronquer(debut);
             ABloc.InitPositions();
             ABloc.PeindreRect(ABloc.Rect(), clWhite);
-            AffecterPoliceParDefaut(ABloc);
-            AjusterHauteurCelluleBloc(ABloc, 1);
+            PoliceLigne(ABloc);
             ++FNombreDessins;
             bool tient = false;
             try {
@@ -216,8 +215,7 @@ void TImprimableFicheRenseignement::ImprimerEnTeteFiche(TBlocImpression& ABloc, 
     ABloc.AvancerLigneRef(1, true);
     ABloc.SetHauteurCellule(o.RenduTitre.MargeTitre.VerticalEnPixels());
     ABloc.AvancerLigneRef(1, true);
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    PoliceLigne(ABloc);
 }
 
 bool TImprimableFicheRenseignement::ImprimerFiche(TBlocImpression& ABloc, const TFicheRenseignement& AFiche)

@@ -156,12 +156,6 @@ void TImprimableListeParent::DefinirColonnesListe(TBlocImpression& ABloc)
     }
 }
 
-void TImprimableListeParent::PoliceLigne(TBlocImpression& ABloc) const
-{
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-}
-
 int32_t TImprimableListeParent::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
 {
     (void)AEstNouvellePage;
@@ -177,9 +171,7 @@ void TImprimableListeParent::ImprimerTitresColonnes(TBlocImpression& ABloc, bool
     const TListe* liste = GetListeCourante();
     if (!liste)
         return;
-    PoliceLigne(ABloc);
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
+    TCanevasImp& canvas = PoliceEnTetes(ABloc);
     ABloc.AvancerLigneRef(0.5);
     const TColonnesImprimableListe& colonnes = liste->Colonnes();
     for (int32_t i : liste->GetIndicesColonnes()) {

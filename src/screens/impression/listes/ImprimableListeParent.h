@@ -81,7 +81,6 @@ protected:
 
 private:
     void ImprimerLigneParent(TBlocImpression& ABloc, const TListeParent& AListe);
-    void PoliceLigne(TBlocImpression& ABloc) const;
 
     const TContexteListesPersonnes& FContexte;
     const TCatalogueColonnes& FCatalogue;

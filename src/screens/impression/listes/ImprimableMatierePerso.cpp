@@ -73,12 +73,6 @@ void TImprimableMatierePerso::DefinirColonnesListe(TBlocImpression& ABloc)
     (void)colonnes.AdapterColonnesSurLargeur();
 }
 
-void TImprimableMatierePerso::PoliceLigne(TBlocImpression& ABloc) const
-{
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-}
-
 int32_t TImprimableMatierePerso::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
 {
     (void)AEstNouvellePage;
@@ -101,9 +95,7 @@ void TImprimableMatierePerso::ImprimerTitresColonnes(TBlocImpression& ABloc, boo
     const auto* liste = dynamic_cast<const TListeMatierePerso*>(GetListeCourante());
     if (!liste)
         return;
-    PoliceLigne(ABloc);
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
+    TCanevasImp& canvas = PoliceEnTetes(ABloc);
     int32_t lignesNoms = 0;
     (void)EcrireTexteMultiLigne(ABloc, liste->StrRessourcesEnChaine(), taLeftJustify, taCenter, ABloc.Rect().Left,
                                 ABloc.Rect().Right, lignesNoms);

@@ -46,7 +46,6 @@ protected:
     bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
 
 private:
-    void PoliceLigne(TBlocImpression& ABloc) const;
     void ImprimerLigneMatiere(TBlocImpression& ABloc, const TListeMatierePerso& AListe);
 
     const TContexteMatieresPerso& FContexte;

@@ -123,7 +123,7 @@
 // a group continued from the previous page in grey. The print list lives in the program's world for
 // the session.
 //
-// The other service reports are the same dialog (`TFicheimpService`, one small class a report) over
+// The other service reports are the same dialog (`TFicheimpService`, a report its kind's record) over
 // the same functions, told apart by the report (`TypeRapportService`): each report's table of
 // columns (`ColonnesDuRapportService`: number, role, catalogue name, print width), its band size
 // (`TailleBandeService`: 5 for teachers, 4 for diplomas, none for subjects and rooms) and its main

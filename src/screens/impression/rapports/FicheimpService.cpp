@@ -13,12 +13,27 @@
 
 namespace orv {
 
-TFicheimpService::TFicheimpService(IMondeImpressionServices& AMonde, TypeRapportService ARapport,
-                                   TDescriptionFicheRapport ADescription, bool ASansDonneeSignalee, QWidget* AProprietaire)
-    : TFicheImpRapportLignes(AMonde, std::move(ADescription), AProprietaire), FMonde(AMonde), FRapport(ARapport)
+namespace {
+
+// Every service report's dialog height and heading lines at the top of each page.
+constexpr int32_t KHauteurService = 428;
+constexpr int32_t KLignesFixesService = 3;
+
+TDescriptionFicheRapport DescriptionService(const TGenreFicheService& AGenre)
+{
+    return {QString::fromUtf8(AGenre.Unite), QString::fromUtf8(AGenre.TitreFenetre),
+            QString::fromUtf8(AGenre.TitrePage), KHauteurService, KLignesFixesService};
+}
+
+} // namespace
+
+TFicheimpService::TFicheimpService(IMondeImpressionServices& AMonde, const TGenreFicheService& AGenre,
+                                   QWidget* AProprietaire)
+    : TFicheImpRapportLignes(AMonde, DescriptionService(AGenre), AProprietaire), FMonde(AMonde), FGenre(AGenre),
+      FRapport(AGenre.Rapport)
 {
     const ILectureServices* lecture = FMonde.Lecture();
-    if (ASansDonneeSignalee && (!lecture || lecture->NombreLignes() == 0))
+    if (FGenre.SansDonneeSignalee && (!lecture || lecture->NombreLignes() == 0))
         SignalerAucuneDonnee();
     TerminerPanneau();
 }
@@ -40,7 +55,7 @@ void TFicheimpService::AvantPreparation()
     // display decides and keeps the rest; the result goes back to the catalogue.
     LireCatalogue();
     if (const ILectureServices* lecture = FMonde.Lecture())
-        PreparerColonnes(FMonde.ColonnesImpression(), FMonde.ColonnesAffichage(), *lecture);
+        FGenre.PreparerColonnes(*this, FMonde.ColonnesImpression(), FMonde.ColonnesAffichage(), *lecture);
     if (TCatalogueColonnes* catalogue = FMonde.Catalogue())
         EcrireColonnesService(*catalogue, FRapport, FMonde.ColonnesImpression());
 }
@@ -107,7 +122,7 @@ void TFicheimpService::RemplirLignes(TTableImpressionService& ATable)
     TParametresLignesService p;
     p.Rapport = FRapport;
     p.LignesParPage = RapportOldListe()->GetOptionsOldImprimable().NombreLignesParPage;
-    ParametrerLignes(p, colonnes, *lecture);
+    FGenre.ParametrerLignes(*this, p, colonnes, *lecture);
     ConstruireLignesService(ATable, *lecture, *FMobiles, p);
     Imprimable()->Init({&ATable, &colonnes, FMobiles.get(), lecture, FMonde.Couleurs(), FRapport});
 }

@@ -6,27 +6,14 @@ namespace orv {
 
 namespace {
 
-constexpr int32_t KHauteurServiceDiplome = 428;
-constexpr int32_t KLignesFixesServiceDiplome = 3;
-
-} // namespace
-
-TFicheimpServiceDiplome::TFicheimpServiceDiplome(IMondeImpressionServices& AMonde, QWidget* AProprietaire)
-    : TFicheimpService(AMonde, TypeRapportService::Diplome,
-                       {QStringLiteral("ImpServiceDiplome"), QStringLiteral("Impression des services des promotions"),
-                        QStringLiteral("Services des promotions"), KHauteurServiceDiplome, KLignesFixesServiceDiplome},
-                       true, AProprietaire)
-{
-}
-
-void TFicheimpServiceDiplome::PreparerColonnes(TColonnesServiceImp& AImpression, const TColonnesAffichageService& AAffichage,
-                                               const ILectureServices& ALecture)
+void PreparerColonnesDiplome(TFicheimpService&, TColonnesServiceImp& AImpression,
+                             const TColonnesAffichageService& AAffichage, const ILectureServices& ALecture)
 {
     PreparerColonnesServiceDiplome(AImpression, AAffichage, ALecture);
 }
 
-void TFicheimpServiceDiplome::ParametrerLignes(TParametresLignesService& AParametres, const TColonnesServiceImp& AImpression,
-                                               const ILectureServices&)
+void ParametrerLignesDiplome(TFicheimpService&, TParametresLignesService& AParametres,
+                             const TColonnesServiceImp& AImpression, const ILectureServices&)
 {
     // The teachers at the key position of their print rank.
     const TColonneServiceImp* enseignant =
@@ -35,5 +22,11 @@ void TFicheimpServiceDiplome::ParametrerLignes(TParametresLignesService& AParame
     AParametres.AvecTotaux = false;
     AParametres.AvecLignesVides = true;
 }
+
+} // namespace
+
+const TGenreFicheService GenreServiceDiplome = {
+    TypeRapportService::Diplome, "ImpServiceDiplome", "Impression des services des promotions",
+    "Services des promotions", true, PreparerColonnesDiplome, ParametrerLignesDiplome};
 
 } // namespace orv

@@ -11,17 +11,8 @@ namespace orv {
 
 inline constexpr char NomClasseFicheimpServiceDiplome[] = "TFicheimpServiceDiplome";
 
-class TFicheimpServiceDiplome : public TFicheimpService
-{
-public:
-    // The world outlives the dialog.
-    explicit TFicheimpServiceDiplome(IMondeImpressionServices& AMonde, QWidget* AProprietaire = nullptr);
-
-protected:
-    void PreparerColonnes(TColonnesServiceImp& AImpression, const TColonnesAffichageService& AAffichage,
-                          const ILectureServices& ALecture) override;
-    void ParametrerLignes(TParametresLignesService& AParametres, const TColonnesServiceImp& AImpression,
-                          const ILectureServices& ALecture) override;
-};
+// The report's record, and its dialog.
+extern const TGenreFicheService GenreServiceDiplome;
+using TFicheimpServiceDiplome = TFicheimpServiceDe<GenreServiceDiplome>;
 
 } // namespace orv

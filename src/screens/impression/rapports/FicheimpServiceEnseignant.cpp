@@ -8,27 +8,14 @@ namespace orv {
 
 namespace {
 
-constexpr int32_t KHauteurServiceEnseignant = 428;
-constexpr int32_t KLignesFixesServiceEnseignant = 3;
-
-} // namespace
-
-TFicheimpServiceEnseignant::TFicheimpServiceEnseignant(IMondeImpressionServices& AMonde, QWidget* AProprietaire)
-    : TFicheimpService(AMonde, TypeRapportService::Enseignant,
-                       {QStringLiteral("ImpServiceEnseignant"), QStringLiteral("Impression des services des enseignants"),
-                        QStringLiteral("Services des enseignants"), KHauteurServiceEnseignant, KLignesFixesServiceEnseignant},
-                       true, AProprietaire)
+void PreparerColonnesEnseignant(TFicheimpService& AFiche, TColonnesServiceImp& AImpression,
+                                const TColonnesAffichageService& AAffichage, const ILectureServices& ALecture)
 {
+    PreparerColonnesServiceEnseignant(AImpression, AAffichage, ALecture, AFiche.Monde().FamilleServiceProf());
 }
 
-void TFicheimpServiceEnseignant::PreparerColonnes(TColonnesServiceImp& AImpression, const TColonnesAffichageService& AAffichage,
-                                                  const ILectureServices& ALecture)
-{
-    PreparerColonnesServiceEnseignant(AImpression, AAffichage, ALecture, Monde().FamilleServiceProf());
-}
-
-void TFicheimpServiceEnseignant::ParametrerLignes(TParametresLignesService& AParametres, const TColonnesServiceImp& AImpression,
-                                                  const ILectureServices&)
+void ParametrerLignesEnseignant(TFicheimpService&, TParametresLignesService& AParametres,
+                                const TColonnesServiceImp& AImpression, const ILectureServices&)
 {
     // The diplomas at the key position of their print rank.
     const TColonneServiceImp* diplome = ColonneService(AImpression, NomColonneSP(TypeColonneSP::Diplome));
@@ -37,5 +24,11 @@ void TFicheimpServiceEnseignant::ParametrerLignes(TParametresLignesService& APar
     AParametres.AvecLignesVides = true;
     AParametres.LibelleTotaux = TxtOuDefaut(u"EcrImpServiceEnseignantTotaux", QStringLiteral("Totaux"));
 }
+
+} // namespace
+
+const TGenreFicheService GenreServiceEnseignant = {
+    TypeRapportService::Enseignant, "ImpServiceEnseignant", "Impression des services des enseignants",
+    "Services des enseignants", true, PreparerColonnesEnseignant, ParametrerLignesEnseignant};
 
 } // namespace orv

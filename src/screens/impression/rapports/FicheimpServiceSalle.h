@@ -9,17 +9,8 @@ namespace orv {
 
 inline constexpr char NomClasseFicheimpServiceSalle[] = "TFicheimpServiceSalle";
 
-class TFicheimpServiceSalle : public TFicheimpService
-{
-public:
-    // The world outlives the dialog.
-    explicit TFicheimpServiceSalle(IMondeImpressionServices& AMonde, QWidget* AProprietaire = nullptr);
-
-protected:
-    void PreparerColonnes(TColonnesServiceImp& AImpression, const TColonnesAffichageService& AAffichage,
-                          const ILectureServices& ALecture) override;
-    void ParametrerLignes(TParametresLignesService& AParametres, const TColonnesServiceImp& AImpression,
-                          const ILectureServices& ALecture) override;
-};
+// The report's record, and its dialog.
+extern const TGenreFicheService GenreServiceSalle;
+using TFicheimpServiceSalle = TFicheimpServiceDe<GenreServiceSalle>;
 
 } // namespace orv

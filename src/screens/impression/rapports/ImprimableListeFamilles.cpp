@@ -75,10 +75,7 @@ void TImprimableListeFamilles::ImprimerTitresColonnes(TBlocImpression& ABloc, bo
     TListe* liste = GetListeCourante();
     if (!liste)
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
+    TCanevasImp& canvas = PoliceEnTetes(ABloc);
     ABloc.AvancerLigneRef(0.5);
     const TColonnesImprimableListe& colonnes = liste->Colonnes();
     const int32_t ligneBloc = ABloc.NumLigneRef();

@@ -78,8 +78,7 @@ protected:
         if (AIndice >= FLignes.size())
             return;
         const TLigne& ligne = FLignes[AIndice];
-        AffecterPoliceParDefaut(ABloc);
-        AjusterHauteurCelluleBloc(ABloc, 1);
+        PoliceLigne(ABloc);
         if (ligne.EstFamille) {
             ImprimerFamille(ABloc, ligne.Rubriques);
             return;

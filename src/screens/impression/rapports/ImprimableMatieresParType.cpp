@@ -17,16 +17,11 @@ constexpr TColor KFondTitre = 0x00C0C0C0;
 } // namespace
 
 TImprimableMatieresParType::TImprimableMatieresParType(TRapport& ARapport, Possede<TOptionsImprimableListe> AOptions)
-    : TImprimableListeTitree(ARapport, std::move(AOptions))
+    : TImprimableListeTitreeDe(ARapport, std::move(AOptions), 1, QStringLiteral(", "))
 {
 }
 
 TImprimableMatieresParType::~TImprimableMatieresParType() = default;
-
-TListeMatieresParType* TImprimableMatieresParType::ListeMatieres() const
-{
-    return static_cast<TListeMatieresParType*>(GetListeCourante());
-}
 
 void TImprimableMatieresParType::EcrireTexte(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte)
 {
@@ -51,36 +46,20 @@ void TImprimableMatieresParType::DebuterImpression()
     TImprimableListe::DebuterImpression();
 }
 
-void TImprimableMatieresParType::DefinirColonnesListe(TBlocImpression& ABloc)
+QString TImprimableMatieresParType::TitreDe(const TListeMatieresParType& AListe) const
 {
-    AffecterPoliceParDefaut(ABloc);
-    if (TListeMatieresParType* liste = ListeMatieres())
-        liste->InitialiserColonnes(ABloc);
+    return AListe.Libelles();
 }
 
-int32_t TImprimableMatieresParType::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+void TImprimableMatieresParType::ImprimerEnTetes(TBlocImpression& ABloc, TListeMatieresParType& AListe, int32_t ALigne)
 {
-    (void)AEstNouvellePage;
-    const TListeMatieresParType* liste = ListeMatieres();
-    if (!liste)
-        return 0;
-    return HauteurTitreEtEnTetes(ABloc, liste->Libelles(), 1, QStringLiteral(", "));
-}
-
-void TImprimableMatieresParType::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    TListeMatieresParType* liste = ListeMatieres();
-    if (!liste)
-        return;
-    const int32_t ligneBloc = ImprimerTitre(ABloc, liste->Libelles(), QStringLiteral(", "));
     TCanevasImp& canvas = *ABloc.Canvas();
-    const TColonnesImprimableListe& colonnes = liste->Colonnes();
-    for (const int32_t i : liste->GetIndicesColonnes()) {
+    const TColonnesImprimableListe& colonnes = AListe.Colonnes();
+    for (const int32_t i : AListe.GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
-        const TRect cellule = liste->GetColonneDeLigne(ABloc, i, ligneBloc, 1);
-        if (identifiant >= liste->ColonneType()) {
-            const TTypeCoursImp* type = liste->TypeDeColonne(identifiant);
+        const TRect cellule = AListe.GetColonneDeLigne(ABloc, i, ALigne, 1);
+        if (identifiant >= AListe.ColonneType()) {
+            const TTypeCoursImp* type = AListe.TypeDeColonne(identifiant);
             if (!type)
                 continue;
             ABloc.PeindreRect(cellule, KFondTitre);
@@ -102,22 +81,6 @@ void TImprimableMatieresParType::ImprimerTitresColonnes(TBlocImpression& ABloc, 
         EcrireCelluleTitre(canvas, cellule, TitreColonne(identifiant), KFondTitre, true);
     }
     ABloc.AvancerLigneRef(1, true);
-}
-
-bool TImprimableMatieresParType::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    TListeMatieresParType* liste = ListeMatieres();
-    if (!liste || liste->EstEpuise())
-        return false;
-    bool premiere = true;
-    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
-        ImprimerLigne(ABloc, premiere);
-        premiere = false;
-        liste->AvancerVertical();
-    }
-    liste->Avancer();
-    return true;
 }
 
 } // namespace orv

@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/rapports/ImprimableListeTitree.h"
+#include "printing/listesimprimables/ImprimableListeTitree.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,7 +21,7 @@ namespace orv {
 class TCanevasImp;
 class TListeMatieresParType;
 
-class TImprimableMatieresParType : public TImprimableListeTitree
+class TImprimableMatieresParType : public TImprimableListeTitreeDe<TListeMatieresParType>
 {
 public:
     ~TImprimableMatieresParType() override;
@@ -38,18 +38,15 @@ protected:
                                                       bool ABlocsEntiers) const = 0;
     // The title of a column other than a course type's.
     virtual QString TitreColonne(int32_t AIdentifiant) const = 0;
-    // The row at the list's vertical index; the first of a block repeats what rows above it hold.
-    virtual void ImprimerLigne(TBlocImpression& ABloc, bool APremiereDuBloc) = 0;
+    // ImprimerLigne, for the concrete printables: the row at the list's vertical index; the first
+    // of a block repeats what rows above it hold.
 
-    TListeMatieresParType* ListeMatieres() const;
     // A text cell of a row, and a figure (credits, a contribution) right-justified.
     void EcrireTexte(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte);
     void EcrireNombre(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte);
 
-    void DefinirColonnesListe(TBlocImpression& ABloc) override;
-    void ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    int32_t HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
+    QString TitreDe(const TListeMatieresParType& AListe) const override;
+    void ImprimerEnTetes(TBlocImpression& ABloc, TListeMatieresParType& AListe, int32_t ALigne) override;
 
 private:
     std::vector<uint32_t> FListeRessources;

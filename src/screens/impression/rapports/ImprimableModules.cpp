@@ -47,9 +47,9 @@ QString TImprimableModules::TitreColonne(int32_t AIdentifiant) const
     }
 }
 
-void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, bool APremiereDuBloc)
+void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresParType& AListe, bool APremiereDuBloc)
 {
-    L& liste = static_cast<L&>(*ListeMatieres());
+    L& liste = static_cast<L&>(AListe);
     const std::vector<TLigneMatiereModuleImp>& lignes = liste.Lignes();
     const size_t n = size_t(liste.IndiceParcoursVertical);
     if (n >= lignes.size())

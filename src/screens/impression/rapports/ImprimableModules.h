@@ -31,7 +31,7 @@ protected:
     Possede<TListeMatieresParType> CreerListe(const std::vector<uint32_t>& ARessources,
                                               bool ABlocsEntiers) const override;
     QString TitreColonne(int32_t AIdentifiant) const override;
-    void ImprimerLigne(TBlocImpression& ABloc, bool APremiereDuBloc) override;
+    void ImprimerLigne(TBlocImpression& ABloc, TListeMatieresParType& AListe, bool APremiereDuBloc) override;
 
 private:
     const TSourceMatieresModules& FSource;

@@ -36,7 +36,7 @@ void TOptionsOccupationMatiere::EcrireProps(TProprietes& AProps) const
 }
 
 TImprimableOccupationMatiere::TImprimableOccupationMatiere(TRapport& ARapport, const TSourceOccupationMatiere& ASource)
-    : TImprimableListeTitree(ARapport, FairePossede<TOptionsOccupationMatiere>()), FSource(ASource)
+    : TImprimableListeTitreeDe(ARapport, FairePossede<TOptionsOccupationMatiere>(), 2), FSource(ASource)
 {
 }
 
@@ -53,11 +53,6 @@ void TImprimableOccupationMatiere::Init(const std::vector<uint32_t>& APromotions
     FDomaine = ADomaine;
 }
 
-TListeOccupationMatiere* TImprimableOccupationMatiere::ListeCourante() const
-{
-    return static_cast<TListeOccupationMatiere*>(GetListeCourante());
-}
-
 void TImprimableOccupationMatiere::DebuterImpression()
 {
     Sources().Vider();
@@ -71,48 +66,32 @@ void TImprimableOccupationMatiere::DebuterImpression()
     TImprimableListe::DebuterImpression();
 }
 
-void TImprimableOccupationMatiere::DefinirColonnesListe(TBlocImpression& ABloc)
+QString TImprimableOccupationMatiere::TitreDe(const LO& AListe) const
 {
-    AffecterPoliceParDefaut(ABloc);
-    if (LO* liste = ListeCourante())
-        liste->InitialiserColonnes(ABloc);
+    return AListe.TitreListe();
 }
 
-int32_t TImprimableOccupationMatiere::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+void TImprimableOccupationMatiere::ImprimerEnTetes(TBlocImpression& ABloc, LO& AListe, int32_t ALigne)
 {
-    (void)AEstNouvellePage;
-    const LO* liste = ListeCourante();
-    if (!liste)
-        return 0;
-    return HauteurTitreEtEnTetes(ABloc, liste->TitreListe(), 2);
-}
-
-void TImprimableOccupationMatiere::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    LO* liste = ListeCourante();
-    if (!liste)
-        return;
-    const int32_t ligneBloc = ImprimerTitre(ABloc, liste->TitreListe());
     TCanevasImp& canvas = *ABloc.Canvas();
-    const TColonnesImprimableListe& colonnes = liste->Colonnes();
-    for (const int32_t i : liste->GetIndicesColonnes()) {
+    const TColonnesImprimableListe& colonnes = AListe.Colonnes();
+    for (const int32_t i : AListe.GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
         if (identifiant == LO::KColonneMatiere || identifiant == LO::KColonneTotal) {
             const QString titre = identifiant == LO::KColonneMatiere
                                       ? TxtOuDefaut(u"SupConstMatieres1", QStringLiteral("Matières"))
                                       : TxtOuDefaut(u"SupConstTotal1", QStringLiteral("Total"));
-            EcrireCelluleTitre(canvas, liste->GetColonneDeLigne(ABloc, i, ligneBloc, 2), titre, KFondTitreOccupation, true);
+            EcrireCelluleTitre(canvas, AListe.GetColonneDeLigne(ABloc, i, ALigne, 2), titre, KFondTitreOccupation, true);
             continue;
         }
         const size_t k = size_t(identifiant - LO::KColonneSemaine);
-        if (k >= liste->Semaines().size())
+        if (k >= AListe.Semaines().size())
             continue;
-        const QString libelle = TMethodesCalendrier::NumeroSemaineEnChaine(liste->Semaines()[k], FSource.PremiereDate,
+        const QString libelle = TMethodesCalendrier::NumeroSemaineEnChaine(AListe.Semaines()[k], FSource.PremiereDate,
                                                                           FSource.SemainesCalendaires);
-        EcrireCelluleTitre(canvas, liste->GetColonneDeLigne(ABloc, i, ligneBloc + 1, 1), libelle, KFondTitreOccupation, true);
+        EcrireCelluleTitre(canvas, AListe.GetColonneDeLigne(ABloc, i, ALigne + 1, 1), libelle, KFondTitreOccupation, true);
     }
-    ImprimerBandeMois(ABloc, *liste, ligneBloc);
+    ImprimerBandeMois(ABloc, AListe, ALigne);
     ABloc.AvancerLigneRef(2, true);
 }
 
@@ -129,21 +108,7 @@ void TImprimableOccupationMatiere::ImprimerBandeMois(TBlocImpression& ABloc, TLi
     ImprimerBandeMoisSemaines(*this, *ABloc.Canvas(), semaines, FSource.PremiereDate.VersQDate(), KFondTitreOccupation);
 }
 
-bool TImprimableOccupationMatiere::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    LO* liste = ListeCourante();
-    if (!liste || liste->EstEpuise())
-        return false;
-    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
-        ImprimerLigne(ABloc, *liste);
-        liste->AvancerVertical();
-    }
-    liste->Avancer();
-    return true;
-}
-
-void TImprimableOccupationMatiere::ImprimerLigne(TBlocImpression& ABloc, TListeOccupationMatiere& AListe)
+void TImprimableOccupationMatiere::ImprimerLigne(TBlocImpression& ABloc, LO& AListe, bool)
 {
     AffecterPoliceParDefaut(ABloc);
     ABloc.SetHauteurCellule(HauteurLigne(ABloc));

@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/rapports/ImprimableListeTitree.h"
+#include "printing/listesimprimables/ImprimableListeTitree.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ public:
     void EcrireProps(TProprietes& AProps) const override;
 };
 
-class TImprimableOccupationMatiere : public TImprimableListeTitree
+class TImprimableOccupationMatiere : public TImprimableListeTitreeDe<TListeOccupationMatiere>
 {
 public:
     // The source outlives the printable.
@@ -44,15 +44,12 @@ public:
     void DebuterImpression() override;
 
 protected:
-    void DefinirColonnesListe(TBlocImpression& ABloc) override;
-    void ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    int32_t HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
+    QString TitreDe(const TListeOccupationMatiere& AListe) const override;
+    void ImprimerEnTetes(TBlocImpression& ABloc, TListeOccupationMatiere& AListe, int32_t ALigne) override;
+    void ImprimerLigne(TBlocImpression& ABloc, TListeOccupationMatiere& AListe, bool) override;
 
 private:
-    TListeOccupationMatiere* ListeCourante() const;
     void ImprimerBandeMois(TBlocImpression& ABloc, TListeOccupationMatiere& AListe, int32_t ALigne);
-    void ImprimerLigne(TBlocImpression& ABloc, TListeOccupationMatiere& AListe);
 
     const TSourceOccupationMatiere& FSource;
     std::vector<uint32_t> FListeRessources;

@@ -92,7 +92,7 @@ bool TListeDeProgrammes::ListeDeDocumentIdentique(const TListe& AListe) const
 }
 
 TImprimableProgramme::TImprimableProgramme(TRapport& ARapport, const TSourceProgramme& ASource)
-    : TImprimableListe(ARapport, FairePossede<TOptionsProgramme>()), FSource(ASource)
+    : TImprimableListeTitree(ARapport, FairePossede<TOptionsProgramme>()), FSource(ASource)
 {
 }
 
@@ -160,8 +160,7 @@ int32_t TImprimableProgramme::HauteurLigne(TBlocImpression& ABloc)
     TListeDeProgrammes* liste = ListeCourante();
     if (!liste)
         return 0;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    PoliceLigne(ABloc);
     if (liste->SeanceVide())
         return 0;
     return LignesDeLaLigne(ABloc, *liste) * ABloc.HauteurCellule();
@@ -173,9 +172,7 @@ int32_t TImprimableProgramme::HauteurTitresColonnes(TBlocImpression& ABloc, bool
     const TListeDeProgrammes* liste = ListeCourante();
     if (!liste)
         return 0;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
-    ABloc.Canvas()->Police.Style = fsBold;
+    PoliceEnTetes(ABloc);
     const int32_t ligne = ABloc.HauteurCellule();
     const int32_t lignes = NombreLignesTexteMultiligne(ABloc, liste->TitreListe(), ABloc.Rect().Left, ABloc.Rect().Right);
     return lignes * ligne + int32_t(std::lround(ligne * 0.5)) + ligne;
@@ -187,14 +184,8 @@ void TImprimableProgramme::ImprimerTitresColonnes(TBlocImpression& ABloc, bool A
     TListeDeProgrammes* liste = ListeCourante();
     if (!liste)
         return;
-    AffecterPoliceParDefaut(ABloc);
-    AjusterHauteurCelluleBloc(ABloc, 1);
+    const int32_t ligneBloc = ImprimerTitre(ABloc, liste->TitreListe());
     TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Style = fsBold;
-    int32_t lignes = 0;
-    EcrireTexteMultiLigne(ABloc, liste->TitreListe(), taLeftJustify, taCenter, ABloc.Rect().Left, ABloc.Rect().Right, lignes);
-    ABloc.AvancerLigneRef(lignes, true);
-    ABloc.AvancerLigneRef(0.5);
     if (liste->SeanceVide()) {
         int32_t vide = 0;
         canvas.Police.Style = 0;
@@ -205,7 +196,6 @@ void TImprimableProgramme::ImprimerTitresColonnes(TBlocImpression& ABloc, bool A
                                                           u"EcrImpProgrammeColTitre", u"EcrImpProgrammeColDescription",
                                                           u"EcrImpProgrammeColPiecesJointes"};
         static const std::array<const char*, 5> defauts{"N°", "Nb", "Titre", "Description", "Pièces jointes"};
-        const int32_t ligneBloc = ABloc.NumLigneRef();
         for (int32_t c = 0; c < int32_t(cles.size()); ++c)
             EcrireCelluleTitre(canvas, liste->GetColonneDeLigne(ABloc, c, ligneBloc, 1),
                                TxtOuDefaut(QStringView(cles[size_t(c)]), QString::fromUtf8(defauts[size_t(c)])),
@@ -229,8 +219,7 @@ bool TImprimableProgramme::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouve
     }
     while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
         const TLigneProgrammeImp& ligne = liste->Seances()[size_t(liste->IndiceParcoursVertical)];
-        AffecterPoliceParDefaut(ABloc);
-        AjusterHauteurCelluleBloc(ABloc, 1);
+        PoliceLigne(ABloc);
         const int32_t lignes = LignesDeLaLigne(ABloc, *liste);
         TCanevasImp& canvas = *ABloc.Canvas();
         canvas.Police.Style = 0;

@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "printing/listesimprimables/ImprimableListeTitree.h"
 #include "printing/listesimprimables/ListeImprimable.h"
 #include "screens/impression/rapports/LignesProgramme.h"
 
@@ -69,7 +69,7 @@ private:
     bool FSdpProgramme = false;
 };
 
-class TImprimableProgramme : public TImprimableListe
+class TImprimableProgramme : public TImprimableListeTitree
 {
 public:
     // The source outlives the printable.

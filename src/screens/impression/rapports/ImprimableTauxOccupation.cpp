@@ -35,7 +35,7 @@ TRect CelluleTauxOccupation(const TBlocImpression& ABloc, int32_t ANumCol, int32
 } // namespace
 
 TImprimableTauxOccupation::TImprimableTauxOccupation(TRapport& ARapport, const ILectureTauxOccupation& ALecture)
-    : TImprimableListeTitree(ARapport), FLecture(ALecture), FTypeRessource{}
+    : TImprimableListeTitreeDe(ARapport, nullptr, 2), FLecture(ALecture), FTypeRessource{}
 {
 }
 
@@ -49,11 +49,6 @@ void TImprimableTauxOccupation::Init(const std::vector<uint32_t>& ARessources, T
     FDomaine = ADomaine;
 }
 
-TListeTauxOccupation* TImprimableTauxOccupation::ListeCourante() const
-{
-    return static_cast<TListeTauxOccupation*>(GetListeCourante());
-}
-
 void TImprimableTauxOccupation::DebuterImpression()
 {
     Sources().Vider();
@@ -61,47 +56,31 @@ void TImprimableTauxOccupation::DebuterImpression()
     TImprimableListe::DebuterImpression();
 }
 
-void TImprimableTauxOccupation::DefinirColonnesListe(TBlocImpression& ABloc)
+QString TImprimableTauxOccupation::TitreDe(const LT& AListe) const
 {
-    AffecterPoliceParDefaut(ABloc);
-    if (LT* liste = ListeCourante())
-        liste->InitialiserColonnes(ABloc);
+    return AListe.TitreGrille();
 }
 
-int32_t TImprimableTauxOccupation::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
+void TImprimableTauxOccupation::ImprimerEnTetes(TBlocImpression& ABloc, LT& AListe, int32_t ALigne)
 {
-    (void)AEstNouvellePage;
-    const LT* liste = ListeCourante();
-    if (!liste)
-        return 0;
-    return HauteurTitreEtEnTetes(ABloc, liste->TitreGrille(), 2);
-}
-
-void TImprimableTauxOccupation::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    LT* liste = ListeCourante();
-    if (!liste)
-        return;
-    const int32_t ligneBloc = ImprimerTitre(ABloc, liste->TitreGrille());
     TCanevasImp& canvas = *ABloc.Canvas();
-    const TColonnesImprimableListe& colonnes = liste->Colonnes();
+    const TColonnesImprimableListe& colonnes = AListe.Colonnes();
     for (int32_t i = 0; i < colonnes.GetNbColonnes(); ++i) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
         if (identifiant == LT::KColonneNom || identifiant == LT::KColonneTotal) {
             const QString titre = identifiant == LT::KColonneNom ? TxtOuDefaut(u"SupConstNom", QStringLiteral("Nom"))
                                                                  : TxtOuDefaut(u"SupConstTotal1", QStringLiteral("Total"));
-            EcrireCelluleTitre(canvas, CelluleTauxOccupation(ABloc, i, ligneBloc, 2), titre, KFondTitreTauxOccupation, true);
+            EcrireCelluleTitre(canvas, CelluleTauxOccupation(ABloc, i, ALigne, 2), titre, KFondTitreTauxOccupation, true);
             continue;
         }
         const size_t k = size_t(identifiant - LT::KColonneSemaine);
-        if (k >= liste->Semaines().size())
+        if (k >= AListe.Semaines().size())
             continue;
-        const QString libelle = TMethodesCalendrier::NumeroSemaineEnChaine(liste->Semaines()[k], FLecture.PremiereDate(),
+        const QString libelle = TMethodesCalendrier::NumeroSemaineEnChaine(AListe.Semaines()[k], FLecture.PremiereDate(),
                                                                           FLecture.SemainesCalendaires());
-        EcrireCelluleTitre(canvas, CelluleTauxOccupation(ABloc, i, ligneBloc + 1, 1), libelle, KFondTitreTauxOccupation, true);
+        EcrireCelluleTitre(canvas, CelluleTauxOccupation(ABloc, i, ALigne + 1, 1), libelle, KFondTitreTauxOccupation, true);
     }
-    ImprimerBandeMois(ABloc, *liste, ligneBloc);
+    ImprimerBandeMois(ABloc, AListe, ALigne);
     ABloc.AvancerLigneRef(2, true);
 }
 
@@ -118,21 +97,7 @@ void TImprimableTauxOccupation::ImprimerBandeMois(TBlocImpression& ABloc, TListe
     ImprimerBandeMoisSemaines(*this, *ABloc.Canvas(), semaines, FLecture.PremiereDate().VersQDate(), KFondTitreTauxOccupation);
 }
 
-bool TImprimableTauxOccupation::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
-{
-    (void)AEstNouvellePage;
-    LT* liste = ListeCourante();
-    if (!liste || liste->EstEpuise())
-        return false;
-    while (!liste->EstEpuiseVertical() && LigneTient(ABloc)) {
-        ImprimerLigne(ABloc, *liste);
-        liste->AvancerVertical();
-    }
-    liste->Avancer();
-    return true;
-}
-
-void TImprimableTauxOccupation::ImprimerLigne(TBlocImpression& ABloc, TListeTauxOccupation& AListe)
+void TImprimableTauxOccupation::ImprimerLigne(TBlocImpression& ABloc, LT& AListe, bool)
 {
     AffecterPoliceParDefaut(ABloc);
     ABloc.SetHauteurCellule(HauteurLigne(ABloc));

@@ -10,7 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/rapports/ImprimableListeTitree.h"
+#include "printing/listesimprimables/ImprimableListeTitree.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ class ILectureTauxOccupation;
 class TListeTauxOccupation;
 enum class TypeGenreRessource : uint8_t;
 
-class TImprimableTauxOccupation : public TImprimableListeTitree
+class TImprimableTauxOccupation : public TImprimableListeTitreeDe<TListeTauxOccupation>
 {
 public:
     // The reading outlives the printable.
@@ -35,15 +35,12 @@ public:
     void DebuterImpression() override;
 
 protected:
-    void DefinirColonnesListe(TBlocImpression& ABloc) override;
-    void ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    int32_t HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
-    bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
+    QString TitreDe(const TListeTauxOccupation& AListe) const override;
+    void ImprimerEnTetes(TBlocImpression& ABloc, TListeTauxOccupation& AListe, int32_t ALigne) override;
+    void ImprimerLigne(TBlocImpression& ABloc, TListeTauxOccupation& AListe, bool) override;
 
 private:
-    TListeTauxOccupation* ListeCourante() const;
     void ImprimerBandeMois(TBlocImpression& ABloc, TListeTauxOccupation& AListe, int32_t ALigne);
-    void ImprimerLigne(TBlocImpression& ABloc, TListeTauxOccupation& AListe);
 
     const ILectureTauxOccupation& FLecture;
     std::vector<uint32_t> FListeRessources;
