@@ -11,6 +11,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/MessageOzm.h"
+#include "data/lignes/SelectionSansEntetes.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
@@ -569,19 +570,7 @@ void TFicheListeAbsenceEleve::SurSelection()
 {
     if (!FTableAffichage)
         return;
-    std::vector<uint32_t> lignes;
-    std::vector<uint32_t> entetes;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListe->LigneSelectionnee(i);
-        TypeAffichageListeAbsenceEleve L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            entetes.push_back(ligne);
-        else
-            lignes.push_back(ligne);
-    }
-    for (uint32_t l : entetes)
-        FListe->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignes);
+    PrendreSelectionSansEntetes<TypeAffichageListeAbsenceEleve>(*FListe, *FTableAffichage);
     MemoriserSelection();
     MettreAJourBoutonsEnvoi();
 }

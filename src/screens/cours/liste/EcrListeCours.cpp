@@ -3,6 +3,7 @@
 #include "controls/boutons/PanelBoutonImage.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/socle/CacheImages.h"
+#include "data/lignes/SelectionSansEntetes.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
 #include "display/composition/CompositionListe.h"
@@ -570,19 +571,7 @@ void TFicheListeCours2::MettreAJourSelection(bool AGererSelection)
 void TFicheListeCours2::ListeCoursSurSelection()
 {
     const IPtr<IAffichageListeOV> garde = GardeVie();
-    std::vector<uint32_t> lignesCours;
-    std::vector<uint32_t> lignesCumul;
-    for (int32_t i = 1; i <= FListeCours->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListeCours->LigneSelectionnee(i);
-        TypeAffichageListeCours L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            lignesCumul.push_back(ligne);
-        else
-            lignesCours.push_back(ligne);
-    }
-    for (uint32_t l : lignesCumul)
-        FListeCours->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignesCours);
+    PrendreSelectionSansEntetes<TypeAffichageListeCours>(*FListeCours, *FTableAffichage);
     GererSelectionListeCours();
     TContexteOperationsCours ops = FMonde.Operations();
     if (ops.Fiche && ops.Fiche->Cours.size() == 1)

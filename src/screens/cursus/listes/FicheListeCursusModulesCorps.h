@@ -17,6 +17,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/CacheImages.h"
+#include "data/lignes/SelectionSansEntetes.h"
 #include "display/principal/BoutonOeil.h"
 #include "display/composition/CompositionListe.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -482,19 +483,7 @@ void TFicheListeCursusModules<TGenre>::ListeSurSelection()
 {
     if (FSurRafraichissement || !FTableAffichage)
         return;
-    std::vector<uint32_t> lignes;
-    std::vector<uint32_t> rubriques;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListe->LigneSelectionnee(i);
-        typename TGenre::TLigne L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            rubriques.push_back(ligne);
-        else
-            lignes.push_back(ligne);
-    }
-    for (uint32_t l : rubriques)
-        FListe->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignes);
+    PrendreSelectionSansEntetes<typename TGenre::TLigne>(*FListe, *FTableAffichage);
     PublierSelection();
 }
 

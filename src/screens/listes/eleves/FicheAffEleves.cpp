@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/socle/CacheImages.h"
+#include "data/lignes/SelectionSansEntetes.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
@@ -520,19 +521,7 @@ void TFicheAffEleves::ListeEleveSurSelection()
 {
     if (!FTableAffichage)
         return;
-    std::vector<uint32_t> lignesEleves;
-    std::vector<uint32_t> lignesCumul;
-    for (int32_t i = 1; i <= FListeEleve->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListeEleve->LigneSelectionnee(i);
-        TypeAffichageListeEtudiant L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            lignesCumul.push_back(ligne);
-        else
-            lignesEleves.push_back(ligne);
-    }
-    for (uint32_t l : lignesCumul)
-        FListeEleve->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignesEleves);
+    PrendreSelectionSansEntetes<TypeAffichageListeEtudiant>(*FListeEleve, *FTableAffichage);
     MemoriserSelection();
 }
 

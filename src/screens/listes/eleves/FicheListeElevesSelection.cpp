@@ -11,6 +11,7 @@
 #include "controls/mobilier/SXbsSkinPageControlPopup.h"
 #include "controls/mobilier/SXbsSkinTabSheet.h"
 #include "controls/socle/CacheImages.h"
+#include "data/lignes/SelectionSansEntetes.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
@@ -476,20 +477,8 @@ void TFicheListeElevesSelection::ListeElevesSelectionSurSelection()
 {
     if (!FTableAffichage)
         return;
-    std::vector<uint32_t> lignesEleves;
-    std::vector<uint32_t> lignesCumul;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListe->LigneSelectionnee(i);
-        TypeAffichageListeEtudiant L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            lignesCumul.push_back(ligne);
-        else
-            lignesEleves.push_back(ligne);
-    }
     // Family headings are never selected.
-    for (uint32_t l : lignesCumul)
-        FListe->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignesEleves);
+    PrendreSelectionSansEntetes<TypeAffichageListeEtudiant>(*FListe, *FTableAffichage);
     MemoriserSelection();
 }
 

@@ -13,6 +13,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
+#include "data/lignes/SelectionSansEntetes.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
 #include "domain/ressources/Ressource.h"
@@ -786,19 +787,7 @@ void TFicheListeRessource<TGenre>::ListeSurSelection()
 {
     if (!FTableAffichage)
         return;
-    std::vector<uint32_t> lignes;
-    std::vector<uint32_t> lignesCumul;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListe->LigneSelectionnee(i);
-        TLigne L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            lignesCumul.push_back(ligne);
-        else
-            lignes.push_back(ligne);
-    }
-    for (uint32_t l : lignesCumul)
-        FListe->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignes);
+    PrendreSelectionSansEntetes<TLigne>(*FListe, *FTableAffichage);
     MemoriserSelection(true);
     ApresSelection();
 }
