@@ -4,6 +4,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Couleurs.h"
+#include "presentation/cellules/CelluleDeLigne.h"
 #include "screens/messagerie/archives/AffichageListeLettresEnvoyees.h"
 
 namespace orv {
@@ -75,45 +76,40 @@ void TInfoColonneOVListeLettresEnvoyees::DessinerCelluleTitre(int32_t ACol, int3
 
 void TInfoColonneOVListeLettresEnvoyees::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TypeAffichageListeLettresEnvoyees L;
-    if (!LigneDuRang(ARow, L)) {
-        canevas->RemplirRectangle(cellule.Rect);
-        RestituerParametresCellule(ARect, cellule);
-        return;
-    }
-    const bool selectionnee = (cellule.State & EtatCelluleSelectionnee) != 0;
-    if (!selectionnee) {
-        int32_t fond = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
-        if (L.Niveau == NiveauCumulClasse || (L.Niveau == NiveauCumulEleve && ACol == OzmStringList->FixedCols()))
-            fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 1, NombreNiveauxCumul);
-        else if (L.Niveau == NiveauCumulEleve)
-            fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 2, NombreNiveauxCumul);
-        canevas->CouleurPinceau = fond;
-        int32_t police = CouleurNoire;
-        // Under a class or student row, its texts repeated on the rows below are greyed.
-        if (!FSansCumul && !FTable.EstSelectionne(L.Numero)
-            && ((FGenre == Col::ColArcCourrierClasse && L.Niveau >= NiveauCumulEleve)
-                || (FGenre == Col::ColArcCourrierDestinataire && L.Niveau == NiveauCumulLettre)))
-            police = CouleurRepetee(fond);
-        if (FGenre == Col::ColArcCourrierDestinataire && !L.EstLigneCumul && ArchiveAbsente(L))
-            police = CouleurArchiveAbsente;
-        if (FGenre == Col::ColArcCourrierModele && !L.EstLigneCumul && L.Numero != 0 && !L.LettreTypeExiste) {
-            police = CouleurArchiveAbsente;
-            canevas->Police.setItalic(true);
-        }
-        canevas->CouleurPolice = police;
-    }
-    canevas->Police.setBold(L.EstLigneCumul);
-    const bool centre = FGenre == Col::ColArcCourrierDate || FGenre == Col::ColArcCourrierCumul;
-    DessinerTexteCellule(*canevas, cellule, false, centre ? DT_CENTER : DT_LEFT, FTable.TexteColonne(L, FGenre));
-    canevas->Police.setBold(false);
-    canevas->Police.setItalic(false);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListeLettresEnvoyees>(
+        *this, ACol, ARow, ARect, AState,
+        [&](int32_t, TypeAffichageListeLettresEnvoyees& L) {
+            return LigneDuRang(ARow, L);
+        },
+        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeLettresEnvoyees& L) {
+            const bool selectionnee = (cellule.State & EtatCelluleSelectionnee) != 0;
+            if (!selectionnee) {
+                int32_t fond = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
+                if (L.Niveau == NiveauCumulClasse || (L.Niveau == NiveauCumulEleve && ACol == OzmStringList->FixedCols()))
+                    fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 1, NombreNiveauxCumul);
+                else if (L.Niveau == NiveauCumulEleve)
+                    fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 2, NombreNiveauxCumul);
+                canevas.CouleurPinceau = fond;
+                int32_t police = CouleurNoire;
+                // Under a class or student row, its texts repeated on the rows below are greyed.
+                if (!FSansCumul && !FTable.EstSelectionne(L.Numero)
+                    && ((FGenre == Col::ColArcCourrierClasse && L.Niveau >= NiveauCumulEleve)
+                        || (FGenre == Col::ColArcCourrierDestinataire && L.Niveau == NiveauCumulLettre)))
+                    police = CouleurRepetee(fond);
+                if (FGenre == Col::ColArcCourrierDestinataire && !L.EstLigneCumul && ArchiveAbsente(L))
+                    police = CouleurArchiveAbsente;
+                if (FGenre == Col::ColArcCourrierModele && !L.EstLigneCumul && L.Numero != 0 && !L.LettreTypeExiste) {
+                    police = CouleurArchiveAbsente;
+                    canevas.Police.setItalic(true);
+                }
+                canevas.CouleurPolice = police;
+            }
+            canevas.Police.setBold(L.EstLigneCumul);
+            const bool centre = FGenre == Col::ColArcCourrierDate || FGenre == Col::ColArcCourrierCumul;
+            DessinerTexteCellule(canevas, cellule, false, centre ? DT_CENTER : DT_LEFT, FTable.TexteColonne(L, FGenre));
+            canevas.Police.setBold(false);
+            canevas.Police.setItalic(false);
+        });
 }
 
 void TInfoColonneOVListeLettresEnvoyees::AppliquerProcedureEdition(int32_t, int32_t ARow, TypeToucheDeValidation&,
