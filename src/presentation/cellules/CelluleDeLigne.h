@@ -1,11 +1,11 @@
 #pragma once
 // DessinerCelluleDeLigne: how a column of a list over a row table paints one of its cells. The
 // cell is set up on the list's canvas (nothing is drawn without one) and the row of that grid row
-// read by ALire(rank from 1 under the fixed rows, row); a grid row without a row is painted empty,
-// otherwise ADessin(canvas, cell, row) paints it. The rectangle the painting leaves in the cell's
-// record goes back to ARect.
+// read by ALire(rank from 1 under the fixed rows, row); ADessin(canvas, cell, row) paints a row's
+// cell, and a grid row without a row is painted empty or left as the list painted it. The
+// rectangle the painting leaves in the cell's record goes back to ARect.
 //
-//   DessinerCelluleDeLigne<TypeAffichageListeCoursManques>(*this, ACol, ARow, ARect, AState,
+//   DessinerCelluleDeLigne<TypeAffichageListeCoursManques>(*this, ACol, ARow, ARect, AState, TCelluleSansLigne::Vide,
 //       [&](int32_t ARang, TypeAffichageListeCoursManques& L) { return FTable.GetElementDeRang(uint32_t(ARang), true, L); },
 //       [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeCoursManques& L) { ... });
 //
@@ -22,9 +22,15 @@
 
 namespace orv {
 
+// What a grid row without a row of the table shows.
+enum class TCelluleSansLigne : uint8_t {
+    Vide,   // the cell painted empty
+    Laissee // the cell left as the list painted it
+};
+
 template <class TLigne, class FLire, class FDessin>
 void DessinerCelluleDeLigne(const TInfoColonne& AColonne, int32_t ACol, int32_t ARow, QRect& ARect,
-                            TListOzMDrawState AState, FLire&& ALire, FDessin&& ADessin)
+                            TListOzMDrawState AState, TCelluleSansLigne ASansLigne, FLire&& ALire, FDessin&& ADessin)
 {
     TOzMStringList* liste = AColonne.OzmStringList;
     TCanevas* canevas = liste ? liste->Canevas() : nullptr;
@@ -35,7 +41,7 @@ void DessinerCelluleDeLigne(const TInfoColonne& AColonne, int32_t ACol, int32_t 
     TLigne L;
     if (ALire(ARow - liste->FixedRows() + 1, L))
         ADessin(*canevas, cellule, L);
-    else
+    else if (ASansLigne == TCelluleSansLigne::Vide)
         canevas->RemplirRectangle(cellule.Rect);
     TSXInfoColonneClientGraphique::RestituerParametresCellule(ARect, cellule);
 }

@@ -49,7 +49,7 @@ void TInfoColonneOVAppelsNonFaits::DessinerCelluleTitre(int32_t ACol, int32_t AR
 void TInfoColonneOVAppelsNonFaits::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
     DessinerCelluleDeLigne<TypeAffichageAppelsNonFaits>(
-        *this, ACol, ARow, ARect, AState,
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Vide,
         [&](int32_t ARang, TypeAffichageAppelsNonFaits& L) {
             return FTable.GetElementDeRang(ARang, L);
         },

@@ -80,7 +80,7 @@ void TInfoColonneOVListeCoursManques::DessinerCelluleTitre(int32_t ACol, int32_t
 void TInfoColonneOVListeCoursManques::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
     DessinerCelluleDeLigne<TypeAffichageListeCoursManques>(
-        *this, ACol, ARow, ARect, AState,
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Vide,
         [&](int32_t ARang, TypeAffichageListeCoursManques& L) {
             return FTable.GetElementDeRang(uint32_t(ARang), true, L);
         },

@@ -85,7 +85,7 @@ void TInfoColonneOVAbsenceEleveMatiere::DessinerCelluleTitre(int32_t ACol, int32
 void TInfoColonneOVAbsenceEleveMatiere::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
     DessinerCelluleDeLigne<TypeAffichageListeAbsenceEleveMatiere>(
-        *this, ACol, ARow, ARect, AState,
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Vide,
         [&](int32_t ARang, TypeAffichageListeAbsenceEleveMatiere& L) {
             return FTable.GetElementDeRang(uint32_t(ARang), L);
         },

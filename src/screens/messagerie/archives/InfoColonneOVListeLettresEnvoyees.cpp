@@ -77,7 +77,7 @@ void TInfoColonneOVListeLettresEnvoyees::DessinerCelluleTitre(int32_t ACol, int3
 void TInfoColonneOVListeLettresEnvoyees::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
     DessinerCelluleDeLigne<TypeAffichageListeLettresEnvoyees>(
-        *this, ACol, ARow, ARect, AState,
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Vide,
         [&](int32_t, TypeAffichageListeLettresEnvoyees& L) {
             return LigneDuRang(ARow, L);
         },
