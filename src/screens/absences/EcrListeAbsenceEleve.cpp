@@ -12,6 +12,7 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/MessageOzm.h"
 #include "data/lignes/SelectionSansEntetes.h"
+#include "display/cadres/BoutonCumul.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
@@ -453,15 +454,7 @@ void TFicheListeAbsenceEleve::PlacerTitre()
 
 void TFicheListeAbsenceEleve::EvaluerBoutonCumul()
 {
-    const bool actif = !FMonde.FamillesEleves().empty();
-    FBtnCumul->setEnabled(actif);
-    if (!actif && FSurAffichageCumulRubriques) {
-        FSurAffichageCumulRubriques = false;
-        FMonde.DefinirAffichageParCumul(false);
-    }
-    FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple"
-                                                  : u"EcrListeAffichageParCumulRubrique"));
+    PoserBoutonCumul(*FBtnCumul, !FMonde.FamillesEleves().empty(), FSurAffichageCumulRubriques, FMonde);
 }
 
 void TFicheListeAbsenceEleve::RemplirComboFamilles()
@@ -495,9 +488,7 @@ void TFicheListeAbsenceEleve::BoutonCumulClick()
     const IPtr<IAffichageListeOV> garde = GardeVie();
     FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
     FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
-                                                           : u"EcrListeAffichageParCumulRubrique"));
+    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     RemplirListe();
     FListe->Liste()->AfficherLigneSelectionnee();
 }

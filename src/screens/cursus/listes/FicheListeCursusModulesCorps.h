@@ -18,6 +18,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/CacheImages.h"
 #include "data/lignes/SelectionSansEntetes.h"
+#include "display/cadres/BoutonCumul.h"
 #include "display/principal/BoutonOeil.h"
 #include "display/composition/CompositionListe.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -300,15 +301,7 @@ void TFicheListeCursusModules<TGenre>::MettreAJourColonnes()
 template <class TGenre>
 void TFicheListeCursusModules<TGenre>::EvaluerBoutonCumul()
 {
-    const bool actif = !FMonde.Familles().empty();
-    FBtnCumul->setEnabled(actif);
-    if (!actif && FSurAffichageCumulRubriques) {
-        FSurAffichageCumulRubriques = false;
-        FMonde.DefinirAffichageParCumul(false);
-    }
-    FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple"
-                                                  : u"EcrListeAffichageParCumulRubrique"));
+    PoserBoutonCumul(*FBtnCumul, !FMonde.Familles().empty(), FSurAffichageCumulRubriques, FMonde);
 }
 
 template <class TGenre>
@@ -592,9 +585,7 @@ void TFicheListeCursusModules<TGenre>::BoutonCumulClick()
     }
     FSurAffichageCumulRubriques = !FSurAffichageCumulRubriques;
     FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
-                                                           : u"EcrListeAffichageParCumulRubrique"));
+    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     ActualiserElements(true);
     FListe->Liste()->AfficherLigneSelectionnee();
 }

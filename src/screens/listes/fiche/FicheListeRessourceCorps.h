@@ -14,6 +14,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
 #include "data/lignes/SelectionSansEntetes.h"
+#include "display/cadres/BoutonCumul.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
 #include "domain/ressources/Ressource.h"
@@ -313,14 +314,7 @@ template <class TGenre>
 void TFicheListeRessource<TGenre>::EvaluerBoutonCumul()
 {
     if constexpr (TGenre::Options.AvecFamilles) {
-        const bool actif = !TGenre::Familles(FMonde).empty();
-        FBtnCumul->setEnabled(actif);
-        if (!actif && FSurAffichageCumulRubriques) {
-            FSurAffichageCumulRubriques = false;
-            FMonde.DefinirAffichageParCumul(false);
-        }
-        FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
-        FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple" : u"EcrListeAffichageParCumulRubrique"));
+        PoserBoutonCumul(*FBtnCumul, !TGenre::Familles(FMonde).empty(), FSurAffichageCumulRubriques, FMonde);
     }
 }
 
@@ -1033,9 +1027,7 @@ void TFicheListeRessource<TGenre>::BoutonCumulClick()
         }
         FSurAffichageCumulRubriques = !(FTableAffichage && TGenre::AffichageParCumul(*FTableAffichage));
         FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-        FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-        FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
-                                                               : u"EcrListeAffichageParCumulRubrique"));
+        MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
         ReconstruireLignes();
     }
 }
