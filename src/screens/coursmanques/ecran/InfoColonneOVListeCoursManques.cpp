@@ -6,6 +6,7 @@
 #include "controls/socle/Couleurs.h"
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
 #include "presentation/cellules/CelluleDeLigne.h"
+#include "presentation/cellules/CouleurRepetee.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -17,17 +18,6 @@ namespace orv {
 namespace {
 
 using C = TypeColonneCoursManques;
-
-// A key repeated from an outer level: halfway between the cell's colour and the text that reads
-// on it, so it shows without standing out.
-int32_t CouleurCleRepetee(int32_t AFond)
-{
-    const int32_t texte = CouleurTexteSurFond(AFond);
-    int32_t r = 0;
-    for (int decalage : {0, 8, 16})
-        r |= ((((AFond >> decalage) & 0xFF) + ((texte >> decalage) & 0xFF)) / 2) << decalage;
-    return r;
-}
 
 } // namespace
 
@@ -96,7 +86,7 @@ void TInfoColonneOVListeCoursManques::DessinerCellule(int32_t ACol, int32_t ARow
                 else if (position >= i || position == niveaux)
                     fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, i + 1, niveaux + 1);
                 canevas.CouleurPinceau = fond;
-                canevas.CouleurPolice = position < i ? CouleurCleRepetee(fond) : CouleurTexteSurFond(fond);
+                canevas.CouleurPolice = position < i ? CouleurRepetee(fond) : CouleurTexteSurFond(fond);
             }
             canevas.Police.setBold(true);
             switch (FGenre) {

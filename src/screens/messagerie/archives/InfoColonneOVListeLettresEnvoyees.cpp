@@ -5,6 +5,7 @@
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Couleurs.h"
 #include "presentation/cellules/CelluleDeLigne.h"
+#include "presentation/cellules/CouleurRepetee.h"
 #include "screens/messagerie/archives/AffichageListeLettresEnvoyees.h"
 
 namespace orv {
@@ -14,17 +15,6 @@ namespace {
 using Col = TypeColonneArchiveCourrier;
 
 constexpr int32_t NombreNiveauxCumul = 3;
-
-// A text repeated from the class or student row above: halfway between the cell's colour and the
-// text that reads on it, so it shows on any level colour without standing out.
-int32_t CouleurRepetee(int32_t AFond)
-{
-    const int32_t texte = CouleurTexteSurFond(AFond);
-    int32_t r = 0;
-    for (int decalage : {0, 8, 16})
-        r |= ((((AFond >> decalage) & 0xFF) + ((texte >> decalage) & 0xFF)) / 2) << decalage;
-    return r;
-}
 
 } // namespace
 
