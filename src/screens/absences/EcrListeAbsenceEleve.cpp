@@ -11,6 +11,8 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/MessageOzm.h"
+#include "data/lignes/SelectionSansEntetes.h"
+#include "display/cadres/BoutonCumul.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
@@ -452,15 +454,7 @@ void TFicheListeAbsenceEleve::PlacerTitre()
 
 void TFicheListeAbsenceEleve::EvaluerBoutonCumul()
 {
-    const bool actif = !FMonde.FamillesEleves().empty();
-    FBtnCumul->setEnabled(actif);
-    if (!actif && FSurAffichageCumulRubriques) {
-        FSurAffichageCumulRubriques = false;
-        FMonde.DefinirAffichageParCumul(false);
-    }
-    FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple"
-                                                  : u"EcrListeAffichageParCumulRubrique"));
+    PoserBoutonCumul(*FBtnCumul, !FMonde.FamillesEleves().empty(), FSurAffichageCumulRubriques, FMonde);
 }
 
 void TFicheListeAbsenceEleve::RemplirComboFamilles()
@@ -494,9 +488,7 @@ void TFicheListeAbsenceEleve::BoutonCumulClick()
     const IPtr<IAffichageListeOV> garde = GardeVie();
     FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
     FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
-                                                           : u"EcrListeAffichageParCumulRubrique"));
+    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     RemplirListe();
     FListe->Liste()->AfficherLigneSelectionnee();
 }
@@ -569,19 +561,7 @@ void TFicheListeAbsenceEleve::SurSelection()
 {
     if (!FTableAffichage)
         return;
-    std::vector<uint32_t> lignes;
-    std::vector<uint32_t> entetes;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListe->LigneSelectionnee(i);
-        TypeAffichageListeAbsenceEleve L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            entetes.push_back(ligne);
-        else
-            lignes.push_back(ligne);
-    }
-    for (uint32_t l : entetes)
-        FListe->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignes);
+    PrendreSelectionSansEntetes<TypeAffichageListeAbsenceEleve>(*FListe, *FTableAffichage);
     MemoriserSelection();
     MettreAJourBoutonsEnvoi();
 }

@@ -5,6 +5,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/MessageOzm.h"
+#include "presentation/cellules/CelluleDeLigne.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
@@ -48,46 +49,43 @@ int32_t TInfoColonneOVListeAbsenceEleve::Rang(int32_t ARow) const
 void TInfoColonneOVListeAbsenceEleve::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect,
                                                       TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    const int32_t rang = Rang(ARow);
-    TypeAffichageListeAbsenceEleve L;
-    if (!canevas || rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    if (L.FNiveauCumul == NiveauEnteteRubrique) {
-        // Every column paints the same band, so that the heading reads as one line.
-        const TOzMStringList* grille = FListeAbsences.Liste();
-        const QRect premiere = grille->CellRect(grille->FixedCols(), ARow);
-        const QRect derniere = grille->CellRect(grille->ColCount() - 1, ARow);
-        cellule.Rect = QRect(QPoint(premiere.left(), ARect.top()),
-                             QPoint(std::max(derniere.right(), ARect.right()), ARect.bottom()));
-        c.Police.setBold(true);
-        const TJeuxCouleurs& jeu = FListeAbsences.JeuxCouleurs();
-        c.CouleurPinceau = jeu.EstVide() ? FListeAbsences.CouleurNonEditable() : jeu.CouleurLight;
-        DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
-        RestituerParametresCellule(ARect, cellule);
-        return;
-    }
-    switch (FGenre) {
-    case CA::ColAbsenceEleveEtudiant: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.Etudiant); break;
-    case CA::ColAbsenceElevePromotion: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.Promotion); break;
-    case CA::ColAbsenceEleveDateEtHeure: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.DateEtHeure); break;
-    case CA::ColAbsenceEleveHCours: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.StrHCours); break;
-    case CA::ColAbsenceEleveHOblig: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.StrHOblig); break;
-    case CA::ColAbsenceEleveCourrier:
-        AfficherModelesMessage(c, cellule, TypeMediaMessage::MM_Lettre, L.AbsenceEleve.CompteurLettresEnvoyees,
-                               L.ChaineLettres, !Editable);
-        break;
-    case CA::ColAbsenceEleveSms:
-        AfficherModelesMessage(c, cellule, TypeMediaMessage::MM_SMS, L.AbsenceEleve.CompteurSMSEnvoyes, L.ChaineSMS,
-                               !Editable);
-        break;
-    case CA::ColAbsenceEleveJustif: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Justif); break;
-    default: c.RemplirRectangle(cellule.Rect); break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListeAbsenceEleve>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
+        [&](int32_t ARang, TypeAffichageListeAbsenceEleve& L) {
+            return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
+        },
+        [&](TCanevas& c, TypeInfosCelluleListe& cellule, const TypeAffichageListeAbsenceEleve& L) {
+            if (L.FNiveauCumul == NiveauEnteteRubrique) {
+                // Every column paints the same band, so that the heading reads as one line.
+                const TOzMStringList* grille = FListeAbsences.Liste();
+                const QRect premiere = grille->CellRect(grille->FixedCols(), ARow);
+                const QRect derniere = grille->CellRect(grille->ColCount() - 1, ARow);
+                cellule.Rect = QRect(QPoint(premiere.left(), ARect.top()),
+                                     QPoint(std::max(derniere.right(), ARect.right()), ARect.bottom()));
+                c.Police.setBold(true);
+                const TJeuxCouleurs& jeu = FListeAbsences.JeuxCouleurs();
+                c.CouleurPinceau = jeu.EstVide() ? FListeAbsences.CouleurNonEditable() : jeu.CouleurLight;
+                DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
+                return;
+            }
+            switch (FGenre) {
+            case CA::ColAbsenceEleveEtudiant: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.Etudiant); break;
+            case CA::ColAbsenceElevePromotion: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.Promotion); break;
+            case CA::ColAbsenceEleveDateEtHeure: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.DateEtHeure); break;
+            case CA::ColAbsenceEleveHCours: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.StrHCours); break;
+            case CA::ColAbsenceEleveHOblig: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.StrHOblig); break;
+            case CA::ColAbsenceEleveCourrier:
+                AfficherModelesMessage(c, cellule, TypeMediaMessage::MM_Lettre, L.AbsenceEleve.CompteurLettresEnvoyees,
+                                       L.ChaineLettres, !Editable);
+                break;
+            case CA::ColAbsenceEleveSms:
+                AfficherModelesMessage(c, cellule, TypeMediaMessage::MM_SMS, L.AbsenceEleve.CompteurSMSEnvoyes, L.ChaineSMS,
+                                       !Editable);
+                break;
+            case CA::ColAbsenceEleveJustif: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Justif); break;
+            default: c.RemplirRectangle(cellule.Rect); break;
+            }
+        });
 }
 
 void TInfoColonneOVListeAbsenceEleve::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,

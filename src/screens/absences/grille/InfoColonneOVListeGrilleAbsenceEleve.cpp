@@ -4,6 +4,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/MessageOzm.h"
+#include "presentation/cellules/CelluleDeLigne.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 #include "screens/listes/etudiants/AffichageListeGrilleAbsenceEleve.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
@@ -48,31 +49,29 @@ int32_t TInfoColonneOVListeGrilleAbsenceEleve::Rang(int32_t ARow) const
 void TInfoColonneOVListeGrilleAbsenceEleve::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect,
                                                             TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    const int32_t rang = Rang(ARow);
-    TypeAffichageListeGrilleAbsenceEleve L;
-    if (!canevas || rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    switch (FGenre) {
-    case CG::ColGrilleAbsenceEleveEtudiant: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.Etudiant); break;
-    case CG::ColGrilleAbsenceEleveDateHeur: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.DateEtHeure); break;
-    case CG::ColGrilleAbsenceEleveHCours: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.StrHCours); break;
-    case CG::ColGrilleAbsenceEleveHOblig: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.StrHOblig); break;
-    case CG::ColGrilleAbsenceEleveCourrier:
-        AfficherModelesMessage(c, cellule, TypeMediaMessage::MM_Lettre, L.AbsenceEleve.CompteurLettresEnvoyees,
-                               L.ChaineLettres, !Editable);
-        break;
-    case CG::ColGrilleAbsenceEleveSms:
-        AfficherModelesMessage(c, cellule, TypeMediaMessage::MM_SMS, L.AbsenceEleve.CompteurSMSEnvoyes, L.ChaineSMS,
-                               !Editable);
-        break;
-    case CG::ColGrilleAbsenceEleveJustif: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Justif); break;
-    default: c.RemplirRectangle(cellule.Rect); break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListeGrilleAbsenceEleve>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
+        [&](int32_t ARang, TypeAffichageListeGrilleAbsenceEleve& L) {
+            return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
+        },
+        [&](TCanevas& c, TypeInfosCelluleListe& cellule, const TypeAffichageListeGrilleAbsenceEleve& L) {
+            switch (FGenre) {
+            case CG::ColGrilleAbsenceEleveEtudiant: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.Etudiant); break;
+            case CG::ColGrilleAbsenceEleveDateHeur: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.DateEtHeure); break;
+            case CG::ColGrilleAbsenceEleveHCours: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.StrHCours); break;
+            case CG::ColGrilleAbsenceEleveHOblig: DessinerTexteCellule(c, cellule, true, DT_LEFT, L.StrHOblig); break;
+            case CG::ColGrilleAbsenceEleveCourrier:
+                AfficherModelesMessage(c, cellule, TypeMediaMessage::MM_Lettre, L.AbsenceEleve.CompteurLettresEnvoyees,
+                                       L.ChaineLettres, !Editable);
+                break;
+            case CG::ColGrilleAbsenceEleveSms:
+                AfficherModelesMessage(c, cellule, TypeMediaMessage::MM_SMS, L.AbsenceEleve.CompteurSMSEnvoyes, L.ChaineSMS,
+                                       !Editable);
+                break;
+            case CG::ColGrilleAbsenceEleveJustif: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Justif); break;
+            default: c.RemplirRectangle(cellule.Rect); break;
+            }
+        });
 }
 
 void TInfoColonneOVListeGrilleAbsenceEleve::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,

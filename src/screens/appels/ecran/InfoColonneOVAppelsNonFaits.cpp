@@ -4,6 +4,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
+#include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -47,54 +48,50 @@ void TInfoColonneOVAppelsNonFaits::DessinerCelluleTitre(int32_t ACol, int32_t AR
 
 void TInfoColonneOVAppelsNonFaits::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TypeAffichageAppelsNonFaits L;
-    const int32_t rang = ARow - OzmStringList->FixedRows() + 1;
-    if (!FTable.GetElementDeRang(rang, L)) {
-        canevas->RemplirRectangle(cellule.Rect);
-        RestituerParametresCellule(ARect, cellule);
-        return;
-    }
-    const bool selectionnee = (cellule.State & EtatCelluleSelectionnee) != 0;
-    if (!selectionnee)
-        canevas->CouleurPinceau = L.EstLigneCumul ? TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 1, 2)
-                                                  : TSXSkinListe::GetCouleurNonEditable(OzmStringList);
-    const bool parEnseignant = FTable.ColonCumul() == TypeColonCumulAppelsNonFaits::ccEnseignant;
-    using C = TypeColonneAppelsNonFaits;
-    const auto texte = [&](const QString& ATexte) { DessinerTexteCellule(*canevas, cellule, false, DT_LEFT, ATexte); };
-    switch (FGenre) {
-    case C::ColAppelsNonFaitsEnseignant:
-        texte(L.EstLigneCumul && parEnseignant ? L.StrCumul : L.Enseignant);
-        break;
-    case C::ColAppelsNonFaitsJour:
-        texte(L.EstLigneCumul && !parEnseignant ? L.StrCumul : L.DateEtHeureStr);
-        break;
-    case C::ColAppelsNonFaitsPromotion:
-        texte(L.Promotion);
-        break;
-    case C::ColAppelsNonFaitsSalle:
-        texte(L.Salle);
-        break;
-    case C::ColAppelsNonFaitsMatiere:
-        canevas->RemplirRectangle(cellule.Rect);
-        if (!L.NomEtCouleurMatiere.Nom.isEmpty())
-            DessinerNomEtCouleurCelluleListe(*canevas, cellule.Rect, L.ParamsAffMatiere, L.NomEtCouleurMatiere);
-        break;
-    case C::ColAppelsNonFaitsType:
-        if (L.EstLigneCumul)
-            canevas->RemplirRectangle(cellule.Rect);
-        else
-            DessinerNomEtCouleur(*canevas, cellule.Rect, L.NomEtCouleurTypologie, DT_LEFT, 0);
-        break;
-    case C::ColAppelsNonFaitsBidon:
-        canevas->RemplirRectangle(cellule.Rect);
-        break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageAppelsNonFaits>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Vide,
+        [&](int32_t ARang, TypeAffichageAppelsNonFaits& L) {
+            return FTable.GetElementDeRang(ARang, L);
+        },
+        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageAppelsNonFaits& L) {
+            const bool selectionnee = (cellule.State & EtatCelluleSelectionnee) != 0;
+            if (!selectionnee)
+                canevas.CouleurPinceau = L.EstLigneCumul ? TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 1, 2)
+                                                          : TSXSkinListe::GetCouleurNonEditable(OzmStringList);
+            const bool parEnseignant = FTable.ColonCumul() == TypeColonCumulAppelsNonFaits::ccEnseignant;
+            using C = TypeColonneAppelsNonFaits;
+            const auto texte = [&](const QString& ATexte) {
+                DessinerTexteCellule(canevas, cellule, false, DT_LEFT, ATexte);
+            };
+            switch (FGenre) {
+            case C::ColAppelsNonFaitsEnseignant:
+                texte(L.EstLigneCumul && parEnseignant ? L.StrCumul : L.Enseignant);
+                break;
+            case C::ColAppelsNonFaitsJour:
+                texte(L.EstLigneCumul && !parEnseignant ? L.StrCumul : L.DateEtHeureStr);
+                break;
+            case C::ColAppelsNonFaitsPromotion:
+                texte(L.Promotion);
+                break;
+            case C::ColAppelsNonFaitsSalle:
+                texte(L.Salle);
+                break;
+            case C::ColAppelsNonFaitsMatiere:
+                canevas.RemplirRectangle(cellule.Rect);
+                if (!L.NomEtCouleurMatiere.Nom.isEmpty())
+                    DessinerNomEtCouleurCelluleListe(canevas, cellule.Rect, L.ParamsAffMatiere, L.NomEtCouleurMatiere);
+                break;
+            case C::ColAppelsNonFaitsType:
+                if (L.EstLigneCumul)
+                    canevas.RemplirRectangle(cellule.Rect);
+                else
+                    DessinerNomEtCouleur(canevas, cellule.Rect, L.NomEtCouleurTypologie, DT_LEFT, 0);
+                break;
+            case C::ColAppelsNonFaitsBidon:
+                canevas.RemplirRectangle(cellule.Rect);
+                break;
+            }
+        });
 }
 
 } // namespace orv

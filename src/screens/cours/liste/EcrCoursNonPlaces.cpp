@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
+#include "display/cadres/BoutonCumul.h"
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -196,15 +197,7 @@ bool TFicheCoursNonPlaces::ExisteFamilleCours() const
 
 void TFicheCoursNonPlaces::EvaluerBoutonCumul()
 {
-    const bool actif = ExisteFamilleCours();
-    FBtnCumul->setEnabled(actif);
-    if (!actif && FSurAffichageCumulRubriques) {
-        FSurAffichageCumulRubriques = false;
-        FMonde.Liste().DefinirAffichageParCumul(false);
-    }
-    FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple"
-                                                  : u"EcrListeAffichageParCumulRubrique"));
+    PoserBoutonCumul(*FBtnCumul, ExisteFamilleCours(), FSurAffichageCumulRubriques, FMonde.Liste());
 }
 
 // ---- showing and sizing
@@ -506,9 +499,7 @@ void TFicheCoursNonPlaces::BoutonCumulClick()
     }
     FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
     FMonde.Liste().DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
-                                                           : u"EcrListeAffichageParCumulRubrique"));
+    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     FPanelChoixRubrique->setVisible(FSurAffichageCumulRubriques);
     ChargerLignes();
     FListeDetail->Liste()->AfficherLigneSelectionnee();

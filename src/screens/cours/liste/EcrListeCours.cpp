@@ -3,6 +3,8 @@
 #include "controls/boutons/PanelBoutonImage.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/socle/CacheImages.h"
+#include "data/lignes/SelectionSansEntetes.h"
+#include "display/cadres/BoutonCumul.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
 #include "display/composition/CompositionListe.h"
@@ -242,15 +244,7 @@ bool TFicheListeCours2::ExisteFamilleCours() const
 
 void TFicheListeCours2::EvaluerBoutonCumul()
 {
-    const bool actif = ExisteFamilleCours();
-    FBtnCumul->setEnabled(actif);
-    if (!actif && FSurAffichageCumulRubriques) {
-        FSurAffichageCumulRubriques = false;
-        FMonde.DefinirAffichageParCumul(false);
-    }
-    FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple"
-                                                  : u"EcrListeAffichageParCumulRubrique"));
+    PoserBoutonCumul(*FBtnCumul, ExisteFamilleCours(), FSurAffichageCumulRubriques, FMonde);
 }
 
 bool TFicheListeCours2::TerminerSaisie()
@@ -570,19 +564,7 @@ void TFicheListeCours2::MettreAJourSelection(bool AGererSelection)
 void TFicheListeCours2::ListeCoursSurSelection()
 {
     const IPtr<IAffichageListeOV> garde = GardeVie();
-    std::vector<uint32_t> lignesCours;
-    std::vector<uint32_t> lignesCumul;
-    for (int32_t i = 1; i <= FListeCours->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListeCours->LigneSelectionnee(i);
-        TypeAffichageListeCours L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            lignesCumul.push_back(ligne);
-        else
-            lignesCours.push_back(ligne);
-    }
-    for (uint32_t l : lignesCumul)
-        FListeCours->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignesCours);
+    PrendreSelectionSansEntetes<TypeAffichageListeCours>(*FListeCours, *FTableAffichage);
     GererSelectionListeCours();
     TContexteOperationsCours ops = FMonde.Operations();
     if (ops.Fiche && ops.Fiche->Cours.size() == 1)
@@ -867,9 +849,7 @@ void TFicheListeCours2::BoutonCumulClick()
     }
     FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
     FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
-                                                           : u"EcrListeAffichageParCumulRubrique"));
+    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     ActualiserListeCours(true);
     FListeCours->Liste()->AfficherLigneSelectionnee();
 }

@@ -5,6 +5,8 @@
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Couleurs.h"
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
+#include "presentation/cellules/CelluleDeLigne.h"
+#include "presentation/cellules/CouleurRepetee.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -16,17 +18,6 @@ namespace orv {
 namespace {
 
 using C = TypeColonneCoursManques;
-
-// A key repeated from an outer level: halfway between the cell's colour and the text that reads
-// on it, so it shows without standing out.
-int32_t CouleurCleRepetee(int32_t AFond)
-{
-    const int32_t texte = CouleurTexteSurFond(AFond);
-    int32_t r = 0;
-    for (int decalage : {0, 8, 16})
-        r |= ((((AFond >> decalage) & 0xFF) + ((texte >> decalage) & 0xFF)) / 2) << decalage;
-    return r;
-}
 
 } // namespace
 
@@ -78,46 +69,41 @@ void TInfoColonneOVListeCoursManques::DessinerCelluleTitre(int32_t ACol, int32_t
 
 void TInfoColonneOVListeCoursManques::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TypeAffichageListeCoursManques L;
-    if (!FTable.GetElementDeRang(uint32_t(ARow - OzmStringList->FixedRows() + 1), true, L)) {
-        canevas->RemplirRectangle(cellule.Rect);
-        RestituerParametresCellule(ARect, cellule);
-        return;
-    }
-    const int32_t niveaux = int32_t(FTable.ColonnesCumul().size());
-    const int32_t i = FTable.IndexOfColonneCumul(L.NiveauCumul);
-    const int32_t position = FTable.IndexOfColonneCumul(FGenre);
-    const bool selectionnee = (cellule.State & EtatCelluleSelectionnee) != 0 && i == niveaux;
-    if (!selectionnee) {
-        int32_t fond = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
-        if (i == 0)
-            fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 1, niveaux + 1);
-        else if (position >= i || position == niveaux)
-            fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, i + 1, niveaux + 1);
-        canevas->CouleurPinceau = fond;
-        canevas->CouleurPolice = position < i ? CouleurCleRepetee(fond) : CouleurTexteSurFond(fond);
-    }
-    canevas->Police.setBold(true);
-    switch (FGenre) {
-    case C::ColCoursManquesMatiere:
-        canevas->RemplirRectangle(cellule.Rect);
-        if (!Texte(L, FGenre).isEmpty())
-            DessinerNomEtCouleurCelluleListe(*canevas, cellule.Rect, L.ParamsAffMatiere, L.NomEtCouleurMatiere);
-        break;
-    case C::ColCoursManquesType:
-        if (L.NomEtCouleurTypologie.Nom.isEmpty())
-            canevas->RemplirRectangle(cellule.Rect);
-        else
-            DessinerNomEtCouleur(*canevas, cellule.Rect, L.NomEtCouleurTypologie, DT_LEFT, 0);
-        break;
-    default: DessinerTexteCellule(*canevas, cellule, false, DT_LEFT, Texte(L, FGenre)); break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListeCoursManques>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Vide,
+        [&](int32_t ARang, TypeAffichageListeCoursManques& L) {
+            return FTable.GetElementDeRang(uint32_t(ARang), true, L);
+        },
+        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeCoursManques& L) {
+            const int32_t niveaux = int32_t(FTable.ColonnesCumul().size());
+            const int32_t i = FTable.IndexOfColonneCumul(L.NiveauCumul);
+            const int32_t position = FTable.IndexOfColonneCumul(FGenre);
+            const bool selectionnee = (cellule.State & EtatCelluleSelectionnee) != 0 && i == niveaux;
+            if (!selectionnee) {
+                int32_t fond = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
+                if (i == 0)
+                    fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 1, niveaux + 1);
+                else if (position >= i || position == niveaux)
+                    fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, i + 1, niveaux + 1);
+                canevas.CouleurPinceau = fond;
+                canevas.CouleurPolice = position < i ? CouleurRepetee(fond) : CouleurTexteSurFond(fond);
+            }
+            canevas.Police.setBold(true);
+            switch (FGenre) {
+            case C::ColCoursManquesMatiere:
+                canevas.RemplirRectangle(cellule.Rect);
+                if (!Texte(L, FGenre).isEmpty())
+                    DessinerNomEtCouleurCelluleListe(canevas, cellule.Rect, L.ParamsAffMatiere, L.NomEtCouleurMatiere);
+                break;
+            case C::ColCoursManquesType:
+                if (L.NomEtCouleurTypologie.Nom.isEmpty())
+                    canevas.RemplirRectangle(cellule.Rect);
+                else
+                    DessinerNomEtCouleur(canevas, cellule.Rect, L.NomEtCouleurTypologie, DT_LEFT, 0);
+                break;
+            default: DessinerTexteCellule(canevas, cellule, false, DT_LEFT, Texte(L, FGenre)); break;
+            }
+        });
 }
 
 } // namespace orv

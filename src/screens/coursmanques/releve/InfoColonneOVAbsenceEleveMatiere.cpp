@@ -4,6 +4,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
+#include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/coursmanques/calcul/AffichageListeAbsenceEleveMatiere.h"
@@ -83,26 +84,21 @@ void TInfoColonneOVAbsenceEleveMatiere::DessinerCelluleTitre(int32_t ACol, int32
 
 void TInfoColonneOVAbsenceEleveMatiere::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TypeAffichageListeAbsenceEleveMatiere L;
-    if (!FTable.GetElementDeRang(uint32_t(ARow - OzmStringList->FixedRows() + 1), L)) {
-        canevas->RemplirRectangle(cellule.Rect);
-        RestituerParametresCellule(ARect, cellule);
-        return;
-    }
-    if ((cellule.State & EtatCelluleSelectionnee) == 0)
-        canevas->CouleurPinceau = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
-    if (FGenre == CM::ColAbsenceEleveMatiereMatiere) {
-        canevas->RemplirRectangle(cellule.Rect);
-        DessinerNomEtCouleurCelluleListe(*canevas, cellule.Rect, FTable.ParamsAffMatiere(), L.NomEtCouleurMatiere);
-    } else {
-        DessinerTexteCellule(*canevas, cellule, false, DT_RIGHT, Texte(L, FGenre));
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListeAbsenceEleveMatiere>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Vide,
+        [&](int32_t ARang, TypeAffichageListeAbsenceEleveMatiere& L) {
+            return FTable.GetElementDeRang(uint32_t(ARang), L);
+        },
+        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeAbsenceEleveMatiere& L) {
+            if ((cellule.State & EtatCelluleSelectionnee) == 0)
+                canevas.CouleurPinceau = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
+            if (FGenre == CM::ColAbsenceEleveMatiereMatiere) {
+                canevas.RemplirRectangle(cellule.Rect);
+                DessinerNomEtCouleurCelluleListe(canevas, cellule.Rect, FTable.ParamsAffMatiere(), L.NomEtCouleurMatiere);
+            } else {
+                DessinerTexteCellule(canevas, cellule, false, DT_RIGHT, Texte(L, FGenre));
+            }
+        });
 }
 
 } // namespace orv

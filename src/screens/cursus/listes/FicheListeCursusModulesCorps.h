@@ -17,6 +17,8 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/CacheImages.h"
+#include "data/lignes/SelectionSansEntetes.h"
+#include "display/cadres/BoutonCumul.h"
 #include "display/principal/BoutonOeil.h"
 #include "display/composition/CompositionListe.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -299,15 +301,7 @@ void TFicheListeCursusModules<TGenre>::MettreAJourColonnes()
 template <class TGenre>
 void TFicheListeCursusModules<TGenre>::EvaluerBoutonCumul()
 {
-    const bool actif = !FMonde.Familles().empty();
-    FBtnCumul->setEnabled(actif);
-    if (!actif && FSurAffichageCumulRubriques) {
-        FSurAffichageCumulRubriques = false;
-        FMonde.DefinirAffichageParCumul(false);
-    }
-    FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple"
-                                                  : u"EcrListeAffichageParCumulRubrique"));
+    PoserBoutonCumul(*FBtnCumul, !FMonde.Familles().empty(), FSurAffichageCumulRubriques, FMonde);
 }
 
 template <class TGenre>
@@ -482,19 +476,7 @@ void TFicheListeCursusModules<TGenre>::ListeSurSelection()
 {
     if (FSurRafraichissement || !FTableAffichage)
         return;
-    std::vector<uint32_t> lignes;
-    std::vector<uint32_t> rubriques;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListe->LigneSelectionnee(i);
-        typename TGenre::TLigne L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            rubriques.push_back(ligne);
-        else
-            lignes.push_back(ligne);
-    }
-    for (uint32_t l : rubriques)
-        FListe->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignes);
+    PrendreSelectionSansEntetes<typename TGenre::TLigne>(*FListe, *FTableAffichage);
     PublierSelection();
 }
 
@@ -603,9 +585,7 @@ void TFicheListeCursusModules<TGenre>::BoutonCumulClick()
     }
     FSurAffichageCumulRubriques = !FSurAffichageCumulRubriques;
     FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
-                                                           : u"EcrListeAffichageParCumulRubrique"));
+    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     ActualiserElements(true);
     FListe->Liste()->AfficherLigneSelectionnee();
 }

@@ -8,6 +8,7 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
+#include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
@@ -71,27 +72,25 @@ QRect TInfoColonneOVListeClasse::Bande(int32_t ARow, const QRect& ARect) const
 
 void TInfoColonneOVListeClasse::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    const int32_t rang = Rang(ARow);
-    TypeAffichageListePromotion L;
-    if (!canevas || rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    if (L.FNiveauCumul == NiveauEnteteRubrique) {
-        // Every column paints the same band, so that the heading reads as one line.
-        cellule.Rect = Bande(ARow, ARect);
-        c.Police.setBold(true);
-        const TJeuxCouleurs& jeu = FListeClasses.JeuxCouleurs();
-        c.CouleurPinceau = jeu.EstVide() ? FListeClasses.CouleurNonEditable() : jeu.CouleurLight;
-        DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
-    } else if (L.FEstLignePartition) {
-        DessinerLignePartition(c, cellule, L);
-    } else if (FDescripteur) {
-        DessinerSelonDescripteur(*FDescripteur, *this, c, cellule, L, *this);
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListePromotion>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
+        [&](int32_t ARang, TypeAffichageListePromotion& L) {
+            return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
+        },
+        [&](TCanevas& c, TypeInfosCelluleListe& cellule, const TypeAffichageListePromotion& L) {
+            if (L.FNiveauCumul == NiveauEnteteRubrique) {
+                // Every column paints the same band, so that the heading reads as one line.
+                cellule.Rect = Bande(ARow, ARect);
+                c.Police.setBold(true);
+                const TJeuxCouleurs& jeu = FListeClasses.JeuxCouleurs();
+                c.CouleurPinceau = jeu.EstVide() ? FListeClasses.CouleurNonEditable() : jeu.CouleurLight;
+                DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
+            } else if (L.FEstLignePartition) {
+                DessinerLignePartition(c, cellule, L);
+            } else if (FDescripteur) {
+                DessinerSelonDescripteur(*FDescripteur, *this, c, cellule, L, *this);
+            }
+        });
 }
 
 void TInfoColonneOVListeClasse::DessinerLignePartition(TCanevas& c, TypeInfosCelluleListe& cellule,

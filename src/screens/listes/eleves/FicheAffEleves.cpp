@@ -12,7 +12,9 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/socle/CacheImages.h"
+#include "data/lignes/SelectionSansEntetes.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/cadres/BoutonCumul.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -223,15 +225,7 @@ TDateTime TFicheAffEleves::GetDateChoisie() const
 
 void TFicheAffEleves::EvaluerBoutonCumul()
 {
-    const bool actif = !FMonde.FamillesDEleves().empty();
-    FBtnCumul->setEnabled(actif);
-    if (!actif && FSurAffichageCumulRubriques) {
-        FSurAffichageCumulRubriques = false;
-        FMonde.DefinirAffichageParCumul(false);
-    }
-    FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple"
-                                                  : u"EcrListeAffichageParCumulRubrique"));
+    PoserBoutonCumul(*FBtnCumul, !FMonde.FamillesDEleves().empty(), FSurAffichageCumulRubriques, FMonde);
 }
 
 // ---- the composition's operations
@@ -520,19 +514,7 @@ void TFicheAffEleves::ListeEleveSurSelection()
 {
     if (!FTableAffichage)
         return;
-    std::vector<uint32_t> lignesEleves;
-    std::vector<uint32_t> lignesCumul;
-    for (int32_t i = 1; i <= FListeEleve->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListeEleve->LigneSelectionnee(i);
-        TypeAffichageListeEtudiant L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            lignesCumul.push_back(ligne);
-        else
-            lignesEleves.push_back(ligne);
-    }
-    for (uint32_t l : lignesCumul)
-        FListeEleve->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignesEleves);
+    PrendreSelectionSansEntetes<TypeAffichageListeEtudiant>(*FListeEleve, *FTableAffichage);
     MemoriserSelection();
 }
 
@@ -722,9 +704,7 @@ void TFicheAffEleves::BoutonCumulClick()
     }
     FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
     FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
-                                                           : u"EcrListeAffichageParCumulRubrique"));
+    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     ActualiserCadre(true);
     FListeEleve->Liste()->AfficherLigneSelectionnee();
 }

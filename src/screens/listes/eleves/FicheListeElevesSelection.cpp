@@ -11,7 +11,9 @@
 #include "controls/mobilier/SXbsSkinPageControlPopup.h"
 #include "controls/mobilier/SXbsSkinTabSheet.h"
 #include "controls/socle/CacheImages.h"
+#include "data/lignes/SelectionSansEntetes.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/cadres/BoutonCumul.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -213,15 +215,7 @@ TInfoColonneOVListeEtudiant* TFicheListeElevesSelection::ColonneAffichee(int32_t
 
 void TFicheListeElevesSelection::EvaluerBoutonCumul()
 {
-    const bool actif = !FMonde.FamillesDEleves().empty();
-    FBtnCumul->setEnabled(actif);
-    if (!actif && FSurAffichageCumulRubriques) {
-        FSurAffichageCumulRubriques = false;
-        FMonde.DefinirAffichageParCumul(false);
-    }
-    FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple"
-                                                  : u"EcrListeAffichageParCumulRubrique"));
+    PoserBoutonCumul(*FBtnCumul, !FMonde.FamillesDEleves().empty(), FSurAffichageCumulRubriques, FMonde);
 }
 
 // ---- building
@@ -476,20 +470,8 @@ void TFicheListeElevesSelection::ListeElevesSelectionSurSelection()
 {
     if (!FTableAffichage)
         return;
-    std::vector<uint32_t> lignesEleves;
-    std::vector<uint32_t> lignesCumul;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListe->LigneSelectionnee(i);
-        TypeAffichageListeEtudiant L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            lignesCumul.push_back(ligne);
-        else
-            lignesEleves.push_back(ligne);
-    }
     // Family headings are never selected.
-    for (uint32_t l : lignesCumul)
-        FListe->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignesEleves);
+    PrendreSelectionSansEntetes<TypeAffichageListeEtudiant>(*FListe, *FTableAffichage);
     MemoriserSelection();
 }
 
@@ -611,9 +593,7 @@ void TFicheListeElevesSelection::BoutonCumulClick()
     }
     FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
     FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-    FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
-                                                           : u"EcrListeAffichageParCumulRubrique"));
+    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     ReconstruireLignes();
     FListe->Liste()->AfficherLigneSelectionnee();
 }

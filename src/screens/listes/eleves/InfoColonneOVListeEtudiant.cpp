@@ -8,6 +8,7 @@
 #include "domain/eleves/Eleve.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
+#include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -84,36 +85,34 @@ std::vector<uint32_t> TInfoColonneOVListeEtudiant::ElevesSelectionnes() const
 
 void TInfoColonneOVListeEtudiant::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    const int32_t rang = Rang(ARow);
-    TypeAffichageListeEtudiant L;
-    if (!canevas || rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TCanevas& c = *canevas;
-    if (L.FNiveauCumul == NiveauEnteteRubrique) {
-        // Every column paints the same band, so that the heading reads as one line.
-        const TOzMStringList* grille = FListeEtudiants.Liste();
-        const QRect premiere = grille->CellRect(0, ARow);
-        const QRect derniere = grille->CellRect(grille->ColCount() - 1, ARow);
-        cellule.Rect = QRect(QPoint(premiere.left(), ARect.top()),
-                             QPoint(std::max(derniere.right(), ARect.right()), ARect.bottom()));
-        c.Police.setBold(true);
-        const TJeuxCouleurs& jeu = FListeEtudiants.JeuxCouleurs();
-        c.CouleurPinceau = jeu.EstVide() ? FListeEtudiants.CouleurNonEditable() : jeu.CouleurLight;
-        DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
-    } else {
-        // The students of chosen promotions are only assigned from the creation row.
-        const bool selectionnee = (AState & EtatCelluleSelectionnee) != 0;
-        if ((FTableAffichage.SurAffichageEtudiantsDePromo() || FTableAffichage.SurAffichageEtuDePromoSurDomaine()
-             || !Editable)
-            && !selectionnee)
-            c.CouleurPinceau = FListeEtudiants.CouleurNonEditable();
-        if (FDescripteur)
-            DessinerSelonDescripteur(*FDescripteur, *this, c, cellule, L, *this);
-    }
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListeEtudiant>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
+        [&](int32_t ARang, TypeAffichageListeEtudiant& L) {
+            return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
+        },
+        [&](TCanevas& c, TypeInfosCelluleListe& cellule, const TypeAffichageListeEtudiant& L) {
+            if (L.FNiveauCumul == NiveauEnteteRubrique) {
+                // Every column paints the same band, so that the heading reads as one line.
+                const TOzMStringList* grille = FListeEtudiants.Liste();
+                const QRect premiere = grille->CellRect(0, ARow);
+                const QRect derniere = grille->CellRect(grille->ColCount() - 1, ARow);
+                cellule.Rect = QRect(QPoint(premiere.left(), ARect.top()),
+                                     QPoint(std::max(derniere.right(), ARect.right()), ARect.bottom()));
+                c.Police.setBold(true);
+                const TJeuxCouleurs& jeu = FListeEtudiants.JeuxCouleurs();
+                c.CouleurPinceau = jeu.EstVide() ? FListeEtudiants.CouleurNonEditable() : jeu.CouleurLight;
+                DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
+            } else {
+                // The students of chosen promotions are only assigned from the creation row.
+                const bool selectionnee = (AState & EtatCelluleSelectionnee) != 0;
+                if ((FTableAffichage.SurAffichageEtudiantsDePromo() || FTableAffichage.SurAffichageEtuDePromoSurDomaine()
+                     || !Editable)
+                    && !selectionnee)
+                    c.CouleurPinceau = FListeEtudiants.CouleurNonEditable();
+                if (FDescripteur)
+                    DessinerSelonDescripteur(*FDescripteur, *this, c, cellule, L, *this);
+            }
+        });
 }
 
 const TTableDescripteursEtudiant& TInfoColonneOVListeEtudiant::Descripteurs()

@@ -13,6 +13,8 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
+#include "data/lignes/SelectionSansEntetes.h"
+#include "display/cadres/BoutonCumul.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
 #include "domain/ressources/Ressource.h"
@@ -312,14 +314,7 @@ template <class TGenre>
 void TFicheListeRessource<TGenre>::EvaluerBoutonCumul()
 {
     if constexpr (TGenre::Options.AvecFamilles) {
-        const bool actif = !TGenre::Familles(FMonde).empty();
-        FBtnCumul->setEnabled(actif);
-        if (!actif && FSurAffichageCumulRubriques) {
-            FSurAffichageCumulRubriques = false;
-            FMonde.DefinirAffichageParCumul(false);
-        }
-        FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
-        FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple" : u"EcrListeAffichageParCumulRubrique"));
+        PoserBoutonCumul(*FBtnCumul, !TGenre::Familles(FMonde).empty(), FSurAffichageCumulRubriques, FMonde);
     }
 }
 
@@ -786,19 +781,7 @@ void TFicheListeRessource<TGenre>::ListeSurSelection()
 {
     if (!FTableAffichage)
         return;
-    std::vector<uint32_t> lignes;
-    std::vector<uint32_t> lignesCumul;
-    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListe->LigneSelectionnee(i);
-        TLigne L;
-        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
-            lignesCumul.push_back(ligne);
-        else
-            lignes.push_back(ligne);
-    }
-    for (uint32_t l : lignesCumul)
-        FListe->EnleverSelection(l);
-    FTableAffichage->SetSelection(lignes);
+    PrendreSelectionSansEntetes<TLigne>(*FListe, *FTableAffichage);
     MemoriserSelection(true);
     ApresSelection();
 }
@@ -1044,9 +1027,7 @@ void TFicheListeRessource<TGenre>::BoutonCumulClick()
         }
         FSurAffichageCumulRubriques = !(FTableAffichage && TGenre::AffichageParCumul(*FTableAffichage));
         FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-        FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-        FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
-                                                               : u"EcrListeAffichageParCumulRubrique"));
+        MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
         ReconstruireLignes();
     }
 }

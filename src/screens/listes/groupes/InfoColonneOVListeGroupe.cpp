@@ -5,6 +5,7 @@
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
+#include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/CreationRessourceSaisie.h"
@@ -127,18 +128,17 @@ const TTableDescripteursGroupe& TInfoColonneOVListeGroupe::Descripteurs()
 
 void TInfoColonneOVListeGroupe::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    const int32_t rang = Rang(ARow);
-    TypeAffichageListeRegroupement L;
-    if (!canevas || rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (FDescripteur)
-        DessinerSelonDescripteur(*FDescripteur, *this, *canevas, cellule, L, *this);
-    else
-        canevas->RemplirRectangle(cellule.Rect);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListeRegroupement>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
+        [&](int32_t ARang, TypeAffichageListeRegroupement& L) {
+            return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
+        },
+        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeRegroupement& L) {
+            if (FDescripteur)
+                DessinerSelonDescripteur(*FDescripteur, *this, canevas, cellule, L, *this);
+            else
+                canevas.RemplirRectangle(cellule.Rect);
+        });
 }
 
 // The table's hint of the owner's (or profile's) cell is always shown exactly when that user

@@ -2,6 +2,7 @@
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/socle/Canevas.h"
+#include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
@@ -69,15 +70,14 @@ TInfoColonneOVListeParents::TInfoColonneOVListeParents(TAffichageListeParents& A
 
 void TInfoColonneOVListeParents::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    const int32_t rang = ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
-    TypeAffichageListeParents L;
-    if (!canevas || rang < 1 || !FDescripteur || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    DessinerSelonDescripteur(*FDescripteur, *this, *canevas, cellule, L, *this);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListeParents>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
+        [&](int32_t ARang, TypeAffichageListeParents& L) {
+            return FDescripteur && ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
+        },
+        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeParents& L) {
+            DessinerSelonDescripteur(*FDescripteur, *this, canevas, cellule, L, *this);
+        });
 }
 
 const TTableDescripteursParents& TInfoColonneOVListeParents::Descripteurs()

@@ -5,6 +5,7 @@
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
+#include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/JeuxColonnes.h"
@@ -148,18 +149,17 @@ const TTableDescripteursProfesseur& TInfoColonneOVListeProfesseur::Descripteurs(
 
 void TInfoColonneOVListeProfesseur::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    const int32_t rang = Rang(ARow);
-    TypeAffichageListeProfesseur L;
-    if (!canevas || rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (L.FNiveauCumul == NiveauEnteteRubrique)
-        DessinerBandeauRubrique(*canevas, cellule, ARect, FListeProfesseurs, L.Rubriques);
-    else if (FDescripteur)
-        DessinerSelonDescripteur(*FDescripteur, *this, *canevas, cellule, L, *this);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListeProfesseur>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
+        [&](int32_t ARang, TypeAffichageListeProfesseur& L) {
+            return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
+        },
+        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeProfesseur& L) {
+            if (L.FNiveauCumul == NiveauEnteteRubrique)
+                DessinerBandeauRubrique(canevas, cellule, ARect, FListeProfesseurs, L.Rubriques);
+            else if (FDescripteur)
+                DessinerSelonDescripteur(*FDescripteur, *this, canevas, cellule, L, *this);
+        });
 }
 
 // The weeks strip: one mark per week of the year, filled where the teacher teaches, crossed

@@ -4,6 +4,8 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Couleurs.h"
+#include "presentation/cellules/CelluleDeLigne.h"
+#include "presentation/cellules/CouleurRepetee.h"
 #include "screens/messagerie/archives/AffichageListeLettresEnvoyees.h"
 
 namespace orv {
@@ -13,17 +15,6 @@ namespace {
 using Col = TypeColonneArchiveCourrier;
 
 constexpr int32_t NombreNiveauxCumul = 3;
-
-// A text repeated from the class or student row above: halfway between the cell's colour and the
-// text that reads on it, so it shows on any level colour without standing out.
-int32_t CouleurRepetee(int32_t AFond)
-{
-    const int32_t texte = CouleurTexteSurFond(AFond);
-    int32_t r = 0;
-    for (int decalage : {0, 8, 16})
-        r |= ((((AFond >> decalage) & 0xFF) + ((texte >> decalage) & 0xFF)) / 2) << decalage;
-    return r;
-}
 
 } // namespace
 
@@ -75,45 +66,40 @@ void TInfoColonneOVListeLettresEnvoyees::DessinerCelluleTitre(int32_t ACol, int3
 
 void TInfoColonneOVListeLettresEnvoyees::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas)
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    TypeAffichageListeLettresEnvoyees L;
-    if (!LigneDuRang(ARow, L)) {
-        canevas->RemplirRectangle(cellule.Rect);
-        RestituerParametresCellule(ARect, cellule);
-        return;
-    }
-    const bool selectionnee = (cellule.State & EtatCelluleSelectionnee) != 0;
-    if (!selectionnee) {
-        int32_t fond = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
-        if (L.Niveau == NiveauCumulClasse || (L.Niveau == NiveauCumulEleve && ACol == OzmStringList->FixedCols()))
-            fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 1, NombreNiveauxCumul);
-        else if (L.Niveau == NiveauCumulEleve)
-            fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 2, NombreNiveauxCumul);
-        canevas->CouleurPinceau = fond;
-        int32_t police = CouleurNoire;
-        // Under a class or student row, its texts repeated on the rows below are greyed.
-        if (!FSansCumul && !FTable.EstSelectionne(L.Numero)
-            && ((FGenre == Col::ColArcCourrierClasse && L.Niveau >= NiveauCumulEleve)
-                || (FGenre == Col::ColArcCourrierDestinataire && L.Niveau == NiveauCumulLettre)))
-            police = CouleurRepetee(fond);
-        if (FGenre == Col::ColArcCourrierDestinataire && !L.EstLigneCumul && ArchiveAbsente(L))
-            police = CouleurArchiveAbsente;
-        if (FGenre == Col::ColArcCourrierModele && !L.EstLigneCumul && L.Numero != 0 && !L.LettreTypeExiste) {
-            police = CouleurArchiveAbsente;
-            canevas->Police.setItalic(true);
-        }
-        canevas->CouleurPolice = police;
-    }
-    canevas->Police.setBold(L.EstLigneCumul);
-    const bool centre = FGenre == Col::ColArcCourrierDate || FGenre == Col::ColArcCourrierCumul;
-    DessinerTexteCellule(*canevas, cellule, false, centre ? DT_CENTER : DT_LEFT, FTable.TexteColonne(L, FGenre));
-    canevas->Police.setBold(false);
-    canevas->Police.setItalic(false);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListeLettresEnvoyees>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Vide,
+        [&](int32_t, TypeAffichageListeLettresEnvoyees& L) {
+            return LigneDuRang(ARow, L);
+        },
+        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeLettresEnvoyees& L) {
+            const bool selectionnee = (cellule.State & EtatCelluleSelectionnee) != 0;
+            if (!selectionnee) {
+                int32_t fond = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
+                if (L.Niveau == NiveauCumulClasse || (L.Niveau == NiveauCumulEleve && ACol == OzmStringList->FixedCols()))
+                    fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 1, NombreNiveauxCumul);
+                else if (L.Niveau == NiveauCumulEleve)
+                    fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 2, NombreNiveauxCumul);
+                canevas.CouleurPinceau = fond;
+                int32_t police = CouleurNoire;
+                // Under a class or student row, its texts repeated on the rows below are greyed.
+                if (!FSansCumul && !FTable.EstSelectionne(L.Numero)
+                    && ((FGenre == Col::ColArcCourrierClasse && L.Niveau >= NiveauCumulEleve)
+                        || (FGenre == Col::ColArcCourrierDestinataire && L.Niveau == NiveauCumulLettre)))
+                    police = CouleurRepetee(fond);
+                if (FGenre == Col::ColArcCourrierDestinataire && !L.EstLigneCumul && ArchiveAbsente(L))
+                    police = CouleurArchiveAbsente;
+                if (FGenre == Col::ColArcCourrierModele && !L.EstLigneCumul && L.Numero != 0 && !L.LettreTypeExiste) {
+                    police = CouleurArchiveAbsente;
+                    canevas.Police.setItalic(true);
+                }
+                canevas.CouleurPolice = police;
+            }
+            canevas.Police.setBold(L.EstLigneCumul);
+            const bool centre = FGenre == Col::ColArcCourrierDate || FGenre == Col::ColArcCourrierCumul;
+            DessinerTexteCellule(canevas, cellule, false, centre ? DT_CENTER : DT_LEFT, FTable.TexteColonne(L, FGenre));
+            canevas.Police.setBold(false);
+            canevas.Police.setItalic(false);
+        });
 }
 
 void TInfoColonneOVListeLettresEnvoyees::AppliquerProcedureEdition(int32_t, int32_t ARow, TypeToucheDeValidation&,

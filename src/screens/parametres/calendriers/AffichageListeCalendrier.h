@@ -43,9 +43,8 @@
 //   (`IMondeCalendriers::ModifierProprietaires`), whose program answer opens the lists' owner
 //   dialog over the calendars and hands the choice to the calendar service.
 
-#include "data/lignes/AffichageLignes.h"
+#include "screens/parametres/listesproprietaire/AffichageListeProprietaire.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -61,14 +60,9 @@ inline constexpr int32_t NombreColonnesCalendrier = 5;
 // "Nom", "Defaut", "Oeil", "Proprio", "Profil": the columns' names in the list.
 const char* NomColonneCalendrier(TypeColonneCalendrier AColonne);
 
-struct TypeAffichageListeCalendrier : TypeLigneAffichage
+struct TypeAffichageListeCalendrier : TypeLigneListeProprietaire
 {
-    QString Nom;
-    QByteArray CleNom;
     bool Defaut = false;
-    QString Proprietaire;
-    QString Profil;
-    bool EstVisible = false;
 };
 
 // What the rows are made from: the base's calendars and user copies, the user's visibility of a
@@ -80,7 +74,8 @@ struct TContexteListeCalendrier
     std::function<bool(uint32_t)> VisibleSelonFiltrage;
 };
 
-class TAffichageListeCalendrier : public TAffichageLignes<TypeAffichageListeCalendrier, TypeColonneCalendrier>
+class TAffichageListeCalendrier
+    : public TAffichageListeProprietaire<TypeAffichageListeCalendrier, TypeColonneCalendrier, TContexteListeCalendrier>
 {
 public:
     // AContexte outlives the table.
@@ -90,21 +85,14 @@ public:
     std::vector<uint32_t> GetCalendriersSelectionnes() const { return GetNumerosSelectionnes(); }
     void SetSelectionSelonCalendriers(const std::vector<uint32_t>& ACalendriers) { SetSelectionSelonNumeros(ACalendriers); }
 
-protected:
-    std::vector<uint32_t> NumerosArticlesMetier(bool AExtraits) override;
-    bool ArticleExiste(uint32_t ANumero) override;
-    bool InitialiserLigne(uint32_t ANumero, TypeAffichageListeCalendrier& ALigne) override;
-    void InitialiserValeurNecessairePourColTri(TypeAffichageListeCalendrier&, TypeColonneCalendrier) override {}
-    void InitialiserValeursNecessairesPourAffichage(TypeAffichageListeCalendrier&, TypeColonneCalendrier) override {}
-    int32_t CompareIndexTriSelonColonne(const TypeAffichageListeCalendrier& A, const TypeAffichageListeCalendrier& B,
-                                        TypeColonneCalendrier AColonne) const override;
-    bool ColonneDeNom(const QString& ANom, TypeColonneCalendrier& AColonne) const override;
-    QString TexteColonne(const TypeAffichageListeCalendrier& ALigne, TypeColonneCalendrier AColonne) const override;
-    bool MasqueRecherche(const QString& ATexte, TypeColonneCalendrier AColonne,
-                         TypeAffichageListeCalendrier& AMasque) const override;
+    bool ExisteDansLaBase(uint32_t ANumero) const override;
 
-private:
-    const TContexteListeCalendrier& FContexte;
+protected:
+    // Ident order, as the calendars were made.
+    std::vector<uint32_t> NumerosDeLaBase() const override;
+    // With the default mark.
+    bool LireArticle(uint32_t ANumero, QString& ANom, uint32_t& AProprietaire,
+                     TypeAffichageListeCalendrier& ALigne) const override;
 };
 
 } // namespace orv

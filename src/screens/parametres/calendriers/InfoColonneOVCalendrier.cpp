@@ -10,7 +10,6 @@
 #include "screens/parametres/calendriers/MondeCalendriers.h"
 #include "timetable/base/BaseXiOV.h"
 
-#include <algorithm>
 
 namespace orv {
 
@@ -18,131 +17,63 @@ namespace {
 
 using Col = TypeColonneCalendrier;
 
-QString TitreDeColonne(Col AGenre)
+} // namespace
+
+TInfoColonneOVCalendrier::TInfoColonneOVCalendrier(const TParametresColonneCalendrier& AParametres)
+    : TColonneOVListeProprietaire(AParametres)
 {
-    switch (AGenre) {
+}
+
+QString TInfoColonneOVCalendrier::TitreDuGenre() const
+{
+    switch (FGenre) {
     case Col::ColCalNom:
         return Txt_(u"SupConstLibellé2");
     case Col::ColCalDefaut:
         return Txt_(u"SupConstDéfaut2");
-    case Col::ColCalProprio:
-        return Txt_(u"SupConstPropriétaire2");
-    case Col::ColCalProfil:
-        return Txt_(u"SupColonProfilCourt");
-    case Col::ColCalOeil:
-        break;
+    default:
+        return QString();
     }
-    return QString();
-}
-
-} // namespace
-
-TInfoColonneOVCalendrier::TInfoColonneOVCalendrier(const TParametresColonneCalendrier& P)
-    : TInfoColonneOVListeProprietaire(QString::fromLatin1(NomColonneCalendrier(P.Genre)), P.Largeur, P.Hint, P.Editable),
-      FGenre(P.Genre), FTableAffichage(P.Table), FListe(P.Liste), FMonde(P.Monde),
-      FMontrerCalendriers(P.MontrerCalendriers), FViderSelection(P.ViderSelection)
-{
-}
-
-bool TInfoColonneOVCalendrier::EstColonneNom() const
-{
-    return FGenre == Col::ColCalNom;
-}
-
-bool TInfoColonneOVCalendrier::EstColonneOeil() const
-{
-    return FGenre == Col::ColCalOeil;
-}
-
-QString TInfoColonneOVCalendrier::TitreColonne() const
-{
-    return TitreDeColonne(FGenre);
 }
 
 // ---- drawing
 
-void TInfoColonneOVCalendrier::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+void TInfoColonneOVCalendrier::DessinerCelluleDuGenre(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                                      const TypeAffichageListeCalendrier& ALigne, bool ASelectionnee)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    TypeAffichageListeCalendrier L;
-    if (!canevas || !FTableAffichage.GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), true, L))
+    if (FGenre != Col::ColCalDefaut)
         return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    const bool selectionnee = (AState & EtatCelluleSelectionnee) != 0;
-    switch (FGenre) {
-    case Col::ColCalNom:
-        DessinerTexteCellule(*canevas, cellule, !Editable, DT_LEFT, L.Nom);
-        break;
-    case Col::ColCalDefaut:
-        if (!selectionnee && !FMonde.AdministrateurProfilServeur())
-            canevas->CouleurPinceau = FListe.CouleurNonEditable();
-        DessinerCocheVerte(*canevas, cellule, L.Defaut);
-        break;
-    case Col::ColCalOeil:
-        // The default calendar cannot be hidden: its eye stands on the read-only colour.
-        if (!selectionnee && L.Defaut)
-            canevas->CouleurPinceau = FListe.CouleurNonEditable();
-        DessinerIconeOeil(*canevas, cellule, L.EstVisible);
-        break;
-    case Col::ColCalProprio:
-        DessinerTexteCellule(*canevas, cellule, !Editable, DT_LEFT, L.Proprietaire);
-        break;
-    case Col::ColCalProfil:
-        DessinerTexteCellule(*canevas, cellule, true, DT_LEFT, L.Profil);
-        break;
-    }
-    RestituerParametresCellule(ARect, cellule);
+    if (!ASelectionnee && !FMonde.AdministrateurProfilServeur())
+        ACanevas.CouleurPinceau = FListe.CouleurNonEditable();
+    DessinerCocheVerte(ACanevas, ACellule, ALigne.Defaut);
 }
 
 // ---- editing
 
-void TInfoColonneOVCalendrier::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
-                                                         bool& AContinuerEdition)
+void TInfoColonneOVCalendrier::EditerCellule(bool ACreation, uint32_t ACalendrier, int32_t, int32_t ACol, int32_t ARow,
+                                             TypeInfosEdition& AEdition)
 {
-    TypeInfosEdition edition;
-    InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition, false);
-    edition.ContinuerEdition = false;
-    const bool creation = EstLigneCreation(ARow);
-    const int32_t rang = RangDeLigne(ARow);
-    uint32_t calendrier = 0;
-    if (!creation) {
-        calendrier = rang > 0 ? FTableAffichage.NumeroDuRang(uint32_t(rang)) : 0;
-        // A calendar gone meanwhile: told, the display refreshed, and nothing more is done.
-        if (calendrier == 0 || !FMonde.Base().XiCalendrier()->Existe(calendrier)) {
-            FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
-            FMonde.RafraichirAffichageCourant(true);
-            RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
-            return;
-        }
-    }
     const bool consultation = FMonde.Consultation();
     switch (FGenre) {
     case Col::ColCalNom:
         if (!consultation)
-            edition.ContinuerEdition = EditerNom(creation, calendrier, ACol, ARow, edition.ToucheFinale);
+            AEdition.ContinuerEdition = EditerNom(ACreation, ACalendrier, ACol, ARow, AEdition.ToucheFinale);
         break;
     case Col::ColCalDefaut:
-        if (!creation && !consultation)
-            EditerDefaut(calendrier);
+        if (!ACreation && !consultation)
+            EditerDefaut(ACalendrier);
         break;
     case Col::ColCalProprio:
-        if (!creation && !consultation && FMonde.ModifierProprietaires({calendrier}))
-            FTableAffichage.MettreAJourLignes({calendrier});
+        if (!ACreation && !consultation && FMonde.ModifierProprietaires({ACalendrier}))
+            FTableAffichage.MettreAJourLignes({ACalendrier});
         break;
     case Col::ColCalOeil:
-        if (!creation)
-            EditerVisibilite(calendrier);
+        if (!ACreation)
+            EditerVisibilite(ACalendrier);
         break;
     case Col::ColCalProfil:
         break;
     }
-    RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
-    if (creation)
-        return;
-    FTableAffichage.MettreAJourLignes({calendrier});
-    FListe.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
-    AContinuerEdition = AContinuerEdition && rang < int32_t(FTableAffichage.NombreArticlesVisibles());
 }
 
 bool TInfoColonneOVCalendrier::EditerNom(bool ACreation, uint32_t ACalendrier, int32_t ACol, int32_t ARow,
@@ -164,8 +95,7 @@ bool TInfoColonneOVCalendrier::EditerNom(bool ACreation, uint32_t ACalendrier, i
         if (ACreation) {
             const TStatutOu<uint32_t> cree = FMonde.CreerCalendrier(nom, 0);
             if (cree) {
-                if (FMontrerCalendriers)
-                    FMontrerCalendriers({cree.Valeur()});
+                Montrer({cree.Valeur()});
                 return true;
             }
             refus = cree.Statut();
@@ -174,8 +104,7 @@ bool TInfoColonneOVCalendrier::EditerNom(bool ACreation, uint32_t ACalendrier, i
                 return false;
             refus = FMonde.ModifierLibelleCalendrier(ACalendrier, nom);
             if (refus) {
-                if (FMontrerCalendriers)
-                    FMontrerCalendriers({ACalendrier});
+                Montrer({ACalendrier});
                 return false;
             }
         }
@@ -203,8 +132,8 @@ void TInfoColonneOVCalendrier::EditerDefaut(uint32_t ACalendrier)
 void TInfoColonneOVCalendrier::EditerVisibilite(uint32_t ACalendrier)
 {
     (void)FMonde.ModifierVisibiliteCalendrier(ACalendrier, !FMonde.CalendrierVisible(ACalendrier));
-    if (FMonde.FiltrageActif() && FViderSelection)
-        FViderSelection();
+    if (FMonde.FiltrageActif())
+        ViderSelection();
 }
 
 } // namespace orv

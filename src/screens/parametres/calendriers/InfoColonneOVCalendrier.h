@@ -8,65 +8,40 @@
 // A row whose calendar vanished tells so and refreshes the display; nothing else runs on it.
 // Threads: the user-interface thread only.
 
-#include "screens/parametres/listesproprietaire/InfoColonneOVListeProprietaire.h"
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
+#include "screens/parametres/listesproprietaire/ColonneOVListeProprietaire.h"
 
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 namespace orv {
 
-class TSXSkinListe;
 struct IMondeCalendriers;
 
 // Longest name of a calendar.
 inline constexpr int32_t LongueurMaxNomCalendrier = 30;
 
-struct TParametresColonneCalendrier
-{
-    TAffichageListeCalendrier& Table;
-    TSXSkinListe& Liste;
-    IMondeCalendriers& Monde;
-    TypeColonneCalendrier Genre = TypeColonneCalendrier::ColCalNom;
-    int32_t Largeur = 0;
-    QString Hint;
-    bool Editable = false;
-    // After an edit changed these calendars: their rows made again, selected in the table and
-    // the list (the page's answer).
-    std::function<void(const std::vector<uint32_t>&)> MontrerCalendriers;
-    // The selection of the table and of the list emptied (the page's answer).
-    std::function<void()> ViderSelection;
-};
+using TParametresColonneCalendrier = TParametresColonneListeProprietaire<TAffichageListeCalendrier, IMondeCalendriers>;
 
-class TInfoColonneOVCalendrier : public TInfoColonneOVListeProprietaire
+class TInfoColonneOVCalendrier : public TColonneOVListeProprietaire<TAffichageListeCalendrier, IMondeCalendriers>
 {
 public:
     explicit TInfoColonneOVCalendrier(const TParametresColonneCalendrier& AParametres);
 
-    TypeColonneCalendrier Genre() const { return FGenre; }
-
-    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
-    void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
-                                   bool& AContinuerEdition) override;
-
 protected:
-    bool EstColonneNom() const override;
-    bool EstColonneOeil() const override;
-    QString TitreColonne() const override;
+    QString TitreDuGenre() const override;
+    // The default calendar cannot be hidden: its eye stands on the read-only colour.
+    bool OeilGrise(const TypeAffichageListeCalendrier& ALigne) const override { return ALigne.Defaut; }
+    // The default mark, read-only for a user who does not administer the server profile.
+    void DessinerCelluleDuGenre(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                const TypeAffichageListeCalendrier& ALigne, bool ASelectionnee) override;
+    void EditerCellule(bool ACreation, uint32_t ACalendrier, int32_t ARang, int32_t ACol, int32_t ARow,
+                       TypeInfosEdition& AEdition) override;
 
 private:
     // The name's input; true when editing goes on.
     bool EditerNom(bool ACreation, uint32_t ACalendrier, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche);
     void EditerDefaut(uint32_t ACalendrier);
     void EditerVisibilite(uint32_t ACalendrier);
-
-    TypeColonneCalendrier FGenre;
-    TAffichageListeCalendrier& FTableAffichage;
-    TSXSkinListe& FListe;
-    IMondeCalendriers& FMonde;
-    std::function<void(const std::vector<uint32_t>&)> FMontrerCalendriers;
-    std::function<void()> FViderSelection;
 };
 
 } // namespace orv

@@ -38,9 +38,8 @@
 //   `IParametresCreationCours::OuvrirParametres`) and fill their lists again, keeping the choices
 //   that still exist.
 
-#include "data/lignes/AffichageLignes.h"
+#include "screens/parametres/listesproprietaire/AffichageListeProprietaire.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -56,13 +55,8 @@ inline constexpr int32_t NombreColonnesModeleCours = 4;
 // "Nom", "Oeil", "Proprietaire", "Profil": the columns' names in the list.
 const char* NomColonneModeleCours(TypeColonneModeleCours AColonne);
 
-struct TypeAffichageListeModeleCours : TypeLigneAffichage
+struct TypeAffichageListeModeleCours : TypeLigneListeProprietaire
 {
-    QString Nom;
-    QByteArray CleNom;
-    QString Proprietaire;
-    QString Profil;
-    bool EstVisible = false;
     bool Accessible = true;
 };
 
@@ -79,7 +73,7 @@ struct TContexteListeModeleCours
 };
 
 class TAffichageListeModeleCours
-    : public TAffichageLignes<TypeAffichageListeModeleCours, TypeColonneModeleCours>
+    : public TAffichageListeProprietaire<TypeAffichageListeModeleCours, TypeColonneModeleCours, TContexteListeModeleCours>
 {
 public:
     // AContexte outlives the table.
@@ -89,21 +83,15 @@ public:
     std::vector<uint32_t> GetModelesCoursSelectionnes() const { return GetNumerosSelectionnes(); }
     void SetSelectionSelonModelesCours(const std::vector<uint32_t>& AModeles) { SetSelectionSelonNumeros(AModeles); }
 
-protected:
-    std::vector<uint32_t> NumerosArticlesMetier(bool AExtraits) override;
-    bool ArticleExiste(uint32_t ANumero) override;
-    bool InitialiserLigne(uint32_t ANumero, TypeAffichageListeModeleCours& ALigne) override;
-    void InitialiserValeurNecessairePourColTri(TypeAffichageListeModeleCours&, TypeColonneModeleCours) override {}
-    void InitialiserValeursNecessairesPourAffichage(TypeAffichageListeModeleCours&, TypeColonneModeleCours) override {}
-    int32_t CompareIndexTriSelonColonne(const TypeAffichageListeModeleCours& A, const TypeAffichageListeModeleCours& B,
-                                        TypeColonneModeleCours AColonne) const override;
-    bool ColonneDeNom(const QString& ANom, TypeColonneModeleCours& AColonne) const override;
-    QString TexteColonne(const TypeAffichageListeModeleCours& ALigne, TypeColonneModeleCours AColonne) const override;
-    bool MasqueRecherche(const QString& ATexte, TypeColonneModeleCours AColonne,
-                         TypeAffichageListeModeleCours& AMasque) const override;
+    bool ExisteDansLaBase(uint32_t ANumero) const override;
 
-private:
-    const TContexteListeModeleCours& FContexte;
+protected:
+    std::vector<uint32_t> NumerosDeLaBase() const override;
+    // With whether the user may apply the template.
+    bool LireArticle(uint32_t ANumero, QString& ANom, uint32_t& AProprietaire,
+                     TypeAffichageListeModeleCours& ALigne) const override;
+    // A template the user may not apply says so instead of repeating its name.
+    QString TexteColonne(const TypeAffichageListeModeleCours& ALigne, TypeColonneModeleCours AColonne) const override;
 };
 
 } // namespace orv

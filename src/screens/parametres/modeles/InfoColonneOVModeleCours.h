@@ -8,55 +8,32 @@
 // A row whose template vanished tells so, refreshes the display, and nothing else runs on it.
 // Threads: the user-interface thread only.
 
-#include "screens/parametres/listesproprietaire/InfoColonneOVListeProprietaire.h"
+#include "screens/parametres/listesproprietaire/ColonneOVListeProprietaire.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
 
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 namespace orv {
 
-class TSXSkinListe;
 struct IMondeModelesCours;
 
 // Longest name of a course template.
 inline constexpr int32_t LongueurMaxNomModeleCours = 30;
 
-struct TParametresColonneModeleCours
-{
-    TAffichageListeModeleCours& Table;
-    TSXSkinListe& Liste;
-    IMondeModelesCours& Monde;
-    TypeColonneModeleCours Genre = TypeColonneModeleCours::ColModNom;
-    int32_t Largeur = 0;
-    QString Hint;
-    bool Editable = false;
-    // After an edit changed these templates: their rows made again, selected in the table and
-    // the list (the page's answer).
-    std::function<void(const std::vector<uint32_t>&)> MontrerModeles;
-    // The selection of the table and of the list emptied (the page's answer).
-    std::function<void()> ViderSelection;
-    // Told when a cell's edit starts (true) and ends (false): the page's detail ignores clicks
-    // meanwhile.
-    std::function<void(bool)> DefinirEnEdition;
-};
+// The page is told when a cell's edit starts and ends: its detail ignores clicks meanwhile.
+using TParametresColonneModeleCours = TParametresColonneListeProprietaire<TAffichageListeModeleCours, IMondeModelesCours>;
 
-class TInfoColonneOVModeleCours : public TInfoColonneOVListeProprietaire
+class TInfoColonneOVModeleCours : public TColonneOVListeProprietaire<TAffichageListeModeleCours, IMondeModelesCours>
 {
 public:
     explicit TInfoColonneOVModeleCours(const TParametresColonneModeleCours& AParametres);
 
-    TypeColonneModeleCours Genre() const { return FGenre; }
-
-    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
-    void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
-                                   bool& AContinuerEdition) override;
-
 protected:
-    bool EstColonneNom() const override;
-    bool EstColonneOeil() const override;
-    QString TitreColonne() const override;
+    QString TitreDuGenre() const override;
+    // Grey for a template the connected user may not apply.
+    bool NomGrise(const TypeAffichageListeModeleCours& ALigne) const override { return !ALigne.Accessible; }
+    void EditerCellule(bool ACreation, uint32_t AModele, int32_t ARang, int32_t ACol, int32_t ARow,
+                       TypeInfosEdition& AEdition) override;
 
 private:
     // The name's input; true when editing goes on.
@@ -64,14 +41,6 @@ private:
     // After an owner change of a protected template: the owner's group joins its list (but the
     // supervisor's).
     void AjouterGroupeProprietaire(uint32_t AModele);
-
-    TypeColonneModeleCours FGenre;
-    TAffichageListeModeleCours& FTableAffichage;
-    TSXSkinListe& FListe;
-    IMondeModelesCours& FMonde;
-    std::function<void(const std::vector<uint32_t>&)> FMontrerModeles;
-    std::function<void()> FViderSelection;
-    std::function<void(bool)> FDefinirEnEdition;
 };
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "controls/socle/Canevas.h"
 #include "platform/rtl/Statut.h"
 #include "presentation/affichage/AffichageSites.h"
+#include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "domain/ressources/Ressource.h"
@@ -114,20 +115,19 @@ const TTableDescripteursSalle& TInfoColonneOVListeSalle::Descripteurs()
 
 void TInfoColonneOVListeSalle::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    const int32_t rang = Rang(ARow);
-    TypeAffichageListeSalle L;
-    if (!canevas || rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
-        return;
-    TypeInfosCelluleListe cellule;
-    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-    if (L.FNiveauCumul == NiveauEnteteRubrique)
-        DessinerBandeauRubrique(*canevas, cellule, ARect, FListeSalles, L.Rubriques);
-    else if (FDescripteur)
-        DessinerSelonDescripteur(*FDescripteur, *this, *canevas, cellule, L, *this);
-    else
-        canevas->RemplirRectangle(cellule.Rect);
-    RestituerParametresCellule(ARect, cellule);
+    DessinerCelluleDeLigne<TypeAffichageListeSalle>(
+        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
+        [&](int32_t ARang, TypeAffichageListeSalle& L) {
+            return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
+        },
+        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeSalle& L) {
+            if (L.FNiveauCumul == NiveauEnteteRubrique)
+                DessinerBandeauRubrique(canevas, cellule, ARect, FListeSalles, L.Rubriques);
+            else if (FDescripteur)
+                DessinerSelonDescripteur(*FDescripteur, *this, canevas, cellule, L, *this);
+            else
+                canevas.RemplirRectangle(cellule.Rect);
+        });
 }
 
 QString TInfoColonneOVListeSalle::TexteNom(const TypeAffichageListeSalle& L) const

@@ -1,0 +1,36 @@
+#pragma once
+// The cumulation button of a list grouped under families (the resource, student, absence, cursus
+// and module lists): down while the rows stand under the headings of the grouping family, its hint
+// saying what a click does. PoserBoutonCumul enables it while there are families to group by;
+// without any, rows under headings go back to a plain list and the world is told so.
+//
+//   PoserBoutonCumul(*FBtnCumul, !FMonde.Familles().empty(), FSurAffichageCumulRubriques, FMonde);
+//   MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);   // after a click switched it
+//
+// TBouton answers SetDown, setEnabled and setToolTip (the skinned flat button); TMonde answers
+// DefinirAffichageParCumul.
+// Threads: the user-interface thread only.
+
+#include "runtime/traduction/Dictionnaire.h"
+
+namespace orv {
+
+template <class TBouton>
+void MontrerBoutonCumul(TBouton& ABouton, bool ASurCumul)
+{
+    ABouton.SetDown(ASurCumul);
+    ABouton.setToolTip(Txt_(ASurCumul ? u"EcrListeAffichageParListeSimple" : u"EcrListeAffichageParCumulRubrique"));
+}
+
+template <class TBouton, class TMonde>
+void PoserBoutonCumul(TBouton& ABouton, bool AAvecFamilles, bool& ASurCumul, TMonde& AMonde)
+{
+    ABouton.setEnabled(AAvecFamilles);
+    if (!AAvecFamilles && ASurCumul) {
+        ASurCumul = false;
+        AMonde.DefinirAffichageParCumul(false);
+    }
+    MontrerBoutonCumul(ABouton, AAvecFamilles && ASurCumul);
+}
+
+} // namespace orv
