@@ -48,9 +48,10 @@ TSXbsPopupListBox& TSXbsSkinComboBox::Liste()
 {
     if (FListe != nullptr)
         return *FListe;
-    // A call of QComboBox's own (view(), setItemDelegate(), setModelColumn()...) may have made its
-    // default list already: a delegate handed in there, which the box owns, and the model column
-    // go over to this list; the default list is deleted with what it owned.
+    // QComboBox makes its default list and popup frame itself at a font or style change (to pass
+    // them on) and at a call of its own (view(), setItemDelegate(), setModelColumn()...): the frame
+    // is kept, with its font; a delegate handed in, which the box owns, and the model column go
+    // over to this list; the default list is deleted with what it owned.
     QAbstractItemDelegate* delegue = nullptr;
     if (ListeParDefautFaite(*this)) {
         QAbstractItemView* defaut = view();
@@ -215,15 +216,8 @@ void TSXbsSkinComboBox::resizeEvent(QResizeEvent* AEvent)
     AppliquerContour();
 }
 
-// QComboBox makes its default list on these (a style or font change updates the list, a click
-// asks whether it is shown, a typed letter searches it): the box's own list is made first.
-void TSXbsSkinComboBox::changeEvent(QEvent* AEvent)
-{
-    if (AEvent->type() == QEvent::StyleChange || AEvent->type() == QEvent::FontChange)
-        Liste();
-    TControleSkinPack<QComboBox>::changeEvent(AEvent);
-}
-
+// A click asks QComboBox whether its list is shown, a typed letter searches the list: the box's
+// own list is made first, rather than QComboBox's default one made and then replaced.
 void TSXbsSkinComboBox::mousePressEvent(QMouseEvent* AEvent)
 {
     Liste();

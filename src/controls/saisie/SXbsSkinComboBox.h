@@ -2,9 +2,9 @@
 // The skinned combo box: its drop-down list widens to its longest item (up to three times the
 // box's width), and it can be filled, emptied or set without firing its events.
 //
-// The list is made at its first need (a drop-down, a click, a key, a style or font change, an ask
-// for ListBox()), not with the box: most boxes of a screen are never opened, and a list with its
-// popup frame costs more than the box itself.
+// The list is made at its first need (a drop-down, a click, a key, an ask for ListBox()), not with
+// the box: most boxes of a screen are never opened, and a list with its popup frame costs more
+// than the box itself.
 //
 // OnChange fires whenever the selected item changes (by the user or by code), OnClick when the
 // user picks an item in the list.
@@ -76,7 +76,6 @@ protected:
     void ChangeSkinData() override;
     void resizeEvent(QResizeEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
-    void changeEvent(QEvent* AEvent) override;
     void mousePressEvent(QMouseEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
     void inputMethodEvent(QInputMethodEvent* AEvent) override;
