@@ -1,5 +1,6 @@
 #include "controls/saisie/SXbsPopupListBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST(ComboBox, ListeFaiteALaPremiereOuvertureAvecCeQuiEtaitDemandeAvant)
         {"rien", [](TSXbsSkinComboBox&) {}, [](TSXbsSkinComboBox&) {}},
         {"delegue",
          [&delegue](TSXbsSkinComboBox& ABoite) {
-             delegue = new TDelegueCompte(&ABoite); // owned by the box
+             delegue = FairePossede<TDelegueCompte>(&ABoite).release(); // owned by the box
              ABoite.setItemDelegate(delegue);
          },
          [&delegue](TSXbsSkinComboBox& ABoite) {
