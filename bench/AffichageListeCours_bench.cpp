@@ -15,7 +15,13 @@
 // they reach leaving the caches at the larger sizes; it holds its bound of x2.3 within the
 // suite's margin of 15 %. The lines are not searched by bisection: their order is the teachers'
 // rank in their own index, which the shown texts (names as the user's settings write them,
-// courses without a teacher) need not follow.
+// courses without a teacher) need not follow. A line whose text equals the previous line's now
+// compares without its collation key made again: 59.0 / 236.6 M instructions a search at 5,000 /
+// 20,000 courses before, 54.9 / 220.4 M after (January 2027, the same count); most of the rest is
+// each line's teachers found in the relations and their names written. Off the pending list:
+// under taskset -c 0,1, five runs of scripts/bancs-croissance alone (--jobs 1) and five beside
+// the student list's bench (--jobs 2) held before that change (once at the second pass), five
+// after it held (once within the margin: x2.25 to x2.56 a doubling on a machine loaded by builds).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_affichage_liste_cours.
 

@@ -42,7 +42,12 @@
 // x4.65). The suite's quick runs measure it x6.2 to x6.4 for x4 on 2 cores of a machine at a load
 // of 7 (x8.6 once, at its second run), x6.83 and x9.0 on the 2-core CI machine: the spread of the
 // same work once 20,000 rows leave the caches; with the suite's margin of 15 % on the least of
-// three runs the bound stays x6.
+// three runs the bound stays x6. Off the pending list (January 2027): under taskset -c 0,1, five
+// runs of scripts/bancs-croissance with it alone (--jobs 1) and five beside the course list's
+// bench (--jobs 2) held at main's f551653b6, and five more with the type-ahead change (beside this
+// machine's other builds) held too, once at its second pass (x6.21 in the quick one). Of its
+// 43.4 M instructions a sort at 20,000 students, 58 % is the sort index placing every row again
+// (TIndexComparaison_::PlacerArticlesEnAttente): the rows' comparison reads their articles.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 

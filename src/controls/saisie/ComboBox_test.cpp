@@ -1,11 +1,18 @@
 #include "controls/saisie/SXbsPopupListBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTest>
+
+#include <functional>
+#include <vector>
 
 namespace orv {
 
@@ -117,6 +124,101 @@ TEST(ComboBox, InitialisationsSansEvenementsEtChangeIndexUneFoisChacun)
     boite.SetItemIndex(0);
     EXPECT_EQ(compteurs.Change, 2);
     EXPECT_EQ(compteurs.Click, 1);
+}
+
+// A delegate that counts the items it paints.
+class TDelegueCompte : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    mutable int Peints = 0;
+    void paint(QPainter* APeintre, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        ++Peints;
+        QStyledItemDelegate::paint(APeintre, AOption, AIndex);
+    }
+};
+
+// The list is made at the first drop-down, not with the box; whatever QComboBox was asked before
+// (a delegate, its own view, a font, a model column) holds in the list that drops down at the click.
+TEST(ComboBox, ListeFaiteALaPremiereOuvertureAvecCeQuiEtaitDemandeAvant)
+{
+    struct TCas
+    {
+        const char* Nom;
+        std::function<void(TSXbsSkinComboBox&)> Avant;
+        std::function<void(TSXbsSkinComboBox&)> Verifier;
+    };
+    TDelegueCompte* delegue = nullptr;
+    const std::vector<TCas> cas = {
+        {"rien", [](TSXbsSkinComboBox&) {}, [](TSXbsSkinComboBox&) {}},
+        {"delegue",
+         [&delegue](TSXbsSkinComboBox& ABoite) {
+             delegue = FairePossede<TDelegueCompte>(&ABoite).release(); // owned by the box
+             ABoite.setItemDelegate(delegue);
+         },
+         [&delegue](TSXbsSkinComboBox& ABoite) {
+             EXPECT_EQ(ABoite.ListBox().itemDelegate(), delegue);
+             for (int attente = 0; attente < 100 && delegue->Peints == 0; ++attente)
+                 QTest::qWait(10);
+             EXPECT_GT(delegue->Peints, 0);
+         }},
+        {"vue de QComboBox", [](TSXbsSkinComboBox& ABoite) { EXPECT_NE(ABoite.view(), nullptr); },
+         [](TSXbsSkinComboBox&) {}},
+        {"police",
+         [](TSXbsSkinComboBox& ABoite) {
+             QFont police = ABoite.font();
+             police.setPointSize(police.pointSize() + 6);
+             ABoite.setFont(police);
+         },
+         [](TSXbsSkinComboBox& ABoite) { EXPECT_EQ(ABoite.ListBox().font().pointSize(), ABoite.font().pointSize()); }},
+        {"colonne",
+         [](TSXbsSkinComboBox& ABoite) {
+             auto* modele = new QStandardItemModel(3, 2, &ABoite);
+             for (int rang = 0; rang < 3; ++rang) {
+                 modele->setItem(rang, 0, new QStandardItem(QStringLiteral("clé %1").arg(rang)));
+                 modele->setItem(rang, 1, new QStandardItem(QStringLiteral("libellé %1").arg(rang)));
+             }
+             ABoite.setModel(modele);
+             ABoite.setModelColumn(1);
+         },
+         [](TSXbsSkinComboBox& ABoite) {
+             EXPECT_EQ(ABoite.ListBox().modelColumn(), 1);
+             EXPECT_EQ(ABoite.currentText(), QStringLiteral("libellé 0"));
+         }},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TSXbsSkinComboBox boite;
+        boite.resize(120, 17);
+        for (const char* texte : {"un", "deux", "trois"})
+            boite.addItem(QString::fromLatin1(texte));
+        c.Avant(boite);
+        boite.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&boite));
+        QTest::mouseClick(&boite, Qt::LeftButton, {}, boite.rect().center());
+        TSXbsPopupListBox& liste = boite.ListBox();
+        EXPECT_EQ(boite.view(), &liste);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(liste.window()));
+        EXPECT_TRUE(liste.isVisible());
+        EXPECT_EQ(liste.model()->rowCount(), boite.count());
+        c.Verifier(boite);
+        boite.hidePopup();
+    }
+}
+
+TEST(ComboBox, PasDeListeAvantSonPremierBesoin)
+{
+    TSXbsSkinComboBox boite;
+    boite.addItem(QStringLiteral("un"));
+    boite.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&boite));
+    boite.repaint();
+    EXPECT_TRUE(boite.findChildren<QAbstractItemView*>().isEmpty());
+    // A letter typed searches the box's own list.
+    QTest::keyClick(&boite, Qt::Key_U);
+    EXPECT_EQ(boite.view(), &boite.ListBox());
+    EXPECT_EQ(boite.findChildren<QAbstractItemView*>().size(), 1);
 }
 
 TEST(ComboBox, ContourEnEscalier)

@@ -3,6 +3,8 @@
 #include "controls/saisie/SXbsPopupListBox.h"
 #include "platform/rtl/Possede.h"
 
+#include <QAbstractItemDelegate>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,11 +17,22 @@
 
 namespace orv {
 
-TSXbsSkinComboBox::TSXbsSkinComboBox(QWidget* AParent)
-    : TControleSkinPack<QComboBox>(QStringLiteral("combobox"), AParent),
-      FListe(FairePossede<TSXbsPopupListBox>().release())
+namespace {
+
+// Whether QComboBox has made its own popup frame and list (its private container, a direct child).
+bool ListeParDefautFaite(const QComboBox& ABoite)
 {
-    setView(FListe); // the box takes ownership of its list
+    for (const QObject* enfant : ABoite.children())
+        if (qstrcmp(enfant->metaObject()->className(), "QComboBoxPrivateContainer") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TSXbsSkinComboBox::TSXbsSkinComboBox(QWidget* AParent)
+    : TControleSkinPack<QComboBox>(QStringLiteral("combobox"), AParent)
+{
     resize(width(), 17);
     QObject::connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
         if (FEvenementsCoupes == 0 && OnChange)
@@ -29,6 +42,35 @@ TSXbsSkinComboBox::TSXbsSkinComboBox(QWidget* AParent)
         if (FEvenementsCoupes == 0 && OnClick)
             OnClick();
     });
+}
+
+TSXbsPopupListBox& TSXbsSkinComboBox::Liste()
+{
+    if (FListe != nullptr)
+        return *FListe;
+    // QComboBox makes its default list and popup frame itself at a font or style change (to pass
+    // them on) and at a call of its own (view(), setItemDelegate(), setModelColumn()...): the frame
+    // is kept, with its font; a delegate handed in, which the box owns, and the model column go
+    // over to this list; the default list is deleted with what it owned.
+    QAbstractItemDelegate* delegue = nullptr;
+    if (ListeParDefautFaite(*this)) {
+        QAbstractItemView* defaut = view();
+        delegue = defaut->itemDelegate();
+        if (delegue != nullptr && (delegue->parent() == defaut || delegue->parent() == nullptr))
+            delegue = nullptr;
+    }
+    FListe = FairePossede<TSXbsPopupListBox>().release();
+    setView(FListe); // the box takes ownership of its list
+    if (delegue != nullptr)
+        FListe->setItemDelegate(delegue);
+    FListe->setModelColumn(modelColumn());
+    FListe->SetContourArrondi(FContourListe);
+    return *FListe;
+}
+
+TSXbsPopupListBox& TSXbsSkinComboBox::ListBox() const
+{
+    return const_cast<TSXbsSkinComboBox*>(this)->Liste();
 }
 
 template <class F>
@@ -90,7 +132,7 @@ void TSXbsSkinComboBox::ChangeIndex(int AIndex)
 
 int TSXbsSkinComboBox::CalcListWidth() const
 {
-    const QFontMetrics mesures(FListe->font());
+    const QFontMetrics mesures(ListBox().font());
     int plusLarge = 0;
     for (int i = 0, n = count(); i < n; ++i)
         plusLarge = std::max(plusLarge, mesures.horizontalAdvance(itemText(i)));
@@ -102,13 +144,15 @@ int TSXbsSkinComboBox::LargeurListe() const
     int largeur = CalcListWidth();
     if (width() >= largeur)
         return 0;
-    if (FListe->verticalScrollBar() != nullptr && count() > maxVisibleItems())
-        largeur += FListe->verticalScrollBar()->sizeHint().width();
+    const TSXbsPopupListBox& liste = ListBox();
+    if (liste.verticalScrollBar() != nullptr && count() > maxVisibleItems())
+        largeur += liste.verticalScrollBar()->sizeHint().width();
     return std::min(largeur, 3 * width());
 }
 
 void TSXbsSkinComboBox::showPopup()
 {
+    Liste();
     const int largeur = FAutoListSize ? LargeurListe() : 0;
     QComboBox::showPopup();
     if (largeur <= 0)
@@ -156,7 +200,9 @@ void TSXbsSkinComboBox::AppliquerContour()
         setMask(RegionContour(size()));
     else
         clearMask();
-    FListe->SetContourArrondi(avecSkin);
+    FContourListe = avecSkin;
+    if (FListe != nullptr)
+        FListe->SetContourArrondi(avecSkin);
 }
 
 void TSXbsSkinComboBox::ChangeSkinData()
@@ -168,6 +214,26 @@ void TSXbsSkinComboBox::resizeEvent(QResizeEvent* AEvent)
 {
     QComboBox::resizeEvent(AEvent);
     AppliquerContour();
+}
+
+// A click asks QComboBox whether its list is shown, a typed letter searches the list: the box's
+// own list is made first, rather than QComboBox's default one made and then replaced.
+void TSXbsSkinComboBox::mousePressEvent(QMouseEvent* AEvent)
+{
+    Liste();
+    TControleSkinPack<QComboBox>::mousePressEvent(AEvent);
+}
+
+void TSXbsSkinComboBox::keyPressEvent(QKeyEvent* AEvent)
+{
+    Liste();
+    TControleSkinPack<QComboBox>::keyPressEvent(AEvent);
+}
+
+void TSXbsSkinComboBox::inputMethodEvent(QInputMethodEvent* AEvent)
+{
+    Liste();
+    TControleSkinPack<QComboBox>::inputMethodEvent(AEvent);
 }
 
 void TSXbsSkinComboBox::paintEvent(QPaintEvent* AEvent)

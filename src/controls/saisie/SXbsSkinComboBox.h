@@ -2,6 +2,10 @@
 // The skinned combo box: its drop-down list widens to its longest item (up to three times the
 // box's width), and it can be filled, emptied or set without firing its events.
 //
+// The list is made at its first need (a drop-down, a click, a key, an ask for ListBox()), not with
+// the box: most boxes of a screen are never opened, and a list with its popup frame costs more
+// than the box itself.
+//
 // OnChange fires whenever the selected item changes (by the user or by code), OnClick when the
 // user picks an item in the list.
 
@@ -34,7 +38,8 @@ public:
     bool AutoListSize() const { return FAutoListSize; }
     void SetAutoListSize(bool AValeur) { FAutoListSize = AValeur; }
 
-    TSXbsPopupListBox& ListBox() const { return *FListe; }
+    // The drop-down list, made at the first ask.
+    TSXbsPopupListBox& ListBox() const;
     int ItemIndex() const { return currentIndex(); }
     void SetItemIndex(int AIndex) { setCurrentIndex(AIndex); }
     int DropDownCount() const { return maxVisibleItems(); }
@@ -71,14 +76,20 @@ protected:
     void ChangeSkinData() override;
     void resizeEvent(QResizeEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
+    void mousePressEvent(QMouseEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+    void inputMethodEvent(QInputMethodEvent* AEvent) override;
 
 private:
     // Runs an operation with OnChange and OnClick switched off, even when it fails.
     template <class F>
     void SansEvenements(F&& AOperation);
     void AppliquerContour();
+    // Makes the list and hands it to the box, once.
+    TSXbsPopupListBox& Liste();
 
-    TSXbsPopupListBox* FListe;
+    TSXbsPopupListBox* FListe = nullptr;
+    bool FContourListe = false;
     bool FAutoListSize = true;
     int FEvenementsCoupes = 0;
 };

@@ -50,9 +50,34 @@
 
 #include <algorithm>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ORV_COMPTAGE_CALLGRIND 1
+#endif
+
 namespace orv {
 
 namespace {
+
+// Under callgrind (scripts/tour-instructions), the counts are zeroed when a display switch starts
+// and dumped under the display's address when its timed part ends: one dump a display, the same
+// part the tour times. Outside valgrind both are a few instructions that do nothing.
+void DebutComptageAffichage()
+{
+#ifdef ORV_COMPTAGE_CALLGRIND
+    CALLGRIND_ZERO_STATS;
+#endif
+}
+
+void FinComptageAffichage([[maybe_unused]] const QString& AAdresse)
+{
+#ifdef ORV_COMPTAGE_CALLGRIND
+    if (RUNNING_ON_VALGRIND) {
+        const QByteArray nom = AAdresse.toUtf8();
+        CALLGRIND_DUMP_STATS_AT(nom.constData());
+    }
+#endif
+}
 
 // The frames the display shows (primary list, display, secondary list), and those of them that
 // are the registry's placeholder: a class the registry does not hold, or one that could not be made.
@@ -532,6 +557,7 @@ void TFicheTestsMoteurAffichage::TraiterAffichage(const QString& AAdresse)
     QElapsedTimer chrono;
     try {
         Tracer(QStringLiteral("AFFICHAGE %1").arg(AAdresse));
+        DebutComptageAffichage();
         chrono.start();
         FMoteurAffichage->PermuterSurAdresse(AAdresse, true);
         FActiveForm = QApplication::activeWindow() && QApplication::activeWindow() != this ? QApplication::activeWindow()
@@ -539,6 +565,7 @@ void TFicheTestsMoteurAffichage::TraiterAffichage(const QString& AAdresse)
         TraiterMessages();
         TraiterMessages();
         mesure.AffichageUs = chrono.nsecsElapsed() / 1000;
+        FinComptageAffichage(AAdresse);
         TSXCompositionAffichage* composition = FMoteurAffichage->GetCompositionAffichage();
         FParent = composition ? composition->PanelZoneClientDyn() : nullptr;
         if (composition) {

@@ -1,10 +1,13 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 
 #include "business/familles/SelectionFamille.h"
+#include "data/lignes/CleTriTexte.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "screens/cours/testing/ListeCoursEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -140,6 +143,34 @@ TEST_F(AffichageListeCoursSelectionTest, RechercheAuClavier)
     // On a text column the first line not below the text.
     l.SetColTri1(K::ColCoursProf);
     EXPECT_EQ(l.NumeroDuRang(uint32_t(l.GetRangPourParseur(QStringLiteral("mar")))), b.FrancaisB);
+}
+
+// On the teacher column, several lines show the same teacher: typing each line's text, and texts
+// between and after them, lands on the first line whose teacher text is not below the typed one,
+// as the lines are read one after the other (a line's text is compared, never the previous one's).
+TEST_F(AffichageListeCoursSelectionTest, RechercheAuClavierSurDesTextesQuiSeRepetent)
+{
+    TAffichageListeCours& l = f.Liste(K::ColCoursProf, K::ColCoursJourHeure);
+    l.Initialiser(0, 1, false, false);
+    const uint32_t nombre = l.NombreArticlesVisibles();
+    ASSERT_GT(nombre, 3u);
+    std::vector<QString> textes;
+    for (uint32_t r = 1; r <= nombre; ++r)
+        textes.push_back(l.GetHint(QStringLiteral("ColCoursProf"), r));
+    ASSERT_NE(std::adjacent_find(textes.begin(), textes.end()), textes.end()) << "two lines of one teacher follow";
+    std::vector<QString> tapes = textes;
+    for (const char* autre : {"", "a", "m", "mar", "zzz"})
+        tapes.push_back(QString::fromUtf8(autre));
+    for (const QString& tape : tapes) {
+        const QByteArray cle = CleTriTexte(tape);
+        int32_t attendu = int32_t(nombre);
+        for (uint32_t r = 1; r <= nombre; ++r)
+            if (ComparerClesTri(CleTriTexte(textes[r - 1]), cle) >= 0) {
+                attendu = int32_t(r);
+                break;
+            }
+        EXPECT_EQ(l.GetRangPourParseur(tape), attendu) << tape.toStdString();
+    }
 }
 
 TEST_F(AffichageListeCoursSelectionTest, BullesUnProprietaireDisparuEtUneEntete)

@@ -30,6 +30,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -447,6 +448,12 @@ int32_t TAffichageListeCours::GetRangPourParseur(const QString& AChaine)
     const int64_t places = minutes < 0 ? -1 : int64_t(minutes) * placesParHeure / 60;
     const QByteArray cleTexte = CleTriTexte(AChaine);
 
+    // The lines of one teacher (one room, one subject...) follow one another: a text equal to the
+    // previous line's compares the same, and its collation key is not made again.
+    QString textePrecedent;
+    int32_t comparaisonPrecedente = 0;
+    bool avecPrecedent = false;
+
     // The row's own value against the typed one, a child through its parent's row, as the
     // lines are sorted: <0 while the row stands before the text.
     auto comparer = [&](const T& ALigneCandidate) -> int32_t {
@@ -455,7 +462,13 @@ int32_t TAffichageListeCours::GetRangPourParseur(const QString& AChaine)
         auto entiers = [](int64_t A, int64_t B) { return A < B ? -1 : (A > B ? 1 : 0); };
         if (EstColonneTexteRecherche(colonne)) {
             InitialiserValeursNecessairesPourAffichage(ligne, colonne);
-            return ComparerClesTri(CleTriTexte(TexteColonne(ligne, colonne)), cleTexte);
+            QString texte = TexteColonne(ligne, colonne);
+            if (!avecPrecedent || texte != textePrecedent) {
+                comparaisonPrecedente = ComparerClesTri(CleTriTexte(texte), cleTexte);
+                textePrecedent = std::move(texte);
+                avecPrecedent = true;
+            }
+            return comparaisonPrecedente;
         }
         switch (colonne) {
         case KC::ColCoursDuree: return entiers(ligne.Cours.Duree, places);
