@@ -13,6 +13,7 @@
 #include "screens/listes/eleves/FicheAffEleves.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/eleves/testing/MondeElevesDePromotionsEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
 #include "users/parametres/InfosListes.h"
 
@@ -84,13 +85,9 @@ protected:
     TAffichageListeEtudiant& Table() { return *Ecran->TableAffichage(); }
     QStringList Lignes()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeEtudiant l;
-            Table().GetElementDeRang(rang, true, l);
-            r << l.Affiche().Etudiant.Nom;
-        }
-        return r;
+        return test::TextesDesLignes<TypeAffichageListeEtudiant>(
+            Table(), Table().NombreArticlesVisibles(), true,
+            [](const TypeAffichageListeEtudiant& L) { return L.Affiche().Etudiant.Nom; });
     }
     QStringList Colonnes()
     {

@@ -14,6 +14,7 @@
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/eleves/testing/MondeElevesDePromotionsEssai.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
@@ -108,14 +109,9 @@ protected:
     TAffichageListeEtudiant& Table() { return *Ecran->TableAffichage(); }
     QStringList Lignes()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeEtudiant l;
-            Table().GetElementDeRang(rang, true, l);
-            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']')
-                                                         : l.Affiche().Etudiant.Nom);
-        }
-        return r;
+        return test::TextesDesLignesParFamilles<TypeAffichageListeEtudiant>(
+            Table(), Table().NombreArticlesVisibles(), true,
+            [](const TypeAffichageListeEtudiant& L) { return L.Affiche().Etudiant.Nom; });
     }
     uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
     TypeInfosListe& EntreeEleves() { return SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)]; }

@@ -71,11 +71,7 @@ protected:
     TFicheListeEtudiants* Creer()
     {
         Ecran.reset();
-        Ecran.reset(TImplFrameAffichage::Construire<TFicheListeEtudiants>(nullptr, M));
-        QRect r(0, 0, 1400, 400);
-        Ecran->RetaillerAffichage(nullptr, r);
-        Ecran->show();
-        Ecran->InitialiserListe();
+        Ecran = test::MontrerEcranListe<TFicheListeEtudiants>(M, QRect(0, 0, 1400, 400));
         Ecran->ActualiserListe();
         return Ecran.get();
     }
@@ -83,14 +79,9 @@ protected:
     TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
     QStringList Lignes()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeEtudiant l;
-            Table().GetElementDeRang(rang, true, l);
-            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']')
-                                                         : l.Affiche().Etudiant.Nom);
-        }
-        return r;
+        return test::TextesDesLignesParFamilles<TypeAffichageListeEtudiant>(
+            Table(), Table().NombreArticlesVisibles(), true,
+            [](const TypeAffichageListeEtudiant& L) { return L.Affiche().Etudiant.Nom; });
     }
     uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
     int32_t Colonne(CE AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
@@ -582,11 +573,7 @@ TEST_F(ListeEtudiantsEcran, LaListeAvecLeChoixAuDessusCommeSaReference)
     M.L.Eleves[Martin].Eleve.InfoNaissance.Sexe = false;
     M.L.Eleves[Dupont].Eleve.InfoNaissance.Sexe = true;
     M.Choix_.Rang = 3;
-    Ecran.reset(TImplFrameAffichage::Construire<TFicheListeEtudiants>(nullptr, M));
-    QRect r(0, 0, 900, 200);
-    Ecran->RetaillerAffichage(nullptr, r);
-    Ecran->show();
-    Ecran->InitialiserListe();
+    Ecran = test::MontrerEcranListe<TFicheListeEtudiants>(M, QRect(0, 0, 900, 200));
     Ecran->ActualiserListe();
     Selectionner({1});
     // The title follows the list's counters, written while the list paints.
