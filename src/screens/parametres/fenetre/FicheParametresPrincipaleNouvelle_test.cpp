@@ -13,11 +13,11 @@
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/MoteurAffichageParametre.h"
 #include "display/parametres/GroupesParametres.h"
-#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
+#include "screens/testing/MondeArbresParametresEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +31,6 @@
 
 namespace orv {
 namespace {
-
-class TMondeArbresFenetreEssai : public IMondeArbresParametres
-{
-public:
-    bool ModulesEtCursusActives() const override { return false; }
-    bool GestionParEleves() const override { return false; }
-    bool AdministrateurDuProfilCourant() const override { return Administrateur; }
-    bool FicheSelectionVisible() const override { return false; }
-    bool Administrateur = true;
-};
 
 // An engine whose update of its groups fails, as a broken tree would.
 class TMoteurQuiEchoue : public TMoteurAffichageParametre
@@ -113,7 +103,7 @@ protected:
     }
 
     QTemporaryDir FDossier;
-    TMondeArbresFenetreEssai Arbres;
+    test::TMondeArbresParametresEssai Arbres;
     IPtr<TMoteurAffichageParametre> Moteur;
     TContexteFicheParametres Contexte;
     Possede<QWidget> FicheCours = FairePossede<QWidget>();

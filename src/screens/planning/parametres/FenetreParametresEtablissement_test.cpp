@@ -8,13 +8,13 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/MoteurAffichageParametre.h"
-#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/FenetreModaleAffichageParametre.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
+#include "screens/testing/MondeArbresParametresEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +26,6 @@
 
 namespace orv {
 namespace {
-
-class TMondeArbresEssai : public IMondeArbresParametres
-{
-public:
-    bool ModulesEtCursusActives() const override { return false; }
-    bool GestionParEleves() const override { return false; }
-    bool AdministrateurDuProfilCourant() const override { return true; }
-    bool FicheSelectionVisible() const override { return false; }
-};
 
 // The pages carry no meta-object of their own: they are found by their C++ type.
 template <class T>
@@ -76,7 +67,7 @@ protected:
     }
 
     QTemporaryDir FDossier;
-    TMondeArbresEssai Contexte;
+    test::TMondeArbresParametresEssai Contexte;
     test::TMondeParametresEtablissementEssai Env;
     IPtr<TMoteurAffichageParametre> Moteur;
     TAccesTestsAffichage Tests;

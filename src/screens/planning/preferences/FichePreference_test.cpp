@@ -14,12 +14,12 @@
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/MoteurAffichageParametre.h"
 #include "display/parametres/GroupesPreference.h"
-#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
+#include "screens/testing/MondeArbresParametresEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +35,6 @@
 
 namespace orv {
 namespace {
-
-class TMondeArbresPreferenceEssai : public IMondeArbresParametres
-{
-public:
-    bool ModulesEtCursusActives() const override { return true; }
-    bool GestionParEleves() const override { return true; }
-    bool AdministrateurDuProfilCourant() const override { return true; }
-    bool FicheSelectionVisible() const override { return false; }
-};
 
 // An engine whose refresh raises, as a tree that cannot be read would.
 class TMoteurPreferenceEnPanne : public TMoteurAffichageParametresPref
@@ -77,6 +68,9 @@ protected:
         OptionsCommunProduits() = {};
         DefinirSaisieDynamiqueEnCours({});
         IndicateursSaisieDynamique() = 0;
+        // A base with modules and students managed one by one: every preference tab is offered.
+        FMonde.ModulesEtCursus = true;
+        FMonde.ParEleves = true;
         FMoteur = CreerPartage<TMoteurAffichageParametresPref>(FairePossede<TGroupesPreference>(FMonde),
                                                                FairePossede<TCompositionAffichageParametre>());
         // The placement page counts the times it is made.
@@ -138,7 +132,7 @@ protected:
     QString Adresse() { return FMoteur->DonnerAdresseAffichageCourant(); }
 
     QTemporaryDir FDossier;
-    TMondeArbresPreferenceEssai FMonde;
+    test::TMondeArbresParametresEssai FMonde;
     IPtr<TMoteurAffichageParametresPref> FMoteur;
     TPublisher FPublisher;
     TContexteFichePreference FContexte;
