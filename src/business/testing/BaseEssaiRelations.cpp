@@ -130,6 +130,16 @@ uint32_t TRemplissageBaseEssai::Ressource(TypeGenreRessource AGenre, const QStri
     return Base->XiRessource()->CreerCS(r);
 }
 
+uint32_t TRemplissageBaseEssai::Professeur(const QString& ANom, const QString& APrenom)
+{
+    const uint32_t p = Ressource(TypeGenreRessource::Professeur, ANom);
+    TypeRessource r = Base->XiRessource()->Get(p);
+    r.Prenom = APrenom;
+    Base->XiRessource()->ModifierCS(p, r);
+    Relier(p, p);
+    return p;
+}
+
 uint32_t TRemplissageBaseEssai::Salle(const QString& ANom, uint32_t ANombreSalles)
 {
     TypeRessource r;

@@ -56,6 +56,9 @@ public:
     static TypeDomaine UneSemaineSurDeux(uint32_t ADebut, uint32_t AFin);
 
     uint32_t Ressource(TypeGenreRessource AGenre, const QString& ANom);
+    // A teacher of that name and first name, with its own row of the resource relations (as the
+    // teacher lists read it).
+    uint32_t Professeur(const QString& ANom, const QString& APrenom);
     uint32_t Salle(const QString& ANom, uint32_t ANombreSalles = 1);
     // A resource relation AConteneur → AComposante; the row of a resource is Ressource → itself.
     uint32_t Relier(uint32_t AConteneur, uint32_t AComposante, bool AEstExtrait = true, bool AEstVisualisable = true);

@@ -51,15 +51,7 @@ protected:
         Contexte.Rubriques = &Deployees;
     }
 
-    uint32_t Prof(const QString& ANom, const QString& APrenom)
-    {
-        const uint32_t p = B.Ressource(TypeGenreRessource::Professeur, ANom);
-        TypeRessource r = B.Base->XiRessource()->Get(p);
-        r.Prenom = APrenom;
-        B.Base->XiRessource()->ModifierCS(p, r);
-        B.Relier(p, p);
-        return p;
-    }
+    uint32_t Prof(const QString& ANom, const QString& APrenom) { return B.Professeur(ANom, APrenom); }
     uint32_t Famille(const QString& ANom) { return test::CreerFamilleEssai(*B.Base, TypeGenreFamilles::GF_Professeurs, ANom); }
     uint32_t SousFamille(uint32_t AFamille, const QString& ANom) { return test::CreerSousFamilleEssai(*B.Base, AFamille, ANom); }
     void Classer(uint32_t AElement, uint32_t ASousFamille)
