@@ -8,6 +8,7 @@
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/SourcePromosEtudiant.h"
+#include "screens/testing/LectureEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +71,7 @@ public:
     }
     bool Ressource(uint32_t ANumero, TypeRessourcePromoEtudiant& ARessource) override
     {
-        const auto it = Ressources.find(ANumero);
-        if (it == Ressources.end())
-            return false;
-        ARessource = it->second;
-        return true;
+        return test::LireDans(Ressources, ANumero, ARessource);
     }
     bool TousPresents(const std::vector<uint32_t>& AEleves, uint32_t ARessource, TDateTime) override
     {
