@@ -8,12 +8,12 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/eleves/FicheAffEleves.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/eleves/testing/MondeElevesDePromotionsEssai.h"
-#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
 #include "users/parametres/InfosListes.h"
 

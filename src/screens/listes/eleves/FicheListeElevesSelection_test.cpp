@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXbsSkinPageControlPopup.h"
 #include "controls/mobilier/SXbsSkinTabSheet.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/eleves/FicheListeElevesSelection.h"
@@ -14,7 +15,6 @@
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/eleves/testing/MondeElevesDePromotionsEssai.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
-#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/ListeMenuContextuelItem.h"
 #include "controls/menus/MenuContextuel.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"

@@ -2,6 +2,7 @@
 // built in code, the common columns' scripted world and the service wrappers' spy.
 
 #include "controls/listes/OzMStringList.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/composition/SXCompositionAffichage.h"

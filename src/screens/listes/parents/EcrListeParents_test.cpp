@@ -1,6 +1,7 @@
 // The parents list screen, offscreen on the real list control, over a small base built in code
 // and a recording world (MondeListeParentsEssai.h).
 
+#include "data/testing/LignesAfficheesEssai.h"
 #include "screens/listes/parents/EcrListeParents.h"
 #include "screens/listes/parents/testing/MondeListeParentsEssai.h"
 

@@ -2,6 +2,7 @@
 
 #include "business/familles/SelectionFamille.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -73,14 +74,9 @@ protected:
     // The shown rows: a rubric row as "[title]", a teacher row as its name.
     QStringList Lignes(TAffichageListeProfesseur& AListe)
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= AListe.NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeProfesseur l;
-            AListe.GetElementDeRang(rang, false, l);
-            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']')
-                                                         : l.Professeur.Nom);
-        }
-        return r;
+        return test::TextesDesLignesParFamilles<TypeAffichageListeProfesseur>(
+            AListe, AListe.NombreArticlesVisibles(), false,
+            [](const TypeAffichageListeProfesseur& L) { return L.Professeur.Nom; });
     }
     Possede<TAffichageListeProfesseur> Liste(bool ACumul, CP AColTri = CP::ColProfNom,
                                              TEnsembleColonnesLignes AColonnes = {CP::ColProfNom})

@@ -1,10 +1,9 @@
 #pragma once
 // For the tests of the list screens: what every list screen's fixture asks of its screen, over
 // any screen that shows its columns on a skinned list (ColonneAffichee) and hears its selection
-// (ListeSurSelection) — the screen opened on its world as the program opens it, the rows of its
-// table as text, the list position of a kind's column, the grid row of a row's rank, the user's
-// selection of rows, the selection a list kind published, and the in-place edit of a cell through
-// its column's procedure.
+// (ListeSurSelection) — the screen opened on its world as the program opens it, the list position
+// of a kind's column, the grid row of a row's rank, the user's selection of rows, the selection a
+// list kind published, and the in-place edit of a cell through its column's procedure.
 //
 //   Ecran = test::MontrerEcranListe<TFicheListeSalle>(M, QRect(0, 0, 900, 400));
 //   int32_t Colonne(CS AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
@@ -12,15 +11,11 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/TypesListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "data/lignes/AffichageLignes.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "users/parametres/InfosListes.h"
 
-#include <QLatin1Char>
 #include <QRect>
-#include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -37,32 +32,6 @@ Possede<TFiche> MontrerEcranListe(TMonde& AMonde, QRect ARect)
     ecran->show();
     ecran->InitialiserListe();
     return ecran;
-}
-
-// The rows of ranks 1 to ANombre of a display table (TLigne: its row record, read with its texts
-// in full or not), each as ATexte writes it.
-template <class TLigne, class TTable, class FTexte>
-QStringList TextesDesLignes(TTable& ATable, uint32_t ANombre, bool ATextesComplets, FTexte ATexte)
-{
-    QStringList r;
-    for (uint32_t rang = 1; rang <= ANombre; ++rang) {
-        TLigne l;
-        ATable.GetElementDeRang(rang, ATextesComplets, l);
-        r << ATexte(l);
-    }
-    return r;
-}
-
-// The same for a list shown by families: a heading row as "[its rubric]", any other as ANom
-// writes it.
-template <class TLigne, class TTable, class FNom>
-QStringList TextesDesLignesParFamilles(TTable& ATable, uint32_t ANombre, bool ATextesComplets, FNom ANom)
-{
-    return TextesDesLignes<TLigne>(ATable, ANombre, ATextesComplets, [&](const TLigne& ALigne) -> QString {
-        if (ALigne.FNiveauCumul == NiveauEnteteRubrique)
-            return QLatin1Char('[') + ALigne.Rubriques + QLatin1Char(']');
-        return ANom(ALigne);
-    });
 }
 
 // The list position (from 0) of the screen's column of that kind, -1 when it is not shown.
