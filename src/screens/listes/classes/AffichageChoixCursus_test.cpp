@@ -9,10 +9,8 @@
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
+#include "screens/testing/BoiteSelectionEssai.h"
 #include "users/parametres/ChampsTri.h"
-
-#include <QApplication>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,27 +42,7 @@ protected:
         return n;
     }
     // Answers the next pick list that shows: the row to validate, or -1 to close it.
-    void RepondreChoixCursus(int32_t ARow, int32_t AEssais = 400)
-    {
-        QTimer::singleShot(5, &Garde, [this, ARow, AEssais] {
-            TSXSelec* boite = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* s = dynamic_cast<TSXSelec*>(w); s && s->isVisible())
-                    boite = s;
-            if (!boite) {
-                if (AEssais > 0)
-                    RepondreChoixCursus(ARow, AEssais - 1);
-                return;
-            }
-            Vu = true;
-            if (ARow < 0) {
-                boite->Annuler();
-                return;
-            }
-            boite->SetSelectionAbsolue({ARow});
-            boite->Valider();
-        });
-    }
+    void RepondreChoixCursus(int32_t ARow) { test::RepondreALaBoiteDeSelection(Garde, ARow, Vu); }
 
     test::TTraductionsEssai Traductions;
     test::TBaseEssaiCursus F;
