@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
+#include "controls/testing/CelluleDessineeEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -118,25 +119,15 @@ protected:
     TAffichageListeSuiviDeDemandes& Table() { return *Ecran->TableAffichage(); }
     test::TCanevasEnregistre& Dessiner(ColS AGenre, uint32_t ADemande)
     {
-        Canevas.Effacer();
-        Canevas.CouleurPolice = 0;
-        Canevas.CouleurPinceau = 0x00FFFFFF;
-        TypeInfosCelluleListe cellule;
-        cellule.Col = 0;
-        cellule.Row = int32_t(Table().RangDuNumero(ADemande)) + Ecran->Liste()->Liste()->FixedRows() - 1;
-        cellule.Rect = QRect(0, 0, 200, 19);
-        cellule.State = 0;
-        Ecran->Colonne(AGenre)->DessinerCelluleSur(Canevas, cellule);
-        return Canevas;
+        const int32_t ligne = int32_t(Table().RangDuNumero(ADemande)) + Ecran->Liste()->Liste()->FixedRows() - 1;
+        return Cellule.Dessiner(*Ecran->Colonne(AGenre), 0, ligne, QRect(0, 0, 200, 19));
     }
 
     test::TTraductionsEssai Traductions;
     test::TDemandesEssai T;
     TMondeSuiviEssai M{T};
     QPointer<TFicheListeSuiviDeDemandes> Ecran;
-    QImage Image{200, 40, QImage::Format_RGB32};
-    QPainter Peintre{&Image};
-    test::TCanevasEnregistre Canevas{Peintre};
+    test::TCelluleDessineeEssai Cellule;
 };
 
 TEST_F(SuiviDemandesEcran, MesDemandesExtraitesListeesToutesComptees)
