@@ -89,6 +89,18 @@ protected:
     int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
     std::vector<uint32_t> SelectionPubliee() { return test::SelectionPublieeDe(TypeGenreListe::GL_Eleve); }
     void Selectionner(const std::vector<uint32_t>& ARangs) { test::SelectionnerRangs(*Ecran, ARangs); }
+    // The list by the students' family "Régime": its sub-family "Internes" unfolded, with these
+    // students in it.
+    void ParRegimeAvecInternes(std::initializer_list<uint32_t> AInternes)
+    {
+        M.Familles = {{77, QStringLiteral("Régime")}};
+        M.IdentFamille = 77;
+        M.ParCumul = true;
+        M.L.SousFamilles[901] = QStringLiteral("Internes");
+        M.L.Deployees.insert(901);
+        for (const uint32_t eleve : AInternes)
+            M.L.Eleves[eleve].SousFamilles = {901};
+    }
     // The column's edit on a student row; whether editing goes on.
     bool Editer(CE AGenre, uint32_t ARang, TypeToucheDeValidation* ATouche = nullptr)
     {
@@ -243,12 +255,7 @@ TEST_F(ListeEtudiantsEcran, LeNomDUnEtudiantSansPromotionEstRougeEtBlancSelectio
 
 TEST_F(ListeEtudiantsEcran, UneRubriquePeintLaMemeBandeQuelleQueSoitLaColonne)
 {
-    M.Familles = {{77, QStringLiteral("Régime")}};
-    M.IdentFamille = 77;
-    M.ParCumul = true;
-    M.L.SousFamilles[901] = QStringLiteral("Internes");
-    M.L.Deployees.insert(901);
-    M.L.Eleves[Dupont].SousFamilles = {901};
+    ParRegimeAvecInternes({Dupont});
     Creer();
     ASSERT_EQ(Lignes().front(), QStringLiteral("[Internes]"));
     // The family button carries its picture as a strip of six states.
@@ -518,13 +525,7 @@ TEST_F(ListeEtudiantsEcran, ApresLExtractionDuMenuLeChoixEstVideEtInactif)
 
 TEST_F(ListeEtudiantsEcran, UneRubriqueSelectionneeAvecDesEtudiantsNeGardeQueLesEtudiants)
 {
-    M.Familles = {{77, QStringLiteral("Régime")}};
-    M.IdentFamille = 77;
-    M.ParCumul = true;
-    M.L.SousFamilles[901] = QStringLiteral("Internes");
-    M.L.Deployees.insert(901);
-    M.L.Eleves[Dupont].SousFamilles = {901};
-    M.L.Eleves[Martin].SousFamilles = {901};
+    ParRegimeAvecInternes({Dupont, Martin});
     Creer();
     ASSERT_EQ(Lignes().mid(0, 3), (QStringList{QStringLiteral("[Internes]"), QStringLiteral("Dupont"), QStringLiteral("Martin")}));
     Selectionner({1, 2, 3});
