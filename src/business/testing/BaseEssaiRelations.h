@@ -78,6 +78,8 @@ public:
     uint32_t Inscrire(uint32_t AEleve, uint32_t ARessource);
     // A subject, and the link of a resource to a subject with its personal subject (0: none).
     uint32_t Matiere(const QString& ALibelle);
+    // A cursus of that label and code, the table's defaults otherwise.
+    uint32_t Cursus(const QString& ALibelle, const QString& ACode);
     uint32_t RelationMatiere(uint32_t ARessource, uint32_t AMatiere, uint32_t AMatierePerso);
 
     TBaseXiOV* Base = nullptr;

@@ -26,14 +26,7 @@ protected:
     {
         ASSERT_TRUE(Traductions.Charger({{"SupConstAucun1", "aucun"}, {"SupConstCursus1", "Cursus"}}));
     }
-    uint32_t Cursus(const QString& ALibelle, const QString& ACode)
-    {
-        TypeCursus c;
-        F.Base->XiCursus()->InitialiserArticle(c);
-        c.Libelle = ALibelle;
-        c.Code = ACode;
-        return F.Base->XiCursus()->CreerCS(c);
-    }
+    uint32_t Cursus(const QString& ALibelle, const QString& ACode) { return F.Cursus(ALibelle, ACode); }
     std::vector<uint32_t> Numeros(TAffichageChoixCursus& ATable)
     {
         std::vector<uint32_t> n;
