@@ -18,13 +18,13 @@
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "screens/testing/MondeArbresParametresEssai.h"
+#include "screens/testing/ReglagesIsolesEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -62,9 +62,7 @@ class FicheParametresPrincipale : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(FDossier.isValid());
-        TMagasinReglages::DefinirRacines(FDossier.filePath("machine"), FDossier.filePath("utilisateur"));
-        OptionsCommunProduits() = {};
+        ASSERT_TRUE(Reglages.Isoler());
         DefinirSaisieDynamiqueEnCours({});
         Moteur = CreerPartage<TMoteurAffichageParametre>(FairePossede<TGroupesParametres>(Arbres),
                                                          FairePossede<TCompositionAffichageParametre>());
@@ -102,7 +100,7 @@ protected:
         EXPECT_TRUE(vue);
     }
 
-    QTemporaryDir FDossier;
+    test::TReglagesIsolesEssai Reglages;
     test::TMondeArbresParametresEssai Arbres;
     IPtr<TMoteurAffichageParametre> Moteur;
     TContexteFicheParametres Contexte;

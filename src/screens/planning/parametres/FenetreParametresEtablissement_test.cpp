@@ -15,12 +15,12 @@
 #include "platform/system/MagasinReglages.h"
 #include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
 #include "screens/testing/MondeArbresParametresEssai.h"
+#include "screens/testing/ReglagesIsolesEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -48,9 +48,7 @@ class FenetreParametresEtablissement : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(FDossier.isValid());
-        TMagasinReglages::DefinirRacines(FDossier.filePath("machine"), FDossier.filePath("utilisateur"));
-        OptionsCommunProduits() = {};
+        ASSERT_TRUE(Reglages.Isoler());
         DefinirSaisieDynamiqueEnCours({});
         Env.Catalogue.Ajouter(QStringLiteral("Nord"), true);
         TFicheParametreEtablissementPauseDejeuner::Enregistrer(TRegistreClassesCadres::Programme(), Env);
@@ -66,7 +64,7 @@ protected:
         OptionsCommunProduits() = {};
     }
 
-    QTemporaryDir FDossier;
+    test::TReglagesIsolesEssai Reglages;
     test::TMondeArbresParametresEssai Contexte;
     test::TMondeParametresEtablissementEssai Env;
     IPtr<TMoteurAffichageParametre> Moteur;

@@ -20,13 +20,13 @@
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "screens/testing/MondeArbresParametresEssai.h"
+#include "screens/testing/ReglagesIsolesEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -63,9 +63,7 @@ class FichePreferenceEssai : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(FDossier.isValid());
-        TMagasinReglages::DefinirRacines(FDossier.filePath("machine"), FDossier.filePath("utilisateur"));
-        OptionsCommunProduits() = {};
+        ASSERT_TRUE(Reglages.Isoler());
         DefinirSaisieDynamiqueEnCours({});
         IndicateursSaisieDynamique() = 0;
         // A base with modules and students managed one by one: every preference tab is offered.
@@ -131,7 +129,7 @@ protected:
 
     QString Adresse() { return FMoteur->DonnerAdresseAffichageCourant(); }
 
-    QTemporaryDir FDossier;
+    test::TReglagesIsolesEssai Reglages;
     test::TMondeArbresParametresEssai FMonde;
     IPtr<TMoteurAffichageParametresPref> FMoteur;
     TPublisher FPublisher;
