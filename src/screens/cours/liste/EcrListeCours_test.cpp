@@ -8,7 +8,6 @@
 #include "display/composition/SXCompositionAffichage.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
-#include "controls/testing/CelluleDessineeEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/BoiteInfosExportLumerel.h"
@@ -21,6 +20,7 @@
 #include "business/testing/ServicesEssai.h"
 #include "data/sql/Couleur.h"
 #include "domain/matieres/TypologieCours.h"
+#include "screens/testing/CelluleDessineeEssai.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
