@@ -54,14 +54,9 @@ public:
         t.Duree = ADuree;
         return Base->XiTypologieCours()->CreerCS(t);
     }
-    uint32_t Cursus(const QString& ACode)
-    {
-        TypeCursus c;
-        Base->XiCursus()->InitialiserArticle(c);
-        c.Libelle = ACode;
-        c.Code = ACode;
-        return Base->XiCursus()->CreerCS(c);
-    }
+    using TRemplissageBaseEssai::Cursus;
+    // A cursus whose label is its code.
+    uint32_t Cursus(const QString& ACode) { return Cursus(ACode, ACode); }
     // A calendar whose period p (1 to 5) holds APeriodes[p - 1]; it becomes the promotion's.
     uint32_t Calendrier(const std::vector<TypeDomaine>& APeriodes)
     {

@@ -3,6 +3,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/cursus/Cursus.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/matieres/Matiere.h"
@@ -130,6 +131,16 @@ uint32_t TRemplissageBaseEssai::Ressource(TypeGenreRessource AGenre, const QStri
     return Base->XiRessource()->CreerCS(r);
 }
 
+uint32_t TRemplissageBaseEssai::Professeur(const QString& ANom, const QString& APrenom)
+{
+    const uint32_t p = Ressource(TypeGenreRessource::Professeur, ANom);
+    TypeRessource r = Base->XiRessource()->Get(p);
+    r.Prenom = APrenom;
+    Base->XiRessource()->ModifierCS(p, r);
+    Relier(p, p);
+    return p;
+}
+
 uint32_t TRemplissageBaseEssai::Salle(const QString& ANom, uint32_t ANombreSalles)
 {
     TypeRessource r;
@@ -250,6 +261,15 @@ uint32_t TRemplissageBaseEssai::Inscrire(uint32_t AEleve, uint32_t ARessource)
     r.NumeroRessource = ARessource;
     r.GenreRessource = Base->XiRessource()->GenreRessourceNumero(ARessource);
     return Base->XiRelationRessourceEleve()->CreerCS(r);
+}
+
+uint32_t TRemplissageBaseEssai::Cursus(const QString& ALibelle, const QString& ACode)
+{
+    TypeCursus c;
+    Base->XiCursus()->InitialiserArticle(c);
+    c.Libelle = ALibelle;
+    c.Code = ACode;
+    return Base->XiCursus()->CreerCS(c);
 }
 
 uint32_t TRemplissageBaseEssai::Matiere(const QString& ALibelle)

@@ -56,6 +56,9 @@ public:
     static TypeDomaine UneSemaineSurDeux(uint32_t ADebut, uint32_t AFin);
 
     uint32_t Ressource(TypeGenreRessource AGenre, const QString& ANom);
+    // A teacher of that name and first name, with its own row of the resource relations (as the
+    // teacher lists read it).
+    uint32_t Professeur(const QString& ANom, const QString& APrenom);
     uint32_t Salle(const QString& ANom, uint32_t ANombreSalles = 1);
     // A resource relation AConteneur → AComposante; the row of a resource is Ressource → itself.
     uint32_t Relier(uint32_t AConteneur, uint32_t AComposante, bool AEstExtrait = true, bool AEstVisualisable = true);
@@ -75,6 +78,8 @@ public:
     uint32_t Inscrire(uint32_t AEleve, uint32_t ARessource);
     // A subject, and the link of a resource to a subject with its personal subject (0: none).
     uint32_t Matiere(const QString& ALibelle);
+    // A cursus of that label and code, the table's defaults otherwise.
+    uint32_t Cursus(const QString& ALibelle, const QString& ACode);
     uint32_t RelationMatiere(uint32_t ARessource, uint32_t AMatiere, uint32_t AMatierePerso);
 
     TBaseXiOV* Base = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/rtl/Possede.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
 #include "screens/absences/MondeListeAbsenceEleveEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +34,8 @@ TEST(ReferencesListeAbsences, ListeSimple)
     monde.Etudiants.Absences[a1].CompteurLettresEnvoyees = 2;
     monde.Etudiants.Heures[a1] = {TDateTime(4.0 / 24), TDateTime(0)};
     {
-        Possede<TFicheListeAbsenceEleve> ecran(
-            TImplFrameAffichage::Construire<TFicheListeAbsenceEleve>(nullptr, monde));
-        QRect r(0, 0, 1120, 220);
-        ecran->RetaillerAffichage(nullptr, r);
-        ecran->show();
-        ecran->InitialiserListe();
+        Possede<TFicheListeAbsenceEleve> ecran =
+            test::MontrerEcranListe<TFicheListeAbsenceEleve>(monde, QRect(0, 0, 1120, 220));
         ecran->ActualiserListe();
         ecran->Liste()->DeselectionnerLignes();
         ecran->Liste()->AjouterSelection(2);

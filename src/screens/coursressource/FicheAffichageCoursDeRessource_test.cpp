@@ -16,6 +16,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/testing/LectureEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/LibellesAffichage.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
@@ -60,14 +61,7 @@ public:
                 n.push_back(numero);
         return n;
     }
-    bool LireLigne(uint32_t ANumero, L& ALigne) override
-    {
-        const auto l = Lignes.find(ANumero);
-        if (l == Lignes.end())
-            return false;
-        ALigne = l->second;
-        return true;
-    }
+    bool LireLigne(uint32_t ANumero, L& ALigne) override { return test::LireDans(Lignes, ANumero, ALigne); }
     void DefinirExtrait(uint32_t ANumero, bool AExtrait) override
     {
         if (const auto l = Lignes.find(ANumero); l != Lignes.end())

@@ -77,6 +77,18 @@ protected:
         auto* s = qobject_cast<QAbstractScrollArea*>(c);
         return s != nullptr ? s->viewport() : c;
     }
+    // A row of the selection's table, extracted, at that place of the sort; a free row may be
+    // chosen, a title row (AInfo) names a group of rows.
+    static void AjouterLigne(TXiSelection& ATable, uint32_t APointeur, int32_t ATri, bool ALibre, bool AInfo = false)
+    {
+        TypeSelection r;
+        r.EstExtrait = true;
+        r.EstLibre = ALibre;
+        r.EstInfo = AInfo;
+        r.NumeroPointeur = APointeur;
+        r.ValeurTriSelection = ATri;
+        ATable.Ajouter(r);
+    }
     void Cliquer(int32_t ALigne, Qt::KeyboardModifiers AModificateurs = {})
     {
         const int32_t h = Fiche->ListeSelection()->HauteurLigneParDefaut() + 1;
@@ -157,16 +169,8 @@ TEST_F(FicheSelectionEcran, DeuxLignesDontUneNonLibreSeReduisentALaCliquee)
     Fiche->DefinirMultiSelection(true);
     // Two rows of which the second may not be chosen.
     TXiSelection& t = Etat.RecreerTable();
-    TypeSelection r;
-    r.EstExtrait = true;
-    r.EstLibre = true;
-    r.NumeroPointeur = a;
-    r.ValeurTriSelection = 1;
-    t.Ajouter(r);
-    r.EstLibre = false;
-    r.NumeroPointeur = b;
-    r.ValeurTriSelection = 2;
-    t.Ajouter(r);
+    AjouterLigne(t, a, 1, true);
+    AjouterLigne(t, b, 2, false);
     QList<int32_t> selection;
     bool valider = true;
     AfficherPuis(2, false, [&] {
@@ -440,20 +444,9 @@ TEST_F(FicheSelectionEcran, FlechesEtEntreeSuiventLaLigneAtteinte)
     Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, false, 0, false, false);
     // A free row, a row that may not be chosen, a title row.
     TXiSelection& t = Etat.RecreerTable();
-    TypeSelection r;
-    r.EstExtrait = true;
-    r.EstLibre = true;
-    r.NumeroPointeur = a;
-    r.ValeurTriSelection = 1;
-    t.Ajouter(r);
-    r.EstLibre = false;
-    r.NumeroPointeur = b;
-    r.ValeurTriSelection = 2;
-    t.Ajouter(r);
-    r.EstInfo = true;
-    r.NumeroPointeur = 0;
-    r.ValeurTriSelection = 3;
-    t.Ajouter(r);
+    AjouterLigne(t, a, 1, true);
+    AjouterLigne(t, b, 2, false);
+    AjouterLigne(t, 0, 3, false, true);
     QWidget* liste = Fiche->ListeSelection()->Controle();
     std::vector<bool> valider;
     QList<int32_t> ligneApresTitre;

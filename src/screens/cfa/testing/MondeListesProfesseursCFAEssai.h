@@ -105,15 +105,7 @@ public:
         Catalogue_.InitialiserAutorisationsCatalogue(TypeAcces::Modification, false);
     }
 
-    uint32_t Prof(const QString& ANom, const QString& APrenom)
-    {
-        const uint32_t p = B.Ressource(TypeGenreRessource::Professeur, ANom);
-        TypeRessource r = B.Base->XiRessource()->Get(p);
-        r.Prenom = APrenom;
-        B.Base->XiRessource()->ModifierCS(p, r);
-        B.Relier(p, p);
-        return p;
-    }
+    uint32_t Prof(const QString& ANom, const QString& APrenom) { return B.Professeur(ANom, APrenom); }
     void Modifier(uint32_t AProf, const std::function<void(TypeRessource&)>& AChangement)
     {
         TypeRessource r = B.Base->XiRessource()->Get(AProf);

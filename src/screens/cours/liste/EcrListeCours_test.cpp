@@ -20,6 +20,7 @@
 #include "business/testing/ServicesEssai.h"
 #include "data/sql/Couleur.h"
 #include "domain/matieres/TypologieCours.h"
+#include "screens/testing/CelluleDessineeEssai.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
@@ -448,14 +449,9 @@ TEST_F(ListeCoursEcran, LeTypeDeCoursSeDessineAvecSaPastilleDeSaCouleur)
     const int32_t col = Colonne(KC::ColCoursTypologie);
     const int32_t ligne = Ligne(cours);
 
-    QImage image(400, 100, QImage::Format_RGB32);
-    QPainter peintre(&image);
-    test::TCanevasEnregistre canevas(peintre);
-    TypeInfosCelluleListe cellule;
-    cellule.Col = col;
-    cellule.Row = ligne;
-    cellule.Rect = QRect(0, 0, 120, 18);
-    colonne.DessinerCelluleSur(canevas, cellule);
+    const QRect rect(0, 0, 120, 18);
+    test::TCelluleDessineeEssai dessin;
+    const test::TCanevasEnregistre& canevas = dessin.Dessiner(colonne, col, ligne, rect);
 
     ASSERT_EQ(canevas.Textes.size(), 1u);
     EXPECT_EQ(canevas.Textes.front().Texte, QStringLiteral("TD"));
@@ -464,7 +460,7 @@ TEST_F(ListeCoursEcran, LeTypeDeCoursSeDessineAvecSaPastilleDeSaCouleur)
                                        [&](const auto& R) { return R.Couleur == ColorToRGB(type.Couleur); });
     ASSERT_NE(pastille, canevas.Remplissages.end());
     EXPECT_FALSE(pastille->Rect.isEmpty());
-    EXPECT_TRUE(cellule.Rect.contains(pastille->Rect));
+    EXPECT_TRUE(rect.contains(pastille->Rect));
     EXPECT_LT(pastille->Rect.right(), canevas.Textes.front().Rect.left());
 }
 

@@ -7,9 +7,7 @@
 #include "controls/selection/SXSelec.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "runtime/testing/TraductionsEssai.h"
-
-#include <QApplication>
-#include <QTimer>
+#include "screens/testing/BoiteSelectionEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -53,27 +51,7 @@ protected:
         return t;
     }
     // Answers the next box that shows: the row to validate, or -1 to cancel.
-    void Repondre(int32_t ARow, int32_t AEssais = 400)
-    {
-        QTimer::singleShot(5, &Garde, [this, ARow, AEssais] {
-            TSXSelec* boite = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* s = dynamic_cast<TSXSelec*>(w); s && s->isVisible())
-                    boite = s;
-            if (!boite) {
-                if (AEssais > 0)
-                    Repondre(ARow, AEssais - 1);
-                return;
-            }
-            Vu = true;
-            if (ARow < 0) {
-                boite->Annuler();
-                return;
-            }
-            boite->SetSelectionAbsolue({ARow});
-            boite->Valider();
-        });
-    }
+    void Repondre(int32_t ARow) { test::RepondreALaBoiteDeSelection(Garde, ARow, Vu); }
 
     test::TTraductionsEssai Traductions;
     test::TBaseEssaiCursus F;

@@ -53,14 +53,7 @@ protected:
                                          {"SupConstAuChoix", "Au choix"},
                                          {"SupConstObligatoire", "Obligatoire"}}));
     }
-    uint32_t Cursus(const QString& ALibelle, const QString& ACode)
-    {
-        TypeCursus c;
-        F.Base->XiCursus()->InitialiserArticle(c);
-        c.Libelle = ALibelle;
-        c.Code = ACode;
-        return F.Base->XiCursus()->CreerCS(c);
-    }
+    uint32_t Cursus(const QString& ALibelle, const QString& ACode) { return F.Cursus(ALibelle, ACode); }
     uint32_t Suivre(uint32_t ARessource, uint32_t ACursus, uint32_t ACalendrier, uint32_t APeriode)
     {
         TypeRessourceCursus r;

@@ -20,6 +20,7 @@
 #include "screens/demandes/liste/FicheParametresListeDemandeReservation.h"
 #include "screens/demandes/liste/InfoColonneOVDemandeReservation.h"
 #include "screens/demandes/liste/MondeListeDemandes.h"
+#include "screens/testing/CelluleDessineeEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
 #include "users/parametres/InfosListes.h"
@@ -192,27 +193,14 @@ protected:
     // What the column draws in the request's cell, on a recording canvas.
     test::TCanevasEnregistre& Dessiner(Col AGenre, uint32_t ADemande, TListOzMDrawState AEtat = 0)
     {
-        // The list sets the canvas's colours before each cell.
-        Canevas.Effacer();
-        Canevas.CouleurPolice = 0;
-        Canevas.CouleurPinceau = 0x00FFFFFF;
-        Canevas.Police.setUnderline(false);
-        TypeInfosCelluleListe cellule;
-        cellule.Col = 0;
-        cellule.Row = Ligne(ADemande);
-        cellule.Rect = QRect(0, 0, 120, 19);
-        cellule.State = AEtat;
-        Ecran->Colonne(AGenre)->DessinerCelluleSur(Canevas, cellule);
-        return Canevas;
+        return Cellule.Dessiner(*Ecran->Colonne(AGenre), 0, Ligne(ADemande), QRect(0, 0, 120, 19), AEtat);
     }
 
     test::TTraductionsEssai Traductions;
     test::TDemandesEssai T;
     TMondeListeDemandesEssai M{T};
     QPointer<TFicheListeDemandeReservation> Ecran;
-    QImage Image{200, 40, QImage::Format_RGB32};
-    QPainter Peintre{&Image};
-    test::TCanevasEnregistre Canevas{Peintre};
+    test::TCelluleDessineeEssai Cellule;
 };
 
 TEST_F(ListeDemandesEcran, OnlyTheProfileAdministratorDeletesOutsideConsultation)

@@ -16,6 +16,7 @@
 #include "screens/demandes/suivi/FicheListeSuiviDeDemandes.h"
 #include "screens/demandes/suivi/InfoColonneOVSuiviDeDemandes.h"
 #include "screens/demandes/suivi/MondeSuiviDemandes.h"
+#include "screens/testing/CelluleDessineeEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
 #include "users/parametres/InfosListes.h"
@@ -118,25 +119,15 @@ protected:
     TAffichageListeSuiviDeDemandes& Table() { return *Ecran->TableAffichage(); }
     test::TCanevasEnregistre& Dessiner(ColS AGenre, uint32_t ADemande)
     {
-        Canevas.Effacer();
-        Canevas.CouleurPolice = 0;
-        Canevas.CouleurPinceau = 0x00FFFFFF;
-        TypeInfosCelluleListe cellule;
-        cellule.Col = 0;
-        cellule.Row = int32_t(Table().RangDuNumero(ADemande)) + Ecran->Liste()->Liste()->FixedRows() - 1;
-        cellule.Rect = QRect(0, 0, 200, 19);
-        cellule.State = 0;
-        Ecran->Colonne(AGenre)->DessinerCelluleSur(Canevas, cellule);
-        return Canevas;
+        const int32_t ligne = int32_t(Table().RangDuNumero(ADemande)) + Ecran->Liste()->Liste()->FixedRows() - 1;
+        return Cellule.Dessiner(*Ecran->Colonne(AGenre), 0, ligne, QRect(0, 0, 200, 19));
     }
 
     test::TTraductionsEssai Traductions;
     test::TDemandesEssai T;
     TMondeSuiviEssai M{T};
     QPointer<TFicheListeSuiviDeDemandes> Ecran;
-    QImage Image{200, 40, QImage::Format_RGB32};
-    QPainter Peintre{&Image};
-    test::TCanevasEnregistre Canevas{Peintre};
+    test::TCelluleDessineeEssai Cellule;
 };
 
 TEST_F(SuiviDemandesEcran, MesDemandesExtraitesListeesToutesComptees)

@@ -9,10 +9,8 @@
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
+#include "screens/testing/BoiteSelectionEssai.h"
 #include "users/parametres/ChampsTri.h"
-
-#include <QApplication>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,14 +26,7 @@ protected:
     {
         ASSERT_TRUE(Traductions.Charger({{"SupConstAucun1", "aucun"}, {"SupConstCursus1", "Cursus"}}));
     }
-    uint32_t Cursus(const QString& ALibelle, const QString& ACode)
-    {
-        TypeCursus c;
-        F.Base->XiCursus()->InitialiserArticle(c);
-        c.Libelle = ALibelle;
-        c.Code = ACode;
-        return F.Base->XiCursus()->CreerCS(c);
-    }
+    uint32_t Cursus(const QString& ALibelle, const QString& ACode) { return F.Cursus(ALibelle, ACode); }
     std::vector<uint32_t> Numeros(TAffichageChoixCursus& ATable)
     {
         std::vector<uint32_t> n;
@@ -44,27 +35,7 @@ protected:
         return n;
     }
     // Answers the next pick list that shows: the row to validate, or -1 to close it.
-    void RepondreChoixCursus(int32_t ARow, int32_t AEssais = 400)
-    {
-        QTimer::singleShot(5, &Garde, [this, ARow, AEssais] {
-            TSXSelec* boite = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* s = dynamic_cast<TSXSelec*>(w); s && s->isVisible())
-                    boite = s;
-            if (!boite) {
-                if (AEssais > 0)
-                    RepondreChoixCursus(ARow, AEssais - 1);
-                return;
-            }
-            Vu = true;
-            if (ARow < 0) {
-                boite->Annuler();
-                return;
-            }
-            boite->SetSelectionAbsolue({ARow});
-            boite->Valider();
-        });
-    }
+    void RepondreChoixCursus(int32_t ARow) { test::RepondreALaBoiteDeSelection(Garde, ARow, Vu); }
 
     test::TTraductionsEssai Traductions;
     test::TBaseEssaiCursus F;

@@ -9,6 +9,7 @@
 
 #include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
 #include "domain/ressources/Ressource.h"
+#include "screens/testing/LectureEssai.h"
 
 #include <QStringList>
 
@@ -107,11 +108,7 @@ public:
     QString NomProprietaire(uint32_t) override { return QStringLiteral("Dupont"); }
     bool LireRessource(uint32_t ARessource, TypeRessource& ALu) override
     {
-        const auto it = Ressources.find(ARessource);
-        if (it == Ressources.end())
-            return false;
-        ALu = it->second;
-        return true;
+        return test::LireDans(Ressources, ARessource, ALu);
     }
     bool EstSalleDeGroupe(uint32_t) override { return CapaciteGroupe > 0; }
     uint32_t CapaciteGroupeDeSalle(uint32_t) override { return CapaciteGroupe; }

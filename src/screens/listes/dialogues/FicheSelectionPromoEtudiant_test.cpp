@@ -17,6 +17,7 @@
 #include "screens/listes/dialogues/MondeSelectionPromoEtudiant.h"
 #include "screens/listes/eleves/AffichageListePromosEtudiant.h"
 #include "screens/listes/eleves/SourcePromosEtudiant.h"
+#include "screens/listes/eleves/testing/PresencesPromosEssai.h"
 
 #include <QLabel>
 #include <QTest>
@@ -31,9 +32,10 @@ namespace {
 
 // Promotion 1 "Term" with TD 11 "G1"; promotion 2 "Seconde" not extracted. Students 7 and 8:
 // both in promotion 1, only 7 in TD 11, none in promotion 2.
-class TSourceFichePromosEssai : public ISourcePromosEtudiant
+class TSourceFichePromosEssai : public test::TPresencesPromosEssai
 {
 public:
+    TSourceFichePromosEssai() { Presents = {{1, {7, 8}}, {11, {7}}, {2, {}}}; }
     std::vector<uint32_t> Promotions(bool AExtraites) override { return AExtraites ? std::vector<uint32_t>{1} : std::vector<uint32_t>{2}; }
     std::vector<uint32_t> TDsOptionsDePromotion(uint32_t APromotion) override
     {
@@ -50,27 +52,12 @@ public:
         R.NumeroPartition = ANumero == 11 ? 5 : 0;
         return true;
     }
-    bool TousPresents(const std::vector<uint32_t>& AEleves, uint32_t ARessource, TDateTime) override
-    {
-        for (const uint32_t e : AEleves)
-            if (!Presents[ARessource].count(e))
-                return false;
-        return true;
-    }
-    bool AuMoinsUnPresent(const std::vector<uint32_t>& AEleves, uint32_t ARessource, TDateTime) override
-    {
-        for (const uint32_t e : AEleves)
-            if (Presents[ARessource].count(e))
-                return true;
-        return false;
-    }
     bool UnePartieAffectee(const std::vector<uint32_t>& AEleves, uint32_t APromotion, TDateTime D) override
     {
         return APromotion == 1 && AuMoinsUnPresent(AEleves, 11, D);
     }
     QString DateEntree(uint32_t, uint32_t, TDateTime) override { return QStringLiteral("01/09/2026"); }
     QString DateSortie(uint32_t, uint32_t, TDateTime) override { return {}; }
-    int32_t Effectif(uint32_t ARessource, TDateTime) override { return int32_t(Presents[ARessource].size()); }
     int32_t EffectifSemainesAffichees(uint32_t ARessource) override { return Effectif(ARessource, 0); }
     bool FamilleDePromotionsExiste(uint32_t) override { return false; }
     std::vector<uint32_t> RubriquesDeRessource(uint32_t, uint32_t) override { return {}; }
@@ -80,7 +67,6 @@ public:
     bool RessourceVisible(uint32_t) override { return true; }
     bool PromotionDeployeeDansBase(uint32_t) override { return true; }
 
-    std::map<uint32_t, std::set<uint32_t>> Presents{{1, {7, 8}}, {11, {7}}, {2, {}}};
 };
 
 class TMondeFichePromosEssai : public IMondeSelectionPromoEtudiant

@@ -4,6 +4,7 @@
 #include "screens/listes/edition/CommandesSelectionRessources.h"
 
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/testing/LectureEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +56,7 @@ public:
     std::vector<uint32_t> RessourcesSelectionnees() override { return Selection; }
     bool LireRessource(uint32_t ARessource, TypeRessource& ALu) override
     {
-        const auto it = Ressources.find(ARessource);
-        if (it == Ressources.end())
-            return false;
-        ALu = it->second;
-        return true;
+        return test::LireDans(Ressources, ARessource, ALu);
     }
     QString NomRessource(uint32_t ARessource) override { return Ressources[ARessource].Nom; }
     TypeGenreRessource GenreRessourceCourante() override { return GenreCourant; }

@@ -8,6 +8,8 @@
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 #include "screens/listes/eleves/SourcePromosEtudiant.h"
+#include "screens/listes/eleves/testing/PresencesPromosEssai.h"
+#include "screens/testing/LectureEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ using GenrePromoEssai = TypeGenreRessource;
 // "Latin" of an unnamed partition), promotion 2 "SecondeB" (TD 21), promotion 3 "PremiereC" not
 // extracted, without parts. Students 101 to 103; family 50 of rubrics 500 "Lycée" (promotion 1)
 // and 501 "Atelier" (TD 11).
-class TSourcePromosEssai : public ISourcePromosEtudiant
+class TSourcePromosEssai : public test::TPresencesPromosEssai
 {
 public:
     TSourcePromosEssai()
@@ -70,25 +72,7 @@ public:
     }
     bool Ressource(uint32_t ANumero, TypeRessourcePromoEtudiant& ARessource) override
     {
-        const auto it = Ressources.find(ANumero);
-        if (it == Ressources.end())
-            return false;
-        ARessource = it->second;
-        return true;
-    }
-    bool TousPresents(const std::vector<uint32_t>& AEleves, uint32_t ARessource, TDateTime) override
-    {
-        for (const uint32_t e : AEleves)
-            if (!Presents[ARessource].count(e))
-                return false;
-        return true;
-    }
-    bool AuMoinsUnPresent(const std::vector<uint32_t>& AEleves, uint32_t ARessource, TDateTime) override
-    {
-        for (const uint32_t e : AEleves)
-            if (Presents[ARessource].count(e))
-                return true;
-        return false;
+        return test::LireDans(Ressources, ANumero, ARessource);
     }
     bool UnePartieAffectee(const std::vector<uint32_t>& AEleves, uint32_t APromotion, TDateTime ADate) override
     {
@@ -105,7 +89,6 @@ public:
     {
         return QStringLiteral("S%1-%2").arg(AEleve).arg(ARessource);
     }
-    int32_t Effectif(uint32_t ARessource, TDateTime) override { return int32_t(Presents[ARessource].size()); }
     // Over the display weeks the order of the head-counts is the reverse of the names'.
     int32_t EffectifSemainesAffichees(uint32_t ARessource) override { return ARessource == 3 ? 1 : ARessource == 2 ? 5 : 9; }
     bool FamilleDePromotionsExiste(uint32_t AFamille) override { return AFamille == 50; }
@@ -124,7 +107,6 @@ public:
     bool PromotionDeployeeDansBase(uint32_t) override { return true; }
 
     std::map<uint32_t, TypeRessourcePromoEtudiant> Ressources;
-    std::map<uint32_t, std::set<uint32_t>> Presents;
     std::map<uint32_t, std::vector<uint32_t>> Rubriques;
 };
 

@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/eleves/FicheAffEleves.h"
@@ -84,13 +85,9 @@ protected:
     TAffichageListeEtudiant& Table() { return *Ecran->TableAffichage(); }
     QStringList Lignes()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeEtudiant l;
-            Table().GetElementDeRang(rang, true, l);
-            r << l.Affiche().Etudiant.Nom;
-        }
-        return r;
+        return test::TextesDesLignes<TypeAffichageListeEtudiant>(
+            Table(), Table().NombreArticlesVisibles(), true,
+            [](const TypeAffichageListeEtudiant& L) { return L.Affiche().Etudiant.Nom; });
     }
     QStringList Colonnes()
     {

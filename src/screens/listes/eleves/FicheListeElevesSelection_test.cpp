@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXbsSkinPageControlPopup.h"
 #include "controls/mobilier/SXbsSkinTabSheet.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/eleves/FicheListeElevesSelection.h"
@@ -108,14 +109,9 @@ protected:
     TAffichageListeEtudiant& Table() { return *Ecran->TableAffichage(); }
     QStringList Lignes()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeEtudiant l;
-            Table().GetElementDeRang(rang, true, l);
-            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']')
-                                                         : l.Affiche().Etudiant.Nom);
-        }
-        return r;
+        return test::TextesDesLignesParFamilles<TypeAffichageListeEtudiant>(
+            Table(), Table().NombreArticlesVisibles(), true,
+            [](const TypeAffichageListeEtudiant& L) { return L.Affiche().Etudiant.Nom; });
     }
     uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
     TypeInfosListe& EntreeEleves() { return SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)]; }

@@ -5,6 +5,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
@@ -71,11 +72,7 @@ protected:
     TFicheListeEtudiants* Creer()
     {
         Ecran.reset();
-        Ecran.reset(TImplFrameAffichage::Construire<TFicheListeEtudiants>(nullptr, M));
-        QRect r(0, 0, 1400, 400);
-        Ecran->RetaillerAffichage(nullptr, r);
-        Ecran->show();
-        Ecran->InitialiserListe();
+        Ecran = test::MontrerEcranListe<TFicheListeEtudiants>(M, QRect(0, 0, 1400, 400));
         Ecran->ActualiserListe();
         return Ecran.get();
     }
@@ -83,20 +80,27 @@ protected:
     TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
     QStringList Lignes()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeEtudiant l;
-            Table().GetElementDeRang(rang, true, l);
-            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']')
-                                                         : l.Affiche().Etudiant.Nom);
-        }
-        return r;
+        return test::TextesDesLignesParFamilles<TypeAffichageListeEtudiant>(
+            Table(), Table().NombreArticlesVisibles(), true,
+            [](const TypeAffichageListeEtudiant& L) { return L.Affiche().Etudiant.Nom; });
     }
     uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
     int32_t Colonne(CE AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
     int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
     std::vector<uint32_t> SelectionPubliee() { return test::SelectionPublieeDe(TypeGenreListe::GL_Eleve); }
     void Selectionner(const std::vector<uint32_t>& ARangs) { test::SelectionnerRangs(*Ecran, ARangs); }
+    // The list by the students' family "Régime": its sub-family "Internes" unfolded, with these
+    // students in it.
+    void ParRegimeAvecInternes(std::initializer_list<uint32_t> AInternes)
+    {
+        M.Familles = {{77, QStringLiteral("Régime")}};
+        M.IdentFamille = 77;
+        M.ParCumul = true;
+        M.L.SousFamilles[901] = QStringLiteral("Internes");
+        M.L.Deployees.insert(901);
+        for (const uint32_t eleve : AInternes)
+            M.L.Eleves[eleve].SousFamilles = {901};
+    }
     // The column's edit on a student row; whether editing goes on.
     bool Editer(CE AGenre, uint32_t ARang, TypeToucheDeValidation* ATouche = nullptr)
     {
@@ -251,12 +255,7 @@ TEST_F(ListeEtudiantsEcran, LeNomDUnEtudiantSansPromotionEstRougeEtBlancSelectio
 
 TEST_F(ListeEtudiantsEcran, UneRubriquePeintLaMemeBandeQuelleQueSoitLaColonne)
 {
-    M.Familles = {{77, QStringLiteral("Régime")}};
-    M.IdentFamille = 77;
-    M.ParCumul = true;
-    M.L.SousFamilles[901] = QStringLiteral("Internes");
-    M.L.Deployees.insert(901);
-    M.L.Eleves[Dupont].SousFamilles = {901};
+    ParRegimeAvecInternes({Dupont});
     Creer();
     ASSERT_EQ(Lignes().front(), QStringLiteral("[Internes]"));
     // The family button carries its picture as a strip of six states.
@@ -526,13 +525,7 @@ TEST_F(ListeEtudiantsEcran, ApresLExtractionDuMenuLeChoixEstVideEtInactif)
 
 TEST_F(ListeEtudiantsEcran, UneRubriqueSelectionneeAvecDesEtudiantsNeGardeQueLesEtudiants)
 {
-    M.Familles = {{77, QStringLiteral("Régime")}};
-    M.IdentFamille = 77;
-    M.ParCumul = true;
-    M.L.SousFamilles[901] = QStringLiteral("Internes");
-    M.L.Deployees.insert(901);
-    M.L.Eleves[Dupont].SousFamilles = {901};
-    M.L.Eleves[Martin].SousFamilles = {901};
+    ParRegimeAvecInternes({Dupont, Martin});
     Creer();
     ASSERT_EQ(Lignes().mid(0, 3), (QStringList{QStringLiteral("[Internes]"), QStringLiteral("Dupont"), QStringLiteral("Martin")}));
     Selectionner({1, 2, 3});
@@ -582,11 +575,7 @@ TEST_F(ListeEtudiantsEcran, LaListeAvecLeChoixAuDessusCommeSaReference)
     M.L.Eleves[Martin].Eleve.InfoNaissance.Sexe = false;
     M.L.Eleves[Dupont].Eleve.InfoNaissance.Sexe = true;
     M.Choix_.Rang = 3;
-    Ecran.reset(TImplFrameAffichage::Construire<TFicheListeEtudiants>(nullptr, M));
-    QRect r(0, 0, 900, 200);
-    Ecran->RetaillerAffichage(nullptr, r);
-    Ecran->show();
-    Ecran->InitialiserListe();
+    Ecran = test::MontrerEcranListe<TFicheListeEtudiants>(M, QRect(0, 0, 900, 200));
     Ecran->ActualiserListe();
     Selectionner({1});
     // The title follows the list's counters, written while the list paints.

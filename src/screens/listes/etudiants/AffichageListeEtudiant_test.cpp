@@ -15,6 +15,19 @@ using Col = TypeColonneEleve;
 using VE = std::vector<uint32_t>;
 using VS = std::vector<QString>;
 
+// The rows shown, in order: "#<rubric>" for a heading, the student's number otherwise.
+VS LignesAffichees(TAffichageListeEtudiant& AListe)
+{
+    VS r;
+    for (uint32_t rang = 1; rang <= AListe.NombreArticlesVisibles(); ++rang) {
+        TypeAffichageListeEtudiant l;
+        AListe.GetElementDeRang(rang, false, l);
+        r.push_back(l.FNiveauCumul == NiveauEnteteRubrique ? QStringLiteral("#%1").arg(l.FNumeroRubrique)
+                                                          : QString::number(l.Numero));
+    }
+    return r;
+}
+
 // Six students, classes 6A and 6B, a TD part, an option, a group of the two parts, and the
 // student family 77 with two sub-families, Sciences (11) and Arts (12):
 //   1 Martin Léa   6A, G1       Sciences
@@ -59,18 +72,7 @@ protected:
         Monde.Eleves[e].Textes[Col::ColEleveFamille] = QString::fromUtf8(ARubriques);
         return e;
     }
-    // The lines shown: "#<rubric>" for a heading, the student's number otherwise.
-    static VS Lignes(TAffichageListeEtudiant& AListe)
-    {
-        VS r;
-        for (uint32_t rang = 1; rang <= AListe.NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeEtudiant l;
-            AListe.GetElementDeRang(rang, false, l);
-            r.push_back(l.FNiveauCumul == NiveauEnteteRubrique ? QStringLiteral("#%1").arg(l.FNumeroRubrique)
-                                                              : QString::number(l.Numero));
-        }
-        return r;
-    }
+    static VS Lignes(TAffichageListeEtudiant& AListe) { return LignesAffichees(AListe); }
     static VS L(std::initializer_list<const char*> ATextes)
     {
         VS r;
@@ -413,18 +415,7 @@ protected:
         return r;
     }
 
-    // The rows shown, in order.
-    static VS Lignes(TAffichageListeEtudiant& AListe)
-    {
-        VS r;
-        for (uint32_t rang = 1; rang <= AListe.NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeEtudiant l;
-            AListe.GetElementDeRang(rang, false, l);
-            r.push_back(l.FNiveauCumul == NiveauEnteteRubrique ? QStringLiteral("#%1").arg(l.FNumeroRubrique)
-                                                              : QString::number(l.Numero));
-        }
-        return r;
-    }
+    static VS Lignes(TAffichageListeEtudiant& AListe) { return LignesAffichees(AListe); }
 
     test::TTraductionsEssai Traductions;
     test::TMondeListesEtudiantsEssai Monde;

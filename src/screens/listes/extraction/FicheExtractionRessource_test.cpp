@@ -11,6 +11,7 @@
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "platform/rtl/Possede.h"
+#include "screens/testing/SourisGrilleEssai.h"
 #include "values/testing/DomaineEssai.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "screens/testing/SourisGrilleEssai.h"
 #include "values/testing/DomaineEssai.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/ListeMenuContextuelItem.h"
 #include "controls/menus/MenuContextuel.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
@@ -486,11 +487,7 @@ protected:
     F* Creer()
     {
         Ecran.reset();
-        Ecran.reset(TImplFrameAffichage::Construire<F>(nullptr, M));
-        QRect r(0, 0, 1200, 400);
-        Ecran->RetaillerAffichage(nullptr, r);
-        Ecran->show();
-        Ecran->InitialiserListe();
+        Ecran = test::MontrerEcranListe<F>(M, QRect(0, 0, 1200, 400));
         Ecran->ActualiserListe();
         QApplication::processEvents();
         return Ecran.get();
@@ -499,13 +496,12 @@ protected:
     TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
     QStringList Lignes()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
-            typename G::TLigne l;
-            Table().GetElementDeRang(rang, K::TextesComplets, l);
-            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QStringLiteral("[]") : K::Nom(l));
-        }
-        return r;
+        using TLigne = typename G::TLigne;
+        return test::TextesDesLignes<TLigne>(Table(), Table().NombreArticlesVisibles(), K::TextesComplets,
+                                             [](const TLigne& L) {
+                                                 return L.FNiveauCumul == NiveauEnteteRubrique ? QStringLiteral("[]")
+                                                                                              : K::Nom(L);
+                                             });
     }
     uint32_t RangDe(uint32_t ARessource)
     {

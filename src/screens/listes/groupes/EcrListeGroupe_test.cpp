@@ -2,6 +2,7 @@
 // built in code, the common columns' scripted world and the service wrappers' spy.
 
 #include "controls/listes/OzMStringList.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -66,13 +67,9 @@ protected:
     TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
     QStringList Lignes()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesAffiches(); ++rang) {
-            TypeAffichageListeRegroupement l;
-            Table().GetElementDeRang(rang, false, l);
-            r << l.Ressource.Nom;
-        }
-        return r;
+        return test::TextesDesLignes<TypeAffichageListeRegroupement>(
+            Table(), Table().NombreArticlesAffiches(), false,
+            [](const TypeAffichageListeRegroupement& L) { return L.Ressource.Nom; });
     }
     uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
     int32_t Colonne(CG AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }

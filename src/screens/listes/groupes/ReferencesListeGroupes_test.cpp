@@ -6,6 +6,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
 #include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
@@ -16,6 +17,7 @@
 #include <QRect>
 
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -30,15 +32,9 @@ TEST(ReferencesListeGroupes, GroupeDeplie)
                                                   NomColonneGroupe(TypeColonneGroupe(c)),
                                                   TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
     {
-        Possede<TFicheListeGroupe> ecran(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, monde));
-        QRect r(0, 0, 760, 260);
-        ecran->RetaillerAffichage(nullptr, r);
-        ecran->show();
-        ecran->InitialiserListe();
+        Possede<TFicheListeGroupe> ecran = test::MontrerEcranListe<TFicheListeGroupe>(monde, QRect(0, 0, 760, 260));
         ecran->ActualiserListe();
-        ecran->Liste()->DeselectionnerLignes();
-        ecran->Liste()->AjouterSelection(1);
-        ecran->ListeSurSelection();
+        test::SelectionnerRangs(*ecran, std::vector<uint32_t>{1});
         EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("liste_groupes_deplie")));
     }

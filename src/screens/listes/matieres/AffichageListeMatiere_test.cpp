@@ -15,6 +15,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -72,6 +73,15 @@ protected:
         P.MarquerExtrait(TypeEnsembleExtraits::Matieres, n, true);
         return n;
     }
+    // Maths under the sub-family Sciences and Latin under Lettres, in that order.
+    std::pair<uint32_t, uint32_t> MathsEnSciencesLatinEnLettres()
+    {
+        const uint32_t maths = MatiereEssai(QStringLiteral("Maths"), QStringLiteral("MAT"));
+        const uint32_t latin = MatiereEssai(QStringLiteral("Latin"), QStringLiteral("LAT"));
+        SousFamilles[maths] = {Sciences};
+        SousFamilles[latin] = {Lettres};
+        return {maths, latin};
+    }
     // The shown rows: a heading as its title, a subject as its name.
     QStringList Lignes(TAffichageListeMatiere& L)
     {
@@ -120,11 +130,8 @@ TEST_F(AffichageListeMatiere, SansFamilleLaListeEstPlateEtTrieeParNom)
 
 TEST_F(AffichageListeMatiere, UneMatiereSansSousFamilleEstSousLaDerniereRubrique)
 {
-    const uint32_t maths = MatiereEssai(QStringLiteral("Maths"), QStringLiteral("MAT"));
-    const uint32_t latin = MatiereEssai(QStringLiteral("Latin"), QStringLiteral("LAT"));
+    (void)MathsEnSciencesLatinEnLettres();
     MatiereEssai(QStringLiteral("Arts"), QStringLiteral("ART"));
-    SousFamilles[maths] = {Sciences};
-    SousFamilles[latin] = {Lettres};
     // "Sans rubrique" would come before "Sciences" by name: it still goes last.
     TAffichageListeMatiere L(Col::ColMatiereLibelle, Visibles, Contexte);
     L.Initialiser(7, 1, true, false);
@@ -151,10 +158,7 @@ TEST_F(AffichageListeMatiere, UneMatiereDeDeuxSousFamillesADeuxLignesEtUnNumero)
 
 TEST_F(AffichageListeMatiere, PlierEnleveLaSelectionEtDeplierNeLaRendPas)
 {
-    const uint32_t maths = MatiereEssai(QStringLiteral("Maths"), QStringLiteral("MAT"));
-    const uint32_t latin = MatiereEssai(QStringLiteral("Latin"), QStringLiteral("LAT"));
-    SousFamilles[maths] = {Sciences};
-    SousFamilles[latin] = {Lettres};
+    const auto [maths, latin] = MathsEnSciencesLatinEnLettres();
     TAffichageListeMatiere L(Col::ColMatiereLibelle, Visibles, Contexte);
     L.Initialiser(7, 1, true, false);
     L.SetSelection({RangDe(L, QStringLiteral("Maths")), RangDe(L, QStringLiteral("Latin"))});
@@ -178,10 +182,7 @@ TEST_F(AffichageListeMatiere, PlierEnleveLaSelectionEtDeplierNeLaRendPas)
 
 TEST_F(AffichageListeMatiere, UneMatiereDeplaceeDeSousFamilleEstReselectionneeSousLaNouvelle)
 {
-    const uint32_t maths = MatiereEssai(QStringLiteral("Maths"), QStringLiteral("MAT"));
-    const uint32_t latin = MatiereEssai(QStringLiteral("Latin"), QStringLiteral("LAT"));
-    SousFamilles[maths] = {Sciences};
-    SousFamilles[latin] = {Lettres};
+    const auto [maths, latin] = MathsEnSciencesLatinEnLettres();
     TAffichageListeMatiere L(Col::ColMatiereLibelle, Visibles, Contexte);
     L.Initialiser(7, 1, true, false);
     L.SetSelection({RangDe(L, QStringLiteral("Maths"))});

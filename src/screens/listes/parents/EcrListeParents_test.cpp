@@ -1,6 +1,7 @@
 // The parents list screen, offscreen on the real list control, over a small base built in code
 // and a recording world (MondeListeParentsEssai.h).
 
+#include "data/testing/LignesAfficheesEssai.h"
 #include "screens/listes/parents/EcrListeParents.h"
 #include "screens/listes/parents/testing/MondeListeParentsEssai.h"
 
@@ -10,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/parents/InfoColonneOVListeParents.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
 #include "users/parametres/InfosListes.h"
@@ -40,24 +42,15 @@ protected:
 
     TFicheListeParents* Creer()
     {
-        Ecran.reset(TImplFrameAffichage::Construire<TFicheListeParents>(nullptr, M));
-        QRect r(0, 0, 900, 300);
-        Ecran->RetaillerAffichage(nullptr, r);
-        Ecran->show();
-        Ecran->InitialiserListe();
+        Ecran = test::MontrerEcranListe<TFicheListeParents>(M, QRect(0, 0, 900, 300));
         return Ecran.get();
     }
     TAffichageListeParents& Table() { return *Ecran->TableAffichage(); }
     TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
     QStringList Noms()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeParents l;
-            Table().GetElementDeRang(rang, false, l);
-            r << l.Parent.Nom;
-        }
-        return r;
+        return test::TextesDesLignes<TypeAffichageListeParents>(
+            Table(), Table().NombreArticlesVisibles(), false, [](const TypeAffichageListeParents& L) { return L.Parent.Nom; });
     }
     TypeInfosListe& Entree() { return SelectionsDesListes()[size_t(TypeGenreListe::GL_Parents)]; }
     void Selectionner(const std::vector<uint32_t>& ARangs)

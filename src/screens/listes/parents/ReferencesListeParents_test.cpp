@@ -7,12 +7,15 @@
 #include "platform/rtl/Possede.h"
 #include "screens/listes/parents/EcrListeParents.h"
 #include "screens/listes/parents/testing/MondeListeParentsEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "timetable/tables/Responsable.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
 
 #include <QRect>
+
+#include <vector>
 
 namespace orv {
 namespace {
@@ -41,14 +44,8 @@ TEST(ReferencesListeParents, ListeDesParentsExtraits)
     (void)monde.Parent(QStringLiteral("Petit"));
     (void)monde.Parent(QStringLiteral("Leroy"), false);
     {
-        Possede<TFicheListeParents> ecran(TImplFrameAffichage::Construire<TFicheListeParents>(nullptr, monde));
-        QRect r(0, 0, 900, 200);
-        ecran->RetaillerAffichage(nullptr, r);
-        ecran->show();
-        ecran->InitialiserListe();
-        ecran->Liste()->DeselectionnerLignes();
-        ecran->Liste()->AjouterSelection(2);
-        ecran->ListeSurSelection();
+        Possede<TFicheListeParents> ecran = test::MontrerEcranListe<TFicheListeParents>(monde, QRect(0, 0, 900, 200));
+        test::SelectionnerRangs(*ecran, std::vector<uint32_t>{2});
         EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("liste_parents_extraits")));
     }

@@ -4,6 +4,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
@@ -58,11 +59,7 @@ protected:
     TFicheListeProfesseur* Creer()
     {
         Ecran.reset();
-        Ecran.reset(TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, M));
-        QRect r(0, 0, 1200, 400);
-        Ecran->RetaillerAffichage(nullptr, r);
-        Ecran->show();
-        Ecran->InitialiserListe();
+        Ecran = test::MontrerEcranListe<TFicheListeProfesseur>(M, QRect(0, 0, 1200, 400));
         Ecran->ActualiserListe();
         return Ecran.get();
     }
@@ -70,14 +67,9 @@ protected:
     TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
     QStringList Lignes()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeProfesseur l;
-            Table().GetElementDeRang(rang, false, l);
-            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']')
-                                                         : l.Professeur.Nom);
-        }
-        return r;
+        return test::TextesDesLignesParFamilles<TypeAffichageListeProfesseur>(
+            Table(), Table().NombreArticlesVisibles(), false,
+            [](const TypeAffichageListeProfesseur& L) { return L.Professeur.Nom; });
     }
     uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
     int32_t Colonne(CP AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }

@@ -6,6 +6,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/professeurs/testing/MondeListeProfesseurEssai.h"
@@ -16,6 +17,7 @@
 #include <QRect>
 
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -33,16 +35,10 @@ TEST(ReferencesListeProfesseurs, ListeParFamillesAvecColonnesCFA)
         monde.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageProf, NomColonneProf(c),
                                                   TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
     {
-        Possede<TFicheListeProfesseur> ecran(
-            TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, monde));
-        QRect r(0, 0, 1100, 220);
-        ecran->RetaillerAffichage(nullptr, r);
-        ecran->show();
-        ecran->InitialiserListe();
+        Possede<TFicheListeProfesseur> ecran =
+            test::MontrerEcranListe<TFicheListeProfesseur>(monde, QRect(0, 0, 1100, 220));
         ecran->ActualiserListe();
-        ecran->Liste()->DeselectionnerLignes();
-        ecran->Liste()->AjouterSelection(2);
-        ecran->ListeSurSelection();
+        test::SelectionnerRangs(*ecran, std::vector<uint32_t>{2});
         EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("liste_professeurs_cfa")));
     }

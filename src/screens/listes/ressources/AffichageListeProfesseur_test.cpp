@@ -2,6 +2,7 @@
 
 #include "business/familles/SelectionFamille.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -51,15 +52,7 @@ protected:
         Contexte.Rubriques = &Deployees;
     }
 
-    uint32_t Prof(const QString& ANom, const QString& APrenom)
-    {
-        const uint32_t p = B.Ressource(TypeGenreRessource::Professeur, ANom);
-        TypeRessource r = B.Base->XiRessource()->Get(p);
-        r.Prenom = APrenom;
-        B.Base->XiRessource()->ModifierCS(p, r);
-        B.Relier(p, p);
-        return p;
-    }
+    uint32_t Prof(const QString& ANom, const QString& APrenom) { return B.Professeur(ANom, APrenom); }
     uint32_t Famille(const QString& ANom) { return test::CreerFamilleEssai(*B.Base, TypeGenreFamilles::GF_Professeurs, ANom); }
     uint32_t SousFamille(uint32_t AFamille, const QString& ANom) { return test::CreerSousFamilleEssai(*B.Base, AFamille, ANom); }
     void Classer(uint32_t AElement, uint32_t ASousFamille)
@@ -81,14 +74,9 @@ protected:
     // The shown rows: a rubric row as "[title]", a teacher row as its name.
     QStringList Lignes(TAffichageListeProfesseur& AListe)
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= AListe.NombreArticlesVisibles(); ++rang) {
-            TypeAffichageListeProfesseur l;
-            AListe.GetElementDeRang(rang, false, l);
-            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']')
-                                                         : l.Professeur.Nom);
-        }
-        return r;
+        return test::TextesDesLignesParFamilles<TypeAffichageListeProfesseur>(
+            AListe, AListe.NombreArticlesVisibles(), false,
+            [](const TypeAffichageListeProfesseur& L) { return L.Professeur.Nom; });
     }
     Possede<TAffichageListeProfesseur> Liste(bool ACumul, CP AColTri = CP::ColProfNom,
                                              TEnsembleColonnesLignes AColonnes = {CP::ColProfNom})

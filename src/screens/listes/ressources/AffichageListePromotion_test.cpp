@@ -2,6 +2,7 @@
 
 #include "business/familles/SelectionFamille.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "domain/matieres/Famille.h"
 #include "domain/ressources/Partition.h"
 #include "platform/rtl/Possede.h"
@@ -128,18 +129,12 @@ protected:
     // The shown rows: "[rubric]", "<partition>" or the resource's name.
     QStringList Lignes(TAffichageListePromotion& AListe)
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= AListe.NombreArticlesAffiches(); ++rang) {
-            TypeAffichageListePromotion l;
-            AListe.GetElementDeRang(rang, false, l);
-            if (l.FNiveauCumul == NiveauEnteteRubrique)
-                r << QLatin1Char('[') + l.Rubriques + QLatin1Char(']');
-            else if (l.FEstLignePartition)
-                r << QLatin1Char('<') + l.NomPartition + QLatin1Char('>');
-            else
-                r << l.Nom;
-        }
-        return r;
+        return test::TextesDesLignesParFamilles<TypeAffichageListePromotion>(
+            AListe, AListe.NombreArticlesAffiches(), false, [](const TypeAffichageListePromotion& L) -> QString {
+                if (L.FEstLignePartition)
+                    return QLatin1Char('<') + L.NomPartition + QLatin1Char('>');
+                return L.Nom;
+            });
     }
     Possede<TAffichageListePromotion> Liste(bool APartitions, bool ACumul, CC AColTri = CC::ColClasseNom,
                                             TEnsembleColonnesLignes AColonnes = {CC::ColClasseNom})

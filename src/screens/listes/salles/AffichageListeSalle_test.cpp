@@ -2,6 +2,7 @@
 
 #include "business/familles/SelectionFamille.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -121,13 +122,9 @@ public:
     // The shown rows: a header as "[title]", a room as its name.
     static QStringList Lignes(TAffichageListeSalle& AListe)
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= AListe.NombreArticlesAffiches(); ++rang) {
-            TypeAffichageListeSalle l;
-            AListe.GetElementDeRang(rang, false, l);
-            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']') : l.Salle.Nom);
-        }
-        return r;
+        return test::TextesDesLignesParFamilles<TypeAffichageListeSalle>(
+            AListe, AListe.NombreArticlesAffiches(), false,
+            [](const TypeAffichageListeSalle& L) { return L.Salle.Nom; });
     }
     Possede<TAffichageListeSalle> Liste(bool ACumul, CS AColTri = CS::ColSalleNom,
                                         TEnsembleColonnesLignes AColonnes = {CS::ColSalleNom})

@@ -27,6 +27,19 @@ using namespace orv;
 
 namespace {
 
+// The options of a mail of the timetables over a printer list of their own: AOfferts offered,
+// AChoisis chosen.
+struct TOptionsOffertesEssai
+{
+    TOptionsOffertesEssai(TypeEmailDestinatairesImp AOfferts, TypeEmailDestinatairesImp AChoisis)
+    {
+        Options.DestinatairesDisponibles = AOfferts;
+        Options.Destinataires = AChoisis;
+    }
+    test::TImprimantesEssai Imprimantes;
+    TOptionsEmailOV Options{Imprimantes};
+};
+
 constexpr TypeEmailDestinatairesImp Etudiants = BitDestinataire(impDestEleve);
 constexpr TypeEmailDestinatairesImp Enseignants = BitDestinataire(impDestProfesseur);
 
@@ -83,10 +96,8 @@ TEST(FicheEmailEmploi, LesDestinatairesOffertsEtChoisisFontLaLigneEtLeBoutonVali
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        test::TImprimantesEssai imprimantes;
-        TOptionsEmailOV options(imprimantes);
-        options.DestinatairesDisponibles = c.Offerts;
-        options.Destinataires = c.Choisis;
+        TOptionsOffertesEssai offertes(c.Offerts, c.Choisis);
+        TOptionsEmailOV& options = offertes.Options;
         TFicheEmailEmploi fiche(true);
         fiche.Init(options, true, false);
         EXPECT_EQ(fiche.GroupBoxDestinataires->isVisibleTo(&fiche), c.Ligne);
@@ -104,10 +115,8 @@ TEST(FicheEmailEmploi, LesCinqGenresDeDestinatairesDansLeurOrdre)
     constexpr TypeEmailDestinatairesImp Salles = BitDestinataire(impDestResponsableSalle);
     constexpr TypeEmailDestinatairesImp Parents = BitDestinataire(impDestResponsableEtudiant);
     constexpr TypeEmailDestinatairesImp Autres = BitDestinataire(impDestAutre);
-    test::TImprimantesEssai imprimantes;
-    TOptionsEmailOV options(imprimantes);
-    options.DestinatairesDisponibles = TousLesDestinataires;
-    options.Destinataires = TypeEmailDestinatairesImp(Salles | Enseignants);
+    TOptionsOffertesEssai offertes(TousLesDestinataires, TypeEmailDestinatairesImp(Salles | Enseignants));
+    TOptionsEmailOV& options = offertes.Options;
     options.SetAdressesParType(TypeDestinataireEmailImp::Direct, QStringLiteral("vie.scolaire@lycee.fr"));
     options.TableRessourceProfsSelectionnes = TEquipes{{10, {1, 2}}};
     TFicheEmailEmploi fiche(true);
@@ -160,10 +169,8 @@ TEST(FicheEmailEmploi, LesResponsablesComptentPourValider)
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        test::TImprimantesEssai imprimantes;
-        TOptionsEmailOV options(imprimantes);
-        options.DestinatairesDisponibles = c.Offerts;
-        options.Destinataires = c.Choisis;
+        TOptionsOffertesEssai offertes(c.Offerts, c.Choisis);
+        TOptionsEmailOV& options = offertes.Options;
         TFicheEmailEmploi fiche(true);
         fiche.Init(options, true, false);
         EXPECT_EQ(fiche.GroupBoxDestinataires->isVisibleTo(&fiche), c.Ligne);
@@ -199,10 +206,8 @@ TEST(FicheEmailEmploi, LeChoixDesEnseignantsParClasseCompteLesEquipes)
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        test::TImprimantesEssai imprimantes;
-        TOptionsEmailOV options(imprimantes);
-        options.DestinatairesDisponibles = c.Offerts;
-        options.Destinataires = c.Offerts;
+        TOptionsOffertesEssai offertes(c.Offerts, c.Offerts);
+        TOptionsEmailOV& options = offertes.Options;
         options.TableRessourceProfsSelectionnes = c.Equipes;
         TFicheEmailEmploi fiche(true);
         fiche.Init(options, true, c.AvecChoix);
@@ -219,10 +224,8 @@ TEST(FicheEmailEmploi, LeChoixDesEnseignantsParClasseCompteLesEquipes)
 
 TEST(FicheEmailEmploi, ValiderEcritLesChoixAnnulerLesLaisse)
 {
-    test::TImprimantesEssai imprimantes;
-    TOptionsEmailOV options(imprimantes);
-    options.DestinatairesDisponibles = TypeEmailDestinatairesImp(Etudiants | Enseignants);
-    options.Destinataires = Enseignants;
+    TOptionsOffertesEssai offertes(TypeEmailDestinatairesImp(Etudiants | Enseignants), Enseignants);
+    TOptionsEmailOV& options = offertes.Options;
     options.Mode = TypeModeEmail::impMail;
     options.TexteImpression = false;
     const auto choisir = [](QWidget& ABoite) {
@@ -358,10 +361,8 @@ TEST(FicheEmailEmploi, LeTitreDuChoixDesEnseignantsCocheOuDecocheTout)
 // were.
 TEST(FicheEmailEmploi, LeBoutonDesEnseignantsOuvreLeurChoixEtRecompte)
 {
-    test::TImprimantesEssai imprimantes;
-    TOptionsEmailOV options(imprimantes);
-    options.DestinatairesDisponibles = TypeEmailDestinatairesImp(Etudiants | Enseignants);
-    options.Destinataires = Enseignants;
+    TOptionsOffertesEssai offertes(TypeEmailDestinatairesImp(Etudiants | Enseignants), Enseignants);
+    TOptionsEmailOV& options = offertes.Options;
     options.TableRessourceProfsSelectionnes = TEquipes{{10, {1, 2}}, {11, {3}}};
     TFicheEmailEmploi fiche(true);
     fiche.SetDescriptionsRessources(Decrire);

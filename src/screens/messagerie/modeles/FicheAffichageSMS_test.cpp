@@ -17,6 +17,7 @@
 #include "screens/messagerie/modeles/FicheListeSMS.h"
 #include "screens/messagerie/modeles/TableAffSMSTypeOV.h"
 #include "screens/messagerie/modeles/testing/MondeModelesMessagesEssai.h"
+#include "screens/testing/MenuEssai.h"
 #include "users/parametres/InfosListes.h"
 
 #include <QAction>
@@ -195,18 +196,7 @@ TEST_F(FicheAffichageSMSEssai, LeMenuDesBalisesInsereDansLeTexte)
     Selectionner(G::GIM_Parent, Retard);
     Fiche->RemplirMenuRubriques();
     // The first item that inserts a tag.
-    QAction* balise = nullptr;
-    const std::function<void(QMenu*)> chercher = [&](QMenu* AMenu) {
-        for (QAction* a : AMenu->actions()) {
-            if (balise)
-                return;
-            if (a->menu())
-                chercher(a->menu());
-            else if (a->isEnabled() && !a->isSeparator() && !a->text().isEmpty())
-                balise = a;
-        }
-    };
-    chercher(Fiche->MenuRubriques());
+    QAction* balise = test::PremiereActionDuMenu(Fiche->MenuRubriques());
     ASSERT_NE(balise, nullptr);
     Fiche->MemoTexte()->moveCursor(QTextCursor::End);
     balise->trigger();

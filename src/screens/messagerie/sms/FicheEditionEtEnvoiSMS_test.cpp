@@ -20,6 +20,7 @@
 #include "mail/publipostage/ContextePublipostage.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/messagerie/sms/testing/MondeSMSEssai.h"
+#include "screens/testing/MenuEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace orv {
@@ -175,18 +175,7 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, NoticeEtCompteDesSMS)
 
     // A merge tag from the menu: the limit alone.
     Fiche->OzMSBInsererRubriqueSMSClick();
-    QAction* balise = nullptr;
-    const std::function<void(QMenu*)> chercher = [&](QMenu* AMenu) {
-        for (QAction* a : AMenu->actions()) {
-            if (balise)
-                return;
-            if (a->menu())
-                chercher(a->menu());
-            else if (a->isEnabled() && !a->isSeparator() && !a->text().isEmpty())
-                balise = a;
-        }
-    };
-    chercher(Fiche->FPopupMenuInsererRubrique);
+    QAction* balise = test::PremiereActionDuMenu(Fiche->FPopupMenuInsererRubrique);
     ASSERT_NE(balise, nullptr);
     Fiche->MemoTexte->setPlainText(QString(170, QLatin1Char('a')));
     balise->trigger();

@@ -13,34 +13,24 @@
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/MoteurAffichageParametre.h"
 #include "display/parametres/GroupesParametres.h"
-#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
+#include "screens/testing/MondeArbresParametresEssai.h"
+#include "screens/testing/ReglagesIsolesEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
 
 namespace orv {
 namespace {
-
-class TMondeArbresFenetreEssai : public IMondeArbresParametres
-{
-public:
-    bool ModulesEtCursusActives() const override { return false; }
-    bool GestionParEleves() const override { return false; }
-    bool AdministrateurDuProfilCourant() const override { return Administrateur; }
-    bool FicheSelectionVisible() const override { return false; }
-    bool Administrateur = true;
-};
 
 // An engine whose update of its groups fails, as a broken tree would.
 class TMoteurQuiEchoue : public TMoteurAffichageParametre
@@ -72,9 +62,7 @@ class FicheParametresPrincipale : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(FDossier.isValid());
-        TMagasinReglages::DefinirRacines(FDossier.filePath("machine"), FDossier.filePath("utilisateur"));
-        OptionsCommunProduits() = {};
+        ASSERT_TRUE(Reglages.Isoler());
         DefinirSaisieDynamiqueEnCours({});
         Moteur = CreerPartage<TMoteurAffichageParametre>(FairePossede<TGroupesParametres>(Arbres),
                                                          FairePossede<TCompositionAffichageParametre>());
@@ -112,8 +100,8 @@ protected:
         EXPECT_TRUE(vue);
     }
 
-    QTemporaryDir FDossier;
-    TMondeArbresFenetreEssai Arbres;
+    test::TReglagesIsolesEssai Reglages;
+    test::TMondeArbresParametresEssai Arbres;
     IPtr<TMoteurAffichageParametre> Moteur;
     TContexteFicheParametres Contexte;
     Possede<QWidget> FicheCours = FairePossede<QWidget>();

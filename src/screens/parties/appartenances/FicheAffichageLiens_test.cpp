@@ -187,6 +187,13 @@ protected:
         }
         return *Fiche;
     }
+    // A student of 6A, of its parts G1 and B1, and of 6B.
+    void InscrireAlice()
+    {
+        const uint32_t alice = B.Eleve(QStringLiteral("Alice"));
+        for (const uint32_t r : {P6A, G1, B1, P6B})
+            B.Inscrire(alice, r);
+    }
     void Choisir(uint32_t APromotion, uint32_t ARessource)
     {
         Monde.Relations = {Ligne(APromotion, ARessource)};
@@ -221,9 +228,7 @@ protected:
 TEST_F(EcranLiens, TablesSelonLaSelection)
 {
     // Alice is in 6A, G1 and, in the other promotion, B1 and 6B.
-    const uint32_t alice = B.Eleve(QStringLiteral("Alice"));
-    for (const uint32_t r : {P6A, G1, B1, P6B})
-        B.Inscrire(alice, r);
+    InscrireAlice();
     struct TCas
     {
         const char* Nom;
@@ -448,9 +453,7 @@ TEST_F(EcranLiens, LesParametresMontrentLesImagesDesChoix)
 // drawn in the first.
 TEST_F(EcranLiens, LesCrayonsSurLaSecondeLigneDeTitreDeLaColonneDesLiens)
 {
-    const uint32_t alice = B.Eleve(QStringLiteral("Alice"));
-    for (const uint32_t r : {P6A, G1, B1, P6B})
-        B.Inscrire(alice, r);
+    InscrireAlice();
     Ecran().show();
     Choisir(P6A, G1);
     QApplication::processEvents();
@@ -504,9 +507,7 @@ std::vector<QPoint> PlacesDeLImage(const QImage& AEcran, const QImage& APicture)
 // as a bar two pixels wide could not be found, nor aimed at).
 TEST_F(EcranLiens, UnClicSurLeCrayonVuOuvreLaSaisieDesLiens)
 {
-    const uint32_t alice = B.Eleve(QStringLiteral("Alice"));
-    for (const uint32_t r : {P6A, G1, B1, P6B})
-        B.Inscrire(alice, r);
+    InscrireAlice();
     Ecran().show();
     Choisir(P6A, G1);
     QApplication::processEvents();
@@ -533,9 +534,7 @@ TEST_F(EcranLiens, ImageDeReference)
     police.setPointSize(8);
     QApplication::setFont(police);
     // Alice shares 6A, G1 and, in 6B, B1: G1 has a link to Dessin and students in common with B1.
-    const uint32_t alice = B.Eleve(QStringLiteral("Alice"));
-    for (const uint32_t r : {P6A, G1, B1, P6B})
-        B.Inscrire(alice, r);
+    InscrireAlice();
     Monde.Lier(G1, Dessin, false);
     Ecran().show();
     Choisir(P6A, G1);

@@ -12,6 +12,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
+#include "screens/testing/SourisGrilleEssai.h"
 
 #include <gtest/gtest.h>
 

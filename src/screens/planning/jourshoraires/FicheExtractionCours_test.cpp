@@ -16,6 +16,7 @@
 #include "controls/testing/MessagesEssai.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ModeExtraction.h"
+#include "screens/testing/SourisGrilleEssai.h"
 #include "values/testing/DomaineEssai.h"
 
 #include <gtest/gtest.h>

@@ -8,33 +8,24 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/MoteurAffichageParametre.h"
-#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/FenetreModaleAffichageParametre.h"
 #include "display/parametres/GroupesParametres.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
 #include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
+#include "screens/testing/MondeArbresParametresEssai.h"
+#include "screens/testing/ReglagesIsolesEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <memory>
 
 namespace orv {
 namespace {
-
-class TMondeArbresEssai : public IMondeArbresParametres
-{
-public:
-    bool ModulesEtCursusActives() const override { return false; }
-    bool GestionParEleves() const override { return false; }
-    bool AdministrateurDuProfilCourant() const override { return true; }
-    bool FicheSelectionVisible() const override { return false; }
-};
 
 // The pages carry no meta-object of their own: they are found by their C++ type.
 template <class T>
@@ -57,9 +48,7 @@ class FenetreParametresEtablissement : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(FDossier.isValid());
-        TMagasinReglages::DefinirRacines(FDossier.filePath("machine"), FDossier.filePath("utilisateur"));
-        OptionsCommunProduits() = {};
+        ASSERT_TRUE(Reglages.Isoler());
         DefinirSaisieDynamiqueEnCours({});
         Env.Catalogue.Ajouter(QStringLiteral("Nord"), true);
         TFicheParametreEtablissementPauseDejeuner::Enregistrer(TRegistreClassesCadres::Programme(), Env);
@@ -75,8 +64,8 @@ protected:
         OptionsCommunProduits() = {};
     }
 
-    QTemporaryDir FDossier;
-    TMondeArbresEssai Contexte;
+    test::TReglagesIsolesEssai Reglages;
+    test::TMondeArbresParametresEssai Contexte;
     test::TMondeParametresEtablissementEssai Env;
     IPtr<TMoteurAffichageParametre> Moteur;
     TAccesTestsAffichage Tests;

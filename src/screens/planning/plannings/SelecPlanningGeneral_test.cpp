@@ -15,6 +15,7 @@
 #include "controls/selection/SXSelec.h"
 #include "domain/matieres/Famille.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/testing/BoiteSelectionEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationFamille.h"
@@ -287,30 +288,13 @@ TEST_F(SelecPlanningGeneral, LeTriEtLeFiltreSontRetenusQuelleQueSoitLIssue)
     EXPECT_TRUE(suivant.Memoire().QueLesExtraits);
 }
 
-// Once the box shows, acts on it; tries again until it does.
-void QuandLaBoiteSAffiche(QObject& AGarde, std::function<void(TSXSelec&)> AAction, int32_t AEssais = 400)
-{
-    QTimer::singleShot(5, &AGarde, [&AGarde, AAction, AEssais] {
-        TSXSelec* boite = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* s = dynamic_cast<TSXSelec*>(w); s && s->isVisible())
-                boite = s;
-        if (boite == nullptr) {
-            if (AEssais > 0)
-                QuandLaBoiteSAffiche(AGarde, AAction, AEssais - 1);
-            return;
-        }
-        AAction(*boite);
-    });
-}
-
 TEST_F(SelecPlanningGeneral, LaBoiteRendSonTriEtSonFiltreMemeAnnulee)
 {
     QObject garde;
     TMemoireSelecPlanningGeneral memoire{QStringLiteral("Nom"), 0, false};
     std::vector<uint32_t> choisies{42};
     bool vue = false;
-    QuandLaBoiteSAffiche(garde, [&](TSXSelec& ABoite) {
+    test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
         vue = true;
         auto* cb = ABoite.findChild<TSXSkinCheckBox*>(QStringLiteral("CheckBoxUniquementExtraites"));
         if (cb != nullptr)
@@ -325,7 +309,7 @@ TEST_F(SelecPlanningGeneral, LaBoiteRendSonTriEtSonFiltreMemeAnnulee)
     EXPECT_EQ(memoire.CaptionTri, QStringLiteral("Nom"));
 
     // Validated: the items ticked, the strip as it was left.
-    QuandLaBoiteSAffiche(garde, [&](TSXSelec& ABoite) {
+    test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
         auto* cb = ABoite.findChild<TSXSkinCheckBox*>(QStringLiteral("CheckBoxUniquementExtraites"));
         EXPECT_TRUE(cb != nullptr && cb->Checked());
         ABoite.BasculerItem(1);
@@ -353,7 +337,7 @@ TEST_F(SelecPlanningGeneral, LeClicSurLePictoDUneClasseLaDeploieAilleursLaCoche)
     TMemoireSelecPlanningGeneral memoire{QStringLiteral("Nom"), 0, false};
     std::vector<uint32_t> choisies;
     int32_t avant = 0, apres = 0, ouverte = 0;
-    QuandLaBoiteSAffiche(garde, [&](TSXSelec& ABoite) {
+    test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
         avant = ABoite.NbChoix();
         // 6A's fold picture: its parts show under it.
         CliquerCellule(ABoite, 0, 5);

@@ -14,19 +14,19 @@
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/MoteurAffichageParametre.h"
 #include "display/parametres/GroupesPreference.h"
-#include "display/parametres/MondeArbresParametres.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
+#include "screens/testing/MondeArbresParametresEssai.h"
+#include "screens/testing/ReglagesIsolesEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -35,15 +35,6 @@
 
 namespace orv {
 namespace {
-
-class TMondeArbresPreferenceEssai : public IMondeArbresParametres
-{
-public:
-    bool ModulesEtCursusActives() const override { return true; }
-    bool GestionParEleves() const override { return true; }
-    bool AdministrateurDuProfilCourant() const override { return true; }
-    bool FicheSelectionVisible() const override { return false; }
-};
 
 // An engine whose refresh raises, as a tree that cannot be read would.
 class TMoteurPreferenceEnPanne : public TMoteurAffichageParametresPref
@@ -72,11 +63,12 @@ class FichePreferenceEssai : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(FDossier.isValid());
-        TMagasinReglages::DefinirRacines(FDossier.filePath("machine"), FDossier.filePath("utilisateur"));
-        OptionsCommunProduits() = {};
+        ASSERT_TRUE(Reglages.Isoler());
         DefinirSaisieDynamiqueEnCours({});
         IndicateursSaisieDynamique() = 0;
+        // A base with modules and students managed one by one: every preference tab is offered.
+        FMonde.ModulesEtCursus = true;
+        FMonde.ParEleves = true;
         FMoteur = CreerPartage<TMoteurAffichageParametresPref>(FairePossede<TGroupesPreference>(FMonde),
                                                                FairePossede<TCompositionAffichageParametre>());
         // The placement page counts the times it is made.
@@ -137,8 +129,8 @@ protected:
 
     QString Adresse() { return FMoteur->DonnerAdresseAffichageCourant(); }
 
-    QTemporaryDir FDossier;
-    TMondeArbresPreferenceEssai FMonde;
+    test::TReglagesIsolesEssai Reglages;
+    test::TMondeArbresParametresEssai FMonde;
     IPtr<TMoteurAffichageParametresPref> FMoteur;
     TPublisher FPublisher;
     TContexteFichePreference FContexte;

@@ -30,14 +30,7 @@ public:
                 ParametresAffichageEnCardinal(TypeParametresAffichage{TypeParametreAffichage::PAI_Nom});
     }
 
-    uint32_t Cursus(const QString& ALibelle, const QString& ACode)
-    {
-        TypeCursus c;
-        F.Base->XiCursus()->InitialiserArticle(c);
-        c.Libelle = ALibelle;
-        c.Code = ACode;
-        return F.Base->XiCursus()->CreerCS(c);
-    }
+    uint32_t Cursus(const QString& ALibelle, const QString& ACode) { return F.Cursus(ALibelle, ACode); }
     uint32_t Module(const QString& ALibelle, const QString& ACode, std::initializer_list<uint32_t> ACursus)
     {
         TypeModule m;

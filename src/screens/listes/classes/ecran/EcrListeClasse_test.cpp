@@ -6,6 +6,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
@@ -59,11 +60,7 @@ protected:
     TFicheListeClasse* Creer()
     {
         Ecran.reset();
-        Ecran.reset(TImplFrameAffichage::Construire<TFicheListeClasse>(nullptr, *M));
-        QRect r(0, 0, 1200, 400);
-        Ecran->RetaillerAffichage(nullptr, r);
-        Ecran->show();
-        Ecran->InitialiserListe();
+        Ecran = test::MontrerEcranListe<TFicheListeClasse>(*M, QRect(0, 0, 1200, 400));
         Ecran->ActualiserListe();
         QApplication::processEvents();
         return Ecran.get();
@@ -73,18 +70,12 @@ protected:
     // Each shown row: "[rubric]" for a heading, "<partition>" for a part row, else the name.
     QStringList Lignes()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesAffiches(); ++rang) {
-            TypeAffichageListePromotion l;
-            Table().GetElementDeRang(rang, false, l);
-            if (l.FNiveauCumul == NiveauEnteteRubrique)
-                r << QLatin1Char('[') + l.Rubriques + QLatin1Char(']');
-            else if (l.FEstLignePartition)
-                r << QLatin1Char('<') + l.NomPartition + QLatin1Char('>');
-            else
-                r << l.Nom;
-        }
-        return r;
+        return test::TextesDesLignesParFamilles<TypeAffichageListePromotion>(
+            Table(), Table().NombreArticlesAffiches(), false, [](const TypeAffichageListePromotion& L) -> QString {
+                if (L.FEstLignePartition)
+                    return QLatin1Char('<') + L.NomPartition + QLatin1Char('>');
+                return L.Nom;
+            });
     }
     uint32_t RangDe(const QString& ATexte) { return uint32_t(Lignes().indexOf(ATexte) + 1); }
     int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }

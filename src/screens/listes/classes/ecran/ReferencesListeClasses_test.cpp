@@ -8,6 +8,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 #include "screens/listes/classes/ecran/testing/MondeListeClasseEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "users/parametres/InfosListes.h"
 
@@ -17,6 +18,7 @@
 #include <QRect>
 
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -32,15 +34,9 @@ TEST(ReferencesListeClasses, ListeParFamillesAvecParties)
         test::TMondeListeClasseEssai monde;
         monde.ParCumul = true;
         monde.AvecPartitions = true;
-        Possede<TFicheListeClasse> ecran(TImplFrameAffichage::Construire<TFicheListeClasse>(nullptr, monde));
-        QRect r(0, 0, 760, 320);
-        ecran->RetaillerAffichage(nullptr, r);
-        ecran->show();
-        ecran->InitialiserListe();
+        Possede<TFicheListeClasse> ecran = test::MontrerEcranListe<TFicheListeClasse>(monde, QRect(0, 0, 760, 320));
         ecran->ActualiserListe();
-        ecran->Liste()->DeselectionnerLignes();
-        ecran->Liste()->AjouterSelection(2);
-        ecran->ListeSurSelection();
+        test::SelectionnerRangs(*ecran, std::vector<uint32_t>{2});
         QApplication::processEvents();
         EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("liste_promotions_par_familles")));

@@ -1,21 +1,38 @@
 #pragma once
 // For the tests of the list screens: what every list screen's fixture asks of its screen, over
 // any screen that shows its columns on a skinned list (ColonneAffichee) and hears its selection
-// (ListeSurSelection) — the list position of a kind's column, the grid row of a row's rank, the
-// user's selection of rows, the selection a list kind published, and the in-place edit of a cell
-// through its column's procedure.
+// (ListeSurSelection) — the screen opened on its world as the program opens it, the list position
+// of a kind's column, the grid row of a row's rank, the user's selection of rows, the selection a
+// list kind published, and the in-place edit of a cell through its column's procedure.
 //
+//   Ecran = test::MontrerEcranListe<TFicheListeSalle>(M, QRect(0, 0, 900, 400));
 //   int32_t Colonne(CS AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/TypesListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
 #include "users/parametres/InfosListes.h"
+
+#include <QRect>
 
 #include <cstdint>
 #include <vector>
 
 namespace orv::test {
+
+// The screen built on its world as a window opens it: given the rectangle ARect, shown and its
+// list initialised (filling it from the base, ActualiserListe, is the caller's next step).
+template <class TFiche, class TMonde>
+Possede<TFiche> MontrerEcranListe(TMonde& AMonde, QRect ARect)
+{
+    Possede<TFiche> ecran(TImplFrameAffichage::Construire<TFiche>(nullptr, AMonde));
+    ecran->RetaillerAffichage(nullptr, ARect);
+    ecran->show();
+    ecran->InitialiserListe();
+    return ecran;
+}
 
 // The list position (from 0) of the screen's column of that kind, -1 when it is not shown.
 template <class TFiche, class TCol>

@@ -51,15 +51,7 @@ public:
         }
     }
 
-    uint32_t Prof(const QString& ANom, const QString& APrenom)
-    {
-        const uint32_t p = B.Ressource(TypeGenreRessource::Professeur, ANom);
-        TypeRessource r = B.Base->XiRessource()->Get(p);
-        r.Prenom = APrenom;
-        B.Base->XiRessource()->ModifierCS(p, r);
-        B.Relier(p, p);
-        return p;
-    }
+    uint32_t Prof(const QString& ANom, const QString& APrenom) { return B.Professeur(ANom, APrenom); }
 
     // The copies of users and groups the test made disappear.
     TContexteListesRessources ContexteTable() override

@@ -4,6 +4,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/fiche/testing/EcranListeEssai.h"
@@ -46,11 +47,7 @@ protected:
 
     TFicheListeSalle* Creer()
     {
-        Ecran.reset(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, M));
-        QRect r(0, 0, 900, 400);
-        Ecran->RetaillerAffichage(nullptr, r);
-        Ecran->show();
-        Ecran->InitialiserListe();
+        Ecran = test::MontrerEcranListe<TFicheListeSalle>(M, QRect(0, 0, 900, 400));
         Ecran->ActualiserListe();
         return Ecran.get();
     }
@@ -58,13 +55,8 @@ protected:
     TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
     QStringList Lignes()
     {
-        QStringList r;
-        for (uint32_t rang = 1; rang <= Table().NombreArticlesAffiches(); ++rang) {
-            TypeAffichageListeSalle l;
-            Table().GetElementDeRang(rang, false, l);
-            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']') : l.Salle.Nom);
-        }
-        return r;
+        return test::TextesDesLignesParFamilles<TypeAffichageListeSalle>(
+            Table(), Table().NombreArticlesAffiches(), false, [](const TypeAffichageListeSalle& L) { return L.Salle.Nom; });
     }
     uint32_t RangDe(const QString& ANom)
     {

@@ -5,6 +5,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "screens/listes/salles/testing/MondeListeSalleEssai.h"
@@ -15,6 +16,7 @@
 #include <QRect>
 
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -27,15 +29,9 @@ TEST(ReferencesListeSalles, ListeParFamilles)
     test::TMondeListeSalleEssai monde;
     monde.ParCumul = true;
     {
-        Possede<TFicheListeSalle> ecran(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, monde));
-        QRect r(0, 0, 760, 300);
-        ecran->RetaillerAffichage(nullptr, r);
-        ecran->show();
-        ecran->InitialiserListe();
+        Possede<TFicheListeSalle> ecran = test::MontrerEcranListe<TFicheListeSalle>(monde, QRect(0, 0, 760, 300));
         ecran->ActualiserListe();
-        ecran->Liste()->DeselectionnerLignes();
-        ecran->Liste()->AjouterSelection(2);
-        ecran->ListeSurSelection();
+        test::SelectionnerRangs(*ecran, std::vector<uint32_t>{2});
         EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("liste_salles_par_familles")));
     }

@@ -7,6 +7,7 @@
 #include "domain/ressources/Ressource.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
 #include "screens/testing/HoteEcranEssai.h"
+#include "screens/testing/LectureEssai.h"
 
 #include <algorithm>
 #include <map>
@@ -149,11 +150,7 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
 
     bool LireProfesseur(uint32_t ANumero, TypeRessource& AProfesseur) override
     {
-        const auto p = Professeurs.find(ANumero);
-        if (p == Professeurs.end())
-            return false;
-        AProfesseur = p->second;
-        return true;
+        return test::LireDans(Professeurs, ANumero, AProfesseur);
     }
     TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp, const TypeRessource& ACopie) override
     {
@@ -235,14 +232,7 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
     void ActualiserListePrimaire() override { Journal.push_back(QStringLiteral("ActualiserListePrimaire")); }
     void EnvoyerEmail() override { Journal.push_back(QStringLiteral("EnvoyerEmail")); }
 
-    bool LireEleve(uint32_t ANumero, TypeEleve& AEleve) override
-    {
-        const auto e = Eleves.find(ANumero);
-        if (e == Eleves.end())
-            return false;
-        AEleve = e->second;
-        return true;
-    }
+    bool LireEleve(uint32_t ANumero, TypeEleve& AEleve) override { return test::LireDans(Eleves, ANumero, AEleve); }
     TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie) override
     {
         Journal.push_back(OperationChamp(AChamp));

@@ -8,6 +8,7 @@
 #include "domain/enums/Enumerations.h"
 #include "screens/personnes/scolarite/MondeScolariteEleve.h"
 #include "screens/testing/HoteEcranEssai.h"
+#include "screens/testing/LectureEssai.h"
 
 #include <algorithm>
 #include <map>
@@ -182,11 +183,7 @@ struct MondeScolariteEleveEssai : THoteEcranEssai<IMondeScolariteEleve>
     QString NomEleve(uint32_t AEleve) override { return QStringLiteral("ELEVE %1").arg(AEleve); }
     bool LireScolarite(uint32_t AEleve, TypeScolariteEleve& A) override
     {
-        const auto it = Scolarites.find(AEleve);
-        if (it == Scolarites.end())
-            return false;
-        A = it->second;
-        return true;
+        return test::LireDans(Scolarites, AEleve, A);
     }
     QString TexteDuGenre(uint32_t AEleve, TypeGenreRessource AGenre)
     {
