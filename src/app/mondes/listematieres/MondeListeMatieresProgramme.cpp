@@ -1,15 +1,14 @@
 #include "app/mondes/listematieres/MondeListeMatieresProgramme.h"
 
+#include "app/mondes/hote/ChoixCouleurProgramme.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "business/cumuls/MiseAJourOccupation.h"
-#include "controls/composants/SXbsSkinColorDialog.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/OzMCustomAbstractList.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "controls/skin/IGestionSkin.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/basexi/ListeNetBases.h"
@@ -205,17 +204,7 @@ bool TMondeListeMatieresProgramme::SaisirReel(TOzMCustomAbstractList* AListe, in
 
 bool TMondeListeMatieresProgramme::ChoisirCouleur(TColor& ACouleur)
 {
-    // The program's shared colour dialog keeps its custom colours from one screen to the next.
-    TFicheGlobales* globales = FicheGlobales();
-    if (!globales)
-        return false;
-    TSXbsSkinColorDialog& choix = globales->ColorDialog();
-    choix.SetColor(ColorToRGB(ACouleur));
-    const IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-    if (!choix.Execute(gestion ? gestion->GetSkinData(1) : nullptr))
-        return false;
-    ACouleur = TColor(choix.Color());
-    return true;
+    return ChoisirCouleurProgramme(ACouleur);
 }
 
 std::optional<int32_t> TMondeListeMatieresProgramme::ChoisirLigne(const QString& ACaption, const QStringList& ALignes,
