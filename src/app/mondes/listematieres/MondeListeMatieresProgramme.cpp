@@ -1,5 +1,6 @@
 #include "app/mondes/listematieres/MondeListeMatieresProgramme.h"
 
+#include "app/mondes/colonnes/CatalogueSurListeProgramme.h"
 #include "app/mondes/hote/ChoixCouleurProgramme.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
@@ -20,7 +21,6 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
-#include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "screens/selection/ChoixFicheSelection.h"
 #include "rules/ressources/ClientsMatieres.h"
@@ -159,12 +159,8 @@ TEnsembleColonnesLignes TMondeListeMatieresProgramme::ColonnesVisibles()
 
 void TMondeListeMatieresProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 {
-    TCatalogueColonnes* catalogue = CatalogueMatieres(FBase);
-    if (!catalogue)
-        return;
-    TListeSkinneeCatalogue liste(AListe);
-    const QString tri = AppliquerCatalogueColonnes(
-        *catalogue, liste, TypeEnumereListe::ListeAffichageMatiere, ClasseEcranColonnes(),
+    const QString tri = AppliquerCatalogueSurListe(
+        CatalogueMatieres(FBase), AListe, TypeEnumereListe::ListeAffichageMatiere,
         QString::fromLatin1(NomColonneMatiere(ColonneTri())), QString::fromLatin1(NomColonneMatiere(Col::ColMatiereLibelle)));
     const Col colonne = ColonneMatiereDeNom(tri.toLatin1().constData());
     if (colonne != Col::ColMatiereBidon && colonne != ColonneTri())
