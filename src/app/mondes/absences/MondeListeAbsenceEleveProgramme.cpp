@@ -135,10 +135,7 @@ void TMondeListeAbsenceEleveProgramme::MasquerFicheCours()
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeAbsenceEleveProgramme::FamillesEleves()
 {
-    std::vector<std::pair<uint32_t, QString>> r;
-    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Eleves))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
-    return r;
+    return IdentsEtNomsFamillesDuGenre(FBase, TypeGenreFamilles::GF_Eleves);
 }
 
 TypeColonneAbsenceEleve TMondeListeAbsenceEleveProgramme::ColonneTri()

@@ -215,10 +215,7 @@ void TMondeListeClasseProgramme::SuivreCalendrier(uint32_t ACalendrier)
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeClasseProgramme::FamillesDeClasses()
 {
-    std::vector<std::pair<uint32_t, QString>> r;
-    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Classes))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
-    return r;
+    return IdentsEtNomsFamillesDuGenre(FBase, TypeGenreFamilles::GF_Classes);
 }
 
 TConfigurationListeClasse TMondeListeClasseProgramme::ConfigurationColonnes()

@@ -212,10 +212,7 @@ QString TMondeListeProfesseurProgramme::IdentifiantAffichage(int32_t ANiveau)
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeProfesseurProgramme::FamillesDeProfesseurs()
 {
-    std::vector<std::pair<uint32_t, QString>> r;
-    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Professeurs))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
-    return r;
+    return IdentsEtNomsFamillesDuGenre(FBase, TypeGenreFamilles::GF_Professeurs);
 }
 
 QString TMondeListeProfesseurProgramme::NomFamilleCourante()

@@ -283,10 +283,7 @@ QString TMondeListeSalleProgramme::IdentifiantAffichage(int32_t ANiveau)
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeSalleProgramme::FamillesDeSalles()
 {
-    std::vector<std::pair<uint32_t, QString>> r;
-    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Salles))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
-    return r;
+    return IdentsEtNomsFamillesDuGenre(FBase, TypeGenreFamilles::GF_Salles);
 }
 
 QString TMondeListeSalleProgramme::NomFamilleCourante()
