@@ -318,6 +318,14 @@ QString NomFamille(TBaseXiOV& ABase, uint32_t ANumeroFamille)
     return ANumeroFamille != 0 && TableFamilles(ABase)->TryGet(ANumeroFamille, f) ? f.Nom : QString();
 }
 
+std::vector<std::pair<uint32_t, QString>> IdentsEtNomsFamillesDuGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre)
+{
+    std::vector<std::pair<uint32_t, QString>> r;
+    for (uint32_t f : TableFamilles(ABase)->NumerosArticlesDuGenre(AGenre))
+        r.emplace_back(TableFamilles(ABase)->Get(f).Ident, NomFamille(ABase, f));
+    return r;
+}
+
 QString NomFamilleCourante(TBaseXiOV& ABase)
 {
     TGestionCourant<TypeFamille>* c = TableFamilles(ABase)->_Courant();

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -76,6 +77,9 @@ bool ParcourirFamillesDeGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre, const 
 // The families of the kind in creation order; answers their number.
 uint32_t ListerFamillesDeGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre, TNumerosFamille& AFamilles);
 QString NomFamille(TBaseXiOV& ABase, uint32_t ANumeroFamille);
+// The families of the kind in the table's order, each by its ident with its name (the choices of
+// a list's family pop-up and of its printing).
+std::vector<std::pair<uint32_t, QString>> IdentsEtNomsFamillesDuGenre(TBaseXiOV& ABase, TypeGenreFamilles AGenre);
 QString NomFamilleCourante(TBaseXiOV& ABase);
 QString NomFamilleDeNumero(TBaseXiOV& ABase, uint32_t ANumeroFamille);
 TypeGenresFamilles GenresFamille(TBaseXiOV& ABase, uint32_t ANumeroFamille);

@@ -1,11 +1,14 @@
 #include "rules/ressources/ClientsServiceEleve.h"
 
 #include "business/parcours/BaseCourante.h"
+#include "core/serialisation/Resultat.h"
+#include "data/acces/Enveloppes.h"
 #include "data/acces/ServicesEleves.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "platform/rtl/Exception.h"
 #include "rules/ressources/AppelClientService.h"
 #include "timetable/base/BaseXiOV.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
 
 namespace orv {
 
@@ -43,6 +46,22 @@ TStatut RetirerElevesDesRessources(TBaseXiOV& ABase, const std::vector<uint32_t>
         return ServiceEleve(ABase)->RetirerTableauDuTableauRessources(AEleves, ARessources,
                                                                  TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     });
+}
+
+TStatut SortirElevesDesRessourcesALaDate(TBaseXiOV& ABase, const std::vector<uint32_t>& AEleves, TDateTime ADate,
+                                         const std::vector<uint32_t>& ARessources)
+{
+    bool echecs = false;
+    TStatut statut = AppelerServiceTableau(AEleves, [&] {
+        IPtr<IResultat> r = enveloppes::ServiceDe<IServiceEleve>(ABase)->ModifierPromotionsTableau(
+            AEleves, ADate, {}, {}, {}, ARessources, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r.get());
+        echecs = tableau && tableau->NombreEchecs() > 0;
+        return r;
+    });
+    if (statut && echecs)
+        return TStatut::Echec(MsgEchecSansRaison());
+    return statut;
 }
 
 } // namespace orv

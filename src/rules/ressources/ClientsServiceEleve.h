@@ -26,5 +26,9 @@ TStatutOu<uint32_t> InsererEleveDansRessource(TBaseXiOV& ABase, uint32_t AEleve,
 TStatut RetirerEleveDeRessource(TBaseXiOV& ABase, uint32_t AEleve, uint32_t ARessource, bool ASupprimerLiensAuto);
 // A success at once for no student; otherwise as above.
 TStatut RetirerElevesDesRessources(TBaseXiOV& ABase, const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources);
+// The students' exit from those resources set at ADate: a success at once for no student; a
+// failure when a student or a resource failed, even when the service answered the whole as done.
+TStatut SortirElevesDesRessourcesALaDate(TBaseXiOV& ABase, const std::vector<uint32_t>& AEleves, TDateTime ADate,
+                                         const std::vector<uint32_t>& ARessources);
 
 } // namespace orv

@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -20,7 +21,6 @@ namespace orv {
 
 class TMondeImpressionAbsencesProgramme;
 class TMondeListeAbsenceEleveProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionAbsences
@@ -31,14 +31,12 @@ public:
     TImpressionAbsences(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                         std::function<TMondeListeAbsenceEleveProgramme*()> AListe);
     ~TImpressionAbsences();
-    TImpressionAbsences(const TImpressionAbsences&) = delete;
-    TImpressionAbsences& operator=(const TImpressionAbsences&) = delete;
 
     TMondeImpressionAbsencesProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionAbsencesProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

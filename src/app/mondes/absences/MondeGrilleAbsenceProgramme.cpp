@@ -2,16 +2,14 @@
 
 #include "app/mondes/absences/CatalogueAbsences.h"
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
+#include "app/mondes/colonnes/CatalogueSurListeProgramme.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "controls/socle/MessageOzm.h"
 #include "data/acces/ServicesAbsences.h"
 #include "grid/preferences/PreferencesGrilleCoursUtilisateur.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
-#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/ColonnesGrilleAbsenceEleve.h"
-#include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "screens/planning/cadres/MondeCadresGrille.h"
 #include "timetable/base/BaseXiOV.h"
@@ -97,21 +95,14 @@ TEnsembleColonnesLignes TMondeGrilleAbsenceProgramme::ColonnesVisibles()
 
 void TMondeGrilleAbsenceProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 {
-    TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(FBase);
-    if (!catalogue)
-        return;
-    TListeSkinneeCatalogue liste(AListe);
     // The month list always sorts on the span.
     const QString date = TColonneGrilleAbsenceEleveHelper::NomColonne(CG::ColGrilleAbsenceEleveDateHeur);
-    (void)AppliquerCatalogueColonnes(*catalogue, liste, ListeMois, ClasseEcranColonnes(), date, date);
+    (void)AppliquerCatalogueSurListe(CatalogueColonnesAbsences(FBase), AListe, ListeMois, date, date);
 }
 
 void TMondeGrilleAbsenceProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
 {
-    if (TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(FBase)) {
-        TListeSkinneeCatalogue liste(AListe);
-        catalogue->ReporterOrdreColonnes(liste, ListeMois);
-    }
+    ReporterListeAuCatalogue(CatalogueColonnesAbsences(FBase), AListe, ListeMois);
 }
 
 void TMondeGrilleAbsenceProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)

@@ -1,6 +1,7 @@
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 
 #include "app/mondes/absences/CatalogueAbsences.h"
+#include "app/mondes/colonnes/CatalogueSurListeProgramme.h"
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "business/familles/Familles.h"
@@ -15,10 +16,8 @@
 #include "domain/matieres/Famille.h"
 #include "mail/publipostage/absences/ModelesAbsences.h"
 #include "mail/publipostage/absences/PublipostageAbsences.h"
-#include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
-#include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
@@ -136,10 +135,7 @@ void TMondeListeAbsenceEleveProgramme::MasquerFicheCours()
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeAbsenceEleveProgramme::FamillesEleves()
 {
-    std::vector<std::pair<uint32_t, QString>> r;
-    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Eleves))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
-    return r;
+    return IdentsEtNomsFamillesDuGenre(FBase, TypeGenreFamilles::GF_Eleves);
 }
 
 TypeColonneAbsenceEleve TMondeListeAbsenceEleveProgramme::ColonneTri()
@@ -180,21 +176,14 @@ TEnsembleColonnesLignes TMondeListeAbsenceEleveProgramme::ColonnesVisibles()
 
 void TMondeListeAbsenceEleveProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 {
-    TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(FBase);
-    if (!catalogue)
-        return;
-    TListeSkinneeCatalogue liste(AListe);
-    (void)AppliquerCatalogueColonnes(*catalogue, liste, TypeEnumereListe::ListeAffichageAbsenceEleve, ClasseEcranColonnes(),
+    (void)AppliquerCatalogueSurListe(CatalogueColonnesAbsences(FBase), AListe, TypeEnumereListe::ListeAffichageAbsenceEleve,
                                      TColonneAbsenceEleveHelper::NomColonne(ColonneTri()),
                                      TColonneAbsenceEleveHelper::NomColonne(CA::ColAbsenceEleveEtudiant));
 }
 
 void TMondeListeAbsenceEleveProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
 {
-    if (TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(FBase)) {
-        TListeSkinneeCatalogue liste(AListe);
-        catalogue->ReporterOrdreColonnes(liste, TypeEnumereListe::ListeAffichageAbsenceEleve);
-    }
+    ReporterListeAuCatalogue(CatalogueColonnesAbsences(FBase), AListe, TypeEnumereListe::ListeAffichageAbsenceEleve);
 }
 
 void TMondeListeAbsenceEleveProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)

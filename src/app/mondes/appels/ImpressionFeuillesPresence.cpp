@@ -4,7 +4,6 @@
 #include "app/mondes/appels/MondeImpAppelsNonFaitsProgramme.h"
 #include "app/mondes/appels/MondeImpFeuillePresenceProgramme.h"
 #include "platform/rtl/Possede.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "screens/impression/absences/FicheImpAppelsNonFaits.h"
 #include "screens/impression/absences/FicheImpFeuillePresence.h"
 
@@ -16,28 +15,18 @@ namespace orv {
 
 TImpressionFeuillesPresence::TImpressionFeuillesPresence(TRegistreFichesImpression& ARegistre,
                                                          std::function<TMondeAppelsDeBase*()> AMonde)
-    : FRegistre(ARegistre), FMonde(std::move(AMonde))
+    : FMonde(std::move(AMonde)), FInscriptions(ARegistre)
 {
-    FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpFeuillePresence),
-                          [monde = FMonde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-                              TMondeAppelsDeBase* appels = monde ? monde() : nullptr;
-                              TMondeImpFeuillePresenceProgramme* m = appels ? appels->MondeImpFeuillePresence() : nullptr;
-                              return m && m->Disponible() ? FairePossede<TFicheImpFeuillePresence>(*m, AProprietaire).release()
-                                                          : nullptr;
-                          });
-    FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpAppelsNonFaits),
-                          [monde = FMonde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-                              TMondeAppelsDeBase* appels = monde ? monde() : nullptr;
-                              TMondeImpAppelsNonFaitsProgramme* m = appels ? appels->MondeImpAppelsNonFaits() : nullptr;
-                              return m && m->Disponible() ? FairePossede<TFicheImpAppelsNonFaits>(*m, AProprietaire).release()
-                                                          : nullptr;
-                          });
-}
-
-TImpressionFeuillesPresence::~TImpressionFeuillesPresence()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpFeuillePresence));
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpAppelsNonFaits));
+    FInscriptions.Inscrire(NomClasseFicheImpFeuillePresence,
+                           FabriqueFicheTrouvee<TFicheImpFeuillePresence>([monde = FMonde] {
+                               TMondeAppelsDeBase* appels = monde ? monde() : nullptr;
+                               return appels ? appels->MondeImpFeuillePresence() : nullptr;
+                           }));
+    FInscriptions.Inscrire(NomClasseFicheImpAppelsNonFaits,
+                           FabriqueFicheTrouvee<TFicheImpAppelsNonFaits>([monde = FMonde] {
+                               TMondeAppelsDeBase* appels = monde ? monde() : nullptr;
+                               return appels ? appels->MondeImpAppelsNonFaits() : nullptr;
+                           }));
 }
 
 } // namespace orv

@@ -11,12 +11,13 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
+
 #include <functional>
 
 namespace orv {
 
 class TMondeAppelsDeBase;
-class TRegistreFichesImpression;
 
 class TImpressionFeuillesPresence
 {
@@ -24,13 +25,10 @@ public:
     // ARegistre outlives this object; AMonde answers the calls' world of the open base (null
     // between bases).
     TImpressionFeuillesPresence(TRegistreFichesImpression& ARegistre, std::function<TMondeAppelsDeBase*()> AMonde);
-    ~TImpressionFeuillesPresence();
-    TImpressionFeuillesPresence(const TImpressionFeuillesPresence&) = delete;
-    TImpressionFeuillesPresence& operator=(const TImpressionFeuillesPresence&) = delete;
 
 private:
-    TRegistreFichesImpression& FRegistre;
     std::function<TMondeAppelsDeBase*()> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

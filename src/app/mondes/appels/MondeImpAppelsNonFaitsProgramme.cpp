@@ -1,10 +1,9 @@
 #include "app/mondes/appels/MondeImpAppelsNonFaitsProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "data/utilisateurs/ServicesClient.h"
-#include "display/composition/SXCompositionAffichage.h"
-#include "display/moteur/AccesMoteursAffichage.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/appels/ecran/IFicheAppelsNonFaits.h"
 #include "screens/appels/tables/AffichageAppelsNonFaits.h"
@@ -15,18 +14,6 @@
 namespace orv {
 
 namespace {
-
-// The calls-not-made display in view: the current display or the primary list.
-IFicheAppelsNonFaits* AffichageAppelsNonFaits()
-{
-    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
-    if (!composition)
-        return nullptr;
-    if (auto* fiche = dynamic_cast<IFicheAppelsNonFaits*>(composition->AffichageCourant()))
-        return fiche;
-    return dynamic_cast<IFicheAppelsNonFaits*>(composition->ListePrimaire());
-}
 
 QString TexteCombo(const TSXbsSkinComboBox* ACombo)
 {
@@ -52,7 +39,7 @@ bool TMondeImpAppelsNonFaitsProgramme::Disponible() const
 
 Possede<ITableAppelsNonFaits> TMondeImpAppelsNonFaitsProgramme::CreerTable()
 {
-    IFicheAppelsNonFaits* fiche = AffichageAppelsNonFaits();
+    IFicheAppelsNonFaits* fiche = AffichageEnVue<IFicheAppelsNonFaits>();
     if (!fiche)
         return nullptr;
     auto table = FairePossede<TAffichageAppelsNonFaits>(TContexteAppelsNonFaits{FBase, FClient});

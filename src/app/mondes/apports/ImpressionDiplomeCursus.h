@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -19,7 +20,6 @@ namespace orv {
 
 class TMondeApportMatiereProgramme;
 class TMondeImpressionDiplomeCursusProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionDiplomeCursus
@@ -30,14 +30,12 @@ public:
     TImpressionDiplomeCursus(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                              std::function<TMondeApportMatiereProgramme*()> AApports);
     ~TImpressionDiplomeCursus();
-    TImpressionDiplomeCursus(const TImpressionDiplomeCursus&) = delete;
-    TImpressionDiplomeCursus& operator=(const TImpressionDiplomeCursus&) = delete;
 
     TMondeImpressionDiplomeCursusProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionDiplomeCursusProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/ecrans/MondeDeBase.h"
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 
 #include <functional>
 
@@ -18,7 +19,6 @@ namespace orv {
 
 class TMondeCoursManquesDeBase;
 class TMondeImpressionEmploiProgramme;
-class TRegistreFichesImpression;
 
 class TImpressionCoursManques
 {
@@ -27,12 +27,9 @@ public:
     // (null between bases).
     TImpressionCoursManques(TRegistreFichesImpression& ARegistre, TMondeDeBase<TMondeCoursManquesDeBase>& AFamille,
                             std::function<TMondeImpressionEmploiProgramme*()> AEmploi);
-    ~TImpressionCoursManques();
-    TImpressionCoursManques(const TImpressionCoursManques&) = delete;
-    TImpressionCoursManques& operator=(const TImpressionCoursManques&) = delete;
 
 private:
-    TRegistreFichesImpression& FRegistre;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -1,8 +1,7 @@
 #include "app/mondes/coursmanques/MondeImpAbsenceReleveProgramme.h"
 
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
-#include "display/composition/SXCompositionAffichage.h"
-#include "display/moteur/AccesMoteursAffichage.h"
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "printing/cibleemail/DialogueEmailImp.h"
 #include "printing/communs/DecompteRessourcesImp.h"
@@ -20,25 +19,10 @@
 
 namespace orv {
 
-namespace {
-
-IFicheAffichageReleveAbsences* AffichageReleveCourant()
-{
-    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
-    if (!composition)
-        return nullptr;
-    if (auto* fiche = dynamic_cast<IFicheAffichageReleveAbsences*>(composition->AffichageCourant()))
-        return fiche;
-    return dynamic_cast<IFicheAffichageReleveAbsences*>(composition->ListePrimaire());
-}
-
-} // namespace
-
 TMondeImpAbsenceReleveProgramme::TMondeImpAbsenceReleveProgramme(TMondeReleveAbsences& AReleve,
                                                                  std::function<TMondeImpressionEmploiProgramme*()> AEmploi)
     : TMondeImpressionSurEmploiProgramme(std::move(AEmploi)),
-      Affichage(&AffichageReleveCourant), FReleve(AReleve),
+      Affichage(&AffichageEnVue<IFicheAffichageReleveAbsences>), FReleve(AReleve),
       FContenu(AReleve.Absences, AReleve.Base, AReleve.Parametres)
 {
 }

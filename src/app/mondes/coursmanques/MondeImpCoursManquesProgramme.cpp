@@ -1,9 +1,8 @@
 #include "app/mondes/coursmanques/MondeImpCoursManquesProgramme.h"
 
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "display/composition/SXCompositionAffichage.h"
-#include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/coursmanques/ecran/FicheListeCoursManques.h"
@@ -14,25 +13,10 @@
 
 namespace orv {
 
-namespace {
-
-IFicheListeCoursManques* AffichageCoursManquesCourant()
-{
-    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
-    if (!composition)
-        return nullptr;
-    if (auto* fiche = dynamic_cast<IFicheListeCoursManques*>(composition->AffichageCourant()))
-        return fiche;
-    return dynamic_cast<IFicheListeCoursManques*>(composition->ListePrimaire());
-}
-
-} // namespace
-
 TMondeImpCoursManquesProgramme::TMondeImpCoursManquesProgramme(TMondeCoursManques& ACoursManques,
                                                                std::function<TMondeImpressionEmploiProgramme*()> AEmploi)
     : TMondeImpressionSurEmploiProgramme(std::move(AEmploi)),
-      Affichage(&AffichageCoursManquesCourant), FCoursManques(ACoursManques)
+      Affichage(&AffichageEnVue<IFicheListeCoursManques>), FCoursManques(ACoursManques)
 {
 }
 

@@ -3,7 +3,6 @@
 #include "app/mondes/coursressource/EcransCoursRessource.h"
 #include "app/mondes/coursressource/MondeImpCoursDeRessourceProgramme.h"
 #include "platform/rtl/Possede.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/coursderessource/FicheImpCoursDeRessource.h"
 
@@ -35,27 +34,18 @@ TImpressionCoursRessource::TImpressionCoursRessource(TRegistreFichesImpression& 
                                                      IPtr<IDefinitionImpressionOV> ACatalogue,
                                                      TMondeDeBase<TMondeCoursRessourceDeBase>& AFamille,
                                                      std::function<TMondeImpressionEmploiProgramme*()> AEmploi)
-    : FRegistre(ARegistre)
+    : FInscriptions(ARegistre)
 {
     const QString classe = QString::fromLatin1(NomClasseFicheImpCoursDeRessource);
     if (ACatalogue)
         for (const TEntreeCoursRessource& e : EntreesCoursRessource)
             ACatalogue->AjouterImpression(classe, {QString::fromUtf16(e.Onglet), QStringLiteral("COURSRESSOURCE")},
                                           QString::fromUtf16(e.Cle));
-    TMondeDeBase<TMondeCoursRessourceDeBase>* famille = &AFamille;
-    FRegistre.Enregistrer(classe, [famille, AEmploi](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-        TMondeCoursRessourceDeBase* monde = famille->Base() ? famille->Monde() : nullptr;
-        if (!monde)
-            return nullptr;
-        TMondeImpCoursDeRessourceProgramme& impression = monde->Impression(AEmploi);
-        return impression.Disponible() ? FairePossede<TFicheImpCoursDeRessource>(impression, AProprietaire).release()
-                                       : nullptr;
-    });
-}
-
-TImpressionCoursRessource::~TImpressionCoursRessource()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpCoursDeRessource));
+    FInscriptions.Inscrire(NomClasseFicheImpCoursDeRessource,
+                           FabriqueFicheTrouvee<TFicheImpCoursDeRessource>([famille = &AFamille, AEmploi] {
+                               TMondeCoursRessourceDeBase* monde = famille->Base() ? famille->Monde() : nullptr;
+                               return monde ? &monde->Impression(AEmploi) : nullptr;
+                           }));
 }
 
 } // namespace orv

@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/ecrans/MondeDeBase.h"
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 
 #include <functional>
@@ -19,7 +20,6 @@ namespace orv {
 
 class TMondeCoursRessourceDeBase;
 class TMondeImpressionEmploiProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionCoursRessource
@@ -30,12 +30,9 @@ public:
     TImpressionCoursRessource(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                               TMondeDeBase<TMondeCoursRessourceDeBase>& AFamille,
                               std::function<TMondeImpressionEmploiProgramme*()> AEmploi);
-    ~TImpressionCoursRessource();
-    TImpressionCoursRessource(const TImpressionCoursRessource&) = delete;
-    TImpressionCoursRessource& operator=(const TImpressionCoursRessource&) = delete;
 
 private:
-    TRegistreFichesImpression& FRegistre;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/ecrans/MondeDeBase.h"
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -21,7 +22,6 @@ namespace orv {
 class TMondeCoursRessourceDeBase;
 class TMondeImpDebutCoursProgramme;
 class TMondeImpressionEmploiProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionDebutCours
@@ -33,14 +33,12 @@ public:
                           TMondeDeBase<TMondeCoursRessourceDeBase>& AFamille,
                           std::function<TMondeImpressionEmploiProgramme*()> AEmploi);
     ~TImpressionDebutCours();
-    TImpressionDebutCours(const TImpressionDebutCours&) = delete;
-    TImpressionDebutCours& operator=(const TImpressionDebutCours&) = delete;
 
     TMondeImpDebutCoursProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpDebutCoursProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

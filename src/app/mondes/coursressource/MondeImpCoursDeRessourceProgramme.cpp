@@ -2,10 +2,9 @@
 
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
 #include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
+#include "app/mondes/impression/MondeImpressionCalendrierProgramme.h"
 #include "app/mondes/impression/MondeImpressionEmploiProgramme.h"
-#include "business/feries/JoursFeries.h"
 #include "domain/ressources/Ressource.h"
-#include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "printing/communs/DecompteRessourcesImp.h"
 #include "printing/communs/ListeImp.h"
@@ -120,16 +119,7 @@ TEtatAffichageImpCoursDeRessource TMondeImpCoursDeRessourceProgramme::EtatAffich
 
 TAnneeCalendrier TMondeImpCoursDeRessourceProgramme::Annee()
 {
-    TAnneeCalendrier annee;
-    annee.SemainesCalendaires = FParametres.AfficherSemainesCalendaires();
-    TParametresTemps* temps = FBase.ParametresTemps();
-    if (!temps)
-        return annee;
-    annee.PremiereDate = temps->PremiereDate();
-    const TJoursOuvres* jours = &temps->JoursOuvres();
-    annee.EstOuvre = [jours](TDateTime ADate) { return jours->EstUnJourOuvre(ADate); };
-    annee.EstFerie = [base = &FBase](TDateTime ADate) { return EstJourFerie(*base, ADate); };
-    return annee;
+    return AnneeCalendrierDeLaBase(FBase, FParametres.AfficherSemainesCalendaires());
 }
 
 Possede<ISourcesImpCoursDeRessource> TMondeImpCoursDeRessourceProgramme::CreerSources(const TOptionsEmailOV* AOptionsEmail)

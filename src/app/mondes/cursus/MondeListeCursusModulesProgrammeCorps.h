@@ -4,6 +4,7 @@
 // own headers, which instantiates the world there.
 // Threads: the user-interface thread only.
 
+#include "app/mondes/colonnes/CatalogueSurListeProgramme.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/cursus/MondeListeCursusModulesProgramme.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -13,7 +14,6 @@
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
-#include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -134,12 +134,8 @@ template <class TProgramme>
 void TMondeListeCursusModulesProgramme<TProgramme>::AppliquerColonnes(TSXSkinListe& AListe)
 {
     using G = typename TProgramme::TGenre;
-    TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue(FBase);
-    if (!catalogue)
-        return;
-    TListeSkinneeCatalogue liste(AListe);
-    const QString tri = AppliquerCatalogueColonnes(
-        *catalogue, liste, G::EnumereListe, ClasseEcranColonnes(),
+    const QString tri = AppliquerCatalogueSurListe(
+        cursusmodulesprogramme::Catalogue(FBase), AListe, G::EnumereListe,
         QString::fromLatin1(G::NomColonne(ColonneTri())), QString::fromLatin1(G::NomColonne(G::ColLibelle)));
     for (int32_t c = int32_t(G::ColCode); c <= int32_t(G::ColVisible); ++c)
         if (tri == QLatin1String(G::NomColonne(TCol(c))) && TCol(c) != ColonneTri())

@@ -1,7 +1,6 @@
 #include "app/mondes/demandes/ImpressionDemandes.h"
 
 #include "app/mondes/demandes/MondeImpressionDemandesProgramme.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/demandes/FicheImpListeDemandes.h"
 #include "screens/impression/demandes/Module.h"
@@ -15,8 +14,8 @@ namespace orv {
 TImpressionDemandes::TImpressionDemandes(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                                          std::function<TMondeListeDemandesProgramme*()> AListe,
                                          std::function<TMondeSuiviDemandesProgramme*()> ASuivi)
-    : FRegistre(ARegistre),
-      FMonde(FairePossede<TMondeImpressionDemandesProgramme>(std::move(AListe), std::move(ASuivi), ACatalogue))
+    : FMonde(FairePossede<TMondeImpressionDemandesProgramme>(std::move(AListe), std::move(ASuivi), ACatalogue)),
+      FInscriptions(ARegistre)
 {
     InitialiserModule_screens_impression_demandes();
     const QString liste = QString::fromLatin1(NomClasseFicheImpDemandeReservationListe);
@@ -27,19 +26,10 @@ TImpressionDemandes::TImpressionDemandes(TRegistreFichesImpression& ARegistre, I
         ACatalogue->AjouterImpression(suivi, {QStringLiteral("DEMANDE"), QStringLiteral("HISTORIQUE")},
                                       QStringLiteral("ImpSuiviDeDemandesListe"));
     }
-    TMondeImpressionDemandesProgramme* monde = FMonde.get();
-    FRegistre.Enregistrer(liste, [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-        return monde->Disponible() ? FairePossede<TFicheImpDemandeReservationListe>(*monde, AProprietaire).release() : nullptr;
-    });
-    FRegistre.Enregistrer(suivi, [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-        return monde->Disponible() ? FairePossede<TFicheImpSuiviDeDemandeListe>(*monde, AProprietaire).release() : nullptr;
-    });
+    FInscriptions.Inscrire(NomClasseFicheImpDemandeReservationListe, FabriqueFiche<TFicheImpDemandeReservationListe>(*FMonde));
+    FInscriptions.Inscrire(NomClasseFicheImpSuiviDeDemandeListe, FabriqueFiche<TFicheImpSuiviDeDemandeListe>(*FMonde));
 }
 
-TImpressionDemandes::~TImpressionDemandes()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpDemandeReservationListe));
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpSuiviDeDemandeListe));
-}
+TImpressionDemandes::~TImpressionDemandes() = default;
 
 } // namespace orv

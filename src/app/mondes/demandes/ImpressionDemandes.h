@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -21,7 +22,6 @@ namespace orv {
 class TMondeImpressionDemandesProgramme;
 class TMondeListeDemandesProgramme;
 class TMondeSuiviDemandesProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionDemandes
@@ -33,14 +33,12 @@ public:
                         std::function<TMondeListeDemandesProgramme*()> AListe,
                         std::function<TMondeSuiviDemandesProgramme*()> ASuivi);
     ~TImpressionDemandes();
-    TImpressionDemandes(const TImpressionDemandes&) = delete;
-    TImpressionDemandes& operator=(const TImpressionDemandes&) = delete;
 
     TMondeImpressionDemandesProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionDemandesProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "app/mondes/demandes/MondeListeDemandesProgramme.h"
 
+#include "app/mondes/colonnes/CatalogueSurListeProgramme.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/demandes/CompteRenduDemandesDit.h"
@@ -24,7 +25,6 @@
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
-#include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "rules/extraction/ArticlesCourantsGlobaux.h"
@@ -182,22 +182,14 @@ TEnsembleColonnesLignes TMondeListeDemandesProgramme::ColonnesVisibles()
 
 void TMondeListeDemandesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 {
-    TCatalogueColonnes* catalogue = CatalogueDemandes(FBase);
-    if (!catalogue)
-        return;
-    TListeSkinneeCatalogue liste(AListe);
-    (void)AppliquerCatalogueColonnes(*catalogue, liste, TypeEnumereListe::ListeAffichageDemandeReservation,
-                                     ClasseEcranColonnes(), NomColonneDemande(ColonneTri()),
-                                     NomColonneDemande(Col::ColEnseignantDR));
+    (void)AppliquerCatalogueSurListe(CatalogueDemandes(FBase), AListe, TypeEnumereListe::ListeAffichageDemandeReservation,
+                                     NomColonneDemande(ColonneTri()), NomColonneDemande(Col::ColEnseignantDR));
 }
 
 // A column moved or resized on the list goes to the catalogue, so the next list shows it so.
 void TMondeListeDemandesProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
 {
-    if (TCatalogueColonnes* catalogue = CatalogueDemandes(FBase)) {
-        TListeSkinneeCatalogue liste(AListe);
-        catalogue->ReporterOrdreColonnes(liste, TypeEnumereListe::ListeAffichageDemandeReservation);
-    }
+    ReporterListeAuCatalogue(CatalogueDemandes(FBase), AListe, TypeEnumereListe::ListeAffichageDemandeReservation);
 }
 
 void TMondeListeDemandesProgramme::EnregistrerLargeurColonne(TSXSkinListe& AListe, int32_t ANumero)

@@ -1,14 +1,12 @@
 #include "app/mondes/demandes/MondeSuiviDemandesProgramme.h"
 
+#include "app/mondes/colonnes/CatalogueSurListeProgramme.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/demandes/MondeListeDemandesProgramme.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/reservations/DemandeReservation.h"
-#include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
-#include "presentation/colonnes/ClasseEcranColonnes.h"
-#include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -81,13 +79,8 @@ TEnsembleColonnesLignes TMondeSuiviDemandesProgramme::ColonnesVisibles()
 
 void TMondeSuiviDemandesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 {
-    TCatalogueColonnes* catalogue = CatalogueSuivi(FBase);
-    if (!catalogue)
-        return;
-    TListeSkinneeCatalogue liste(AListe);
-    (void)AppliquerCatalogueColonnes(*catalogue, liste, TypeEnumereListe::ListeAffichageSuiviDeDemandes,
-                                     ClasseEcranColonnes(), NomColonneSuivi(ColonneTri()),
-                                     NomColonneSuivi(ColS::ColDateSD));
+    (void)AppliquerCatalogueSurListe(CatalogueSuivi(FBase), AListe, TypeEnumereListe::ListeAffichageSuiviDeDemandes,
+                                     NomColonneSuivi(ColonneTri()), NomColonneSuivi(ColS::ColDateSD));
 }
 
 // Widths and moves are kept by the list for the display's life, as in the request list.

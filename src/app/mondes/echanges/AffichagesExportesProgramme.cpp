@@ -1,5 +1,6 @@
 #include "app/mondes/echanges/AffichagesExportesProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/listes/OzMStringList.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -21,16 +22,12 @@ TAffichagesExportesProgramme::TAffichagesExportesProgramme(TParametresUtilisateu
     TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
     if (!composition)
         return;
-    FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->AffichageCourant());
-    if (!FAppels)
-        FAppels = dynamic_cast<IFicheAppelsNonFaits*>(composition->ListePrimaire());
+    FAppels = AffichageEnVue<IFicheAppelsNonFaits>();
     if (auto* absences = dynamic_cast<TFicheListeAbsenceEleve*>(composition->ListePrimaire())) {
         FAbsencesEcran = absences;
         FListeAbsences = &absences->Monde();
     }
-    FCoursManques = dynamic_cast<IFicheListeCoursManques*>(composition->AffichageCourant());
-    if (!FCoursManques)
-        FCoursManques = dynamic_cast<IFicheListeCoursManques*>(composition->ListePrimaire());
+    FCoursManques = AffichageEnVue<IFicheListeCoursManques>();
     if (auto* recap = dynamic_cast<TFicheAffichageCoursDeRessource*>(composition->AffichageCourant()))
         FCours = &recap->Monde().Table;
     // Only the services display the user is on: another one kept from before may outlive its world.

@@ -29,6 +29,12 @@ const TParametresParametresTaches* TachesOuvertes(const TBaseXiOV* ABase)
     return ABase ? ABase->ParametresTaches() : nullptr;
 }
 
+// The tasks service of ABase; null between bases (ABase null).
+IPtr<IServiceParametresTaches> ServiceTaches(const TBaseXiOV* ABase)
+{
+    return ABase ? DonnerServiceOV<IServiceParametresTaches>(ABase->ListeProxies()) : IPtr<IServiceParametresTaches>();
+}
+
 // The folder of the file of ABase; empty between bases (ABase null).
 QString DossierDeLaBase(const TBaseXiOV* ABase)
 {
@@ -40,8 +46,7 @@ std::optional<QString> EnregistrerSQL(const TBaseXiOV* ABase, const TParametresE
 {
     const TBaseXiOV* base = ABase;
     const TParametresParametresTaches* taches = TachesOuvertes(base);
-    IPtr<IServiceParametresTaches> service =
-        base ? DonnerServiceOV<IServiceParametresTaches>(base->ListeProxies()) : IPtr<IServiceParametresTaches>();
+    IPtr<IServiceParametresTaches> service = ServiceTaches(base);
     if (!taches || !service)
         return QStringLiteral("Aucune base n'est ouverte.");
     const TParametresExportAutoSQL p = SQLDepuisExportAuto(AValeurs, taches->ExportAutoSQL());
@@ -99,8 +104,7 @@ std::optional<QString> EnregistrerLumerel(const TBaseXiOV* ABase, TypeExportAuto
 {
     const TBaseXiOV* base = ABase;
     const TParametresParametresTaches* taches = TachesOuvertes(base);
-    IPtr<IServiceParametresTaches> service =
-        base ? DonnerServiceOV<IServiceParametresTaches>(base->ListeProxies()) : IPtr<IServiceParametresTaches>();
+    IPtr<IServiceParametresTaches> service = ServiceTaches(base);
     if (!taches || !service)
         return QStringLiteral("Aucune base n'est ouverte.");
     if (AExport == TypeExportAuto::LumerelHeberge) {

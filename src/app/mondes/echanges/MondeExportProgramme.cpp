@@ -7,6 +7,7 @@
 #include "app/mondes/echanges/MondeImportLDAPProgramme.h"
 #include "app/mondes/echanges/MondeImportSQLProgramme.h"
 #include "app/mondes/echanges/MondeImportProgramme.h"
+#include "app/mondes/echanges/ProgressionEchanges.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
 
@@ -52,7 +53,6 @@
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/ressources/VisibiliteElements.h"
 #include "runtime/application/Dialogues.h"
-#include "runtime/patience/PatienceSkinnee.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/modules/ModulesSelonExtraction.h"
@@ -425,19 +425,7 @@ void TMondeExportProgramme::PreparerExport(TExport& AExport, TOptionsFormatExpor
 
 void TMondeExportProgramme::AvecProgression(const std::function<void(IProgression*)>& ATravail)
 {
-    const IPtr<IProgression> boite = CreerPatienceSkinnee(QString(), SXPOPourcentageProgression);
-    if (boite)
-        boite->Afficher();
-    struct TMasquer
-    {
-        IProgression* Boite;
-        ~TMasquer()
-        {
-            if (Boite)
-                Boite->Masquer();
-        }
-    } masquer{boite.get()};
-    ATravail(boite.get());
+    AvecProgressionEchange(QString(), ATravail);
 }
 
 bool TMondeExportProgramme::ChoisirFichierFormat(QString& AChemin, const QString& AFiltre, bool AEnregistrer)

@@ -1,5 +1,6 @@
 #include "app/mondes/echanges/MondeExportVIZProgramme.h"
 
+#include "app/mondes/echanges/ProgressionEchanges.h"
 #include "app/mondes/impression/ListesImpressionProgramme.h"
 #include "controls/composants/DialogueFichiers.h"
 #include "domain/ressources/Ressource.h"
@@ -8,7 +9,6 @@
 #include "exchange/viz/Module.h"
 #include "printing/communs/ListeImp.h"
 #include "runtime/application/Progression.h"
-#include "runtime/patience/PatienceSkinnee.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -59,19 +59,7 @@ bool TMondeExportVIZProgramme::ChoisirRepertoire(QString& ADossier, const QStrin
 
 void TMondeExportVIZProgramme::AvecProgression(const QString& ATitre, const std::function<void(IProgression*)>& ATravail)
 {
-    const IPtr<IProgression> boite = CreerPatienceSkinnee(ATitre, SXPOPourcentageProgression);
-    if (boite)
-        boite->Afficher();
-    struct TMasquer
-    {
-        IProgression* Boite;
-        ~TMasquer()
-        {
-            if (Boite)
-                Boite->Masquer();
-        }
-    } masquer{boite.get()};
-    ATravail(boite.get());
+    AvecProgressionEchange(ATitre, ATravail);
 }
 
 QString TMondeExportVIZProgramme::RepertoireDocuments()

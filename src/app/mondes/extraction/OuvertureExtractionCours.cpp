@@ -1,17 +1,12 @@
 #include "app/mondes/extraction/OuvertureExtractionCours.h"
 
+#include "app/mondes/extraction/CalendriersEditeurSemaines.h"
 #include "app/mondes/extraction/MondeExtractionCoursProgramme.h"
-#include "data/basexi/ListeNetBases.h"
 #include "domain/temps/ParametresTemps.h"
-#include "editing/semaines/CalendriersUtilisateurConnecte.h"
-#include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
-#include "platform/rtl/Possede.h"
-#include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "screens/planning/jourshoraires/FicheExtractionCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
-#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <memory>
@@ -39,20 +34,9 @@ void OuvrirExtractionCoursProgramme(const TOuvertureExtractionCours& AOuverture)
             parametres->SetDomaineAffichage(ADomaine);
         };
     // The week editor lists the connected user's calendars; its button opens the calendar editor.
-    const auto* net = NetBaseDeLaBaseEn<const TSupNetBaseUtilisateur>(base);
-    const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
-    Possede<TCalendriersUtilisateurConnecte> calendriers;
-    if (visibilites && parametres)
-        calendriers = FairePossede<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
-    if (calendriers) {
-        contexte.LierCalendriers = [&base, &calendriers](TSXSkinObjetDomaine& AEditeur, bool ALier) {
-            if (ALier)
-                LierCalendriersObjetDomaine(AEditeur, base, *calendriers);
-            else
-                DelierCalendriersObjetDomaine(AEditeur);
-        };
-        contexte.EditerCalendriers = [] { AfficherParametresCalendrier(); };
-    }
+    const TCalendriersEditeurSemaines calendriers = CalendriersEditeurSemaines(base, parametres);
+    contexte.LierCalendriers = calendriers.Lier;
+    contexte.EditerCalendriers = calendriers.Editer;
     OuvrirExtractionCours(contexte, AOuverture.Fenetre);
 }
 

@@ -1,7 +1,6 @@
 #include "app/mondes/impression/ImpressionCursus.h"
 
 #include "app/mondes/impression/MondeImpressionCursusProgramme.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/cursus/FicheImpCursus.h"
 
@@ -11,21 +10,12 @@ namespace orv {
 
 TImpressionCursus::TImpressionCursus(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                                      std::function<TMondeListeCursusProgramme*()> ACursus)
-    : FRegistre(ARegistre),
-      FMonde(FairePossede<TMondeImpressionCursusProgramme>(std::move(ACursus), std::move(ACatalogue)))
+    : FMonde(FairePossede<TMondeImpressionCursusProgramme>(std::move(ACursus), std::move(ACatalogue))),
+      // The catalogue's own entry names the dialog's class.
+      FInscriptions(ARegistre, NomClasseFicheImpCursus, FabriqueFiche<TFicheImpCursus>(*FMonde))
 {
-    TMondeImpressionCursusProgramme* monde = FMonde.get();
-    // The catalogue's own entry names the dialog's class.
-    FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpCursus),
-                          [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-                              return monde->Disponible() ? FairePossede<TFicheImpCursus>(*monde, AProprietaire).release()
-                                                         : nullptr;
-                          });
 }
 
-TImpressionCursus::~TImpressionCursus()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpCursus));
-}
+TImpressionCursus::~TImpressionCursus() = default;
 
 } // namespace orv

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -18,7 +19,6 @@ namespace orv {
 
 class TMondeImpressionCursusProgramme;
 class TMondeListeCursusProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionCursus
@@ -29,14 +29,12 @@ public:
     TImpressionCursus(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                       std::function<TMondeListeCursusProgramme*()> ACursus);
     ~TImpressionCursus();
-    TImpressionCursus(const TImpressionCursus&) = delete;
-    TImpressionCursus& operator=(const TImpressionCursus&) = delete;
 
     TMondeImpressionCursusProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionCursusProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -1,7 +1,6 @@
 #include "app/mondes/impression/ImpressionEtatsParticuliers.h"
 
 #include "app/mondes/impression/MondeImpressionEtatsParticuliersProgramme.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "screens/impression/rapports/FicheImpEtatsParticuliers.h"
 
 #include <utility>
@@ -11,20 +10,11 @@ namespace orv {
 TImpressionEtatsParticuliers::TImpressionEtatsParticuliers(TRegistreFichesImpression& ARegistre,
                                                            std::function<TMondeImpressionEmploiProgramme*()> AEmploi,
                                                            std::function<std::vector<uint32_t>()> ACoursChoisis)
-    : FRegistre(ARegistre),
-      FMonde(FairePossede<TMondeImpressionEtatsParticuliersProgramme>(std::move(AEmploi), std::move(ACoursChoisis)))
+    : FMonde(FairePossede<TMondeImpressionEtatsParticuliersProgramme>(std::move(AEmploi), std::move(ACoursChoisis))),
+      FInscriptions(ARegistre, NomClasseFicheImpEtatsParticuliers, FabriqueFiche<TFicheImpEtatsParticuliers>(*FMonde))
 {
-    TMondeImpressionEtatsParticuliersProgramme* monde = FMonde.get();
-    FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpEtatsParticuliers),
-                          [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-                              return monde->Disponible() ? FairePossede<TFicheImpEtatsParticuliers>(*monde, AProprietaire).release()
-                                                         : nullptr;
-                          });
 }
 
-TImpressionEtatsParticuliers::~TImpressionEtatsParticuliers()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpEtatsParticuliers));
-}
+TImpressionEtatsParticuliers::~TImpressionEtatsParticuliers() = default;
 
 } // namespace orv

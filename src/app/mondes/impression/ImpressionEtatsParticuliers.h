@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "platform/rtl/Possede.h"
 
 #include <cstdint>
@@ -19,7 +20,6 @@ namespace orv {
 
 class TMondeImpressionEmploiProgramme;
 class TMondeImpressionEtatsParticuliersProgramme;
-class TRegistreFichesImpression;
 
 class TImpressionEtatsParticuliers
 {
@@ -29,12 +29,10 @@ public:
                                  std::function<TMondeImpressionEmploiProgramme*()> AEmploi,
                                  std::function<std::vector<uint32_t>()> ACoursChoisis);
     ~TImpressionEtatsParticuliers();
-    TImpressionEtatsParticuliers(const TImpressionEtatsParticuliers&) = delete;
-    TImpressionEtatsParticuliers& operator=(const TImpressionEtatsParticuliers&) = delete;
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionEtatsParticuliersProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -15,19 +15,24 @@ TMondeImpressionCalendrierProgramme::TMondeImpressionCalendrierProgramme(TBaseXi
 {
 }
 
-TAnneeCalendrier TMondeImpressionCalendrierProgramme::Annee()
+TAnneeCalendrier AnneeCalendrierDeLaBase(TBaseXiOV& ABase, bool ASemainesCalendaires)
 {
     TAnneeCalendrier annee;
-    annee.SemainesCalendaires = FImpression.AvecSemainesCalendaires();
-    TParametresTemps* temps = FBase.ParametresTemps();
+    annee.SemainesCalendaires = ASemainesCalendaires;
+    TParametresTemps* temps = ABase.ParametresTemps();
     if (!temps)
         return annee;
     annee.PremiereDate = temps->PremiereDate();
     // The working days as the grid holds them when the year is drawn.
     const TJoursOuvres* jours = &temps->JoursOuvres();
     annee.EstOuvre = [jours](TDateTime ADate) { return jours->EstUnJourOuvre(ADate); };
-    annee.EstFerie = [base = &FBase](TDateTime ADate) { return EstJourFerie(*base, ADate); };
+    annee.EstFerie = [base = &ABase](TDateTime ADate) { return EstJourFerie(*base, ADate); };
     return annee;
+}
+
+TAnneeCalendrier TMondeImpressionCalendrierProgramme::Annee()
+{
+    return AnneeCalendrierDeLaBase(FBase, FImpression.AvecSemainesCalendaires());
 }
 
 TypeDomaine TMondeImpressionCalendrierProgramme::DomaineAffichage() const

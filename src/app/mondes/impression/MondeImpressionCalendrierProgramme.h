@@ -17,6 +17,11 @@ namespace orv {
 class IMondeImpressionEmploi;
 class TBaseXiOV;
 
+// The year of ABase's time grid as the prints draw it: its first date, its working days as the grid
+// holds them when the year is drawn and its holidays, numbered in calendar weeks when
+// ASemainesCalendaires; only the numbering without a time grid.
+TAnneeCalendrier AnneeCalendrierDeLaBase(TBaseXiOV& ABase, bool ASemainesCalendaires);
+
 class TMondeImpressionCalendrierProgramme final : public IMondeImpressionCalendrier
 {
 public:

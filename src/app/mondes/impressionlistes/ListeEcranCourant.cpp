@@ -9,11 +9,31 @@
 
 namespace orv {
 
-IAffichageListeOV* ListeEcranCourant(TypeGenreListe AGenre)
+namespace {
+
+TSXCompositionAffichage* CompositionEcranCourant()
 {
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
-    auto* liste = composition ? dynamic_cast<IAffichageListeOV*>(composition->ListePrimaire()) : nullptr;
+    return moteur ? moteur->GetCompositionAffichage() : nullptr;
+}
+
+} // namespace
+
+IAffichage* AffichageEcranCourant()
+{
+    TSXCompositionAffichage* composition = CompositionEcranCourant();
+    return composition ? composition->AffichageCourant() : nullptr;
+}
+
+IAffichageListe* ListePrimaireEcranCourant()
+{
+    TSXCompositionAffichage* composition = CompositionEcranCourant();
+    return composition ? composition->ListePrimaire() : nullptr;
+}
+
+IAffichageListeOV* ListeEcranCourant(TypeGenreListe AGenre)
+{
+    auto* liste = dynamic_cast<IAffichageListeOV*>(ListePrimaireEcranCourant());
     return liste && liste->GenreListe() == AGenre ? liste : nullptr;
 }
 

@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -20,7 +21,6 @@ namespace orv {
 
 class TMondeImpressionPromotionsProgramme;
 class TMondeListeClasseProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionListeClasses
@@ -31,14 +31,12 @@ public:
     TImpressionListeClasses(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                             std::function<TMondeListeClasseProgramme*()> AListe);
     ~TImpressionListeClasses();
-    TImpressionListeClasses(const TImpressionListeClasses&) = delete;
-    TImpressionListeClasses& operator=(const TImpressionListeClasses&) = delete;
 
     TMondeImpressionPromotionsProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionPromotionsProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

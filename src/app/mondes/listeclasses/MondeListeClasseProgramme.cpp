@@ -2,7 +2,6 @@
 
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listesalles/ListesCourantesRessources.h"
-#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 
 #include "app/mondes/classes/MondeChoixCursusDePromoProgramme.h"
@@ -21,7 +20,6 @@
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "platform/rtl/Possede.h"
-#include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Partition.h"
@@ -30,7 +28,6 @@
 #include "rules/ressources/ClientsMatieres.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
-#include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
@@ -52,7 +49,7 @@ uint32_t TMondeColonnesClassesProgramme::NombreSelectionnes()
 TMondeListeClasseProgramme::TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                        TFicheSelection& ASelection,
                                                        TSourceObjetDomainePrincipal AObjetDomaine)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres),
+    : TMondeListeRessourcesProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres),
       FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase, ASelection),
       FObjetDomaine(std::move(AObjetDomaine))
 {
@@ -218,10 +215,7 @@ void TMondeListeClasseProgramme::SuivreCalendrier(uint32_t ACalendrier)
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeClasseProgramme::FamillesDeClasses()
 {
-    std::vector<std::pair<uint32_t, QString>> r;
-    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Classes))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
-    return r;
+    return IdentsEtNomsFamillesDuGenre(FBase, TypeGenreFamilles::GF_Classes);
 }
 
 TConfigurationListeClasse TMondeListeClasseProgramme::ConfigurationColonnes()
@@ -324,36 +318,9 @@ TDialoguesColonnesRessource TMondeListeClasseProgramme::Dialogues()
     return d;
 }
 
-void TMondeListeClasseProgramme::ChoisirFamille(const QPoint& APoint)
-{
-    if (TFicheGlobales* globales = FicheGlobales())
-        globales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Classes, true, 0, APoint);
-}
-
-void TMondeListeClasseProgramme::ChoisirOccupation(const QPoint& APoint)
-{
-    if (TFicheGlobales* globales = FicheGlobales())
-        globales->ChoisirDansPopUpOccupation(TypeGenreOccupation::GOccup_Classe, APoint);
-}
-
 void TMondeListeClasseProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageClasse);
-}
-
-bool TMondeListeClasseProgramme::CurseurSurGrilleDeLaSelection()
-{
-    return FrameGrilleSousCurseur() != nullptr;
-}
-
-bool TMondeListeClasseProgramme::DeposerSurGrille(uint32_t ARessource)
-{
-    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
-}
-
-int32_t TMondeListeClasseProgramme::ClasseResolution()
-{
-    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
+#include "app/mondes/listesalles/MondeListeRessourcesProgramme.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 #include "presentation/panneaux/ObjetDomainePrincipal.h"
 #include "screens/listes/classes/ecran/MondeListeClasse.h"
@@ -30,7 +31,7 @@ public:
     uint32_t NombreSelectionnes() override;
 };
 
-class TMondeListeClasseProgramme : public THoteEcranProgramme<IMondeListeClasse>
+class TMondeListeClasseProgramme : public TMondeListeRessourcesProgramme<IMondeListeClasse, TypeGenreOccupation::GOccup_Classe>
 {
 public:
     // The three outlive this object; AObjetDomaine answers the main window's week panel object
@@ -75,17 +76,11 @@ public:
     TConfigurationListeClasse ConfigurationColonnes() override;
     bool GestionParEleves() override;
     QString NomClasseSelonLibelles(uint32_t AClasse) override;
-    // The main window's screen-size class, which its layouts read widths from.
-    int32_t ClasseResolution() override;
     void BasculerDeploiementPromotion(uint32_t AClasse, bool AAvecPartitions) override;
     void ModifierDeploiementPartition(uint32_t APartition, bool ADeployee) override;
-    // Any grid frame under the pointer takes the rows released there.
-    bool CurseurSurGrilleDeLaSelection() override;
-    bool DeposerSurGrille(uint32_t ARessource) override;
     bool SupprimerRessourcesAvecConfirmation(const std::vector<uint32_t>& ARelations, bool& AConfirme) override;
     bool SupprimerPartiesAvecConfirmation(const std::vector<uint32_t>& AParties, bool ADejaConfirme) override;
-    void ChoisirFamille(const QPoint& APoint) override;
-    void ChoisirOccupation(const QPoint& APoint) override;
+    void ChoisirFamille(const QPoint& APoint) override { ChoisirFamilleDuGenre(TypeGenreFamilles::GF_Classes, APoint); }
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:

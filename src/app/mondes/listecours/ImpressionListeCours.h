@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -21,7 +22,6 @@ namespace orv {
 
 class TMondeImpressionCoursProgramme;
 class TMondeListeCoursProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionListeCours
@@ -32,14 +32,12 @@ public:
     TImpressionListeCours(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                           std::function<TMondeListeCoursProgramme*()> AListe);
     ~TImpressionListeCours();
-    TImpressionListeCours(const TImpressionListeCours&) = delete;
-    TImpressionListeCours& operator=(const TImpressionListeCours&) = delete;
 
     TMondeImpressionCoursProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionCoursProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

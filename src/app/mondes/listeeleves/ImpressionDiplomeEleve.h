@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "app/mondes/listeeleves/MondeImpressionDiplomeEleveProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
@@ -21,7 +22,6 @@
 namespace orv {
 
 class TMondeFicheListeEtudiantsProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionDiplomeEleve
@@ -32,16 +32,14 @@ public:
     TImpressionDiplomeEleve(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                             std::function<TMondeFicheListeEtudiantsProgramme*()> AListe, TFabriqueListesImpression AListes);
     ~TImpressionDiplomeEleve();
-    TImpressionDiplomeEleve(const TImpressionDiplomeEleve&) = delete;
-    TImpressionDiplomeEleve& operator=(const TImpressionDiplomeEleve&) = delete;
 
     TMondeImpressionDiplomeEleveProgramme& Monde() const { return *FMonde; }
     TMondeImpressionDiplomeEleveProgramme& MondeGroupes() const { return *FMondeGroupes; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionDiplomeEleveProgramme> FMonde;
     Possede<TMondeImpressionDiplomeEleveProgramme> FMondeGroupes;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -20,7 +21,6 @@ namespace orv {
 
 class TMondeFicheListeEtudiantsProgramme;
 class TMondeImpressionElevesProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionListeEleves
@@ -31,14 +31,12 @@ public:
     TImpressionListeEleves(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                            std::function<TMondeFicheListeEtudiantsProgramme*()> AListe);
     ~TImpressionListeEleves();
-    TImpressionListeEleves(const TImpressionListeEleves&) = delete;
-    TImpressionListeEleves& operator=(const TImpressionListeEleves&) = delete;
 
     TMondeImpressionElevesProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionElevesProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

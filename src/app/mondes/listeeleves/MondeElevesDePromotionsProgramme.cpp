@@ -1,9 +1,6 @@
 #include "app/mondes/listeeleves/MondeElevesDePromotionsProgramme.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
-#include "core/serialisation/Resultat.h"
-#include "data/acces/Enveloppes.h"
-#include "data/acces/ServicesEleves.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/RafraichirAffichage.h"
@@ -13,14 +10,12 @@
 #include "platform/rtl/StatutException.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "rules/noms/NomsRessources.h"
-#include "rules/ressources/AppelClientService.h"
 #include "rules/ressources/ClientsServiceEleve.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
-#include "values/conteneurs/ResultatOperationTableau.h"
 
 namespace orv {
 
@@ -124,18 +119,7 @@ void TMondeElevesDePromotionsProgramme::ExecuterSousAttente(const std::function<
 TStatut TMondeElevesDePromotionsProgramme::SortirElevesALaDate(const std::vector<uint32_t>& AEleves, TDateTime ADate,
                                                                const std::vector<uint32_t>& ARessources)
 {
-    bool echecs = false;
-    TStatut statut = AppelerServiceTableau(AEleves, [&] {
-        IPtr<IResultat> r = enveloppes::ServiceDe<IServiceEleve>(FBaseEleves)->ModifierPromotionsTableau(
-            AEleves, ADate, {}, {}, {}, ARessources, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        // A student or a promotion that failed, even when the whole is not an error.
-        const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r.get());
-        echecs = tableau && tableau->NombreEchecs() > 0;
-        return r;
-    });
-    if (statut && echecs)
-        return TStatut::Echec(MsgEchecSansRaison());
-    return statut;
+    return SortirElevesDesRessourcesALaDate(FBaseEleves, AEleves, ADate, ARessources);
 }
 
 TStatut TMondeElevesDePromotionsProgramme::RetirerEleves(const std::vector<uint32_t>& AEleves,

@@ -121,10 +121,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeFicheListeEtudiantsProgramme::Re
 
 std::vector<std::pair<uint32_t, QString>> TMondeFicheListeEtudiantsProgramme::FamillesDEleves()
 {
-    std::vector<std::pair<uint32_t, QString>> r;
-    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Eleves))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
-    return r;
+    return IdentsEtNomsFamillesDuGenre(FBase, TypeGenreFamilles::GF_Eleves);
 }
 
 uint32_t TMondeFicheListeEtudiantsProgramme::EleveDeNumeroNational(const QString& ANumero)

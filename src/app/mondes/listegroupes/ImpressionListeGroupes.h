@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "app/mondes/listegroupes/MondeImpressionGroupesProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
@@ -18,7 +19,6 @@
 
 namespace orv {
 
-class TRegistreFichesImpression;
 
 class TImpressionListeGroupes
 {
@@ -28,14 +28,12 @@ public:
     TImpressionListeGroupes(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                             std::function<TMondeListeGroupeProgramme*()> AListe, TFabriqueListesGroupes AListes);
     ~TImpressionListeGroupes();
-    TImpressionListeGroupes(const TImpressionListeGroupes&) = delete;
-    TImpressionListeGroupes& operator=(const TImpressionListeGroupes&) = delete;
 
     TMondeImpressionGroupesProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionGroupesProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -10,15 +10,12 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/RafraichirAffichage.h"
-#include "display/principal/FicheGlobales.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
-#include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
@@ -42,7 +39,7 @@ uint32_t TMondeColonnesGroupesProgramme::NombreSelectionnes()
 
 TMondeListeGroupeProgramme::TMondeListeGroupeProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                        TFicheSelection& ASelection)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FColonnes(ABase, ASelection), FContexte(ABase, AParametres)
+    : TMondeListeRessourcesProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FColonnes(ABase, ASelection), FContexte(ABase, AParametres)
 {
 }
 
@@ -195,30 +192,9 @@ bool TMondeListeGroupeProgramme::SupprimerGroupes(const std::vector<uint32_t>& A
     return false;
 }
 
-void TMondeListeGroupeProgramme::ChoisirOccupation(const QPoint& APoint)
-{
-    if (TFicheGlobales* globales = FicheGlobales())
-        globales->ChoisirDansPopUpOccupation(TypeGenreOccupation::GOccup_Groupe, APoint);
-}
-
 void TMondeListeGroupeProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageGroupe);
-}
-
-bool TMondeListeGroupeProgramme::CurseurSurGrilleDeLaSelection()
-{
-    return FrameGrilleSousCurseur() != nullptr;
-}
-
-bool TMondeListeGroupeProgramme::DeposerSurGrille(uint32_t ARessource)
-{
-    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
-}
-
-int32_t TMondeListeGroupeProgramme::ClasseResolution()
-{
-    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
+#include "app/mondes/listesalles/MondeListeRessourcesProgramme.h"
 #include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 #include "screens/listes/groupes/MondeListeGroupe.h"
@@ -31,7 +32,7 @@ public:
     uint32_t NombreSelectionnes() override;
 };
 
-class TMondeListeGroupeProgramme : public THoteEcranProgramme<IMondeListeGroupe>
+class TMondeListeGroupeProgramme : public TMondeListeRessourcesProgramme<IMondeListeGroupe, TypeGenreOccupation::GOccup_Groupe>
 {
 public:
     // Both outlive this object.
@@ -59,16 +60,10 @@ public:
     QString HintOccupation() override;
     QString NomRessourceSelonLibelles(uint32_t ARessource) override { return FColonnes.NomRessource(ARessource); }
     TCatalogueColonnes* Catalogue() override;
-    // The main window's screen-size class, which its layouts read widths from.
-    int32_t ClasseResolution() override;
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
     TStatutOu<uint32_t> CreerGroupe(const QString& ACode, const QString& ANom) override;
     void BasculerDeploiementGroupe(uint32_t AGroupe) override;
-    // Any grid frame under the pointer takes the rows released there.
-    bool CurseurSurGrilleDeLaSelection() override;
-    bool DeposerSurGrille(uint32_t ARessource) override;
     bool SupprimerGroupes(const std::vector<uint32_t>& ARelations) override;
-    void ChoisirOccupation(const QPoint& APoint) override;
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "app/mondes/listematieres/MondeImpressionMatieresProgramme.h"
 #include "presentation/colonnes/EnumereListe.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/listes/FicheImpMatiereListe.h"
 
@@ -15,7 +14,8 @@ namespace orv {
 TImpressionListeMatieres::TImpressionListeMatieres(TRegistreFichesImpression& ARegistre,
                                                    IPtr<IDefinitionImpressionOV> ACatalogue,
                                                    std::function<TMondeListeMatieresProgramme*()> AListe)
-    : FRegistre(ARegistre), FMonde(FairePossede<TMondeImpressionMatieresProgramme>(std::move(AListe), ACatalogue))
+    : FMonde(FairePossede<TMondeImpressionMatieresProgramme>(std::move(AListe), ACatalogue)),
+      FInscriptions(ARegistre, NomClasseFicheImpMatiereListe, FabriqueFiche<TFicheImpMatiereListe>(*FMonde))
 {
     const QString classe = QString::fromLatin1(NomClasseFicheImpMatiereListe);
     if (ACatalogue)
@@ -23,15 +23,8 @@ TImpressionListeMatieres::TImpressionListeMatieres(TRegistreFichesImpression& AR
             ACatalogue->AjouterImpressionEnumere(classe, {QStringLiteral("MATIERES"), onglet},
                                                  TypeEnumereListe::ListeImpressionMatiere,
                                                  QStringLiteral("ImpListeMatiere"));
-    TMondeImpressionMatieresProgramme* monde = FMonde.get();
-    FRegistre.Enregistrer(classe, [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-        return monde->Disponible() ? FairePossede<TFicheImpMatiereListe>(*monde, AProprietaire).release() : nullptr;
-    });
 }
 
-TImpressionListeMatieres::~TImpressionListeMatieres()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpMatiereListe));
-}
+TImpressionListeMatieres::~TImpressionListeMatieres() = default;
 
 } // namespace orv

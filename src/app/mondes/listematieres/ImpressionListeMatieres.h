@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -20,7 +21,6 @@ namespace orv {
 
 class TMondeImpressionMatieresProgramme;
 class TMondeListeMatieresProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionListeMatieres
@@ -31,14 +31,12 @@ public:
     TImpressionListeMatieres(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                              std::function<TMondeListeMatieresProgramme*()> AListe);
     ~TImpressionListeMatieres();
-    TImpressionListeMatieres(const TImpressionListeMatieres&) = delete;
-    TImpressionListeMatieres& operator=(const TImpressionListeMatieres&) = delete;
 
     TMondeImpressionMatieresProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionMatieresProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

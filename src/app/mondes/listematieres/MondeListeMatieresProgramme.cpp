@@ -1,15 +1,15 @@
 #include "app/mondes/listematieres/MondeListeMatieresProgramme.h"
 
+#include "app/mondes/colonnes/CatalogueSurListeProgramme.h"
+#include "app/mondes/hote/ChoixCouleurProgramme.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "business/cumuls/MiseAJourOccupation.h"
-#include "controls/composants/SXbsSkinColorDialog.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/OzMCustomAbstractList.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "controls/skin/IGestionSkin.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/basexi/ListeNetBases.h"
@@ -21,7 +21,6 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/ClasseEcranColonnes.h"
-#include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "screens/selection/ChoixFicheSelection.h"
 #include "rules/ressources/ClientsMatieres.h"
@@ -160,12 +159,8 @@ TEnsembleColonnesLignes TMondeListeMatieresProgramme::ColonnesVisibles()
 
 void TMondeListeMatieresProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 {
-    TCatalogueColonnes* catalogue = CatalogueMatieres(FBase);
-    if (!catalogue)
-        return;
-    TListeSkinneeCatalogue liste(AListe);
-    const QString tri = AppliquerCatalogueColonnes(
-        *catalogue, liste, TypeEnumereListe::ListeAffichageMatiere, ClasseEcranColonnes(),
+    const QString tri = AppliquerCatalogueSurListe(
+        CatalogueMatieres(FBase), AListe, TypeEnumereListe::ListeAffichageMatiere,
         QString::fromLatin1(NomColonneMatiere(ColonneTri())), QString::fromLatin1(NomColonneMatiere(Col::ColMatiereLibelle)));
     const Col colonne = ColonneMatiereDeNom(tri.toLatin1().constData());
     if (colonne != Col::ColMatiereBidon && colonne != ColonneTri())
@@ -205,17 +200,7 @@ bool TMondeListeMatieresProgramme::SaisirReel(TOzMCustomAbstractList* AListe, in
 
 bool TMondeListeMatieresProgramme::ChoisirCouleur(TColor& ACouleur)
 {
-    // The program's shared colour dialog keeps its custom colours from one screen to the next.
-    TFicheGlobales* globales = FicheGlobales();
-    if (!globales)
-        return false;
-    TSXbsSkinColorDialog& choix = globales->ColorDialog();
-    choix.SetColor(ColorToRGB(ACouleur));
-    const IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-    if (!choix.Execute(gestion ? gestion->GetSkinData(1) : nullptr))
-        return false;
-    ACouleur = TColor(choix.Color());
-    return true;
+    return ChoisirCouleurProgramme(ACouleur);
 }
 
 std::optional<int32_t> TMondeListeMatieresProgramme::ChoisirLigne(const QString& ACaption, const QStringList& ALignes,

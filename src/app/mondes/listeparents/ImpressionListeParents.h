@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -20,7 +21,6 @@ namespace orv {
 
 class TMondeImpressionParentsProgramme;
 class TMondeListeParentsProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionListeParents
@@ -31,14 +31,12 @@ public:
     TImpressionListeParents(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                             std::function<TMondeListeParentsProgramme*()> AListe);
     ~TImpressionListeParents();
-    TImpressionListeParents(const TImpressionListeParents&) = delete;
-    TImpressionListeParents& operator=(const TImpressionListeParents&) = delete;
 
     TMondeImpressionParentsProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionParentsProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -2,7 +2,6 @@
 
 #include "app/mondes/listeprofesseurs/MondeImpressionProfesseursProgramme.h"
 #include "presentation/colonnes/EnumereListe.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/listes/FicheImpEnseignantListe.h"
 
@@ -15,21 +14,15 @@ namespace orv {
 TImpressionListeProfesseurs::TImpressionListeProfesseurs(TRegistreFichesImpression& ARegistre,
                                                  IPtr<IDefinitionImpressionOV> ACatalogue,
                                                  std::function<TMondeListeProfesseurProgramme*()> AListe)
-    : FRegistre(ARegistre), FMonde(FairePossede<TMondeImpressionProfesseursProgramme>(std::move(AListe), ACatalogue))
+    : FMonde(FairePossede<TMondeImpressionProfesseursProgramme>(std::move(AListe), ACatalogue)),
+      FInscriptions(ARegistre, NomClasseFicheImpEnseignantListe, FabriqueFiche<TFicheImpEnseignantListe>(*FMonde))
 {
     const QString classe = QString::fromLatin1(NomClasseFicheImpEnseignantListe);
     if (ACatalogue)
         ACatalogue->AjouterImpressionEnumere(classe, {QStringLiteral("PROFESSEURS"), QStringLiteral("LISTE")},
                                              TypeEnumereListe::ListeImpressionProf, QStringLiteral("ImpEnseignantListe"));
-    TMondeImpressionProfesseursProgramme* monde = FMonde.get();
-    FRegistre.Enregistrer(classe, [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-        return monde->Disponible() ? FairePossede<TFicheImpEnseignantListe>(*monde, AProprietaire).release() : nullptr;
-    });
 }
 
-TImpressionListeProfesseurs::~TImpressionListeProfesseurs()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpEnseignantListe));
-}
+TImpressionListeProfesseurs::~TImpressionListeProfesseurs() = default;
 
 } // namespace orv

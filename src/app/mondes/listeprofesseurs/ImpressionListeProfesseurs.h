@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -20,7 +21,6 @@ namespace orv {
 
 class TMondeImpressionProfesseursProgramme;
 class TMondeListeProfesseurProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionListeProfesseurs
@@ -31,14 +31,12 @@ public:
     TImpressionListeProfesseurs(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                             std::function<TMondeListeProfesseurProgramme*()> AListe);
     ~TImpressionListeProfesseurs();
-    TImpressionListeProfesseurs(const TImpressionListeProfesseurs&) = delete;
-    TImpressionListeProfesseurs& operator=(const TImpressionListeProfesseurs&) = delete;
 
     TMondeImpressionProfesseursProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionProfesseursProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -14,7 +14,6 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/RafraichirAffichage.h"
-#include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/publication/PublicationSurInternet.h"
@@ -22,7 +21,6 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -33,7 +31,6 @@
 #include "screens/listes/edition/ActualisationListes.h"
 #include "screens/listes/edition/MatieresRessources.h"
 #include "screens/listes/ressources/TextesListesRessources.h"
-#include "screens/planning/cadres/FrameGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "timetable/requetes/RequetesRessourcesCours.h"
@@ -75,7 +72,7 @@ std::vector<std::pair<uint32_t, QString>> TMondeColonnesProfesseursProgramme::Ci
 
 TMondeListeProfesseurProgramme::TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                                TFicheSelection& ASelection)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
+    : TMondeListeRessourcesProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
       FColonnes(ABase, ASelection), FClient(ClientParametresUtilisateur(AParametres)),
       FControleCFA(FairePossede<TControleCFA>(ABase, *FClient, [] { return Now(); }))
 {
@@ -215,10 +212,7 @@ QString TMondeListeProfesseurProgramme::IdentifiantAffichage(int32_t ANiveau)
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeProfesseurProgramme::FamillesDeProfesseurs()
 {
-    std::vector<std::pair<uint32_t, QString>> r;
-    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Professeurs))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
-    return r;
+    return IdentsEtNomsFamillesDuGenre(FBase, TypeGenreFamilles::GF_Professeurs);
 }
 
 QString TMondeListeProfesseurProgramme::NomFamilleCourante()
@@ -319,33 +313,6 @@ bool TMondeListeProfesseurProgramme::SupprimerProfesseurs(const std::vector<uint
         return true;
     FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return false;
-}
-
-void TMondeListeProfesseurProgramme::ChoisirFamille(const QPoint& APoint)
-{
-    if (TFicheGlobales* globales = FicheGlobales())
-        globales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Professeurs, true, 0, APoint);
-}
-
-void TMondeListeProfesseurProgramme::ChoisirOccupation(const QPoint& APoint)
-{
-    if (TFicheGlobales* globales = FicheGlobales())
-        globales->ChoisirDansPopUpOccupation(TypeGenreOccupation::GOccup_Professeur, APoint);
-}
-
-bool TMondeListeProfesseurProgramme::CurseurSurGrilleDeLaSelection()
-{
-    return FrameGrilleSousCurseur() != nullptr;
-}
-
-bool TMondeListeProfesseurProgramme::DeposerSurGrille(uint32_t ARessource)
-{
-    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
-}
-
-int32_t TMondeListeProfesseurProgramme::ClasseResolution()
-{
-    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

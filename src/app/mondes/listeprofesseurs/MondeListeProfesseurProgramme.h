@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
+#include "app/mondes/listesalles/MondeListeRessourcesProgramme.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/listes/professeurs/MondeListeProfesseur.h"
@@ -45,7 +46,7 @@ private:
     TBaseXiOV& FBaseProfs;
 };
 
-class TMondeListeProfesseurProgramme : public THoteEcranProgramme<IMondeListeProfesseur>
+class TMondeListeProfesseurProgramme : public TMondeListeRessourcesProgramme<IMondeListeProfesseur, TypeGenreOccupation::GOccup_Professeur>
 {
 public:
     // Both outlive this object.
@@ -78,16 +79,10 @@ public:
     QString TexteSemainePresence(uint32_t AProfesseur, uint32_t ASemaine) override;
     QString NomProfesseurSelonLibelles(uint32_t AProfesseur) override;
     TCatalogueColonnes* Catalogue() override;
-    // The main window's screen-size class, which its layouts read widths from.
-    int32_t ClasseResolution() override;
     TStatutOu<uint32_t> CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
                                         int32_t AApport) override;
-    // Any grid frame under the pointer takes the rows released there.
-    bool CurseurSurGrilleDeLaSelection() override;
-    bool DeposerSurGrille(uint32_t ARessource) override;
     bool SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override;
-    void ChoisirFamille(const QPoint& APoint) override;
-    void ChoisirOccupation(const QPoint& APoint) override;
+    void ChoisirFamille(const QPoint& APoint) override { ChoisirFamilleDuGenre(TypeGenreFamilles::GF_Professeurs, APoint); }
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "app/mondes/listesalles/MondeImpressionSallesProgramme.h"
 #include "presentation/colonnes/EnumereListe.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/listes/FicheImpSalleListe.h"
 
@@ -15,21 +14,15 @@ namespace orv {
 TImpressionListeSalles::TImpressionListeSalles(TRegistreFichesImpression& ARegistre,
                                                  IPtr<IDefinitionImpressionOV> ACatalogue,
                                                  std::function<TMondeListeSalleProgramme*()> AListe)
-    : FRegistre(ARegistre), FMonde(FairePossede<TMondeImpressionSallesProgramme>(std::move(AListe), ACatalogue))
+    : FMonde(FairePossede<TMondeImpressionSallesProgramme>(std::move(AListe), ACatalogue)),
+      FInscriptions(ARegistre, NomClasseFicheImpSalleListe, FabriqueFiche<TFicheImpSalleListe>(*FMonde))
 {
     const QString classe = QString::fromLatin1(NomClasseFicheImpSalleListe);
     if (ACatalogue)
         ACatalogue->AjouterImpressionEnumere(classe, {QStringLiteral("SALLES"), QStringLiteral("LISTE")},
                                              TypeEnumereListe::ListeImpressionSalle, QStringLiteral("ImpSalleListe"));
-    TMondeImpressionSallesProgramme* monde = FMonde.get();
-    FRegistre.Enregistrer(classe, [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-        return monde->Disponible() ? FairePossede<TFicheImpSalleListe>(*monde, AProprietaire).release() : nullptr;
-    });
 }
 
-TImpressionListeSalles::~TImpressionListeSalles()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpSalleListe));
-}
+TImpressionListeSalles::~TImpressionListeSalles() = default;
 
 } // namespace orv

@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -20,7 +21,6 @@ namespace orv {
 
 class TMondeImpressionSallesProgramme;
 class TMondeListeSalleProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionListeSalles
@@ -31,14 +31,12 @@ public:
     TImpressionListeSalles(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                             std::function<TMondeListeSalleProgramme*()> AListe);
     ~TImpressionListeSalles();
-    TImpressionListeSalles(const TImpressionListeSalles&) = delete;
-    TImpressionListeSalles& operator=(const TImpressionListeSalles&) = delete;
 
     TMondeImpressionSallesProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionSallesProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -4,7 +4,6 @@
 #include "screens/documents/FicheSelectionDocumentJoint.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listesalles/ListesCourantesRessources.h"
-#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "screens/cours/creation/ProtectionCoursSalles.h"
 #include "operations/protection/SourceProtectionBase.h"
 
@@ -26,13 +25,11 @@
 #include "data/utilisateurs/ServicesClient.h"
 #include "domain/referentiel/Site.h"
 #include "display/moteur/RafraichirAffichage.h"
-#include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/StockageColonnes.h"
-#include "screens/planning/cadres/FrameGrille.h"
 #include "screens/selection/ChoixFicheSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/SaisiesCelluleRessource.h"
@@ -213,7 +210,7 @@ bool TMondeColonnesSallesProgramme::ConfirmerAvecTitre(const QString& AMessage, 
 // ---- the room list's world
 
 TMondeListeSalleProgramme::TMondeListeSalleProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TFicheSelection& ASelection)
-    : THoteEcranProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Salles), FColonnes(ABase, ASelection)
+    : TMondeListeRessourcesProgramme(ABase, AParametres), FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Salles), FColonnes(ABase, ASelection)
 {
 }
 
@@ -286,10 +283,7 @@ QString TMondeListeSalleProgramme::IdentifiantAffichage(int32_t ANiveau)
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeSalleProgramme::FamillesDeSalles()
 {
-    std::vector<std::pair<uint32_t, QString>> r;
-    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Salles))
-        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(FBase, f));
-    return r;
+    return IdentsEtNomsFamillesDuGenre(FBase, TypeGenreFamilles::GF_Salles);
 }
 
 QString TMondeListeSalleProgramme::NomFamilleCourante()
@@ -411,33 +405,6 @@ TDialoguesColonnesRessource TMondeListeSalleProgramme::Dialogues()
         });
     };
     return d;
-}
-
-void TMondeListeSalleProgramme::ChoisirFamille(const QPoint& APoint)
-{
-    if (TFicheGlobales* globales = FicheGlobales())
-        globales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Salles, true, 0, APoint);
-}
-
-void TMondeListeSalleProgramme::ChoisirOccupation(const QPoint& APoint)
-{
-    if (TFicheGlobales* globales = FicheGlobales())
-        globales->ChoisirDansPopUpOccupation(TypeGenreOccupation::GOccup_Salle, APoint);
-}
-
-bool TMondeListeSalleProgramme::CurseurSurGrilleDeLaSelection()
-{
-    return FrameGrilleSousCurseur() != nullptr;
-}
-
-bool TMondeListeSalleProgramme::DeposerSurGrille(uint32_t ARessource)
-{
-    return FBase.XiRessource()->Existe(ARessource) && DeposerRessourceSousCurseur(FBase.XiRessource()->GetRessourceEx(ARessource));
-}
-
-int32_t TMondeListeSalleProgramme::ClasseResolution()
-{
-    return int32_t(ClasseEcranColonnes());
 }
 
 } // namespace orv

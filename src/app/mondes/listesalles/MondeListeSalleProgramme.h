@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
+#include "app/mondes/listesalles/MondeListeRessourcesProgramme.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessourceServices.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
 #include "screens/listes/ressources/RubriquesDeployeesParametres.h"
@@ -78,7 +79,7 @@ private:
 };
 
 
-class TMondeListeSalleProgramme : public THoteEcranProgramme<IMondeListeSalle>
+class TMondeListeSalleProgramme : public TMondeListeRessourcesProgramme<IMondeListeSalle, TypeGenreOccupation::GOccup_Salle>
 {
 public:
     // Both outlive this object.
@@ -105,18 +106,12 @@ public:
     QString HintOccupation() override;
     QString NomSalleSelonLibelles(uint32_t ASalle) override;
     TCatalogueColonnes* Catalogue() override;
-    // The main window's screen-size class, which its layouts read widths from.
-    int32_t ClasseResolution() override;
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
     TStatutOu<uint32_t> CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif) override;
     TStatut ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur) override;
     void EditerDocumentsJoints(uint32_t ASalle) override;
-    // Any grid frame under the pointer takes the rows released there.
-    bool CurseurSurGrilleDeLaSelection() override;
-    bool DeposerSurGrille(uint32_t ARessource) override;
     bool SupprimerSalles(const std::vector<uint32_t>& ARelations) override;
-    void ChoisirFamille(const QPoint& APoint) override;
-    void ChoisirOccupation(const QPoint& APoint) override;
+    void ChoisirFamille(const QPoint& APoint) override { ChoisirFamilleDuGenre(TypeGenreFamilles::GF_Salles, APoint); }
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:

@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -20,7 +21,6 @@ namespace orv {
 
 class TMondeImpressionEquipePedagogiqueProgramme;
 class TMondeMatieresProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionEquipePedagogique
@@ -31,14 +31,12 @@ public:
     TImpressionEquipePedagogique(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                                  std::function<TMondeMatieresProgramme*()> AMatieres);
     ~TImpressionEquipePedagogique();
-    TImpressionEquipePedagogique(const TImpressionEquipePedagogique&) = delete;
-    TImpressionEquipePedagogique& operator=(const TImpressionEquipePedagogique&) = delete;
 
     TMondeImpressionEquipePedagogiqueProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionEquipePedagogiqueProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -19,7 +20,6 @@ namespace orv {
 
 class TMondeImpressionMatierePersoProgramme;
 class TMondeMatieresProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionMatierePerso
@@ -30,14 +30,12 @@ public:
     TImpressionMatierePerso(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                             std::function<TMondeMatieresProgramme*()> AMatieres);
     ~TImpressionMatierePerso();
-    TImpressionMatierePerso(const TImpressionMatierePerso&) = delete;
-    TImpressionMatierePerso& operator=(const TImpressionMatierePerso&) = delete;
 
     TMondeImpressionMatierePersoProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionMatierePersoProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -46,8 +46,6 @@ TEmailDeBase::TEmailDeBase(TBaseXiOV& ABase, TParametresUtilisateur& AParametres
 
 TEmailDeBase::~TEmailDeBase() = default;
 
-namespace {
-
 std::optional<TypeGenreRessource> GenreRessourceDeListe(TypeGenreListe AGenre)
 {
     switch (AGenre) {
@@ -58,8 +56,6 @@ std::optional<TypeGenreRessource> GenreRessourceDeListe(TypeGenreListe AGenre)
     default: return std::nullopt;
     }
 }
-
-} // namespace
 
 int32_t TEmailDeBase::Nombre(TypeGenreListe AGenre)
 {

@@ -39,6 +39,10 @@ class TRubrique;
 class TSourceDonneesPublipostageProgramme;
 struct TDemandeEmail;
 
+// The resource kind of a list whose rows are resources (teachers, classes, groups, rooms); none
+// for another list.
+std::optional<TypeGenreRessource> GenreRessourceDeListe(TypeGenreListe AGenre);
+
 // Shows the e-mail window modally over what it is handed (OuvertureFenetreEmail.h).
 using TOuvreurFenetreEmail = std::function<void(const TOuvertureFenetreEmail&)>;
 

@@ -9,15 +9,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "app/mondes/modules/MondeImpressionModulesProgramme.h"
+#include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
 #include <functional>
 
 namespace orv {
 
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionModules
@@ -28,12 +28,10 @@ public:
     TImpressionModules(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                        std::function<TMondeListeModulesProgramme*()> AModules, TFabriqueListesModules AListes);
     ~TImpressionModules();
-    TImpressionModules(const TImpressionModules&) = delete;
-    TImpressionModules& operator=(const TImpressionModules&) = delete;
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionModulesProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

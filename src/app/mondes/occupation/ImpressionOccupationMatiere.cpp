@@ -1,7 +1,6 @@
 #include "app/mondes/occupation/ImpressionOccupationMatiere.h"
 
 #include "app/mondes/occupation/MondeImpressionOccupationMatiereProgramme.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/rapports/FicheImpOccupationMatiere.h"
 
@@ -13,23 +12,13 @@ TImpressionOccupationMatiere::TImpressionOccupationMatiere(TRegistreFichesImpres
                                                            IPtr<IDefinitionImpressionOV> ACatalogue,
                                                            std::function<TBaseXiOV*()> ABase,
                                                            std::function<TParametresUtilisateur*()> AParametres)
-    : FRegistre(ARegistre),
-      FMonde(FairePossede<TMondeImpressionOccupationMatiereProgramme>(std::move(ABase), std::move(AParametres),
-                                                                      std::move(ACatalogue)))
+    : FMonde(FairePossede<TMondeImpressionOccupationMatiereProgramme>(std::move(ABase), std::move(AParametres),
+                                                                      std::move(ACatalogue))),
+      // The catalogue's own entry names the dialog's class.
+      FInscriptions(ARegistre, NomClasseFicheImpOccupationMatiere, FabriqueFiche<TFicheImpOccupationMatiere>(*FMonde))
 {
-    TMondeImpressionOccupationMatiereProgramme* monde = FMonde.get();
-    // The catalogue's own entry names the dialog's class.
-    FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpOccupationMatiere),
-                          [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-                              return monde->Disponible()
-                                         ? FairePossede<TFicheImpOccupationMatiere>(*monde, AProprietaire).release()
-                                         : nullptr;
-                          });
 }
 
-TImpressionOccupationMatiere::~TImpressionOccupationMatiere()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpOccupationMatiere));
-}
+TImpressionOccupationMatiere::~TImpressionOccupationMatiere() = default;
 
 } // namespace orv

@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -21,7 +22,6 @@ namespace orv {
 class TBaseXiOV;
 class TMondeImpressionOccupationMatiereProgramme;
 class TParametresUtilisateur;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionOccupationMatiere
@@ -31,12 +31,10 @@ public:
     TImpressionOccupationMatiere(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                                  std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres);
     ~TImpressionOccupationMatiere();
-    TImpressionOccupationMatiere(const TImpressionOccupationMatiere&) = delete;
-    TImpressionOccupationMatiere& operator=(const TImpressionOccupationMatiere&) = delete;
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionOccupationMatiereProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

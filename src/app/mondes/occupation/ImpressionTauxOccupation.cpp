@@ -12,7 +12,6 @@
 #include "domain/temps/ParametresTemps.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "printing/communs/ListeImp.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/rapports/FicheImpTauxOccupation.h"
 #include "screens/impression/rapports/LectureTauxOccupation.h"
@@ -189,21 +188,16 @@ TImpressionTauxOccupation::TImpressionTauxOccupation(TRegistreFichesImpression& 
                                                      std::function<TBaseXiOV*()> ABase,
                                                      std::function<TParametresUtilisateur*()> AParametres,
                                                      std::function<TModeleOccupation*()> AModele)
-    : FRegistre(ARegistre),
-      FMonde(FairePossede<TMondeImpressionTauxOccupationProgramme>(std::move(ABase), std::move(AParametres), std::move(AModele),
-                                                                   std::move(ACatalogue)))
+    : FMonde(FairePossede<TMondeImpressionTauxOccupationProgramme>(std::move(ABase), std::move(AParametres), std::move(AModele),
+                                                                   std::move(ACatalogue))),
+      FInscriptions(ARegistre, NomClasseFicheImpTauxOccupation,
+                    [monde = FMonde.get()](QWidget* AProprietaire) -> TSXSkinFormImpression* {
+                        return monde->Preparer() ? FairePossede<TFicheImpTauxOccupation>(*monde, AProprietaire).release()
+                                                 : nullptr;
+                    })
 {
-    TMondeImpressionTauxOccupationProgramme* monde = FMonde.get();
-    FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpTauxOccupation),
-                          [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-                              return monde->Preparer() ? FairePossede<TFicheImpTauxOccupation>(*monde, AProprietaire).release()
-                                                       : nullptr;
-                          });
 }
 
-TImpressionTauxOccupation::~TImpressionTauxOccupation()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpTauxOccupation));
-}
+TImpressionTauxOccupation::~TImpressionTauxOccupation() = default;
 
 } // namespace orv

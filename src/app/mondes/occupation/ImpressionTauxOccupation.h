@@ -13,6 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -24,7 +25,6 @@ class TBaseXiOV;
 class TModeleOccupation;
 class TMondeImpressionTauxOccupationProgramme;
 class TParametresUtilisateur;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionTauxOccupation
@@ -36,12 +36,10 @@ public:
                               std::function<TBaseXiOV*()> ABase, std::function<TParametresUtilisateur*()> AParametres,
                               std::function<TModeleOccupation*()> AModele);
     ~TImpressionTauxOccupation();
-    TImpressionTauxOccupation(const TImpressionTauxOccupation&) = delete;
-    TImpressionTauxOccupation& operator=(const TImpressionTauxOccupation&) = delete;
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionTauxOccupationProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -1,12 +1,11 @@
 #include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
 
+#include "app/mondes/hote/ChoixCouleurProgramme.h"
 #include "app/mondes/hote/HoteEcranProgramme.h"
 
 #include "controls/composants/SXbsSkinColorDialog.h"
-#include "controls/skin/IGestionSkin.h"
 #include "data/acces/ServicesOV.h"
 #include "display/moteur/RafraichirAffichage.h"
-#include "display/principal/FicheGlobales.h"
 #include "domain/temps/ParametresTemps.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "platform/rtl/Possede.h"
@@ -97,19 +96,7 @@ public:
 
     ICatalogueSites* Sites() override { return BaseOuverte() ? FCatalogue.get() : nullptr; }
 
-    bool ChoisirCouleur(TColor& ACouleur) override
-    {
-        // The program's shared colour dialog keeps its custom colours from one screen to the
-        // next; a world made without the main window's global module uses its own.
-        TFicheGlobales* globales = FicheGlobales();
-        TSXbsSkinColorDialog& choix = globales ? globales->ColorDialog() : FChoixCouleur;
-        choix.SetColor(ColorToRGB(ACouleur));
-        const IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-        if (!choix.Execute(gestion ? gestion->GetSkinData(1) : nullptr))
-            return false;
-        ACouleur = TColor(choix.Color());
-        return true;
-    }
+    bool ChoisirCouleur(TColor& ACouleur) override { return ChoisirCouleurProgramme(ACouleur, &FChoixCouleur); }
     void RepeindreAffichageCourant() override
     {
         if (QWidget* fenetre = QApplication::activeWindow())

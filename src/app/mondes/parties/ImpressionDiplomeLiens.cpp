@@ -1,6 +1,5 @@
 #include "app/mondes/parties/ImpressionDiplomeLiens.h"
 
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/listes/FicheImpDiplomeLiens.h"
 
@@ -10,20 +9,11 @@ namespace orv {
 
 TImpressionDiplomeLiens::TImpressionDiplomeLiens(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                                                  TSourcesImpressionParties ASources, TFabriqueListesParties AListes)
-    : FRegistre(ARegistre),
-      FMonde(FairePossede<TMondeImpressionDiplomeLiensProgramme>(std::move(ASources), std::move(ACatalogue), std::move(AListes)))
+    : FMonde(FairePossede<TMondeImpressionDiplomeLiensProgramme>(std::move(ASources), std::move(ACatalogue), std::move(AListes))),
+      FInscriptions(ARegistre, NomClasseFicheImpDiplomeLiens, FabriqueFiche<TFicheImpDiplomeLiens>(*FMonde))
 {
-    TMondeImpressionDiplomeLiensProgramme* monde = FMonde.get();
-    FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpDiplomeLiens),
-                          [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-                              return monde->Disponible() ? FairePossede<TFicheImpDiplomeLiens>(*monde, AProprietaire).release()
-                                                         : nullptr;
-                          });
 }
 
-TImpressionDiplomeLiens::~TImpressionDiplomeLiens()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpDiplomeLiens));
-}
+TImpressionDiplomeLiens::~TImpressionDiplomeLiens() = default;
 
 } // namespace orv

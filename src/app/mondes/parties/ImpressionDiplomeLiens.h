@@ -10,13 +10,13 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "app/mondes/parties/MondeImpressionDiplomeLiensProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
 namespace orv {
 
-class TRegistreFichesImpression;
 
 class TImpressionDiplomeLiens
 {
@@ -26,14 +26,12 @@ public:
     TImpressionDiplomeLiens(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                             TSourcesImpressionParties ASources, TFabriqueListesParties AListes);
     ~TImpressionDiplomeLiens();
-    TImpressionDiplomeLiens(const TImpressionDiplomeLiens&) = delete;
-    TImpressionDiplomeLiens& operator=(const TImpressionDiplomeLiens&) = delete;
 
     TMondeImpressionDiplomeLiensProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionDiplomeLiensProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

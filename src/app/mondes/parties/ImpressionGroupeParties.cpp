@@ -1,6 +1,5 @@
 #include "app/mondes/parties/ImpressionGroupeParties.h"
 
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/listes/FicheImpGroupeParties.h"
 
@@ -10,20 +9,11 @@ namespace orv {
 
 TImpressionGroupeParties::TImpressionGroupeParties(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                                                    TSourcesImpressionParties ASources, TFabriqueListesParties AListes)
-    : FRegistre(ARegistre),
-      FMonde(FairePossede<TMondeImpressionGroupePartiesProgramme>(std::move(ASources), std::move(ACatalogue), std::move(AListes)))
+    : FMonde(FairePossede<TMondeImpressionGroupePartiesProgramme>(std::move(ASources), std::move(ACatalogue), std::move(AListes))),
+      FInscriptions(ARegistre, NomClasseFicheImpGroupeParties, FabriqueFiche<TFicheImpGroupeParties>(*FMonde))
 {
-    TMondeImpressionGroupePartiesProgramme* monde = FMonde.get();
-    FRegistre.Enregistrer(QString::fromLatin1(NomClasseFicheImpGroupeParties),
-                          [monde](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-                              return monde->Disponible() ? FairePossede<TFicheImpGroupeParties>(*monde, AProprietaire).release()
-                                                         : nullptr;
-                          });
 }
 
-TImpressionGroupeParties::~TImpressionGroupeParties()
-{
-    FRegistre.Retirer(QString::fromLatin1(NomClasseFicheImpGroupeParties));
-}
+TImpressionGroupeParties::~TImpressionGroupeParties() = default;
 
 } // namespace orv

@@ -10,13 +10,13 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "app/mondes/parties/MondeImpressionGroupePartiesProgramme.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
 namespace orv {
 
-class TRegistreFichesImpression;
 
 class TImpressionGroupeParties
 {
@@ -25,14 +25,12 @@ public:
     TImpressionGroupeParties(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                              TSourcesImpressionParties ASources, TFabriqueListesParties AListes);
     ~TImpressionGroupeParties();
-    TImpressionGroupeParties(const TImpressionGroupeParties&) = delete;
-    TImpressionGroupeParties& operator=(const TImpressionGroupeParties&) = delete;
 
     TMondeImpressionGroupePartiesProgramme& Monde() const { return *FMonde; }
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionGroupePartiesProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

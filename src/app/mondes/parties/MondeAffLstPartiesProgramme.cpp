@@ -2,13 +2,9 @@
 
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
-#include "core/serialisation/Resultat.h"
-#include "data/acces/Enveloppes.h"
-#include "data/acces/ServicesEleves.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/temps/ParametresTemps.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/ressources/AppelClientService.h"
 #include "rules/ressources/ClientsServiceEleve.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/application/ProceduresAttente.h"
@@ -18,7 +14,6 @@
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
-#include "values/conteneurs/ResultatOperationTableau.h"
 
 namespace orv {
 
@@ -67,18 +62,7 @@ void TMondeAffLstPartiesProgramme::ExecuterSousAttente(const std::function<void(
 TStatut TMondeAffLstPartiesProgramme::SortirElevesALaDate(const std::vector<uint32_t>& AEleves, TDateTime ADate,
                                                           const std::vector<uint32_t>& ARessources)
 {
-    bool echecs = false;
-    TStatut statut = AppelerServiceTableau(AEleves, [&] {
-        IPtr<IResultat> r = enveloppes::ServiceDe<IServiceEleve>(FBase)->ModifierPromotionsTableau(
-            AEleves, ADate, {}, {}, {}, ARessources, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        // A student or a resource that failed, even when the whole is not an error.
-        const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r.get());
-        echecs = tableau && tableau->NombreEchecs() > 0;
-        return r;
-    });
-    if (statut && echecs)
-        return TStatut::Echec(MsgEchecSansRaison());
-    return statut;
+    return SortirElevesDesRessourcesALaDate(FBase, AEleves, ADate, ARessources);
 }
 
 TStatut TMondeAffLstPartiesProgramme::RetirerEleves(const std::vector<uint32_t>& AEleves,

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
@@ -19,7 +20,6 @@ namespace orv {
 
 class TMondeImpressionProgrammeProgramme;
 class TMondeProgrammesProgramme;
-class TRegistreFichesImpression;
 struct IDefinitionImpressionOV;
 
 class TImpressionProgramme
@@ -30,12 +30,10 @@ public:
     TImpressionProgramme(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
                          std::function<TMondeProgrammesProgramme*()> AProgrammes);
     ~TImpressionProgramme();
-    TImpressionProgramme(const TImpressionProgramme&) = delete;
-    TImpressionProgramme& operator=(const TImpressionProgramme&) = delete;
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionProgrammeProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "app/mondes/publipostage/MondePublipostageProgramme.h"
 
 #include "app/mondes/messagerie/DialogueEmailImpression.h"
+#include "app/mondes/messagerie/EmailDeBase.h"
 #include "app/mondes/messagerie/SourceDonneesPublipostageProgramme.h"
 #include "app/mondes/publipostage/DestinatairesEtiquettesPublipostage.h"
 #include "data/basexi/ListeNetBases.h"
@@ -56,17 +57,6 @@ namespace orv {
 namespace {
 
 using G = TypeGenreIndividuMessage;
-
-std::optional<TypeGenreRessource> GenreRessourceDeListe(TypeGenreListe AGenre)
-{
-    switch (AGenre) {
-    case TypeGenreListe::GL_Professeur: return TypeGenreRessource::Professeur;
-    case TypeGenreListe::GL_Classe: return TypeGenreRessource::Classe;
-    case TypeGenreListe::GL_Groupe: return TypeGenreRessource::Groupe;
-    case TypeGenreListe::GL_Salle: return TypeGenreRessource::Salle;
-    default: return std::nullopt;
-    }
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/mondes/services/EcransServices.h"
 
+#include "app/mondes/colonnes/CatalogueSurListeProgramme.h"
 #include "app/mondes/colonnes/ColonnesFamillesProgramme.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
@@ -11,10 +12,7 @@
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/cellules/ListeSkinneeCatalogue.h"
-#include "presentation/colonnes/ClasseEcranColonnes.h"
 #include "presentation/colonnes/InfosColonne.h"
-#include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/patience/RoutinesPatience.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -99,11 +97,7 @@ TMondeServicesDeBase::TMondeServicesDeBase(TBaseXiOV& ABase, TParametresUtilisat
     // The column catalogue of the users file, as the other lists read it.
     FMonde->AppliquerColonnes = [base](TSXSkinListe& AListe, TypeEnumereListe AGenre) {
         auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(*base);
-        TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
-        if (!catalogue)
-            return;
-        TListeSkinneeCatalogue liste(AListe);
-        (void)AppliquerCatalogueColonnes(*catalogue, liste, AGenre, ClasseEcranColonnes(), QString(), QString());
+        (void)AppliquerCatalogueSurListe(net ? CatalogueColonnes(*net) : nullptr, AListe, AGenre, QString(), QString());
     };
     FMonde->AppliquerColonnesFamilles = [base](TSXSkinListe& AListe, TSXSkinListe* ATotaux, TypeEnumereListe AGenre,
                                                uint32_t APremierRang,

@@ -5,7 +5,6 @@
 #include "controls/skin/IGestionSkin.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "screens/impression/rapports/FicheimpServiceDiplome.h"
 #include "screens/impression/rapports/FicheimpServiceEnseignant.h"
 #include "screens/impression/rapports/FicheimpServiceMatiere.h"
@@ -159,14 +158,13 @@ private:
 
 TImpressionServices::TImpressionServices(TRegistreFichesImpression& ARegistre,
                                          std::function<IMondeImpressionEmploi*()> AEmploi)
-    : FRegistre(ARegistre), FMonde(FairePossede<TMondeImpressionServicesProgramme>(std::move(AEmploi)))
+    : FMonde(FairePossede<TMondeImpressionServicesProgramme>(std::move(AEmploi))), FInscriptions(ARegistre)
 {
     TMondeImpressionServicesProgramme* monde = FMonde.get();
     const auto enregistrer = [&](const char* AClasse, TypeRapportService ARapport, auto AFaire) {
-        FRegistre.Enregistrer(QString::fromLatin1(AClasse),
-                              [monde, ARapport, AFaire](QWidget* AProprietaire) -> TSXSkinFormImpression* {
-                                  return monde->Preparer(ARapport) ? AFaire(*monde, AProprietaire) : nullptr;
-                              });
+        FInscriptions.Inscrire(AClasse, [monde, ARapport, AFaire](QWidget* AProprietaire) -> TSXSkinFormImpression* {
+            return monde->Preparer(ARapport) ? AFaire(*monde, AProprietaire) : nullptr;
+        });
     };
     enregistrer(NomClasseFicheimpServiceEnseignant, TypeRapportService::Enseignant,
                 [](IMondeImpressionServices& AMonde, QWidget* AProprietaire) -> TSXSkinFormImpression* {
@@ -186,11 +184,6 @@ TImpressionServices::TImpressionServices(TRegistreFichesImpression& ARegistre,
                 });
 }
 
-TImpressionServices::~TImpressionServices()
-{
-    for (const char* classe : {NomClasseFicheimpServiceEnseignant, NomClasseFicheimpServiceDiplome,
-                               NomClasseFicheimpServiceMatiere, NomClasseFicheimpServiceSalle})
-        FRegistre.Retirer(QString::fromLatin1(classe));
-}
+TImpressionServices::~TImpressionServices() = default;
 
 } // namespace orv

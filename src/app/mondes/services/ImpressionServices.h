@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "platform/rtl/Possede.h"
 
 #include <functional>
@@ -20,7 +21,6 @@ namespace orv {
 
 class IMondeImpressionEmploi;
 class TMondeImpressionServicesProgramme;
-class TRegistreFichesImpression;
 
 class TImpressionServices
 {
@@ -28,12 +28,10 @@ public:
     // ARegistre outlives this object; AEmploi answers the timetable print world (null between bases).
     TImpressionServices(TRegistreFichesImpression& ARegistre, std::function<IMondeImpressionEmploi*()> AEmploi);
     ~TImpressionServices();
-    TImpressionServices(const TImpressionServices&) = delete;
-    TImpressionServices& operator=(const TImpressionServices&) = delete;
 
 private:
-    TRegistreFichesImpression& FRegistre;
     Possede<TMondeImpressionServicesProgramme> FMonde;
+    TInscriptionsFichesImpression FInscriptions;
 };
 
 } // namespace orv

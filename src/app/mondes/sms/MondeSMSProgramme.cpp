@@ -28,7 +28,7 @@ QString MsgCompteurSMSNonModifie() { return Txt_(u"SupEnvoiSMSCompteurAbsenceNon
 } // namespace
 
 TMondeSMSProgramme::TMondeSMSProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, IMondeModelesMessages& AModeles)
-    : THoteEcranProgramme(ABase, AParametres), FParametres(AParametres), FModeles(AModeles)
+    : TModelesSMSRelayes(AModeles, ABase, AParametres), FParametres(AParametres), FModeles(AModeles)
 {
 }
 
@@ -48,46 +48,6 @@ bool TMondeSMSProgramme::TDialogue::Ouvrir(TInfosPublipostage& AInfos)
     fiche.SetInfosPublipostageOV(infos);
     return fiche.Executer();
 }
-
-// ---- IModelesSMS
-
-std::vector<std::pair<uint32_t, TypeSMSType>> TMondeSMSProgramme::ModelesSMS() { return FModeles.ModelesSMS(); }
-bool TMondeSMSProgramme::SMSTypeExiste(uint32_t ANumero) { return FModeles.SMSTypeExiste(ANumero); }
-TypeSMSType TMondeSMSProgramme::SMSType(uint32_t ANumero) { return FModeles.SMSType(ANumero); }
-bool TMondeSMSProgramme::AbsenceRefereSMSType(uint32_t ANumero) { return FModeles.AbsenceRefereSMSType(ANumero); }
-
-TStatutOu<uint32_t> TMondeSMSProgramme::CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie,
-                                                     const QString& ALibelle, const TypeOptionsVisibiliteMessage& AOptions)
-{
-    return FModeles.CreerSMSType(AGenre, ACategorie, ALibelle, AOptions);
-}
-
-TStatut TMondeSMSProgramme::ModifierLibelleSMSType(uint32_t ANumero, const QString& ALibelle)
-{
-    return FModeles.ModifierLibelleSMSType(ANumero, ALibelle);
-}
-
-TStatut TMondeSMSProgramme::ModifierTexteSMSType(uint32_t ANumero, const QString& ATexte)
-{
-    return FModeles.ModifierTexteSMSType(ANumero, ATexte);
-}
-
-TStatut TMondeSMSProgramme::ModifierProposeParDefautSMSType(uint32_t ANumero, bool AParDefaut)
-{
-    return FModeles.ModifierProposeParDefautSMSType(ANumero, AParDefaut);
-}
-
-TStatut TMondeSMSProgramme::ModifierProposeParDefautSMSTypes(const std::vector<uint32_t>& ANumeros, bool AParDefaut)
-{
-    return FModeles.ModifierProposeParDefautSMSTypes(ANumeros, AParDefaut);
-}
-
-TStatut TMondeSMSProgramme::SupprimerSMSType(uint32_t ANumero) { return FModeles.SupprimerSMSType(ANumero); }
-int32_t TMondeSMSProgramme::FiltreSMSTypes() { return FModeles.FiltreSMSTypes(); }
-void TMondeSMSProgramme::DefinirFiltreSMSTypes(int32_t ALigne) { FModeles.DefinirFiltreSMSTypes(ALigne); }
-std::optional<size_t> TMondeSMSProgramme::ChoisirGenreSMS(const QStringList& AChoix) { return FModeles.ChoisirGenreSMS(AChoix); }
-void TMondeSMSProgramme::DefinirListeSMS(TFicheListeSMS* AListe) { FModeles.DefinirListeSMS(AListe); }
-TFicheListeSMS* TMondeSMSProgramme::ListeSMS() { return FModeles.ListeSMS(); }
 
 // ---- IMondeSMS
 

@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/hote/HoteEcranProgramme.h"
+#include "app/mondes/sms/ModelesSMSRelayes.h"
 #include "mail/publipostage/ActionPublipostage.h"
 #include "screens/messagerie/sms/MondeSMS.h"
 
@@ -19,7 +20,7 @@ namespace orv {
 struct IMondeModelesMessages;
 class TParametresUtilisateur;
 
-class TMondeSMSProgramme : public THoteEcranProgramme<IMondeSMS>
+class TMondeSMSProgramme : public TModelesSMSRelayes<THoteEcranProgramme<IMondeSMS>>
 {
 public:
     // The three arguments outlive this object.
@@ -33,24 +34,6 @@ public:
     // The connected user may send SMS and the command applies to the current display over the
     // user's display weeks (EstEnvoiSMSDisponible).
     bool EnvoiSMSDisponible(bool AVerifierDonnees, bool AAvecParents);
-
-    // ---- IModelesSMS: the template displays' world's
-    std::vector<std::pair<uint32_t, TypeSMSType>> ModelesSMS() override;
-    bool SMSTypeExiste(uint32_t ANumero) override;
-    TypeSMSType SMSType(uint32_t ANumero) override;
-    bool AbsenceRefereSMSType(uint32_t ANumero) override;
-    TStatutOu<uint32_t> CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie, const QString& ALibelle,
-                                     const TypeOptionsVisibiliteMessage& AOptions) override;
-    TStatut ModifierLibelleSMSType(uint32_t ANumero, const QString& ALibelle) override;
-    TStatut ModifierTexteSMSType(uint32_t ANumero, const QString& ATexte) override;
-    TStatut ModifierProposeParDefautSMSType(uint32_t ANumero, bool AParDefaut) override;
-    TStatut ModifierProposeParDefautSMSTypes(const std::vector<uint32_t>& ANumeros, bool AParDefaut) override;
-    TStatut SupprimerSMSType(uint32_t ANumero) override;
-    int32_t FiltreSMSTypes() override;
-    void DefinirFiltreSMSTypes(int32_t ALigne) override;
-    std::optional<size_t> ChoisirGenreSMS(const QStringList& AChoix) override;
-    void DefinirListeSMS(TFicheListeSMS* AListe) override;
-    TFicheListeSMS* ListeSMS() override;
 
     // ---- IMondeSMS
     bool DroitModeles() override;

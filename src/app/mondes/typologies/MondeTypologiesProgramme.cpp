@@ -1,9 +1,8 @@
 #include "app/mondes/typologies/MondeTypologiesProgramme.h"
 
+#include "app/mondes/hote/ChoixCouleurProgramme.h"
 #include "controls/composants/SXbsSkinColorDialog.h"
-#include "controls/skin/IGestionSkin.h"
 #include "display/moteur/AccesMoteursAffichage.h"
-#include "display/principal/FicheGlobales.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/ponderations/FichePonderation.h"
 #include "screens/selection/ChoixFicheSelection.h"
@@ -26,19 +25,7 @@ public:
 
     bool EnConsultation() override { return ModeAcces() == ModeAccesConsultation; }
 
-    bool ChoisirCouleur(TColor& ACouleur) override
-    {
-        // The program's shared colour dialog keeps its custom colours from one screen to the
-        // next; without the main window's global module this world uses its own.
-        TFicheGlobales* globales = FicheGlobales();
-        TSXbsSkinColorDialog& choix = globales ? globales->ColorDialog() : FChoixCouleur;
-        choix.SetColor(ColorToRGB(ACouleur));
-        const IPtr<IGestionSkin> gestion = DonnerGestionSkin();
-        if (!choix.Execute(gestion ? gestion->GetSkinData(1) : nullptr))
-            return false;
-        ACouleur = TColor(choix.Color());
-        return true;
-    }
+    bool ChoisirCouleur(TColor& ACouleur) override { return ChoisirCouleurProgramme(ACouleur, &FChoixCouleur); }
 
     bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override
     {
