@@ -7,21 +7,32 @@
 
 namespace orv {
 
-TSXbsSkinButton* CreerBoutonValiderIdentite(QWidget* AParent, const char* ANom, std::function<void()> AClic)
+namespace {
+
+TSXbsSkinButton* CreerBoutonIdentite(QWidget* AParent, const char* ANom, const QString& ALibelle,
+                                     std::function<void()> AClic)
 {
     auto* b = CreerControleIdentite<TSXbsSkinButton>(AParent, ANom);
-    b->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
-    b->SetDefault(true);
+    b->SetCaption(ALibelle);
     b->OnClick = std::move(AClic);
+    return b;
+}
+
+} // namespace
+
+TSXbsSkinButton* CreerBoutonValiderIdentite(QWidget* AParent, const char* ANom, std::function<void()> AClic)
+{
+    auto* b = CreerBoutonIdentite(AParent, ANom, TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")),
+                                  std::move(AClic));
+    b->SetDefault(true);
     return b;
 }
 
 TSXbsSkinButton* CreerBoutonAnnulerIdentite(QWidget* AParent, const char* ANom, std::function<void()> AClic)
 {
-    auto* b = CreerControleIdentite<TSXbsSkinButton>(AParent, ANom);
-    b->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
+    auto* b = CreerBoutonIdentite(AParent, ANom, TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")),
+                                  std::move(AClic));
     b->SetCancel(true);
-    b->OnClick = std::move(AClic);
     return b;
 }
 
