@@ -1,5 +1,7 @@
 #include "runtime/application/ProceduresAttente.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -75,6 +77,33 @@ void ExecuterAvecAttenteCompteur(int32_t ANombreEtapes, const TTravailEtape& ATr
 void ExecuterAvecProgression(const TTravailProgression& ATravail)
 {
     GProcedures.AttenteProgression(ATravail);
+}
+
+void ExecuterCalculAvecProgression(const std::function<void(const TTravailProgression&)>& AAttente,
+                                   const TTravailProgression& ATravail, bool& AEnCours)
+{
+    struct TFinCalcul
+    {
+        bool& EnCours;
+        ~TFinCalcul() { EnCours = false; }
+    } fin{AEnCours};
+    AEnCours = true;
+    if (AAttente)
+        AAttente(ATravail);
+    else
+        ExecuterAvecProgression(ATravail);
+}
+
+bool EtapeCalculInterrompue(const std::function<void()>& ALaisserPasser, IProgression* AProgression)
+{
+    if (ALaisserPasser)
+        ALaisserPasser();
+    else
+        QCoreApplication::processEvents();
+    if (!AProgression)
+        return false;
+    AProgression->Progresser(1);
+    return AProgression->Interruption();
 }
 
 IPtr<IProgression>& ProgressionCourante()

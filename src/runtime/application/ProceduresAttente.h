@@ -34,6 +34,17 @@ void ExecuterAvecAttente(const TTravailAttente& ATravail);
 void ExecuterAvecAttenteCompteur(int32_t ANombreEtapes, const TTravailEtape& ATravail);
 void ExecuterAvecProgression(const TTravailProgression& ATravail);
 
+// A calculation that must not start again while it runs (the waiting box lets messages through):
+// AEnCours is true while ATravail runs behind AAttente, or behind ExecuterAvecProgression when
+// AAttente is empty, and false again after, also when the work raised.
+void ExecuterCalculAvecProgression(const std::function<void(const TTravailProgression&)>& AAttente,
+                                   const TTravailProgression& ATravail, bool& AEnCours);
+
+// One step of a calculation running behind a waiting box: lets the messages through
+// (ALaisserPasser, or the application's event loop when empty), advances AProgression by one when
+// there is one and answers whether the user asked it to stop.
+bool EtapeCalculInterrompue(const std::function<void()>& ALaisserPasser, IProgression* AProgression);
+
 // The waiting window of the operation running behind one, so that code deep inside that
 // operation reports progress and polls the interrupt button without being handed the window;
 // empty otherwise. The running procedure sets and empties it.

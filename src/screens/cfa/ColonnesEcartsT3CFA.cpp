@@ -126,20 +126,7 @@ std::vector<TEnteteColonneCFA> EntetesEcartsT3CFA(const std::vector<TypeColonneP
     std::vector<int> groupe(AColonnes.size(), 0);
     for (size_t i = 0; i < AColonnes.size(); ++i)
         groupe[i] = EstRealise(AColonnes[i]) ? 1 : EstRestant(AColonnes[i]) ? 2 : 0;
-    std::vector<TEnteteColonneCFA> r(AColonnes.size());
-    for (size_t i = 0; i < AColonnes.size(); ++i) {
-        TEnteteColonneCFA& e = r[i];
-        e.Premiere = e.Derniere = int32_t(i);
-        if (groupe[i] == 0)
-            continue;
-        e.Couvrant = false;
-        e.Groupe = groupe[i] == 1 ? ATitreRealise : ATitreRestant;
-        while (e.Premiere > 0 && groupe[size_t(e.Premiere - 1)] == groupe[i])
-            --e.Premiere;
-        while (size_t(e.Derniere + 1) < AColonnes.size() && groupe[size_t(e.Derniere + 1)] == groupe[i])
-            ++e.Derniere;
-    }
-    return r;
+    return EntetesParGroupesCFA(groupe, {ATitreRealise, ATitreRestant});
 }
 
 } // namespace orv

@@ -255,18 +255,22 @@ std::vector<TEnteteColonneCFA> EntetesProfesseursCFA(const std::vector<TypeColon
     }
     const QString titreBase = AAffichage == A::RecapAnnuel && AActualise ? Txt_(u"EcrProfesseurBaseAnnuelleActualisee")
                                                                           : Txt_(u"SupConstBase_annuelle_statutaire3");
-    const QString titreRecap = Txt_(u"SupConstRécapitulatif_annuel3");
-    std::vector<TEnteteColonneCFA> r(AColonnes.size());
-    for (size_t i = 0; i < AColonnes.size(); ++i) {
+    return EntetesParGroupesCFA(groupe, {titreBase, Txt_(u"SupConstRécapitulatif_annuel3")});
+}
+
+std::vector<TEnteteColonneCFA> EntetesParGroupesCFA(const std::vector<int>& AGroupes, const std::vector<QString>& ATitres)
+{
+    std::vector<TEnteteColonneCFA> r(AGroupes.size());
+    for (size_t i = 0; i < AGroupes.size(); ++i) {
         TEnteteColonneCFA& e = r[i];
         e.Premiere = e.Derniere = int32_t(i);
-        if (groupe[i] == 0)
+        if (AGroupes[i] == 0)
             continue;
         e.Couvrant = false;
-        e.Groupe = groupe[i] == 1 ? titreBase : titreRecap;
-        while (e.Premiere > 0 && groupe[size_t(e.Premiere - 1)] == groupe[i])
+        e.Groupe = ATitres[size_t(AGroupes[i] - 1)];
+        while (e.Premiere > 0 && AGroupes[size_t(e.Premiere - 1)] == AGroupes[i])
             --e.Premiere;
-        while (size_t(e.Derniere + 1) < AColonnes.size() && groupe[size_t(e.Derniere + 1)] == groupe[i])
+        while (size_t(e.Derniere + 1) < AGroupes.size() && AGroupes[size_t(e.Derniere + 1)] == AGroupes[i])
             ++e.Derniere;
     }
     return r;

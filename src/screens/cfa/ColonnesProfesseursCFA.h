@@ -110,6 +110,11 @@ struct TEnteteColonneCFA
     int32_t Derniere = 0;
 };
 
+// The header of each column from its group (AGroupes: one per shown column in display order; 0 spans
+// both rows, 1 and more name the group whose title ATitres[group - 1] stands over its neighbouring
+// columns of the same group).
+std::vector<TEnteteColonneCFA> EntetesParGroupesCFA(const std::vector<int>& AGroupes, const std::vector<QString>& ATitres);
+
 // The group of each shown column of the teacher list (AColonnes: the shown columns in display
 // order): the identity columns span both rows; in the statutory base the others form its group;
 // in the recap the base columns form the base group (statutory or adjusted) and the year's

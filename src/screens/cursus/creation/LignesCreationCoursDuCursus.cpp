@@ -37,6 +37,36 @@ QString CleTri(const QString& ATexte)
     return ATexte.left(LongueurCleTri);
 }
 
+// A subject's contribution to a cursus as its rows read it: the cursus's resource, the
+// contribution and the contribution's subject.
+struct TApportLu
+{
+    TypeRessourceCursus Ressource;
+    TypeApportCursus Apport;
+    TypeMatiereCursus Matiere;
+};
+
+// False when one of the three is missing from the base.
+bool LireApport(TBaseXiOV& ABase, uint32_t ARessourceCursus, uint32_t AApportCursus, TApportLu& ALu)
+{
+    return ABase.XiRessourceCursus()->TryGet(ARessourceCursus, ALu.Ressource)
+           && ABase.XiApportCursus()->TryGet(AApportCursus, ALu.Apport)
+           && ABase.XiMatiereCursus()->TryGet(ALu.Apport.NumeroMatiereCursus, ALu.Matiere);
+}
+
+// What identifies the row of the contribution ALu (its cursus, period, subject and typology).
+void RenseignerApport(TAffichageCreationCoursDuCursus& ALigne, const TApportLu& ALu, uint32_t ARessourceCursus,
+                      uint32_t AApportCursus)
+{
+    ALigne.NumeroCursus = ALu.Ressource.NumeroCursus;
+    ALigne.NumeroPeriode = ALu.Ressource.PeriodeCalendrier;
+    ALigne.NumeroApportCursus = AApportCursus;
+    ALigne.NumeroRessourceCursus = ARessourceCursus;
+    ALigne.NumeroMatiereCursus = ALu.Apport.NumeroMatiereCursus;
+    ALigne.NumeroType = ALu.Apport.NumeroType;
+    ALigne.NumeroMatiere = ALu.Matiere.NumeroMatiere;
+}
+
 } // namespace
 
 // ---- TListeAffichage
@@ -295,26 +325,17 @@ void TLignesCreationCoursDuCursus::AjouterLigneDeCursus(uint32_t ARessourceCursu
 
 void TLignesCreationCoursDuCursus::AjouterLigneDeMatiere(uint32_t ARessourceCursus, uint32_t AApportCursus)
 {
-    TBaseXiOV& base = FContexte.Cursus.Base;
-    TypeRessourceCursus rc;
-    TypeApportCursus apport;
-    TypeMatiereCursus mc;
-    if (!base.XiRessourceCursus()->TryGet(ARessourceCursus, rc) || !base.XiApportCursus()->TryGet(AApportCursus, apport)
-        || !base.XiMatiereCursus()->TryGet(apport.NumeroMatiereCursus, mc))
+    TApportLu lu;
+    if (!LireApport(FContexte.Cursus.Base, ARessourceCursus, AApportCursus, lu))
         return;
+    const auto& [rc, apport, mc] = lu;
     bool coche = false;
     AjouterLigneDeCours(ARessourceCursus, AApportCursus, false, coche, false);
 
     auto l = FairePossede<TAffichageCreationCoursDuCursus>();
     l->Niveau = NiveauMatiere;
     l->EstCoche = NombreElementsDeMatiereEtType(mc.NumeroMatiere, apport.NumeroType) > 0 && coche;
-    l->NumeroCursus = rc.NumeroCursus;
-    l->NumeroPeriode = rc.PeriodeCalendrier;
-    l->NumeroApportCursus = AApportCursus;
-    l->NumeroRessourceCursus = ARessourceCursus;
-    l->NumeroMatiereCursus = apport.NumeroMatiereCursus;
-    l->NumeroType = apport.NumeroType;
-    l->NumeroMatiere = mc.NumeroMatiere;
+    RenseignerApport(*l, lu, ARessourceCursus, AApportCursus);
     l->DomainePot = DomaineDePeriode(rc.PeriodeCalendrier);
     l->NbSemaine = NombreSemainesDePeriode(rc.PeriodeCalendrier);
     l->DureeSeance = DureeTypologieEnCentiemes(apport.NumeroType);
@@ -334,13 +355,10 @@ void TLignesCreationCoursDuCursus::AjouterLigneDeMatiere(uint32_t ARessourceCurs
 int32_t TLignesCreationCoursDuCursus::AjouterLigneDeCours(uint32_t ARessourceCursus, uint32_t AApportCursus,
                                                           bool ATrier, bool& ACoche, bool AForcer)
 {
-    TBaseXiOV& base = FContexte.Cursus.Base;
-    TypeRessourceCursus rc;
-    TypeApportCursus apport;
-    TypeMatiereCursus mc;
-    if (!base.XiRessourceCursus()->TryGet(ARessourceCursus, rc) || !base.XiApportCursus()->TryGet(AApportCursus, apport)
-        || !base.XiMatiereCursus()->TryGet(apport.NumeroMatiereCursus, mc))
+    TApportLu lu;
+    if (!LireApport(FContexte.Cursus.Base, ARessourceCursus, AApportCursus, lu))
         return -1;
+    const auto& [rc, apport, mc] = lu;
     const uint32_t matiere = mc.NumeroMatiere;
     const int32_t dureeSeance = DureeTypologieEnCentiemes(apport.NumeroType);
     const int32_t existant = DureeCoursExistants(matiere, apport.NumeroType);
@@ -355,13 +373,7 @@ int32_t TLignesCreationCoursDuCursus::AjouterLigneDeCours(uint32_t ARessourceCur
     auto l = FairePossede<TAffichageCreationCoursDuCursus>();
     l->Niveau = NiveauCours;
     l->EstCoche = ACoche;
-    l->NumeroCursus = rc.NumeroCursus;
-    l->NumeroPeriode = rc.PeriodeCalendrier;
-    l->NumeroApportCursus = AApportCursus;
-    l->NumeroRessourceCursus = ARessourceCursus;
-    l->NumeroMatiereCursus = apport.NumeroMatiereCursus;
-    l->NumeroType = apport.NumeroType;
-    l->NumeroMatiere = matiere;
+    RenseignerApport(*l, lu, ARessourceCursus, AApportCursus);
     l->DomainePot = DomaineDePeriode(rc.PeriodeCalendrier);
     l->NbSemaine = NombreSemainesDePeriode(rc.PeriodeCalendrier);
     l->DureeSeance = dureeSeance;

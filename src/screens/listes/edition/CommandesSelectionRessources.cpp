@@ -60,15 +60,20 @@ void Ajouter(TRefusCommandeSelection& ARefus, const TRefusCommandeSelection& ASe
     GarderPremierRefus(ARefus.Raison, AService.Raison);
 }
 
-// The teachers among the selected resources.
-std::vector<uint32_t> ProfesseursSelectionnes(IMondeCommandesSelection& AMonde)
+// The selected resources of genre AGenre.
+std::vector<uint32_t> SelectionnesDeGenre(IMondeCommandesSelection& AMonde, TypeGenreRessource AGenre)
 {
-    std::vector<uint32_t> professeurs;
+    std::vector<uint32_t> ressources;
     TypeRessource r;
     for (uint32_t n : AMonde.RessourcesSelectionnees())
-        if (Lire(AMonde, n, r) && r.Genre == TypeGenreRessource::Professeur)
-            professeurs.push_back(n);
-    return professeurs;
+        if (Lire(AMonde, n, r) && r.Genre == AGenre)
+            ressources.push_back(n);
+    return ressources;
+}
+
+std::vector<uint32_t> ProfesseursSelectionnes(IMondeCommandesSelection& AMonde)
+{
+    return SelectionnesDeGenre(AMonde, TypeGenreRessource::Professeur);
 }
 
 TRefusCommandeSelection EnvoyerAvecAttente(IMondeCommandesSelection& AMonde, C AChamp,
@@ -352,11 +357,7 @@ void AffecterFamilleSelection(IMondeCommandesSelection& AMonde)
 
 void PrendreEnCompteElevesSelection(IMondeCommandesSelection& AMonde, bool AAvecEleves)
 {
-    std::vector<uint32_t> classes;
-    TypeRessource r;
-    for (uint32_t n : AMonde.RessourcesSelectionnees())
-        if (Lire(AMonde, n, r) && r.Genre == TypeGenreRessource::Classe)
-            classes.push_back(n);
+    const std::vector<uint32_t> classes = SelectionnesDeGenre(AMonde, TypeGenreRessource::Classe);
     TRefusCommandeSelection refusees;
     if (!classes.empty())
         AMonde.ExecuterAvecAttente(Txt_(u"SupConstTraitement_en_cours_...7"),

@@ -10,6 +10,7 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/RefusCumules.h"
+#include "runtime/application/AvecPatience.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/selectionmatieres/EcrSelectionAvecCocheEtDeploiePourMatiereEnseignant.h"
@@ -19,6 +20,8 @@
 
 #include <QImage>
 #include <QStringList>
+
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -34,23 +37,12 @@ constexpr int32_t KMargeCocheMatiere = 12;
 constexpr int32_t KMargeRubriqueMatiere = 2;
 
 // Runs a step behind the waiting box, hidden on every path.
-template <class F>
-auto AvecAttenteMatieres(F AEtape)
+TStatut AvecAttenteMatieres(const std::function<TStatut()>& AEtape)
 {
-    Possede<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
-        Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
-    if (attente)
-        attente->Afficher();
-    struct TMasquage
-    {
-        IFichePatience* P;
-        ~TMasquage()
-        {
-            if (P)
-                P->Masquer();
-        }
-    } masquage{attente.get()};
-    return AEtape();
+    TStatut statut = TStatut::Succes();
+    ExecuterSousPatience(AvecPatienceDes(DonnerDialoguesApplication()), Txt_(u"SupConstTraitement_en_cours_...7"),
+                         [&] { statut = AEtape(); });
+    return statut;
 }
 
 uint8_t GenreDesRessources(TBaseXiOV& ABase, const std::set<uint32_t>& ARessources)

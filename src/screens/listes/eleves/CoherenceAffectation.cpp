@@ -109,22 +109,8 @@ bool VerifierCoherenceAffectationToutesClasses(TBaseXiOV& ABase, const TContexte
 {
     TypeBilanElevesEnCommun bilan;
     bool trouve = false;
-    {
-        Possede<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
-            Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
-        if (attente)
-            attente->Afficher();
-        struct TMasquage
-        {
-            IFichePatience* P;
-            ~TMasquage()
-            {
-                if (P)
-                    P->Masquer();
-            }
-        } masquage{attente.get()};
-        trouve = TraiterElevesEnCommunDeToutesLesClasses(ABase, bilan, ACreation);
-    }
+    ExecuterSousPatience(AvecPatienceDes(DonnerDialoguesApplication()), Txt_(u"SupConstTraitement_en_cours_...7"),
+                         [&] { trouve = TraiterElevesEnCommunDeToutesLesClasses(ABase, bilan, ACreation); });
     if (AProblemeTrouve)
         *AProblemeTrouve = trouve;
     AfficherBilanCoherenceAffectation(AContexte, bilan);
@@ -155,13 +141,9 @@ bool AbandonnerGestionParEleves(TBaseXiOV& ABase, const TContexteElevesListes& A
         AlerterRefus(TEnveloppesEleve::SupprimerTous(ABase));
         return true;
     }
-    Possede<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
-        Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
-    if (attente)
-        attente->Afficher();
-    const TStatut statut = TransformerLiensObligatoiresEnFacultatifs(ABase);
-    if (attente)
-        attente->Masquer();
+    TStatut statut = TStatut::Succes();
+    ExecuterSousPatience(AvecPatienceDes(DonnerDialoguesApplication()), Txt_(u"SupConstTraitement_en_cours_...7"),
+                         [&] { statut = TransformerLiensObligatoiresEnFacultatifs(ABase); });
     AlerterRefus(statut);
     return true;
 }

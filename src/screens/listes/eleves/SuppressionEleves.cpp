@@ -7,6 +7,7 @@
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
+#include "runtime/application/PatienceVisible.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/edition/ListeCouranteRessources.h"
 #include "screens/listes/eleves/ContexteElevesListes.h"
@@ -31,14 +32,9 @@ QString MsgAbsencesElevesSupprimees()
 template <class F>
 auto AvecAttenteEleves(F AAppel)
 {
-    Possede<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
-        Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
-    if (attente)
-        attente->Afficher();
-    auto resultat = AAppel();
-    if (attente)
-        attente->Masquer();
-    return resultat;
+    const TPatienceVisible attente(DonnerDialoguesApplication().CreerFichePatience(
+        Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false));
+    return AAppel();
 }
 
 void Alerter(const QString& ATexte)

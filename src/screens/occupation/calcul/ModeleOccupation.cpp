@@ -21,7 +21,6 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <set>
@@ -137,15 +136,8 @@ private:
     {
         if (FInterrompu)
             return true;
-        if (X.LaisserPasserMessages)
-            X.LaisserPasserMessages();
-        else
-            QCoreApplication::processEvents();
-        if (FProgression) {
-            FProgression->Progresser(1);
-            if (FProgression->Interruption())
-                FInterrompu = true;
-        }
+        if (EtapeCalculInterrompue(X.LaisserPasserMessages, FProgression))
+            FInterrompu = true;
         return FInterrompu;
     }
 
@@ -290,16 +282,7 @@ bool TModeleOccupation::CalculerOccupation(const TContexteOccupation& AContexte)
         }
         FAffichage->CompleterArticles();
     };
-    try {
-        if (AContexte.Attente)
-            AContexte.Attente(travail);
-        else
-            ExecuterAvecProgression(travail);
-    } catch (...) {
-        FCalculEnCours = false;
-        throw;
-    }
-    FCalculEnCours = false;
+    ExecuterCalculAvecProgression(AContexte.Attente, travail, FCalculEnCours);
     if (FFermetureDemandee) {
         FermerAffichageOccupation();
         return false;

@@ -5,6 +5,7 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <array>
+#include <optional>
 
 namespace orv {
 
@@ -90,6 +91,35 @@ QString Libelle(const TypeDescriptionChamp& AChamp)
     return TxtOuDefaut(AChamp.Cle, QString::fromUtf16(AChamp.Defaut));
 }
 
+// The fields a student and a teacher share (named alike in both kinds), compared alike: texts
+// exactly, numbers by value; empty for a field of one kind only.
+template <class C, class Fiche>
+std::optional<bool> ChampCommunDiffere(C AChamp, const Fiche& ACopie, const Fiche& AStocke)
+{
+    const TypeAdresse& a = ACopie.Adresse;
+    const TypeAdresse& b = AStocke.Adresse;
+    switch (AChamp) {
+    case C::Nom: return ACopie.Nom != AStocke.Nom;
+    case C::NomJF: return ACopie.NomJF != AStocke.NomJF;
+    case C::Prenom: return ACopie.Prenom != AStocke.Prenom;
+    case C::Civilite: return ACopie.NumeroCivilite != AStocke.NumeroCivilite;
+    case C::Email: return ACopie.Email != AStocke.Email;
+    case C::DateNaissance: return ACopie.InfoNaissance.Date.Valeur() != AStocke.InfoNaissance.Date.Valeur();
+    case C::Adresse1: return a.Adresse1 != b.Adresse1;
+    case C::Adresse2: return a.Adresse2 != b.Adresse2;
+    case C::Adresse3: return a.Adresse3 != b.Adresse3;
+    case C::Adresse4: return a.Adresse4 != b.Adresse4;
+    case C::CodePostal: return a.CodePostal != b.CodePostal;
+    case C::TelephoneFixe: return ACopie.Telephone.Fixe != AStocke.Telephone.Fixe;
+    case C::TelephonePortable: return ACopie.Telephone.Portable.Numero != AStocke.Telephone.Portable.Numero;
+    case C::IndicatifPortable: return ACopie.Telephone.Portable.Indicatif != AStocke.Telephone.Portable.Indicatif;
+    case C::ReceptionSMS: return ACopie.AvecReceptionSMS != AStocke.AvecReceptionSMS;
+    case C::Ville: return a.Ville != b.Ville;
+    case C::Province: return a.NumeroProvince != b.NumeroProvince;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::span<const TypeChampIdentiteEleve> ChampsIdentiteEleve()
@@ -139,62 +169,30 @@ bool ReceptionEMAILEnvoyee(const TypeRessource& ACopie)
 
 bool ChampDiffere(TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie, const TypeEleve& AStocke)
 {
+    if (const std::optional<bool> d = ChampCommunDiffere(AChamp, ACopie, AStocke))
+        return *d;
     const TypeAdresse& a = ACopie.Adresse;
     const TypeAdresse& b = AStocke.Adresse;
     switch (AChamp) {
-    case E::Nom: return ACopie.Nom != AStocke.Nom;
-    case E::NomJF: return ACopie.NomJF != AStocke.NomJF;
-    case E::Prenom: return ACopie.Prenom != AStocke.Prenom;
-    case E::Email: return ACopie.Email != AStocke.Email;
     case E::NumeroNational: return ACopie.NumeroNational != AStocke.NumeroNational;
-    case E::Adresse1: return a.Adresse1 != b.Adresse1;
-    case E::Adresse2: return a.Adresse2 != b.Adresse2;
-    case E::Adresse3: return a.Adresse3 != b.Adresse3;
-    case E::Adresse4: return a.Adresse4 != b.Adresse4;
-    case E::CodePostal: return a.CodePostal != b.CodePostal;
-    case E::TelephoneFixe: return ACopie.Telephone.Fixe != AStocke.Telephone.Fixe;
-    case E::TelephonePortable: return ACopie.Telephone.Portable.Numero != AStocke.Telephone.Portable.Numero;
-    case E::IndicatifPortable: return ACopie.Telephone.Portable.Indicatif != AStocke.Telephone.Portable.Indicatif;
-    case E::ReceptionSMS: return ACopie.AvecReceptionSMS != AStocke.AvecReceptionSMS;
     case E::DestinataireEnvoiInfo: return ACopie.DestinataireEnvoiInfo != AStocke.DestinataireEnvoiInfo;
     case E::Sexe: return ACopie.InfoNaissance.Sexe != AStocke.InfoNaissance.Sexe;
     case E::LieuNaissance: return ACopie.InfoNaissance.NumeroLieu != AStocke.InfoNaissance.NumeroLieu;
-    case E::Civilite: return ACopie.NumeroCivilite != AStocke.NumeroCivilite;
-    case E::DateNaissance: return ACopie.InfoNaissance.Date.Valeur() != AStocke.InfoNaissance.Date.Valeur();
-    case E::Ville: return a.Ville != b.Ville;
-    case E::Province: return a.NumeroProvince != b.NumeroProvince;
     case E::PaysAdresse: return a.NumeroPays != b.NumeroPays;
     case E::Nationalite: return ACopie.InfoNaissance.Nationalite != AStocke.InfoNaissance.Nationalite;
+    default: return false;
     }
-    return false;
 }
 
 bool ChampDiffere(TypeChampIdentiteProfesseur AChamp, const TypeRessource& ACopie, const TypeRessource& AStocke)
 {
-    const TypeAdresse& a = ACopie.Adresse;
-    const TypeAdresse& b = AStocke.Adresse;
+    if (const std::optional<bool> d = ChampCommunDiffere(AChamp, ACopie, AStocke))
+        return *d;
     switch (AChamp) {
-    case P::Nom: return ACopie.Nom != AStocke.Nom;
-    case P::Prenom: return ACopie.Prenom != AStocke.Prenom;
-    case P::NomJF: return ACopie.NomJF != AStocke.NomJF;
-    case P::Civilite: return ACopie.NumeroCivilite != AStocke.NumeroCivilite;
-    case P::Email: return ACopie.Email != AStocke.Email;
-    case P::DateNaissance: return ACopie.InfoNaissance.Date.Valeur() != AStocke.InfoNaissance.Date.Valeur();
-    case P::Adresse1: return a.Adresse1 != b.Adresse1;
-    case P::Adresse2: return a.Adresse2 != b.Adresse2;
-    case P::Adresse3: return a.Adresse3 != b.Adresse3;
-    case P::Adresse4: return a.Adresse4 != b.Adresse4;
-    case P::CodePostal: return a.CodePostal != b.CodePostal;
-    case P::TelephoneFixe: return ACopie.Telephone.Fixe != AStocke.Telephone.Fixe;
-    case P::Pays: return a.NumeroPays != b.NumeroPays;
-    case P::TelephonePortable: return ACopie.Telephone.Portable.Numero != AStocke.Telephone.Portable.Numero;
-    case P::IndicatifPortable: return ACopie.Telephone.Portable.Indicatif != AStocke.Telephone.Portable.Indicatif;
-    case P::ReceptionSMS: return ACopie.AvecReceptionSMS != AStocke.AvecReceptionSMS;
+    case P::Pays: return ACopie.Adresse.NumeroPays != AStocke.Adresse.NumeroPays;
     case P::ReceptionEMAIL: return ACopie.AvecReceptionEMAIL != AStocke.AvecReceptionEMAIL;
-    case P::Ville: return a.Ville != b.Ville;
-    case P::Province: return a.NumeroProvince != b.NumeroProvince;
+    default: return false;
     }
-    return false;
 }
 
 } // namespace orv

@@ -8,9 +8,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace orv {
+
+class TSXbsSkinButton;
 
 template <class T>
 T* CreerControleIdentite(QWidget* AParent, const char* ANom)
@@ -27,5 +30,10 @@ inline QLabel* CreerLabelIdentite(QWidget* AParent, const char* ANom)
     l->setTextFormat(Qt::PlainText);
     return l;
 }
+
+// The box's "Valider" button (its default) and "Annuler" button (its cancel), named ANom, AClic on
+// a click.
+TSXbsSkinButton* CreerBoutonValiderIdentite(QWidget* AParent, const char* ANom, std::function<void()> AClic);
+TSXbsSkinButton* CreerBoutonAnnulerIdentite(QWidget* AParent, const char* ANom, std::function<void()> AClic);
 
 } // namespace orv

@@ -153,18 +153,12 @@ TFicheAffichageInfosEleveIdentEdition::TFicheAffichageInfosEleveIdentEdition(IMo
                                        QStringLiteral("Destinataire des courriers liés aux absences")));
     ChkAbsence->setGeometry(xChamp, y, d.LargeurChamp, d.HauteurLigne);
 
-    BtnAnnuler = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnAnnuler");
-    BtnAnnuler->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
-    BtnAnnuler->SetCancel(true);
+    BtnAnnuler = CreerBoutonAnnulerIdentite(Client(), "BtnAnnuler", [this] { BtnAnnulerClick(); });
     BtnAnnuler->setGeometry(d.Largeur - 2 * (d.LargeurBoutonValider + d.Marge), d.Hauteur - d.HauteurLigne - d.Marge,
                             d.LargeurBoutonValider, d.HauteurLigne);
-    BtnAnnuler->OnClick = [this] { BtnAnnulerClick(); };
-    btnValider = CreerControleIdentite<TSXbsSkinButton>(Client(), "btnValider");
-    btnValider->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
-    btnValider->SetDefault(true);
+    btnValider = CreerBoutonValiderIdentite(Client(), "btnValider", [this] { BtnValiderClick(); });
     btnValider->setGeometry(d.Largeur - d.LargeurBoutonValider - d.Marge, d.Hauteur - d.HauteurLigne - d.Marge,
                             d.LargeurBoutonValider, d.HauteurLigne);
-    btnValider->OnClick = [this] { BtnValiderClick(); };
 
     // Text edits store their trimmed text in the copy; the national number on every change.
     TypeEleve& c = *FEleveModifie;

@@ -139,18 +139,12 @@ TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMond
     CheckBoxSMS->setToolTip(TxtOuDefaut(u"SupConstDestinataireDesSMS", QStringLiteral("Destinataire des SMS")));
     CheckBoxSMS->setGeometry(xChamp + 230, y - d.Pas, 70, d.HauteurLigne);
 
-    BtnAnnule = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnAnnule");
-    BtnAnnule->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
-    BtnAnnule->SetCancel(true);
+    BtnAnnule = CreerBoutonAnnulerIdentite(Client(), "BtnAnnule", [this] { BtnAnnuleClick(); });
     BtnAnnule->setGeometry(d.Largeur - 2 * (d.LargeurBoutonValider + d.Marge), d.Hauteur - d.HauteurLigne - d.Marge,
                            d.LargeurBoutonValider, d.HauteurLigne);
-    BtnAnnule->OnClick = [this] { BtnAnnuleClick(); };
-    BtnValide = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnValide");
-    BtnValide->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
-    BtnValide->SetDefault(true);
+    BtnValide = CreerBoutonValiderIdentite(Client(), "BtnValide", [this] { BtnValideClick(); });
     BtnValide->setGeometry(d.Largeur - d.LargeurBoutonValider - d.Marge, d.Hauteur - d.HauteurLigne - d.Marge,
                            d.LargeurBoutonValider, d.HauteurLigne);
-    BtnValide->OnClick = [this] { BtnValideClick(); };
 
     // Text edits store their trimmed text in the copy.
     TypeRessource& c = *FProfModifie;

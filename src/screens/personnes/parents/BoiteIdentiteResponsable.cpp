@@ -37,14 +37,8 @@ TBoiteIdentiteResponsable::TBoiteIdentiteResponsable(IMondeParents& AMonde, cons
     SetCaption(MsgIdentiteParent(ADemande.Niveau));
     OnBoutonFermerTitreClick = [this] { BtnAnnulerClick(); };
     Cadre = FairePossede<TCadreEditIdentiteResponsable>(Client(), AMonde).release();
-    BtnValider = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnValider");
-    BtnValider->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
-    BtnValider->SetDefault(true);
-    BtnValider->OnClick = [this] { BtnValiderClick(); };
-    BtnAnnuler = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnAnnuler");
-    BtnAnnuler->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
-    BtnAnnuler->SetCancel(true);
-    BtnAnnuler->OnClick = [this] { BtnAnnulerClick(); };
+    BtnValider = CreerBoutonValiderIdentite(Client(), "BtnValider", [this] { BtnValiderClick(); });
+    BtnAnnuler = CreerBoutonAnnulerIdentite(Client(), "BtnAnnuler", [this] { BtnAnnulerClick(); });
     Cadre->SurValidationAutorisee = [this](bool AAutorise) { BtnValider->setEnabled(AAutorise); };
     Cadre->Initialiser(ADemande);
     // The box fits the form, the buttons below it.

@@ -60,14 +60,8 @@ TFicheIdentificationResponsable::TFicheIdentificationResponsable(IMondeParents& 
         if (!FCochage)
             Cocher(0);
     };
-    BtnValider = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnValider");
-    BtnValider->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
-    BtnValider->SetDefault(true);
-    BtnValider->OnClick = [this] { BtnValiderClick(); };
-    BtnAnnuler = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnAnnuler");
-    BtnAnnuler->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
-    BtnAnnuler->SetCancel(true);
-    BtnAnnuler->OnClick = [this] { BtnAnnulerClick(); };
+    BtnValider = CreerBoutonValiderIdentite(Client(), "BtnValider", [this] { BtnValiderClick(); });
+    BtnAnnuler = CreerBoutonAnnulerIdentite(Client(), "BtnAnnuler", [this] { BtnAnnulerClick(); });
     FTableResponsables = FMonde.CandidatsResponsables(FResponsable, FNumeroAutreResponsable);
     CreerBoites();
     Cocher(0);

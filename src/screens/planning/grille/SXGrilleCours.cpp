@@ -120,6 +120,17 @@ void TSXGrilleCours::SetSourceBlocs(std::shared_ptr<ISourceBlocsCours> ASource)
     update();
 }
 
+void PlaceEtSemainesDeCellule(const IContexteGrilleCours& AContexte, const TypeCelluleMaster& ACellule, uint32_t& APlace,
+                              TypeDomaine& ASemaines)
+{
+    TypePosition position;
+    position.Plage = ACellule.Plage;
+    position.HoraireDebut = ACellule.Horaire;
+    position.Duree = 1;
+    position.Tranches.Ajouter(ACellule.Tranche);
+    AContexte.PositionEnPlaceEtDomaine(position, APlace, ASemaines);
+}
+
 TypeEvaluationCelluleDiagnostic TSXGrilleCours::EvaluerCelluleDiagnostic(const TypeCelluleMaster& ACellule) const
 {
     TypeEvaluationCelluleDiagnostic e;
@@ -132,14 +143,9 @@ TypeEvaluationCelluleDiagnostic TSXGrilleCours::EvaluerCelluleDiagnostic(const T
     const TValPlaces* valeurs = diag->GetValPlaces();
     if (diagnostics == nullptr || valeurs == nullptr)
         return e;
-    TypePosition position;
-    position.Plage = ACellule.Plage;
-    position.HoraireDebut = ACellule.Horaire;
-    position.Duree = 1;
-    position.Tranches.Ajouter(ACellule.Tranche);
     uint32_t P = 0;
     TypeDomaine W;
-    ctx->PositionEnPlaceEtDomaine(position, P, W);
+    PlaceEtSemainesDeCellule(*ctx, ACellule, P, W);
     const TBaseXiOV& b = *ctx->XiB();
     if (P >= b.ParametresTemps()->PlacesParSemaine())
         return e;

@@ -40,6 +40,11 @@ struct TypeEvaluationCelluleDiagnostic
     bool operator==(const TypeEvaluationCelluleDiagnostic&) const = default;
 };
 
+// The week's place and the weeks of one cell of a course grid: a position one hour long on the
+// cell's slice, read by the grid's context.
+void PlaceEtSemainesDeCellule(const IContexteGrilleCours& AContexte, const TypeCelluleMaster& ACellule, uint32_t& APlace,
+                              TypeDomaine& ASemaines);
+
 // The last answer of NombreSemainesATraiter, for its course and weeks: a pass of the margin asks
 // the same course and weeks for every cell.
 struct TypeCacheSemainesATraiter

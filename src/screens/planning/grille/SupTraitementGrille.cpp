@@ -3,6 +3,7 @@
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include "runtime/application/Dialogues.h"
+#include "runtime/application/PatienceVisible.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <memory>
@@ -50,29 +51,6 @@ TypeDomaine MoinsTraitement(const TypeDomaine& A, const TypeDomaine& B)
 {
     return TypeDomaine(A.Masquee() & ~B.Masquee());
 }
-
-// The waiting box of a service call, hidden and freed on every way out.
-class TAttenteTraitement
-{
-public:
-    TAttenteTraitement()
-        : FFiche(DonnerDialoguesApplication().CreerFichePatience(
-              T(u"SupConstTraitement_en_cours_...7", "Traitement en cours..."), QString(), false, false, true))
-    {
-        if (FFiche)
-            FFiche->Afficher();
-    }
-    ~TAttenteTraitement()
-    {
-        if (FFiche)
-            FFiche->Masquer();
-    }
-    TAttenteTraitement(const TAttenteTraitement&) = delete;
-    TAttenteTraitement& operator=(const TAttenteTraitement&) = delete;
-
-private:
-    Possede<IFichePatience> FFiche;
-};
 
 // The qualifier of the weeks a placement takes: blocking, holiday, tolerated, possible.
 QString QualificatifSemaines(IMondeTraitementGrille& AMonde, bool AUne, bool ABloquant, bool AFerie, bool ATolere,
@@ -371,7 +349,9 @@ uint32_t PlacerCoursAvecAttente(IMondeTraitementGrille& AMonde, uint32_t ANumero
     TStatut refus;
     uint32_t resultat = 0;
     {
-        TAttenteTraitement attente;
+        // The waiting box of the service call, hidden on every way out.
+        const TPatienceVisible attente(DonnerDialoguesApplication().CreerFichePatience(
+            T(u"SupConstTraitement_en_cours_...7", "Traitement en cours..."), QString(), false, false, true));
         const TStatutOu<TypeCoursPlaces> places =
             AMonde.ModifierPlaceSurDomaine(ANumeroCours, APlace, ACreerResidus, ADomaine, AImpose);
         if (places) {

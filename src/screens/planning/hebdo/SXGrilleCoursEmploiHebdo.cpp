@@ -76,14 +76,9 @@ bool TSXGrilleCoursEmploiHebdo::EntreesEtatCellule(const TypeCelluleMaster& ACel
     E.Bloquantes = {};
     E.Tolerees = {};
     E.Meilleures = {};
-    TypePosition position;
-    position.Plage = ACellule.Plage;
-    position.HoraireDebut = ACellule.Horaire;
-    position.Duree = 1;
-    position.Tranches.Ajouter(ACellule.Tranche);
     uint32_t place = 0;
     TypeDomaine semaines;
-    ctx->PositionEnPlaceEtDomaine(position, place, semaines);
+    PlaceEtSemainesDeCellule(*ctx, ACellule, place, semaines);
     const auto* diag = dynamic_cast<const TDiagnosticGrilleCours*>(InfoGrille().InfoCommune()->Diagnostic());
     if (diag == nullptr || place >= b.ParametresTemps()->PlacesParSemaine())
         return true;

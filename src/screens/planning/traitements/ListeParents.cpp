@@ -7,6 +7,7 @@
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
+#include "runtime/application/PatienceVisible.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -69,14 +70,13 @@ bool ConfirmerSupprimerParents(const std::function<TStatut(const std::vector<uin
     IDialoguesApplication& dialogues = DonnerDialoguesApplication();
     if (dialogues.OzmMessage(question, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
         return false;
-    Possede<IFichePatience> patience = dialogues.CreerFichePatience(
-        TxtOuDefaut(u"SupConstTraitement_en_cours_...7", QStringLiteral("Traitement en cours...")), QString(), false,
-        false, true);
-    if (patience)
-        patience->Afficher();
-    const TStatut supprimes = StatutDeAppel(MsgEchecSansRaison(), [&] { return ASupprimer(AParents); });
-    if (patience)
-        patience->Masquer();
+    TStatut supprimes = TStatut::Succes();
+    {
+        const TPatienceVisible patience(dialogues.CreerFichePatience(
+            TxtOuDefaut(u"SupConstTraitement_en_cours_...7", QStringLiteral("Traitement en cours...")), QString(),
+            false, false, true));
+        supprimes = StatutDeAppel(MsgEchecSansRaison(), [&] { return ASupprimer(AParents); });
+    }
     // A refusal of the service leaves the rows as they are and is told with its reason.
     if (!supprimes)
         dialogues.OzmMessage(supprimes.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);

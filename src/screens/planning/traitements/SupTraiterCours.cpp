@@ -12,6 +12,7 @@
 #include "operations/fiche/ListesCoursFiche.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/application/Dialogues.h"
+#include "runtime/application/PatienceVisible.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/TypeTableauIndices.h"
@@ -73,30 +74,6 @@ std::vector<uint32_t> LotTraiterCours(TContexteOperationsCours& AContexte, TBase
         tous.push_back(it.Courant());
     return tous;
 }
-
-// The endless waiting box of the final refresh, gone on every way out.
-class TPatienceFinaleTraiterCours
-{
-public:
-    TPatienceFinaleTraiterCours()
-        : FFiche(DonnerDialoguesApplication().CreerFichePatience(
-              TexteTraiterCours(u"SupConstVeuillez_patienter...5", "Veuillez patienter..."), QString(), false, false,
-              true))
-    {
-        if (FFiche)
-            FFiche->Afficher();
-    }
-    ~TPatienceFinaleTraiterCours()
-    {
-        if (FFiche)
-            FFiche->Masquer();
-    }
-    TPatienceFinaleTraiterCours(const TPatienceFinaleTraiterCours&) = delete;
-    TPatienceFinaleTraiterCours& operator=(const TPatienceFinaleTraiterCours&) = delete;
-
-private:
-    Possede<IFichePatience> FFiche;
-};
 
 // The progress box of the batch, closed on every way out.
 class TProgressionTraiterCours
@@ -216,7 +193,9 @@ bool TraiterCours(TBaseXiOV& ABase, TContexteOperationsCours& AContexte, const T
         SelectionnerCoursDansFicheCours(AContexte, AOptions.SeulementModifies ? modifies : ficheApres, true, true);
 
     if (AOptions.AvecPatienceFinale) {
-        TPatienceFinaleTraiterCours patience;
+        const TPatienceVisible patience(DonnerDialoguesApplication().CreerFichePatience(
+            TexteTraiterCours(u"SupConstVeuillez_patienter...5", "Veuillez patienter..."), QString(), false, false,
+            true));
         ActualiserApresOperationCours(AContexte, lot, true);
     }
     if (AContexte.Fiche) {

@@ -12,6 +12,7 @@
 #include "rules/ressources/SuppressionCursus.h"
 #include "rules/selection/MatieresSelection.h"
 #include "runtime/application/Dialogues.h"
+#include "runtime/application/PatienceVisible.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <memory>
@@ -27,23 +28,16 @@ bool ConfirmerSuppression(IDialoguesApplication& ADialogues, const TypeDemandeSu
     }
     if (ADialogues.OzmMessage(ADemande.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
         return false;
-    Possede<IFichePatience> patience;
-    if (ADemande.Patience)
-        patience =
-            ADialogues.CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
-    if (patience)
-        patience->Afficher();
     TStatut s = TStatut::Succes();
-    try {
+    {
+        // Hidden before the refusal is told, and over a deletion that raised (the caller's frame
+        // handles that).
+        const TPatienceVisible patience(ADemande.Patience ? ADialogues.CreerFichePatience(
+                                                                Txt_(u"SupConstTraitement_en_cours_...7"), QString(),
+                                                                false, false, false)
+                                                          : nullptr);
         s = ASupprimer();
-    } catch (...) {
-        // The box must not stay up over a deletion that raised; the caller's frame handles it.
-        if (patience)
-            patience->Masquer();
-        throw;
     }
-    if (patience)
-        patience->Masquer();
     // The user said yes: a refusal is told, with its reason, not left looking done.
     if (!s)
         ADialogues.OzmMessage(s.Message(), ADemande.TitreRefus, ADemande.TypeRefus, MDBOK);

@@ -26,7 +26,6 @@
 #include "timetable/tables/SousFamille.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -151,15 +150,8 @@ private:
     // Lets messages through and polls the waiting box; true when the computation must stop.
     bool Interrompre()
     {
-        if (X.LaisserPasserMessages)
-            X.LaisserPasserMessages();
-        else
-            QCoreApplication::processEvents();
-        if (FProgression) {
-            FProgression->Progresser(1);
-            if (FProgression->Interruption())
-                FInterrompu = true;
-        }
+        if (EtapeCalculInterrompue(X.LaisserPasserMessages, FProgression))
+            FInterrompu = true;
         return FInterrompu;
     }
 
@@ -1041,16 +1033,7 @@ bool TModeleServices::CalculerServices(const TContexteServices& AContexte)
         reussi = calcul.Executer();
         FInterrompu = calcul.FInterrompu;
     };
-    try {
-        if (AContexte.Attente)
-            AContexte.Attente(travail);
-        else
-            ExecuterAvecProgression(travail);
-    } catch (...) {
-        FCalculEnCours = false;
-        throw;
-    }
-    FCalculEnCours = false;
+    ExecuterCalculAvecProgression(AContexte.Attente, travail, FCalculEnCours);
     if (FLiberationDemandee) {
         LibererTableServices();
         return false;
