@@ -1,7 +1,8 @@
 #pragma once
 // For the program tests of the list prints: the program's print catalogue installed, "Imprimer"
-// on the list on show answered by printing every row to PDF, and the relation rows the lists
-// need made as the services make them.
+// on the list on show answered by printing every row to PDF (the dialog's data choice, its PDF
+// target and its print or close button clicked as a user clicks them), and the relation rows the
+// lists need made as the services make them.
 //
 //   test::InstallerCatalogueImpressionListe(programme);
 //   const test::TBilanImpressionListe bilan = test::ImprimerListeEnPdf<TFicheImpSalleListe>(programme, dossier);
@@ -17,6 +18,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "platform/rtl/Possede.h"
@@ -62,11 +64,57 @@ struct TBilanImpressionListe
     QStringList Fichiers;
 };
 
-// "Imprimer" on the list on show; the dialog of class TFiche prints every row to PDF into ADossier,
-// after AAvant when given (the user's choices in the dialog).
+// The radio of the data choice a user clicks in the dialog: the panel's, or the dialog's own
+// where it shows its own radios (RBSelection, RBExtraction, RBTout) in place of the panel's.
 template <class TFiche>
-TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
-                                         const std::function<void(TFiche&)>& AAvant = {})
+TSXSkinRadioButton& RadioChoixDonnees(TFiche& AFiche, TypeChoixDonneesImp AChoix)
+{
+    using TD = TypeChoixDonneesImp;
+    if constexpr (requires { AFiche.RBSelection; AFiche.RBExtraction; AFiche.RBTout; })
+        return AChoix == TD::impTout ? *AFiche.RBTout : AChoix == TD::impExtraction ? *AFiche.RBExtraction : *AFiche.RBSelection;
+    else {
+        TSXSkinImprimanteListe& panneau = *AFiche.QRVCLImprimante1;
+        return AChoix == TD::impTout ? *panneau.ChkBoxTout : AChoix == TD::impExtraction ? *panneau.ChkBoxExtraction : *panneau.ChkBoxSelection;
+    }
+}
+
+// The data choice clicked on its radio as a user does, and checked.
+template <class TFiche>
+void CliquerChoixDonnees(TFiche& AFiche, TypeChoixDonneesImp AChoix)
+{
+    TSXSkinRadioButton& radio = RadioChoixDonnees(AFiche, AChoix);
+    ASSERT_TRUE(radio.isEnabled()) << radio.objectName().toStdString() << ": the data choice is disabled";
+    CliquerCase(radio);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(radio.Checked()) << radio.objectName().toStdString();
+    ASSERT_EQ(AFiche.QRVCLImprimante1->ChoixDonnees(), AChoix) << radio.objectName().toStdString();
+}
+
+// The PDF target clicked on its radio as a user does, and checked; the target, null when the
+// click did not reach it.
+inline TCibleRapportPDF* CliquerCiblePdf(TSXSkinImprimanteListe& APanneau)
+{
+    TCibleRapportPDF* pdf = APanneau.GetCiblePDF();
+    if (!pdf) {
+        ADD_FAILURE() << "the guest may write PDF files";
+        return nullptr;
+    }
+    CliquerCase(*APanneau.RBSortiePDF);
+    if (::testing::Test::HasFatalFailure())
+        return nullptr;
+    EXPECT_EQ(APanneau.CibleImpression(), TypeCibleRapport::impCiblePDF);
+    return APanneau.CibleImpression() == TypeCibleRapport::impCiblePDF ? pdf : nullptr;
+}
+
+// "Imprimer" on the display on show; in the dialog of class TFiche the data choice AChoix (when
+// given) and the PDF target are clicked, the target given the folder ADossier and AReglage, the
+// dialog AAvant, then its print button is clicked. What the dialog showed and what was written.
+template <class TFiche>
+TBilanImpressionListe ImprimerEnPdfParClics(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
+                                            std::optional<TypeChoixDonneesImp> AChoix,
+                                            const std::function<void(TCibleRapportPDF&)>& AReglage,
+                                            const std::function<void(TFiche&)>& AAvant)
 {
     TBilanImpressionListe bilan;
     TPiloteBoites pilote;
@@ -83,19 +131,39 @@ TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, con
         bilan.Tout = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impTout).Total();
         bilan.Extraction = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impExtraction).Total();
         TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        panneau.SetChoixDonnees(TypeChoixDonneesImp::impTout);
-        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
-        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
+        // A click that cannot reach its control leaves the dialog closed, nothing printed.
+        const auto abandonner = [&fiche] {
+            if (!::testing::Test::HasFatalFailure())
+                return false;
+            fiche->close();
+            return true;
+        };
+        if (AChoix)
+            CliquerChoixDonnees(*fiche, *AChoix);
+        if (abandonner())
+            return;
+        TCibleRapportPDF* pdf = CliquerCiblePdf(panneau);
         if (!pdf) {
-            ADD_FAILURE() << "the guest may write PDF files";
             fiche->close();
             return;
         }
+        // The folder and the file's name are chosen in the PDF target's own options dialog, which
+        // these tests leave out: they are set on the target.
         pdf->OptionsPDF().Repertoire = ADossier;
         pdf->OptionsPDF().ConfirmationRepertoire = false;
+        if (AReglage)
+            AReglage(*pdf);
         if (AAvant)
             AAvant(*fiche);
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+        if (abandonner())
+            return;
+        QTimer::singleShot(0, fiche, [fiche] {
+            if (!fiche)
+                return;
+            CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint);
+            if (fiche && ::testing::Test::HasFatalFailure())
+                fiche->close();
+        });
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     bilan.Fermee = fiche.isNull() || !fiche->isVisible();
@@ -103,58 +171,45 @@ TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, con
     return bilan;
 }
 
-// The dialog's page turned landscape, as its "Paysage" button does: a list of many columns
+// "Imprimer" on the list on show; the dialog of class TFiche prints every row to PDF into ADossier,
+// after AAvant when given (the user's choices in the dialog), every choice clicked.
+template <class TFiche>
+TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
+                                         const std::function<void(TFiche&)>& AAvant = {})
+{
+    return ImprimerEnPdfParClics<TFiche>(AProgramme, ADossier, TypeChoixDonneesImp::impTout, {}, AAvant);
+}
+
+// The dialog's page turned landscape by a click on its "Paysage" radio: a list of many columns
 // within the page's margins.
 template <class TFiche>
 void MettreEnPaysage(TFiche& AFiche)
 {
-    AFiche.QRVCLImprimante1->Paysage->SetChecked(true);
+    TSXSkinImprimanteListe& panneau = *AFiche.QRVCLImprimante1;
+    CliquerCase(*panneau.Paysage);
+    EXPECT_FALSE(panneau.SelectionPortrait()) << "the page is landscape";
 }
 
 // "Imprimer" on the display on show; the dialog of class TFiche prints the selected rows (or the
 // rows AChoix names, or those of the dialog's own choice without one) to PDF into ADossier, its PDF
-// target given AReglage first when there is one.
+// target given AReglage first when there is one; every choice clicked.
 template <class TFiche>
 TBilanImpressionListe ImprimerSelectionEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
                                              const std::function<void(TCibleRapportPDF&)>& AReglage = {},
                                              std::optional<TypeChoixDonneesImp> AChoix = TypeChoixDonneesImp::impSelection)
 {
-    TBilanImpressionListe bilan;
-    TPiloteBoites pilote;
-    pilote.DefinirDelaiEchap(60000);
-    QPointer<TFiche> fiche;
-    pilote.Puis([&](QWidget& ABoite) {
-        fiche = dynamic_cast<TFiche*>(&ABoite);
-        bilan.Vue = fiche != nullptr;
-        if (!fiche) {
-            ABoite.close();
-            return;
-        }
-        TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        if (AChoix)
-            panneau.SetChoixDonnees(*AChoix);
-        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
-        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-        if (!pdf) {
-            ADD_FAILURE() << "the guest may write PDF files";
-            fiche->close();
-            return;
-        }
-        pdf->OptionsPDF().Repertoire = ADossier;
-        pdf->OptionsPDF().ConfirmationRepertoire = false;
-        pdf->OptionsPDF().OuvertureDossier = false;
-        if (AReglage)
-            AReglage(*pdf);
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
-    });
-    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
-    bilan.Fermee = fiche.isNull() || !fiche->isVisible();
-    bilan.Fichiers = QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    return bilan;
+    return ImprimerEnPdfParClics<TFiche>(
+        AProgramme, ADossier, AChoix,
+        [&AReglage](TCibleRapportPDF& APdf) {
+            APdf.OptionsPDF().OuvertureDossier = false;
+            if (AReglage)
+                AReglage(APdf);
+        },
+        {});
 }
 
-// "Imprimer" on the list on show; the dialog of class TFiche gets AAction, then is closed with
-// its button (its settings written back, nothing printed). Whether it was shown.
+// "Imprimer" on the list on show; the dialog of class TFiche gets AAction, then is closed by a
+// click on its close button (its settings written back, nothing printed). Whether it was shown.
 template <class TFiche>
 bool ManipulerListe(TProgrammeSurBaseEssai& AProgramme, const std::function<void(TFiche&)>& AAction)
 {
@@ -169,7 +224,13 @@ bool ManipulerListe(TProgrammeSurBaseEssai& AProgramme, const std::function<void
             return;
         }
         AAction(*fiche);
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonQuitter->ButtonClick(); });
+        QTimer::singleShot(0, fiche, [fiche] {
+            if (!fiche)
+                return;
+            CliquerBouton(*fiche->QRVCLImprimante1->BoutonQuitter);
+            if (fiche && ::testing::Test::HasFatalFailure())
+                fiche->close();
+        });
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     return vue;
