@@ -249,15 +249,29 @@ inline QStringList ColonnesImprimeesListe(TFicheImpressionListe& AFiche)
     return r;
 }
 
-// Takes the column off the printed side as the transfer control's "<" button does.
-inline void RetirerColonneListe(TFicheImpressionListe& AFiche, const QString& ANom)
+// Takes the column off the printed side as a user does: its row clicked in the transfer
+// control's printed list, then the control's "<" button, which stays disabled for a column the
+// print cannot do without. Whether the button took it off (checked gone then).
+inline bool RetirerColonneListe(TFicheImpressionListe& AFiche, const QString& ANom)
 {
     const int32_t i = int32_t(ColonnesImprimeesListe(AFiche).indexOf(ANom));
-    ASSERT_GE(i, 0) << ANom.toStdString();
+    if (i < 0) {
+        ADD_FAILURE() << ANom.toStdString() << ": not printed";
+        return false;
+    }
     TSXSkinTransfert& t = *AFiche.QRVCLImprimante1->OzmSelection;
-    t.FenetreDestination()->DeselectionnerLignes();
-    t.FenetreDestination()->AjouterSelection(uint32_t(i + 1));
-    t.PasserSelectionVersOrigine();
+    [&] { CliquerLigne(*t.FenetreDestination(), uint32_t(i + 1)); }();
+    if (::testing::Test::HasFatalFailure())
+        return false;
+    EXPECT_EQ(t.FenetreDestination()->NombreLignesSelectionnees(), 1) << ANom.toStdString() << ": the click selects its row alone";
+    TSXbsSkinButton& enlever = *t.BtnEnlever();
+    if (!enlever.isEnabled())
+        return false;
+    [&] { CliquerBouton(enlever); }();
+    if (::testing::Test::HasFatalFailure())
+        return false;
+    EXPECT_FALSE(ColonnesImprimeesListe(AFiche).contains(ANom)) << ANom.toStdString() << ": still printed";
+    return true;
 }
 
 // The relation row of a resource with one of its parts (or itself), extracted, as the resource
