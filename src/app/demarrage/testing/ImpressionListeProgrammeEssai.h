@@ -14,6 +14,7 @@
 #include "app/testing/AffichageProgrammeEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
@@ -108,12 +109,13 @@ inline TCibleRapportPDF* CliquerCiblePdf(TSXSkinImprimanteListe& APanneau)
 }
 
 // "Imprimer" on the display on show; in the dialog of class TFiche the data choice AChoix (when
-// given) and the PDF target are clicked, the target given the folder ADossier and AReglage, the
-// dialog AAvant, then its print button is clicked. What the dialog showed and what was written.
+// given) and the PDF target are clicked, the target given the folder ADossier, then AReglage has
+// the panel and AAvant the dialog (the user's further clicks), then its print button is clicked.
+// What the dialog showed and what was written.
 template <class TFiche>
 TBilanImpressionListe ImprimerEnPdfParClics(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
                                             std::optional<TypeChoixDonneesImp> AChoix,
-                                            const std::function<void(TCibleRapportPDF&)>& AReglage,
+                                            const std::function<void(TSXSkinImprimanteListe&)>& AReglage,
                                             const std::function<void(TFiche&)>& AAvant)
 {
     TBilanImpressionListe bilan;
@@ -152,7 +154,7 @@ TBilanImpressionListe ImprimerEnPdfParClics(TProgrammeSurBaseEssai& AProgramme, 
         pdf->OptionsPDF().Repertoire = ADossier;
         pdf->OptionsPDF().ConfirmationRepertoire = false;
         if (AReglage)
-            AReglage(*pdf);
+            AReglage(panneau);
         if (AAvant)
             AAvant(*fiche);
         if (abandonner())
@@ -190,20 +192,39 @@ void MettreEnPaysage(TFiche& AFiche)
     EXPECT_FALSE(panneau.SelectionPortrait()) << "the page is landscape";
 }
 
+// A box of the panel brought to AValeur by a click on it as a user does (left alone when it is).
+inline void MettreCase(TSXSkinCheckBox& ACase, bool AValeur)
+{
+    if (ACase.Checked() != AValeur)
+        CliquerCase(ACase);
+    EXPECT_EQ(ACase.Checked(), AValeur) << ACase.objectName().toStdString();
+}
+
+// "Un document *.pdf par ressource" checked by a click on its box, the PDF target following.
+inline void CocherUnPdfParRessource(TSXSkinImprimanteListe& APanneau)
+{
+    MettreCase(*APanneau.PDFCBUnDocumentParRessource, true);
+    const TCibleRapportPDF* pdf = APanneau.GetCiblePDF();
+    EXPECT_TRUE(pdf && pdf->OptionsPDF().UnDocumentParRessource);
+}
+
 // "Imprimer" on the display on show; the dialog of class TFiche prints the selected rows (or the
-// rows AChoix names, or those of the dialog's own choice without one) to PDF into ADossier, its PDF
-// target given AReglage first when there is one; every choice clicked.
+// rows AChoix names, or those of the dialog's own choice without one) to PDF into ADossier, its
+// "Ouvrir le dossier" box cleared by a click, then AReglage given the panel when there is one (the
+// user's clicks on its PDF options); every choice clicked.
 template <class TFiche>
 TBilanImpressionListe ImprimerSelectionEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
-                                             const std::function<void(TCibleRapportPDF&)>& AReglage = {},
+                                             const std::function<void(TSXSkinImprimanteListe&)>& AReglage = {},
                                              std::optional<TypeChoixDonneesImp> AChoix = TypeChoixDonneesImp::impSelection)
 {
     return ImprimerEnPdfParClics<TFiche>(
         AProgramme, ADossier, AChoix,
-        [&AReglage](TCibleRapportPDF& APdf) {
-            APdf.OptionsPDF().OuvertureDossier = false;
+        [&AReglage](TSXSkinImprimanteListe& APanneau) {
+            MettreCase(*APanneau.PDFCBOuvertureDossier, false);
+            const TCibleRapportPDF* pdf = APanneau.GetCiblePDF();
+            EXPECT_TRUE(pdf && !pdf->OptionsPDF().OuvertureDossier);
             if (AReglage)
-                AReglage(APdf);
+                AReglage(APanneau);
         },
         {});
 }
