@@ -108,6 +108,21 @@ inline TCibleRapportPDF* CliquerCiblePdf(TSXSkinImprimanteListe& APanneau)
     return APanneau.CibleImpression() == TypeCibleRapport::impCiblePDF ? pdf : nullptr;
 }
 
+// A click on the dialog's button once the dialog runs its own loop (it is shown before it enters
+// it); the dialog closed when the click cannot be made, so the test goes on.
+inline void CliquerBoutonDansSaBoucle(QWidget& ADialogue, TSXbsSkinButton& ABouton)
+{
+    QPointer<QWidget> dialogue = &ADialogue;
+    QPointer<TSXbsSkinButton> bouton = &ABouton;
+    QTimer::singleShot(0, &ADialogue, [dialogue, bouton] {
+        if (!dialogue || !bouton)
+            return;
+        CliquerBouton(*bouton);
+        if (dialogue && ::testing::Test::HasFatalFailure())
+            dialogue->close();
+    });
+}
+
 // "Imprimer" on the display on show; in the dialog of class TFiche the data choice AChoix (when
 // given) and the PDF target are clicked, the target given the folder ADossier, then AReglage has
 // the panel and AAvant the dialog (the user's further clicks), then its print button is clicked.
@@ -159,13 +174,7 @@ TBilanImpressionListe ImprimerEnPdfParClics(TProgrammeSurBaseEssai& AProgramme, 
             AAvant(*fiche);
         if (abandonner())
             return;
-        QTimer::singleShot(0, fiche, [fiche] {
-            if (!fiche)
-                return;
-            CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint);
-            if (fiche && ::testing::Test::HasFatalFailure())
-                fiche->close();
-        });
+        CliquerBoutonDansSaBoucle(*fiche, *panneau.BoutonPrint);
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     bilan.Fermee = fiche.isNull() || !fiche->isVisible();
@@ -245,13 +254,7 @@ bool ManipulerListe(TProgrammeSurBaseEssai& AProgramme, const std::function<void
             return;
         }
         AAction(*fiche);
-        QTimer::singleShot(0, fiche, [fiche] {
-            if (!fiche)
-                return;
-            CliquerBouton(*fiche->QRVCLImprimante1->BoutonQuitter);
-            if (fiche && ::testing::Test::HasFatalFailure())
-                fiche->close();
-        });
+        CliquerBoutonDansSaBoucle(*fiche, *fiche->QRVCLImprimante1->BoutonQuitter);
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     return vue;
