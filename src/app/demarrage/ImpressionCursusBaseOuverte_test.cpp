@@ -98,7 +98,12 @@ TEST_F(ImpressionCursusBaseOuverte, ImprimerLaListeDesCursusEnPdf)
 TEST_F(ImpressionCursusBaseOuverte, LeDetailChoisiEstImprimeALOuvertureSuivante)
 {
     const TCursusImprime r =
-        ImprimerCursus([](TFicheImpCursus& AFiche) { AFiche.RBFiche->SetChecked(true); }, FProgramme, FDossier.path());
+        ImprimerCursus(
+            [](TFicheImpCursus& AFiche) {
+                test::CliquerCase(*AFiche.RBFiche);
+                EXPECT_TRUE(AFiche.RBFiche->Checked());
+            },
+            FProgramme, FDossier.path());
     EXPECT_TRUE(r.ReglageVu);
     // The detail's page title, and its one list headed by every cursus.
     test::VerifierImpressionListe(r.Impression, FProgramme, QStringLiteral("Impression des cursus"), QStringLiteral("Cursus"));
@@ -111,8 +116,11 @@ TEST_F(ImpressionCursusBaseOuverte, UneLigneParPromotionSepareLesPromotionsDUnCu
 {
     const TCursusImprime r = ImprimerCursus(
         [](TFicheImpCursus& AFiche) {
-            AFiche.RBListe->SetChecked(true);
-            AFiche.CheckBoxUnePromotionParLigne->SetChecked(true);
+            test::CliquerCase(*AFiche.RBListe);
+            ASSERT_TRUE(AFiche.RBListe->Checked());
+            if (!AFiche.CheckBoxUnePromotionParLigne->Checked())
+                test::CliquerCase(*AFiche.CheckBoxUnePromotionParLigne);
+            EXPECT_TRUE(AFiche.CheckBoxUnePromotionParLigne->Checked());
         },
         FProgramme, FDossier.path());
     EXPECT_TRUE(r.ReglageVu);

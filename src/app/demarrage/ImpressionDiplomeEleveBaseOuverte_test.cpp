@@ -121,47 +121,6 @@ TFicheAffEleves* MontrerElevesDe(test::TProgrammeSurBaseEssai& AProgramme, const
     return eleves;
 }
 
-// "Imprimer" on the display on show; the dialog of class TFiche prints every row to PDF into
-// ADossier, its data choice and target clicked as a user does, then its print button.
-template <class TFiche>
-test::TBilanImpressionListe ImprimerToutEnPdfParClics(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier)
-{
-    test::TBilanImpressionListe bilan;
-    test::TPiloteBoites pilote;
-    pilote.DefinirDelaiEchap(60000);
-    QPointer<TFiche> fiche;
-    pilote.Puis([&](QWidget& ABoite) {
-        fiche = dynamic_cast<TFiche*>(&ABoite);
-        bilan.Vue = fiche != nullptr;
-        if (!fiche) {
-            ABoite.close();
-            return;
-        }
-        bilan.Titre = fiche->Caption();
-        bilan.Tout = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impTout).Total();
-        bilan.Extraction = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impExtraction).Total();
-        TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        test::CliquerCase(*panneau.ChkBoxTout);
-        EXPECT_EQ(panneau.ChoixDonnees(), TypeChoixDonneesImp::impTout);
-        test::CliquerCase(*panneau.RBSortiePDF);
-        EXPECT_EQ(panneau.CibleImpression(), TypeCibleRapport::impCiblePDF);
-        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-        if (!pdf) {
-            ADD_FAILURE() << "the guest may write PDF files";
-            fiche->close();
-            return;
-        }
-        // The folder is chosen in the PDF options' own dialog, which the test leaves out.
-        pdf->OptionsPDF().Repertoire = ADossier;
-        pdf->OptionsPDF().ConfirmationRepertoire = false;
-        QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
-    });
-    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
-    bilan.Fermee = fiche.isNull() || !fiche->isVisible();
-    bilan.Fichiers = QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    return bilan;
-}
-
 } // namespace
 
 TEST(ImpressionDiplomeEleveBaseOuverte, LesElevesDeChaquePromotionUneParPageEnPdf)
@@ -199,7 +158,7 @@ TEST(ImpressionDiplomeEleveBaseOuverte, LesElevesDeChaquePromotionUneParPageEnPd
                 EXPECT_TRUE(AFiche.UneListeParDiplome());
                 EXPECT_TRUE(AFiche.UneListeParPage());
             }));
-            bilan = ImprimerToutEnPdfParClics<TFicheImpDiplomeEleve>(programme, dossier.path());
+            bilan = test::ImprimerListeEnPdf<TFicheImpDiplomeEleve>(programme, dossier.path());
         });
         ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
         EXPECT_FALSE(dates[0]) << "entry and exit dates refused at a chosen date";
@@ -242,7 +201,7 @@ TEST(ImpressionDiplomeEleveBaseOuverte, LesElevesDeChaqueGroupeEnPdf)
         ASSERT_NE(eleves, nullptr) << "the groups' students are the current display";
         test::CliquerCase(*eleves->BtnTous());
         ASSERT_TRUE(eleves->BtnTous()->Checked());
-        bilan = ImprimerToutEnPdfParClics<TFicheImpGroupeEleve>(programme, dossier.path());
+        bilan = test::ImprimerListeEnPdf<TFicheImpGroupeEleve>(programme, dossier.path());
     });
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
     EXPECT_TRUE(bilan.Vue);

@@ -39,10 +39,13 @@ TEST(ImpressionDomainesDePresenceBaseOuverte, SemainesPuisCalendriersDesPromotio
         (void)test::AfficherListeProgrammeEssai<IAffichageListe>(QStringLiteral("ETATS.CLASSES.PRESENCE"));
         impression.Bilan = test::ImprimerListeEnPdf<TFicheImpDiplomeDomaineDePresence>(programme, semaines.path());
         calendrierChoisi = test::ManipulerListe<TFicheImpDiplomeDomaineDePresence>(
-            programme, [](TFicheImpDiplomeDomaineDePresence& AFiche) { AFiche.RBCalendrier->SetChecked(true); });
+            programme, [](TFicheImpDiplomeDomaineDePresence& AFiche) {
+                test::CliquerCase(*AFiche.RBCalendrier);
+                EXPECT_TRUE(AFiche.RBCalendrier->Checked());
+            });
         fichiers = test::ImprimerSelectionEnPdf<TFicheImpDiplomeDomaineDePresence>(
                        programme, calendriers.path(),
-                       [](TCibleRapportPDF& APdf) { APdf.OptionsPDF().UnDocumentParRessource = true; },
+                       test::CocherUnPdfParRessource,
                        TypeChoixDonneesImp::impTout)
                        .Fichiers;
     });

@@ -164,9 +164,9 @@ TEST(ImpressionListeElevesBaseOuverte, UneColonneRetireeResteRetireeALaReouvertu
         (void)Imprimer(programme, dossier.path(), false, [&](TFicheImpEleveListe& AFiche) {
             avant = test::ColonnesImprimeesListe(AFiche);
             // The first name is obligatory: it stays.
-            test::RetirerColonneListe(AFiche, QStringLiteral("ColElevePrenom"));
+            EXPECT_FALSE(test::RetirerColonneListe(AFiche, QStringLiteral("ColElevePrenom"))) << "\"<\" refuses it";
             EXPECT_EQ(test::ColonnesImprimeesListe(AFiche), avant);
-            test::RetirerColonneListe(AFiche, QStringLiteral("ColEleveClasse"));
+            EXPECT_TRUE(test::RetirerColonneListe(AFiche, QStringLiteral("ColEleveClasse")));
             apresRetrait = test::ColonnesImprimeesListe(AFiche);
             AFiche.RapportListe()->GetOptionsImprimable().Titre = QStringLiteral("Étudiants de l'internat");
         });

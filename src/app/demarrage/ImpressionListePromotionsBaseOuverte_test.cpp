@@ -39,11 +39,11 @@ TEST(ImpressionListePromotionsBaseOuverte, UneColonneRetireeResteRetireeALaReouv
         EXPECT_TRUE(test::ManipulerListe<TFicheImpDiplomeListe>(programme, [&](TFicheImpDiplomeListe& AFiche) {
             avant = test::ColonnesImprimeesListe(AFiche);
             // The name is obligatory: it stays.
-            test::RetirerColonneListe(AFiche, QStringLiteral("ColClasseNom"));
+            EXPECT_FALSE(test::RetirerColonneListe(AFiche, QStringLiteral("ColClasseNom"))) << "\"<\" refuses it";
             EXPECT_EQ(test::ColonnesImprimeesListe(AFiche), avant);
             for (const QString& c : avant)
                 if (c != QStringLiteral("ColClasseNom")) {
-                    test::RetirerColonneListe(AFiche, c);
+                    EXPECT_TRUE(test::RetirerColonneListe(AFiche, c)) << c.toStdString();
                     break;
                 }
             apresRetrait = test::ColonnesImprimeesListe(AFiche);

@@ -175,7 +175,7 @@ TEST(RelevesAbsencesBaseOuverte, ImprimerDepuisLAffichageDuReleve)
         QTemporaryDir dossier;
         ASSERT_TRUE(dossier.isValid());
         const test::TBilanImpressionListe bilan = test::ImprimerSelectionEnPdf<TFicheImpAbsenceReleve>(
-            programme, dossier.path(), [](TCibleRapportPDF& APdf) { APdf.Options().UnDocumentParRessource = true; });
+            programme, dossier.path());
         EXPECT_TRUE(bilan.Vue) << "\"Imprimer\" on the statement display opens the statements' dialog";
         EXPECT_TRUE(bilan.Fermee) << "a print that went through closes the dialog";
         const QStringList& fichiers = bilan.Fichiers;

@@ -1,7 +1,8 @@
 #pragma once
 // For the program tests of the list prints: the program's print catalogue installed, "Imprimer"
-// on the list on show answered by printing every row to PDF, and the relation rows the lists
-// need made as the services make them.
+// on the list on show answered by printing every row to PDF (the dialog's data choice, its PDF
+// target and its print or close button clicked as a user clicks them), and the relation rows the
+// lists need made as the services make them.
 //
 //   test::InstallerCatalogueImpressionListe(programme);
 //   const test::TBilanImpressionListe bilan = test::ImprimerListeEnPdf<TFicheImpSalleListe>(programme, dossier);
@@ -13,10 +14,12 @@
 #include "app/testing/AffichageProgrammeEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "platform/rtl/Possede.h"
@@ -62,11 +65,73 @@ struct TBilanImpressionListe
     QStringList Fichiers;
 };
 
-// "Imprimer" on the list on show; the dialog of class TFiche prints every row to PDF into ADossier,
-// after AAvant when given (the user's choices in the dialog).
+// The radio of the data choice a user clicks in the dialog: the panel's, or the dialog's own
+// where it shows its own radios (RBSelection, RBExtraction, RBTout) in place of the panel's.
 template <class TFiche>
-TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
-                                         const std::function<void(TFiche&)>& AAvant = {})
+TSXSkinRadioButton& RadioChoixDonnees(TFiche& AFiche, TypeChoixDonneesImp AChoix)
+{
+    using TD = TypeChoixDonneesImp;
+    if constexpr (requires { AFiche.RBSelection; AFiche.RBExtraction; AFiche.RBTout; })
+        return AChoix == TD::impTout ? *AFiche.RBTout : AChoix == TD::impExtraction ? *AFiche.RBExtraction : *AFiche.RBSelection;
+    else {
+        TSXSkinImprimanteListe& panneau = *AFiche.QRVCLImprimante1;
+        return AChoix == TD::impTout ? *panneau.ChkBoxTout : AChoix == TD::impExtraction ? *panneau.ChkBoxExtraction : *panneau.ChkBoxSelection;
+    }
+}
+
+// The data choice clicked on its radio as a user does, and checked.
+template <class TFiche>
+void CliquerChoixDonnees(TFiche& AFiche, TypeChoixDonneesImp AChoix)
+{
+    TSXSkinRadioButton& radio = RadioChoixDonnees(AFiche, AChoix);
+    ASSERT_TRUE(radio.isEnabled()) << radio.objectName().toStdString() << ": the data choice is disabled";
+    CliquerCase(radio);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(radio.Checked()) << radio.objectName().toStdString();
+    ASSERT_EQ(AFiche.QRVCLImprimante1->ChoixDonnees(), AChoix) << radio.objectName().toStdString();
+}
+
+// The PDF target clicked on its radio as a user does, and checked; the target, null when the
+// click did not reach it.
+inline TCibleRapportPDF* CliquerCiblePdf(TSXSkinImprimanteListe& APanneau)
+{
+    TCibleRapportPDF* pdf = APanneau.GetCiblePDF();
+    if (!pdf) {
+        ADD_FAILURE() << "the guest may write PDF files";
+        return nullptr;
+    }
+    CliquerCase(*APanneau.RBSortiePDF);
+    if (::testing::Test::HasFatalFailure())
+        return nullptr;
+    EXPECT_EQ(APanneau.CibleImpression(), TypeCibleRapport::impCiblePDF);
+    return APanneau.CibleImpression() == TypeCibleRapport::impCiblePDF ? pdf : nullptr;
+}
+
+// A click on the dialog's button once the dialog runs its own loop (it is shown before it enters
+// it); the dialog closed when the click cannot be made, so the test goes on.
+inline void CliquerBoutonDansSaBoucle(QWidget& ADialogue, TSXbsSkinButton& ABouton)
+{
+    QPointer<QWidget> dialogue = &ADialogue;
+    QPointer<TSXbsSkinButton> bouton = &ABouton;
+    QTimer::singleShot(0, &ADialogue, [dialogue, bouton] {
+        if (!dialogue || !bouton)
+            return;
+        CliquerBouton(*bouton);
+        if (dialogue && ::testing::Test::HasFatalFailure())
+            dialogue->close();
+    });
+}
+
+// "Imprimer" on the display on show; in the dialog of class TFiche the data choice AChoix (when
+// given) and the PDF target are clicked, the target given the folder ADossier, then AReglage has
+// the panel and AAvant the dialog (the user's further clicks), then its print button is clicked.
+// What the dialog showed and what was written.
+template <class TFiche>
+TBilanImpressionListe ImprimerEnPdfParClics(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
+                                            std::optional<TypeChoixDonneesImp> AChoix,
+                                            const std::function<void(TSXSkinImprimanteListe&)>& AReglage,
+                                            const std::function<void(TFiche&)>& AAvant)
 {
     TBilanImpressionListe bilan;
     TPiloteBoites pilote;
@@ -83,19 +148,33 @@ TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, con
         bilan.Tout = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impTout).Total();
         bilan.Extraction = fiche->Decompte().GetDecompteChoix(TypeChoixDonneesImp::impExtraction).Total();
         TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        panneau.SetChoixDonnees(TypeChoixDonneesImp::impTout);
-        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
-        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
+        // A click that cannot reach its control leaves the dialog closed, nothing printed.
+        const auto abandonner = [&fiche] {
+            if (!::testing::Test::HasFatalFailure())
+                return false;
+            fiche->close();
+            return true;
+        };
+        if (AChoix)
+            CliquerChoixDonnees(*fiche, *AChoix);
+        if (abandonner())
+            return;
+        TCibleRapportPDF* pdf = CliquerCiblePdf(panneau);
         if (!pdf) {
-            ADD_FAILURE() << "the guest may write PDF files";
             fiche->close();
             return;
         }
+        // The folder and the file's name are chosen in the PDF target's own options dialog, which
+        // these tests leave out: they are set on the target.
         pdf->OptionsPDF().Repertoire = ADossier;
         pdf->OptionsPDF().ConfirmationRepertoire = false;
+        if (AReglage)
+            AReglage(panneau);
         if (AAvant)
             AAvant(*fiche);
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+        if (abandonner())
+            return;
+        CliquerBoutonDansSaBoucle(*fiche, *panneau.BoutonPrint);
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     bilan.Fermee = fiche.isNull() || !fiche->isVisible();
@@ -103,58 +182,64 @@ TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, con
     return bilan;
 }
 
-// The dialog's page turned landscape, as its "Paysage" button does: a list of many columns
+// "Imprimer" on the list on show; the dialog of class TFiche prints every row to PDF into ADossier,
+// after AAvant when given (the user's choices in the dialog), every choice clicked.
+template <class TFiche>
+TBilanImpressionListe ImprimerListeEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
+                                         const std::function<void(TFiche&)>& AAvant = {})
+{
+    return ImprimerEnPdfParClics<TFiche>(AProgramme, ADossier, TypeChoixDonneesImp::impTout, {}, AAvant);
+}
+
+// The dialog's page turned landscape by a click on its "Paysage" radio: a list of many columns
 // within the page's margins.
 template <class TFiche>
 void MettreEnPaysage(TFiche& AFiche)
 {
-    AFiche.QRVCLImprimante1->Paysage->SetChecked(true);
+    TSXSkinImprimanteListe& panneau = *AFiche.QRVCLImprimante1;
+    CliquerCase(*panneau.Paysage);
+    EXPECT_FALSE(panneau.SelectionPortrait()) << "the page is landscape";
+}
+
+// A box of the panel brought to AValeur by a click on it as a user does (left alone when it is).
+inline void MettreCase(TSXSkinCheckBox& ACase, bool AValeur)
+{
+    if (ACase.Checked() != AValeur)
+        CliquerCase(ACase);
+    EXPECT_EQ(ACase.Checked(), AValeur) << ACase.objectName().toStdString();
+}
+
+// "Un document *.pdf par ressource" checked by a click on its box, the PDF target following.
+inline void CocherUnPdfParRessource(TSXSkinImprimanteListe& APanneau)
+{
+    MettreCase(*APanneau.PDFCBUnDocumentParRessource, true);
+    const TCibleRapportPDF* pdf = APanneau.GetCiblePDF();
+    EXPECT_TRUE(pdf && pdf->OptionsPDF().UnDocumentParRessource);
 }
 
 // "Imprimer" on the display on show; the dialog of class TFiche prints the selected rows (or the
-// rows AChoix names, or those of the dialog's own choice without one) to PDF into ADossier, its PDF
-// target given AReglage first when there is one.
+// rows AChoix names, or those of the dialog's own choice without one) to PDF into ADossier, its
+// "Ouvrir le dossier" box cleared by a click, then AReglage given the panel when there is one (the
+// user's clicks on its PDF options); every choice clicked.
 template <class TFiche>
 TBilanImpressionListe ImprimerSelectionEnPdf(TProgrammeSurBaseEssai& AProgramme, const QString& ADossier,
-                                             const std::function<void(TCibleRapportPDF&)>& AReglage = {},
+                                             const std::function<void(TSXSkinImprimanteListe&)>& AReglage = {},
                                              std::optional<TypeChoixDonneesImp> AChoix = TypeChoixDonneesImp::impSelection)
 {
-    TBilanImpressionListe bilan;
-    TPiloteBoites pilote;
-    pilote.DefinirDelaiEchap(60000);
-    QPointer<TFiche> fiche;
-    pilote.Puis([&](QWidget& ABoite) {
-        fiche = dynamic_cast<TFiche*>(&ABoite);
-        bilan.Vue = fiche != nullptr;
-        if (!fiche) {
-            ABoite.close();
-            return;
-        }
-        TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        if (AChoix)
-            panneau.SetChoixDonnees(*AChoix);
-        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
-        TCibleRapportPDF* pdf = panneau.GetCiblePDF();
-        if (!pdf) {
-            ADD_FAILURE() << "the guest may write PDF files";
-            fiche->close();
-            return;
-        }
-        pdf->OptionsPDF().Repertoire = ADossier;
-        pdf->OptionsPDF().ConfirmationRepertoire = false;
-        pdf->OptionsPDF().OuvertureDossier = false;
-        if (AReglage)
-            AReglage(*pdf);
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
-    });
-    AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
-    bilan.Fermee = fiche.isNull() || !fiche->isVisible();
-    bilan.Fichiers = QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    return bilan;
+    return ImprimerEnPdfParClics<TFiche>(
+        AProgramme, ADossier, AChoix,
+        [&AReglage](TSXSkinImprimanteListe& APanneau) {
+            MettreCase(*APanneau.PDFCBOuvertureDossier, false);
+            const TCibleRapportPDF* pdf = APanneau.GetCiblePDF();
+            EXPECT_TRUE(pdf && !pdf->OptionsPDF().OuvertureDossier);
+            if (AReglage)
+                AReglage(APanneau);
+        },
+        {});
 }
 
-// "Imprimer" on the list on show; the dialog of class TFiche gets AAction, then is closed with
-// its button (its settings written back, nothing printed). Whether it was shown.
+// "Imprimer" on the list on show; the dialog of class TFiche gets AAction, then is closed by a
+// click on its close button (its settings written back, nothing printed). Whether it was shown.
 template <class TFiche>
 bool ManipulerListe(TProgrammeSurBaseEssai& AProgramme, const std::function<void(TFiche&)>& AAction)
 {
@@ -169,7 +254,7 @@ bool ManipulerListe(TProgrammeSurBaseEssai& AProgramme, const std::function<void
             return;
         }
         AAction(*fiche);
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonQuitter->ButtonClick(); });
+        CliquerBoutonDansSaBoucle(*fiche, *fiche->QRVCLImprimante1->BoutonQuitter);
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     return vue;
@@ -188,15 +273,29 @@ inline QStringList ColonnesImprimeesListe(TFicheImpressionListe& AFiche)
     return r;
 }
 
-// Takes the column off the printed side as the transfer control's "<" button does.
-inline void RetirerColonneListe(TFicheImpressionListe& AFiche, const QString& ANom)
+// Takes the column off the printed side as a user does: its row clicked in the transfer
+// control's printed list, then the control's "<" button, which stays disabled for a column the
+// print cannot do without. Whether the button took it off (checked gone then).
+inline bool RetirerColonneListe(TFicheImpressionListe& AFiche, const QString& ANom)
 {
     const int32_t i = int32_t(ColonnesImprimeesListe(AFiche).indexOf(ANom));
-    ASSERT_GE(i, 0) << ANom.toStdString();
+    if (i < 0) {
+        ADD_FAILURE() << ANom.toStdString() << ": not printed";
+        return false;
+    }
     TSXSkinTransfert& t = *AFiche.QRVCLImprimante1->OzmSelection;
-    t.FenetreDestination()->DeselectionnerLignes();
-    t.FenetreDestination()->AjouterSelection(uint32_t(i + 1));
-    t.PasserSelectionVersOrigine();
+    [&] { CliquerLigne(*t.FenetreDestination(), uint32_t(i + 1)); }();
+    if (::testing::Test::HasFatalFailure())
+        return false;
+    EXPECT_EQ(t.FenetreDestination()->NombreLignesSelectionnees(), 1) << ANom.toStdString() << ": the click selects its row alone";
+    TSXbsSkinButton& enlever = *t.BtnEnlever();
+    if (!enlever.isEnabled())
+        return false;
+    [&] { CliquerBouton(enlever); }();
+    if (::testing::Test::HasFatalFailure())
+        return false;
+    EXPECT_FALSE(ColonnesImprimeesListe(AFiche).contains(ANom)) << ANom.toStdString() << ": still printed";
+    return true;
 }
 
 // The relation row of a resource with one of its parts (or itself), extracted, as the resource

@@ -61,8 +61,6 @@ TOptionsAbsenceReleve& TFicheImpAbsenceReleve::OptionsReleve() const
 
 void TFicheImpAbsenceReleve::Construire()
 {
-    QRVCLImprimante1->SetUnPDFParRessource(true);
-
     // The e-mail texts only for a user allowed to send mail.
     if (FAvecEmail) {
         FFrameEnTeteEmail = FairePossede<TFrameImpEnTeteEmail>(Client()).release(); // owned by the form until placed
@@ -128,6 +126,9 @@ Possede<TCibleRapportMailImprimante> TFicheImpAbsenceReleve::CreerCibleEmail(TRa
 
 void TFicheImpAbsenceReleve::ReglagesLus()
 {
+    // One statement a PDF file, its box not offered: set on the PDF target once the report has
+    // made it and the saved settings are read.
+    QRVCLImprimante1->SetUnPDFParRessource(true);
     if (FFrameEnTeteEmail && FCibleEmail) {
         if (TProprietes* reglages = OptionsFiche())
             FFrameEnTeteEmail->LireOptions(*reglages);

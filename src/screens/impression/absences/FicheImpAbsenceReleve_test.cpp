@@ -1,7 +1,8 @@
 // The absence statements' dialog over a small world of its own on the fixture base: the
 // justification boxes never leave both unticked, the e-mail heading and target only for a user
-// allowed to send mail, nothing to print without students, the period of the display in the
-// printed title, and a mailing asked through "Imprimer/Mailer" first (cancelled: nothing sent).
+// allowed to send mail, one PDF file a statement, nothing to print without students, the period
+// of the display in the printed title, and a mailing asked through "Imprimer/Mailer" first
+// (cancelled: nothing sent).
 
 #include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
 #include "screens/impression/absences/FicheImpAbsenceReleve.h"
@@ -16,6 +17,7 @@
 #include "domain/eleves/Eleve.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "printing/cibleemail/testing/EnvoiCourrielsEnregistreur.h"
+#include "printing/cibles/CibleRapportPDF.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
@@ -161,6 +163,21 @@ TEST_F(FicheImpAbsenceReleveEssai, EnTeteEmailSelonLeDroit)
             const auto& textes = fiche.CibleEmail()->OptionsEmailOV().TextesDeDestinataire(impDestEleve);
             EXPECT_EQ(textes.Objet, QStringLiteral("Votre relevé d'absence."));
         }
+        Fermer();
+    }
+}
+
+// One statement a PDF file, its box not offered: so on every opening, a saved setting aside.
+TEST_F(FicheImpAbsenceReleveEssai, UnFichierPdfParEleve)
+{
+    for (const int ouverture : {1, 2}) {
+        SCOPED_TRACE(ouverture);
+        TFicheImpAbsenceReleve& fiche = Ouvrir();
+        TCibleRapportPDF* pdf = fiche.QRVCLImprimante1->GetCiblePDF();
+        ASSERT_NE(pdf, nullptr);
+        EXPECT_TRUE(pdf->OptionsPDF().UnDocumentParRessource);
+        EXPECT_FALSE(fiche.QRVCLImprimante1->PDFCBUnDocumentParRessource->isVisibleTo(&fiche));
+        pdf->OptionsPDF().UnDocumentParRessource = false;
         Fermer();
     }
 }
