@@ -190,8 +190,7 @@ int32_t TFicheAffEleves::RangDeLigne(int32_t ARow) const
 
 TInfoColonneOVListeEtudiant* TFicheAffEleves::ColonneAffichee(int32_t ACol) const
 {
-    TOzMStringList* grille = FListeEleve->Liste();
-    return dynamic_cast<TInfoColonneOVListeEtudiant*>(grille->Colonne(grille->NumeroColonneAffichee(ACol + 1)));
+    return ColonneEleveAffichee(*FListeEleve, ACol);
 }
 
 TypeGenreListe TFicheAffEleves::GenreListeACote() const
@@ -611,38 +610,21 @@ void TFicheAffEleves::ListeEleveSurTrierColonnes(uint8_t ATrisChanges)
     (void)TerminerSaisieDynamique(false);
     if (!FTableAffichage)
         return;
-    for (int32_t niveau = 1; niveau <= 2; ++niveau) {
-        if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
-            continue;
-        CE colonne = niveau == 1 ? CE::ColEleveNom : CE::ColElevePrenom;
-        (void)ColonneEleveDeNom(FListeEleve->NomColonneTri(niveau), colonne);
-        FMonde.DefinirColonneTri(niveau, colonne);
-        if (niveau == 1)
-            FTableAffichage->SetColTri1(colonne);
-        else
-            FTableAffichage->SetColTri2(colonne);
-    }
+    ReporterTriEleves(*FListeEleve, FMonde, ATrisChanges, FTableAffichage.get());
     if (!FPoseColonnes)
         MettreAJourSelection();
 }
 
 void TFicheAffEleves::ListeElevesSurTailleColonneChangee(int32_t ANumero)
 {
-    TCatalogueColonnes* catalogue = FMonde.Catalogue();
-    if (FPoseColonnes)
-        return;
-    if (!catalogue)
-        return;
-    ReporterLargeurColonne(*catalogue, *FListeEleve, TypeEnumereListe::ListeAffichageEleve, ANumero,
-                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
+    if (!FPoseColonnes)
+        ReporterLargeurColonneEleves(*FListeEleve, FMonde, ANumero);
 }
 
 void TFicheAffEleves::ListeElevesColumnMoved()
 {
-    if (TCatalogueColonnes* catalogue = FMonde.Catalogue(); catalogue && !FPoseColonnes) {
-        TListeSkinneeCatalogue controle(*FListeEleve);
-        catalogue->ReporterOrdreColonnes(controle, TypeEnumereListe::ListeAffichageEleve);
-    }
+    if (!FPoseColonnes)
+        ReporterOrdreColonnesEleves(*FListeEleve, FMonde);
     FPanelBtnFamille->hide();
 }
 
@@ -653,33 +635,12 @@ void TFicheAffEleves::ListeEleveMouseUp(Qt::MouseButton ABouton, int32_t AX, int
     if (!FTableAffichage || ABouton != Qt::LeftButton)
         return;
     const IPtr<IInterface> garde = GardeVie();
-    const TListCoord cellule = FListeEleve->Liste()->MouseCoord(AX, AY);
-    if (cellule.Y == 0 && cellule.X >= 0) {
-        const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(cellule.X);
-        if (colonne && colonne->Genre() == CE::ColEleveFamille) {
-            const QRect titre = FListeEleve->Liste()->CellRect(cellule.X, 0);
-            FListeEleve->Liste()->ShowOzMHint = false;
-            FMonde.ChoisirFamille(FListeEleve->Liste()->viewport()->mapToGlobal(titre.bottomLeft() + QPoint(0, 1)));
-            FListeEleve->Liste()->ShowOzMHint = true;
-            ActualiserCadre(false);
-            return;
-        }
+    if (ChoisirFamilleSurTitreEleves(*FListeEleve, FMonde, AX, AY)) {
+        ActualiserCadre(false);
+        return;
     }
-    if (!ADoubleClic && PloyerOuDeployerSurClic(AX, AY))
+    if (!ADoubleClic && PloyerOuDeployerRubriqueEleves(*FListeEleve, *FTableAffichage, AX, AY))
         MettreAJourSelection();
-}
-
-bool TFicheAffEleves::PloyerOuDeployerSurClic(int32_t AX, int32_t AY)
-{
-    const TListCoord cellule = FListeEleve->Liste()->MouseCoord(AX, AY);
-    const int32_t rang = RangDeLigne(cellule.Y);
-    TypeAffichageListeEtudiant L;
-    if (rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
-        || L.FNiveauCumul != NiveauEnteteRubrique)
-        return false;
-    FTableAffichage->PloyerOuDeployerLaRubriqueNumero(L.FNumeroRubrique, !L.FRubriqueDeployee);
-    FListeEleve->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
-    return true;
 }
 
 void TFicheAffEleves::BtnAffectationClick()
