@@ -1,10 +1,14 @@
 #include "screens/listes/eleves/ColonnesElevesLectureSeule.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/CacheImages.h"
 #include "data/lignes/AffichageLignes.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/eleves/MondeElevesDePromotions.h"
@@ -14,6 +18,7 @@
 #include <QComboBox>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -56,6 +61,41 @@ void RemplirComboFamillesEleves(QComboBox& ACombo, std::vector<uint32_t>& AIdent
         AMonde.DefinirIdentFamillePourCumul(familles.empty() ? 0 : familles.front().first);
     }
     ACombo.setCurrentIndex(familles.empty() ? -1 : index);
+}
+
+void PoserTrisEtCleEleves(TSXSkinListe& AListe, int32_t AHauteurLigne)
+{
+    AListe.SetDefaultRowHeight(AHauteurLigne);
+    AListe.SetNombreTris(2);
+    AListe.DefinirLibelleTri(1, Txt_(u"SupConstTri1"));
+    AListe.DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
+    AListe.SetAvecBouton(TBoutonListe::Cle, true);
+    AListe.SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
+}
+
+TSXFlatBoutonImage* AjouterBoutonCumulEleves(TSXSkinListe& AListe, std::function<void()> AClic)
+{
+    TSXFlatBoutonImage* bouton = AListe.AjouterUnBouton(Qt::Vertical, 0);
+    bouton->setObjectName(QStringLiteral("BtnCumul"));
+    bouton->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
+    bouton->SetGroupIndex(1);
+    bouton->SetAllowAllUp(true);
+    bouton->OnClick = std::move(AClic);
+    return bouton;
+}
+
+QString HintCelluleEleve(TSXSkinListe& AListe, TAffichageListeEtudiant* ATable, int32_t AColonne, int32_t ALigne,
+                         QString& ANomCol)
+{
+    if (!ATable)
+        return QString();
+    if (const TInfoColonneOVListeEtudiant* colonne = ColonneEleveAffichee(AListe, AListe.ColonneGrilleDuHint(AColonne)))
+        ANomCol = colonne->Nom;
+    const int32_t numero = AListe.NumeroColonneParNom(ANomCol);
+    return ATable->GetHint(
+        ANomCol, uint32_t(std::max(0, ALigne)),
+        [&AListe](const QString& ATexte) { return int32_t(AListe.fontMetrics().horizontalAdvance(ATexte)); },
+        AListe.LargeurColonne(numero));
 }
 
 TInfoColonneOVListeEtudiant* ColonneEleveAffichee(TSXSkinListe& AListe, int32_t ACol)

@@ -6,14 +6,17 @@
 // sort, a column's width or place, the family chosen from its column's title, a rubric folded).
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QComboBox;
+class QString;
 
 namespace orv {
 
 class TAffichageListeEtudiant;
 class TInfoColonneOVListeEtudiant;
+class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct IMondeElevesDePromotions;
 struct TDispositionListeEtudiants;
@@ -26,6 +29,15 @@ void MettreAJourColonnesElevesLectureSeule(TSXSkinListe& AListe, IMondeElevesDeP
 // the user's family chosen; a family gone gives way to the first.
 void RemplirComboFamillesEleves(QComboBox& ACombo, std::vector<uint32_t>& AIdents, IMondeElevesDePromotions& AMonde);
 
+// The list's two sort levels, its column key and its rows AHauteurLigne pixels high.
+void PoserTrisEtCleEleves(TSXSkinListe& AListe, int32_t AHauteurLigne);
+// The cumulation button on the list's vertical bar ("BtnCumul", the "CumulerListe" picture, up
+// or down alone), its click answered by AClic.
+TSXFlatBoutonImage* AjouterBoutonCumulEleves(TSXSkinListe& AListe, std::function<void()> AClic);
+// The hint of the cell at AColonne (its place among those shown) and ALigne (its rank), read
+// from the row table, the column's name put in ANomCol; none without a table.
+QString HintCelluleEleve(TSXSkinListe& AListe, TAffichageListeEtudiant* ATable, int32_t AColonne, int32_t ALigne,
+                         QString& ANomCol);
 // The list's column at that position (from 0), or null.
 TInfoColonneOVListeEtudiant* ColonneEleveAffichee(TSXSkinListe& AListe, int32_t ACol);
 // The sort levels changed on the list (bit 2 the first, bit 4 the second) become the world's

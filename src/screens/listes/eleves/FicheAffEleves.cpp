@@ -100,12 +100,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     grille->ShowOzMHint = true;
     grille->LibelleCreationCourt = Txt_(u"SupAffRessourceAjouter");
     grille->LibelleCreationLong = Txt_(u"EcrAffElevesAjouter");
-    FListeEleve->SetDefaultRowHeight(Disposition.HauteurLigne);
-    FListeEleve->SetNombreTris(2);
-    FListeEleve->DefinirLibelleTri(1, Txt_(u"SupConstTri1"));
-    FListeEleve->DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
-    FListeEleve->SetAvecBouton(TBoutonListe::Cle, true);
-    FListeEleve->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
+    PoserTrisEtCleEleves(*FListeEleve, Disposition.HauteurLigne);
 
     FPanelBtnFamille = CreerPanelBoutonImage(FListeEleve, QStringLiteral("PanelBtnFamille"),
                                              DonnerImageDepuisCache(QStringLiteral("choixFamille")),
@@ -135,16 +130,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     FListeEleve->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
                                     int32_t AY) { ListeEleveMouseUp(ABouton, AX, AY, false); };
     FListeEleve->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
-        if (!FTableAffichage)
-            return QString();
-        // The list names the column by its place among those shown and the row by its rank.
-        if (const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(FListeEleve->ColonneGrilleDuHint(AColonne)))
-            ANomCol = colonne->Nom;
-        const int32_t numero = FListeEleve->NumeroColonneParNom(ANomCol);
-        return FTableAffichage->GetHint(
-            ANomCol, uint32_t(std::max(0, ALigne)),
-            [this](const QString& ATexte) { return int32_t(FListeEleve->fontMetrics().horizontalAdvance(ATexte)); },
-            FListeEleve->LargeurColonne(numero));
+        return HintCelluleEleve(*FListeEleve, FTableAffichage.get(), AColonne, ALigne, ANomCol);
     };
     FListeEleve->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
@@ -152,12 +138,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     FListeEleve->OnBoutonCleClick = [this](TSXSkinListe*) { ListeEleveBoutonCleClick(); };
     FListeEleve->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu*) { PreparerMenuContextuel(); };
 
-    FBtnCumul = FListeEleve->AjouterUnBouton(Qt::Vertical, 0);
-    FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
-    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
-    FBtnCumul->SetGroupIndex(1);
-    FBtnCumul->SetAllowAllUp(true);
-    FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
+    FBtnCumul = AjouterBoutonCumulEleves(*FListeEleve, [this] { BoutonCumulClick(); });
     FMonde.DefinirListe(FListeEleve);
 }
 

@@ -92,24 +92,14 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* AProprietaire, I
     grille->ShowOzMHint = true;
     FListe->SetRowCount(2);
     FListe->SetFixedRows(1);
-    FListe->SetDefaultRowHeight(Disposition.HauteurLigne);
-    FListe->SetNombreTris(2);
-    FListe->DefinirLibelleTri(1, Txt_(u"SupConstTri1"));
-    FListe->DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
+    PoserTrisEtCleEleves(*FListe, Disposition.HauteurLigne);
     FListe->LibelleExtraction().Automatique = false;
-    FListe->SetAvecBouton(TBoutonListe::Cle, true);
-    FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
     FPanelBtnFamille = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnFamille"),
                                              DonnerImageDepuisCache(QStringLiteral("choixFamille")),
                                              [this] { BtnFamilleClick(); });
 
-    FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
-    FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
-    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
-    FBtnCumul->SetGroupIndex(1);
-    FBtnCumul->SetAllowAllUp(true);
-    FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
+    FBtnCumul = AjouterBoutonCumulEleves(*FListe, [this] { BoutonCumulClick(); });
 
     FListe->SurSelection = [this](TSXSkinListe*) { ListeElevesSelectionSurSelection(); };
     FListe->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) {
@@ -128,16 +118,7 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* AProprietaire, I
         ListeElevesSelectionMouseUp(ABouton, AX, AY, false);
     };
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
-        if (!FTableAffichage)
-            return QString();
-        // The list names the column by its place among those shown and the row by its rank.
-        if (const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(FListe->ColonneGrilleDuHint(AColonne)))
-            ANomCol = colonne->Nom;
-        const int32_t numero = FListe->NumeroColonneParNom(ANomCol);
-        return FTableAffichage->GetHint(
-            ANomCol, uint32_t(std::max(0, ALigne)),
-            [this](const QString& ATexte) { return int32_t(FListe->fontMetrics().horizontalAdvance(ATexte)); },
-            FListe->LargeurColonne(numero));
+        return HintCelluleEleve(*FListe, FTableAffichage.get(), AColonne, ALigne, ANomCol);
     };
     FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t) {
         const std::vector<uint32_t> eleves = EntreeElevesSelection().Selection.CopierVersTableau();
