@@ -110,8 +110,7 @@ void ReporterTriEleves(TSXSkinListe& AListe, IMondeElevesDePromotions& AMonde, u
     for (int32_t niveau = 1; niveau <= 2; ++niveau) {
         if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
             continue;
-        TypeColonneEleve colonne = niveau == 1 ? TypeColonneEleve::ColEleveNom : TypeColonneEleve::ColElevePrenom;
-        (void)ColonneEleveDeNom(AListe.NomColonneTri(niveau), colonne);
+        const TypeColonneEleve colonne = ColonneTriEleveDeNom(AListe.NomColonneTri(niveau), niveau);
         AMonde.DefinirColonneTri(niveau, colonne);
         if (!ATable)
             continue;
