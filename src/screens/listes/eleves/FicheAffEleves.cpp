@@ -640,13 +640,10 @@ void TFicheAffEleves::DateEditAffectationChange()
 
 void TFicheAffEleves::BoutonCumulClick()
 {
-    if (TerminerSaisieDynamique(false)) {
-        FBtnCumul->SetDown(FSurAffichageCumulRubriques);
+    const bool enCours = TerminerSaisieDynamique(false);
+    if (!BasculerCumul(*FBtnCumul, enCours, FTableAffichage && FTableAffichage->AffichageParCumul(),
+                       FSurAffichageCumulRubriques, FMonde))
         return;
-    }
-    FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
-    FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     ActualiserCadre(true);
     FListeEleve->Liste()->AfficherLigneSelectionnee();
 }

@@ -523,13 +523,10 @@ void TFicheListeElevesSelection::ListeElevesSelectionMouseUp(Qt::MouseButton ABo
 
 void TFicheListeElevesSelection::BoutonCumulClick()
 {
-    if (TerminerSaisieDynamique(false)) {
-        FBtnCumul->SetDown(FSurAffichageCumulRubriques);
+    const bool enCours = TerminerSaisieDynamique(false);
+    if (!BasculerCumul(*FBtnCumul, enCours, FTableAffichage && FTableAffichage->AffichageParCumul(),
+                       FSurAffichageCumulRubriques, FMonde))
         return;
-    }
-    FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
-    FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     ReconstruireLignes();
     FListe->Liste()->AfficherLigneSelectionnee();
 }
