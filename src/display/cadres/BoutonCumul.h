@@ -6,6 +6,8 @@
 //
 //   PoserBoutonCumul(*FBtnCumul, !FMonde.Familles().empty(), FSurAffichageCumulRubriques, FMonde);
 //   MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);   // after a click switched it
+//   if (BasculerCumul(*FBtnCumul, enCours, parCumul, FSurAffichageCumulRubriques, FMonde))
+//       …   // the rows rebuilt, under headings or plain
 //
 // TBouton answers SetDown, setEnabled and setToolTip (the skinned flat button); TMonde answers
 // DefinirAffichageParCumul.
@@ -31,6 +33,23 @@ void PoserBoutonCumul(TBouton& ABouton, bool AAvecFamilles, bool& ASurCumul, TMo
         AMonde.DefinirAffichageParCumul(false);
     }
     MontrerBoutonCumul(ABouton, AAvecFamilles && ASurCumul);
+}
+
+// A click on the button. ASaisieNonTerminee: the input under way could not be ended, the button
+// goes back as it was and false is answered. Otherwise the rows go under the family headings, or
+// back to a plain list, the other way from AParCumul (how the table shows them now); the world is
+// told, the button shows it, and true asks the caller to rebuild its rows.
+template <class TBouton, class TMonde>
+bool BasculerCumul(TBouton& ABouton, bool ASaisieNonTerminee, bool AParCumul, bool& ASurCumul, TMonde& AMonde)
+{
+    if (ASaisieNonTerminee) {
+        ABouton.SetDown(ASurCumul);
+        return false;
+    }
+    ASurCumul = !AParCumul;
+    AMonde.DefinirAffichageParCumul(ASurCumul);
+    MontrerBoutonCumul(ABouton, ASurCumul);
+    return true;
 }
 
 } // namespace orv

@@ -481,14 +481,11 @@ void TFicheListeAbsenceEleve::RemplirComboFamilles()
 
 void TFicheListeAbsenceEleve::BoutonCumulClick()
 {
-    if (TerminerSaisie()) {
-        FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-        return;
-    }
+    const bool enCours = TerminerSaisie();
     const IPtr<IAffichageListeOV> garde = GardeVie();
-    FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
-    FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
+    if (!BasculerCumul(*FBtnCumul, enCours, FTableAffichage && FTableAffichage->AffichageParCumul(),
+                       FSurAffichageCumulRubriques, FMonde))
+        return;
     RemplirListe();
     FListe->Liste()->AfficherLigneSelectionnee();
 }

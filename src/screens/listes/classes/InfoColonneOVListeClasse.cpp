@@ -298,13 +298,11 @@ void TInfoColonneOVListeClasse::AppliquerProcedureEdition(int32_t ACol, int32_t 
         CreerPromotionSaisie(edition);
         return;
     }
-    if (edition.ContinuerEdition) {
-        bool suivante = uint32_t(rang) < FTableAffichage.NombreArticlesAffiches();
-        TypeAffichageListePromotion S;
-        if (suivante && FTableAffichage.GetElementDeRang(uint32_t(rang) + 1, false, S))
-            suivante = S.FNiveauCumul != NiveauEnteteRubrique && (FGenre == CC::ColClasseNom || !S.FEstLignePartition);
-        edition.ContinuerEdition = suivante;
-    }
+    // A part's row takes input in the name column only.
+    if (edition.ContinuerEdition)
+        edition.ContinuerEdition = LigneSuivanteSaisissable<TypeAffichageListePromotion>(
+            FTableAffichage, rang, FTableAffichage.NombreArticlesAffiches(),
+            [this](const TypeAffichageListePromotion& S) { return FGenre == CC::ColClasseNom || !S.FEstLignePartition; });
     if (!edition.ContinuerEdition)
         FTableAffichage.SetModeEdition(false);
     if (L.FEstLignePartition) {

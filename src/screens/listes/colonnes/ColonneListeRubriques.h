@@ -10,6 +10,7 @@
 // text and format its descriptor gives.
 // Threads: the user-interface thread only.
 
+#include "data/lignes/AffichageLignes.h"
 #include "presentation/cellules/ColonneImprimee.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
@@ -104,5 +105,25 @@ protected:
 private:
     IMondeColonnesRessource& FCommun;
 };
+
+// Whether the input, done on the row of rank ARang, goes on down to the next row: there is one
+// among the ANombre shown, and it is no family header nor a row AAccepte refuses (a row the
+// table cannot read is let through).
+template <class TLigne, class TTable, class TAccepte>
+bool LigneSuivanteSaisissable(TTable& ATable, int32_t ARang, uint32_t ANombre, TAccepte AAccepte)
+{
+    if (ARang < 0 || uint32_t(ARang) >= ANombre)
+        return false;
+    TLigne suivante;
+    if (!ATable.GetElementDeRang(uint32_t(ARang) + 1, false, suivante))
+        return true;
+    return suivante.FNiveauCumul != NiveauEnteteRubrique && AAccepte(suivante);
+}
+
+template <class TLigne, class TTable>
+bool LigneSuivanteSaisissable(TTable& ATable, int32_t ARang, uint32_t ANombre)
+{
+    return LigneSuivanteSaisissable<TLigne>(ATable, ARang, ANombre, [](const TLigne&) { return true; });
+}
 
 } // namespace orv

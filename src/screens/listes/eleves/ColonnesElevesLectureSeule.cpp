@@ -1,13 +1,24 @@
 #include "screens/listes/eleves/ColonnesElevesLectureSeule.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/CacheImages.h"
+#include "data/lignes/AffichageLignes.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/eleves/MondeElevesDePromotions.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
+#include "screens/listes/etudiants/ColonnesEleve.h"
 
 #include <QComboBox>
+
+#include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -50,6 +61,107 @@ void RemplirComboFamillesEleves(QComboBox& ACombo, std::vector<uint32_t>& AIdent
         AMonde.DefinirIdentFamillePourCumul(familles.empty() ? 0 : familles.front().first);
     }
     ACombo.setCurrentIndex(familles.empty() ? -1 : index);
+}
+
+void PoserTrisEtCleEleves(TSXSkinListe& AListe, int32_t AHauteurLigne)
+{
+    AListe.SetDefaultRowHeight(AHauteurLigne);
+    AListe.SetNombreTris(2);
+    AListe.DefinirLibelleTri(1, Txt_(u"SupConstTri1"));
+    AListe.DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
+    AListe.SetAvecBouton(TBoutonListe::Cle, true);
+    AListe.SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
+}
+
+TSXFlatBoutonImage* AjouterBoutonCumulEleves(TSXSkinListe& AListe, std::function<void()> AClic)
+{
+    TSXFlatBoutonImage* bouton = AListe.AjouterUnBouton(Qt::Vertical, 0);
+    bouton->setObjectName(QStringLiteral("BtnCumul"));
+    bouton->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
+    bouton->SetGroupIndex(1);
+    bouton->SetAllowAllUp(true);
+    bouton->OnClick = std::move(AClic);
+    return bouton;
+}
+
+QString HintCelluleEleve(TSXSkinListe& AListe, TAffichageListeEtudiant* ATable, int32_t AColonne, int32_t ALigne,
+                         QString& ANomCol)
+{
+    if (!ATable)
+        return QString();
+    if (const TInfoColonneOVListeEtudiant* colonne = ColonneEleveAffichee(AListe, AListe.ColonneGrilleDuHint(AColonne)))
+        ANomCol = colonne->Nom;
+    const int32_t numero = AListe.NumeroColonneParNom(ANomCol);
+    return ATable->GetHint(
+        ANomCol, uint32_t(std::max(0, ALigne)),
+        [&AListe](const QString& ATexte) { return int32_t(AListe.fontMetrics().horizontalAdvance(ATexte)); },
+        AListe.LargeurColonne(numero));
+}
+
+TInfoColonneOVListeEtudiant* ColonneEleveAffichee(TSXSkinListe& AListe, int32_t ACol)
+{
+    TOzMStringList* grille = AListe.Liste();
+    return dynamic_cast<TInfoColonneOVListeEtudiant*>(grille->Colonne(grille->NumeroColonneAffichee(ACol + 1)));
+}
+
+void ReporterTriEleves(TSXSkinListe& AListe, IMondeElevesDePromotions& AMonde, uint8_t ATrisChanges,
+                       TAffichageListeEtudiant* ATable)
+{
+    for (int32_t niveau = 1; niveau <= 2; ++niveau) {
+        if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
+            continue;
+        const TypeColonneEleve colonne = ColonneTriEleveDeNom(AListe.NomColonneTri(niveau), niveau);
+        AMonde.DefinirColonneTri(niveau, colonne);
+        if (!ATable)
+            continue;
+        if (niveau == 1)
+            ATable->SetColTri1(colonne);
+        else
+            ATable->SetColTri2(colonne);
+    }
+}
+
+void ReporterLargeurColonneEleves(TSXSkinListe& AListe, IMondeElevesDePromotions& AMonde, int32_t ANumero)
+{
+    if (TCatalogueColonnes* catalogue = AMonde.Catalogue())
+        ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageEleve, ANumero,
+                               TypeGenreResolution(std::max<int32_t>(0, int32_t(AMonde.ClasseResolution()))));
+}
+
+void ReporterOrdreColonnesEleves(TSXSkinListe& AListe, IMondeElevesDePromotions& AMonde)
+{
+    if (TCatalogueColonnes* catalogue = AMonde.Catalogue()) {
+        TListeSkinneeCatalogue controle(AListe);
+        catalogue->ReporterOrdreColonnes(controle, TypeEnumereListe::ListeAffichageEleve);
+    }
+}
+
+bool ChoisirFamilleSurTitreEleves(TSXSkinListe& AListe, IMondeElevesDePromotions& AMonde, int32_t AX, int32_t AY)
+{
+    TOzMStringList* grille = AListe.Liste();
+    const TListCoord cellule = grille->MouseCoord(AX, AY);
+    if (cellule.Y != 0 || cellule.X < 0)
+        return false;
+    const TInfoColonneOVListeEtudiant* colonne = ColonneEleveAffichee(AListe, cellule.X);
+    if (!colonne || colonne->Genre() != TypeColonneEleve::ColEleveFamille)
+        return false;
+    const QRect titre = grille->CellRect(cellule.X, 0);
+    grille->ShowOzMHint = false;
+    AMonde.ChoisirFamille(grille->viewport()->mapToGlobal(titre.bottomLeft() + QPoint(0, 1)));
+    grille->ShowOzMHint = true;
+    return true;
+}
+
+bool PloyerOuDeployerRubriqueEleves(TSXSkinListe& AListe, TAffichageListeEtudiant& ATable, int32_t AX, int32_t AY)
+{
+    const TListCoord cellule = AListe.Liste()->MouseCoord(AX, AY);
+    const int32_t rang = cellule.Y - AListe.Liste()->FixedRows() + 1;
+    TypeAffichageListeEtudiant L;
+    if (rang < 1 || !ATable.GetElementDeRang(uint32_t(rang), false, L) || L.FNiveauCumul != NiveauEnteteRubrique)
+        return false;
+    ATable.PloyerOuDeployerLaRubriqueNumero(L.FNumeroRubrique, !L.FRubriqueDeployee);
+    AListe.InitialiserNombreLignes(int32_t(ATable.NombreArticlesVisibles()), 2);
+    return true;
 }
 
 } // namespace orv

@@ -100,12 +100,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     grille->ShowOzMHint = true;
     grille->LibelleCreationCourt = Txt_(u"SupAffRessourceAjouter");
     grille->LibelleCreationLong = Txt_(u"EcrAffElevesAjouter");
-    FListeEleve->SetDefaultRowHeight(Disposition.HauteurLigne);
-    FListeEleve->SetNombreTris(2);
-    FListeEleve->DefinirLibelleTri(1, Txt_(u"SupConstTri1"));
-    FListeEleve->DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
-    FListeEleve->SetAvecBouton(TBoutonListe::Cle, true);
-    FListeEleve->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
+    PoserTrisEtCleEleves(*FListeEleve, Disposition.HauteurLigne);
 
     FPanelBtnFamille = CreerPanelBoutonImage(FListeEleve, QStringLiteral("PanelBtnFamille"),
                                              DonnerImageDepuisCache(QStringLiteral("choixFamille")),
@@ -135,16 +130,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     FListeEleve->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
                                     int32_t AY) { ListeEleveMouseUp(ABouton, AX, AY, false); };
     FListeEleve->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
-        if (!FTableAffichage)
-            return QString();
-        // The list names the column by its place among those shown and the row by its rank.
-        if (const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(FListeEleve->ColonneGrilleDuHint(AColonne)))
-            ANomCol = colonne->Nom;
-        const int32_t numero = FListeEleve->NumeroColonneParNom(ANomCol);
-        return FTableAffichage->GetHint(
-            ANomCol, uint32_t(std::max(0, ALigne)),
-            [this](const QString& ATexte) { return int32_t(FListeEleve->fontMetrics().horizontalAdvance(ATexte)); },
-            FListeEleve->LargeurColonne(numero));
+        return HintCelluleEleve(*FListeEleve, FTableAffichage.get(), AColonne, ALigne, ANomCol);
     };
     FListeEleve->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
@@ -152,12 +138,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     FListeEleve->OnBoutonCleClick = [this](TSXSkinListe*) { ListeEleveBoutonCleClick(); };
     FListeEleve->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu*) { PreparerMenuContextuel(); };
 
-    FBtnCumul = FListeEleve->AjouterUnBouton(Qt::Vertical, 0);
-    FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
-    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
-    FBtnCumul->SetGroupIndex(1);
-    FBtnCumul->SetAllowAllUp(true);
-    FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
+    FBtnCumul = AjouterBoutonCumulEleves(*FListeEleve, [this] { BoutonCumulClick(); });
     FMonde.DefinirListe(FListeEleve);
 }
 
@@ -190,8 +171,7 @@ int32_t TFicheAffEleves::RangDeLigne(int32_t ARow) const
 
 TInfoColonneOVListeEtudiant* TFicheAffEleves::ColonneAffichee(int32_t ACol) const
 {
-    TOzMStringList* grille = FListeEleve->Liste();
-    return dynamic_cast<TInfoColonneOVListeEtudiant*>(grille->Colonne(grille->NumeroColonneAffichee(ACol + 1)));
+    return ColonneEleveAffichee(*FListeEleve, ACol);
 }
 
 TypeGenreListe TFicheAffEleves::GenreListeACote() const
@@ -611,38 +591,21 @@ void TFicheAffEleves::ListeEleveSurTrierColonnes(uint8_t ATrisChanges)
     (void)TerminerSaisieDynamique(false);
     if (!FTableAffichage)
         return;
-    for (int32_t niveau = 1; niveau <= 2; ++niveau) {
-        if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
-            continue;
-        CE colonne = niveau == 1 ? CE::ColEleveNom : CE::ColElevePrenom;
-        (void)ColonneEleveDeNom(FListeEleve->NomColonneTri(niveau), colonne);
-        FMonde.DefinirColonneTri(niveau, colonne);
-        if (niveau == 1)
-            FTableAffichage->SetColTri1(colonne);
-        else
-            FTableAffichage->SetColTri2(colonne);
-    }
+    ReporterTriEleves(*FListeEleve, FMonde, ATrisChanges, FTableAffichage.get());
     if (!FPoseColonnes)
         MettreAJourSelection();
 }
 
 void TFicheAffEleves::ListeElevesSurTailleColonneChangee(int32_t ANumero)
 {
-    TCatalogueColonnes* catalogue = FMonde.Catalogue();
-    if (FPoseColonnes)
-        return;
-    if (!catalogue)
-        return;
-    ReporterLargeurColonne(*catalogue, *FListeEleve, TypeEnumereListe::ListeAffichageEleve, ANumero,
-                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
+    if (!FPoseColonnes)
+        ReporterLargeurColonneEleves(*FListeEleve, FMonde, ANumero);
 }
 
 void TFicheAffEleves::ListeElevesColumnMoved()
 {
-    if (TCatalogueColonnes* catalogue = FMonde.Catalogue(); catalogue && !FPoseColonnes) {
-        TListeSkinneeCatalogue controle(*FListeEleve);
-        catalogue->ReporterOrdreColonnes(controle, TypeEnumereListe::ListeAffichageEleve);
-    }
+    if (!FPoseColonnes)
+        ReporterOrdreColonnesEleves(*FListeEleve, FMonde);
     FPanelBtnFamille->hide();
 }
 
@@ -653,33 +616,12 @@ void TFicheAffEleves::ListeEleveMouseUp(Qt::MouseButton ABouton, int32_t AX, int
     if (!FTableAffichage || ABouton != Qt::LeftButton)
         return;
     const IPtr<IInterface> garde = GardeVie();
-    const TListCoord cellule = FListeEleve->Liste()->MouseCoord(AX, AY);
-    if (cellule.Y == 0 && cellule.X >= 0) {
-        const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(cellule.X);
-        if (colonne && colonne->Genre() == CE::ColEleveFamille) {
-            const QRect titre = FListeEleve->Liste()->CellRect(cellule.X, 0);
-            FListeEleve->Liste()->ShowOzMHint = false;
-            FMonde.ChoisirFamille(FListeEleve->Liste()->viewport()->mapToGlobal(titre.bottomLeft() + QPoint(0, 1)));
-            FListeEleve->Liste()->ShowOzMHint = true;
-            ActualiserCadre(false);
-            return;
-        }
+    if (ChoisirFamilleSurTitreEleves(*FListeEleve, FMonde, AX, AY)) {
+        ActualiserCadre(false);
+        return;
     }
-    if (!ADoubleClic && PloyerOuDeployerSurClic(AX, AY))
+    if (!ADoubleClic && PloyerOuDeployerRubriqueEleves(*FListeEleve, *FTableAffichage, AX, AY))
         MettreAJourSelection();
-}
-
-bool TFicheAffEleves::PloyerOuDeployerSurClic(int32_t AX, int32_t AY)
-{
-    const TListCoord cellule = FListeEleve->Liste()->MouseCoord(AX, AY);
-    const int32_t rang = RangDeLigne(cellule.Y);
-    TypeAffichageListeEtudiant L;
-    if (rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
-        || L.FNiveauCumul != NiveauEnteteRubrique)
-        return false;
-    FTableAffichage->PloyerOuDeployerLaRubriqueNumero(L.FNumeroRubrique, !L.FRubriqueDeployee);
-    FListeEleve->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
-    return true;
 }
 
 void TFicheAffEleves::BtnAffectationClick()
@@ -698,13 +640,10 @@ void TFicheAffEleves::DateEditAffectationChange()
 
 void TFicheAffEleves::BoutonCumulClick()
 {
-    if (TerminerSaisieDynamique(false)) {
-        FBtnCumul->SetDown(FSurAffichageCumulRubriques);
+    const bool enCours = TerminerSaisieDynamique(false);
+    if (!BasculerCumul(*FBtnCumul, enCours, FTableAffichage && FTableAffichage->AffichageParCumul(),
+                       FSurAffichageCumulRubriques, FMonde))
         return;
-    }
-    FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
-    FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     ActualiserCadre(true);
     FListeEleve->Liste()->AfficherLigneSelectionnee();
 }

@@ -137,7 +137,6 @@ private:
     void AjusterTailleListe();
     void MettreAJourSelection();
     void MemoriserSelection();
-    bool PloyerOuDeployerSurClic(int32_t AX, int32_t AY);
     int32_t RangDeLigne(int32_t ARow) const;
     IPtr<IInterface> GardeVie();
 

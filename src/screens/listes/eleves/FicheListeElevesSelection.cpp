@@ -92,24 +92,14 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* AProprietaire, I
     grille->ShowOzMHint = true;
     FListe->SetRowCount(2);
     FListe->SetFixedRows(1);
-    FListe->SetDefaultRowHeight(Disposition.HauteurLigne);
-    FListe->SetNombreTris(2);
-    FListe->DefinirLibelleTri(1, Txt_(u"SupConstTri1"));
-    FListe->DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
+    PoserTrisEtCleEleves(*FListe, Disposition.HauteurLigne);
     FListe->LibelleExtraction().Automatique = false;
-    FListe->SetAvecBouton(TBoutonListe::Cle, true);
-    FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
     FPanelBtnFamille = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnFamille"),
                                              DonnerImageDepuisCache(QStringLiteral("choixFamille")),
                                              [this] { BtnFamilleClick(); });
 
-    FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
-    FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
-    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
-    FBtnCumul->SetGroupIndex(1);
-    FBtnCumul->SetAllowAllUp(true);
-    FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
+    FBtnCumul = AjouterBoutonCumulEleves(*FListe, [this] { BoutonCumulClick(); });
 
     FListe->SurSelection = [this](TSXSkinListe*) { ListeElevesSelectionSurSelection(); };
     FListe->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) {
@@ -128,16 +118,7 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* AProprietaire, I
         ListeElevesSelectionMouseUp(ABouton, AX, AY, false);
     };
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
-        if (!FTableAffichage)
-            return QString();
-        // The list names the column by its place among those shown and the row by its rank.
-        if (const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(FListe->ColonneGrilleDuHint(AColonne)))
-            ANomCol = colonne->Nom;
-        const int32_t numero = FListe->NumeroColonneParNom(ANomCol);
-        return FTableAffichage->GetHint(
-            ANomCol, uint32_t(std::max(0, ALigne)),
-            [this](const QString& ATexte) { return int32_t(FListe->fontMetrics().horizontalAdvance(ATexte)); },
-            FListe->LargeurColonne(numero));
+        return HintCelluleEleve(*FListe, FTableAffichage.get(), AColonne, ALigne, ANomCol);
     };
     FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t) {
         const std::vector<uint32_t> eleves = EntreeElevesSelection().Selection.CopierVersTableau();
@@ -209,8 +190,7 @@ int32_t TFicheListeElevesSelection::RangDeLigne(int32_t ARow) const
 
 TInfoColonneOVListeEtudiant* TFicheListeElevesSelection::ColonneAffichee(int32_t ACol) const
 {
-    TOzMStringList* grille = FListe->Liste();
-    return dynamic_cast<TInfoColonneOVListeEtudiant*>(grille->Colonne(grille->NumeroColonneAffichee(ACol + 1)));
+    return ColonneEleveAffichee(*FListe, ACol);
 }
 
 void TFicheListeElevesSelection::EvaluerBoutonCumul()
@@ -502,49 +482,26 @@ void TFicheListeElevesSelection::ListeElevesSelectionSurTrierColonnes(uint8_t AT
     (void)TerminerSaisieDynamique(false);
     if (!FTableAffichage)
         return;
-    for (int32_t niveau = 1; niveau <= 2; ++niveau) {
-        if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
-            continue;
-        CE colonne = niveau == 1 ? CE::ColEleveNom : CE::ColElevePrenom;
-        (void)ColonneEleveDeNom(FListe->NomColonneTri(niveau), colonne);
-        FMonde.DefinirColonneTri(niveau, colonne);
-        if (niveau == 1)
-            FTableAffichage->SetColTri1(colonne);
-        else
-            FTableAffichage->SetColTri2(colonne);
-    }
+    ReporterTriEleves(*FListe, FMonde, ATrisChanges, FTableAffichage.get());
     // While the columns are being made the selection is not stored.
     MettreAJourSelection(!FInitialisationEnCours);
 }
 
 void TFicheListeElevesSelection::ListeElevesSelectionSurInverserTri(uint8_t ATrisChanges)
 {
-    for (int32_t niveau = 1; niveau <= 2; ++niveau) {
-        if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
-            continue;
-        CE colonne = niveau == 1 ? CE::ColEleveNom : CE::ColElevePrenom;
-        (void)ColonneEleveDeNom(FListe->NomColonneTri(niveau), colonne);
-        FMonde.DefinirColonneTri(niveau, colonne);
-    }
+    ReporterTriEleves(*FListe, FMonde, ATrisChanges, nullptr);
 }
 
 void TFicheListeElevesSelection::ListeElevesSelectionSurTailleColonneChangee(int32_t ANumero)
 {
-    TCatalogueColonnes* catalogue = FMonde.Catalogue();
-    if (FPoseColonnes)
-        return;
-    if (!catalogue)
-        return;
-    ReporterLargeurColonne(*catalogue, *FListe, TypeEnumereListe::ListeAffichageEleve, ANumero,
-                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
+    if (!FPoseColonnes)
+        ReporterLargeurColonneEleves(*FListe, FMonde, ANumero);
 }
 
 void TFicheListeElevesSelection::ListeElevesSelectionColumnMoved()
 {
-    if (TCatalogueColonnes* catalogue = FMonde.Catalogue(); catalogue && !FPoseColonnes) {
-        TListeSkinneeCatalogue controle(*FListe);
-        catalogue->ReporterOrdreColonnes(controle, TypeEnumereListe::ListeAffichageEleve);
-    }
+    if (!FPoseColonnes)
+        ReporterOrdreColonnesEleves(*FListe, FMonde);
     FPanelBtnFamille->hide();
 }
 
@@ -556,44 +513,20 @@ void TFicheListeElevesSelection::ListeElevesSelectionMouseUp(Qt::MouseButton ABo
     if (!FTableAffichage || ABouton != Qt::LeftButton)
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
-    const TListCoord cellule = FListe->Liste()->MouseCoord(AX, AY);
-    if (cellule.Y == 0 && cellule.X >= 0) {
-        const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(cellule.X);
-        if (colonne && colonne->Genre() == CE::ColEleveFamille) {
-            const QRect titre = FListe->Liste()->CellRect(cellule.X, 0);
-            FListe->Liste()->ShowOzMHint = false;
-            FMonde.ChoisirFamille(FListe->Liste()->viewport()->mapToGlobal(titre.bottomLeft() + QPoint(0, 1)));
-            FListe->Liste()->ShowOzMHint = true;
-            ReconstruireLignes();
-            return;
-        }
+    if (ChoisirFamilleSurTitreEleves(*FListe, FMonde, AX, AY)) {
+        ReconstruireLignes();
+        return;
     }
-    if (!ADoubleClic && PloyerOuDeployerSurClic(AX, AY))
+    if (!ADoubleClic && PloyerOuDeployerRubriqueEleves(*FListe, *FTableAffichage, AX, AY))
         MettreAJourSelection(true);
-}
-
-bool TFicheListeElevesSelection::PloyerOuDeployerSurClic(int32_t AX, int32_t AY)
-{
-    const TListCoord cellule = FListe->Liste()->MouseCoord(AX, AY);
-    const int32_t rang = RangDeLigne(cellule.Y);
-    TypeAffichageListeEtudiant L;
-    if (rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
-        || L.FNiveauCumul != NiveauEnteteRubrique)
-        return false;
-    FTableAffichage->PloyerOuDeployerLaRubriqueNumero(L.FNumeroRubrique, !L.FRubriqueDeployee);
-    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
-    return true;
 }
 
 void TFicheListeElevesSelection::BoutonCumulClick()
 {
-    if (TerminerSaisieDynamique(false)) {
-        FBtnCumul->SetDown(FSurAffichageCumulRubriques);
+    const bool enCours = TerminerSaisieDynamique(false);
+    if (!BasculerCumul(*FBtnCumul, enCours, FTableAffichage && FTableAffichage->AffichageParCumul(),
+                       FSurAffichageCumulRubriques, FMonde))
         return;
-    }
-    FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
-    FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-    MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
     ReconstruireLignes();
     FListe->Liste()->AfficherLigneSelectionnee();
 }

@@ -146,7 +146,6 @@ private:
     void MettreAJourSelection(bool AMemoriser);
     void MemoriserSelection();
     void AfficherInfosListeElevesSelection();
-    bool PloyerOuDeployerSurClic(int32_t AX, int32_t AY);
     int32_t RangDeLigne(int32_t ARow) const;
     IPtr<IAffichageListeOV> GardeVie();
 

@@ -228,8 +228,7 @@ void TGenreListeEleve::TrierSelonListe(TTable& ATable, TMonde& AMonde, TSXSkinLi
     for (int32_t niveau = 1; niveau <= 2; ++niveau) {
         if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
             continue;
-        CE colonne = niveau == 1 ? CE::ColEleveNom : CE::ColElevePrenom;
-        (void)ColonneEleveDeNom(AListe.NomColonneTri(niveau), colonne);
+        CE colonne = ColonneTriEleveDeNom(AListe.NomColonneTri(niveau), niveau);
         // The weeks strip sorts by the number of days of presence.
         if (APresence && colonne == CE::ColElevePresents)
             colonne = CE::ColEleveNbJoursPresent;

@@ -36,4 +36,11 @@ bool ColonneEleveDeNom(const QString& ANom, TypeColonneEleve& AColonne)
     return false;
 }
 
+TypeColonneEleve ColonneTriEleveDeNom(const QString& ANom, int32_t ANiveau)
+{
+    TypeColonneEleve colonne = ANiveau == 1 ? TypeColonneEleve::ColEleveNom : TypeColonneEleve::ColElevePrenom;
+    (void)ColonneEleveDeNom(ANom, colonne);
+    return colonne;
+}
+
 } // namespace orv

@@ -42,5 +42,8 @@ inline constexpr int32_t NombreColonnesEleve = 27;
 QString NomColonneEleve(TypeColonneEleve AColonne);
 // False when the name is none of the columns'.
 bool ColonneEleveDeNom(const QString& ANom, TypeColonneEleve& AColonne);
+// The column a sort level of a student list names; a name that is none of the columns' sorts on
+// the name (level 1) or the first name (level 2).
+TypeColonneEleve ColonneTriEleveDeNom(const QString& ANom, int32_t ANiveau);
 
 } // namespace orv

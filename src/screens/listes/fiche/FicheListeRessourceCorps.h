@@ -1021,14 +1021,10 @@ template <class TGenre>
 void TFicheListeRessource<TGenre>::BoutonCumulClick()
 {
     if constexpr (TGenre::Options.AvecFamilles) {
-        if (TerminerSaisie()) {
-            FBtnCumul->SetDown(FSurAffichageCumulRubriques);
-            return;
-        }
-        FSurAffichageCumulRubriques = !(FTableAffichage && TGenre::AffichageParCumul(*FTableAffichage));
-        FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
-        MontrerBoutonCumul(*FBtnCumul, FSurAffichageCumulRubriques);
-        ReconstruireLignes();
+        const bool enCours = TerminerSaisie();
+        if (BasculerCumul(*FBtnCumul, enCours, FTableAffichage && TGenre::AffichageParCumul(*FTableAffichage),
+                          FSurAffichageCumulRubriques, FMonde))
+            ReconstruireLignes();
     }
 }
 

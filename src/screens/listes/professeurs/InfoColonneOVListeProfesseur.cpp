@@ -265,13 +265,9 @@ void TInfoColonneOVListeProfesseur::AppliquerProcedureEdition(int32_t ACol, int3
         fin();
         return;
     }
-    if (edition.ContinuerEdition) {
-        bool suivante = uint32_t(rang) < FTableAffichage.NombreArticlesVisibles();
-        TypeAffichageListeProfesseur S;
-        if (suivante && FTableAffichage.GetElementDeRang(uint32_t(rang) + 1, false, S))
-            suivante = S.FNiveauCumul != NiveauEnteteRubrique;
-        edition.ContinuerEdition = suivante;
-    }
+    if (edition.ContinuerEdition)
+        edition.ContinuerEdition = LigneSuivanteSaisissable<TypeAffichageListeProfesseur>(
+            FTableAffichage, rang, FTableAffichage.NombreArticlesVisibles());
     FListeProfesseurs.DeselectionnerLignes();
     if (!edition.ContinuerEdition)
         FTableAffichage.SetModeEdition(false);

@@ -288,13 +288,9 @@ void TInfoColonneOVListeSalle::AppliquerProcedureEdition(int32_t ACol, int32_t A
         fin();
         return;
     }
-    if (edition.ContinuerEdition) {
-        bool suivante = uint32_t(rang) < FTableAffichage.NombreArticlesAffiches();
-        TypeAffichageListeSalle S;
-        if (suivante && FTableAffichage.GetElementDeRang(uint32_t(rang) + 1, false, S))
-            suivante = S.FNiveauCumul != NiveauEnteteRubrique;
-        edition.ContinuerEdition = suivante;
-    }
+    if (edition.ContinuerEdition)
+        edition.ContinuerEdition =
+            LigneSuivanteSaisissable<TypeAffichageListeSalle>(FTableAffichage, rang, FTableAffichage.NombreArticlesAffiches());
     FListeSalles.DeselectionnerLignes();
     if (!edition.ContinuerEdition)
         FTableAffichage.SetModeEdition(false);
