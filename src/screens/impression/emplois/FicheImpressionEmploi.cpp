@@ -676,8 +676,7 @@ void TFicheImpressionEmploi::InitialiserCadres()
 void TFicheImpressionEmploi::CocherDepuisOptions()
 {
     const TOptionsImprimableEmploi& o = OptionsEmploi();
-    CocherCaseSansClic(*CheckBoxIndispo, ContientImp(o.RenduGrille.Disponibilites, impIndisponibilite));
-    CocherCaseSansClic(*CheckBoxVoeux, ContientImp(o.RenduGrille.Disponibilites, impVoeu));
+    CocherCasesDisponibilites(o);
     CocherCaseSansClic(*CheckBoxPlagesUtiles, o.RenduGrille.SeulementHorairesUtiles);
     CocherRadioSansClic(*RadioButton1GrilleParPeriode, o.GrilleAImprimer == TGrille::impUneGrillePourPeriode);
     CocherRadioSansClic(*RadioButton1GrilleOzmDifferent, o.GrilleAImprimer == TGrille::impUneGrilleParOZMDifferent);

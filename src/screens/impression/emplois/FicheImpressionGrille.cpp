@@ -6,6 +6,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
+#include "controls/saisie/SansEvenement.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/impression/apercu/LancerApercu.h"
@@ -457,12 +458,15 @@ void TFicheImpressionGrille::SansGenreImprime(TRenduCoursOV& ARendu, TypeGenreRe
 void TFicheImpressionGrille::ConstruireCasesDisponibilites(QWidget* AParent, const QPoint& APlaceIndispo,
                                                           const QPoint& APlaceVoeux, int ALargeur,
                                                           const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
-                                                          TSXSkinCheckBox*& AIndispo, TSXSkinCheckBox*& AVoeux)
+                                                          TSXSkinCheckBox*& AIndispo, TSXSkinCheckBox*& AVoeux,
+                                                          const std::function<void()>& AApresClic)
 {
-    const auto relier = [AOptions](TSXSkinCheckBox* ACase, TypeDisponibiliteImp AGenre) {
-        ACase->OnClick = [AOptions, AGenre](TSXCustomCBRB& C) {
+    const auto relier = [AOptions, AApresClic](TSXSkinCheckBox* ACase, TypeDisponibiliteImp AGenre) {
+        ACase->OnClick = [AOptions, AApresClic, AGenre](TSXCustomCBRB& C) {
             auto& d = AOptions().RenduGrille.Disponibilites;
             d = C.Checked() ? uint8_t(d | BitEnsembleImp(AGenre)) : uint8_t(d & ~BitEnsembleImp(AGenre));
+            if (AApresClic)
+                AApresClic();
         };
     };
     const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
@@ -472,6 +476,40 @@ void TFicheImpressionGrille::ConstruireCasesDisponibilites(QWidget* AParent, con
     AVoeux = CaseFiche(AParent, "CheckBoxVoeux", TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"),
                        APlaceVoeux.x(), APlaceVoeux.y(), ALargeur);
     relier(AVoeux, impVoeu);
+}
+
+void TFicheImpressionGrille::CocherCasesDisponibilites(const TOptionsImprimableGrilleOV& AOptions)
+{
+    CocherCaseSansClic(*CheckBoxIndispo, ContientImp(AOptions.RenduGrille.Disponibilites, impIndisponibilite));
+    CocherCaseSansClic(*CheckBoxVoeux, ContientImp(AOptions.RenduGrille.Disponibilites, impVoeu));
+}
+
+std::array<TFicheImpressionGrille::TCaseCours, 7> TFicheImpressionGrille::CasesCoursAImprimer() const
+{
+    return {{
+        {CheckBoxPourDiplomeCoursDiplome, impAvecClassePourClasse},
+        {CheckBoxPourDiplomeCoursTD, impAvecPartiePourClasse},
+        {CheckBoxPourDiplomeCoursOptions, impAvecOptionPourClasse},
+        {CheckBoxPourTDCoursDiplome, impAvecClassePourPartie},
+        {CheckBoxPourTDCoursPartiesLies, impAvecPartiePourPartie},
+        {CheckBoxPourOptionCoursDiplome, impAvecClassePourOption},
+        {CheckBoxPourOptionCoursPartiesLies, impAvecPartiePourOption},
+    }};
+}
+
+void TFicheImpressionGrille::CocherCasesCours(TypeOptionsFiltreCours AFiltre)
+{
+    for (const TCaseCours& c : CasesCoursAImprimer())
+        CocherCaseSansClic(*c.Case, ContientImp(AFiltre, c.Option));
+}
+
+uint32_t TFicheImpressionGrille::FiltreCasesCours() const
+{
+    uint32_t f = 0;
+    for (const TCaseCours& c : CasesCoursAImprimer())
+        if (c.Case->Checked())
+            f |= BitEnsembleImp(c.Option);
+    return f;
 }
 
 void TFicheImpressionGrille::MontrerOptionsCadres()

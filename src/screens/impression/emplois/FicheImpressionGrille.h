@@ -61,6 +61,8 @@ enum class TypeCibleRapport : uint8_t;
 enum class TypeGenreRessourceGrilleImp : uint8_t;
 enum class TypeGestionRenvoisImp : uint8_t;
 enum class TypeGenreListe : uint8_t;
+enum TypeOptionFiltreCours : uint8_t;
+using TypeOptionsFiltreCours = uint16_t;
 
 // Where the shell's parts stand in the dialog's client area; the defaults are the plannings'.
 struct TDispositionFicheGrille
@@ -156,6 +158,24 @@ public:
     TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
     TSXSkinGroupBox* GroupBoxRenvois = nullptr;
     QLabel* LabelInfoNbLignesSousGrille = nullptr;
+    // The contents page's unavailabilities and wishes boxes (ConstruireCasesDisponibilites), in
+    // their own group where the dialog gives them one, and the layout page's group.
+    TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
+    TSXSkinCheckBox* CheckBoxIndispo = nullptr;
+    TSXSkinCheckBox* CheckBoxVoeux = nullptr;
+    TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
+    // The course contents' group, and the courses printed for a promotion, a part or an option
+    // (CasesCoursAImprimer); null in a dialog without them.
+    TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursPartiesLies = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
+    // "Regrouper par diplôme": the selected parts printed with their promotion.
+    TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
 
 protected:
     // The world and the base outlive the dialog. ANom names the dialog's object; the list genre
@@ -216,10 +236,24 @@ protected:
     void EcrireReglagesCommuns(TProprietes& AReglages) const;
     // The unavailabilities and wishes boxes on AParent at those places, ALargeur wide, into
     // AIndispo and AVoeux; each sets or clears its bit of the availabilities shown in the grid
-    // options AOptions answers (asked anew at each click).
+    // options AOptions answers (asked anew at each click), then runs AApresClic when given.
     void ConstruireCasesDisponibilites(QWidget* AParent, const QPoint& APlaceIndispo, const QPoint& APlaceVoeux, int ALargeur,
                                        const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
-                                       TSXSkinCheckBox*& AIndispo, TSXSkinCheckBox*& AVoeux);
+                                       TSXSkinCheckBox*& AIndispo, TSXSkinCheckBox*& AVoeux,
+                                       const std::function<void()>& AApresClic = {});
+    // The unavailabilities and wishes boxes ticked as AOptions shows them, without a click.
+    void CocherCasesDisponibilites(const TOptionsImprimableGrilleOV& AOptions);
+    // The seven course boxes with the filter member each stands for.
+    struct TCaseCours
+    {
+        TSXSkinCheckBox* Case;
+        TypeOptionFiltreCours Option;
+    };
+    std::array<TCaseCours, 7> CasesCoursAImprimer() const;
+    // The seven course boxes ticked as AFiltre holds their members, without a click.
+    void CocherCasesCours(TypeOptionsFiltreCours AFiltre);
+    // The members of the seven course boxes ticked.
+    uint32_t FiltreCasesCours() const;
     // The target, page, layout and presentation frames (and the mails' header when there) show
     // the options as they stand.
     void MontrerOptionsCadres();

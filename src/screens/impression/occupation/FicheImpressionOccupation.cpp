@@ -146,23 +146,15 @@ void TFicheImpressionOccupation::ConstruirePageContenu()
 {
     GroupBoxIndisponibilites =
         GroupeFiche(Contenu, "GroupBoxIndisponibilites", QStringLiteral("Informations dans la grille"), QRect(4, 4, 300, 84));
-    const auto lier = [this](TSXSkinCheckBox* ACase, TypeDisponibiliteImp AMembre) {
-        ACase->OnClick = [this, AMembre](TSXCustomCBRB& ACaseCliquee) {
-            auto& d = OptionsEmploi().RenduGrille.Disponibilites;
-            d = ACaseCliquee.Checked() ? uint8_t(d | BitEnsembleImp(AMembre)) : uint8_t(d & ~BitEnsembleImp(AMembre));
-            ActualiserVisualisation();
-        };
-    };
-    CheckBoxIndispo = CaseFiche(GroupBoxIndisponibilites, "CheckBoxIndispo",
-                                TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités")) +
-                                    QStringLiteral(" (--)"),
-                                8, 18, 280);
-    lier(CheckBoxIndispo, impIndisponibilite);
-    CheckBoxVoeux = CaseFiche(GroupBoxIndisponibilites, "CheckBoxVoeux",
-                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"), 8, 38, 280);
-    lier(CheckBoxVoeux, impVoeu);
+    ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 18), QPoint(8, 38), 280,
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, CheckBoxIndispo, CheckBoxVoeux,
+                                  [this] { ActualiserVisualisation(); });
     CBOccupation = CaseFiche(GroupBoxIndisponibilites, "CBOccupation", QString(), 8, 58, 280);
-    lier(CBOccupation, impOccupation);
+    CBOccupation->OnClick = [this](TSXCustomCBRB& ACase) {
+        auto& d = OptionsEmploi().RenduGrille.Disponibilites;
+        d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impOccupation)) : uint8_t(d & ~BitEnsembleImp(impOccupation));
+        ActualiserVisualisation();
+    };
 }
 
 // The program's mark, drawn in the reference colours, recoloured to the skin's; its magenta is
@@ -365,8 +357,7 @@ void TFicheImpressionOccupation::InitialiserCadres()
 void TFicheImpressionOccupation::CocherDepuisOptions()
 {
     const TOptionsImprimableEmploi& o = OptionsEmploi();
-    CocherCaseSansClic(*CheckBoxIndispo, ContientImp(o.RenduGrille.Disponibilites, impIndisponibilite));
-    CocherCaseSansClic(*CheckBoxVoeux, ContientImp(o.RenduGrille.Disponibilites, impVoeu));
+    CocherCasesDisponibilites(o);
     CocherCaseSansClic(*CBOccupation, ContientImp(o.RenduGrille.Disponibilites, impOccupation));
     if (!FSurPlanningParSemaine) {
         CocherRadioSansClic(*RadioButtonGrilleParPeriode, o.GrilleAImprimer == TGrille::impUneGrillePourPeriode);

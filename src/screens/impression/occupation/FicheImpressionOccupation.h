@@ -60,12 +60,8 @@ public:
     TOptionsImprimableEmploi& OptionsEmploi() const;
 
 
-    TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
-    TSXSkinCheckBox* CheckBoxIndispo = nullptr;
-    TSXSkinCheckBox* CheckBoxVoeux = nullptr;
     TSXSkinCheckBox* CBOccupation = nullptr;
 
-    TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
     TSXSkinRadioButton* RadioButtonGrilleParPeriode = nullptr;
     TSXSkinRadioButton* RadioButtonGrilleParSemaine = nullptr;
     QLabel* LabelNombreParPage = nullptr;

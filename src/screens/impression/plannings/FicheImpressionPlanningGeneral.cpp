@@ -754,8 +754,7 @@ void TFicheImpressionPlanningGeneral::CocherDepuisOptions()
         o.RenduGrille.HeureFin = uint32_t(std::max(dernier, 0));
     ComboBoxHeureDebut->setCurrentIndex(int(o.RenduGrille.HeureDebut));
     ComboBoxHeureFin->setCurrentIndex(int(o.RenduGrille.HeureFin));
-    CocherCaseSansClic(*CheckBoxIndispo, ContientImp(o.RenduGrille.Disponibilites, impIndisponibilite));
-    CocherCaseSansClic(*CheckBoxVoeux, ContientImp(o.RenduGrille.Disponibilites, impVoeu));
+    CocherCasesDisponibilites(o);
     CocherRadioSansClic(*RadioButtonJoursMemePage, o.GrilleAImprimer == TGrillePlanning::impUneGrilleDeJours);
     CocherRadioSansClic(*RadioButtonNbGrillesParPage, o.GrilleAImprimer == TGrillePlanning::impUneGrilleParJour);
 
@@ -790,13 +789,7 @@ void TFicheImpressionPlanningGeneral::CocherDepuisOptions()
     ActualiserRenvois();
     const TypeOptionsFiltreCours f = o.FiltreCours;
     CocherCaseSansClic(*CheckBoxRegrouperRessourcesMemeDiplome, ContientImp(f, impRegrouperRessourcesMemeClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursDiplome, ContientImp(f, impAvecClassePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursTD, ContientImp(f, impAvecPartiePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursOptions, ContientImp(f, impAvecOptionPourClasse));
-    CocherCaseSansClic(*CheckBoxPourTDCoursDiplome, ContientImp(f, impAvecClassePourPartie));
-    CocherCaseSansClic(*CheckBoxPourTDCoursPartiesLies, ContientImp(f, impAvecPartiePourPartie));
-    CocherCaseSansClic(*CheckBoxPourOptionCoursDiplome, ContientImp(f, impAvecClassePourOption));
-    CocherCaseSansClic(*CheckBoxPourOptionCoursPartiesLies, ContientImp(f, impAvecPartiePourOption));
+    CocherCasesCours(f);
     CocherCaseSansClic(*CheckBoxFusionCoursPartie, ContientImp(f, impFusionCoursPartie));
     if (ContientImp(f, impRegrouperRessourcesMemeClasse))
         o.FiltreCours =
@@ -943,21 +936,11 @@ void TFicheImpressionPlanningGeneral::FiltreDepuisCases()
     // Before the boxes show the settings read, they would overwrite the saved filter.
     if (!FCasesChargees)
         return;
-    uint32_t f = 0;
-    const std::pair<TSXSkinCheckBox*, TypeOptionFiltreCours> cases[] = {
-        {CheckBoxRegrouperRessourcesMemeDiplome, impRegrouperRessourcesMemeClasse},
-        {CheckBoxPourDiplomeCoursDiplome, impAvecClassePourClasse},
-        {CheckBoxPourDiplomeCoursTD, impAvecPartiePourClasse},
-        {CheckBoxPourDiplomeCoursOptions, impAvecOptionPourClasse},
-        {CheckBoxPourTDCoursDiplome, impAvecClassePourPartie},
-        {CheckBoxPourTDCoursPartiesLies, impAvecPartiePourPartie},
-        {CheckBoxPourOptionCoursDiplome, impAvecClassePourOption},
-        {CheckBoxPourOptionCoursPartiesLies, impAvecPartiePourOption},
-        {CheckBoxFusionCoursPartie, impFusionCoursPartie},
-    };
-    for (const auto& [c, membre] : cases)
-        if (c->Checked())
-            f |= BitEnsembleImp(membre);
+    uint32_t f = FiltreCasesCours();
+    if (CheckBoxRegrouperRessourcesMemeDiplome->Checked())
+        f |= BitEnsembleImp(impRegrouperRessourcesMemeClasse);
+    if (CheckBoxFusionCoursPartie->Checked())
+        f |= BitEnsembleImp(impFusionCoursPartie);
     if (FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection &&
         ContientImp(f, impRegrouperRessourcesMemeClasse))
         f = BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse);

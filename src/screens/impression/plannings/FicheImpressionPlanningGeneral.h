@@ -76,29 +76,17 @@ public:
 
     TSXSkinPanel* PanelSelectionGenre = nullptr;
     QComboBox* ComboBoxChoixGenreRess = nullptr;
-    TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
-    TSXSkinCheckBox* CheckBoxIndispo = nullptr;
-    TSXSkinCheckBox* CheckBoxVoeux = nullptr;
-    TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
     TSXSkinTreeControl* TreeControlVCL1 = nullptr;
     TSXSkinPanel* PanelOptions = nullptr;
     TSXSkinGroupBox* GroupBoxIdentRessources = nullptr;
     TSXSkinTreeControl* TreeControlIdentRessource = nullptr;
     TSXSkinPanel* PanelOptionsDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
-    TSXSkinCheckBox* CheckBoxPourTDCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourTDCoursPartiesLies = nullptr;
-    TSXSkinCheckBox* CheckBoxPourOptionCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
     TSXSkinCheckBox* CheckBoxFusionCoursPartie = nullptr;
 
     QComboBox* ComboBoxHeureDebut = nullptr;
     QComboBox* ComboBoxHeureFin = nullptr;
     TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
     std::array<TSXSkinCheckBox*, 7> CheckBoxPlageJour{};
-    TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
     QLabel* LabelNombreRessourcesParGrille = nullptr;
     QSpinBox* ComboBoxNombreRessourcesParGrille = nullptr;
     TSXSkinCheckBox* CheckBoxRessourcesSansCours = nullptr;
@@ -112,7 +100,6 @@ public:
     TSXSkinCheckBox* CheckBoxMaximiserGrille = nullptr;
     TSXSkinPanel* PanelOptionDisposition = nullptr;
     TSXSkinGroupBox* GroupBoxPartieDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
 
     TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
 

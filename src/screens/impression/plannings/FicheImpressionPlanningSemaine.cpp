@@ -499,8 +499,7 @@ void TFicheImpressionPlanningSemaine::ConstruireArbre()
 void TFicheImpressionPlanningSemaine::CocherDepuisOptions()
 {
     TOptionsImprimableEmploi& o = OptionsEmploi();
-    CocherCaseSansClic(*CheckBoxIndispo, ContientImp(o.RenduGrille.Disponibilites, impIndisponibilite));
-    CocherCaseSansClic(*CheckBoxVoeux, ContientImp(o.RenduGrille.Disponibilites, impVoeu));
+    CocherCasesDisponibilites(o);
     CocherCaseSansClic(*CheckBoxPlagesUtiles, o.RenduGrille.SeulementHorairesUtiles);
     FEtat.QueSemainesUtiles = o.RenduGrille.SeulementTranchesUtiles;
     CocherCaseSansClic(*CheckBoxSemaineSansCours, o.RenduGrille.SeulementTranchesUtiles);
@@ -513,13 +512,7 @@ void TFicheImpressionPlanningSemaine::CocherDepuisOptions()
             TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse));
     const TypeOptionsFiltreCours f = o.FiltreCours;
     CocherCaseSansClic(*CheckBoxRegrouperRessourcesMemeDiplome, ContientImp(f, impRegrouperRessourcesMemeClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursDiplome, ContientImp(f, impAvecClassePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursTD, ContientImp(f, impAvecPartiePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursOptions, ContientImp(f, impAvecOptionPourClasse));
-    CocherCaseSansClic(*CheckBoxPourTDCoursDiplome, ContientImp(f, impAvecClassePourPartie));
-    CocherCaseSansClic(*CheckBoxPourTDCoursPartiesLies, ContientImp(f, impAvecPartiePourPartie));
-    CocherCaseSansClic(*CheckBoxPourOptionCoursDiplome, ContientImp(f, impAvecClassePourOption));
-    CocherCaseSansClic(*CheckBoxPourOptionCoursPartiesLies, ContientImp(f, impAvecPartiePourOption));
+    CocherCasesCours(f);
     FCasesChargees = true;
 }
 
@@ -535,18 +528,7 @@ void TFicheImpressionPlanningSemaine::FiltreDepuisCases()
         f |= BitEnsembleImp(impRegrouperRessourcesMemeClasse);
     // The grouping's components box is never shown here: its member stays.
     f |= BitEnsembleImp(impAvecComposantePourGroupe);
-    const std::pair<TSXSkinCheckBox*, TypeOptionFiltreCours> cases[] = {
-        {CheckBoxPourDiplomeCoursDiplome, impAvecClassePourClasse},
-        {CheckBoxPourDiplomeCoursTD, impAvecPartiePourClasse},
-        {CheckBoxPourDiplomeCoursOptions, impAvecOptionPourClasse},
-        {CheckBoxPourTDCoursDiplome, impAvecClassePourPartie},
-        {CheckBoxPourTDCoursPartiesLies, impAvecPartiePourPartie},
-        {CheckBoxPourOptionCoursDiplome, impAvecClassePourOption},
-        {CheckBoxPourOptionCoursPartiesLies, impAvecPartiePourOption},
-    };
-    for (const auto& [c, membre] : cases)
-        if (c->Checked())
-            f |= BitEnsembleImp(membre);
+    f |= FiltreCasesCours();
     if (regroupementOffert && ContientImp(f, impRegrouperRessourcesMemeClasse))
         f = BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse);
     o.FiltreCours = TypeOptionsFiltreCours(f);
