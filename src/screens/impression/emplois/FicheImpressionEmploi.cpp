@@ -631,16 +631,11 @@ void TFicheImpressionEmploi::LireReglages()
 void TFicheImpressionEmploi::InitialiserCadres()
 {
     FDroits = FMonde.Droits();
-    FFrameCible->Init(*FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); },
-                      [this] { ActualiserVisualisation(); });
-    FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
-    FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+    InitialiserCadreCible([this] { CibleChangee(); }, [this] { ActualiserVisualisation(); });
     // The title offers the tags of the display printed: the catalogue names it after its tab.
     FFramePage->Init(*FRapport, Visualisation1, FEstPublicationHTML, [this] { ActualiserVisualisation(); },
                      GenreGrille(FGenreListe, FGenreImp), Identifiants().value(1));
-    FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
-                            [this](QWidget*) { ActualiserVisualisation(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneauxDisposition(true);
+    InitialiserCadreDisposition(OptionsEmploi(), [this](QWidget*) { ActualiserVisualisation(); }, true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     for (QWidget* enfant : FFramePresentation->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString nom = enfant->objectName();
@@ -653,8 +648,7 @@ void TFicheImpressionEmploi::InitialiserCadres()
         else if (nom.contains(QLatin1String("Ligne")))
             PreterPanneau(enfant, GroupBoxLignesGrille);
     }
-    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), FMonde.AvecSemainesCalendaires(),
-                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
+    InitialiserCadreDomaine([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, FMonde.AvecSemainesCalendaires());
     if (FDecompte)
         FFrameChoixDonnees->Init(
             *FDecompte, FGenreListe, false,

@@ -16,6 +16,7 @@
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleDisposition.h"
 #include "printing/cadres/FrameImpGrillePresentation.h"
+#include "printing/cadres/PlagesGrilleImp.h"
 #include "printing/cadres/TaillesCadres.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/FrameImpGrillePage.h"
@@ -390,8 +391,18 @@ void TFicheImpressionGrille::ActualiserPageVisualisation()
     ActualiserVisualisation();
 }
 
-void TFicheImpressionGrille::PreterPanneauxDisposition(bool AAvecPlage)
+void TFicheImpressionGrille::InitialiserCadreCible(const std::function<void()>& ACibleChangee,
+                                                  const std::function<void()>& AModifiee)
 {
+    FFrameCible->Init(*FCibles, FDroits, FMonde.Imprimante(), ACibleChangee, AModifiee);
+    FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
+    FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+}
+
+void TFicheImpressionGrille::InitialiserCadreDisposition(TOptionsImprimableGrille& AOptions,
+                                                        const std::function<void(QWidget*)>& AChangee, bool AAvecPlage)
+{
+    FFrameDisposition->Init(FRapport->Options(), AOptions, Visualisation1, AChangee, TPlagesGrilleImp::DeLaBase(FBase));
     PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
     PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
     if (AAvecPlage)
@@ -525,10 +536,15 @@ void TFicheImpressionGrille::MontrerOptionsCadres()
 void TFicheImpressionGrille::ActualiserCadresDepuisOptions(const std::function<TOptionsImprimableGrilleOV&()>& AOptions)
 {
     MontrerOptionsCadres();
-    const TOptionsImprimableGrilleOV& options = AOptions();
-    FFrameDomaine->Init(options.GetDomaineActif(), options.AvecSemainesCalendaires,
-                        [this, AOptions] { AOptions().SetDomaineActif(FFrameDomaine->Domaine()); });
+    InitialiserCadreDomaine(AOptions, AOptions().AvecSemainesCalendaires);
     FFrameCible->Actualisation();
+}
+
+void TFicheImpressionGrille::InitialiserCadreDomaine(const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
+                                                    bool AAvecNoSemainesCalendaires)
+{
+    FFrameDomaine->Init(AOptions().GetDomaineActif(), AAvecNoSemainesCalendaires,
+                        [this, AOptions] { AOptions().SetDomaineActif(FFrameDomaine->Domaine()); });
 }
 
 void TFicheImpressionGrille::SignalerSansRessource()

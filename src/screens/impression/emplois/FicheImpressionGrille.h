@@ -47,6 +47,7 @@ class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TListeCibleRapport;
 class TProprietes;
+class TOptionsImprimableGrille;
 class TOptionsImprimableGrilleOV;
 class TRapportOV;
 class TRenduCoursOV;
@@ -193,9 +194,18 @@ protected:
     void ConstruireGroupesPresentation(int AHauteurCouleurs);
     // The presentation frame's four panels into their groups.
     void PreterPanneauxPresentation();
-    // The layout frame's axes and orientation panels into their groups, and its printed range's
-    // with AAvecPlage.
-    void PreterPanneauxDisposition(bool AAvecPlage);
+    // The target frame on the dialog's targets and rights: ACibleChangee when another target is
+    // chosen, AModifiee when the target's options change; the report prints to the current one.
+    void InitialiserCadreCible(const std::function<void()>& ACibleChangee, const std::function<void()>& AModifiee);
+    // The layout frame on the report's options and the grid options AOptions (AChangee after
+    // each change), its axes and orientation panels lent to their groups, and its printed
+    // range's with AAvecPlage.
+    void InitialiserCadreDisposition(TOptionsImprimableGrille& AOptions, const std::function<void(QWidget*)>& AChangee,
+                                     bool AAvecPlage);
+    // The period frame on the active weeks of the grid options AOptions answers (asked anew at
+    // each change, which it takes back), the weeks numbered by the calendar with
+    // AAvecNoSemainesCalendaires.
+    void InitialiserCadreDomaine(const std::function<TOptionsImprimableGrilleOV&()>& AOptions, bool AAvecNoSemainesCalendaires);
     // The orientation a target imposes (a PDF a page, an iCalendar file) checked and locked in the
     // layout frame; free again for the other targets.
     void SuivreOrientationForcee();

@@ -333,21 +333,16 @@ void TFicheImpressionOccupation::RechargerReglages(TProprietes& AReglages)
 
 void TFicheImpressionOccupation::InitialiserCadres()
 {
-    FFrameCible->Init(*FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); },
-                      [this] { ActualiserPageVisualisation(); });
-    FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
-    FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+    InitialiserCadreCible([this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
     // The display printed (the second identifier, after the tab) gives the title its tags.
     FFramePage->Init(*FRapport, Visualisation1, false, {}, TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(FGenreImp),
                      Identifiants().value(1));
-    FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
-                            [this](QWidget*) { DispositionChangee(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneauxDisposition(true);
+    InitialiserCadreDisposition(OptionsEmploi(), [this](QWidget*) { DispositionChangee(); }, true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     PreterPanneau(FFramePresentation->PanelPolice, GroupBoxPolice);
     PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
-    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), OptionsEmploi().AvecSemainesCalendaires,
-                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
+    InitialiserCadreDomaine([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); },
+                            OptionsEmploi().AvecSemainesCalendaires);
     if (FDecompte)
         FFrameChoixDonnees->Init(*FDecompte, FGenreListe, FAvecComposantes, {}, {});
     MontrerOptionsCadres();

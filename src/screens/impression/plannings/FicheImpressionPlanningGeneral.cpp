@@ -634,11 +634,8 @@ void TFicheImpressionPlanningGeneral::EcrireReglages()
 void TFicheImpressionPlanningGeneral::InitialiserCadres()
 {
     FDroits = FMonde.Droits();
-    FFrameCible->Init(
-        *FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
-    FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
+    InitialiserCadreCible([this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
     FFrameCible->SetUnDocParRessourceDisponible(false);
-    FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
     const TypeGenreRessourceGrille genre =
         ModeGeneral() ? TypeGenreRessourceGrille{}
                       : TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(
@@ -650,14 +647,11 @@ void TFicheImpressionPlanningGeneral::InitialiserCadres()
                 TFrameImpGrillePresentation::ModifierLargeurTrancheMaxSiHorsLimite(FRapport.get());
         },
         genre, Identifiants().value(1));
-    FFrameDisposition->Init(FRapport->Options(), OptionsPlanning(), Visualisation1, [this](QWidget*) { DispositionChangee(); },
-                            TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneauxDisposition(false);
+    InitialiserCadreDisposition(OptionsPlanning(), [this](QWidget*) { DispositionChangee(); }, false);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     PreterPanneauxPresentation();
     FFramePresentation->SetVisibiliteTaillePoliceTranche(true);
-    FFrameDomaine->Init(OptionsPlanning().GetDomaineActif(), FAvecNoSemainesCalendaires,
-                        [this] { OptionsPlanning().SetDomaineActif(FFrameDomaine->Domaine()); });
+    InitialiserCadreDomaine([this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); }, FAvecNoSemainesCalendaires);
     if (FDecompte && !ModeGeneral())
         FFrameChoixDonnees->Init(
             *FDecompte, FGenreListe, FAvecComposantes,

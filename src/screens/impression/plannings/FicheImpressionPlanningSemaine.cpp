@@ -434,23 +434,17 @@ void TFicheImpressionPlanningSemaine::RechargerReglages(TProprietes& AReglages)
 
 void TFicheImpressionPlanningSemaine::InitialiserCadres()
 {
-    FFrameCible->Init(*FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); },
-                      [this] { ActualiserPageVisualisation(); });
-    FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
-    FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+    InitialiserCadreCible([this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
     // The display printed (the second identifier, after the tab) gives the title its tags.
     FFramePage->Init(*FRapport, Visualisation1, false, {}, TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(FGenreImp),
                      Identifiants().value(1));
-    FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
-                            [this](QWidget*) { DispositionChangee(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneauxDisposition(true);
+    InitialiserCadreDisposition(OptionsEmploi(), [this](QWidget*) { DispositionChangee(); }, true);
     FFrameDisposition->SetPositionDatesVisibilite(true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     PreterPanneauxPresentation();
     FFramePresentation->SetCaptionCBCadreJours(
         TxtOuDefaut(u"EcrImpressionEmploiEncadrerSemaines", QStringLiteral("Encadrer les semaines")));
-    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), FAvecNoSemainesCalendaires,
-                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
+    InitialiserCadreDomaine([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, FAvecNoSemainesCalendaires);
     if (FFrameEnTeteEmail && FCibleMail)
         FFrameEnTeteEmail->Init(FCibleMail->OptionsEmailOV(), FGenreImp);
     if (FDecompte)
