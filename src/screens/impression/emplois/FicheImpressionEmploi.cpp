@@ -220,7 +220,7 @@ TOptionsImprimableEmploi& TFicheImpressionEmploi::OptionsEmploi() const
 void TFicheImpressionEmploi::ConstruirePageContenu()
 {
     ConstruireCasesDisponibilites(Contenu, QPoint(10, 10), QPoint(220, 10), 200,
-                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, CheckBoxIndispo, CheckBoxVoeux);
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
     // The related courses a grid takes, by the kind of resource it prints: a grouping's
     // components, a diploma's TD parts and options, a part's diploma and linked parts.
     PanelOptionsDiplome = ControleFiche<QWidget>(Contenu, "PanelOptionsDiplome", QRect(0, 34, 320, 236));
@@ -324,10 +324,7 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
     CheckBoxListeComposant->OnClick = [this](TSXCustomCBRB& ACase) {
         OptionsEmploi().AvecCompositionRegroupements = ACase.Checked();
     };
-    GroupBoxInformationsCours = GroupeFiche(
-        Contenu, "GroupBoxInformationsCours",
-        TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")),
-        QRect(322, 4, 230, 326));
+    ConstruireGroupeInformationsCours(QRect(322, 4, 230, 326));
     VCLTreeControl1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "VCLTreeControl1", QRect(6, 20, 218, 300));
     // A node clicked goes into the course rendering at once.
     VCLTreeControl1->OnMouseUp = [this] {

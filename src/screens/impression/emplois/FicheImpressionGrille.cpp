@@ -469,7 +469,6 @@ void TFicheImpressionGrille::SansGenreImprime(TRenduCoursOV& ARendu, TypeGenreRe
 void TFicheImpressionGrille::ConstruireCasesDisponibilites(QWidget* AParent, const QPoint& APlaceIndispo,
                                                           const QPoint& APlaceVoeux, int ALargeur,
                                                           const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
-                                                          TSXSkinCheckBox*& AIndispo, TSXSkinCheckBox*& AVoeux,
                                                           const std::function<void()>& AApresClic)
 {
     const auto relier = [AOptions, AApresClic](TSXSkinCheckBox* ACase, TypeDisponibiliteImp AGenre) {
@@ -481,12 +480,20 @@ void TFicheImpressionGrille::ConstruireCasesDisponibilites(QWidget* AParent, con
         };
     };
     const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
-    AIndispo = CaseFiche(AParent, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), APlaceIndispo.x(), APlaceIndispo.y(),
-                         ALargeur);
-    relier(AIndispo, impIndisponibilite);
-    AVoeux = CaseFiche(AParent, "CheckBoxVoeux", TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"),
-                       APlaceVoeux.x(), APlaceVoeux.y(), ALargeur);
-    relier(AVoeux, impVoeu);
+    CheckBoxIndispo = CaseFiche(AParent, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), APlaceIndispo.x(),
+                                APlaceIndispo.y(), ALargeur);
+    relier(CheckBoxIndispo, impIndisponibilite);
+    CheckBoxVoeux = CaseFiche(AParent, "CheckBoxVoeux",
+                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"), APlaceVoeux.x(),
+                              APlaceVoeux.y(), ALargeur);
+    relier(CheckBoxVoeux, impVoeu);
+}
+
+void TFicheImpressionGrille::ConstruireGroupeInformationsCours(const QRect& AGeometrie)
+{
+    GroupBoxInformationsCours =
+        GroupeFiche(Contenu, "GroupBoxInformationsCours",
+                    TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")), AGeometrie);
 }
 
 void TFicheImpressionGrille::CocherCasesDisponibilites(const TOptionsImprimableGrilleOV& AOptions)

@@ -244,13 +244,15 @@ protected:
     void LireReglagesCommuns(const TProprietes& AReglages);
     // Empties the tree, then writes what every grid dialog saves.
     void EcrireReglagesCommuns(TProprietes& AReglages) const;
-    // The unavailabilities and wishes boxes on AParent at those places, ALargeur wide, into
-    // AIndispo and AVoeux; each sets or clears its bit of the availabilities shown in the grid
+    // The unavailabilities and wishes boxes (CheckBoxIndispo, CheckBoxVoeux) on AParent at those
+    // places, ALargeur wide; each sets or clears its bit of the availabilities shown in the grid
     // options AOptions answers (asked anew at each click), then runs AApresClic when given.
     void ConstruireCasesDisponibilites(QWidget* AParent, const QPoint& APlaceIndispo, const QPoint& APlaceVoeux, int ALargeur,
                                        const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
-                                       TSXSkinCheckBox*& AIndispo, TSXSkinCheckBox*& AVoeux,
                                        const std::function<void()>& AApresClic = {});
+    // The contents page's "Informations dans les cours" group (GroupBoxInformationsCours) at
+    // AGeometrie, for the course contents' tree.
+    void ConstruireGroupeInformationsCours(const QRect& AGeometrie);
     // The unavailabilities and wishes boxes ticked as AOptions shows them, without a click.
     void CocherCasesDisponibilites(const TOptionsImprimableGrilleOV& AOptions);
     // The seven course boxes with the filter member each stands for.

@@ -147,7 +147,7 @@ void TFicheImpressionOccupation::ConstruirePageContenu()
     GroupBoxIndisponibilites =
         GroupeFiche(Contenu, "GroupBoxIndisponibilites", QStringLiteral("Informations dans la grille"), QRect(4, 4, 300, 84));
     ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 18), QPoint(8, 38), 280,
-                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, CheckBoxIndispo, CheckBoxVoeux,
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); },
                                   [this] { ActualiserVisualisation(); });
     CBOccupation = CaseFiche(GroupBoxIndisponibilites, "CBOccupation", QString(), 8, 58, 280);
     CBOccupation->OnClick = [this](TSXCustomCBRB& ACase) {

@@ -225,12 +225,9 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
     const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
     GroupBoxIndisponibilites = GroupeFiche(Contenu, "GroupBoxIndisponibilites", indispo, QRect(4, 36, 270, 48));
     ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 20), QPoint(130, 20), 120,
-                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); }, CheckBoxIndispo, CheckBoxVoeux);
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); });
 
-    GroupBoxInformationsCours =
-        GroupeFiche(Contenu, "GroupBoxInformationsCours",
-                    TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")),
-                    QRect(4, 88, 270, 241));
+    ConstruireGroupeInformationsCours(QRect(4, 88, 270, 241));
     TreeControlVCL1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "TreeControlVCL1", QRect(6, 19, 258, 217));
     TreeControlVCL1->OnMouseUp = [this] {
         const int g = GenreCourant();

@@ -154,12 +154,9 @@ void TFicheImpressionPlanningSemaine::ConstruirePageContenu()
     const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
     GroupBoxIndisponibilites = GroupeFiche(Contenu, "GroupBoxIndisponibilites", indispo, QRect(4, 4, 270, 60));
     ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 18), QPoint(8, 38), 250,
-                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, CheckBoxIndispo, CheckBoxVoeux);
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
 
-    GroupBoxInformationsCours =
-        GroupeFiche(Contenu, "GroupBoxInformationsCours",
-                    TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")),
-                    QRect(4, 72, 270, 257));
+    ConstruireGroupeInformationsCours(QRect(4, 72, 270, 257));
     VCLTreeControl1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "VCLTreeControl1", QRect(6, 16, 258, 232));
     VCLTreeControl1->OnMouseUp = [this] {
         if (FChoixRendu && FImprimableEmploi)
