@@ -318,9 +318,14 @@ TCibleRapportImprimanteOV& TFicheImpressionGrille::AjouterCiblesImprimanteEtPDF(
     return cibleImprimante;
 }
 
-void TFicheImpressionGrille::FinirPreparation()
+void TFicheImpressionGrille::MontrerOngletActif()
 {
     PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
+}
+
+void TFicheImpressionGrille::FinirPreparation()
+{
+    MontrerOngletActif();
     ButtonFormatImp->setVisible(AccesFormatImpression());
     ButtonImprimer->setEnabled(true);
     ButtonImprimer->setFocus();

@@ -238,6 +238,8 @@ protected:
     // The tab last shown (the first when it is gone), the print button ready, the settings
     // management by the right to it: the end of every preparation.
     void FinirPreparation();
+    // The tab last shown (FSheetActive) brought up again, the first when it is gone.
+    void MontrerOngletActif();
     // Reads what every grid dialog saves: the report's and targets' options, the tab, the data
     // choice (a stored value out of range ignored), the target frame, the mails' header. A property missing raises:
     // the caller stops reading quietly, keeping what was read.

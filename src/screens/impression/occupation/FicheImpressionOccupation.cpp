@@ -324,7 +324,7 @@ void TFicheImpressionOccupation::RechargerReglages(TProprietes& AReglages)
         return;
     SetOptionsFiche(&AReglages);
     LireReglages();
-    PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
+    MontrerOngletActif();
     ActualiserCadresDepuisOptions([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
     CocherDepuisOptions();
     DispositionSelonMode();

@@ -417,7 +417,7 @@ void TFicheImpressionPlanningSemaine::RechargerReglages(TProprietes& AReglages)
     SetOptionsFiche(&AReglages);
     FCasesChargees = false;
     LireReglages();
-    PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
+    MontrerOngletActif();
     ActualiserCadresDepuisOptions([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
     if (FChoixRendu) {
         FChoixRendu->DeployerTree(OptionsEmploi().RenduCoursOV());
