@@ -287,10 +287,10 @@ void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
             TxtOuDefaut(u"EcrImpressionEmploiRegrouperRessourceLabel", QStringLiteral("sur une même grille")),
         8, 22, 256);
     CheckBoxRegrouperRessourcesMemeDiplome->OnClick = [this](TSXCustomCBRB& ACase) {
+        // Grouped, only the diploma's own courses are printed: a user who ticked another course
+        // box is told.
         if (FGenreListe == TypeGenreListe::GL_Classe && ACase.Checked() && !PanelOptions->isHidden() &&
-            (CheckBoxPourDiplomeCoursTD->Checked() || CheckBoxPourDiplomeCoursOptions->Checked() ||
-             CheckBoxPourTDCoursDiplome->Checked() || CheckBoxPourTDCoursPartiesLies->Checked() ||
-             CheckBoxPourOptionCoursDiplome->Checked() || CheckBoxPourOptionCoursPartiesLies->Checked()))
+            (FiltreCasesCours() & ~BitEnsembleImp(impAvecClassePourClasse)) != 0)
             TMessageGrille::AfficherInfoIncompatibiliteOptions(
                 OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsEmploi().ActivationCFA());
         FiltreDepuisCases();
