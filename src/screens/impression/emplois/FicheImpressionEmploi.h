@@ -26,22 +26,14 @@
 #include <vector>
 
 class QComboBox;
-class QLabel;
-class QWidget;
 
 namespace orv {
 
-class IMondeImpressionEmploi;
-class TBaseXiOV;
-class TCibleMailImprimanteOVEmploi;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TOptionsImprimableEmploi;
 class TRessourcesGrilles;
-class TSXSkinCheckBox;
 class TSXSkinCustomDomaine;
-class TSXSkinGroupBox;
-class TSXSkinRadioButton;
 class TSXSkinTreeControl;
 class TTableauIndices;
 

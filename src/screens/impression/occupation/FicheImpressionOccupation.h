@@ -23,22 +23,13 @@
 
 class QComboBox;
 class QImage;
-class QLabel;
-class QWidget;
 
 namespace orv {
 
-class IMondeImpressionEmploi;
-class TBaseXiOV;
 class TImprimableOccupation;
 class TOptionsImprimableEmploi;
 class TParametresUtilisateur;
-class TProprietes;
 class TRessourcesGrillesDisponibilites;
-class TSXSkinCheckBox;
-class TSXSkinGroupBox;
-class TSXSkinPanel;
-class TSXSkinRadioButton;
 
 class TFicheImpressionOccupation : public TFicheImpressionGrille
 {
@@ -58,7 +49,6 @@ public:
     bool SurPlanningParSemaine() const { return FSurPlanningParSemaine; }
     TImprimableOccupation* ImprimableOccupation() const { return FImprimable; }
     TOptionsImprimableEmploi& OptionsEmploi() const;
-
 
     TSXSkinCheckBox* CBOccupation = nullptr;
 

@@ -24,25 +24,16 @@
 #include <memory>
 
 class QComboBox;
-class QLabel;
 class QSpinBox;
-class QWidget;
 
 namespace orv {
 
-class IMondeImpressionEmploi;
 class IMondeImpressionPlanning;
-class TBaseXiOV;
 class TImpChoixRenduClient;
 class TImprimablePlanning;
 class TJoursGrilles;
 class TOptionsImprimablePlanning;
 class TParametresUtilisateur;
-class TRenduCoursOV;
-class TSXSkinCheckBox;
-class TSXSkinGroupBox;
-class TSXSkinPanel;
-class TSXSkinRadioButton;
 class TSXSkinTreeControl;
 enum class TypeGenreListeAvecImpressionPlanning : uint8_t;
 
@@ -72,7 +63,6 @@ public:
     const std::array<TypeJourOV, 7>& TableJoursPlanning() const { return FTableJours; }
     TImpChoixRenduClient* ChoixRendu(int AGenre) const { return FChoixRendu.at(size_t(AGenre)).get(); }
     TImpChoixRenduClient* ChoixRenduTitre(int AGenre) const { return FChoixRenduTitre.at(size_t(AGenre)).get(); }
-
 
     TSXSkinPanel* PanelSelectionGenre = nullptr;
     QComboBox* ComboBoxChoixGenreRess = nullptr;

@@ -24,24 +24,14 @@
 #include <memory>
 
 class QComboBox;
-class QLabel;
-class QWidget;
 
 namespace orv {
 
-class IMondeImpressionEmploi;
-class TBaseXiOV;
-class TCibleMailImprimanteOVEmploi;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TOptionsImprimableEmploi;
 class TParametresUtilisateur;
-class TProprietes;
 class TRessourcesGrilles;
-class TSXSkinCheckBox;
-class TSXSkinGroupBox;
-class TSXSkinPanel;
-class TSXSkinRadioButton;
 class TSXSkinTreeControl;
 
 class TFicheImpressionPlanningSemaine : public TFicheImpressionGrille
