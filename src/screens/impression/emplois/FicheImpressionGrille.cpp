@@ -520,6 +520,48 @@ std::array<TFicheImpressionGrille::TCaseCours, 7> TFicheImpressionGrille::CasesC
     }};
 }
 
+void TFicheImpressionGrille::ConstruireCasesCours(QWidget* AGroupe, const TPlacesCasesCours& APlaces,
+                                                 const std::function<void()>& AClic)
+{
+    const QString coursDiplome = TxtOuDefaut(u"EcrImpressionEmploiCoursDiplome", QStringLiteral("Cours du diplôme"));
+    const QString partiesLiees = TxtOuDefaut(u"EcrImpressionEmploiCoursPartiesLiees", APlaces.PartiesLiees);
+    const struct
+    {
+        TSXSkinCheckBox* TFicheImpressionGrille::*Case;
+        const char* Nom;
+        QString Caption;
+    } cases[] = {
+        {&TFicheImpressionGrille::CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome", coursDiplome},
+        {&TFicheImpressionGrille::CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD",
+         TxtOuDefaut(u"EcrImpressionEmploiCoursTD", QStringLiteral("Cours des TD"))},
+        {&TFicheImpressionGrille::CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions",
+         TxtOuDefaut(u"EcrImpressionEmploiCoursOptions", QStringLiteral("Cours des options"))},
+        {&TFicheImpressionGrille::CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome", coursDiplome},
+        {&TFicheImpressionGrille::CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies", partiesLiees},
+        {&TFicheImpressionGrille::CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome", coursDiplome},
+        {&TFicheImpressionGrille::CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies", partiesLiees},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        TSXSkinCheckBox*& c = this->*cases[i].Case;
+        c = CaseFiche(AGroupe, cases[i].Nom, cases[i].Caption, APlaces.Cases[i].x(), APlaces.Cases[i].y(), APlaces.LargeurCase);
+        c->SetChecked(true);
+        c->OnClick = [AClic](TSXCustomCBRB&) { AClic(); };
+    }
+    const struct
+    {
+        const char* Nom;
+        QString Texte;
+    } libelles[] = {
+        {"LabelPourDiplome", TxtOuDefaut(u"EcrImpressionEmploiPourDiplome", QStringLiteral("Pour un diplôme :"))},
+        {"LabelPourTD", TxtOuDefaut(u"EcrImpressionEmploiPourTD", QStringLiteral("Pour un TD :"))},
+        {"LabelPourOption", TxtOuDefaut(u"EcrImpressionEmploiPourOption", QStringLiteral("Pour une option :"))},
+    };
+    for (size_t i = 0; i < std::size(libelles); ++i)
+        ControleFiche<QLabel>(AGroupe, libelles[i].Nom,
+                              QRect(APlaces.Libelles[i].x(), APlaces.Libelles[i].y(), APlaces.LargeurLibelle, 18))
+            ->setText(libelles[i].Texte);
+}
+
 void TFicheImpressionGrille::CocherCasesCours(TypeOptionsFiltreCours AFiltre)
 {
     for (const TCaseCours& c : CasesCoursAImprimer())

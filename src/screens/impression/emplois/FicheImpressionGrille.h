@@ -17,6 +17,7 @@
 #include "printing/dialogues/SXSkinFormImpression.h"
 #include "users/base/DroitsFonctionnels.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -26,7 +27,6 @@
 #include <memory>
 
 class QLabel;
-class QPoint;
 class QWidget;
 
 namespace orv {
@@ -79,6 +79,19 @@ struct TDispositionFicheGrille
     // The sketch, on a panel of its own (PanelApercuDispo) or straight on the client area.
     QRect Apercu{576, 222, 184, 260};
     bool PanneauApercu = true;
+};
+
+// Where a dialog's course boxes stand in their group: the seven boxes in the order of
+// CasesCoursAImprimer, LargeurCase wide, and the headings "Pour un diplôme :", "Pour un TD :",
+// "Pour une option :", LargeurLibelle wide.
+struct TPlacesCasesCours
+{
+    std::array<QPoint, 7> Cases;
+    int LargeurCase;
+    std::array<QPoint, 3> Libelles;
+    int LargeurLibelle;
+    // The linked parts' boxes' caption when no translation gives one.
+    QString PartiesLiees;
 };
 
 class TFicheImpressionGrille : public TSXSkinFormImpression
@@ -257,6 +270,9 @@ protected:
     void ConstruireGroupeInformationsCours(const QRect& AGeometrie);
     // The unavailabilities and wishes boxes ticked as AOptions shows them, without a click.
     void CocherCasesDisponibilites(const TOptionsImprimableGrilleOV& AOptions);
+    // The seven course boxes and their headings into AGroupe at APlaces, all ticked; a click
+    // runs AClic.
+    void ConstruireCasesCours(QWidget* AGroupe, const TPlacesCasesCours& APlaces, const std::function<void()>& AClic);
     // The seven course boxes with the filter member each stands for.
     struct TCaseCours
     {

@@ -251,51 +251,18 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
         PanelOptionsDiplome, "GroupBoxCoursAImprimer",
         TxtOuDefaut(u"EcrImpressionEmploiCoursAImprimer", QStringLiteral("Cours à imprimer selon la sélection")),
         QRect(0, 0, 272, 143));
-    const struct
-    {
-        TSXSkinCheckBox** Case;
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        int X;
-        int Y;
-    } cases[] = {
-        {&CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome", u"EcrImpressionEmploiCoursDiplome",
-         "Cours du diplôme", 8, 34},
-        {&CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD", u"EcrImpressionEmploiCoursTD", "Cours des TD", 8, 52},
-        {&CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions", u"EcrImpressionEmploiCoursOptions",
-         "Cours des options", 8, 70},
-        {&CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome", u"EcrImpressionEmploiCoursDiplome", "Cours du diplôme",
-         140, 34},
-        {&CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies", u"EcrImpressionEmploiCoursPartiesLiees",
-         "Parties liées", 140, 52},
-        {&CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome", u"EcrImpressionEmploiCoursDiplome",
-         "Cours du diplôme", 140, 88},
-        {&CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies", u"EcrImpressionEmploiCoursPartiesLiees",
-         "Parties liées", 140, 106},
-        {&CheckBoxFusionCoursPartie, "CheckBoxFusionCoursPartie", nullptr, "Regrouper les cours des TD et Options", 8, 122},
-    };
-    for (const auto& c : cases) {
-        *c.Case = CaseFiche(cours, c.Nom, c.Cle ? TxtOuDefaut(QStringView(c.Cle), QString::fromUtf8(c.Defaut)) : QString::fromUtf8(c.Defaut), c.X, c.Y,
-                            c.X == 8 && c.Y == 122 ? 256 : 128);
-        (*c.Case)->SetChecked(true);
-        (*c.Case)->OnClick = [this](TSXCustomCBRB&) { FiltreDepuisCases(); };
-    }
-    const struct
-    {
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        int X;
-        int Y;
-    } libelles[] = {
-        {"LabelPourDiplome", u"EcrImpressionEmploiPourDiplome", "Pour un diplôme :", 8, 16},
-        {"LabelPourTD", u"EcrImpressionEmploiPourTD", "Pour un TD :", 140, 16},
-        {"LabelPourOption", u"EcrImpressionEmploiPourOption", "Pour une option :", 140, 70},
-    };
-    for (const auto& l : libelles)
-        ControleFiche<QLabel>(cours, l.Nom, QRect(l.X, l.Y, 126, 18))
-            ->setText(TxtOuDefaut(QStringView(l.Cle), QString::fromUtf8(l.Defaut)));
+    ConstruireCasesCours(cours,
+                         {{QPoint(8, 34), QPoint(8, 52), QPoint(8, 70), QPoint(140, 34), QPoint(140, 52), QPoint(140, 88),
+                           QPoint(140, 106)},
+                          128,
+                          {QPoint(8, 16), QPoint(140, 16), QPoint(140, 70)},
+                          126,
+                          QStringLiteral("Parties liées")},
+                         [this] { FiltreDepuisCases(); });
+    CheckBoxFusionCoursPartie =
+        CaseFiche(cours, "CheckBoxFusionCoursPartie", QStringLiteral("Regrouper les cours des TD et Options"), 8, 122, 256);
+    CheckBoxFusionCoursPartie->SetChecked(true);
+    CheckBoxFusionCoursPartie->OnClick = [this](TSXCustomCBRB&) { FiltreDepuisCases(); };
 }
 
 void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()

@@ -169,51 +169,17 @@ void TFicheImpressionPlanningSemaine::ConstruirePageContenu()
         PanelOptions, "GroupBoxCoursAImprimer",
         TxtOuDefaut(u"EcrImpressionEmploiCoursAImprimer", QStringLiteral("Cours à imprimer selon la sélection")),
         QRect(0, 0, 272, 250));
-    const struct
-    {
-        TSXSkinCheckBox** Case;
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        int Y;
-    } cases[] = {
-        {&CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome", u"EcrImpressionEmploiCoursDiplome",
-         "Cours du diplôme", 40},
-        {&CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD", u"EcrImpressionEmploiCoursTD", "Cours des TD", 60},
-        {&CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions", u"EcrImpressionEmploiCoursOptions",
-         "Cours des options", 80},
-        {&CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome", u"EcrImpressionEmploiCoursDiplome", "Cours du diplôme",
-         126},
-        {&CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies", u"EcrImpressionEmploiCoursPartiesLiees",
-         "Cours des parties liées (TD et Options)", 146},
-        {&CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome", u"EcrImpressionEmploiCoursDiplome",
-         "Cours du diplôme", 192},
-        {&CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies", u"EcrImpressionEmploiCoursPartiesLiees",
-         "Cours des parties liées (TD et Options)", 212},
-    };
-    for (const auto& c : cases) {
-        *c.Case = CaseFiche(GroupBoxCoursAImprimer, c.Nom, TxtOuDefaut(QStringView(c.Cle), QString::fromUtf8(c.Defaut)), 20,
-                            c.Y, 246);
-        (*c.Case)->SetChecked(true);
-        (*c.Case)->OnClick = [this](TSXCustomCBRB&) {
-            FiltreDepuisCases();
-            Visibilites();
-        };
-    }
-    const struct
-    {
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        int Y;
-    } libelles[] = {
-        {"LabelPourDiplome", u"EcrImpressionEmploiPourDiplome", "Pour un diplôme :", 20},
-        {"LabelPourTD", u"EcrImpressionEmploiPourTD", "Pour un TD :", 106},
-        {"LabelPourOption", u"EcrImpressionEmploiPourOption", "Pour une option :", 172},
-    };
-    for (const auto& l : libelles)
-        ControleFiche<QLabel>(GroupBoxCoursAImprimer, l.Nom, QRect(8, l.Y, 250, 18))
-            ->setText(TxtOuDefaut(QStringView(l.Cle), QString::fromUtf8(l.Defaut)));
+    ConstruireCasesCours(GroupBoxCoursAImprimer,
+                         {{QPoint(20, 40), QPoint(20, 60), QPoint(20, 80), QPoint(20, 126), QPoint(20, 146), QPoint(20, 192),
+                           QPoint(20, 212)},
+                          246,
+                          {QPoint(8, 20), QPoint(8, 106), QPoint(8, 172)},
+                          250,
+                          QStringLiteral("Cours des parties liées (TD et Options)")},
+                         [this] {
+                             FiltreDepuisCases();
+                             Visibilites();
+                         });
 }
 
 void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
