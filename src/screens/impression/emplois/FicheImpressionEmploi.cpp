@@ -220,7 +220,7 @@ TOptionsImprimableEmploi& TFicheImpressionEmploi::OptionsEmploi() const
 void TFicheImpressionEmploi::ConstruirePageContenu()
 {
     ConstruireCasesDisponibilites(Contenu, QPoint(10, 10), QPoint(220, 10), 200,
-                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, CheckBoxIndispo, CheckBoxVoeux);
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
     // The related courses a grid takes, by the kind of resource it prints: a grouping's
     // components, a diploma's TD parts and options, a part's diploma and linked parts.
     PanelOptionsDiplome = ControleFiche<QWidget>(Contenu, "PanelOptionsDiplome", QRect(0, 34, 320, 236));
@@ -324,10 +324,7 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
     CheckBoxListeComposant->OnClick = [this](TSXCustomCBRB& ACase) {
         OptionsEmploi().AvecCompositionRegroupements = ACase.Checked();
     };
-    GroupBoxInformationsCours = GroupeFiche(
-        Contenu, "GroupBoxInformationsCours",
-        TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")),
-        QRect(322, 4, 230, 326));
+    ConstruireGroupeInformationsCours(QRect(322, 4, 230, 326));
     VCLTreeControl1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "VCLTreeControl1", QRect(6, 20, 218, 300));
     // A node clicked goes into the course rendering at once.
     VCLTreeControl1->OnMouseUp = [this] {
@@ -631,16 +628,11 @@ void TFicheImpressionEmploi::LireReglages()
 void TFicheImpressionEmploi::InitialiserCadres()
 {
     FDroits = FMonde.Droits();
-    FFrameCible->Init(*FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); },
-                      [this] { ActualiserVisualisation(); });
-    FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
-    FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+    InitialiserCadreCible([this] { CibleChangee(); }, [this] { ActualiserVisualisation(); });
     // The title offers the tags of the display printed: the catalogue names it after its tab.
     FFramePage->Init(*FRapport, Visualisation1, FEstPublicationHTML, [this] { ActualiserVisualisation(); },
                      GenreGrille(FGenreListe, FGenreImp), Identifiants().value(1));
-    FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
-                            [this](QWidget*) { ActualiserVisualisation(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneauxDisposition(true);
+    InitialiserCadreDisposition(OptionsEmploi(), [this](QWidget*) { ActualiserVisualisation(); }, true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     for (QWidget* enfant : FFramePresentation->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString nom = enfant->objectName();
@@ -653,8 +645,7 @@ void TFicheImpressionEmploi::InitialiserCadres()
         else if (nom.contains(QLatin1String("Ligne")))
             PreterPanneau(enfant, GroupBoxLignesGrille);
     }
-    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), FMonde.AvecSemainesCalendaires(),
-                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
+    InitialiserCadreDomaine([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, FMonde.AvecSemainesCalendaires());
     if (FDecompte)
         FFrameChoixDonnees->Init(
             *FDecompte, FGenreListe, false,
@@ -676,8 +667,7 @@ void TFicheImpressionEmploi::InitialiserCadres()
 void TFicheImpressionEmploi::CocherDepuisOptions()
 {
     const TOptionsImprimableEmploi& o = OptionsEmploi();
-    CocherCaseSansClic(*CheckBoxIndispo, ContientImp(o.RenduGrille.Disponibilites, impIndisponibilite));
-    CocherCaseSansClic(*CheckBoxVoeux, ContientImp(o.RenduGrille.Disponibilites, impVoeu));
+    CocherCasesDisponibilites(o);
     CocherCaseSansClic(*CheckBoxPlagesUtiles, o.RenduGrille.SeulementHorairesUtiles);
     CocherRadioSansClic(*RadioButton1GrilleParPeriode, o.GrilleAImprimer == TGrille::impUneGrillePourPeriode);
     CocherRadioSansClic(*RadioButton1GrilleOzmDifferent, o.GrilleAImprimer == TGrille::impUneGrilleParOZMDifferent);

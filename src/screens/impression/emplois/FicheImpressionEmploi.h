@@ -26,22 +26,14 @@
 #include <vector>
 
 class QComboBox;
-class QLabel;
-class QWidget;
 
 namespace orv {
 
-class IMondeImpressionEmploi;
-class TBaseXiOV;
-class TCibleMailImprimanteOVEmploi;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TOptionsImprimableEmploi;
 class TRessourcesGrilles;
-class TSXSkinCheckBox;
 class TSXSkinCustomDomaine;
-class TSXSkinGroupBox;
-class TSXSkinRadioButton;
 class TSXSkinTreeControl;
 class TTableauIndices;
 
@@ -72,16 +64,6 @@ public:
     // From a course grid: the printed resource's name, in place of the choice of resources.
     QLabel* PanelNomRessourceCoursCourant = nullptr;
 
-    TSXSkinCheckBox* CheckBoxIndispo = nullptr;
-    TSXSkinCheckBox* CheckBoxVoeux = nullptr;
-    TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
-    TSXSkinCheckBox* CheckBoxPourTDCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourTDCoursPartiesLies = nullptr;
-    TSXSkinCheckBox* CheckBoxPourOptionCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
     TSXSkinCheckBox* CheckBoxPourRegroupementCoursComposantes = nullptr;
     QWidget* PanelOptionsDiplome = nullptr;
     TSXSkinGroupBox* OptionsCCCA = nullptr;
@@ -91,10 +73,8 @@ public:
     TSXSkinCheckBox* CheckBoxListeComposant = nullptr;
     TSXSkinCheckBox* CBIgnorerCalendrierVide = nullptr;
     TSXSkinCheckBox* CheckBoxImpressionOZMModifie = nullptr;
-    TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
     TSXSkinTreeControl* VCLTreeControl1 = nullptr;
 
-    TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
     TSXSkinRadioButton* RadioButton1GrilleParPeriode = nullptr;
     TSXSkinRadioButton* RadioButton1GrilleOzmDifferent = nullptr;
     TSXSkinRadioButton* RadioButton1GrilleParSemaine = nullptr;

@@ -6,6 +6,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
+#include "controls/saisie/SansEvenement.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/impression/apercu/LancerApercu.h"
@@ -15,6 +16,7 @@
 #include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "printing/cadres/FrameImpGrilleDisposition.h"
 #include "printing/cadres/FrameImpGrillePresentation.h"
+#include "printing/cadres/PlagesGrilleImp.h"
 #include "printing/cadres/TaillesCadres.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
 #include "printing/cadres/FrameImpGrillePage.h"
@@ -316,9 +318,14 @@ TCibleRapportImprimanteOV& TFicheImpressionGrille::AjouterCiblesImprimanteEtPDF(
     return cibleImprimante;
 }
 
-void TFicheImpressionGrille::FinirPreparation()
+void TFicheImpressionGrille::MontrerOngletActif()
 {
     PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
+}
+
+void TFicheImpressionGrille::FinirPreparation()
+{
+    MontrerOngletActif();
     ButtonFormatImp->setVisible(AccesFormatImpression());
     ButtonImprimer->setEnabled(true);
     ButtonImprimer->setFocus();
@@ -389,8 +396,18 @@ void TFicheImpressionGrille::ActualiserPageVisualisation()
     ActualiserVisualisation();
 }
 
-void TFicheImpressionGrille::PreterPanneauxDisposition(bool AAvecPlage)
+void TFicheImpressionGrille::InitialiserCadreCible(const std::function<void()>& ACibleChangee,
+                                                  const std::function<void()>& AModifiee)
 {
+    FFrameCible->Init(*FCibles, FDroits, FMonde.Imprimante(), ACibleChangee, AModifiee);
+    FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
+    FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+}
+
+void TFicheImpressionGrille::InitialiserCadreDisposition(TOptionsImprimableGrille& AOptions,
+                                                        const std::function<void(QWidget*)>& AChangee, bool AAvecPlage)
+{
+    FFrameDisposition->Init(FRapport->Options(), AOptions, Visualisation1, AChangee, TPlagesGrilleImp::DeLaBase(FBase));
     PreterPanneau(FFrameDisposition->PanelDefinitionAxes, GroupBoxAxes);
     PreterPanneau(FFrameDisposition->PanelOrientation, GroupBoxOrientation);
     if (AAvecPlage)
@@ -457,21 +474,107 @@ void TFicheImpressionGrille::SansGenreImprime(TRenduCoursOV& ARendu, TypeGenreRe
 void TFicheImpressionGrille::ConstruireCasesDisponibilites(QWidget* AParent, const QPoint& APlaceIndispo,
                                                           const QPoint& APlaceVoeux, int ALargeur,
                                                           const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
-                                                          TSXSkinCheckBox*& AIndispo, TSXSkinCheckBox*& AVoeux)
+                                                          const std::function<void()>& AApresClic)
 {
-    const auto relier = [AOptions](TSXSkinCheckBox* ACase, TypeDisponibiliteImp AGenre) {
-        ACase->OnClick = [AOptions, AGenre](TSXCustomCBRB& C) {
+    const auto relier = [AOptions, AApresClic](TSXSkinCheckBox* ACase, TypeDisponibiliteImp AGenre) {
+        ACase->OnClick = [AOptions, AApresClic, AGenre](TSXCustomCBRB& C) {
             auto& d = AOptions().RenduGrille.Disponibilites;
             d = C.Checked() ? uint8_t(d | BitEnsembleImp(AGenre)) : uint8_t(d & ~BitEnsembleImp(AGenre));
+            if (AApresClic)
+                AApresClic();
         };
     };
     const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
-    AIndispo = CaseFiche(AParent, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), APlaceIndispo.x(), APlaceIndispo.y(),
-                         ALargeur);
-    relier(AIndispo, impIndisponibilite);
-    AVoeux = CaseFiche(AParent, "CheckBoxVoeux", TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"),
-                       APlaceVoeux.x(), APlaceVoeux.y(), ALargeur);
-    relier(AVoeux, impVoeu);
+    CheckBoxIndispo = CaseFiche(AParent, "CheckBoxIndispo", indispo + QStringLiteral(" (--)"), APlaceIndispo.x(),
+                                APlaceIndispo.y(), ALargeur);
+    relier(CheckBoxIndispo, impIndisponibilite);
+    CheckBoxVoeux = CaseFiche(AParent, "CheckBoxVoeux",
+                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"), APlaceVoeux.x(),
+                              APlaceVoeux.y(), ALargeur);
+    relier(CheckBoxVoeux, impVoeu);
+}
+
+void TFicheImpressionGrille::ConstruireGroupeInformationsCours(const QRect& AGeometrie)
+{
+    GroupBoxInformationsCours =
+        GroupeFiche(Contenu, "GroupBoxInformationsCours",
+                    TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")), AGeometrie);
+}
+
+void TFicheImpressionGrille::CocherCasesDisponibilites(const TOptionsImprimableGrilleOV& AOptions)
+{
+    CocherCaseSansClic(*CheckBoxIndispo, ContientImp(AOptions.RenduGrille.Disponibilites, impIndisponibilite));
+    CocherCaseSansClic(*CheckBoxVoeux, ContientImp(AOptions.RenduGrille.Disponibilites, impVoeu));
+}
+
+std::array<TFicheImpressionGrille::TCaseCours, 7> TFicheImpressionGrille::CasesCoursAImprimer() const
+{
+    return {{
+        {CheckBoxPourDiplomeCoursDiplome, impAvecClassePourClasse},
+        {CheckBoxPourDiplomeCoursTD, impAvecPartiePourClasse},
+        {CheckBoxPourDiplomeCoursOptions, impAvecOptionPourClasse},
+        {CheckBoxPourTDCoursDiplome, impAvecClassePourPartie},
+        {CheckBoxPourTDCoursPartiesLies, impAvecPartiePourPartie},
+        {CheckBoxPourOptionCoursDiplome, impAvecClassePourOption},
+        {CheckBoxPourOptionCoursPartiesLies, impAvecPartiePourOption},
+    }};
+}
+
+void TFicheImpressionGrille::ConstruireCasesCours(QWidget* AGroupe, const TPlacesCasesCours& APlaces,
+                                                 const std::function<void()>& AClic)
+{
+    const QString coursDiplome = TxtOuDefaut(u"EcrImpressionEmploiCoursDiplome", QStringLiteral("Cours du diplôme"));
+    const QString partiesLiees = TxtOuDefaut(u"EcrImpressionEmploiCoursPartiesLiees", APlaces.PartiesLiees);
+    const struct
+    {
+        TSXSkinCheckBox* TFicheImpressionGrille::*Case;
+        const char* Nom;
+        QString Caption;
+    } cases[] = {
+        {&TFicheImpressionGrille::CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome", coursDiplome},
+        {&TFicheImpressionGrille::CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD",
+         TxtOuDefaut(u"EcrImpressionEmploiCoursTD", QStringLiteral("Cours des TD"))},
+        {&TFicheImpressionGrille::CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions",
+         TxtOuDefaut(u"EcrImpressionEmploiCoursOptions", QStringLiteral("Cours des options"))},
+        {&TFicheImpressionGrille::CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome", coursDiplome},
+        {&TFicheImpressionGrille::CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies", partiesLiees},
+        {&TFicheImpressionGrille::CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome", coursDiplome},
+        {&TFicheImpressionGrille::CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies", partiesLiees},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        TSXSkinCheckBox*& c = this->*cases[i].Case;
+        c = CaseFiche(AGroupe, cases[i].Nom, cases[i].Caption, APlaces.Cases[i].x(), APlaces.Cases[i].y(), APlaces.LargeurCase);
+        c->SetChecked(true);
+        c->OnClick = [AClic](TSXCustomCBRB&) { AClic(); };
+    }
+    const struct
+    {
+        const char* Nom;
+        QString Texte;
+    } libelles[] = {
+        {"LabelPourDiplome", TxtOuDefaut(u"EcrImpressionEmploiPourDiplome", QStringLiteral("Pour un diplôme :"))},
+        {"LabelPourTD", TxtOuDefaut(u"EcrImpressionEmploiPourTD", QStringLiteral("Pour un TD :"))},
+        {"LabelPourOption", TxtOuDefaut(u"EcrImpressionEmploiPourOption", QStringLiteral("Pour une option :"))},
+    };
+    for (size_t i = 0; i < std::size(libelles); ++i)
+        ControleFiche<QLabel>(AGroupe, libelles[i].Nom,
+                              QRect(APlaces.Libelles[i].x(), APlaces.Libelles[i].y(), APlaces.LargeurLibelle, 18))
+            ->setText(libelles[i].Texte);
+}
+
+void TFicheImpressionGrille::CocherCasesCours(TypeOptionsFiltreCours AFiltre)
+{
+    for (const TCaseCours& c : CasesCoursAImprimer())
+        CocherCaseSansClic(*c.Case, ContientImp(AFiltre, c.Option));
+}
+
+uint32_t TFicheImpressionGrille::FiltreCasesCours() const
+{
+    uint32_t f = 0;
+    for (const TCaseCours& c : CasesCoursAImprimer())
+        if (c.Case->Checked())
+            f |= BitEnsembleImp(c.Option);
+    return f;
 }
 
 void TFicheImpressionGrille::MontrerOptionsCadres()
@@ -487,10 +590,15 @@ void TFicheImpressionGrille::MontrerOptionsCadres()
 void TFicheImpressionGrille::ActualiserCadresDepuisOptions(const std::function<TOptionsImprimableGrilleOV&()>& AOptions)
 {
     MontrerOptionsCadres();
-    const TOptionsImprimableGrilleOV& options = AOptions();
-    FFrameDomaine->Init(options.GetDomaineActif(), options.AvecSemainesCalendaires,
-                        [this, AOptions] { AOptions().SetDomaineActif(FFrameDomaine->Domaine()); });
+    InitialiserCadreDomaine(AOptions, AOptions().AvecSemainesCalendaires);
     FFrameCible->Actualisation();
+}
+
+void TFicheImpressionGrille::InitialiserCadreDomaine(const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
+                                                    bool AAvecNoSemainesCalendaires)
+{
+    FFrameDomaine->Init(AOptions().GetDomaineActif(), AAvecNoSemainesCalendaires,
+                        [this, AOptions] { AOptions().SetDomaineActif(FFrameDomaine->Domaine()); });
 }
 
 void TFicheImpressionGrille::SignalerSansRessource()

@@ -17,6 +17,7 @@
 #include "printing/dialogues/SXSkinFormImpression.h"
 #include "users/base/DroitsFonctionnels.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -26,7 +27,6 @@
 #include <memory>
 
 class QLabel;
-class QPoint;
 class QWidget;
 
 namespace orv {
@@ -47,6 +47,7 @@ class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TListeCibleRapport;
 class TProprietes;
+class TOptionsImprimableGrille;
 class TOptionsImprimableGrilleOV;
 class TRapportOV;
 class TRenduCoursOV;
@@ -61,6 +62,8 @@ enum class TypeCibleRapport : uint8_t;
 enum class TypeGenreRessourceGrilleImp : uint8_t;
 enum class TypeGestionRenvoisImp : uint8_t;
 enum class TypeGenreListe : uint8_t;
+enum TypeOptionFiltreCours : uint8_t;
+using TypeOptionsFiltreCours = uint16_t;
 
 // Where the shell's parts stand in the dialog's client area; the defaults are the plannings'.
 struct TDispositionFicheGrille
@@ -76,6 +79,19 @@ struct TDispositionFicheGrille
     // The sketch, on a panel of its own (PanelApercuDispo) or straight on the client area.
     QRect Apercu{576, 222, 184, 260};
     bool PanneauApercu = true;
+};
+
+// Where a dialog's course boxes stand in their group: the seven boxes in the order of
+// CasesCoursAImprimer, LargeurCase wide, and the headings "Pour un diplôme :", "Pour un TD :",
+// "Pour une option :", LargeurLibelle wide.
+struct TPlacesCasesCours
+{
+    std::array<QPoint, 7> Cases;
+    int LargeurCase;
+    std::array<QPoint, 3> Libelles;
+    int LargeurLibelle;
+    // The linked parts' boxes' caption when no translation gives one.
+    QString PartiesLiees;
 };
 
 class TFicheImpressionGrille : public TSXSkinFormImpression
@@ -156,6 +172,24 @@ public:
     TSXSkinGroupBox* GroupBoxLignesGrille = nullptr;
     TSXSkinGroupBox* GroupBoxRenvois = nullptr;
     QLabel* LabelInfoNbLignesSousGrille = nullptr;
+    // The contents page's unavailabilities and wishes boxes (ConstruireCasesDisponibilites), in
+    // their own group where the dialog gives them one, and the layout page's group.
+    TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
+    TSXSkinCheckBox* CheckBoxIndispo = nullptr;
+    TSXSkinCheckBox* CheckBoxVoeux = nullptr;
+    TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
+    // The course contents' group, and the courses printed for a promotion, a part or an option
+    // (CasesCoursAImprimer); null in a dialog without them.
+    TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
+    TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourTDCoursPartiesLies = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursDiplome = nullptr;
+    TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
+    // "Regrouper par diplôme": the selected parts printed with their promotion.
+    TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
 
 protected:
     // The world and the base outlive the dialog. ANom names the dialog's object; the list genre
@@ -173,9 +207,18 @@ protected:
     void ConstruireGroupesPresentation(int AHauteurCouleurs);
     // The presentation frame's four panels into their groups.
     void PreterPanneauxPresentation();
-    // The layout frame's axes and orientation panels into their groups, and its printed range's
-    // with AAvecPlage.
-    void PreterPanneauxDisposition(bool AAvecPlage);
+    // The target frame on the dialog's targets and rights: ACibleChangee when another target is
+    // chosen, AModifiee when the target's options change; the report prints to the current one.
+    void InitialiserCadreCible(const std::function<void()>& ACibleChangee, const std::function<void()>& AModifiee);
+    // The layout frame on the report's options and the grid options AOptions (AChangee after
+    // each change), its axes and orientation panels lent to their groups, and its printed
+    // range's with AAvecPlage.
+    void InitialiserCadreDisposition(TOptionsImprimableGrille& AOptions, const std::function<void(QWidget*)>& AChangee,
+                                     bool AAvecPlage);
+    // The period frame on the active weeks of the grid options AOptions answers (asked anew at
+    // each change, which it takes back), the weeks numbered by the calendar with
+    // AAvecNoSemainesCalendaires.
+    void InitialiserCadreDomaine(const std::function<TOptionsImprimableGrilleOV&()>& AOptions, bool AAvecNoSemainesCalendaires);
     // The orientation a target imposes (a PDF a page, an iCalendar file) checked and locked in the
     // layout frame; free again for the other targets.
     void SuivreOrientationForcee();
@@ -208,18 +251,39 @@ protected:
     // The tab last shown (the first when it is gone), the print button ready, the settings
     // management by the right to it: the end of every preparation.
     void FinirPreparation();
+    // The tab last shown (FSheetActive) brought up again, the first when it is gone.
+    void MontrerOngletActif();
     // Reads what every grid dialog saves: the report's and targets' options, the tab, the data
     // choice (a stored value out of range ignored), the target frame, the mails' header. A property missing raises:
     // the caller stops reading quietly, keeping what was read.
     void LireReglagesCommuns(const TProprietes& AReglages);
     // Empties the tree, then writes what every grid dialog saves.
     void EcrireReglagesCommuns(TProprietes& AReglages) const;
-    // The unavailabilities and wishes boxes on AParent at those places, ALargeur wide, into
-    // AIndispo and AVoeux; each sets or clears its bit of the availabilities shown in the grid
-    // options AOptions answers (asked anew at each click).
+    // The unavailabilities and wishes boxes (CheckBoxIndispo, CheckBoxVoeux) on AParent at those
+    // places, ALargeur wide; each sets or clears its bit of the availabilities shown in the grid
+    // options AOptions answers (asked anew at each click), then runs AApresClic when given.
     void ConstruireCasesDisponibilites(QWidget* AParent, const QPoint& APlaceIndispo, const QPoint& APlaceVoeux, int ALargeur,
                                        const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
-                                       TSXSkinCheckBox*& AIndispo, TSXSkinCheckBox*& AVoeux);
+                                       const std::function<void()>& AApresClic = {});
+    // The contents page's "Informations dans les cours" group (GroupBoxInformationsCours) at
+    // AGeometrie, for the course contents' tree.
+    void ConstruireGroupeInformationsCours(const QRect& AGeometrie);
+    // The unavailabilities and wishes boxes ticked as AOptions shows them, without a click.
+    void CocherCasesDisponibilites(const TOptionsImprimableGrilleOV& AOptions);
+    // The seven course boxes and their headings into AGroupe at APlaces, all ticked; a click
+    // runs AClic.
+    void ConstruireCasesCours(QWidget* AGroupe, const TPlacesCasesCours& APlaces, const std::function<void()>& AClic);
+    // The seven course boxes with the filter member each stands for.
+    struct TCaseCours
+    {
+        TSXSkinCheckBox* Case;
+        TypeOptionFiltreCours Option;
+    };
+    std::array<TCaseCours, 7> CasesCoursAImprimer() const;
+    // The seven course boxes ticked as AFiltre holds their members, without a click.
+    void CocherCasesCours(TypeOptionsFiltreCours AFiltre);
+    // The members of the seven course boxes ticked.
+    uint32_t FiltreCasesCours() const;
     // The target, page, layout and presentation frames (and the mails' header when there) show
     // the options as they stand.
     void MontrerOptionsCadres();

@@ -146,23 +146,15 @@ void TFicheImpressionOccupation::ConstruirePageContenu()
 {
     GroupBoxIndisponibilites =
         GroupeFiche(Contenu, "GroupBoxIndisponibilites", QStringLiteral("Informations dans la grille"), QRect(4, 4, 300, 84));
-    const auto lier = [this](TSXSkinCheckBox* ACase, TypeDisponibiliteImp AMembre) {
-        ACase->OnClick = [this, AMembre](TSXCustomCBRB& ACaseCliquee) {
-            auto& d = OptionsEmploi().RenduGrille.Disponibilites;
-            d = ACaseCliquee.Checked() ? uint8_t(d | BitEnsembleImp(AMembre)) : uint8_t(d & ~BitEnsembleImp(AMembre));
-            ActualiserVisualisation();
-        };
-    };
-    CheckBoxIndispo = CaseFiche(GroupBoxIndisponibilites, "CheckBoxIndispo",
-                                TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités")) +
-                                    QStringLiteral(" (--)"),
-                                8, 18, 280);
-    lier(CheckBoxIndispo, impIndisponibilite);
-    CheckBoxVoeux = CaseFiche(GroupBoxIndisponibilites, "CheckBoxVoeux",
-                              TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"), 8, 38, 280);
-    lier(CheckBoxVoeux, impVoeu);
+    ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 18), QPoint(8, 38), 280,
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); },
+                                  [this] { ActualiserVisualisation(); });
     CBOccupation = CaseFiche(GroupBoxIndisponibilites, "CBOccupation", QString(), 8, 58, 280);
-    lier(CBOccupation, impOccupation);
+    CBOccupation->OnClick = [this](TSXCustomCBRB& ACase) {
+        auto& d = OptionsEmploi().RenduGrille.Disponibilites;
+        d = ACase.Checked() ? uint8_t(d | BitEnsembleImp(impOccupation)) : uint8_t(d & ~BitEnsembleImp(impOccupation));
+        ActualiserVisualisation();
+    };
 }
 
 // The program's mark, drawn in the reference colours, recoloured to the skin's; its magenta is
@@ -332,7 +324,7 @@ void TFicheImpressionOccupation::RechargerReglages(TProprietes& AReglages)
         return;
     SetOptionsFiche(&AReglages);
     LireReglages();
-    PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
+    MontrerOngletActif();
     ActualiserCadresDepuisOptions([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
     CocherDepuisOptions();
     DispositionSelonMode();
@@ -341,21 +333,16 @@ void TFicheImpressionOccupation::RechargerReglages(TProprietes& AReglages)
 
 void TFicheImpressionOccupation::InitialiserCadres()
 {
-    FFrameCible->Init(*FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); },
-                      [this] { ActualiserPageVisualisation(); });
-    FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
-    FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+    InitialiserCadreCible([this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
     // The display printed (the second identifier, after the tab) gives the title its tags.
     FFramePage->Init(*FRapport, Visualisation1, false, {}, TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(FGenreImp),
                      Identifiants().value(1));
-    FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
-                            [this](QWidget*) { DispositionChangee(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneauxDisposition(true);
+    InitialiserCadreDisposition(OptionsEmploi(), [this](QWidget*) { DispositionChangee(); }, true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     PreterPanneau(FFramePresentation->PanelPolice, GroupBoxPolice);
     PreterPanneau(FFramePresentation->PanelLigneGrille, GroupBoxLignesGrille);
-    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), OptionsEmploi().AvecSemainesCalendaires,
-                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
+    InitialiserCadreDomaine([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); },
+                            OptionsEmploi().AvecSemainesCalendaires);
     if (FDecompte)
         FFrameChoixDonnees->Init(*FDecompte, FGenreListe, FAvecComposantes, {}, {});
     MontrerOptionsCadres();
@@ -365,8 +352,7 @@ void TFicheImpressionOccupation::InitialiserCadres()
 void TFicheImpressionOccupation::CocherDepuisOptions()
 {
     const TOptionsImprimableEmploi& o = OptionsEmploi();
-    CocherCaseSansClic(*CheckBoxIndispo, ContientImp(o.RenduGrille.Disponibilites, impIndisponibilite));
-    CocherCaseSansClic(*CheckBoxVoeux, ContientImp(o.RenduGrille.Disponibilites, impVoeu));
+    CocherCasesDisponibilites(o);
     CocherCaseSansClic(*CBOccupation, ContientImp(o.RenduGrille.Disponibilites, impOccupation));
     if (!FSurPlanningParSemaine) {
         CocherRadioSansClic(*RadioButtonGrilleParPeriode, o.GrilleAImprimer == TGrille::impUneGrillePourPeriode);

@@ -23,22 +23,13 @@
 
 class QComboBox;
 class QImage;
-class QLabel;
-class QWidget;
 
 namespace orv {
 
-class IMondeImpressionEmploi;
-class TBaseXiOV;
 class TImprimableOccupation;
 class TOptionsImprimableEmploi;
 class TParametresUtilisateur;
-class TProprietes;
 class TRessourcesGrillesDisponibilites;
-class TSXSkinCheckBox;
-class TSXSkinGroupBox;
-class TSXSkinPanel;
-class TSXSkinRadioButton;
 
 class TFicheImpressionOccupation : public TFicheImpressionGrille
 {
@@ -59,13 +50,8 @@ public:
     TImprimableOccupation* ImprimableOccupation() const { return FImprimable; }
     TOptionsImprimableEmploi& OptionsEmploi() const;
 
-
-    TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
-    TSXSkinCheckBox* CheckBoxIndispo = nullptr;
-    TSXSkinCheckBox* CheckBoxVoeux = nullptr;
     TSXSkinCheckBox* CBOccupation = nullptr;
 
-    TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
     TSXSkinRadioButton* RadioButtonGrilleParPeriode = nullptr;
     TSXSkinRadioButton* RadioButtonGrilleParSemaine = nullptr;
     QLabel* LabelNombreParPage = nullptr;

@@ -225,12 +225,9 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
     const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
     GroupBoxIndisponibilites = GroupeFiche(Contenu, "GroupBoxIndisponibilites", indispo, QRect(4, 36, 270, 48));
     ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 20), QPoint(130, 20), 120,
-                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); }, CheckBoxIndispo, CheckBoxVoeux);
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); });
 
-    GroupBoxInformationsCours =
-        GroupeFiche(Contenu, "GroupBoxInformationsCours",
-                    TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")),
-                    QRect(4, 88, 270, 241));
+    ConstruireGroupeInformationsCours(QRect(4, 88, 270, 241));
     TreeControlVCL1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "TreeControlVCL1", QRect(6, 19, 258, 217));
     TreeControlVCL1->OnMouseUp = [this] {
         const int g = GenreCourant();
@@ -254,51 +251,18 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
         PanelOptionsDiplome, "GroupBoxCoursAImprimer",
         TxtOuDefaut(u"EcrImpressionEmploiCoursAImprimer", QStringLiteral("Cours à imprimer selon la sélection")),
         QRect(0, 0, 272, 143));
-    const struct
-    {
-        TSXSkinCheckBox** Case;
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        int X;
-        int Y;
-    } cases[] = {
-        {&CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome", u"EcrImpressionEmploiCoursDiplome",
-         "Cours du diplôme", 8, 34},
-        {&CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD", u"EcrImpressionEmploiCoursTD", "Cours des TD", 8, 52},
-        {&CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions", u"EcrImpressionEmploiCoursOptions",
-         "Cours des options", 8, 70},
-        {&CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome", u"EcrImpressionEmploiCoursDiplome", "Cours du diplôme",
-         140, 34},
-        {&CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies", u"EcrImpressionEmploiCoursPartiesLiees",
-         "Parties liées", 140, 52},
-        {&CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome", u"EcrImpressionEmploiCoursDiplome",
-         "Cours du diplôme", 140, 88},
-        {&CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies", u"EcrImpressionEmploiCoursPartiesLiees",
-         "Parties liées", 140, 106},
-        {&CheckBoxFusionCoursPartie, "CheckBoxFusionCoursPartie", nullptr, "Regrouper les cours des TD et Options", 8, 122},
-    };
-    for (const auto& c : cases) {
-        *c.Case = CaseFiche(cours, c.Nom, c.Cle ? TxtOuDefaut(QStringView(c.Cle), QString::fromUtf8(c.Defaut)) : QString::fromUtf8(c.Defaut), c.X, c.Y,
-                            c.X == 8 && c.Y == 122 ? 256 : 128);
-        (*c.Case)->SetChecked(true);
-        (*c.Case)->OnClick = [this](TSXCustomCBRB&) { FiltreDepuisCases(); };
-    }
-    const struct
-    {
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        int X;
-        int Y;
-    } libelles[] = {
-        {"LabelPourDiplome", u"EcrImpressionEmploiPourDiplome", "Pour un diplôme :", 8, 16},
-        {"LabelPourTD", u"EcrImpressionEmploiPourTD", "Pour un TD :", 140, 16},
-        {"LabelPourOption", u"EcrImpressionEmploiPourOption", "Pour une option :", 140, 70},
-    };
-    for (const auto& l : libelles)
-        ControleFiche<QLabel>(cours, l.Nom, QRect(l.X, l.Y, 126, 18))
-            ->setText(TxtOuDefaut(QStringView(l.Cle), QString::fromUtf8(l.Defaut)));
+    ConstruireCasesCours(cours,
+                         {{QPoint(8, 34), QPoint(8, 52), QPoint(8, 70), QPoint(140, 34), QPoint(140, 52), QPoint(140, 88),
+                           QPoint(140, 106)},
+                          128,
+                          {QPoint(8, 16), QPoint(140, 16), QPoint(140, 70)},
+                          126,
+                          QStringLiteral("Parties liées")},
+                         [this] { FiltreDepuisCases(); });
+    CheckBoxFusionCoursPartie =
+        CaseFiche(cours, "CheckBoxFusionCoursPartie", QStringLiteral("Regrouper les cours des TD et Options"), 8, 122, 256);
+    CheckBoxFusionCoursPartie->SetChecked(true);
+    CheckBoxFusionCoursPartie->OnClick = [this](TSXCustomCBRB&) { FiltreDepuisCases(); };
 }
 
 void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
@@ -634,11 +598,8 @@ void TFicheImpressionPlanningGeneral::EcrireReglages()
 void TFicheImpressionPlanningGeneral::InitialiserCadres()
 {
     FDroits = FMonde.Droits();
-    FFrameCible->Init(
-        *FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
-    FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
+    InitialiserCadreCible([this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
     FFrameCible->SetUnDocParRessourceDisponible(false);
-    FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
     const TypeGenreRessourceGrille genre =
         ModeGeneral() ? TypeGenreRessourceGrille{}
                       : TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(
@@ -650,14 +611,11 @@ void TFicheImpressionPlanningGeneral::InitialiserCadres()
                 TFrameImpGrillePresentation::ModifierLargeurTrancheMaxSiHorsLimite(FRapport.get());
         },
         genre, Identifiants().value(1));
-    FFrameDisposition->Init(FRapport->Options(), OptionsPlanning(), Visualisation1, [this](QWidget*) { DispositionChangee(); },
-                            TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneauxDisposition(false);
+    InitialiserCadreDisposition(OptionsPlanning(), [this](QWidget*) { DispositionChangee(); }, false);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     PreterPanneauxPresentation();
     FFramePresentation->SetVisibiliteTaillePoliceTranche(true);
-    FFrameDomaine->Init(OptionsPlanning().GetDomaineActif(), FAvecNoSemainesCalendaires,
-                        [this] { OptionsPlanning().SetDomaineActif(FFrameDomaine->Domaine()); });
+    InitialiserCadreDomaine([this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); }, FAvecNoSemainesCalendaires);
     if (FDecompte && !ModeGeneral())
         FFrameChoixDonnees->Init(
             *FDecompte, FGenreListe, FAvecComposantes,
@@ -754,8 +712,7 @@ void TFicheImpressionPlanningGeneral::CocherDepuisOptions()
         o.RenduGrille.HeureFin = uint32_t(std::max(dernier, 0));
     ComboBoxHeureDebut->setCurrentIndex(int(o.RenduGrille.HeureDebut));
     ComboBoxHeureFin->setCurrentIndex(int(o.RenduGrille.HeureFin));
-    CocherCaseSansClic(*CheckBoxIndispo, ContientImp(o.RenduGrille.Disponibilites, impIndisponibilite));
-    CocherCaseSansClic(*CheckBoxVoeux, ContientImp(o.RenduGrille.Disponibilites, impVoeu));
+    CocherCasesDisponibilites(o);
     CocherRadioSansClic(*RadioButtonJoursMemePage, o.GrilleAImprimer == TGrillePlanning::impUneGrilleDeJours);
     CocherRadioSansClic(*RadioButtonNbGrillesParPage, o.GrilleAImprimer == TGrillePlanning::impUneGrilleParJour);
 
@@ -790,13 +747,7 @@ void TFicheImpressionPlanningGeneral::CocherDepuisOptions()
     ActualiserRenvois();
     const TypeOptionsFiltreCours f = o.FiltreCours;
     CocherCaseSansClic(*CheckBoxRegrouperRessourcesMemeDiplome, ContientImp(f, impRegrouperRessourcesMemeClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursDiplome, ContientImp(f, impAvecClassePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursTD, ContientImp(f, impAvecPartiePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursOptions, ContientImp(f, impAvecOptionPourClasse));
-    CocherCaseSansClic(*CheckBoxPourTDCoursDiplome, ContientImp(f, impAvecClassePourPartie));
-    CocherCaseSansClic(*CheckBoxPourTDCoursPartiesLies, ContientImp(f, impAvecPartiePourPartie));
-    CocherCaseSansClic(*CheckBoxPourOptionCoursDiplome, ContientImp(f, impAvecClassePourOption));
-    CocherCaseSansClic(*CheckBoxPourOptionCoursPartiesLies, ContientImp(f, impAvecPartiePourOption));
+    CocherCasesCours(f);
     CocherCaseSansClic(*CheckBoxFusionCoursPartie, ContientImp(f, impFusionCoursPartie));
     if (ContientImp(f, impRegrouperRessourcesMemeClasse))
         o.FiltreCours =
@@ -943,21 +894,11 @@ void TFicheImpressionPlanningGeneral::FiltreDepuisCases()
     // Before the boxes show the settings read, they would overwrite the saved filter.
     if (!FCasesChargees)
         return;
-    uint32_t f = 0;
-    const std::pair<TSXSkinCheckBox*, TypeOptionFiltreCours> cases[] = {
-        {CheckBoxRegrouperRessourcesMemeDiplome, impRegrouperRessourcesMemeClasse},
-        {CheckBoxPourDiplomeCoursDiplome, impAvecClassePourClasse},
-        {CheckBoxPourDiplomeCoursTD, impAvecPartiePourClasse},
-        {CheckBoxPourDiplomeCoursOptions, impAvecOptionPourClasse},
-        {CheckBoxPourTDCoursDiplome, impAvecClassePourPartie},
-        {CheckBoxPourTDCoursPartiesLies, impAvecPartiePourPartie},
-        {CheckBoxPourOptionCoursDiplome, impAvecClassePourOption},
-        {CheckBoxPourOptionCoursPartiesLies, impAvecPartiePourOption},
-        {CheckBoxFusionCoursPartie, impFusionCoursPartie},
-    };
-    for (const auto& [c, membre] : cases)
-        if (c->Checked())
-            f |= BitEnsembleImp(membre);
+    uint32_t f = FiltreCasesCours();
+    if (CheckBoxRegrouperRessourcesMemeDiplome->Checked())
+        f |= BitEnsembleImp(impRegrouperRessourcesMemeClasse);
+    if (CheckBoxFusionCoursPartie->Checked())
+        f |= BitEnsembleImp(impFusionCoursPartie);
     if (FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection &&
         ContientImp(f, impRegrouperRessourcesMemeClasse))
         f = BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse);

@@ -24,25 +24,16 @@
 #include <memory>
 
 class QComboBox;
-class QLabel;
 class QSpinBox;
-class QWidget;
 
 namespace orv {
 
-class IMondeImpressionEmploi;
 class IMondeImpressionPlanning;
-class TBaseXiOV;
 class TImpChoixRenduClient;
 class TImprimablePlanning;
 class TJoursGrilles;
 class TOptionsImprimablePlanning;
 class TParametresUtilisateur;
-class TRenduCoursOV;
-class TSXSkinCheckBox;
-class TSXSkinGroupBox;
-class TSXSkinPanel;
-class TSXSkinRadioButton;
 class TSXSkinTreeControl;
 enum class TypeGenreListeAvecImpressionPlanning : uint8_t;
 
@@ -73,32 +64,19 @@ public:
     TImpChoixRenduClient* ChoixRendu(int AGenre) const { return FChoixRendu.at(size_t(AGenre)).get(); }
     TImpChoixRenduClient* ChoixRenduTitre(int AGenre) const { return FChoixRenduTitre.at(size_t(AGenre)).get(); }
 
-
     TSXSkinPanel* PanelSelectionGenre = nullptr;
     QComboBox* ComboBoxChoixGenreRess = nullptr;
-    TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
-    TSXSkinCheckBox* CheckBoxIndispo = nullptr;
-    TSXSkinCheckBox* CheckBoxVoeux = nullptr;
-    TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
     TSXSkinTreeControl* TreeControlVCL1 = nullptr;
     TSXSkinPanel* PanelOptions = nullptr;
     TSXSkinGroupBox* GroupBoxIdentRessources = nullptr;
     TSXSkinTreeControl* TreeControlIdentRessource = nullptr;
     TSXSkinPanel* PanelOptionsDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
-    TSXSkinCheckBox* CheckBoxPourTDCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourTDCoursPartiesLies = nullptr;
-    TSXSkinCheckBox* CheckBoxPourOptionCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
     TSXSkinCheckBox* CheckBoxFusionCoursPartie = nullptr;
 
     QComboBox* ComboBoxHeureDebut = nullptr;
     QComboBox* ComboBoxHeureFin = nullptr;
     TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
     std::array<TSXSkinCheckBox*, 7> CheckBoxPlageJour{};
-    TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
     QLabel* LabelNombreRessourcesParGrille = nullptr;
     QSpinBox* ComboBoxNombreRessourcesParGrille = nullptr;
     TSXSkinCheckBox* CheckBoxRessourcesSansCours = nullptr;
@@ -112,7 +90,6 @@ public:
     TSXSkinCheckBox* CheckBoxMaximiserGrille = nullptr;
     TSXSkinPanel* PanelOptionDisposition = nullptr;
     TSXSkinGroupBox* GroupBoxPartieDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
 
     TSXSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
 

@@ -154,12 +154,9 @@ void TFicheImpressionPlanningSemaine::ConstruirePageContenu()
     const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
     GroupBoxIndisponibilites = GroupeFiche(Contenu, "GroupBoxIndisponibilites", indispo, QRect(4, 4, 270, 60));
     ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 18), QPoint(8, 38), 250,
-                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, CheckBoxIndispo, CheckBoxVoeux);
+                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
 
-    GroupBoxInformationsCours =
-        GroupeFiche(Contenu, "GroupBoxInformationsCours",
-                    TxtOuDefaut(u"EcrImpressionEmploiInfosDansCours", QStringLiteral("Informations dans les cours")),
-                    QRect(4, 72, 270, 257));
+    ConstruireGroupeInformationsCours(QRect(4, 72, 270, 257));
     VCLTreeControl1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "VCLTreeControl1", QRect(6, 16, 258, 232));
     VCLTreeControl1->OnMouseUp = [this] {
         if (FChoixRendu && FImprimableEmploi)
@@ -172,51 +169,17 @@ void TFicheImpressionPlanningSemaine::ConstruirePageContenu()
         PanelOptions, "GroupBoxCoursAImprimer",
         TxtOuDefaut(u"EcrImpressionEmploiCoursAImprimer", QStringLiteral("Cours à imprimer selon la sélection")),
         QRect(0, 0, 272, 250));
-    const struct
-    {
-        TSXSkinCheckBox** Case;
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        int Y;
-    } cases[] = {
-        {&CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome", u"EcrImpressionEmploiCoursDiplome",
-         "Cours du diplôme", 40},
-        {&CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD", u"EcrImpressionEmploiCoursTD", "Cours des TD", 60},
-        {&CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions", u"EcrImpressionEmploiCoursOptions",
-         "Cours des options", 80},
-        {&CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome", u"EcrImpressionEmploiCoursDiplome", "Cours du diplôme",
-         126},
-        {&CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies", u"EcrImpressionEmploiCoursPartiesLiees",
-         "Cours des parties liées (TD et Options)", 146},
-        {&CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome", u"EcrImpressionEmploiCoursDiplome",
-         "Cours du diplôme", 192},
-        {&CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies", u"EcrImpressionEmploiCoursPartiesLiees",
-         "Cours des parties liées (TD et Options)", 212},
-    };
-    for (const auto& c : cases) {
-        *c.Case = CaseFiche(GroupBoxCoursAImprimer, c.Nom, TxtOuDefaut(QStringView(c.Cle), QString::fromUtf8(c.Defaut)), 20,
-                            c.Y, 246);
-        (*c.Case)->SetChecked(true);
-        (*c.Case)->OnClick = [this](TSXCustomCBRB&) {
-            FiltreDepuisCases();
-            Visibilites();
-        };
-    }
-    const struct
-    {
-        const char* Nom;
-        const char16_t* Cle;
-        const char* Defaut;
-        int Y;
-    } libelles[] = {
-        {"LabelPourDiplome", u"EcrImpressionEmploiPourDiplome", "Pour un diplôme :", 20},
-        {"LabelPourTD", u"EcrImpressionEmploiPourTD", "Pour un TD :", 106},
-        {"LabelPourOption", u"EcrImpressionEmploiPourOption", "Pour une option :", 172},
-    };
-    for (const auto& l : libelles)
-        ControleFiche<QLabel>(GroupBoxCoursAImprimer, l.Nom, QRect(8, l.Y, 250, 18))
-            ->setText(TxtOuDefaut(QStringView(l.Cle), QString::fromUtf8(l.Defaut)));
+    ConstruireCasesCours(GroupBoxCoursAImprimer,
+                         {{QPoint(20, 40), QPoint(20, 60), QPoint(20, 80), QPoint(20, 126), QPoint(20, 146), QPoint(20, 192),
+                           QPoint(20, 212)},
+                          246,
+                          {QPoint(8, 20), QPoint(8, 106), QPoint(8, 172)},
+                          250,
+                          QStringLiteral("Cours des parties liées (TD et Options)")},
+                         [this] {
+                             FiltreDepuisCases();
+                             Visibilites();
+                         });
 }
 
 void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
@@ -290,10 +253,10 @@ void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
             TxtOuDefaut(u"EcrImpressionEmploiRegrouperRessourceLabel", QStringLiteral("sur une même grille")),
         8, 22, 256);
     CheckBoxRegrouperRessourcesMemeDiplome->OnClick = [this](TSXCustomCBRB& ACase) {
+        // Grouped, only the diploma's own courses are printed: a user who ticked another course
+        // box is told.
         if (FGenreListe == TypeGenreListe::GL_Classe && ACase.Checked() && !PanelOptions->isHidden() &&
-            (CheckBoxPourDiplomeCoursTD->Checked() || CheckBoxPourDiplomeCoursOptions->Checked() ||
-             CheckBoxPourTDCoursDiplome->Checked() || CheckBoxPourTDCoursPartiesLies->Checked() ||
-             CheckBoxPourOptionCoursDiplome->Checked() || CheckBoxPourOptionCoursPartiesLies->Checked()))
+            (FiltreCasesCours() & ~BitEnsembleImp(impAvecClassePourClasse)) != 0)
             TMessageGrille::AfficherInfoIncompatibiliteOptions(
                 OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsEmploi().ActivationCFA());
         FiltreDepuisCases();
@@ -420,7 +383,7 @@ void TFicheImpressionPlanningSemaine::RechargerReglages(TProprietes& AReglages)
     SetOptionsFiche(&AReglages);
     FCasesChargees = false;
     LireReglages();
-    PageControl1->setCurrentIndex(FSheetActive >= 0 && FSheetActive < PageControl1->count() ? FSheetActive : 0);
+    MontrerOngletActif();
     ActualiserCadresDepuisOptions([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
     if (FChoixRendu) {
         FChoixRendu->DeployerTree(OptionsEmploi().RenduCoursOV());
@@ -434,23 +397,17 @@ void TFicheImpressionPlanningSemaine::RechargerReglages(TProprietes& AReglages)
 
 void TFicheImpressionPlanningSemaine::InitialiserCadres()
 {
-    FFrameCible->Init(*FCibles, FDroits, FMonde.Imprimante(), [this] { CibleChangee(); },
-                      [this] { ActualiserPageVisualisation(); });
-    FFrameCible->ProcReinitMarge = [this] { FFramePage->ReinitialiserMarges(); };
-    FRapport->SetCibleRapport(FCibles->GetCible(CibleCourante()), CibleCourante());
+    InitialiserCadreCible([this] { CibleChangee(); }, [this] { ActualiserPageVisualisation(); });
     // The display printed (the second identifier, after the tab) gives the title its tags.
     FFramePage->Init(*FRapport, Visualisation1, false, {}, TConvertisseurGenreImp::GenreImpToGenreRessourceGrille(FGenreImp),
                      Identifiants().value(1));
-    FFrameDisposition->Init(FRapport->Options(), OptionsEmploi(), Visualisation1,
-                            [this](QWidget*) { DispositionChangee(); }, TPlagesGrilleImp::DeLaBase(FBase));
-    PreterPanneauxDisposition(true);
+    InitialiserCadreDisposition(OptionsEmploi(), [this](QWidget*) { DispositionChangee(); }, true);
     FFrameDisposition->SetPositionDatesVisibilite(true);
     FFramePresentation->Initialisation(*FRapport, Visualisation1, FMonde.AvecSitesActifs());
     PreterPanneauxPresentation();
     FFramePresentation->SetCaptionCBCadreJours(
         TxtOuDefaut(u"EcrImpressionEmploiEncadrerSemaines", QStringLiteral("Encadrer les semaines")));
-    FFrameDomaine->Init(OptionsEmploi().GetDomaineActif(), FAvecNoSemainesCalendaires,
-                        [this] { OptionsEmploi().SetDomaineActif(FFrameDomaine->Domaine()); });
+    InitialiserCadreDomaine([this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); }, FAvecNoSemainesCalendaires);
     if (FFrameEnTeteEmail && FCibleMail)
         FFrameEnTeteEmail->Init(FCibleMail->OptionsEmailOV(), FGenreImp);
     if (FDecompte)
@@ -499,8 +456,7 @@ void TFicheImpressionPlanningSemaine::ConstruireArbre()
 void TFicheImpressionPlanningSemaine::CocherDepuisOptions()
 {
     TOptionsImprimableEmploi& o = OptionsEmploi();
-    CocherCaseSansClic(*CheckBoxIndispo, ContientImp(o.RenduGrille.Disponibilites, impIndisponibilite));
-    CocherCaseSansClic(*CheckBoxVoeux, ContientImp(o.RenduGrille.Disponibilites, impVoeu));
+    CocherCasesDisponibilites(o);
     CocherCaseSansClic(*CheckBoxPlagesUtiles, o.RenduGrille.SeulementHorairesUtiles);
     FEtat.QueSemainesUtiles = o.RenduGrille.SeulementTranchesUtiles;
     CocherCaseSansClic(*CheckBoxSemaineSansCours, o.RenduGrille.SeulementTranchesUtiles);
@@ -513,13 +469,7 @@ void TFicheImpressionPlanningSemaine::CocherDepuisOptions()
             TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse));
     const TypeOptionsFiltreCours f = o.FiltreCours;
     CocherCaseSansClic(*CheckBoxRegrouperRessourcesMemeDiplome, ContientImp(f, impRegrouperRessourcesMemeClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursDiplome, ContientImp(f, impAvecClassePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursTD, ContientImp(f, impAvecPartiePourClasse));
-    CocherCaseSansClic(*CheckBoxPourDiplomeCoursOptions, ContientImp(f, impAvecOptionPourClasse));
-    CocherCaseSansClic(*CheckBoxPourTDCoursDiplome, ContientImp(f, impAvecClassePourPartie));
-    CocherCaseSansClic(*CheckBoxPourTDCoursPartiesLies, ContientImp(f, impAvecPartiePourPartie));
-    CocherCaseSansClic(*CheckBoxPourOptionCoursDiplome, ContientImp(f, impAvecClassePourOption));
-    CocherCaseSansClic(*CheckBoxPourOptionCoursPartiesLies, ContientImp(f, impAvecPartiePourOption));
+    CocherCasesCours(f);
     FCasesChargees = true;
 }
 
@@ -535,18 +485,7 @@ void TFicheImpressionPlanningSemaine::FiltreDepuisCases()
         f |= BitEnsembleImp(impRegrouperRessourcesMemeClasse);
     // The grouping's components box is never shown here: its member stays.
     f |= BitEnsembleImp(impAvecComposantePourGroupe);
-    const std::pair<TSXSkinCheckBox*, TypeOptionFiltreCours> cases[] = {
-        {CheckBoxPourDiplomeCoursDiplome, impAvecClassePourClasse},
-        {CheckBoxPourDiplomeCoursTD, impAvecPartiePourClasse},
-        {CheckBoxPourDiplomeCoursOptions, impAvecOptionPourClasse},
-        {CheckBoxPourTDCoursDiplome, impAvecClassePourPartie},
-        {CheckBoxPourTDCoursPartiesLies, impAvecPartiePourPartie},
-        {CheckBoxPourOptionCoursDiplome, impAvecClassePourOption},
-        {CheckBoxPourOptionCoursPartiesLies, impAvecPartiePourOption},
-    };
-    for (const auto& [c, membre] : cases)
-        if (c->Checked())
-            f |= BitEnsembleImp(membre);
+    f |= FiltreCasesCours();
     if (regroupementOffert && ContientImp(f, impRegrouperRessourcesMemeClasse))
         f = BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse);
     o.FiltreCours = TypeOptionsFiltreCours(f);

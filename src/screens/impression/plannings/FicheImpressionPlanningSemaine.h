@@ -24,24 +24,14 @@
 #include <memory>
 
 class QComboBox;
-class QLabel;
-class QWidget;
 
 namespace orv {
 
-class IMondeImpressionEmploi;
-class TBaseXiOV;
-class TCibleMailImprimanteOVEmploi;
 class TImpChoixRenduClient;
 class TImprimableEmploi;
 class TOptionsImprimableEmploi;
 class TParametresUtilisateur;
-class TProprietes;
 class TRessourcesGrilles;
-class TSXSkinCheckBox;
-class TSXSkinGroupBox;
-class TSXSkinPanel;
-class TSXSkinRadioButton;
 class TSXSkinTreeControl;
 
 class TFicheImpressionPlanningSemaine : public TFicheImpressionGrille
@@ -66,22 +56,10 @@ public:
 
     TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
 
-    TSXSkinGroupBox* GroupBoxInformationsCours = nullptr;
     TSXSkinTreeControl* VCLTreeControl1 = nullptr;
     TSXSkinPanel* PanelOptions = nullptr;
     TSXSkinGroupBox* GroupBoxCoursAImprimer = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
-    TSXSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
-    TSXSkinCheckBox* CheckBoxPourTDCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourTDCoursPartiesLies = nullptr;
-    TSXSkinCheckBox* CheckBoxPourOptionCoursDiplome = nullptr;
-    TSXSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
-    TSXSkinGroupBox* GroupBoxIndisponibilites = nullptr;
-    TSXSkinCheckBox* CheckBoxIndispo = nullptr;
-    TSXSkinCheckBox* CheckBoxVoeux = nullptr;
 
-    TSXSkinGroupBox* GroupBoxDispoBlocs = nullptr;
     QLabel* LabelNombreParPage = nullptr;
     QComboBox* ComboBoxNombreGrilleParPage = nullptr;
     TSXSkinCheckBox* CheckBoxSemaineSansCours = nullptr;
@@ -90,7 +68,6 @@ public:
     TSXSkinCheckBox* CheckBoxDureeCoursPlaces = nullptr;
     TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
     TSXSkinPanel* PanelOptionDisposition = nullptr;
-    TSXSkinCheckBox* CheckBoxRegrouperRessourcesMemeDiplome = nullptr;
 
 private:
     void ConstruirePageContenu();
