@@ -2,14 +2,6 @@
 
 namespace orv {
 
-QString TLigneDetailCursusImp::Apport(uint32_t ATypologie) const
-{
-    for (const auto& [type, texte] : Apports)
-        if (type == ATypologie)
-            return texte;
-    return {};
-}
-
 TListeMatieresCursus::TListeMatieresCursus(const std::vector<uint32_t>& ACursus, const TSourceDetailCursus& ASource,
                                            bool ABlocsEntiers)
     : TListeMatieresParType(ACursus, ASource.Types, ASource.LibelleCursus,
