@@ -5,7 +5,6 @@
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/cursus/RelationCursusModule.h"
-#include "domain/matieres/Matiere.h"
 #include "platform/rtl/FloatText.h"
 #include "presentation/cellules/ParametresListes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -17,9 +16,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCursus.h"
 #include "timetable/visu/LibellesAffichage.h"
-#include "timetable/visu/RequetesVisuMatiere.h"
 #include "users/parametres/ChampsTri.h"
-#include "values/temps/CustomTime.h"
 
 #include <QHash>
 
@@ -34,14 +31,6 @@ namespace {
 using CT = TypeParamChampTri;
 
 } // namespace
-
-const TypeApportTypologie* TypeAffichageDetailCursus::ApportDeType(uint32_t ATypologie) const
-{
-    for (const TypeApportTypologie& a : Apports)
-        if (a.Typologie == ATypologie)
-            return &a;
-    return nullptr;
-}
 
 // The collation keys of a line's texts, made once per line for the sort.
 struct TAffichageDetailCursus::TCles
@@ -89,17 +78,7 @@ public:
         const TContexteCursus& C = T.C;
         L.ParamsAffMatiere = LireChampsLibelleAffichage(C.Parametres.LibellesAffichage(), TypeCategorieRessource::CR_Matieres,
                                                         TypeGenreAffichage::GA_Liste);
-        TypeMatiere m;
-        if (B.XiMatiere()->TryGet(e.NumeroMatiere, m)) {
-            L.NomEtCouleurMatiere.Nom = B.RequetesVisuMatiere()
-                                            ? B.RequetesVisuMatiere()->GetNomMatiereSelonParametres(
-                                                  e.NumeroMatiere, L.ParamsAffMatiere, QStringLiteral(" - "))
-                                            : m.Libelle;
-            L.NomEtCouleurMatiere.Couleur = m.CouleurMatiere;
-            L.NomMatiere = m.Libelle;
-            L.CodeMatiere = m.CodeMatiere;
-            L.LibelleLongMatiere = m.NomComplet;
-        }
+        RenseignerMatiereDetail(B, L, e.NumeroMatiere);
         L.NumeroMatiere = e.NumeroMatiere;
         L.EstApportHorsModule = e.GenreApport == TypeGenreApport::ApportCursus;
         L.Cursus = {ACursus};
@@ -121,12 +100,7 @@ public:
             L.EstCommunATsCursus = ModuleCommun(module);
         else
             L.EstCommunATsCursus = MatiereCommune(e.NumeroMatiere, e.Nature, L.LibelleMatiereCursus);
-        for (const uint32_t a : B.XiApportCursus()->NumerosArticlesDeMatiereCursusNumero(AEntree)) {
-            TypeApportCursus apport;
-            if (B.XiApportCursus()->TryGet(a, apport))
-                L.Apports.push_back({TCustomTime::MinuteToString(TCustomTime::CentihourToMinute(apport.QuotiteMatiere)),
-                                     apport.QuotiteMatiere, apport.NumeroType});
-        }
+        LireApportsDetail(B, L, AEntree);
         Fusionner(std::move(L), ACursus, AEntree);
     }
 
@@ -249,15 +223,7 @@ private:
         QString cle = QString::number(L.NumeroModule) + QChar(0x1F) + QString::number(L.NumeroMatiere) + QChar(0x1F) + L.Nature + QChar(0x1F)
                       + L.ECTS + QChar(0x1F) + L.LibelleMatiereCursus.toCaseFolded() + QChar(0x1F)
                       + (L.NumeroMatiere == 0 ? QStringLiteral("M") : QStringLiteral("S"));
-        std::vector<const TypeApportTypologie*> apports;
-        for (const TypeApportTypologie& a : L.Apports)
-            apports.push_back(&a);
-        std::sort(apports.begin(), apports.end(), [](const TypeApportTypologie* A, const TypeApportTypologie* B2) {
-            return A->Typologie != B2->Typologie ? A->Typologie < B2->Typologie : A->ValeurApport < B2->ValeurApport;
-        });
-        for (const TypeApportTypologie* a : apports)
-            cle += QChar(0x1F) + QString::number(a->Typologie) + QLatin1Char(':') + QString::number(a->ValeurApport)
-                   + QLatin1Char(':') + a->Apport;
+        cle += CleApportsDetail(L.Apports, true);
         if (const auto it = FLignesFusion.find(cle); it != FLignesFusion.end()) {
             TypeAffichageDetailCursus& existante = T.FLignes[it->second];
             AjouterCursusALaLigne(existante, ACursus);

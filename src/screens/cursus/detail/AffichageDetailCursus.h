@@ -86,10 +86,8 @@
 //   at once, no module choice); the label's subjects go through the same box with the genre of
 //   modules.
 
-#include "domain/cursus/GenreApport.h"
+#include "screens/cursus/detail/LigneMatiereDetail.h"
 #include "screens/cursus/detail/LignesDetailCursusModules.h"
-#include "timetable/visu/NomEtCouleur.h"
-#include "timetable/visu/ParametresAffichage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -101,18 +99,9 @@ namespace orv {
 
 struct TContexteCursus;
 
-// The hours of one course type on a line.
-struct TypeApportTypologie
+// NumerosMatiereCursus: none on label and module lines.
+struct TypeAffichageDetailCursus : TypeLigneMatiereDetail
 {
-    QString Apport;            // the duration written as a clock time
-    int32_t ValeurApport = 0;  // centi-hours
-    uint32_t Typologie = 0;    // course type
-};
-
-struct TypeAffichageDetailCursus
-{
-    std::vector<uint32_t> NumerosMatiereCursus;  // entries shown (none for label and module lines)
-    std::vector<uint32_t> NumerosLibelles;       // choice labels of the line
     bool EstApportHorsModule = false;            // the line belongs to the cursus itself
     std::vector<uint32_t> Cursus;                // cursus whose detail holds the line
     QString NomDesCursus;
@@ -120,23 +109,8 @@ struct TypeAffichageDetailCursus
     QString NomModule;
     QString CodeModule;
     uint32_t NumeroModule = 0;
-    TypeNomEtCouleur NomEtCouleurMatiere;
-    TypeParametresAffichage ParamsAffMatiere;
-    uint32_t NumeroMatiere = 0;
-    QString NomMatiere;
-    QString LibelleLongMatiere;
-    QString CodeMatiere;
-    QString Nature;
-    TypeNatureApport NatureApport = TypeNatureApport::NA_Obligatoire;
-    bool EstLigneLibelleAuChoix = false;
-    bool EstMatiereAuChoix = false;
-    QString LibelleMatiereCursus;
-    QString ECTS;
-    std::vector<TypeApportTypologie> Apports;
     bool EstCommunATsCursus = false;
 
-    // The hours of that course type; null when none.
-    const TypeApportTypologie* ApportDeType(uint32_t ATypologie) const;
     // A line of a module (a subject, a label or the module itself), not of the cursus.
     bool EstLigneDeModule() const { return !EstApportHorsModule; }
     // One merged cell: the same subject, module and nature.

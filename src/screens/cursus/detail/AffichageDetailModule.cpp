@@ -1,10 +1,8 @@
 #include "screens/cursus/detail/AffichageDetailModule.h"
 
 #include "data/lignes/CleTriTexte.h"
-#include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/MatiereCursus.h"
-#include "domain/matieres/Matiere.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/OutilsLignesDetail.h"
@@ -13,8 +11,6 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCursus.h"
 #include "timetable/visu/LibellesAffichage.h"
-#include "timetable/visu/RequetesVisuMatiere.h"
-#include "values/temps/CustomTime.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -53,17 +49,7 @@ public:
             return;
         TypeAffichageDetailModule L;
         L.ParamsAffMatiere = FParamsAffMatiere;
-        TypeMatiere m;
-        if (B.XiMatiere()->TryGet(e.NumeroMatiere, m)) {
-            L.NomEtCouleurMatiere.Nom = B.RequetesVisuMatiere()
-                                            ? B.RequetesVisuMatiere()->GetNomMatiereSelonParametres(
-                                                  e.NumeroMatiere, L.ParamsAffMatiere, QStringLiteral(" - "))
-                                            : m.Libelle;
-            L.NomEtCouleurMatiere.Couleur = m.CouleurMatiere;
-            L.NomMatiere = m.Libelle;
-            L.CodeMatiere = m.CodeMatiere;
-            L.LibelleLongMatiere = m.NomComplet;
-        }
+        RenseignerMatiereDetail(B, L, e.NumeroMatiere);
         L.NumeroMatiere = e.NumeroMatiere;
         L.Modules = {e.NumeroElement};
         L.Nature = TStrMatiereCursus::StrNatureDuMatiereCursus(T.C, AEntree);
@@ -77,12 +63,7 @@ public:
         L.EstCommunATsModules = B.RequetesCursus()->LaMatiereEstDansTousLesElementsDuGenre(
             e.NumeroMatiere, TypeGenreApport::ApportModule, e.Nature, L.LibelleMatiereCursus, T.FTableModules, false);
         L.ECTS = TexteECTS(e.ECTS);
-        for (const uint32_t a : B.XiApportCursus()->NumerosArticlesDeMatiereCursusNumero(AEntree)) {
-            TypeApportCursus apport;
-            if (B.XiApportCursus()->TryGet(a, apport))
-                L.Apports.push_back({TCustomTime::MinuteToString(TCustomTime::CentihourToMinute(apport.QuotiteMatiere)),
-                                     apport.QuotiteMatiere, apport.NumeroType});
-        }
+        LireApportsDetail(B, L, AEntree);
         Fusionner(std::move(L), AEntree);
     }
 
@@ -136,14 +117,7 @@ private:
     {
         QString cle = QString::number(L.NumeroMatiere) + SeparateurCle + L.Nature + SeparateurCle
                       + L.LibelleMatiereCursus.toCaseFolded() + SeparateurCle + L.ECTS;
-        std::vector<const TypeApportTypologie*> apports;
-        for (const TypeApportTypologie& a : L.Apports)
-            apports.push_back(&a);
-        std::sort(apports.begin(), apports.end(), [](const TypeApportTypologie* A, const TypeApportTypologie* B2) {
-            return A->Typologie != B2->Typologie ? A->Typologie < B2->Typologie : A->ValeurApport < B2->ValeurApport;
-        });
-        for (const TypeApportTypologie* a : apports)
-            cle += SeparateurCle + QString::number(a->Typologie) + QLatin1Char(':') + QString::number(a->ValeurApport);
+        cle += CleApportsDetail(L.Apports, false);
         if (const auto it = FLignesFusion.find(cle); it != FLignesFusion.end()) {
             TypeAffichageDetailModule& existante = T.FLignes[it->second];
             AjouterDansEnsemble(existante.Modules, L.Modules.front());

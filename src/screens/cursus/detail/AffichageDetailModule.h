@@ -32,25 +32,11 @@ namespace orv {
 
 struct TContexteCursus;
 
-struct TypeAffichageDetailModule
+// NumerosLibelles: a subject's label (none when compulsory), a label line's labels.
+struct TypeAffichageDetailModule : TypeLigneMatiereDetail
 {
-    std::vector<uint32_t> NumerosMatiereCursus;  // entries shown (none for a label line)
-    std::vector<uint32_t> NumerosLibelles;       // a subject's label (none when compulsory); a label line's labels
     std::vector<uint32_t> Modules;               // modules holding the line's entries
     QString NomModules;
-    TypeNomEtCouleur NomEtCouleurMatiere;
-    QString NomMatiere;
-    QString CodeMatiere;
-    QString LibelleLongMatiere;
-    uint32_t NumeroMatiere = 0;  // 0 on a label line
-    QString Nature;
-    TypeNatureApport NatureApport = TypeNatureApport::NA_Obligatoire;
-    TypeParametresAffichage ParamsAffMatiere;
-    bool EstLigneLibelleAuChoix = false;
-    bool EstMatiereAuChoix = false;
-    QString LibelleMatiereCursus;
-    QString ECTS;
-    std::vector<TypeApportTypologie> Apports;
     bool EstCommunATsModules = false;
 
     // One merged cell: the same subject with the same nature.

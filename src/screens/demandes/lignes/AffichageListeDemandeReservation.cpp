@@ -2,11 +2,11 @@
 
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "platform/rtl/Format.h"
+#include "screens/demandes/lignes/CellulesDemandes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 
 #include <algorithm>
-#include <QRegularExpression>
 
 namespace orv {
 
@@ -14,20 +14,6 @@ namespace {
 
 using Col = TypeColonneDemandeReservation;
 using E = TypeEtatDemandeReservation;
-
-int32_t ComparerNombres(double A, double B) { return A < B ? -1 : (A > B ? 1 : 0); }
-
-// The first line of a text, and whether the text has more lines.
-QString PremiereLigne(const QString& ATexte, bool& ATronque)
-{
-    const qsizetype fin = ATexte.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    ATronque = false;
-    if (fin < 0)
-        return ATexte;
-    // Line breaks at the very end cut nothing.
-    ATronque = !ATexte.mid(fin).trimmed().isEmpty();
-    return ATexte.left(fin);
-}
 
 // The weeks of two requests: equal sets compare equal; otherwise, at the first week present in
 // one set only, the request that has it comes first.
@@ -62,8 +48,6 @@ bool EstColonneTexte(Col AColonne)
         return false;
     }
 }
-
-QString Joindre(const QStringList& AListe) { return AListe.join(QStringLiteral(", ")); }
 
 } // namespace
 
@@ -229,11 +213,6 @@ void TAffichageListeDemandeReservation::SetColTri(C AColonne)
         IndexTri->SetEnabled(true);
 }
 
-bool TAffichageListeDemandeReservation::CoursLisible(const TypeDemandeReservation& ADemande)
-{
-    return ADemande.EtatDemande != E::tdrDemandeAttente || ADemande.NumeroCours != 0;
-}
-
 void TAffichageListeDemandeReservation::InitialiserValeurNecessairePourColTri(T& ALigne, C AColonne)
 {
     if (ALigne.DemandeExiste && AColonne != Col::ColBidonDR)
@@ -259,7 +238,7 @@ void TAffichageListeDemandeReservation::CalculerColonne(T& L, C AColonne, bool A
 {
     const TypeDemandeReservation& d = L.DemandeReservation;
     const uint32_t n = L.Numero;
-    const bool cours = CoursLisible(d);
+    const bool cours = CoursDeDemandeLisible(d);
     QString cle;
     switch (AColonne) {
     case Col::ColDateDR:
@@ -295,7 +274,7 @@ void TAffichageListeDemandeReservation::CalculerColonne(T& L, C AColonne, bool A
         break;
     case Col::ColDiplomeDR:
         L.ListeDiplome = FTextes.Diplomes(n);
-        L.Diplome = Joindre(L.ListeDiplome);
+        L.Diplome = JoindreNomsCellule(L.ListeDiplome);
         cle = L.Diplome;
         break;
     case Col::ColMatiereDR:
@@ -320,7 +299,7 @@ void TAffichageListeDemandeReservation::CalculerColonne(T& L, C AColonne, bool A
         break;
     case Col::ColSalleDR:
         L.ListeSalle = FTextes.SallesDemandees(n);
-        L.SallesDemandees = Joindre(L.ListeSalle);
+        L.SallesDemandees = JoindreNomsCellule(L.ListeSalle);
         cle = L.SallesDemandees;
         break;
     case Col::ColCompareSalleDR:
@@ -334,7 +313,7 @@ void TAffichageListeDemandeReservation::CalculerColonne(T& L, C AColonne, bool A
         L.ListeDestinataires = FTextes.Destinataires(n);
         QStringList noms;
         L.ListeDestinataires.ExtraireNoms(noms);
-        L.Destinataires = Joindre(noms);
+        L.Destinataires = JoindreNomsCellule(noms);
         cle = L.Destinataires;
         break;
     }
@@ -355,12 +334,12 @@ void TAffichageListeDemandeReservation::CalculerColonne(T& L, C AColonne, bool A
         break;
     case Col::ColCommentaireDemandeur:
         L.CommentaireDemandeurComplet = d.CommentaireDemandeur;
-        L.CommentaireDemandeur = PremiereLigne(d.CommentaireDemandeur, L.CommentaireDemandeurEstTronque);
+        L.CommentaireDemandeur = PremiereLigneCellule(d.CommentaireDemandeur, L.CommentaireDemandeurEstTronque);
         cle = L.CommentaireDemandeur;
         break;
     case Col::ColMotifTransfert:
         L.MotifTransfertComplet = d.MotifTransfert;
-        L.MotifTransfert = PremiereLigne(d.MotifTransfert, L.MotifTransfertEstTronque);
+        L.MotifTransfert = PremiereLigneCellule(d.MotifTransfert, L.MotifTransfertEstTronque);
         cle = L.MotifTransfert;
         break;
     case Col::ColTransfererPar:
@@ -386,11 +365,11 @@ int32_t TAffichageListeDemandeReservation::CompareIndexTriSelonColonne(const T& 
     case Col::ColBidonDR:
         return 0;
     case Col::ColDateDR:
-        return ComparerNombres(a.DateDemande.Valeur(), b.DateDemande.Valeur());
+        return ComparerValeursCellules(a.DateDemande.Valeur(), b.DateDemande.Valeur());
     case Col::ColDateTraitement:
-        return ComparerNombres(a.DateReponse.Valeur(), b.DateReponse.Valeur());
+        return ComparerValeursCellules(a.DateReponse.Valeur(), b.DateReponse.Valeur());
     case Col::ColCapaciteDR:
-        return ComparerNombres(a.Effectif, b.Effectif);
+        return ComparerValeursCellules(a.Effectif, b.Effectif);
     case Col::ColDureeDR:
     case Col::ColPlaceDR: {
         const auto valeur = [AColonne](const T& L) -> uint32_t {
@@ -398,12 +377,12 @@ int32_t TAffichageListeDemandeReservation::CompareIndexTriSelonColonne(const T& 
                 return 0;
             return AColonne == Col::ColDureeDR ? L.DureeEtPlace.front().Duree : L.DureeEtPlace.front().Place;
         };
-        return ComparerNombres(valeur(A), valeur(B));
+        return ComparerValeursCellules(valeur(A), valeur(B));
     }
     case Col::ColCalendrierEtPeriodeDR:
         return ComparerSemaines(A.Periode, B.Periode);
     case Col::ColCompareSalleDR:
-        return ComparerNombres(A.CompareDemandeCoursSalle, B.CompareDemandeCoursSalle);
+        return ComparerValeursCellules(A.CompareDemandeCoursSalle, B.CompareDemandeCoursSalle);
     default:
         return ComparerClesTri(A.CleTri, B.CleTri);
     }

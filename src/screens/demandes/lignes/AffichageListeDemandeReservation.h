@@ -151,8 +151,6 @@ protected:
 private:
     // The values of one column: its key only, or what the cell shows.
     void CalculerColonne(T& ALigne, C AColonne, bool APourAffichage);
-    // The course of the request may be read: answered, or pending with a course.
-    static bool CoursLisible(const TypeDemandeReservation& ADemande);
     // The extracted requests (or the others) that pass the filter of the last filling.
     std::vector<uint32_t> ListeFiltree(bool AExtraits) const;
     TypeTableauAdministre DestinatairesFiltre() const;

@@ -2,8 +2,8 @@
 
 #include "platform/rtl/FormatSettings.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/demandes/lignes/CellulesDemandes.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -13,8 +13,6 @@ namespace {
 
 using ColSD = TypeColonneSuiviDeDemandes;
 using E = TypeEtatDemandeReservation;
-
-int32_t ComparerValeursSuivi(double A, double B) { return A < B ? -1 : (A > B ? 1 : 0); }
 
 bool EstColonneTexteSuivi(ColSD AColonne)
 {
@@ -33,14 +31,6 @@ bool EstColonneTexteSuivi(ColSD AColonne)
         return false;
     }
 }
-
-// The course of the request may be read: answered, or pending with a course.
-bool CoursLisibleSuivi(const TypeDemandeReservation& ADemande)
-{
-    return ADemande.EtatDemande != E::tdrDemandeAttente || ADemande.NumeroCours != 0;
-}
-
-QString JoindreSuivi(const QStringList& AListe) { return AListe.join(QStringLiteral(", ")); }
 
 } // namespace
 
@@ -162,7 +152,7 @@ void TAffichageListeSuiviDeDemandes::CalculerColonne(T& L, C AColonne, bool APou
 {
     const TypeDemandeReservation& d = L.DemandeReservation;
     const uint32_t n = L.Numero;
-    const bool cours = CoursLisibleSuivi(d);
+    const bool cours = CoursDeDemandeLisible(d);
     QString cle;
     switch (AColonne) {
     case ColSD::ColBidonSD:
@@ -194,7 +184,7 @@ void TAffichageListeSuiviDeDemandes::CalculerColonne(T& L, C AColonne, bool APou
         cle = L.StrTypologie;
         break;
     case ColSD::ColDiplomeSD:
-        L.StrPromotions = JoindreSuivi(FTextes.Diplomes(n));
+        L.StrPromotions = JoindreNomsCellule(FTextes.Diplomes(n));
         cle = L.StrPromotions;
         break;
     case ColSD::ColMatiereSD:
@@ -214,14 +204,11 @@ void TAffichageListeSuiviDeDemandes::CalculerColonne(T& L, C AColonne, bool APou
         cle = L.StrSite;
         break;
     case ColSD::ColSalleSD:
-        L.StrSalles = JoindreSuivi(FTextes.SallesDemandees(n));
+        L.StrSalles = JoindreNomsCellule(FTextes.SallesDemandees(n));
         cle = L.StrSalles;
         break;
     case ColSD::ColCommentaireSD: {
-        const QString& texte = d.CommentaireDemandeur;
-        const qsizetype fin = texte.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-        L.StrCommentaire = fin < 0 ? texte : texte.left(fin);
-        L.CommentaireTronque = fin >= 0 && !texte.mid(fin).trimmed().isEmpty();
+        L.StrCommentaire = PremiereLigneCellule(d.CommentaireDemandeur, L.CommentaireTronque);
         cle = L.StrCommentaire;
         break;
     }
@@ -236,7 +223,7 @@ void TAffichageListeSuiviDeDemandes::CalculerColonne(T& L, C AColonne, bool APou
         L.ListeDestinataires = FTextes.Destinataires(n);
         QStringList noms;
         L.ListeDestinataires.ExtraireNoms(noms);
-        L.StrDestinataire = JoindreSuivi(noms);
+        L.StrDestinataire = JoindreNomsCellule(noms);
         cle = L.StrDestinataire;
         break;
     }
@@ -251,19 +238,19 @@ int32_t TAffichageListeSuiviDeDemandes::CompareIndexTriSelonColonne(const T& A, 
     case ColSD::ColBidonSD:
         return 0;
     case ColSD::ColDateSD:
-        return ComparerValeursSuivi(A.DemandeReservation.DateDemande.Valeur(), B.DemandeReservation.DateDemande.Valeur());
+        return ComparerValeursCellules(A.DemandeReservation.DateDemande.Valeur(), B.DemandeReservation.DateDemande.Valeur());
     case ColSD::ColDureeSD:
-        return ComparerValeursSuivi(A.Duree, B.Duree);
+        return ComparerValeursCellules(A.Duree, B.Duree);
     case ColSD::ColPeriodeSD:
-        return ComparerValeursSuivi(A.PremiereSemaine, B.PremiereSemaine);
+        return ComparerValeursCellules(A.PremiereSemaine, B.PremiereSemaine);
     case ColSD::ColCreneauSD: {
         // A request without places sorts first.
         const double a = A.PlaceDemande.empty() ? -1.0 : double(A.PlaceDemande.front());
         const double b = B.PlaceDemande.empty() ? -1.0 : double(B.PlaceDemande.front());
-        return ComparerValeursSuivi(a, b);
+        return ComparerValeursCellules(a, b);
     }
     case ColSD::ColCapaciteSD:
-        return ComparerValeursSuivi(A.DemandeReservation.Effectif, B.DemandeReservation.Effectif);
+        return ComparerValeursCellules(A.DemandeReservation.Effectif, B.DemandeReservation.Effectif);
     default:
         return ComparerClesTri(A.CleTri, B.CleTri);
     }

@@ -60,11 +60,14 @@ void TImprimableCursus::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresParT
     const TLigneDetailCursusImp* precedente = n > 0 ? &lignes[n - 1] : nullptr;
     const TLigneDetailCursusImp* suivante = n + 1 < lignes.size() ? &lignes[n + 1] : nullptr;
     const bool moduleRepete = !APremiereDuBloc && precedente && precedente->Module == ligne.Module;
-    const bool matiereRepetee = !APremiereDuBloc && precedente && precedente->MemeMatiere(ligne);
-    const bool matiereContinue = suivante && suivante->MemeMatiere(ligne);
     const int32_t hauteur = HauteurLigne(ABloc);
     // The module's bottom side closes the list, or the block when no row after this one fits.
     const bool derniereDuBloc = !suivante || !Tient(ABloc, 2 * hauteur);
+    TPlaceMatiere place;
+    place.ColonneMatiere = L::KColonneMatiere;
+    place.ColonneNature = L::KColonneNature;
+    place.Premiere = APremiereDuBloc || !precedente || !precedente->MemeMatiere(ligne);
+    place.Derniere = derniereDuBloc || !suivante->MemeMatiere(ligne);
 
     AffecterPoliceParDefaut(ABloc);
     ABloc.SetHauteurCellule(hauteur);
@@ -76,38 +79,17 @@ void TImprimableCursus::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresParT
     for (const int32_t i : liste.GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
         const TRect cellule = liste.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
-        TypeTraitsCellule traits = impTraitGauche | impTraitDroite;
-        switch (identifiant) {
-        case L::KColonneModule:
-            if (!moduleRepete) {
-                EcrireTexte(canvas, cellule, ligne.Module);
-                traits |= impTraitHaut;
-            }
-            if (derniereDuBloc || (suivante && suivante->Module != ligne.Module))
-                traits |= impTraitBas;
-            break;
-        case L::KColonneMatiere:
-        case L::KColonneNature:
-            if (!matiereRepetee) {
-                TRect texte = cellule;
-                if (identifiant == L::KColonneMatiere && ligne.EstMatiereAuChoix && !ligne.EstLigneLibelleAuChoix)
-                    texte.Left += hauteur;
-                EcrireTexte(canvas, texte, identifiant == L::KColonneMatiere ? ligne.Matiere : ligne.Nature);
-                traits |= impTraitHaut;
-            }
-            if (!matiereContinue || derniereDuBloc)
-                traits |= impTraitBas;
-            break;
-        case L::KColonneECTS:
-            EcrireNombre(canvas, cellule, ligne.ECTS);
-            traits = impTraitCadre;
-            break;
-        default:
-            if (const TTypeCoursImp* type = liste.TypeDeColonne(identifiant))
-                EcrireNombre(canvas, cellule, ligne.Apport(type->Numero));
-            traits = impTraitCadre;
-            break;
+        if (identifiant != L::KColonneModule) {
+            ABloc.EncadrerRect(cellule, EcrireCelluleMatiere(canvas, cellule, liste, identifiant, ligne, place, hauteur));
+            continue;
         }
+        TypeTraitsCellule traits = impTraitGauche | impTraitDroite;
+        if (!moduleRepete) {
+            EcrireTexte(canvas, cellule, ligne.Module);
+            traits |= impTraitHaut;
+        }
+        if (derniereDuBloc || suivante->Module != ligne.Module)
+            traits |= impTraitBas;
         ABloc.EncadrerRect(cellule, traits);
     }
     ABloc.AvancerLigneRef(1, true);

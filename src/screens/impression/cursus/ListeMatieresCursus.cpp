@@ -2,22 +2,11 @@
 
 namespace orv {
 
-QString TLigneDetailCursusImp::Apport(uint32_t ATypologie) const
-{
-    for (const auto& [type, texte] : Apports)
-        if (type == ATypologie)
-            return texte;
-    return {};
-}
-
 TListeMatieresCursus::TListeMatieresCursus(const std::vector<uint32_t>& ACursus, const TSourceDetailCursus& ASource,
                                            bool ABlocsEntiers)
-    : TListeMatieresParType(ACursus, ASource.Types, ASource.LibelleCursus,
-                            {{KColonneModule, 4}, {KColonneMatiere, 4}, {KColonneNature, 2}}, ABlocsEntiers)
+    : TListeMatieresDe(ACursus, ASource.Types, ASource.LibelleCursus,
+                       {{KColonneModule, 4}, {KColonneMatiere, 4}, {KColonneNature, 2}}, ABlocsEntiers, ASource.Lignes)
 {
-    if (ASource.Lignes)
-        FLignes = ASource.Lignes(Ressources());
-    NombreElementsVertical = int32_t(FLignes.size());
 }
 
 } // namespace orv

@@ -16,7 +16,7 @@
 
 namespace orv {
 
-class TListeMatieresCursus : public TListeMatieresParType
+class TListeMatieresCursus : public TListeMatieresDe<TLigneDetailCursusImp>
 {
 public:
     // Column identifiers; the course type of rank k is KColonneType + k.
@@ -28,11 +28,6 @@ public:
 
     // The source outlives the list.
     TListeMatieresCursus(const std::vector<uint32_t>& ACursus, const TSourceDetailCursus& ASource, bool ABlocsEntiers);
-
-    const std::vector<TLigneDetailCursusImp>& Lignes() const { return FLignes; }
-
-private:
-    std::vector<TLigneDetailCursusImp> FLignes;
 };
 
 } // namespace orv

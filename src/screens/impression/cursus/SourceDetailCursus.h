@@ -12,32 +12,23 @@
 //
 // Threads: the user-interface thread only.
 
+#include "screens/impression/rapports/LigneMatiereImp.h"
 #include "screens/impression/rapports/TypeCoursImp.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace orv {
 
-struct TLigneDetailCursusImp
+struct TLigneDetailCursusImp : TLigneMatiereImp
 {
+    // The module the subject is in.
     QString Module;
     uint32_t NumeroModule = 0;
-    QString Matiere;
-    uint32_t NumeroMatiere = 0;
-    QString Nature;
-    // A subject chosen among others, and the heading line of such a choice.
-    bool EstMatiereAuChoix = false;
-    bool EstLigneLibelleAuChoix = false;
-    QString ECTS;
-    // Course type, contribution text.
-    std::vector<std::pair<uint32_t, QString>> Apports;
 
-    QString Apport(uint32_t ATypologie) const;
     // The rows of one subject merge into one cell on screen: same subject, module and nature.
     bool MemeMatiere(const TLigneDetailCursusImp& AAutre) const
     {

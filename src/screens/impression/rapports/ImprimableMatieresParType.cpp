@@ -2,6 +2,7 @@
 
 #include "printing/blocs/BlocImpression.h"
 #include "printing/plateforme/CanevasImp.h"
+#include "screens/impression/rapports/LigneMatiereImp.h"
 #include "screens/impression/rapports/ListeMatieresParType.h"
 
 #include <cmath>
@@ -31,6 +32,32 @@ void TImprimableMatieresParType::EcrireTexte(TCanevasImp& ACanvas, const TRect& 
 void TImprimableMatieresParType::EcrireNombre(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte)
 {
     EcrireTexteAvecMarges(ACanvas, ACellule, ATexte, taRightJustify, taCenter, true, KCoupure);
+}
+
+TypeTraitsCellule TImprimableMatieresParType::EcrireCelluleMatiere(TCanevasImp& ACanvas, const TRect& ACellule,
+                                                                  const TListeMatieresParType& AListe, int32_t AIdentifiant,
+                                                                  const TLigneMatiereImp& ALigne,
+                                                                  const TPlaceMatiere& APlace, int32_t AHauteur)
+{
+    if (AIdentifiant == APlace.ColonneMatiere || AIdentifiant == APlace.ColonneNature) {
+        TypeTraitsCellule traits = impTraitGauche | impTraitDroite;
+        if (APlace.Premiere) {
+            TRect texte = ACellule;
+            const bool matiere = AIdentifiant == APlace.ColonneMatiere;
+            if (matiere && ALigne.EstMatiereAuChoix && !ALigne.EstLigneLibelleAuChoix)
+                texte.Left += AHauteur;
+            EcrireTexte(ACanvas, texte, matiere ? ALigne.Matiere : ALigne.Nature);
+            traits |= impTraitHaut;
+        }
+        if (APlace.Derniere)
+            traits |= impTraitBas;
+        return traits;
+    }
+    if (AIdentifiant == AListe.ColonneECTS())
+        EcrireNombre(ACanvas, ACellule, ALigne.ECTS);
+    else if (const TTypeCoursImp* type = AListe.TypeDeColonne(AIdentifiant))
+        EcrireNombre(ACanvas, ACellule, ALigne.Apport(type->Numero));
+    return impTraitCadre;
 }
 
 void TImprimableMatieresParType::DebuterImpression()

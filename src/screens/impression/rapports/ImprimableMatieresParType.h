@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "printing/dessin/DessinImp.h"
 #include "printing/listesimprimables/ImprimableListeTitree.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ namespace orv {
 
 class TCanevasImp;
 class TListeMatieresParType;
+struct TLigneMatiereImp;
 
 class TImprimableMatieresParType : public TImprimableListeTitreeDe<TListeMatieresParType>
 {
@@ -44,6 +46,24 @@ protected:
     // A text cell of a row, and a figure (credits, a contribution) right-justified.
     void EcrireTexte(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte);
     void EcrireNombre(TCanevasImp& ACanvas, const TRect& ACellule, const QString& ATexte);
+
+    // Where a line's subject and nature cells stand, and whether the line is the first or the
+    // last of its subject's lines in the block.
+    struct TPlaceMatiere
+    {
+        int32_t ColonneMatiere = 0;
+        int32_t ColonneNature = 0;
+        bool Premiere = true;
+        bool Derniere = true;
+    };
+
+    // Writes a line's subject, nature, credits or course-type cell and gives the sides that frame
+    // it: the subject and its nature once on the first of the subject's lines, framed as one cell
+    // down to its last line, a subject chosen among others indented by a row's height
+    // (AHauteur); the credits and each contribution framed on their own.
+    TypeTraitsCellule EcrireCelluleMatiere(TCanevasImp& ACanvas, const TRect& ACellule, const TListeMatieresParType& AListe,
+                                           int32_t AIdentifiant, const TLigneMatiereImp& ALigne,
+                                           const TPlaceMatiere& APlace, int32_t AHauteur);
 
     QString TitreDe(const TListeMatieresParType& AListe) const override;
     void ImprimerEnTetes(TBlocImpression& ABloc, TListeMatieresParType& AListe, int32_t ALigne) override;

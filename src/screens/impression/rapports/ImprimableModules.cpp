@@ -57,8 +57,11 @@ void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresPar
     const TLigneMatiereModuleImp& ligne = lignes[n];
     const int32_t hauteur = HauteurLigne(ABloc);
     // The subject's cell goes on over the next line only when that line still fits the block.
-    const bool commePrecedente = !APremiereDuBloc && n > 0 && lignes[n - 1].MemeMatiere(ligne);
-    const bool commeSuivante = n + 1 < lignes.size() && lignes[n + 1].MemeMatiere(ligne) && Tient(ABloc, 2 * hauteur);
+    TPlaceMatiere place;
+    place.ColonneMatiere = L::KColonneMatiere;
+    place.ColonneNature = L::KColonneNature;
+    place.Premiere = APremiereDuBloc || n == 0 || !lignes[n - 1].MemeMatiere(ligne);
+    place.Derniere = n + 1 >= lignes.size() || !lignes[n + 1].MemeMatiere(ligne) || !Tient(ABloc, 2 * hauteur);
 
     AffecterPoliceParDefaut(ABloc);
     ABloc.SetHauteurCellule(hauteur);
@@ -70,29 +73,7 @@ void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresPar
     for (const int32_t i : liste.GetIndicesColonnes()) {
         const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
         const TRect cellule = liste.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
-        TypeTraitsCellule traits = impTraitCadre;
-        switch (identifiant) {
-        case L::KColonneMatiere:
-        case L::KColonneNature:
-            if (!commePrecedente) {
-                TRect texte = cellule;
-                if (identifiant == L::KColonneMatiere && ligne.EstMatiereAuChoix && !ligne.EstLigneLibelleAuChoix)
-                    texte.Left += hauteur;
-                EcrireTexte(canvas, texte, identifiant == L::KColonneMatiere ? ligne.Matiere : ligne.Nature);
-            }
-            traits = impTraitGauche | impTraitDroite;
-            if (!commePrecedente)
-                traits |= impTraitHaut;
-            if (!commeSuivante)
-                traits |= impTraitBas;
-            break;
-        case L::KColonneECTS: EcrireNombre(canvas, cellule, ligne.ECTS); break;
-        default:
-            if (const TTypeCoursImp* type = liste.TypeDeColonne(identifiant))
-                EcrireNombre(canvas, cellule, ligne.Apport(type->Numero));
-            break;
-        }
-        ABloc.EncadrerRect(cellule, traits);
+        ABloc.EncadrerRect(cellule, EcrireCelluleMatiere(canvas, cellule, liste, identifiant, ligne, place, hauteur));
     }
     ABloc.AvancerLigneRef(1, true);
 }

@@ -2,22 +2,11 @@
 
 namespace orv {
 
-QString TLigneMatiereModuleImp::Apport(uint32_t ATypologie) const
-{
-    for (const auto& [type, texte] : Apports)
-        if (type == ATypologie)
-            return texte;
-    return {};
-}
-
 TListeMatieresModules::TListeMatieresModules(const std::vector<uint32_t>& AModules, const TSourceMatieresModules& ASource,
                                              bool ABlocsEntiers)
-    : TListeMatieresParType(AModules, ASource.Types, ASource.LibelleModule, {{KColonneMatiere, 4}, {KColonneNature, 2}},
-                            ABlocsEntiers)
+    : TListeMatieresDe(AModules, ASource.Types, ASource.LibelleModule, {{KColonneMatiere, 4}, {KColonneNature, 2}},
+                       ABlocsEntiers, ASource.Lignes)
 {
-    if (ASource.Lignes)
-        FLignes = ASource.Lignes(Ressources());
-    NombreElementsVertical = int32_t(FLignes.size());
 }
 
 } // namespace orv

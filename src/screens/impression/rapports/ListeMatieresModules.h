@@ -15,7 +15,7 @@
 
 namespace orv {
 
-class TListeMatieresModules : public TListeMatieresParType
+class TListeMatieresModules : public TListeMatieresDe<TLigneMatiereModuleImp>
 {
 public:
     // Column identifiers; the course type of rank k is KColonneType + k.
@@ -26,11 +26,6 @@ public:
 
     // The source outlives the list.
     TListeMatieresModules(const std::vector<uint32_t>& AModules, const TSourceMatieresModules& ASource, bool ABlocsEntiers);
-
-    const std::vector<TLigneMatiereModuleImp>& Lignes() const { return FLignes; }
-
-private:
-    std::vector<TLigneMatiereModuleImp> FLignes;
 };
 
 } // namespace orv

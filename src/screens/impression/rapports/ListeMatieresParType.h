@@ -5,10 +5,11 @@
 // the credits and one column a course type walked over as many pages as they need. Widths: W is
 // " 9999h99 " in the bold list font; each fixed column a multiple of W, the others the visible
 // width less the fixed ones shared by the course types and the credits, kept within W..2 W.
-// A list of its own sets its fixed columns, reads its rows and says how many there are.
+// A list of its own (TListeMatieresDe its kind of line) sets its fixed columns and reads its rows.
 //
 //   TListeMatieresModules(modules, source, blocs)
-//       : TListeMatieresParType(modules, source.Types, source.LibelleModule, {{KColonneMatiere, 4}, ...}, blocs)
+//       : TListeMatieresDe(modules, source.Types, source.LibelleModule, {{KColonneMatiere, 4}, ...}, blocs,
+//                          source.Lignes)
 //
 // Threads: the user-interface thread only.
 
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -56,6 +58,31 @@ private:
     const std::vector<TTypeCoursImp>& FTypes;
     const std::function<QString(uint32_t)>& FLibelle;
     std::vector<TColonneFixe> FColonnesFixes;
+};
+
+// A list of subjects over its own kind of line, which it reads from its source for its
+// resources when it is made.
+template <class TLigne>
+class TListeMatieresDe : public TListeMatieresParType
+{
+public:
+    using TLecture = std::function<std::vector<TLigne>(const std::vector<uint32_t>& ARessources)>;
+
+    const std::vector<TLigne>& Lignes() const { return FLignes; }
+
+protected:
+    TListeMatieresDe(const std::vector<uint32_t>& ARessources, const std::vector<TTypeCoursImp>& ATypes,
+                     const std::function<QString(uint32_t)>& ALibelle, std::vector<TColonneFixe> AColonnesFixes,
+                     bool ABlocsEntiers, const TLecture& ALignes)
+        : TListeMatieresParType(ARessources, ATypes, ALibelle, std::move(AColonnesFixes), ABlocsEntiers)
+    {
+        if (ALignes)
+            FLignes = ALignes(Ressources());
+        NombreElementsVertical = int32_t(FLignes.size());
+    }
+
+private:
+    std::vector<TLigne> FLignes;
 };
 
 } // namespace orv

@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "screens/impression/rapports/ColonnesModuleImp.h"
+#include "screens/impression/rapports/LigneMatiereImp.h"
 #include "screens/impression/rapports/SourceListeFamilles.h"
 #include "screens/impression/rapports/TypeCoursImp.h"
 
@@ -22,7 +23,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace orv {
@@ -39,19 +39,8 @@ struct TLigneListeModuleImp
 
 using TSourceListeModules = TSourceListeFamilles<TLigneListeModuleImp, TypeColonneModuleImp>;
 
-struct TLigneMatiereModuleImp
+struct TLigneMatiereModuleImp : TLigneMatiereImp
 {
-    QString Matiere;
-    uint32_t NumeroMatiere = 0;
-    QString Nature;
-    // A subject chosen among others, and the heading line of such a choice.
-    bool EstMatiereAuChoix = false;
-    bool EstLigneLibelleAuChoix = false;
-    QString ECTS;
-    // Course type, contribution text.
-    std::vector<std::pair<uint32_t, QString>> Apports;
-
-    QString Apport(uint32_t ATypologie) const;
     // Consecutive lines of one subject with one nature read as one cell.
     bool MemeMatiere(const TLigneMatiereModuleImp& AAutre) const
     {

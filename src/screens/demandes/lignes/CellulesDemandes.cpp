@@ -1,0 +1,34 @@
+#include "screens/demandes/lignes/CellulesDemandes.h"
+
+#include "domain/reservations/DemandeReservation.h"
+
+#include <QRegularExpression>
+
+namespace orv {
+
+bool CoursDeDemandeLisible(const TypeDemandeReservation& ADemande)
+{
+    return ADemande.EtatDemande != TypeEtatDemandeReservation::tdrDemandeAttente || ADemande.NumeroCours != 0;
+}
+
+QString JoindreNomsCellule(const QStringList& ANoms)
+{
+    return ANoms.join(QStringLiteral(", "));
+}
+
+QString PremiereLigneCellule(const QString& ATexte, bool& ATronque)
+{
+    const qsizetype fin = ATexte.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    ATronque = false;
+    if (fin < 0)
+        return ATexte;
+    ATronque = !ATexte.mid(fin).trimmed().isEmpty();
+    return ATexte.left(fin);
+}
+
+int32_t ComparerValeursCellules(double A, double B)
+{
+    return A < B ? -1 : (A > B ? 1 : 0);
+}
+
+} // namespace orv

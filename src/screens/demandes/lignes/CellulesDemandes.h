@@ -1,0 +1,29 @@
+#pragma once
+// What the cells of both booking-request tables (the request list and the follow-up of one's
+// own requests) read alike: whether the course of a request may be read, names joined for one
+// cell, the first line of a comment, and the order of two values.
+//
+//   CoursDeDemandeLisible(demande);               // answered, or pending with a course
+//   JoindreNomsCellule({"A101", "B12"});           // "A101, B12"
+//   bool tronque;  PremiereLigneCellule("Vu\nAvec Paul", tronque);   // "Vu", tronque
+//
+// Threads: any.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace orv {
+
+struct TypeDemandeReservation;
+
+// The course of the request may be read: answered, or pending with a course.
+bool CoursDeDemandeLisible(const TypeDemandeReservation& ADemande);
+QString JoindreNomsCellule(const QStringList& ANoms);
+// The first line of a text, and whether the text has more lines (line breaks at the very end
+// cut nothing).
+QString PremiereLigneCellule(const QString& ATexte, bool& ATronque);
+int32_t ComparerValeursCellules(double A, double B);
+
+} // namespace orv
