@@ -152,8 +152,9 @@ TEST_F(ColonnesListeImprimees, LaPageImprimeLesColonnesQuiCommencentSurElle)
         EXPECT_EQ(tables.Imprime, tables.Attendu);
         ASSERT_EQ(tables.Attendu.size(), 4u);
         EXPECT_EQ(tables.Attendu[1].size(), c.Imprimees);
-        if (c.Largeurs.size() > size_t(c.Imprimees))
+        if (c.Largeurs.size() > size_t(c.Imprimees)) {
             EXPECT_EQ(test::CompterTexte(impression.Pages[0], QStringLiteral("L1C%1").arg(c.Imprimees)), 0);
+        }
     }
 }
 
