@@ -122,7 +122,8 @@ TEST_F(FicheImpDiplomeCursus, LesPromotionsEnPdf)
     ASSERT_TRUE(dossier.isValid());
     const QString pdf = dossier.filePath(QStringLiteral("apports.pdf"));
     TFicheImpDiplomeCursus& fiche = Ouvrir();
-    fiche.QRVCLImprimante1->SetChoixDonnees(TD::impTout);
+    test::CliquerCase(*fiche.QRVCLImprimante1->ChkBoxTout);
+    ASSERT_EQ(fiche.QRVCLImprimante1->ChoixDonnees(), TD::impTout);
     ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
     const QString texte = test::TexteDuPdf(pdf).simplified();
     for (const QString& attendu : {QStringLiteral("3A (Année)"), QStringLiteral("3B (Année)"),
