@@ -9,6 +9,7 @@
 #include "controls/images/GestionCacheImages.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/matieres/Famille.h"
@@ -374,8 +375,9 @@ TEST_F(EcranCoursDeRessourceEssai, LaPeriodeEtLesConstructionsInterrompues)
     Ecran->Recalculer(false);
     ASSERT_TRUE(Ecran->ComboDateFin()->isEnabled());
     ASSERT_GT(Ecran->ComboDateDebut()->count(), 2);
-    Ecran->ComboDateDebut()->SetItemIndex(2);
-    Ecran->ComboDateFin()->SetItemIndex(0);
+    test::ChoisirDansLaListe(*Ecran->ComboDateDebut(), 2);
+    test::ChoisirDansLaListe(*Ecran->ComboDateFin(), 0);
+    EXPECT_EQ(Ecran->ComboDateDebut()->currentIndex(), 2);
     EXPECT_DOUBLE_EQ(Etat.DateFin.Valeur(), Etat.DateDebut.Valeur()) << "an end before the start takes the start";
     EXPECT_DOUBLE_EQ(Etat.DateDebut.Valeur(), PremiereDate().Valeur() + 2);
 

@@ -8,6 +8,7 @@
 #include "display/composition/SXCompositionAffichage.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/BoiteInfosExportLumerel.h"
@@ -734,21 +735,26 @@ TEST_F(ListeCoursEcran, LeComboDesFamillesSuitLOrdreDesNomsEtLeReglage)
     EXPECT_EQ(combo.currentIndex(), 0);
     EXPECT_EQ(M.IdentFamille, langues);
 
-    // The user's family is chosen; choosing the other one keeps it and rebuilds the rows.
+    // The user's family is chosen.
     M.IdentFamille = options;
     Ecran->ActualiserListeCours(false);
     EXPECT_EQ(combo.currentIndex(), 1);
-    M.Journal.clear();
-    combo.setCurrentIndex(0);
-    EXPECT_EQ(M.IdentFamille, langues);
-    EXPECT_TRUE(M.Journal.contains(QStringLiteral("Patience:SupTriEnCours")));
 
     // In totals mode the title is followed by the combo.
-    Ecran->BoutonCumulClick();
+    Ecran->show();
+    EXPECT_FALSE(combo.isVisible()) << "the combo waits for the totals";
+    test::CliquerBouton(*Ecran->BoutonCumul());
     ASSERT_TRUE(Ecran->SurAffichageCumulRubriques());
     Ecran->AfficherInfosListeCours();
     EXPECT_EQ(Ecran->Titre(), Txt_(u"EcrListeCoursTitreOrdonneesPar"));
     EXPECT_FALSE(combo.isHidden());
+
+    // Choosing the other family in it keeps it and rebuilds the rows.
+    M.Journal.clear();
+    test::ChoisirDansLaListe(combo, 0);
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(M.IdentFamille, langues);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("Patience:SupTriEnCours")));
 }
 
 TEST_F(ListeCoursEcran, LeMenuDesFamillesSOuvreDuBoutonEtDuTitreDeLaColonneFamille)

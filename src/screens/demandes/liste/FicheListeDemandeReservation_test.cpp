@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "platform/rtl/Possede.h"
@@ -245,17 +246,22 @@ TEST_F(ListeDemandesEcran, StateBoxesFilterAndTheCounterCountsTheFilteredRequest
     EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("2 / 3"));
     EXPECT_TRUE(Ecran->CaseEtat(E::tdrDemandeValidee)->Checked());
 
+    Ecran->show();
     Selectionner({a, b});
     ASSERT_EQ(SelectionPartagee(), (std::vector<uint32_t>{a, b}));
-    // Every box unticked: nothing to show, and an empty set stored.
-    for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
-        Ecran->CaseEtat(etat)->SetChecked(false);
+    // Every ticked box clicked off: nothing to show, and an empty set stored.
+    for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee}) {
+        if (Ecran->CaseEtat(etat)->Checked())
+            test::CliquerCase(*Ecran->CaseEtat(etat));
+        EXPECT_FALSE(Ecran->CaseEtat(etat)->Checked());
+    }
     EXPECT_EQ(M.Etats, TypeEnsembleEtatDemandeReservation());
     EXPECT_EQ(Table().NombreArticlesVisibles(), 0u);
     EXPECT_TRUE(SelectionPartagee().empty());
     EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("0 / 0"));
 
-    Ecran->CaseEtat(E::tdrDemandeValidee)->SetChecked(true);
+    test::CliquerCase(*Ecran->CaseEtat(E::tdrDemandeValidee));
+    EXPECT_TRUE(Ecran->CaseEtat(E::tdrDemandeValidee)->Checked());
     EXPECT_EQ(Table().GetListeDemandeReservation(), std::vector<uint32_t>{b});
 }
 
@@ -449,9 +455,11 @@ TEST_F(ListeDemandesEcran, TheFilterDialogKeepsWhatItsBoxesSay)
     TFicheParametresListeDemandeReservation fiche(attente, TypeAffichageDestinataireDemandeReservation::add_Toutes);
     EXPECT_TRUE(fiche.CaseEtat(E::tdrDemandeAttente)->Checked());
     EXPECT_FALSE(fiche.CaseEtat(E::tdrDemandeValidee)->Checked());
-    fiche.CaseEtat(E::tdrDemandeValidee)->SetChecked(true);
-    fiche.CaseEtat(E::tdrDemandeAttente)->SetChecked(false);
-    fiche.CaseUniquementLesMiennes()->SetChecked(true);
+    EXPECT_FALSE(fiche.CaseUniquementLesMiennes()->Checked());
+    fiche.show();
+    test::CliquerCase(*fiche.CaseEtat(E::tdrDemandeValidee));
+    test::CliquerCase(*fiche.CaseEtat(E::tdrDemandeAttente));
+    test::CliquerCase(*fiche.CaseUniquementLesMiennes());
     TypeEnsembleEtatDemandeReservation attendu;
     attendu.Inclure(E::tdrDemandeValidee);
     EXPECT_EQ(fiche.Etats(), attendu);

@@ -7,7 +7,9 @@
 #include "screens/impression/cursus/FicheImpDiplomeCursus.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
@@ -97,14 +99,15 @@ TEST_F(FicheImpDiplomeCursus, UnePromotionParPageSeulementAPlusieursEtGardee)
 {
     {
         TFicheImpDiplomeCursus& fiche = Ouvrir();
-        fiche.QRVCLImprimante1->SetChoixDonnees(TD::impTout);
-        fiche.QRVCLImprimante1ChoixDonneesClick();
+        test::CliquerCase(*fiche.QRVCLImprimante1->ChkBoxTout);
+        ASSERT_EQ(fiche.QRVCLImprimante1->ChoixDonnees(), TD::impTout);
         EXPECT_TRUE(fiche.CheckBoxUnDiplomeParPage->isEnabled());
-        fiche.CheckBoxUnDiplomeParPage->SetChecked(true);
+        test::CliquerCase(*fiche.CheckBoxUnDiplomeParPage);
+        EXPECT_TRUE(fiche.CheckBoxUnDiplomeParPage->Checked());
         EXPECT_TRUE(fiche.Imprimable()->OptionsListe().AutoriserSautPageAnticipe);
         // A single selected promotion: nothing to separate.
-        fiche.QRVCLImprimante1->SetChoixDonnees(TD::impSelection);
-        fiche.QRVCLImprimante1ChoixDonneesClick();
+        test::CliquerCase(*fiche.QRVCLImprimante1->ChkBoxSelection);
+        ASSERT_EQ(fiche.QRVCLImprimante1->ChoixDonnees(), TD::impSelection);
         EXPECT_FALSE(fiche.CheckBoxUnDiplomeParPage->isEnabled());
         Fermer();
     }
@@ -119,7 +122,8 @@ TEST_F(FicheImpDiplomeCursus, LesPromotionsEnPdf)
     ASSERT_TRUE(dossier.isValid());
     const QString pdf = dossier.filePath(QStringLiteral("apports.pdf"));
     TFicheImpDiplomeCursus& fiche = Ouvrir();
-    fiche.QRVCLImprimante1->SetChoixDonnees(TD::impTout);
+    test::CliquerCase(*fiche.QRVCLImprimante1->ChkBoxTout);
+    ASSERT_EQ(fiche.QRVCLImprimante1->ChoixDonnees(), TD::impTout);
     ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
     const QString texte = test::TexteDuPdf(pdf).simplified();
     for (const QString& attendu : {QStringLiteral("3A (Année)"), QStringLiteral("3B (Année)"),

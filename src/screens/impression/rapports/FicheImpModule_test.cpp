@@ -15,6 +15,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
@@ -143,7 +144,7 @@ TEST_F(FicheImpModule, ChaqueModeGardeSesOptionsSousSaCle)
     EXPECT_FALSE(fiche.SXSkinListeParametrable->isHidden());
     fiche.Options()->AutoriserSautPageAnticipe = true;
 
-    fiche.RBFiche->SetChecked(true);
+    test::CliquerCase(*fiche.RBFiche);
     ASSERT_TRUE(fiche.EstDetail());
     ASSERT_NE(fiche.ImprimableMatieres(), nullptr);
     EXPECT_EQ(fiche.ImprimableListe(), nullptr);
@@ -153,11 +154,11 @@ TEST_F(FicheImpModule, ChaqueModeGardeSesOptionsSousSaCle)
     EXPECT_FALSE(fiche.Options()->AutoriserSautPageAnticipe);
     // "Une liste par page" waits for "Une liste par module".
     EXPECT_FALSE(fiche.CheckBoxUneListeParPage->isEnabled());
-    fiche.CheckBoxUneListeParElement->SetChecked(true);
+    test::CliquerCase(*fiche.CheckBoxUneListeParElement);
     EXPECT_TRUE(fiche.CheckBoxUneListeParPage->isEnabled());
     EXPECT_TRUE(fiche.Options()->FUneListeParModule);
 
-    fiche.RBListe->SetChecked(true);
+    test::CliquerCase(*fiche.RBListe);
     ASSERT_FALSE(fiche.EstDetail());
     EXPECT_TRUE(fiche.Options()->AutoriserSautPageAnticipe);
     EXPECT_FALSE(fiche.Options()->FUneListeParModule);
@@ -172,9 +173,9 @@ TEST_F(FicheImpModule, LeModeEtSesOptionsReviennentALaProchaineOuverture)
 {
     {
         TFicheImpModule& fiche = Ouvrir();
-        fiche.RBFiche->SetChecked(true);
-        fiche.CheckBoxUneListeParElement->SetChecked(true);
-        fiche.CheckBoxUneListeParPage->SetChecked(true);
+        test::CliquerCase(*fiche.RBFiche);
+        test::CliquerCase(*fiche.CheckBoxUneListeParElement);
+        test::CliquerCase(*fiche.CheckBoxUneListeParPage);
         Fermer();
     }
     EXPECT_TRUE(Reglages.ProprieteExiste(QStringLiteral("ImpModule")));
@@ -205,7 +206,7 @@ TEST_F(FicheImpModule, ListeEtMatieresEnPdfEtLaPremierePage)
         SCOPED_TRACE(c.Fichier);
         TFicheImpModule& fiche = Ouvrir();
         if (c.Matieres)
-            fiche.RBFiche->SetChecked(true);
+            test::CliquerCase(*fiche.RBFiche);
         fiche.RapportListe()->Options().AvecDate = false;
         const QString pdf = dossier.filePath(QString::fromLatin1(c.Fichier));
         ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
