@@ -104,8 +104,9 @@ TEST_F(ImpressionListeCours, LaPageMontreLesColonnesEtLesLignesDeLaListe)
     ASSERT_GE(colonneProf, 0);
     for (size_t i = 1; i < imprime.size(); ++i) {
         const QString texte = colonnes.TexteCellule(prof, int32_t(i));
-        if (!texte.isEmpty())
+        if (!texte.isEmpty()) {
             EXPECT_TRUE(imprime[i].contains(texte)) << i << " " << texte.toStdString();
+        }
     }
 }
 
