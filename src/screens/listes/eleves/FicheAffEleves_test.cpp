@@ -7,6 +7,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
@@ -106,9 +107,11 @@ protected:
             liste.AjouterSelection(uint32_t(Lignes().indexOf(n) + 1));
         Ecran->ListeEleveSurSelection();
     }
+    // The radios stand in the title panel, on show while a promotion or group is chosen beside.
     void Cocher(TSXSkinRadioButton* ABouton)
     {
-        ABouton->SetChecked(true);
+        test::CliquerCase(*ABouton);
+        ASSERT_TRUE(ABouton->Checked()) << ABouton->objectName().toStdString();
     }
 
     test::TTraductionsEssai Traductions;
