@@ -65,16 +65,7 @@ public:
 
     // Every row of the table offered again, its membership asked anew: the index sorts at its
     // next read. (A unique index keeps the first of the rows whose keys now repeat.)
-    void Recalculer()
-    {
-        this->Vider();
-        TXi* table = this->Xi();
-        for (auto it = table->Numeros(); it.Suivant();) {
-            const uint32_t n = it.Courant();
-            if (this->HookAvantCreation(n, table->Contenu(table->GetArticle_Untyped(n))))
-                this->HookApresCreation(n);
-        }
-    }
+    void Recalculer() { this->ReindexerArticles(); }
 
     uint32_t Count() { return this->NombreArticles(); }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -158,6 +160,89 @@ TEST(TableLignes, IndexPartielEtRecalcul)
     parNom = true;
     visibles->Recalculer();
     EXPECT_EQ(NumerosAffiches(visibles), (Numeros{1, 3, 2}));
+}
+
+// The rank order a new sort must give: by the comparison (reversed when asked), equal rows in
+// article-number order; a unique index keeps, of the rows with one key, the lowest number.
+Numeros OrdreAttendu(const Table<TypeLigneEssai>& ATable, bool AParNom, bool AReverse, bool AUnique)
+{
+    std::vector<std::pair<uint32_t, TypeLigneEssai>> lignes;
+    for (auto it = ATable.Numeros(); it.Suivant();) {
+        TypeLigneEssai l;
+        EXPECT_TRUE(ATable.TryGet(it.Courant(), l));
+        lignes.emplace_back(it.Courant(), l);
+    }
+    const auto cle = [AParNom, AReverse](const TypeLigneEssai& A, const TypeLigneEssai& B) {
+        const int32_t c = AParNom ? int32_t(A.Nom.compare(B.Nom)) : ParValeur(A, B);
+        return AReverse ? -c : c;
+    };
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [&](const auto& a, const auto& b) { return cle(a.second, b.second) < 0; });
+    Numeros r;
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (!AUnique || i == 0 || cle(lignes[i - 1].second, lignes[i].second) != 0)
+            r.push_back(lignes[i].second.Numero);
+    return r;
+}
+
+// A new sort order places every row again in one step (Recalculer); rows created or changed
+// after it are placed among those already sorted, a few at once (each searched for) or many
+// (one merge). Keys repeat (ties keep the number order, a unique index its first row), numbers
+// have holes, and the order may be reversed.
+TEST(TableLignes, UnNouveauTriPuisDesLignesEnAttente)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool Reverse;
+        bool Unique;
+        int32_t NouvellesLignes; // created after the new sort, before the next read
+    };
+    const Cas cas[] = {
+        {"croissant, quelques nouvelles", false, false, 3},
+        {"croissant, beaucoup de nouvelles", false, false, 150},
+        {"inverse, quelques nouvelles", true, false, 3},
+        {"inverse, beaucoup de nouvelles", true, false, 150},
+        {"unique", false, true, 0},
+        {"unique inverse", true, true, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Table<TypeLigneEssai> t;
+        bool parNom = false;
+        TIndexTable<TypeLigneEssai>* tri = t.CreerIndex(
+            c.Unique,
+            [&parNom](const TypeLigneEssai& A, const TypeLigneEssai& B) {
+                return parNom ? int32_t(A.Nom.compare(B.Nom)) : ParValeur(A, B);
+            },
+            c.Reverse);
+        // 300 rows, values and names repeating on different periods, so the two orders differ
+        // and each has long runs of ties.
+        for (uint32_t i = 1; i <= 300; ++i)
+            t.CreerArticle(Ligne(i, int32_t((i * 37) % 11), QStringLiteral("n%1").arg((i * 13) % 7)));
+        for (uint32_t n = 5; n <= 300; n += 29)
+            t.DetruireArticle(n);
+        if (!c.Unique)
+            EXPECT_EQ(NumerosAffiches(tri), OrdreAttendu(t, false, c.Reverse, false));
+
+        parNom = true;
+        tri->Recalculer();
+        EXPECT_EQ(NumerosAffiches(tri), OrdreAttendu(t, true, c.Reverse, c.Unique));
+        EXPECT_NO_THROW(tri->VerifierTri());
+
+        if (c.Unique)
+            continue;
+        // Pending rows among the sorted ones: new rows with existing and new names, and a row
+        // moved from the front to the middle of a run of ties.
+        for (int32_t i = 0; i < c.NouvellesLignes; ++i)
+            t.CreerArticle(Ligne(uint32_t(1000 + i), 0, QStringLiteral("n%1").arg((i * 5) % 9)));
+        const uint32_t premier = tri->ArticleDuRang(1)->FNumero;
+        TypeLigneEssai l = tri->ArticleDuRang(1)->Contenu;
+        l.Nom = QStringLiteral("n3");
+        t.ModifierArticle(premier, l);
+        EXPECT_EQ(NumerosAffiches(tri), OrdreAttendu(t, true, c.Reverse, false));
+        EXPECT_NO_THROW(tri->VerifierTri());
+    }
 }
 
 TEST(TableLignes, RecherchesParContenu)

@@ -220,6 +220,13 @@ int32_t TIndexComparaison_::BorneInferieure(const TCibleXi& ACible, int32_t ADeb
     return p;
 }
 
+void TIndexComparaison_::TrierPlaces(std::vector<TPlaceXi>& APlaces) const
+{
+    std::sort(APlaces.begin(), APlaces.end(), [this](const TPlaceXi& a, const TPlaceXi& b) {
+        return Avant(a.Entree, a.Contenu, b.Entree, b.Contenu);
+    });
+}
+
 void TIndexComparaison_::PlacerArticlesEnAttente()
 {
     const int32_t enAttente = FArticlesModifies.Count();
@@ -228,54 +235,56 @@ void TIndexComparaison_::PlacerArticlesEnAttente()
     VerifierSiDemande();
     // Each pending article with its entry and content, made before anything changes (a key
     // that cannot be made leaves the index as it was).
-    struct TPlace
-    {
-        TEntreeIndexXi Entree;
-        const void* Contenu;
-    };
-    std::vector<TPlace> places;
+    std::vector<TPlaceXi> places;
     places.reserve(size_t(enAttente));
     {
         const std::vector<uint32_t> numeros = FArticlesModifies.Items();
+        // Each article looked up once; its content and texts are spread over memory: ask for a
+        // content sixteen steps ahead, and for the texts of the one eight steps ahead, asked
+        // for earlier.
+        std::vector<const void*> contenus(numeros.size());
+        for (size_t i = 0; i < numeros.size(); ++i)
+            contenus[i] = ContenuDuNumero(numeros[i]);
+        const bool code = FCodage.Actif();
         for (size_t i = 0; i < numeros.size(); ++i) {
-            // The articles and their texts are spread over memory: ask for an article sixteen
-            // steps ahead, and for the texts of the one eight steps ahead, asked for earlier.
             if (i + 16 < numeros.size())
-                if (const TArticleXi_* suivant = FXi->GetArticle_Untyped(numeros[i + 16]))
-                    __builtin_prefetch(FXi->Contenu(suivant));
-            if (i + 8 < numeros.size())
-                if (const TArticleXi_* suivant = FXi->GetArticle_Untyped(numeros[i + 8]))
-                    FCodage.Precharger(FXi->Contenu(suivant));
-            const void* contenu = ContenuDuNumero(numeros[i]);
+                __builtin_prefetch(contenus[i + 16]);
+            if (code && i + 8 < numeros.size())
+                FCodage.Precharger(contenus[i + 8]);
+            const void* contenu = contenus[i];
             const TypeModeIndexation mode = ModeIndexationArticle_(contenu);
-            if (mode != TypeModeIndexation::modeNonIndexe)
-                places.push_back(TPlace{EntreeDeCible(Cible(contenu, 0, mode, numeros[i])), contenu});
+            if (mode == TypeModeIndexation::modeNonIndexe)
+                continue;
+            if (code) {
+                places.push_back(TPlaceXi{EntreeDeCible(Cible(contenu, 0, mode, numeros[i])), contenu});
+            } else {
+                // Without an encoding the key bytes stay zero and never decide.
+                TEntreeIndexXi e;
+                e.FNumero = numeros[i];
+                e.FEtat = uint8_t(mode);
+                places.push_back(TPlaceXi{e, contenu});
+            }
         }
     }
     FArticlesModifies.Clear();
-    auto avant = [this](const TEntreeIndexXi& a, const void* ca, const TEntreeIndexXi& b, const void* cb) {
-        bool decide = false;
-        int32_t c = ComparerClesEntrees(a, b, decide);
-        if (!decide)
-            c = Comparer(ca, cb, 0);
-        if (c != 0)
-            return c < 0;
-        if (ModeEntree(a) != ModeEntree(b))
-            return ModeEntree(a) < ModeEntree(b);
-        return a.FNumero < b.FNumero;
-    };
-    std::sort(places.begin(), places.end(),
-              [&](const TPlace& a, const TPlace& b) { return avant(a.Entree, a.Contenu, b.Entree, b.Contenu); });
+    TrierPlaces(places);
     const int32_t count = FArticlesTries.Count();
-    if (places.size() > 64 && int64_t(places.size()) * 32 >= count) {
+    if (count == 0) {
+        // Nothing placed yet (a new sort order, a new index): the sorted run is the list.
+        std::vector<TEntreeIndexXi> entrees;
+        entrees.reserve(places.size());
+        for (const TPlaceXi& place : places)
+            entrees.push_back(place.Entree);
+        FArticlesTries.Assign(entrees);
+    } else if (places.size() > 64 && int64_t(places.size()) * 32 >= count) {
         // Many at once: one merge of the two sorted runs into a new list.
         const std::vector<TEntreeIndexXi> anciennes = FArticlesTries.Items();
         std::vector<TEntreeIndexXi> fusion;
         fusion.reserve(anciennes.size() + places.size());
         size_t i = 0;
-        for (const TPlace& place : places) {
+        for (const TPlaceXi& place : places) {
             while (i < anciennes.size()
-                   && avant(anciennes[i], ContenuDuNumero(anciennes[i].FNumero), place.Entree, place.Contenu))
+                   && Avant(anciennes[i], ContenuDuNumero(anciennes[i].FNumero), place.Entree, place.Contenu))
                 fusion.push_back(anciennes[i++]);
             fusion.push_back(place.Entree);
         }
@@ -285,13 +294,49 @@ void TIndexComparaison_::PlacerArticlesEnAttente()
         // A sorted run: each one goes after the previous insertion.
         bool trouve = false;
         int32_t debut = 0;
-        for (const TPlace& place : places) {
+        for (const TPlaceXi& place : places) {
             const TEntreeIndexXi& e = place.Entree;
             const int32_t p = BorneInferieure(CibleDeEntree(e, place.Contenu), debut, trouve);
             FArticlesTries.Insert(p, e);
             debut = p + 1;
         }
     }
+    VerifierSiDemande();
+}
+
+void TIndexComparaison_::ReindexerArticles()
+{
+    Vider();
+    std::vector<uint32_t> enAttente;
+    std::vector<TPlaceXi> uniques;
+    enAttente.reserve(size_t(FXi->NombreArticles()));
+    for (auto it = FXi->Numeros(); it.Suivant();) {
+        const uint32_t n = it.Courant();
+        const void* contenu = ContenuDuNumero(n);
+        switch (ModeIndexationArticle_(contenu)) {
+        case TypeModeIndexation::modeNonUnique:
+            enAttente.push_back(n);
+            break;
+        case TypeModeIndexation::modeUnique:
+            uniques.push_back(TPlaceXi{EntreeDeCible(Cible(contenu, 0, TypeModeIndexation::modeUnique, n)), contenu});
+            break;
+        case TypeModeIndexation::modeNonIndexe:
+            break;
+        }
+    }
+    // The numbers come increasing.
+    FArticlesModifies.AssignSorted(enAttente);
+    if (uniques.empty())
+        return;
+    // Sorted by key then number, the first of each run of equal keys is the one offered first;
+    // the others would have been refused as repeats.
+    TrierPlaces(uniques);
+    std::vector<TEntreeIndexXi> gardees;
+    gardees.reserve(uniques.size());
+    for (size_t i = 0; i < uniques.size(); ++i)
+        if (i == 0 || ComparerCles(uniques[i - 1].Entree, uniques[i - 1].Contenu, uniques[i].Entree, uniques[i].Contenu) != 0)
+            gardees.push_back(uniques[i].Entree);
+    FArticlesTries.Assign(gardees);
     VerifierSiDemande();
 }
 

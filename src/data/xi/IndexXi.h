@@ -176,6 +176,12 @@ public:
 
     // Places the pending articles (done first by every read).
     void PlacerArticlesEnAttente();
+    // Every article of the table offered again with its mode asked anew, as if each were
+    // created now in number order (a unique-mode article whose key an earlier one holds is left
+    // out): the non-unique ones become pending in one step, the unique ones are placed by one
+    // sort. A new sort order or filter of the index's routines costs one sort, not a search and
+    // an insertion per article.
+    void ReindexerArticles();
     // Checks the order of the sorted list (raises EExceptionTriIndex).
     void VerifierTri();
 
@@ -196,7 +202,39 @@ private:
         TCleRechercheXi FCle;
     };
 
+    // An article being placed: its entry and its content.
+    struct TPlaceXi
+    {
+        TEntreeIndexXi Entree;
+        const void* Contenu;
+    };
+
     void IndexerArticlesExistants();
+    // The key order of two articles: their bytes first, their contents when the bytes do not
+    // decide (always without an encoding, whose bytes are all zero).
+    int32_t ComparerCles(const TEntreeIndexXi& A, const void* AContenuA, const TEntreeIndexXi& B,
+                         const void* AContenuB) const
+    {
+        if (FCodage.Actif()) {
+            bool decide = false;
+            const int32_t c = ComparerClesEntrees(A, B, decide);
+            if (decide)
+                return c;
+        }
+        return Comparer(AContenuA, AContenuB, 0);
+    }
+    // The index order: key, then mode, then number.
+    bool Avant(const TEntreeIndexXi& A, const void* AContenuA, const TEntreeIndexXi& B, const void* AContenuB) const
+    {
+        const int32_t c = ComparerCles(A, AContenuA, B, AContenuB);
+        if (c != 0)
+            return c < 0;
+        if (ModeEntree(A) != ModeEntree(B))
+            return ModeEntree(A) < ModeEntree(B);
+        return A.FNumero < B.FNumero;
+    }
+    // Sorts the places in index order.
+    void TrierPlaces(std::vector<TPlaceXi>& APlaces) const;
 
     TCibleXi Cible(const void* AContenu, int32_t ANiveau, TypeModeIndexation AMode, uint32_t ANumero) const;
     static TEntreeIndexXi EntreeDeCible(const TCibleXi& ACible);
