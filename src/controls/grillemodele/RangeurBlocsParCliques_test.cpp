@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -201,6 +202,70 @@ TEST(RangementParCliques, LesMemesGroupesEtOngletsQueLeGrapheDense)
     EXPECT_EQ(references["une cellule de 51 blocs"].Groupes.size(), 1u);
     EXPECT_EQ(NombreOnglets(references["une cellule de 51 blocs"]), 51u);
     EXPECT_GT(NombreOnglets(references["un professeur du banc, cours de deux places"]), 100u);
+}
+
+// The tabs a person reads off a day, in course numbers: which courses stand alone and which
+// share a group, tab by tab. A course ending in the row before another starts does not overlap
+// it; nested courses give the outer one a tab and the inner ones, apart from each other, one
+// together; a chain of overlaps is one group.
+TEST(RangementParCliques, OngletsDesCoursImbriquesEnchainesEtJointifs)
+{
+    // Expected: the lone courses, then each group as its tabs, courses by number.
+    struct Cas
+    {
+        const char* Nom;
+        std::vector<test::TCoursEssai> Cours;
+        const char* Attendu;
+    };
+    const Cas cas[] = {
+        {"jointifs: le second commence au rang qui suit la fin du premier",
+         {{1, PositionEssai(0, 0, 2, {1})}, {2, PositionEssai(0, 2, 2, {1})}},
+         "seuls 1 2"},
+        {"chevauchement d'un seul rang",
+         {{1, PositionEssai(0, 0, 2, {1})}, {2, PositionEssai(0, 1, 2, {1})}},
+         "seuls | (1)(2)"},
+        {"imbriques: deux cours separes dans un long",
+         {{1, PositionEssai(0, 0, 10, {1})}, {2, PositionEssai(0, 2, 2, {1})}, {3, PositionEssai(0, 6, 2, {1})}},
+         "seuls | (1)(2 3)"},
+        {"enchaines: chacun chevauche le suivant",
+         {{1, PositionEssai(0, 0, 2, {1})},
+          {2, PositionEssai(0, 1, 2, {1})},
+          {3, PositionEssai(0, 2, 2, {1})},
+          {4, PositionEssai(0, 3, 2, {1})}},
+         // The search takes its candidates in its own order: after 1 it meets 4 before 3.
+         "seuls | (1 4)(2)(3)"},
+        {"memes rangs, couloirs disjoints",
+         {{1, PositionEssai(0, 0, 4, {1}, Couloir(0))}, {2, PositionEssai(0, 0, 4, {1}, Couloir(1))}},
+         "seuls 1 2"},
+        {"memes rangs, autre jour",
+         {{1, PositionEssai(0, 0, 4, {1})}, {2, PositionEssai(1, 0, 4, {1})}, {3, PositionEssai(1, 3, 1, {1})}},
+         "seuls 1 | (2)(3)"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        GrilleDeSemaines g;
+        const auto [observe, reference] = g.Ranger(c.Cours);
+        EXPECT_EQ(observe, reference);
+        const auto numeros = [&](const std::vector<int32_t>& ARangs) {
+            std::vector<uint32_t> n;
+            for (int32_t r : ARangs)
+                n.push_back(g.Rangeur.Blocs()[size_t(r)]->InfoCours->NumeroRef);
+            std::sort(n.begin(), n.end());
+            std::string texte;
+            for (uint32_t x : n)
+                texte += (texte.empty() ? "" : " ") + std::to_string(x);
+            return texte;
+        };
+        std::string lu = "seuls";
+        if (!observe.Isoles.empty())
+            lu += " " + numeros(observe.Isoles);
+        for (const auto& groupe : observe.Groupes) {
+            lu += " | ";
+            for (const auto& onglet : groupe)
+                lu += "(" + numeros(onglet) + ")";
+        }
+        EXPECT_EQ(lu, c.Attendu);
+    }
 }
 
 TEST(RangementParCliques, LesMemesGroupesEtOngletsSurDesGrillesAuHasard)

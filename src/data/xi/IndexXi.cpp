@@ -309,10 +309,15 @@ void TIndexComparaison_::ReindexerArticles()
     Vider();
     std::vector<uint32_t> enAttente;
     std::vector<TPlaceXi> uniques;
-    enAttente.reserve(size_t(FXi->NombreArticles()));
-    for (auto it = FXi->Numeros(); it.Suivant();) {
-        const uint32_t n = it.Courant();
-        const void* contenu = ContenuDuNumero(n);
+    const uint32_t total = FXi->NombreArticles();
+    enAttente.reserve(total);
+    // The numbers from 1 up, holes skipped, each article looked up once, until all are seen.
+    for (uint32_t n = 1, vus = 0; vus < total; ++n) {
+        const TArticleXi_* article = FXi->GetArticle_Untyped(n);
+        if (!article)
+            continue;
+        ++vus;
+        const void* contenu = FXi->Contenu(article);
         switch (ModeIndexationArticle_(contenu)) {
         case TypeModeIndexation::modeNonUnique:
             enAttente.push_back(n);
