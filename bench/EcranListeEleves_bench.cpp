@@ -48,6 +48,19 @@
 // machine's other builds) held too, once at its second pass (x6.21 in the quick one). Of its
 // 43.4 M instructions a sort at 20,000 students, 58 % is the sort index placing every row again
 // (TIndexComparaison_::PlacerArticlesEnAttente): the rows' comparison reads their articles.
+// The new order then offered every row to the index one by one (a mode asked, a pending set
+// grown an insertion at a time, each article looked up three times, key bytes made and compared
+// though the rows' comparison has none); it now hands the index every row in one step, the
+// pending set assigned at once and the sorted run taken as the list. Counted by callgrind
+// (January 2027, --toggle-collect on ListeSurTrierColonnes, the untimed round and one iteration:
+// four sorts): 91.1 / 390.9 M instructions at 5,000 / 20,000 students, now 59.2 / 255.7 M
+// (x4.32); the placement 53.2 / 239.2 M, now 35.6 / 161.4 M; the column change 24.5 / 98.4 M,
+// now 10.3 / 40.9 M. Time (taskset -c 0,1, five repetitions, medians): 5.65 / 39.1 ms, now
+// 4.57 / 31.8 ms; the growth in time stays x6.3 to x7 for x4: what is left is the comparisons
+// themselves (about 150 instructions each through the list's comparison routine), each reading
+// two rows of some 1.3 KB and their keys, which at 20,000 rows leave the caches. The bound stays
+// x6, held by the suite's margin (five runs of scripts/bancs-croissance under taskset -c 0,1:
+// before and after, 5 of 5 held, after once within the margin at its third pass).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 

@@ -27,6 +27,19 @@
 // order; tried) costs more, 10.2 / 100.5 M: the nodes a pass rejects or finds taken are nearly
 // all those left. The fitted growth over the four sizes stays within the bound (x5 for x4).
 //
+// Counted again (January 2027, --toggle-collect on TRangeurBlocsParCliques::Ranger, one filling
+// of the four frames): 10.44 M instructions at 6,000 courses, 92.50 M at 24,000 (x8.9 for x4),
+// of which the cliques 6.84 / 80.15 M (x11.7) and the rest 3.60 / 12.35 M (x3.4): the overlaps
+// are found by one sweep of each day over its classes sorted by start, the partition and the
+// sorts are n log n. The cliques cost, pass by pass, the nodes left in the group, k × t for k
+// blocks dealt into t tabs, and here t grows with n (a cell holds about 12 blocks at 6,000
+// courses, 50 at 24,000); at a fixed depth of overlaps they are linear. Dealing tabs by a sweep
+// over the starts would cost n log n but give other tabs than the ones the grid shows (four
+// courses each overlapping the next: three tabs here, two by start), so the pictures would
+// change. Time (taskset -c 0,1, Release): 1.31 / 4.15 / 8.01 / 47.3 ms at 500 / 3,000 / 6,000 /
+// 24,000 courses, fitted exponent 0.91; the bound, x5 for x4 fitted over the four sizes, held in
+// five runs of scripts/bancs-croissance out of five.
+//
 // Measured earlier (Release, 8 cores shared, load average about 13): building and filling the four
 // frames 2.5 ms at 500 courses, 17.9 ms at 3,000 (the frames filled one after the other are
 // refreshed once, in a group; one refresh per frame took 5.3 and 52 ms); rebuilding after one
