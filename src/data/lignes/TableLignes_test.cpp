@@ -222,8 +222,8 @@ TEST(TableLignes, UnNouveauTriPuisDesLignesEnAttente)
             t.CreerArticle(Ligne(i, int32_t((i * 37) % 11), QStringLiteral("n%1").arg((i * 13) % 7)));
         for (uint32_t n = 5; n <= 300; n += 29)
             t.DetruireArticle(n);
-        if (!c.Unique)
-            EXPECT_EQ(NumerosAffiches(tri), OrdreAttendu(t, false, c.Reverse, false));
+        // A unique index keeps the first of the rows whose values repeat.
+        EXPECT_EQ(NumerosAffiches(tri), OrdreAttendu(t, false, c.Reverse, c.Unique));
 
         parNom = true;
         tri->Recalculer();
