@@ -36,7 +36,7 @@ bool PourEtudiantsSeulement(const TypeLettreType& ALettre)
 } // namespace
 
 TFicheAffichageCourrier::TFicheAffichageCourrier(QWidget* AProprietaire, IMondeModelesMessages& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreMessage(AProprietaire, LargeursCadreLettre), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelCourrier = new QWidget(this);
@@ -114,18 +114,6 @@ uint32_t TFicheAffichageCourrier::RestaurerLettresTypesParDefaut()
 bool TFicheAffichageCourrier::EditableSelonDroit()
 {
     return FMonde.DroitModeles() && !FMonde.Consultation();
-}
-
-void TFicheAffichageCourrier::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
-{
-    ATaille.setX(Largeurs.Pour(int(AInfo.IndiceLargeur)));
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageCourrier::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
 }
 
 void TFicheAffichageCourrier::Disposer()

@@ -38,7 +38,7 @@ const QString StyleTropLong = QStringLiteral("color: #FF0000;");
 } // namespace
 
 TFicheAffichageSMS::TFicheAffichageSMS(QWidget* AProprietaire, IMondeModelesMessages& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreMessage(AProprietaire, LargeursCadreSMS), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelEditionSMS = new QWidget(this);
@@ -106,18 +106,6 @@ bool TFicheAffichageSMS::eventFilter(QObject* AObjet, QEvent* AEvenement)
     if (AObjet == FMemoTexte && AEvenement->type() == QEvent::FocusOut)
         (void)MemoTexteExit();
     return TImplFrameAffichageClientGraphique::eventFilter(AObjet, AEvenement);
-}
-
-void TFicheAffichageSMS::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
-{
-    ATaille.setX(Largeurs.Pour(int(AInfo.IndiceLargeur)));
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageSMS::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
 }
 
 void TFicheAffichageSMS::Disposer()
