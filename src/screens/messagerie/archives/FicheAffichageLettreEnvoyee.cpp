@@ -7,6 +7,7 @@
 #include "screens/messagerie/archives/FicheListeLettresEnvoyees.h"
 #include "screens/messagerie/archives/MondeArchivesCourriers.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
+#include "screens/messagerie/editeur/LargeursCadreMessage.h"
 
 #include <QLabel>
 
@@ -22,7 +23,7 @@ constexpr int32_t HauteurMessageLettreEnvoyee = 40;
 } // namespace
 
 TFicheAffichageLettreEnvoyee::TFicheAffichageLettreEnvoyee(QWidget* AProprietaire, IMondeArchivesCourriers& AMonde)
-    : TCadreMessage(AProprietaire, LargeursCadreLettre), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, LargeursCadreLettre, false), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelFenetreLettreEnvoyee = new QWidget(this);

@@ -9,7 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/messagerie/editeur/CadreMessage.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +24,7 @@ class TFrameRichTextWPToolsOV;
 class TRegistreClassesCadres;
 struct IMondeArchivesCourriers;
 
-class TFicheAffichageLettreEnvoyee : public TCadreMessage
+class TFicheAffichageLettreEnvoyee : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageLettreEnvoyee";

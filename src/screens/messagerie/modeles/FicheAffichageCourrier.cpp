@@ -9,6 +9,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
+#include "screens/messagerie/editeur/LargeursCadreMessage.h"
 #include "screens/messagerie/modeles/FicheListeCourriers.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 
@@ -36,7 +37,7 @@ bool PourEtudiantsSeulement(const TypeLettreType& ALettre)
 } // namespace
 
 TFicheAffichageCourrier::TFicheAffichageCourrier(QWidget* AProprietaire, IMondeModelesMessages& AMonde)
-    : TCadreMessage(AProprietaire, LargeursCadreLettre), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, LargeursCadreLettre, false), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelCourrier = new QWidget(this);

@@ -12,7 +12,7 @@
 // Templates delivered with the program are read only unless EstLettreDefautEditable is set (the
 // developer command that edits the default files). Threads: the user-interface thread only.
 
-#include "screens/messagerie/editeur/CadreMessage.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "domain/messages/LettreType.h"
 
 #include <QByteArray>
@@ -31,7 +31,7 @@ class TRegistreClassesCadres;
 class TSXbsSkinButton;
 struct IMondeModelesMessages;
 
-class TFicheAffichageCourrier : public TCadreMessage
+class TFicheAffichageCourrier : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageCourrier";

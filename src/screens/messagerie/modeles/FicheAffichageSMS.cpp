@@ -9,6 +9,7 @@
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/messagerie/editeur/LargeursCadreMessage.h"
 #include "screens/messagerie/modeles/FicheListeSMS.h"
 #include "screens/messagerie/modeles/LimitationCaracteresSMS.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
@@ -38,7 +39,7 @@ const QString StyleTropLong = QStringLiteral("color: #FF0000;");
 } // namespace
 
 TFicheAffichageSMS::TFicheAffichageSMS(QWidget* AProprietaire, IMondeModelesMessages& AMonde)
-    : TCadreMessage(AProprietaire, LargeursCadreSMS), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, LargeursCadreSMS, false), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelEditionSMS = new QWidget(this);

@@ -11,7 +11,7 @@
 // Without the right to edit templates, or in consultation, the text is only shown.
 // Threads: the user-interface thread only.
 
-#include "screens/messagerie/editeur/CadreMessage.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 
 #include <array>
@@ -32,7 +32,7 @@ class TSXSkinMemo;
 class TSXPopupMenu;
 struct IMondeModelesMessages;
 
-class TFicheAffichageSMS : public TCadreMessage
+class TFicheAffichageSMS : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageSMS";
