@@ -35,7 +35,7 @@ constexpr int32_t KHauteurTitreEquipe = 24;
 constexpr int32_t KHauteurOptionsEquipe = 24;
 constexpr int32_t KEcartEquipe = 6;
 constexpr int32_t KLargeurAscenseurEquipe = 17;
-constexpr int32_t KLargeursNecessairesEquipe[7] = {400, 540, 700, 700, 700, 700, 700};
+constexpr TLargeursParClasse KLargeursNecessairesEquipe = {400, 540, 700, 700, 700, 700, 700};
 
 // Whether the base holds a personal subject of a promotion, TD or option: the promotions tab then
 // offers the third level.
@@ -57,7 +57,7 @@ bool BaseAvecMatieresPersoDePromotions(TBaseXiOV& ABase)
 } // namespace
 
 TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(QWidget* AProprietaire, IMondeMatieres& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>(AMonde.Base())),
+    : TCadreLargeurParClasse(AProprietaire, KLargeursNecessairesEquipe, true), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>(AMonde.Base())),
       FEquipe(FairePossede<TEquipePedagogique>(*FSource)),
       FGenreListe(AMonde.GenreListeCourante() == TypeGenreListe::GL_Salle ? TypeGenreListe::GL_Salle
                                                                            : TypeGenreListe::GL_Classe)
@@ -94,6 +94,7 @@ TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(QWidget* AProprietaire, I
         L->DefinirHintNiveau(3, Txt_(u"EcrAffEquipePedagogiqueCumulerParMatierePerso"));
     L->OnBoutonNiveauClick = [this](TSXSkinListe*) { ListeEquipePedagogiqueBoutonNiveauClick(); };
     ActualiserCadre(false);
+    SuivreHauteurLigne({ListeEquipePedagogique});
 }
 
 TFicheAffEquipePedagogique::~TFicheAffEquipePedagogique()
@@ -331,26 +332,6 @@ void TFicheAffEquipePedagogique::DeployerLigne(int32_t ARang)
 }
 
 // ---- layout
-
-void TFicheAffEquipePedagogique::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                     bool& AAffichageFixe)
-{
-    ATaille.setX(KLargeursNecessairesEquipe[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffEquipePedagogique::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint, TRectangle ARect)
-{
-    ListeEquipePedagogique->SetDefaultRowHeight(AInfo.HauteurLigne);
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffEquipePedagogique::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
-}
 
 void TFicheAffEquipePedagogique::Disposer()
 {

@@ -12,7 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 #include "screens/matieres/IFicheAffEquipePedagogique.h"
@@ -36,7 +36,7 @@ class TSXSkinRadioButton;
 struct IMondeMatieres;
 struct TypeAffichageIntervenant;
 
-class TFicheAffEquipePedagogique : public TImplFrameAffichageClientGraphique, public virtual IFicheAffEquipePedagogique
+class TFicheAffEquipePedagogique : public TCadreLargeurParClasse, public virtual IFicheAffEquipePedagogique
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffEquipePedagogique";
@@ -75,18 +75,13 @@ public:
     QLabel* LabelMessageAucuneSelection = nullptr;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
     ORV_INTERFACES(TImplFrameAffichageClientGraphique, IFicheAffEquipePedagogique)
 
 private:
     bool AvecDuree() const;
     void InitialiserListeEquipe();
-    void Disposer();
+    void Disposer() override;
     uint32_t NumeroDuRang(int32_t ARang) const;
     void DessinerCellule(int32_t AColonne, int32_t ARow, QRect& ARect, bool ASelectionnee);
 

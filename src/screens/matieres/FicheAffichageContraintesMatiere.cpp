@@ -31,12 +31,12 @@ constexpr int32_t KHauteurLigneContraintes = 19;
 constexpr int32_t KHauteurTitreContraintes = 24;
 constexpr int32_t KEcartContraintes = 6;
 constexpr int32_t KLargeurAscenseurContraintes = 17;
-constexpr int32_t KLargeursNecessairesContraintes[7] = {400, 400, 400, 400, 400, 400, 400};
+constexpr TLargeursParClasse KLargeursNecessairesContraintes = {400, 400, 400, 400, 400, 400, 400};
 
 } // namespace
 
 TFicheAffichageContraintesMatiere::TFicheAffichageContraintesMatiere(QWidget* AProprietaire, IMondeMatieres& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, KLargeursNecessairesContraintes, true), FMonde(AMonde)
 {
     TitreListeContraintesMatiere = FairePossede<TSXSkinPanelTitre>(this).release();
     TitreListeContraintesMatiere->setObjectName(QStringLiteral("TitreListeContraintesMatiere"));
@@ -72,6 +72,7 @@ TFicheAffichageContraintesMatiere::TFicheAffichageContraintesMatiere(QWidget* AP
 
     DefinirColonnes();
     ActualiserCadre(false);
+    SuivreHauteurLigne({ListeContraintesMatiere});
 }
 
 TFicheAffichageContraintesMatiere::~TFicheAffichageContraintesMatiere()
@@ -266,26 +267,6 @@ void TFicheAffichageContraintesMatiere::PreparerMenu()
 }
 
 // ---- layout
-
-void TFicheAffichageContraintesMatiere::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                            bool& AAffichageFixe)
-{
-    ATaille.setX(KLargeursNecessairesContraintes[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageContraintesMatiere::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint, TRectangle ARect)
-{
-    ListeContraintesMatiere->SetDefaultRowHeight(AInfo.HauteurLigne);
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageContraintesMatiere::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
-}
 
 void TFicheAffichageContraintesMatiere::Disposer()
 {

@@ -12,7 +12,7 @@
 // In consultation (session access Consultation) nothing is added or removed.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "screens/matieres/SupAffContraintesMatiere.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ class TSXSkinListe;
 class TSXSkinPanelTitre;
 struct IMondeMatieres;
 
-class TFicheAffichageContraintesMatiere : public TImplFrameAffichageClientGraphique
+class TFicheAffichageContraintesMatiere : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageContraintesMatiere";
@@ -65,17 +65,12 @@ public:
     QAction* MenuSupprimer = nullptr;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     bool Consultation() const;
     void DefinirColonnes();
-    void Disposer();
+    void Disposer() override;
     void AfficherInfos();
     std::vector<uint32_t> MatieresSelectionnees() const;
 

@@ -36,12 +36,12 @@ constexpr int32_t KHauteurTitreMatierePerso = 24;
 constexpr int32_t KEcartMatierePerso = 6;
 constexpr int32_t KLargeurAscenseurMatierePerso = 17;
 constexpr int32_t KLargeurCaseDiplome = 220;
-constexpr int32_t KLargeursNecessairesMatierePerso[7] = {400, 540, 700, 850, 900, 900, 900};
+constexpr TLargeursParClasse KLargeursNecessairesMatierePerso = {400, 540, 700, 850, 900, 900, 900};
 
 } // namespace
 
 TFicheAffichageMatierePerso::TFicheAffichageMatierePerso(QWidget* AProprietaire, IMondeMatieres& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>(AMonde.Base())),
+    : TCadreLargeurParClasse(AProprietaire, KLargeursNecessairesMatierePerso, true), FMonde(AMonde), FSource(FairePossede<TSourceEquipeBase>(AMonde.Base())),
       FTable(FairePossede<TTableMatierePerso>(FMonde.Base(), *FSource))
 {
     TitreMatierePerso = FairePossede<TSXSkinPanelTitre>(this).release();
@@ -87,6 +87,7 @@ TFicheAffichageMatierePerso::TFicheAffichageMatierePerso(QWidget* AProprietaire,
     menu->OnBeforePopup = [this](TMenuContextuel*) { PreparerMenu(); };
 
     ActualiserCadre(false);
+    SuivreHauteurLigne({ListeMatierePerso});
 }
 
 TFicheAffichageMatierePerso::~TFicheAffichageMatierePerso()
@@ -313,26 +314,6 @@ void TFicheAffichageMatierePerso::PreparerMenu()
 }
 
 // ---- layout
-
-void TFicheAffichageMatierePerso::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                      bool& AAffichageFixe)
-{
-    ATaille.setX(KLargeursNecessairesMatierePerso[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageMatierePerso::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint, TRectangle ARect)
-{
-    ListeMatierePerso->SetDefaultRowHeight(AInfo.HauteurLigne);
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageMatierePerso::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
-}
 
 void TFicheAffichageMatierePerso::Disposer()
 {

@@ -13,7 +13,7 @@
 // In consultation (session access Consultation) nothing is changed.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 
 #include <cstdint>
@@ -36,7 +36,7 @@ class TSXSkinPanelTitre;
 class TTableMatierePerso;
 struct IMondeMatieres;
 
-class TFicheAffichageMatierePerso : public TImplFrameAffichageClientGraphique
+class TFicheAffichageMatierePerso : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageMatierePerso";
@@ -76,17 +76,12 @@ public:
     QAction* MenuDepersonnaliser = nullptr;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     bool Consultation() const;
     void DefinirColonnes();
-    void Disposer();
+    void Disposer() override;
 
     IMondeMatieres& FMonde;
     Possede<TSourceEquipeBase> FSource;

@@ -52,7 +52,7 @@ constexpr int KLongueurNomPartie = 30;
 constexpr int KLongueurCodePartie = 16;
 constexpr int32_t KEffectifMaxPartie = 9999;
 // The room the frame needs, by size class 1 to 7.
-constexpr int32_t KLargeursNecessairesParties[7] = {400, 540, 700, 850, 950, 1050, 1300};
+constexpr TLargeursParClasse KLargeursNecessairesParties = {400, 540, 700, 850, 950, 1050, 1300};
 
 QString SansBlancsFinauxParties(QString ATexte)
 {
@@ -196,7 +196,7 @@ void DefinirColonnesGrilleParties(TSXSkinListe& AListe, const TypeGrilleParties&
 } // namespace
 
 TFicheAffichageParties::TFicheAffichageParties(QWidget* AProprietaire, IMondeParties& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FContexte(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, KLargeursNecessairesParties, true), FMonde(AMonde), FContexte(AMonde)
 {
     TitreGeneralPartitions = FairePossede<TSXSkinPanelTitre>(this).release();
     TitreGeneralPartitions->setObjectName(QStringLiteral("TitreGeneralPartitions"));
@@ -279,6 +279,7 @@ TFicheAffichageParties::TFicheAffichageParties(QWidget* AProprietaire, IMondePar
     DefinirColonnes();
     CreerMenus();
     ActualiserCadre(false);
+    SuivreHauteurLigne({ListePartition, ListeTD, ListeOption});
 }
 
 TFicheAffichageParties::~TFicheAffichageParties()
@@ -1092,27 +1093,6 @@ void TFicheAffichageParties::ModifierHorsEnseignementSelection(bool AHorsEnseign
 }
 
 // ---- layout
-
-void TFicheAffichageParties::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                 bool& AAffichageFixe)
-{
-    ATaille.setX(KLargeursNecessairesParties[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageParties::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint, TRectangle ARect)
-{
-    for (TSXSkinListe* liste : {ListePartition, ListeTD, ListeOption})
-        liste->SetDefaultRowHeight(AInfo.HauteurLigne);
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageParties::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
-}
 
 void TFicheAffichageParties::Disposer()
 {

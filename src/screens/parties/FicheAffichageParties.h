@@ -13,7 +13,7 @@
 // line and no deletion, and the creation buttons are disabled.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parties/SupAffParties.h"
 
@@ -39,7 +39,7 @@ struct IMondeParties;
 struct TypeRessource;
 enum class TypeToucheDeValidation : uint8_t;
 
-class TFicheAffichageParties : public TImplFrameAffichageClientGraphique
+class TFicheAffichageParties : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageParties";
@@ -117,12 +117,7 @@ public:
     TSXbsSkinButton* BtnCreerOption = nullptr;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     bool Consultation() const;
@@ -135,7 +130,7 @@ private:
     void CalculerPartitionsSelectionnees();
     void MettreAJourTitreTD();
     void DefinirLargeurs();
-    void Disposer();
+    void Disposer() override;
     std::vector<uint32_t> RessourcesDesLignes(TSXSkinListe& AListe, bool ATDs) const;
     void ReselectionnerRessources(TSXSkinListe& AListe, bool ATDs, const std::vector<uint32_t>& ARessources);
     // Deletes the TDs (ATDs) or the options of the selected lines, then selects again those kept.

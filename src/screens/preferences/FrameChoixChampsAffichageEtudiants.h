@@ -18,11 +18,11 @@ public:
                                         TypeCategorieRessource ACategorie = TypeCategorieRessource::CR_Etudiants);
 
     TSXSkinCheckBox* CaseCivilite() const { return FCbChCivilite; }
-    TSXSkinCheckBox* CasePrenom() const { return FCbChPrenom; }
+    TSXSkinCheckBox* CasePrenom() const { return FPrenom.Case; }
     TSXSkinCheckBox* CaseNom() const { return FCbChNom; }
     TSXSkinCheckBox* CaseEnMajuscule() const { return FCbChEnMajuscule; }
-    TSXSkinRadioButton* RadioInitialePrenom() const { return FRbInitialePrenom; }
-    TSXSkinRadioButton* RadioPrenomComplet() const { return FRbPrenomComplet; }
+    TSXSkinRadioButton* RadioInitialePrenom() const { return FPrenom.Initiale; }
+    TSXSkinRadioButton* RadioPrenomComplet() const { return FPrenom.Complet; }
     TSXFlatBoutonImage* BtnTriNom() const { return FBtnTriNom; }
 
 protected:
@@ -33,11 +33,9 @@ protected:
 
 private:
     TSXSkinCheckBox* FCbChCivilite = nullptr;
-    TSXSkinCheckBox* FCbChPrenom = nullptr;
+    TypeChoixPrenom FPrenom;
     TSXSkinCheckBox* FCbChNom = nullptr;
     TSXSkinCheckBox* FCbChEnMajuscule = nullptr;
-    TSXSkinRadioButton* FRbInitialePrenom = nullptr;
-    TSXSkinRadioButton* FRbPrenomComplet = nullptr;
     TSXFlatBoutonImage* FBtnTriNom = nullptr;
 };
 

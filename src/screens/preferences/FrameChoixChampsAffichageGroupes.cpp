@@ -5,22 +5,18 @@
 namespace orv {
 
 using P = TypeParametreAffichage;
-using T = TypeParamChampTri;
 
 TFrameChoixChampsAffichageGroupes::TFrameChoixChampsAffichageGroupes(QWidget* AOwner,
                                                                      IParametresAffichagePlanning& AParametres,
                                                                      TypeGenreAffichage AGenre)
     : TFrameChoixChamps(AOwner, AParametres, AGenre, TypeCategorieRessource::CR_Regroupements)
 {
-    auto* code = AjouterCase("cbChAffCode", u"SupConstCode", QStringLiteral("Code"), P::PAI_Code, true, 4);
-    auto* nom = AjouterCase("cbChAffNom", u"SupConstNom", QStringLiteral("Nom"), P::PAI_Nom, true, 23);
+    AjouterCasesCodeNom();
     FRbSansChevrons = AjouterRadio("rbSansChevrons", u"SupConstRegroupement1", QStringLiteral("Regroupement"), 0, 47);
     FRbAvecChevrons = AjouterRadio("rbAvecChevrons", u"EcrChoixChampsAffichageGroupesRegroupementAvecChevrons",
                                    QStringLiteral("<Regroupement>"), 0, 66);
     BrancherRadio(FRbSansChevrons);
     BrancherRadio(FRbAvecChevrons);
-    AjouterBoutonTri(code, "BtnTriCode", T::CT_Code);
-    AjouterBoutonTri(nom, "BtnTriNom", T::CT_Nom);
     if (AGenre == TypeGenreAffichage::GA_FicheCours) {
         FRbSansChevrons->hide();
         FRbAvecChevrons->hide();

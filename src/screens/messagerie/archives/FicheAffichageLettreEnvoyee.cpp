@@ -7,6 +7,7 @@
 #include "screens/messagerie/archives/FicheListeLettresEnvoyees.h"
 #include "screens/messagerie/archives/MondeArchivesCourriers.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
+#include "screens/messagerie/editeur/LargeursCadreMessage.h"
 
 #include <QLabel>
 
@@ -22,7 +23,7 @@ constexpr int32_t HauteurMessageLettreEnvoyee = 40;
 } // namespace
 
 TFicheAffichageLettreEnvoyee::TFicheAffichageLettreEnvoyee(QWidget* AProprietaire, IMondeArchivesCourriers& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, LargeursCadreLettre, false), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelFenetreLettreEnvoyee = new QWidget(this);
@@ -64,18 +65,6 @@ TFicheAffichageLettreEnvoyee::~TFicheAffichageLettreEnvoyee() = default;
 void TFicheAffichageLettreEnvoyee::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
     EnregistrerEcranMonde<TFicheAffichageLettreEnvoyee>(ARegistre, NomClasse, AMonde);
-}
-
-void TFicheAffichageLettreEnvoyee::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
-{
-    ATaille.setX(Largeurs.Pour(int(AInfo.IndiceLargeur)));
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageLettreEnvoyee::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
 }
 
 void TFicheAffichageLettreEnvoyee::Disposer()

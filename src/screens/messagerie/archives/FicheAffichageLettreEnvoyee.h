@@ -9,8 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
-#include "screens/messagerie/editeur/LargeursCadreMessage.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +24,7 @@ class TFrameRichTextWPToolsOV;
 class TRegistreClassesCadres;
 struct IMondeArchivesCourriers;
 
-class TFicheAffichageLettreEnvoyee : public TImplFrameAffichageClientGraphique
+class TFicheAffichageLettreEnvoyee : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageLettreEnvoyee";
@@ -36,8 +35,6 @@ public:
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override;
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
@@ -50,14 +47,12 @@ public:
     QLabel* LabelMessageAucuneSelection() const { return FLabelMessageAucuneSelection; }
     QLabel* LabelMessageLettreEnvoyeeAbsente() const { return FLabelMessageLettreEnvoyeeAbsente; }
     QLabel* LabelMessageVisibiliteRestreinte() const { return FLabelMessageLettreEnvoyeeVisibiliteRestreinte; }
-    // The widths the frame asks for, by width class of the display zone.
-    TLargeursCadreMessage Largeurs = LargeursCadreLettre;
 
 private:
     void MontrerSelection();
     void ChargerLettre(uint32_t ANumero);
     void CacherPage();
-    void Disposer();
+    void Disposer() override;
 
     IMondeArchivesCourriers& FMonde;
     QWidget* FPanelFenetreLettreEnvoyee = nullptr;

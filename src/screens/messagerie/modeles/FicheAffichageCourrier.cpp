@@ -9,6 +9,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
+#include "screens/messagerie/editeur/LargeursCadreMessage.h"
 #include "screens/messagerie/modeles/FicheListeCourriers.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 
@@ -36,7 +37,7 @@ bool PourEtudiantsSeulement(const TypeLettreType& ALettre)
 } // namespace
 
 TFicheAffichageCourrier::TFicheAffichageCourrier(QWidget* AProprietaire, IMondeModelesMessages& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, LargeursCadreLettre, false), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelCourrier = new QWidget(this);
@@ -114,18 +115,6 @@ uint32_t TFicheAffichageCourrier::RestaurerLettresTypesParDefaut()
 bool TFicheAffichageCourrier::EditableSelonDroit()
 {
     return FMonde.DroitModeles() && !FMonde.Consultation();
-}
-
-void TFicheAffichageCourrier::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
-{
-    ATaille.setX(Largeurs.Pour(int(AInfo.IndiceLargeur)));
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageCourrier::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
 }
 
 void TFicheAffichageCourrier::Disposer()

@@ -12,8 +12,7 @@
 // Templates delivered with the program are read only unless EstLettreDefautEditable is set (the
 // developer command that edits the default files). Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
-#include "screens/messagerie/editeur/LargeursCadreMessage.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "domain/messages/LettreType.h"
 
 #include <QByteArray>
@@ -32,7 +31,7 @@ class TRegistreClassesCadres;
 class TSXbsSkinButton;
 struct IMondeModelesMessages;
 
-class TFicheAffichageCourrier : public TImplFrameAffichageClientGraphique
+class TFicheAffichageCourrier : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageCourrier";
@@ -72,11 +71,7 @@ public:
     QLabel* TitreCourrierType() const { return FTitreCourrierType; }
     QLabel* LabelMessageAucuneSelection() const { return FLabelMessageAucuneSelection; }
     TSXbsSkinButton* BoutonReattribuerLettre() const { return FBoutonReattribuerLettre; }
-    // The widths the frame asks for, by width class of the display zone.
-    TLargeursCadreMessage Largeurs = LargeursCadreLettre;
 
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override;
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
@@ -89,7 +84,7 @@ private:
     void MontrerLettreChargee(bool AModifiable);
     void MontrerFichierAbsent(uint32_t ANumero, bool AEditable);
     void ActualiserTitre();
-    void Disposer();
+    void Disposer() override;
     bool EditableSelonDroit();
 
     IMondeModelesMessages& FMonde;

@@ -9,6 +9,7 @@
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/messagerie/editeur/LargeursCadreMessage.h"
 #include "screens/messagerie/modeles/FicheListeSMS.h"
 #include "screens/messagerie/modeles/LimitationCaracteresSMS.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
@@ -38,7 +39,7 @@ const QString StyleTropLong = QStringLiteral("color: #FF0000;");
 } // namespace
 
 TFicheAffichageSMS::TFicheAffichageSMS(QWidget* AProprietaire, IMondeModelesMessages& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, LargeursCadreSMS, false), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelEditionSMS = new QWidget(this);
@@ -106,18 +107,6 @@ bool TFicheAffichageSMS::eventFilter(QObject* AObjet, QEvent* AEvenement)
     if (AObjet == FMemoTexte && AEvenement->type() == QEvent::FocusOut)
         (void)MemoTexteExit();
     return TImplFrameAffichageClientGraphique::eventFilter(AObjet, AEvenement);
-}
-
-void TFicheAffichageSMS::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
-{
-    ATaille.setX(Largeurs.Pour(int(AInfo.IndiceLargeur)));
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageSMS::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
 }
 
 void TFicheAffichageSMS::Disposer()

@@ -11,8 +11,7 @@
 // Without the right to edit templates, or in consultation, the text is only shown.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
-#include "screens/messagerie/editeur/LargeursCadreMessage.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 
 #include <array>
@@ -33,7 +32,7 @@ class TSXSkinMemo;
 class TSXPopupMenu;
 struct IMondeModelesMessages;
 
-class TFicheAffichageSMS : public TImplFrameAffichageClientGraphique
+class TFicheAffichageSMS : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageSMS";
@@ -44,8 +43,6 @@ public:
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override;
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
@@ -72,8 +69,6 @@ public:
     QLabel* LabelMessageAucuneSelection() const { return FLabelMessageAucuneSelection; }
     TSXbsSkinButton* BoutonInserer() const { return FOzMSBInsererRubriqueSMS; }
     TSXPopupMenu* MenuRubriques() const { return FPopupMenuInsererRubrique; }
-    // The widths the frame asks for, by width class of the display zone.
-    TLargeursCadreMessage Largeurs = LargeursCadreSMS;
 
 protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
@@ -81,7 +76,7 @@ protected:
 private:
     // The selected template's text on show (the modified one stored first).
     void MontrerSMSType();
-    void Disposer();
+    void Disposer() override;
     bool Droit();
 
     IMondeModelesMessages& FMonde;

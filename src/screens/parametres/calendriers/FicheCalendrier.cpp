@@ -96,7 +96,7 @@ struct TFicheCalendrier::TImagesCommandes
 };
 
 TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AMonde)
-    : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde),
+    : TPageListeProprietaire(AProprietaire, AMonde),
       FContexteTable(FairePossede<TContexteListeCalendrier>(TContexteListeCalendrier{
           AMonde.Base(), [&AMonde](uint32_t C) { return AMonde.CalendrierVisible(C); },
           [&AMonde](uint32_t C) { return AMonde.CalendrierVisibleSelonFiltrage(C); }}))
@@ -114,20 +114,17 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
 
     FPanelListe = FairePossede<QWidget>(this).release(); // owned by the page
     FPanelListe->setObjectName(QStringLiteral("PanelListe"));
-    FListeCalendrier = FairePossede<TSXSkinListe>(FPanelListe).release(); // owned by its panel
-    FListeCalendrier->setObjectName(QStringLiteral("ListeCalendrier"));
-    ConfigurerListeProprietaire(
-        *FListeCalendrier,
-        TConfigurationListeProprietaire{
-            !consultation && edition, Txt_(u"SupConstNouveau1"), Txt_(u"EcrCalenCliquezPourCreer"),
-            HauteurLigneCalendrier, [this] { ListeCalendrierSurSuppression(); },
-            [this](uint32_t ARang) {
-                TypeAffichageListeCalendrier L;
-                return FTableAffichage->GetElementDeRang(ARang, false, L) ? L.Nom : QString();
-            },
-            [this](const QString& ANomCol, uint32_t ARang) { return FTableAffichage->GetHint(ANomCol, ARang); },
-            [this] { ListeCalendrierSurSelection(); }, [this] { return ListeCalendrierSurTerminerCreation(); },
-            [this] { ListeCalendrierSurTerminerEdition(); }});
+    FListe = FairePossede<TSXSkinListe>(FPanelListe).release(); // owned by its panel
+    FListe->setObjectName(QStringLiteral("ListeCalendrier"));
+    ConfigurerListe(TConfigurationListeProprietaire{
+        .Creation = !consultation && edition,
+        .LibelleCreationCourt = Txt_(u"SupConstNouveau1"),
+        .LibelleCreationLong = Txt_(u"EcrCalenCliquezPourCreer"),
+        .HauteurLigne = HauteurLigneCalendrier,
+        .SurSuppression = [this] { ListeCalendrierSurSuppression(); },
+        .SurSelection = [this] { ListeCalendrierSurSelection(); },
+        .SurTerminerCreation = [this] { return ListeCalendrierSurTerminerCreation(); },
+        .SurTerminerEdition = [this] { ListeCalendrierSurTerminerEdition(); }});
     CreerColonnes();
 
     FGroupNomCalendrier = FairePossede<QGroupBox>(this).release(); // owned by the page
@@ -182,24 +179,22 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
     FButtonImprimerDetaille->OnClick = [this] { ButtonImprimerDetailleClick(); };
     FButtonImprimerDetaille->setVisible(FMonde.ImpressionAutorisee());
 
-    FListeCalendrier->DeselectionnerLignes();
+    FListe->DeselectionnerLignes();
     ViderDetailCalendrier();
     ActualiserListeCalendrier();
     if (const int32_t rang = FMonde.RangCalendrierFenetrePrincipale(); rang >= 0) {
-        FListeCalendrier->DeselectionnerLignes();
-        FListeCalendrier->AjouterSelection(uint32_t(rang) + 1);
+        FListe->DeselectionnerLignes();
+        FListe->AjouterSelection(uint32_t(rang) + 1);
     }
     ListeCalendrierSurSelection();
     CreerImagesCommandes();
-    CreerMenu();
+    CreerMenu([this] { ListeCalendrierSurSuppression(); }, [this] { PreparerMenuCalendriers(); });
     Disposer();
 }
 
 TFicheCalendrier::~TFicheCalendrier()
 {
-    // The columns reach the table: they go with the list first.
-    Possede<TSXSkinListe> liste(std::exchange(FListeCalendrier, nullptr));
-    liste.reset();
+    LibererListe();
 }
 
 void TFicheCalendrier::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -207,79 +202,23 @@ void TFicheCalendrier::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisse
     EnregistrerEcranMonde<TFicheCalendrier>(ARegistre, NomClasse, AMonde);
 }
 
-TAffichageListeCalendrier& TFicheCalendrier::TableAffichage() const
-{
-    return *FTableAffichage;
-}
-
 void TFicheCalendrier::CreerColonnes()
 {
-    struct TDefinition
-    {
-        Col Genre;
-        int32_t Largeur;
-        QString Hint;
-        bool Editable;
-    };
     const bool modifiable = !FMonde.Consultation();
-    const TDefinition colonnes[] = {
+    AjouterColonnes<TInfoColonneOVCalendrier>({
         {Col::ColCalNom, 150, QString(), modifiable},
         {Col::ColCalDefaut, 50, Txt_(u"EcrCalenHintColDefaut"), modifiable},
         {Col::ColCalOeil, 30, Txt_(u"EcrCalenHintColMatVisible"), true},
         {Col::ColCalProprio, 120, Txt_(u"EcrCalenHintProprietaire"), modifiable},
         {Col::ColCalProfil, 120, Txt_(u"EcrCalenHintProfilUtilisation"), false},
-    };
-    for (const TDefinition& d : colonnes) {
-        const uint32_t numero = FListeCalendrier->AjouterColonne(FairePossede<TInfoColonneOVCalendrier>(
-            TParametresColonneCalendrier{*FTableAffichage, *FListeCalendrier, FMonde, d.Genre, d.Largeur, d.Hint,
-                                         d.Editable,
-                                         [this](const std::vector<uint32_t>& C) { MettreAJourEtSelectionner(C); },
-                                         [this] { ViderSelection(); }}));
-        // A new calendar is made by typing its name.
-        if (d.Genre == Col::ColCalNom)
-            FListeCalendrier->Liste()->DefinirOrdreCreation(int32_t(numero), 1);
-    }
+    });
 }
 
 // ---- rows and selection
 
-std::vector<uint32_t> TFicheCalendrier::CalendriersSelectionnes() const
-{
-    return FTableAffichage->GetCalendriersSelectionnes();
-}
-
-void TFicheCalendrier::SelectionnerDansListe()
-{
-    MontrerSelectionListe(*FListeCalendrier, FTableAffichage->NombreArticlesVisibles(), FTableAffichage->GetSelection());
-}
-
-void TFicheCalendrier::MettreAJourEtSelectionner(const std::vector<uint32_t>& ACalendriers)
-{
-    FSurRafraichissement = true;
-    FTableAffichage->MettreAJourLignes(ACalendriers);
-    FTableAffichage->SetSelectionSelonCalendriers(ACalendriers);
-    SelectionnerDansListe();
-    FSurRafraichissement = false;
-}
-
-void TFicheCalendrier::ActualiserListeCalendrier()
-{
-    const std::vector<uint32_t> selection = CalendriersSelectionnes();
-    FSurRafraichissement = true;
-    FTableAffichage->Initialiser(false);
-    FSurRafraichissement = false;
-    MettreAJourEtSelectionner(selection);
-}
-
 void TFicheCalendrier::Actualiser()
 {
     ActualiserListeCalendrier();
-}
-
-void TFicheCalendrier::ViderSelection()
-{
-    FTableAffichage->SetSelection({});
-    ViderSelectionListe(*FListeCalendrier);
 }
 
 void TFicheCalendrier::ViderDetailCalendrier()
@@ -295,7 +234,7 @@ void TFicheCalendrier::ListeCalendrierSurSelection()
 {
     if (FSurRafraichissement)
         return;
-    FTableAffichage->SetSelection(RangsSelectionnesListe(*FListeCalendrier));
+    FTableAffichage->SetSelection(RangsSelectionnesListe(*FListe));
     const std::vector<uint32_t> selection = CalendriersSelectionnes();
     TypeCalendrier calendrier;
     if (selection.size() != 1 || !FMonde.Base().XiCalendrier()->TryGet(selection.front(), calendrier)) {
@@ -478,17 +417,6 @@ void TFicheCalendrier::CreerImagesCommandes()
     }
 }
 
-void TFicheCalendrier::CreerMenu()
-{
-    FMenu = FairePossede<TMenuListeProprietaire>();
-    FMenu->Creer(*FListeCalendrier->MenuContextuel(),
-                 TCommandesListeProprietaire{[this] { ToutSelectionner(); }, [this] { ModifierProprietaireSelection(); },
-                                             [this] { RendreVisibleSelection(); }, [this] { RendreToutVisible(); },
-                                             [this] { RendreNonVisibleSelection(); },
-                                             [this] { ListeCalendrierSurSuppression(); },
-                                             [this] { PreparerMenuCalendriers(); }});
-}
-
 void TFicheCalendrier::PreparerMenuCalendriers()
 {
     // A right click that only ended an input in progress opens an empty menu.
@@ -515,56 +443,35 @@ void TFicheCalendrier::PreparerMenuCalendriers()
     FMenu->NePasAfficherSelection->setIcon(FImagesCommandes->Image(selectionVisibleHorsDefaut ? 1 : 2));
 }
 
-void TFicheCalendrier::ToutSelectionner()
-{
-    SelectionnerToutListe(*FListeCalendrier, FTableAffichage->NombreArticlesVisibles());
-    ListeCalendrierSurSelection();
-}
-
-void TFicheCalendrier::ModifierProprietaireSelection()
-{
-    const std::vector<uint32_t> selection = CalendriersSelectionnes();
-    if (selection.empty() || FMonde.Consultation() || !FMonde.ModifierProprietaires(selection))
-        return;
-    MettreAJourEtSelectionner(selection);
-}
-
-void TFicheCalendrier::RendreVisibleSelection()
-{
-    const std::vector<uint32_t> selection = CalendriersSelectionnes();
-    for (uint32_t c : selection)
-        (void)FMonde.ModifierVisibiliteCalendrier(c, true);
-    MettreAJourEtSelectionner(selection);
-}
-
 void TFicheCalendrier::RendreNonVisibleSelection()
 {
-    const std::vector<uint32_t> selection = CalendriersSelectionnes();
-    const uint32_t defaut = FMonde.Base().XiCalendrier()->NumeroDuCalendrierParDefaut();
-    for (uint32_t c : selection)
-        // The default calendar stays visible.
-        if (c != defaut)
-            (void)FMonde.ModifierVisibiliteCalendrier(c, false);
-    MettreAJourEtSelectionner(selection);
+    TPageListeProprietaire::RendreNonVisibleSelection();
     ListeCalendrierSurSelection();
 }
 
-void TFicheCalendrier::RendreToutVisible()
+void TFicheCalendrier::ModifierVisibiliteArticle(uint32_t ACalendrier, bool AVisible)
+{
+    // The default calendar stays visible.
+    if (!AVisible && ACalendrier == FMonde.Base().XiCalendrier()->NumeroDuCalendrierParDefaut())
+        return;
+    (void)FMonde.ModifierVisibiliteCalendrier(ACalendrier, AVisible);
+}
+
+void TFicheCalendrier::RendreTousArticlesVisibles()
 {
     FMonde.RendreTousCalendriersVisibles();
-    ActualiserListeCalendrier();
 }
 
 // ---- layout
 
 void TFicheCalendrier::Disposer()
 {
-    const int32_t largeurListe = FListeCalendrier->LargeurTotale() + 2 * TSXSkinListe::Dimensions().EpaisseurBordure
+    const int32_t largeurListe = FListe->LargeurTotale() + 2 * TSXSkinListe::Dimensions().EpaisseurBordure
                                  + BordurePanelListe;
     const int32_t hauteurListe = std::max(0, height() - HauteurTitrePage - HauteurGroupeCalendrier - 2 * BordurePanelListe);
     FPanelTitre->setGeometry(0, 0, width(), HauteurTitrePage);
     FPanelListe->setGeometry(0, HauteurTitrePage, largeurListe + BordurePanelListe, hauteurListe);
-    FListeCalendrier->setGeometry(BordurePanelListe, BordurePanelListe, largeurListe - BordurePanelListe,
+    FListe->setGeometry(BordurePanelListe, BordurePanelListe, largeurListe - BordurePanelListe,
                                   std::max(0, hauteurListe - 2 * BordurePanelListe));
     const int32_t gaucheBoutons = FPanelListe->geometry().right() + 1 + EcartBoutons;
     FBtnDupliquer->setGeometry(gaucheBoutons, HauteurTitrePage + BordurePanelListe, LargeurBouton, HauteurBouton);

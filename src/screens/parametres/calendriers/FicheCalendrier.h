@@ -12,8 +12,9 @@
 // in consultation nothing but the user's own visibility changes.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageParametre.h"
 #include "platform/rtl/Possede.h"
+#include "screens/parametres/calendriers/AffichageListeCalendrier.h"
+#include "screens/parametres/listesproprietaire/PageListeProprietaire.h"
 
 #include <QStringList>
 
@@ -26,18 +27,14 @@ class QGroupBox;
 
 namespace orv {
 
-class TAffichageListeCalendrier;
-class TMenuListeProprietaire;
 class TRegistreClassesCadres;
-class TSXSkinListe;
 class TSXSkinObjetDomaine;
 class TSXSkinPanelTitre;
 class TSXbsSkinButton;
 struct IMondeCalendriers;
-struct TContexteListeCalendrier;
 struct TypeDomaine;
 
-class TFicheCalendrier : public TImplFrameAffichageParametre
+class TFicheCalendrier : public TPageListeProprietaire<TAffichageListeCalendrier, IMondeCalendriers>
 {
 public:
     static constexpr const char* NomClasse = "TFicheCalendrier";
@@ -50,9 +47,7 @@ public:
 
     // The rows filled again, the selected calendars kept.
     void Actualiser() override;
-    void ActualiserListeCalendrier();
-    // These rows made again and selected, in the table and in the list.
-    void MettreAJourEtSelectionner(const std::vector<uint32_t>& ACalendriers);
+    void ActualiserListeCalendrier() { ActualiserListeArticles(); }
 
     // ---- what the list, the panel, the buttons and the menu run (public so that tests reach them)
     void ListeCalendrierSurSelection();
@@ -63,17 +58,13 @@ public:
     void DomainesCalendrierSurModificationLibelle();
     void BtnDupliquerClick();
     void ButtonImprimerDetailleClick();
-    void ToutSelectionner();
-    void ModifierProprietaireSelection();
-    void RendreVisibleSelection();
-    void RendreNonVisibleSelection();
-    void RendreToutVisible();
+    // The default calendar stays visible; the detail shows the selection again.
+    void RendreNonVisibleSelection() override;
     // Enables the menu's commands as they stand (run before the menu pops up).
     void PreparerMenuCalendriers();
 
-    std::vector<uint32_t> CalendriersSelectionnes() const;
-    TAffichageListeCalendrier& TableAffichage() const;
-    TSXSkinListe* ListeCalendrier() const { return FListeCalendrier; }
+    std::vector<uint32_t> CalendriersSelectionnes() const { return ArticlesSelectionnes(); }
+    TSXSkinListe* ListeCalendrier() const { return FListe; }
     TSXSkinObjetDomaine* DomainesCalendrier() const { return FDomainesCalendrier; }
     QWidget* PanelCalendrier() const { return FPanelCalendrier; }
     QGroupBox* GroupNomCalendrier() const { return FGroupNomCalendrier; }
@@ -83,28 +74,22 @@ public:
     TypeDomaine DomaineEditeur(int32_t AEditeur) const;
     void DefinirDomaineEditeur(int32_t AEditeur, const TypeDomaine& ADomaine);
 
-    // The list's menu and its commands.
-    const TMenuListeProprietaire& Menu() const { return *FMenu; }
-
 protected:
     void resizeEvent(QResizeEvent* AEvenement) override;
+    void SurSelectionListe() override { ListeCalendrierSurSelection(); }
+    void ModifierVisibiliteArticle(uint32_t ACalendrier, bool AVisible) override;
+    void RendreTousArticlesVisibles() override;
 
 private:
     void CreerColonnes();
-    void CreerMenu();
     void CreerImagesCommandes();
     void Disposer();
     void ViderDetailCalendrier();
     void AfficherPeriodesParDefaut(const QString& ANomCalendrier);
-    void ViderSelection();
-    void SelectionnerDansListe();
 
-    IMondeCalendriers& FMonde;
     Possede<TContexteListeCalendrier> FContexteTable;
-    Possede<TAffichageListeCalendrier> FTableAffichage;
     TSXSkinPanelTitre* FPanelTitre = nullptr;
     QWidget* FPanelListe = nullptr;
-    TSXSkinListe* FListeCalendrier = nullptr;
     QGroupBox* FGroupNomCalendrier = nullptr;
     QWidget* FPanelCalendrier = nullptr;
     TSXSkinObjetDomaine* FDomainesCalendrier = nullptr;
@@ -113,8 +98,6 @@ private:
     // The menu's eye pictures: "Oeil", "OeilBarre", "OeilBarrePourMenuInactif", "OeilPourMenuInactif".
     struct TImagesCommandes;
     Possede<TImagesCommandes> FImagesCommandes;
-    Possede<TMenuListeProprietaire> FMenu;
-    bool FSurRafraichissement = false;
 };
 
 // The print catalogue's entry of the detailed calendar, which reads the live page's selection.

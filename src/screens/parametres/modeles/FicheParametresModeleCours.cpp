@@ -166,7 +166,7 @@ int32_t PositionDans(const std::vector<uint32_t>& AListe, uint32_t AValeur)
 } // namespace
 
 TFicheParametresModeleCours::TFicheParametresModeleCours(QWidget* AProprietaire, IMondeModelesCours& AMonde)
-    : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde),
+    : TPageListeProprietaire(AProprietaire, AMonde),
       FContexteTable(FairePossede<TContexteListeModeleCours>(TContexteListeModeleCours{
           AMonde.Base(), [&AMonde](uint32_t M) { return AMonde.ModeleVisible(M); },
           [&AMonde](uint32_t M) { return AMonde.ModeleVisibleSelonFiltrage(M); },
@@ -182,29 +182,22 @@ TFicheParametresModeleCours::TFicheParametresModeleCours(QWidget* AProprietaire,
     FPanelTitre->SetIdentifiantAide(QStringLiteral("MFicheModeleCours"));
     CreerListe();
     CreerDetail();
-    FListeModelesCours->DeselectionnerLignes();
+    FListe->DeselectionnerLignes();
     ActualiserListeModelesCours();
     RemplirListesDeroulantes();
-    CreerMenu();
+    CreerMenu([this] { ListeModelesCoursSurSuppression(); }, [this] { PreparerMenuModelesCours(); });
     GererSelection();
     Disposer();
 }
 
 TFicheParametresModeleCours::~TFicheParametresModeleCours()
 {
-    // The columns reach the table: they go with the list first.
-    Possede<TSXSkinListe> liste(std::exchange(FListeModelesCours, nullptr));
-    liste.reset();
+    LibererListe();
 }
 
 void TFicheParametresModeleCours::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
     EnregistrerEcranMonde<TFicheParametresModeleCours>(ARegistre, NomClasse, AMonde);
-}
-
-TAffichageListeModeleCours& TFicheParametresModeleCours::TableAffichage() const
-{
-    return *FTableAffichage;
 }
 
 // ---- construction
@@ -213,21 +206,18 @@ void TFicheParametresModeleCours::CreerListe()
 {
     const bool consultation = FMonde.Consultation();
     FPanelListe = Enfant<QWidget>(this, "PanelListe");
-    FListeModelesCours = Enfant<TSXSkinListe>(FPanelListe, "ListeModelesCours");
-    ConfigurerListeProprietaire(
-        *FListeModelesCours,
-        TConfigurationListeProprietaire{
-            !consultation, Txt_(u"EcrParametresMdeleCoursNouveauModele"), Txt_(u"EcrParametresMdeleCoursNouveauModele"),
-            Dimensions().HauteurLigne, [this] { ListeModelesCoursSurSuppression(); },
-            [this](uint32_t ARang) {
-                TypeAffichageListeModeleCours L;
-                return FTableAffichage->GetElementDeRang(ARang, false, L) ? L.Nom : QString();
-            },
-            [this](const QString& ANomCol, uint32_t ARang) { return FTableAffichage->GetHint(ANomCol, ARang); },
-            [this] { ListeModelesCoursSurSelection(); }, [this] { return ListeModelesCoursSurTerminerCreation(); },
-            [this] { ListeModelesCoursSurTerminerEdition(); }});
+    FListe = Enfant<TSXSkinListe>(FPanelListe, "ListeModelesCours");
+    ConfigurerListe(TConfigurationListeProprietaire{
+        .Creation = !consultation,
+        .LibelleCreationCourt = Txt_(u"EcrParametresMdeleCoursNouveauModele"),
+        .LibelleCreationLong = Txt_(u"EcrParametresMdeleCoursNouveauModele"),
+        .HauteurLigne = Dimensions().HauteurLigne,
+        .SurSuppression = [this] { ListeModelesCoursSurSuppression(); },
+        .SurSelection = [this] { ListeModelesCoursSurSelection(); },
+        .SurTerminerCreation = [this] { return ListeModelesCoursSurTerminerCreation(); },
+        .SurTerminerEdition = [this] { ListeModelesCoursSurTerminerEdition(); }});
     // The hint of a template the user may not use says why, so it shows even when the name fits.
-    FListeModelesCours->SurAutoriserHint = [this](TSXSkinListe*, int32_t ARang, const QString&) {
+    FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t ARang, const QString&) {
         TypeAffichageListeModeleCours L;
         return ARang > 0 && FTableAffichage->GetElementDeRang(uint32_t(ARang), false, L) && !L.Accessible;
     };
@@ -236,31 +226,15 @@ void TFicheParametresModeleCours::CreerListe()
 
 void TFicheParametresModeleCours::CreerColonnes()
 {
-    struct TDefinition
-    {
-        Col Genre;
-        int32_t Largeur;
-        QString Hint;
-        bool Editable;
-    };
     const bool modifiable = !FMonde.Consultation();
-    const TDefinition colonnes[] = {
-        {Col::ColModNom, 135, QString(), modifiable},
-        {Col::ColModOeil, 20, Txt_(u"EcrParamModeleCoursOeilHint"), true},
-        {Col::ColModProprietaire, 100, Txt_(u"EcrParamModeleCoursProprioHint"), modifiable},
-        {Col::ColModProfil, 100, Txt_(u"EcrParamModeleCoursProfilHint"), false},
-    };
-    for (const TDefinition& d : colonnes) {
-        const uint32_t numero = FListeModelesCours->AjouterColonne(FairePossede<TInfoColonneOVModeleCours>(
-            TParametresColonneModeleCours{*FTableAffichage, *FListeModelesCours, FMonde, d.Genre, d.Largeur, d.Hint,
-                                          d.Editable,
-                                          [this](const std::vector<uint32_t>& M) { MettreAJourEtSelectionner(M); },
-                                          [this] { ViderSelection(); },
-                                          [this](bool AEnEdition) { FEnEdition = AEnEdition; }}));
-        // A new template is made by typing its name.
-        if (d.Genre == Col::ColModNom)
-            FListeModelesCours->Liste()->DefinirOrdreCreation(int32_t(numero), 1);
-    }
+    AjouterColonnes<TInfoColonneOVModeleCours>(
+        {
+            {Col::ColModNom, 135, QString(), modifiable},
+            {Col::ColModOeil, 20, Txt_(u"EcrParamModeleCoursOeilHint"), true},
+            {Col::ColModProprietaire, 100, Txt_(u"EcrParamModeleCoursProprioHint"), modifiable},
+            {Col::ColModProfil, 100, Txt_(u"EcrParamModeleCoursProfilHint"), false},
+        },
+        [this](bool AEnEdition) { FEnEdition = AEnEdition; });
 }
 
 void TFicheParametresModeleCours::CreerDetail()
@@ -449,39 +423,10 @@ void TFicheParametresModeleCours::ActualiserDisponibiliteSite()
 
 // ---- rows and selection
 
-std::vector<uint32_t> TFicheParametresModeleCours::ModelesCoursSelectionnes() const
-{
-    return FTableAffichage->GetModelesCoursSelectionnes();
-}
-
 uint32_t TFicheParametresModeleCours::ModeleDetail() const
 {
     const std::vector<uint32_t> selection = ModelesCoursSelectionnes();
     return selection.size() == 1 ? selection.front() : 0;
-}
-
-void TFicheParametresModeleCours::SelectionnerDansListe()
-{
-    MontrerSelectionListe(*FListeModelesCours, FTableAffichage->NombreArticlesVisibles(), FTableAffichage->GetSelection());
-}
-
-void TFicheParametresModeleCours::MettreAJourEtSelectionner(const std::vector<uint32_t>& AModeles)
-{
-    FSurRafraichissement = true;
-    FTableAffichage->MettreAJourLignes(AModeles);
-    FTableAffichage->SetSelectionSelonModelesCours(AModeles);
-    SelectionnerDansListe();
-    FSurRafraichissement = false;
-    GererSelection();
-}
-
-void TFicheParametresModeleCours::ActualiserListeModelesCours()
-{
-    const std::vector<uint32_t> selection = ModelesCoursSelectionnes();
-    FSurRafraichissement = true;
-    FTableAffichage->Initialiser(false);
-    FSurRafraichissement = false;
-    MettreAJourEtSelectionner(selection);
 }
 
 void TFicheParametresModeleCours::Actualiser()
@@ -489,18 +434,11 @@ void TFicheParametresModeleCours::Actualiser()
     ActualiserListeModelesCours();
 }
 
-void TFicheParametresModeleCours::ViderSelection()
-{
-    FTableAffichage->SetSelection({});
-    ViderSelectionListe(*FListeModelesCours);
-    GererSelection();
-}
-
 void TFicheParametresModeleCours::ListeModelesCoursSurSelection()
 {
     if (FSurRafraichissement)
         return;
-    FTableAffichage->SetSelection(RangsSelectionnesListe(*FListeModelesCours));
+    FTableAffichage->SetSelection(RangsSelectionnesListe(*FListe));
     GererSelection();
 }
 
@@ -880,17 +818,6 @@ void TFicheParametresModeleCours::ListeModelesCoursSurSuppression()
 
 // ---- the menu
 
-void TFicheParametresModeleCours::CreerMenu()
-{
-    FMenu = FairePossede<TMenuListeProprietaire>();
-    FMenu->Creer(*FListeModelesCours->MenuContextuel(),
-                 TCommandesListeProprietaire{[this] { ToutSelectionner(); }, [this] { ModifierProprietaireSelection(); },
-                                             [this] { RendreVisibleSelection(); }, [this] { RendreToutVisible(); },
-                                             [this] { RendreNonVisibleSelection(); },
-                                             [this] { ListeModelesCoursSurSuppression(); },
-                                             [this] { PreparerMenuModelesCours(); }});
-}
-
 void TFicheParametresModeleCours::PreparerMenuModelesCours()
 {
     // A right click that only ended an input in progress opens an empty menu.
@@ -906,40 +833,14 @@ void TFicheParametresModeleCours::PreparerMenuModelesCours()
     FMenu->Preparer({vide, consultation, selectionMasquee, FMonde.ExisteModeleMasque(), selectionVisible});
 }
 
-void TFicheParametresModeleCours::ToutSelectionner()
+void TFicheParametresModeleCours::ModifierVisibiliteArticle(uint32_t AModele, bool AVisible)
 {
-    SelectionnerToutListe(*FListeModelesCours, FTableAffichage->NombreArticlesVisibles());
-    ListeModelesCoursSurSelection();
+    (void)FMonde.ModifierVisibiliteModele(AModele, AVisible);
 }
 
-void TFicheParametresModeleCours::ModifierProprietaireSelection()
-{
-    const std::vector<uint32_t> selection = ModelesCoursSelectionnes();
-    if (selection.empty() || FMonde.Consultation() || !FMonde.ModifierProprietaires(selection))
-        return;
-    MettreAJourEtSelectionner(selection);
-}
-
-void TFicheParametresModeleCours::RendreVisibleSelection()
-{
-    const std::vector<uint32_t> selection = ModelesCoursSelectionnes();
-    for (uint32_t m : selection)
-        (void)FMonde.ModifierVisibiliteModele(m, true);
-    MettreAJourEtSelectionner(selection);
-}
-
-void TFicheParametresModeleCours::RendreNonVisibleSelection()
-{
-    const std::vector<uint32_t> selection = ModelesCoursSelectionnes();
-    for (uint32_t m : selection)
-        (void)FMonde.ModifierVisibiliteModele(m, false);
-    MettreAJourEtSelectionner(selection);
-}
-
-void TFicheParametresModeleCours::RendreToutVisible()
+void TFicheParametresModeleCours::RendreTousArticlesVisibles()
 {
     FMonde.RendreTousModelesVisibles();
-    ActualiserListeModelesCours();
 }
 
 // ---- layout
@@ -947,13 +848,13 @@ void TFicheParametresModeleCours::RendreToutVisible()
 void TFicheParametresModeleCours::Disposer()
 {
     const TDimensionsPageModeles& D = Dimensions();
-    const int32_t largeurColonnes = FListeModelesCours->LargeurTotale() + 2 * TSXSkinListe::Dimensions().EpaisseurBordure;
+    const int32_t largeurColonnes = FListe->LargeurTotale() + 2 * TSXSkinListe::Dimensions().EpaisseurBordure;
     const int32_t hauteur = std::max(0, height() - D.HauteurTitre);
     const int32_t detail = std::max(D.LargeurMinDetail, width() - largeurColonnes - 3 * D.Bordure);
     const int32_t largeurListe = std::max(0, width() - detail - D.Bordure);
     FPanelTitre->setGeometry(0, 0, width(), D.HauteurTitre);
     FPanelListe->setGeometry(0, D.HauteurTitre, largeurListe, hauteur);
-    FListeModelesCours->setGeometry(D.Bordure, D.Bordure, std::max(0, largeurListe - 2 * D.Bordure),
+    FListe->setGeometry(D.Bordure, D.Bordure, std::max(0, largeurListe - 2 * D.Bordure),
                                     std::max(0, hauteur - 2 * D.Bordure));
     FPanelParams->setGeometry(largeurListe + D.Bordure, D.HauteurTitre, detail, hauteur);
     FPanelSansSelection->setGeometry(0, 0, detail, hauteur);

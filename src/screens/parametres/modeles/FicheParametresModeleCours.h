@@ -14,8 +14,9 @@
 // page and fills its combo again when that window is closed.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageParametre.h"
 #include "platform/rtl/Possede.h"
+#include "screens/parametres/listesproprietaire/PageListeProprietaire.h"
+#include "screens/parametres/modeles/AffichageListeModeleCours.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +28,6 @@ class QLineEdit;
 
 namespace orv {
 
-class TAffichageListeModeleCours;
-class TMenuListeProprietaire;
 class TRegistreClassesCadres;
 class TSXSkinCheckBox;
 class TSXSkinListe;
@@ -40,10 +39,9 @@ class TSXbsSkinButton;
 class TSXbsSkinComboBox;
 struct IMondeModelesCours;
 struct IServiceModeleCours;
-struct TContexteListeModeleCours;
 enum class TypeGenreFractionnement : uint8_t;
 
-class TFicheParametresModeleCours : public TImplFrameAffichageParametre
+class TFicheParametresModeleCours : public TPageListeProprietaire<TAffichageListeModeleCours, IMondeModelesCours>
 {
 public:
     static constexpr const char* NomClasse = "TFicheParametresModeleCours";
@@ -56,9 +54,7 @@ public:
 
     // The rows filled again, the selected templates kept.
     void Actualiser() override;
-    void ActualiserListeModelesCours();
-    // These rows made again and selected, in the table and in the list, and the detail shown.
-    void MettreAJourEtSelectionner(const std::vector<uint32_t>& AModeles);
+    void ActualiserListeModelesCours() { ActualiserListeArticles(); }
     // The combos filled again from the base (after another settings window changed them).
     void RemplirListesDeroulantes();
 
@@ -71,17 +67,11 @@ public:
     void BtnModifPonderationClick();
     void BtnModifSiteClick();
     void BtnModifPersonnaliseClick();
-    void ToutSelectionner();
-    void ModifierProprietaireSelection();
-    void RendreVisibleSelection();
-    void RendreNonVisibleSelection();
-    void RendreToutVisible();
     // Enables the menu's commands as they stand (run before the menu pops up).
     void PreparerMenuModelesCours();
 
-    std::vector<uint32_t> ModelesCoursSelectionnes() const;
-    TAffichageListeModeleCours& TableAffichage() const;
-    TSXSkinListe* ListeModelesCours() const { return FListeModelesCours; }
+    std::vector<uint32_t> ModelesCoursSelectionnes() const { return ArticlesSelectionnes(); }
+    TSXSkinListe* ListeModelesCours() const { return FListe; }
     QWidget* PanelSansSelection() const { return FPanelSansSelection; }
     QLabel* LabelSansSelection() const { return FLabelSansSelection; }
     QWidget* PanelDetailParams() const { return FPanelDetailParams; }
@@ -109,24 +99,23 @@ public:
     TSXSkinPanel* PanelSeparateur1() const { return FPanelSeparateur1; }
     TSXSkinPanel* PanelSeparateur2() const { return FPanelSeparateur2; }
 
-    // The list's menu and its commands.
-    const TMenuListeProprietaire& Menu() const { return *FMenu; }
-
 protected:
     void resizeEvent(QResizeEvent* AEvenement) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+    void SurSelectionListe() override { ListeModelesCoursSurSelection(); }
+    // The detail follows the selection.
+    void SelectionChangee() override { GererSelection(); }
+    void ModifierVisibiliteArticle(uint32_t AModele, bool AVisible) override;
+    void RendreTousArticlesVisibles() override;
 
 private:
     void CreerListe();
     void CreerColonnes();
     void CreerDetail();
-    void CreerMenu();
     void Disposer();
     void GererSelection();
     void AfficherDetailModeleCours();
     void ActualiserDisponibiliteSite();
-    void ViderSelection();
-    void SelectionnerDansListe();
     // The template the detail shows: the one selected, 0 otherwise.
     uint32_t ModeleDetail() const;
     // Runs a call of the template service on the detail's template. A refusal is told with the
@@ -151,9 +140,7 @@ private:
     void CheckBoxCumulablesClick();
     void ModifierPlacementModele(bool AMobile, TypeGenreFractionnement AFractionnement);
 
-    IMondeModelesCours& FMonde;
     Possede<TContexteListeModeleCours> FContexteTable;
-    Possede<TAffichageListeModeleCours> FTableAffichage;
     // The items of the combos: the course types in name order, the weightings in value order,
     // the sites in choice order (after "none").
     std::vector<uint32_t> FTypologies;
@@ -162,7 +149,6 @@ private:
 
     TSXSkinPanelTitre* FPanelTitre = nullptr;
     QWidget* FPanelListe = nullptr;
-    TSXSkinListe* FListeModelesCours = nullptr;
     QWidget* FPanelParams = nullptr;
     QWidget* FPanelSansSelection = nullptr;
     QLabel* FLabelSansSelection = nullptr;
@@ -196,8 +182,6 @@ private:
     TSXSkinPanel* FPanelSeparateur1 = nullptr;
     TSXSkinPanel* FPanelSeparateur2 = nullptr;
 
-    Possede<TMenuListeProprietaire> FMenu;
-
     // Remembered when the placement switches between fixed and variable place.
     bool FAncienneMobiliteCours = false;
     bool FAncienneSuperpositionCours = false;
@@ -205,7 +189,6 @@ private:
     bool FEnSaisie = false;
     // A cell of the list is being edited.
     bool FEnEdition = false;
-    bool FSurRafraichissement = false;
 };
 
 } // namespace orv

@@ -38,12 +38,12 @@ constexpr int32_t KLargeurAscenseurLstParties = 17;
 constexpr int32_t KCouleurGriseLstParties = 0x00808080;
 constexpr int32_t KCouleurNoireLstParties = 0x00000000;
 // The room the frame needs, by size class 1 to 7.
-constexpr int32_t KLargeursNecessairesLstParties[7] = {400, 540, 500, 500, 500, 500, 500};
+constexpr TLargeursParClasse KLargeursNecessairesLstParties = {400, 540, 500, 500, 500, 500, 500};
 
 } // namespace
 
 TFicheAffLstParties::TFicheAffLstParties(QWidget* AProprietaire, IMondeAffLstParties& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, KLargeursNecessairesLstParties, true), FMonde(AMonde)
 {
     // Fixed for the frame's life: the memberships are read at that date.
     FDate = TDateTime(double(int64_t(FMonde.DateDuJourDansAnnee().Valeur())));
@@ -80,6 +80,7 @@ TFicheAffLstParties::TFicheAffLstParties(QWidget* AProprietaire, IMondeAffLstPar
 
     InitialiserListe();
     Actualiser();
+    SuivreHauteurLigne({ListePartie});
 }
 
 TFicheAffLstParties::~TFicheAffLstParties()
@@ -317,25 +318,6 @@ void TFicheAffLstParties::PreparerMenu()
 }
 
 // ---- layout
-
-void TFicheAffLstParties::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
-{
-    ATaille.setX(KLargeursNecessairesLstParties[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffLstParties::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint, TRectangle ARect)
-{
-    ListePartie->SetDefaultRowHeight(AInfo.HauteurLigne);
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffLstParties::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
-}
 
 void TFicheAffLstParties::Disposer()
 {

@@ -12,7 +12,7 @@
 // and no deletion, and the removal of the context menu is disabled.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/DateTime.h"
 #include "screens/parties/appartenances/LignesLstParties.h"
 
@@ -32,7 +32,7 @@ class TSXSkinPanelTitre;
 struct IMondeAffLstParties;
 enum class TypeToucheDeValidation : uint8_t;
 
-class TFicheAffLstParties : public TImplFrameAffichageClientGraphique
+class TFicheAffLstParties : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffLstParties";
@@ -73,12 +73,7 @@ public:
     QAction* MenuSupprimer = nullptr;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     bool Consultation() const;
@@ -87,7 +82,7 @@ private:
     const TypeLigneLstParties* LigneDeRang(int32_t ARow) const;
     void DessinerLigne(TSXSkinListe* AListe, int32_t ARow, QRect& ARect, bool ASelectionnee);
     QString NomLigne(const TypeLigneLstParties& ALigne) const;
-    void Disposer();
+    void Disposer() override;
 
     IMondeAffLstParties& FMonde;
     TDateTime FDate;

@@ -39,7 +39,7 @@ constexpr int32_t KEcartComposantes = 6;
 constexpr int32_t KHauteurLigneComposantes = 19;
 constexpr int32_t KLargeurAscenseurComposantes = 17;
 // The room the frame needs and the name column's width, by size class 1 to 7.
-constexpr int32_t KLargeursNecessairesComposantes[7] = {250, 320, 375, 435, 435, 435, 435};
+constexpr TLargeursParClasse KLargeursNecessairesComposantes = {250, 320, 375, 435, 435, 435, 435};
 constexpr int32_t KLargeursNomComposantes[7] = {200, 250, 320, 370, 370, 370, 370};
 
 void DessinerCelluleComposante(TOzMStringList* L, const QRect& ARect, const QString& ATexte, bool ANombre,
@@ -71,7 +71,7 @@ void DessinerTitreComposante(TOzMStringList* L, const QRect& ARect, const QStrin
 } // namespace
 
 TFicheAffichageComposantes::TFicheAffichageComposantes(QWidget* AProprietaire, IMondeComposantes& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, KLargeursNecessairesComposantes, true), FMonde(AMonde)
 {
     LabelMessageAucuneSelection = FairePossede<QLabel>(Txt_(u"EcrAffComposanteAucuneSelection"), this).release();
     LabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
@@ -394,27 +394,14 @@ void TFicheAffichageComposantes::PreparerMenu()
 
 // ---- layout
 
-void TFicheAffichageComposantes::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                     bool& AAffichageFixe)
+void TFicheAffichageComposantes::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire,
+                                                     TRectangle ARect)
 {
-    ATaille.setX(KLargeursNecessairesComposantes[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageComposantes::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+    TCadreLargeurParClasse::RedimensionnerCadre(AInfo, ATailleNecessaire, ARect);
     const int32_t largeurNom = KLargeursNomComposantes[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1];
-    Disposer();
     ListeComposantes->ModifierLargeurColonne(1, largeurNom);
     ListeComposantes->ModifierLargeurColonne(
         2, std::max(1, ListeComposantes->width() - largeurNom - KLargeurAscenseurComposantes - 2));
-}
-
-void TFicheAffichageComposantes::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
 }
 
 void TFicheAffichageComposantes::Disposer()

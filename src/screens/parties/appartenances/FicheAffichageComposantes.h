@@ -12,7 +12,7 @@
 // deletion and the removal of the context menu is disabled.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "screens/parties/appartenances/LignesComposantes.h"
 
 #include <cstdint>
@@ -38,7 +38,7 @@ enum class TypeToucheDeValidation : uint8_t;
 // the service accepted.
 bool SoustraireComposanteAvecControle(IMondeComposantes& AMonde, uint32_t AComposante, uint32_t AGroupe);
 
-class TFicheAffichageComposantes : public TImplFrameAffichageClientGraphique
+class TFicheAffichageComposantes : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageComposantes";
@@ -74,12 +74,8 @@ public:
     QAction* MenuSupprimer = nullptr;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
     void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     bool Consultation() const;
@@ -91,7 +87,7 @@ private:
     // an addition refused silently).
     TStatut AjouterComposante(uint32_t AComposante, uint32_t AGroupe);
     TStatut SoustraireComposante(uint32_t AComposante, uint32_t AGroupe);
-    void Disposer();
+    void Disposer() override;
 
     IMondeComposantes& FMonde;
     uint32_t FGroupe = 0;

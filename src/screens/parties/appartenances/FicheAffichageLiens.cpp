@@ -51,7 +51,7 @@ constexpr int32_t KEcartImageLiens = 5;
 constexpr int32_t KLargeurAscenseurLiens = 17;
 constexpr int32_t KLargeurColonneEtatLiens = 20;
 // The room the frame needs, by size class 1 to 7.
-constexpr int32_t KLargeursNecessairesLiens[7] = {400, 540, 600, 700, 700, 700, 700};
+constexpr TLargeursParClasse KLargeursNecessairesLiens = {400, 540, 600, 700, 700, 700, 700};
 
 void DessinerTexteLien(TOzMStringList* L, const QRect& ARect, const QString& ATexte, uint32_t AAlignement)
 {
@@ -62,7 +62,7 @@ void DessinerTexteLien(TOzMStringList* L, const QRect& ARect, const QString& ATe
 } // namespace
 
 TFicheAffichageLiens::TFicheAffichageLiens(QWidget* AProprietaire, IMondeLiens& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, KLargeursNecessairesLiens, true), FMonde(AMonde)
 {
     TitreListeLiens = FairePossede<TSXSkinPanelTitre>(this).release();
     TitreListeLiens->setObjectName(QStringLiteral("TitreListeLiens"));
@@ -114,6 +114,7 @@ TFicheAffichageLiens::TFicheAffichageLiens(QWidget* AProprietaire, IMondeLiens& 
     CreerMenu(*ListeLiens, false, MenuLiens);
     CreerMenu(*ListePartiesAutresClasses, true, MenuAutres);
     Actualiser();
+    SuivreHauteurLigne({ListeLiens, ListePartiesAutresClasses});
 }
 
 TFicheAffichageLiens::~TFicheAffichageLiens()
@@ -563,26 +564,6 @@ void TFicheAffichageLiens::PreparerMenu(bool AAutres)
 }
 
 // ---- layout
-
-void TFicheAffichageLiens::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
-{
-    ATaille.setX(KLargeursNecessairesLiens[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageLiens::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint, TRectangle ARect)
-{
-    for (TSXSkinListe* liste : {ListeLiens, ListePartiesAutresClasses})
-        liste->SetDefaultRowHeight(AInfo.HauteurLigne);
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageLiens::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
-}
 
 // The pencil over the second title row of the list's link column, centred across it and 2 pixels
 // below the row's top, in front of the list.

@@ -13,7 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parties/appartenances/LignesLiens.h"
 
@@ -41,7 +41,7 @@ class TSXSkinPanelTitre;
 struct IMondeLiens;
 enum class TypeToucheDeValidation : uint8_t;
 
-class TFicheAffichageLiens : public TImplFrameAffichageClientGraphique
+class TFicheAffichageLiens : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageLiens";
@@ -106,12 +106,7 @@ public:
     TypeMenuLiens MenuLiens, MenuAutres;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     bool Consultation() const;
@@ -124,7 +119,7 @@ private:
     size_t NombreLignes(bool AAutres) const;
     TSXSkinListe& Liste(bool AAutres) const { return AAutres ? *ListePartiesAutresClasses : *ListeLiens; }
     void EtatSansSelection();
-    void Disposer();
+    void Disposer() override;
     void PlacerCrayon(TSXFlatBoutonImage& ACrayon, TSXSkinListe& AListe);
     void Signaler(const TStatut& AStatut);
 

@@ -22,7 +22,7 @@ namespace orv {
 
 namespace {
 
-constexpr int32_t KLargeursFicheEleve[7] = {400, 540, 650, 650, 650, 650, 650};
+constexpr TLargeursParClasse KLargeursFicheEleve = {400, 540, 650, 650, 650, 650, 650};
 constexpr int KHauteurTitreFicheEleve = 24;
 constexpr int KTaillePoliceTitreFicheEleve = 13;
 constexpr int KRayonOngletsFicheEleve = 7;
@@ -42,7 +42,7 @@ QString MsgParentsIndisponibles() { return QStringLiteral("Les parents ne sont p
 } // namespace
 
 TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* AProprietaire, IMondeFicheEleve& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, KLargeursFicheEleve, true), FMonde(AMonde)
 {
     setObjectName(QStringLiteral("FicheAffichageInfosEleve"));
     PanelInfosEleve = CreerControleIdentite<QWidget>(this, "PanelInfosEleve");
@@ -158,25 +158,6 @@ bool TFicheAffichageInfosEleve::eventFilter(QObject* AObjet, QEvent* AEvenement)
         && !OngletInfosEleveChanging())
         return true;
     return TImplFrameAffichageClientGraphique::eventFilter(AObjet, AEvenement);
-}
-
-void TFicheAffichageInfosEleve::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                   bool& AAffichageFixe)
-{
-    ATaille.setX(KLargeursFicheEleve[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageInfosEleve::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageInfosEleve::resizeEvent(QResizeEvent* AEvenement)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvenement);
-    Disposer();
 }
 
 void TFicheAffichageInfosEleve::Disposer()

@@ -64,7 +64,7 @@
 //   switches the three tabs 100 times for a student of 3 and 30 memberships and builds the history
 //   and the assignments for both.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 
 #include <QString>
@@ -86,7 +86,7 @@ struct IMondeFicheEleve;
 
 enum class TypeAffichageInfosEleveActif : uint8_t { TAA_Eleve, TAA_Scolarite, TAA_Responsable };
 
-class TFicheAffichageInfosEleve : public TImplFrameAffichageClientGraphique
+class TFicheAffichageInfosEleve : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageInfosEleve";
@@ -131,17 +131,12 @@ public:
     TSXSkinPanelTitre* PanelTitreEleveIdent = nullptr;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
-    void resizeEvent(QResizeEvent* AEvenement) override;
 
 private:
     void LibererCadres();
-    void Disposer();
+    void Disposer() override;
 
     IMondeFicheEleve& FMonde;
     TFicheAffichageInfosEleveIdent* FInfosEleveIdent = nullptr;

@@ -35,7 +35,7 @@ using namespace identite;
 
 namespace {
 
-constexpr int32_t KLargeursEleveIdent[7] = {400, 540, 650, 650, 650, 650, 650};
+constexpr TLargeursParClasse KLargeursEleveIdent = {400, 540, 650, 650, 650, 650, 650};
 constexpr int KHauteurLigneEleve = 20;
 constexpr int KTailleBoutonEleve = 20;
 constexpr int KMargeEleve = 5;
@@ -79,7 +79,7 @@ TCheckBoxState EtatCommun(IMondeIdentiteEleve& AMonde, const std::vector<uint32_
 } // namespace
 
 TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* AProprietaire, IMondeIdentiteEleve& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, KLargeursEleveIdent, true), FMonde(AMonde)
 {
     OnActualise = true;
     PanelInfosEleveIdent = CreerControleIdentite<QWidget>(this, "PanelInfosEleveIdent");
@@ -204,25 +204,6 @@ bool TFicheAffichageInfosEleveIdent::Modifiable()
 bool TFicheAffichageInfosEleveIdent::IgnorerChangement()
 {
     return OnActualise || FMonde.TerminerSaisieDynamique();
-}
-
-void TFicheAffichageInfosEleveIdent::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                        bool& AAffichageFixe)
-{
-    ATaille.setX(KLargeursEleveIdent[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageInfosEleveIdent::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageInfosEleveIdent::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
 }
 
 bool TFicheAffichageInfosEleveIdent::eventFilter(QObject* AObjet, QEvent* AEvenement)

@@ -68,7 +68,7 @@
 //   (`TourEcransIdentite`). The bench `bench/IdentitePersonnes_bench.cpp` times the shared group for
 //   10 and 1,000 selected students and the places' pick list opened over 50 and 5,000 places.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 
 #include <QString>
 
@@ -88,7 +88,7 @@ class TSXSkinPanelEMail;
 class TSXSkinPanelTelephonesVisualisation;
 struct IMondeIdentiteEleve;
 
-class TFicheAffichageInfosEleveIdent : public TImplFrameAffichageClientGraphique
+class TFicheAffichageInfosEleveIdent : public TCadreLargeurParClasse
 {
 public:
     // AMonde outlives the frame.
@@ -139,20 +139,15 @@ public:
     TSXSkinCheckBox* CheckBoxMultiAbsence = nullptr;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void ActualiserPanneau();
     void Effacer();
     void Reafficher();
     void RemplirMultiSelection();
-    void Disposer();
+    void Disposer() override;
     void CouperNom();
     bool Modifiable();
     bool IgnorerChangement();

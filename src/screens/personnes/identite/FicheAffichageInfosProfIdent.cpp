@@ -33,7 +33,7 @@ using namespace identite;
 
 namespace {
 
-constexpr int32_t KLargeursProfIdent[7] = {400, 540, 620, 620, 620, 620, 620};
+constexpr TLargeursParClasse KLargeursProfIdent = {400, 540, 620, 620, 620, 620, 620};
 constexpr int KHauteurTitreProf = 24;
 constexpr int KHauteurLigneProf = 20;
 constexpr int KTailleBouton = 20;
@@ -42,7 +42,7 @@ constexpr int KMargeProf = 5;
 } // namespace
 
 TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprietaire, IMondeIdentiteProfesseur& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, KLargeursProfIdent, true), FMonde(AMonde)
 {
     OnActualise = true;
     PanelTitreProf = CreerControleIdentite<TSXSkinPanelTitre>(this, "PanelTitreProf");
@@ -112,25 +112,6 @@ void TFicheAffichageInfosProfIdent::Enregistrer(TRegistreClassesCadres& ARegistr
 bool TFicheAffichageInfosProfIdent::Modifiable()
 {
     return FMonde.DroitModification() && FMonde.Acces() != TypeAcces::Consultation;
-}
-
-void TFicheAffichageInfosProfIdent::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                       bool& AAffichageFixe)
-{
-    ATaille.setX(KLargeursProfIdent[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageInfosProfIdent::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageInfosProfIdent::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
 }
 
 bool TFicheAffichageInfosProfIdent::eventFilter(QObject* AObjet, QEvent* AEvenement)

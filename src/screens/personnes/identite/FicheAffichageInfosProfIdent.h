@@ -11,7 +11,7 @@
 // panel is disabled: no double click opens the dialog and the switches do not answer.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 
 #include <QString>
 
@@ -32,7 +32,7 @@ class TSXSkinPanelTelephonesVisualisation;
 class TSXSkinPanelTitre;
 struct IMondeIdentiteProfesseur;
 
-class TFicheAffichageInfosProfIdent : public TImplFrameAffichageClientGraphique
+class TFicheAffichageInfosProfIdent : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageInfosProfIdent";
@@ -71,19 +71,14 @@ public:
     TSXSkinCheckBox* CheckBoxMultiSMS = nullptr;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void Effacer();
     void Reafficher();
     void RemplirMultiSelection(const std::vector<uint32_t>& AProfesseurs);
-    void Disposer();
+    void Disposer() override;
     void CouperNom();
     bool Modifiable();
 

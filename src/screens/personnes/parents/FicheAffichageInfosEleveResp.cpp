@@ -32,7 +32,7 @@ namespace {
 // The tab's layout.
 struct TypeDispositionOngletParents
 {
-    int LargeursParClasse[7] = {540, 640, 700, 700, 700, 700, 700};
+    TLargeursParClasse LargeursParClasse = {540, 640, 700, 700, 700, 700, 700};
     int HauteurTitre = 20;
     int TailleBouton = 20;
     int LargeurInfoMin = 259;
@@ -50,7 +50,7 @@ uint32_t NiveauDeColonne(int AColonne)
 } // namespace
 
 TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* AProprietaire, IMondeParents& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
+    : TCadreLargeurParClasse(AProprietaire, KDispositionOngletParents.LargeursParClasse, false), FMonde(AMonde),
       FHandleMultiSel(FairePossede<THandleMultiSelection>(AMonde))
 {
     const TypeDispositionOngletParents& d = KDispositionOngletParents;
@@ -138,25 +138,6 @@ bool TFicheAffichageInfosEleveResp::Modification() const
     return FMonde.Acces() == TypeAcces::Modification;
 }
 
-void TFicheAffichageInfosEleveResp::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                        bool& AAffichageFixe)
-{
-    ATaille.setX(KDispositionOngletParents.LargeursParClasse[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageInfosEleveResp::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    RetaillerScrollBox();
-}
-
-void TFicheAffichageInfosEleveResp::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    RetaillerScrollBox();
-}
-
 void TFicheAffichageInfosEleveResp::ActualiserCadre(bool AActualiserListeSecondaire)
 {
     ActualiserAffichageInfosEleveResp(AActualiserListeSecondaire);
@@ -170,7 +151,7 @@ bool TFicheAffichageInfosEleveResp::eventFilter(QObject* AObjet, QEvent* AEvenem
                 BtnSaisirResponsableClic(k);
                 return true;
             }
-    return TImplFrameAffichageClientGraphique::eventFilter(AObjet, AEvenement);
+    return TCadreLargeurParClasse::eventFilter(AObjet, AEvenement);
 }
 
 void TFicheAffichageInfosEleveResp::ActualiserAffichageInfosEleveResp(bool)

@@ -14,7 +14,7 @@
 // In consultation (session access Consultation) the frame is disabled and no title button shows.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 
 #include <cstdint>
@@ -35,7 +35,7 @@ class TRegistreClassesCadres;
 class TSXSkinVisualisationResponsable;
 struct IMondeParents;
 
-class TFicheAffichageInfosEleveResp : public TImplFrameAffichageClientGraphique
+class TFicheAffichageInfosEleveResp : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageInfosEleveResp";
@@ -82,19 +82,15 @@ public:
     TypeColonneResp Colonnes[2];
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void AfficherUnEleve(uint32_t AEleve);
     void AfficherPlusieursEleves();
     void PlacerBoutons();
     void RetaillerScrollBox();
+    void Disposer() override { RetaillerScrollBox(); }
     bool Modification() const;
     void Signaler(const QString& ATexte, const QString& ARaison);
 

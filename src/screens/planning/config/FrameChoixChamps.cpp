@@ -87,6 +87,52 @@ TSXSkinRadioButton* TFrameChoixChamps::AjouterRadio(const char* ANom, const char
     return r;
 }
 
+TFrameChoixChamps::TypeChampsCodeNom TFrameChoixChamps::AjouterCasesCodeNom()
+{
+    const bool promotion = ChampsDePromotion();
+    const TypeChampsCodeNom champs{promotion ? TypeParametreAffichage::PAI_CodeDiplome : TypeParametreAffichage::PAI_Code,
+                                   promotion ? TypeParametreAffichage::PAI_NomDiplome : TypeParametreAffichage::PAI_Nom};
+    auto* code = AjouterCase("cbChAffCode", u"SupConstCode", QStringLiteral("Code"), champs.Code, true, 4);
+    auto* nom = AjouterCase("cbChAffNom", u"SupConstNom", QStringLiteral("Nom"), champs.Nom, true, 4 + KHauteurCase);
+    AjouterBoutonTri(code, "BtnTriCode", TypeParamChampTri::CT_Code);
+    AjouterBoutonTri(nom, "BtnTriNom", TypeParamChampTri::CT_Nom);
+    return champs;
+}
+
+TFrameChoixChamps::TypeChoixPrenom TFrameChoixChamps::AjouterChoixPrenom(int AY)
+{
+    TypeChoixPrenom choix;
+    choix.Case = AjouterCase("cbChPrenom", u"SupConstPrénom2", QStringLiteral("Prénom"), TypeParametreAffichage::PAI_Prenom,
+                             false, AY);
+    choix.Initiale = AjouterRadio("rbInitialePrenom", u"EcrParametresListeEtudiantsInitialeDuPrenom",
+                                  QStringLiteral("Initiale du prénom"), KRetraitSousChoix, AY + KHauteurCase);
+    choix.Complet = AjouterRadio("rbPrenomComplet", u"EcrChoixChampsAffichagePrenomComplet",
+                                 QStringLiteral("Prénom complet"), KRetraitSousChoix, AY + 2 * KHauteurCase);
+    BrancherRadio(choix.Initiale);
+    BrancherRadio(choix.Complet);
+    return choix;
+}
+
+void TFrameChoixChamps::ChargerChoixPrenom(const TypeChoixPrenom& AChoix, const TypeParametresAffichage& AChamps)
+{
+    const bool initiale = AChamps.Contient(TypeParametreAffichage::PAI_InitialeDuPrenom);
+    AChoix.Initiale->InitialiserChecked(initiale);
+    AChoix.Complet->InitialiserChecked(!initiale);
+}
+
+void TFrameChoixChamps::ActiverChoixPrenom(const TypeChoixPrenom& AChoix)
+{
+    AChoix.Initiale->setEnabled(AChoix.Case->Checked());
+    AChoix.Complet->setEnabled(AChoix.Case->Checked());
+}
+
+// Without the first name the form chosen is still stored, so that it comes back with the box.
+void TFrameChoixChamps::AjouterFormePrenom(const TypeChoixPrenom& AChoix, TypeParametresAffichage& AChamps)
+{
+    AChamps.Inclure(AChoix.Initiale->Checked() ? TypeParametreAffichage::PAI_InitialeDuPrenom
+                                               : TypeParametreAffichage::PAI_PrenomComplet);
+}
+
 void TFrameChoixChamps::BrancherRadio(TSXCustomCBRB* ARadio)
 {
     ARadio->OnClick = [this](TSXCustomCBRB&) {

@@ -61,6 +61,33 @@ protected:
     // Once the controls are made: the grid form's layout, the values shown, the buttons' states.
     void Initialiser();
 
+    // How far the choices that depend on a box (the first-name forms, upper case) sit to its right.
+    static constexpr int KRetraitSousChoix = 10;
+
+    // The code and name boxes at the top of the frames of categories named by code and name, each
+    // with its sort button; both count for "at least one". A promotion (CR_Diplomes) has bits of
+    // its own for them: the bits used are returned.
+    struct TypeChampsCodeNom
+    {
+        TypeParametreAffichage Code{};
+        TypeParametreAffichage Nom{};
+    };
+    TypeChampsCodeNom AjouterCasesCodeNom();
+    bool ChampsDePromotion() const { return FCategorieRessource == TypeCategorieRessource::CR_Diplomes; }
+
+    // The first-name box at AY and, under it, its two forms (the initial, the full first name):
+    // the forms are enabled with the box, the one chosen is stored beside the fields.
+    struct TypeChoixPrenom
+    {
+        TSXSkinCheckBox* Case = nullptr;
+        TSXSkinRadioButton* Initiale = nullptr;
+        TSXSkinRadioButton* Complet = nullptr;
+    };
+    TypeChoixPrenom AjouterChoixPrenom(int AY);
+    static void ChargerChoixPrenom(const TypeChoixPrenom& AChoix, const TypeParametresAffichage& AChamps);
+    static void ActiverChoixPrenom(const TypeChoixPrenom& AChoix);
+    static void AjouterFormePrenom(const TypeChoixPrenom& AChoix, TypeParametresAffichage& AChamps);
+
     // The radio buttons and other controls that depend on the stored set (called by Charger).
     virtual void ChargerSpecifique(const TypeParametresAffichage& AChamps) { (void)AChamps; }
     // After the sort button was pressed from the stored sort set.

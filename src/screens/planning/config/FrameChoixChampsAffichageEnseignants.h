@@ -21,11 +21,9 @@ protected:
     void AjouterChampsSpecifiques(TypeParametresAffichage& AChamps) const override;
 
 private:
-    TSXSkinCheckBox* FCbChPrenom = nullptr;
+    TypeChoixPrenom FPrenom;
     TSXSkinCheckBox* FCbChNom = nullptr;
     TSXSkinCheckBox* FCbChEnMajuscule = nullptr;
-    TSXSkinRadioButton* FRbInitialePrenom = nullptr;
-    TSXSkinRadioButton* FRbPrenomComplet = nullptr;
     TSXFlatBoutonImage* FBtnTriCode = nullptr;
     TSXFlatBoutonImage* FBtnTriNom = nullptr;
 };
