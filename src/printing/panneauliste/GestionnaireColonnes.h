@@ -22,6 +22,7 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "presentation/colonnes/InfosColonne.h"
+#include "printing/panneauliste/ColonnesListeEcran.h"
 #include "printing/panneauliste/IGestionnaireColonnes.h"
 
 #include <QString>
@@ -55,6 +56,14 @@ public:
     // For each column of the kind in rank order: InitialiserColonne, then ColAutorise set as
     // ColonneAutorisee answers. Called once, after construction (the answers are virtual).
     void Initialiser();
+
+    // The printed columns put in step with the list on screen the print is opened from. Of the
+    // columns the print may print and the list has, the ones the list shows are printed, in its
+    // order, and the ones it hides are not (a column the print cannot do without stays printed);
+    // they take the ranks those columns held among the print's, so a column only the print has
+    // keeps its saved rank and visibility. Every saved width in mm stays. Written into the
+    // catalogue as a user's change; called once, after Initialiser.
+    void SuivreListeEcran(const TColonnesListeEcran& AEcran);
 
     // Builds both controls from the catalogue.
     void DefinirContenuColonnes(TInfoColonneCallbacks::TOzMDrawCellProc AProcedureDrawCellTitre);

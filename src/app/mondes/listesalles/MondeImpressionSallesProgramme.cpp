@@ -1,6 +1,9 @@
 #include "app/mondes/listesalles/MondeImpressionSallesProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
+#include "presentation/cellules/ColonnesListeSkinnee.h"
+#include "users/parametres/AffichageListeOV.h"
 #include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
 #include "timetable/base/BaseXiOV.h"
@@ -36,6 +39,15 @@ std::vector<uint32_t> TMondeImpressionSallesProgramme::SallesSelectionnees() con
 bool TMondeImpressionSallesProgramme::SitesAffiches()
 {
     return FListe()->SitesAffiches();
+}
+
+std::optional<TColonnesListeEcran> TMondeImpressionSallesProgramme::ColonnesListeEcran()
+{
+    IAffichageListeOV* ecran = ListeEcranCourant(TypeGenreListe::GL_Salle);
+    const TSXSkinListe* liste = ecran ? ecran->Liste() : nullptr;
+    if (!liste)
+        return std::nullopt;
+    return TColonnesListeEcran{TypeEnumereListe::ListeAffichageSalle, TColonnesListeSkinnee(*liste).ColonnesMontrees()};
 }
 
 } // namespace orv

@@ -167,6 +167,9 @@ void TFicheImpressionListe::Preparer()
             Informer(ATitre, AMessage);
     };
     FGestionnaire->Initialiser();
+    // The columns follow the list on screen the print is opened from, as it stands now.
+    if (const std::optional<TColonnesListeEcran> ecran = FMonde.ColonnesListeEcran())
+        FGestionnaire->SuivreListeEcran(*ecran);
     DefinirTitresColonnes();
     QRVCLImprimante1->SetGestionnaireColonnes(IPtr<IGestionnaireColonnes>(FGestionnaire.get()));
     ReglagesLus();
