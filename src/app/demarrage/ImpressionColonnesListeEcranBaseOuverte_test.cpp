@@ -5,13 +5,22 @@
 // that order. One case per kind whose print follows its list.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
+#include "app/demarrage/testing/RegroupementsProgrammeEssai.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "presentation/cellules/ColonnesListeSkinnee.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "printing/listes/InfosColonneImp.h"
+#include "screens/impression/listes/FicheImpDiplomeListe.h"
+#include "screens/impression/listes/FicheImpEnseignantListe.h"
+#include "screens/impression/listes/FicheImpGroupeListe.h"
+#include "screens/impression/listes/FicheImpMatiereListe.h"
 #include "screens/impression/listes/FicheImpSalleListe.h"
+#include "screens/listes/classes/ecran/EcrListeClasse.h"
+#include "screens/listes/groupes/EcrListeGroupe.h"
+#include "screens/listes/matieres/ecran/EcrListeMatiere.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 
@@ -21,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace orv;
 
@@ -41,30 +51,39 @@ struct TLu
 struct TCasGenre
 {
     const char* Nom;
-    TypeGenreRessource Genre;
-    QString Adresse;
+    // The kind's resources listed first (none for the subjects, listed as they are).
+    std::optional<TypeGenreRessource> Genre;
+    // What the base is given before (the reference base has no group of its own).
+    void (*Preparer)(TNetBaseTrans&, TBaseXiOV&);
     TypeEnumereListe ListeEcran;
     TypeEnumereListe ListeImpression;
     // The column moved first on screen, the one hidden there, one the print cannot do without.
     QString Deplacee, Cachee, Obligatoire;
     // Shows the list of the kind, then prints it by clicks into the folder.
-    std::function<TLu(test::TProgrammeSurBaseEssai&, const QString&)> Imprimer;
+    std::function<TLu(test::TProgrammeSurBaseEssai&, const QString&, const TCasGenre&)> Imprimer;
 };
 
 template <class TFiche, class TListe>
-TLu ImprimerGenre(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier, const QString& AAdresse)
+TLu ImprimerGenre(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier, const char* AAdresse,
+                  const TCasGenre& ACas)
 {
     TLu lu;
-    TListe* liste = test::AfficherListeProgrammeEssai<TListe>(AAdresse);
+    TListe* liste = test::AfficherListeProgrammeEssai<TListe>(QString::fromLatin1(AAdresse));
     if (!liste || !liste->Liste()) {
         ADD_FAILURE() << "the display shows the list";
         return lu;
     }
+    // A list that lays its columns itself takes the user's arrangement on its grid too.
+    TOzMStringList& grille = *liste->Liste()->Liste();
+    grille.AfficherColonneParNom(ACas.Deplacee, true);
+    grille.DeplacerColonneParNom(ACas.Deplacee, 1);
+    grille.AfficherColonneParNom(ACas.Cachee, false);
     lu.Ecran = TColonnesListeSkinnee(*liste->Liste()).ColonnesMontrees();
     lu.Bilan = test::ImprimerListeEnPdf<TFiche>(AProgramme, ADossier,
                                                 [&lu](TFiche& AFiche) { lu.Imprimees = test::ColonnesImprimeesListe(AFiche); });
     if (lu.Bilan.Fichiers.size() == 1)
-        lu.Texte = test::TexteDuPdf(QDir(ADossier).filePath(lu.Bilan.Fichiers.first()));
+        // The page's ligatures ("ﬀ") read back as their letters.
+        lu.Texte = test::TexteDuPdf(QDir(ADossier).filePath(lu.Bilan.Fichiers.first())).normalized(QString::NormalizationForm_KC);
     return lu;
 }
 
@@ -85,18 +104,23 @@ struct TTitre
     QString Long, Court;
 };
 
-// The first line of the text that holds every title, and where each stands in it (none without
-// such a line).
+// Where each title stands on the first line of the text that holds the first and the last of
+// them (-1 for a title printed too small to read back there); none without such a line.
 std::vector<qsizetype> PlacesDesTitres(const QString& ATexte, const std::vector<TTitre>& ATitres)
 {
+    const auto place = [](const QString& ALigne, const TTitre& ATitre) {
+        const qsizetype l = ALigne.indexOf(ATitre.Long);
+        return l >= 0 ? l : ALigne.indexOf(ATitre.Court);
+    };
+    if (ATitres.empty())
+        return {};
     for (const QString& ligne : ATexte.split(u'\n')) {
+        if (place(ligne, ATitres.front()) < 0 || place(ligne, ATitres.back()) < 0)
+            continue;
         std::vector<qsizetype> places;
-        for (const TTitre& t : ATitres) {
-            const qsizetype l = ligne.indexOf(t.Long);
-            places.push_back(l >= 0 ? l : ligne.indexOf(t.Court));
-        }
-        if (std::find(places.begin(), places.end(), qsizetype(-1)) == places.end())
-            return places;
+        for (const TTitre& t : ATitres)
+            places.push_back(place(ligne, t));
+        return places;
     }
     return {};
 }
@@ -105,12 +129,38 @@ std::vector<qsizetype> PlacesDesTitres(const QString& ATexte, const std::vector<
 
 TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLaListeALEcran)
 {
+    using L = TypeEnumereListe;
+    using G = TypeGenreRessource;
     const TCasGenre cas[] = {
-        {"rooms", TypeGenreRessource::Salle, QStringLiteral("PLANNINGS.SALLES.LISTE"), TypeEnumereListe::ListeAffichageSalle,
-         TypeEnumereListe::ListeImpressionSalle, QStringLiteral("ColSalleEff"), QStringLiteral("ColSalleFamille"),
-         QStringLiteral("ColSalleNom"),
-         [](test::TProgrammeSurBaseEssai& P, const QString& D) {
-             return ImprimerGenre<TFicheImpSalleListe, TFicheListeSalle>(P, D, QStringLiteral("PLANNINGS.SALLES.LISTE"));
+        {"rooms", G::Salle, nullptr, L::ListeAffichageSalle, L::ListeImpressionSalle, QStringLiteral("ColSalleEff"),
+         QStringLiteral("ColSalleFamille"), QStringLiteral("ColSalleNom"),
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpSalleListe, TFicheListeSalle>(P, D, "PLANNINGS.SALLES.LISTE", C);
+         }},
+        {"teachers", G::Professeur, nullptr, L::ListeAffichageProf, L::ListeImpressionProf, QStringLiteral("ColProfPrenom"),
+         QStringLiteral("ColProfCode"), QStringLiteral("ColProfNom"),
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpEnseignantListe, TFicheListeProfesseur>(P, D, "PLANNINGS.PROFESSEURS.LISTE", C);
+         }},
+        {"promotions", G::Classe, nullptr, L::ListeAffichageClasse, L::ListeImpressionClasse, QStringLiteral("ColClasseFamille"),
+         QStringLiteral("ColClasseCode"), QStringLiteral("ColClasseNom"),
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpDiplomeListe, TFicheListeClasse>(P, D, "PLANNINGS.CLASSES.LISTE", C);
+         }},
+        {"groups", G::Groupe,
+         [](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+             QString classe;
+             test::CreerRegroupementsEssai(ANet, ABase, classe);
+         },
+         L::ListeAffichageGroupe, L::ListeImpressionGroupe, QStringLiteral("ColGroupeEffSaisi"),
+         QStringLiteral("ColGroupeCode"), QStringLiteral("ColGroupeNom"),
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpGroupeListe, TFicheListeGroupe>(P, D, "PLANNINGS.GROUPES.LISTE", C);
+         }},
+        {"subjects", std::nullopt, nullptr, L::ListeAffichageMatiere, L::ListeImpressionMatiere, QStringLiteral("ColMatiereCode"),
+         QStringLiteral("ColMatiereFamille"), QStringLiteral("ColMatiereLibelle"),
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpMatiereListe, TFichelisteMatiere>(P, D, "PLANNINGS.MATIERES.LISTE", C);
          }},
     };
     for (const TCasGenre& c : cas) {
@@ -123,7 +173,10 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
         TLu lu;
         std::vector<TTitre> titres;
         (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-            ASSERT_FALSE(test::ListerRessourcesDuGenre(ANet, ABase, c.Genre).isEmpty());
+            if (c.Preparer)
+                ASSERT_NO_FATAL_FAILURE(c.Preparer(ANet, ABase));
+            if (c.Genre)
+                ASSERT_FALSE(test::ListerRessourcesDuGenre(ANet, ABase, *c.Genre).isEmpty());
             auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(&ANet);
             TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
             ASSERT_NE(catalogue, nullptr);
@@ -132,7 +185,7 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
                 catalogue->ModifierAttributsColonne(c.ListeEcran, nom, TypeAttributsColonne({A::ColVisible}), true);
             catalogue->Table().ModifierRangColonne(c.ListeEcran, c.Deplacee, PremierRangMontre(*catalogue, c.ListeEcran));
             catalogue->ModifierAttributsColonne(c.ListeEcran, c.Cachee, TypeAttributsColonne({A::ColVisible}), false);
-            lu = c.Imprimer(programme, dossier.path());
+            lu = c.Imprimer(programme, dossier.path(), c);
             for (const QString& nom : lu.Imprimees) {
                 TypeInfosColonne infos;
                 if (TInfosColonneImp::GetByNom(*catalogue, c.ListeImpression, nom, infos))
@@ -162,7 +215,15 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
         ASSERT_EQ(titres.size(), size_t(lu.Imprimees.size()));
         const std::vector<qsizetype> places = PlacesDesTitres(lu.Texte, titres);
         ASSERT_EQ(places.size(), titres.size()) << lu.Texte.toStdString();
-        for (size_t i = 1; i < places.size(); ++i)
-            EXPECT_LT(places[i - 1], places[i]) << titres[i].Long.toStdString() << "\n" << lu.Texte.toStdString();
+        qsizetype avant = -1;
+        int32_t lus = 0;
+        for (size_t i = 0; i < places.size(); ++i) {
+            if (places[i] < 0)
+                continue;
+            ++lus;
+            EXPECT_GT(places[i], avant) << titres[i].Long.toStdString() << "\n" << lu.Texte.toStdString();
+            avant = places[i];
+        }
+        EXPECT_GE(lus, 2);
     }
 }

@@ -183,11 +183,15 @@ void TGestionnaireColonnes::SuivreListeEcran(const TColonnesListeEcran& AEcran)
     for (size_t k = 0; k < ordre.size(); ++k) {
         TypeInfosColonne infos = communes[ordre[k]];
         infos.Rang = rangs[k];
+        const bool avant = infos.Attributs.Contient(A::ColVisible);
         if (montree[ordre[k]] || ColonneObligatoire(infos))
             infos.Attributs.Inclure(A::ColVisible);
         else
             infos.Attributs.Exclure(A::ColVisible);
         Ecrire(numeros[ordre[k]], infos);
+        // As when the user takes it off: a sort on it goes back to the kind's fallback.
+        if (avant && !infos.Attributs.Contient(A::ColVisible))
+            ReinitialiserTriColonneCachee(infos.NomColonne);
     }
 }
 

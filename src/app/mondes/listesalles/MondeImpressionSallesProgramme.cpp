@@ -2,8 +2,6 @@
 
 #include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
-#include "presentation/cellules/ColonnesListeSkinnee.h"
-#include "users/parametres/AffichageListeOV.h"
 #include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
 #include "timetable/base/BaseXiOV.h"
@@ -43,11 +41,7 @@ bool TMondeImpressionSallesProgramme::SitesAffiches()
 
 std::optional<TColonnesListeEcran> TMondeImpressionSallesProgramme::ColonnesListeEcran()
 {
-    IAffichageListeOV* ecran = ListeEcranCourant(TypeGenreListe::GL_Salle);
-    const TSXSkinListe* liste = ecran ? ecran->Liste() : nullptr;
-    if (!liste)
-        return std::nullopt;
-    return TColonnesListeEcran{TypeEnumereListe::ListeAffichageSalle, TColonnesListeSkinnee(*liste).ColonnesMontrees()};
+    return ColonnesListeEcranCourant(TypeGenreListe::GL_Salle, TypeEnumereListe::ListeAffichageSalle);
 }
 
 } // namespace orv
