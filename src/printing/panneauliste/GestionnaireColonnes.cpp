@@ -152,6 +152,7 @@ TSXSkinListe* TGestionnaireColonnes::SkinListe() const
 
 void TGestionnaireColonnes::SuivreListeEcran(const TColonnesListeEcran& AEcran)
 {
+    FCacheesParLaListe.clear();
     // The columns both have that the print may print, in its rank order, and the ranks they hold;
     // the others keep theirs.
     std::vector<TypeInfosColonne> communes;
@@ -183,16 +184,28 @@ void TGestionnaireColonnes::SuivreListeEcran(const TColonnesListeEcran& AEcran)
     for (size_t k = 0; k < ordre.size(); ++k) {
         TypeInfosColonne infos = communes[ordre[k]];
         infos.Rang = rangs[k];
-        const bool avant = infos.Attributs.Contient(A::ColVisible);
-        if (montree[ordre[k]] || ColonneObligatoire(infos))
-            infos.Attributs.Inclure(A::ColVisible);
-        else
+        const bool imprimee = infos.Attributs.Contient(A::ColVisible);
+        if (imprimee && !montree[ordre[k]] && !ColonneObligatoire(infos)) {
             infos.Attributs.Exclure(A::ColVisible);
+            FCacheesParLaListe.push_back(numeros[ordre[k]]);
+        }
         Ecrire(numeros[ordre[k]], infos);
         // As when the user takes it off: a sort on it goes back to the kind's fallback.
-        if (avant && !infos.Attributs.Contient(A::ColVisible))
+        if (imprimee && !infos.Attributs.Contient(A::ColVisible))
             ReinitialiserTriColonneCachee(infos.NomColonne);
     }
+}
+
+void TGestionnaireColonnes::RetablirColonnesCacheesParLaListe()
+{
+    for (uint32_t n : FCacheesParLaListe) {
+        TypeInfosColonne infos;
+        if (!Lire(n, infos) || infos.Attributs.Contient(A::ColVisible))
+            continue;
+        infos.Attributs.Inclure(A::ColVisible);
+        Ecrire(n, infos);
+    }
+    FCacheesParLaListe.clear();
 }
 
 // ---- Building the controls ----

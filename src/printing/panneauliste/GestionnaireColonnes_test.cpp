@@ -411,10 +411,11 @@ TEST(GestionnaireColonnesNoms, LesNumerosDeColonneDeTriParGenre)
     }
 }
 
-// The printed columns follow the list on screen the print is opened from: its shown columns in
-// its order, its hidden ones not printed (but a column the print cannot do without), on the
-// ranks those columns held; the widths in mm as saved; a kind with no column in common and a
-// name the print does not know change nothing.
+// The printed columns follow the list on screen the print is opened from: in its order, on the
+// ranks those columns held; a printed column it hides is not printed (but a column the print
+// cannot do without), a column taken off the print stays off; the widths in mm as saved; a kind
+// with no column in common and a name the print does not know change nothing. When the dialog
+// closes the columns the list hid are printed again in the catalogue, the user's as saved.
 TEST_F(GestionnaireColonnesEssai, LesColonnesImprimeesSuiventLaListeALEcran)
 {
     const QString code = QStringLiteral("ColSalleCode"), nom = QStringLiteral("ColSalleNom"),
@@ -429,7 +430,8 @@ TEST_F(GestionnaireColonnesEssai, LesColonnesImprimeesSuiventLaListeALEcran)
         QStringList Attendues;
     };
     const TCas cas[] = {
-        {"order and hidden columns", {L::ListeAffichageSalle, {eff, code, site}}, {}, {eff, code, site, nom}},
+        {"order and hidden columns, the site taken off the print", {L::ListeAffichageSalle, {eff, code, site}}, {},
+         {eff, code, nom}},
         {"a refused column shown on screen is not printed", {L::ListeAffichageSalle, {nb, site, famille}}, {site},
          {nb, famille, nom}},
         {"an unknown name is left out", {L::ListeAffichageSalle, {QStringLiteral("ColInconnue"), nom, code}}, {},
@@ -472,6 +474,12 @@ TEST_F(GestionnaireColonnesEssai, LesColonnesImprimeesSuiventLaListeALEcran)
         std::sort(rangsApres.begin(), rangsApres.end());
         std::sort(rangsAvant.begin(), rangsAvant.end());
         EXPECT_EQ(rangsApres, rangsAvant);
+        Gestionnaire->RetablirColonnesCacheesParLaListe();
+        QStringList retablies = VisiblesAuCatalogue(L::ListeImpressionSalle);
+        QStringList sauvees = enregistrees;
+        retablies.sort();
+        sauvees.sort();
+        EXPECT_EQ(retablies, sauvees);
         Panneau->SetGestionnaireColonnes({});
     }
 }

@@ -130,8 +130,12 @@ void TFicheImpressionListe::showEvent(QShowEvent* AEvenement)
 void TFicheImpressionListe::hideEvent(QHideEvent* AEvenement)
 {
     TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare)
+    if (!AEvenement->spontaneous() && FPrepare) {
+        // The print's saved columns stay the user's, whatever the list on screen hid.
+        if (FGestionnaire)
+            FGestionnaire->RetablirColonnesCacheesParLaListe();
         EcrireReglages();
+    }
 }
 
 void TFicheImpressionListe::DisposerClient()
