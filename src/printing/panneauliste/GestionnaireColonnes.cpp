@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace orv {
 
@@ -147,6 +148,64 @@ void TGestionnaireColonnes::Ecrire(uint32_t ANumero, const TypeInfosColonne& AIn
 TSXSkinListe* TGestionnaireColonnes::SkinListe() const
 {
     return FListe ? FListe->SkinListe() : nullptr;
+}
+
+void TGestionnaireColonnes::SuivreListeEcran(const TColonnesListeEcran& AEcran)
+{
+    FCacheesParLaListe.clear();
+    // The columns both have that the print may print, in its rank order, and the ranks they hold;
+    // the others keep theirs.
+    std::vector<TypeInfosColonne> communes;
+    std::vector<uint32_t> numeros;
+    std::vector<uint32_t> rangs;
+    for (uint32_t n : TInfosColonneImp::ListeParRang(FCatalogue, FListeEnumere)) {
+        TypeInfosColonne infos;
+        TypeInfosColonne ecran;
+        if (!Lire(n, infos) || !ColonneAutorisee(infos)
+            || !TInfosColonneImp::GetByNom(FCatalogue, AEcran.Liste, infos.NomColonne, ecran))
+            continue;
+        communes.push_back(infos);
+        numeros.push_back(n);
+        rangs.push_back(infos.Rang);
+    }
+    // Their new order: the shown ones in the list's order, then the hidden ones as they stood.
+    std::vector<size_t> ordre;
+    std::vector<bool> montree(communes.size(), false);
+    for (const QString& nom : AEcran.Montrees)
+        for (size_t i = 0; i < communes.size(); ++i)
+            if (!montree[i] && communes[i].NomColonne == nom) {
+                montree[i] = true;
+                ordre.push_back(i);
+                break;
+            }
+    for (size_t i = 0; i < communes.size(); ++i)
+        if (!montree[i])
+            ordre.push_back(i);
+    for (size_t k = 0; k < ordre.size(); ++k) {
+        TypeInfosColonne infos = communes[ordre[k]];
+        infos.Rang = rangs[k];
+        const bool imprimee = infos.Attributs.Contient(A::ColVisible);
+        if (imprimee && !montree[ordre[k]] && !ColonneObligatoire(infos)) {
+            infos.Attributs.Exclure(A::ColVisible);
+            FCacheesParLaListe.push_back(numeros[ordre[k]]);
+        }
+        Ecrire(numeros[ordre[k]], infos);
+        // As when the user takes it off: a sort on it goes back to the kind's fallback.
+        if (imprimee && !infos.Attributs.Contient(A::ColVisible))
+            ReinitialiserTriColonneCachee(infos.NomColonne);
+    }
+}
+
+void TGestionnaireColonnes::RetablirColonnesCacheesParLaListe()
+{
+    for (uint32_t n : FCacheesParLaListe) {
+        TypeInfosColonne infos;
+        if (!Lire(n, infos) || infos.Attributs.Contient(A::ColVisible))
+            continue;
+        infos.Attributs.Inclure(A::ColVisible);
+        Ecrire(n, infos);
+    }
+    FCacheesParLaListe.clear();
 }
 
 // ---- Building the controls ----

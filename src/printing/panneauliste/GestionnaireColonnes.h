@@ -22,12 +22,14 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "presentation/colonnes/InfosColonne.h"
+#include "printing/panneauliste/ColonnesListeEcran.h"
 #include "printing/panneauliste/IGestionnaireColonnes.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace orv {
 
@@ -55,6 +57,18 @@ public:
     // For each column of the kind in rank order: InitialiserColonne, then ColAutorise set as
     // ColonneAutorisee answers. Called once, after construction (the answers are virtual).
     void Initialiser();
+
+    // The printed columns put in step with the list on screen the print is opened from, over the
+    // print's saved ones. Of the columns the print may print and the list has, the printed ones
+    // follow the list's order, taking the ranks those columns held among the print's (a column
+    // only the print has keeps its saved rank); a printed column the list hides is not printed
+    // this time (but one the print cannot do without), and a column taken off the print stays
+    // off. Every saved width in mm stays. Called once, after Initialiser.
+    void SuivreListeEcran(const TColonnesListeEcran& AEcran);
+    // The columns SuivreListeEcran took off the print because the list hid them printed again in
+    // the catalogue (those the user has not put back meanwhile), so that the print's saved
+    // columns stay the user's: called when the dialog closes.
+    void RetablirColonnesCacheesParLaListe();
 
     // Builds both controls from the catalogue.
     void DefinirContenuColonnes(TInfoColonneCallbacks::TOzMDrawCellProc AProcedureDrawCellTitre);
@@ -108,6 +122,8 @@ private:
     TSXSkinListeParametrable* FListe;
     TypeEnumereListe FListeEnumere;
     int32_t FTailleColonneGaucheOZMSelection = TailleColonneGaucheDefaut;
+    // The catalogue numbers of the columns hidden because the list on screen hid them.
+    std::vector<uint32_t> FCacheesParLaListe;
     // While the manager itself rebuilds or changes the controls.
     bool FChangementInterne = false;
 };

@@ -25,6 +25,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -76,7 +78,9 @@ struct GestionnaireColonnesEssai : ::testing::Test
     }
 
     // The manager of the kind, wired to the controls as the list print panel wires it.
-    void Creer(L AListe, QStringList ARefusees = {}, QStringList AObligatoires = {})
+    // AEcran: the list on screen the print is opened from, followed once the manager is set up.
+    void Creer(L AListe, QStringList ARefusees = {}, QStringList AObligatoires = {},
+               const std::optional<TColonnesListeEcran>& AEcran = std::nullopt)
     {
         Gestionnaire = CreerPartage<TGestionnaireEssai>(Catalogue, Tris, Transfert, Panneau, AListe);
         Gestionnaire->Refusees = std::move(ARefusees);
@@ -85,6 +89,8 @@ struct GestionnaireColonnesEssai : ::testing::Test
             Messages.push_back(ATitre + QStringLiteral(" | ") + AMessage);
         };
         Gestionnaire->Initialiser();
+        if (AEcran)
+            Gestionnaire->SuivreListeEcran(*AEcran);
         Panneau->SetGestionnaireColonnes(IPtr<IGestionnaireColonnes>(Gestionnaire.get()));
         if (!FCharge) {
             Panneau->FinChargement();
@@ -402,6 +408,79 @@ TEST(GestionnaireColonnesNoms, LesNumerosDeColonneDeTriParGenre)
         if (c.Numero >= 0) {
             EXPECT_EQ(TGestionnaireColonnes::NomColonneTri(c.Liste, c.Numero), QString::fromLatin1(c.Nom));
         }
+    }
+}
+
+// The printed columns follow the list on screen the print is opened from: in its order, on the
+// ranks those columns held; a printed column it hides is not printed (but a column the print
+// cannot do without), a column taken off the print stays off; the widths in mm as saved; a kind
+// with no column in common and a name the print does not know change nothing. When the dialog
+// closes the columns the list hid are printed again in the catalogue, the user's as saved.
+TEST_F(GestionnaireColonnesEssai, LesColonnesImprimeesSuiventLaListeALEcran)
+{
+    const QString code = QStringLiteral("ColSalleCode"), nom = QStringLiteral("ColSalleNom"),
+                  eff = QStringLiteral("ColSalleEff"), nb = QStringLiteral("ColSalleNb"),
+                  site = QStringLiteral("ColSalleSite"), famille = QStringLiteral("ColSalleFamille");
+    struct TCas
+    {
+        const char* Nom;
+        TColonnesListeEcran Ecran;
+        QStringList Refusees;
+        // Empty: the printed columns as saved.
+        QStringList Attendues;
+    };
+    const TCas cas[] = {
+        {"order and hidden columns, the site taken off the print", {L::ListeAffichageSalle, {eff, code, site}}, {},
+         {eff, code, nom}},
+        {"a refused column shown on screen is not printed", {L::ListeAffichageSalle, {nb, site, famille}}, {site},
+         {nb, famille, nom}},
+        {"an unknown name is left out", {L::ListeAffichageSalle, {QStringLiteral("ColInconnue"), nom, code}}, {},
+         {nom, code}},
+        {"no column in common", {L::ListeAffichageProf, {QStringLiteral("ColProfNom")}}, {}, {}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        // As the rooms' print refuses it: the placeholder column.
+        QStringList refusees = c.Refusees;
+        refusees << QStringLiteral("ColSalleBidon");
+        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        std::vector<TypeInfosColonne> avant;
+        for (uint32_t n : TInfosColonneImp::ListeParRang(Catalogue, L::ListeImpressionSalle))
+            avant.push_back(Infos(n));
+        Creer(L::ListeImpressionSalle, refusees, {nom});
+        const QStringList enregistrees = Imprimees();
+        Panneau->SetGestionnaireColonnes({});
+        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        Creer(L::ListeImpressionSalle, refusees, {nom}, c.Ecran);
+        const QStringList attendues = c.Attendues.isEmpty() ? enregistrees : c.Attendues;
+        EXPECT_EQ(Imprimees(), attendues);
+        EXPECT_EQ(VisiblesAuCatalogue(L::ListeImpressionSalle), attendues);
+        // The columns panel shows the printed ones in that order.
+        QStringList affichees;
+        for (int32_t p = 1; p <= Panneau->NbColVisibleListe(); ++p) {
+            QString n;
+            Panneau->NomColonneAffichee(p, n);
+            affichees << n;
+        }
+        EXPECT_EQ(affichees, attendues);
+        // The same ranks are held and every width is the saved one.
+        std::vector<uint32_t> rangsAvant, rangsApres;
+        for (const TypeInfosColonne& a : avant) {
+            rangsAvant.push_back(a.Rang);
+            const TypeInfosColonne apres = Infos(Numero(L::ListeImpressionSalle, a.NomColonne));
+            rangsApres.push_back(apres.Rang);
+            EXPECT_EQ(apres.Taille, a.Taille) << a.NomColonne.toStdString();
+        }
+        std::sort(rangsApres.begin(), rangsApres.end());
+        std::sort(rangsAvant.begin(), rangsAvant.end());
+        EXPECT_EQ(rangsApres, rangsAvant);
+        Gestionnaire->RetablirColonnesCacheesParLaListe();
+        QStringList retablies = VisiblesAuCatalogue(L::ListeImpressionSalle);
+        QStringList sauvees = enregistrees;
+        retablies.sort();
+        sauvees.sort();
+        EXPECT_EQ(retablies, sauvees);
+        Panneau->SetGestionnaireColonnes({});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "business/familles/SelectionFamille.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "presentation/cellules/ColonnesListeSkinnee.h"
 #include "domain/enums/Enumerations.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
@@ -51,6 +52,15 @@ std::vector<uint32_t> RelationsSelectionneesEcranCourant(TypeGenreListe AGenre)
 IPtr<ISelectionFamille> SelectionParFamilleEcranCourant(TypeGenreListe AGenre)
 {
     return ListeEcranCourant(AGenre) ? InfosListes()[size_t(AGenre)].SelectionParFamille : IPtr<ISelectionFamille>{};
+}
+
+std::optional<TColonnesListeEcran> ColonnesListeEcranCourant(TypeGenreListe AGenre, TypeEnumereListe AListeEcran)
+{
+    IAffichageListeOV* ecran = ListeEcranCourant(AGenre);
+    const TSXSkinListe* liste = ecran ? ecran->Liste() : nullptr;
+    if (!liste)
+        return std::nullopt;
+    return TColonnesListeEcran{AListeEcran, TColonnesListeSkinnee(*liste).ColonnesMontrees()};
 }
 
 } // namespace orv

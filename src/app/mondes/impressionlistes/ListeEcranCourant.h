@@ -12,8 +12,10 @@
 
 #include "core/objet/IPtr.h"
 #include "display/arbre/InterfacesAffichage.h"
+#include "printing/panneauliste/ColonnesListeEcran.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -41,5 +43,8 @@ IAffichageListeOV* ListeEcranCourant(TypeGenreListe AGenre);
 std::vector<uint32_t> SelectionTrieeEcranCourant(TypeGenreListe AGenre);
 std::vector<uint32_t> RelationsSelectionneesEcranCourant(TypeGenreListe AGenre);
 IPtr<ISelectionFamille> SelectionParFamilleEcranCourant(TypeGenreListe AGenre);
+// The columns that list shows, as they stand, its columns of the kind AListeEcran in the
+// catalogue: what a print opened from it follows.
+std::optional<TColonnesListeEcran> ColonnesListeEcranCourant(TypeGenreListe AGenre, TypeEnumereListe AListeEcran);
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "app/mondes/listeclasses/MondeImpressionPromotionsProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listeclasses/MondeListeClasseProgramme.h"
 #include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
@@ -45,6 +46,11 @@ bool TMondeImpressionPromotionsProgramme::ModeCFA()
 {
     const TParametresConfiguration* c = FListe()->Base().ParametresConfiguration();
     return c && c->FActivationCFA;
+}
+
+std::optional<TColonnesListeEcran> TMondeImpressionPromotionsProgramme::ColonnesListeEcran()
+{
+    return ColonnesListeEcranCourant(TypeGenreListe::GL_Classe, TypeEnumereListe::ListeAffichageClasse);
 }
 
 } // namespace orv

@@ -16,6 +16,7 @@
 #include "screens/impression/listes/MondeImpressionPromotions.h"
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 
@@ -37,6 +38,8 @@ public:
     std::vector<uint32_t> PromotionsSelectionnees() const override;
     bool GestionParEleves() override;
     bool ModeCFA() override;
+    // The columns of the promotion list the current display shows, as they stand (none without it).
+    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "app/mondes/listecours/MondeImpressionCoursProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listecours/MondeListeCoursProgramme.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -91,6 +92,11 @@ TDecompteCoursImp TMondeImpressionCoursProgramme::DecompteCours()
     d.Tout = n.NbVisiblesDansDomaine;
     d.Total = n.NbTotal;
     return d;
+}
+
+std::optional<TColonnesListeEcran> TMondeImpressionCoursProgramme::ColonnesListeEcran()
+{
+    return ColonnesListeEcranCourant(TypeGenreListe::GL_Cours, TypeEnumereListe::ListeAffichageCours);
 }
 
 } // namespace orv

@@ -18,6 +18,7 @@
 #include "screens/impression/listecours/MondeImpressionCours.h"
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 
@@ -40,6 +41,8 @@ public:
     std::vector<uint32_t> CoursSelectionnes() override;
     TypeDroitsColonnesCoursListe DroitsColonnes() override;
     TDecompteCoursImp DecompteCours() override;
+    // The columns of the course list the current display shows, as they stand (none without it).
+    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 
 private:
     std::function<TMondeListeCoursProgramme*()> FListe;

@@ -35,4 +35,9 @@ std::vector<uint32_t> TMondeImpressionElevesProgramme::ElevesSelectionnes() cons
     return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
 }
 
+std::optional<TColonnesListeEcran> TMondeImpressionElevesProgramme::ColonnesListeEcran()
+{
+    return ColonnesListeEcranCourant(TypeGenreListe::GL_Eleve, TypeEnumereListe::ListeAffichageEleve);
+}
+
 } // namespace orv

@@ -15,6 +15,7 @@
 #include "screens/impression/listes/MondeImpressionEleves.h"
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 
@@ -38,6 +39,8 @@ public:
     IMondeListesEtudiants& Etudiants() override;
     TReglagesFamilleEleves ReglagesFamille() const override;
     std::vector<uint32_t> ElevesSelectionnes() const override;
+    // The columns of the student list the current display shows, as they stand (none without it).
+    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 
 private:
     std::function<TMondeFicheListeEtudiantsProgramme*()> FListe;

@@ -63,4 +63,9 @@ TDecompteGroupesImp TMondeImpressionGroupesProgramme::DecompteGroupes()
     return r;
 }
 
+std::optional<TColonnesListeEcran> TMondeImpressionGroupesProgramme::ColonnesListeEcran()
+{
+    return ColonnesListeEcranCourant(TypeGenreListe::GL_Groupe, TypeEnumereListe::ListeAffichageGroupe);
+}
+
 } // namespace orv

@@ -16,6 +16,7 @@
 #include "screens/impression/listes/MondeImpressionGroupes.h"
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 
@@ -45,6 +46,8 @@ public:
     std::vector<uint32_t> RelationsSelectionnees() const override;
     bool AvecComposantes() const override;
     TDecompteGroupesImp DecompteGroupes() override;
+    // The columns of the group list the current display shows, as they stand (none without it).
+    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 
 private:
     std::function<TMondeListeGroupeProgramme*()> FListe;

@@ -80,4 +80,9 @@ QString TMondeImpressionMatieresProgramme::NomFamilleCourante()
     return FListe()->NomFamilleCourante();
 }
 
+std::optional<TColonnesListeEcran> TMondeImpressionMatieresProgramme::ColonnesListeEcran()
+{
+    return ColonnesListeEcranCourant(TypeGenreListe::GL_Matiere, TypeEnumereListe::ListeAffichageMatiere);
+}
+
 } // namespace orv

@@ -17,6 +17,7 @@
 #include "screens/impression/listes/MondeImpressionMatieres.h"
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 
@@ -45,6 +46,8 @@ public:
     uint32_t NombreMatieresVisibles(bool AExtraites) override;
     bool ModeCFA() override;
     QString NomFamilleCourante() override;
+    // The columns of the subject list the current display shows, as they stand (none without it).
+    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 
 private:
     std::function<TMondeListeMatieresProgramme*()> FListe;

@@ -1,5 +1,6 @@
 #include "app/mondes/listeparents/MondeImpressionParentsProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listeparents/MondeListeParentsProgramme.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -58,6 +59,11 @@ TypeColonneParents TMondeImpressionParentsProgramme::ColonneTri2()
 std::vector<uint32_t> TMondeImpressionParentsProgramme::ParentsSelectionnes() const
 {
     return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
+}
+
+std::optional<TColonnesListeEcran> TMondeImpressionParentsProgramme::ColonnesListeEcran()
+{
+    return ColonnesListeEcranCourant(TypeGenreListe::GL_Parents, TypeEnumereListe::ListeAffichageParents);
 }
 
 } // namespace orv

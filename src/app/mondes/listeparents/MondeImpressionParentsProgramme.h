@@ -15,6 +15,7 @@
 #include "screens/impression/listes/MondeImpressionParents.h"
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 
@@ -39,6 +40,8 @@ public:
     TypeColonneParents ColonneTri1() override;
     TypeColonneParents ColonneTri2() override;
     std::vector<uint32_t> ParentsSelectionnes() const override;
+    // The columns of the parent list the current display shows, as they stand (none without it).
+    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 
 private:
     std::function<TMondeListeParentsProgramme*()> FListe;

@@ -1,5 +1,6 @@
 #include "app/mondes/listeprofesseurs/MondeImpressionProfesseursProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listeprofesseurs/MondeListeProfesseurProgramme.h"
 #include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
@@ -47,6 +48,11 @@ TTextesPeriodeImpressionCFA TMondeImpressionProfesseursProgramme::TextesPeriodeC
 bool TMondeImpressionProfesseursProgramme::AffichagePresence()
 {
     return FListe()->IdentifiantAffichage(2) == QLatin1String("PRESENCE");
+}
+
+std::optional<TColonnesListeEcran> TMondeImpressionProfesseursProgramme::ColonnesListeEcran()
+{
+    return ColonnesListeEcranCourant(TypeGenreListe::GL_Professeur, TypeEnumereListe::ListeAffichageProf);
 }
 
 } // namespace orv

@@ -16,6 +16,7 @@
 #include "screens/impression/listes/MondeImpressionProfesseurs.h"
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 
@@ -38,6 +39,8 @@ public:
     bool ModeCFA() override;
     TTextesPeriodeImpressionCFA TextesPeriodeCFA(uint32_t AProfesseur) override;
     bool AffichagePresence() override;
+    // The columns of the teacher list the current display shows, as they stand (none without it).
+    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "app/mondes/listesalles/MondeImpressionSallesProgramme.h"
 
+#include "app/mondes/impressionlistes/ListeEcranCourant.h"
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 #include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
@@ -36,6 +37,11 @@ std::vector<uint32_t> TMondeImpressionSallesProgramme::SallesSelectionnees() con
 bool TMondeImpressionSallesProgramme::SitesAffiches()
 {
     return FListe()->SitesAffiches();
+}
+
+std::optional<TColonnesListeEcran> TMondeImpressionSallesProgramme::ColonnesListeEcran()
+{
+    return ColonnesListeEcranCourant(TypeGenreListe::GL_Salle, TypeEnumereListe::ListeAffichageSalle);
 }
 
 } // namespace orv

@@ -130,8 +130,12 @@ void TFicheImpressionListe::showEvent(QShowEvent* AEvenement)
 void TFicheImpressionListe::hideEvent(QHideEvent* AEvenement)
 {
     TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare)
+    if (!AEvenement->spontaneous() && FPrepare) {
+        // The print's saved columns stay the user's, whatever the list on screen hid.
+        if (FGestionnaire)
+            FGestionnaire->RetablirColonnesCacheesParLaListe();
         EcrireReglages();
+    }
 }
 
 void TFicheImpressionListe::DisposerClient()
@@ -167,6 +171,9 @@ void TFicheImpressionListe::Preparer()
             Informer(ATitre, AMessage);
     };
     FGestionnaire->Initialiser();
+    // The columns follow the list on screen the print is opened from, as it stands now.
+    if (const std::optional<TColonnesListeEcran> ecran = FMonde.ColonnesListeEcran())
+        FGestionnaire->SuivreListeEcran(*ecran);
     DefinirTitresColonnes();
     QRVCLImprimante1->SetGestionnaireColonnes(IPtr<IGestionnaireColonnes>(FGestionnaire.get()));
     ReglagesLus();

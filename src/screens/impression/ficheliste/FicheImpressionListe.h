@@ -4,8 +4,9 @@
 // client area, counts what the selection, the extraction and all would print (nothing in all:
 // "Il n'y a aucune donnée à imprimer." instead of showing), prepares the dialog at its first
 // showing (the report and its printable, the saved settings over the default page title, the
-// counts on the panel, the column manager and the titles of the columns panel), writes the
-// settings back when it is closed, runs the preview or the print behind the waiting box (the
+// counts on the panel, the column manager with the printed columns put in step with the list on
+// screen the world reads (IMondeImpressionListe::ColonnesListeEcran), and the titles of the
+// columns panel), writes the settings back when it is closed, runs the preview or the print behind the waiting box (the
 // dialog closes after an output that went through), reopens the print format dialog and prints
 // to a PDF file for the display tests.
 //

@@ -11,8 +11,11 @@
 // Threads: the user-interface thread only.
 
 #include "screens/impression/formats/FicheFormatImpression.h"
+#include "printing/panneauliste/ColonnesListeEcran.h"
 #include "printing/rapport/RapportOV.h"
 #include "users/base/DroitsFonctionnels.h"
+
+#include <optional>
 
 namespace orv {
 
@@ -39,6 +42,10 @@ public:
     virtual IDialoguesCible& Dialogues() = 0;
     virtual TOptionsImpressionCommunOV& OptionsCommunes() = 0;
     virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
+    // The columns of the list on screen the print is opened from, read when the dialog opens:
+    // its printed columns follow them (TGestionnaireColonnes::SuivreListeEcran). None where no
+    // such list is shown or the world does not read one: the saved columns alone then.
+    virtual std::optional<TColonnesListeEcran> ColonnesListeEcran() { return std::nullopt; }
 };
 
 } // namespace orv

@@ -1,0 +1,260 @@
+// A list print follows the list on screen it is opened from, on a copy of the reference base:
+// the user's list shows a column moved first and one hidden; "Imprimer" opens the print dialog,
+// whose printed columns are the list's shown ones in its order (the hidden one not printed, the
+// columns the print cannot do without kept), and the PDF written by clicks reads the titles in
+// that order. One case per kind whose print follows its list.
+
+#include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
+#include "app/demarrage/testing/RegroupementsProgrammeEssai.h"
+
+#include "controls/listes/OzMStringList.h"
+#include "presentation/cellules/ColonnesListeSkinnee.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "printing/listes/InfosColonneImp.h"
+#include "screens/cours/liste/EcrListeCours.h"
+#include "screens/impression/listecours/FicheImpCoursListe.h"
+#include "screens/impression/listes/FicheImpDiplomeListe.h"
+#include "screens/impression/listes/FicheImpEleveListe.h"
+#include "screens/impression/listes/FicheImpEnseignantListe.h"
+#include "screens/impression/listes/FicheImpGroupeListe.h"
+#include "screens/impression/listes/FicheImpMatiereListe.h"
+#include "screens/impression/listes/FicheImpParentListe.h"
+#include "screens/impression/listes/FicheImpSalleListe.h"
+#include "screens/listes/classes/ecran/EcrListeClasse.h"
+#include "screens/listes/eleves/FicheListeEtudiants.h"
+#include "screens/listes/groupes/EcrListeGroupe.h"
+#include "screens/listes/matieres/ecran/EcrListeMatiere.h"
+#include "screens/listes/parents/EcrListeParents.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
+#include "screens/listes/salles/ecran/EcrListeSalle.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+using namespace orv;
+
+namespace {
+
+using A = TypeAttributColonne;
+
+// What a case reads after its print: the screen list's shown columns, the dialog's printed
+// ones, and the PDF's text.
+struct TLu
+{
+    QStringList Ecran;
+    QStringList Imprimees;
+    test::TBilanImpressionListe Bilan;
+    QString Texte;
+};
+
+struct TCasGenre
+{
+    const char* Nom;
+    // The kind's resources listed first (none for the subjects, listed as they are).
+    std::optional<TypeGenreRessource> Genre;
+    // What the base is given before (the reference base has no group of its own).
+    void (*Preparer)(TNetBaseTrans&, TBaseXiOV&);
+    TypeEnumereListe ListeEcran;
+    TypeEnumereListe ListeImpression;
+    // The column moved first on screen, the one hidden there, one the print cannot do without.
+    QString Deplacee, Cachee, Obligatoire;
+    // The page's titles are text pdftotext reads back (the course list draws its titles band
+    // otherwise).
+    bool TitresLus;
+    // Shows the list of the kind, then prints it by clicks into the folder.
+    std::function<TLu(test::TProgrammeSurBaseEssai&, const QString&, const TCasGenre&)> Imprimer;
+};
+
+template <class TFiche, class TListe>
+TLu ImprimerGenre(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier, const char* AAdresse,
+                  const TCasGenre& ACas)
+{
+    TLu lu;
+    TListe* liste = test::AfficherListeProgrammeEssai<TListe>(QString::fromLatin1(AAdresse));
+    if (!liste || !liste->Liste()) {
+        ADD_FAILURE() << "the display shows the list";
+        return lu;
+    }
+    // A list that lays its columns itself takes the user's arrangement on its grid too.
+    TOzMStringList& grille = *liste->Liste()->Liste();
+    grille.AfficherColonneParNom(ACas.Deplacee, true);
+    grille.DeplacerColonneParNom(ACas.Deplacee, 1);
+    grille.AfficherColonneParNom(ACas.Cachee, false);
+    lu.Ecran = TColonnesListeSkinnee(*liste->Liste()).ColonnesMontrees();
+    lu.Bilan = test::ImprimerListeEnPdf<TFiche>(AProgramme, ADossier,
+                                                [&lu](TFiche& AFiche) { lu.Imprimees = test::ColonnesImprimeesListe(AFiche); });
+    if (lu.Bilan.Fichiers.size() == 1)
+        // The page's ligatures ("ﬀ") read back as their letters.
+        lu.Texte = test::TexteDuPdf(QDir(ADossier).filePath(lu.Bilan.Fichiers.first())).normalized(QString::NormalizationForm_KC);
+    return lu;
+}
+
+// The rank of the first column the kind's list shows.
+uint32_t PremierRangMontre(const TCatalogueColonnes& ACatalogue, TypeEnumereListe AListe)
+{
+    for (uint32_t n : ACatalogue.NumerosParRang(AListe)) {
+        const TypeInfosColonne e = ACatalogue.Table().Get(n);
+        if (e.Attributs.Contient(A::ColAutorise) && e.Attributs.Contient(A::ColVisible))
+            return e.Rang;
+    }
+    return 1;
+}
+
+// A column's printed title: its long one, or its short one where the long one does not fit.
+struct TTitre
+{
+    QString Long, Court;
+};
+
+// Where each title stands, read from left to right on the first line of the text that holds the
+// first one: each looked for after the one before, whole (long or short) or by its first letters
+// where the print shortened it to fit its column; -1 for one not read back there. None without
+// such a line.
+std::vector<qsizetype> PlacesDesTitres(const QString& ATexte, const std::vector<TTitre>& ATitres)
+{
+    const auto place = [](const QString& ALigne, const TTitre& ATitre, qsizetype ADepuis) {
+        for (const QString& t : {ATitre.Long, ATitre.Court, ATitre.Long.left(5), ATitre.Court.left(5)})
+            if (!t.isEmpty())
+                if (const qsizetype p = ALigne.indexOf(t, ADepuis); p >= 0)
+                    return p;
+        return qsizetype(-1);
+    };
+    if (ATitres.empty())
+        return {};
+    for (const QString& ligne : ATexte.split(u'\n')) {
+        qsizetype depuis = place(ligne, ATitres.front(), 0);
+        if (depuis < 0)
+            continue;
+        std::vector<qsizetype> places{depuis};
+        for (size_t i = 1; i < ATitres.size(); ++i) {
+            const qsizetype p = place(ligne, ATitres[i], depuis + 1);
+            places.push_back(p);
+            if (p >= 0)
+                depuis = p;
+        }
+        return places;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLaListeALEcran)
+{
+    using L = TypeEnumereListe;
+    using G = TypeGenreRessource;
+    const TCasGenre cas[] = {
+        {"rooms", G::Salle, nullptr, L::ListeAffichageSalle, L::ListeImpressionSalle, QStringLiteral("ColSalleEff"),
+         QStringLiteral("ColSalleFamille"), QStringLiteral("ColSalleNom"), true,
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpSalleListe, TFicheListeSalle>(P, D, "PLANNINGS.SALLES.LISTE", C);
+         }},
+        {"teachers", G::Professeur, nullptr, L::ListeAffichageProf, L::ListeImpressionProf, QStringLiteral("ColProfPrenom"),
+         QStringLiteral("ColProfCode"), QStringLiteral("ColProfNom"), true,
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpEnseignantListe, TFicheListeProfesseur>(P, D, "PLANNINGS.PROFESSEURS.LISTE", C);
+         }},
+        {"promotions", G::Classe, nullptr, L::ListeAffichageClasse, L::ListeImpressionClasse, QStringLiteral("ColClasseFamille"),
+         QStringLiteral("ColClasseCode"), QStringLiteral("ColClasseNom"), true,
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpDiplomeListe, TFicheListeClasse>(P, D, "PLANNINGS.CLASSES.LISTE", C);
+         }},
+        {"groups", G::Groupe,
+         [](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+             QString classe;
+             test::CreerRegroupementsEssai(ANet, ABase, classe);
+         },
+         L::ListeAffichageGroupe, L::ListeImpressionGroupe, QStringLiteral("ColGroupeEffSaisi"),
+         QStringLiteral("ColGroupeCode"), QStringLiteral("ColGroupeNom"), true,
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpGroupeListe, TFicheListeGroupe>(P, D, "PLANNINGS.GROUPES.LISTE", C);
+         }},
+        {"subjects", std::nullopt, nullptr, L::ListeAffichageMatiere, L::ListeImpressionMatiere, QStringLiteral("ColMatiereCode"),
+         QStringLiteral("ColMatiereFamille"), QStringLiteral("ColMatiereLibelle"), true,
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpMatiereListe, TFichelisteMatiere>(P, D, "PLANNINGS.MATIERES.LISTE", C);
+         }},
+        {"students", std::nullopt, nullptr, L::ListeAffichageEleve, L::ListeImpressionEleve, QStringLiteral("ColEleveClasse"),
+         QStringLiteral("ColEleveTD"), QStringLiteral("ColEleveNom"), true,
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpEleveListe, TFicheListeEtudiants>(P, D, "PLANNINGS.ETUDIANTS.LISTE", C);
+         }},
+        {"parents", std::nullopt, nullptr, L::ListeAffichageParents, L::ListeImpressionParents,
+         QStringLiteral("ColParentsProfession"), QStringLiteral("ColParentsCivilite"), QStringLiteral("ColParentsNom"), true,
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpParentListe, TFicheListeParents>(P, D, "ABSENCES.PARENTS", C);
+         }},
+        {"courses", std::nullopt, nullptr, L::ListeAffichageCours, L::ListeImpressionCours, QStringLiteral("ColCoursProf"),
+         QStringLiteral("ColCoursClasse"), QStringLiteral("ColCoursDuree"), false,
+         [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
+             return ImprimerGenre<TFicheImpCoursListe, TFicheListeCours2>(P, D, "PLANNINGS.COURS.LISTE", C);
+         }},
+    };
+    for (const TCasGenre& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        test::TProgrammeSurBaseEssai programme(mrOk);
+        ASSERT_TRUE(programme.Preparer());
+        test::InstallerCatalogueImpressionListe(programme);
+        TLu lu;
+        std::vector<TTitre> titres;
+        (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+            if (c.Preparer)
+                ASSERT_NO_FATAL_FAILURE(c.Preparer(ANet, ABase));
+            if (c.Genre)
+                ASSERT_FALSE(test::ListerRessourcesDuGenre(ANet, ABase, *c.Genre).isEmpty());
+            auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(&ANet);
+            TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
+            ASSERT_NE(catalogue, nullptr);
+            // The user's list: the moved column first, the hidden one hidden, both shown before.
+            for (const QString& nom : {c.Deplacee, c.Cachee})
+                catalogue->ModifierAttributsColonne(c.ListeEcran, nom, TypeAttributsColonne({A::ColVisible}), true);
+            catalogue->Table().ModifierRangColonne(c.ListeEcran, c.Deplacee, PremierRangMontre(*catalogue, c.ListeEcran));
+            catalogue->ModifierAttributsColonne(c.ListeEcran, c.Cachee, TypeAttributsColonne({A::ColVisible}), false);
+            lu = c.Imprimer(programme, dossier.path(), c);
+            for (const QString& nom : lu.Imprimees) {
+                TypeInfosColonne infos;
+                if (TInfosColonneImp::GetByNom(*catalogue, c.ListeImpression, nom, infos))
+                    titres.push_back({infos.LibelleLong, infos.LibelleCourt});
+            }
+        });
+        ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();
+        ASSERT_FALSE(lu.Ecran.isEmpty());
+        EXPECT_EQ(lu.Ecran.front(), c.Deplacee) << lu.Ecran.join(u'|').toStdString();
+        EXPECT_FALSE(lu.Ecran.contains(c.Cachee));
+        // The printed columns: the list's shown ones the print has, in its order, and the one it
+        // cannot do without.
+        ASSERT_FALSE(lu.Imprimees.isEmpty());
+        EXPECT_EQ(lu.Imprimees.front(), c.Deplacee) << lu.Imprimees.join(u'|').toStdString();
+        EXPECT_FALSE(lu.Imprimees.contains(c.Cachee));
+        EXPECT_TRUE(lu.Imprimees.contains(c.Obligatoire));
+        qsizetype precedente = -1;
+        for (const QString& nom : lu.Imprimees) {
+            const qsizetype place = lu.Ecran.indexOf(nom);
+            if (place < 0)
+                continue;
+            EXPECT_GT(place, precedente) << nom.toStdString() << ": in the list's order";
+            precedente = place;
+        }
+        // On paper: the titles in that order on one line.
+        ASSERT_EQ(lu.Bilan.Fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
+        if (!c.TitresLus)
+            continue;
+        ASSERT_EQ(titres.size(), size_t(lu.Imprimees.size()));
+        const std::vector<qsizetype> places = PlacesDesTitres(lu.Texte, titres);
+        ASSERT_EQ(places.size(), titres.size()) << lu.Texte.toStdString();
+        // Most titles read back in that order (the print shortens some past reading, and a page
+        // holds the columns that fit).
+        const auto lus = std::count_if(places.begin(), places.end(), [](qsizetype p) { return p >= 0; });
+        EXPECT_GE(lus, std::max<qsizetype>(2, qsizetype(places.size()) / 2)) << lu.Texte.toStdString();
+    }
+}
