@@ -1,0 +1,34 @@
+#pragma once
+// TEntreesCatalogueImpression: where a list's print dialog stands in the print catalogue: the
+// dialog's class, the tab and the displays of that tab it is offered on ("SALLES" and "LISTE":
+// "SALLES.LISTE"), the print kind whose columns it prints (none: a plain entry) and the key its
+// properties are saved under. DeclarerEntreesCatalogue declares them, one entry a display.
+//
+//   DeclarerEntreesCatalogue(catalogue, {NomClasseFicheImpMatiereListe, "MATIERES", {"LISTE", "CONTRAINTES"},
+//                                        TypeEnumereListe::ListeImpressionMatiere, "ImpListeMatiere"});
+//
+// Threads: the user-interface thread only.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace orv {
+
+struct IDefinitionImpressionOV;
+enum class TypeEnumereListe : uint8_t;
+
+struct TEntreesCatalogueImpression
+{
+    // Latin-1 texts, all of them.
+    const char* Classe = nullptr;
+    const char* Onglet = nullptr;
+    std::vector<const char*> Affichages;
+    std::optional<TypeEnumereListe> Enumere;
+    const char* Cle = nullptr;
+};
+
+// The entries declared in ACatalogue; nothing when it is null.
+void DeclarerEntreesCatalogue(IDefinitionImpressionOV* ACatalogue, const TEntreesCatalogueImpression& AEntrees);
+
+} // namespace orv
