@@ -1,18 +1,15 @@
 #include "app/mondes/absences/ImpressionAbsences.h"
 
-#include "app/mondes/impressionlistes/ImpressionListeCorps.h"
 #include "app/mondes/absences/MondeImpressionAbsencesProgramme.h"
+#include "app/mondes/impressionlistes/ImpressionInscriteCorps.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "screens/impression/listeabsences/FicheImpAbsenceListe.h"
 
 namespace orv {
 
 template <>
-TEntreesCatalogueImpression TImpressionAbsences::Entrees()
-{
-    return {NomClasseFicheImpAbsenceListe, "ABSENCEELEVE", {"ABSENCEELEVE"}, TypeEnumereListe::ListeImpressionAbsenceEleve, "ImpAbsenceEleveListe"};
-}
+const TEntreesCatalogueImpression TImpressionAbsences::Entrees{NomClasseFicheImpAbsenceListe, "ABSENCEELEVE", {"ABSENCEELEVE"}, TypeEnumereListe::ListeImpressionAbsenceEleve, "ImpAbsenceEleveListe"};
 
-template class TImpressionListe<TMondeImpressionAbsencesProgramme, TFicheImpAbsenceListe, TMondeListeAbsenceEleveProgramme>;
+template class TImpressionInscrite<TMondeImpressionAbsencesProgramme, TFicheImpAbsenceListe, TMondeListeAbsenceEleveProgramme>;
 
 } // namespace orv

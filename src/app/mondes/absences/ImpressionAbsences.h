@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/ImpressionListe.h"
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
@@ -20,6 +20,6 @@ class TMondeImpressionAbsencesProgramme;
 class TMondeListeAbsenceEleveProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionAbsences = TImpressionListe<TMondeImpressionAbsencesProgramme, TFicheImpAbsenceListe, TMondeListeAbsenceEleveProgramme>;
+using TImpressionAbsences = TImpressionInscrite<TMondeImpressionAbsencesProgramme, TFicheImpAbsenceListe, TMondeListeAbsenceEleveProgramme>;
 
 } // namespace orv

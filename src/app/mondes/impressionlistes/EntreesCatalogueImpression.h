@@ -1,8 +1,9 @@
 #pragma once
-// TEntreesCatalogueImpression: where a list's print dialog stands in the print catalogue: the
+// TEntreesCatalogueImpression: where a print dialog stands in the print catalogue: the
 // dialog's class, the tab and the displays of that tab it is offered on ("SALLES" and "LISTE":
 // "SALLES.LISTE"), the print kind whose columns it prints (none: a plain entry) and the key its
-// properties are saved under. DeclarerEntreesCatalogue declares them, one entry a display.
+// properties are saved under. DeclarerEntreesCatalogue declares them, one entry a display; with no
+// display it declares nothing (the catalogue has its own entry naming the dialog).
 //
 //   DeclarerEntreesCatalogue(catalogue, {NomClasseFicheImpMatiereListe, "MATIERES", {"LISTE", "CONTRAINTES"},
 //                                        TypeEnumereListe::ListeImpressionMatiere, "ImpListeMatiere"});

@@ -1,6 +1,6 @@
 #include "app/mondes/listeclasses/ImpressionListeClasses.h"
 
-#include "app/mondes/impressionlistes/ImpressionListeCorps.h"
+#include "app/mondes/impressionlistes/ImpressionInscriteCorps.h"
 #include "app/mondes/listeclasses/MondeImpressionPromotionsProgramme.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "screens/impression/listes/FicheImpDiplomeListe.h"
@@ -8,11 +8,8 @@
 namespace orv {
 
 template <>
-TEntreesCatalogueImpression TImpressionListeClasses::Entrees()
-{
-    return {NomClasseFicheImpDiplomeListe, "CLASSES", {"LISTE"}, TypeEnumereListe::ListeImpressionClasse, "ImpDiplomeListe"};
-}
+const TEntreesCatalogueImpression TImpressionListeClasses::Entrees{NomClasseFicheImpDiplomeListe, "CLASSES", {"LISTE"}, TypeEnumereListe::ListeImpressionClasse, "ImpDiplomeListe"};
 
-template class TImpressionListe<TMondeImpressionPromotionsProgramme, TFicheImpDiplomeListe, TMondeListeClasseProgramme>;
+template class TImpressionInscrite<TMondeImpressionPromotionsProgramme, TFicheImpDiplomeListe, TMondeListeClasseProgramme>;
 
 } // namespace orv

@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/ImpressionListe.h"
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
@@ -20,6 +20,6 @@ class TMondeImpressionPromotionsProgramme;
 class TMondeListeClasseProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeClasses = TImpressionListe<TMondeImpressionPromotionsProgramme, TFicheImpDiplomeListe, TMondeListeClasseProgramme>;
+using TImpressionListeClasses = TImpressionInscrite<TMondeImpressionPromotionsProgramme, TFicheImpDiplomeListe, TMondeListeClasseProgramme>;
 
 } // namespace orv

@@ -1,6 +1,6 @@
 #include "app/mondes/listeeleves/ImpressionListeEleves.h"
 
-#include "app/mondes/impressionlistes/ImpressionListeCorps.h"
+#include "app/mondes/impressionlistes/ImpressionInscriteCorps.h"
 #include "app/mondes/listeeleves/MondeImpressionElevesProgramme.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "screens/impression/listes/FicheImpEleveListe.h"
@@ -8,11 +8,8 @@
 namespace orv {
 
 template <>
-TEntreesCatalogueImpression TImpressionListeEleves::Entrees()
-{
-    return {NomClasseFicheImpEleveListe, "ETUDIANTS", {"LISTE", "COMPOSANTE"}, TypeEnumereListe::ListeImpressionEleve, "ImpEleveListe"};
-}
+const TEntreesCatalogueImpression TImpressionListeEleves::Entrees{NomClasseFicheImpEleveListe, "ETUDIANTS", {"LISTE", "COMPOSANTE"}, TypeEnumereListe::ListeImpressionEleve, "ImpEleveListe"};
 
-template class TImpressionListe<TMondeImpressionElevesProgramme, TFicheImpEleveListe, TMondeFicheListeEtudiantsProgramme>;
+template class TImpressionInscrite<TMondeImpressionElevesProgramme, TFicheImpEleveListe, TMondeFicheListeEtudiantsProgramme>;
 
 } // namespace orv

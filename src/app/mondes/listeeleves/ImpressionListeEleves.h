@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/ImpressionListe.h"
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
@@ -20,6 +20,6 @@ class TMondeImpressionElevesProgramme;
 class TMondeFicheListeEtudiantsProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeEleves = TImpressionListe<TMondeImpressionElevesProgramme, TFicheImpEleveListe, TMondeFicheListeEtudiantsProgramme>;
+using TImpressionListeEleves = TImpressionInscrite<TMondeImpressionElevesProgramme, TFicheImpEleveListe, TMondeFicheListeEtudiantsProgramme>;
 
 } // namespace orv

@@ -1,6 +1,6 @@
 #include "app/mondes/listematieres/ImpressionListeMatieres.h"
 
-#include "app/mondes/impressionlistes/ImpressionListeCorps.h"
+#include "app/mondes/impressionlistes/ImpressionInscriteCorps.h"
 #include "app/mondes/listematieres/MondeImpressionMatieresProgramme.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "screens/impression/listes/FicheImpMatiereListe.h"
@@ -8,11 +8,8 @@
 namespace orv {
 
 template <>
-TEntreesCatalogueImpression TImpressionListeMatieres::Entrees()
-{
-    return {NomClasseFicheImpMatiereListe, "MATIERES", {"LISTE", "CONTRAINTES"}, TypeEnumereListe::ListeImpressionMatiere, "ImpListeMatiere"};
-}
+const TEntreesCatalogueImpression TImpressionListeMatieres::Entrees{NomClasseFicheImpMatiereListe, "MATIERES", {"LISTE", "CONTRAINTES"}, TypeEnumereListe::ListeImpressionMatiere, "ImpListeMatiere"};
 
-template class TImpressionListe<TMondeImpressionMatieresProgramme, TFicheImpMatiereListe, TMondeListeMatieresProgramme>;
+template class TImpressionInscrite<TMondeImpressionMatieresProgramme, TFicheImpMatiereListe, TMondeListeMatieresProgramme>;
 
 } // namespace orv

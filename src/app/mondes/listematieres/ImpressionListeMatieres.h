@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/ImpressionListe.h"
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
@@ -20,6 +20,6 @@ class TMondeImpressionMatieresProgramme;
 class TMondeListeMatieresProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeMatieres = TImpressionListe<TMondeImpressionMatieresProgramme, TFicheImpMatiereListe, TMondeListeMatieresProgramme>;
+using TImpressionListeMatieres = TImpressionInscrite<TMondeImpressionMatieresProgramme, TFicheImpMatiereListe, TMondeListeMatieresProgramme>;
 
 } // namespace orv

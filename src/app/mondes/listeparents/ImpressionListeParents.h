@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/ImpressionListe.h"
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
@@ -20,6 +20,6 @@ class TMondeImpressionParentsProgramme;
 class TMondeListeParentsProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeParents = TImpressionListe<TMondeImpressionParentsProgramme, TFicheImpParentListe, TMondeListeParentsProgramme>;
+using TImpressionListeParents = TImpressionInscrite<TMondeImpressionParentsProgramme, TFicheImpParentListe, TMondeListeParentsProgramme>;
 
 } // namespace orv

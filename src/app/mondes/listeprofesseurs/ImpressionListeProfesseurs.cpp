@@ -1,6 +1,6 @@
 #include "app/mondes/listeprofesseurs/ImpressionListeProfesseurs.h"
 
-#include "app/mondes/impressionlistes/ImpressionListeCorps.h"
+#include "app/mondes/impressionlistes/ImpressionInscriteCorps.h"
 #include "app/mondes/listeprofesseurs/MondeImpressionProfesseursProgramme.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "screens/impression/listes/FicheImpEnseignantListe.h"
@@ -8,11 +8,8 @@
 namespace orv {
 
 template <>
-TEntreesCatalogueImpression TImpressionListeProfesseurs::Entrees()
-{
-    return {NomClasseFicheImpEnseignantListe, "PROFESSEURS", {"LISTE"}, TypeEnumereListe::ListeImpressionProf, "ImpEnseignantListe"};
-}
+const TEntreesCatalogueImpression TImpressionListeProfesseurs::Entrees{NomClasseFicheImpEnseignantListe, "PROFESSEURS", {"LISTE"}, TypeEnumereListe::ListeImpressionProf, "ImpEnseignantListe"};
 
-template class TImpressionListe<TMondeImpressionProfesseursProgramme, TFicheImpEnseignantListe, TMondeListeProfesseurProgramme>;
+template class TImpressionInscrite<TMondeImpressionProfesseursProgramme, TFicheImpEnseignantListe, TMondeListeProfesseurProgramme>;
 
 } // namespace orv

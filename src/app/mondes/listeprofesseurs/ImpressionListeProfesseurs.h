@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/ImpressionListe.h"
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
@@ -20,6 +20,6 @@ class TMondeImpressionProfesseursProgramme;
 class TMondeListeProfesseurProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeProfesseurs = TImpressionListe<TMondeImpressionProfesseursProgramme, TFicheImpEnseignantListe, TMondeListeProfesseurProgramme>;
+using TImpressionListeProfesseurs = TImpressionInscrite<TMondeImpressionProfesseursProgramme, TFicheImpEnseignantListe, TMondeListeProfesseurProgramme>;
 
 } // namespace orv

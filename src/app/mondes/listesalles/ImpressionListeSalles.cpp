@@ -1,6 +1,6 @@
 #include "app/mondes/listesalles/ImpressionListeSalles.h"
 
-#include "app/mondes/impressionlistes/ImpressionListeCorps.h"
+#include "app/mondes/impressionlistes/ImpressionInscriteCorps.h"
 #include "app/mondes/listesalles/MondeImpressionSallesProgramme.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "screens/impression/listes/FicheImpSalleListe.h"
@@ -8,11 +8,8 @@
 namespace orv {
 
 template <>
-TEntreesCatalogueImpression TImpressionListeSalles::Entrees()
-{
-    return {NomClasseFicheImpSalleListe, "SALLES", {"LISTE"}, TypeEnumereListe::ListeImpressionSalle, "ImpSalleListe"};
-}
+const TEntreesCatalogueImpression TImpressionListeSalles::Entrees{NomClasseFicheImpSalleListe, "SALLES", {"LISTE"}, TypeEnumereListe::ListeImpressionSalle, "ImpSalleListe"};
 
-template class TImpressionListe<TMondeImpressionSallesProgramme, TFicheImpSalleListe, TMondeListeSalleProgramme>;
+template class TImpressionInscrite<TMondeImpressionSallesProgramme, TFicheImpSalleListe, TMondeListeSalleProgramme>;
 
 } // namespace orv

@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/ImpressionListe.h"
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
@@ -20,6 +20,6 @@ class TMondeImpressionSallesProgramme;
 class TMondeListeSalleProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeSalles = TImpressionListe<TMondeImpressionSallesProgramme, TFicheImpSalleListe, TMondeListeSalleProgramme>;
+using TImpressionListeSalles = TImpressionInscrite<TMondeImpressionSallesProgramme, TFicheImpSalleListe, TMondeListeSalleProgramme>;
 
 } // namespace orv
