@@ -8,8 +8,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionAbsences::Entrees{NomClasseFicheImpAbsenceListe, "ABSENCEELEVE", {"ABSENCEELEVE"}, TypeEnumereListe::ListeImpressionAbsenceEleve, "ImpAbsenceEleveListe"};
+const TImpressionAbsences::TEntrees TImpressionAbsences::Entrees{{{NomClasseFicheImpAbsenceListe, "ABSENCEELEVE", {"ABSENCEELEVE"}, TypeEnumereListe::ListeImpressionAbsenceEleve, "ImpAbsenceEleveListe"}}};
 
-template class TImpressionInscrite<TMondeImpressionAbsencesProgramme, TFicheImpAbsenceListe, TMondeListeAbsenceEleveProgramme>;
+template class TImpressionInscrite<TMondeImpressionAbsencesProgramme, TMondeListeAbsenceEleveProgramme, TFicheImpAbsenceListe>;
 
 } // namespace orv

@@ -20,6 +20,6 @@ class TMondeImpressionAbsencesProgramme;
 class TMondeListeAbsenceEleveProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionAbsences = TImpressionInscrite<TMondeImpressionAbsencesProgramme, TFicheImpAbsenceListe, TMondeListeAbsenceEleveProgramme>;
+using TImpressionAbsences = TImpressionInscrite<TMondeImpressionAbsencesProgramme, TMondeListeAbsenceEleveProgramme, TFicheImpAbsenceListe>;
 
 } // namespace orv

@@ -7,8 +7,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionDiplomeCursus::Entrees{.Classe = NomClasseFicheImpDiplomeCursus};
+const TImpressionDiplomeCursus::TEntrees TImpressionDiplomeCursus::Entrees{{{.Classe = NomClasseFicheImpDiplomeCursus}}};
 
-template class TImpressionInscrite<TMondeImpressionDiplomeCursusProgramme, TFicheImpDiplomeCursus, TMondeApportMatiereProgramme>;
+template class TImpressionInscrite<TMondeImpressionDiplomeCursusProgramme, TMondeApportMatiereProgramme, TFicheImpDiplomeCursus>;
 
 } // namespace orv

@@ -19,6 +19,6 @@ class TMondeImpressionDiplomeCursusProgramme;
 class TMondeApportMatiereProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionDiplomeCursus = TImpressionInscrite<TMondeImpressionDiplomeCursusProgramme, TFicheImpDiplomeCursus, TMondeApportMatiereProgramme>;
+using TImpressionDiplomeCursus = TImpressionInscrite<TMondeImpressionDiplomeCursusProgramme, TMondeApportMatiereProgramme, TFicheImpDiplomeCursus>;
 
 } // namespace orv

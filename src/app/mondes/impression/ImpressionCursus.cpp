@@ -7,8 +7,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionCursus::Entrees{.Classe = NomClasseFicheImpCursus};
+const TImpressionCursus::TEntrees TImpressionCursus::Entrees{{{.Classe = NomClasseFicheImpCursus}}};
 
-template class TImpressionInscrite<TMondeImpressionCursusProgramme, TFicheImpCursus, TMondeListeCursusProgramme>;
+template class TImpressionInscrite<TMondeImpressionCursusProgramme, TMondeListeCursusProgramme, TFicheImpCursus>;
 
 } // namespace orv

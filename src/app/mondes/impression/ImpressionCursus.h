@@ -18,6 +18,6 @@ class TMondeImpressionCursusProgramme;
 class TMondeListeCursusProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionCursus = TImpressionInscrite<TMondeImpressionCursusProgramme, TFicheImpCursus, TMondeListeCursusProgramme>;
+using TImpressionCursus = TImpressionInscrite<TMondeImpressionCursusProgramme, TMondeListeCursusProgramme, TFicheImpCursus>;
 
 } // namespace orv

@@ -1,17 +1,17 @@
 #pragma once
-// TImpressionInscrite<TMondeImpression, TFiche, TSource>: a print dialog of the program over a
-// screen's world: the world that answers the dialog (TMondeImpression) from the screen's world of
-// the open base (TSource, null between bases), the dialog's maker (TFiche over that world) in the
-// registry of print dialogs for as long as this object lives, and the print's entries in the print
-// catalogue (Entrees; none where the catalogue's own entry names the dialog's class). A kind is its
-// three classes and its entries, written in the kind's source with the instantiation of the
-// methods (ImpressionInscriteCorps.h). Between bases, or before the user's column catalogue is
+// TImpressionInscrite<TMondeImpression, TSource, TFiches...>: the print dialogs of the program over
+// one screen's world: the world that answers them (TMondeImpression) from the screen's world of the
+// open base (TSource, null between bases), each dialog's maker (TFiches over that world) in the
+// registry of print dialogs for as long as this object lives, and each dialog's entries in the
+// print catalogue (Entrees, in the order of TFiches; none where the catalogue's own entry names the
+// dialog's class). A kind is its classes and its entries, written in the kind's source with the
+// instantiation of the methods (ImpressionInscriteCorps.h). Between bases, or before the user's column catalogue is
 // there, the maker makes nothing: the print is then not offered.
 //
 //   using TImpressionListeSalles = TImpressionInscrite<TMondeImpressionSallesProgramme, TFicheImpSalleListe, TMondeListeSalleProgramme>;
 //   // ImpressionListeSalles.cpp
 //   template <>
-//   const TEntreesCatalogueImpression TImpressionListeSalles::Entrees{NomClasseFicheImpSalleListe, "SALLES", {"LISTE"}, ...};
+//   const TImpressionListeSalles::TEntrees TImpressionListeSalles::Entrees{{{NomClasseFicheImpSalleListe, "SALLES", {"LISTE"}, ...}}};
 //   template class TImpressionInscrite<TMondeImpressionSallesProgramme, TFicheImpSalleListe, TMondeListeSalleProgramme>;
 //
 // Threads: the user-interface thread only.
@@ -21,13 +21,14 @@
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 
+#include <array>
 #include <functional>
 
 namespace orv {
 
 struct IDefinitionImpressionOV;
 
-template <class TMondeImpression, class TFiche, class TSource>
+template <class TMondeImpression, class TSource, class... TFiches>
 class TImpressionInscrite
 {
 public:
@@ -41,8 +42,9 @@ public:
 
     TMondeImpression& Monde() const { return *FMonde; }
 
-    // The kind's dialog class and catalogue entries (the kind's source writes them).
-    static const TEntreesCatalogueImpression Entrees;
+    // Each dialog's class and catalogue entries (the kind's source writes them).
+    using TEntrees = std::array<TEntreesCatalogueImpression, sizeof...(TFiches)>;
+    static const TEntrees Entrees;
 
 private:
     // The world goes after the makers registered over it.

@@ -7,21 +7,25 @@
 #include "app/mondes/impressionlistes/ImpressionInscrite.h"
 #include "printing/listes/DefinitionImpressionOV.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace orv {
 
-template <class TMondeImpression, class TFiche, class TSource>
-TImpressionInscrite<TMondeImpression, TFiche, TSource>::TImpressionInscrite(TRegistreFichesImpression& ARegistre,
+template <class TMondeImpression, class TSource, class... TFiches>
+TImpressionInscrite<TMondeImpression, TSource, TFiches...>::TImpressionInscrite(TRegistreFichesImpression& ARegistre,
                                                                             IPtr<IDefinitionImpressionOV> ACatalogue,
                                                                             std::function<TSource*()> ASource)
     : FMonde(FairePossede<TMondeImpression>(std::move(ASource), ACatalogue)),
-      FInscriptions(ARegistre, Entrees.Classe, FabriqueFiche<TFiche>(*FMonde))
+      FInscriptions(ARegistre)
 {
-    DeclarerEntreesCatalogue(ACatalogue.get(), Entrees);
+    std::size_t rang = 0;
+    (FInscriptions.Inscrire(Entrees[rang++].Classe, FabriqueFiche<TFiches>(*FMonde)), ...);
+    for (const TEntreesCatalogueImpression& entrees : Entrees)
+        DeclarerEntreesCatalogue(ACatalogue.get(), entrees);
 }
 
-template <class TMondeImpression, class TFiche, class TSource>
-TImpressionInscrite<TMondeImpression, TFiche, TSource>::~TImpressionInscrite() = default;
+template <class TMondeImpression, class TSource, class... TFiches>
+TImpressionInscrite<TMondeImpression, TSource, TFiches...>::~TImpressionInscrite() = default;
 
 } // namespace orv

@@ -8,8 +8,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionListeClasses::Entrees{NomClasseFicheImpDiplomeListe, "CLASSES", {"LISTE"}, TypeEnumereListe::ListeImpressionClasse, "ImpDiplomeListe"};
+const TImpressionListeClasses::TEntrees TImpressionListeClasses::Entrees{{{NomClasseFicheImpDiplomeListe, "CLASSES", {"LISTE"}, TypeEnumereListe::ListeImpressionClasse, "ImpDiplomeListe"}}};
 
-template class TImpressionInscrite<TMondeImpressionPromotionsProgramme, TFicheImpDiplomeListe, TMondeListeClasseProgramme>;
+template class TImpressionInscrite<TMondeImpressionPromotionsProgramme, TMondeListeClasseProgramme, TFicheImpDiplomeListe>;
 
 } // namespace orv

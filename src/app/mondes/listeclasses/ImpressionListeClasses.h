@@ -20,6 +20,6 @@ class TMondeImpressionPromotionsProgramme;
 class TMondeListeClasseProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeClasses = TImpressionInscrite<TMondeImpressionPromotionsProgramme, TFicheImpDiplomeListe, TMondeListeClasseProgramme>;
+using TImpressionListeClasses = TImpressionInscrite<TMondeImpressionPromotionsProgramme, TMondeListeClasseProgramme, TFicheImpDiplomeListe>;
 
 } // namespace orv

@@ -8,8 +8,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionListeEleves::Entrees{NomClasseFicheImpEleveListe, "ETUDIANTS", {"LISTE", "COMPOSANTE"}, TypeEnumereListe::ListeImpressionEleve, "ImpEleveListe"};
+const TImpressionListeEleves::TEntrees TImpressionListeEleves::Entrees{{{NomClasseFicheImpEleveListe, "ETUDIANTS", {"LISTE", "COMPOSANTE"}, TypeEnumereListe::ListeImpressionEleve, "ImpEleveListe"}}};
 
-template class TImpressionInscrite<TMondeImpressionElevesProgramme, TFicheImpEleveListe, TMondeFicheListeEtudiantsProgramme>;
+template class TImpressionInscrite<TMondeImpressionElevesProgramme, TMondeFicheListeEtudiantsProgramme, TFicheImpEleveListe>;
 
 } // namespace orv

@@ -20,6 +20,6 @@ class TMondeImpressionElevesProgramme;
 class TMondeFicheListeEtudiantsProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeEleves = TImpressionInscrite<TMondeImpressionElevesProgramme, TFicheImpEleveListe, TMondeFicheListeEtudiantsProgramme>;
+using TImpressionListeEleves = TImpressionInscrite<TMondeImpressionElevesProgramme, TMondeFicheListeEtudiantsProgramme, TFicheImpEleveListe>;
 
 } // namespace orv

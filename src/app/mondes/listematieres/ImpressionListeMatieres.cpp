@@ -8,8 +8,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionListeMatieres::Entrees{NomClasseFicheImpMatiereListe, "MATIERES", {"LISTE", "CONTRAINTES"}, TypeEnumereListe::ListeImpressionMatiere, "ImpListeMatiere"};
+const TImpressionListeMatieres::TEntrees TImpressionListeMatieres::Entrees{{{NomClasseFicheImpMatiereListe, "MATIERES", {"LISTE", "CONTRAINTES"}, TypeEnumereListe::ListeImpressionMatiere, "ImpListeMatiere"}}};
 
-template class TImpressionInscrite<TMondeImpressionMatieresProgramme, TFicheImpMatiereListe, TMondeListeMatieresProgramme>;
+template class TImpressionInscrite<TMondeImpressionMatieresProgramme, TMondeListeMatieresProgramme, TFicheImpMatiereListe>;
 
 } // namespace orv

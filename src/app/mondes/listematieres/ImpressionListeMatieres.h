@@ -20,6 +20,6 @@ class TMondeImpressionMatieresProgramme;
 class TMondeListeMatieresProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeMatieres = TImpressionInscrite<TMondeImpressionMatieresProgramme, TFicheImpMatiereListe, TMondeListeMatieresProgramme>;
+using TImpressionListeMatieres = TImpressionInscrite<TMondeImpressionMatieresProgramme, TMondeListeMatieresProgramme, TFicheImpMatiereListe>;
 
 } // namespace orv

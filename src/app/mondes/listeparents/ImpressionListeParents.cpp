@@ -7,8 +7,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionListeParents::Entrees{NomClasseFicheImpParentListe, "PARENTS", {"PARENTS"}, std::nullopt, "ImpParentListe"};
+const TImpressionListeParents::TEntrees TImpressionListeParents::Entrees{{{NomClasseFicheImpParentListe, "PARENTS", {"PARENTS"}, std::nullopt, "ImpParentListe"}}};
 
-template class TImpressionInscrite<TMondeImpressionParentsProgramme, TFicheImpParentListe, TMondeListeParentsProgramme>;
+template class TImpressionInscrite<TMondeImpressionParentsProgramme, TMondeListeParentsProgramme, TFicheImpParentListe>;
 
 } // namespace orv

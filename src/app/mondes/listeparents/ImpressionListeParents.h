@@ -20,6 +20,6 @@ class TMondeImpressionParentsProgramme;
 class TMondeListeParentsProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeParents = TImpressionInscrite<TMondeImpressionParentsProgramme, TFicheImpParentListe, TMondeListeParentsProgramme>;
+using TImpressionListeParents = TImpressionInscrite<TMondeImpressionParentsProgramme, TMondeListeParentsProgramme, TFicheImpParentListe>;
 
 } // namespace orv

@@ -8,8 +8,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionListeProfesseurs::Entrees{NomClasseFicheImpEnseignantListe, "PROFESSEURS", {"LISTE"}, TypeEnumereListe::ListeImpressionProf, "ImpEnseignantListe"};
+const TImpressionListeProfesseurs::TEntrees TImpressionListeProfesseurs::Entrees{{{NomClasseFicheImpEnseignantListe, "PROFESSEURS", {"LISTE"}, TypeEnumereListe::ListeImpressionProf, "ImpEnseignantListe"}}};
 
-template class TImpressionInscrite<TMondeImpressionProfesseursProgramme, TFicheImpEnseignantListe, TMondeListeProfesseurProgramme>;
+template class TImpressionInscrite<TMondeImpressionProfesseursProgramme, TMondeListeProfesseurProgramme, TFicheImpEnseignantListe>;
 
 } // namespace orv

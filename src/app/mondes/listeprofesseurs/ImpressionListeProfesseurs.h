@@ -20,6 +20,6 @@ class TMondeImpressionProfesseursProgramme;
 class TMondeListeProfesseurProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeProfesseurs = TImpressionInscrite<TMondeImpressionProfesseursProgramme, TFicheImpEnseignantListe, TMondeListeProfesseurProgramme>;
+using TImpressionListeProfesseurs = TImpressionInscrite<TMondeImpressionProfesseursProgramme, TMondeListeProfesseurProgramme, TFicheImpEnseignantListe>;
 
 } // namespace orv

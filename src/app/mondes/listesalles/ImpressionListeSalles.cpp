@@ -8,8 +8,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionListeSalles::Entrees{NomClasseFicheImpSalleListe, "SALLES", {"LISTE"}, TypeEnumereListe::ListeImpressionSalle, "ImpSalleListe"};
+const TImpressionListeSalles::TEntrees TImpressionListeSalles::Entrees{{{NomClasseFicheImpSalleListe, "SALLES", {"LISTE"}, TypeEnumereListe::ListeImpressionSalle, "ImpSalleListe"}}};
 
-template class TImpressionInscrite<TMondeImpressionSallesProgramme, TFicheImpSalleListe, TMondeListeSalleProgramme>;
+template class TImpressionInscrite<TMondeImpressionSallesProgramme, TMondeListeSalleProgramme, TFicheImpSalleListe>;
 
 } // namespace orv

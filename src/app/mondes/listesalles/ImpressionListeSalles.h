@@ -20,6 +20,6 @@ class TMondeImpressionSallesProgramme;
 class TMondeListeSalleProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionListeSalles = TImpressionInscrite<TMondeImpressionSallesProgramme, TFicheImpSalleListe, TMondeListeSalleProgramme>;
+using TImpressionListeSalles = TImpressionInscrite<TMondeImpressionSallesProgramme, TMondeListeSalleProgramme, TFicheImpSalleListe>;
 
 } // namespace orv

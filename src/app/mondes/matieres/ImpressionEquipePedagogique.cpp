@@ -7,8 +7,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionEquipePedagogique::Entrees{.Classe = NomClasseFicheImpEquipePedagogique};
+const TImpressionEquipePedagogique::TEntrees TImpressionEquipePedagogique::Entrees{{{.Classe = NomClasseFicheImpEquipePedagogique}}};
 
-template class TImpressionInscrite<TMondeImpressionEquipePedagogiqueProgramme, TFicheImpEquipePedagogique, TMondeMatieresProgramme>;
+template class TImpressionInscrite<TMondeImpressionEquipePedagogiqueProgramme, TMondeMatieresProgramme, TFicheImpEquipePedagogique>;
 
 } // namespace orv

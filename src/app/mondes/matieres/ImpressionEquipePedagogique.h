@@ -20,6 +20,6 @@ class TMondeImpressionEquipePedagogiqueProgramme;
 class TMondeMatieresProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionEquipePedagogique = TImpressionInscrite<TMondeImpressionEquipePedagogiqueProgramme, TFicheImpEquipePedagogique, TMondeMatieresProgramme>;
+using TImpressionEquipePedagogique = TImpressionInscrite<TMondeImpressionEquipePedagogiqueProgramme, TMondeMatieresProgramme, TFicheImpEquipePedagogique>;
 
 } // namespace orv

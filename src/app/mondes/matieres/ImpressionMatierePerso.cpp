@@ -7,8 +7,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionMatierePerso::Entrees{.Classe = NomClasseFicheImpMatierePerso};
+const TImpressionMatierePerso::TEntrees TImpressionMatierePerso::Entrees{{{.Classe = NomClasseFicheImpMatierePerso}}};
 
-template class TImpressionInscrite<TMondeImpressionMatierePersoProgramme, TFicheImpMatierePerso, TMondeMatieresProgramme>;
+template class TImpressionInscrite<TMondeImpressionMatierePersoProgramme, TMondeMatieresProgramme, TFicheImpMatierePerso>;
 
 } // namespace orv

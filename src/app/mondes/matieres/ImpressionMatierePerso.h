@@ -19,6 +19,6 @@ class TMondeImpressionMatierePersoProgramme;
 class TMondeMatieresProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionMatierePerso = TImpressionInscrite<TMondeImpressionMatierePersoProgramme, TFicheImpMatierePerso, TMondeMatieresProgramme>;
+using TImpressionMatierePerso = TImpressionInscrite<TMondeImpressionMatierePersoProgramme, TMondeMatieresProgramme, TFicheImpMatierePerso>;
 
 } // namespace orv

@@ -7,8 +7,8 @@
 namespace orv {
 
 template <>
-const TEntreesCatalogueImpression TImpressionProgramme::Entrees{.Classe = NomClasseFicheImpProgramme};
+const TImpressionProgramme::TEntrees TImpressionProgramme::Entrees{{{.Classe = NomClasseFicheImpProgramme}}};
 
-template class TImpressionInscrite<TMondeImpressionProgrammeProgramme, TFicheImpProgramme, TMondeProgrammesProgramme>;
+template class TImpressionInscrite<TMondeImpressionProgrammeProgramme, TMondeProgrammesProgramme, TFicheImpProgramme>;
 
 } // namespace orv

@@ -19,6 +19,6 @@ class TMondeImpressionProgrammeProgramme;
 class TMondeProgrammesProgramme;
 
 // Its entries and instantiation stand in the source.
-using TImpressionProgramme = TImpressionInscrite<TMondeImpressionProgrammeProgramme, TFicheImpProgramme, TMondeProgrammesProgramme>;
+using TImpressionProgramme = TImpressionInscrite<TMondeImpressionProgrammeProgramme, TMondeProgrammesProgramme, TFicheImpProgramme>;
 
 } // namespace orv
