@@ -8,7 +8,7 @@
 namespace orv {
 
 template <>
-const TImpressionAbsences::TEntrees TImpressionAbsences::Entrees{{{NomClasseFicheImpAbsenceListe, "ABSENCEELEVE", {"ABSENCEELEVE"}, TypeEnumereListe::ListeImpressionAbsenceEleve, "ImpAbsenceEleveListe"}}};
+const TImpressionAbsences::TPlaces TImpressionAbsences::Places{{{NomClasseFicheImpAbsenceListe, "ABSENCEELEVE", {"ABSENCEELEVE"}, TypeEnumereListe::ListeImpressionAbsenceEleve, "ImpAbsenceEleveListe"}}};
 
 template class TImpressionInscrite<TMondeImpressionAbsencesProgramme, TMondeListeAbsenceEleveProgramme, TFicheImpAbsenceListe>;
 

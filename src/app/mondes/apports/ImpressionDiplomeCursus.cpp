@@ -7,7 +7,7 @@
 namespace orv {
 
 template <>
-const TImpressionDiplomeCursus::TEntrees TImpressionDiplomeCursus::Entrees{{{.Classe = NomClasseFicheImpDiplomeCursus}}};
+const TImpressionDiplomeCursus::TPlaces TImpressionDiplomeCursus::Places{{{.Classe = NomClasseFicheImpDiplomeCursus}}};
 
 template class TImpressionInscrite<TMondeImpressionDiplomeCursusProgramme, TMondeApportMatiereProgramme, TFicheImpDiplomeCursus>;
 

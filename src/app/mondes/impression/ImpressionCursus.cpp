@@ -7,7 +7,7 @@
 namespace orv {
 
 template <>
-const TImpressionCursus::TEntrees TImpressionCursus::Entrees{{{.Classe = NomClasseFicheImpCursus}}};
+const TImpressionCursus::TPlaces TImpressionCursus::Places{{{.Classe = NomClasseFicheImpCursus}}};
 
 template class TImpressionInscrite<TMondeImpressionCursusProgramme, TMondeListeCursusProgramme, TFicheImpCursus>;
 

@@ -3,7 +3,7 @@
 // one screen's world: the world that answers them (TMondeImpression) from the screen's world of the
 // open base (TSource, null between bases), each dialog's maker (TFiches over that world) in the
 // registry of print dialogs for as long as this object lives, and each dialog's entries in the
-// print catalogue (Entrees, in the order of TFiches; none where the catalogue's own entry names the
+// print catalogue (Places, in the order of TFiches; none where the catalogue's own entry names the
 // dialog's class). A kind is its classes and its entries, written in the kind's source with the
 // instantiation of the methods (ImpressionInscriteCorps.h). Between bases, or before the user's column catalogue is
 // there, the maker makes nothing: the print is then not offered.
@@ -11,12 +11,12 @@
 //   using TImpressionListeSalles = TImpressionInscrite<TMondeImpressionSallesProgramme, TFicheImpSalleListe, TMondeListeSalleProgramme>;
 //   // ImpressionListeSalles.cpp
 //   template <>
-//   const TImpressionListeSalles::TEntrees TImpressionListeSalles::Entrees{{{NomClasseFicheImpSalleListe, "SALLES", {"LISTE"}, ...}}};
+//   const TImpressionListeSalles::TPlaces TImpressionListeSalles::Places{{{NomClasseFicheImpSalleListe, "SALLES", {"LISTE"}, ...}}};
 //   template class TImpressionInscrite<TMondeImpressionSallesProgramme, TFicheImpSalleListe, TMondeListeSalleProgramme>;
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/EntreesCatalogueImpression.h"
+#include "app/mondes/impressionlistes/PlaceCatalogueImpression.h"
 #include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
@@ -43,8 +43,8 @@ public:
     TMondeImpression& Monde() const { return *FMonde; }
 
     // Each dialog's class and catalogue entries (the kind's source writes them).
-    using TEntrees = std::array<TEntreesCatalogueImpression, sizeof...(TFiches)>;
-    static const TEntrees Entrees;
+    using TPlaces = std::array<TPlaceCatalogueImpression, sizeof...(TFiches)>;
+    static const TPlaces Places;
 
 private:
     // The world goes after the makers registered over it.

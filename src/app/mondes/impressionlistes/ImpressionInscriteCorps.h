@@ -20,9 +20,9 @@ TImpressionInscrite<TMondeImpression, TSource, TFiches...>::TImpressionInscrite(
       FInscriptions(ARegistre)
 {
     std::size_t rang = 0;
-    (FInscriptions.Inscrire(Entrees[rang++].Classe, FabriqueFiche<TFiches>(*FMonde)), ...);
-    for (const TEntreesCatalogueImpression& entrees : Entrees)
-        DeclarerEntreesCatalogue(ACatalogue.get(), entrees);
+    (FInscriptions.Inscrire(Places[rang++].Classe, FabriqueFiche<TFiches>(*FMonde)), ...);
+    for (const TPlaceCatalogueImpression& place : Places)
+        DeclarerPlaceCatalogue(ACatalogue.get(), place);
 }
 
 template <class TMondeImpression, class TSource, class... TFiches>

@@ -8,7 +8,7 @@
 namespace orv {
 
 template <>
-const TImpressionListeClasses::TEntrees TImpressionListeClasses::Entrees{{{NomClasseFicheImpDiplomeListe, "CLASSES", {"LISTE"}, TypeEnumereListe::ListeImpressionClasse, "ImpDiplomeListe"}}};
+const TImpressionListeClasses::TPlaces TImpressionListeClasses::Places{{{NomClasseFicheImpDiplomeListe, "CLASSES", {"LISTE"}, TypeEnumereListe::ListeImpressionClasse, "ImpDiplomeListe"}}};
 
 template class TImpressionInscrite<TMondeImpressionPromotionsProgramme, TMondeListeClasseProgramme, TFicheImpDiplomeListe>;
 

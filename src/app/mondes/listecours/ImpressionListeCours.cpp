@@ -8,7 +8,7 @@
 namespace orv {
 
 template <>
-const TImpressionListeCours::TEntrees TImpressionListeCours::Entrees{{
+const TImpressionListeCours::TPlaces TImpressionListeCours::Places{{
     {.Classe = NomClasseFicheImpCoursListe},
     {.Classe = NomClasseFicheImpCoursObligatoire},
 }};

@@ -8,7 +8,7 @@
 namespace orv {
 
 template <>
-const TImpressionListeEleves::TEntrees TImpressionListeEleves::Entrees{{{NomClasseFicheImpEleveListe, "ETUDIANTS", {"LISTE", "COMPOSANTE"}, TypeEnumereListe::ListeImpressionEleve, "ImpEleveListe"}}};
+const TImpressionListeEleves::TPlaces TImpressionListeEleves::Places{{{NomClasseFicheImpEleveListe, "ETUDIANTS", {"LISTE", "COMPOSANTE"}, TypeEnumereListe::ListeImpressionEleve, "ImpEleveListe"}}};
 
 template class TImpressionInscrite<TMondeImpressionElevesProgramme, TMondeFicheListeEtudiantsProgramme, TFicheImpEleveListe>;
 

@@ -8,7 +8,7 @@
 namespace orv {
 
 template <>
-const TImpressionListeMatieres::TEntrees TImpressionListeMatieres::Entrees{{{NomClasseFicheImpMatiereListe, "MATIERES", {"LISTE", "CONTRAINTES"}, TypeEnumereListe::ListeImpressionMatiere, "ImpListeMatiere"}}};
+const TImpressionListeMatieres::TPlaces TImpressionListeMatieres::Places{{{NomClasseFicheImpMatiereListe, "MATIERES", {"LISTE", "CONTRAINTES"}, TypeEnumereListe::ListeImpressionMatiere, "ImpListeMatiere"}}};
 
 template class TImpressionInscrite<TMondeImpressionMatieresProgramme, TMondeListeMatieresProgramme, TFicheImpMatiereListe>;
 

@@ -7,7 +7,7 @@
 namespace orv {
 
 template <>
-const TImpressionListeParents::TEntrees TImpressionListeParents::Entrees{{{NomClasseFicheImpParentListe, "PARENTS", {"PARENTS"}, std::nullopt, "ImpParentListe"}}};
+const TImpressionListeParents::TPlaces TImpressionListeParents::Places{{{NomClasseFicheImpParentListe, "PARENTS", {"PARENTS"}, std::nullopt, "ImpParentListe"}}};
 
 template class TImpressionInscrite<TMondeImpressionParentsProgramme, TMondeListeParentsProgramme, TFicheImpParentListe>;
 

@@ -8,7 +8,7 @@
 namespace orv {
 
 template <>
-const TImpressionListeProfesseurs::TEntrees TImpressionListeProfesseurs::Entrees{{{NomClasseFicheImpEnseignantListe, "PROFESSEURS", {"LISTE"}, TypeEnumereListe::ListeImpressionProf, "ImpEnseignantListe"}}};
+const TImpressionListeProfesseurs::TPlaces TImpressionListeProfesseurs::Places{{{NomClasseFicheImpEnseignantListe, "PROFESSEURS", {"LISTE"}, TypeEnumereListe::ListeImpressionProf, "ImpEnseignantListe"}}};
 
 template class TImpressionInscrite<TMondeImpressionProfesseursProgramme, TMondeListeProfesseurProgramme, TFicheImpEnseignantListe>;
 

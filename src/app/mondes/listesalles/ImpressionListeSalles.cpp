@@ -8,7 +8,7 @@
 namespace orv {
 
 template <>
-const TImpressionListeSalles::TEntrees TImpressionListeSalles::Entrees{{{NomClasseFicheImpSalleListe, "SALLES", {"LISTE"}, TypeEnumereListe::ListeImpressionSalle, "ImpSalleListe"}}};
+const TImpressionListeSalles::TPlaces TImpressionListeSalles::Places{{{NomClasseFicheImpSalleListe, "SALLES", {"LISTE"}, TypeEnumereListe::ListeImpressionSalle, "ImpSalleListe"}}};
 
 template class TImpressionInscrite<TMondeImpressionSallesProgramme, TMondeListeSalleProgramme, TFicheImpSalleListe>;
 

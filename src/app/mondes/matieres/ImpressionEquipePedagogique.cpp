@@ -7,7 +7,7 @@
 namespace orv {
 
 template <>
-const TImpressionEquipePedagogique::TEntrees TImpressionEquipePedagogique::Entrees{{{.Classe = NomClasseFicheImpEquipePedagogique}}};
+const TImpressionEquipePedagogique::TPlaces TImpressionEquipePedagogique::Places{{{.Classe = NomClasseFicheImpEquipePedagogique}}};
 
 template class TImpressionInscrite<TMondeImpressionEquipePedagogiqueProgramme, TMondeMatieresProgramme, TFicheImpEquipePedagogique>;
 

@@ -7,7 +7,7 @@
 namespace orv {
 
 template <>
-const TImpressionMatierePerso::TEntrees TImpressionMatierePerso::Entrees{{{.Classe = NomClasseFicheImpMatierePerso}}};
+const TImpressionMatierePerso::TPlaces TImpressionMatierePerso::Places{{{.Classe = NomClasseFicheImpMatierePerso}}};
 
 template class TImpressionInscrite<TMondeImpressionMatierePersoProgramme, TMondeMatieresProgramme, TFicheImpMatierePerso>;
 

@@ -7,7 +7,7 @@
 namespace orv {
 
 template <>
-const TImpressionProgramme::TEntrees TImpressionProgramme::Entrees{{{.Classe = NomClasseFicheImpProgramme}}};
+const TImpressionProgramme::TPlaces TImpressionProgramme::Places{{{.Classe = NomClasseFicheImpProgramme}}};
 
 template class TImpressionInscrite<TMondeImpressionProgrammeProgramme, TMondeProgrammesProgramme, TFicheImpProgramme>;
 

@@ -1,12 +1,12 @@
 #pragma once
-// TEntreesCatalogueImpression: where a print dialog stands in the print catalogue: the
+// TPlaceCatalogueImpression: where a print dialog stands in the print catalogue: the
 // dialog's class, the tab and the displays of that tab it is offered on ("SALLES" and "LISTE":
 // "SALLES.LISTE"), the print kind whose columns it prints (none: a plain entry) and the key its
-// properties are saved under. DeclarerEntreesCatalogue declares them, one entry a display; with no
+// properties are saved under. DeclarerPlaceCatalogue declares them, one entry a display; with no
 // display it declares nothing (the catalogue has its own entry naming the dialog).
 //
-//   DeclarerEntreesCatalogue(catalogue, {NomClasseFicheImpMatiereListe, "MATIERES", {"LISTE", "CONTRAINTES"},
-//                                        TypeEnumereListe::ListeImpressionMatiere, "ImpListeMatiere"});
+//   DeclarerPlaceCatalogue(catalogue, {NomClasseFicheImpMatiereListe, "MATIERES", {"LISTE", "CONTRAINTES"},
+//                                      TypeEnumereListe::ListeImpressionMatiere, "ImpListeMatiere"});
 //
 // Threads: the user-interface thread only.
 
@@ -19,7 +19,7 @@ namespace orv {
 struct IDefinitionImpressionOV;
 enum class TypeEnumereListe : uint8_t;
 
-struct TEntreesCatalogueImpression
+struct TPlaceCatalogueImpression
 {
     // Latin-1 texts, all of them.
     const char* Classe = nullptr;
@@ -30,6 +30,6 @@ struct TEntreesCatalogueImpression
 };
 
 // The entries declared in ACatalogue; nothing when it is null.
-void DeclarerEntreesCatalogue(IDefinitionImpressionOV* ACatalogue, const TEntreesCatalogueImpression& AEntrees);
+void DeclarerPlaceCatalogue(IDefinitionImpressionOV* ACatalogue, const TPlaceCatalogueImpression& AEntrees);
 
 } // namespace orv

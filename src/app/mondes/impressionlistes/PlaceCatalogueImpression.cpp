@@ -1,4 +1,4 @@
-#include "app/mondes/impressionlistes/EntreesCatalogueImpression.h"
+#include "app/mondes/impressionlistes/PlaceCatalogueImpression.h"
 
 #include "presentation/colonnes/EnumereListe.h"
 #include "printing/listes/DefinitionImpressionOV.h"
@@ -8,7 +8,7 @@
 
 namespace orv {
 
-void DeclarerEntreesCatalogue(IDefinitionImpressionOV* ACatalogue, const TEntreesCatalogueImpression& AEntrees)
+void DeclarerPlaceCatalogue(IDefinitionImpressionOV* ACatalogue, const TPlaceCatalogueImpression& AEntrees)
 {
     if (!ACatalogue)
         return;
