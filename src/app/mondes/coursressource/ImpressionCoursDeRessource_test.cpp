@@ -33,6 +33,7 @@
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
+#include "platform/rtl/Possede.h"
 #include "printing/testing/PolicesEssai.h"
 #include "screens/impression/coursderessource/ImprimableCoursDeRessourceCumul.h"
 #include "screens/listes/coursressource/CoursDeRessource.h"
@@ -129,6 +130,24 @@ protected:
             FGlobales->MettreAJourGlobales(0, nullptr);
     }
 
+    // A PDF target of ARapport into ADossier that asks nothing: one document per resource, or one
+    // in all.
+    Possede<TCibleRapportPDF> CiblePdf(TRapportOldListeOV& ARapport, const QTemporaryDir& ADossier, bool AUnParRessource)
+    {
+        auto pdf = FairePossede<TCibleRapportPDF>(ARapport, Imprimante, Dialogues);
+        pdf->OptionsPDF().Repertoire = ADossier.path();
+        pdf->OptionsPDF().ConfirmationRepertoire = false;
+        pdf->OptionsPDF().OuvertureDossier = false;
+        pdf->Options().UnDocumentParRessource = AUnParRessource;
+        ARapport.SetCibleRapport(pdf.get(), TypeCibleRapport::impCiblePDF);
+        return pdf;
+    }
+    // The PDF files written into ADossier, by name.
+    static QStringList Pdfs(const QTemporaryDir& ADossier)
+    {
+        return QDir(ADossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+
     test::TGlobalesBaseOVEssai Globales;
     test::TBaseOVNetEssai FBase;
     IPtr<TMajGlobalesTablesXiOV> FGlobales;
@@ -190,15 +209,10 @@ TEST_F(ImpressionCoursDeRessource, CumulDeDeuxEnseignantsEnPdf)
         o.FDateFin = fin;
         o.FNiveauDeploiement = 0;
         o.BUneRessourceParPage = false;
-        TCibleRapportPDF pdf(rapport, Imprimante, Dialogues);
-        pdf.OptionsPDF().Repertoire = dossier.path();
-        pdf.OptionsPDF().ConfirmationRepertoire = false;
-        pdf.OptionsPDF().OuvertureDossier = false;
-        pdf.Options().UnDocumentParRessource = unParRessource;
-        rapport.SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
+        const Possede<TCibleRapportPDF> pdf = CiblePdf(rapport, dossier, unParRessource);
         imp.SetRessources(&numeros);
         ASSERT_TRUE(imp.LancerImpression(2));
-        const QStringList pdfs = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        const QStringList pdfs = Pdfs(dossier);
         ASSERT_EQ(pdfs.size(), unParRessource ? 2 : 1) << pdfs.join(u' ').toStdString();
         QString texte;
         for (const QString& p : pdfs)
@@ -361,16 +375,11 @@ TEST_F(ImpressionCoursDeRessource, EmploiEnListeUnPdfParEnseignant)
     TOptionsOZM& o = imp.OptionsOZM();
     o.FDateDebut = annee.PremiereDate;
     o.FDateFin = TDateTime(annee.PremiereDate.Valeur() + 364.0);
-    TCibleRapportPDF pdf(rapport, Imprimante, Dialogues);
-    pdf.OptionsPDF().Repertoire = dossier.path();
-    pdf.OptionsPDF().ConfirmationRepertoire = false;
-    pdf.OptionsPDF().OuvertureDossier = false;
-    pdf.Options().UnDocumentParRessource = true;
-    rapport.SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
+    const Possede<TCibleRapportPDF> pdf = CiblePdf(rapport, dossier, true);
     imp.SetRessources(&enseignants);
     ASSERT_TRUE(imp.LancerImpression(2));
 
-    const QStringList pdfs = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    const QStringList pdfs = Pdfs(dossier);
     ASSERT_FALSE(pdfs.isEmpty());
     bool unCoursLu = false;
     for (const uint32_t e : enseignants) {
