@@ -245,6 +245,25 @@ public:
     }
 };
 
+// A report whose mail target sends through a recorder, the fixture's printer being both its
+// printer and its mail printer.
+struct TRapportMailEssai
+{
+    TRapportMailEssai(test::TImprimanteEssai& AImprimante, test::TDialoguesCibleEssai& ADialogues,
+                      TOptionsImpressionCommunOV& ACommunes, TypeDroitsFonctionnels& ADroits, TBaseXiOV& ABase)
+        : Rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
+                  TServicesRapportListe{AImprimante, ADialogues, ACommunes, ADroits}),
+          OptionsImprimante(AImprimante), Mail(Rapport, AImprimante, ABase, &Envoi, AImprimante, ADialogues)
+    {
+        Mail.SetOptionsImprimante(OptionsImprimante);
+    }
+
+    TEnvoiEnregistreur Envoi;
+    TRapportOldListeOV Rapport;
+    TOptionsCibleImprimante OptionsImprimante;
+    TCibleMailImprimanteCoursDeRessource Mail;
+};
+
 // Mailing the two teachers, the one with an address only mailed: mails only print nothing on
 // paper; the two other modes print first (the one without an address, or both), then mail; a
 // cancelled mail dialog prints and sends nothing; with nobody to mail or print, the user is told
@@ -291,13 +310,8 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
             }
         Imprimante.Travaux.clear();
         test::TEnregistreurMessages messages;
-        TEnvoiEnregistreur envoi;
-        TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
-                                   TServicesRapportListe{Imprimante, Dialogues, Communes, Droits});
-        TOptionsCibleImprimante optionsImprimante(Imprimante);
-        TCibleMailImprimanteCoursDeRessource mail(rapport, Imprimante, base, &envoi, Imprimante, Dialogues);
-        mail.SetOptionsImprimante(optionsImprimante);
-        TOptionsEmailOV& options = mail.OptionsEmailOV();
+        TRapportMailEssai e(Imprimante, Dialogues, Communes, Droits, base);
+        TOptionsEmailOV& options = e.Mail.OptionsEmailOV();
         TSourceCumul source(cours);
         source.Deploiement = parametres.DeploiementCoursDeRessource();
         source.RessourceRetenue = [&](uint32_t R, TypeCibleEmail AFiltre) {
@@ -305,7 +319,7 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
         };
         TAnneeCalendrier annee;
         annee.PremiereDate = base.ParametresTemps()->PremiereDate();
-        auto& imp = rapport.CreerImprimable<TImprimableCoursDeRessourceCumul>(TypeGenreListe::GL_Professeur, &options,
+        auto& imp = e.Rapport.CreerImprimable<TImprimableCoursDeRessourceCumul>(TypeGenreListe::GL_Professeur, &options,
                                                                             annee, source, DomainePlein);
         imp.NommerDocument = [&](const TypeRessourceImp& R) { return base.XiRessource()->Get(R.Numero).Nom; };
         imp.OptionsCumul().FDateDebut = annee.PremiereDate;
@@ -313,7 +327,7 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
         EXPECT_EQ(options.TextesAffiches().Objet, QStringLiteral("Vos services")) << "the teachers' mail texts";
         options.Mode = k.Mode;
         options.Documents = impTypePDF;
-        rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+        e.Rapport.SetCibleRapport(&e.Mail, TypeCibleRapport::impCibleMail);
         imp.SetRessources(&enseignants);
         bool demande = false;
         imp.DialogueEmail = [&] {
@@ -324,12 +338,12 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
         EXPECT_TRUE(demande) << "the mail dialog first";
         EXPECT_EQ(resultat, k.Travaux + k.Courriers > 0);
         EXPECT_EQ(Imprimante.Travaux.size(), k.Travaux);
-        ASSERT_EQ(envoi.Recus.size(), k.Courriers);
+        ASSERT_EQ(e.Envoi.Recus.size(), k.Courriers);
         if (k.Courriers > 0) {
-            ASSERT_EQ(envoi.Recus[0].Destinataires.size(), 1u);
-            EXPECT_TRUE(envoi.Recus[0].Destinataires[0].Adresse.endsWith(QStringLiteral("@lycee.fr")));
-            ASSERT_EQ(envoi.Recus[0].Pieces.size(), 1u) << "the teacher's own pages as a PDF";
-            EXPECT_TRUE(envoi.Recus[0].Pieces[0].Nom.endsWith(QStringLiteral(".pdf")));
+            ASSERT_EQ(e.Envoi.Recus[0].Destinataires.size(), 1u);
+            EXPECT_TRUE(e.Envoi.Recus[0].Destinataires[0].Adresse.endsWith(QStringLiteral("@lycee.fr")));
+            ASSERT_EQ(e.Envoi.Recus[0].Pieces.size(), 1u) << "the teacher's own pages as a PDF";
+            EXPECT_TRUE(e.Envoi.Recus[0].Pieces[0].Nom.endsWith(QStringLiteral(".pdf")));
         }
         if (k.Mode == M::impImprimerDoubleMail && k.Travaux > 0) {
             EXPECT_GE(Imprimante.Travaux[0].Feuilles.size(), 2u) << "both teachers on paper, each on pages of his own";
@@ -441,30 +455,25 @@ TEST_F(ImpressionCoursDeRessource, EmploiEnListeEnvoyeAvecSonPdf)
     ASSERT_EQ(enseignants.size(), 2u);
     ASSERT_NE(avecAdresse, 0u);
 
-    TEnvoiEnregistreur envoi;
-    TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
-                               TServicesRapportListe{Imprimante, Dialogues, Communes, Droits});
-    TOptionsCibleImprimante optionsImprimante(Imprimante);
-    TCibleMailImprimanteCoursDeRessource mail(rapport, Imprimante, base, &envoi, Imprimante, Dialogues);
-    mail.SetOptionsImprimante(optionsImprimante);
-    TOptionsEmailOV& options = mail.OptionsEmailOV();
+    TRapportMailEssai e(Imprimante, Dialogues, Communes, Droits, base);
+    TOptionsEmailOV& options = e.Mail.OptionsEmailOV();
     TSourcesImpressionCoursDeRessource sources(base, parametres, TypeGenreListe::GL_Professeur, &options);
     TAnneeCalendrier annee;
     annee.PremiereDate = base.ParametresTemps()->PremiereDate();
-    auto& imp = rapport.CreerImprimable<TImprimableCoursDeRessourceOZM>(TypeGenreListe::GL_Professeur, &options, annee,
+    auto& imp = e.Rapport.CreerImprimable<TImprimableCoursDeRessourceOZM>(TypeGenreListe::GL_Professeur, &options, annee,
                                                                       sources.EmploiEnListe(), DomainePlein);
     imp.NommerDocument = [&](const TypeRessourceImp& R) { return base.XiRessource()->Get(R.Numero).Nom; };
     imp.OptionsOZM().FDateDebut = annee.PremiereDate;
     imp.OptionsOZM().FDateFin = TDateTime(annee.PremiereDate.Valeur() + 364.0);
     options.Mode = TypeModeEmail::impMail;
     options.Documents = impTypePDF;
-    rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+    e.Rapport.SetCibleRapport(&e.Mail, TypeCibleRapport::impCibleMail);
     imp.SetRessources(&enseignants);
     imp.DialogueEmail = [] { return true; };
     ASSERT_TRUE(imp.LancerImpression(2));
     EXPECT_TRUE(Imprimante.Travaux.empty()) << "mails only: nothing on paper";
-    ASSERT_EQ(envoi.Recus.size(), 1u);
-    const TCourrielImp& c = envoi.Recus[0];
+    ASSERT_EQ(e.Envoi.Recus.size(), 1u);
+    const TCourrielImp& c = e.Envoi.Recus[0];
     EXPECT_EQ(c.NumeroRessource, avecAdresse);
     ASSERT_EQ(c.Destinataires.size(), 1u);
     EXPECT_TRUE(c.Destinataires[0].Adresse.endsWith(QStringLiteral("@lycee.fr")));
