@@ -7,7 +7,7 @@
 namespace orv {
 
 template <>
-const TImpressionDiplomeCursus::TPlaces TImpressionDiplomeCursus::Places{{{.Classe = NomClasseFicheImpDiplomeCursus}}};
+const TImpressionDiplomeCursus::TPlaces TImpressionDiplomeCursus::Places{{ClasseSeule(NomClasseFicheImpDiplomeCursus)}};
 
 template class TImpressionInscrite<TMondeImpressionDiplomeCursusProgramme, TMondeApportMatiereProgramme, TFicheImpDiplomeCursus>;
 

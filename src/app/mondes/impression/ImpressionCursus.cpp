@@ -7,7 +7,7 @@
 namespace orv {
 
 template <>
-const TImpressionCursus::TPlaces TImpressionCursus::Places{{{.Classe = NomClasseFicheImpCursus}}};
+const TImpressionCursus::TPlaces TImpressionCursus::Places{{ClasseSeule(NomClasseFicheImpCursus)}};
 
 template class TImpressionInscrite<TMondeImpressionCursusProgramme, TMondeListeCursusProgramme, TFicheImpCursus>;
 

@@ -59,7 +59,7 @@ template <>
 const TImpressionEssai::TPlaces TImpressionEssai::Places{{
     {ClasseListeInscrite, "SALLES", {"LISTE", "COMPOSANTE"}, TypeEnumereListe::ListeImpressionSalle, "ImpEssaiListe"},
     {ClasseSuiviInscrite, "DEMANDE", {"HISTORIQUE"}, std::nullopt, "ImpEssaiSuivi"},
-    {.Classe = ClasseRapportInscrite},
+    ClasseSeule(ClasseRapportInscrite),
 }};
 
 template class TImpressionInscrite<TMondeInscriteEssai, TSourceInscriteEssai, TFicheListeEssai, TFicheSuiviEssai, TFicheRapportEssai>;

@@ -29,6 +29,12 @@ struct TPlaceCatalogueImpression
     const char* Cle = nullptr;
 };
 
+// The place of a dialog the catalogue names itself: its class, no entry to declare.
+inline TPlaceCatalogueImpression ClasseSeule(const char* AClasse)
+{
+    return {AClasse, nullptr, {}, std::nullopt, nullptr};
+}
+
 // The entries declared in ACatalogue; nothing when it is null.
 void DeclarerPlaceCatalogue(IDefinitionImpressionOV* ACatalogue, const TPlaceCatalogueImpression& AEntrees);
 

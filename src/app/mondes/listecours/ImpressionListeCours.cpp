@@ -9,8 +9,8 @@ namespace orv {
 
 template <>
 const TImpressionListeCours::TPlaces TImpressionListeCours::Places{{
-    {.Classe = NomClasseFicheImpCoursListe},
-    {.Classe = NomClasseFicheImpCoursObligatoire},
+    ClasseSeule(NomClasseFicheImpCoursListe),
+    ClasseSeule(NomClasseFicheImpCoursObligatoire),
 }};
 
 template class TImpressionInscrite<TMondeImpressionCoursProgramme, TMondeListeCoursProgramme, TFicheImpCoursListe, TFicheImpCoursObligatoire>;

@@ -7,7 +7,7 @@
 namespace orv {
 
 template <>
-const TImpressionEquipePedagogique::TPlaces TImpressionEquipePedagogique::Places{{{.Classe = NomClasseFicheImpEquipePedagogique}}};
+const TImpressionEquipePedagogique::TPlaces TImpressionEquipePedagogique::Places{{ClasseSeule(NomClasseFicheImpEquipePedagogique)}};
 
 template class TImpressionInscrite<TMondeImpressionEquipePedagogiqueProgramme, TMondeMatieresProgramme, TFicheImpEquipePedagogique>;
 

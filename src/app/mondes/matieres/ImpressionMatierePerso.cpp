@@ -7,7 +7,7 @@
 namespace orv {
 
 template <>
-const TImpressionMatierePerso::TPlaces TImpressionMatierePerso::Places{{{.Classe = NomClasseFicheImpMatierePerso}}};
+const TImpressionMatierePerso::TPlaces TImpressionMatierePerso::Places{{ClasseSeule(NomClasseFicheImpMatierePerso)}};
 
 template class TImpressionInscrite<TMondeImpressionMatierePersoProgramme, TMondeMatieresProgramme, TFicheImpMatierePerso>;
 

@@ -7,7 +7,7 @@
 namespace orv {
 
 template <>
-const TImpressionProgramme::TPlaces TImpressionProgramme::Places{{{.Classe = NomClasseFicheImpProgramme}}};
+const TImpressionProgramme::TPlaces TImpressionProgramme::Places{{ClasseSeule(NomClasseFicheImpProgramme)}};
 
 template class TImpressionInscrite<TMondeImpressionProgrammeProgramme, TMondeProgrammesProgramme, TFicheImpProgramme>;
 
