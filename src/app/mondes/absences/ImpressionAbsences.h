@@ -11,32 +11,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
+class TFicheImpAbsenceListe;
 class TMondeImpressionAbsencesProgramme;
 class TMondeListeAbsenceEleveProgramme;
-struct IDefinitionImpressionOV;
 
-class TImpressionAbsences
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null (nothing declared then); AListe
-    // answers the absence list's world of the open base (null between bases).
-    TImpressionAbsences(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                        std::function<TMondeListeAbsenceEleveProgramme*()> AListe);
-    ~TImpressionAbsences();
-
-    TMondeImpressionAbsencesProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionAbsencesProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionAbsences = TImpressionInscrite<TMondeImpressionAbsencesProgramme, TMondeListeAbsenceEleveProgramme, TFicheImpAbsenceListe>;
 
 } // namespace orv

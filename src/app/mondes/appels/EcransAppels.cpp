@@ -180,10 +180,7 @@ Possede<TMondeDeBase<TMondeAppelsDeBase>> CreerEcransAppels(TRegistreClassesCadr
                                                            TEtatAppels& AEtat)
 {
     return FairePossede<TEcransAppels>(
-        ARegistre, [&ARegistre, &AOperations, &AEtat](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeAppelsDeBase>(ABase, *AParametres, AEtat, ARegistre, AOperations)
-                               : Possede<TMondeAppelsDeBase>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeAppelsDeBase>(std::ref(AEtat), std::ref(ARegistre), std::ref(AOperations)));
 }
 
 } // namespace orv

@@ -11,10 +11,7 @@ CreerEcransApportMatiere(TRegistreClassesCadres& ARegistre, TFicheSelection& ASe
                          std::function<void(const std::vector<uint32_t>&)> ASelectionCoursCrees)
 {
     return FairePossede<TEcransMonde<TMondeApportMatiereProgramme, TFicheAffichageApportMatiere>>(
-        ARegistre, [&ASelection, ASelectionCoursCrees](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeApportMatiereProgramme>(ABase, *AParametres, ASelection, ASelectionCoursCrees)
-                               : Possede<TMondeApportMatiereProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeApportMatiereProgramme>(std::ref(ASelection), ASelectionCoursCrees));
 }
 
 } // namespace orv

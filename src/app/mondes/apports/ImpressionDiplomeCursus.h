@@ -10,32 +10,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
-class TMondeApportMatiereProgramme;
+class TFicheImpDiplomeCursus;
 class TMondeImpressionDiplomeCursusProgramme;
-struct IDefinitionImpressionOV;
+class TMondeApportMatiereProgramme;
 
-class TImpressionDiplomeCursus
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null; AApports answers the
-    // subject-contribution screen's world of the open base (null between bases).
-    TImpressionDiplomeCursus(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                             std::function<TMondeApportMatiereProgramme*()> AApports);
-    ~TImpressionDiplomeCursus();
-
-    TMondeImpressionDiplomeCursusProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionDiplomeCursusProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionDiplomeCursus = TImpressionInscrite<TMondeImpressionDiplomeCursusProgramme, TMondeApportMatiereProgramme, TFicheImpDiplomeCursus>;
 
 } // namespace orv

@@ -14,10 +14,7 @@ CreerEcransListesProfesseursCFA(TRegistreClassesCadres& ARegistre, TFicheSelecti
 {
     return FairePossede<
         TEcransMonde<TMondeListesProfesseursCFAProgramme, TFicheListeProfesseursCFA, TFicheListeEcartsT3ProfesseursCFA>>(
-        ARegistre, [&ASelection, modele = std::move(AModeleOccupation)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListesProfesseursCFAProgramme>(ABase, *AParametres, modele, ASelection)
-                               : Possede<TMondeListesProfesseursCFAProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeListesProfesseursCFAProgramme>(std::move(AModeleOccupation), std::ref(ASelection)));
 }
 
 Possede<TMondeDeBase<TMondeSuiviHebdomadaireCFAProgramme>>

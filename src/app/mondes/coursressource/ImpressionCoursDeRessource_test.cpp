@@ -33,6 +33,7 @@
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
+#include "platform/rtl/Possede.h"
 #include "printing/testing/PolicesEssai.h"
 #include "screens/impression/coursderessource/ImprimableCoursDeRessourceCumul.h"
 #include "screens/listes/coursressource/CoursDeRessource.h"
@@ -129,6 +130,24 @@ protected:
             FGlobales->MettreAJourGlobales(0, nullptr);
     }
 
+    // A PDF target of ARapport into ADossier that asks nothing: one document per resource, or one
+    // in all.
+    Possede<TCibleRapportPDF> CiblePdf(TRapportOldListeOV& ARapport, const QTemporaryDir& ADossier, bool AUnParRessource)
+    {
+        auto pdf = FairePossede<TCibleRapportPDF>(ARapport, Imprimante, Dialogues);
+        pdf->OptionsPDF().Repertoire = ADossier.path();
+        pdf->OptionsPDF().ConfirmationRepertoire = false;
+        pdf->OptionsPDF().OuvertureDossier = false;
+        pdf->Options().UnDocumentParRessource = AUnParRessource;
+        ARapport.SetCibleRapport(pdf.get(), TypeCibleRapport::impCiblePDF);
+        return pdf;
+    }
+    // The PDF files written into ADossier, by name.
+    static QStringList Pdfs(const QTemporaryDir& ADossier)
+    {
+        return QDir(ADossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+
     test::TGlobalesBaseOVEssai Globales;
     test::TBaseOVNetEssai FBase;
     IPtr<TMajGlobalesTablesXiOV> FGlobales;
@@ -190,15 +209,10 @@ TEST_F(ImpressionCoursDeRessource, CumulDeDeuxEnseignantsEnPdf)
         o.FDateFin = fin;
         o.FNiveauDeploiement = 0;
         o.BUneRessourceParPage = false;
-        TCibleRapportPDF pdf(rapport, Imprimante, Dialogues);
-        pdf.OptionsPDF().Repertoire = dossier.path();
-        pdf.OptionsPDF().ConfirmationRepertoire = false;
-        pdf.OptionsPDF().OuvertureDossier = false;
-        pdf.Options().UnDocumentParRessource = unParRessource;
-        rapport.SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
+        const Possede<TCibleRapportPDF> pdf = CiblePdf(rapport, dossier, unParRessource);
         imp.SetRessources(&numeros);
         ASSERT_TRUE(imp.LancerImpression(2));
-        const QStringList pdfs = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        const QStringList pdfs = Pdfs(dossier);
         ASSERT_EQ(pdfs.size(), unParRessource ? 2 : 1) << pdfs.join(u' ').toStdString();
         QString texte;
         for (const QString& p : pdfs)
@@ -229,6 +243,25 @@ public:
         Recus.insert(Recus.end(), ACourriels.begin(), ACourriels.end());
         return int32_t(ACourriels.size());
     }
+};
+
+// A report whose mail target sends through a recorder, the fixture's printer being both its
+// printer and its mail printer.
+struct TRapportMailEssai
+{
+    TRapportMailEssai(test::TImprimanteEssai& AImprimante, test::TDialoguesCibleEssai& ADialogues,
+                      TOptionsImpressionCommunOV& ACommunes, TypeDroitsFonctionnels& ADroits, TBaseXiOV& ABase)
+        : Rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
+                  TServicesRapportListe{AImprimante, ADialogues, ACommunes, ADroits}),
+          OptionsImprimante(AImprimante), Mail(Rapport, AImprimante, ABase, &Envoi, AImprimante, ADialogues)
+    {
+        Mail.SetOptionsImprimante(OptionsImprimante);
+    }
+
+    TEnvoiEnregistreur Envoi;
+    TRapportOldListeOV Rapport;
+    TOptionsCibleImprimante OptionsImprimante;
+    TCibleMailImprimanteCoursDeRessource Mail;
 };
 
 // Mailing the two teachers, the one with an address only mailed: mails only print nothing on
@@ -277,13 +310,8 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
             }
         Imprimante.Travaux.clear();
         test::TEnregistreurMessages messages;
-        TEnvoiEnregistreur envoi;
-        TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
-                                   TServicesRapportListe{Imprimante, Dialogues, Communes, Droits});
-        TOptionsCibleImprimante optionsImprimante(Imprimante);
-        TCibleMailImprimanteCoursDeRessource mail(rapport, Imprimante, base, &envoi, Imprimante, Dialogues);
-        mail.SetOptionsImprimante(optionsImprimante);
-        TOptionsEmailOV& options = mail.OptionsEmailOV();
+        TRapportMailEssai e(Imprimante, Dialogues, Communes, Droits, base);
+        TOptionsEmailOV& options = e.Mail.OptionsEmailOV();
         TSourceCumul source(cours);
         source.Deploiement = parametres.DeploiementCoursDeRessource();
         source.RessourceRetenue = [&](uint32_t R, TypeCibleEmail AFiltre) {
@@ -291,7 +319,7 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
         };
         TAnneeCalendrier annee;
         annee.PremiereDate = base.ParametresTemps()->PremiereDate();
-        auto& imp = rapport.CreerImprimable<TImprimableCoursDeRessourceCumul>(TypeGenreListe::GL_Professeur, &options,
+        auto& imp = e.Rapport.CreerImprimable<TImprimableCoursDeRessourceCumul>(TypeGenreListe::GL_Professeur, &options,
                                                                             annee, source, DomainePlein);
         imp.NommerDocument = [&](const TypeRessourceImp& R) { return base.XiRessource()->Get(R.Numero).Nom; };
         imp.OptionsCumul().FDateDebut = annee.PremiereDate;
@@ -299,7 +327,7 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
         EXPECT_EQ(options.TextesAffiches().Objet, QStringLiteral("Vos services")) << "the teachers' mail texts";
         options.Mode = k.Mode;
         options.Documents = impTypePDF;
-        rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+        e.Rapport.SetCibleRapport(&e.Mail, TypeCibleRapport::impCibleMail);
         imp.SetRessources(&enseignants);
         bool demande = false;
         imp.DialogueEmail = [&] {
@@ -310,12 +338,12 @@ TEST_F(ImpressionCoursDeRessource, EnvoiParModes)
         EXPECT_TRUE(demande) << "the mail dialog first";
         EXPECT_EQ(resultat, k.Travaux + k.Courriers > 0);
         EXPECT_EQ(Imprimante.Travaux.size(), k.Travaux);
-        ASSERT_EQ(envoi.Recus.size(), k.Courriers);
+        ASSERT_EQ(e.Envoi.Recus.size(), k.Courriers);
         if (k.Courriers > 0) {
-            ASSERT_EQ(envoi.Recus[0].Destinataires.size(), 1u);
-            EXPECT_TRUE(envoi.Recus[0].Destinataires[0].Adresse.endsWith(QStringLiteral("@lycee.fr")));
-            ASSERT_EQ(envoi.Recus[0].Pieces.size(), 1u) << "the teacher's own pages as a PDF";
-            EXPECT_TRUE(envoi.Recus[0].Pieces[0].Nom.endsWith(QStringLiteral(".pdf")));
+            ASSERT_EQ(e.Envoi.Recus[0].Destinataires.size(), 1u);
+            EXPECT_TRUE(e.Envoi.Recus[0].Destinataires[0].Adresse.endsWith(QStringLiteral("@lycee.fr")));
+            ASSERT_EQ(e.Envoi.Recus[0].Pieces.size(), 1u) << "the teacher's own pages as a PDF";
+            EXPECT_TRUE(e.Envoi.Recus[0].Pieces[0].Nom.endsWith(QStringLiteral(".pdf")));
         }
         if (k.Mode == M::impImprimerDoubleMail && k.Travaux > 0) {
             EXPECT_GE(Imprimante.Travaux[0].Feuilles.size(), 2u) << "both teachers on paper, each on pages of his own";
@@ -361,16 +389,11 @@ TEST_F(ImpressionCoursDeRessource, EmploiEnListeUnPdfParEnseignant)
     TOptionsOZM& o = imp.OptionsOZM();
     o.FDateDebut = annee.PremiereDate;
     o.FDateFin = TDateTime(annee.PremiereDate.Valeur() + 364.0);
-    TCibleRapportPDF pdf(rapport, Imprimante, Dialogues);
-    pdf.OptionsPDF().Repertoire = dossier.path();
-    pdf.OptionsPDF().ConfirmationRepertoire = false;
-    pdf.OptionsPDF().OuvertureDossier = false;
-    pdf.Options().UnDocumentParRessource = true;
-    rapport.SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
+    const Possede<TCibleRapportPDF> pdf = CiblePdf(rapport, dossier, true);
     imp.SetRessources(&enseignants);
     ASSERT_TRUE(imp.LancerImpression(2));
 
-    const QStringList pdfs = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    const QStringList pdfs = Pdfs(dossier);
     ASSERT_FALSE(pdfs.isEmpty());
     bool unCoursLu = false;
     for (const uint32_t e : enseignants) {
@@ -432,30 +455,25 @@ TEST_F(ImpressionCoursDeRessource, EmploiEnListeEnvoyeAvecSonPdf)
     ASSERT_EQ(enseignants.size(), 2u);
     ASSERT_NE(avecAdresse, 0u);
 
-    TEnvoiEnregistreur envoi;
-    TRapportOldListeOV rapport(TIdentiteRapportOV{QStringLiteral("Lycée"), QStringLiteral("lycee.orv")},
-                               TServicesRapportListe{Imprimante, Dialogues, Communes, Droits});
-    TOptionsCibleImprimante optionsImprimante(Imprimante);
-    TCibleMailImprimanteCoursDeRessource mail(rapport, Imprimante, base, &envoi, Imprimante, Dialogues);
-    mail.SetOptionsImprimante(optionsImprimante);
-    TOptionsEmailOV& options = mail.OptionsEmailOV();
+    TRapportMailEssai e(Imprimante, Dialogues, Communes, Droits, base);
+    TOptionsEmailOV& options = e.Mail.OptionsEmailOV();
     TSourcesImpressionCoursDeRessource sources(base, parametres, TypeGenreListe::GL_Professeur, &options);
     TAnneeCalendrier annee;
     annee.PremiereDate = base.ParametresTemps()->PremiereDate();
-    auto& imp = rapport.CreerImprimable<TImprimableCoursDeRessourceOZM>(TypeGenreListe::GL_Professeur, &options, annee,
+    auto& imp = e.Rapport.CreerImprimable<TImprimableCoursDeRessourceOZM>(TypeGenreListe::GL_Professeur, &options, annee,
                                                                       sources.EmploiEnListe(), DomainePlein);
     imp.NommerDocument = [&](const TypeRessourceImp& R) { return base.XiRessource()->Get(R.Numero).Nom; };
     imp.OptionsOZM().FDateDebut = annee.PremiereDate;
     imp.OptionsOZM().FDateFin = TDateTime(annee.PremiereDate.Valeur() + 364.0);
     options.Mode = TypeModeEmail::impMail;
     options.Documents = impTypePDF;
-    rapport.SetCibleRapport(&mail, TypeCibleRapport::impCibleMail);
+    e.Rapport.SetCibleRapport(&e.Mail, TypeCibleRapport::impCibleMail);
     imp.SetRessources(&enseignants);
     imp.DialogueEmail = [] { return true; };
     ASSERT_TRUE(imp.LancerImpression(2));
     EXPECT_TRUE(Imprimante.Travaux.empty()) << "mails only: nothing on paper";
-    ASSERT_EQ(envoi.Recus.size(), 1u);
-    const TCourrielImp& c = envoi.Recus[0];
+    ASSERT_EQ(e.Envoi.Recus.size(), 1u);
+    const TCourrielImp& c = e.Envoi.Recus[0];
     EXPECT_EQ(c.NumeroRessource, avecAdresse);
     ASSERT_EQ(c.Destinataires.size(), 1u);
     EXPECT_TRUE(c.Destinataires[0].Adresse.endsWith(QStringLiteral("@lycee.fr")));

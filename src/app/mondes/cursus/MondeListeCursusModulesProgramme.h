@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+class QPoint;
+
 namespace orv {
 
 class TBaseXiOV;
@@ -51,6 +53,10 @@ public:
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
     void ColonnesDeplacees(TSXSkinListe& AListe) override;
     void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override;
+    // The family chooser of the current list's selection, and the main window's family pop-up of
+    // the kind (TProgramme::GenreFamilles).
+    bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) override;
+    void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;
     // The connected user's settings the world reads (the prints of the list read them too).
     TParametresUtilisateur& Parametres() { return FParametres; }
 

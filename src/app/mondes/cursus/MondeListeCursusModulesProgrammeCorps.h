@@ -7,8 +7,10 @@
 #include "app/mondes/colonnes/CatalogueSurListeProgramme.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/cursus/MondeListeCursusModulesProgramme.h"
+#include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/basexi/ListeNetBases.h"
+#include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Locale.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -165,6 +167,19 @@ void TMondeListeCursusModulesProgramme<TProgramme>::LargeurColonneChangee(TSXSki
     if (TCatalogueColonnes* catalogue = cursusmodulesprogramme::Catalogue(FBase))
         ReporterLargeurColonne(*catalogue, AListe, G::EnumereListe, ANumero,
                                ClasseEcranColonnes());
+}
+
+template <class TProgramme>
+bool TMondeListeCursusModulesProgramme<TProgramme>::ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t)
+{
+    return ChoisirFamillesListeCourante(this->Base());
+}
+
+template <class TProgramme>
+void TMondeListeCursusModulesProgramme<TProgramme>::ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau)
+{
+    if (TFicheGlobales* globales = FicheGlobales())
+        globales->ChoisirDansPopUpFamille(TProgramme::GenreFamilles, AAvecNouveau, 0, APoint);
 }
 
 } // namespace orv

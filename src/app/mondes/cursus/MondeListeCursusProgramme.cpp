@@ -96,10 +96,6 @@ std::optional<int32_t> TMondeListeCursusProgramme::LargeurCatalogueColonne(const
 }
 
 // The family chooser over the published selection of the cursus list (the current list).
-bool TMondeListeCursusProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t)
-{
-    return ChoisirFamillesListeCourante(Base());
-}
 
 // The owner dialog over the published selection; it starts on the owner of the first selected
 // cursus.
@@ -111,12 +107,6 @@ bool TMondeListeCursusProgramme::ChoisirProprietaire(TSXSkinListe& AListe)
          .ModuleCourant = {},
          .CursusCourant = [] { return InfosListes()[size_t(TypeGenreListe::GL_Cursus)].NoElementSelectionne; }});
     return orv::ChoisirProprietaire(&AListe, TypeRessourceProprio::Cursus, monde);
-}
-
-void TMondeListeCursusProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau)
-{
-    if (TFicheGlobales* globales = FicheGlobales())
-        globales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Cursus, AAvecNouveau, 0, APoint);
 }
 
 void TMondeListeCursusProgramme::BasculerVisibilite(uint32_t ACursus)

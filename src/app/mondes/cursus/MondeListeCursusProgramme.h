@@ -39,9 +39,7 @@ public:
 
     void RenseignerContexteTable(TContexteAffichageListeCursus& AContexte) override;
     std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) override;
-    bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) override;
     bool ChoisirProprietaire(TSXSkinListe& AListe) override;
-    void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;
     void BasculerVisibilite(uint32_t ACursus) override;
     bool DetailExiste() override;
     bool Supprimer(const std::vector<uint32_t>& ACursus) override;

@@ -28,10 +28,7 @@ Possede<TMondeDeBase<TMondeListeDemandesProgramme>> CreerEcransDemandes(TRegistr
                                                                          TContexteOperationsCoursProgramme& AOperations)
 {
     return FairePossede<TEcransMonde<TMondeListeDemandesProgramme, TFicheListeDemandeReservation>>(
-        ARegistre, [&AOperations](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListeDemandesProgramme>(ABase, *AParametres, AOperations)
-                               : Possede<TMondeListeDemandesProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeListeDemandesProgramme>(std::ref(AOperations)));
 }
 
 Possede<TMondeDeBase<TMondeSuiviDemandesProgramme>>

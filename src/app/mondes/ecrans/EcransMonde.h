@@ -26,7 +26,8 @@
 //   }
 //
 // The world is made by the family's maker: by default TMonde(base, settings) once the user's
-// settings are there, or by the function handed in (null while what it needs is missing).
+// settings are there, or by the function handed in (null while what it needs is missing), most
+// often ecrans::FabriqueMonde<TMonde>(arguments...): TMonde(base, settings, arguments...).
 // The screens go into the registry of frame classes; a family whose screens live in another
 // registry (the print dialogs', TRegistreFichesImpression) names it first: TEcransMondeDans<
 // TRegistre, TMonde, TEcrans...>, TEcransPermanentsDans<TRegistre, TMonde, TEcrans...>; the
@@ -178,6 +179,20 @@ Effacer(std::function<Possede<TMonde>(TBaseXiOV& ABase, TParametresUtilisateur* 
     };
 }
 
+// The maker of the world TMonde(base, settings, AArguments...) once the user's settings are read
+// (nothing before). The arguments are kept by copy, and handed to each world made: a collaborator
+// that outlives the family goes in as std::ref.
+//
+//   FairePossede<TEcransMonde<TMondeListeSalleProgramme, TFicheListeSalle>>(
+//       ARegistre, ecrans::FabriqueMonde<TMondeListeSalleProgramme>(std::ref(ASelection)));
+template <class TMonde, class... TArguments>
+auto FabriqueMonde(TArguments... AArguments)
+{
+    return [... arguments = std::move(AArguments)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
+        return AParametres ? FairePossede<TMonde>(ABase, *AParametres, arguments...) : Possede<TMonde>();
+    };
+}
+
 } // namespace ecrans
 
 template <class TRegistre, class TMonde, class... TEcrans>
@@ -203,12 +218,7 @@ public:
     }
 
     // TMonde(base, settings), once the user's settings are read.
-    static TFabrique FabriqueParDefaut()
-    {
-        return [](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMonde>(ABase, *AParametres) : Possede<TMonde>();
-        };
-    }
+    static TFabrique FabriqueParDefaut() { return ecrans::FabriqueMonde<TMonde>(); }
 
 private:
     TRegistre& FRegistre;

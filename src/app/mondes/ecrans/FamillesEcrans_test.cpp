@@ -249,6 +249,46 @@ TEST_F(FamillesEcrans, AMakerHandedInDecidesWhenTheWorldCanBeMade)
     TFicheEssaiPart::Fournisseur = nullptr;
 }
 
+// A world made with collaborators besides the base and the settings: one it shares, one it
+// keeps a copy of.
+struct TMondeAvecCollaborateurs
+{
+    TMondeAvecCollaborateurs(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, QStringList& AJournal, QString ANom)
+        : Base(&ABase), Parametres(&AParametres), Journal(AJournal), Nom(std::move(ANom))
+    {
+    }
+
+    TBaseXiOV* Base;
+    TParametresUtilisateur* Parametres;
+    QStringList& Journal;
+    QString Nom;
+};
+
+TEST_F(FamillesEcrans, TheWorldMakerHandsTheCollaboratorsToEachWorldAndMakesNoneWithoutSettings)
+{
+    QStringList journal;
+    QString nom = QStringLiteral("premier");
+    const auto fabrique = ecrans::FabriqueMonde<TMondeAvecCollaborateurs>(std::ref(journal), nom);
+    // The copy was taken when the maker was made.
+    nom = QStringLiteral("changé");
+
+    EXPECT_EQ(fabrique(*FBase.Base, nullptr), nullptr);
+    const Possede<TMondeAvecCollaborateurs> un = fabrique(*FBase.Base, &FParametresBase);
+    const Possede<TMondeAvecCollaborateurs> deux = fabrique(*FBase.Base, &FParametresBase);
+    ASSERT_NE(un, nullptr);
+    ASSERT_NE(deux, nullptr);
+    for (const TMondeAvecCollaborateurs* monde : {un.get(), deux.get()}) {
+        EXPECT_EQ(monde->Base, &*FBase.Base);
+        EXPECT_EQ(monde->Parametres, &FParametresBase);
+        EXPECT_EQ(&monde->Journal, &journal);
+        EXPECT_EQ(monde->Nom, QStringLiteral("premier"));
+    }
+    // Each world holds its own copy.
+    un->Nom = QStringLiteral("modifié");
+    EXPECT_EQ(deux->Nom, QStringLiteral("premier"));
+    EXPECT_EQ(fabrique(*FBase.Base, &FParametresBase)->Nom, QStringLiteral("premier"));
+}
+
 TEST_F(FamillesEcrans, APermanentWorldIsHandedForTheFamilysLife)
 {
     TRegistreClassesCadres registre;

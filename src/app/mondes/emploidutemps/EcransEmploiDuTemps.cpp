@@ -12,10 +12,7 @@ Possede<TMondeDeBase<TMondeEmploiDuTempsProgramme>> CreerEcransEmploiDuTemps(TRe
 {
     return FairePossede<TEcransMonde<TMondeEmploiDuTempsProgramme, TFicheAffichageGrilleOZM,
                                      TFicheAffichageGrilleOZMDemandeReservation>>(
-        ARegistre, [&AOperations, contexte = std::move(AContexte)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeEmploiDuTempsProgramme>(ABase, *AParametres, AOperations, contexte)
-                               : Possede<TMondeEmploiDuTempsProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeEmploiDuTempsProgramme>(std::ref(AOperations), std::move(AContexte)));
 }
 
 } // namespace orv

@@ -47,10 +47,7 @@ IMondeListesEtudiants& TMondeListesEtudiantsDeBase::Lignes()
 Possede<TMondeDeBase<TMondeListesEtudiantsDeBase>> CreerMondeListesEtudiants()
 {
     return FairePossede<TMondePartage<TMondeListesEtudiantsDeBase>>(
-        QStringLiteral("listes d'étudiants"), [](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListesEtudiantsDeBase>(ABase, *AParametres)
-                               : Possede<TMondeListesEtudiantsDeBase>();
-        });
+        QStringLiteral("listes d'étudiants"), ecrans::FabriqueMonde<TMondeListesEtudiantsDeBase>());
 }
 
 IMondeListesEtudiants* LignesEtudiants(TMondeDeBase<TMondeListesEtudiantsDeBase>& AMonde)

@@ -11,10 +11,7 @@ Possede<TMondeDeBase<TMondePlanningHebdoProgramme>> CreerEcransPlanningHebdo(TRe
                                                                               TSourcesGrillesProgramme ASources)
 {
     return FairePossede<TEcransMonde<TMondePlanningHebdoProgramme, TFicheAffichageGrillePlanningHebdomadaire>>(
-        ARegistre, [&AOperations, sources = std::move(ASources)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondePlanningHebdoProgramme>(ABase, *AParametres, AOperations, sources)
-                               : Possede<TMondePlanningHebdoProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondePlanningHebdoProgramme>(std::ref(AOperations), std::move(ASources)));
 }
 
 } // namespace orv

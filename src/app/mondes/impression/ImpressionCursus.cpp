@@ -1,21 +1,14 @@
 #include "app/mondes/impression/ImpressionCursus.h"
 
 #include "app/mondes/impression/MondeImpressionCursusProgramme.h"
-#include "printing/listes/DefinitionImpressionOV.h"
+#include "app/mondes/impressionlistes/ImpressionInscriteCorps.h"
 #include "screens/impression/cursus/FicheImpCursus.h"
-
-#include <utility>
 
 namespace orv {
 
-TImpressionCursus::TImpressionCursus(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                                     std::function<TMondeListeCursusProgramme*()> ACursus)
-    : FMonde(FairePossede<TMondeImpressionCursusProgramme>(std::move(ACursus), std::move(ACatalogue))),
-      // The catalogue's own entry names the dialog's class.
-      FInscriptions(ARegistre, NomClasseFicheImpCursus, FabriqueFiche<TFicheImpCursus>(*FMonde))
-{
-}
+template <>
+const TImpressionCursus::TPlaces TImpressionCursus::Places{{ClasseSeule(NomClasseFicheImpCursus)}};
 
-TImpressionCursus::~TImpressionCursus() = default;
+template class TImpressionInscrite<TMondeImpressionCursusProgramme, TMondeListeCursusProgramme, TFicheImpCursus>;
 
 } // namespace orv

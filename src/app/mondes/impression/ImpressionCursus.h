@@ -9,32 +9,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
+class TFicheImpCursus;
 class TMondeImpressionCursusProgramme;
 class TMondeListeCursusProgramme;
-struct IDefinitionImpressionOV;
 
-class TImpressionCursus
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null; ACursus answers the cursus list's
-    // world of the open base (null between bases).
-    TImpressionCursus(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                      std::function<TMondeListeCursusProgramme*()> ACursus);
-    ~TImpressionCursus();
-
-    TMondeImpressionCursusProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionCursusProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionCursus = TImpressionInscrite<TMondeImpressionCursusProgramme, TMondeListeCursusProgramme, TFicheImpCursus>;
 
 } // namespace orv

@@ -13,10 +13,7 @@ CreerEcransGrilleIndispo(TRegistreClassesCadres& ARegistre, TContexteOperationsC
 {
     return FairePossede<TEcransMonde<TMondeAffichageIndispoProgramme, TFicheAffichageGrilleIndispo,
                                      TFicheAffichageGrilleIndispoCours>>(
-        ARegistre, [&AOperations, abonnes = std::move(AAbonnes)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeAffichageIndispoProgramme>(ABase, *AParametres, AOperations, abonnes)
-                               : Possede<TMondeAffichageIndispoProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeAffichageIndispoProgramme>(std::ref(AOperations), std::move(AAbonnes)));
 }
 
 } // namespace orv

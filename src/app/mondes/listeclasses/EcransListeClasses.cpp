@@ -12,10 +12,7 @@ Possede<TMondeDeBase<TMondeListeClasseProgramme>> CreerEcransListeClasses(TRegis
 {
     return FairePossede<TEcransMonde<TMondeListeClasseProgramme, TFicheListeClasse>>(
         ARegistre,
-        [&ASelection, objet = std::move(AObjetDomaine)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListeClasseProgramme>(ABase, *AParametres, ASelection, objet)
-                               : Possede<TMondeListeClasseProgramme>();
-        });
+        ecrans::FabriqueMonde<TMondeListeClasseProgramme>(std::ref(ASelection), std::move(AObjetDomaine)));
 }
 
 } // namespace orv

@@ -1,28 +1,15 @@
 #include "app/mondes/listeclasses/ImpressionListeClasses.h"
 
+#include "app/mondes/impressionlistes/ImpressionInscriteCorps.h"
 #include "app/mondes/listeclasses/MondeImpressionPromotionsProgramme.h"
 #include "presentation/colonnes/EnumereListe.h"
-#include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/listes/FicheImpDiplomeListe.h"
-
-#include <QStringList>
-
-#include <utility>
 
 namespace orv {
 
-TImpressionListeClasses::TImpressionListeClasses(TRegistreFichesImpression& ARegistre,
-                                                 IPtr<IDefinitionImpressionOV> ACatalogue,
-                                                 std::function<TMondeListeClasseProgramme*()> AListe)
-    : FMonde(FairePossede<TMondeImpressionPromotionsProgramme>(std::move(AListe), ACatalogue)),
-      FInscriptions(ARegistre, NomClasseFicheImpDiplomeListe, FabriqueFiche<TFicheImpDiplomeListe>(*FMonde))
-{
-    const QString classe = QString::fromLatin1(NomClasseFicheImpDiplomeListe);
-    if (ACatalogue)
-        ACatalogue->AjouterImpressionEnumere(classe, {QStringLiteral("CLASSES"), QStringLiteral("LISTE")},
-                                             TypeEnumereListe::ListeImpressionClasse, QStringLiteral("ImpDiplomeListe"));
-}
+template <>
+const TImpressionListeClasses::TPlaces TImpressionListeClasses::Places{{{NomClasseFicheImpDiplomeListe, "CLASSES", {"LISTE"}, TypeEnumereListe::ListeImpressionClasse, "ImpDiplomeListe"}}};
 
-TImpressionListeClasses::~TImpressionListeClasses() = default;
+template class TImpressionInscrite<TMondeImpressionPromotionsProgramme, TMondeListeClasseProgramme, TFicheImpDiplomeListe>;
 
 } // namespace orv

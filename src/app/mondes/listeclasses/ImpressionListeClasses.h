@@ -11,32 +11,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
+class TFicheImpDiplomeListe;
 class TMondeImpressionPromotionsProgramme;
 class TMondeListeClasseProgramme;
-struct IDefinitionImpressionOV;
 
-class TImpressionListeClasses
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null (nothing declared then); AListe
-    // answers the promotion list's world of the open base (null between bases).
-    TImpressionListeClasses(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                            std::function<TMondeListeClasseProgramme*()> AListe);
-    ~TImpressionListeClasses();
-
-    TMondeImpressionPromotionsProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionPromotionsProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionListeClasses = TImpressionInscrite<TMondeImpressionPromotionsProgramme, TMondeListeClasseProgramme, TFicheImpDiplomeListe>;
 
 } // namespace orv

@@ -59,24 +59,9 @@ TMondeListeClasseProgramme::~TMondeListeClasseProgramme() = default;
 
 // ---- the columns' world
 
-TCatalogueColonnes* TMondeListeClasseProgramme::Catalogue()
-{
-    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
-    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
-}
-
 TypeColonneClasse TMondeListeClasseProgramme::ColonneTri()
 {
     return FParametres.TriAffichage.ColonneClasse();
-}
-
-QString TMondeListeClasseProgramme::NomFamilleCourante()
-{
-    const uint32_t ident = IdentFamillePourCumul();
-    for (const auto& [identFamille, nom] : FamillesDeClasses())
-        if (identFamille == ident)
-            return nom;
-    return {};
 }
 
 TypeDomaine TMondeListeClasseProgramme::DomainePresence(uint32_t ARessource)
@@ -190,12 +175,6 @@ bool TMondeListeClasseProgramme::Droit(TypeDroitListeClasse ADroit)
     case TypeDroitListeClasse::Suppression: return DroitUtilisateurSuppressionDeDiplome(FBase);
     }
     return false;
-}
-
-QString TMondeListeClasseProgramme::IdentifiantAffichage(int32_t ANiveau)
-{
-    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
-    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
 }
 
 // The frames of the current display refresh in place: rebuilding them would free the list
@@ -316,11 +295,6 @@ TDialoguesColonnesRessource TMondeListeClasseProgramme::Dialogues()
         return true;
     };
     return d;
-}
-
-void TMondeListeClasseProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
-{
-    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageClasse);
 }
 
 } // namespace orv

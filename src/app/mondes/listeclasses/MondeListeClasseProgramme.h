@@ -31,7 +31,8 @@ public:
     uint32_t NombreSelectionnes() override;
 };
 
-class TMondeListeClasseProgramme : public TMondeListeRessourcesProgramme<IMondeListeClasse, TypeGenreOccupation::GOccup_Classe>
+class TMondeListeClasseProgramme
+    : public TMondeListeRessourcesProgramme<IMondeListeClasse, TypeGenreOccupation::GOccup_Classe, TypeEnumereListe::ListeAffichageClasse>
 {
 public:
     // The three outlive this object; AObjetDomaine answers the main window's week panel object
@@ -46,9 +47,8 @@ public:
     // The owner dialog and the family chooser over the selected promotions and parts, each
     // followed by the re-sort or the remaking of the promotion list the displays show.
     TDialoguesColonnesRessource Dialogues() override;
-    TCatalogueColonnes* Catalogue() override;
     TypeColonneClasse ColonneTri() override;
-    QString NomFamilleCourante() override;
+    QString NomFamilleCourante() override { return NomFamilleParmi(FamillesDeClasses()); }
     TypeDomaine DomainePresence(uint32_t ARessource) override;
     TypeDomaine DomaineIndisponibiliteTotale(uint32_t ARessource) override;
     QString TexteSemainePresence(uint32_t ARessource, uint32_t ASemaine) override;
@@ -70,7 +70,6 @@ public:
     void BasculerAvecComposantes() override;
     bool ListeSelectionElevesDeployee() override;
     bool Droit(TypeDroitListeClasse ADroit) override;
-    QString IdentifiantAffichage(int32_t ANiveau) override;
     void SuivreCalendrier(uint32_t ACalendrier) override;
     std::vector<std::pair<uint32_t, QString>> FamillesDeClasses() override;
     TConfigurationListeClasse ConfigurationColonnes() override;
@@ -81,7 +80,6 @@ public:
     bool SupprimerRessourcesAvecConfirmation(const std::vector<uint32_t>& ARelations, bool& AConfirme) override;
     bool SupprimerPartiesAvecConfirmation(const std::vector<uint32_t>& AParties, bool ADejaConfirme) override;
     void ChoisirFamille(const QPoint& APoint) override { ChoisirFamilleDuGenre(TypeGenreFamilles::GF_Classes, APoint); }
-    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:
     TBaseXiOV& FBase;

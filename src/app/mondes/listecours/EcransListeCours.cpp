@@ -18,10 +18,7 @@ Possede<TMondeDeBase<TMondeListeCoursProgramme>> CreerEcransListeCours(TRegistre
                                                                        TActionsListeCoursProgramme AActions)
 {
     return FairePossede<TEcransMonde<TMondeListeCoursProgramme, TFicheListeCours2, TFicheListeCoursAppelOblig>>(
-        ARegistre, [&AOperations, &ASelection, actions = std::move(AActions)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListeCoursProgramme>(ABase, *AParametres, AOperations, actions, ASelection)
-                               : Possede<TMondeListeCoursProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeListeCoursProgramme>(std::ref(AOperations), std::move(AActions), std::ref(ASelection)));
 }
 
 void InstallerCoursNonPlaces(TContexteOperationsCoursProgramme& AOperations, TMondeDeBase<TMondeListeCoursProgramme>& AListe,

@@ -1,22 +1,18 @@
 #include "app/mondes/listecours/ImpressionListeCours.h"
 
+#include "app/mondes/impressionlistes/ImpressionInscriteCorps.h"
 #include "app/mondes/listecours/MondeImpressionCoursProgramme.h"
-#include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/listecours/FicheImpCoursListe.h"
 #include "screens/impression/listecours/FicheImpCoursObligatoire.h"
 
-#include <utility>
-
 namespace orv {
 
-TImpressionListeCours::TImpressionListeCours(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                                             std::function<TMondeListeCoursProgramme*()> AListe)
-    : FMonde(FairePossede<TMondeImpressionCoursProgramme>(std::move(AListe), std::move(ACatalogue))),
-      FInscriptions(ARegistre, NomClasseFicheImpCoursListe, FabriqueFiche<TFicheImpCoursListe>(*FMonde))
-{
-    FInscriptions.Inscrire(NomClasseFicheImpCoursObligatoire, FabriqueFiche<TFicheImpCoursObligatoire>(*FMonde));
-}
+template <>
+const TImpressionListeCours::TPlaces TImpressionListeCours::Places{{
+    ClasseSeule(NomClasseFicheImpCoursListe),
+    ClasseSeule(NomClasseFicheImpCoursObligatoire),
+}};
 
-TImpressionListeCours::~TImpressionListeCours() = default;
+template class TImpressionInscrite<TMondeImpressionCoursProgramme, TMondeListeCoursProgramme, TFicheImpCoursListe, TFicheImpCoursObligatoire>;
 
 } // namespace orv

@@ -12,32 +12,16 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
+class TFicheImpCoursListe;
+class TFicheImpCoursObligatoire;
 class TMondeImpressionCoursProgramme;
 class TMondeListeCoursProgramme;
-struct IDefinitionImpressionOV;
 
-class TImpressionListeCours
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null; AListe answers the course list's
-    // world of the open base (null between bases).
-    TImpressionListeCours(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                          std::function<TMondeListeCoursProgramme*()> AListe);
-    ~TImpressionListeCours();
-
-    TMondeImpressionCoursProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionCoursProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionListeCours = TImpressionInscrite<TMondeImpressionCoursProgramme, TMondeListeCoursProgramme, TFicheImpCoursListe, TFicheImpCoursObligatoire>;
 
 } // namespace orv

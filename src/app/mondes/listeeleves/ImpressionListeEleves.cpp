@@ -1,28 +1,15 @@
 #include "app/mondes/listeeleves/ImpressionListeEleves.h"
 
+#include "app/mondes/impressionlistes/ImpressionInscriteCorps.h"
 #include "app/mondes/listeeleves/MondeImpressionElevesProgramme.h"
 #include "presentation/colonnes/EnumereListe.h"
-#include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/listes/FicheImpEleveListe.h"
-
-#include <QStringList>
-
-#include <utility>
 
 namespace orv {
 
-TImpressionListeEleves::TImpressionListeEleves(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                                               std::function<TMondeFicheListeEtudiantsProgramme*()> AListe)
-    : FMonde(FairePossede<TMondeImpressionElevesProgramme>(std::move(AListe), ACatalogue)),
-      FInscriptions(ARegistre, NomClasseFicheImpEleveListe, FabriqueFiche<TFicheImpEleveListe>(*FMonde))
-{
-    const QString classe = QString::fromLatin1(NomClasseFicheImpEleveListe);
-    if (ACatalogue)
-        for (const char* affichage : {"LISTE", "COMPOSANTE"})
-            ACatalogue->AjouterImpressionEnumere(classe, {QStringLiteral("ETUDIANTS"), QString::fromLatin1(affichage)},
-                                                 TypeEnumereListe::ListeImpressionEleve, QStringLiteral("ImpEleveListe"));
-}
+template <>
+const TImpressionListeEleves::TPlaces TImpressionListeEleves::Places{{{NomClasseFicheImpEleveListe, "ETUDIANTS", {"LISTE", "COMPOSANTE"}, TypeEnumereListe::ListeImpressionEleve, "ImpEleveListe"}}};
 
-TImpressionListeEleves::~TImpressionListeEleves() = default;
+template class TImpressionInscrite<TMondeImpressionElevesProgramme, TMondeFicheListeEtudiantsProgramme, TFicheImpEleveListe>;
 
 } // namespace orv

@@ -11,32 +11,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
-class TMondeFicheListeEtudiantsProgramme;
+class TFicheImpEleveListe;
 class TMondeImpressionElevesProgramme;
-struct IDefinitionImpressionOV;
+class TMondeFicheListeEtudiantsProgramme;
 
-class TImpressionListeEleves
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null (nothing declared then); AListe
-    // answers the student list's world of the open base (null between bases).
-    TImpressionListeEleves(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                           std::function<TMondeFicheListeEtudiantsProgramme*()> AListe);
-    ~TImpressionListeEleves();
-
-    TMondeImpressionElevesProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionElevesProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionListeEleves = TImpressionInscrite<TMondeImpressionElevesProgramme, TMondeFicheListeEtudiantsProgramme, TFicheImpEleveListe>;
 
 } // namespace orv

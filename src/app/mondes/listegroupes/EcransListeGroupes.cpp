@@ -9,9 +9,7 @@ namespace orv {
 Possede<TMondeDeBase<TMondeListeGroupeProgramme>> CreerEcransListeGroupes(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
     return FairePossede<TEcransMonde<TMondeListeGroupeProgramme, TFicheListeGroupe>>(
-        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListeGroupeProgramme>(ABase, *AParametres, ASelection) : Possede<TMondeListeGroupeProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeListeGroupeProgramme>(std::ref(ASelection)));
 }
 
 } // namespace orv

@@ -110,12 +110,6 @@ bool TMondeListeGroupeProgramme::ListeSelectionElevesDeployee()
     return FParametres.ListeSelectionElevesDeployee();
 }
 
-QString TMondeListeGroupeProgramme::IdentifiantAffichage(int32_t ANiveau)
-{
-    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
-    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
-}
-
 // The frames of the current display refresh in place: rebuilding them would free the list
 // the user is clicking in, under its own handler.
 
@@ -130,12 +124,6 @@ QString TMondeListeGroupeProgramme::HintOccupation()
     const bool ratio = FParametres.TabGenreAffichageOccup()[size_t(TypeGenreOccupation::GOccup_Groupe)]
                        != TypeAffichageOccupation::AOccup_Duree;
     return Txt_(u"EcrGroupeHintOcc") + QStringLiteral("\r\n") + TexteCalculTauxOccupation(FBase, ratio, false);
-}
-
-TCatalogueColonnes* TMondeListeGroupeProgramme::Catalogue()
-{
-    TSupNetBaseUtilisateur* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
-    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 
 // The new group is listed at once: its own row is marked extracted for this user's list.
@@ -190,11 +178,6 @@ bool TMondeListeGroupeProgramme::SupprimerGroupes(const std::vector<uint32_t>& A
         return true;
     FColonnes.Message(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return false;
-}
-
-void TMondeListeGroupeProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
-{
-    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageGroupe);
 }
 
 } // namespace orv

@@ -32,7 +32,8 @@ public:
     uint32_t NombreSelectionnes() override;
 };
 
-class TMondeListeGroupeProgramme : public TMondeListeRessourcesProgramme<IMondeListeGroupe, TypeGenreOccupation::GOccup_Groupe>
+class TMondeListeGroupeProgramme
+    : public TMondeListeRessourcesProgramme<IMondeListeGroupe, TypeGenreOccupation::GOccup_Groupe, TypeEnumereListe::ListeAffichageGroupe>
 {
 public:
     // Both outlive this object.
@@ -55,16 +56,13 @@ public:
     void AppliquerTriGroupes() override;
     bool GestionParEleves() override;
     bool ListeSelectionElevesDeployee() override;
-    QString IdentifiantAffichage(int32_t ANiveau) override;
     void AllerAffichage(const QString& AGroupe, const QString& AOnglet, const QString& AAffichage) override;
     QString HintOccupation() override;
     QString NomRessourceSelonLibelles(uint32_t ARessource) override { return FColonnes.NomRessource(ARessource); }
-    TCatalogueColonnes* Catalogue() override;
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
     TStatutOu<uint32_t> CreerGroupe(const QString& ACode, const QString& ANom) override;
     void BasculerDeploiementGroupe(uint32_t AGroupe) override;
     bool SupprimerGroupes(const std::vector<uint32_t>& ARelations) override;
-    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:
     TBaseXiOV& FBase;

@@ -9,10 +9,7 @@ namespace orv {
 Possede<TMondeDeBase<TMondeListeMatieresProgramme>> CreerEcransListeMatieres(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
     return FairePossede<TEcransMonde<TMondeListeMatieresProgramme, TFichelisteMatiere>>(
-        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListeMatieresProgramme>(ABase, *AParametres, ASelection)
-                               : Possede<TMondeListeMatieresProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeListeMatieresProgramme>(std::ref(ASelection)));
 }
 
 } // namespace orv

@@ -11,32 +11,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
+class TFicheImpMatiereListe;
 class TMondeImpressionMatieresProgramme;
 class TMondeListeMatieresProgramme;
-struct IDefinitionImpressionOV;
 
-class TImpressionListeMatieres
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null (nothing declared then); AListe
-    // answers the subject list's world of the open base (null between bases).
-    TImpressionListeMatieres(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                             std::function<TMondeListeMatieresProgramme*()> AListe);
-    ~TImpressionListeMatieres();
-
-    TMondeImpressionMatieresProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionMatieresProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionListeMatieres = TImpressionInscrite<TMondeImpressionMatieresProgramme, TMondeListeMatieresProgramme, TFicheImpMatiereListe>;
 
 } // namespace orv

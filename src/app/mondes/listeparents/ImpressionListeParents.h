@@ -11,32 +11,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
+class TFicheImpParentListe;
 class TMondeImpressionParentsProgramme;
 class TMondeListeParentsProgramme;
-struct IDefinitionImpressionOV;
 
-class TImpressionListeParents
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null (nothing declared then); AListe
-    // answers the parents list's world of the open base (null between bases).
-    TImpressionListeParents(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                            std::function<TMondeListeParentsProgramme*()> AListe);
-    ~TImpressionListeParents();
-
-    TMondeImpressionParentsProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionParentsProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionListeParents = TImpressionInscrite<TMondeImpressionParentsProgramme, TMondeListeParentsProgramme, TFicheImpParentListe>;
 
 } // namespace orv

@@ -9,9 +9,7 @@ namespace orv {
 Possede<TMondeDeBase<TMondeListeProfesseurProgramme>> CreerEcransListeProfesseurs(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
     return FairePossede<TEcransMonde<TMondeListeProfesseurProgramme, TFicheListeProfesseur>>(
-        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListeProfesseurProgramme>(ABase, *AParametres, ASelection) : Possede<TMondeListeProfesseurProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeListeProfesseurProgramme>(std::ref(ASelection)));
 }
 
 } // namespace orv

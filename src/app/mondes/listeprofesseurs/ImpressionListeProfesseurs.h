@@ -11,32 +11,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
+class TFicheImpEnseignantListe;
 class TMondeImpressionProfesseursProgramme;
 class TMondeListeProfesseurProgramme;
-struct IDefinitionImpressionOV;
 
-class TImpressionListeProfesseurs
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null (nothing declared then); AListe
-    // answers the teacher list's world of the open base (null between bases).
-    TImpressionListeProfesseurs(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                            std::function<TMondeListeProfesseurProgramme*()> AListe);
-    ~TImpressionListeProfesseurs();
-
-    TMondeImpressionProfesseursProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionProfesseursProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionListeProfesseurs = TImpressionInscrite<TMondeImpressionProfesseursProgramme, TMondeListeProfesseurProgramme, TFicheImpEnseignantListe>;
 
 } // namespace orv

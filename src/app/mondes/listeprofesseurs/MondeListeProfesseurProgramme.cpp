@@ -153,11 +153,6 @@ void TMondeListeProfesseurProgramme::DefinirListe(TSXSkinListe* AListe)
     FTextesCFA.clear();
 }
 
-void TMondeListeProfesseurProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
-{
-    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageProf);
-}
-
 TContexteListesRessources TMondeListeProfesseurProgramme::ContexteTable()
 {
     TContexteListesRessources c;
@@ -201,27 +196,12 @@ bool TMondeListeProfesseurProgramme::ActivationCFA()
     return FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA;
 }
 
-QString TMondeListeProfesseurProgramme::IdentifiantAffichage(int32_t ANiveau)
-{
-    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
-    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
-}
-
 // The frames of the current display refresh in place: rebuilding them would free the list
 // the user is clicking in, under its own handler.
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeProfesseurProgramme::FamillesDeProfesseurs()
 {
     return IdentsEtNomsFamillesDuGenre(FBase, TypeGenreFamilles::GF_Professeurs);
-}
-
-QString TMondeListeProfesseurProgramme::NomFamilleCourante()
-{
-    const uint32_t ident = IdentFamillePourCumul();
-    for (const auto& [identFamille, nom] : FamillesDeProfesseurs())
-        if (identFamille == ident)
-            return nom;
-    return {};
 }
 
 QString TMondeListeProfesseurProgramme::TexteCalculOccupation()
@@ -270,12 +250,6 @@ QString TMondeListeProfesseurProgramme::TexteSemainePresence(uint32_t AProfesseu
 QString TMondeListeProfesseurProgramme::NomProfesseurSelonLibelles(uint32_t AProfesseur)
 {
     return FBase.XiRessource()->Existe(AProfesseur) ? FBase.XiRessource()->Get(AProfesseur).Nom : QString();
-}
-
-TCatalogueColonnes* TMondeListeProfesseurProgramme::Catalogue()
-{
-    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
-    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 
 // The new teacher is listed at once: his own row is marked extracted for this user's list.

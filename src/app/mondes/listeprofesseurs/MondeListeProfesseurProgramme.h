@@ -46,7 +46,8 @@ private:
     TBaseXiOV& FBaseProfs;
 };
 
-class TMondeListeProfesseurProgramme : public TMondeListeRessourcesProgramme<IMondeListeProfesseur, TypeGenreOccupation::GOccup_Professeur>
+class TMondeListeProfesseurProgramme
+    : public TMondeListeRessourcesProgramme<IMondeListeProfesseur, TypeGenreOccupation::GOccup_Professeur, TypeEnumereListe::ListeAffichageProf>
 {
 public:
     // Both outlive this object.
@@ -66,24 +67,21 @@ public:
     int32_t ApportParDefaut() override;
     bool Droit(TypeDroitListeProfesseur ADroit) override;
     bool ActivationCFA() override;
-    QString IdentifiantAffichage(int32_t ANiveau) override;
     // The main window keeps no week-set object of its own: its week bar reads the base.
     void SignalerSemainesARafraichir() override {}
     std::vector<std::pair<uint32_t, QString>> FamillesDeProfesseurs() override;
     QString TexteCalculOccupation() override;
     TTextesPeriodeCFA TextesPeriodeCFA(uint32_t AProfesseur) override;
     void OublierTextesPeriodeCFA() override { FTextesCFA.clear(); }
-    QString NomFamilleCourante() override;
+    QString NomFamilleCourante() override { return NomFamilleParmi(FamillesDeProfesseurs()); }
     TypeDomaine DomainePresence(uint32_t AProfesseur) override;
     TypeDomaine DomaineIndisponibiliteTotale(uint32_t AProfesseur) override;
     QString TexteSemainePresence(uint32_t AProfesseur, uint32_t ASemaine) override;
     QString NomProfesseurSelonLibelles(uint32_t AProfesseur) override;
-    TCatalogueColonnes* Catalogue() override;
     TStatutOu<uint32_t> CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
                                         int32_t AApport) override;
     bool SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override;
     void ChoisirFamille(const QPoint& APoint) override { ChoisirFamilleDuGenre(TypeGenreFamilles::GF_Professeurs, APoint); }
-    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:
     TBaseXiOV& FBase;

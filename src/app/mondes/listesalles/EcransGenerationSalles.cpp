@@ -9,10 +9,7 @@ Possede<TMondeDeBase<TMondeGenerationSallesProgramme>> CreerEcransGenerationSall
                                                                                    TSourcesGenerationSalles ASources)
 {
     return FairePossede<TEcransMonde<TMondeGenerationSallesProgramme, TFicheGeneration>>(
-        ARegistre, [sources = std::move(ASources)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeGenerationSallesProgramme>(ABase, *AParametres, sources)
-                               : Possede<TMondeGenerationSallesProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeGenerationSallesProgramme>(std::move(ASources)));
 }
 
 } // namespace orv

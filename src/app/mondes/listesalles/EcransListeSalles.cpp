@@ -9,10 +9,7 @@ namespace orv {
 Possede<TMondeDeBase<TMondeListeSalleProgramme>> CreerEcransListeSalles(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
     return FairePossede<TEcransMonde<TMondeListeSalleProgramme, TFicheListeSalle>>(
-        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeListeSalleProgramme>(ABase, *AParametres, ASelection)
-                               : Possede<TMondeListeSalleProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeListeSalleProgramme>(std::ref(ASelection)));
 }
 
 } // namespace orv

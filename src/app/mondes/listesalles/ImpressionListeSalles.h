@@ -11,32 +11,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
+class TFicheImpSalleListe;
 class TMondeImpressionSallesProgramme;
 class TMondeListeSalleProgramme;
-struct IDefinitionImpressionOV;
 
-class TImpressionListeSalles
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null (nothing declared then); AListe
-    // answers the room list's world of the open base (null between bases).
-    TImpressionListeSalles(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                            std::function<TMondeListeSalleProgramme*()> AListe);
-    ~TImpressionListeSalles();
-
-    TMondeImpressionSallesProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionSallesProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionListeSalles = TImpressionInscrite<TMondeImpressionSallesProgramme, TMondeListeSalleProgramme, TFicheImpSalleListe>;
 
 } // namespace orv

@@ -216,11 +216,6 @@ TMondeListeSalleProgramme::TMondeListeSalleProgramme(TBaseXiOV& ABase, TParametr
 
 TMondeListeSalleProgramme::~TMondeListeSalleProgramme() = default;
 
-void TMondeListeSalleProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
-{
-    OuvrirPersonnalisationDesListesSurListe(Base(), AListe, TypeEnumereListe::ListeAffichageSalle);
-}
-
 TContexteListesRessources TMondeListeSalleProgramme::ContexteTable()
 {
     TContexteListesRessources c;
@@ -272,27 +267,12 @@ bool TMondeListeSalleProgramme::Droit(TypeDroitListeSalle ADroit)
     return false;
 }
 
-QString TMondeListeSalleProgramme::IdentifiantAffichage(int32_t ANiveau)
-{
-    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
-    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
-}
-
 // The frames of the current display refresh in place: rebuilding them would free the list
 // the user is clicking in, under its own handler.
 
 std::vector<std::pair<uint32_t, QString>> TMondeListeSalleProgramme::FamillesDeSalles()
 {
     return IdentsEtNomsFamillesDuGenre(FBase, TypeGenreFamilles::GF_Salles);
-}
-
-QString TMondeListeSalleProgramme::NomFamilleCourante()
-{
-    const uint32_t ident = IdentFamillePourCumul();
-    for (const auto& [identFamille, nom] : FamillesDeSalles())
-        if (identFamille == ident)
-            return nom;
-    return {};
 }
 
 bool TMondeListeSalleProgramme::SitesAffiches()
@@ -311,12 +291,6 @@ QString TMondeListeSalleProgramme::HintOccupation()
 QString TMondeListeSalleProgramme::NomSalleSelonLibelles(uint32_t ASalle)
 {
     return FColonnes.NomRessource(ASalle);
-}
-
-TCatalogueColonnes* TMondeListeSalleProgramme::Catalogue()
-{
-    auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(FBase);
-    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 
 // The new room is listed at once: its own row is marked extracted for this user's list.

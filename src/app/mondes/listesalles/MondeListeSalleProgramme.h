@@ -79,7 +79,8 @@ private:
 };
 
 
-class TMondeListeSalleProgramme : public TMondeListeRessourcesProgramme<IMondeListeSalle, TypeGenreOccupation::GOccup_Salle>
+class TMondeListeSalleProgramme
+    : public TMondeListeRessourcesProgramme<IMondeListeSalle, TypeGenreOccupation::GOccup_Salle, TypeEnumereListe::ListeAffichageSalle>
 {
 public:
     // Both outlive this object.
@@ -99,20 +100,17 @@ public:
     bool AvecComposantes() override;
     void BasculerAvecComposantes() override;
     bool Droit(TypeDroitListeSalle ADroit) override;
-    QString IdentifiantAffichage(int32_t ANiveau) override;
     std::vector<std::pair<uint32_t, QString>> FamillesDeSalles() override;
-    QString NomFamilleCourante() override;
+    QString NomFamilleCourante() override { return NomFamilleParmi(FamillesDeSalles()); }
     bool SitesAffiches() override;
     QString HintOccupation() override;
     QString NomSalleSelonLibelles(uint32_t ASalle) override;
-    TCatalogueColonnes* Catalogue() override;
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
     TStatutOu<uint32_t> CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif) override;
     TStatut ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur) override;
     void EditerDocumentsJoints(uint32_t ASalle) override;
     bool SupprimerSalles(const std::vector<uint32_t>& ARelations) override;
     void ChoisirFamille(const QPoint& APoint) override { ChoisirFamilleDuGenre(TypeGenreFamilles::GF_Salles, APoint); }
-    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:
     TBaseXiOV& FBase;

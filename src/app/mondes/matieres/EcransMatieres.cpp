@@ -11,10 +11,7 @@ namespace orv {
 Possede<TMondeDeBase<TMondeMatieresProgramme>> CreerEcransMatieres(TRegistreClassesCadres& ARegistre, TFicheSelection& ASelection)
 {
     return FairePossede<TEcransMonde<TMondeMatieresProgramme, TFicheAffEquipePedagogique, TFicheAffichageMatierePerso, TFicheAffichageContraintesMatiere>>(
-        ARegistre, [&ASelection](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeMatieresProgramme>(ABase, *AParametres, ASelection)
-                               : Possede<TMondeMatieresProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeMatieresProgramme>(std::ref(ASelection)));
 }
 
 } // namespace orv

@@ -1,22 +1,14 @@
 #include "app/mondes/matieres/ImpressionEquipePedagogique.h"
 
+#include "app/mondes/impressionlistes/ImpressionInscriteCorps.h"
 #include "app/mondes/matieres/MondeImpressionEquipePedagogiqueProgramme.h"
-#include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/impression/listes/FicheImpEquipePedagogique.h"
-
-#include <utility>
 
 namespace orv {
 
-TImpressionEquipePedagogique::TImpressionEquipePedagogique(TRegistreFichesImpression& ARegistre,
-                                                           IPtr<IDefinitionImpressionOV> ACatalogue,
-                                                           std::function<TMondeMatieresProgramme*()> AMatieres)
-    : FMonde(FairePossede<TMondeImpressionEquipePedagogiqueProgramme>(std::move(AMatieres), std::move(ACatalogue))),
-      // The catalogue's own entry names the dialog's class.
-      FInscriptions(ARegistre, NomClasseFicheImpEquipePedagogique, FabriqueFiche<TFicheImpEquipePedagogique>(*FMonde))
-{
-}
+template <>
+const TImpressionEquipePedagogique::TPlaces TImpressionEquipePedagogique::Places{{ClasseSeule(NomClasseFicheImpEquipePedagogique)}};
 
-TImpressionEquipePedagogique::~TImpressionEquipePedagogique() = default;
+template class TImpressionInscrite<TMondeImpressionEquipePedagogiqueProgramme, TMondeMatieresProgramme, TFicheImpEquipePedagogique>;
 
 } // namespace orv

@@ -11,32 +11,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
+class TFicheImpEquipePedagogique;
 class TMondeImpressionEquipePedagogiqueProgramme;
 class TMondeMatieresProgramme;
-struct IDefinitionImpressionOV;
 
-class TImpressionEquipePedagogique
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null; AMatieres answers the subject
-    // screens' world of the open base (null between bases).
-    TImpressionEquipePedagogique(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                                 std::function<TMondeMatieresProgramme*()> AMatieres);
-    ~TImpressionEquipePedagogique();
-
-    TMondeImpressionEquipePedagogiqueProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionEquipePedagogiqueProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionEquipePedagogique = TImpressionInscrite<TMondeImpressionEquipePedagogiqueProgramme, TMondeMatieresProgramme, TFicheImpEquipePedagogique>;
 
 } // namespace orv

@@ -10,32 +10,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
+class TFicheImpMatierePerso;
 class TMondeImpressionMatierePersoProgramme;
 class TMondeMatieresProgramme;
-struct IDefinitionImpressionOV;
 
-class TImpressionMatierePerso
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null; AMatieres answers the subject
-    // screens' world of the open base (null between bases).
-    TImpressionMatierePerso(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                            std::function<TMondeMatieresProgramme*()> AMatieres);
-    ~TImpressionMatierePerso();
-
-    TMondeImpressionMatierePersoProgramme& Monde() const { return *FMonde; }
-
-private:
-    Possede<TMondeImpressionMatierePersoProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionMatierePerso = TImpressionInscrite<TMondeImpressionMatierePersoProgramme, TMondeMatieresProgramme, TFicheImpMatierePerso>;
 
 } // namespace orv

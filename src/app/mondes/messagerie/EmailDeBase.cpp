@@ -125,10 +125,7 @@ Possede<TMondeDeBase<TEmailDeBase>> CreerMondeEmail(IPtr<IDefinitionImpressionOV
 {
     return FairePossede<TMondePartage<TEmailDeBase>>(
         QStringLiteral("messagerie électronique"),
-        [ACatalogue, AFenetre, AUtilisateurs](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TEmailDeBase>(ABase, *AParametres, ACatalogue, AFenetre, AUtilisateurs)
-                               : Possede<TEmailDeBase>();
-        });
+        ecrans::FabriqueMonde<TEmailDeBase>(ACatalogue, AFenetre, AUtilisateurs));
 }
 
 } // namespace orv

@@ -88,10 +88,6 @@ void TMondeListeModulesProgramme::RenseignerContexteTable(TContexteAffichageList
 // the user is clicking in, under its own selection handler.
 
 // The family chooser over the published module selection (the module list is the current list).
-bool TMondeListeModulesProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t)
-{
-    return ChoisirFamillesListeCourante(Base());
-}
 
 bool TMondeListeModulesProgramme::ChoisirProprietaire(TSXSkinListe& AListe)
 {
@@ -104,12 +100,6 @@ bool TMondeListeModulesProgramme::ChoisirProprietaire(TSXSkinListe& AListe)
                                   .ModuleCourant = {},
                                   .CursusCourant = {}});
     return orv::ChoisirProprietaire(&AListe, TypeRessourceProprio::Module, monde);
-}
-
-void TMondeListeModulesProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau)
-{
-    if (TFicheGlobales* globales = FicheGlobales())
-        globales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Modules, AAvecNouveau, 0, APoint);
 }
 
 void TMondeListeModulesProgramme::BasculerVisibilite(uint32_t AModule)

@@ -39,9 +39,7 @@ public:
     TMondeListeModulesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
 
     void RenseignerContexteTable(TContexteAffichageListeModule& AContexte) override;
-    bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) override;
     bool ChoisirProprietaire(TSXSkinListe& AListe) override;
-    void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;
     void BasculerVisibilite(uint32_t AModule) override;
     bool DetailExiste() override;
     bool Supprimer(const std::vector<uint32_t>& AModules) override;

@@ -173,10 +173,7 @@ Possede<TMondeDeBase<TMondeOccupationDeBase>> CreerEcransOccupation(TRegistreCla
     return FairePossede<TEcransMonde<TMondeOccupationDeBase,
                                      TEcranDuMonde<TFicheListeSallesTauxOccupation, &TMondeOccupationDeBase::Occupation>,
                                      TEcranDuMonde<TFicheAffichageOccupationMatiere, &TMondeOccupationDeBase::OccupationMatiere>>>(
-        ARegistre, [detail = std::move(ADetailCours)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeOccupationDeBase>(ABase, *AParametres, detail)
-                               : Possede<TMondeOccupationDeBase>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeOccupationDeBase>(std::move(ADetailCours)));
 }
 
 TModeleOccupation* ModeleOccupationOuvert(TMondeDeBase<TMondeOccupationDeBase>& AFamille)

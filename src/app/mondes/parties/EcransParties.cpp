@@ -33,10 +33,7 @@ Possede<TMondeDeBase<TMondeComposantesProgramme>> CreerEcransComposantes(TRegist
                                                                          std::function<void()> ARelireFicheCours)
 {
     return FairePossede<TEcransMonde<TMondeComposantesProgramme, TFicheAffichageComposantes>>(
-        ARegistre, [&ASelection, relire = std::move(ARelireFicheCours)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeComposantesProgramme>(ABase, *AParametres, relire, ASelection)
-                               : Possede<TMondeComposantesProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeComposantesProgramme>(std::move(ARelireFicheCours), std::ref(ASelection)));
 }
 
 Possede<TMondeDeBase<TMondeLiensProgramme>> CreerEcransLiens(TRegistreClassesCadres& ARegistre)

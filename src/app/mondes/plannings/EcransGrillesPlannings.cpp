@@ -13,10 +13,7 @@ Possede<TMondeDeBase<TMondePlanningsProgramme>> CreerEcransPlannings(TRegistreCl
 {
     return FairePossede<TEcransMonde<TMondePlanningsProgramme, TFicheAffichageGrillePlanningRessource,
                                      TFicheAffichageGrillePlanningGeneral>>(
-        ARegistre, [&AOperations, sources = std::move(ASources)](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondePlanningsProgramme>(ABase, *AParametres, AOperations, sources)
-                               : Possede<TMondePlanningsProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondePlanningsProgramme>(std::ref(AOperations), std::move(ASources)));
 }
 
 } // namespace orv

@@ -10,10 +10,7 @@ Possede<TMondeDeBase<TMondeProgrammesProgramme>> CreerEcransProgrammes(TRegistre
                                                                        TContexteOperationsCoursProgramme& AOperations)
 {
     return FairePossede<TEcransMonde<TMondeProgrammesProgramme, TFicheAffichageProgramme>>(
-        ARegistre, [&AOperations](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeProgrammesProgramme>(ABase, *AParametres, AOperations)
-                               : Possede<TMondeProgrammesProgramme>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeProgrammesProgramme>(std::ref(AOperations)));
 }
 
 } // namespace orv

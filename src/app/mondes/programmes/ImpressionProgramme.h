@@ -10,30 +10,15 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/InscriptionsFichesImpression.h"
-#include "core/objet/IPtr.h"
-#include "platform/rtl/Possede.h"
-
-#include <functional>
+#include "app/mondes/impressionlistes/ImpressionInscrite.h"
 
 namespace orv {
 
+class TFicheImpProgramme;
 class TMondeImpressionProgrammeProgramme;
 class TMondeProgrammesProgramme;
-struct IDefinitionImpressionOV;
 
-class TImpressionProgramme
-{
-public:
-    // ARegistre outlives this object; ACatalogue may be null; AProgrammes answers the programmes
-    // display's world of the open base (null between bases).
-    TImpressionProgramme(TRegistreFichesImpression& ARegistre, IPtr<IDefinitionImpressionOV> ACatalogue,
-                         std::function<TMondeProgrammesProgramme*()> AProgrammes);
-    ~TImpressionProgramme();
-
-private:
-    Possede<TMondeImpressionProgrammeProgramme> FMonde;
-    TInscriptionsFichesImpression FInscriptions;
-};
+// Its entries and instantiation stand in the source.
+using TImpressionProgramme = TImpressionInscrite<TMondeImpressionProgrammeProgramme, TMondeProgrammesProgramme, TFicheImpProgramme>;
 
 } // namespace orv

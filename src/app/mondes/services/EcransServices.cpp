@@ -121,10 +121,7 @@ Possede<TMondeDeBase<TMondeServicesDeBase>> CreerEcransServices(TRegistreClasses
                                                                  TContexteOperationsCoursProgramme& AOperations)
 {
     return FairePossede<TEcransMonde<TMondeServicesDeBase, TEcranDuMonde<TFicheAffichageServices, &TMondeServicesDeBase::Services>>>(
-        ARegistre, [&AOperations](TBaseXiOV& ABase, TParametresUtilisateur* AParametres) {
-            return AParametres ? FairePossede<TMondeServicesDeBase>(ABase, *AParametres, AOperations)
-                               : Possede<TMondeServicesDeBase>();
-        });
+        ARegistre, ecrans::FabriqueMonde<TMondeServicesDeBase>(std::ref(AOperations)));
 }
 
 } // namespace orv

@@ -64,6 +64,7 @@
 
 #include "platform/rtl/StatutOu.h"
 #include "screens/hote/HoteEcran.h"
+#include "screens/listes/fiche/MondeListeRessources.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QString>
@@ -71,32 +72,18 @@
 #include <cstdint>
 #include <vector>
 
-class QPoint;
-
 namespace orv {
 
-class TBaseXiOV;
-class TCatalogueColonnes;
-class TSXSkinListe;
-struct IEnveloppesColonnesRessource;
-struct IMondeColonnesRessource;
 struct TContexteListesPersonnes;
-struct TDialoguesColonnesRessource;
 
-struct IMondeListeGroupe : IHoteEcran
+// The common columns, the list, the sort column, the current display, the catalogue, the grid and
+// the pop-ups: IMondeListeRessources.
+struct IMondeListeGroupe : IHoteEcran, IMondeListeRessources<TypeColonneGroupe>
 {
-    // The common columns' world (access mode, inputs, messages) and their service wrappers.
-    virtual IMondeColonnesRessource& Colonnes() = 0;
-    virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
-    virtual TDialoguesColonnesRessource Dialogues() = 0;
-    // The screen's list, whose cells the in-place inputs go over (null when the screen goes).
-    virtual void DefinirListe(TSXSkinListe* AListe) = 0;
     // The row table's context; it outlives the screen.
     virtual const TContexteListesPersonnes& ContexteTable() = 0;
 
     // ---- the user's settings of the group list
-    virtual TypeColonneGroupe ColonneTri() = 0;
-    virtual void DefinirColonneTri(TypeColonneGroupe AColonne) = 0;
     // The components of groups are listed (the unfold button), and its switch.
     virtual bool AvecComposantes() = 0;
     virtual void BasculerAvecComposantes() = 0;
@@ -108,9 +95,6 @@ struct IMondeListeGroupe : IHoteEcran
     virtual bool ListeSelectionElevesDeployee() = 0;
 
     // ---- the current display
-    // The display engine's identifier of the current display at that level (0 the work group,
-    // 1 the tab, 2 the display).
-    virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
     // The display engine goes to that display (work group, tab, display).
     virtual void AllerAffichage(const QString& AGroupe, const QString& AOnglet, const QString& AAffichage) = 0;
 
@@ -119,11 +103,6 @@ struct IMondeListeGroupe : IHoteEcran
     virtual QString HintOccupation() = 0;
     // The resource's name per the user's display labels (the drag ghost).
     virtual QString NomRessourceSelonLibelles(uint32_t ARessource) = 0;
-
-    // ---- the column catalogue (none: the list keeps its columns)
-    virtual TCatalogueColonnes* Catalogue() = 0;
-    // The screen-size class whose widths the list takes (an ordinal of TypeGenreResolution).
-    virtual int32_t ClasseResolution() = 0;
     // The user's sort column of group printouts, repaired like the list's.
     virtual void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) = 0;
 
@@ -134,19 +113,8 @@ struct IMondeListeGroupe : IHoteEcran
     // The group's components shown or hidden in the resource display (their relations'
     // extraction switched).
     virtual void BasculerDeploiementGroupe(uint32_t AGroupe) = 0;
-    // The pointer is over a timetable grid: rows dragged out of the list and released there are the
-    // grid's, and the list deletes nothing.
-    virtual bool CurseurSurGrilleDeLaSelection() = 0;
-    // The group of the first dragged row dropped on the grid under the pointer: shown there, or
-    // its tab's display shown with its row selected; false when the grid refused it.
-    virtual bool DeposerSurGrille(uint32_t ARessource) = 0;
     // The resources of those relations deleted after the user's confirmation; whether anything was.
     virtual bool SupprimerGroupes(const std::vector<uint32_t>& ARelations) = 0;
-
-    // ---- dialogs and pop-ups
-    // The occupancy pop-up of groups under APoint of the screen.
-    virtual void ChoisirOccupation(const QPoint& APoint) = 0;
-    virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
 };
 
 } // namespace orv

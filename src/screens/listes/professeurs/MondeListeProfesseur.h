@@ -46,6 +46,7 @@
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/StatutOu.h"
 #include "screens/hote/HoteEcran.h"
+#include "screens/listes/fiche/MondeListeRessources.h"
 #include "users/parametres/ColonnesListesRessources.h"
 #include "values/temps/Domaine.h"
 
@@ -56,17 +57,7 @@
 #include <utility>
 #include <vector>
 
-class QPoint;
-
 namespace orv {
-
-class TBaseXiOV;
-class TCatalogueColonnes;
-class TSXSkinListe;
-struct IEnveloppesColonnesRessource;
-struct IMondeColonnesRessource;
-struct TContexteListesRessources;
-struct TDialoguesColonnesRessource;
 
 // The rights the teacher list asks.
 enum class TypeDroitListeProfesseur : uint8_t {
@@ -83,27 +74,19 @@ enum class TypeDroitListeProfesseur : uint8_t {
 // T2, realised T2 and T3 over the user's displayed weeks.
 using TTextesPeriodeCFA = std::array<QString, 4>;
 
-struct IMondeListeProfesseur : IHoteEcran, TParametresListeHote<IMondeListeProfesseur, TypeGenreFamilles::GF_Professeurs>
+// The common columns, the list, the sort column, the rights, the current display and family, the
+// catalogue, the grid and the pop-ups: IMondeListeRessourcesParFamilles.
+struct IMondeListeProfesseur : IHoteEcran,
+                               TParametresListeHote<IMondeListeProfesseur, TypeGenreFamilles::GF_Professeurs>,
+                               IMondeListeRessourcesParFamilles<TypeColonneProf, TypeDroitListeProfesseur>
 {
-    virtual IMondeColonnesRessource& Colonnes() = 0;
-    virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
-    virtual TDialoguesColonnesRessource Dialogues() = 0;
-    // The screen's list, whose cells the in-place inputs go over (null when the screen goes).
-    virtual void DefinirListe(TSXSkinListe* AListe) = 0;
-    virtual TContexteListesRessources ContexteTable() = 0;
-
     // ---- the user's settings of the teacher list
-    virtual TypeColonneProf ColonneTri() = 0;
-    virtual void DefinirColonneTri(TypeColonneProf AColonne) = 0;
     // The contribution a new teacher gets, centi-hours.
     virtual int32_t ApportParDefaut() = 0;
 
-    // ---- rights, the base's switches and the current display
-    virtual bool Droit(TypeDroitListeProfesseur ADroit) = 0;
+    // ---- the base's switches and the current display
     // The apprenticeship-centre follow-up of the base is on.
     virtual bool ActivationCFA() = 0;
-    // The display engine's identifier of the current display at that level (2: the display).
-    virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
     // The main window's week-set object is to be refreshed (raised on each selection with the
     // apprenticeship follow-up on).
     virtual void SignalerSemainesARafraichir() = 0;
@@ -116,8 +99,6 @@ struct IMondeListeProfesseur : IHoteEcran, TParametresListeHote<IMondeListeProfe
     virtual TTextesPeriodeCFA TextesPeriodeCFA(uint32_t AProfesseur) = 0;
     // The rows changed: the period texts are computed again when next asked.
     virtual void OublierTextesPeriodeCFA() = 0;
-    // The name of the user's current family of teachers (empty: none).
-    virtual QString NomFamilleCourante() = 0;
     // The weeks the teacher teaches (the weeks strip of the presence display).
     virtual TypeDomaine DomainePresence(uint32_t AProfesseur) = 0;
     // The weeks the teacher is wholly unavailable (crossed on the strip).
@@ -128,27 +109,12 @@ struct IMondeListeProfesseur : IHoteEcran, TParametresListeHote<IMondeListeProfe
     // The teacher's name per the user's display labels (the drag ghost); empty: none.
     virtual QString NomProfesseurSelonLibelles(uint32_t AProfesseur) = 0;
 
-    // ---- the column catalogue (none: the list keeps its columns)
-    virtual TCatalogueColonnes* Catalogue() = 0;
-    virtual int32_t ClasseResolution() = 0;
-
     // ---- the teacher services the list calls itself
     // A new teacher, marked extracted: his number, or why he was refused (the service's reason).
     virtual TStatutOu<uint32_t> CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
                                                 int32_t AApport) = 0;
-    // The pointer is over a timetable grid: rows dragged out of the list and released there are the
-    // grid's, and the list deletes nothing.
-    virtual bool CurseurSurGrilleDeLaSelection() = 0;
-    // The teacher of the first dragged row dropped on the grid under the pointer: shown there, or
-    // its tab's display shown with its row selected; false when the grid refused it.
-    virtual bool DeposerSurGrille(uint32_t ARessource) = 0;
     // The teachers of those relations deleted after the user's confirmation.
     virtual bool SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) = 0;
-
-    // ---- pop-ups and dialogs
-    virtual void ChoisirFamille(const QPoint& APoint) = 0;
-    virtual void ChoisirOccupation(const QPoint& APoint) = 0;
-    virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
 };
 
 } // namespace orv

@@ -41,6 +41,7 @@
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/StatutOu.h"
 #include "screens/hote/HoteEcran.h"
+#include "screens/listes/fiche/MondeListeRessources.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QString>
@@ -49,61 +50,31 @@
 #include <utility>
 #include <vector>
 
-class QPoint;
-
 namespace orv {
-
-class TBaseXiOV;
-class TCatalogueColonnes;
-class TSXSkinListe;
-struct IEnveloppesColonnesRessource;
-struct IMondeColonnesRessource;
-struct TContexteListesRessources;
-struct TDialoguesColonnesRessource;
 
 // The rights of the room list's requests.
 enum class TypeDroitListeSalle : uint8_t { Creation, Modification, Suppression };
 
-struct IMondeListeSalle : IHoteEcran, TParametresListeHote<IMondeListeSalle, TypeGenreFamilles::GF_Salles>
+// The common columns, the list, the sort column, the rights, the current display and family, the
+// catalogue, the grid and the pop-ups: IMondeListeRessourcesParFamilles.
+struct IMondeListeSalle : IHoteEcran,
+                          TParametresListeHote<IMondeListeSalle, TypeGenreFamilles::GF_Salles>,
+                          IMondeListeRessourcesParFamilles<TypeColonneSalle, TypeDroitListeSalle>
 {
-    // The common columns' world (access mode, inputs, messages) and their service wrappers.
-    virtual IMondeColonnesRessource& Colonnes() = 0;
-    virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
-    virtual TDialoguesColonnesRessource Dialogues() = 0;
-    // The screen's list, whose cells the in-place inputs go over (null when the screen goes).
-    virtual void DefinirListe(TSXSkinListe* AListe) = 0;
-    // The row table's context: the user's unfolded room rubrics, filtering, owners, labels.
-    virtual TContexteListesRessources ContexteTable() = 0;
-
     // ---- the user's settings of the room list
-    virtual TypeColonneSalle ColonneTri() = 0;
-    virtual void DefinirColonneTri(TypeColonneSalle AColonne) = 0;
     virtual uint32_t EffectifSallesParDefaut() = 0;
     // The components of room groups are listed (the unfold button), and its switch.
     virtual bool AvecComposantes() = 0;
     virtual void BasculerAvecComposantes() = 0;
 
-    // ---- rights and the current display
-    virtual bool Droit(TypeDroitListeSalle ADroit) = 0;
-    // The display engine's identifier of the current display at that level (0 the work group,
-    // 1 the tab, 2 the display).
-    virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
-
     // ---- the base's set-up
     // The families of rooms in their display order: (ident, name).
     virtual std::vector<std::pair<uint32_t, QString>> FamillesDeSalles() = 0;
-    // The name of the user's current family of rooms (empty: none).
-    virtual QString NomFamilleCourante() = 0;
     virtual bool SitesAffiches() = 0;
     // The occupancy columns' title hint.
     virtual QString HintOccupation() = 0;
     // The room's name per the user's display labels (the drag ghost).
     virtual QString NomSalleSelonLibelles(uint32_t ASalle) = 0;
-
-    // ---- the column catalogue (none: the list keeps its columns)
-    virtual TCatalogueColonnes* Catalogue() = 0;
-    // The screen-size class whose widths the list takes (an ordinal of TypeGenreResolution).
-    virtual int32_t ClasseResolution() = 0;
     // The user's sort column of room printouts, repaired like the list's.
     virtual void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) = 0;
 
@@ -115,21 +86,8 @@ struct IMondeListeSalle : IHoteEcran, TParametresListeHote<IMondeListeSalle, Typ
     virtual TStatut ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur) = 0;
     // The attached-documents dialog of the room.
     virtual void EditerDocumentsJoints(uint32_t ASalle) = 0;
-    // The pointer is over a timetable grid: rows dragged out of the list and released there are the
-    // grid's, and the list deletes nothing.
-    virtual bool CurseurSurGrilleDeLaSelection() = 0;
-    // The room of the first dragged row dropped on the grid under the pointer: shown there, or
-    // its tab's display shown with its row selected; false when the grid refused it.
-    virtual bool DeposerSurGrille(uint32_t ARessource) = 0;
     // The rooms of those relations deleted after the user's confirmation; whether anything was.
     virtual bool SupprimerSalles(const std::vector<uint32_t>& ARelations) = 0;
-
-    // ---- dialogs and pop-ups
-    // The family pop-up of rooms (with the new-family item), the occupancy pop-up, under APoint
-    // of the screen.
-    virtual void ChoisirFamille(const QPoint& APoint) = 0;
-    virtual void ChoisirOccupation(const QPoint& APoint) = 0;
-    virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
 };
 
 } // namespace orv
