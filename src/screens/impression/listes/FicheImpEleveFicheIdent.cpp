@@ -1,6 +1,7 @@
 #include "screens/impression/listes/FicheImpEleveFicheIdent.h"
 
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SansEvenement.h"
 #include "core/proprietes/Proprietes.h"
@@ -36,11 +37,9 @@ TFicheImpEleveFicheIdent::TFicheImpEleveFicheIdent(IMondeImpressionFichesRenseig
                                       QStringLiteral("Impression des fiches des étudiants")),
                           AProprietaire)
 {
-    GroupBoxOption = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
-    GroupBoxOption->setObjectName(QStringLiteral("GroupBoxOption"));
-    GroupBoxOption->setGeometry(QRect(0, 0, Largeur - 30, 64));
-    GroupBoxOption->SetCaption(QStringLiteral(" ") + TxtOuDefaut(u"EcrImpEleveFicheIdentOption", QStringLiteral("Option")) +
-                               QStringLiteral(" "));
+    GroupBoxOption =
+        Groupe(this, "GroupBoxOption", EntreBlancs(TxtOuDefaut(u"EcrImpEleveFicheIdentOption", QStringLiteral("Option"))),
+               QRect(0, 0, Largeur - 30, 64));
     RBHistorique = BoutonOption(GroupBoxOption, "RBHistorique",
                                 TxtOuDefaut(u"EcrImpEleveFicheIdentHistorique", QStringLiteral("Historique des changements")),
                                 QRect(10, 18, 300, 18));
