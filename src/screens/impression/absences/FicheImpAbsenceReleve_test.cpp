@@ -36,7 +36,6 @@
 #include "timetable/base/BaseXiOV.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 

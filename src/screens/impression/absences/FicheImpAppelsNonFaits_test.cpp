@@ -11,7 +11,6 @@
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
-#include "platform/testing/TexteDuPdf.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/testing/CiblesEssai.h"
@@ -23,7 +22,6 @@
 #include "screens/impression/absences/testing/FicheImpAbsencesEssai.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 

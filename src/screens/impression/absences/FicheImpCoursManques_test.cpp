@@ -22,7 +22,6 @@
 #include "screens/impression/absences/testing/FicheImpAbsencesEssai.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace orv {
 

@@ -18,7 +18,6 @@
 #include "core/proprietes/Proprietes.h"
 #include "domain/cours/Cours.h"
 #include "grid/standard/DetailSelectionGrille.h"
-#include "platform/testing/TexteDuPdf.h"
 #include "printing/cibles/CibleRapportImprimante.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsImpressionCommun.h"
@@ -41,7 +40,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 

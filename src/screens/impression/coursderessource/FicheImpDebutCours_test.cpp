@@ -29,7 +29,6 @@
 #include "screens/impression/listes/testing/FicheImpRapportEssai.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace orv {
 
