@@ -17,29 +17,18 @@ constexpr int32_t KLongueurCivilite = 5;
 
 void ViderLigneImpression(TypeImpressionEleve& ALigne)
 {
-    const int32_t numero = ALigne.NumeroLigne;
-    ALigne = TypeImpressionEleve{};
-    ALigne.NumeroLigne = numero;
+    ViderGardantNumero(ALigne);
 }
 
 void AjouterLigneRubrique(TTableImpressionEleve& ATable, const QString& ATexte)
 {
-    TypeImpressionEleve& l = ATable.Fenetre();
-    ViderLigneImpression(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurImpression::LigneRubrique;
-    l.Couleur = uint32_t(CouleurClaireSkinCourant());
-    l.StrRubrique = ATexte;
-    ATable.Creer();
+    ATable.CreerRubrique(TypeMarqueurImpression::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
 void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeListesEtudiants& AEtudiants,
                        const TypeAffichageListeEtudiant& AElement)
 {
-    TypeImpressionEleve& l = ATable.Fenetre();
-    ViderLigneImpression(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurImpression::LigneRessource;
+    TypeImpressionEleve& l = ATable.NouvelleLigne(TypeMarqueurImpression::LigneRessource);
     RemplirLigneEleve(l, AEtudiants, AElement);
     ATable.Creer();
 }

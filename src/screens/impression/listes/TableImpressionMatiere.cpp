@@ -14,13 +14,6 @@ namespace {
 
 using ColMatTab = TypeColonneMatiere;
 
-void ViderLigneImpressionMatiere(TypeImpressionMatiere& ALigne)
-{
-    const int32_t numero = ALigne.NumeroLigne;
-    ALigne = TypeImpressionMatiere{};
-    ALigne.NumeroLigne = numero;
-}
-
 QString TexteMarqueMatiere()
 {
     return TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
@@ -51,21 +44,12 @@ QString TexteCoefficientMatiere(uint32_t ACoeffCCCA)
 
 void AjouterLigneRubriqueMatiere(TTableImpressionMatiere& ATable, const QString& ATexte)
 {
-    TypeImpressionMatiere& l = ATable.Fenetre();
-    ViderLigneImpressionMatiere(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurMatiere::LigneRubrique;
-    l.Couleur = uint32_t(CouleurClaireSkinCourant());
-    l.StrRubrique = ATexte;
-    ATable.Creer();
+    ATable.CreerRubrique(TypeMarqueurMatiere::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
 void AjouterLigneRessourceMatiere(TTableImpressionMatiere& ATable, const TypeAffichageListeMatiere& E)
 {
-    TypeImpressionMatiere& l = ATable.Fenetre();
-    ViderLigneImpressionMatiere(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurMatiere::LigneRessource;
+    TypeImpressionMatiere& l = ATable.NouvelleLigne(TypeMarqueurMatiere::LigneRessource);
     const TypeMatiere& m = E.Matiere;
     l.Couleur = uint32_t(m.CouleurMatiere);
     l.StrCode = m.CodeMatiere.trimmed();

@@ -35,29 +35,18 @@ uint32_t CouleurEcartAnnuel(double AEcartCentiemes, int32_t AApportAnnuelCentiem
 
 void ViderLigneImpressionProfesseur(TypeImpressionProfesseur& ALigne)
 {
-    const int32_t numero = ALigne.NumeroLigne;
-    ALigne = TypeImpressionProfesseur{};
-    ALigne.NumeroLigne = numero;
+    ViderGardantNumero(ALigne);
 }
 
 void AjouterLigneRubriqueProfesseur(TTableImpressionProfesseur& ATable, const QString& ATexte)
 {
-    TypeImpressionProfesseur& l = ATable.Fenetre();
-    ViderLigneImpressionProfesseur(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurProfesseur::LigneRubrique;
-    l.Couleur = uint32_t(CouleurClaireSkinCourant());
-    l.StrRubrique = ATexte;
-    ATable.Creer();
+    ATable.CreerRubrique(TypeMarqueurProfesseur::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
 void AjouterLigneRessourceProfesseur(TTableImpressionProfesseur& ATable, const TypeAffichageListeProfesseur& E,
                                      const TOptionsLignesProfesseur& AOptions)
 {
-    TypeImpressionProfesseur& l = ATable.Fenetre();
-    ViderLigneImpressionProfesseur(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurProfesseur::LigneRessource;
+    TypeImpressionProfesseur& l = ATable.NouvelleLigne(TypeMarqueurProfesseur::LigneRessource);
     const TypeRessource& p = E.Professeur;
     // The identity, printed from every display.
     l.StrCiv = E.Civilite;

@@ -16,28 +16,17 @@ TypeColonneSalle ColonneSalleImpressionDeNom(const QString& ANom)
 
 void ViderLigneImpressionSalle(TypeImpressionSalle& ALigne)
 {
-    const int32_t numero = ALigne.NumeroLigne;
-    ALigne = TypeImpressionSalle{};
-    ALigne.NumeroLigne = numero;
+    ViderGardantNumero(ALigne);
 }
 
 void AjouterLigneRubriqueSalle(TTableImpressionSalle& ATable, const QString& ATexte)
 {
-    TypeImpressionSalle& l = ATable.Fenetre();
-    ViderLigneImpressionSalle(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurSalle::LigneRubrique;
-    l.Couleur = uint32_t(CouleurClaireSkinCourant());
-    l.StrRubrique = ATexte;
-    ATable.Creer();
+    ATable.CreerRubrique(TypeMarqueurSalle::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
 void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAffichageListeSalle& E)
 {
-    TypeImpressionSalle& l = ATable.Fenetre();
-    ViderLigneImpressionSalle(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurSalle::LigneRessource;
+    TypeImpressionSalle& l = ATable.NouvelleLigne(TypeMarqueurSalle::LigneRessource);
     const TypeRessource& s = E.Salle;
     if (s.Genre == TypeGenreRessource::Salle)
         l.StrNomSalle = s.Nom;
