@@ -4,6 +4,7 @@
 #include "printing/listes/DecompteImp.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/MondeImpressionEleves.h"
+#include "screens/impression/listes/RangsAffichesImpression.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
 
@@ -91,14 +92,8 @@ void RemplirTableImpression(TTableImpressionEleve& ATable, IMondeListesEtudiants
         return;
     }
     const uint32_t n = affichage.NombreArticlesVisibles();
-    for (uint32_t rang = 1; rang <= n; ++rang) {
-        if (!affichage.GetElementDeRang(rang, true, element))
-            continue;
-        if (element.FNiveauCumul == NiveauEnteteRubrique)
-            AjouterLigneRubrique(ATable, element.Rubriques);
-        else
-            AjouterLigneEleve(ATable, AEtudiants, element);
-    }
+    AjouterRangsAffiches(affichage, n, element, [&](const QString& ATexte) { AjouterLigneRubrique(ATable, ATexte); },
+                         [&] { AjouterLigneEleve(ATable, AEtudiants, element); });
 }
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "printing/listes/DecompteImp.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/MondeImpressionMatieres.h"
+#include "screens/impression/listes/RangsAffichesImpression.h"
 #include "screens/listes/matieres/AffichageListeMatiere.h"
 
 namespace orv {
@@ -97,20 +98,12 @@ void RemplirTableImpressionMatiere(TTableImpressionMatiere& ATable, const TConte
             affichage.SetSelectionSelonRelationFamille(ASelection.ParFamille.get(), ASelection.Ressources, false);
         else
             affichage.SetSelectionSelonMatieres(ASelection.Ressources);
-        for (uint32_t rang : affichage.GetSelection())
-            if (affichage.GetElementDeRang(rang, true, element) && element.FNiveauCumul != NiveauEnteteRubrique)
-                AjouterLigneRessourceMatiere(ATable, element);
+        AjouterRangsSelectionnes(affichage, element, [&] { AjouterLigneRessourceMatiere(ATable, element); });
         return;
     }
     const uint32_t n = affichage.NombreArticlesVisibles();
-    for (uint32_t rang = 1; rang <= n; ++rang) {
-        if (!affichage.GetElementDeRang(rang, true, element))
-            continue;
-        if (element.FNiveauCumul == NiveauEnteteRubrique)
-            AjouterLigneRubriqueMatiere(ATable, element.Rubriques);
-        else
-            AjouterLigneRessourceMatiere(ATable, element);
-    }
+    AjouterRangsAffiches(affichage, n, element, [&](const QString& ATexte) { AjouterLigneRubriqueMatiere(ATable, ATexte); },
+                         [&] { AjouterLigneRessourceMatiere(ATable, element); });
 }
 
 } // namespace orv

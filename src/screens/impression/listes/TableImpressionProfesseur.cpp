@@ -1,4 +1,5 @@
 #include "screens/impression/listes/TableImpressionProfesseur.h"
+#include "screens/impression/listes/RangsAffichesImpression.h"
 
 #include "controls/socle/Skin.h"
 #include "presentation/colonnes/JeuxColonnes.h"
@@ -124,19 +125,11 @@ void RemplirTableImpressionProfesseur(TTableImpressionProfesseur& ATable, const 
             affichage.SetSelectionSelonRelationFamille(ASelection.ParFamille.get(), ASelection.Relations, false);
         else
             affichage.SetSelectionSelonProfesseurs(ASelection.Ressources);
-        for (uint32_t rang : affichage.GetSelection())
-            if (affichage.GetElementDeRang(rang, true, element) && element.FNiveauCumul != NiveauEnteteRubrique)
-                AjouterLigneRessourceProfesseur(ATable, element, AOptions);
+        AjouterRangsSelectionnes(affichage, element, [&] { AjouterLigneRessourceProfesseur(ATable, element, AOptions); });
         return;
     }
-    for (uint32_t rang = 1; rang <= n; ++rang) {
-        if (!affichage.GetElementDeRang(rang, true, element))
-            continue;
-        if (element.FNiveauCumul == NiveauEnteteRubrique)
-            AjouterLigneRubriqueProfesseur(ATable, element.Rubriques);
-        else
-            AjouterLigneRessourceProfesseur(ATable, element, AOptions);
-    }
+    AjouterRangsAffiches(affichage, n, element, [&](const QString& ATexte) { AjouterLigneRubriqueProfesseur(ATable, ATexte); },
+                         [&] { AjouterLigneRessourceProfesseur(ATable, element, AOptions); });
 }
 
 } // namespace orv
