@@ -109,10 +109,7 @@ void TImprimableCoursManques::ApresTitrePage(TBlocImpression& ABloc)
     const TPoliceImpression& police = o.RenduTitre.Police;
     TCanevasImp& canvas = *ABloc.Canvas();
     TFontSauvegarde sauvegarde(canvas.Police);
-    canvas.Police.Nom = police.Nom;
-    canvas.Police.Hauteur = -police.TailleSouhaiteeEnPixels();
-    canvas.Police.Couleur = clBlack;
-    canvas.Police.Style = o.RenduTitre.StylePolice;
+    AffecterPoliceTitre(canvas);
     // A quarter of the line's height off its top and off its bottom.
     TRect r = ABloc.GetLignes(ABloc.NumLigneRef(), 1);
     const int32_t quart = (r.Bottom - r.Top) / 4;

@@ -119,13 +119,9 @@ void TImprimableFeuillePresence::ApresTitrePage(TBlocImpression& ABloc)
     const TOptionsImprimableListe& o = OptionsListe();
     const TPoliceImpression& police = o.RenduTitre.Police;
     TCanevasImp& canvas = *ABloc.Canvas();
-    ABloc.SetHauteurCellule(police.TailleSouhaiteeEnPixels() + o.MargesTexte.HautEnPixels() +
-                            o.MargesTexte.BasEnPixels());
+    HauteurCelluleTitre(ABloc);
     TFontSauvegarde sauvegarde(canvas.Police);
-    canvas.Police.Nom = police.Nom;
-    canvas.Police.Hauteur = -police.TailleSouhaiteeEnPixels();
-    canvas.Police.Couleur = clBlack;
-    canvas.Police.Style = o.RenduTitre.StylePolice;
+    AffecterPoliceTitre(canvas);
     for (const QString& ligne : {FContenu.TitreSeance(liste->Seance()), FContenu.RessourcesSeance(liste->Seance())}) {
         if (ligne.isEmpty())
             continue;
