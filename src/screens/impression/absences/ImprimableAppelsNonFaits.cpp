@@ -67,7 +67,7 @@ QString TexteColonneAppels(TColAppels AColonne, const TypeAffichageAppelsNonFait
 } // namespace
 
 TImprimableAppelsNonFaits::TImprimableAppelsNonFaits(TRapport& ARapport)
-    : TImprimableListe(ARapport, FairePossede<TOptionsAppelsNonFaits>())
+    : TImprimableListeDe(ARapport)
 {
 }
 
@@ -77,16 +77,6 @@ void TImprimableAppelsNonFaits::Init(std::vector<int32_t> AListeRessources, ITab
 {
     FListeRessources = std::move(AListeRessources);
     FTableImpression = &ATable;
-}
-
-TOptionsAppelsNonFaits& TImprimableAppelsNonFaits::OptionsAppels() const
-{
-    return static_cast<TOptionsAppelsNonFaits&>(OptionsListe());
-}
-
-TListeAppelsNonFaits* TImprimableAppelsNonFaits::ListeCourante() const
-{
-    return static_cast<TListeAppelsNonFaits*>(GetListeCourante());
 }
 
 bool TImprimableAppelsNonFaits::ListeParRessource() const

@@ -40,7 +40,7 @@ QString TexteColonneCoursManques(C AColonne, const TypeAffichageListeCoursManque
 } // namespace
 
 TImprimableCoursManques::TImprimableCoursManques(TRapport& ARapport)
-    : TImprimableListe(ARapport, FairePossede<TOptionsImprimableListe>())
+    : TImprimableListeDe(ARapport)
 {
 }
 
@@ -53,11 +53,6 @@ void TImprimableCoursManques::Init(std::vector<uint32_t> AListeRessources, TAffi
     FTableImpression = &ATable;
     FDateDebut = std::move(ADateDebut);
     FDateFin = std::move(ADateFin);
-}
-
-TListeCoursManques* TImprimableCoursManques::ListeCourante() const
-{
-    return static_cast<TListeCoursManques*>(GetListeCourante());
 }
 
 void TImprimableCoursManques::DebuterImpression()

@@ -42,7 +42,7 @@ void AjouterColonnesEleves(TColonnesImprimableListe& AColonnes, int32_t APremier
 
 TImprimableFeuillePresence::TImprimableFeuillePresence(TRapport& ARapport, const IContenuFeuillesPresence& AContenu,
                                                        int32_t APlacesParJour)
-    : TImprimableListe(ARapport, FairePossede<TOptionsFeuillePresence>(APlacesParJour)), FContenu(AContenu)
+    : TImprimableListeDe(ARapport, APlacesParJour), FContenu(AContenu)
 {
 }
 
@@ -51,16 +51,6 @@ TImprimableFeuillePresence::~TImprimableFeuillePresence() = default;
 void TImprimableFeuillePresence::Init(std::vector<TSeanceFeuillePresence> ASeances)
 {
     FSeances = std::move(ASeances);
-}
-
-TOptionsFeuillePresence& TImprimableFeuillePresence::OptionsFeuille() const
-{
-    return static_cast<TOptionsFeuillePresence&>(OptionsListe());
-}
-
-TListeFeuillePresence* TImprimableFeuillePresence::ListeCourante() const
-{
-    return static_cast<TListeFeuillePresence*>(GetListeCourante());
 }
 
 void TImprimableFeuillePresence::DebuterImpression()
