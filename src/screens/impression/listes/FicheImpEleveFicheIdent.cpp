@@ -18,15 +18,6 @@ constexpr int32_t KHauteurFicheEleve = 439;
 constexpr int32_t KTailleFontMinFicheEleve = 6;
 const QString KCleHistoriqueFiche = QStringLiteral("HistoriqueChangement");
 
-TSXSkinRadioButton* BoutonOption(QWidget* AParent, const char* ANom, const QString& ATexte, const QRect& AGeometrie)
-{
-    auto* r = FairePossede<TSXSkinRadioButton>(AParent).release(); // owned by its parent
-    r->setObjectName(QString::fromLatin1(ANom));
-    r->setGeometry(AGeometrie);
-    r->SetCaption(ATexte);
-    return r;
-}
-
 } // namespace
 
 TFicheImpEleveFicheIdent::TFicheImpEleveFicheIdent(IMondeImpressionFichesRenseignement& AMonde,
@@ -40,10 +31,10 @@ TFicheImpEleveFicheIdent::TFicheImpEleveFicheIdent(IMondeImpressionFichesRenseig
     GroupBoxOption =
         Groupe(this, "GroupBoxOption", EntreBlancs(TxtOuDefaut(u"EcrImpEleveFicheIdentOption", QStringLiteral("Option"))),
                QRect(0, 0, Largeur - 30, 64));
-    RBHistorique = BoutonOption(GroupBoxOption, "RBHistorique",
+    RBHistorique = Radio(GroupBoxOption, "RBHistorique",
                                 TxtOuDefaut(u"EcrImpEleveFicheIdentHistorique", QStringLiteral("Historique des changements")),
                                 QRect(10, 18, 300, 18));
-    RBListeAffectation = BoutonOption(
+    RBListeAffectation = Radio(
         GroupBoxOption, "RBListeAffectation",
         TxtOuDefaut(u"EcrImpEleveFicheIdentListeAffectation", QStringLiteral("Liste des affectations")),
         QRect(10, 40, 300, 18));
