@@ -1,7 +1,7 @@
 #pragma once
 // The controls a dialog lays on its pages by hand: a control named and placed on its parent (which
-// owns it), a group box or a check box with its caption, and a caption framed by one blank on
-// each side, as the group boxes show the texts read from a key.
+// owns it), a group box, a check box or a radio button with its caption, and a caption framed by
+// one blank on each side, as the group boxes show the texts read from a key.
 //
 //   auto* g = Groupe(page, "GroupBoxDisposition", EntreBlancs(TxtOuDefaut(u"Cle", QStringLiteral("Disposition"))),
 //                    QRect(0, 0, 300, 44));
@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "platform/rtl/Possede.h"
 
@@ -40,6 +41,13 @@ inline TSXSkinCheckBox* Case(QWidget* AParent, const char* ANom, const QString& 
     auto* c = Controle<TSXSkinCheckBox>(AParent, ANom, AGeometrie);
     c->SetCaption(ACaption);
     return c;
+}
+
+inline TSXSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
+{
+    auto* r = Controle<TSXSkinRadioButton>(AParent, ANom, AGeometrie);
+    r->SetCaption(ACaption);
+    return r;
 }
 
 // The text trimmed, then one blank before and after.

@@ -210,15 +210,11 @@ bool TImprimableListe::ImprimerTitrePage(TBlocImpression& ABloc)
         return false;
     TCanevasImp& canvas = *ABloc.Canvas();
     const TPoliceImpression& police = o.RenduTitre.Police;
-    ABloc.SetHauteurCellule(police.TailleSouhaiteeEnPixels() + o.MargesTexte.HautEnPixels() +
-                            o.MargesTexte.BasEnPixels());
+    HauteurCelluleTitre(ABloc);
     {
         TFontSauvegarde sauvegarde(canvas.Police);
-        canvas.Police.Nom = police.Nom;
+        AffecterPoliceTitre(canvas);
         canvas.Police.Pas = TFontPitch::fpDefault;
-        canvas.Police.Hauteur = -police.TailleSouhaiteeEnPixels();
-        canvas.Police.Couleur = clBlack;
-        canvas.Police.Style = o.RenduTitre.StylePolice;
         TDessinImp::EcrireTexteAjuste(canvas, ABloc.GetLignes(ABloc.NumLigneRef(), 1), o.Titre,
                                       police.TailleMinEnPixels(), o.RenduTitre.Alignement, taCenter, true, KCoupure);
     }
@@ -454,6 +450,22 @@ void TImprimableListe::PoliceLigne(TBlocImpression& ABloc) const
 {
     AffecterPoliceParDefaut(ABloc);
     AjusterHauteurCelluleBloc(ABloc, 1);
+}
+
+void TImprimableListe::HauteurCelluleTitre(TBlocImpression& ABloc) const
+{
+    const TOptionsImprimableListe& o = OptionsListe();
+    ABloc.SetHauteurCellule(o.RenduTitre.Police.TailleSouhaiteeEnPixels() + o.MargesTexte.HautEnPixels() +
+                            o.MargesTexte.BasEnPixels());
+}
+
+void TImprimableListe::AffecterPoliceTitre(TCanevasImp& ACanvas) const
+{
+    const TOptionsImprimableListe& o = OptionsListe();
+    ACanvas.Police.Nom = o.RenduTitre.Police.Nom;
+    ACanvas.Police.Hauteur = -o.RenduTitre.Police.TailleSouhaiteeEnPixels();
+    ACanvas.Police.Couleur = clBlack;
+    ACanvas.Police.Style = o.RenduTitre.StylePolice;
 }
 
 TCanevasImp& TImprimableListe::PoliceEnTetes(TBlocImpression& ABloc) const

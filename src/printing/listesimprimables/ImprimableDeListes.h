@@ -78,6 +78,11 @@ public:
     void PoliceLigne(TBlocImpression& ABloc) const;
     // The rows' font in bold, the column headings' font; the block's canvas.
     TCanevasImp& PoliceEnTetes(TBlocImpression& ABloc) const;
+    // The title's lines (the page title, and what a list writes under it): the block's cells one
+    // line of the title's font high, text margins included; the canvas in that font, black, in the
+    // title's style (the caller keeps the font it had, TFontSauvegarde).
+    void HauteurCelluleTitre(TBlocImpression& ABloc) const;
+    void AffecterPoliceTitre(TCanevasImp& ACanvas) const;
 
     // Painted, the text on several lines within the margins (cut at spaces, centred, "."),
     // framed when asked; the multi-line writer's answer.

@@ -1,6 +1,7 @@
 #include "screens/impression/absences/FicheImpAbsenceReleve.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/cadres/FrameImpEnTeteEmail.h"
@@ -26,14 +27,6 @@ namespace {
 
 using TD = TypeChoixDonneesImp;
 
-TSXSkinCheckBox* CaseReleve(QWidget* AParent, const char* ANom, const QString& ATexte, const QRect& AGeometrie)
-{
-    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release(); // owned by its parent
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    c->SetCaption(ATexte);
-    return c;
-}
 
 } // namespace
 
@@ -70,22 +63,19 @@ void TFicheImpAbsenceReleve::Construire()
     }
     QRVCLImprimante1->SetAvecTabParametresEmail(FFrameEnTeteEmail != nullptr);
 
-    GBContenu = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
-    GBContenu->setObjectName(QStringLiteral("GBContenu"));
-    GBContenu->setGeometry(QRect(0, 0, Largeur - 30, 108));
-    GBContenu->SetCaption(QLatin1Char(' ') + TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")) +
-                          QLatin1Char(' '));
-    CBAbsencesJustifiees = CaseReleve(
+    GBContenu = Groupe(this, "GBContenu", EntreBlancs(TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu"))),
+                       QRect(0, 0, Largeur - 30, 108));
+    CBAbsencesJustifiees = Case(
         GBContenu, "CBAbsencesJustifiees",
         TxtOuDefaut(u"EcrImpAbsenceReleve_AbsencesJustifiees", QStringLiteral("Imprimer les absences justifiées")),
         QRect(10, 18, 300, 18));
-    CBAbsencesNonJustifiees = CaseReleve(
+    CBAbsencesNonJustifiees = Case(
         GBContenu, "CBAbsencesNonJustifiees",
         TxtOuDefaut(u"EcrImpAbsenceReleve_AbsencesInjustifiees", QStringLiteral("Imprimer les absences non justifiées")),
         QRect(10, 40, 300, 18));
-    CBIgnorerVide = CaseReleve(GBContenu, "CBIgnorerVide", QStringLiteral("Ne pas imprimer les relevés vides"),
+    CBIgnorerVide = Case(GBContenu, "CBIgnorerVide", QStringLiteral("Ne pas imprimer les relevés vides"),
                                QRect(10, 62, 300, 18));
-    CBAvecDetailMatiere = CaseReleve(GBContenu, "CBAvecDetailMatiere", QStringLiteral("Imprimer le détail des matières"),
+    CBAvecDetailMatiere = Case(GBContenu, "CBAvecDetailMatiere", QStringLiteral("Imprimer le détail des matières"),
                                      QRect(10, 84, 300, 18));
     const auto lier = [this](TSXSkinCheckBox* ACase, void (TFicheImpAbsenceReleve::*AGestionnaire)()) {
         ACase->OnClick = [this, AGestionnaire](TSXCustomCBRB&) {

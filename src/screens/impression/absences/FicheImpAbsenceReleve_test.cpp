@@ -32,11 +32,10 @@
 #include "screens/impression/absences/testing/ContenuRelevesAbsencesEssai.h"
 #include "screens/impression/absences/MondeImpAbsenceReleve.h"
 #include "screens/impression/absences/OptionsAbsenceReleve.h"
+#include "screens/impression/absences/testing/FicheImpAbsencesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include "screens/impression/listes/testing/FicheImpRapportEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -97,17 +96,8 @@ public:
     bool Valider = true;
 };
 
-struct FicheImpAbsenceReleveEssai : public test::TFicheImpRapportEssai<TFicheImpAbsenceReleve>
+struct FicheImpAbsenceReleveEssai : public test::TFicheImpAbsencesEssai<TFicheImpAbsenceReleve>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        InitialiserModule_screens_impression_absences();
-        Reglages.Vider();
-    }
-    void TearDown() override { Fiche.reset(); }
-
     TFicheImpAbsenceReleve& Ouvrir()
     {
         return OuvrirSur(Monde, {QStringLiteral("ETUDIANTS"), QStringLiteral("RELEVEABSENCES")},
@@ -191,12 +181,10 @@ TEST_F(FicheImpAbsenceReleveEssai, SansEleveRienAImprimer)
 
 TEST_F(FicheImpAbsenceReleveEssai, LaPeriodeDeLAffichageDansLeTitre)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString pdf = dossier.filePath(QStringLiteral("releves.pdf"));
-    TFicheImpAbsenceReleve& fiche = Ouvrir();
-    ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
-    const QString texte = test::TexteDuPdf(pdf).simplified();
+    (void)Ouvrir();
+    QString texte;
+    ASSERT_NO_FATAL_FAILURE(LirePdfImprime(texte));
+    texte = texte.simplified();
     // Tuesday of week 3, Thursday of week 10.
     EXPECT_TRUE(texte.contains(QStringLiteral("Absences du 21/09/2027 au 11/11/2027"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("absence de Alice"))) << texte.toStdString();

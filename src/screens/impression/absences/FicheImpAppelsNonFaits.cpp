@@ -1,6 +1,7 @@
 #include "screens/impression/absences/FicheImpAppelsNonFaits.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportListeOV.h"
@@ -21,14 +22,6 @@ using TD = TypeChoixDonneesImp;
 constexpr int KHauteurFicheAppels = 525;
 constexpr int KTailleFontMinAppels = 5;
 
-TSXSkinCheckBox* CaseAppels(QWidget* AParent, const char* ANom, const QString& ATexte, const QRect& AGeometrie)
-{
-    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release(); // owned by its parent
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    c->SetCaption(ATexte);
-    return c;
-}
 
 } // namespace
 
@@ -71,19 +64,16 @@ void TFicheImpAppelsNonFaits::Construire()
     QRVCLImprimante1->SetUnPDFParRessource(true);
     // The "Contenu" boxes stand on the options page, which the panel hides unless asked.
     QRVCLImprimante1->SetOptions_Affichage(true);
-    GBContenu = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
-    GBContenu->setObjectName(QStringLiteral("GBContenu"));
-    GBContenu->setGeometry(QRect(0, 0, Largeur - 30, 64));
-    GBContenu->SetCaption(QLatin1Char(' ') + TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")) +
-                          QLatin1Char(' '));
-    CBListeParDiplome = CaseAppels(GBContenu, "CBListeParDiplome",
+    GBContenu = Groupe(this, "GBContenu", EntreBlancs(TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu"))),
+                       QRect(0, 0, Largeur - 30, 64));
+    CBListeParDiplome = Case(GBContenu, "CBListeParDiplome",
                                    LoadResString(EcrImpAppelsNonFaits_RS_ListeParDiplome) + TexteGroupement(),
                                    QRect(10, 18, 300, 18));
     CBListeParDiplome->OnClick = [this](TSXCustomCBRB&) {
         if (!FAffichage)
             CBListeParDiplomeClick();
     };
-    CBParPage = CaseAppels(GBContenu, "CBParPage", QStringLiteral("Une liste par page"), QRect(30, 40, 300, 18));
+    CBParPage = Case(GBContenu, "CBParPage", QStringLiteral("Une liste par page"), QRect(30, 40, 300, 18));
     CBParPage->OnClick = [this](TSXCustomCBRB&) {
         if (!FAffichage)
             CBParPageClick();

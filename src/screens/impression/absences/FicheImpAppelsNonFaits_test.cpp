@@ -11,7 +11,6 @@
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
-#include "platform/testing/TexteDuPdf.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/testing/CiblesEssai.h"
@@ -20,10 +19,9 @@
 #include "screens/impression/absences/Module.h"
 #include "screens/impression/absences/MondeImpAppelsNonFaits.h"
 #include "screens/impression/absences/OptionsAppelsNonFaits.h"
+#include "screens/impression/absences/testing/FicheImpAbsencesEssai.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include "screens/impression/listes/testing/FicheImpRapportEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -79,17 +77,8 @@ public:
     QStringList Enseignants{QStringLiteral("DURAND Paul"), QStringLiteral("MARTIN Anne")};
 };
 
-struct FicheImpAppelsNonFaitsEssai : public test::TFicheImpRapportEssai<TFicheImpAppelsNonFaits>
+struct FicheImpAppelsNonFaitsEssai : public test::TFicheImpAbsencesEssai<TFicheImpAppelsNonFaits>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        InitialiserModule_screens_impression_absences();
-        Reglages.Vider();
-    }
-    void TearDown() override { Fiche.reset(); }
-
     TFicheImpAppelsNonFaits& Ouvrir()
     {
         return OuvrirSur(Monde, {QStringLiteral("GESTIONAPPELS"), QStringLiteral("APPELSNONFAITS")},
@@ -162,13 +151,9 @@ TEST_F(FicheImpAppelsNonFaitsEssai, LaCaseParPageGriseeEtGardee)
 
 TEST_F(FicheImpAppelsNonFaitsEssai, UnPdfReluParPdftotext)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString pdf = dossier.filePath(QStringLiteral("appels.pdf"));
-    TFicheImpAppelsNonFaits& fiche = Ouvrir();
-    ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
-    QString erreur;
-    const QString texte = test::TexteDuPdf(pdf, test::TypeTextePdf::MiseEnPage, &erreur);
+    (void)Ouvrir();
+    QString texte, erreur;
+    ASSERT_NO_FATAL_FAILURE(LirePdfImprime(texte, &erreur));
     ASSERT_TRUE(erreur.isEmpty()) << erreur.toStdString();
     EXPECT_EQ(texte.count(QStringLiteral("Liste des appels non faits")), 1);
     EXPECT_TRUE(texte.contains(QStringLiteral("Du lundi 7 au vendredi 11")));

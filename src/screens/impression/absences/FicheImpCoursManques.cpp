@@ -1,6 +1,7 @@
 #include "screens/impression/absences/FicheImpCoursManques.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
@@ -60,16 +61,11 @@ void TFicheImpCoursManques::Construire()
     // The display's rows are printed whatever a data choice would say.
     QRVCLImprimante1->SetAvecChoixDonnees(false);
 
-    GBContenu = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
-    GBContenu->setObjectName(QStringLiteral("GBContenu"));
-    GBContenu->setGeometry(QRect(0, 0, Largeur - 30, 44));
-    GBContenu->SetCaption(QLatin1Char(' ') + TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")) +
-                          QLatin1Char(' '));
+    GBContenu = Groupe(this, "GBContenu", EntreBlancs(TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu"))),
+                       QRect(0, 0, Largeur - 30, 44));
     const TNiveauCoursManques niveau = NiveauCoursManques(Table());
-    CBListeParPage = FairePossede<TSXSkinCheckBox>(GBContenu).release(); // owned by the group
-    CBListeParPage->setObjectName(QStringLiteral("CBListeParPage"));
-    CBListeParPage->setGeometry(QRect(10, 18, 300, 18));
-    CBListeParPage->SetCaption(QString(niveau.Modele).replace(QStringLiteral("%s"), niveau.Mot));
+    CBListeParPage = Case(GBContenu, "CBListeParPage", QString(niveau.Modele).replace(QStringLiteral("%s"), niveau.Mot),
+                          QRect(10, 18, 300, 18));
     CBListeParPage->OnClick = [this](TSXCustomCBRB&) {
         if (!FAffichage)
             CBListeParPageClick();

@@ -19,10 +19,9 @@
 #include "screens/appels/testing/BaseAppelsEssai.h"
 #include "screens/impression/absences/Module.h"
 #include "screens/impression/absences/MondeImpCoursManques.h"
-#include "screens/impression/listes/testing/FicheImpRapportEssai.h"
+#include "screens/impression/absences/testing/FicheImpAbsencesEssai.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace orv {
 
@@ -55,15 +54,12 @@ private:
     const IParametresUtilisateurClient& FParametres;
 };
 
-class FicheImpCoursManquesEssai : public test::TFicheImpRapportEssai<TFicheImpCoursManques, test::BaseAppelsEssai>
+class FicheImpCoursManquesEssai : public test::TFicheImpAbsencesEssai<TFicheImpCoursManques, test::BaseAppelsEssai>
 {
 protected:
     void SetUp() override
     {
-        test::BaseAppelsEssai::SetUp();
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        InitialiserModule_screens_impression_absences();
+        TFicheImpAbsencesEssai::SetUp();
         const uint32_t martin = Eleve(QStringLiteral("Martin"), QStringLiteral("Paul"), TDateTime(35000), Classe);
         const uint32_t c = Cours(Prof, Classe, TypeEtatCours::Pose, 0, 2, Semaines(3, 3));
         TypeCours cours = B.XiCours()->Get(c);
@@ -72,12 +68,6 @@ protected:
         Absence(martin, 3, 0, 3, 19, false);
         Monde.Semaines = Semaines(3, 3);
     }
-    void TearDown() override
-    {
-        Fiche.reset();
-        test::BaseAppelsEssai::TearDown();
-    }
-
     TFicheImpCoursManques& Ouvrir()
     {
         return OuvrirSur(Monde, {QStringLiteral("ETUDIANTS"), QStringLiteral("COURSMANQUES")},
@@ -132,11 +122,9 @@ TEST_F(FicheImpCoursManquesEssai, LaCaseParPageGardeeEtUnPdf)
     }
     TFicheImpCoursManques& fiche = Ouvrir();
     EXPECT_TRUE(fiche.CBListeParPage->Checked());
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString pdf = dossier.filePath(QStringLiteral("manques.pdf"));
-    ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
-    const QString texte = test::TexteDuPdf(pdf).simplified();
+    QString texte;
+    ASSERT_NO_FATAL_FAILURE(LirePdfImprime(texte));
+    texte = texte.simplified();
     EXPECT_TRUE(texte.contains(QStringLiteral("Liste des cours manqués des étudiants"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Du lundi 14 au samedi 19"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Maths"))) << texte.toStdString();

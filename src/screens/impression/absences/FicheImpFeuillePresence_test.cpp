@@ -18,7 +18,6 @@
 #include "core/proprietes/Proprietes.h"
 #include "domain/cours/Cours.h"
 #include "grid/standard/DetailSelectionGrille.h"
-#include "platform/testing/TexteDuPdf.h"
 #include "printing/cibles/CibleRapportImprimante.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/options/OptionsImpressionCommun.h"
@@ -37,10 +36,10 @@
 #include "screens/impression/absences/ObjetSelectionGrille.h"
 #include "screens/impression/absences/OptionsFeuillePresence.h"
 #include "screens/impression/absences/SeancesDeDate.h"
+#include "screens/impression/absences/testing/FicheImpAbsencesEssai.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -227,17 +226,8 @@ public:
 const QStringList KFeuilleAppel{QStringLiteral("ABSENCES"), QStringLiteral("ABSENCEELEVE"), QStringLiteral("FEUILLEAPPEL")};
 const QStringList KGrille{QStringLiteral("ABSENCES"), QStringLiteral("ABSENCEELEVE"), QStringLiteral("GRILLEABSENCES")};
 
-struct FicheImpFeuillePresenceEssai : ::testing::Test
+struct FicheImpFeuillePresenceEssai : test::TFicheImpAbsencesEssai<TFicheImpFeuillePresence>
 {
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        InitialiserModule_screens_impression_absences();
-        Reglages.Vider();
-    }
-    void TearDown() override { Fiche.reset(); }
-
     TFicheImpFeuillePresence& Ouvrir(TObject* AObjet = nullptr)
     {
         Fiche = FairePossede<TFicheImpFeuillePresence>(Monde);
@@ -269,10 +259,7 @@ struct FicheImpFeuillePresenceEssai : ::testing::Test
         Fiche->QRVCLImprimante1ClickButton(1);
     }
 
-    TSXbsSkinData Skin;
     TMondeFicheEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpFeuillePresence> Fiche;
     QStringList Titres;
 };
 
@@ -549,13 +536,9 @@ TEST_F(FicheImpFeuillePresenceEssai, UnPdfReluParPdftotext)
     Monde.AjouterCours(1, CoursPose(1, 3, 2), 3);
     Monde.SelectionListe = {1};
     Monde.Affichage.AjouterIntervalle(5, 6);
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString pdf = dossier.filePath(QStringLiteral("feuilles.pdf"));
-    TFicheImpFeuillePresence& fiche = Ouvrir();
-    ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
-    QString erreur;
-    const QString texte = test::TexteDuPdf(pdf, test::TypeTextePdf::MiseEnPage, &erreur);
+    (void)Ouvrir();
+    QString texte, erreur;
+    ASSERT_NO_FATAL_FAILURE(LirePdfImprime(texte, &erreur));
     ASSERT_TRUE(erreur.isEmpty()) << erreur.toStdString();
     EXPECT_EQ(texte.count(QStringLiteral("Feuille de présence")), 2);
     EXPECT_TRUE(texte.contains(QStringLiteral("Cours 1 semaine 5")));

@@ -20,7 +20,7 @@ constexpr TColor KFondTitreReleve = 0x00C0C0C0;
 } // namespace
 
 TImprimableAbsenceReleve::TImprimableAbsenceReleve(TRapport& ARapport, const IContenuRelevesAbsences& AContenu)
-    : TImprimableListe(ARapport, FairePossede<TOptionsAbsenceReleve>()), FContenu(AContenu)
+    : TImprimableListeDe(ARapport), FContenu(AContenu)
 {
 }
 
@@ -34,16 +34,6 @@ void TImprimableAbsenceReleve::Init(std::vector<uint32_t> AListeRessources, int3
     o.FPlaceDebut = APlaceDebut;
     o.FPlaceFin = APlaceFin;
     o.FDomaine = ADomaine;
-}
-
-TOptionsAbsenceReleve& TImprimableAbsenceReleve::GetOptionsRecap() const
-{
-    return static_cast<TOptionsAbsenceReleve&>(OptionsListe());
-}
-
-TListeReleve* TImprimableAbsenceReleve::ListeCourante() const
-{
-    return static_cast<TListeReleve*>(GetListeCourante());
 }
 
 uint32_t TImprimableAbsenceReleve::RessourceDePage(int32_t ANumero) const

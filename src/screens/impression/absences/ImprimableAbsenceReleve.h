@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "printing/listesimprimables/ImprimableListeDe.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ class IContenuRelevesAbsences;
 class TListeReleve;
 class TOptionsAbsenceReleve;
 
-class TImprimableAbsenceReleve : public TImprimableListe
+class TImprimableAbsenceReleve : public TImprimableListeDe<TListeReleve, TOptionsAbsenceReleve>
 {
 public:
     // The content outlives the printable.
@@ -35,7 +35,7 @@ public:
               int32_t APlaceFin);
     const std::vector<uint32_t>& ListeEleves() const { return FListeEleves; }
     void SetListeEleves(std::vector<uint32_t> AEleves) { FListeEleves = std::move(AEleves); }
-    TOptionsAbsenceReleve& GetOptionsRecap() const;
+    TOptionsAbsenceReleve& GetOptionsRecap() const { return Options(); }
     // The student of the first list printed on page ANumero; 0 when none.
     uint32_t RessourceDePage(int32_t ANumero) const;
 
@@ -48,7 +48,6 @@ protected:
     int32_t HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
 
 private:
-    TListeReleve* ListeCourante() const;
     // The heading of the current list: the student's line on a statement's first page, the
     // title (in print mode), the column titles when the list has rows. The height used; in
     // measure mode the block's line is put back.

@@ -67,7 +67,7 @@ QString TexteColonneAppels(TColAppels AColonne, const TypeAffichageAppelsNonFait
 } // namespace
 
 TImprimableAppelsNonFaits::TImprimableAppelsNonFaits(TRapport& ARapport)
-    : TImprimableListe(ARapport, FairePossede<TOptionsAppelsNonFaits>())
+    : TImprimableListeDe(ARapport)
 {
 }
 
@@ -77,16 +77,6 @@ void TImprimableAppelsNonFaits::Init(std::vector<int32_t> AListeRessources, ITab
 {
     FListeRessources = std::move(AListeRessources);
     FTableImpression = &ATable;
-}
-
-TOptionsAppelsNonFaits& TImprimableAppelsNonFaits::OptionsAppels() const
-{
-    return static_cast<TOptionsAppelsNonFaits&>(OptionsListe());
-}
-
-TListeAppelsNonFaits* TImprimableAppelsNonFaits::ListeCourante() const
-{
-    return static_cast<TListeAppelsNonFaits*>(GetListeCourante());
 }
 
 bool TImprimableAppelsNonFaits::ListeParRessource() const
@@ -148,13 +138,9 @@ void TImprimableAppelsNonFaits::ApresTitrePage(TBlocImpression& ABloc)
     const TOptionsImprimableListe& o = OptionsListe();
     const TPoliceImpression& police = o.RenduTitre.Police;
     TCanevasImp& canvas = *ABloc.Canvas();
-    ABloc.SetHauteurCellule(police.TailleSouhaiteeEnPixels() + o.MargesTexte.HautEnPixels() +
-                            o.MargesTexte.BasEnPixels());
+    HauteurCelluleTitre(ABloc);
     TFontSauvegarde sauvegarde(canvas.Police);
-    canvas.Police.Nom = police.Nom;
-    canvas.Police.Hauteur = -police.TailleSouhaiteeEnPixels();
-    canvas.Police.Couleur = clBlack;
-    canvas.Police.Style = o.RenduTitre.StylePolice;
+    AffecterPoliceTitre(canvas);
     // The period stands a little smaller than the title line: a quarter off the top, then a
     // quarter of what is left off the bottom.
     TRect r = ABloc.GetLignes(ABloc.NumLigneRef(), 1);

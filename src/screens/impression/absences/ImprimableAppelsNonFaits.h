@@ -12,7 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/skin/JeuxCouleurs.h"
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "printing/listesimprimables/ImprimableListeDe.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,7 +26,7 @@ class TOptionsAppelsNonFaits;
 // The printed columns, their identifiers in the list's column set.
 enum class TypeColonneImpAppelsNonFaits : int32_t { Enseignant, Jour, Promotion, Matiere, Type, Salle };
 
-class TImprimableAppelsNonFaits : public TImprimableListe
+class TImprimableAppelsNonFaits : public TImprimableListeDe<TListeAppelsNonFaits, TOptionsAppelsNonFaits>
 {
 public:
     explicit TImprimableAppelsNonFaits(TRapport& ARapport);
@@ -34,7 +34,7 @@ public:
 
     // The group lines' ranks in rank order and the rows; the table outlives the print.
     void Init(std::vector<int32_t> AListeRessources, ITableAppelsNonFaits& ATable);
-    TOptionsAppelsNonFaits& OptionsAppels() const;
+    TOptionsAppelsNonFaits& OptionsAppels() const { return Options(); }
     // The printed columns of the current list, in order.
     std::vector<TypeColonneImpAppelsNonFaits> ColonnesImprimees() const;
 
@@ -51,7 +51,6 @@ protected:
     void ApresTitrePage(TBlocImpression& ABloc) override;
 
 private:
-    TListeAppelsNonFaits* ListeCourante() const;
     // Every group is a list of its own.
     bool ListeParRessource() const;
     void ImprimerLigne(TBlocImpression& ABloc, int32_t ARang);

@@ -40,7 +40,7 @@ QString TexteColonneCoursManques(C AColonne, const TypeAffichageListeCoursManque
 } // namespace
 
 TImprimableCoursManques::TImprimableCoursManques(TRapport& ARapport)
-    : TImprimableListe(ARapport, FairePossede<TOptionsImprimableListe>())
+    : TImprimableListeDe(ARapport)
 {
 }
 
@@ -53,11 +53,6 @@ void TImprimableCoursManques::Init(std::vector<uint32_t> AListeRessources, TAffi
     FTableImpression = &ATable;
     FDateDebut = std::move(ADateDebut);
     FDateFin = std::move(ADateFin);
-}
-
-TListeCoursManques* TImprimableCoursManques::ListeCourante() const
-{
-    return static_cast<TListeCoursManques*>(GetListeCourante());
 }
 
 void TImprimableCoursManques::DebuterImpression()
@@ -109,10 +104,7 @@ void TImprimableCoursManques::ApresTitrePage(TBlocImpression& ABloc)
     const TPoliceImpression& police = o.RenduTitre.Police;
     TCanevasImp& canvas = *ABloc.Canvas();
     TFontSauvegarde sauvegarde(canvas.Police);
-    canvas.Police.Nom = police.Nom;
-    canvas.Police.Hauteur = -police.TailleSouhaiteeEnPixels();
-    canvas.Police.Couleur = clBlack;
-    canvas.Police.Style = o.RenduTitre.StylePolice;
+    AffecterPoliceTitre(canvas);
     // A quarter of the line's height off its top and off its bottom.
     TRect r = ABloc.GetLignes(ABloc.NumLigneRef(), 1);
     const int32_t quart = (r.Bottom - r.Top) / 4;

@@ -13,7 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/skin/JeuxCouleurs.h"
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "printing/listesimprimables/ImprimableListeDe.h"
 
 #include <QString>
 
@@ -26,7 +26,7 @@ class TAffichageListeCoursManques;
 class TListeCoursManques;
 enum class TypeColonneCoursManques : uint8_t;
 
-class TImprimableCoursManques : public TImprimableListe
+class TImprimableCoursManques : public TImprimableListeDe<TListeCoursManques, TOptionsImprimableListe>
 {
 public:
     explicit TImprimableCoursManques(TRapport& ARapport);
@@ -52,7 +52,6 @@ protected:
     void ApresTitrePage(TBlocImpression& ABloc) override;
 
 private:
-    TListeCoursManques* ListeCourante() const;
     void ImprimerLigne(TBlocImpression& ABloc, uint32_t ARang);
 
     std::vector<uint32_t> FListeRessources;

@@ -42,7 +42,7 @@ void AjouterColonnesEleves(TColonnesImprimableListe& AColonnes, int32_t APremier
 
 TImprimableFeuillePresence::TImprimableFeuillePresence(TRapport& ARapport, const IContenuFeuillesPresence& AContenu,
                                                        int32_t APlacesParJour)
-    : TImprimableListe(ARapport, FairePossede<TOptionsFeuillePresence>(APlacesParJour)), FContenu(AContenu)
+    : TImprimableListeDe(ARapport, APlacesParJour), FContenu(AContenu)
 {
 }
 
@@ -51,16 +51,6 @@ TImprimableFeuillePresence::~TImprimableFeuillePresence() = default;
 void TImprimableFeuillePresence::Init(std::vector<TSeanceFeuillePresence> ASeances)
 {
     FSeances = std::move(ASeances);
-}
-
-TOptionsFeuillePresence& TImprimableFeuillePresence::OptionsFeuille() const
-{
-    return static_cast<TOptionsFeuillePresence&>(OptionsListe());
-}
-
-TListeFeuillePresence* TImprimableFeuillePresence::ListeCourante() const
-{
-    return static_cast<TListeFeuillePresence*>(GetListeCourante());
 }
 
 void TImprimableFeuillePresence::DebuterImpression()
@@ -119,13 +109,9 @@ void TImprimableFeuillePresence::ApresTitrePage(TBlocImpression& ABloc)
     const TOptionsImprimableListe& o = OptionsListe();
     const TPoliceImpression& police = o.RenduTitre.Police;
     TCanevasImp& canvas = *ABloc.Canvas();
-    ABloc.SetHauteurCellule(police.TailleSouhaiteeEnPixels() + o.MargesTexte.HautEnPixels() +
-                            o.MargesTexte.BasEnPixels());
+    HauteurCelluleTitre(ABloc);
     TFontSauvegarde sauvegarde(canvas.Police);
-    canvas.Police.Nom = police.Nom;
-    canvas.Police.Hauteur = -police.TailleSouhaiteeEnPixels();
-    canvas.Police.Couleur = clBlack;
-    canvas.Police.Style = o.RenduTitre.StylePolice;
+    AffecterPoliceTitre(canvas);
     for (const QString& ligne : {FContenu.TitreSeance(liste->Seance()), FContenu.RessourcesSeance(liste->Seance())}) {
         if (ligne.isEmpty())
             continue;

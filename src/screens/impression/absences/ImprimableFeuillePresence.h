@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableDeListes.h"
+#include "printing/listesimprimables/ImprimableListeDe.h"
 #include "screens/impression/absences/SeanceFeuillePresence.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ class IContenuFeuillesPresence;
 class TListeFeuillePresence;
 class TOptionsFeuillePresence;
 
-class TImprimableFeuillePresence : public TImprimableListe
+class TImprimableFeuillePresence : public TImprimableListeDe<TListeFeuillePresence, TOptionsFeuillePresence>
 {
 public:
     // The content outlives the printable.
@@ -32,7 +32,7 @@ public:
 
     void Init(std::vector<TSeanceFeuillePresence> ASeances);
     const std::vector<TSeanceFeuillePresence>& Seances() const { return FSeances; }
-    TOptionsFeuillePresence& OptionsFeuille() const;
+    TOptionsFeuillePresence& OptionsFeuille() const { return Options(); }
 
     // One list a lesson in the lessons' order; a lesson without students has no sheet.
     void DebuterImpression() override;
@@ -47,7 +47,6 @@ protected:
     int32_t HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
     void ApresTitrePage(TBlocImpression& ABloc) override;
 
-    TListeFeuillePresence* ListeCourante() const;
     // The column titles over the three columns from APremiereColonne, on the block line ALigne.
     void ImprimerTitresEleves(TBlocImpression& ABloc, int32_t APremiereColonne, int32_t ALigne) const;
     // The student's row in the three columns from APremiereColonne on the current block line,

@@ -60,13 +60,6 @@ constexpr int HauteurChoixImpression = 50;
 constexpr int HauteurDomaine = 90;
 constexpr int HauteurInformationsDesCours = 320;
 
-TSXSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
-{
-    auto* r = Controle<TSXSkinRadioButton>(AParent, ANom, AGeometrie);
-    r->SetCaption(ACaption);
-    return r;
-}
-
 // 0 teachers, 1 promotions, 2 students, 3 groupings.
 size_t RangGenre(TypeGenreListe AGenre)
 {

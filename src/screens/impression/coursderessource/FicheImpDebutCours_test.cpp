@@ -29,7 +29,6 @@
 #include "screens/impression/listes/testing/FicheImpRapportEssai.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 namespace orv {
 
@@ -200,12 +199,10 @@ TEST(GestionnaireColonnesDebutCours, ColonneDElementSelonLeGenre)
 
 TEST_F(FicheImpDebutCoursEssai, UnPdfDesDebutsDeCours)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString pdf = dossier.filePath(QStringLiteral("debuts.pdf"));
-    TFicheImpDebutCours& fiche = Ouvrir();
-    ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
-    const QString texte = test::TexteDuPdf(pdf).simplified();
+    (void)Ouvrir();
+    QString texte;
+    ASSERT_NO_FATAL_FAILURE(LirePdfImprime(texte));
+    texte = texte.simplified();
     EXPECT_TRUE(texte.contains(QStringLiteral("Débuts des cours"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("Durand"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("L1 Info"))) << texte.toStdString();

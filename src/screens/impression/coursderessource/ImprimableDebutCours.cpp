@@ -83,7 +83,7 @@ QString TListeDeDebutCours::GetNomDocument() const
 
 TImprimableDebutCours::TImprimableDebutCours(TRapport& ARapport, ISourceDebutCours& ASource,
                                              const TCatalogueColonnes& ACatalogue, TCouleursDebutCours ACouleurs)
-    : TImprimableListeTitree(ARapport, FairePossede<TOptionsDebutCours>(ACouleurs)), FSource(ASource), FCatalogue(ACatalogue)
+    : TImprimableListeDe(ARapport, ACouleurs), FSource(ASource), FCatalogue(ACatalogue)
 {
 }
 
@@ -92,16 +92,6 @@ TImprimableDebutCours::~TImprimableDebutCours() = default;
 void TImprimableDebutCours::Init(std::vector<uint32_t> AListeRessources)
 {
     FListeRessources = std::move(AListeRessources);
-}
-
-TOptionsDebutCours& TImprimableDebutCours::OptionsDebutCours() const
-{
-    return static_cast<TOptionsDebutCours&>(OptionsListe());
-}
-
-TListeDeDebutCours* TImprimableDebutCours::ListeCourante() const
-{
-    return dynamic_cast<TListeDeDebutCours*>(GetListeCourante());
 }
 
 void TImprimableDebutCours::DebuterImpression()

@@ -13,6 +13,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
+#include "printing/listesimprimables/ImprimableListeDe.h"
 #include "printing/listesimprimables/ImprimableListeTitree.h"
 #include "printing/listesimprimables/ListeImprimable.h"
 #include "screens/impression/coursderessource/OptionsDebutCours.h"
@@ -85,7 +86,7 @@ private:
     QString FNomDocument;
 };
 
-class TImprimableDebutCours : public TImprimableListeTitree
+class TImprimableDebutCours : public TImprimableListeDe<TListeDeDebutCours, TOptionsDebutCours, TImprimableListeTitree>
 {
 public:
     // The source and the catalogue outlive the printable.
@@ -94,7 +95,7 @@ public:
     ~TImprimableDebutCours() override;
 
     void Init(std::vector<uint32_t> AListeRessources);
-    TOptionsDebutCours& OptionsDebutCours() const;
+    TOptionsDebutCours& OptionsDebutCours() const { return Options(); }
     // A period column is printed (known once the columns of a list are defined).
     bool AvecColonnePeriode() const { return FAvecColPeriode; }
     // The printed columns of the current list, in order.
@@ -109,7 +110,6 @@ protected:
     int32_t HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
 
 private:
-    TListeDeDebutCours* ListeCourante() const;
     void ImprimerLigne(TBlocImpression& ABloc, const TListeDeDebutCours& AListe, int32_t ALigne);
 
     ISourceDebutCours& FSource;

@@ -25,6 +25,7 @@
 #include "screens/impression/cursus/SourceDetailCursus.h"
 #include "screens/impression/cursus/SourceListeCursus.h"
 #include "screens/impression/listes/testing/FicheImpRapportEssai.h"
+#include "screens/impression/rapports/testing/MatieresParTypeEssai.h"
 #include "screens/impression/rapports/testing/MondeListeOuDetailEssai.h"
 
 #include <gtest/gtest.h>
@@ -48,22 +49,14 @@ class TMondeImpressionCursusEssai : public test::TMondeListeOuDetailEssai<IMonde
 public:
     TMondeImpressionCursusEssai() : TMondeListeOuDetailEssai(TypeEnumereListe::ListeImpressionCursus)
     {
-        TLigneListeCursusImp famille;
-        famille.EstFamille = true;
-        famille.Rubriques = QStringLiteral("Licences");
-        TLigneListeCursusImp licence;
-        licence.Textes[size_t(ColC::ColCursusCode)] = QStringLiteral("LIC1");
-        licence.Textes[size_t(ColC::ColCursusLibelle)] = QStringLiteral("Licence informatique");
-        licence.Textes[size_t(ColC::ColCursusDuree)] = QStringLiteral("120h00");
-        Lignes = {famille, licence};
+        Lignes = test::FamilleEtElementEssai<TLigneListeCursusImp, ColC>(
+            QStringLiteral("Licences"), {{ColC::ColCursusCode, QStringLiteral("LIC1")},
+                                         {ColC::ColCursusLibelle, QStringLiteral("Licence informatique")},
+                                         {ColC::ColCursusDuree, QStringLiteral("120h00")}});
 
-        TLigneDetailCursusImp ligne;
+        auto ligne = test::LigneMatiereEssai<TLigneDetailCursusImp>(7, QStringLiteral("Graphes"), QStringLiteral("Cours"),
+                                                                    {{1, QStringLiteral("12h00")}});
         ligne.Module = QStringLiteral("Algorithmique");
-        ligne.Matiere = QStringLiteral("Graphes");
-        ligne.NumeroMatiere = 7;
-        ligne.Nature = QStringLiteral("Cours");
-        ligne.ECTS = QStringLiteral("6");
-        ligne.Apports = {{1, QStringLiteral("12h00")}};
         Detail.Lignes = [ligne](const std::vector<uint32_t>&) { return std::vector<TLigneDetailCursusImp>{ligne}; };
         Detail.LibelleCursus = [](uint32_t) { return QStringLiteral("Licence informatique"); };
         Detail.Types = {{1, QStringLiteral("TD"), clWhite}};

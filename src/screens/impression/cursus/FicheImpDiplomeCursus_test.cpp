@@ -26,7 +26,6 @@
 
 #include <QApplication>
 #include <QSize>
-#include <QTemporaryDir>
 
 namespace orv {
 
@@ -118,14 +117,12 @@ TEST_F(FicheImpDiplomeCursus, UnePromotionParPageSeulementAPlusieursEtGardee)
 
 TEST_F(FicheImpDiplomeCursus, LesPromotionsEnPdf)
 {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const QString pdf = dossier.filePath(QStringLiteral("apports.pdf"));
     TFicheImpDiplomeCursus& fiche = Ouvrir();
     test::CliquerCase(*fiche.QRVCLImprimante1->ChkBoxTout);
     ASSERT_EQ(fiche.QRVCLImprimante1->ChoixDonnees(), TD::impTout);
-    ASSERT_TRUE(fiche.ImprimerVersPdf(pdf));
-    const QString texte = test::TexteDuPdf(pdf).simplified();
+    QString texte;
+    ASSERT_NO_FATAL_FAILURE(LirePdfImprime(texte));
+    texte = texte.simplified();
     for (const QString& attendu : {QStringLiteral("3A (Année)"), QStringLiteral("3B (Année)"),
                                    QStringLiteral("Licence - Semestre 1"), QStringLiteral("Graphes"),
                                    QStringLiteral("12h00")})

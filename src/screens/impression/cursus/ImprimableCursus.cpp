@@ -1,7 +1,5 @@
 #include "screens/impression/cursus/ImprimableCursus.h"
 
-#include "printing/blocs/BlocImpression.h"
-#include "printing/plateforme/CanevasImp.h"
 #include "screens/impression/cursus/ListeMatieresCursus.h"
 #include "screens/impression/cursus/OptionsListeCursus.h"
 #include "screens/impression/cursus/SourceDetailCursus.h"
@@ -17,26 +15,15 @@ using L = TListeMatieresCursus;
 } // namespace
 
 TImprimableCursus::TImprimableCursus(TRapport& ARapport, const TSourceDetailCursus& ASource)
-    : TImprimableMatieresParType(ARapport, FairePossede<TOptionsListeCursus>()), FSource(ASource)
+    : TImprimableMatieresParTypeDe(ARapport, ASource)
 {
 }
 
 TImprimableCursus::~TImprimableCursus() = default;
 
-TOptionsListeCursus& TImprimableCursus::OptionsCursus() const
-{
-    return static_cast<TOptionsListeCursus&>(OptionsListe());
-}
-
 bool TImprimableCursus::UneListeParRessource() const
 {
     return OptionsCursus().FUneListeParCursus;
-}
-
-Possede<TListeMatieresParType> TImprimableCursus::CreerListe(const std::vector<uint32_t>& ARessources,
-                                                             bool ABlocsEntiers) const
-{
-    return FairePossede<TListeMatieresCursus>(ARessources, FSource, ABlocsEntiers);
 }
 
 QString TImprimableCursus::TitreColonne(int32_t AIdentifiant) const
@@ -68,31 +55,20 @@ void TImprimableCursus::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresParT
     place.ColonneNature = L::KColonneNature;
     place.Premiere = APremiereDuBloc || !precedente || !precedente->MemeMatiere(ligne);
     place.Derniere = derniereDuBloc || !suivante->MemeMatiere(ligne);
-
-    AffecterPoliceParDefaut(ABloc);
-    ABloc.SetHauteurCellule(hauteur);
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Couleur = clBlack;
-    canvas.Police.Style = 0;
-    const TColonnesImprimableListe& colonnes = liste.Colonnes();
-    const int32_t ligneBloc = ABloc.NumLigneRef();
-    for (const int32_t i : liste.GetIndicesColonnes()) {
-        const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
-        const TRect cellule = liste.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
-        if (identifiant != L::KColonneModule) {
-            ABloc.EncadrerRect(cellule, EcrireCelluleMatiere(canvas, cellule, liste, identifiant, ligne, place, hauteur));
-            continue;
-        }
-        TypeTraitsCellule traits = impTraitGauche | impTraitDroite;
-        if (!moduleRepete) {
-            EcrireTexte(canvas, cellule, ligne.Module);
-            traits |= impTraitHaut;
-        }
-        if (derniereDuBloc || suivante->Module != ligne.Module)
-            traits |= impTraitBas;
-        ABloc.EncadrerRect(cellule, traits);
-    }
-    ABloc.AvancerLigneRef(1, true);
+    // The module once for its rows, framed as one cell down to the last of them in the block.
+    ImprimerCellules(ABloc, liste, ligne, place, hauteur,
+                     [&](TCanevasImp& ACanvas, const TRect& ACellule, int32_t AIdentifiant) -> std::optional<TypeTraitsCellule> {
+                         if (AIdentifiant != L::KColonneModule)
+                             return std::nullopt;
+                         TypeTraitsCellule traits = impTraitGauche | impTraitDroite;
+                         if (!moduleRepete) {
+                             EcrireTexte(ACanvas, ACellule, ligne.Module);
+                             traits |= impTraitHaut;
+                         }
+                         if (derniereDuBloc || suivante->Module != ligne.Module)
+                             traits |= impTraitBas;
+                         return traits;
+                     });
 }
 
 } // namespace orv

@@ -11,31 +11,28 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/rapports/ImprimableMatieresParType.h"
+#include "screens/impression/rapports/ImprimableMatieresParTypeDe.h"
 
 namespace orv {
 
+class TListeMatieresCursus;
 class TOptionsListeCursus;
 struct TSourceDetailCursus;
 
-class TImprimableCursus : public TImprimableMatieresParType
+class TImprimableCursus
+    : public TImprimableMatieresParTypeDe<TListeMatieresCursus, TSourceDetailCursus, TOptionsListeCursus>
 {
 public:
     // The source outlives the printable.
     TImprimableCursus(TRapport& ARapport, const TSourceDetailCursus& ASource);
     ~TImprimableCursus() override;
 
-    TOptionsListeCursus& OptionsCursus() const;
+    TOptionsListeCursus& OptionsCursus() const { return OptionsMatieres(); }
 
 protected:
     bool UneListeParRessource() const override;
-    Possede<TListeMatieresParType> CreerListe(const std::vector<uint32_t>& ARessources,
-                                              bool ABlocsEntiers) const override;
     QString TitreColonne(int32_t AIdentifiant) const override;
     void ImprimerLigne(TBlocImpression& ABloc, TListeMatieresParType& AListe, bool APremiereDuBloc) override;
-
-private:
-    const TSourceDetailCursus& FSource;
 };
 
 } // namespace orv

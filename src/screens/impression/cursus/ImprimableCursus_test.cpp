@@ -14,6 +14,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/cursus/OptionsListeCursus.h"
 #include "screens/impression/cursus/SourceDetailCursus.h"
+#include "screens/impression/rapports/testing/MatieresParTypeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,9 @@ namespace {
 TLigneDetailCursusImp Ligne(const QString& AModule, uint32_t AMatiere, const QString& ANom, bool AAuChoix = false,
                             bool ALibelleAuChoix = false)
 {
-    TLigneDetailCursusImp l;
+    auto l = test::LigneMatiereEssai<TLigneDetailCursusImp>(AMatiere, ANom, QStringLiteral("12h00"), AAuChoix, ALibelleAuChoix);
     l.Module = AModule;
     l.NumeroModule = AModule.size() > 2 ? uint32_t(AModule.back().digitValue()) : 0;
-    l.NumeroMatiere = AMatiere;
-    l.Matiere = ANom;
-    l.Nature = AAuChoix ? QStringLiteral("Au choix") : QStringLiteral("Obligatoire");
-    l.EstMatiereAuChoix = AAuChoix;
-    l.EstLigneLibelleAuChoix = ALibelleAuChoix;
-    l.ECTS = QStringLiteral("6");
-    l.Apports = {{1, QStringLiteral("12h00")}, {2, QStringLiteral("4h30")}};
     return l;
 }
 
@@ -50,14 +44,8 @@ protected:
                                           {QStringLiteral("SupConstNature"), QStringLiteral("Nature")},
                                           {QStringLiteral("SupConstECTS"), QStringLiteral("ECTS")}}));
         Source.LibelleCursus = [](uint32_t C) { return C == 1 ? QStringLiteral("Licence 1") : QStringLiteral("Master 1"); };
-        Source.Types = {{1, QStringLiteral("Magistral"), 0x000000FF}, {2, QStringLiteral("Dirigés"), 0x0000FF00}};
-        Source.Lignes = [this](const std::vector<uint32_t>& ACursus) {
-            std::vector<TLigneDetailCursusImp> r;
-            for (const uint32_t c : ACursus)
-                for (const TLigneDetailCursusImp& l : Lignes[c])
-                    r.push_back(l);
-            return r;
-        };
+        Source.Types = test::TypesCoursEssai();
+        Source.Lignes = test::LecteurLignes(Lignes);
         Lignes[1] = {Ligne(QStringLiteral("UE1"), 1, QStringLiteral("Algèbre")),
                      Ligne(QStringLiteral("UE1"), 2, QStringLiteral("Langue au choix"), true, true),
                      Ligne(QStringLiteral("UE1"), 3, QStringLiteral("Espagnol"), true),
@@ -98,27 +86,14 @@ TEST_F(CursusImprimes, ModuleUneFoisEtMatiereAuChoixDecalee)
     // Five rows, each with its two contributions.
     EXPECT_EQ(test::CompterTexte(page, QStringLiteral("12h00")), 5);
     EXPECT_EQ(test::CompterTexte(page, QStringLiteral("4h30")), 5);
-    const auto x = [&](const char* ATexte) {
-        const std::vector<QPoint> p = test::PositionsTexte(page, QString::fromUtf8(ATexte));
-        return p.empty() ? -1 : p.front().x();
-    };
-    ASSERT_GT(x("Algèbre"), 0);
-    EXPECT_EQ(x("Langue au choix"), x("Algèbre")) << "a choice's heading line stays in place";
-    EXPECT_GT(x("Espagnol"), x("Algèbre")) << "a subject chosen among others is indented";
+    test::VerifierMatiereAuChoixDecalee(page, "Algèbre", "Langue au choix", "Espagnol");
 }
 
 TEST_F(CursusImprimes, UneListeParCursus)
 {
     Imprimer({1, 2}, true);
-    ASSERT_GE(E.Cible.Pages.size(), 1u);
-    QStringList tous;
-    for (const TPageEnregistree& p : E.Cible.Pages)
-        tous << test::TextesPage(p);
-    const QString texte = tous.join(u'|');
-    EXPECT_FALSE(texte.contains(QStringLiteral("Licence 1, Master 1"))) << texte.toStdString();
-    EXPECT_TRUE(tous.contains(QStringLiteral("Licence 1")));
-    EXPECT_TRUE(tous.contains(QStringLiteral("Master 1")));
-    EXPECT_EQ(tous.count(QStringLiteral("Module")), 2) << "each list has its column titles";
+    test::VerifierUneListeParRessource(E.Cible, QStringLiteral("Licence 1, Master 1"), QStringLiteral("Licence 1"),
+                                       QStringLiteral("Master 1"), QStringLiteral("Module"));
 }
 
 TEST_F(CursusImprimes, ModuleRepeteEnHautDeLaPageSuivante)

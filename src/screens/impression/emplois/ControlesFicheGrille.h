@@ -36,9 +36,7 @@ inline TSXSkinCheckBox* CaseFiche(QWidget* AParent, const char* ANom, const QStr
 inline TSXSkinRadioButton* RadioFiche(QWidget* AParent, const char* ANom, const QString& ACaption, int AX, int AY,
                                       int ALargeur = 300)
 {
-    auto* r = Controle<TSXSkinRadioButton>(AParent, ANom, QRect(AX, AY, ALargeur, 20));
-    r->SetCaption(ACaption);
-    return r;
+    return Radio(AParent, ANom, ACaption, QRect(AX, AY, ALargeur, 20));
 }
 
 // The caption as given (not trimmed), one blank on each side.

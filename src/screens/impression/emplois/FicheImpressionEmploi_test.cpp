@@ -27,6 +27,7 @@
 #include "printing/communs/ListesImpressionEssai.h"
 #include "printing/cibleemail/testing/DialogueEmailEnregistreur.h"
 #include "rules/selection/SourceEquipeBase.h"
+#include "screens/impression/plannings/testing/MondeImpressionEmploiEssai.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/grillesimprimees/ImprimableEmploi.h"
@@ -74,30 +75,15 @@ bool ChargerMotsDesBalises(test::TTraductionsEssai& ATraductions)
                                  {QStringLiteral("SupConstDate1"), QStringLiteral("Date")}});
 }
 
-class TMondeEmploiEssai : public IMondeImpressionEmploi
+// The timetable dialog's world over the small printed-grids base: beside what the grid dialogs'
+// test world answers, a waiting box at every run, the students selected, the teams, what a course
+// grid display shows, the students' print settings under the key asked, and the teachers whose
+// apprenticeship figures were asked.
+class TMondeEmploiEssai : public test::TMondeImpressionEmploiEssai
 {
 public:
-    TMondeEmploiEssai()
-    {
-        FImprimante.AvecImprimante(600, QSize(4960, 7016), TRect{100, 100, 4860, 6916});
-        FImprimantes.AvecImprimante(600, QSize(4960, 7016), TRect{100, 100, 4860, 6916});
-        FDroits.ActivationImpressions = FDroits.ActivationGenerationPDF = FDroits.ActivationExportOzmEnICal = true;
-        ListerLignes();
-    }
-    void ListerLignes()
-    {
-        auto* relations = FBase.Base->XiRelationRessources();
-        const auto ligne = [&](uint32_t AR) {
-            return test::TLigneEssai{AR, relations->NumeroArticleDeRessource1EtRessource2(AR, AR)};
-        };
-        FListes.Lignes[TypeListeImp::Professeurs] = {ligne(FBase.Durand), ligne(FBase.Martin)};
-        FListes.Lignes[TypeListeImp::Salles] = {ligne(FBase.Salle101), ligne(FBase.Labo)};
-        FListes.Lignes[TypeListeImp::Promotions] = {ligne(FBase.Classe6A)};
-    }
+    TMondeEmploiEssai() { AvecPatience = true; }
 
-    TypeGenreListe GenreListeCourant() const override { return Genre; }
-    IListesImpression* Listes() override { return SansListes ? nullptr : &FListes; }
-    TypeDroitsFonctionnels Droits() const override { return FDroits; }
     bool AvecEtudiantsSelectionnes() const override { return EtudiantsSelectionnes; }
     ISourceEquipePedagogique* SourceEquipe() override { return AvecEquipes ? &Equipes : nullptr; }
     std::vector<uint32_t> RessourcesGrilleAffichee() override { return RessourcesGrille; }
@@ -105,27 +91,6 @@ public:
     {
         CleDemandee = ACle;
         return &ReglagesEtudiants;
-    }
-    TypeDomaine DomaineAffichage() const override
-    {
-        TypeDomaine d;
-        d.AjouterIntervalle(1, 4);
-        return d;
-    }
-    bool AvecSemainesCalendaires() const override { return false; }
-    bool AvecSitesActifs() const override { return false; }
-    IImprimanteCourante& Imprimante() override { return FImprimante; }
-    const IImprimantes& Imprimantes() override { return FImprimantes; }
-    IDialoguesCible& Dialogues() override { return FDialogues; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return Communes; }
-    IEnvoiCourrielsImp* EnvoiCourriels() override { return nullptr; }
-    IDialogueEmailImp* DialogueEmail() override { return Dialogue; }
-    IPtr<IProgression> CreerPatience(const QString& ACaption) override
-    {
-        Patience = CreerPartage<test::TProgressionEssai>();
-        Patience->InterruptionApres = InterruptionApres;
-        TitrePatience = ACaption;
-        return IPtr<IProgression>(Patience.get());
     }
     std::optional<TFiguresRecapitulatifCFA> FiguresCFA(uint32_t AProfesseur) override
     {
@@ -138,42 +103,17 @@ public:
         contexte.Table = FBase.Base->XiFormatImpression();
         return contexte;
     }
-    TIdentiteRapportOV IdentiteRapport() const override { return test::IdentiteRapportEssai(); }
-    TypeLibellesAffichage LibellesUtilisateur() const override { return {}; }
-    TDateTime PremierJour() const override { return TDateTime(); }
-    int32_t NombreSemaines() const override { return 36; }
-    QStringList LibellesCalendriers() const override { return {}; }
-    int32_t RangCalendrierCourant() const override { return -1; }
-    void ChoisirCalendrier(TSXSkinObjetDomaine&, int32_t) override {}
-    QString TexteSemaine(int32_t ASemaine) const override { return QString::number(ASemaine); }
-    bool ParametrerCalendriers() override { return false; }
 
-    test::TBaseGrillesEssai FBase;
-    test::TListesEssai FListes;
-    TypeDroitsFonctionnels FDroits;
-    TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
-    bool SansListes = false;
     bool EtudiantsSelectionnes = false;
     // The teams of the test base, offered to the mail dialog when asked.
     bool AvecEquipes = false;
     TSourceEquipeBase Equipes{*FBase.Base};
     // What a course grid display shows.
     std::vector<uint32_t> RessourcesGrille;
-    // The last run's waiting box, and after how many steps it is interrupted (-1: never).
-    IPtr<test::TProgressionEssai> Patience;
-    QString TitrePatience;
-    int32_t InterruptionApres = -1;
     // The teachers whose apprenticeship figures were asked.
     std::vector<uint32_t> ProfsCFA;
     TProprietes ReglagesEtudiants;
     QString CleDemandee;
-    test::TImprimanteEssai FImprimante;
-    test::TImprimantesEssai FImprimantes;
-    test::TDialoguesCibleEssai FDialogues;
-    TOptionsImpressionCommunOV Communes;
-    // "Imprimer/Mailer" as a test hands it; none: the mails go on the saved options, without
-    // other addresses.
-    IDialogueEmailImp* Dialogue = nullptr;
 };
 
 class FicheImpressionEmploiEssai : public ::testing::Test

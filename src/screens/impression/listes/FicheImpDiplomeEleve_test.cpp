@@ -218,8 +218,7 @@ TEST_F(FicheImpDiplomeEleveEssai, UnDocumentParPromotionForceLesOptions)
     ASSERT_FALSE(fiche.UneListeParDiplome());
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    const QStringList fichiers = test::PdfUnDocumentParRessource(*fiche.QRVCLImprimante1, dossier.path(),
-                                                                 [&fiche] { fiche.QRVCLImprimante1ClickButton(2); });
+    const QStringList fichiers = test::PdfUnDocumentParRessource(fiche, dossier.path());
     // The page title, then the document of each promotion.
     EXPECT_EQ(fichiers, (QStringList{QStringLiteral("Liste_des_eleves_P201.pdf"), QStringLiteral("Liste_des_eleves_P202.pdf")}));
     EXPECT_FALSE(fiche.UneListeParDiplome());

@@ -295,8 +295,7 @@ TEST_F(FicheImpDiplomeLiensEssai, UnDocumentParRessource)
     ASSERT_FALSE(fiche.Parametres().UneRessourceParPage);
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    const QStringList fichiers = test::PdfUnDocumentParRessource(*fiche.QRVCLImprimante1, dossier.path(),
-                                                                 [&fiche] { fiche.QRVCLImprimante1ClickButton(2); });
+    const QStringList fichiers = test::PdfUnDocumentParRessource(fiche, dossier.path());
     ASSERT_EQ(fichiers.size(), 3) << fichiers.join(u'|').toStdString();
     const struct
     {

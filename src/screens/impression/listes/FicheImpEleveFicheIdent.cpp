@@ -1,6 +1,7 @@
 #include "screens/impression/listes/FicheImpEleveFicheIdent.h"
 
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SansEvenement.h"
 #include "core/proprietes/Proprietes.h"
@@ -17,15 +18,6 @@ constexpr int32_t KHauteurFicheEleve = 439;
 constexpr int32_t KTailleFontMinFicheEleve = 6;
 const QString KCleHistoriqueFiche = QStringLiteral("HistoriqueChangement");
 
-TSXSkinRadioButton* BoutonOption(QWidget* AParent, const char* ANom, const QString& ATexte, const QRect& AGeometrie)
-{
-    auto* r = FairePossede<TSXSkinRadioButton>(AParent).release(); // owned by its parent
-    r->setObjectName(QString::fromLatin1(ANom));
-    r->setGeometry(AGeometrie);
-    r->SetCaption(ATexte);
-    return r;
-}
-
 } // namespace
 
 TFicheImpEleveFicheIdent::TFicheImpEleveFicheIdent(IMondeImpressionFichesRenseignement& AMonde,
@@ -36,15 +28,13 @@ TFicheImpEleveFicheIdent::TFicheImpEleveFicheIdent(IMondeImpressionFichesRenseig
                                       QStringLiteral("Impression des fiches des étudiants")),
                           AProprietaire)
 {
-    GroupBoxOption = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
-    GroupBoxOption->setObjectName(QStringLiteral("GroupBoxOption"));
-    GroupBoxOption->setGeometry(QRect(0, 0, Largeur - 30, 64));
-    GroupBoxOption->SetCaption(QStringLiteral(" ") + TxtOuDefaut(u"EcrImpEleveFicheIdentOption", QStringLiteral("Option")) +
-                               QStringLiteral(" "));
-    RBHistorique = BoutonOption(GroupBoxOption, "RBHistorique",
+    GroupBoxOption =
+        Groupe(this, "GroupBoxOption", EntreBlancs(TxtOuDefaut(u"EcrImpEleveFicheIdentOption", QStringLiteral("Option"))),
+               QRect(0, 0, Largeur - 30, 64));
+    RBHistorique = Radio(GroupBoxOption, "RBHistorique",
                                 TxtOuDefaut(u"EcrImpEleveFicheIdentHistorique", QStringLiteral("Historique des changements")),
                                 QRect(10, 18, 300, 18));
-    RBListeAffectation = BoutonOption(
+    RBListeAffectation = Radio(
         GroupBoxOption, "RBListeAffectation",
         TxtOuDefaut(u"EcrImpEleveFicheIdentListeAffectation", QStringLiteral("Liste des affectations")),
         QRect(10, 40, 300, 18));

@@ -13,6 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SansEvenement.h"
 #include "core/proprietes/Proprietes.h"
@@ -76,13 +77,13 @@ protected:
         : TBase(AMonde, std::move(ADescription), AProprietaire), FMonde(AMonde), FDisposition(std::move(ADisposition))
     {
         this->QRVCLImprimante1->SetUnDocParRessource(true);
-        GroupBoxDisposition = ControleFicheEleves<TSXSkinGroupBox>(this, "GroupBoxDisposition", QRect(0, 0, 500, 62));
-        CheckBoxUneListeParRessource = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, FDisposition.NomCaseUneListe,
+        GroupBoxDisposition = Controle<TSXSkinGroupBox>(this, "GroupBoxDisposition", QRect(0, 0, 500, 62));
+        CheckBoxUneListeParRessource = Controle<TSXSkinCheckBox>(GroupBoxDisposition, FDisposition.NomCaseUneListe,
                                                                             QRect(10, 18, 480, 18));
         CheckBoxUneListeParPage =
-            ControleFicheEleves<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParPage", QRect(10, 38, 480, 18));
+            Controle<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParPage", QRect(10, 38, 480, 18));
         GroupBoxDisposition->SetCaption(
-            EntreBlancsFicheEleves(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))));
+            EntreBlancs(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))));
         CheckBoxUneListeParRessource->SetCaption(FDisposition.LibelleUneListe);
         CheckBoxUneListeParPage->SetCaption(TxtOuDefaut(u"SupImpressionUneListeParPage", QStringLiteral("Une liste par page")));
         CheckBoxUneListeParRessource->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneListeParRessourceClick(); };

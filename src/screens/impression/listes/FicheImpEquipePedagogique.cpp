@@ -1,6 +1,7 @@
 #include "screens/impression/listes/FicheImpEquipePedagogique.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
@@ -33,18 +34,7 @@ constexpr int32_t KLignesFixesAnnee = 1;
 // Weeks 1 to 52.
 constexpr uint64_t KSemainesAnneeEquipe = ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
 
-TSXSkinCheckBox* CaseEquipe(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release(); // owned by its parent
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
 
-QString EntreBlancsEquipe(const QString& ATexte)
-{
-    return QLatin1Char(' ') + ATexte + QLatin1Char(' ');
-}
 
 } // namespace
 
@@ -66,12 +56,10 @@ TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(IMondeImpressionEquipePed
     QRVCLImprimante1->SetUnDocParRessource(true);
     QRVCLImprimante1->SetOptions_Affichage(true);
 
-    GroupBoxOption = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
-    GroupBoxOption->setObjectName(QStringLiteral("GroupBoxOption"));
-    GroupBoxOption->setGeometry(QRect(0, 0, Largeur - 30, 62));
-    GroupBoxOption->SetCaption(EntreBlancsEquipe(TxtOuDefaut(u"SupConstOptions1", QStringLiteral("Options"))));
-    UneListeParRessource = CaseEquipe(GroupBoxOption, "UneListeParRessource", QRect(10, 18, 480, 18));
-    UneListeParPage = CaseEquipe(GroupBoxOption, "UneListeParPage", QRect(10, 38, 480, 18));
+    GroupBoxOption = Groupe(this, "GroupBoxOption", EntreBlancs(TxtOuDefaut(u"SupConstOptions1", QStringLiteral("Options"))),
+                            QRect(0, 0, Largeur - 30, 62));
+    UneListeParRessource = Controle<TSXSkinCheckBox>(GroupBoxOption, "UneListeParRessource", QRect(10, 18, 480, 18));
+    UneListeParPage = Controle<TSXSkinCheckBox>(GroupBoxOption, "UneListeParPage", QRect(10, 38, 480, 18));
     QString parRessource;
     if (PourSalles())
         parRessource = TxtOuDefaut(u"EcrAffEquipePedagogiqueUneListeDIntervenantParSalle",

@@ -294,8 +294,7 @@ TEST_F(FicheImpEquipePedagogiqueEssai, UnDocumentParPromotion)
     ASSERT_FALSE(fiche.AvecUneListeParRessource());
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    const QStringList fichiers = test::PdfUnDocumentParRessource(*fiche.QRVCLImprimante1, dossier.path(),
-                                                                 [&fiche] { fiche.QRVCLImprimante1ClickButton(2); });
+    const QStringList fichiers = test::PdfUnDocumentParRessource(fiche, dossier.path());
     ASSERT_EQ(fichiers, (QStringList{QStringLiteral("Liste_des_intervenants_R11.pdf"), QStringLiteral("Liste_des_intervenants_R12.pdf")}));
     EXPECT_TRUE(test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers[0])).contains(QStringLiteral("Durand Paul")));
     EXPECT_TRUE(test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers[1])).contains(QStringLiteral("Martin Lise")));

@@ -1,6 +1,7 @@
 #include "screens/impression/listes/FicheImpGroupeEleve.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SansEvenement.h"
 #include "controls/socle/Skin.h"
@@ -51,12 +52,12 @@ TFicheImpGroupeEleve::TFicheImpGroupeEleve(IMondeImpressionDiplomeEleve& AMonde,
            TxtOuDefaut(u"EcrImpDiplomeEleveListeEtudiants", QStringLiteral("Liste des élèves"))},
           AProprietaire)
 {
-    GroupBoxColonneOptionnelle = ControleFicheEleves<TSXSkinGroupBox>(this, "GroupBoxColonneOptionnelle", QRect(0, 62, 500, 42));
-    CheckBoxColTD = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColTD", QRect(10, 18, 140, 18));
-    CheckBoxColOption = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColOption", QRect(170, 18, 140, 18));
-    CheckBoxColEmail = ControleFicheEleves<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColEmail", QRect(330, 18, 140, 18));
+    GroupBoxColonneOptionnelle = Controle<TSXSkinGroupBox>(this, "GroupBoxColonneOptionnelle", QRect(0, 62, 500, 42));
+    CheckBoxColTD = Controle<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColTD", QRect(10, 18, 140, 18));
+    CheckBoxColOption = Controle<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColOption", QRect(170, 18, 140, 18));
+    CheckBoxColEmail = Controle<TSXSkinCheckBox>(GroupBoxColonneOptionnelle, "CheckBoxColEmail", QRect(330, 18, 140, 18));
     GroupBoxColonneOptionnelle->SetCaption(
-        EntreBlancsFicheEleves(TxtOuDefaut(u"SupImpressionColonnesOptionnelles", QStringLiteral("Colonnes à imprimer"))));
+        EntreBlancs(TxtOuDefaut(u"SupImpressionColonnesOptionnelles", QStringLiteral("Colonnes à imprimer"))));
     CheckBoxColTD->SetCaption(TxtOuDefaut(u"SupConstTd2", QStringLiteral("TD")));
     CheckBoxColOption->SetCaption(TxtOuDefaut(u"SupConstOptions1", QStringLiteral("Options")));
     CheckBoxColEmail->SetCaption(TxtOuDefaut(u"SupConstEmail", QStringLiteral("E-mail")));

@@ -191,8 +191,7 @@ TEST_F(FicheImpGroupeEleveEssai, UnDocumentParGroupeForceLesOptions)
     ASSERT_FALSE(fiche.UneListeParGroupe());
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    const QStringList fichiers = test::PdfUnDocumentParRessource(*fiche.QRVCLImprimante1, dossier.path(),
-                                                                 [&fiche] { fiche.QRVCLImprimante1ClickButton(2); });
+    const QStringList fichiers = test::PdfUnDocumentParRessource(fiche, dossier.path());
     EXPECT_EQ(fichiers, (QStringList{QStringLiteral("Liste_des_eleves_G301.pdf"), QStringLiteral("Liste_des_eleves_G302.pdf")}));
     EXPECT_FALSE(fiche.UneListeParGroupe());
     EXPECT_FALSE(fiche.UneListeParPage());

@@ -298,8 +298,7 @@ TEST_F(FicheImpGroupePartiesEssai, UnDocumentParRegroupement)
     ASSERT_FALSE(fiche.Parametres().UnRegroupementParPage);
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
-    const QStringList fichiers = test::PdfUnDocumentParRessource(*fiche.QRVCLImprimante1, dossier.path(),
-                                                                 [&fiche] { fiche.QRVCLImprimante1ClickButton(2); });
+    const QStringList fichiers = test::PdfUnDocumentParRessource(fiche, dossier.path());
     ASSERT_EQ(fichiers.size(), 2) << fichiers.join(u'|').toStdString();
     const QString latinistes = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers[0]));
     const QString atelier = test::TexteDuPdf(QDir(dossier.path()).filePath(fichiers[1]));

@@ -1,6 +1,7 @@
 #include "screens/impression/listes/FicheImpMatierePerso.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
 #include "printing/rapportsliste/RapportListeOV.h"
@@ -18,14 +19,6 @@ using TD = TypeChoixDonneesImp;
 constexpr int KHauteurFicheMatierePerso = 525;
 constexpr int KTailleFontMinMatierePerso = 5;
 
-TSXSkinCheckBox* CaseMatierePerso(QWidget* AParent, const char* ANom, const QString& ATexte, const QRect& AGeometrie)
-{
-    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release(); // owned by its parent
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    c->SetCaption(ATexte);
-    return c;
-}
 
 } // namespace
 
@@ -60,26 +53,23 @@ void TFicheImpMatierePerso::Construire()
     // The options tab holds the dialog's own boxes.
     QRVCLImprimante1->SetOptions_Affichage(true);
 
-    GBContenu = FairePossede<TSXSkinGroupBox>(this).release(); // owned by the dialog
-    GBContenu->setObjectName(QStringLiteral("GBContenu"));
-    GBContenu->setGeometry(QRect(0, 0, Largeur - 30, 86));
-    GBContenu->SetCaption(QLatin1Char(' ') + TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu")) +
-                          QLatin1Char(' '));
-    CBListeParDiplome = CaseMatierePerso(GBContenu, "CBListeParDiplome",
+    GBContenu = Groupe(this, "GBContenu", EntreBlancs(TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu"))),
+                       QRect(0, 0, Largeur - 30, 86));
+    CBListeParDiplome = Case(GBContenu, "CBListeParDiplome",
                                    TxtOuDefaut(u"EcrImpMatierePersoListeParDiplome", QStringLiteral("Une liste par promotion")),
                                    QRect(10, 18, 300, 18));
     CBListeParDiplome->OnClick = [this](TSXCustomCBRB&) {
         if (!FAffichage)
             CBListeParDiplomeClick();
     };
-    CBParPage = CaseMatierePerso(GBContenu, "CBParPage",
+    CBParPage = Case(GBContenu, "CBParPage",
                                  TxtOuDefaut(u"EcrImpMatierePersoParPage", QStringLiteral("Une liste par page")),
                                  QRect(30, 40, 300, 18));
     CBParPage->OnClick = [this](TSXCustomCBRB&) {
         if (!FAffichage)
             CBParPageClick();
     };
-    CBMatPerso = CaseMatierePerso(GBContenu, "CBMatPerso",
+    CBMatPerso = Case(GBContenu, "CBMatPerso",
                                   TxtOuDefaut(u"EcrImpMatierePersoUniquementPerso",
                                               QStringLiteral("Uniquement les matières personnalisées")),
                                   QRect(10, 62, 300, 18));

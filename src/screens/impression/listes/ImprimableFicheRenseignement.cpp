@@ -196,15 +196,11 @@ bool TImprimableFicheRenseignement::ImprimerBloc(TBlocImpression& ABloc, bool AE
 void TImprimableFicheRenseignement::ImprimerEnTeteFiche(TBlocImpression& ABloc, const TFicheRenseignement& AFiche)
 {
     const TOptionsImprimableListe& o = OptionsListe();
-    const TPoliceImpression& titre = o.RenduTitre.Police;
     TCanevasImp& canvas = *ABloc.Canvas();
-    ABloc.SetHauteurCellule(titre.TailleSouhaiteeEnPixels() + o.MargesTexte.HautEnPixels() + o.MargesTexte.BasEnPixels());
+    HauteurCelluleTitre(ABloc);
     {
         TFontSauvegarde sauvegarde(canvas.Police);
-        canvas.Police.Nom = titre.Nom;
-        canvas.Police.Hauteur = -titre.TailleSouhaiteeEnPixels();
-        canvas.Police.Style = o.RenduTitre.StylePolice;
-        canvas.Police.Couleur = clBlack;
+        AffecterPoliceTitre(canvas);
         ABloc.AvancerLigneRef(2, true);
         const TRect ligne = ABloc.GetLignes(ABloc.NumLigneRef(), 1);
         if (ligne.Bottom > ABloc.Rect().Bottom)

@@ -8,11 +8,6 @@
 
 namespace orv {
 
-QString EntreBlancsFicheEleves(const QString& ATexte)
-{
-    return QLatin1Char(' ') + ATexte + QLatin1Char(' ');
-}
-
 TParametresImpressionDiplomeEleve ParametresFicheEleves(IMondeImpressionDiplomeEleve& AMonde, bool AUneListeParRessource,
                                                         bool AUneListeParPage, int32_t ALignesParPage,
                                                         const std::function<bool(const QString&)>& AColonneImprimee)

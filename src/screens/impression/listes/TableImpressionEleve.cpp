@@ -4,6 +4,7 @@
 #include "printing/listes/DecompteImp.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/MondeImpressionEleves.h"
+#include "screens/impression/listes/RangsAffichesImpression.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
 
@@ -17,29 +18,18 @@ constexpr int32_t KLongueurCivilite = 5;
 
 void ViderLigneImpression(TypeImpressionEleve& ALigne)
 {
-    const int32_t numero = ALigne.NumeroLigne;
-    ALigne = TypeImpressionEleve{};
-    ALigne.NumeroLigne = numero;
+    ViderGardantNumero(ALigne);
 }
 
 void AjouterLigneRubrique(TTableImpressionEleve& ATable, const QString& ATexte)
 {
-    TypeImpressionEleve& l = ATable.Fenetre();
-    ViderLigneImpression(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurImpression::LigneRubrique;
-    l.Couleur = uint32_t(CouleurClaireSkinCourant());
-    l.StrRubrique = ATexte;
-    ATable.Creer();
+    ATable.CreerRubrique(TypeMarqueurImpression::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
 void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeListesEtudiants& AEtudiants,
                        const TypeAffichageListeEtudiant& AElement)
 {
-    TypeImpressionEleve& l = ATable.Fenetre();
-    ViderLigneImpression(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurImpression::LigneRessource;
+    TypeImpressionEleve& l = ATable.NouvelleLigne(TypeMarqueurImpression::LigneRessource);
     RemplirLigneEleve(l, AEtudiants, AElement);
     ATable.Creer();
 }
@@ -102,14 +92,8 @@ void RemplirTableImpression(TTableImpressionEleve& ATable, IMondeListesEtudiants
         return;
     }
     const uint32_t n = affichage.NombreArticlesVisibles();
-    for (uint32_t rang = 1; rang <= n; ++rang) {
-        if (!affichage.GetElementDeRang(rang, true, element))
-            continue;
-        if (element.FNiveauCumul == NiveauEnteteRubrique)
-            AjouterLigneRubrique(ATable, element.Rubriques);
-        else
-            AjouterLigneEleve(ATable, AEtudiants, element);
-    }
+    AjouterRangsAffiches(affichage, n, element, [&](const QString& ATexte) { AjouterLigneRubrique(ATable, ATexte); },
+                         [&] { AjouterLigneEleve(ATable, AEtudiants, element); });
 }
 
 } // namespace orv

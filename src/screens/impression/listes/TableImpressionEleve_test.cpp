@@ -110,5 +110,27 @@ TEST(LigneImpressionEleve, ViderGardeLeNumeroDeLigne)
     EXPECT_EQ(l.Couleur, 0x00FFFFFFu);
 }
 
+// The window record is emptied for each new row: a heading after a student keeps nothing of
+// the student but counts on from its line number.
+TEST(LigneImpressionEleve, UneRubriqueApresUnEleveNeGardeQueLaSuiteDesNumeros)
+{
+    TTableImpressionEleve table;
+    TypeImpressionEleve& eleve = table.NouvelleLigne(TypeMarqueurImpression::LigneRessource);
+    eleve.StrNom = QStringLiteral("Martin");
+    eleve.BAvecSMS = true;
+    table.Creer();
+    table.CreerRubrique(TypeMarqueurImpression::LigneRubrique, 0x00C0C0C0u, QStringLiteral("Sciences"));
+    ASSERT_EQ(table.Nombre(), 2);
+    EXPECT_EQ(table.Ligne(1).NumeroLigne, 1);
+    EXPECT_EQ(table.Ligne(1).StrNom, QStringLiteral("Martin"));
+    const TypeImpressionEleve& rubrique = table.Ligne(2);
+    EXPECT_EQ(rubrique.NumeroLigne, 2);
+    EXPECT_EQ(rubrique.Marqueur, TypeMarqueurImpression::LigneRubrique);
+    EXPECT_EQ(rubrique.StrRubrique, QStringLiteral("Sciences"));
+    EXPECT_EQ(rubrique.Couleur, 0x00C0C0C0u);
+    EXPECT_TRUE(rubrique.StrNom.isEmpty());
+    EXPECT_FALSE(rubrique.BAvecSMS);
+}
+
 } // namespace
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "printing/listes/DecompteImp.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/MondeImpressionMatieres.h"
+#include "screens/impression/listes/RangsAffichesImpression.h"
 #include "screens/listes/matieres/AffichageListeMatiere.h"
 
 namespace orv {
@@ -13,13 +14,6 @@ namespace orv {
 namespace {
 
 using ColMatTab = TypeColonneMatiere;
-
-void ViderLigneImpressionMatiere(TypeImpressionMatiere& ALigne)
-{
-    const int32_t numero = ALigne.NumeroLigne;
-    ALigne = TypeImpressionMatiere{};
-    ALigne.NumeroLigne = numero;
-}
 
 QString TexteMarqueMatiere()
 {
@@ -51,21 +45,12 @@ QString TexteCoefficientMatiere(uint32_t ACoeffCCCA)
 
 void AjouterLigneRubriqueMatiere(TTableImpressionMatiere& ATable, const QString& ATexte)
 {
-    TypeImpressionMatiere& l = ATable.Fenetre();
-    ViderLigneImpressionMatiere(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurMatiere::LigneRubrique;
-    l.Couleur = uint32_t(CouleurClaireSkinCourant());
-    l.StrRubrique = ATexte;
-    ATable.Creer();
+    ATable.CreerRubrique(TypeMarqueurMatiere::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
 void AjouterLigneRessourceMatiere(TTableImpressionMatiere& ATable, const TypeAffichageListeMatiere& E)
 {
-    TypeImpressionMatiere& l = ATable.Fenetre();
-    ViderLigneImpressionMatiere(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurMatiere::LigneRessource;
+    TypeImpressionMatiere& l = ATable.NouvelleLigne(TypeMarqueurMatiere::LigneRessource);
     const TypeMatiere& m = E.Matiere;
     l.Couleur = uint32_t(m.CouleurMatiere);
     l.StrCode = m.CodeMatiere.trimmed();
@@ -113,20 +98,12 @@ void RemplirTableImpressionMatiere(TTableImpressionMatiere& ATable, const TConte
             affichage.SetSelectionSelonRelationFamille(ASelection.ParFamille.get(), ASelection.Ressources, false);
         else
             affichage.SetSelectionSelonMatieres(ASelection.Ressources);
-        for (uint32_t rang : affichage.GetSelection())
-            if (affichage.GetElementDeRang(rang, true, element) && element.FNiveauCumul != NiveauEnteteRubrique)
-                AjouterLigneRessourceMatiere(ATable, element);
+        AjouterRangsSelectionnes(affichage, element, [&] { AjouterLigneRessourceMatiere(ATable, element); });
         return;
     }
     const uint32_t n = affichage.NombreArticlesVisibles();
-    for (uint32_t rang = 1; rang <= n; ++rang) {
-        if (!affichage.GetElementDeRang(rang, true, element))
-            continue;
-        if (element.FNiveauCumul == NiveauEnteteRubrique)
-            AjouterLigneRubriqueMatiere(ATable, element.Rubriques);
-        else
-            AjouterLigneRessourceMatiere(ATable, element);
-    }
+    AjouterRangsAffiches(affichage, n, element, [&](const QString& ATexte) { AjouterLigneRubriqueMatiere(ATable, ATexte); },
+                         [&] { AjouterLigneRessourceMatiere(ATable, element); });
 }
 
 } // namespace orv

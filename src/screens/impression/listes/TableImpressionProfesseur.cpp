@@ -1,4 +1,5 @@
 #include "screens/impression/listes/TableImpressionProfesseur.h"
+#include "screens/impression/listes/RangsAffichesImpression.h"
 
 #include "controls/socle/Skin.h"
 #include "presentation/colonnes/JeuxColonnes.h"
@@ -35,29 +36,18 @@ uint32_t CouleurEcartAnnuel(double AEcartCentiemes, int32_t AApportAnnuelCentiem
 
 void ViderLigneImpressionProfesseur(TypeImpressionProfesseur& ALigne)
 {
-    const int32_t numero = ALigne.NumeroLigne;
-    ALigne = TypeImpressionProfesseur{};
-    ALigne.NumeroLigne = numero;
+    ViderGardantNumero(ALigne);
 }
 
 void AjouterLigneRubriqueProfesseur(TTableImpressionProfesseur& ATable, const QString& ATexte)
 {
-    TypeImpressionProfesseur& l = ATable.Fenetre();
-    ViderLigneImpressionProfesseur(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurProfesseur::LigneRubrique;
-    l.Couleur = uint32_t(CouleurClaireSkinCourant());
-    l.StrRubrique = ATexte;
-    ATable.Creer();
+    ATable.CreerRubrique(TypeMarqueurProfesseur::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
 void AjouterLigneRessourceProfesseur(TTableImpressionProfesseur& ATable, const TypeAffichageListeProfesseur& E,
                                      const TOptionsLignesProfesseur& AOptions)
 {
-    TypeImpressionProfesseur& l = ATable.Fenetre();
-    ViderLigneImpressionProfesseur(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurProfesseur::LigneRessource;
+    TypeImpressionProfesseur& l = ATable.NouvelleLigne(TypeMarqueurProfesseur::LigneRessource);
     const TypeRessource& p = E.Professeur;
     // The identity, printed from every display.
     l.StrCiv = E.Civilite;
@@ -135,19 +125,11 @@ void RemplirTableImpressionProfesseur(TTableImpressionProfesseur& ATable, const 
             affichage.SetSelectionSelonRelationFamille(ASelection.ParFamille.get(), ASelection.Relations, false);
         else
             affichage.SetSelectionSelonProfesseurs(ASelection.Ressources);
-        for (uint32_t rang : affichage.GetSelection())
-            if (affichage.GetElementDeRang(rang, true, element) && element.FNiveauCumul != NiveauEnteteRubrique)
-                AjouterLigneRessourceProfesseur(ATable, element, AOptions);
+        AjouterRangsSelectionnes(affichage, element, [&] { AjouterLigneRessourceProfesseur(ATable, element, AOptions); });
         return;
     }
-    for (uint32_t rang = 1; rang <= n; ++rang) {
-        if (!affichage.GetElementDeRang(rang, true, element))
-            continue;
-        if (element.FNiveauCumul == NiveauEnteteRubrique)
-            AjouterLigneRubriqueProfesseur(ATable, element.Rubriques);
-        else
-            AjouterLigneRessourceProfesseur(ATable, element, AOptions);
-    }
+    AjouterRangsAffiches(affichage, n, element, [&](const QString& ATexte) { AjouterLigneRubriqueProfesseur(ATable, ATexte); },
+                         [&] { AjouterLigneRessourceProfesseur(ATable, element, AOptions); });
 }
 
 } // namespace orv

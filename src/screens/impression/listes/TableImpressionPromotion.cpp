@@ -23,28 +23,17 @@ TypeColonneClasse ColonnePromotionDeNom(const QString& ANom)
 
 void ViderLigneImpressionPromotion(TypeImpressionPromotion& ALigne)
 {
-    const int32_t numero = ALigne.NumeroLigne;
-    ALigne = TypeImpressionPromotion{};
-    ALigne.NumeroLigne = numero;
+    ViderGardantNumero(ALigne);
 }
 
 void AjouterLigneRubriquePromotion(TTableImpressionPromotion& ATable, const QString& ATexte)
 {
-    TypeImpressionPromotion& l = ATable.Fenetre();
-    ViderLigneImpressionPromotion(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurPromotion::LigneRubrique;
-    l.Couleur = uint32_t(CouleurClaireSkinCourant());
-    l.StrRubrique = ATexte;
-    ATable.Creer();
+    ATable.CreerRubrique(TypeMarqueurPromotion::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
 void AjouterLignePartitionPromotion(TTableImpressionPromotion& ATable, const QString& ANomPartition)
 {
-    TypeImpressionPromotion& l = ATable.Fenetre();
-    ViderLigneImpressionPromotion(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurPromotion::LignePartition;
+    TypeImpressionPromotion& l = ATable.NouvelleLigne(TypeMarqueurPromotion::LignePartition);
     l.StrNom = ANomPartition;
     ATable.Creer();
 }
@@ -52,10 +41,7 @@ void AjouterLignePartitionPromotion(TTableImpressionPromotion& ATable, const QSt
 void AjouterLigneRessourcePromotion(TTableImpressionPromotion& ATable, const TypeAffichageListePromotion& E,
                                     bool AGestionParEleves, bool AModeCFA)
 {
-    TypeImpressionPromotion& l = ATable.Fenetre();
-    ViderLigneImpressionPromotion(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurPromotion::LigneRessource;
+    TypeImpressionPromotion& l = ATable.NouvelleLigne(TypeMarqueurPromotion::LigneRessource);
     const QString marque = TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
     l.BHorsEnseignement = E.HorsEnseignement;
     l.BMotifHE = E.HorsEnseignement;

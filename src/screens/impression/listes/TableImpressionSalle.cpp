@@ -4,6 +4,7 @@
 #include "printing/listes/DecompteImp.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/MondeImpressionSalles.h"
+#include "screens/impression/listes/RangsAffichesImpression.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 
 namespace orv {
@@ -16,28 +17,17 @@ TypeColonneSalle ColonneSalleImpressionDeNom(const QString& ANom)
 
 void ViderLigneImpressionSalle(TypeImpressionSalle& ALigne)
 {
-    const int32_t numero = ALigne.NumeroLigne;
-    ALigne = TypeImpressionSalle{};
-    ALigne.NumeroLigne = numero;
+    ViderGardantNumero(ALigne);
 }
 
 void AjouterLigneRubriqueSalle(TTableImpressionSalle& ATable, const QString& ATexte)
 {
-    TypeImpressionSalle& l = ATable.Fenetre();
-    ViderLigneImpressionSalle(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurSalle::LigneRubrique;
-    l.Couleur = uint32_t(CouleurClaireSkinCourant());
-    l.StrRubrique = ATexte;
-    ATable.Creer();
+    ATable.CreerRubrique(TypeMarqueurSalle::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
 void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAffichageListeSalle& E)
 {
-    TypeImpressionSalle& l = ATable.Fenetre();
-    ViderLigneImpressionSalle(l);
-    l.NumeroLigne += 1;
-    l.Marqueur = TypeMarqueurSalle::LigneRessource;
+    TypeImpressionSalle& l = ATable.NouvelleLigne(TypeMarqueurSalle::LigneRessource);
     const TypeRessource& s = E.Salle;
     if (s.Genre == TypeGenreRessource::Salle)
         l.StrNomSalle = s.Nom;
@@ -99,20 +89,12 @@ void RemplirTableImpressionSalle(TTableImpressionSalle& ATable, const TContexteL
             affichage.SetSelectionSelonRelationFamille(ASelection.ParFamille.get(), ASelection.Relations, false);
         else
             affichage.SetSelectionSelonSalles(ASelection.Ressources);
-        for (uint32_t rang : affichage.GetSelection())
-            if (affichage.GetElementDeRang(rang, true, element) && element.FNiveauCumul != NiveauEnteteRubrique)
-                AjouterLigneRessourceSalle(ATable, element);
+        AjouterRangsSelectionnes(affichage, element, [&] { AjouterLigneRessourceSalle(ATable, element); });
         return;
     }
     const uint32_t n = affichage.NombreArticlesAffiches();
-    for (uint32_t rang = 1; rang <= n; ++rang) {
-        if (!affichage.GetElementDeRang(rang, true, element))
-            continue;
-        if (element.FNiveauCumul == NiveauEnteteRubrique)
-            AjouterLigneRubriqueSalle(ATable, element.Rubriques);
-        else
-            AjouterLigneRessourceSalle(ATable, element);
-    }
+    AjouterRangsAffiches(affichage, n, element, [&](const QString& ATexte) { AjouterLigneRubriqueSalle(ATable, ATexte); },
+                         [&] { AjouterLigneRessourceSalle(ATable, element); });
 }
 
 } // namespace orv

@@ -6,11 +6,13 @@
 // stays), fills it and creates the row from it.
 //
 //   TTableLignesImpression<TypeImpressionEleve> table;
-//   table.Fenetre().NumeroLigne += 1;
+//   table.NouvelleLigne(TypeMarqueurImpression::LigneRessource).StrNom = ...;
 //   table.Creer();
 //   table.Aller(1); table.Courant().StrNom ...
 //
 // Threads: the user-interface thread only.
+
+#include <QString>
 
 #include <cstdint>
 #include <deque>
@@ -19,12 +21,40 @@
 
 namespace orv {
 
+// A row record back to its defaults but for its line number, which the next row counts from.
+template <typename T>
+void ViderGardantNumero(T& ALigne)
+{
+    const int32_t numero = ALigne.NumeroLigne;
+    ALigne = T{};
+    ALigne.NumeroLigne = numero;
+}
+
 template <typename T>
 class TTableLignesImpression
 {
 public:
     // The record the builders fill; it keeps the last row's line number.
     T& Fenetre() { return FFenetre; }
+    // The window record emptied for the next row: every field back to its default, the line
+    // number moved on by one, the row's kind AMarqueur. The builder fills it, then Creer.
+    template <typename TMarqueur>
+    T& NouvelleLigne(TMarqueur AMarqueur)
+    {
+        ViderGardantNumero(FFenetre);
+        FFenetre.NumeroLigne += 1;
+        FFenetre.Marqueur = AMarqueur;
+        return FFenetre;
+    }
+    // A family heading row: its text, on the heading colour ACouleur.
+    template <typename TMarqueur>
+    void CreerRubrique(TMarqueur AMarqueur, uint32_t ACouleur, const QString& ATexte)
+    {
+        T& l = NouvelleLigne(AMarqueur);
+        l.Couleur = ACouleur;
+        l.StrRubrique = ATexte;
+        Creer();
+    }
     // A row from the window record, placed by its line number.
     void Creer()
     {

@@ -38,13 +38,6 @@ QLabel* Etiquette(QWidget* AParent, const char* ANom, const QString& ATexte, con
     return l;
 }
 
-TSXSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
-{
-    auto* r = Controle<TSXSkinRadioButton>(AParent, ANom, AGeometrie);
-    r->SetCaption(ACaption);
-    return r;
-}
-
 size_t Branche(bool AEstCalendrier)
 {
     return AEstCalendrier ? 1 : 0;

@@ -21,17 +21,6 @@
 
 namespace orv {
 
-namespace {
-
-TSXSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const QString& ACaption, const QRect& AGeometrie)
-{
-    auto* r = Controle<TSXSkinRadioButton>(AParent, ANom, AGeometrie);
-    r->SetCaption(ACaption);
-    return r;
-}
-
-} // namespace
-
 TFicheImpListeOuDetail::TFicheImpListeOuDetail(IMondeImpressionListeOuDetail& AMonde, TDescriptionFicheListe ADescription,
                                                TClesFicheListeOuDetail ACles, QWidget* AProprietaire)
     : TFicheImpressionListe(AMonde, std::move(ADescription), AProprietaire), FMonde(AMonde), FCles(std::move(ACles))

@@ -28,6 +28,7 @@
 #include "printing/testing/PolicesEssai.h"
 
 #include "screens/impression/rapports/testing/FicheRapportEssai.h"
+#include "screens/impression/rapports/testing/MatieresParTypeEssai.h"
 #include "screens/impression/rapports/testing/MondeListeOuDetailEssai.h"
 
 #include <gtest/gtest.h>
@@ -51,25 +52,15 @@ class TMondeImpressionModulesEssai : public test::TMondeListeOuDetailEssai<IMond
 public:
     TMondeImpressionModulesEssai() : TMondeListeOuDetailEssai(TypeEnumereListe::ListeImpressionModule)
     {
-        TLigneListeModuleImp famille;
-        famille.EstFamille = true;
-        famille.Rubriques = QStringLiteral("Sciences");
-        TLigneListeModuleImp module;
-        module.Textes[size_t(ColM::ColModuleCode)] = QStringLiteral("MAT1");
-        module.Textes[size_t(ColM::ColModuleLibelle)] = QStringLiteral("Mathématiques");
-        module.Textes[size_t(ColM::ColModuleDuree)] = QStringLiteral("42h30");
-        Lignes = {famille, module};
+        Lignes = test::FamilleEtElementEssai<TLigneListeModuleImp, ColM>(
+            QStringLiteral("Sciences"), {{ColM::ColModuleCode, QStringLiteral("MAT1")},
+                                         {ColM::ColModuleLibelle, QStringLiteral("Mathématiques")},
+                                         {ColM::ColModuleDuree, QStringLiteral("42h30")}});
 
-        TLigneMatiereModuleImp algebre;
-        algebre.Matiere = QStringLiteral("Algèbre");
-        algebre.NumeroMatiere = 7;
-        algebre.Nature = QStringLiteral("Obligatoire");
-        algebre.ECTS = QStringLiteral("6");
-        algebre.Apports = {{1, QStringLiteral("12h00")}};
-        TLigneMatiereModuleImp analyse = algebre;
-        analyse.Matiere = QStringLiteral("Analyse");
-        analyse.NumeroMatiere = 8;
-        analyse.Apports = {{1, QStringLiteral("9h30")}, {2, QStringLiteral("3h00")}};
+        const auto algebre = test::LigneMatiereEssai<TLigneMatiereModuleImp>(7, QStringLiteral("Algèbre"), QStringLiteral("Obligatoire"),
+                                                                             {{1, QStringLiteral("12h00")}});
+        const auto analyse = test::LigneMatiereEssai<TLigneMatiereModuleImp>(
+            8, QStringLiteral("Analyse"), QStringLiteral("Obligatoire"), {{1, QStringLiteral("9h30")}, {2, QStringLiteral("3h00")}});
         Matieres.Lignes = [algebre, analyse](const std::vector<uint32_t>&) {
             return std::vector<TLigneMatiereModuleImp>{algebre, analyse};
         };

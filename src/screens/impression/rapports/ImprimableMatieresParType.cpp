@@ -60,6 +60,30 @@ TypeTraitsCellule TImprimableMatieresParType::EcrireCelluleMatiere(TCanevasImp& 
     return impTraitCadre;
 }
 
+void TImprimableMatieresParType::ImprimerCellules(TBlocImpression& ABloc, TListeMatieresParType& AListe,
+                                                  const TLigneMatiereImp& ALigne, const TPlaceMatiere& APlace,
+                                                  int32_t AHauteur, const TCellulePropre& ACellulePropre)
+{
+    AffecterPoliceParDefaut(ABloc);
+    ABloc.SetHauteurCellule(AHauteur);
+    TCanevasImp& canvas = *ABloc.Canvas();
+    canvas.Police.Couleur = clBlack;
+    canvas.Police.Style = 0;
+    const TColonnesImprimableListe& colonnes = AListe.Colonnes();
+    const int32_t ligneBloc = ABloc.NumLigneRef();
+    for (const int32_t i : AListe.GetIndicesColonnes()) {
+        const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
+        const TRect cellule = AListe.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
+        std::optional<TypeTraitsCellule> traits;
+        if (ACellulePropre)
+            traits = ACellulePropre(canvas, cellule, identifiant);
+        if (!traits)
+            traits = EcrireCelluleMatiere(canvas, cellule, AListe, identifiant, ALigne, APlace, AHauteur);
+        ABloc.EncadrerRect(cellule, *traits);
+    }
+    ABloc.AvancerLigneRef(1, true);
+}
+
 void TImprimableMatieresParType::DebuterImpression()
 {
     Sources().Vider();

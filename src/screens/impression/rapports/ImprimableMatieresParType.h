@@ -15,6 +15,8 @@
 #include "printing/listesimprimables/ImprimableListeTitree.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -64,6 +66,15 @@ protected:
     TypeTraitsCellule EcrireCelluleMatiere(TCanevasImp& ACanvas, const TRect& ACellule, const TListeMatieresParType& AListe,
                                            int32_t AIdentifiant, const TLigneMatiereImp& ALigne,
                                            const TPlaceMatiere& APlace, int32_t AHauteur);
+
+    // A column of a report's own in a row: writes the cell and gives the sides that frame it, or
+    // nothing for a column of the subjects (EcrireCelluleMatiere's).
+    using TCellulePropre = std::function<std::optional<TypeTraitsCellule>(TCanevasImp& ACanvas, const TRect& ACellule,
+                                                                          int32_t AIdentifiant)>;
+    // One row in black regular type, ALigne's cells in the list's printed columns (those of the
+    // report's own by ACellulePropre when given), each framed; then the next row.
+    void ImprimerCellules(TBlocImpression& ABloc, TListeMatieresParType& AListe, const TLigneMatiereImp& ALigne,
+                          const TPlaceMatiere& APlace, int32_t AHauteur, const TCellulePropre& ACellulePropre = {});
 
     QString TitreDe(const TListeMatieresParType& AListe) const override;
     void ImprimerEnTetes(TBlocImpression& ABloc, TListeMatieresParType& AListe, int32_t ALigne) override;

@@ -1,7 +1,5 @@
 #include "screens/impression/rapports/ImprimableModules.h"
 
-#include "printing/blocs/BlocImpression.h"
-#include "printing/plateforme/CanevasImp.h"
 #include "screens/impression/rapports/ListeMatieresModules.h"
 #include "screens/impression/rapports/OptionsListeModules.h"
 #include "screens/impression/rapports/SourceModulesImp.h"
@@ -16,26 +14,15 @@ using L = TListeMatieresModules;
 } // namespace
 
 TImprimableModules::TImprimableModules(TRapport& ARapport, const TSourceMatieresModules& ASource)
-    : TImprimableMatieresParType(ARapport, FairePossede<TOptionsListeModules>()), FSource(ASource)
+    : TImprimableMatieresParTypeDe(ARapport, ASource)
 {
 }
 
 TImprimableModules::~TImprimableModules() = default;
 
-TOptionsListeModules& TImprimableModules::OptionsModules() const
-{
-    return static_cast<TOptionsListeModules&>(OptionsListe());
-}
-
 bool TImprimableModules::UneListeParRessource() const
 {
     return OptionsModules().FUneListeParModule;
-}
-
-Possede<TListeMatieresParType> TImprimableModules::CreerListe(const std::vector<uint32_t>& ARessources,
-                                                              bool ABlocsEntiers) const
-{
-    return FairePossede<TListeMatieresModules>(ARessources, FSource, ABlocsEntiers);
 }
 
 QString TImprimableModules::TitreColonne(int32_t AIdentifiant) const
@@ -62,20 +49,7 @@ void TImprimableModules::ImprimerLigne(TBlocImpression& ABloc, TListeMatieresPar
     place.ColonneNature = L::KColonneNature;
     place.Premiere = APremiereDuBloc || n == 0 || !lignes[n - 1].MemeMatiere(ligne);
     place.Derniere = n + 1 >= lignes.size() || !lignes[n + 1].MemeMatiere(ligne) || !Tient(ABloc, 2 * hauteur);
-
-    AffecterPoliceParDefaut(ABloc);
-    ABloc.SetHauteurCellule(hauteur);
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Couleur = clBlack;
-    canvas.Police.Style = 0;
-    const TColonnesImprimableListe& colonnes = liste.Colonnes();
-    const int32_t ligneBloc = ABloc.NumLigneRef();
-    for (const int32_t i : liste.GetIndicesColonnes()) {
-        const int32_t identifiant = colonnes.GetColonneParNum(i).Identifiant;
-        const TRect cellule = liste.GetColonneDeLigne(ABloc, i, ligneBloc, 1);
-        ABloc.EncadrerRect(cellule, EcrireCelluleMatiere(canvas, cellule, liste, identifiant, ligne, place, hauteur));
-    }
-    ABloc.AvancerLigneRef(1, true);
+    ImprimerCellules(ABloc, liste, ligne, place, hauteur);
 }
 
 } // namespace orv

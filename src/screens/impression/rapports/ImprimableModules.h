@@ -10,31 +10,28 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/rapports/ImprimableMatieresParType.h"
+#include "screens/impression/rapports/ImprimableMatieresParTypeDe.h"
 
 namespace orv {
 
+class TListeMatieresModules;
 class TOptionsListeModules;
 struct TSourceMatieresModules;
 
-class TImprimableModules : public TImprimableMatieresParType
+class TImprimableModules
+    : public TImprimableMatieresParTypeDe<TListeMatieresModules, TSourceMatieresModules, TOptionsListeModules>
 {
 public:
     // The source outlives the printable.
     TImprimableModules(TRapport& ARapport, const TSourceMatieresModules& ASource);
     ~TImprimableModules() override;
 
-    TOptionsListeModules& OptionsModules() const;
+    TOptionsListeModules& OptionsModules() const { return OptionsMatieres(); }
 
 protected:
     bool UneListeParRessource() const override;
-    Possede<TListeMatieresParType> CreerListe(const std::vector<uint32_t>& ARessources,
-                                              bool ABlocsEntiers) const override;
     QString TitreColonne(int32_t AIdentifiant) const override;
     void ImprimerLigne(TBlocImpression& ABloc, TListeMatieresParType& AListe, bool APremiereDuBloc) override;
-
-private:
-    const TSourceMatieresModules& FSource;
 };
 
 } // namespace orv

@@ -23,6 +23,8 @@
 #include "printing/testing/PolicesEssai.h"
 #include "printing/testing/RapportEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/impression/rapports/testing/LignesFamillesEssai.h"
+#include "screens/impression/rapports/testing/MatieresParTypeEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +39,7 @@ using ColM = TypeColonneModuleImp;
 TLigneMatiereModuleImp Ligne(uint32_t AMatiere, const QString& ANom, const QString& AApport = QStringLiteral("12h00"),
                              bool AAuChoix = false, bool ALibelleAuChoix = false)
 {
-    TLigneMatiereModuleImp l;
-    l.NumeroMatiere = AMatiere;
-    l.Matiere = ANom;
-    l.Nature = AAuChoix ? QStringLiteral("Au choix") : QStringLiteral("Obligatoire");
-    l.EstMatiereAuChoix = AAuChoix;
-    l.EstLigneLibelleAuChoix = ALibelleAuChoix;
-    l.ECTS = QStringLiteral("6");
-    l.Apports = {{1, AApport}, {2, QStringLiteral("4h30")}};
-    return l;
+    return test::LigneMatiereEssai<TLigneMatiereModuleImp>(AMatiere, ANom, AApport, AAuChoix, ALibelleAuChoix);
 }
 
 class ModulesImprimes : public ::testing::Test
@@ -58,14 +52,8 @@ protected:
                                           {QStringLiteral("SupConstNature"), QStringLiteral("Nature")},
                                           {QStringLiteral("SupConstECTS"), QStringLiteral("ECTS")}}));
         Source.LibelleModule = [](uint32_t M) { return M == 1 ? QStringLiteral("Mathématiques") : QStringLiteral("Physique"); };
-        Source.Types = {{1, QStringLiteral("Magistral"), 0x000000FF}, {2, QStringLiteral("Dirigés"), 0x0000FF00}};
-        Source.Lignes = [this](const std::vector<uint32_t>& AModules) {
-            std::vector<TLigneMatiereModuleImp> r;
-            for (const uint32_t m : AModules)
-                for (const TLigneMatiereModuleImp& l : Lignes[m])
-                    r.push_back(l);
-            return r;
-        };
+        Source.Types = test::TypesCoursEssai();
+        Source.Lignes = test::LecteurLignes(Lignes);
         // Algèbre stands on two lines (two contributions of one course type).
         Lignes[1] = {Ligne(1, QStringLiteral("Algèbre"), QStringLiteral("12h00")),
                      Ligne(1, QStringLiteral("Algèbre"), QStringLiteral("8h00")),
@@ -107,32 +95,15 @@ TEST_F(ModulesImprimes, UneMatiereSurPlusieursLignesEcriteUneFoisEtMatiereAuChoi
     EXPECT_EQ(test::CompterTexte(page, QStringLiteral("Obligatoire")), 2);
     EXPECT_EQ(test::CompterTexte(page, QStringLiteral("Au choix")), 2);
     EXPECT_EQ(test::CompterTexte(page, QStringLiteral("4h30")), 5);
-    const auto x = [&](const char* ATexte) {
-        const std::vector<QPoint> p = test::PositionsTexte(page, QString::fromUtf8(ATexte));
-        return p.empty() ? -1 : p.front().x();
-    };
-    ASSERT_GT(x("Algèbre"), 0);
-    EXPECT_EQ(x("Langue au choix"), x("Algèbre")) << "a choice's heading line stays in place";
-    EXPECT_GT(x("Espagnol"), x("Algèbre")) << "a subject chosen among others is indented";
-    const auto y = [&](const char* ATexte) {
-        const std::vector<QPoint> p = test::PositionsTexte(page, QString::fromUtf8(ATexte));
-        return p.empty() ? -1 : p.front().y();
-    };
-    EXPECT_LT(y("12h00"), y("8h00")) << "Algèbre's second line follows its first";
+    test::VerifierMatiereAuChoixDecalee(page, "Algèbre", "Langue au choix", "Espagnol");
+    EXPECT_LT(test::OrdonneeTexte(page, "12h00"), test::OrdonneeTexte(page, "8h00")) << "Algèbre's second line follows its first";
 }
 
 TEST_F(ModulesImprimes, UneListeParModule)
 {
     Imprimer({1, 2}, true);
-    ASSERT_GE(E.Cible.Pages.size(), 1u);
-    QStringList tous;
-    for (const TPageEnregistree& p : E.Cible.Pages)
-        tous << test::TextesPage(p);
-    const QString texte = tous.join(u'|');
-    EXPECT_FALSE(texte.contains(QStringLiteral("Mathématiques, Physique"))) << texte.toStdString();
-    EXPECT_TRUE(tous.contains(QStringLiteral("Mathématiques")));
-    EXPECT_TRUE(tous.contains(QStringLiteral("Physique")));
-    EXPECT_EQ(tous.count(QStringLiteral("Matière")), 2) << "each list has its column titles";
+    test::VerifierUneListeParRessource(E.Cible, QStringLiteral("Mathématiques, Physique"), QStringLiteral("Mathématiques"),
+                                       QStringLiteral("Physique"), QStringLiteral("Matière"));
 }
 
 TEST_F(ModulesImprimes, MatiereRepeteeEnHautDeLaPageSuivante)
@@ -150,15 +121,11 @@ TEST(ListeModulesImprimee, FamillesEtLignesDesColonnesImprimees)
 {
     ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
     TSourceListeModules source;
-    TLigneListeModuleImp famille;
-    famille.EstFamille = true;
-    famille.Rubriques = QStringLiteral("Sciences");
-    TLigneListeModuleImp module;
-    module.Textes[size_t(ColM::ColModuleCode)] = QStringLiteral("MAT1");
-    module.Textes[size_t(ColM::ColModuleLibelle)] = QStringLiteral("Mathématiques");
-    module.Textes[size_t(ColM::ColModuleDuree)] = QStringLiteral("42h30");
-    module.Textes[size_t(ColM::ColModuleCursus)] = QStringLiteral("Licence");
-    source.Lignes = [&] { return std::vector<TLigneListeModuleImp>{famille, module}; };
+    const std::vector<TLigneListeModuleImp> lignes = test::FamilleEtElementEssai<TLigneListeModuleImp, ColM>(
+        QStringLiteral("Sciences"),
+        {{ColM::ColModuleCode, QStringLiteral("MAT1")}, {ColM::ColModuleLibelle, QStringLiteral("Mathématiques")},
+         {ColM::ColModuleDuree, QStringLiteral("42h30")}, {ColM::ColModuleCursus, QStringLiteral("Licence")}});
+    source.Lignes = [&] { return lignes; };
     source.Colonnes = {{ColM::ColModuleCode, 600}, {ColM::ColModuleLibelle, 1200}, {ColM::ColModuleDuree, 600}};
     source.Titre = [](ColM C) { return QStringLiteral("Titre%1").arg(int(C)); };
     test::TRapportEssai e;
@@ -172,11 +139,8 @@ TEST(ListeModulesImprimee, FamillesEtLignesDesColonnesImprimees)
         EXPECT_EQ(test::CompterTexte(page, QString::fromUtf8(t)), 1) << t;
     // Only the printed columns: the cursus column is not one of them.
     EXPECT_EQ(test::CompterTexte(page, QStringLiteral("Licence")), 0);
-    const auto x = [&](const char* ATexte) {
-        const std::vector<QPoint> p = test::PositionsTexte(page, QString::fromUtf8(ATexte));
-        return p.empty() ? -1 : p.front().x();
-    };
-    EXPECT_GT(x("42h30"), x("Mathématiques")) << "the duration column follows the label";
+    EXPECT_GT(test::AbscisseTexte(page, "42h30"), test::AbscisseTexte(page, "Mathématiques"))
+        << "the duration column follows the label";
 }
 
 TEST(GestionnaireColonnesModuleListe, PlaceholderOnlyWithTheApprenticeshipCentreAndLabelAlwaysPrinted)

@@ -92,21 +92,11 @@ bool TListeDeProgrammes::ListeDeDocumentIdentique(const TListe& AListe) const
 }
 
 TImprimableProgramme::TImprimableProgramme(TRapport& ARapport, const TSourceProgramme& ASource)
-    : TImprimableListeTitree(ARapport, FairePossede<TOptionsProgramme>()), FSource(ASource)
+    : TImprimableListeDe(ARapport), FSource(ASource)
 {
 }
 
 TImprimableProgramme::~TImprimableProgramme() = default;
-
-TOptionsProgramme& TImprimableProgramme::OptionsProgramme() const
-{
-    return static_cast<TOptionsProgramme&>(OptionsListe());
-}
-
-TListeDeProgrammes* TImprimableProgramme::ListeCourante() const
-{
-    return static_cast<TListeDeProgrammes*>(GetListeCourante());
-}
 
 void TImprimableProgramme::DebuterImpression()
 {

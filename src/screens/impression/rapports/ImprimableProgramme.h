@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "printing/listesimprimables/ImprimableListeDe.h"
 #include "printing/listesimprimables/ImprimableListeTitree.h"
 #include "printing/listesimprimables/ListeImprimable.h"
 #include "screens/impression/rapports/LignesProgramme.h"
@@ -69,14 +70,14 @@ private:
     bool FSdpProgramme = false;
 };
 
-class TImprimableProgramme : public TImprimableListeTitree
+class TImprimableProgramme : public TImprimableListeDe<TListeDeProgrammes, TOptionsProgramme, TImprimableListeTitree>
 {
 public:
     // The source outlives the printable.
     TImprimableProgramme(TRapport& ARapport, const TSourceProgramme& ASource);
     ~TImprimableProgramme() override;
 
-    TOptionsProgramme& OptionsProgramme() const;
+    TOptionsProgramme& OptionsProgramme() const { return Options(); }
     void Init(const std::vector<uint32_t>& AProgrammes) { FListeRessources = AProgrammes; }
     void DebuterImpression() override;
 
@@ -88,7 +89,6 @@ protected:
     bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage) override;
 
 private:
-    TListeDeProgrammes* ListeCourante() const;
     // The lines the longest text of the current row needs, at least 1.
     int32_t LignesDeLaLigne(TBlocImpression& ABloc, const TListeDeProgrammes& AListe) const;
 

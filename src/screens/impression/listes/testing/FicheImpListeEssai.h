@@ -97,6 +97,13 @@ inline QStringList PdfUnDocumentParRessource(TSXSkinImprimanteListe& APanneau, c
     return QDir(ADossier).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
+// The same through the dialog's own print button.
+template <class TFiche>
+QStringList PdfUnDocumentParRessource(TFiche& AFiche, const QString& ADossier)
+{
+    return PdfUnDocumentParRessource(*AFiche.QRVCLImprimante1, ADossier, [&AFiche] { AFiche.QRVCLImprimante1ClickButton(2); });
+}
+
 template <class TFiche, class TMonde>
 struct TFicheImpListeEssai : ::testing::Test
 {

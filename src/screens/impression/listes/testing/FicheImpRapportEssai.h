@@ -12,16 +12,22 @@
 //   };
 //
 // The world is the test's own member, declared after this base: TearDown frees the dialog first.
+// LirePdfImprime prints the open dialog into a PDF and reads its text back:
+//
+//   QString texte;
+//   ASSERT_NO_FATAL_FAILURE(LirePdfImprime(texte));
 
 #include "controls/skin/SXbsSkinData.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
+#include "platform/testing/TexteDuPdf.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace orv::test {
 
@@ -44,6 +50,17 @@ protected:
     {
         Fiche->close();
         Fiche.reset();
+    }
+    // The open dialog prints its settings as they stand into one PDF in a folder of its own;
+    // ATexte gets what pdftotext reads there with the page layout kept (AErreur what it said).
+    // The test fails when the folder or the PDF cannot be made.
+    void LirePdfImprime(QString& ATexte, QString* AErreur = nullptr)
+    {
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const QString pdf = dossier.filePath(QStringLiteral("impression.pdf"));
+        ASSERT_TRUE(Fiche->ImprimerVersPdf(pdf));
+        ATexte = TexteDuPdf(pdf, TypeTextePdf::MiseEnPage, AErreur);
     }
 
     TSXbsSkinData Skin;

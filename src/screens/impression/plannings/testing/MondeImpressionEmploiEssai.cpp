@@ -21,6 +21,11 @@ TIdentiteRapportOV TMondeImpressionEmploiCode::IdentiteRapport() const
 
 TMondeImpressionEmploiEssai::TMondeImpressionEmploiEssai()
 {
+    ListerLignes();
+}
+
+void TMondeImpressionEmploiEssai::ListerLignes()
+{
     auto* relations = FBase.Base->XiRelationRessources();
     const auto ligne = [&](uint32_t AR) { return TLigneEssai{AR, relations->NumeroArticleDeRessource1EtRessource2(AR, AR)}; };
     FListes.Lignes[TypeListeImp::Professeurs] = {ligne(FBase.Durand), ligne(FBase.Martin)};

@@ -91,6 +91,9 @@ class TMondeImpressionEmploiEssai : public TMondeImpressionEmploiCode
 public:
     TMondeImpressionEmploiEssai();
 
+    // The lists' rows as the constructor lists them, again (a test's selection changed them).
+    void ListerLignes();
+
     TBaseGrillesEssai FBase;
 };
 

@@ -12,6 +12,7 @@
 #include "printing/listes/DecompteImp.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
+#include "screens/impression/rapports/testing/LignesFamillesEssai.h"
 
 #include <QString>
 
