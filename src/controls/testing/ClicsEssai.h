@@ -145,8 +145,8 @@ inline void CliquerBouton(QWidget& ABouton)
 
 // A click in the middle of the edit, which must be on show, enabled and writable, then its whole
 // text selected and ATexte typed over it (an empty one deletes it), as a user retypes a field.
-// The field must then read ATexte, so a refused character fails. Typed characters stay within
-// Latin-1, as the test keyboard sends them.
+// The field must then read ATexte, so a refused character fails. A character outside ASCII
+// comes as a key that carries its text, as a keyboard layout sends it.
 inline void TaperDansLaZone(QLineEdit& AZone, const QString& ATexte)
 {
     MontrerPagesDe(AZone);
@@ -165,7 +165,12 @@ inline void TaperDansLaZone(QLineEdit& AZone, const QString& ATexte)
     if (ATexte.isEmpty())
         QTest::keyClick(&AZone, Qt::Key_Delete);
     else
-        QTest::keyClicks(&AZone, ATexte);
+        for (const QChar c : ATexte) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(&AZone, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, &AZone, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     QApplication::processEvents();
     ASSERT_EQ(AZone.text(), ATexte) << AZone.objectName().toStdString();
 }
@@ -178,9 +183,16 @@ void ChoisirDansLaListeDeroulee(QComboBox& ABoite, int AIndex, TDonnerListe ALaL
     MontrerPagesDe(ABoite);
     ASSERT_TRUE(ABoite.isVisible()) << NomEtCache(ABoite);
     ASSERT_TRUE(ABoite.isEnabled()) << ABoite.objectName().toStdString() << ": the box is disabled";
+    // The click brings the window to the front first, as it does for a user.
+    if (QWidget& fenetre = *ABoite.window(); !fenetre.isActiveWindow()) {
+        fenetre.activateWindow();
+        (void)QTest::qWaitForWindowActive(&fenetre);
+    }
     QTest::mouseClick(&ABoite, Qt::LeftButton, {}, ABoite.rect().center());
     QApplication::processEvents();
     QAbstractItemView& liste = ALaListe();
+    // Where the program turns the combo effect on, the list rolls down for a moment first.
+    (void)QTest::qWaitFor([&liste] { return liste.isVisible(); }, 1000);
     const QWidget* recu = ABoite.window()->childAt(ABoite.mapTo(ABoite.window(), ABoite.rect().center()));
     ASSERT_TRUE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list did not drop down"
                                    << (QApplication::activeModalWidget() && !QApplication::activeModalWidget()->isAncestorOf(&ABoite)
@@ -188,6 +200,9 @@ void ChoisirDansLaListeDeroulee(QComboBox& ABoite, int AIndex, TDonnerListe ALaL
                                            : "")
                                    << (recu && recu != &ABoite && !ABoite.isAncestorOf(recu)
                                            ? ", the click went to " + NomEtCache(*recu)
+                                           : std::string())
+                                   << (QApplication::activePopupWidget() && QApplication::activePopupWidget() != liste.window()
+                                           ? ", a pop-up was open: " + NomEtCache(*QApplication::activePopupWidget())
                                            : std::string());
     ASSERT_GE(AIndex, 0);
     ASSERT_LT(AIndex, ABoite.count());
