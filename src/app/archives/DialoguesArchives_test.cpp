@@ -1,16 +1,21 @@
 // The plain file dialogs of the archive commands, driven offscreen: the save dialog with its
-// three boxes under their group title, their states given and read back, the name typed kept,
-// and the filters of the program turned into the dialog's.
+// three boxes under their group title, their states given, clicked and read back, the name typed
+// kept, and the filters of the program turned into the dialog's.
 
 #include "app/archives/DialoguesArchives.h"
 
+#include "controls/testing/ClicsEssai.h"
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -49,14 +54,24 @@ TEST(DialoguesArchives, LesTroisCasesDeLaSauvegarde)
         if (auto* g = d->findChild<QGroupBox*>())
             vuGroupe = g->title();
         for (QCheckBox* c : d->findChildren<QCheckBox*>()) {
-            vuesCases << c->text() + (c->isChecked() ? QStringLiteral(":oui") : QStringLiteral(":non"));
-            c->setChecked(!c->isChecked());
+            const bool avant = c->isChecked();
+            vuesCases << c->text() + (avant ? QStringLiteral(":oui") : QStringLiteral(":non"));
+            test::CliquerCase(*c);
+            EXPECT_NE(c->isChecked(), avant) << c->text().toStdString();
         }
+        // The name retyped over the one proposed: a click in the box, all of it selected, typed over.
         if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
             vuNom = nom->text();
-            nom->setText(QStringLiteral("archive"));
+            QTest::mouseClick(nom, Qt::LeftButton, {}, nom->rect().center());
+            QTest::keyClick(nom, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(nom, QStringLiteral("archive"));
+            EXPECT_EQ(nom->text(), QStringLiteral("archive"));
         }
-        static_cast<QDialog*>(d)->accept();
+        auto* boutons = d->findChild<QDialogButtonBox*>();
+        ASSERT_NE(boutons, nullptr);
+        QPushButton* enregistrer = boutons->button(QDialogButtonBox::Save);
+        ASSERT_NE(enregistrer, nullptr);
+        test::CliquerBouton(*enregistrer);
     });
     QString choisi;
     TDialoguesArchivesQt dialogues;

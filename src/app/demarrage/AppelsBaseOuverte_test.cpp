@@ -12,6 +12,7 @@
 #include "app/mondes/appels/EcransAppels.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -159,21 +160,29 @@ TEST(AppelsBaseOuverte, FeuilleDAppelEtAppelsNonFaitsSurLaBase)
         ASSERT_FALSE(feuille->Cases().empty());
 
         // Ticking the student's box writes an absence over the course into the base.
+        ecran.show();
+        feuille->show();
+        // Each row's box shows once its student cell is drawn.
+        QCoreApplication::processEvents();
         const uint32_t eleve = feuille->Modele().Table().NumeroDuRang(1);
         EXPECT_EQ(eleve, trouve.Eleve);
         const size_t avant = ABase.XiAbsenceEleve()->NumerosArticlesDEleveNumero(eleve).size();
-        feuille->Cases()[0]->SetChecked(true);
+        ASSERT_FALSE(feuille->Cases()[0]->Checked());
+        test::CliquerCase(*feuille->Cases()[0]);
         EXPECT_EQ(ABase.XiAbsenceEleve()->NumerosArticlesDEleveNumero(eleve).size(), avant + 1);
         EXPECT_TRUE(feuille->Cases()[0]->Checked());
         // As drawn: the student's name readable, the course's places marked absent.
-        ecran.show();
-        feuille->show();
         const QStringList defauts = test::DefautsDessinFeuilleAppel(*feuille);
         EXPECT_TRUE(defauts.isEmpty()) << defauts.join(QLatin1Char('\n')).toStdString();
 
         // "Appel terminé" records the call of the week.
-        feuille->CaseAppelTermine()->SetChecked(false);
-        feuille->CaseAppelTermine()->SetChecked(true);
+        TSXSkinCheckBox& termine = *feuille->CaseAppelTermine();
+        if (termine.Checked()) {
+            test::CliquerCase(termine);
+            ASSERT_FALSE(termine.Checked());
+        }
+        test::CliquerCase(termine);
+        ASSERT_TRUE(termine.Checked());
         const uint32_t appel = ABase.XiAppel()->NumeroArticleDeCoursEtSemaine(trouve.Cours, semaineCours);
         EXPECT_NE(appel, 0u);
 
@@ -185,7 +194,8 @@ TEST(AppelsBaseOuverte, FeuilleDAppelEtAppelsNonFaitsSurLaBase)
             ABase.XiCours()->ModifierCS(trouve.Cours, c);
             t->Commit();
         }
-        feuille->CaseAppelTermine()->SetChecked(false);
+        test::CliquerCase(termine);
+        ASSERT_FALSE(termine.Checked());
         EXPECT_EQ(ABase.XiAppel()->NumeroArticleDeCoursEtSemaine(trouve.Cours, semaineCours), 0u);
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);

@@ -64,9 +64,10 @@ TEST(CoursManquesBaseOuverte, CoursFilsManqueSurLaSemaineDeLAbsence)
         auto* fiche = dynamic_cast<TFicheListeCoursManques*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "the display still shows the placeholder";
         fiche->resize(1100, 650);
+        ecran.show();
+        fiche->show();
         // Every day of the weeks.
-        fiche->GetComboDateDebut()->setCurrentIndex(0);
-        fiche->GetComboDateFin()->setCurrentIndex(fiche->GetComboDateFin()->count() - 1);
+        test::ChoisirTouteLaPeriode(*fiche->GetComboDateDebut(), *fiche->GetComboDateFin());
         fiche->Rafraichir();
         TAffichageListeCoursManques& table = fiche->Table();
         bool trouve = false;
@@ -123,8 +124,8 @@ TEST(CoursManquesBaseOuverte, ReleveDAbsencesEtJustification)
         releve->AfficherDansParent(&ecran);
         EXPECT_EQ(eleves.Selection.CopierVersTableau(), std::vector<uint32_t>{essai.Contenu.NumeroEleve});
         releve->resize(1100, 650);
-        releve->GetComboDateDebut()->setCurrentIndex(0);
-        releve->GetComboDateFin()->setCurrentIndex(releve->GetComboDateFin()->count() - 1);
+        ecran.show();
+        test::ChoisirTouteLaPeriode(*releve->GetComboDateDebut(), *releve->GetComboDateFin());
         releve->Actualiser();
         EXPECT_FALSE(releve->PanelContent()->isHidden());
         ASSERT_GE(releve->TableAbsences().NombreArticlesVisibles(), 1u);

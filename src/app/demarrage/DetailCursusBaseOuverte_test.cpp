@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
 #include "data/acces/ServicesCursus.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -83,7 +84,8 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
                     if (!frame)
                         continue;
                     boite = true;
-                    frame->CBSelectionPourCursus->setCurrentIndex(1);
+                    test::ChoisirDansLaListe(*frame->CBSelectionPourCursus, 1);
+                    EXPECT_EQ(frame->CBSelectionPourCursus->currentIndex(), 1);
                     TypeAffichageSelecMatiere M;
                     for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
                         if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)

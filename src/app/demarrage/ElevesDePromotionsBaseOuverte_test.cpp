@@ -9,6 +9,7 @@
 
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/mobilier/SXbsSkinPageControlPopup.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -194,7 +195,9 @@ TEST(ElevesDePromotionsBaseOuverte, LesEtudiantsDeLaPromotionEtLeRetraitSansDate
         auto* fiche = dynamic_cast<TFicheAffEleves*>(composition->AffichageCourant());
         ASSERT_NE(fiche, nullptr) << "« LISTEELEVES » ne montre pas les étudiants de la promotion";
         // Over the whole year: the student was in the class at some time.
-        fiche->BtnTous()->SetChecked(true);
+        fiche->window()->show();
+        test::CliquerCase(*fiche->BtnTous());
+        ASSERT_TRUE(fiche->BtnTous()->Checked());
         TAffichageListeEtudiant& table = *fiche->TableAffichage();
         const uint32_t rang = RangDeLEleveDePromotion(table, eleve.Eleve);
         ASSERT_NE(rang, 0u) << "l'étudiant de la classe n'est pas listé";

@@ -6,7 +6,8 @@
 // in the display's order, each lesson's place as the display reads it. On the students' absences
 // of the year it chooses "ABSEtudiant" and writes one line per absence listed, its student named;
 // on the missed courses of an absence's week it chooses "CoursManques" and writes one line per row
-// the display shows.
+// the display shows. The text export with tabs is clicked on the dialog's radios, the missed
+// courses' period picked from its combos' lists.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -20,6 +21,7 @@
 #include "timetable/requetes/RequetesCours.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
@@ -85,6 +87,15 @@ protected:
         return texte.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 
+    // The text export with tabs, clicked on the export dialog's radios as a user does.
+    static void ChoisirTexteTabule(TFicheNewExport& AExport)
+    {
+        for (TSXSkinRadioButton* radio : {AExport.RBExportTexteAvecSeparateur, AExport.RBSeparateurTabulation}) {
+            test::CliquerCase(*radio);
+            ASSERT_TRUE(radio->Checked()) << radio->objectName().toStdString();
+        }
+    }
+
     // The main window at the tests' screen size, showing the display at that address.
     static void Afficher(TApplicationRiredivod& AApplication, const QString& AAdresse)
     {
@@ -138,8 +149,7 @@ TEST_F(ExportsAffichagesBaseOuverte, LesServicesDesEnseignantsSExportentLigneALi
             const TViewImportExportTable& table = *fiche->ViewBase().ViewTable();
             for (int32_t i = 0; i < table.GetNombreChamps(); ++i)
                 offerts << table.GetNomChampParPosition(i);
-            fiche->RBExportTexteAvecSeparateur->SetChecked(true);
-            fiche->RBSeparateurTabulation->SetChecked(true);
+            ChoisirTexteTabule(*fiche);
             fiche->SetNomDestination(chemin);
             fiche->EcrireFichier();
             fiche->Fermer();
@@ -260,8 +270,7 @@ TEST_F(ExportsAffichagesBaseOuverte, LesCoursDUnEnseignantSExportentDansLOrdreDe
             if (!export_)
                 return;
             kind = export_->ViewBase().GetNomRefTableCourante();
-            export_->RBExportTexteAvecSeparateur->SetChecked(true);
-            export_->RBSeparateurTabulation->SetChecked(true);
+            ChoisirTexteTabule(*export_);
             export_->SetNomDestination(chemin);
             export_->EcrireFichier();
             export_->Fermer();
@@ -318,8 +327,7 @@ TEST_F(ExportsAffichagesBaseOuverte, LesAbsencesDesEtudiantsSExportentUneLignePa
             if (!export_)
                 return;
             kind = export_->ViewBase().GetNomRefTableCourante();
-            export_->RBExportTexteAvecSeparateur->SetChecked(true);
-            export_->RBSeparateurTabulation->SetChecked(true);
+            ChoisirTexteTabule(*export_);
             export_->SetNomDestination(chemin);
             export_->EcrireFichier();
             export_->Fermer();
@@ -369,8 +377,7 @@ TEST_F(ExportsAffichagesBaseOuverte, LesCoursManquesSExportentUneLigneParRangeeA
             fiche = dynamic_cast<TFicheListeCoursManques*>(composition->ListePrimaire());
         ASSERT_NE(fiche, nullptr) << "the missed courses are shown";
         // Every day of the weeks.
-        fiche->GetComboDateDebut()->setCurrentIndex(0);
-        fiche->GetComboDateFin()->setCurrentIndex(fiche->GetComboDateFin()->count() - 1);
+        test::ChoisirTouteLaPeriode(*fiche->GetComboDateDebut(), *fiche->GetComboDateFin());
         fiche->Rafraichir();
         rangees = fiche->Table().NombreArticlesVisibles();
         ASSERT_GT(rangees, 0u) << "the lesson the absence covers is listed";
@@ -382,8 +389,7 @@ TEST_F(ExportsAffichagesBaseOuverte, LesCoursManquesSExportentUneLigneParRangeeA
             if (!export_)
                 return;
             kind = export_->ViewBase().GetNomRefTableCourante();
-            export_->RBExportTexteAvecSeparateur->SetChecked(true);
-            export_->RBSeparateurTabulation->SetChecked(true);
+            ChoisirTexteTabule(*export_);
             export_->SetNomDestination(chemin);
             export_->EcrireFichier();
             export_->Fermer();

@@ -11,6 +11,7 @@
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/TypesListe.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/eleves/Eleve.h"
@@ -107,17 +108,18 @@ TEST(FicheEleveBaseOuverte, LaFicheMontreLEtudiantEtSaDateDeSortieTapeeEstEnregi
         ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
         fiche->setGeometry(ecran.rect());
         ecran.show();
+        fiche->show();
         fiche->Actualiser();
         QCoreApplication::processEvents();
         EXPECT_TRUE(fiche->PanelTitreEleveIdent->Caption().contains(QStringLiteral("SCOLARITE")))
             << fiche->PanelTitreEleveIdent->Caption().toStdString();
         EXPECT_FALSE(fiche->LabelMessageAucuneSelection->isVisible());
-        fiche->OngletInfosEleve->setCurrentIndex(1);
+        test::CliquerOnglet(*fiche->OngletInfosEleve, 1);
         ASSERT_NE(fiche->InfosEleveScola(), nullptr);
         EXPECT_EQ(fiche->InfosEleveScola()->EleveAffiche(), eleve);
         EXPECT_FALSE(fiche->InfosEleveScola()->LabelPromotion->text().isEmpty());
         // The third tab hosts the program's parents tab, not the message shown without one.
-        fiche->OngletInfosEleve->setCurrentIndex(2);
+        test::CliquerOnglet(*fiche->OngletInfosEleve, 2);
         QCoreApplication::processEvents();
         bool ongletParents = false;
         for (QWidget* w : fiche->findChildren<QWidget*>())

@@ -10,6 +10,7 @@
 #include "controls/grillemodele/CelluleGrille.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXbsSkinTabControl.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/eleves/AbsenceEleve.h"
@@ -55,6 +56,8 @@ TEST(GrilleAbsencesBaseOuverte, LeMoisDeLAbsenceLaListeEtUnePeriodePeinteEntreDa
         auto* fiche = dynamic_cast<TFicheAffichageGrilleAbsence*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "the display still shows the placeholder";
         fiche->resize(ecran.size());
+        ecran.show();
+        fiche->show();
         fiche->ActualiserCadre(true);
 
         // The tab of the absence's month lists it.
@@ -66,7 +69,7 @@ TEST(GrilleAbsencesBaseOuverte, LeMoisDeLAbsenceLaListeEtUnePeriodePeinteEntreDa
         const int32_t onglet = OngletMoisInitial(temps.PremiereDate(), jourAbsence, fiche->Frame()->NombreMoisDansLaBase());
         // Chosen on the tab bar, as the user does: the list follows the tab shown, also after a
         // change is committed (whatever month today falls in).
-        fiche->Frame()->ListeOnglet()->setCurrentIndex(onglet);
+        test::CliquerOnglet(*fiche->Frame()->ListeOnglet(), onglet);
         ASSERT_EQ(fiche->Frame()->GetNumeroOnglet(), onglet);
         TAffichageListeGrilleAbsenceEleve* table = fiche->TableAffichage();
         ASSERT_NE(table, nullptr);

@@ -5,6 +5,7 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
 #include "screens/preferences/FicheParametresListeSalles.h"
@@ -33,7 +34,12 @@ TEST(PreferencesListesBaseOuverte, LaPageDesSallesEcritLesReglagesDeLUtilisateur
         page = salles != nullptr;
         ASSERT_NE(salles, nullptr);
         totaleAvant = parametres->OccupationTotale();
-        salles->RadioBtnOccupationPartielle->SetChecked(true);
+        salles->resize(700, 500);
+        fenetre.resize(720, 520);
+        fenetre.show();
+        salles->show();
+        test::CliquerCase(*salles->RadioBtnOccupationPartielle);
+        ASSERT_TRUE(salles->RadioBtnOccupationPartielle->Checked());
         totaleApres = parametres->OccupationTotale();
         ASSERT_TRUE(salles->ValiderEffectif(25));
         refuse = !salles->ValiderEffectif(10000);

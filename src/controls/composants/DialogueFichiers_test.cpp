@@ -5,6 +5,7 @@
 
 #include "controls/composants/DialogueFichiers.h"
 #include "controls/composants/DossierEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 
 #include <QApplication>
@@ -40,7 +41,8 @@ void TaperNom(QFileDialog& ADialogue, const QString& AChemin)
     ADialogue.setDirectory(choisi.absolutePath());
     auto* nom = ADialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(nom, nullptr) << "the file dialog has no name field";
-    nom->setText(choisi.fileName());
+    // Clicked into, the field has the focus the dialog's completion heeds.
+    test::TaperDansLaZone(*nom, choisi.fileName());
 }
 
 class DialogueFichiers : public test::DossierEssai
@@ -274,7 +276,8 @@ TEST_F(DialogueFichiers, SauvegardeAvecTroisParametres)
         EXPECT_TRUE(cases[0]->isChecked());
         EXPECT_FALSE(cases[1]->isChecked());
         EXPECT_TRUE(cases[2]->isHidden()); // two boxes asked for
-        cases[1]->setChecked(true);
+        test::CliquerCase(*cases[1]);
+        EXPECT_TRUE(cases[1]->isChecked());
         TaperNom(ADialogue, QDir(dossier).filePath(QStringLiteral("sauvegarde")));
         Accepter(ADialogue);
     });

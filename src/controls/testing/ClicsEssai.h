@@ -2,16 +2,19 @@
 // For tests: a user's clicks on the controls of a window on show, each where a user clicks it: a
 // box or a radio button on its indicator, a button in its middle, an item of a combo box (skinned
 // or plain) in its drop-down list (the box clicked open first, the item clicked once the list is
-// up longer than a double-click), a row of a skinned list in its first scrolled cell (the list
+// up longer than a double-click), a tab of a tab bar or of a tabbed pages control, a row of a skinned list in its first scrolled cell (the list
 // wheeled until the row is wholly on show), a node of a tree of choices on its box, a drag over
-// the week cells of a week-set row.
+// the week cells of a week-set row, a text typed over the whole of an edit clicked first.
 // The tab pages that hold the control are brought up first by a click on their tabs. A control
 // not on show then fails the test, so an option the user cannot reach fails.
 //
 //   test::CliquerCase(*fiche.CBAvecPromos);
+//   test::CocherCase(*fiche.CBParPage, true);
 //   test::CliquerBouton(*fiche.BtnValider());
 //   test::ChoisirDansLaListe(*fiche.CBHauteurLigneEnMm, 7);
 //   test::CliquerLigne(*fiche.ListeSelection(), 3);
+//   test::CliquerOnglet(*fiche.PageControl1, 2);
+//   test::TaperDansLaZone(*fiche.EditURL, QStringLiteral("ldap://127.0.0.1:3389"));
 //   test::CliquerNoeud(*fiche.VCLTreeControl, *fiche.VCLTreeControl->GetNoeudParIdent(12));
 //   test::TirerSurLesSemaines(cadre.DomaineImp().DonnerDomaine(1), 1, 52);
 
@@ -25,9 +28,11 @@
 #include "controls/saisie/SXbsPopupListBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -40,6 +45,20 @@
 #include <vector>
 
 namespace orv::test {
+
+// For a failure's message: the widget and the first of its ancestors that is hidden, so a control
+// not on show says why.
+inline std::string NomEtCache(const QWidget& AControle)
+{
+    std::string r = AControle.objectName().toStdString() + " (" + AControle.metaObject()->className() + ")";
+    for (const QWidget* w = &AControle; w; w = w->parentWidget())
+        if (w->isHidden()) {
+            r += w == &AControle ? std::string(" hidden")
+                                 : " under hidden " + w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
+            break;
+        }
+    return r;
+}
 
 // Each tab page that holds AControle brought up by a click on its tab, the outermost first.
 inline void MontrerPagesDe(QWidget& AControle)
@@ -61,23 +80,99 @@ inline void MontrerPagesDe(QWidget& AControle)
     }
 }
 
+// A click in the middle of the tab of that rank, which must be on show and enabled; the bar then
+// shows that tab.
+inline void CliquerOnglet(QTabBar& ABarre, int AOnglet)
+{
+    MontrerPagesDe(ABarre);
+    ASSERT_TRUE(ABarre.isVisible()) << NomEtCache(ABarre);
+    ASSERT_GE(AOnglet, 0);
+    ASSERT_LT(AOnglet, ABarre.count()) << ABarre.objectName().toStdString() << ": no tab " << AOnglet;
+    ASSERT_TRUE(ABarre.isTabVisible(AOnglet)) << ABarre.objectName().toStdString() << ": tab " << AOnglet << " is hidden";
+    ASSERT_TRUE(ABarre.isTabEnabled(AOnglet)) << ABarre.objectName().toStdString() << ": tab " << AOnglet << " is disabled";
+    const QRect onglet = ABarre.tabRect(AOnglet) & ABarre.rect();
+    ASSERT_FALSE(onglet.isEmpty()) << ABarre.objectName().toStdString() << ": tab " << AOnglet << " is not on show";
+    QTest::mouseClick(&ABarre, Qt::LeftButton, {}, onglet.center());
+    QApplication::processEvents();
+    ASSERT_EQ(ABarre.currentIndex(), AOnglet) << ABarre.objectName().toStdString();
+}
+
+// The page of that rank brought up by a click on its tab.
+inline void CliquerOnglet(QTabWidget& APages, int APage)
+{
+    MontrerPagesDe(APages);
+    ASSERT_TRUE(APages.isVisible()) << NomEtCache(APages);
+    CliquerOnglet(*APages.tabBar(), APage);
+}
+
 // A click on the indicator of a box or radio button (its left end, half-way down).
 inline void CliquerCase(QWidget& ACase)
 {
     MontrerPagesDe(ACase);
-    ASSERT_TRUE(ACase.isVisible()) << ACase.objectName().toStdString();
+    ASSERT_TRUE(ACase.isVisible()) << NomEtCache(ACase);
     QTest::mouseClick(&ACase, Qt::LeftButton, {}, QPoint(qMin(8, ACase.width() / 2), ACase.height() / 2));
     QApplication::processEvents();
+}
+
+// A skinned box or radio button (one with Checked()) brought to ACoche by a click on its
+// indicator when it is not so already; it must then be so, so a disabled box fails.
+template <class TCase>
+    requires requires(const TCase& ACase) { ACase.Checked(); }
+void CocherCase(TCase& ACase, bool ACoche)
+{
+    if (ACase.Checked() != ACoche)
+        CliquerCase(ACase);
+    ASSERT_EQ(ACase.Checked(), ACoche) << ACase.objectName().toStdString();
+}
+
+// The same for Qt's own boxes and radio buttons.
+inline void CocherCase(QAbstractButton& ACase, bool ACoche)
+{
+    if (ACase.isChecked() != ACoche)
+        CliquerCase(ACase);
+    ASSERT_EQ(ACase.isChecked(), ACoche) << ACase.objectName().toStdString();
 }
 
 // A click in the middle of a button, which must be on show and enabled.
 inline void CliquerBouton(QWidget& ABouton)
 {
     MontrerPagesDe(ABouton);
-    ASSERT_TRUE(ABouton.isVisible()) << ABouton.objectName().toStdString();
+    ASSERT_TRUE(ABouton.isVisible()) << NomEtCache(ABouton);
     ASSERT_TRUE(ABouton.isEnabled()) << ABouton.objectName().toStdString() << ": the button is disabled";
     QTest::mouseClick(&ABouton, Qt::LeftButton, {}, ABouton.rect().center());
     QApplication::processEvents();
+}
+
+// A click in the middle of the edit, which must be on show, enabled and writable, then its whole
+// text selected and ATexte typed over it (an empty one deletes it), as a user retypes a field.
+// The field must then read ATexte, so a refused character fails. A character outside ASCII
+// comes as a key that carries its text, as a keyboard layout sends it.
+inline void TaperDansLaZone(QLineEdit& AZone, const QString& ATexte)
+{
+    MontrerPagesDe(AZone);
+    ASSERT_TRUE(AZone.isVisible()) << NomEtCache(AZone);
+    ASSERT_TRUE(AZone.isEnabled() && !AZone.isReadOnly()) << AZone.objectName().toStdString() << ": the field is not writable";
+    // The click brings the window to the front, as it does for a user; the field then has the
+    // focus, which windows that follow their fields' focus (a file dialog's name) rely on.
+    QWidget& fenetre = *AZone.window();
+    if (!fenetre.isActiveWindow()) {
+        fenetre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre)) << AZone.objectName().toStdString() << ": its window does not come up";
+    }
+    QTest::mouseClick(&AZone, Qt::LeftButton, {}, AZone.rect().center());
+    ASSERT_TRUE(AZone.hasFocus()) << AZone.objectName().toStdString() << ": the click gave it no focus";
+    QTest::keyClick(&AZone, Qt::Key_A, Qt::ControlModifier);
+    if (ATexte.isEmpty())
+        QTest::keyClick(&AZone, Qt::Key_Delete);
+    else
+        for (const QChar c : ATexte) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(&AZone, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, &AZone, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    QApplication::processEvents();
+    ASSERT_EQ(AZone.text(), ATexte) << AZone.objectName().toStdString();
 }
 
 // The box clicked open, then its item of that rank clicked in the list it drops down (ALaListe
@@ -86,12 +181,29 @@ template <class TDonnerListe>
 void ChoisirDansLaListeDeroulee(QComboBox& ABoite, int AIndex, TDonnerListe ALaListe)
 {
     MontrerPagesDe(ABoite);
-    ASSERT_TRUE(ABoite.isVisible()) << ABoite.objectName().toStdString();
+    ASSERT_TRUE(ABoite.isVisible()) << NomEtCache(ABoite);
     ASSERT_TRUE(ABoite.isEnabled()) << ABoite.objectName().toStdString() << ": the box is disabled";
+    // The click brings the window to the front first, as it does for a user.
+    if (QWidget& fenetre = *ABoite.window(); !fenetre.isActiveWindow()) {
+        fenetre.activateWindow();
+        (void)QTest::qWaitForWindowActive(&fenetre);
+    }
     QTest::mouseClick(&ABoite, Qt::LeftButton, {}, ABoite.rect().center());
     QApplication::processEvents();
     QAbstractItemView& liste = ALaListe();
-    ASSERT_TRUE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list did not drop down";
+    // Where the program turns the combo effect on, the list rolls down for a moment first.
+    (void)QTest::qWaitFor([&liste] { return liste.isVisible(); }, 1000);
+    const QWidget* recu = ABoite.window()->childAt(ABoite.mapTo(ABoite.window(), ABoite.rect().center()));
+    ASSERT_TRUE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list did not drop down"
+                                   << (QApplication::activeModalWidget() && !QApplication::activeModalWidget()->isAncestorOf(&ABoite)
+                                           ? ", a modal window above it"
+                                           : "")
+                                   << (recu && recu != &ABoite && !ABoite.isAncestorOf(recu)
+                                           ? ", the click went to " + NomEtCache(*recu)
+                                           : std::string())
+                                   << (QApplication::activePopupWidget() && QApplication::activePopupWidget() != liste.window()
+                                           ? ", a pop-up was open: " + NomEtCache(*QApplication::activePopupWidget())
+                                           : std::string());
     ASSERT_GE(AIndex, 0);
     ASSERT_LT(AIndex, ABoite.count());
     // The list ignores a release that follows its opening within a double-click.
@@ -99,7 +211,10 @@ void ChoisirDansLaListeDeroulee(QComboBox& ABoite, int AIndex, TDonnerListe ALaL
     const QModelIndex racine = liste.model() == ABoite.model() ? ABoite.rootModelIndex() : QModelIndex();
     const QModelIndex item = liste.model()->index(AIndex, ABoite.modelColumn(), racine);
     liste.scrollTo(item);
-    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualRect(item).center());
+    // The item's part on show: a list narrower than its items cuts their right end off.
+    const QRect montre = liste.visualRect(item) & liste.viewport()->rect();
+    ASSERT_FALSE(montre.isEmpty()) << ABoite.objectName().toStdString() << ": item " << AIndex << " is not on show";
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, montre.center());
     QApplication::processEvents();
     ASSERT_FALSE(liste.isVisible()) << ABoite.objectName().toStdString() << ": the list stayed open";
 }
@@ -121,7 +236,7 @@ inline void ChoisirDansLaListe(QComboBox& ABoite, int AIndex)
 inline void CliquerNoeud(TSXSkinTreeControl& AArbre, TNoeudArbre& ANoeud)
 {
     MontrerPagesDe(AArbre);
-    ASSERT_TRUE(AArbre.isVisible()) << AArbre.objectName().toStdString();
+    ASSERT_TRUE(AArbre.isVisible()) << NomEtCache(AArbre);
     TSXSkinTreeControlFixe& arbre = *AArbre.TreeControl();
     QWidget& vue = *arbre.viewport();
     const std::string nom = ANoeud.text(0).toStdString();
@@ -173,7 +288,7 @@ inline void TirerSurLesSemaines(TSXSkinCustomDomaine& ARangee, int32_t ADe, int3
 inline void CliquerLigne(TSXSkinListe& AListe, uint32_t ALigne)
 {
     MontrerPagesDe(AListe);
-    ASSERT_TRUE(AListe.isVisible()) << AListe.objectName().toStdString();
+    ASSERT_TRUE(AListe.isVisible()) << NomEtCache(AListe);
     TOzMStringList& liste = *AListe.Liste();
     ASSERT_TRUE(liste.isVisible() && liste.isEnabled()) << AListe.objectName().toStdString() << ": the rows are not on show";
     ASSERT_GE(ALigne, 1u);

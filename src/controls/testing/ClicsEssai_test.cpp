@@ -4,16 +4,23 @@
 // clicked, selecting it alone as a user's click does; a row past the end or a hidden list fails
 // the test with nothing selected. A plain combo box's item is chosen in its list (a disabled
 // box fails); a tree node is toggled by a click on its box, a hidden tree fails untouched; a drag
-// over a week-set row's cells selects the run of weeks swept, a hidden row fails untouched.
+// over a week-set row's cells selects the run of weeks swept, a hidden row fails untouched. A tab
+// clicked brings its page up; a disabled or hidden tab fails and the page stays. A text typed
+// into an edit replaces the whole of it, each change told; a disabled or read-only edit fails
+// unchanged. A skinned box brought to a state is clicked only when it is not in it; a disabled
+// one fails.
 
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/EnfantEssai.h"
 
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/composants/SXSkinDataNoeud.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/listes/InfoColonne.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -206,6 +213,111 @@ TEST(ClicsEssai, LeBoutonDUnePageCacheeCliqueParSonOnglet)
     EXPECT_EQ(EchecsDe([&] { test::CliquerBouton(*f.Bouton); }), 0);
     EXPECT_EQ(f.Onglets->currentIndex(), 1);
     EXPECT_EQ(f.Clics, 1);
+}
+
+TEST(ClicsEssai, LOngletCliqueMontreSaPageOuEchoueSIlEstInaccessible)
+{
+    struct TCas
+    {
+        const char* Nom;
+        bool Cache;
+        bool Inactif;
+        int Echecs;
+    };
+    for (const TCas& c : {TCas{"on show", false, false, 0}, TCas{"hidden", true, false, 1}, TCas{"disabled", false, true, 1}}) {
+        SCOPED_TRACE(c.Nom);
+        TFenetreBoutons f;
+        f.Onglets->setTabVisible(1, !c.Cache);
+        f.Onglets->setTabEnabled(1, !c.Inactif);
+        QApplication::processEvents();
+        int changements = 0;
+        QObject::connect(f.Onglets, &QTabWidget::currentChanged, [&] { ++changements; });
+        EXPECT_EQ(EchecsDe([&] { test::CliquerOnglet(*f.Onglets, 1); }), c.Echecs);
+        EXPECT_EQ(f.Onglets->currentIndex(), c.Echecs ? 0 : 1);
+        EXPECT_EQ(changements, c.Echecs ? 0 : 1);
+    }
+}
+
+TEST(ClicsEssai, LeTexteTapeRemplaceCeluiDeLaZoneOuEchoueSurUneZoneFermee)
+{
+    struct TCas
+    {
+        const char* Nom;
+        const char* Tape;
+        bool Inactive;
+        bool LectureSeule;
+        int Echecs;
+    };
+    for (const TCas& c : {TCas{"typed over", "Lycée Jean-Moulin", false, false, 0}, TCas{"emptied", "", false, false, 0},
+                          TCas{"disabled", "x", true, false, 1}, TCas{"read-only", "x", false, true, 1}}) {
+        SCOPED_TRACE(c.Nom);
+        QWidget fenetre;
+        auto* mise = new QVBoxLayout(&fenetre);
+        auto* zone = new QLineEdit(QStringLiteral("ancien nom"), &fenetre);
+        mise->addWidget(zone);
+        zone->setEnabled(!c.Inactive);
+        zone->setReadOnly(c.LectureSeule);
+        QStringList edites;
+        QObject::connect(zone, &QLineEdit::textEdited, [&](const QString& ATexte) { edites << ATexte; });
+        fenetre.resize(240, 60);
+        fenetre.show();
+        QApplication::processEvents();
+        const QString tape = QString::fromUtf8(c.Tape);
+        EXPECT_EQ(EchecsDe([&] { test::TaperDansLaZone(*zone, tape); }), c.Echecs);
+        EXPECT_EQ(zone->text(), c.Echecs ? QStringLiteral("ancien nom") : tape);
+        if (c.Echecs) {
+            EXPECT_TRUE(edites.isEmpty());
+        } else {
+            ASSERT_FALSE(edites.isEmpty()) << "each key tells its edit";
+            EXPECT_EQ(edites.last(), tape);
+        }
+    }
+}
+
+TEST(ClicsEssai, LaCaseAmeneeASonEtatNEstCliqueeQueSiBesoin)
+{
+    struct TCas
+    {
+        const char* Nom;
+        bool Avant;
+        bool Voulu;
+        bool Inactive;
+        int Clics;
+        int Echecs;
+    };
+    for (const TCas& c : {TCas{"ticked", false, true, false, 1, 0}, TCas{"already ticked", true, true, false, 0, 0},
+                          TCas{"unticked", true, false, false, 1, 0}, TCas{"disabled", false, true, true, 0, 1}}) {
+        SCOPED_TRACE(c.Nom);
+        QWidget fenetre;
+        auto* mise = new QVBoxLayout(&fenetre);
+        auto* boite = test::CreerEnfant<TSXSkinCheckBox>(&fenetre);
+        mise->addWidget(boite);
+        boite->SetCaption(QStringLiteral("Par page"));
+        boite->InitialiserChecked(c.Avant);
+        boite->setEnabled(!c.Inactive);
+        int clics = 0;
+        boite->OnClick = [&](TSXCustomCBRB&) { ++clics; };
+        fenetre.resize(200, 60);
+        fenetre.show();
+        QApplication::processEvents();
+        EXPECT_EQ(EchecsDe([&] { test::CocherCase(*boite, c.Voulu); }), c.Echecs);
+        EXPECT_EQ(boite->Checked(), c.Echecs ? c.Avant : c.Voulu);
+        EXPECT_EQ(clics, c.Clics);
+    }
+    // A radio button of a pair: clicked, it takes the choice from the other.
+    QWidget fenetre;
+    auto* mise = new QVBoxLayout(&fenetre);
+    auto* premier = test::CreerEnfant<TSXSkinRadioButton>(&fenetre);
+    auto* second = test::CreerEnfant<TSXSkinRadioButton>(&fenetre);
+    mise->addWidget(premier);
+    mise->addWidget(second);
+    premier->InitialiserChecked(true);
+    fenetre.resize(200, 80);
+    fenetre.show();
+    QApplication::processEvents();
+    EXPECT_EQ(EchecsDe([&] { test::CocherCase(*second, true); }), 0);
+    EXPECT_TRUE(second->Checked());
+    EXPECT_FALSE(premier->Checked());
 }
 
 TEST(ClicsEssai, UnBoutonCacheOuInactifEchoueSansClic)

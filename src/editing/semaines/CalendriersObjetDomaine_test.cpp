@@ -5,6 +5,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/referentiel/Calendrier.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -104,7 +105,8 @@ TEST(CalendriersObjetDomaine, LeWidgetLieMontreLesCalendriersEtChoisitLeCourant)
     EXPECT_EQ(objet.DomaineBouton(TypeBoutonDomaine::BoutonP1), B::Semaines(1, 12));
 
     // The user picks the other calendar: it becomes current and gives its periods.
-    liste.setCurrentIndex(0);
+    test::ChoisirDansLaListe(liste, 0);
+    ASSERT_EQ(liste.currentIndex(), 0);
     EXPECT_EQ(calendriers.Courant, semestres);
     EXPECT_EQ(objet.LibelleBouton(TypeBoutonDomaine::BoutonP1), QStringLiteral("S1"));
     EXPECT_EQ(objet.DomaineBouton(TypeBoutonDomaine::BoutonP1), B::Semaines(1, 20));

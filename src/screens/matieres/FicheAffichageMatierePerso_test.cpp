@@ -9,6 +9,7 @@
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -176,7 +177,8 @@ TEST_F(EcranMatierePerso, LaCaseDuDiplomeNeGardeQueLesMatieresEnseignees)
     EXPECT_EQ(Ecran().Table().Lignes().size(), 3u);
     EXPECT_EQ(Perso(C), -1);
 
-    Ecran().CheckBoxMatiereDuDiplome->SetChecked(true);
+    Ecran().show();
+    test::CocherCase(*Ecran().CheckBoxMatiereDuDiplome, true);
     EXPECT_TRUE(B.Monde.UniquementDiplomes);
     EXPECT_EQ(Rang(Bm), 0);
     EXPECT_GT(Rang(A), 0);

@@ -8,6 +8,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/saisie/SXbsSkinNumericEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/DateTime.h"
@@ -115,7 +116,8 @@ TEST(FrameSaisieDiverse, ChaqueGenreMontreSonControleEtRelitSaValeur)
     EXPECT_FALSE(frame.CasesEnsemble()[1]->Checked());
     EXPECT_TRUE(frame.CasesEnsemble()[3]->Checked());
     EXPECT_EQ(frame.CasesEnsemble()[1]->y() - frame.CasesEnsemble()[0]->y(), 20);
-    frame.CasesEnsemble()[1]->SetChecked(true);
+    frame.show();
+    test::CocherCase(*frame.CasesEnsemble()[1], true);
     TypeByteSet lu;
     ASSERT_TRUE(frame.LireValeur(&lu));
     EXPECT_EQ(lu, TypeByteSet::De({0, 1, 3}));
@@ -153,7 +155,14 @@ TEST(FrameSaisieDiverse, UnTexteQuiNeSeLitPasEstRefuseEtDit)
         frame.Preparer(c.Type, v, 32, {});
         auto* edit = qobject_cast<QLineEdit*>(frame.ControleSaisie());
         ASSERT_NE(edit, nullptr);
-        edit->setText(QString::fromUtf8(c.Texte));
+        frame.show();
+        // The numeric edit takes no letter from the keyboard: its unreadable text is given as
+        // one that got in otherwise; the other fields are typed into.
+        if (edit->objectName() == QStringLiteral("EditNumerique")) {
+            edit->setText(QString::fromUtf8(c.Texte));
+        } else {
+            test::TaperDansLaZone(*edit, QString::fromUtf8(c.Texte));
+        }
         unsigned char avant[32];
         std::memcpy(avant, v, sizeof(avant));
         EXPECT_FALSE(frame.LireValeur(v));

@@ -8,6 +8,7 @@
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
 #include "domain/referentiel/ModaliteAdmission.h"
@@ -281,9 +282,10 @@ TEST_F(TestService, LeDialogueFermeParSaCaseDeFermetureConfigureLaCampagneAvecLE
                 EXPECT_FALSE(fiche->CBVerifierEcritureBase->Checked());
                 EXPECT_FALSE(fiche->CBComparerBaseMemoire->isEnabled());
                 EXPECT_FALSE(fiche->CBComparerBaseMemoireEtFichier->isEnabled());
-                fiche->RBModeStandard->SetChecked(true);
-                fiche->CBGestionCacheFichierPhysique->SetChecked(false);
-                fiche->CBVerifierEcritureBase->SetChecked(true);
+                test::CocherCase(*fiche->RBModeStandard, true);
+                EXPECT_FALSE(fiche->RBModeTransaction->Checked());
+                test::CocherCase(*fiche->CBGestionCacheFichierPhysique, false);
+                test::CocherCase(*fiche->CBVerifierEcritureBase, true);
                 fiche->close();
             }
     });

@@ -4,7 +4,10 @@
 // absence's first place over its week, so that the lesson is missed.
 //
 //   const test::TypeAbsenceEssai essai = test::PreparerAbsence(net, base);   // Fils 0: none
+//   test::ChoisirTouteLaPeriode(*fiche->GetComboDateDebut(), *fiche->GetComboDateFin());
 
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -18,6 +21,16 @@
 #include <vector>
 
 namespace orv::test {
+
+// Every day of the weeks shown: the first day picked from the start combo's list, the last from
+// the end combo's, as a user spans the period.
+inline void ChoisirTouteLaPeriode(TSXbsSkinComboBox& ADebut, TSXbsSkinComboBox& AFin)
+{
+    ChoisirDansLaListe(ADebut, 0);
+    ChoisirDansLaListe(AFin, AFin.count() - 1);
+    ASSERT_EQ(ADebut.currentIndex(), 0);
+    ASSERT_EQ(AFin.currentIndex(), AFin.count() - 1);
+}
 
 // A child course of the resource over the places of the week; answers its number.
 inline uint32_t CreerCoursFils(TNetBaseTrans& ANet, TBaseXiOV& ABase, uint32_t ARessource, uint32_t ASemaine, uint32_t APlace)

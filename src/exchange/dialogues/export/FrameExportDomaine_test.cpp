@@ -5,6 +5,7 @@
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "exchange/dialogues/testing/ExportCoursEssai.h"
 #include "exchange/dialogues/export/FicheNewExport.h"
 #include "exchange/dialogues/export/FrameExportSelectionChamps.h"
@@ -26,6 +27,7 @@ protected:
         test::TExportCoursEssai::SetUp();
         Frame = FairePossede<TFrameExportDomaine>(Monde, *B.Base->ParametresTemps(), nullptr);
         Frame->resize(860, 70);
+        Frame->show();
     }
     void Init(const TypeDomaine& ASemaines)
     {
@@ -64,7 +66,8 @@ TEST_F(FrameExportDomaine, FirstDayInTheFirstWeekLastDayInTheLast)
     EXPECT_EQ(Frame->CBDateDebut->ItemIndex(), 0);
     EXPECT_EQ(Frame->CBDateFin->ItemIndex(), 5);
     // Another last day (the list tells its change); then other weeks: the days follow them.
-    Frame->CBDateFin->SetItemIndex(2);
+    test::ChoisirDansLaListe(*Frame->CBDateFin, 2);
+    EXPECT_EQ(Frame->CBDateFin->ItemIndex(), 2);
     EXPECT_EQ(Frame->JourFin().Valeur(), Date(9, 23)) << "Wednesday of week 4";
     ChoisirSemaines(*Frame, test::TRemplissageBaseEssai::Semaines(5, 6));
     EXPECT_EQ(Frame->Domaine(), test::TRemplissageBaseEssai::Semaines(5, 6));
@@ -77,9 +80,10 @@ TEST_F(FrameExportDomaine, FirstDayInTheFirstWeekLastDayInTheLast)
 TEST_F(FrameExportDomaine, ALastDayBeforeTheFirstBecomesTheFirst)
 {
     Init(test::TRemplissageBaseEssai::Semaines(3, 3));
-    Frame->CBDateDebut->SetItemIndex(3);
+    test::ChoisirDansLaListe(*Frame->CBDateDebut, 3);
+    EXPECT_EQ(Frame->CBDateDebut->ItemIndex(), 3);
     EXPECT_EQ(Frame->JourDebut().Valeur(), Date(9, 17)) << "Thursday of week 3";
-    Frame->CBDateFin->SetItemIndex(1);
+    test::ChoisirDansLaListe(*Frame->CBDateFin, 1);
     EXPECT_EQ(Frame->JourFin().Valeur(), Frame->JourDebut().Valeur());
     EXPECT_EQ(Frame->CBDateFin->ItemIndex(), 3);
 }

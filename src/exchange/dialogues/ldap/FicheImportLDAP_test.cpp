@@ -8,6 +8,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/proprietes/Proprietes.h"
 #include "data/acces/ServicesOV.h"
@@ -36,6 +37,7 @@
 #include "users/services/ServiceUtilisateur.h"
 #include "users/testing/UtilisateursEssai.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -159,16 +161,19 @@ protected:
     {
         auto fiche = FairePossede<TFicheImportUtilisateurOV>(Monde, B, [this] { ++Actualisations; });
         fiche->Initialiser();
+        fiche->show();
+        QApplication::processEvents();
         return fiche;
     }
+    // The server's fields typed and the anonymous box unticked by a click, as a user fills them;
+    // the address typed without its scheme: the dialog writes it whole.
     void Renseigner(TFicheImportLDAP& AFiche, const QString& AMotDePasse = TServeurLDAPEssai::MotDePasse())
     {
-        // The address typed without its scheme: the dialog writes it whole.
-        AFiche.EditURL->setText(FServeur.URL().mid(7));
-        AFiche.EditRacine->setText(QStringLiteral("ou=profs,dc=essai,dc=org"));
-        AFiche.CBAnonyme->SetChecked(false);
-        AFiche.EditLogin->setText(TServeurLDAPEssai::Administrateur());
-        AFiche.EditPwd->setText(AMotDePasse);
+        test::TaperDansLaZone(*AFiche.EditURL, FServeur.URL().mid(7));
+        test::TaperDansLaZone(*AFiche.EditRacine, QStringLiteral("ou=profs,dc=essai,dc=org"));
+        test::CocherCase(*AFiche.CBAnonyme, false);
+        test::TaperDansLaZone(*AFiche.EditLogin, TServeurLDAPEssai::Administrateur());
+        test::TaperDansLaZone(*AFiche.EditPwd, AMotDePasse);
     }
     // Connected, the class inetOrgPerson chosen, the filter applied and uid, cn and mail paired
     // with the login, the name and the e-mail.
@@ -180,7 +185,7 @@ protected:
         const int index = AFiche.CBObjectClass->findText(QStringLiteral("inetOrgPerson"));
         ASSERT_GT(index, 0);
         AFiche.ChoisirObjet(index);
-        AFiche.EditFiltre->setText(AFiltre);
+        test::TaperDansLaZone(*AFiche.EditFiltre, AFiltre);
         AFiche.AppliquerFiltre();
         TCorrespondanceImport* c = AFiche.FrameChoixChamps().GetCorrespondance();
         ASSERT_NE(c, nullptr);
@@ -225,7 +230,7 @@ TEST_F(FicheImportLDAP, ConnecteChoisitFiltreAppareilleEtImporte)
     EXPECT_EQ(fiche->ClassesChoisies(), QStringList{"inetOrgPerson"});
     EXPECT_EQ(fiche->Source()->Filtre(), "(&(objectclass=*)(mail=*))");
     EXPECT_TRUE(fiche->Source()->GetListeChamps().contains(QStringLiteral("mail")));
-    fiche->CheckBoxFermerImport->SetChecked(false);
+    test::CocherCase(*fiche->CheckBoxFermerImport, false);
     fiche->Importer();
     EXPECT_EQ(Actualisations, 1);
     ASSERT_FALSE(Monde.TitresMessages.isEmpty());
@@ -282,7 +287,7 @@ TEST_F(FicheImportLDAP, MotDePasseNonMemoriseUtiliseMaisPasEnregistre)
 {
     {
         auto fiche = Fiche();
-        fiche->CBMemoriserMdp->SetChecked(false);
+        test::CocherCase(*fiche->CBMemoriserMdp, false);
         Preparer(*fiche, QString());
         Monde.FichiersFormat.push_back(Chemin("Defaut_ImportUser.xml"));
         fiche->EnregistrerFormat();
@@ -308,7 +313,7 @@ TEST_F(FicheImportLDAP, MotDePasseMemoriseRelu)
     {
         auto fiche = Fiche();
         Preparer(*fiche, QString());
-        fiche->CBMemoriserMdp->SetChecked(true);
+        test::CocherCase(*fiche->CBMemoriserMdp, true);
         Monde.FichiersFormat.push_back(Chemin("Defaut_ImportUser.xml"));
         fiche->EnregistrerFormat();
     }
@@ -322,7 +327,10 @@ TEST_F(FicheImportLDAP, SansConfirmationsUnFormatModifieNEstPasEnregistreALaFerm
     Monde.Confirmations = false;
     TFicheImportLDAPOV fiche(Monde);
     fiche.Initialiser();
-    fiche.CBAnonyme->SetChecked(!fiche.CBAnonyme->Checked());
+    fiche.show();
+    const bool anonyme = fiche.CBAnonyme->Checked();
+    test::CliquerCase(*fiche.CBAnonyme);
+    ASSERT_NE(fiche.CBAnonyme->Checked(), anonyme);
     ASSERT_TRUE(fiche.ParametresModifies());
     Monde.FichiersFormat.push_back(Chemin("Defaut_ImportLDAP.xml"));
     fiche.Fermer();
@@ -338,7 +346,10 @@ TEST_F(FicheImportLDAP, AvecConfirmationsLeFormatModifieEstProposeALaFermeture)
     Monde.Reponses.push_back(true);
     TFicheImportLDAPOV fiche(Monde);
     fiche.Initialiser();
-    fiche.CBAnonyme->SetChecked(!fiche.CBAnonyme->Checked());
+    fiche.show();
+    const bool anonyme = fiche.CBAnonyme->Checked();
+    test::CliquerCase(*fiche.CBAnonyme);
+    ASSERT_NE(fiche.CBAnonyme->Checked(), anonyme);
     Monde.FichiersFormat.push_back(Chemin("Defaut_ImportLDAP.xml"));
     fiche.Fermer();
     EXPECT_EQ(Monde.Questions.size(), 1);

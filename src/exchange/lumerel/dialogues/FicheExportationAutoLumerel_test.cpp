@@ -1,7 +1,8 @@
 // The dialog of the automatic export to Lumerel, offscreen on its real controls: the folder and
 // hosted modes, a school already hosted kept from setting a folder, an active export without
 // destination kept open, an inactive hosted export clearing the number, the moment and the
-// groups as chosen, the timed moment kept.
+// groups as chosen, the timed moment kept. The dialog is on show; its boxes and radios are
+// clicked and its fields typed into, as a user does.
 
 #include "exchange/lumerel/dialogues/FicheExportationAutoLumerel.h"
 
@@ -11,6 +12,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(FDossier.filePath(QStringLiteral("base"))));
         ASSERT_TRUE(QDir().mkpath(FDossier.filePath(QStringLiteral("lumerel"))));
         FFiche.SetDossierBase(FDossier.filePath(QStringLiteral("base")));
+        FFiche.show();
     }
     TParametresExportAutoLumerel Reglages(bool AActif, M AFrequence, G AGroupes, const QString& ADossier) const
     {
@@ -64,8 +67,10 @@ TEST_F(FicheExportationAutoLumerel, TheFolderModeValidatesTheChoicesIntoTheSetti
     EXPECT_TRUE(FFiche.RadioConserver->Checked());
     EXPECT_TRUE(FFiche.RadioSave->isEnabled());
 
-    FFiche.RadioSave->SetChecked(true);
-    FFiche.RadioSupprimer->SetChecked(true);
+    test::CocherCase(*FFiche.RadioSave, true);
+    test::CocherCase(*FFiche.RadioSupprimer, true);
+    EXPECT_FALSE(FFiche.RadioFermeture->Checked());
+    EXPECT_FALSE(FFiche.RadioConserver->Checked());
     FFiche.Valider();
     EXPECT_EQ(FFiche.ResultatModal(), mrOk);
     const TParametresExportAutoLumerel& p = FFiche.Parametres();
@@ -85,6 +90,7 @@ TEST_F(FicheExportationAutoLumerel, AMissingFolderKeepsAnActiveExportOpenAndAnIn
     // A folder that is not there shows as the base's.
     EXPECT_EQ(QDir::fromNativeSeparators(FFiche.EditChemin1Etab->text()),
               FDossier.filePath(QStringLiteral("base")) + QLatin1Char('/'));
+    // The folder gone since it was browsed to (the field is read-only to the user).
     FFiche.EditChemin1Etab->setText(FDossier.filePath(QStringLiteral("absent")));
     FFiche.Valider();
     EXPECT_EQ(FFiche.ResultatModal(), 0);
@@ -92,7 +98,7 @@ TEST_F(FicheExportationAutoLumerel, AMissingFolderKeepsAnActiveExportOpenAndAnIn
     EXPECT_TRUE(FMessages.Messages[0].Message.contains(QStringLiteral("absent")));
 
     FMessages.Messages.clear();
-    FFiche.CheckBoxActiver->SetChecked(false);
+    test::CocherCase(*FFiche.CheckBoxActiver, false);
     FFiche.Valider();
     EXPECT_EQ(FFiche.ResultatModal(), mrOk);
     EXPECT_TRUE(FMessages.Messages.isEmpty());
@@ -125,20 +131,21 @@ TEST_F(FicheExportationAutoLumerel, TheHostedModeAsksForTheNumberAndClearsItWhen
     EXPECT_EQ(FFiche.EdtNumHeberge->maxLength(), 12);
 
     // Active without a number: the dialog stays, without a message.
-    FFiche.EdtNumHeberge->setText(QString());
+    test::TaperDansLaZone(*FFiche.EdtNumHeberge, QString());
     FFiche.Valider();
     EXPECT_EQ(FFiche.ResultatModal(), 0);
     EXPECT_TRUE(FMessages.Messages.isEmpty());
 
-    FFiche.EdtNumHeberge->setText(QStringLiteral("h77"));
+    test::TaperDansLaZone(*FFiche.EdtNumHeberge, QStringLiteral("h77"));
     FFiche.Valider();
     EXPECT_EQ(FFiche.ResultatModal(), mrOk);
     EXPECT_EQ(FFiche.NumeroHebergementSaisi(), QStringLiteral("h77"));
     EXPECT_TRUE(FFiche.Parametres().Actif);
     EXPECT_TRUE(FFiche.Parametres().Repertoire.isEmpty());
 
-    // Turned off: the number is cleared.
-    FFiche.CheckBoxActiver->SetChecked(false);
+    // Opened again and turned off: the number is cleared.
+    FFiche.show();
+    test::CocherCase(*FFiche.CheckBoxActiver, false);
     FFiche.Valider();
     EXPECT_EQ(FFiche.ResultatModal(), mrOk);
     EXPECT_TRUE(FFiche.NumeroHebergementSaisi().isEmpty());

@@ -7,6 +7,7 @@
 #include "screens/impression/listes/FicheImpEnseignantFicheIdent.h"
 
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "core/proprietes/Proprietes.h"
@@ -115,7 +116,8 @@ TEST_F(FicheImpFicheIdentEssai, LOptionDesEtudiantsChoisitLHistoriqueOuLesAffect
     EXPECT_EQ(Pages.size(), 2u);
     EXPECT_TRUE(Textes.contains(QStringLiteral("ELEVE1 Paul")));
     EXPECT_TRUE(Textes.contains(QStringLiteral("Historique des changements")));
-    fiche.RBListeAffectation->SetChecked(true);
+    test::CocherCase(*fiche.RBListeAffectation, true);
+    EXPECT_FALSE(fiche.RBHistorique->Checked());
     Apercu();
     EXPECT_TRUE(Textes.contains(QStringLiteral("Liste des affectations"))) << Textes.join(u'|').toStdString();
     EXPECT_FALSE(Textes.contains(QStringLiteral("Historique des changements")));

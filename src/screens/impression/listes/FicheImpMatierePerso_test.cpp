@@ -6,6 +6,7 @@
 #include "screens/impression/listes/FicheImpMatierePerso.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
@@ -93,12 +94,12 @@ TEST_F(FicheImpMatierePersoEssai, TheBoxesWriteTheirOptionsAndAreSaved)
     TFicheImpMatierePerso& fiche = Ouvrir();
     EXPECT_FALSE(fiche.CBListeParDiplome->Checked());
     EXPECT_FALSE(fiche.CBParPage->isEnabled()) << "one list per page only with one list per promotion";
-    fiche.CBListeParDiplome->SetChecked(true);
+    test::CocherCase(*fiche.CBListeParDiplome, true);
     EXPECT_TRUE(fiche.OptionsMatierePerso().FUneListeParDiplome);
     EXPECT_TRUE(fiche.CBParPage->isEnabled());
-    fiche.CBParPage->SetChecked(true);
+    test::CocherCase(*fiche.CBParPage, true);
     EXPECT_TRUE(fiche.OptionsMatierePerso().AutoriserSautPageAnticipe);
-    fiche.CBMatPerso->SetChecked(true);
+    test::CocherCase(*fiche.CBMatPerso, true);
     EXPECT_TRUE(fiche.OptionsMatierePerso().FUniquementMatieresPerso);
     fiche.close();
     QApplication::processEvents();
@@ -117,7 +118,7 @@ TEST_F(FicheImpMatierePersoEssai, ThePreviewPrintsTheCommonListOrOneEach)
     EXPECT_TRUE(Textes.contains(QStringLiteral("XXX"))) << Textes.join(u'|').toStdString();
     EXPECT_TRUE(Textes.contains(QStringLiteral("2nde A, 2nde B")));
     EXPECT_TRUE(Textes.contains(QStringLiteral("Matières personnalisées par promotion")));
-    Fiche->CBListeParDiplome->SetChecked(true);
+    test::CocherCase(*Fiche->CBListeParDiplome, true);
     Apercu();
     EXPECT_FALSE(Textes.contains(QStringLiteral("XXX")));
     EXPECT_TRUE(Textes.contains(QStringLiteral("Algèbre")));

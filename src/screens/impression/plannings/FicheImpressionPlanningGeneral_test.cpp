@@ -15,6 +15,7 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/socle/MessageOzm.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/temps/JoursOuvres.h"
@@ -114,17 +115,30 @@ protected:
                 return *Fiche->CheckBoxPlageJour[i];
         throw std::logic_error("no box for that day");
     }
+    // The number of grids a page picked from its combo's list.
     void ChoisirGrillesParPage(int32_t ANombre)
     {
         QComboBox& combo = *Fiche->ComboBoxNombreGrillesParPage;
-        combo.setCurrentIndex(combo.findData(ANombre));
-        emit combo.activated(combo.currentIndex());
+        const int rang = combo.findData(ANombre);
+        ASSERT_GE(rang, 0) << ANombre << " grids a page not offered";
+        test::ChoisirDansLaListe(combo, rang);
+        ASSERT_EQ(combo.currentData().toInt(), ANombre);
     }
     void ChoisirGenre(int AGenre)
     {
         QComboBox& combo = *Fiche->ComboBoxChoixGenreRess;
-        combo.setCurrentIndex(AGenre);
-        emit combo.activated(AGenre);
+        test::ChoisirDansLaListe(combo, AGenre);
+        ASSERT_EQ(combo.currentIndex(), AGenre);
+    }
+    // The boxes of the enabled days clicked to tick the days AJours holds, and only them.
+    void CocherJours(const TypeEnsembleJoursOV& AJours)
+    {
+        for (TypeJourOV j = JourLundi; j <= JourDimanche; ++j)
+            if (AJours.Contient(j))
+                test::CocherCase(CaseJour(j), true);
+        for (TypeJourOV j = JourLundi; j <= JourDimanche; ++j)
+            if (CaseJour(j).isEnabled() && !AJours.Contient(j))
+                test::CocherCase(CaseJour(j), false);
     }
 
     test::TMondeImpressionEmploiEssai Monde;
@@ -158,9 +172,10 @@ TEST_F(FicheImpressionPlanningGeneralEssai, DecocherTousLesJoursRecocheLePremier
 {
     TFicheImpressionPlanningGeneral& fiche = OuvrirEnseignants();
     const TJoursOuvres& ouvres = Monde.FBase.Base->ParametresTemps()->JoursOuvres();
+    // Each ticked box clicked off; the last one unticked puts a day back.
     for (TSXSkinCheckBox* c : fiche.CheckBoxPlageJour)
         if (c->Checked())
-            c->SetChecked(false);
+            test::CliquerCase(*c);
     // The first enabled box in the boxes' order.
     TypeJourOV premier = 0;
     for (size_t i = 0; i < 7 && !premier; ++i)
@@ -200,7 +215,7 @@ TEST_F(FicheImpressionPlanningGeneralEssai, GrillesParPageEtRenvois)
     EXPECT_FALSE(fiche.CheckBoxMaximiserGrille->isEnabled());
     EXPECT_EQ(fiche.LabelInfoNbLignesSousGrille->text(), QStringLiteral("(max. 3 lignes)"));
 
-    fiche.RadioButtonNbGrillesParPage->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonNbGrillesParPage, true);
     ASSERT_EQ(fiche.OptionsPlanning().GrilleAImprimer, TGrille::impUneGrilleParJour);
     EXPECT_TRUE(fiche.ComboBoxNombreGrillesParPage->isEnabled());
     EXPECT_FALSE(fiche.CheckBoxMaximiserGrille->isEnabled()) << "one grid a page";
@@ -211,7 +226,7 @@ TEST_F(FicheImpressionPlanningGeneralEssai, GrillesParPageEtRenvois)
     ChoisirGrillesParPage(2);
     EXPECT_TRUE(fiche.RadioButtonRenvoisGrille->isEnabled());
     EXPECT_EQ(fiche.LabelInfoNbLignesSousGrille->text(), QStringLiteral("(max. 2 lignes)"));
-    fiche.RadioButtonRenvoisGrille->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonRenvoisGrille, true);
     ASSERT_EQ(fiche.OptionsPlanning().GestionRenvois, R::impRenvoisSousBloc);
     Messages.clear();
     ChoisirGrillesParPage(4);
@@ -221,7 +236,7 @@ TEST_F(FicheImpressionPlanningGeneralEssai, GrillesParPageEtRenvois)
     EXPECT_EQ(fiche.OptionsPlanning().NbGrillesMaxParPage, 4);
 
     // The maximising is stored in the planning options and read back.
-    fiche.CheckBoxMaximiserGrille->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxMaximiserGrille, true);
     EXPECT_TRUE(fiche.OptionsPlanning().OptimiserNbGrillesParPage);
     Fermer();
     TFicheImpressionPlanningGeneral& rouverte = OuvrirEnseignants();
@@ -264,11 +279,9 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LEsquisseSuitLAgencement)
 
     // Five days, one grid a day on the same page: five blocks laid out by the distributor.
     const TypeEnsembleJoursOV cinq{1, 2, 3, 4, 5};
-    for (TypeJourOV j = JourLundi; j <= JourDimanche; ++j)
-        if (CaseJour(j).isEnabled())
-            CaseJour(j).SetChecked(cinq.Contient(j));
+    CocherJours(cinq);
     ASSERT_EQ(fiche.OptionsPlanning().JoursPlanning, cinq);
-    fiche.RadioButtonUneGrilleParJour->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonUneGrilleParJour, true);
     ASSERT_TRUE(fiche.OptionsPlanning().SansEnchainement);
     const QSize blocs = fiche.Rapport()->RepartiteurBloc().RepartirBlocs(5, fiche.Rapport()->Options().Orientation);
     EXPECT_EQ(fiche.Visualisation1->NombreX(), blocs.width());
@@ -276,7 +289,7 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LEsquisseSuitLAgencement)
     EXPECT_FALSE(fiche.Visualisation1->AvecGrillesAccolees());
     EXPECT_EQ(fiche.Visualisation1->Items2().first(), QStringLiteral("8h"));
     // One grid of all days: the days' short names, side by side.
-    fiche.RadioButtonGrilleUnique->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonGrilleUnique, true);
     EXPECT_TRUE(fiche.Visualisation1->AvecGrillesAccolees());
     EXPECT_EQ(fiche.Visualisation1->Items2().size(), 5);
     EXPECT_TRUE(fiche.Visualisation1->AfficheContourHoraires());
@@ -287,7 +300,7 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LEsquisseSuitLAgencement)
         grilles = fiche.OptionsPlanning().NbGrillesMaxParPage;
         throw EExceptionImpressionInterruption(QStringLiteral("Interrompu"));
     };
-    fiche.RadioButtonUneGrilleParJour->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonUneGrilleParJour, true);
     fiche.ApercuOuImprimer(false);
     EXPECT_EQ(grilles, 5);
     EXPECT_EQ(fiche.OptionsPlanning().NbGrillesMaxParPage, 1);
@@ -392,14 +405,19 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LeRegroupementParDiplomeSOffreAUneSe
         TFicheImpressionPlanningGeneral& fiche =
             Ouvrir(QStringLiteral("CLASSES"), QStringLiteral("PLANNINGRESSNG"), QStringLiteral("ImpDiplomePlanningGeneral"));
         if (c.Choix == C::impTout)
-            fiche.FrameChoixDonnees()->RadioButtonTout->SetChecked(true);
+            test::CocherCase(*fiche.FrameChoixDonnees()->RadioButtonTout, true);
         ASSERT_EQ(fiche.FrameChoixDonnees()->ChoixDonnees(), c.Choix);
         EXPECT_EQ(!fiche.PanelOptionDisposition->isHidden(), c.Offert);
         EXPECT_FALSE(fiche.PanelOptions->isHidden());
         // Beside the course choice: the two boxes on one row.
         EXPECT_EQ(fiche.CheckBoxVoeux->y(), fiche.CheckBoxIndispo->y());
         EXPECT_EQ(fiche.PanelOptions->geometry().top(), fiche.GroupBoxInformationsCours->geometry().top());
-        fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(true);
+        // Not offered, the box is out of the user's reach.
+        if (c.Offert) {
+            test::CocherCase(*fiche.CheckBoxRegrouperRessourcesMemeDiplome, true);
+        } else {
+            EXPECT_FALSE(fiche.CheckBoxRegrouperRessourcesMemeDiplome->isVisible());
+        }
         EXPECT_EQ(fiche.PanelOptions->isHidden(), c.Offert);
         if (c.Offert) {
             EXPECT_GT(fiche.CheckBoxVoeux->y(), fiche.CheckBoxIndispo->y());
@@ -407,7 +425,9 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LeRegroupementParDiplomeSOffreAUneSe
             EXPECT_EQ(fiche.OptionsPlanning().FiltreCours,
                       TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse) | BitEnsembleImp(impRegrouperRessourcesMemeClasse)));
         }
-        fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(false);
+        if (c.Offert) {
+            test::CocherCase(*fiche.CheckBoxRegrouperRessourcesMemeDiplome, false);
+        }
         EXPECT_FALSE(fiche.PanelOptions->isHidden());
         EXPECT_EQ(fiche.CheckBoxVoeux->y(), fiche.CheckBoxIndispo->y());
         Fermer();
@@ -425,13 +445,11 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LePlanningDesEnseignantsSurLundiEtMa
     Monde.Domaine.AjouterIntervalle(1, 4);
     Monde.Communes.RepertoirePDF = dossier.path();
     TFicheImpressionPlanningGeneral& fiche = OuvrirEnseignants();
-    fiche.FrameCible()->RBCiblePDF->SetChecked(true);
+    test::CocherCase(*fiche.FrameCible()->RBCiblePDF, true);
     auto* pdf = static_cast<TCibleRapportPDF*>(fiche.Cibles()->GetCible(TC::impCiblePDF));
     pdf->OptionsPDF().ConfirmationRepertoire = false;
     pdf->OptionsPDF().UnDocumentParRessource = false;
-    for (TypeJourOV j = JourLundi; j <= JourDimanche; ++j)
-        if (CaseJour(j).isEnabled())
-            CaseJour(j).SetChecked(j <= 2);
+    CocherJours(TypeEnsembleJoursOV({1, 2}));
     ASSERT_EQ(fiche.OptionsPlanning().JoursPlanning, TypeEnsembleJoursOV({1, 2}));
     fiche.ComboBoxNombreRessourcesParGrille->setValue(10);
     fiche.ApercuOuImprimer(false);
@@ -480,16 +498,14 @@ TEST_F(FicheImpressionPlanningGeneralEssai, ImagesDeLaFicheEtDeLaPremierePageDes
     Monde.Domaine = TypeDomaine();
     Monde.Domaine.AjouterIntervalle(1, 4);
     TFicheImpressionPlanningGeneral& fiche = OuvrirEnseignants();
-    fiche.PageControl1->setCurrentIndex(fiche.PageControl1->indexOf(fiche.Disposition));
+    test::CliquerOnglet(*fiche.PageControl1, fiche.PageControl1->indexOf(fiche.Disposition));
     QApplication::processEvents();
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("planning-general-fiche-enseignants")));
 
     // No date in the header: the picture stays the same from day to day.
     fiche.Rapport()->Options().AvecDate = false;
-    for (TypeJourOV j = JourLundi; j <= JourDimanche; ++j)
-        if (CaseJour(j).isEnabled())
-            CaseJour(j).SetChecked(j <= 2);
+    CocherJours(TypeEnsembleJoursOV({1, 2}));
     test::TCibleEnregistreuse pages(*fiche.Rapport());
     fiche.Rapport()->SetCibleRapport(&pages, TC::impCibleImprimante);
     fiche.ApercuOuImprimer(false);

@@ -15,6 +15,7 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/aides/RenduCoursOV.h"
@@ -92,11 +93,14 @@ protected:
     {
         return Fiche->PageControl1->isTabVisible(Fiche->PageControl1->indexOf(AOnglet));
     }
+    // The number of weeks a grid picked from its combo's list.
     void ChoisirSemainesParGrille(int32_t ANombre)
     {
         QComboBox& combo = *Fiche->ComboBoxNombreGrilleParPage;
-        combo.setCurrentIndex(combo.findData(ANombre));
-        emit combo.activated(combo.currentIndex());
+        const int rang = combo.findData(ANombre);
+        ASSERT_GE(rang, 0) << ANombre << " weeks a grid not offered";
+        test::ChoisirDansLaListe(combo, rang);
+        ASSERT_EQ(combo.currentData().toInt(), ANombre);
     }
 
     test::TMondeImpressionEmploiEssai Monde;
@@ -142,7 +146,7 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LesCiblesOffertesSuiventLesDroitsEtL
         // The e-mail page only while the e-mail target is chosen.
         EXPECT_FALSE(OngletVisible(fiche.ParametresEmail));
         if (c.CibleEmail) {
-            cible.RBCibleEmail->SetChecked(true);
+            test::CocherCase(*cible.RBCibleEmail, true);
             EXPECT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCibleMail);
             EXPECT_TRUE(OngletVisible(fiche.ParametresEmail));
             EXPECT_EQ(fiche.ButtonImprimer->Caption(), QStringLiteral("Imprimer / Mailer"));
@@ -155,7 +159,7 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LaCibleICalCacheLesPagesLAercuEtLeCr
 {
     TFicheImpressionPlanningSemaine& fiche = Ouvrir();
     ASSERT_TRUE(OngletVisible(fiche.Page));
-    fiche.FrameCible()->RBCibleICAL->SetChecked(true);
+    test::CocherCase(*fiche.FrameCible()->RBCibleICAL, true);
     for (QWidget* onglet : {fiche.Page, fiche.Disposition, fiche.Presentation})
         EXPECT_FALSE(OngletVisible(onglet));
     EXPECT_TRUE(OngletVisible(fiche.Contenu));
@@ -163,7 +167,7 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LaCibleICalCacheLesPagesLAercuEtLeCr
     EXPECT_FALSE(fiche.PanelApercuDispo->isVisibleTo(&fiche));
     EXPECT_TRUE(fiche.GroupBoxIndisponibilites->isHidden());
     EXPECT_EQ(fiche.ButtonImprimer->Caption(), QStringLiteral("Générer"));
-    fiche.FrameCible()->RBCibleImprimante->SetChecked(true);
+    test::CocherCase(*fiche.FrameCible()->RBCibleImprimante, true);
     EXPECT_TRUE(OngletVisible(fiche.Disposition));
     EXPECT_FALSE(fiche.GroupBoxIndisponibilites->isHidden());
     EXPECT_TRUE(fiche.ButtonApercu->isVisibleTo(&fiche));
@@ -200,9 +204,9 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LeFiltreDesCoursEnregistreRevientAve
     ASSERT_FALSE(fiche.GroupBoxCoursAImprimer->isHidden());
     // The diploma's courses alone by default; the TD's added, the options' left out.
     EXPECT_FALSE(fiche.CheckBoxPourDiplomeCoursTD->Checked());
-    fiche.CheckBoxPourDiplomeCoursTD->SetChecked(true);
-    fiche.CheckBoxPourDiplomeCoursOptions->SetChecked(false);
-    fiche.CheckBoxPourTDCoursPartiesLies->SetChecked(false);
+    test::CocherCase(*fiche.CheckBoxPourDiplomeCoursTD, true);
+    test::CocherCase(*fiche.CheckBoxPourDiplomeCoursOptions, false);
+    test::CocherCase(*fiche.CheckBoxPourTDCoursPartiesLies, false);
     const TypeOptionsFiltreCours filtre = fiche.OptionsEmploi().FiltreCours;
     EXPECT_FALSE(ContientImp(filtre, impAvecOptionPourClasse));
     EXPECT_TRUE(ContientImp(filtre, impAvecPartiePourClasse));
@@ -214,7 +218,7 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LeFiltreDesCoursEnregistreRevientAve
     EXPECT_FALSE(rouverte.CheckBoxPourTDCoursPartiesLies->Checked());
     EXPECT_TRUE(rouverte.CheckBoxPourDiplomeCoursTD->Checked());
     // The same through the print settings management.
-    rouverte.CheckBoxPourDiplomeCoursOptions->SetChecked(true);
+    test::CocherCase(*rouverte.CheckBoxPourDiplomeCoursOptions, true);
     const Possede<TProprietes> sauves = Reglages.CreerCopie();
     rouverte.RechargerReglages(*sauves);
     EXPECT_EQ(rouverte.OptionsEmploi().FiltreCours, filtre);
@@ -225,7 +229,7 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LeFiltreDesCoursEnregistreRevientAve
 TEST_F(FicheImpressionPlanningSemaineEssai, LesRenvoisSousChaqueGrilleRestentChoisis)
 {
     TFicheImpressionPlanningSemaine& fiche = Ouvrir();
-    fiche.RadioButtonRenvoisGrille->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonRenvoisGrille, true);
     ASSERT_EQ(fiche.OptionsEmploi().GestionRenvois, R::impRenvoisSousBloc);
     Fermer();
     TFicheImpressionPlanningSemaine& rouverte = Ouvrir();
@@ -239,9 +243,9 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LesRenvoisSousChaqueGrilleRestentCho
 TEST_F(FicheImpressionPlanningSemaineEssai, UnPdfParRessourceImprimeLesRenvoisApresChaquePagePourLeLancementSeulement)
 {
     TFicheImpressionPlanningSemaine& fiche = Ouvrir();
-    fiche.FrameCible()->RBCiblePDF->SetChecked(true);
+    test::CocherCase(*fiche.FrameCible()->RBCiblePDF, true);
     fiche.Cibles()->GetCible(TC::impCiblePDF)->Options().UnDocumentParRessource = true;
-    fiche.RadioButtonRenvoisCumules->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonRenvoisCumules, true);
     ASSERT_EQ(fiche.OptionsEmploi().GestionRenvois, R::impRenvoisCumulesALaFin);
     R renvois{};
     fiche.PendantLancement = [&] {
@@ -296,7 +300,7 @@ TEST_F(FicheImpressionPlanningSemaineEssai, UnEnvoiDeMailsDemandeQuiMailerEtNImp
         Monde.Genre = c.Genre;
         Reglages.Vider();
         TFicheImpressionPlanningSemaine& fiche = Ouvrir(c.Onglet, c.Cle);
-        fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+        test::CocherCase(*fiche.FrameCible()->RBCibleEmail, true);
         ASSERT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCibleMail);
         // What the mail target would send is recorded instead.
         test::TCibleEnregistreuse enregistreuse(*fiche.Rapport());
@@ -331,7 +335,7 @@ TEST_F(FicheImpressionPlanningSemaineEssai, UnApercuDeMailsNeDemandeRienAvantLaF
 {
     Monde.FDroits.ActivationEnvoiMails = true;
     TFicheImpressionPlanningSemaine& fiche = Ouvrir();
-    fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+    test::CocherCase(*fiche.FrameCible()->RBCibleEmail, true);
     test::TCibleEnregistreuse enregistreuse(*fiche.Rapport());
     fiche.Rapport()->SetCibleRapport(&enregistreuse, TC::impCibleMail);
     test::TDialogueEmailEnregistreur dialogue;
@@ -356,14 +360,15 @@ TEST_F(FicheImpressionPlanningSemaineEssai, RechargerLesReglagesSansEmailActuali
     TFicheImpressionPlanningSemaine& fiche = Ouvrir();
     ASSERT_EQ(fiche.FrameEnTeteEmail(), nullptr);
     // Settings of another user: the PDF target, the presentation page, 5 weeks a grid.
-    fiche.FrameCible()->RBCiblePDF->SetChecked(true);
-    fiche.PageControl1->setCurrentIndex(3);
+    test::CocherCase(*fiche.FrameCible()->RBCiblePDF, true);
+    // The count picked on its page first, then the presentation page brought up.
     ChoisirSemainesParGrille(5);
+    test::CliquerOnglet(*fiche.PageControl1, 3);
     fiche.EcrireReglages();
     const Possede<TProprietes> autres = Reglages.CreerCopie();
-    fiche.FrameCible()->RBCibleImprimante->SetChecked(true);
-    fiche.PageControl1->setCurrentIndex(0);
+    test::CocherCase(*fiche.FrameCible()->RBCibleImprimante, true);
     ChoisirSemainesParGrille(12);
+    test::CliquerOnglet(*fiche.PageControl1, 0);
 
     fiche.RechargerReglages(*autres);
     EXPECT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCiblePDF);
@@ -384,10 +389,10 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LePlanningDUnEnseignantSurDouzeSemai
     Monde.Domaine.AjouterIntervalle(1, 12);
     Monde.Communes.RepertoirePDF = dossier.path();
     TFicheImpressionPlanningSemaine& fiche = Ouvrir();
-    fiche.FrameCible()->RBCiblePDF->SetChecked(true);
+    test::CocherCase(*fiche.FrameCible()->RBCiblePDF, true);
     fiche.Cibles()->GetCible(TC::impCiblePDF)->Options().UnDocumentParRessource = true;
     static_cast<TCibleRapportPDF*>(fiche.Cibles()->GetCible(TC::impCiblePDF))->OptionsPDF().ConfirmationRepertoire = false;
-    fiche.CheckBoxLibSemaineEnNumero->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxLibSemaineEnNumero, true);
     ChoisirSemainesParGrille(12);
     // The weeks down the page, the days and hours across.
     if (fiche.OptionsEmploi().RenduGrille.HorairesEnLignes)

@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -62,6 +63,15 @@ protected:
         Autre = M.SMS("Autre produit", G::GIM_Enseignant, CM::CM_Divers, "", false, {TypeProduitSarvex::PSX_OZM});
     }
     TFicheListeSMS& Ouvrir() { return OuvrirDeTaille(360, 500); }
+    // The kind of that rank picked from the combo's list, on the list shown.
+    void ChoisirGenre(int ARang)
+    {
+        Fiche->window()->resize(Fiche->size());
+        Fiche->window()->show();
+        Fiche->show();
+        test::ChoisirDansLaListe(*Fiche->ComboSMSType(), ARang);
+        ASSERT_EQ(Fiche->ComboSMSType()->currentIndex(), ARang);
+    }
     TTableAffSMSTypeOV& Table() { return *Fiche->TableSMSType(); }
     uint32_t Rang(G AGenre, uint32_t ANumero) { return Table().NumeroLigneExtraite(int32_t(AGenre), ANumero); }
     void Selectionner(G AGenre, uint32_t ANumero)
@@ -113,16 +123,16 @@ TEST_F(FicheListeSMSEssai, LeFiltreSuitLaGestionParEleves)
         EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_SMS);
     }
     // Another product's template is counted nowhere.
-    Fiche->ComboSMSType()->setCurrentIndex(0);
+    ChoisirGenre(0);
     EXPECT_EQ(M.FiltreSMS, 0) << "the choice is kept in the user's settings";
     EXPECT_EQ(Table().NombreSMSTypeTotal(), 4u);
     EXPECT_EQ(Fiche->Liste()->LibelleExtraction().Caption(), QStringLiteral("4 / 4"));
 
     // The selected template stays selected while its kind is shown, and goes with it.
     Selectionner(G::GIM_Parent, Reunion);
-    Fiche->ComboSMSType()->setCurrentIndex(3);
+    ChoisirGenre(3);
     EXPECT_EQ(Fiche->NumeroSMSTypeSelectionne(), Reunion);
-    Fiche->ComboSMSType()->setCurrentIndex(1);
+    ChoisirGenre(1);
     EXPECT_EQ(Fiche->NumeroSMSTypeSelectionne(), 0u);
     Fermer();
     EXPECT_EQ(M.ListeSMS(), nullptr);
@@ -238,7 +248,7 @@ TEST_F(FicheListeSMSEssai, CreerParLaLigneDeCreation)
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Ce nom est déjà dans la liste.")});
 
     // The teachers alone shown: no pick-list, a teachers' "Divers" template.
-    Fiche->ComboSMSType()->setCurrentIndex(1);
+    ChoisirGenre(1);
     M.GenresSMSProposes.clear();
     M.GenreSMSChoisi.reset();
     M.TexteSaisi = QStringLiteral("Conseil");

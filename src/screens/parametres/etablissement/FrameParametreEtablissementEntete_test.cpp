@@ -5,6 +5,7 @@
 #include "screens/parametres/etablissement/FrameParametreEtablissementEntete.h"
 
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/entete/DessinEnteteEtablissement.h"
@@ -74,7 +75,8 @@ TEST_F(FrameEntete, LesBarresSuiventLesProportionsDuLogo)
     EXPECT_EQ(Monde.Journal.Appels, QStringList({"ModifierTailleHorizontale 100", "ModifierTailleVerticale 50"}));
 
     // Proportions off: both bars from 28, each size free.
-    Page().Proportion()->click();
+    Page().show();
+    test::CliquerCase(*Page().Proportion());
     EXPECT_FALSE(Monde.BlocEntete.FProportions);
     EXPECT_EQ(std::pair(h->minimum(), h->maximum()), std::pair(28, 252));
     EXPECT_EQ(std::pair(v->minimum(), v->maximum()), std::pair(28, 84));
@@ -99,29 +101,18 @@ TEST_F(FrameEntete, UnSeulControleChangeUneSeuleValeurEnvoyee)
         const char* Envoye;
     };
     const std::vector<Cas> cas{
-        {[](auto& P) {
-             P.Taille(3)->setCurrentIndex(6);
-             emit P.Taille(3)->activated(6);
-         },
-         "ModifierHeight 3 12"},
-        {[](auto& P) {
-             P.Style(5)->setCurrentIndex(3);
-             emit P.Style(5)->activated(3);
-         },
-         "ModifierStyle 5 3"},
-        {[](auto& P) {
-             P.Police(2)->setCurrentIndex(1);
-             emit P.Police(2)->activated(1);
-         },
-         "ModifierPolice 2 Courier New"},
-        {[](auto& P) { P.CBAffichageCadre()->click(); }, "ModifierAffichageCadre 0"},
-        {[](auto& P) { P.AffichageTexteDessous()->click(); }, "ModifierAffichageADroite 0"},
-        {[](auto& P) { P.BoutonAlignement(2)->click(); }, "ModifierAlignementTexte 2"},
+        {[](auto& P) { test::ChoisirDansLaListe(*P.Taille(3), 6); }, "ModifierHeight 3 12"},
+        {[](auto& P) { test::ChoisirDansLaListe(*P.Style(5), 3); }, "ModifierStyle 5 3"},
+        {[](auto& P) { test::ChoisirDansLaListe(*P.Police(2), 1); }, "ModifierPolice 2 Courier New"},
+        {[](auto& P) { test::CliquerCase(*P.CBAffichageCadre()); }, "ModifierAffichageCadre 0"},
+        {[](auto& P) { test::CliquerCase(*P.AffichageTexteDessous()); }, "ModifierAffichageADroite 0"},
+        {[](auto& P) { test::CliquerBouton(*P.BoutonAlignement(2)); }, "ModifierAlignementTexte 2"},
     };
     for (const Cas& c : cas) {
         test::TMondeEtablissementEssai monde;
         Possede<TFrameParametreEtablissementEntete> page(
             TImplFrameAffichage::Construire<TFrameParametreEtablissementEntete>(nullptr, monde));
+        page->show();
         monde.Journal.Appels.clear();
         c.Changer(*page);
         EXPECT_EQ(monde.Journal.Appels, QStringList({QString::fromUtf8(c.Envoye)}));
@@ -130,8 +121,9 @@ TEST_F(FrameEntete, UnSeulControleChangeUneSeuleValeurEnvoyee)
     test::TMondeEtablissementEssai monde;
     Possede<TFrameParametreEtablissementEntete> page(
         TImplFrameAffichage::Construire<TFrameParametreEtablissementEntete>(nullptr, monde));
-    page->Police(2)->setCurrentIndex(2);
-    emit page->Police(2)->activated(2);
+    page->show();
+    test::ChoisirDansLaListe(*page->Police(2), 2);
+    ASSERT_EQ(page->Police(2)->currentIndex(), 2);
     EXPECT_EQ(page->PanelPolice(4)->text(), QStringLiteral(" Times New Roman"));
 }
 
@@ -139,8 +131,8 @@ TEST_F(FrameEntete, UnePoliceAbsenteDeLImprimanteNEstPasEnvoyeeParMegarde)
 {
     Monde.BlocEntete.FPolice[0] = QStringLiteral("Police du siège");
     EXPECT_EQ(Page().Police(1)->currentIndex(), -1);
-    Page().Taille(3)->setCurrentIndex(6);
-    emit Page().Taille(3)->activated(6);
+    Page().show();
+    test::ChoisirDansLaListe(*Page().Taille(3), 6);
     EXPECT_EQ(Monde.Journal.Appels, QStringList({"ModifierHeight 3 12"}));
     EXPECT_EQ(Monde.BlocEntete.FPolice[0], QStringLiteral("Police du siège"));
 }

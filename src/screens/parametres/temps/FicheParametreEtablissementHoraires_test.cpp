@@ -6,6 +6,7 @@
 
 #include "screens/parametres/temps/FicheParametreEtablissementHoraires.h"
 
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/temps/testing/MondeParametresTempsEssai.h"
 
@@ -21,10 +22,14 @@
 namespace orv {
 namespace {
 
+// The page on show, its boxes clicked where they stand.
 Possede<TFicheParametreEtablissementHoraires> CreerPageHoraires(test::TMondeParametresTempsEssai& AMonde)
 {
-    return Possede<TFicheParametreEtablissementHoraires>(
+    Possede<TFicheParametreEtablissementHoraires> page(
         TImplFrameAffichage::Construire<TFicheParametreEtablissementHoraires>(nullptr, AMonde));
+    page->resize(900, 700);
+    page->show();
+    return page;
 }
 
 TEST(PageHoraires, LaPageMontreLesLibellesEtFigeLaPremierePlage)
@@ -65,7 +70,7 @@ TEST(PageHoraires, ReporterOuRepartirPuisEcrireEnPartant)
         test::TMondeParametresTempsEssai monde;
         auto page = CreerPageHoraires(monde);
         page->Reinitialiser();
-        page->CheckRepartir()->setChecked(c.Repartir);
+        test::CocherCase(*page->CheckRepartir(), c.Repartir);
         ASSERT_EQ(page->Plage(3).Debut->text(), "09h30");
         EXPECT_TRUE(page->AppliquerSaisie(3, false, "09h45"));
         EXPECT_EQ(page->Plage(3).Debut->text(), "09h45") << c.Nom;
@@ -88,7 +93,7 @@ TEST(PageHoraires, SeulCeQuiChangeEstEcrit)
     EXPECT_TRUE(monde.Journal.Appels.isEmpty());
     {
         auto page = CreerPageHoraires(monde);
-        page->Plage(2).EcranDebut->click();
+        test::CliquerCase(*page->Plage(2).EcranDebut);
         EXPECT_EQ(page->GrilleExemple()->verticalHeaderItem(2)->text().isEmpty(),
                   !page->Plage(2).EcranDebut->isChecked());
     }
@@ -101,7 +106,7 @@ TEST(PageHoraires, UneEcritureRefuseeNommeLesHorairesPerdus)
     monde.Journal.Refuser = {"ModifierTableauHoraire"};
     {
         auto page = CreerPageHoraires(monde);
-        page->CheckRepartir()->setChecked(true);
+        test::CocherCase(*page->CheckRepartir(), true);
         ASSERT_TRUE(page->AppliquerSaisie(5, false, "10h40"));
     }
     ASSERT_EQ(monde.Messages.size(), 1);

@@ -9,6 +9,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -221,7 +222,11 @@ TEST_F(PageModificationTraduction, LeModeEstEnregistreQuandLaPageSeFerme)
 {
     {
         const auto page = Creer();
-        page->CBCompleter()->setChecked(true);
+        Fenetre.resize(page->size());
+        Fenetre.show();
+        page->show();
+        test::CocherCase(*page->CBCompleter(), true);
+        EXPECT_FALSE(page->CBRemplacer()->isChecked());
         EXPECT_TRUE(Monde.Remplacement) << "not sent on the click";
     }
     EXPECT_FALSE(Monde.Remplacement);
@@ -231,7 +236,10 @@ TEST_F(PageModificationTraduction, LeModeEstEnregistreQuandLaPageSeFerme)
     Monde.Refus = true;
     {
         const auto page = Creer();
-        page->CBRemplacer()->setChecked(true);
+        Fenetre.resize(page->size());
+        Fenetre.show();
+        page->show();
+        test::CocherCase(*page->CBRemplacer(), true);
         EXPECT_FALSE(page->EnregistrerMode());
         ASSERT_EQ(Monde.Messages.size(), 1);
         EXPECT_EQ(Monde.Messages[0], QStringLiteral("Mode non enregistré.\nBase en lecture seule"));

@@ -5,6 +5,7 @@
 #include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
 
 #include "controls/mobilier/SXbsSkinPageControl.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
@@ -36,9 +37,9 @@ TEST(ReferencesFicheEleve, OngletScolarite)
     Possede<TFicheAffichageInfosEleve> fiche(
         TImplFrameAffichage::Construire<TFicheAffichageInfosEleve>(nullptr, monde));
     fiche->resize(650, 480);
-    fiche->OngletInfosEleve->setCurrentIndex(1);
     fiche->show();
     QCoreApplication::processEvents();
+    test::CliquerOnglet(*fiche->OngletInfosEleve, 1);
     EXPECT_TRUE(test::ComparerAvecReference(fiche->grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("fiche_eleve_scolarite")));
 }

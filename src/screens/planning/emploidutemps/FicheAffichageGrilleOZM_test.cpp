@@ -17,6 +17,7 @@
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "grid/cours/InfoCommuneGrilleCours.h"
 #include "platform/rtl/Possede.h"
 #include "users/parametres/InfosListes.h"
@@ -67,8 +68,14 @@ protected:
         Possede<TFicheAffichageGrilleOZM>(std::exchange(Fiche, nullptr)).reset();
     }
     TFrameEnsembleGrilleSelecteur& Ensemble() const { return *Fiche->EnsembleFrameGrille(); }
-    // The user picks an entry of the grid-count choice.
-    void Choisir(int ANombre) { Ensemble().ComboBoxNombreGrille()->setCurrentIndex(ANombre - 1); }
+    // The user picks an entry of the grid-count choice from its list, on the screen shown.
+    void Choisir(int ANombre)
+    {
+        Ecran.show();
+        Fiche->show();
+        test::ChoisirDansLaListe(*Ensemble().ComboBoxNombreGrille(), ANombre - 1);
+        ASSERT_EQ(Ensemble().ComboBoxNombreGrille()->currentIndex(), ANombre - 1);
+    }
     std::vector<TypeRessourceEx> RessourcesDe(int32_t AGrille) const { return Ensemble().Frame(AGrille)->GetRessources(); }
 
     TBaseEssaiRelations B;
