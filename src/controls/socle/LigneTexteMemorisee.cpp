@@ -1,11 +1,14 @@
 #include "controls/socle/LigneTexteMemorisee.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
 #include <QTextLayout>
+#include <QThread>
 
 #include <memory>
 
@@ -40,18 +43,42 @@ bool LigneSimple(const QString& ATexte)
     return true;
 }
 
-// The painter's font as resolved for its device, with the device's resolution: the glyphs of one
-// font at two resolutions differ.
+// The painter's font as resolved for its device, with the device's resolution (the glyphs of one
+// font at two resolutions differ) and the font the system actually gives for it: two fonts of one
+// description may be matched to different files (a font added or substituted meanwhile).
 QString Cle(const QPainter& APeintre, const QString& ATexte)
 {
     const QPaintDevice* device = APeintre.device();
-    return APeintre.font().key() + QChar(0) + QString::number(device ? device->logicalDpiY() : 0) + QChar(0)
-           + QString::number(int(APeintre.layoutDirection())) + QChar(0) + ATexte;
+    const QFontInfo donnee(APeintre.font());
+    return APeintre.font().key() + QChar(0) + donnee.family() + QChar(0) + donnee.styleName() + QChar(0)
+           + QString::number(donnee.pixelSize()) + QChar(0) + QString::number(device ? device->logicalDpiY() : 0)
+           + QChar(0) + QString::number(int(APeintre.layoutDirection())) + QChar(0) + ATexte;
+}
+
+using TLignes = QHash<QString, std::shared_ptr<TLigne>>;
+
+TLignes& LignesDuFil()
+{
+    thread_local TLignes lignes;
+    return lignes;
+}
+
+// The lines hold fonts: those of the user-interface thread go with the application, before the
+// font database, not at the program's exit.
+void ViderLignesDuFil()
+{
+    LignesDuFil().clear();
 }
 
 TLigne& Ligne(const QPainter& APeintre, const QString& ATexte)
 {
-    thread_local QHash<QString, std::shared_ptr<TLigne>> lignes;
+    TLignes& lignes = LignesDuFil();
+    static const bool videeAvecLApplication = [] {
+        if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+            qAddPostRoutine(ViderLignesDuFil);
+        return true;
+    }();
+    (void)videeAvecLApplication;
     const QString cle = Cle(APeintre, ATexte);
     if (auto trouvee = lignes.constFind(cle); trouvee != lignes.constEnd())
         return **trouvee;
