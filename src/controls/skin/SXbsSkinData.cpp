@@ -128,6 +128,7 @@ TSXbsSkinData::~TSXbsSkinData() = default;
 
 bool TSXbsSkinData::ChargerSkin(const QString& ANomFichierSkin)
 {
+    FImagesDuJeu = false;
     FEnregistrements.clear();
     FActivePictures.clear();
     // A skin is named, never located: the name reaches only the skins compiled in.
@@ -205,6 +206,16 @@ bool TSXbsSkinData::Recolorier(const QList<TCibleRecoloriage>& ACibles, const TJ
 
 void TSXbsSkinData::SetSkinJeuxCouleurs(const TJeuxCouleurs& AJeu)
 {
+    if (FImagesDuJeu && !FSkinJeuxCouleurs.EstVide() && AJeu.MemesCouleurs(FSkinJeuxCouleurs)) {
+        FSkinJeuxCouleurs = AJeu;
+        return;
+    }
+    AppliquerJeuCouleurs(AJeu);
+    FImagesDuJeu = true;
+}
+
+void TSXbsSkinData::AppliquerJeuCouleurs(const TJeuxCouleurs& AJeu)
+{
     if (FSkinJeuxCouleurs.EstVide()) {
         // The first set: the pictures are taken to be in its colours already.
         FSkinJeuxCouleurs = AJeu;
@@ -277,6 +288,7 @@ bool TSXbsSkinData::ChangeCouleurBitmap(TListeImagesNommees& AListe, int32_t ACo
 void TSXbsSkinData::AddImageASkinnee(const QImage& ABitmap, const QString& ANom, bool AChangeCouleur,
                                      const TJeuxCouleurs* ASource)
 {
+    FImagesDuJeu = false;
     QImage image = ABitmap;
     if (FListeBitmapSkinnesReference)
         FListeBitmapSkinnesReference->append({ANom, image});
@@ -288,6 +300,7 @@ void TSXbsSkinData::AddImageASkinnee(const QImage& ABitmap, const QString& ANom,
 
 void TSXbsSkinData::RechargerImagesASkinnees()
 {
+    FImagesDuJeu = false;
     for (qsizetype i = 0; i < FListeBitmapSkinnes.size(); ++i) {
         const QString nom = FListeBitmapSkinnes[i].Nom;
         const QImage fraiche = ChargerGraphiqueRessource(TypeClasseGraphique::Bitmap, nom);
@@ -310,6 +323,7 @@ const QImage* TSXbsSkinData::GetImageSkinnee(const QString& ANomImage) const
 
 void TSXbsSkinData::ChangeCouleurImagesSkinnes(const TJeuxCouleurs* ASource)
 {
+    FImagesDuJeu = false;
     if (FSkinJeuxCouleurs.EstVide())
         return;
     Recolorier({{&FListeBitmapSkinnes, false}}, ASource ? *ASource : JeuxCouleursReference(), FSkinJeuxCouleurs, false);

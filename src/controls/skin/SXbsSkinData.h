@@ -81,7 +81,13 @@ public:
     // skin data is given again).
     void DefinirEnregistrement(const QString& AGenre, const TEnregistrementSkin& AEnregistrement);
     // The skin's pictures (the active pictures), in the colours of the current set.
-    TListeImagesNommees& ActivePictures() { return FActivePictures; }
+    // A caller that may change them: the next set recolours them even in the same colours.
+    TListeImagesNommees& ActivePictures()
+    {
+        FImagesDuJeu = false;
+        return FActivePictures;
+    }
+    const TListeImagesNommees& ActivePictures() const { return FActivePictures; }
     const QImage* ImageActive(const QString& ANom) const;
     bool EffetsSkin() const { return FEffetsSkin; }
     void SetEffetsSkin(bool AValeur) { FEffetsSkin = AValeur; }
@@ -91,7 +97,11 @@ public:
     const TJeuxCouleurs& SkinJeuxCouleurs() const { return FSkinJeuxCouleurs; }
     void SetSkinJeuxCouleurs(const TJeuxCouleurs& AJeu);
     EnumModesImageChangementCouleur ModeGestionImage() const { return FModeImage; }
-    void SetModeGestionImage(EnumModesImageChangementCouleur AMode) { FModeImage = AMode; }
+    void SetModeGestionImage(EnumModesImageChangementCouleur AMode)
+    {
+        FModeImage = AMode;
+        FImagesDuJeu = false;
+    }
 
     // Recolours from the source set to the destination (the current set when null). When the
     // destination's darkest colour is a grey, greys follow the curves too. An empty picture is
@@ -132,6 +142,7 @@ private:
     bool Recolorier(const QList<TCibleRecoloriage>& ACibles, const TJeuxCouleurs& ASource,
                     const TJeuxCouleurs& ADestination, bool AChangeSeulementCouleursDuJeuDeCouleur) const;
     static void Restaurer(TListeImagesNommees& AListe, const TListeImagesNommees& ADepuis);
+    void AppliquerJeuCouleurs(const TJeuxCouleurs& AJeu);
 
     // Node-based: the controls keep the address of their record.
     std::map<QString, TEnregistrementSkin> FEnregistrements;
@@ -146,6 +157,9 @@ private:
     EnumModesImageChangementCouleur FModeImage;
     TListeImagesNommees FListeBitmapSkinnes;
     std::optional<TListeImagesNommees> FListeBitmapSkinnesReference;
+    // The pictures are those the last set made, untouched since: that set given again (every
+    // display of a work group gives its group's set) has nothing to recolour.
+    bool FImagesDuJeu = false;
 };
 
 } // namespace orv

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -115,6 +117,42 @@ TEST(SkinData, ChangementsDeJeuDepuisLesCopiesDeReference)
     for (qsizetype i = 0; i < activesAvant.size(); ++i)
         EXPECT_EQ(skin.ActivePictures()[i].Image, activesAvant[i].Image) << activesAvant[i].Nom.toStdString();
     EXPECT_EQ(*skin.GetImageSkinnee(QStringLiteral("CumulMASK")), skinneeAvant);
+}
+
+// The same set given again recolours nothing; a picture changed or added since is still brought to
+// the set's colours by the next set, the same colours included.
+TEST(SkinData, LeMemeJeuRedonneNeRecoloreQueCeQuiAChange)
+{
+    TSXbsSkinData skin;
+    ASSERT_TRUE(skin.ChargerSkin(KSkin));
+    skin.AddImageASkinnee(ImageReference(), QStringLiteral("CumulMASK"), false);
+    skin.SetSkinJeuxCouleurs(JeuxCouleursReference());
+    skin.SetSkinJeuxCouleurs(Jeu("Azur"));
+    const TListeImagesNommees azur = std::as_const(skin).ActivePictures();
+    const QImage skinneeAzur = *skin.GetImageSkinnee(QStringLiteral("CumulMASK"));
+
+    TJeuxCouleurs memes = Jeu("Azur");
+    memes.Nom = QStringLiteral("Azur bis");
+    skin.SetSkinJeuxCouleurs(memes);
+    EXPECT_EQ(skin.SkinJeuxCouleurs().Nom, QStringLiteral("Azur bis")) << "the set is taken even when nothing is recoloured";
+    for (qsizetype i = 0; i < azur.size(); ++i)
+        EXPECT_EQ(std::as_const(skin).ActivePictures()[i].Image, azur[i].Image) << azur[i].Nom.toStdString();
+    EXPECT_EQ(*skin.GetImageSkinnee(QStringLiteral("CumulMASK")), skinneeAzur);
+
+    // A picture put back in the reference colours by a caller: the same set recolours it.
+    const qsizetype bouton = [&] {
+        for (qsizetype i = 0; i < azur.size(); ++i)
+            if (azur[i].Nom == QStringLiteral("Bouton"))
+                return i;
+        return qsizetype(-1);
+    }();
+    ASSERT_GE(bouton, 0);
+    TSXbsSkinData reference;
+    ASSERT_TRUE(reference.ChargerSkin(KSkin));
+    skin.ActivePictures()[bouton].Image = std::as_const(reference).ActivePictures()[bouton].Image;
+    ASSERT_NE(std::as_const(skin).ActivePictures()[bouton].Image, azur[bouton].Image);
+    skin.SetSkinJeuxCouleurs(Jeu("Azur"));
+    EXPECT_EQ(std::as_const(skin).ActivePictures()[bouton].Image, azur[bouton].Image);
 }
 
 TEST(SkinData, ImagesNonSkinnablesQuelleQueSoitLaCasse)

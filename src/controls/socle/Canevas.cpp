@@ -1,6 +1,7 @@
 #include "controls/socle/Canevas.h"
 
 #include "controls/socle/Couleurs.h"
+#include "controls/socle/LigneTexteMemorisee.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -37,7 +38,8 @@ void TCanevas::DessinerTexte(const QRect& ARect, uint32_t AFlags, const QString&
     FPeintre.setClipRect(ARect, Qt::IntersectClip);
     FPeintre.setFont(Police);
     FPeintre.setPen(QColorDeCouleur(CouleurPolice));
-    FPeintre.drawText(ARect, alignement, ATexte);
+    if (!DessinerLigneTexteMemorisee(FPeintre, ARect, alignement, ATexte))
+        FPeintre.drawText(ARect, alignement, ATexte);
     FPeintre.restore();
 }
 

@@ -4,6 +4,7 @@
 #include "controls/socle/Couleurs.h"
 #include "controls/socle/DessinTexte.h"
 #include "controls/socle/FichePanelOZMMessage.h"
+#include "controls/socle/LigneTexteMemorisee.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,12 @@
 #include <QLabel>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -45,6 +48,54 @@ TEST(CouleursControles, TexteSurFondSelonTeinteEtLuminance)
         EXPECT_EQ(CouleurTexteSurFond(c.Fond), c.Texte) << std::hex << c.Fond;
     EXPECT_EQ(CouleurDeQColor(QColorDeCouleur(0x00123456)), 0x00123456);
     EXPECT_EQ(QColorDeCouleur(0x000000FF), QColor(Qt::red));
+}
+
+// The canvas draws a single line from a line laid out once for its text and font: the pixels must
+// be those of drawText for every alignment, at a scale too, and a second font must not reuse the
+// first font's line.
+TEST(DessinTexteControles, UneLigneMemoriseeDonneLesPixelsDeDrawText)
+{
+    QFont normale = QGuiApplication::font();
+    normale.setPixelSize(11);
+    QFont grasse = normale;
+    grasse.setBold(true);
+    const QString textes[] = {QStringLiteral("45 %"), QStringLiteral("F"), QStringLiteral("Élève Durand"),
+                              QStringLiteral("12 "), QStringLiteral("a&b")};
+    const int alignements[] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignVCenter,
+                               Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignBottom};
+    for (const QFont& police : {normale, grasse, normale})
+        for (const QString& texte : textes)
+            for (int alignement : alignements)
+                for (const QRect& rect : {QRect(2, 3, 12, 13), QRect(1, 1, 90, 17)})
+                    for (qreal echelle : {1.0, 1.7}) {
+                        QImage attendue(200, 50, QImage::Format_ARGB32_Premultiplied);
+                        attendue.fill(Qt::white);
+                        QImage dessinee = attendue;
+                        const auto peindre = [&](QImage& AImage, bool AMemorisee) {
+                            QPainter p(&AImage);
+                            p.scale(echelle, echelle);
+                            p.setFont(police);
+                            p.setPen(Qt::black);
+                            p.setClipRect(rect, Qt::IntersectClip);
+                            if (!AMemorisee)
+                                p.drawText(rect, alignement | Qt::TextSingleLine, texte);
+                            else
+                                EXPECT_TRUE(DessinerLigneTexteMemorisee(p, rect, alignement | Qt::TextSingleLine, texte));
+                        };
+                        peindre(attendue, false);
+                        peindre(dessinee, true);
+                        EXPECT_EQ(dessinee, attendue) << texte.toStdString() << " align " << alignement << " bold "
+                                                      << police.bold() << " scale " << echelle;
+                    }
+    // What drawText sets out otherwise is left to it.
+    QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    for (const auto& [alignement, texte] : std::vector<std::pair<int, QString>>{
+             {int(Qt::AlignLeft) | int(Qt::TextWordWrap), QStringLiteral("deux mots")},
+             {Qt::AlignLeft, QStringLiteral("deux\nlignes")},
+             {Qt::AlignLeft, QStringLiteral("a\tb")},
+             {Qt::AlignLeft, QString()}})
+        EXPECT_FALSE(DessinerLigneTexteMemorisee(p, QRect(0, 0, 40, 20), alignement, texte)) << texte.toStdString();
 }
 
 TEST(DessinTexteControles, HachuresEnDeuxCouleursAlternees)

@@ -150,6 +150,9 @@ private:
             return;
         if (!B.XiCours()->_Courant()->Acceder(ACours))
             return;
+        // Messages pass once a course, not at each of its resources.
+        if (Interrompre())
+            return;
         std::vector<G> genres{AGenre};
         if (AGenre == G::Classe)
             genres.insert(genres.end(), {G::TD, G::Option});
@@ -165,7 +168,7 @@ private:
     // The current course and resource; true stops the walk.
     bool AjouterOccupationRessourceDuCours(const TypeCours& ACours)
     {
-        if (Interrompre())
+        if (FInterrompu)
             return true;
         const uint32_t r = B.XiRessource()->_Courant()->Numero();
         if (!FListe.count(r))

@@ -30,6 +30,10 @@ TTraiterCalculTotal::TTraiterCalculTotal(TBaseXiOV& ABase, const TypeDomaine& AD
 bool TTraiterCalculTotal::TraiterArticle(TypeAffOccupation& ALigne)
 {
     TBaseXiOV& b = FBase;
+    // Once a row: the weeks of a row take microseconds, letting messages through at each of
+    // them cost more than the rates themselves.
+    if (FInterrompre && FInterrompre())
+        return true;
     TGardeCurseur garde{b.XiRessource()->_Courant()};
     if (!b.XiRessource()->_Courant()->Acceder(ALigne.NumeroRessource))
         return false;
@@ -43,30 +47,26 @@ bool TTraiterCalculTotal::TraiterArticle(TypeAffOccupation& ALigne)
     const TParametresTemps& temps = *b.ParametresTemps();
     const int64_t pph = temps.PlacesParHeureValides() ? int64_t(temps.PlacesParHeure()) : 0;
     const bool feriesComptent = ParametresOccupation(b).FOccupationCompterJoursFeries;
-    bool interrompu = false;
     uint32_t exclues = 0;
     int64_t total = 0;
     for (uint32_t s = 1; s <= TypeDomaine::NombreSemainesAnnee; ++s) {
         if (!DomaineContient(FDomaine, s))
             continue;
-        if (FInterrompre && FInterrompre()) {
-            interrompu = true;
-            break;
-        }
         int32_t& valeur = ALigne.TauxOccupation[s];
         if (!FEnTaux) {
             total += valeur;
             continue;
         }
-        if (!feriesComptent && SemaineFeriee(b, s)) {
+        const TSemaine& semaineCommune = Semaine(s, r.Genre);
+        if (!feriesComptent && semaineCommune.Feriee) {
             ++exclues;
             continue;
         }
         TypeDomaine semaine;
         semaine.Ajouter(s);
         const int64_t placesOccupees = int64_t(valeur) * pph / 60;
-        const uint32_t p = PlacesDuDomaine(b, semaine);
-        const uint32_t h = PlacesExcluesSemaine(b, semaine);
+        const uint32_t p = semaineCommune.Places;
+        const uint32_t h = semaineCommune.Exclues;
         bool exclue = false;
         if (FModeCalculTotal) {
             if (h >= p) {
@@ -98,7 +98,22 @@ bool TTraiterCalculTotal::TraiterArticle(TypeAffOccupation& ALigne)
     } else {
         ALigne.Total = int32_t(total);
     }
-    return interrompu;
+    return false;
+}
+
+const TTraiterCalculTotal::TSemaine& TTraiterCalculTotal::Semaine(uint32_t ASemaine, TypeGenreRessource AGenre)
+{
+    // The excluded places count the lunch break of the kinds it applies to: one entry a kind.
+    TSemaine& semaine = FSemaines[{ASemaine, int(AGenre)}];
+    if (!semaine.Connue) {
+        TypeDomaine une;
+        une.Ajouter(ASemaine);
+        semaine.Feriee = SemaineFeriee(FBase, ASemaine);
+        semaine.Places = PlacesDuDomaine(FBase, une);
+        semaine.Exclues = PlacesExcluesSemaine(FBase, une);
+        semaine.Connue = true;
+    }
+    return semaine;
 }
 
 } // namespace orv

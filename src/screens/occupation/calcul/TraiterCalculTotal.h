@@ -14,10 +14,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 
 namespace orv {
 
 class TBaseXiOV;
+enum class TypeGenreRessource : uint8_t;
 struct TypeAffOccupation;
 
 class TTraiterCalculTotal
@@ -28,11 +31,22 @@ public:
     TTraiterCalculTotal(TBaseXiOV& ABase, const TypeDomaine& ADomaine, bool AModeCalculTotal, bool AEnTaux, bool AListeSalles,
                         std::function<bool()> AInterrompre);
 
-    // Changes the row in place; true when the computation was interrupted (the row's total is
-    // still finished over the weeks done).
+    // Changes the row in place; true when the computation was interrupted before the row (the
+    // row is then left as it was).
     bool TraiterArticle(TypeAffOccupation& ALigne);
 
 private:
+    // What a week's rates divide by, the same for every row of a kind: found at the first row
+    // that needs it rather than at each row (a walk of the week's days and places).
+    struct TSemaine
+    {
+        bool Connue = false;
+        bool Feriee = false;
+        uint32_t Places = 0;
+        uint32_t Exclues = 0;
+    };
+    const TSemaine& Semaine(uint32_t ASemaine, TypeGenreRessource AGenre);
+
     TBaseXiOV& FBase;
     TypeDomaine FDomaine;
     uint32_t FNbSemaines;
@@ -40,6 +54,7 @@ private:
     bool FEnTaux;
     bool FListeSalles;
     std::function<bool()> FInterrompre;
+    std::map<std::pair<uint32_t, int>, TSemaine> FSemaines;
 };
 
 // Round to the nearest integer, halves to even.

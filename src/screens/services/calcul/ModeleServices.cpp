@@ -421,17 +421,24 @@ private:
         } else {
             const std::vector<TRelation>& relations = RelationsDuCours(AModele.NoCours);
             const TypeDomaine periode = DomaineDeLaPeriodeDuService(ACours) & DomaineAffichage;
+            // Each secondary resource's position and weeks, found once for all the weeks.
+            std::vector<std::pair<uint32_t, TypeDomaine>> parties;
+            for (uint32_t r : secondaires) {
+                const auto it = std::find_if(relations.begin(), relations.end(),
+                                             [&](const TRelation& t) { return t.Ressource == r; });
+                if (it != relations.end())
+                    if (const uint32_t p = Position(r); p != 0)
+                        parties.emplace_back(p, it->Semaines & periode);
+            }
+            // One list refilled week after week: the map copies it only for a set not met yet.
+            TNumerosServices ressources;
             for (uint32_t w = 1; w <= 52; ++w) {
                 if (!SemaineDansDomaine(AW, w))
                     continue;
-                TNumerosServices ressources;
-                for (uint32_t r : secondaires) {
-                    const auto it = std::find_if(relations.begin(), relations.end(),
-                                                 [&](const TRelation& t) { return t.Ressource == r; });
-                    if (it != relations.end() && SemaineDansDomaine(it->Semaines & periode, w))
-                        if (const uint32_t p = Position(r); p != 0)
-                            InsererTrie(ressources, p);
-                }
+                ressources.clear();
+                for (const auto& [position, semaines] : parties)
+                    if (SemaineDansDomaine(semaines, w))
+                        InsererTrie(ressources, position);
                 periodes[ressources].Ajouter(w);
             }
         }
