@@ -88,6 +88,8 @@ protected:
     // The row's rank (from 1) of that grid row.
     int32_t Rang(int32_t ARow) const;
     bool SurLigneCreation() const;
+    // The list's row count set to that number of rows, its selected row kept in view.
+    static void CompterLignes(TSXSkinListe& AListe, uint32_t ANombre);
     void PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche);
     // The family header: every column paints the same band, so that the header reads as one line.
     void DessinerBandeauRubrique(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const QRect& ARect,
