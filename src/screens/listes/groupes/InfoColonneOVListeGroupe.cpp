@@ -5,6 +5,7 @@
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
+#include "presentation/colonnes/NomsColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/SourisListesRessource.h"
 #include "screens/listes/groupes/MondeListeGroupe.h"
@@ -40,18 +41,12 @@ bool EstSelectionnee(const TypeInfosCelluleListe& ACellule)
 
 QString NomColonneGroupe(TypeColonneGroupe AColonne)
 {
-    const size_t i = size_t(AColonne);
-    return i < NomsColonnes.size() ? QString::fromLatin1(NomsColonnes[i]) : QString();
+    return NomDeColonne(NomsColonnes, AColonne);
 }
 
 bool ColonneGroupeDeNom(const QString& ANom, TypeColonneGroupe& AColonne)
 {
-    for (size_t i = 1; i < NomsColonnes.size(); ++i)
-        if (ANom == QLatin1String(NomsColonnes[i])) {
-            AColonne = CG(i);
-            return true;
-        }
-    return false;
+    return ColonneDeNomDans(NomsColonnes, ANom, AColonne);
 }
 
 // The groups are not listed under families: no family panel; a column without cells is painted empty.
