@@ -8,7 +8,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
-#include "screens/listes/fiche/testing/EcranListeRessourceEssai.h"
+#include "screens/listes/fiche/testing/EcranListeEssai.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/professeurs/testing/MondeListeProfesseurEssai.h"
@@ -29,12 +29,13 @@ namespace {
 
 using CP = TypeColonneProf;
 
-class ListeProfesseursEcran
-    : public test::TEcranListeRessourceEssai<TGenreListeProfesseur, test::TMondeListeProfesseurEssai>
+class ListeProfesseursEcran : public ::testing::Test
 {
 protected:
     ListeProfesseursEcran()
     {
+        ReinitialiserInfosListes();
+        MontrerToutesLesColonnes();
         EXPECT_TRUE(Traductions.Charger(
             {{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
              {QStringLiteral("SupConstArticleNExistePlus"), QStringLiteral("N'existe plus")},
@@ -43,13 +44,41 @@ protected:
              {QStringLiteral("SupConstSemaines_de_présence4"), QStringLiteral("Semaines de présence")},
              {QStringLiteral("SupConstEnseignants1"), QStringLiteral("Enseignants")}}));
     }
+    ~ListeProfesseursEcran() override
+    {
+        Ecran.reset();
+        ReinitialiserInfosListes();
+    }
 
-    TFicheListeProfesseur* Creer() { return TEcranListeRessourceEssai::Creer(QRect(0, 0, 1200, 400)); }
-    QStringList Lignes() override
+    void MontrerToutesLesColonnes()
+    {
+        for (size_t c = 1; c < TColonnesListe<CP>::Nombre; ++c)
+            M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageProf, NomColonneProf(CP(c)),
+                                                  TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
+    }
+    TFicheListeProfesseur* Creer()
+    {
+        Ecran.reset();
+        Ecran = test::MontrerEcranListe<TFicheListeProfesseur>(M, QRect(0, 0, 1200, 400));
+        Ecran->ActualiserListe();
+        return Ecran.get();
+    }
+    TAffichageListeProfesseur& Table() { return *Ecran->TableAffichage(); }
+    TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
+    QStringList Lignes()
     {
         return test::TextesDesLignesParFamilles<TypeAffichageListeProfesseur>(
             Table(), Table().NombreArticlesVisibles(), false,
             [](const TypeAffichageListeProfesseur& L) { return L.Professeur.Nom; });
+    }
+    uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
+    int32_t Colonne(CP AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
+    int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
+    std::vector<uint32_t> SelectionPubliee() { return test::SelectionPublieeDe(TypeGenreListe::GL_Professeur); }
+    void Selectionner(const std::vector<uint32_t>& ARangs) { test::SelectionnerRangs(*Ecran, ARangs); }
+    bool Editer(CP AGenre, uint32_t ARang, TypeToucheDeValidation& ATouche)
+    {
+        return test::EditerCellule(*Ecran, AGenre, Ligne(ARang), ATouche);
     }
     // Validates the creation cell of that column with the scripted text.
     void SaisirCreation(CP AGenre, const QString& ATexte)
@@ -70,6 +99,10 @@ protected:
         Ecran->show();
         return Grille().grab().toImage();
     }
+
+    test::TTraductionsEssai Traductions;
+    test::TMondeListeProfesseurEssai M;
+    Possede<TFicheListeProfesseur> Ecran;
 };
 
 // ---- the screen

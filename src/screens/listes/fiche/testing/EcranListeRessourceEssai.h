@@ -52,7 +52,7 @@ protected:
     void MontrerToutesLesColonnes()
     {
         for (size_t c = 1; c < TColonnesListe<TCol>::Nombre; ++c)
-            M.Catalogue_.ModifierAttributsColonne(TGenre::EnumereListe, TGenre::NomColonne(TCol(c)),
+            M.Catalogue_.ModifierAttributsColonne(TGenre::Noms.EnumereListe, TGenre::NomColonne(TCol(c)),
                                                   TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
     }
     // The screen opened on the world over that rectangle and filled from the base.
@@ -73,7 +73,7 @@ protected:
     // The list column (position from 0) of a column of the kind, -1 when not shown.
     int32_t Colonne(TCol AGenre) { return ColonneDeListe(*Ecran, AGenre); }
     int32_t Ligne(uint32_t ARang) { return LigneDeRang(*Ecran, ARang); }
-    std::vector<uint32_t> SelectionPubliee() { return SelectionPublieeDe(TGenre::Genre); }
+    std::vector<uint32_t> SelectionPubliee() { return SelectionPublieeDe(TGenre::Noms.Genre); }
     void Selectionner(const std::vector<uint32_t>& ARangs) { SelectionnerRangs(*Ecran, ARangs); }
     // The cell of that column on the row of that rank edited through the column's procedure.
     bool Editer(TCol AGenre, uint32_t ARang, TypeToucheDeValidation& ATouche)
