@@ -5,9 +5,10 @@
 // the family header drawn as one bold band across the row, and the titles that carry a panel —
 // the family title after the family button, the occupation titles after their choice's button,
 // each panel placed over its title cell or hidden when the cell is narrower. A kind's column
-// derives from it and gives its cells, as a table of descriptors and the few it paints itself,
-// and what a print of the list reads of it (IColonneImprimee): the catalogue's title, and the
-// text and format its descriptor gives.
+// derives from it through TColonneListeGenre (ColonneListeGenre.h: the row table, world and
+// descriptor it holds) and gives its cells, as a table of descriptors and the few it paints
+// itself, and what a print of the list reads of it (IColonneImprimee): the catalogue's title,
+// and the text and format its descriptor gives.
 // Threads: the user-interface thread only.
 
 #include "data/lignes/AffichageLignes.h"
