@@ -66,11 +66,12 @@ public:
             [&](int32_t ARang, TLigne& L) { return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L); },
             [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TLigne& L) {
                 // A kind listed under families: its rows carry their family's name.
-                if constexpr (requires { L.Rubriques; })
+                if constexpr (requires { L.Rubriques; }) {
                     if (L.FNiveauCumul == NiveauEnteteRubrique) {
                         DessinerBandeauRubrique(canevas, cellule, ARect, FListe, L.Rubriques);
                         return;
                     }
+                }
                 if (FDescripteur)
                     DessinerSelonDescripteur(*FDescripteur, *this, canevas, cellule, L, Colonne());
                 else if (FSansDescripteur == TCelluleSansLigne::Vide)
