@@ -9,6 +9,7 @@
 #include "controls/socle/Canevas.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "presentation/cellules/TexteImprimeDescripteur.h"
+#include "presentation/cellules/TitreFamilleColonne.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/InfoColonneOVListeCursusModules.h"
@@ -67,27 +68,12 @@ void TInfoColonneOVListeCursusModules<TGenre>::DessinerCelluleTitre(int32_t ACol
         if (FGenre == TGenre::ColVisible) {
             DessinerIconeOeilEntete(canevas, cellule);
         } else if (FGenre == TGenre::ColFamille) {
-            // The family button at the left of the title when it fits, then the shown family's name.
-            canevas.RemplirRectangle(ARect);
-            int32_t gauche = ARect.left();
-            if (FPanelBtnFamille && ARow == 0) {
-                const QSize taille = FPanelBtnFamille->size();
-                if (ARect.width() >= taille.width()) {
-                    FPanelBtnFamille->move(
-                        OzmStringList->mapTo(FPanelBtnFamille->parentWidget(), QPoint(ARect.left(), ARect.top())));
-                    FPanelBtnFamille->show();
-                    gauche += taille.width();
-                } else {
-                    FPanelBtnFamille->hide();
-                }
-            }
             QString nom;
             const uint32_t rang = FMonde.RangFamilleCourante();
             const std::vector<TFamilleListeCursusModules> familles = FMonde.Familles();
             if (rang >= 1 && rang <= familles.size())
                 nom = familles[rang - 1].Nom;
-            AfficherTitre(canevas, QRect(gauche, ARect.top(), ARect.right() - gauche + 1, ARect.height()),
-                          nom.isEmpty() ? Txt_(u"SupConstFamille1") : nom);
+            DessinerTitreFamilleAvecBouton(*this, canevas, ARect, ARow, FPanelBtnFamille, nom);
         } else {
             DessinerTitreColonne(canevas, ARect, FInfosColonne);
         }

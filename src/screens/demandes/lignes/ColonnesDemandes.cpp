@@ -1,5 +1,6 @@
 #include "screens/demandes/lignes/ColonnesDemandes.h"
 
+#include "presentation/colonnes/NomsColonnes.h"
 #include <iterator>
 
 namespace orv {
@@ -19,18 +20,12 @@ static_assert(std::size(NomsColonnes) == size_t(NombreColonnesDemandeReservation
 
 QString NomColonneDemande(TypeColonneDemandeReservation AColonne)
 {
-    const auto i = size_t(AColonne);
-    return i < std::size(NomsColonnes) ? QString::fromLatin1(NomsColonnes[i]) : QString();
+    return NomDeColonne(NomsColonnes, AColonne);
 }
 
 bool ColonneDemandeDeNom(const QString& ANom, TypeColonneDemandeReservation& AColonne)
 {
-    for (size_t i = 1; i < std::size(NomsColonnes); ++i)
-        if (ANom == QLatin1String(NomsColonnes[i])) {
-            AColonne = TypeColonneDemandeReservation(i);
-            return true;
-        }
-    return false;
+    return ColonneDeNomDans(NomsColonnes, ANom, AColonne);
 }
 
 TypeColonneDemandeReservation ColonneDemandeDeValeur(uint8_t AValeur)

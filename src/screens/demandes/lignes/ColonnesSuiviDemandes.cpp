@@ -1,5 +1,6 @@
 #include "screens/demandes/lignes/ColonnesSuiviDemandes.h"
 
+#include "presentation/colonnes/NomsColonnes.h"
 #include <iterator>
 
 namespace orv {
@@ -16,18 +17,12 @@ static_assert(std::size(NomsColonnesSuivi) == size_t(NombreColonnesSuiviDeDemand
 
 QString NomColonneSuivi(TypeColonneSuiviDeDemandes AColonne)
 {
-    const auto i = size_t(AColonne);
-    return i < std::size(NomsColonnesSuivi) ? QString::fromLatin1(NomsColonnesSuivi[i]) : QString();
+    return NomDeColonne(NomsColonnesSuivi, AColonne);
 }
 
 bool ColonneSuiviDeNom(const QString& ANom, TypeColonneSuiviDeDemandes& AColonne)
 {
-    for (size_t i = 1; i < std::size(NomsColonnesSuivi); ++i)
-        if (ANom == QLatin1String(NomsColonnesSuivi[i])) {
-            AColonne = TypeColonneSuiviDeDemandes(i);
-            return true;
-        }
-    return false;
+    return ColonneDeNomDans(NomsColonnesSuivi, ANom, AColonne);
 }
 
 TypeColonneSuiviDeDemandes ColonneSuiviDeValeur(uint8_t AValeur)

@@ -55,21 +55,14 @@ QString TitreGroupeColonnesDemande(int32_t AGroupe)
 }
 
 TInfoColonneOVDemandeReservation::TInfoColonneOVDemandeReservation(const TParametresColonneDemande& P)
-    : TInfoColonneOVGroupeDemandes(NomColonneDemande(P.Genre), P.Largeur, P.HintCelluleTitre, P.Infos, P.Groupe,
-                                   TitreGroupeColonnesDemande),
-      FGenre(P.Genre), FTableAffichage(P.Table), FListe(P.Liste), FMonde(P.Monde),
-      FMettreAJourLignes(P.MettreAJourLignes)
+    : TColonneGroupeDemandesDe(NomColonneDemande, P.Genre, P.Largeur, P.HintCelluleTitre, P.Infos, P.Groupe,
+                               TitreGroupeColonnesDemande, P.Table, P.Monde),
+      FListe(P.Liste), FMettreAJourLignes(P.MettreAJourLignes)
 {
     Editable = P.Editable;
 }
 
 bool TInfoColonneOVDemandeReservation::Consultation() const { return FMonde.Acces() == TypeAcces::Consultation; }
-
-bool TInfoColonneOVDemandeReservation::LigneDuRang(int32_t ARow, TypeAffichageListeDemandeReservation& ALigne)
-{
-    const int32_t rang = RangDeLigne(ARow);
-    return rang > 0 && FTableAffichage.GetIndexTri(uint32_t(rang), ALigne);
-}
 
 // ---- cells
 

@@ -14,7 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "presentation/colonnes/InfosColonne.h"
-#include "screens/demandes/commun/InfoColonneOVGroupeDemandes.h"
+#include "screens/demandes/commun/ColonneGroupeDemandesDe.h"
 #include "screens/demandes/lignes/ColonnesDemandes.h"
 
 #include <QString>
@@ -55,12 +55,12 @@ struct TParametresColonneDemande
     std::function<void(const std::vector<uint32_t>&)> MettreAJourLignes;
 };
 
-class TInfoColonneOVDemandeReservation : public TInfoColonneOVGroupeDemandes
+class TInfoColonneOVDemandeReservation
+    : public TColonneGroupeDemandesDe<TAffichageListeDemandeReservation, TypeAffichageListeDemandeReservation,
+                                      TypeColonneDemandeReservation, IMondeListeDemandes>
 {
 public:
     explicit TInfoColonneOVDemandeReservation(const TParametresColonneDemande& AParametres);
-
-    TypeColonneDemandeReservation Genre() const { return FGenre; }
 
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
@@ -71,13 +71,9 @@ public:
     void EditerDestinataireDemandeReservation(int32_t ARow);
 
 private:
-    bool LigneDuRang(int32_t ARow, TypeAffichageListeDemandeReservation& ALigne);
     bool Consultation() const;
 
-    TypeColonneDemandeReservation FGenre;
-    TAffichageListeDemandeReservation& FTableAffichage;
     TSXSkinListe& FListe;
-    IMondeListeDemandes& FMonde;
     std::function<void(const std::vector<uint32_t>&)> FMettreAJourLignes;
 };
 

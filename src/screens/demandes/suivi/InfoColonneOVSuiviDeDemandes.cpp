@@ -29,17 +29,10 @@ QString TitreGroupeColonnesSuivi(int32_t AGroupe)
 }
 
 TInfoColonneOVSuiviDeDemandes::TInfoColonneOVSuiviDeDemandes(const TParametresColonneSuivi& P)
-    : TInfoColonneOVGroupeDemandes(NomColonneSuivi(P.Genre), P.Largeur, P.HintCelluleTitre, P.Infos, P.Groupe,
-                                   TitreGroupeColonnesSuivi),
-      FGenre(P.Genre), FTableAffichage(P.Table), FMonde(P.Monde)
+    : TColonneGroupeDemandesDe(NomColonneSuivi, P.Genre, P.Largeur, P.HintCelluleTitre, P.Infos, P.Groupe,
+                               TitreGroupeColonnesSuivi, P.Table, P.Monde)
 {
     Editable = false;
-}
-
-bool TInfoColonneOVSuiviDeDemandes::LigneDuRang(int32_t ARow, TypeAffichageListeSuiviDeDemandes& ALigne)
-{
-    const int32_t rang = RangDeLigne(ARow);
-    return rang > 0 && FTableAffichage.GetIndexTri(uint32_t(rang), ALigne);
 }
 
 // ---- cells

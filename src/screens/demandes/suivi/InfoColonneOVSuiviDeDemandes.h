@@ -8,7 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "presentation/colonnes/InfosColonne.h"
-#include "screens/demandes/commun/InfoColonneOVGroupeDemandes.h"
+#include "screens/demandes/commun/ColonneGroupeDemandesDe.h"
 #include "screens/demandes/lignes/ColonnesSuiviDemandes.h"
 
 #include <QString>
@@ -42,24 +42,17 @@ struct TParametresColonneSuivi
     int32_t Groupe = 0;
 };
 
-class TInfoColonneOVSuiviDeDemandes : public TInfoColonneOVGroupeDemandes
+class TInfoColonneOVSuiviDeDemandes
+    : public TColonneGroupeDemandesDe<TAffichageListeSuiviDeDemandes, TypeAffichageListeSuiviDeDemandes,
+                                      TypeColonneSuiviDeDemandes, IMondeSuiviDemandes>
 {
 public:
     explicit TInfoColonneOVSuiviDeDemandes(const TParametresColonneSuivi& AParametres);
-
-    TypeColonneSuiviDeDemandes Genre() const { return FGenre; }
 
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
 
     void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule) override;
-
-private:
-    bool LigneDuRang(int32_t ARow, TypeAffichageListeSuiviDeDemandes& ALigne);
-
-    TypeColonneSuiviDeDemandes FGenre;
-    TAffichageListeSuiviDeDemandes& FTableAffichage;
-    IMondeSuiviDemandes& FMonde;
 };
 
 } // namespace orv

@@ -8,13 +8,10 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
-#include "presentation/cellules/CelluleDeLigne.h"
-#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/classes/MondeColonnesClasse.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
-#include "screens/listes/colonnes/CreationRessourceSaisie.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -42,25 +39,16 @@ QString SansFinDeBlancs(QString ATexte)
 
 } // namespace
 
+// The cells are painted by the column's own routine (DessinerCellule).
 TInfoColonneOVListeClasse::TInfoColonneOVListeClasse(const TParametresColonneListeClasse& P)
-    : TColonneListeRubriques({TypeEnumereListe::ListeAffichageClasse, NomColonneClasse(P.Genre), P.Largeur,
-                              P.HintCelluleTitre, P.Editable},
-                             P.Monde.Colonnes(), P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(),
-                             {P.PanelBtnFamille, P.PanelBtnOccupationAnnuelle, P.PanelBtnOccupationPeriode}),
-      FGenre(P.Genre), FDescripteur(Descripteurs().De(P.Genre)), FTableAffichage(P.Table), FListeClasses(P.Liste),
-      FMonde(P.Monde)
+    : TColonneListeGenre(TypeEnumereListe::ListeAffichageClasse, NomColonneClasse, P, PanneauxDe(P), Descripteurs(),
+                         TCelluleSansLigne::Laissee)
 {
-}
-
-void TInfoColonneOVListeClasse::MettreAJourLignesRelations(const std::vector<uint32_t>& ARelations)
-{
-    FTableAffichage.MettreAJourLignes(ARelations);
-    FListeClasses.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesAffiches()), 2);
 }
 
 QRect TInfoColonneOVListeClasse::Bande(int32_t ARow, const QRect& ARect) const
 {
-    const TOzMStringList* grille = FListeClasses.Liste();
+    const TOzMStringList* grille = FListe.Liste();
     const QRect premiere = grille->CellRect(grille->FixedCols(), ARow);
     const QRect derniere = grille->CellRect(grille->ColCount() - 1, ARow);
     const int32_t gauche = premiere.isEmpty() ? ARect.left() : std::min(premiere.left(), ARect.left());
@@ -82,8 +70,8 @@ void TInfoColonneOVListeClasse::DessinerCellule(int32_t ACol, int32_t ARow, QRec
                 // Every column paints the same band, so that the heading reads as one line.
                 cellule.Rect = Bande(ARow, ARect);
                 c.Police.setBold(true);
-                const TJeuxCouleurs& jeu = FListeClasses.JeuxCouleurs();
-                c.CouleurPinceau = jeu.EstVide() ? FListeClasses.CouleurNonEditable() : jeu.CouleurLight;
+                const TJeuxCouleurs& jeu = FListe.JeuxCouleurs();
+                c.CouleurPinceau = jeu.EstVide() ? FListe.CouleurNonEditable() : jeu.CouleurLight;
                 DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
             } else if (L.FEstLignePartition) {
                 DessinerLignePartition(c, cellule, L);
@@ -98,7 +86,7 @@ void TInfoColonneOVListeClasse::DessinerLignePartition(TCanevas& c, TypeInfosCel
 {
     const QRect bande = Bande(cellule.Row, cellule.Rect);
     c.RemplirRectangle(bande);
-    const TOzMStringList* grille = FListeClasses.Liste();
+    const TOzMStringList* grille = FListe.Liste();
     const int32_t numeroNom = grille->NumeroColonneParNom(NomColonneClasse(CC::ColClasseNom));
     // Shown positions count from 1; the grid's columns from 0.
     const int32_t position = numeroNom >= 1 ? grille->PositionAfficheeColonne(numeroNom) - 1 : -1;
@@ -123,7 +111,7 @@ void TInfoColonneOVListeClasse::DessinerLiensEleves(TCanevas& c, TypeInfosCellul
     if (L.Genre != TypeGenreRessource::Classe) {
         // A TD or an option follows its promotion: nothing to show there.
         if (!(cellule.State & EtatCelluleSelectionnee))
-            c.CouleurPinceau = FListeClasses.CouleurNonEditable();
+            c.CouleurPinceau = FListe.CouleurNonEditable();
         c.RemplirRectangle(cellule.Rect);
         return;
     }
@@ -227,11 +215,6 @@ void TInfoColonneOVListeClasse::DessinerCelluleTitre(int32_t ACol, int32_t ARow,
     DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
 }
 
-QString TInfoColonneOVListeClasse::NomFamilleCourante() const
-{
-    return FMonde.NomFamilleCourante();
-}
-
 void TInfoColonneOVListeClasse::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,
                                                         TListOzMDrawState AState)
 {
@@ -306,11 +289,11 @@ void TInfoColonneOVListeClasse::AppliquerProcedureEdition(int32_t ACol, int32_t 
     if (!edition.ContinuerEdition)
         FTableAffichage.SetModeEdition(false);
     if (L.FEstLignePartition) {
-        FListeClasses.DeselectionnerLignes();
+        FListe.DeselectionnerLignes();
         FTableAffichage.MettreAJourLignesDePartition(L.NumeroPartition);
-        FListeClasses.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesAffiches()), 2);
+        FListe.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesAffiches()), 2);
     } else {
-        MettreAJourLignesRelations({L.NumeroRelationRessources});
+        MettreAJourLignesEtNombre({L.NumeroRelationRessources});
     }
 }
 
@@ -404,29 +387,15 @@ void TInfoColonneOVListeClasse::CreerPromotionSaisie(TypeInfosEdition& AEdition)
         TypeRessource& saisie = FTableAffichage.PromotionSaisie();
         // A promotion of that code and name is refused with the list's own text. The typed values
         // stay for another try.
-        if (const TStatutOu<uint32_t> cree =
-                CreerRessourceSaisie(Commun(), *FMonde.Base().XiRessource(), TypeGenreRessource::Classe, saisie,
-                                     Txt_(u"EcrClasseRessourceExistante"),
-                                     [&] { return FMonde.CreerPromotion(saisie.Code, saisie.Nom); })) {
-            const uint32_t promotion = cree.Valeur();
-            const uint32_t relation =
-                FMonde.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(promotion, promotion);
-            FMonde.MarquerPromotionExtraite(promotion);
-            MettreAJourLignesRelations({relation});
+        if (const TRessourceCreee cree =
+                CreerRessourceDeLaSaisie(TypeGenreRessource::Classe, saisie, Txt_(u"EcrClasseRessourceExistante"),
+                                         [&] { return FMonde.CreerPromotion(saisie.Code, saisie.Nom); })) {
+            FMonde.MarquerPromotionExtraite(cree.Ressource);
+            MettreAJourLignesEtNombre({cree.Relation});
             saisie = TypeRessource();
         }
     }
     AEdition.ContinuerEdition = !abandon;
-}
-
-uint32_t TInfoColonneOVListeClasse::FormatImprime() const
-{
-    return FDescripteur ? FDescripteur->Alignement : 0;
-}
-
-QString TInfoColonneOVListeClasse::TexteImprime(int32_t ARang) const
-{
-    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

@@ -50,7 +50,7 @@
 // - The Release figures are still to be taken.
 
 #include "presentation/cellules/DescripteurColonne.h"
-#include "screens/listes/colonnes/ColonneListeRubriques.h"
+#include "screens/listes/colonnes/ColonneListeGenre.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -83,25 +83,21 @@ class TInfoColonneOVListeClasse;
 using TTableDescripteursClasse =
     TTableDescripteurs<TypeAffichageListePromotion, TInfoColonneOVListeClasse, TypeColonneClasse>;
 
-class TInfoColonneOVListeClasse : public TColonneListeRubriques
+class TInfoColonneOVListeClasse
+    : public TColonneListeGenre<TypeAffichageListePromotion, TAffichageListePromotion, IMondeColonnesClasse,
+                                TypeColonneClasse, TInfoColonneOVListeClasse>
 {
 public:
     explicit TInfoColonneOVListeClasse(const TParametresColonneListeClasse& AParametres);
 
-    // What a print of the list reads of the column: its descriptor's format and texts.
-    uint32_t FormatImprime() const override;
-    QString TexteImprime(int32_t ARang) const override;
-
-    TypeColonneClasse Genre() const { return FGenre; }
-
+    // A family header as a band across the row, a part's row by its part, the others as their
+    // descriptor says.
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
 
-    // The table's rows of those relations brought up to date, the list's row count following.
-    void MettreAJourLignesRelations(const std::vector<uint32_t>& ARelations);
     // The input over a part's name cell; a refused rename beeps and says so, the part keeps its name.
     void EditerNomPartition(uint32_t APartition, TypeInfosEdition& AEdition);
     // After the creation row's last input: the promotion typed made, or the refusal told.
@@ -110,7 +106,6 @@ public:
     TGeometrieColonnesClasse Geometrie;
 
 private:
-    QString NomFamilleCourante() const override;
     // The cells of every promotion column, by column (TypeColonneClasse).
     static const TTableDescripteursClasse& Descripteurs();
     void DessinerLignePartition(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
@@ -121,13 +116,6 @@ private:
     // The band across every column of the row, with the cell's own top and bottom.
     QRect Bande(int32_t ARow, const QRect& ARect) const;
     void EditerColonne(const TypeAffichageListePromotion& L, TypeInfosEdition& AEdition, uint32_t& ARessource);
-
-    TypeColonneClasse FGenre;
-    // This column's cells (null for a column without cells).
-    const TTableDescripteursClasse::TDescripteur* FDescripteur = nullptr;
-    TAffichageListePromotion& FTableAffichage;
-    TSXSkinListe& FListeClasses;
-    IMondeColonnesClasse& FMonde;
 };
 
 } // namespace orv

@@ -25,6 +25,11 @@ TColonneListeRubriques::TColonneListeRubriques(const TPlaceColonneListe& APlace,
     FInfosColonne = InfosColonneDuCatalogue(ACatalogue, APlace.Liste, Nom);
 }
 
+void TColonneListeRubriques::CompterLignes(TSXSkinListe& AListe, uint32_t ANombre)
+{
+    AListe.InitialiserNombreLignes(int32_t(ANombre), 2);
+}
+
 int32_t TColonneListeRubriques::Rang(int32_t ARow) const
 {
     return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;

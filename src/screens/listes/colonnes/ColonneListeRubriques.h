@@ -5,9 +5,10 @@
 // the family header drawn as one bold band across the row, and the titles that carry a panel —
 // the family title after the family button, the occupation titles after their choice's button,
 // each panel placed over its title cell or hidden when the cell is narrower. A kind's column
-// derives from it and gives its cells, as a table of descriptors and the few it paints itself,
-// and what a print of the list reads of it (IColonneImprimee): the catalogue's title, and the
-// text and format its descriptor gives.
+// derives from it through TColonneListeGenre (ColonneListeGenre.h: the row table, world and
+// descriptor it holds) and gives its cells, as a table of descriptors and the few it paints
+// itself, and what a print of the list reads of it (IColonneImprimee): the catalogue's title,
+// and the text and format its descriptor gives.
 // Threads: the user-interface thread only.
 
 #include "data/lignes/AffichageLignes.h"
@@ -88,6 +89,8 @@ protected:
     // The row's rank (from 1) of that grid row.
     int32_t Rang(int32_t ARow) const;
     bool SurLigneCreation() const;
+    // The list's row count set to that number of rows, its selected row kept in view.
+    static void CompterLignes(TSXSkinListe& AListe, uint32_t ANombre);
     void PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche);
     // The family header: every column paints the same band, so that the header reads as one line.
     void DessinerBandeauRubrique(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const QRect& ARect,

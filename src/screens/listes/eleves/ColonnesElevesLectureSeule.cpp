@@ -22,6 +22,63 @@
 
 namespace orv {
 
+namespace {
+
+using CE = TypeColonneEleve;
+
+// In the lists' order: the identity, the assignment, the columns after them.
+constexpr TColonneEleveLectureSeule Colonnes[] = {
+    {CE::ColEleveCivilite, 42, u"EcrListeEleveHintCivilite"},
+    {CE::ColEleveNom, 90, u"EcrListeEleveHintNomEleve"},
+    {CE::ColElevePrenom, 90, u"EcrListeEleveHintPrenomEleve"},
+    {CE::ColEleveNaissance, 90, u"EcrListeEleveDateDeNaissance"},
+    {CE::ColEleveSexe, 90, u"EcrListeEleveSexeFM"},
+    {CE::ColEleveIdentifiant, 140, u"SupConstHintListeIdentifiant"},
+    {CE::ColEleveClasse, 90, u"EcrListeEleveClasse2"},
+    {CE::ColEleveTD, 90, u"EcrListeEleveTD"},
+    {CE::ColEleveOption, 90, u"EcrListeEleveOption"},
+    {CE::ColEleveGroupes, 90, u"EcrListeEleveGroupe"},
+    {CE::ColEleveMajeur, 90, u"EcrListeEleveIndiqueMajeur"},
+    {CE::ColEleveNoNation, 90, u"EcrListeEleveHintNumNationalEleve"},
+    {CE::ColEleveFamille, 92, nullptr},
+    {CE::ColEleveEmail, 150, u"EcrListeEleveEMail"},
+    {CE::ColEleveNbJoursPresent, 42, u"SupConstNombre_de_jours_de_présence6"},
+    {CE::ColEleveProprietaire, 50, u"EcrListeEtudiantHintProprietaire"},
+    {CE::ColEleveProfil, 250, u"EcrListeEleveHintProfilUtilisation"},
+    {CE::ColEleveVisible, 42, u"EcrListeEleveHintColEleveVisible"},
+    {CE::ColElevePubliable, 42, u"EcrProfesseurHintColProfPublie"},
+    {CE::ColEleveSMS, 42, u"EcrProfesseurHintColProfSMS"},
+};
+constexpr size_t NombreIdentite = 6;
+constexpr size_t NombreAffectation = 4;
+
+} // namespace
+
+std::span<const TColonneEleveLectureSeule> ColonnesIdentiteEleves()
+{
+    return std::span(Colonnes).first(NombreIdentite);
+}
+
+std::span<const TColonneEleveLectureSeule> ColonnesAffectationEleves()
+{
+    return std::span(Colonnes).subspan(NombreIdentite, NombreAffectation);
+}
+
+std::span<const TColonneEleveLectureSeule> ColonnesSuiteEleves()
+{
+    return std::span(Colonnes).subspan(NombreIdentite + NombreAffectation);
+}
+
+QString HintColonneEleve(const TColonneEleveLectureSeule& AColonne)
+{
+    if (!AColonne.CleHint)
+        return {};
+    QString hint = Txt_(AColonne.CleHint);
+    if (AColonne.Colonne == CE::ColEleveIdentifiant || AColonne.Colonne == CE::ColEleveIdentifiantCAS)
+        hint.replace(QStringLiteral("%s"), Txt_(u"SupConstEtudiant"));
+    return hint;
+}
+
 void MettreAJourColonnesElevesLectureSeule(TSXSkinListe& AListe, IMondeElevesDePromotions& AMonde,
                                            bool AUniquementLeTri, const TDispositionListeEtudiants& ADisposition,
                                            TAffichageListeEtudiant* ATable)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -20,6 +21,25 @@ class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct IMondeElevesDePromotions;
 struct TDispositionListeEtudiants;
+enum class TypeColonneEleve : uint8_t;
+
+// A column the read-only student lists make: its kind, width and the translation key of its
+// title hint (none: no hint).
+struct TColonneEleveLectureSeule
+{
+    TypeColonneEleve Colonne;
+    int32_t Largeur = 0;
+    const char16_t* CleHint = nullptr;
+};
+
+// The columns both lists make in the same order: the student's identity (civility to
+// identifier), the assignment (promotion, TD, option, groups), and the columns after them (major
+// to SMS reception). Each list places the login columns and the assignment itself.
+std::span<const TColonneEleveLectureSeule> ColonnesIdentiteEleves();
+std::span<const TColonneEleveLectureSeule> ColonnesAffectationEleves();
+std::span<const TColonneEleveLectureSeule> ColonnesSuiteEleves();
+// The column's hint as the list shows it: the identifiers' hints name the student.
+QString HintColonneEleve(const TColonneEleveLectureSeule& AColonne);
 
 // ATable may be null (no rows yet).
 void MettreAJourColonnesElevesLectureSeule(TSXSkinListe& AListe, IMondeElevesDePromotions& AMonde,

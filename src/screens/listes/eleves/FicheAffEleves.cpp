@@ -364,10 +364,12 @@ void TFicheAffEleves::DisposerTitre(const QString& ATitre)
     FCBOrdonnerRubriques->setGeometry(x, haut, Disposition.LargeurCombo, h);
 }
 
-void TFicheAffEleves::AjouterColonne(TypeColonneEleve AGenre, int32_t ALargeur, const QString& AHint)
+void TFicheAffEleves::AjouterColonnes(std::span<const TColonneEleveLectureSeule> AColonnes)
 {
-    FListeEleve->AjouterColonne(FairePossede<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
-        *FTableAffichage, *FListeEleve, FMonde, FEleveSaisi, AGenre, ALargeur, AHint, false, FPanelBtnFamille}));
+    for (const TColonneEleveLectureSeule& c : AColonnes)
+        FListeEleve->AjouterColonne(FairePossede<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
+            *FTableAffichage, *FListeEleve, FMonde, FEleveSaisi, c.Colonne, c.Largeur, HintColonneEleve(c), false,
+            FPanelBtnFamille}));
 }
 
 void TFicheAffEleves::CreerColonnes()
@@ -410,39 +412,19 @@ void TFicheAffEleves::CreerColonnes()
         FListeEleve->SurAccederInfoFantome = nullptr;
 
     IPtr<IRestaurationVisibilite> masque = FListeEleve->SupprimerColonnes(true);
-    const auto t = [](const char16_t* ACle) { return Txt_(ACle); };
-    const QString etudiant = t(u"SupConstEtudiant");
-    const bool aLaDate = FBtnALaDate->Checked();
-    AjouterColonne(CE::ColEleveCivilite, 42, t(u"EcrListeEleveHintCivilite"));
-    AjouterColonne(CE::ColEleveNom, 90, t(u"EcrListeEleveHintNomEleve"));
-    AjouterColonne(CE::ColElevePrenom, 90, t(u"EcrListeEleveHintPrenomEleve"));
-    AjouterColonne(CE::ColEleveNaissance, 90, t(u"EcrListeEleveDateDeNaissance"));
-    AjouterColonne(CE::ColEleveSexe, 90, t(u"EcrListeEleveSexeFM"));
-    AjouterColonne(CE::ColEleveIdentifiant, 140, t(u"SupConstHintListeIdentifiant").replace(QStringLiteral("%s"), etudiant));
-    AjouterColonne(CE::ColEleveMotDePasse, 150, t(u"SupConstMot_de_passe3"));
-    AjouterColonne(CE::ColEleveIdentifiantCAS, 140,
-                   t(u"SupConstHintListeIdentifiantCAS").replace(QStringLiteral("%s"), etudiant));
-    AjouterColonne(CE::ColEleveIdentifiantConnexion, 140, QString());
-    if (aLaDate) {
-        AjouterColonne(CE::ColEleveClasse, 90, t(u"EcrListeEleveClasse2"));
-        AjouterColonne(CE::ColEleveTD, 90, t(u"EcrListeEleveTD"));
-        AjouterColonne(CE::ColEleveOption, 90, t(u"EcrListeEleveOption"));
-        AjouterColonne(CE::ColEleveGroupes, 90, t(u"EcrListeEleveGroupe"));
-    }
-    if (tous && !groupes) {
-        AjouterColonne(CE::ColEleveDateEntree, 65, QString());
-        AjouterColonne(CE::ColEleveDateSortie, 65, QString());
-    }
-    AjouterColonne(CE::ColEleveMajeur, 90, t(u"EcrListeEleveIndiqueMajeur"));
-    AjouterColonne(CE::ColEleveNoNation, 90, t(u"EcrListeEleveHintNumNationalEleve"));
-    AjouterColonne(CE::ColEleveFamille, 92, QString());
-    AjouterColonne(CE::ColEleveEmail, 150, t(u"EcrListeEleveEMail"));
-    AjouterColonne(CE::ColEleveNbJoursPresent, 42, t(u"SupConstNombre_de_jours_de_présence6"));
-    AjouterColonne(CE::ColEleveProprietaire, 50, t(u"EcrListeEtudiantHintProprietaire"));
-    AjouterColonne(CE::ColEleveProfil, 250, t(u"EcrListeEleveHintProfilUtilisation"));
-    AjouterColonne(CE::ColEleveVisible, 42, t(u"EcrListeEleveHintColEleveVisible"));
-    AjouterColonne(CE::ColElevePubliable, 42, t(u"EcrProfesseurHintColProfPublie"));
-    AjouterColonne(CE::ColEleveSMS, 42, t(u"EcrProfesseurHintColProfSMS"));
+    static constexpr TColonneEleveLectureSeule Connexion[] = {
+        {CE::ColEleveMotDePasse, 150, u"SupConstMot_de_passe3"},
+        {CE::ColEleveIdentifiantCAS, 140, u"SupConstHintListeIdentifiantCAS"},
+        {CE::ColEleveIdentifiantConnexion, 140}};
+    static constexpr TColonneEleveLectureSeule Dates[] = {{CE::ColEleveDateEntree, 65}, {CE::ColEleveDateSortie, 65}};
+    AjouterColonnes(ColonnesIdentiteEleves());
+    AjouterColonnes(Connexion);
+    // At a date the students' assignment; over the year, beside promotions, their dates in them.
+    if (FBtnALaDate->Checked())
+        AjouterColonnes(ColonnesAffectationEleves());
+    if (tous && !groupes)
+        AjouterColonnes(Dates);
+    AjouterColonnes(ColonnesSuiteEleves());
     FListeEleve->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     FListeEleve->setVisible(true);
     MettreAJourColonnesEcran(false);

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -39,6 +40,7 @@ namespace orv {
 
 class TAffichageListeEtudiant;
 class TInfoColonneOVListeEtudiant;
+struct TColonneEleveLectureSeule;
 class TRegistreClassesCadres;
 class TSXbsSkinDateEdit;
 class TSXFlatBoutonImage;
@@ -128,7 +130,7 @@ private:
     TypeGenreListe GenreListeACote() const;
     std::vector<uint32_t> RelationsACote() const;
     void CreerColonnes();
-    void AjouterColonne(TypeColonneEleve AGenre, int32_t ALargeur, const QString& AHint);
+    void AjouterColonnes(std::span<const TColonneEleveLectureSeule> AColonnes);
     void MettreAJourColonnesEcran(bool AUniquementLeTri);
     void RemplirTable();
     void RemplirComboFamilles();

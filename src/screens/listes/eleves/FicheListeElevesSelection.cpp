@@ -286,10 +286,12 @@ void TFicheListeElevesSelection::DesactiverListe()
     FEstActive = false;
 }
 
-void TFicheListeElevesSelection::AjouterColonne(TypeColonneEleve AGenre, int32_t ALargeur, const QString& AHint)
+void TFicheListeElevesSelection::AjouterColonnes(std::span<const TColonneEleveLectureSeule> AColonnes)
 {
-    FListe->AjouterColonne(FairePossede<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
-        *FTableAffichage, *FListe, FMonde, FEleveSaisi, AGenre, ALargeur, AHint, false, FPanelBtnFamille}));
+    for (const TColonneEleveLectureSeule& c : AColonnes)
+        FListe->AjouterColonne(FairePossede<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
+            *FTableAffichage, *FListe, FMonde, FEleveSaisi, c.Colonne, c.Largeur, HintColonneEleve(c), false,
+            FPanelBtnFamille}));
 }
 
 void TFicheListeElevesSelection::CreerColonnes()
@@ -299,32 +301,14 @@ void TFicheListeElevesSelection::CreerColonnes()
     const QScopedValueRollback<bool> initialisation(FInitialisationEnCours, true);
     const QScopedValueRollback<bool> pose(FPoseColonnes, true);
     IPtr<IRestaurationVisibilite> masque = FListe->SupprimerColonnes(true);
-    const auto t = [](const char16_t* ACle) { return Txt_(ACle); };
-    const QString etudiant = t(u"SupConstEtudiant");
-    AjouterColonne(CE::ColEleveCivilite, 42, t(u"EcrListeEleveHintCivilite"));
-    AjouterColonne(CE::ColEleveNom, 90, t(u"EcrListeEleveHintNomEleve"));
-    AjouterColonne(CE::ColElevePrenom, 90, t(u"EcrListeEleveHintPrenomEleve"));
-    AjouterColonne(CE::ColEleveNaissance, 90, t(u"EcrListeEleveDateDeNaissance"));
-    AjouterColonne(CE::ColEleveSexe, 90, t(u"EcrListeEleveSexeFM"));
-    AjouterColonne(CE::ColEleveIdentifiant, 140, t(u"SupConstHintListeIdentifiant").replace(QStringLiteral("%s"), etudiant));
-    AjouterColonne(CE::ColEleveIdentifiantCAS, 140,
-                   t(u"SupConstHintListeIdentifiantCAS").replace(QStringLiteral("%s"), etudiant));
-    AjouterColonne(CE::ColEleveIdentifiantConnexion, 140, QString());
-    AjouterColonne(CE::ColEleveMotDePasse, 150, t(u"SupConstMot_de_passe3"));
-    AjouterColonne(CE::ColEleveClasse, 90, t(u"EcrListeEleveClasse2"));
-    AjouterColonne(CE::ColEleveTD, 90, t(u"EcrListeEleveTD"));
-    AjouterColonne(CE::ColEleveOption, 90, t(u"EcrListeEleveOption"));
-    AjouterColonne(CE::ColEleveGroupes, 90, t(u"EcrListeEleveGroupe"));
-    AjouterColonne(CE::ColEleveMajeur, 90, t(u"EcrListeEleveIndiqueMajeur"));
-    AjouterColonne(CE::ColEleveNoNation, 90, t(u"EcrListeEleveHintNumNationalEleve"));
-    AjouterColonne(CE::ColEleveFamille, 92, QString());
-    AjouterColonne(CE::ColEleveEmail, 150, t(u"EcrListeEleveEMail"));
-    AjouterColonne(CE::ColEleveNbJoursPresent, 42, t(u"SupConstNombre_de_jours_de_présence6"));
-    AjouterColonne(CE::ColEleveProprietaire, 50, t(u"EcrListeEtudiantHintProprietaire"));
-    AjouterColonne(CE::ColEleveProfil, 250, t(u"EcrListeEleveHintProfilUtilisation"));
-    AjouterColonne(CE::ColEleveVisible, 42, t(u"EcrListeEleveHintColEleveVisible"));
-    AjouterColonne(CE::ColElevePubliable, 42, t(u"EcrProfesseurHintColProfPublie"));
-    AjouterColonne(CE::ColEleveSMS, 42, t(u"EcrProfesseurHintColProfSMS"));
+    static constexpr TColonneEleveLectureSeule Connexion[] = {
+        {CE::ColEleveIdentifiantCAS, 140, u"SupConstHintListeIdentifiantCAS"},
+        {CE::ColEleveIdentifiantConnexion, 140},
+        {CE::ColEleveMotDePasse, 150, u"SupConstMot_de_passe3"}};
+    AjouterColonnes(ColonnesIdentiteEleves());
+    AjouterColonnes(Connexion);
+    AjouterColonnes(ColonnesAffectationEleves());
+    AjouterColonnes(ColonnesSuiteEleves());
     FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     MettreAJourColonnesEcran(false);
 }

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -39,6 +40,7 @@ namespace orv {
 
 class TAffichageListeEtudiant;
 class TInfoColonneOVListeEtudiant;
+struct TColonneEleveLectureSeule;
 class TRegistreClassesCadres;
 class TSXbsSkinPageControlPopup;
 class TSXbsSkinTabSheet;
@@ -138,7 +140,7 @@ protected:
 private:
     void ActiverListe();
     void CreerColonnes();
-    void AjouterColonne(TypeColonneEleve AGenre, int32_t ALargeur, const QString& AHint);
+    void AjouterColonnes(std::span<const TColonneEleveLectureSeule> AColonnes);
     void RemplirTable();
     void RemplirComboFamilles();
     void EvaluerBoutonCumul();

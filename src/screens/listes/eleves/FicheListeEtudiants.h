@@ -75,15 +75,11 @@ struct TGenreListeEleve
 {
     using TParametresColonne = TParametresColonneListeEtudiant;
 
-    static constexpr const char* NomClasse = "TFicheListeEtudiants";
-    static constexpr const char* NomPanelTitre = "PanelTitreEleves";
-    static constexpr const char* NomListe = "ListeEleves";
-    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Eleve;
-    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageEleve;
-    // The title the screen makes of the choice (TitreListe) starts so.
-    static constexpr const char16_t* CleTitre = u"EcrListeEleveConstEleves";
-    static constexpr const char16_t* CleTitreParCumul = u"EcrListeEleveConstEleves";
-    static constexpr const char16_t* CleCreation = u"EcrListeEtudiantCliquez";
+    // Its title starts the title the screen makes of the choice (TitreListe).
+    static constexpr TNomsListeRessource Noms{.NomClasse = "TFicheListeEtudiants", .NomPanelTitre = "PanelTitreEleves",
+        .NomListe = "ListeEleves", .Genre = TypeGenreListe::GL_Eleve,
+        .EnumereListe = TypeEnumereListe::ListeAffichageEleve, .CleTitre = u"EcrListeEleveConstEleves",
+        .CleCreation = u"EcrListeEtudiantCliquez"};
     // Students have no occupation columns.
     static constexpr TColonnesNommeesListe<TCol> Colonnes{
         .Bidon = TCol::ColEleveBidon, .Nom = TCol::ColEleveNom, .Famille = TCol::ColEleveFamille,

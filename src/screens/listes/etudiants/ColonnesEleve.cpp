@@ -1,5 +1,6 @@
 #include "screens/listes/etudiants/ColonnesEleve.h"
 
+#include "presentation/colonnes/NomsColonnes.h"
 #include <array>
 
 namespace orv {
@@ -22,18 +23,13 @@ const std::array<const char*, NombreColonnesEleve> NomsColonnesEleve = {
 
 QString NomColonneEleve(TypeColonneEleve AColonne)
 {
-    const auto i = size_t(AColonne);
-    return i < NomsColonnesEleve.size() ? QString::fromLatin1(NomsColonnesEleve[i]) : QString();
+    return NomDeColonne(NomsColonnesEleve, AColonne);
 }
 
+// The placeholder's name is found too.
 bool ColonneEleveDeNom(const QString& ANom, TypeColonneEleve& AColonne)
 {
-    for (size_t i = 0; i < NomsColonnesEleve.size(); ++i)
-        if (ANom == QLatin1String(NomsColonnesEleve[i])) {
-            AColonne = TypeColonneEleve(i);
-            return true;
-        }
-    return false;
+    return ColonneDeNomDans(NomsColonnesEleve, ANom, AColonne, 0);
 }
 
 TypeColonneEleve ColonneTriEleveDeNom(const QString& ANom, int32_t ANiveau)

@@ -53,6 +53,31 @@ class TSXSkinListe;
 struct TContexteListesRessources;
 struct TListCoord;
 
+// What names a kind of the resource list screen: its class and its widgets' object names, its
+// list among the lists' selections and in the column catalogue, and the translation keys of its
+// texts — the title, the title under families (none: the title), the creation row's long and
+// short texts and the components' button's two hints (none without the button). A kind names
+// them designated, in this order.
+struct TNomsListeRessource
+{
+    const char* NomClasse = nullptr;
+    const char* NomPanelTitre = nullptr;
+    const char* NomListe = nullptr;
+    TypeGenreListe Genre = TypeGenreListe::GL_Aucune;
+    TypeEnumereListe EnumereListe{};
+    const char16_t* CleTitre = nullptr;
+    const char16_t* CleTitreParCumul = nullptr;
+    const char16_t* CleCreation = nullptr;
+    const char16_t* CleCreationCourte = u"SupConstNouveau1";
+    const char16_t* CleAfficherComposantes = nullptr;
+    const char16_t* CleMasquerComposantes = nullptr;
+
+    const char16_t* TitreSelon(bool AParFamilles) const
+    {
+        return AParFamilles && CleTitreParCumul ? CleTitreParCumul : CleTitre;
+    }
+};
+
 // What a kind of the screen takes unless it says otherwise (its traits class derives from it).
 // What a kind of the resource list screen offers and how it behaves, with the defaults the
 // kinds take; a kind names only what it changes (designated, in this order).
@@ -148,7 +173,6 @@ struct TGenreListeRessource
     {
         AMonde.ChoisirFamille(APoint);
     }
-    static constexpr const char16_t* CleCreationCourte = u"SupConstNouveau1";
     // The groups of the program's general items that end the list's context menu.
     static QList<uint32_t> GroupesMenuGeneral() { return {1, 3, 9, 34, 40}; }
     // What a user's access leaves of the creation row, the deletion and the dragging of rows:
@@ -278,7 +302,7 @@ public:
     using TColonne = typename TGenre::TColonne;
     using TCol = typename TGenre::TCol;
 
-    static constexpr const char* NomClasse = TGenre::NomClasse;
+    static constexpr const char* NomClasse = TGenre::Noms.NomClasse;
     using TFournisseurMonde = std::function<TMonde*()>;
 
     TFicheListeRessource(QWidget* AProprietaire, TMonde& AMonde);
@@ -293,7 +317,7 @@ public:
     void InitialiserListe() override;
     void MettreAJourColonnes() override { MettreAJourColonnesListe(false); }
     void MettreAJourLignes() override;
-    TypeGenreListe GenreListe() override { return TGenre::Genre; }
+    TypeGenreListe GenreListe() override { return TGenre::Noms.Genre; }
     void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
     // The selected relations (or the kind's own numbers).
     TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;

@@ -45,7 +45,7 @@ namespace fiche_liste_ressource {
 template <class TGenre>
 TypeInfosListe& Entree()
 {
-    return SelectionsDesListes()[size_t(TGenre::Genre)];
+    return SelectionsDesListes()[size_t(TGenre::Noms.Genre)];
 }
 
 inline std::vector<uint32_t> VersVecteur(const TEMPLATE_ENSEMBLE<uint32_t>& AEnsemble)
@@ -123,10 +123,10 @@ template <class TGenre>
 TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMonde& AMonde)
     : TImplFrameAffichageListe(AProprietaire), FMonde(AMonde)
 {
-    setObjectName(QString::fromLatin1(TGenre::NomClasse));
+    setObjectName(QString::fromLatin1(TGenre::Noms.NomClasse));
     FPanelTitre = new QWidget(this);
-    FPanelTitre->setObjectName(QString::fromLatin1(TGenre::NomPanelTitre));
-    FTitre = new QLabel(Txt_(TGenre::CleTitre), FPanelTitre);
+    FPanelTitre->setObjectName(QString::fromLatin1(TGenre::Noms.NomPanelTitre));
+    FTitre = new QLabel(Txt_(TGenre::Noms.CleTitre), FPanelTitre);
     FCBOrdonnerRubriques = FairePossede<typename TGenre::TComboTitre>(FPanelTitre).release(); // owned by its panel
     FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
     FCBOrdonnerRubriques->hide();
@@ -134,13 +134,13 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
                      [this](int AIndex) { CBOrdonnerRubriquesChange(AIndex); });
 
     FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
-    FListe->setObjectName(QString::fromLatin1(TGenre::NomListe));
+    FListe->setObjectName(QString::fromLatin1(TGenre::Noms.NomListe));
     TOzMStringList* grille = FListe->Liste();
     grille->SetOzMOptions(AvecMultiSelec | (TGenre::Options.AvecLigneCreation ? AvecCreation : TOzMOptions(0)) | AvecSuppression | AvecModification);
     grille->SetFixedCols(0);
     grille->ShowOzMHint = true;
-    grille->LibelleCreationCourt = Txt_(TGenre::CleCreationCourte);
-    grille->LibelleCreationLong = Txt_(TGenre::CleCreation);
+    grille->LibelleCreationCourt = Txt_(TGenre::Noms.CleCreationCourte);
+    grille->LibelleCreationLong = Txt_(TGenre::Noms.CleCreation);
     FListe->SetDefaultRowHeight(Disposition.HauteurLigne);
     FListe->SetNombreTris(TGenre::Options.NombreTris);
     if constexpr (TGenre::Options.NombreTris == 2) {
@@ -165,7 +165,7 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
         });
     }
 
-    DefinirGenreListeCourant(TGenre::Genre);
+    DefinirGenreListeCourant(TGenre::Noms.Genre);
     FSurAffichageDomaineDePresence = TGenre::Options.AvecPresence && TGenre::IdentifiantAffichage(FMonde, 2) == QLatin1String("PRESENCE");
     if constexpr (TGenre::Options.AvecOeil)
         FMonde.CreerBoutonOeilListe(FBoutonOeil, *FListe, TGenre::Options.AffichageOeil);
@@ -296,7 +296,7 @@ std::vector<typename TGenre::TCol> TFicheListeRessource<TGenre>::ColonnesVisible
         std::vector<TCol> r;
         TCatalogueColonnes* catalogue = FMonde.Catalogue();
         for (size_t c = 1; c < TColonnesListe<TCol>::Nombre; ++c)
-            if (!catalogue || catalogue->ChercherInfosColonneVisible(TGenre::EnumereListe, TGenre::NomColonne(TCol(c))))
+            if (!catalogue || catalogue->ChercherInfosColonneVisible(TGenre::Noms.EnumereListe, TGenre::NomColonne(TCol(c))))
                 r.push_back(TCol(c));
         return r;
     }
@@ -435,7 +435,7 @@ void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTr
         QString tri = nomTri;
         if (catalogue && !AUniquementLeTri) {
             TListeSkinneeCatalogue controle(*FListe);
-            tri = AppliquerCatalogueColonnes(*catalogue, controle, TGenre::EnumereListe,
+            tri = AppliquerCatalogueColonnes(*catalogue, controle, TGenre::Noms.EnumereListe,
                                              TypeGenreResolution(FMonde.ClasseResolution()), nomTri, nomDefaut);
         }
         // A sort column that is not shown gives way to the name.
@@ -721,7 +721,7 @@ void TFicheListeRessource<TGenre>::AfficherInfos()
 template <class TGenre>
 QString TFicheListeRessource<TGenre>::TitreListe(bool AParFamilles)
 {
-    return Txt_(AParFamilles ? TGenre::CleTitreParCumul : TGenre::CleTitre);
+    return Txt_(TGenre::Noms.TitreSelon(AParFamilles));
 }
 
 // ---- selection
@@ -882,7 +882,7 @@ void TFicheListeRessource<TGenre>::ListeSurTailleColonneChangee(int32_t ANumero)
         TCatalogueColonnes* catalogue = FMonde.Catalogue();
         if (!catalogue)
             return;
-        ReporterLargeurColonne(*catalogue, *FListe, TGenre::EnumereListe, ANumero,
+        ReporterLargeurColonne(*catalogue, *FListe, TGenre::Noms.EnumereListe, ANumero,
                                TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
     }
 }
@@ -895,7 +895,7 @@ void TFicheListeRessource<TGenre>::ListeColumnMoved()
             FMonde.ColonnesDeplacees(*FListe);
     } else if (TCatalogueColonnes* catalogue = FMonde.Catalogue(); catalogue && !FPoseColonnes) {
         TListeSkinneeCatalogue controle(*FListe);
-        catalogue->ReporterOrdreColonnes(controle, TGenre::EnumereListe);
+        catalogue->ReporterOrdreColonnes(controle, TGenre::Noms.EnumereListe);
     }
     MasquerPanels();
 }
@@ -1052,7 +1052,7 @@ void TFicheListeRessource<TGenre>::CBOrdonnerRubriquesChange(int32_t AIndex)
 template <class TGenre>
 void TFicheListeRessource<TGenre>::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
-    EnregistrerEcranMonde<typename TGenre::TFiche>(ARegistre, TGenre::NomClasse, std::move(AMonde));
+    EnregistrerEcranMonde<typename TGenre::TFiche>(ARegistre, TGenre::Noms.NomClasse, std::move(AMonde));
 }
 
 template <class TGenre>
@@ -1086,7 +1086,7 @@ void TFicheListeRessource<TGenre>::MettreAJourBoutonDeploiement()
 {
     if constexpr (TGenre::Options.AvecDeploiement) {
         const bool avec = FMonde.AvecComposantes();
-        FListe->SetHintBouton(TBoutonListe::Deploiement, Txt_(avec ? TGenre::CleAfficherComposantes : TGenre::CleMasquerComposantes));
+        FListe->SetHintBouton(TBoutonListe::Deploiement, Txt_(avec ? TGenre::Noms.CleAfficherComposantes : TGenre::Noms.CleMasquerComposantes));
         FListe->SetBoutonActive(TBoutonListe::Deploiement, avec);
     }
 }

@@ -466,7 +466,7 @@ protected:
         } else {
             for (size_t c = 1; c < TColonnesListe<TCol>::Nombre; ++c) {
                 const bool montree = Contient(K::Montrees(), TCol(c));
-                M.Catalogue_.ModifierAttributsColonne(G::EnumereListe, G::NomColonne(TCol(c)),
+                M.Catalogue_.ModifierAttributsColonne(G::Noms.EnumereListe, G::NomColonne(TCol(c)),
                                                       TypeAttributsColonne({TypeAttributColonne::ColVisible}), montree);
             }
         }
@@ -509,7 +509,7 @@ protected:
     }
     int32_t Colonne(TCol AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
     int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
-    std::vector<uint32_t> SelectionPubliee() const { return test::SelectionPublieeDe(G::Genre); }
+    std::vector<uint32_t> SelectionPubliee() const { return test::SelectionPublieeDe(G::Noms.Genre); }
     // What the list publishes of those resources: their rows' relations, or their own numbers.
     std::vector<uint32_t> Relations(const std::vector<uint32_t>& ARessources)
     {
@@ -571,7 +571,7 @@ TYPED_TEST(ListeRessourceParGenre, LesColonnesDuCatalogueEtUneLigneParRessource)
         EXPECT_EQ(this->Grille().FixedRows(), 2) << "the titles and the creation row";
     else
         EXPECT_EQ(this->Grille().FixedRows(), 1) << "the titles alone";
-    EXPECT_EQ(GenreListeCourante(), K::G::Genre);
+    EXPECT_EQ(GenreListeCourante(), K::G::Noms.Genre);
 
     // A selection is published as the kind's relations (the students' own numbers).
     const std::vector<uint32_t> choisies = K::ASupprimer(this->M);

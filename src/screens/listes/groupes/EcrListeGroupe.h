@@ -57,16 +57,11 @@ struct TGenreListeGroupe
                              TDispositionListeGroupe>
 {
 
-    static constexpr const char* NomClasse = "TFicheListeGroupe";
-    static constexpr const char* NomPanelTitre = "PanelTitreGroupes";
-    static constexpr const char* NomListe = "ListeGroupes";
-    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Groupe;
-    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageGroupe;
-    static constexpr const char16_t* CleTitre = u"SupConstGroupes1";
-    static constexpr const char16_t* CleTitreParCumul = u"SupConstGroupes1";
-    static constexpr const char16_t* CleCreation = u"EcrListeGroupeCliquez";
-    static constexpr const char16_t* CleAfficherComposantes = u"EcrGroupeBoutonAfficherComposantes";
-    static constexpr const char16_t* CleMasquerComposantes = u"EcrGroupBoutonMasquerComposantes";
+    static constexpr TNomsListeRessource Noms{.NomClasse = "TFicheListeGroupe", .NomPanelTitre = "PanelTitreGroupes",
+        .NomListe = "ListeGroupes", .Genre = TypeGenreListe::GL_Groupe,
+        .EnumereListe = TypeEnumereListe::ListeAffichageGroupe, .CleTitre = u"SupConstGroupes1",
+        .CleCreation = u"EcrListeGroupeCliquez", .CleAfficherComposantes = u"EcrGroupeBoutonAfficherComposantes",
+        .CleMasquerComposantes = u"EcrGroupBoutonMasquerComposantes"};
     // Groups have no families nor presence display.
     static constexpr TColonnesNommeesListe<TCol> Colonnes{
         .Bidon = TCol::ColGroupeBidon, .Nom = TCol::ColGroupeNom, .OccAnnuel = TCol::ColGroupeOccAnnuelle,

@@ -9,7 +9,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/testing/TraductionsEssai.h"
-#include "screens/listes/fiche/testing/EcranListeEssai.h"
+#include "screens/listes/fiche/testing/EcranListeRessourceEssai.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
 #include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
@@ -30,13 +30,11 @@ namespace {
 
 using CG = TypeColonneGroupe;
 
-class ListeGroupesEcran : public ::testing::Test
+class ListeGroupesEcran : public test::TEcranListeRessourceEssai<TGenreListeGroupe, test::TMondeListeGroupeEssai>
 {
 protected:
     ListeGroupesEcran()
     {
-        ReinitialiserInfosListes();
-        MontrerToutes();
         EXPECT_TRUE(Traductions.Charger({{QStringLiteral("SupConstArticleNExistePlus"), QStringLiteral("N'existe plus")},
                                          {QStringLiteral("EcrGroupeRessourceExistante"), QStringLiteral("Existe déjà")}}));
     }
@@ -44,38 +42,16 @@ protected:
     {
         // A screen placed in an entry leaves it before it goes.
         ReinitialiserInfosListes();
-        Ecran.reset();
-        ReinitialiserInfosListes();
     }
 
-    void MontrerToutes()
-    {
-        for (size_t c = 1; c < TColonnesListe<CG>::Nombre; ++c)
-            M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageGroupe, NomColonneGroupe(CG(c)),
-                                                  TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
-    }
-    TFicheListeGroupe* Creer(QRect ARect = QRect(0, 0, 900, 400))
-    {
-        Ecran.reset(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, M));
-        Ecran->RetaillerAffichage(nullptr, ARect);
-        Ecran->show();
-        Ecran->InitialiserListe();
-        Ecran->ActualiserListe();
-        return Ecran.get();
-    }
-    TAffichageListeRegroupement& Table() { return *Ecran->TableAffichage(); }
-    TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
-    QStringList Lignes()
+    TFicheListeGroupe* Creer(QRect ARect = QRect(0, 0, 900, 400)) { return TEcranListeRessourceEssai::Creer(ARect); }
+    QStringList Lignes() override
     {
         return test::TextesDesLignes<TypeAffichageListeRegroupement>(
             Table(), Table().NombreArticlesAffiches(), false,
             [](const TypeAffichageListeRegroupement& L) { return L.Ressource.Nom; });
     }
-    uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
-    int32_t Colonne(CG AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
-    int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
-    std::vector<uint32_t> SelectionPubliee() { return test::SelectionPublieeDe(TypeGenreListe::GL_Groupe); }
-    void Selectionner(const std::vector<uint32_t>& ARangs) { test::SelectionnerRangs(*Ecran, ARangs); }
+    // The cell of that column on that grid row edited through the column's procedure.
     bool Editer(CG AGenre, int32_t ALigne, TypeToucheDeValidation& ATouche)
     {
         return test::EditerCellule(*Ecran, AGenre, ALigne, ATouche);
@@ -95,9 +71,6 @@ protected:
         return n;
     }
 
-    test::TTraductionsEssai Traductions;
-    test::TMondeListeGroupeEssai M;
-    Possede<TFicheListeGroupe> Ecran;
 };
 
 TEST_F(ListeGroupesEcran, LesGroupesSuivisDeLeursComposantesSePlientAuBouton)

@@ -5,10 +5,8 @@
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
-#include "presentation/cellules/CelluleDeLigne.h"
-#include "presentation/cellules/TexteImprimeDescripteur.h"
+#include "presentation/colonnes/NomsColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
-#include "screens/listes/colonnes/CreationRessourceSaisie.h"
 #include "screens/listes/colonnes/SourisListesRessource.h"
 #include "screens/listes/groupes/MondeListeGroupe.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
@@ -43,34 +41,20 @@ bool EstSelectionnee(const TypeInfosCelluleListe& ACellule)
 
 QString NomColonneGroupe(TypeColonneGroupe AColonne)
 {
-    const size_t i = size_t(AColonne);
-    return i < NomsColonnes.size() ? QString::fromLatin1(NomsColonnes[i]) : QString();
+    return NomDeColonne(NomsColonnes, AColonne);
 }
 
 bool ColonneGroupeDeNom(const QString& ANom, TypeColonneGroupe& AColonne)
 {
-    for (size_t i = 1; i < NomsColonnes.size(); ++i)
-        if (ANom == QLatin1String(NomsColonnes[i])) {
-            AColonne = CG(i);
-            return true;
-        }
-    return false;
+    return ColonneDeNomDans(NomsColonnes, ANom, AColonne);
 }
 
+// The groups are not listed under families: no family panel; a column without cells is painted empty.
 TInfoColonneOVListeGroupe::TInfoColonneOVListeGroupe(const TParametresColonneListeGroupe& P)
-    : TColonneListeRubriques({TypeEnumereListe::ListeAffichageGroupe, NomColonneGroupe(P.Genre), P.Largeur,
-                              P.HintCelluleTitre, P.Editable},
-                             P.Monde.Colonnes(), P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(),
-                             {nullptr, P.PanelBtnOccupationAnnuelle, P.PanelBtnOccupationPeriode, 1}),
-      FGenre(P.Genre), FDescripteur(Descripteurs().De(P.Genre)), FTableAffichage(P.Table), FListeGroupes(P.Liste),
-      FMondeGroupe(P.Monde)
+    : TColonneListeGenre(TypeEnumereListe::ListeAffichageGroupe, NomColonneGroupe, P,
+                         {nullptr, P.PanelBtnOccupationAnnuelle, P.PanelBtnOccupationPeriode, 1}, Descripteurs(),
+                         TCelluleSansLigne::Vide)
 {
-}
-
-void TInfoColonneOVListeGroupe::MettreAJourAffichage(const std::vector<uint32_t>& ARelations)
-{
-    FTableAffichage.MettreAJourLignes(ARelations);
-    FListeGroupes.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesAffiches()), 2);
 }
 
 // ---- painting
@@ -124,21 +108,6 @@ const TTableDescripteursGroupe& TInfoColonneOVListeGroupe::Descripteurs()
         return t;
     }();
     return table;
-}
-
-void TInfoColonneOVListeGroupe::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
-{
-    DessinerCelluleDeLigne<TypeAffichageListeRegroupement>(
-        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
-        [&](int32_t ARang, TypeAffichageListeRegroupement& L) {
-            return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
-        },
-        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeRegroupement& L) {
-            if (FDescripteur)
-                DessinerSelonDescripteur(*FDescripteur, *this, canevas, cellule, L, *this);
-            else
-                canevas.RemplirRectangle(cellule.Rect);
-        });
 }
 
 // The table's hint of the owner's (or profile's) cell is always shown exactly when that user
@@ -215,16 +184,16 @@ void TInfoColonneOVListeGroupe::AppliquerProcedureEdition(int32_t ACol, int32_t 
 {
     TypeInfosEdition edition;
     InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition,
-                                 FMondeGroupe.ColonneTri() == FGenre);
+                                 FMonde.ColonneTri() == FGenre);
     const bool creation = SurLigneCreation();
     const int32_t rang = Rang(ARow);
     TypeAffichageListeRegroupement L;
     if (!creation) {
-        const TXiRelationRessources* relations = FMondeGroupe.Base().XiRelationRessources();
+        const TXiRelationRessources* relations = FMonde.Base().XiRelationRessources();
         if (rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L) || !relations->Existe(L.Numero)) {
             Commun().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             edition.ContinuerEdition = false;
-            FMondeGroupe.RafraichirAffichageCourant(true);
+            FMonde.RafraichirAffichageCourant(true);
             RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
             return;
         }
@@ -236,7 +205,7 @@ void TInfoColonneOVListeGroupe::AppliquerProcedureEdition(int32_t ACol, int32_t 
     if (creation && FGenre == CG::ColGroupeNom)
         CreerGroupeSaisi(edition);
     else
-        MettreAJourAffichage(creation ? std::vector<uint32_t>() : std::vector<uint32_t>{L.Numero});
+        MettreAJourLignesEtNombre(creation ? std::vector<uint32_t>() : std::vector<uint32_t>{L.Numero});
     RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
 }
 
@@ -273,14 +242,11 @@ void TInfoColonneOVListeGroupe::CreerGroupeSaisi(TypeInfosEdition& E)
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.FRegroupementSaisi;
         // A group of that code and name is refused with the list's own text.
-        if (const TStatutOu<uint32_t> cree =
-                CreerRessourceSaisie(Commun(), *FMondeGroupe.Base().XiRessource(), TypeGenreRessource::Groupe, saisie,
-                                     Txt_(u"EcrGroupeRessourceExistante"),
-                                     [&] { return FMondeGroupe.CreerGroupe(saisie.Code, saisie.Nom); })) {
-            const uint32_t groupe = cree.Valeur();
-            const uint32_t relation =
-                FMondeGroupe.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(groupe, groupe);
-            MettreAJourAffichage({relation});
+        if (const TRessourceCreee cree =
+                CreerRessourceDeLaSaisie(TypeGenreRessource::Groupe, saisie, Txt_(u"EcrGroupeRessourceExistante"),
+                                         [&] { return FMonde.CreerGroupe(saisie.Code, saisie.Nom); })) {
+            const uint32_t relation = cree.Relation;
+            MettreAJourLignesEtNombre({relation});
             TypeInfosListe& entree = SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)];
             (void)entree.Selection.Ajouter(relation);
             const TEMPLATE_ENSEMBLE<uint32_t> selection = entree.Selection;
@@ -290,22 +256,12 @@ void TInfoColonneOVListeGroupe::CreerGroupeSaisi(TypeInfosEdition& E)
             saisie.Genre = TypeGenreRessource::Groupe;
             const QString groupes = QStringLiteral("PLANNINGS"), onglet = QStringLiteral("GROUPES"),
                           composante = QStringLiteral("COMPOSANTE");
-            if (FMondeGroupe.IdentifiantAffichage(0) != groupes || FMondeGroupe.IdentifiantAffichage(1) != onglet
-                || FMondeGroupe.IdentifiantAffichage(2) != composante)
-                FMondeGroupe.AllerAffichage(groupes, onglet, composante);
+            if (FMonde.IdentifiantAffichage(0) != groupes || FMonde.IdentifiantAffichage(1) != onglet
+                || FMonde.IdentifiantAffichage(2) != composante)
+                FMonde.AllerAffichage(groupes, onglet, composante);
         }
     }
     E.ContinuerEdition = false;
-}
-
-uint32_t TInfoColonneOVListeGroupe::FormatImprime() const
-{
-    return FDescripteur ? FDescripteur->Alignement : 0;
-}
-
-QString TInfoColonneOVListeGroupe::TexteImprime(int32_t ARang) const
-{
-    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

@@ -17,7 +17,7 @@
 // Threads: the user-interface thread only.
 
 #include "presentation/cellules/DescripteurColonne.h"
-#include "screens/listes/colonnes/ColonneListeRubriques.h"
+#include "screens/listes/colonnes/ColonneListeGenre.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -56,25 +56,17 @@ class TInfoColonneOVListeGroupe;
 using TTableDescripteursGroupe =
     TTableDescripteurs<TypeAffichageListeRegroupement, TInfoColonneOVListeGroupe, TypeColonneGroupe>;
 
-class TInfoColonneOVListeGroupe : public TColonneListeRubriques
+class TInfoColonneOVListeGroupe
+    : public TColonneListeGenre<TypeAffichageListeRegroupement, TAffichageListeRegroupement, IMondeListeGroupe,
+                                TypeColonneGroupe, TInfoColonneOVListeGroupe>
 {
 public:
     explicit TInfoColonneOVListeGroupe(const TParametresColonneListeGroupe& AParametres);
 
-    // What a print of the list reads of the column: its descriptor's format and texts.
-    uint32_t FormatImprime() const override;
-    QString TexteImprime(int32_t ARang) const override;
-
-    TypeColonneGroupe Genre() const { return FGenre; }
-
-    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
-
-    // The table's rows of those relations brought up to date, the list's row count following.
-    void MettreAJourAffichage(const std::vector<uint32_t>& ARelations);
 
     TMargesNomGroupe Marges;
 
@@ -87,13 +79,6 @@ private:
                            const TypeAffichageListeRegroupement& L) const;
     void EditerColonne(const TypeAffichageListeRegroupement& L, TypeInfosEdition& AEdition);
     void CreerGroupeSaisi(TypeInfosEdition& AEdition);
-
-    TypeColonneGroupe FGenre;
-    // This column's cells (null for a column without cells).
-    const TTableDescripteursGroupe::TDescripteur* FDescripteur = nullptr;
-    TAffichageListeRegroupement& FTableAffichage;
-    TSXSkinListe& FListeGroupes;
-    IMondeListeGroupe& FMondeGroupe;
 };
 
 } // namespace orv

@@ -63,14 +63,10 @@ struct TGenreListeParent
 {
     using TContexte = TContexteListesPersonnes;
 
-    static constexpr const char* NomClasse = "TFicheListeParents";
-    static constexpr const char* NomPanelTitre = "PanelTitreParents";
-    static constexpr const char* NomListe = "ListeParents";
-    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Parents;
-    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageParents;
-    static constexpr const char16_t* CleTitre = u"EcrOngletDonneeParents";
-    static constexpr const char16_t* CleTitreParCumul = u"EcrOngletDonneeParents";
-    static constexpr const char16_t* CleCreation = u"SupConstNouveau1";
+    static constexpr TNomsListeRessource Noms{.NomClasse = "TFicheListeParents", .NomPanelTitre = "PanelTitreParents",
+        .NomListe = "ListeParents", .Genre = TypeGenreListe::GL_Parents,
+        .EnumereListe = TypeEnumereListe::ListeAffichageParents, .CleTitre = u"EcrOngletDonneeParents",
+        .CleCreation = u"SupConstNouveau1"};
     // Parents have no families, occupation columns nor presence display.
     static constexpr TColonnesNommeesListe<TCol> Colonnes{
         .Bidon = TCol::ColParentsBidon, .Nom = TCol::ColParentsNom};

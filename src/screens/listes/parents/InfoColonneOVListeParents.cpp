@@ -5,6 +5,7 @@
 #include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/cellules/TexteImprimeDescripteur.h"
+#include "presentation/colonnes/NomsColonnes.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
 
 #include <utility>
@@ -43,18 +44,12 @@ QString NomColonneParents(TypeColonneParents AColonne)
     // The catalogue names its dummy after the course lists'; the list's own dummy is this one.
     if (AColonne == CP::ColParentsBidon)
         return QStringLiteral("ColParentsBidon");
-    const size_t i = size_t(AColonne);
-    return i < TColonnesParents::Noms.size() ? QString::fromLatin1(TColonnesParents::Noms[i]) : QString();
+    return NomDeColonne(TColonnesParents::Noms, AColonne);
 }
 
 bool ColonneParentsDeNom(const QString& ANom, TypeColonneParents& AColonne)
 {
-    for (size_t i = 1; i < TColonnesParents::Noms.size(); ++i)
-        if (ANom == QLatin1String(TColonnesParents::Noms[i])) {
-            AColonne = CP(i);
-            return true;
-        }
-    return false;
+    return ColonneDeNomDans(TColonnesParents::Noms, ANom, AColonne);
 }
 
 TInfoColonneOVListeParents::TInfoColonneOVListeParents(TAffichageListeParents& ATable, TCatalogueColonnes* ACatalogue,

@@ -50,14 +50,11 @@ struct TGenreListeProfesseur
                              TDispositionListeProfesseur>
 {
 
-    static constexpr const char* NomClasse = "TFicheListeProfesseur";
-    static constexpr const char* NomPanelTitre = "PanelTitreProfesseurs";
-    static constexpr const char* NomListe = "ListeProfesseurs";
-    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
-    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageProf;
-    static constexpr const char16_t* CleTitre = u"SupConstEnseignants1";
-    static constexpr const char16_t* CleTitreParCumul = u"EcrListeEnseignantsTitreOrdonnesPar";
-    static constexpr const char16_t* CleCreation = u"EcrListeProfesseurCliquez";
+    static constexpr TNomsListeRessource Noms{.NomClasse = "TFicheListeProfesseur",
+        .NomPanelTitre = "PanelTitreProfesseurs", .NomListe = "ListeProfesseurs",
+        .Genre = TypeGenreListe::GL_Professeur, .EnumereListe = TypeEnumereListe::ListeAffichageProf,
+        .CleTitre = u"SupConstEnseignants1", .CleTitreParCumul = u"EcrListeEnseignantsTitreOrdonnesPar",
+        .CleCreation = u"EcrListeProfesseurCliquez"};
     static constexpr TColonnesNommeesListe<TCol> Colonnes{
         .Bidon = TCol::ColProfBidon, .Nom = TCol::ColProfNom, .Famille = TCol::ColProfFamille,
         .OccAnnuel = TCol::ColProfOccAnnuel, .OccPeriode = TCol::ColProfOccPeriode,

@@ -5,13 +5,10 @@
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
-#include "presentation/cellules/CelluleDeLigne.h"
-#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/JeuxColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
-#include "screens/listes/colonnes/CreationRessourceSaisie.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/professeurs/MondeListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
@@ -39,21 +36,17 @@ bool ColonneProfDeNom(const QString& ANom, TypeColonneProf& AColonne)
     return true;
 }
 
+// A column without cells is left as the list painted it.
 TInfoColonneOVListeProfesseur::TInfoColonneOVListeProfesseur(const TParametresColonneListeProfesseur& P)
-    : TColonneListeRubriques({TypeEnumereListe::ListeAffichageProf, NomColonneProf(P.Genre), P.Largeur,
-                              P.HintCelluleTitre, P.Editable},
-                             P.Monde.Colonnes(), P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(),
-                             {P.PanelBtnFamille, P.PanelBtnOccupationAnnuelle, P.PanelBtnOccupationPeriode}),
-      FGenre(P.Genre), FTableAffichage(P.Table), FListeProfesseurs(P.Liste), FMondeProfesseur(P.Monde)
+    : TColonneListeGenre(TypeEnumereListe::ListeAffichageProf, NomColonneProf, P, PanneauxDe(P), Descripteurs(),
+                         TCelluleSansLigne::Laissee)
 {
-    FDescripteur = Descripteurs().De(FGenre);
 }
 
 void TInfoColonneOVListeProfesseur::MettreAJourLignesEtNombre(const std::vector<uint32_t>& ARelations)
 {
-    FMondeProfesseur.OublierTextesPeriodeCFA();
-    FTableAffichage.MettreAJourLignes(ARelations);
-    FListeProfesseurs.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
+    FMonde.OublierTextesPeriodeCFA();
+    TColonneListeGenre::MettreAJourLignesEtNombre(ARelations);
 }
 
 // ---- painting
@@ -100,7 +93,7 @@ const TTableDescripteursProfesseur& TInfoColonneOVListeProfesseur::Descripteurs(
         t.Texte(CP::ColProfMotDePasse, DT_LEFT, [](const L& R, const X&) { return R.MotDePasse; });
         // The four period figures of the apprenticeship centre, in the column order.
         const D::TTexte periode = [](const L& R, const X& Col) {
-            return Col.FMondeProfesseur.TextesPeriodeCFA(R.Numero)[size_t(Col.FGenre) - size_t(CP::ColProfT1Periode)];
+            return Col.FMonde.TextesPeriodeCFA(R.Numero)[size_t(Col.FGenre) - size_t(CP::ColProfT1Periode)];
         };
         for (CP c : {CP::ColProfT1Periode, CP::ColProfT2ThPeriode, CP::ColProfT2ThRealisePeriode,
                      CP::ColProfT3RealisePeriode})
@@ -147,28 +140,13 @@ const TTableDescripteursProfesseur& TInfoColonneOVListeProfesseur::Descripteurs(
     return table;
 }
 
-void TInfoColonneOVListeProfesseur::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
-{
-    DessinerCelluleDeLigne<TypeAffichageListeProfesseur>(
-        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
-        [&](int32_t ARang, TypeAffichageListeProfesseur& L) {
-            return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
-        },
-        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeProfesseur& L) {
-            if (L.FNiveauCumul == NiveauEnteteRubrique)
-                DessinerBandeauRubrique(canevas, cellule, ARect, FListeProfesseurs, L.Rubriques);
-            else if (FDescripteur)
-                DessinerSelonDescripteur(*FDescripteur, *this, canevas, cellule, L, *this);
-        });
-}
-
 // The weeks strip: one mark per week of the year, filled where the teacher teaches, crossed
 // where he is wholly unavailable.
 void TInfoColonneOVListeProfesseur::DessinerCellulePresence(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                             const TypeAffichageListeProfesseur& L) const
 {
-    const TypeDomaine semaines = FMondeProfesseur.DomainePresence(L.Numero);
-    const TypeDomaine indisponibles = FMondeProfesseur.DomaineIndisponibiliteTotale(L.Numero);
+    const TypeDomaine semaines = FMonde.DomainePresence(L.Numero);
+    const TypeDomaine indisponibles = FMonde.DomaineIndisponibiliteTotale(L.Numero);
     AfficherDomaineDePresence(ACanevas, ACellule, ACellule.Row,
                               [&semaines, &indisponibles](TCanevas& C, const QRect& R, int32_t) {
                                   DessinerBandeSemainesPresence(C, R, semaines, indisponibles, CouleurTexteSecondaire);
@@ -188,11 +166,6 @@ void TInfoColonneOVListeProfesseur::DessinerCelluleTitre(int32_t ACol, int32_t A
     default: break;
     }
     DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
-}
-
-QString TInfoColonneOVListeProfesseur::NomFamilleCourante() const
-{
-    return FMondeProfesseur.NomFamilleCourante();
 }
 
 void TInfoColonneOVListeProfesseur::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,
@@ -222,7 +195,7 @@ void TInfoColonneOVListeProfesseur::AppliquerProcedureEdition(int32_t ACol, int3
 {
     TypeInfosEdition edition;
     InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition,
-                                 FMondeProfesseur.ColonneTri() == FGenre);
+                                 FMonde.ColonneTri() == FGenre);
     const bool creation = SurLigneCreation();
     const auto fin = [&] {
         if (!edition.ContinuerEdition)
@@ -238,17 +211,17 @@ void TInfoColonneOVListeProfesseur::AppliquerProcedureEdition(int32_t ACol, int3
             return;
         }
         // A teacher that still exists is edited even when it is not extracted.
-        if (L.FNiveauCumul != NiveauEnteteRubrique && !FMondeProfesseur.Base().XiRessource()->Existe(L.Numero)) {
+        if (L.FNiveauCumul != NiveauEnteteRubrique && !FMonde.Base().XiRessource()->Existe(L.Numero)) {
             Commun().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             edition.ContinuerEdition = false;
             fin();
-            FMondeProfesseur.RafraichirAffichageCourant(true);
+            FMonde.RafraichirAffichageCourant(true);
             return;
         }
         if (L.FNiveauCumul == NiveauEnteteRubrique) {
             edition.ContinuerEdition = false;
             fin();
-            FListeProfesseurs.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
+            FListe.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
             return;
         }
         FTableAffichage.SetModeEdition(true);
@@ -268,7 +241,7 @@ void TInfoColonneOVListeProfesseur::AppliquerProcedureEdition(int32_t ACol, int3
     if (edition.ContinuerEdition)
         edition.ContinuerEdition = LigneSuivanteSaisissable<TypeAffichageListeProfesseur>(
             FTableAffichage, rang, FTableAffichage.NombreArticlesVisibles());
-    FListeProfesseurs.DeselectionnerLignes();
+    FListe.DeselectionnerLignes();
     if (!edition.ContinuerEdition)
         FTableAffichage.SetModeEdition(false);
     MettreAJourLignesEtNombre({L.NumeroRelationRessources});
@@ -325,31 +298,14 @@ void TInfoColonneOVListeProfesseur::CreerProfesseurSaisi(TypeInfosEdition& E)
         TypeRessource& saisie = FTableAffichage.ProfSaisi();
         // A teacher of that name, first name and code is refused with the list's own text. The
         // typed values stay for another try.
-        if (const TStatutOu<uint32_t> cree = CreerRessourceSaisie(
-                Commun(), *FMondeProfesseur.Base().XiRessource(), TypeGenreRessource::Professeur, saisie,
-                Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"),
-                [&] {
-                    return FMondeProfesseur.CreerProfesseur(saisie.Code, saisie.Nom, saisie.Prenom,
-                                                            FMondeProfesseur.ApportParDefaut());
-                })) {
-            const uint32_t prof = cree.Valeur();
-            const uint32_t relation =
-                FMondeProfesseur.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(prof, prof);
-            MettreAJourLignesEtNombre({relation});
+        if (const TRessourceCreee cree = CreerRessourceDeLaSaisie(
+                TypeGenreRessource::Professeur, saisie, Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"),
+                [&] { return FMonde.CreerProfesseur(saisie.Code, saisie.Nom, saisie.Prenom, FMonde.ApportParDefaut()); })) {
+            MettreAJourLignesEtNombre({cree.Relation});
             saisie = TypeRessource();
         }
     }
     E.ContinuerEdition = !abandon;
-}
-
-uint32_t TInfoColonneOVListeProfesseur::FormatImprime() const
-{
-    return FDescripteur ? FDescripteur->Alignement : 0;
-}
-
-QString TInfoColonneOVListeProfesseur::TexteImprime(int32_t ARang) const
-{
-    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

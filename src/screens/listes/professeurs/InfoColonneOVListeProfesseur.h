@@ -16,7 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "presentation/cellules/DescripteurColonne.h"
-#include "screens/listes/colonnes/ColonneListeRubriques.h"
+#include "screens/listes/colonnes/ColonneListeGenre.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -51,43 +51,30 @@ using TDescripteurColonneProfesseur = TDescripteurColonne<TypeAffichageListeProf
 using TTableDescripteursProfesseur =
     TTableDescripteurs<TypeAffichageListeProfesseur, TInfoColonneOVListeProfesseur, TypeColonneProf>;
 
-class TInfoColonneOVListeProfesseur : public TColonneListeRubriques
+class TInfoColonneOVListeProfesseur
+    : public TColonneListeGenre<TypeAffichageListeProfesseur, TAffichageListeProfesseur, IMondeListeProfesseur,
+                                TypeColonneProf, TInfoColonneOVListeProfesseur>
 {
 public:
     explicit TInfoColonneOVListeProfesseur(const TParametresColonneListeProfesseur& AParametres);
 
-    // What a print of the list reads of the column: its descriptor's format and texts.
-    uint32_t FormatImprime() const override;
-    QString TexteImprime(int32_t ARang) const override;
-
-    TypeColonneProf Genre() const { return FGenre; }
-
-    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
 
-    // The table's rows of those relations brought up to date, the list's row count following.
-    void MettreAJourLignesEtNombre(const std::vector<uint32_t>& ARelations);
+    // The apprenticeship centre's period figures forgotten first.
+    void MettreAJourLignesEtNombre(const std::vector<uint32_t>& ARelations) override;
 
     TCouleursListeProfesseur Couleurs;
 
 private:
-    QString NomFamilleCourante() const override;
     // The cells of every teacher column, by column (TypeColonneProf).
     static const TTableDescripteursProfesseur& Descripteurs();
     void DessinerCellulePresence(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                  const TypeAffichageListeProfesseur& L) const;
     void EditerColonne(const TypeAffichageListeProfesseur& L, TypeInfosEdition& AEdition);
     void CreerProfesseurSaisi(TypeInfosEdition& AEdition);
-
-    TypeColonneProf FGenre;
-    // This column's cells (null for a column without cells).
-    const TDescripteurColonneProfesseur* FDescripteur = nullptr;
-    TAffichageListeProfesseur& FTableAffichage;
-    TSXSkinListe& FListeProfesseurs;
-    IMondeListeProfesseur& FMondeProfesseur;
 };
 
 } // namespace orv

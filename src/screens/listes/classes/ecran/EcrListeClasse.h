@@ -62,16 +62,12 @@ struct TGenreListeClasse
     // The columns read the column part of the world.
     using TParametresColonne = TParametresColonneListe<TAffichageListePromotion, IMondeColonnesClasse, TypeColonneClasse>;
 
-    static constexpr const char* NomClasse = "TFicheListeClasse";
-    static constexpr const char* NomPanelTitre = "PanelTitreClasses";
-    static constexpr const char* NomListe = "ListeClasses";
-    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Classe;
-    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageClasse;
-    static constexpr const char16_t* CleTitre = u"SupConstDiplomes2";
-    static constexpr const char16_t* CleTitreParCumul = u"EcrListePromotionsTitreOrdonneesPar";
-    static constexpr const char16_t* CleCreation = u"EcrListeClasseCliquez";
-    static constexpr const char16_t* CleAfficherComposantes = u"EcrClasseBoutonAfficherComposantes";
-    static constexpr const char16_t* CleMasquerComposantes = u"EcrClasseBoutonMasquerComposantes";
+    static constexpr TNomsListeRessource Noms{.NomClasse = "TFicheListeClasse", .NomPanelTitre = "PanelTitreClasses",
+        .NomListe = "ListeClasses", .Genre = TypeGenreListe::GL_Classe,
+        .EnumereListe = TypeEnumereListe::ListeAffichageClasse, .CleTitre = u"SupConstDiplomes2",
+        .CleTitreParCumul = u"EcrListePromotionsTitreOrdonneesPar", .CleCreation = u"EcrListeClasseCliquez",
+        .CleAfficherComposantes = u"EcrClasseBoutonAfficherComposantes",
+        .CleMasquerComposantes = u"EcrClasseBoutonMasquerComposantes"};
     static constexpr TColonnesNommeesListe<TCol> Colonnes{
         .Bidon = TCol::ColClasseBidon, .Nom = TCol::ColClasseNom, .Famille = TCol::ColClasseFamille,
         .OccAnnuel = TCol::ColClasseOccAnnuel, .OccPeriode = TCol::ColClasseOccPeriode,

@@ -59,15 +59,11 @@ struct TGenreListeMatiere
     using TContexte = TContexteAffichageListeMatiere;
     using TComboTitre = TSXbsSkinComboBox;
 
-    static constexpr const char* NomClasse = "TFichelisteMatiere";
-    static constexpr const char* NomPanelTitre = "PanelTitreMatieres";
-    static constexpr const char* NomListe = "ListeMatieres";
-    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Matiere;
-    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageMatiere;
-    static constexpr const char16_t* CleTitre = u"SupConstMatières2";
-    static constexpr const char16_t* CleTitreParCumul = u"EcrListeMatiereTitreOrdonneesPar";
-    static constexpr const char16_t* CleCreationCourte = u"SupConstNouvelle1";
-    static constexpr const char16_t* CleCreation = u"EcrListeMatiereCliquez";
+    static constexpr TNomsListeRessource Noms{.NomClasse = "TFichelisteMatiere", .NomPanelTitre = "PanelTitreMatieres",
+        .NomListe = "ListeMatieres", .Genre = TypeGenreListe::GL_Matiere,
+        .EnumereListe = TypeEnumereListe::ListeAffichageMatiere, .CleTitre = u"SupConstMatières2",
+        .CleTitreParCumul = u"EcrListeMatiereTitreOrdonneesPar", .CleCreation = u"EcrListeMatiereCliquez",
+        .CleCreationCourte = u"SupConstNouvelle1"};
     // Subjects have no occupation columns nor presence display.
     static constexpr TColonnesNommeesListe<TCol> Colonnes{
         .Bidon = TCol::ColMatiereBidon, .Nom = TCol::ColMatiereLibelle, .Famille = TCol::ColMatiereFamille};

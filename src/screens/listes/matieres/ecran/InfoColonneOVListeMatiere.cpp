@@ -6,6 +6,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
 #include "presentation/cellules/TexteImprimeDescripteur.h"
+#include "presentation/cellules/TitreFamilleColonne.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/selection/MatieresSelection.h"
@@ -113,25 +114,12 @@ void TInfoColonneOVListeMatiere::DessinerCelluleTitre(int32_t ACol, int32_t ARow
 // The family button at the left of the title when it fits, then the shown family's name.
 void TInfoColonneOVListeMatiere::DessinerTitreFamilleMatiere(TCanevas& ACanevas, const QRect& ARect, int32_t ARow)
 {
-    ACanevas.RemplirRectangle(ARect);
-    int32_t gauche = ARect.left();
-    if (FPanelBtnFamille && ARow == 0) {
-        const QSize taille = FPanelBtnFamille->size();
-        if (ARect.width() >= taille.width()) {
-            FPanelBtnFamille->move(OzmStringList->mapTo(FPanelBtnFamille->parentWidget(), QPoint(ARect.left(), ARect.top())));
-            FPanelBtnFamille->show();
-            gauche += taille.width();
-        } else {
-            FPanelBtnFamille->hide();
-        }
-    }
     QString nom;
     const uint32_t rang = FMonde.RangFamilleCourante();
     const std::vector<TFamilleMatiereListe> familles = FMonde.FamillesMatieres();
     if (rang >= 1 && rang <= familles.size())
         nom = familles[rang - 1].Nom;
-    AfficherTitre(ACanevas, QRect(gauche, ARect.top(), ARect.right() - gauche + 1, ARect.height()),
-                  nom.isEmpty() ? Txt_(u"SupConstFamille1") : nom);
+    DessinerTitreFamilleAvecBouton(*this, ACanevas, ARect, ARow, FPanelBtnFamille, nom);
 }
 
 void TInfoColonneOVListeMatiere::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

@@ -47,17 +47,12 @@ struct TGenreListeSalle
     : TGenreListeRessourceDe<TFicheListeSalle, IMondeListeSalle, TAffichageListeSalle, TypeAffichageListeSalle,
                              TInfoColonneOVListeSalle, TypeColonneSalle, TDispositionListeSalle>
 {
-    static constexpr const char* NomClasse = "TFicheListeSalle";
-    static constexpr const char* NomPanelTitre = "PanelTitreSalles";
-    static constexpr const char* NomListe = "ListeSalles";
-    static constexpr TypeGenreListe Genre = TypeGenreListe::GL_Salle;
-    static constexpr TypeEnumereListe EnumereListe = TypeEnumereListe::ListeAffichageSalle;
-    static constexpr const char16_t* CleTitre = u"SupConstSalles1";
-    static constexpr const char16_t* CleTitreParCumul = u"EcrListeSallesTitreOrdonneesPar";
-    static constexpr const char16_t* CleCreationCourte = u"SupConstNouvelle1";
-    static constexpr const char16_t* CleCreation = u"EcrListeSalleCliquez";
-    static constexpr const char16_t* CleAfficherComposantes = u"EcrSalleBoutonAfficherComposantes";
-    static constexpr const char16_t* CleMasquerComposantes = u"EcrSalleBoutonMasquerComposantes";
+    static constexpr TNomsListeRessource Noms{.NomClasse = "TFicheListeSalle", .NomPanelTitre = "PanelTitreSalles",
+        .NomListe = "ListeSalles", .Genre = TypeGenreListe::GL_Salle,
+        .EnumereListe = TypeEnumereListe::ListeAffichageSalle, .CleTitre = u"SupConstSalles1",
+        .CleTitreParCumul = u"EcrListeSallesTitreOrdonneesPar", .CleCreation = u"EcrListeSalleCliquez",
+        .CleCreationCourte = u"SupConstNouvelle1", .CleAfficherComposantes = u"EcrSalleBoutonAfficherComposantes",
+        .CleMasquerComposantes = u"EcrSalleBoutonMasquerComposantes"};
     // Rooms have no presence display.
     static constexpr TColonnesNommeesListe<TCol> Colonnes{
         .Bidon = TCol::ColSalleBidon, .Nom = TCol::ColSalleNom, .Famille = TCol::ColSalleFamille,

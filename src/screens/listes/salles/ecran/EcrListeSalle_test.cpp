@@ -7,7 +7,7 @@
 #include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
-#include "screens/listes/fiche/testing/EcranListeEssai.h"
+#include "screens/listes/fiche/testing/EcranListeRessourceEssai.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "screens/listes/salles/ecran/InfoColonneOVListeSalle.h"
@@ -25,58 +25,22 @@ namespace {
 
 using CS = TypeColonneSalle;
 
-class ListeSallesEcran : public ::testing::Test
+class ListeSallesEcran : public test::TEcranListeRessourceEssai<TGenreListeSalle, test::TMondeListeSalleEssai>
 {
 protected:
     ListeSallesEcran()
     {
-        ReinitialiserInfosListes();
-        // Every room column shown.
-        for (size_t c = 1; c < TColonnesListe<CS>::Nombre; ++c)
-            M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageSalle, NomColonneSalle(CS(c)),
-                                                  TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
         EXPECT_TRUE(Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
                                          {QStringLiteral("SupConstArticleNExistePlus"), QStringLiteral("N'existe plus")},
                                          {QStringLiteral("EcrSalleRessourceExistante"), QStringLiteral("Existe déjà")}}));
     }
-    ~ListeSallesEcran() override
-    {
-        Ecran.reset();
-        ReinitialiserInfosListes();
-    }
 
-    TFicheListeSalle* Creer()
-    {
-        Ecran = test::MontrerEcranListe<TFicheListeSalle>(M, QRect(0, 0, 900, 400));
-        Ecran->ActualiserListe();
-        return Ecran.get();
-    }
-    TAffichageListeSalle& Table() { return *Ecran->TableAffichage(); }
-    TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
-    QStringList Lignes()
+    TFicheListeSalle* Creer() { return TEcranListeRessourceEssai::Creer(QRect(0, 0, 900, 400)); }
+    QStringList Lignes() override
     {
         return test::TextesDesLignesParFamilles<TypeAffichageListeSalle>(
             Table(), Table().NombreArticlesAffiches(), false, [](const TypeAffichageListeSalle& L) { return L.Salle.Nom; });
     }
-    uint32_t RangDe(const QString& ANom)
-    {
-        const QStringList l = Lignes();
-        return uint32_t(l.indexOf(ANom) + 1);
-    }
-    // The list column (position from 0) of a room column, -1 when not shown.
-    int32_t Colonne(CS AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
-    int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
-    std::vector<uint32_t> SelectionPubliee() { return test::SelectionPublieeDe(TypeGenreListe::GL_Salle); }
-    void Selectionner(const std::vector<uint32_t>& ARangs) { test::SelectionnerRangs(*Ecran, ARangs); }
-    // Edits the cell of that column on the row of that rank through the column's procedure.
-    bool Editer(CS AGenre, uint32_t ARang, TypeToucheDeValidation& ATouche)
-    {
-        return test::EditerCellule(*Ecran, AGenre, Ligne(ARang), ATouche);
-    }
-
-    test::TTraductionsEssai Traductions;
-    test::TMondeListeSalleEssai M;
-    Possede<TFicheListeSalle> Ecran;
 };
 
 TEST_F(ListeSallesEcran, SansFamilleDeSallesLeCumulEstInactifEtLaListePlate)

@@ -6,12 +6,9 @@
 #include "controls/socle/Canevas.h"
 #include "platform/rtl/Statut.h"
 #include "presentation/affichage/AffichageSites.h"
-#include "presentation/cellules/CelluleDeLigne.h"
-#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
-#include "screens/listes/colonnes/CreationRessourceSaisie.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/colonnes/Messages.h"
 #include "screens/listes/colonnes/SourisListesRessource.h"
@@ -45,20 +42,11 @@ QString MessageSalleProtegee(const QString& ANomSalle, const QString& ANomPropri
         .join(QLatin1Char(' '));
 }
 
+// A column without cells is painted empty.
 TInfoColonneOVListeSalle::TInfoColonneOVListeSalle(const TParametresColonneListeSalle& P)
-    : TColonneListeRubriques({TypeEnumereListe::ListeAffichageSalle, NomColonneSalle(P.Genre), P.Largeur,
-                              P.HintCelluleTitre, P.Editable},
-                             P.Monde.Colonnes(), P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(),
-                             {P.PanelBtnFamille, P.PanelBtnOccupationAnnuelle, P.PanelBtnOccupationPeriode}),
-      FGenre(P.Genre), FDescripteur(Descripteurs().De(P.Genre)), FTableAffichage(P.Table), FListeSalles(P.Liste),
-      FMondeSalle(P.Monde)
+    : TColonneListeGenre(TypeEnumereListe::ListeAffichageSalle, NomColonneSalle, P, PanneauxDe(P), Descripteurs(),
+                         TCelluleSansLigne::Vide)
 {
-}
-
-void TInfoColonneOVListeSalle::MettreAJourLignesEtNombre(const std::vector<uint32_t>& ARelations)
-{
-    FTableAffichage.MettreAJourLignes(ARelations);
-    FListeSalles.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesAffiches()), 2);
 }
 
 // ---- painting
@@ -113,26 +101,9 @@ const TTableDescripteursSalle& TInfoColonneOVListeSalle::Descripteurs()
     return table;
 }
 
-void TInfoColonneOVListeSalle::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
-{
-    DessinerCelluleDeLigne<TypeAffichageListeSalle>(
-        *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
-        [&](int32_t ARang, TypeAffichageListeSalle& L) {
-            return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
-        },
-        [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeSalle& L) {
-            if (L.FNiveauCumul == NiveauEnteteRubrique)
-                DessinerBandeauRubrique(canevas, cellule, ARect, FListeSalles, L.Rubriques);
-            else if (FDescripteur)
-                DessinerSelonDescripteur(*FDescripteur, *this, canevas, cellule, L, *this);
-            else
-                canevas.RemplirRectangle(cellule.Rect);
-        });
-}
-
 QString TInfoColonneOVListeSalle::TexteNom(const TypeAffichageListeSalle& L) const
 {
-    if (L.Salle.NombreSalles > 1 && FMondeSalle.IdentifiantAffichage(2) == QLatin1String("OCCUPATION"))
+    if (L.Salle.NombreSalles > 1 && FMonde.IdentifiantAffichage(2) == QLatin1String("OCCUPATION"))
         return L.Salle.Nom + QStringLiteral(" (%1)").arg(L.Salle.NombreSalles);
     return L.Salle.Nom;
 }
@@ -175,7 +146,7 @@ void TInfoColonneOVListeSalle::DessinerCelluleSite(TCanevas& ACanevas, TypeInfos
 void TInfoColonneOVListeSalle::DessinerCelluleAcces(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                     const TypeAffichageListeSalle& L) const
 {
-    const QWidget* parent = FListeSalles.parentWidget();
+    const QWidget* parent = FListe.parentWidget();
     const bool recherche = parent && parent->objectName() == QLatin1String("RechercheListeSalles");
     int32_t marge = 2;
     if (recherche) {
@@ -228,11 +199,6 @@ void TInfoColonneOVListeSalle::DessinerCelluleTitre(int32_t ACol, int32_t ARow, 
     DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
 }
 
-QString TInfoColonneOVListeSalle::NomFamilleCourante() const
-{
-    return FMondeSalle.NomFamilleCourante();
-}
-
 void TInfoColonneOVListeSalle::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
     TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
@@ -251,7 +217,7 @@ void TInfoColonneOVListeSalle::AppliquerProcedureEdition(int32_t ACol, int32_t A
 {
     TypeInfosEdition edition;
     InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition,
-                                 FMondeSalle.ColonneTri() == FGenre);
+                                 FMonde.ColonneTri() == FGenre);
     const bool creation = SurLigneCreation();
     const auto fin = [&] {
         if (!edition.ContinuerEdition)
@@ -267,12 +233,12 @@ void TInfoColonneOVListeSalle::AppliquerProcedureEdition(int32_t ACol, int32_t A
             return;
         }
         // The rule of the rows: the room exists and is extracted (by its own relation or its mother's).
-        const bool existe = L.FNiveauCumul == NiveauEnteteRubrique || RequetesListesRessources::RessourceEtMereCompatibles(FMondeSalle.Base(), L.Numero, true);
+        const bool existe = L.FNiveauCumul == NiveauEnteteRubrique || RequetesListesRessources::RessourceEtMereCompatibles(FMonde.Base(), L.Numero, true);
         if (!existe) {
             Commun().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
             edition.ContinuerEdition = false;
             fin();
-            FMondeSalle.RafraichirAffichageCourant(true);
+            FMonde.RafraichirAffichageCourant(true);
             return;
         }
         FTableAffichage.SetModeEdition(true);
@@ -291,7 +257,7 @@ void TInfoColonneOVListeSalle::AppliquerProcedureEdition(int32_t ACol, int32_t A
     if (edition.ContinuerEdition)
         edition.ContinuerEdition =
             LigneSuivanteSaisissable<TypeAffichageListeSalle>(FTableAffichage, rang, FTableAffichage.NombreArticlesAffiches());
-    FListeSalles.DeselectionnerLignes();
+    FListe.DeselectionnerLignes();
     if (!edition.ContinuerEdition)
         FTableAffichage.SetModeEdition(false);
     MettreAJourLignesEtNombre({L.NumeroRelationRessources});
@@ -367,7 +333,7 @@ void TInfoColonneOVListeSalle::EditerAccessibleALaReservation(const TypeAffichag
     E.ContinuerEdition = false;
     TStatut statut;
     try {
-        statut = FMondeSalle.ModifierAccessibleALaReservation(L.Numero, !L.Salle.AccessibleALAReservation);
+        statut = FMonde.ModifierAccessibleALaReservation(L.Numero, !L.Salle.AccessibleALAReservation);
     } catch (const std::exception& e) {
         statut = TStatut::Echec(QString::fromLocal8Bit(e.what()));
     }
@@ -391,7 +357,7 @@ void TInfoColonneOVListeSalle::EditerDocumentJoint(const TypeAffichageListeSalle
         return;
     }
     E.ContinuerEdition = false;
-    FMondeSalle.EditerDocumentsJoints(L.Numero);
+    FMonde.EditerDocumentsJoints(L.Numero);
 }
 
 void TInfoColonneOVListeSalle::CreerSalleSaisie(TypeInfosEdition& E)
@@ -401,28 +367,14 @@ void TInfoColonneOVListeSalle::CreerSalleSaisie(TypeInfosEdition& E)
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.SalleSaisie();
         // A room of that code and name is refused with the list's own text.
-        if (const TStatutOu<uint32_t> cree = CreerRessourceSaisie(
-                Commun(), *FMondeSalle.Base().XiRessource(), TypeGenreRessource::Salle, saisie,
-                Txt_(u"EcrSalleRessourceExistante"),
-                [&] { return FMondeSalle.CreerSalle(saisie.Code, saisie.Nom, FMondeSalle.EffectifSallesParDefaut()); })) {
-            const uint32_t salle = cree.Valeur();
-            const uint32_t relation =
-                FMondeSalle.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(salle, salle);
-            MettreAJourLignesEtNombre({relation});
+        if (const TRessourceCreee cree = CreerRessourceDeLaSaisie(
+                TypeGenreRessource::Salle, saisie, Txt_(u"EcrSalleRessourceExistante"),
+                [&] { return FMonde.CreerSalle(saisie.Code, saisie.Nom, FMonde.EffectifSallesParDefaut()); })) {
+            MettreAJourLignesEtNombre({cree.Relation});
             saisie = TypeRessource();
         }
     }
     E.ContinuerEdition = !abandon;
-}
-
-uint32_t TInfoColonneOVListeSalle::FormatImprime() const
-{
-    return FDescripteur ? FDescripteur->Alignement : 0;
-}
-
-QString TInfoColonneOVListeSalle::TexteImprime(int32_t ARang) const
-{
-    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

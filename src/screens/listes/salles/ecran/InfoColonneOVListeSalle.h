@@ -16,7 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "presentation/cellules/DescripteurColonne.h"
-#include "screens/listes/colonnes/ColonneListeRubriques.h"
+#include "screens/listes/colonnes/ColonneListeGenre.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -44,30 +44,21 @@ class TInfoColonneOVListeSalle;
 // A room column's cells: a row of the room table, read by the column that paints it.
 using TTableDescripteursSalle = TTableDescripteurs<TypeAffichageListeSalle, TInfoColonneOVListeSalle, TypeColonneSalle>;
 
-class TInfoColonneOVListeSalle : public TColonneListeRubriques
+class TInfoColonneOVListeSalle
+    : public TColonneListeGenre<TypeAffichageListeSalle, TAffichageListeSalle, IMondeListeSalle, TypeColonneSalle,
+                                TInfoColonneOVListeSalle>
 {
 public:
     explicit TInfoColonneOVListeSalle(const TParametresColonneListeSalle& AParametres);
 
-    // What a print of the list reads of the column: its descriptor's format and texts.
-    uint32_t FormatImprime() const override;
-    QString TexteImprime(int32_t ARang) const override;
-
-    TypeColonneSalle Genre() const { return FGenre; }
-
-    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
 
-    // The table's rows of those relations brought up to date, the list's row count following.
-    void MettreAJourLignesEtNombre(const std::vector<uint32_t>& ARelations);
-
     TMargesNomSalle Marges;
 
 private:
-    QString NomFamilleCourante() const override;
     // The cells of every room column, by column (TypeColonneSalle).
     static const TTableDescripteursSalle& Descripteurs();
     // The name as the list shows it: a group's with its number of rooms when the list shows occupations.
@@ -81,13 +72,6 @@ private:
     // The protection message, when the user started the edit on this cell; editing stops.
     void RefuserSalleProtegee(uint32_t ASalle, TypeInfosEdition& AEdition);
     void CreerSalleSaisie(TypeInfosEdition& AEdition);
-
-    TypeColonneSalle FGenre;
-    // This column's cells (null for a column without cells).
-    const TTableDescripteursSalle::TDescripteur* FDescripteur = nullptr;
-    TAffichageListeSalle& FTableAffichage;
-    TSXSkinListe& FListeSalles;
-    IMondeListeSalle& FMondeSalle;
 };
 
 // The protection message of a room: who alone may edit it.

@@ -1,0 +1,143 @@
+#pragma once
+// TColonneListeGenre: the column of one kind of resource list (teachers, rooms, promotions,
+// groups) over the kind's row table. It holds what every kind's column holds — its column of
+// the kind's enumeration, its descriptor in the kind's table, the row table, the skinned list and
+// the kind's world — and does what they all do the same way: paints a row's cell (in a kind listed
+// under families, a family header as one bold band across the row; else as its descriptor says), answers a print of the list
+// with its descriptor's format and texts, brings the rows of edited relations up to date with
+// the list's row count, and makes the resource typed on the creation row. A kind's column derives
+// from it, gives its descriptor table and paints and edits the rest itself.
+//
+//   class TInfoColonneOVListeSalle
+//       : public TColonneListeGenre<TypeAffichageListeSalle, TAffichageListeSalle, IMondeListeSalle,
+//                                   TypeColonneSalle, TInfoColonneOVListeSalle> { ... };
+//
+// The member functions read the kind's row table and world whole: they are instantiated in the
+// kind's column source, which includes both.
+// Threads: the user-interface thread only.
+
+#include "data/lignes/AffichageLignes.h"
+#include "platform/rtl/StatutOu.h"
+#include "presentation/cellules/CelluleDeLigne.h"
+#include "presentation/cellules/DescripteurColonne.h"
+#include "presentation/cellules/TexteImprimeDescripteur.h"
+#include "screens/listes/colonnes/ColonneListeRubriques.h"
+#include "screens/listes/colonnes/CreationRessourceSaisie.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace orv {
+
+// What the creation row made: whether a resource was made, its number and its own relation's.
+struct TRessourceCreee
+{
+    bool Creee = false;
+    uint32_t Ressource = 0;
+    uint32_t Relation = 0;
+
+    explicit operator bool() const { return Creee; }
+};
+
+template <class TLigne, class TTable, class TMonde, class TCol, class TColonne>
+class TColonneListeGenre : public TColonneListeRubriques
+{
+public:
+    using TParametres = TParametresColonneListe<TTable, TMonde, TCol>;
+    using TTableDescripteursGenre = TTableDescripteurs<TLigne, TColonne, TCol>;
+    using TDescripteurGenre = typename TTableDescripteursGenre::TDescripteur;
+
+    TCol Genre() const { return FGenre; }
+
+    // What a print of the list reads of the column: its descriptor's format and texts.
+    uint32_t FormatImprime() const override { return FDescripteur ? FDescripteur->Alignement : 0; }
+    QString TexteImprime(int32_t ARang) const override
+    {
+        return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, Colonne());
+    }
+
+    // A row's cell: a family header as the band every column paints, else as the descriptor says;
+    // a cell without descriptor as the kind says.
+    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override
+    {
+        DessinerCelluleDeLigne<TLigne>(
+            *this, ACol, ARow, ARect, AState, TCelluleSansLigne::Laissee,
+            [&](int32_t ARang, TLigne& L) { return ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L); },
+            [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TLigne& L) {
+                // A kind listed under families: its rows carry their family's name.
+                if constexpr (requires { L.Rubriques; }) {
+                    if (L.FNiveauCumul == NiveauEnteteRubrique) {
+                        DessinerBandeauRubrique(canevas, cellule, ARect, FListe, L.Rubriques);
+                        return;
+                    }
+                }
+                if (FDescripteur)
+                    DessinerSelonDescripteur(*FDescripteur, *this, canevas, cellule, L, Colonne());
+                else if (FSansDescripteur == TCelluleSansLigne::Vide)
+                    canevas.RemplirRectangle(cellule.Rect);
+            });
+    }
+
+    // The table's rows of those relations brought up to date, the list's row count following.
+    virtual void MettreAJourLignesEtNombre(const std::vector<uint32_t>& ARelations)
+    {
+        FTableAffichage.MettreAJourLignes(ARelations);
+        CompterLignes(FListe, FTableAffichage.NombreArticlesVisibles());
+    }
+
+protected:
+    // The column of AParametres.Genre in the kind's list, named by ANom, with its panels; its
+    // cells from ADescripteurs; a cell without descriptor painted empty or left (ASansDescripteur).
+    TColonneListeGenre(TypeEnumereListe AListe, QString (*ANom)(TCol), const TParametres& P, TPanneauxTitres APanneaux,
+                       const TTableDescripteursGenre& ADescripteurs, TCelluleSansLigne ASansDescripteur)
+        : TColonneListeRubriques({AListe, ANom(P.Genre), P.Largeur, P.HintCelluleTitre, P.Editable}, P.Monde.Colonnes(),
+                                 P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(), APanneaux),
+          FGenre(P.Genre), FDescripteur(ADescripteurs.De(P.Genre)), FTableAffichage(P.Table), FListe(P.Liste),
+          FMonde(P.Monde), FSansDescripteur(ASansDescripteur)
+    {
+    }
+
+    // The three title panels the parameters carry.
+    static TPanneauxTitres PanneauxDe(const TParametres& P)
+    {
+        return {P.PanelBtnFamille, P.PanelBtnOccupationAnnuelle, P.PanelBtnOccupationPeriode};
+    }
+
+    QString NomFamilleCourante() const override
+    {
+        if constexpr (requires(TMonde& AMonde) { AMonde.NomFamilleCourante(); })
+            return FMonde.NomFamilleCourante();
+        else
+            return {};
+    }
+
+    // The record typed on the creation row made through ACreer (see CreerRessourceSaisie, whose
+    // refusal is told): the resource and its own relation; nothing made when refused.
+    TRessourceCreee CreerRessourceDeLaSaisie(TypeGenreRessource AGenre, const TypeRessource& ASaisie,
+                                             const QString& ATexteExistante,
+                                             const std::function<TStatutOu<uint32_t>()>& ACreer)
+    {
+        const TStatutOu<uint32_t> cree =
+            CreerRessourceSaisie(Commun(), *FMonde.Base().XiRessource(), AGenre, ASaisie, ATexteExistante, ACreer);
+        if (!cree)
+            return {};
+        const uint32_t ressource = cree.Valeur();
+        return {true, ressource,
+                FMonde.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(ressource, ressource)};
+    }
+
+    const TColonne& Colonne() const { return static_cast<const TColonne&>(*this); }
+
+    TCol FGenre;
+    // This column's cells (null for a column without cells).
+    const TDescripteurGenre* FDescripteur = nullptr;
+    TTable& FTableAffichage;
+    TSXSkinListe& FListe;
+    TMonde& FMonde;
+
+private:
+    TCelluleSansLigne FSansDescripteur;
+};
+
+} // namespace orv
