@@ -208,10 +208,12 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
         TLu lu;
         std::vector<TTitre> titres;
         (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-            if (c.Preparer)
+            if (c.Preparer) {
                 ASSERT_NO_FATAL_FAILURE(c.Preparer(ANet, ABase));
-            if (c.Genre)
+            }
+            if (c.Genre) {
                 ASSERT_FALSE(test::ListerRessourcesDuGenre(ANet, ABase, *c.Genre).isEmpty());
+            }
             auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(&ANet);
             TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
             ASSERT_NE(catalogue, nullptr);
