@@ -14,7 +14,9 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "domain/messages/EnumerationsMessages.h"
 #include "domain/messages/SMSType.h"
 #include "platform/rtl/Possede.h"
 #include "screens/messagerie/modeles/FicheAffichageSMS.h"
@@ -53,7 +55,9 @@ void RedigerSMSTypeEtRouvrir(const QString& ASource)
         affiches = liste->TableSMSType()->NombreSMSTypeTotal();
 
         // A teachers' template created from the creation row (the teachers' filter: no pick-list).
-        liste->ComboSMSType()->setCurrentIndex(1);
+        test::ChoisirDansLaListe(*liste->ComboSMSType(), 1);
+        ASSERT_EQ(liste->ComboSMSType()->currentIndex(), 1) << "the teachers' line chosen";
+        EXPECT_EQ(liste->ComboSMSType()->currentText(), liste->ComboSMSType()->itemText(1));
         TOzMStringList& grille = *liste->Liste()->Liste();
         auto* colonne = dynamic_cast<TInfoColonneOVListeSMS*>(grille.Colonne(grille.NumeroColonneParNom(QStringLiteral("ColCourrierLibelle"))));
         ASSERT_NE(colonne, nullptr);
@@ -63,6 +67,8 @@ void RedigerSMSTypeEtRouvrir(const QString& ASource)
         numero = colonne->Creer(0, grille.FixedRows() - 1, touche);
         cree = numero != 0 && ABase.XiSMSType()->Existe(numero);
         ASSERT_TRUE(cree);
+        EXPECT_EQ(ABase.XiSMSType()->Get(numero)._GenreDestinataire, int32_t(TypeGenreIndividuMessage::GIM_Enseignant))
+            << "created under the kind chosen";
         liste->ActualiserListe();
         liste->Liste()->AjouterSelection(liste->TableSMSType()->NumeroLigneExtraite(ABase.XiSMSType()->Get(numero)._GenreDestinataire, numero));
         liste->ListeSMSSurSelection();

@@ -1,6 +1,7 @@
 #include "display/composition/CompositionAffichage.h"
 
 #include "controls/mobilier/SXSkinPanelTransparent.h"
+#include "core/objet/IPtr.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/ActionsPublipostage.h"
@@ -120,6 +121,30 @@ TEST(IndiceTaille, SeuilsDeLargeurEtDeHauteur)
 }
 
 // A tree G.O with displays LISTE (list and frame) and CADRE (frame only), a client zone.
+// A part counted as the display frames are: freed at the next pass of the loop once its last
+// reference goes.
+template <class B>
+class TComptee : public B, public IInterface
+{
+public:
+    using B::B;
+    HRESULT QueryInterface(const TGUID&, IInterface** AObjet) override
+    {
+        *AObjet = nullptr;
+        return E_NOINTERFACE;
+    }
+    int32_t _AddRef() override { return ++FCompte; }
+    int32_t _Release() override
+    {
+        if (--FCompte == 0)
+            this->deleteLater();
+        return FCompte;
+    }
+
+private:
+    int32_t FCompte = 0;
+};
+
 class Composition : public ::testing::Test
 {
 protected:
@@ -131,6 +156,8 @@ protected:
         registre.Enregistrer("TListeEssai", [](QWidget* p) { return test::CreerEnfant<TListeEssai>(p); });
         registre.Enregistrer("TCadreEssai", [](QWidget* p) { return test::CreerEnfant<TCadreEssai>(p); });
         registre.Enregistrer("TFichePeriodeEssai", [](QWidget* p) { return test::CreerEnfant<TFichePeriodeEssai>(p); });
+        registre.Enregistrer("TListeComptee", [](QWidget* p) { return test::CreerEnfant<TComptee<TListeEssai>>(p); });
+        registre.Enregistrer("TCadreCompte", [](QWidget* p) { return test::CreerEnfant<TComptee<TCadreEssai>>(p); });
         registre.Enregistrer("TSansInterface", [](QWidget* p) { return test::CreerEnfant<QWidget>(p); });
         Groupe = CreerDans<TSXGroupeDeTravail>(Racine, "G");
         Onglet = CreerDans<TSXOnglet>(Groupe->Onglets(), "O");
@@ -177,6 +204,36 @@ TEST_F(Composition, ConstruitPuisLibereLesParties)
     EXPECT_EQ(CompositionAff.ListePrimaire(), nullptr);
     EXPECT_EQ(CompositionAff.ObjetAffichage(), Cadre);
     EXPECT_FALSE(CompositionAff.PanelSeparateur()->isVisibleTo(CompositionAff.PanelZoneClientDyn())); // fixed display
+}
+
+// Another holder of a part on show (the table of the lists, another list of its kind) lets go of
+// it: the composition still counts it, so the part lives on and is what the composition answers,
+// until the display changes.
+TEST_F(Composition, UnePartieMontreeSurvitAuDernierAutreDetenteur)
+{
+    struct Cas { const char* liste; const char* cadre; bool laListe; };
+    for (const Cas& cas : {Cas{"TListeComptee", "TCadreEssai", true}, Cas{"TListeEssai", "TCadreCompte", false}}) {
+        SCOPED_TRACE(cas.laListe ? "primary list" : "display frame");
+        TSXAffichage* affichage = CreerDans<TSXAffichage>(Onglet->Affichages(), cas.laListe ? "LISTEC" : "CADREC");
+        affichage->ClassListePrimaire = cas.liste;
+        affichage->ClassAffichage = cas.cadre;
+        CompositionAff.ChangeAffichage(affichage, &Zone);
+        QObject* partie = cas.laListe ? dynamic_cast<QObject*>(CompositionAff.ListePrimaire())
+                                      : dynamic_cast<QObject*>(CompositionAff.AffichageCourant());
+        auto* compteur = dynamic_cast<IInterface*>(partie);
+        ASSERT_NE(compteur, nullptr);
+        QPointer<QObject> suivie = partie;
+        IPtr<IInterface>(compteur).reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(suivie.isNull()) << "freed while on show";
+        EXPECT_EQ(cas.laListe ? dynamic_cast<QObject*>(CompositionAff.ListePrimaire())
+                              : dynamic_cast<QObject*>(CompositionAff.AffichageCourant()),
+                  suivie.data());
+
+        CompositionAff.ChangeAffichage(Cadre, &Zone);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(suivie.isNull()) << "the part goes with its display";
+    }
 }
 
 TEST_F(Composition, SansAffichageToutEstLibereEtLeGroupeDesactive)

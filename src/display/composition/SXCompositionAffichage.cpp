@@ -2,6 +2,7 @@
 
 #include "controls/mobilier/SXSkinPanelTransparent.h"
 #include "controls/objetsaffichage/ObjetAffichage.h"
+#include "core/objet/Interface.h"
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/Messages.h"
 #include "platform/rtl/Exception.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace orv {
 
@@ -93,7 +96,26 @@ TSXCompositionAffichage::TSXCompositionAffichage() = default;
 
 TSXCompositionAffichage::~TSXCompositionAffichage()
 {
+    RelacherCadres();
     Detruire(FPanelZoneClientDyn.data());
+}
+
+void TSXCompositionAffichage::RetenirCadre(QObject* ACadre)
+{
+    auto* compteur = dynamic_cast<IInterface*>(ACadre);
+    if (!compteur)
+        return;
+    compteur->_AddRef();
+    FCadresRetenus.push_back({ACadre, compteur});
+}
+
+void TSXCompositionAffichage::RelacherCadres()
+{
+    // Taken out first: a release may run code that looks at the composition.
+    const std::vector<TCadreRetenu> cadres = std::exchange(FCadresRetenus, {});
+    for (const TCadreRetenu& cadre : cadres)
+        if (cadre.Objet)
+            cadre.Compteur->_Release();
 }
 
 void TSXCompositionAffichage::ChangeAffichage(TSXAffichage* ANewAffichage, QWidget* AZoneClient)
@@ -138,6 +160,8 @@ void TSXCompositionAffichage::LibererAffichage(bool)
     FListePrimaire = nullptr;
     FListeSecondaire = nullptr;
     FAffichage = nullptr;
+    // A frame released to nothing goes at the next pass of the loop, or with its panel below.
+    RelacherCadres();
     Detruire(FPanelSeparateur.data());
     Detruire(FPanelPeriode.data());
     if (FPanelZoneClientDyn) {
@@ -163,10 +187,14 @@ void TSXCompositionAffichage::ConstruireAffichage(TSXAffichage& AAffichage, QWid
     FPanelSeparateur = separateur;
 
     AAffichage.Instancier(panneau, FListePrimaire, FAffichage, FListeSecondaire);
+    RetenirCadre(dynamic_cast<QObject*>(FListePrimaire));
+    RetenirCadre(dynamic_cast<QObject*>(FListeSecondaire));
+    RetenirCadre(dynamic_cast<QObject*>(FAffichage));
 
     if (AAffichage.AvecPeriodes && !AAffichage.ClassFichePeriode().isEmpty()) {
         QWidget* fiche = AAffichage.CreerInstance(panneau, AAffichage.ClassFichePeriode());
         FAffichagePeriode = dynamic_cast<IAffichagePeriode*>(fiche);
+        RetenirCadre(dynamic_cast<QObject*>(FAffichagePeriode));
         QWidget* conteneur = nullptr;
         switch (AAffichage.EmplacementPeriode) {
         case TypeEmplacementPeriode::TEP_ListePrimaire:

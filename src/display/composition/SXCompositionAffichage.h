@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +22,7 @@ namespace orv {
 class TGroupesDeTravail;
 class TSXAffichage;
 class TSXSkinPanelTransparent;
+struct IInterface;
 
 using TypeSeuilsTaille = std::array<int, 8>;
 // Width and height thresholds of the screen-size classes (0 ends the list).
@@ -89,6 +91,10 @@ protected:
 
 private:
     int Borner(int AValeur) const;
+    // Counts the frame once while it is on show, so that whoever else lets go of it (the table
+    // of the lists, another list of its kind entering) cannot free it under the composition.
+    void RetenirCadre(QObject* ACadre);
+    void RelacherCadres();
     void ColorerSeparateur(bool ASurvol);
 
     bool FChangementAffichageEnCours = false;
@@ -104,6 +110,13 @@ private:
     QPointer<TSXSkinPanelTransparent> FPanelPeriode;
     QPointer<QWidget> FPanelSeparateur;
     TGroupesDeTravail* FGroupesDeTravail = nullptr;
+    // The frames on show and their counts; the guard skips a frame its owner freed anyway.
+    struct TCadreRetenu
+    {
+        QPointer<QObject> Objet;
+        IInterface* Compteur = nullptr;
+    };
+    std::vector<TCadreRetenu> FCadresRetenus;
 };
 
 } // namespace orv
