@@ -122,6 +122,8 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
         .LibelleCreationLong = Txt_(u"EcrCalenCliquezPourCreer"),
         .HauteurLigne = HauteurLigneCalendrier,
         .SurSuppression = [this] { ListeCalendrierSurSuppression(); },
+        .NomDuRang = {}, // the page gives the ghost names and hints of its table
+        .HintDuRang = {},
         .SurSelection = [this] { ListeCalendrierSurSelection(); },
         .SurTerminerCreation = [this] { return ListeCalendrierSurTerminerCreation(); },
         .SurTerminerEdition = [this] { ListeCalendrierSurTerminerEdition(); }});

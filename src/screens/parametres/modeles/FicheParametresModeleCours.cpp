@@ -213,6 +213,8 @@ void TFicheParametresModeleCours::CreerListe()
         .LibelleCreationLong = Txt_(u"EcrParametresMdeleCoursNouveauModele"),
         .HauteurLigne = Dimensions().HauteurLigne,
         .SurSuppression = [this] { ListeModelesCoursSurSuppression(); },
+        .NomDuRang = {}, // the page gives the ghost names and hints of its table
+        .HintDuRang = {},
         .SurSelection = [this] { ListeModelesCoursSurSelection(); },
         .SurTerminerCreation = [this] { return ListeModelesCoursSurTerminerCreation(); },
         .SurTerminerEdition = [this] { ListeModelesCoursSurTerminerEdition(); }});
