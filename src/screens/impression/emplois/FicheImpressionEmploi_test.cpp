@@ -14,6 +14,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
@@ -153,9 +154,9 @@ TEST_F(FicheImpressionEmploiEssai, LesReglagesEnregistresRouvrentLaMemePageLaMem
     EXPECT_TRUE(fiche.StrAucuneDonnee().isEmpty());
     EXPECT_EQ(fiche.FrameChoixDonnees()->ChoixDonnees(), TypeChoixDonneesImp::impExtraction);
     EXPECT_EQ(fiche.Caption(), QStringLiteral("Impression des emplois du temps des enseignants"));
-    fiche.RadioButton1GrilleParSemaine->SetChecked(true);
-    fiche.FrameCible()->RBCiblePDF->SetChecked(true);
-    fiche.PageControl1->setCurrentIndex(2);
+    test::CocherCase(*fiche.RadioButton1GrilleParSemaine, true);
+    test::CocherCase(*fiche.FrameCible()->RBCiblePDF, true);
+    test::CliquerOnglet(*fiche.PageControl1, 2);
     Fermer();
     EXPECT_EQ(Reglages.Get(QStringLiteral("NumeroOngletFiche"), int32_t(-1)), 2);
 
@@ -218,14 +219,14 @@ TEST_F(OptionsSuspenduesEssai, UneDispositionDitLesOptionsQuElleLaisseDeCoteSans
         Messages.clear();
         TFicheImpressionEmploi& fiche = Ouvrir();
         // The grid mode first (the default one grid for the period tells nothing).
-        fiche.RadioButton1GrilleOzmDifferent->SetChecked(true);
+        test::CocherCase(*fiche.RadioButton1GrilleOzmDifferent, true);
         TOptionsTitre& titre = fiche.OptionsEmploi().OptionsTitre;
         titre.AvecReglette = c.Reglette;
         titre.TexteTitre = QStringLiteral("<<Date>>") + (c.SemaineDansTitre ? QStringLiteral(" <<Semaine>>") : QString());
         titre.Analyse();
         ASSERT_EQ(titre.AvecSemaineDansTitre(), c.SemaineDansTitre);
         const QString texte = titre.TexteTitre;
-        (fiche.*c.Radio)->SetChecked(true);
+        test::CocherCase(*(fiche.*c.Radio), true);
         EXPECT_EQ(Messages.join(u'|'), c.Attendu);
         // Told, not changed.
         EXPECT_EQ(titre.TexteTitre, texte);
@@ -237,15 +238,14 @@ TEST_F(OptionsSuspenduesEssai, UneDispositionDitLesOptionsQuElleLaisseDeCoteSans
 TEST_F(OptionsSuspenduesEssai, QuatreGrillesAvecRenvoisSousChaqueGrilleGardentLeChoixEtPreviennent)
 {
     TFicheImpressionEmploi& fiche = Ouvrir();
-    fiche.RadioButton1GrilleParSemaine->SetChecked(true);
-    fiche.RadioButtonRenvoisGrille->SetChecked(true);
+    test::CocherCase(*fiche.RadioButton1GrilleParSemaine, true);
+    test::CocherCase(*fiche.RadioButtonRenvoisGrille, true);
     ASSERT_EQ(fiche.OptionsEmploi().GestionRenvois, TypeGestionRenvoisImp::impRenvoisSousBloc);
     Messages.clear();
     QComboBox& nombre = *fiche.ComboBoxNombreGrilleParPage;
     const int quatre = nombre.findData(4);
     ASSERT_GE(quatre, 0);
-    nombre.setCurrentIndex(quatre);
-    emit nombre.activated(quatre);
+    test::ChoisirDansLaListe(nombre, quatre);
     EXPECT_EQ(Messages, QStringList{QStringLiteral("Options suspendues :\r\n  - renvois")});
     EXPECT_EQ(fiche.OptionsEmploi().NbGrillesMaxParPage, 4);
     EXPECT_EQ(fiche.OptionsEmploi().GestionRenvois, TypeGestionRenvoisImp::impRenvoisApresPage);
@@ -254,8 +254,7 @@ TEST_F(OptionsSuspenduesEssai, QuatreGrillesAvecRenvoisSousChaqueGrilleGardentLe
     Messages.clear();
     const int six = nombre.findData(6);
     if (six >= 0) {
-        nombre.setCurrentIndex(six);
-        emit nombre.activated(six);
+        test::ChoisirDansLaListe(nombre, six);
         EXPECT_TRUE(Messages.isEmpty());
     }
 }
@@ -267,20 +266,18 @@ TEST_F(OptionsSuspenduesEssai, LeRecapitulatifCCCAVeutUneGrilleParPage)
          {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendGroupementCCCA"), QStringLiteral("CCCA")}}));
     Monde.FBase.Base->ParametresConfiguration()->FActivationCFA = true;
     TFicheImpressionEmploi& fiche = Ouvrir();
-    fiche.CheckBoxImprimerRecapitulatifCCCA->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxImprimerRecapitulatifCCCA, true);
     Messages.clear();
     // One grid a page to two: the recap is told suspended, the choice kept.
     QComboBox& nombre = *fiche.ComboBoxNombreGrilleParPage;
-    nombre.setCurrentIndex(nombre.findData(2));
-    emit nombre.activated(nombre.currentIndex());
+    test::ChoisirDansLaListe(nombre, nombre.findData(2));
     EXPECT_EQ(Messages, QStringList{QStringLiteral("Options suspendues :\r\n  - CCCA")});
     EXPECT_EQ(fiche.OptionsEmploi().NbGrillesMaxParPage, 2);
     EXPECT_FALSE(fiche.OptionsCCCA->isVisibleTo(fiche.Contenu));
     // Back to one grid, then a week a line: told again.
-    nombre.setCurrentIndex(nombre.findData(1));
-    emit nombre.activated(nombre.currentIndex());
+    test::ChoisirDansLaListe(nombre, nombre.findData(1));
     Messages.clear();
-    fiche.RadioButton1LigneParSemaine->SetChecked(true);
+    test::CocherCase(*fiche.RadioButton1LigneParSemaine, true);
     EXPECT_EQ(Messages, QStringList{QStringLiteral("Options suspendues :\r\n  - CCCA")});
     Fermer();
     Monde.FBase.Base->ParametresConfiguration()->FActivationCFA = false;
@@ -301,20 +298,24 @@ TEST_F(OptionsSuspenduesEssai, RegrouperParDiplomeRemplaceLesAutresCasesDuFiltre
     SelectionnerDiplomeEtTD(Monde);
     TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpDiplomeOZM"), {QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")});
     ASSERT_TRUE(fiche.CheckBoxRegrouperRessourcesMemeDiplome->isVisibleTo(fiche.Contenu));
-    fiche.CheckBoxPourDiplomeCoursDiplome->SetChecked(false);
-    fiche.CheckBoxPourDiplomeCoursTD->SetChecked(true);
-    fiche.CheckBoxPourDiplomeCoursOptions->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxPourDiplomeCoursDiplome, false);
+    test::CocherCase(*fiche.CheckBoxPourDiplomeCoursTD, true);
+    test::CocherCase(*fiche.CheckBoxPourDiplomeCoursOptions, true);
     Messages.clear();
-    fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxRegrouperRessourcesMemeDiplome, true);
     EXPECT_EQ(Messages, QStringList{QStringLiteral("Options suspendues :\r\n  - regroupés")});
     EXPECT_EQ(fiche.OptionsEmploi().FiltreCours, TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse) |
                                                                          BitEnsembleImp(impRegrouperRessourcesMemeClasse)));
     // Another data choice while grouped: the parts' availabilities are told left out.
     Messages.clear();
-    fiche.FrameChoixDonnees()->RadioButtonTout->SetChecked(true);
+    test::CocherCase(*fiche.FrameChoixDonnees()->RadioButtonTout, true);
     EXPECT_EQ(Messages, QStringList{QStringLiteral("Options suspendues :\r\n  - parties")});
-    // Ungrouped, the boxes count again.
-    fiche.CheckBoxRegrouperRessourcesMemeDiplome->SetChecked(false);
+    // Everything printed leaves the grouping out of reach: the selection brought back, the box
+    // is unticked, and the boxes count again.
+    EXPECT_FALSE(fiche.CheckBoxRegrouperRessourcesMemeDiplome->isVisible() &&
+                 fiche.CheckBoxRegrouperRessourcesMemeDiplome->isEnabled());
+    test::CocherCase(*fiche.FrameChoixDonnees()->RadioButtonSelection, true);
+    test::CocherCase(*fiche.CheckBoxRegrouperRessourcesMemeDiplome, false);
     EXPECT_EQ(fiche.OptionsEmploi().FiltreCours, TypeOptionsFiltreCours(BitEnsembleImp(impAvecPartiePourClasse) |
                                                                          BitEnsembleImp(impAvecOptionPourClasse)));
 }
@@ -353,17 +354,23 @@ TEST_F(FicheImpressionEmploiEssai, RegrouperParDiplomeOffertSelonLaSelectionEtLa
         Reglages.Vider();
         TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpDiplomeOZM"), {QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")});
         TFrameImpGrilleChoixDonnees& choix = *fiche.FrameChoixDonnees();
-        if (c.Choix == C::impTout)
-            choix.RadioButtonTout->SetChecked(true);
+        if (c.Choix == C::impTout) {
+            test::CocherCase(*choix.RadioButtonTout, true);
+        }
         ASSERT_EQ(choix.ChoixDonnees(), c.Choix);
-        if (c.Cible == TC::impCiblePDF)
-            fiche.FrameCible()->RBCiblePDF->SetChecked(true);
-        else if (c.Cible == TC::impCibleICAL)
-            fiche.FrameCible()->RBCibleICAL->SetChecked(true);
+        if (c.Cible == TC::impCiblePDF) {
+            test::CocherCase(*fiche.FrameCible()->RBCiblePDF, true);
+        } else if (c.Cible == TC::impCibleICAL) {
+            test::CocherCase(*fiche.FrameCible()->RBCibleICAL, true);
+        }
         ASSERT_EQ(fiche.FrameCible()->CibleCourante(), c.Cible);
         TSXSkinCheckBox& regrouper = *fiche.CheckBoxRegrouperRessourcesMemeDiplome;
         EXPECT_EQ(regrouper.isVisibleTo(fiche.Contenu), c.Offert);
-        regrouper.SetChecked(true);
+        if (c.Offert) {
+            test::CocherCase(regrouper, true);
+        } else {
+            EXPECT_FALSE(regrouper.isVisible() && regrouper.isEnabled()) << "not offered, out of reach";
+        }
         const bool groupe = ContientImp(fiche.OptionsEmploi().FiltreCours, impRegrouperRessourcesMemeClasse);
         EXPECT_EQ(groupe, c.Offert);
         if (c.Genre == TypeGenreListe::GL_Classe && c.Cible != TC::impCibleICAL) {
@@ -393,14 +400,14 @@ TEST_F(FicheImpressionEmploiEssai, LOrdreDesGrillesEtLesRappelsSuiventLaDisposit
     EXPECT_FALSE(fiche.CheckBoxCalendrierBasPage->isVisibleTo(page));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
-        (fiche.*c.Radio)->SetChecked(true);
+        test::CocherCase(*(fiche.*c.Radio), true);
         EXPECT_EQ(fiche.RBOrdGrilleSemaineParSemaine->isVisibleTo(page), c.OrdreSemaine);
         EXPECT_EQ(fiche.RBOrdGrilleMoisParMois->isVisibleTo(page), c.OrdreMois);
         EXPECT_EQ(fiche.LabelOrdonner->isVisibleTo(page), c.OrdreSemaine || c.OrdreMois);
         EXPECT_EQ(fiche.CheckBoxLibSemaineEnNumero->isVisibleTo(page), c.LibelleSemaine);
     }
     // The two rows are apart: a month order leaves the layout's radio and the week order alone.
-    fiche.RBOrdGrilleMoisParMois->SetChecked(true);
+    test::CocherCase(*fiche.RBOrdGrilleMoisParMois, true);
     EXPECT_TRUE(fiche.RadioButton1TableauParMois->Checked());
     EXPECT_TRUE(fiche.OptionsEmploi().OrdonnerParMois);
     EXPECT_FALSE(fiche.OptionsEmploi().OrdonnerParDomaine);
@@ -412,7 +419,7 @@ TEST_F(FicheImpressionEmploiEssai, LOrdreDesGrillesEtLesRappelsSuiventLaDisposit
     Monde.Genre = TypeGenreListe::GL_Classe;
     TFicheImpressionEmploi& promotions =
         Ouvrir(QStringLiteral("ImpDiplomeOZM"), {QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")});
-    promotions.RadioButton1GrilleParSemaine->SetChecked(true);
+    test::CocherCase(*promotions.RadioButton1GrilleParSemaine, true);
     EXPECT_TRUE(promotions.CheckBoxCalendrierBasPage->isVisibleTo(promotions.Disposition));
     EXPECT_EQ(promotions.RBOrdGrilleSemaineParRessource->Caption(), QStringLiteral("Par diplôme"));
 }
@@ -445,8 +452,9 @@ TEST_F(FicheImpressionEmploiEssai, LesGroupesDOptionsSuiventLeGenreImprime)
         Monde.FBase.Base->ParametresConfiguration()->FActivationCFA = c.CFA;
         Reglages.Vider();
         TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpEnseignantOZM"), c.Ids);
-        if (c.LigneParSemaine)
-            fiche.RadioButton1LigneParSemaine->SetChecked(true);
+        if (c.LigneParSemaine) {
+            test::CocherCase(*fiche.RadioButton1LigneParSemaine, true);
+        }
         QWidget* page = fiche.Contenu;
         EXPECT_EQ(fiche.OptionsCCCA->isVisibleTo(page), c.CCCA);
         EXPECT_EQ(fiche.PanelOptionsDiplome->isVisibleTo(page), c.Filtre);
@@ -468,7 +476,7 @@ TEST_F(FicheImpressionEmploiEssai, LeRecapitulatifCCCAPrendLesChiffresDesEnseign
         Monde.FImprimante.Travaux.clear();
         TFicheImpressionEmploi& fiche = Ouvrir();
         ASSERT_TRUE(fiche.OptionsCCCA->isVisibleTo(fiche.Contenu));
-        fiche.CheckBoxImprimerRecapitulatifCCCA->SetChecked(recap);
+        test::CocherCase(*fiche.CheckBoxImprimerRecapitulatifCCCA, recap);
         EXPECT_EQ(fiche.CheckBoxAvecCumulDebutAnnee->isEnabled(), recap);
         fiche.ApercuOuImprimer(false);
         ASSERT_EQ(Monde.FImprimante.Travaux.size(), 1u);
@@ -489,15 +497,15 @@ TEST_F(FicheImpressionEmploiEssai, LesCasesDuFiltreDesPartiesEtDesComposantesFon
                                fiche.CheckBoxPourDiplomeCoursOptions, fiche.CheckBoxPourTDCoursDiplome,
                                fiche.CheckBoxPourTDCoursPartiesLies, fiche.CheckBoxPourOptionCoursDiplome,
                                fiche.CheckBoxPourOptionCoursPartiesLies, fiche.CheckBoxPourRegroupementCoursComposantes})
-        c->SetChecked(false);
+        test::CocherCase(*c, false);
     ASSERT_EQ(fiche.OptionsEmploi().FiltreCours, TypeOptionsFiltreCours(0));
-    fiche.CheckBoxPourRegroupementCoursComposantes->SetChecked(true);
-    fiche.CheckBoxPourTDCoursPartiesLies->SetChecked(true);
-    fiche.CheckBoxPourOptionCoursDiplome->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxPourRegroupementCoursComposantes, true);
+    test::CocherCase(*fiche.CheckBoxPourTDCoursPartiesLies, true);
+    test::CocherCase(*fiche.CheckBoxPourOptionCoursDiplome, true);
     EXPECT_EQ(fiche.OptionsEmploi().FiltreCours,
               TypeOptionsFiltreCours(BitEnsembleImp(impAvecComposantePourGroupe) | BitEnsembleImp(impAvecPartiePourPartie) |
                                      BitEnsembleImp(impAvecClassePourOption)));
-    fiche.CheckBoxListeComposant->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxListeComposant, true);
     EXPECT_TRUE(fiche.OptionsEmploi().AvecCompositionRegroupements);
     // Kept with the settings: the frames made at the showing do not wipe the saved filter.
     Fermer();
@@ -517,7 +525,7 @@ TEST_F(FicheImpressionEmploiEssai, LeTableauParMoisSePeriodeParMois)
     const TypeDomaineMensuel couverts = fiche.OptionsEmploi().GetDomaineActif().MoisCouverts(Monde.PremierJour());
     ASSERT_FALSE(couverts.EstVide());
     EXPECT_EQ(fiche.OptionsEmploi().MoisActifs, couverts);
-    fiche.RadioButton1TableauParMois->SetChecked(true);
+    test::CocherCase(*fiche.RadioButton1TableauParMois, true);
     EXPECT_FALSE(fiche.FrameDomaine()->isVisibleTo(&fiche));
     EXPECT_TRUE(fiche.DomaineMoisImp->isVisibleTo(&fiche));
     EXPECT_EQ(fiche.PanelCompteurMois->text(), QString::number(couverts.NombreMois()));
@@ -529,7 +537,7 @@ TEST_F(FicheImpressionEmploiEssai, LeTableauParMoisSePeriodeParMois)
     EXPECT_EQ(fiche.OptionsEmploi().MoisActifs, deux);
     EXPECT_EQ(fiche.PanelCompteurMois->text(), QStringLiteral("2"));
     // Back to the weeks.
-    fiche.RadioButton1GrilleParSemaine->SetChecked(true);
+    test::CocherCase(*fiche.RadioButton1GrilleParSemaine, true);
     EXPECT_TRUE(fiche.FrameDomaine()->isVisibleTo(&fiche));
     EXPECT_FALSE(fiche.PanelCompteurMois->isVisibleTo(&fiche));
 }
@@ -562,14 +570,15 @@ TEST_F(FicheImpressionEmploiEssai, LArbreDesContenusSuitLeGenreEtLaDispositionEt
             EXPECT_GE(choix.FAffDateSeance, 0) << "one grid for the period shows the lesson date";
         }
         // A week a grid: the lesson date goes.
-        fiche.RadioButton1GrilleParSemaine->SetChecked(true);
+        test::CocherCase(*fiche.RadioButton1GrilleParSemaine, true);
         const TImpChoixRenduClient& choix = *fiche.ChoixRendu();
         EXPECT_EQ(choix.FAffDateSeance, -1);
         // A node clicked is in the rendering at once.
         TRenduCoursOV& rendu = fiche.OptionsEmploi().RenduCoursOV();
         const bool matiere = rendu.Matiere.Actif;
-        fiche.VCLTreeControl1->BasculerNoeud(fiche.VCLTreeControl1->GetNoeudParIdent(choix.FAffMatiere));
-        fiche.VCLTreeControl1->OnMouseUp();
+        TNoeudArbre* noeudMatiere = fiche.VCLTreeControl1->GetNoeudParIdent(choix.FAffMatiere);
+        ASSERT_TRUE(noeudMatiere);
+        test::CliquerNoeud(*fiche.VCLTreeControl1, *noeudMatiere);
         EXPECT_EQ(rendu.Matiere.Actif, !matiere);
         Fermer();
     }
@@ -621,7 +630,7 @@ TEST_F(FicheImpressionEmploiEssai, LaGestionDesParametresDImpressionSOuvreSurLes
     TFicheImpressionEmploi& fiche =
         Ouvrir(QStringLiteral("ImpEnseignantOZM"), {QStringLiteral("PROFESSEURS"), QStringLiteral("GRILLEOZMNG")}, true);
     ASSERT_TRUE(fiche.ButtonFormatImp->isVisibleTo(&fiche));
-    fiche.PageControl1->setCurrentIndex(2);
+    test::CliquerOnglet(*fiche.PageControl1, 2);
     bool format = false;
     int32_t ongletEcrit = -1;
     test::TPiloteBoites pilote;
@@ -631,7 +640,7 @@ TEST_F(FicheImpressionEmploiEssai, LaGestionDesParametresDImpressionSOuvreSurLes
         ongletEcrit = Reglages.Get(QStringLiteral("NumeroOngletFiche"), int32_t(-1));
         ABoite.hide();
     });
-    fiche.ButtonFormatImp->ButtonClick();
+    test::CliquerBouton(*fiche.ButtonFormatImp);
     EXPECT_TRUE(format);
     EXPECT_EQ(ongletEcrit, 2);
     // Nothing reloaded: the dialog goes on as it was.
@@ -713,7 +722,7 @@ TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsAnnuleNImprimeRienEtLaisseLesOp
 {
     Monde.FDroits.ActivationEnvoiMails = true;
     TFicheImpressionEmploi& fiche = Ouvrir();
-    fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+    test::CocherCase(*fiche.FrameCible()->RBCibleEmail, true);
     ASSERT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCibleMail);
     // The mails' tab shows for the e-mail target, with the teachers' texts.
     EXPECT_TRUE(fiche.PageControl1->isTabVisible(fiche.PageControl1->indexOf(fiche.ParametresEmail)));
@@ -774,7 +783,7 @@ TEST_F(FicheImpressionEmploiEssai, ChaqueGenreOffreSesDestinatairesAuDialogueDEn
         Monde.Genre = c.Genre;
         Reglages.Vider();
         TFicheImpressionEmploi& fiche = Ouvrir(c.Cle, {c.Onglet, QStringLiteral("GRILLEOZMNG")});
-        fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+        test::CocherCase(*fiche.FrameCible()->RBCibleEmail, true);
         ASSERT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCibleMail);
         dialogue.Appels = 0;
         fiche.ApercuOuImprimer(false);
@@ -809,11 +818,10 @@ TEST_F(FicheImpressionEmploiEssai, UnEnvoiDeMailsDesPromotionsOffreLEquipeDeChaq
         SCOPED_TRACE(c.Nom);
         Reglages.Vider();
         TFicheImpressionEmploi& fiche = Ouvrir(QStringLiteral("ImpDiplomeOZM"), {QStringLiteral("CLASSES"), QStringLiteral("GRILLEOZMNG")});
-        fiche.FrameCible()->RBCibleEmail->SetChecked(true);
+        test::CocherCase(*fiche.FrameCible()->RBCibleEmail, true);
         ASSERT_EQ(fiche.FrameCible()->CibleCourante(), TC::impCibleMail);
-        TOptionsImprimableEmploi& o = fiche.OptionsEmploi();
-        const auto partie = BitEnsembleImp(impAvecPartiePourClasse);
-        o.FiltreCours = TypeOptionsFiltreCours(c.AvecTD ? (o.FiltreCours | partie) : (o.FiltreCours & ~partie));
+        test::CocherCase(*fiche.CheckBoxPourDiplomeCoursTD, c.AvecTD);
+        ASSERT_EQ(ContientImp(fiche.OptionsEmploi().FiltreCours, impAvecPartiePourClasse), c.AvecTD);
         auto& mail = dynamic_cast<TCibleMailImprimanteOV&>(*fiche.Cibles()->GetCible(TC::impCibleMail));
         test::TDialogueEmailEnregistreur dialogue;
         // The teams as the dialog receives them, before the user changes anything.
@@ -900,11 +908,10 @@ TEST_F(FicheImpressionEmploiEssai, UneGrilleDeCoursImprimeLaRessourceQuElleMontr
 TEST_F(FicheImpressionEmploiEssai, DeuxGrillesRepeteesImprimentUneGrilleDeuxFoisPuisLesOptionsReviennent)
 {
     TFicheImpressionEmploi& fiche = Ouvrir();
-    fiche.RadioButton1GrilleParSemaine->SetChecked(true);
-    fiche.ComboBoxNombreGrilleParPage->setCurrentIndex(fiche.ComboBoxNombreGrilleParPage->findData(2));
-    emit fiche.ComboBoxNombreGrilleParPage->activated(fiche.ComboBoxNombreGrilleParPage->currentIndex());
+    test::CocherCase(*fiche.RadioButton1GrilleParSemaine, true);
+    test::ChoisirDansLaListe(*fiche.ComboBoxNombreGrilleParPage, fiche.ComboBoxNombreGrilleParPage->findData(2));
     ASSERT_EQ(fiche.OptionsEmploi().NbGrillesMaxParPage, 2);
-    fiche.CheckBoxRepeterMemeGrille->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxRepeterMemeGrille, true);
     ASSERT_TRUE(fiche.OptionsEmploi().AutoriserRepetitionGrilles);
     int32_t grillesLancement = 0, repetitions = 0;
     fiche.PendantLancement = [&] {
@@ -925,29 +932,28 @@ TEST_F(FicheImpressionEmploiEssai, DeuxGrillesRepeteesImprimentUneGrilleDeuxFois
 TEST_F(FicheImpressionEmploiEssai, LesRenvoisAgencesCommeLesGrillesNeSeRegroupentPasALaFin)
 {
     TFicheImpressionEmploi& fiche = Ouvrir();
-    fiche.RadioButton1GrilleParSemaine->SetChecked(true);
+    test::CocherCase(*fiche.RadioButton1GrilleParSemaine, true);
     QWidget* page = fiche.Presentation;
     // One grid a page: nothing to arrange, three lines under the grid.
     EXPECT_FALSE(fiche.CheckBoxRenvoisParBloc->isEnabled());
     EXPECT_TRUE(fiche.LabelInfoNbLignesSousGrille->text().contains(QLatin1Char('3')));
     QComboBox& nombre = *fiche.ComboBoxNombreGrilleParPage;
-    nombre.setCurrentIndex(nombre.findData(2));
-    emit nombre.activated(nombre.currentIndex());
+    test::ChoisirDansLaListe(nombre, nombre.findData(2));
     EXPECT_TRUE(fiche.LabelInfoNbLignesSousGrille->text().contains(QLatin1Char('2')));
-    fiche.RadioButtonRenvoisCumules->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonRenvoisCumules, true);
     ASSERT_TRUE(fiche.CheckBoxRenvoisParBloc->isEnabled());
-    fiche.CheckBoxRenvoisParBloc->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxRenvoisParBloc, true);
     EXPECT_TRUE(fiche.OptionsEmploi().EstRenvoisParBloc);
     EXPECT_FALSE(fiche.RadioButtonRenvoisCumules->isEnabled());
     EXPECT_EQ(fiche.OptionsEmploi().GestionRenvois, TypeGestionRenvoisImp::impRenvoisApresPage);
     // Repeated grids show it ticked and leave it alone.
-    fiche.CheckBoxRenvoisParBloc->SetChecked(false);
-    fiche.CheckBoxRepeterMemeGrille->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxRenvoisParBloc, false);
+    test::CocherCase(*fiche.CheckBoxRepeterMemeGrille, true);
     EXPECT_TRUE(fiche.CheckBoxRenvoisParBloc->Checked());
     EXPECT_FALSE(fiche.CheckBoxRenvoisParBloc->isEnabled());
     EXPECT_FALSE(fiche.OptionsEmploi().EstRenvoisParBloc);
     // Not in the week-per-line layout.
-    fiche.RadioButton1LigneParSemaine->SetChecked(true);
+    test::CocherCase(*fiche.RadioButton1LigneParSemaine, true);
     EXPECT_FALSE(fiche.CheckBoxRenvoisParBloc->isVisibleTo(page));
 }
 
@@ -1007,7 +1013,7 @@ TEST_F(FicheImpressionEmploiEssai, LaBoiteDAttenteDitCeQueFaitLaCible)
         SCOPED_TRACE(c.Titre);
         Reglages.Vider();
         TFicheImpressionEmploi& fiche = Ouvrir();
-        (fiche.FrameCible()->*c.Radio)->SetChecked(true);
+        test::CocherCase(*(fiche.FrameCible()->*c.Radio), true);
         Monde.TitrePatience.clear();
         fiche.PendantLancement = [] { throw EExceptionImpressionInterruption(QStringLiteral("Interrompu")); };
         fiche.ApercuOuImprimer(c.Apercu);
@@ -1019,9 +1025,9 @@ TEST_F(FicheImpressionEmploiEssai, LaBoiteDAttenteDitCeQueFaitLaCible)
 TEST_F(FicheImpressionEmploiEssai, UnPdfParRessourceImprimeLesRenvoisApresChaquePagePourLeLancementSeulement)
 {
     TFicheImpressionEmploi& fiche = Ouvrir();
-    fiche.FrameCible()->RBCiblePDF->SetChecked(true);
+    test::CocherCase(*fiche.FrameCible()->RBCiblePDF, true);
     fiche.Cibles()->GetCible(TC::impCiblePDF)->Options().UnDocumentParRessource = true;
-    fiche.RadioButtonRenvoisCumules->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonRenvoisCumules, true);
     ASSERT_EQ(fiche.OptionsEmploi().GestionRenvois, TypeGestionRenvoisImp::impRenvoisCumulesALaFin);
     TypeGestionRenvoisImp renvois{};
     fiche.PendantLancement = [&] {
