@@ -10,6 +10,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/composants/SXSkinTreeControl.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinMoisDomaine.h"
 #include "screens/impression/ical/FrameImpDomaine.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -532,8 +533,29 @@ TEST_F(FicheImpressionEmploiEssai, LeTableauParMoisSePeriodeParMois)
     // Two months chosen in the editor.
     TypeDomaineMensuel deux;
     deux.FBits = uint16_t((1u << 1) | (1u << 2));
-    fiche.DomaineMoisImp->SetMois(deux);
-    fiche.DomaineMoisImp->SurPostModificationDomaine(*fiche.DomaineMoisImp);
+    TSXSkinMoisDomaine& mois = fiche.DomaineMoisImp->PanelMois();
+    ASSERT_TRUE(mois.isVisible());
+    // A press on a chosen month takes it out, on another puts it in, and the drag carries the
+    // change over the months it crosses: the months covered clicked out one by one, then months 1
+    // and 2 swept in.
+    const auto tirer = [&mois](int32_t ADe, int32_t AA) {
+        ASSERT_FALSE((mois.RectMois(ADe) & mois.rect()).isEmpty()) << "month " << ADe << " not on show";
+        ASSERT_FALSE((mois.RectMois(AA) & mois.rect()).isEmpty()) << "month " << AA << " not on show";
+        const QPoint depart = mois.RectMois(ADe).center(), arrivee = mois.RectMois(AA).center();
+        QTest::mousePress(&mois, Qt::LeftButton, {}, depart);
+        QMouseEvent glisse(QEvent::MouseMove, arrivee, mois.mapToGlobal(arrivee), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&mois, &glisse);
+        QTest::mouseRelease(&mois, Qt::LeftButton, {}, arrivee);
+        QApplication::processEvents();
+    };
+    for (uint32_t m = 1; m <= 13; ++m) {
+        if (couverts.Contient(m)) {
+            tirer(int32_t(m), int32_t(m));
+        }
+    }
+    ASSERT_TRUE(fiche.DomaineMoisImp->Mois().EstVide());
+    EXPECT_EQ(fiche.PanelCompteurMois->text(), QStringLiteral("0"));
+    tirer(1, 2);
     EXPECT_EQ(fiche.OptionsEmploi().MoisActifs, deux);
     EXPECT_EQ(fiche.PanelCompteurMois->text(), QStringLiteral("2"));
     // Back to the weeks.
