@@ -4,8 +4,9 @@
 // list's world of the open base): the open base and the user's column catalogue that world
 // gives, the list's row table's context as it stands, the resources selected in the list of that
 // kind the current display shows, with the relations of its rows and the resources selected under
-// each sub-family, and the current family's name; with the services of every list print
-// (TMondeImpressionListeProgramme). A kind adds its settings and what it alone asks.
+// each sub-family, and the current family's name; with the services of a list print that follows
+// the list on screen (TMondeImpressionListeEcranProgramme). A kind adds its settings and what it
+// alone asks.
 //
 //   class TMondeImpressionSallesProgramme
 //       : public TMondeImpressionRessourcesProgramme<IMondeImpressionSalles, TMondeListeSalleProgramme> {...};
@@ -13,7 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/impressionlistes/ListeEcranCourant.h"
-#include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
+#include "app/mondes/impressionlistes/MondeImpressionListeEcranProgramme.h"
 #include "business/familles/SelectionFamille.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
 
@@ -27,17 +28,19 @@
 namespace orv {
 
 template <class TInterface, class TListe>
-class TMondeImpressionRessourcesProgramme : public TMondeImpressionListeProgramme<TInterface>
+class TMondeImpressionRessourcesProgramme : public TMondeImpressionListeEcranProgramme<TInterface>
 {
 public:
     // AListe answers the list's world of the open base (null between bases); ACatalogue may be
-    // null (no print then); AGenre is the kind of the list the current display shows.
+    // null (no print then); AListeEcran names the kind of the list the current display shows and
+    // of its columns.
     TMondeImpressionRessourcesProgramme(std::function<TListe*()> AListe, IPtr<IDefinitionImpressionOV> ACatalogue,
-                                        TypeGenreListe AGenre)
-        : TMondeImpressionListeProgramme<TInterface>(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue)),
-          SelectionEcran([AGenre] { return SelectionTrieeEcranCourant(AGenre); }),
-          RelationsEcran([AGenre] { return RelationsSelectionneesEcranCourant(AGenre); }),
-          ParFamilleEcran([AGenre] { return SelectionParFamilleEcranCourant(AGenre); }), FListe(std::move(AListe))
+                                        TListeEcranSuivie AListeEcran)
+        : TMondeImpressionListeEcranProgramme<TInterface>(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue),
+                                                          AListeEcran),
+          SelectionEcran([genre = AListeEcran.Genre] { return SelectionTrieeEcranCourant(genre); }),
+          RelationsEcran([genre = AListeEcran.Genre] { return RelationsSelectionneesEcranCourant(genre); }),
+          ParFamilleEcran([genre = AListeEcran.Genre] { return SelectionParFamilleEcranCourant(genre); }), FListe(std::move(AListe))
     {
     }
 

@@ -15,7 +15,7 @@ template class TMondeImpressionRessourcesProgramme<IMondeImpressionPromotions, T
 
 TMondeImpressionPromotionsProgramme::TMondeImpressionPromotionsProgramme(std::function<TMondeListeClasseProgramme*()> AListe,
                                                                          IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionRessourcesProgramme(std::move(AListe), std::move(ACatalogue), TypeGenreListe::GL_Classe)
+    : TMondeImpressionRessourcesProgramme(std::move(AListe), std::move(ACatalogue), {TypeGenreListe::GL_Classe, TypeEnumereListe::ListeAffichageClasse})
 {
 }
 
@@ -46,11 +46,6 @@ bool TMondeImpressionPromotionsProgramme::ModeCFA()
 {
     const TParametresConfiguration* c = FListe()->Base().ParametresConfiguration();
     return c && c->FActivationCFA;
-}
-
-std::optional<TColonnesListeEcran> TMondeImpressionPromotionsProgramme::ColonnesListeEcran()
-{
-    return ColonnesListeEcranCourant(TypeGenreListe::GL_Classe, TypeEnumereListe::ListeAffichageClasse);
 }
 
 } // namespace orv

@@ -38,8 +38,6 @@ public:
     std::vector<uint32_t> PromotionsSelectionnees() const override;
     bool GestionParEleves() override;
     bool ModeCFA() override;
-    // The columns of the promotion list the current display shows, as they stand (none without it).
-    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 };
 
 } // namespace orv

@@ -28,7 +28,8 @@ std::vector<uint32_t> CoursSelectionnesEcranCourant()
 
 TMondeImpressionCoursProgramme::TMondeImpressionCoursProgramme(std::function<TMondeListeCoursProgramme*()> AListe,
                                                                IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue)),
+    : TMondeImpressionListeEcranProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue),
+                                          {TypeGenreListe::GL_Cours, TypeEnumereListe::ListeAffichageCours}),
       SelectionEcran(&CoursSelectionnesEcranCourant), FListe(std::move(AListe))
 {
 }
@@ -92,11 +93,6 @@ TDecompteCoursImp TMondeImpressionCoursProgramme::DecompteCours()
     d.Tout = n.NbVisiblesDansDomaine;
     d.Total = n.NbTotal;
     return d;
-}
-
-std::optional<TColonnesListeEcran> TMondeImpressionCoursProgramme::ColonnesListeEcran()
-{
-    return ColonnesListeEcranCourant(TypeGenreListe::GL_Cours, TypeEnumereListe::ListeAffichageCours);
 }
 
 } // namespace orv

@@ -4,7 +4,7 @@
 // unfolded rubrics and sort columns of the course list, the courses selected in the course list
 // shown (the primary list of the current display), the columns the base's configuration and his
 // rights allow, the course counts, and the services of every list print
-// (TMondeImpressionListeProgramme). Everything is read at each call, so that one object serves
+// (TMondeImpressionListeEcranProgramme). Everything is read at each call, so that one object serves
 // the program's life across bases.
 //
 //   TMondeImpressionCoursProgramme monde([&ecrans] { return ecrans.Monde(); }, catalogue);
@@ -12,7 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
+#include "app/mondes/impressionlistes/MondeImpressionListeEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
 #include "screens/impression/listecours/MondeImpressionCours.h"
@@ -24,7 +24,7 @@ namespace orv {
 
 class TMondeListeCoursProgramme;
 
-class TMondeImpressionCoursProgramme final : public TMondeImpressionListeProgramme<IMondeImpressionCours>
+class TMondeImpressionCoursProgramme final : public TMondeImpressionListeEcranProgramme<IMondeImpressionCours>
 {
 public:
     // AListe answers the course list's world of the open base (null between bases); ACatalogue
@@ -41,8 +41,6 @@ public:
     std::vector<uint32_t> CoursSelectionnes() override;
     TypeDroitsColonnesCoursListe DroitsColonnes() override;
     TDecompteCoursImp DecompteCours() override;
-    // The columns of the course list the current display shows, as they stand (none without it).
-    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 
 private:
     std::function<TMondeListeCoursProgramme*()> FListe;

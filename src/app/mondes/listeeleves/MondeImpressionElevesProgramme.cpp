@@ -11,7 +11,8 @@ namespace orv {
 
 TMondeImpressionElevesProgramme::TMondeImpressionElevesProgramme(std::function<TMondeFicheListeEtudiantsProgramme*()> AListe,
                                                                  IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue)),
+    : TMondeImpressionListeEcranProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue),
+                                          {TypeGenreListe::GL_Eleve, TypeEnumereListe::ListeAffichageEleve}),
       SelectionEcran([] { return SelectionTrieeEcranCourant(TypeGenreListe::GL_Eleve); }), FListe(std::move(AListe))
 {
 }
@@ -33,11 +34,6 @@ TReglagesFamilleEleves TMondeImpressionElevesProgramme::ReglagesFamille() const
 std::vector<uint32_t> TMondeImpressionElevesProgramme::ElevesSelectionnes() const
 {
     return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
-}
-
-std::optional<TColonnesListeEcran> TMondeImpressionElevesProgramme::ColonnesListeEcran()
-{
-    return ColonnesListeEcranCourant(TypeGenreListe::GL_Eleve, TypeEnumereListe::ListeAffichageEleve);
 }
 
 } // namespace orv

@@ -3,7 +3,7 @@
 // program over the student list's world of the open base: its students and the user's grouping
 // of them, the students selected in the students list shown (the primary list of the current
 // display), the user's column catalogue, and the services of every list print
-// (TMondeImpressionListeProgramme). Everything is read at each call, so that one object serves
+// (TMondeImpressionListeEcranProgramme). Everything is read at each call, so that one object serves
 // the program's life across bases.
 //
 //   TMondeImpressionElevesProgramme monde([this] { return ecrans.Monde(); }, catalogue);
@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
+#include "app/mondes/impressionlistes/MondeImpressionListeEcranProgramme.h"
 #include "screens/impression/listes/MondeImpressionEleves.h"
 
 #include <functional>
@@ -21,7 +21,7 @@ namespace orv {
 
 class TMondeFicheListeEtudiantsProgramme;
 
-class TMondeImpressionElevesProgramme final : public TMondeImpressionListeProgramme<IMondeImpressionEleves>
+class TMondeImpressionElevesProgramme final : public TMondeImpressionListeEcranProgramme<IMondeImpressionEleves>
 {
 public:
     // AListe answers the student list's world of the open base (null between bases); ACatalogue
@@ -39,8 +39,6 @@ public:
     IMondeListesEtudiants& Etudiants() override;
     TReglagesFamilleEleves ReglagesFamille() const override;
     std::vector<uint32_t> ElevesSelectionnes() const override;
-    // The columns of the student list the current display shows, as they stand (none without it).
-    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 
 private:
     std::function<TMondeFicheListeEtudiantsProgramme*()> FListe;

@@ -24,7 +24,8 @@ std::vector<uint32_t> RelationsGroupesEcranCourant()
 TMondeImpressionGroupesProgramme::TMondeImpressionGroupesProgramme(std::function<TMondeListeGroupeProgramme*()> AListe,
                                                                    IPtr<IDefinitionImpressionOV> ACatalogue,
                                                                    TFabriqueListesGroupes AListes)
-    : TMondeImpressionListeProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), ACatalogue),
+    : TMondeImpressionListeEcranProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), ACatalogue,
+                                          {TypeGenreListe::GL_Groupe, TypeEnumereListe::ListeAffichageGroupe}),
       SelectionEcran(&RelationsGroupesEcranCourant), FListe(std::move(AListe)), FCatalogue(std::move(ACatalogue)),
       FListes(std::move(AListes))
 {
@@ -61,11 +62,6 @@ TDecompteGroupesImp TMondeImpressionGroupesProgramme::DecompteGroupes()
     r.Extraction = d.GetDecompteChoix(TypeChoixDonneesImp::impExtraction);
     r.Tout = d.GetDecompteChoix(TypeChoixDonneesImp::impTout);
     return r;
-}
-
-std::optional<TColonnesListeEcran> TMondeImpressionGroupesProgramme::ColonnesListeEcran()
-{
-    return ColonnesListeEcranCourant(TypeGenreListe::GL_Groupe, TypeEnumereListe::ListeAffichageGroupe);
 }
 
 } // namespace orv

@@ -3,7 +3,7 @@
 // program over the group list's world of the open base: its row table's context, the relations
 // selected in the group list shown, whether groups are shown with their components, the counts
 // of groupings, classes, TD and options of each data choice, and the services of every list
-// print (TMondeImpressionListeProgramme). Everything is read at each call, so that one object
+// print (TMondeImpressionListeEcranProgramme). Everything is read at each call, so that one object
 // serves the program's life across bases.
 //
 //   TMondeImpressionGroupesProgramme monde([&ecrans] { return ecrans.Monde(); }, catalogue, listes);
@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
+#include "app/mondes/impressionlistes/MondeImpressionListeEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/impression/listes/MondeImpressionGroupes.h"
 
@@ -29,7 +29,7 @@ class TParametresUtilisateur;
 using TFabriqueListesGroupes =
     std::function<Possede<IListesImpression>(TBaseXiOV&, TParametresUtilisateur&, const TTrisImpression*)>;
 
-class TMondeImpressionGroupesProgramme final : public TMondeImpressionListeProgramme<IMondeImpressionGroupes>
+class TMondeImpressionGroupesProgramme final : public TMondeImpressionListeEcranProgramme<IMondeImpressionGroupes>
 {
 public:
     // AListe answers the group list's world of the open base (null between bases); ACatalogue
@@ -46,8 +46,6 @@ public:
     std::vector<uint32_t> RelationsSelectionnees() const override;
     bool AvecComposantes() const override;
     TDecompteGroupesImp DecompteGroupes() override;
-    // The columns of the group list the current display shows, as they stand (none without it).
-    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 
 private:
     std::function<TMondeListeGroupeProgramme*()> FListe;

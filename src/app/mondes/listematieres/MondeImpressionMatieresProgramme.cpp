@@ -28,7 +28,8 @@ IPtr<ISelectionFamille> ParFamilleMatieres()
 
 TMondeImpressionMatieresProgramme::TMondeImpressionMatieresProgramme(
     std::function<TMondeListeMatieresProgramme*()> AListe, IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue)),
+    : TMondeImpressionListeEcranProgramme(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue),
+                                          {TypeGenreListe::GL_Matiere, TypeEnumereListe::ListeAffichageMatiere}),
       SelectionEcran(&MatieresSelectionneesEcranCourant), ParFamilleEcran(&ParFamilleMatieres), FListe(std::move(AListe))
 {
 }
@@ -78,11 +79,6 @@ bool TMondeImpressionMatieresProgramme::ModeCFA()
 QString TMondeImpressionMatieresProgramme::NomFamilleCourante()
 {
     return FListe()->NomFamilleCourante();
-}
-
-std::optional<TColonnesListeEcran> TMondeImpressionMatieresProgramme::ColonnesListeEcran()
-{
-    return ColonnesListeEcranCourant(TypeGenreListe::GL_Matiere, TypeEnumereListe::ListeAffichageMatiere);
 }
 
 } // namespace orv

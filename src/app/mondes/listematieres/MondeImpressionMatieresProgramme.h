@@ -4,7 +4,7 @@
 // the user's family settings of the subject list, the subjects selected in the subject list shown
 // (the primary list of the current display) with its family selection, the counts of visible
 // subjects, the apprenticeship-centre mode, the current family's name, and the services of every
-// list print (TMondeImpressionListeProgramme). Everything is read at each call, so that one
+// list print (TMondeImpressionListeEcranProgramme). Everything is read at each call, so that one
 // object serves the program's life across bases.
 //
 //   TMondeImpressionMatieresProgramme monde([&ecrans] { return ecrans.Monde(); }, catalogue);
@@ -12,7 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
+#include "app/mondes/impressionlistes/MondeImpressionListeEcranProgramme.h"
 #include "platform/rtl/Possede.h"
 #include "screens/impression/listes/MondeImpressionMatieres.h"
 
@@ -23,7 +23,7 @@ namespace orv {
 
 class TMondeListeMatieresProgramme;
 
-class TMondeImpressionMatieresProgramme final : public TMondeImpressionListeProgramme<IMondeImpressionMatieres>
+class TMondeImpressionMatieresProgramme final : public TMondeImpressionListeEcranProgramme<IMondeImpressionMatieres>
 {
 public:
     // AListe answers the subject list's world of the open base (null between bases); ACatalogue
@@ -46,8 +46,6 @@ public:
     uint32_t NombreMatieresVisibles(bool AExtraites) override;
     bool ModeCFA() override;
     QString NomFamilleCourante() override;
-    // The columns of the subject list the current display shows, as they stand (none without it).
-    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 
 private:
     std::function<TMondeListeMatieresProgramme*()> FListe;

@@ -26,7 +26,7 @@ std::vector<uint32_t> ParentsSelectionnesEcranCourant()
 
 TMondeImpressionParentsProgramme::TMondeImpressionParentsProgramme(std::function<TMondeListeParentsProgramme*()> AListe,
                                                                    IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionListeProgramme(
+    : TMondeImpressionListeEcranProgramme(
           [AListe]() -> TBaseXiOV* {
               TMondeListeParentsProgramme* l = AListe ? AListe() : nullptr;
               return l ? &l->ContexteTable().Base : nullptr;
@@ -35,7 +35,7 @@ TMondeImpressionParentsProgramme::TMondeImpressionParentsProgramme(std::function
               TMondeListeParentsProgramme* l = AListe ? AListe() : nullptr;
               return l ? l->Catalogue() : nullptr;
           },
-          std::move(ACatalogue)),
+          std::move(ACatalogue), {TypeGenreListe::GL_Parents, TypeEnumereListe::ListeAffichageParents}),
       SelectionEcran(&ParentsSelectionnesEcranCourant), FListe(std::move(AListe))
 {
 }
@@ -59,11 +59,6 @@ TypeColonneParents TMondeImpressionParentsProgramme::ColonneTri2()
 std::vector<uint32_t> TMondeImpressionParentsProgramme::ParentsSelectionnes() const
 {
     return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{};
-}
-
-std::optional<TColonnesListeEcran> TMondeImpressionParentsProgramme::ColonnesListeEcran()
-{
-    return ColonnesListeEcranCourant(TypeGenreListe::GL_Parents, TypeEnumereListe::ListeAffichageParents);
 }
 
 } // namespace orv

@@ -3,7 +3,7 @@
 // program over the parents list's world of the open base: its row table's context and the
 // user's sort columns of the list, the parents selected in the parents list shown (the primary
 // list of the current display), the user's column catalogue, and the services of every list
-// print (TMondeImpressionListeProgramme). Everything is read at each call, so that one object
+// print (TMondeImpressionListeEcranProgramme). Everything is read at each call, so that one object
 // serves the program's life across bases.
 //
 //   TMondeImpressionParentsProgramme monde([&ecrans] { return ecrans.Monde(); }, catalogue);
@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "app/mondes/impressionlistes/MondeImpressionListeProgramme.h"
+#include "app/mondes/impressionlistes/MondeImpressionListeEcranProgramme.h"
 #include "screens/impression/listes/MondeImpressionParents.h"
 
 #include <functional>
@@ -21,7 +21,7 @@ namespace orv {
 
 class TMondeListeParentsProgramme;
 
-class TMondeImpressionParentsProgramme final : public TMondeImpressionListeProgramme<IMondeImpressionParents>
+class TMondeImpressionParentsProgramme final : public TMondeImpressionListeEcranProgramme<IMondeImpressionParents>
 {
 public:
     // AListe answers the parents list's world of the open base (null between bases); ACatalogue
@@ -40,8 +40,6 @@ public:
     TypeColonneParents ColonneTri1() override;
     TypeColonneParents ColonneTri2() override;
     std::vector<uint32_t> ParentsSelectionnes() const override;
-    // The columns of the parent list the current display shows, as they stand (none without it).
-    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 
 private:
     std::function<TMondeListeParentsProgramme*()> FListe;

@@ -15,7 +15,7 @@ template class TMondeImpressionRessourcesProgramme<IMondeImpressionProfesseurs, 
 
 TMondeImpressionProfesseursProgramme::TMondeImpressionProfesseursProgramme(
     std::function<TMondeListeProfesseurProgramme*()> AListe, IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionRessourcesProgramme(std::move(AListe), std::move(ACatalogue), TypeGenreListe::GL_Professeur)
+    : TMondeImpressionRessourcesProgramme(std::move(AListe), std::move(ACatalogue), {TypeGenreListe::GL_Professeur, TypeEnumereListe::ListeAffichageProf})
 {
 }
 
@@ -48,11 +48,6 @@ TTextesPeriodeImpressionCFA TMondeImpressionProfesseursProgramme::TextesPeriodeC
 bool TMondeImpressionProfesseursProgramme::AffichagePresence()
 {
     return FListe()->IdentifiantAffichage(2) == QLatin1String("PRESENCE");
-}
-
-std::optional<TColonnesListeEcran> TMondeImpressionProfesseursProgramme::ColonnesListeEcran()
-{
-    return ColonnesListeEcranCourant(TypeGenreListe::GL_Professeur, TypeEnumereListe::ListeAffichageProf);
 }
 
 } // namespace orv

@@ -39,8 +39,6 @@ public:
     bool ModeCFA() override;
     TTextesPeriodeImpressionCFA TextesPeriodeCFA(uint32_t AProfesseur) override;
     bool AffichagePresence() override;
-    // The columns of the teacher list the current display shows, as they stand (none without it).
-    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 };
 
 } // namespace orv

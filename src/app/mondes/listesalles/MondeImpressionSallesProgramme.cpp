@@ -14,7 +14,7 @@ template class TMondeImpressionRessourcesProgramme<IMondeImpressionSalles, TMond
 
 TMondeImpressionSallesProgramme::TMondeImpressionSallesProgramme(std::function<TMondeListeSalleProgramme*()> AListe,
                                                                  IPtr<IDefinitionImpressionOV> ACatalogue)
-    : TMondeImpressionRessourcesProgramme(std::move(AListe), std::move(ACatalogue), TypeGenreListe::GL_Salle)
+    : TMondeImpressionRessourcesProgramme(std::move(AListe), std::move(ACatalogue), {TypeGenreListe::GL_Salle, TypeEnumereListe::ListeAffichageSalle})
 {
 }
 
@@ -37,11 +37,6 @@ std::vector<uint32_t> TMondeImpressionSallesProgramme::SallesSelectionnees() con
 bool TMondeImpressionSallesProgramme::SitesAffiches()
 {
     return FListe()->SitesAffiches();
-}
-
-std::optional<TColonnesListeEcran> TMondeImpressionSallesProgramme::ColonnesListeEcran()
-{
-    return ColonnesListeEcranCourant(TypeGenreListe::GL_Salle, TypeEnumereListe::ListeAffichageSalle);
 }
 
 } // namespace orv

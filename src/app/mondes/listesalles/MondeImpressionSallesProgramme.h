@@ -35,8 +35,6 @@ public:
     TReglagesListeSalles Reglages() override;
     std::vector<uint32_t> SallesSelectionnees() const override;
     bool SitesAffiches() override;
-    // The columns of the room list the current display shows, as they stand (none without it).
-    std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
 };
 
 } // namespace orv
