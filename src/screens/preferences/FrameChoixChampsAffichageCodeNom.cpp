@@ -9,15 +9,11 @@ TFrameChoixChampsAffichageCodeNom::TFrameChoixChampsAffichageCodeNom(QWidget* AO
     : TFrameChoixChamps(AOwner, AParametres, AGenre, ACategorie)
 {
     const TypeChampsCodeNom champs = AjouterCasesCodeNom();
+    FOrdreTestsTri = {TypeParamChampTri::CT_Nom, TypeParamChampTri::CT_Code};
     // A promotion's set holds other fields than these two: they are kept.
     if (ChampsDePromotion())
         FMasqueChampsConserves = TypeParametresAffichage{champs.Code, champs.Nom};
     Initialiser();
-}
-
-std::vector<TSXFlatBoutonImage*> TFrameChoixChampsAffichageCodeNom::OrdreTestsTri() const
-{
-    return {BtnTriNom(), BtnTriCode()};
 }
 
 } // namespace orv

@@ -24,9 +24,6 @@ public:
     TSXSkinCheckBox* CaseNom() const { return FCases[1].Case; }
     TSXFlatBoutonImage* BtnTriCode() const { return FCases[0].BoutonTri; }
     TSXFlatBoutonImage* BtnTriNom() const { return FCases[1].BoutonTri; }
-
-protected:
-    std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const override;
 };
 
 } // namespace orv

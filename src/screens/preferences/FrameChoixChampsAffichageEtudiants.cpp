@@ -20,13 +20,8 @@ TFrameChoixChampsAffichageEtudiants::TFrameChoixChampsAffichageEtudiants(QWidget
     FCbChEnMajuscule = AjouterCase("cbChEnMajuscule", u"EcrParametresListeEtudiantsEnMajuscule",
                                    QStringLiteral("En majuscule"), P::PAI_EnMajuscule, false, 99, KRetraitSousChoix);
     AjouterBoutonTri(FCbChNom, "BtnTriNom", T::CT_Nom);
-    FBtnTriNom = FCases[2].BoutonTri;
+    FOrdreTestsTri = {T::CT_Nom};
     Initialiser();
-}
-
-std::vector<TSXFlatBoutonImage*> TFrameChoixChampsAffichageEtudiants::OrdreTestsTri() const
-{
-    return {FBtnTriNom};
 }
 
 void TFrameChoixChampsAffichageEtudiants::ChargerSpecifique(const TypeParametresAffichage& AChamps)

@@ -23,10 +23,9 @@ public:
     TSXSkinCheckBox* CaseEnMajuscule() const { return FCbChEnMajuscule; }
     TSXSkinRadioButton* RadioInitialePrenom() const { return FPrenom.Initiale; }
     TSXSkinRadioButton* RadioPrenomComplet() const { return FPrenom.Complet; }
-    TSXFlatBoutonImage* BtnTriNom() const { return FBtnTriNom; }
+    TSXFlatBoutonImage* BtnTriNom() const { return BoutonTri(TypeParamChampTri::CT_Nom); }
 
 protected:
-    std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const override;
     void ChargerSpecifique(const TypeParametresAffichage& AChamps) override;
     void MettreAJourDependances() override;
     void AjouterChampsSpecifiques(TypeParametresAffichage& AChamps) const override;
@@ -36,7 +35,6 @@ private:
     TypeChoixPrenom FPrenom;
     TSXSkinCheckBox* FCbChNom = nullptr;
     TSXSkinCheckBox* FCbChEnMajuscule = nullptr;
-    TSXFlatBoutonImage* FBtnTriNom = nullptr;
 };
 
 } // namespace orv

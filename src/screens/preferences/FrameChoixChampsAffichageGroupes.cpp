@@ -12,6 +12,7 @@ TFrameChoixChampsAffichageGroupes::TFrameChoixChampsAffichageGroupes(QWidget* AO
     : TFrameChoixChamps(AOwner, AParametres, AGenre, TypeCategorieRessource::CR_Regroupements)
 {
     AjouterCasesCodeNom();
+    FOrdreTestsTri = {TypeParamChampTri::CT_Nom, TypeParamChampTri::CT_Code};
     FRbSansChevrons = AjouterRadio("rbSansChevrons", u"SupConstRegroupement1", QStringLiteral("Regroupement"), 0, 47);
     FRbAvecChevrons = AjouterRadio("rbAvecChevrons", u"EcrChoixChampsAffichageGroupesRegroupementAvecChevrons",
                                    QStringLiteral("<Regroupement>"), 0, 66);
@@ -22,11 +23,6 @@ TFrameChoixChampsAffichageGroupes::TFrameChoixChampsAffichageGroupes(QWidget* AO
         FRbAvecChevrons->hide();
     }
     Initialiser();
-}
-
-std::vector<TSXFlatBoutonImage*> TFrameChoixChampsAffichageGroupes::OrdreTestsTri() const
-{
-    return {FCases[1].BoutonTri, FCases[0].BoutonTri};
 }
 
 void TFrameChoixChampsAffichageGroupes::ChargerSpecifique(const TypeParametresAffichage& AChamps)

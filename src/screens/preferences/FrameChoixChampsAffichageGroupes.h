@@ -19,7 +19,6 @@ public:
     TSXSkinRadioButton* RadioAvecChevrons() const { return FRbAvecChevrons; }
 
 protected:
-    std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const override;
     void ChargerSpecifique(const TypeParametresAffichage& AChamps) override;
     void AjouterChampsSpecifiques(TypeParametresAffichage& AChamps) const override;
 

@@ -20,16 +20,8 @@ TFicheChoixChampsAffichageMatieres::TFicheChoixChampsAffichageMatieres(QWidget* 
     AjouterBoutonTri(code, "BtnTriCode", T::CT_Code);
     AjouterBoutonTri(nom, "BtnTriNom", T::CT_Nom);
     AjouterBoutonTri(libLong, "BtnTriLibLong", T::CT_LibelleLong);
-    FBtnTriCouleur = FCases[0].BoutonTri;
-    FBtnTriCode = FCases[1].BoutonTri;
-    FBtnTriNom = FCases[2].BoutonTri;
-    FBtnTriLibLong = FCases[3].BoutonTri;
+    FOrdreTestsTri = {T::CT_Nom, T::CT_Code, T::CT_Couleur, T::CT_LibelleLong};
     Initialiser();
-}
-
-std::vector<TSXFlatBoutonImage*> TFicheChoixChampsAffichageMatieres::OrdreTestsTri() const
-{
-    return {FBtnTriNom, FBtnTriCode, FBtnTriCouleur, FBtnTriLibLong};
 }
 
 } // namespace orv

@@ -12,15 +12,6 @@ class TFicheChoixChampsAffichageMatieres : public TFrameChoixChamps
 public:
     TFicheChoixChampsAffichageMatieres(QWidget* AOwner, IParametresAffichagePlanning& AParametres, TypeGenreAffichage AGenre,
        TypeCategorieRessource ACategorie = TypeCategorieRessource::CR_Matieres);
-
-protected:
-    std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const override;
-
-private:
-    TSXFlatBoutonImage* FBtnTriCouleur = nullptr;
-    TSXFlatBoutonImage* FBtnTriCode = nullptr;
-    TSXFlatBoutonImage* FBtnTriNom = nullptr;
-    TSXFlatBoutonImage* FBtnTriLibLong = nullptr;
 };
 
 } // namespace orv

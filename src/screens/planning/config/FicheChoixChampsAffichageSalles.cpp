@@ -24,20 +24,14 @@ TFicheChoixChampsAffichageSalles::TFicheChoixChampsAffichageSalles(QWidget* AOwn
     AjouterBoutonTri(nom, "BtnTriNom", T::CT_Nom);
     AjouterBoutonTri(libLong, "BtnTriLibLong", T::CT_LibelleLong);
     AjouterBoutonTri(FCbSite, "BtnTriSite", T::CT_Site);
-    FBtnTriCode = FCases[0].BoutonTri;
-    FBtnTriNom = FCases[1].BoutonTri;
-    FBtnTriLibLong = FCases[2].BoutonTri;
-    FBtnTriSite = FCases[3].BoutonTri;
+    FBtnTriNom = BoutonTri(T::CT_Nom);
+    FBtnTriSite = BoutonTri(T::CT_Site);
+    FOrdreTestsTri = {T::CT_Nom, T::CT_Code, T::CT_LibelleLong, T::CT_Site};
     if (!FParametres.SitesActifs()) {
         FCbSite->hide();
         FBtnTriSite->hide();
     }
     Initialiser();
-}
-
-std::vector<TSXFlatBoutonImage*> TFicheChoixChampsAffichageSalles::OrdreTestsTri() const
-{
-    return {FBtnTriNom, FBtnTriCode, FBtnTriLibLong, FBtnTriSite};
 }
 
 void TFicheChoixChampsAffichageSalles::ApresChargement()

@@ -15,15 +15,12 @@ public:
        TypeCategorieRessource ACategorie = TypeCategorieRessource::CR_Salles);
 
 protected:
-    std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const override;
     void ApresChargement() override;
     bool CaseCompte(const TypeCaseChamp& ACase) const override;
 
 private:
     TSXSkinCheckBox* FCbSite = nullptr;
-    TSXFlatBoutonImage* FBtnTriCode = nullptr;
     TSXFlatBoutonImage* FBtnTriNom = nullptr;
-    TSXFlatBoutonImage* FBtnTriLibLong = nullptr;
     TSXFlatBoutonImage* FBtnTriSite = nullptr;
 };
 

@@ -31,18 +31,11 @@ TFicheChoixChampsAffichageTDOption::TFicheChoixChampsAffichageTDOption(QWidget* 
     AjouterBoutonTri(code, "BtnTriCode", T::CT_CodeTDOpt);
     AjouterBoutonTri(nom, "BtnTriNom", T::CT_NomTDOpt);
     AjouterBoutonTri(libLong, "BtnTriLibLong", T::CT_LibelleLongTDOpt);
-    FBtnTriCode = FCases[0].BoutonTri;
-    FBtnTriNom = FCases[1].BoutonTri;
-    FBtnTriLibLong = FCases[2].BoutonTri;
+    FOrdreTestsTri = {T::CT_NomTDOpt, T::CT_CodeTDOpt, T::CT_LibelleLongTDOpt};
     FMasqueChampsConserves = TypeParametresAffichage{P::PAI_Partition,   P::PAI_Diplome,         P::PAI_CodeTDOpt,
                                                      P::PAI_NomTDOpt,    P::PAI_LibelleLongTDOpt, P::PAI_SansChevrons};
     FMasqueTriConserve = TypeParamsChampTri{T::CT_CodeTDOpt, T::CT_NomTDOpt, T::CT_LibelleLongTDOpt};
     Initialiser();
-}
-
-std::vector<TSXFlatBoutonImage*> TFicheChoixChampsAffichageTDOption::OrdreTestsTri() const
-{
-    return {FBtnTriNom, FBtnTriCode, FBtnTriLibLong};
 }
 
 void TFicheChoixChampsAffichageTDOption::ChargerSpecifique(const TypeParametresAffichage& AChamps)

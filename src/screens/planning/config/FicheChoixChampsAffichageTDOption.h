@@ -16,7 +16,6 @@ public:
        TypeCategorieRessource ACategorie = TypeCategorieRessource::CR_Diplomes);
 
 protected:
-    std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const override;
     void ChargerSpecifique(const TypeParametresAffichage& AChamps) override;
     void AjouterChampsSpecifiques(TypeParametresAffichage& AChamps) const override;
 
@@ -25,9 +24,6 @@ private:
     TSXSkinRadioButton* FRbTDOpt = nullptr;
     TSXSkinRadioButton* FRbDipPartTdOpt = nullptr;
     TSXSkinRadioButton* FRbTDOptSsChevrons = nullptr;
-    TSXFlatBoutonImage* FBtnTriCode = nullptr;
-    TSXFlatBoutonImage* FBtnTriNom = nullptr;
-    TSXFlatBoutonImage* FBtnTriLibLong = nullptr;
 };
 
 } // namespace orv

@@ -158,24 +158,28 @@ void TFrameChoixChamps::Charger()
     for (const TypeCaseChamp& c : FCases)
         c.Case->InitialiserChecked(champs.Contient(c.Champ));
     ChargerSpecifique(champs);
-    const std::vector<TSXFlatBoutonImage*> ordre = OrdreTestsTri();
-    if (!ordre.empty()) {
+    if (!FOrdreTestsTri.empty()) {
         const TypeParamsChampTri tri = FParametres.DonnerChampsTri(FCategorieRessource, FGenreAffichage);
-        TSXFlatBoutonImage* presse = ordre.back();
-        for (size_t i = 0; i + 1 < ordre.size(); ++i) {
-            const auto c = std::find_if(FCases.begin(), FCases.end(),
-                                        [&](const TypeCaseChamp& x) { return x.BoutonTri == ordre[i]; });
-            if (c != FCases.end() && tri.Contient(c->ChampTri)) {
-                presse = ordre[i];
+        TypeParamChampTri presse = FOrdreTestsTri.back();
+        for (size_t i = 0; i + 1 < FOrdreTestsTri.size(); ++i) {
+            if (tri.Contient(FOrdreTestsTri[i])) {
+                presse = FOrdreTestsTri[i];
                 break;
             }
         }
-        presse->SetDown(true);
+        BoutonTri(presse)->SetDown(true);
     }
     ApresChargement();
     MettreAJourDependances();
     MettreAJourBoutonsTri();
     FEnChargement = false;
+}
+
+TSXFlatBoutonImage* TFrameChoixChamps::BoutonTri(TypeParamChampTri AChampTri) const
+{
+    const auto c = std::find_if(FCases.begin(), FCases.end(),
+                                [&](const TypeCaseChamp& x) { return x.BoutonTri && x.ChampTri == AChampTri; });
+    return c != FCases.end() ? c->BoutonTri : nullptr;
 }
 
 bool TFrameChoixChamps::CaseCompte(const TypeCaseChamp& ACase) const

@@ -94,9 +94,6 @@ protected:
     virtual void ApresChargement() {}
     // The enabling that depends on the boxes (teachers).
     virtual void MettreAJourDependances() {}
-    // The sort buttons in the order they are tested against the stored sort set; the last is
-    // pressed when none of the others matches.
-    virtual std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const = 0;
     // The set to store: the frame's fields from the boxes, plus what its radio buttons add.
     virtual TypeParametresAffichage ConstruireChamps() const;
     virtual void AjouterChampsSpecifiques(TypeParametresAffichage& AChamps) const { (void)AChamps; }
@@ -107,6 +104,13 @@ protected:
     std::optional<TypeParametresAffichage> FMasqueChampsConserves;
     // The same for the sort set.
     std::optional<TypeParamsChampTri> FMasqueTriConserve;
+    // The sort fields in the order their buttons are tested against the stored sort set; the
+    // last one's button is pressed when none of the others matches. Set by each frame before
+    // Initialiser().
+    std::vector<TypeParamChampTri> FOrdreTestsTri;
+
+    // The sort button of the field sorted on AChampTri; null without one.
+    TSXFlatBoutonImage* BoutonTri(TypeParamChampTri AChampTri) const;
 
     // Shows the stored state: boxes, radio buttons, sort buttons and their enabling.
     void Charger();

@@ -21,14 +21,8 @@ TFrameChoixChampsAffichageEnseignants::TFrameChoixChampsAffichageEnseignants(QWi
                                    QStringLiteral("En majuscule"), P::PAI_EnMajuscule, false, 136, KRetraitSousChoix);
     AjouterBoutonTri(code, "BtnTriCode", T::CT_Code);
     AjouterBoutonTri(FCbChNom, "BtnTriNom", T::CT_Nom);
-    FBtnTriCode = FCases[0].BoutonTri;
-    FBtnTriNom = FCases[3].BoutonTri;
+    FOrdreTestsTri = {T::CT_Nom, T::CT_Code};
     Initialiser();
-}
-
-std::vector<TSXFlatBoutonImage*> TFrameChoixChampsAffichageEnseignants::OrdreTestsTri() const
-{
-    return {FBtnTriNom, FBtnTriCode};
 }
 
 void TFrameChoixChampsAffichageEnseignants::ChargerSpecifique(const TypeParametresAffichage& AChamps)

@@ -15,7 +15,6 @@ public:
        TypeCategorieRessource ACategorie = TypeCategorieRessource::CR_Enseignants);
 
 protected:
-    std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const override;
     void ChargerSpecifique(const TypeParametresAffichage& AChamps) override;
     void MettreAJourDependances() override;
     void AjouterChampsSpecifiques(TypeParametresAffichage& AChamps) const override;
@@ -24,8 +23,6 @@ private:
     TypeChoixPrenom FPrenom;
     TSXSkinCheckBox* FCbChNom = nullptr;
     TSXSkinCheckBox* FCbChEnMajuscule = nullptr;
-    TSXFlatBoutonImage* FBtnTriCode = nullptr;
-    TSXFlatBoutonImage* FBtnTriNom = nullptr;
 };
 
 } // namespace orv

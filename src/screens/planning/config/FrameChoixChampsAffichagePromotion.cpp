@@ -16,20 +16,13 @@ TFrameChoixChampsAffichagePromotion::TFrameChoixChampsAffichagePromotion(QWidget
     auto* libLong = AjouterCase("cbChLibelleLong", u"SupConstLibellé_long3", QStringLiteral("Libellé long"),
                                 champLibLong, true, 42);
     AjouterBoutonTri(libLong, "BtnTriLibLong", T::CT_LibelleLong);
-    FBtnTriCode = FCases[0].BoutonTri;
-    FBtnTriNom = FCases[1].BoutonTri;
-    FBtnTriLibLong = FCases[2].BoutonTri;
+    FOrdreTestsTri = {T::CT_Nom, T::CT_Code, T::CT_LibelleLong};
     // The classes' set also holds the parts' fields and the colour: only the promotion's own
     // bits are rebuilt. The sort set holds a part field beside the promotion's.
     if (ChampsDePromotion())
         FMasqueChampsConserves = TypeParametresAffichage{champs.Code, champs.Nom, champLibLong};
     FMasqueTriConserve = TypeParamsChampTri{T::CT_Code, T::CT_Nom, T::CT_LibelleLong};
     Initialiser();
-}
-
-std::vector<TSXFlatBoutonImage*> TFrameChoixChampsAffichagePromotion::OrdreTestsTri() const
-{
-    return {FBtnTriNom, FBtnTriCode, FBtnTriLibLong};
 }
 
 } // namespace orv

@@ -14,14 +14,6 @@ class TFrameChoixChampsAffichagePromotion : public TFrameChoixChamps
 public:
     TFrameChoixChampsAffichagePromotion(QWidget* AOwner, IParametresAffichagePlanning& AParametres, TypeGenreAffichage AGenre,
        TypeCategorieRessource ACategorie = TypeCategorieRessource::CR_Diplomes);
-
-protected:
-    std::vector<TSXFlatBoutonImage*> OrdreTestsTri() const override;
-
-private:
-    TSXFlatBoutonImage* FBtnTriCode = nullptr;
-    TSXFlatBoutonImage* FBtnTriNom = nullptr;
-    TSXFlatBoutonImage* FBtnTriLibLong = nullptr;
 };
 
 } // namespace orv
