@@ -25,6 +25,8 @@ class TSXSkinListe;
 
 // The width a frame asks for in each width class of its zone, from 1 to 7.
 using TLargeursParClasse = std::array<int32_t, 7>;
+// The widths most displays ask for, class by class.
+inline constexpr TLargeursParClasse KLargeursStandard = {400, 540, 700, 850, 950, 1050, 1300};
 
 class TCadreLargeurParClasse : public TImplFrameAffichageClientGraphique
 {

@@ -51,8 +51,6 @@ constexpr int32_t KLargeurAscenseurParties = 17;
 constexpr int KLongueurNomPartie = 30;
 constexpr int KLongueurCodePartie = 16;
 constexpr int32_t KEffectifMaxPartie = 9999;
-// The room the frame needs, by size class 1 to 7.
-constexpr TLargeursParClasse KLargeursNecessairesParties = {400, 540, 700, 850, 950, 1050, 1300};
 
 QString SansBlancsFinauxParties(QString ATexte)
 {
@@ -196,7 +194,7 @@ void DefinirColonnesGrilleParties(TSXSkinListe& AListe, const TypeGrilleParties&
 } // namespace
 
 TFicheAffichageParties::TFicheAffichageParties(QWidget* AProprietaire, IMondeParties& AMonde)
-    : TCadreLargeurParClasse(AProprietaire, KLargeursNecessairesParties, true), FMonde(AMonde), FContexte(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, KLargeursStandard, true), FMonde(AMonde), FContexte(AMonde)
 {
     TitreGeneralPartitions = FairePossede<TSXSkinPanelTitre>(this).release();
     TitreGeneralPartitions->setObjectName(QStringLiteral("TitreGeneralPartitions"));

@@ -44,7 +44,6 @@ constexpr int32_t HauteurTitreProgramme = 24;
 constexpr int32_t EcartTitreListeProgramme = 6;
 constexpr int32_t LargeurMinDescription = 80;
 constexpr int32_t TailleMinSplitter = 200;
-constexpr std::array<int32_t, 7> LargeursStandard = {400, 540, 700, 850, 950, 1050, 1300};
 
 struct TColonneProgramme
 {
@@ -70,7 +69,7 @@ void DefinirLignesFixes(TSXSkinListe& AListe, int32_t ANombre)
 } // namespace
 
 TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMondeProgrammes& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FTable(FairePossede<TXiAffichageProgramme>())
+    : TCadreLargeurParClasse(AProprietaire, KLargeursStandard, false), FMonde(AMonde), FTable(FairePossede<TXiAffichageProgramme>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FLabelMessageAucuneSelection = new QLabel(Txt_(u"EcrAffProgrammeAucuneSelection"), this);
@@ -259,25 +258,6 @@ void TFicheAffichageProgramme::ConstruireColonnes()
 }
 
 // ---- display frame
-
-void TFicheAffichageProgramme::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
-{
-    const size_t classe = std::clamp<size_t>(AInfo.IndiceLargeur, 1, LargeursStandard.size());
-    ATaille.setX(LargeursStandard[classe - 1]);
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageProgramme::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageProgramme::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
-}
 
 void TFicheAffichageProgramme::Disposer()
 {

@@ -17,7 +17,7 @@
 // order arrows and menu commands disabled.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 
 #include <QString>
@@ -49,7 +49,7 @@ struct TEntreeMenuProgramme
     std::function<void()> Action;
 };
 
-class TFicheAffichageProgramme : public TImplFrameAffichageClientGraphique
+class TFicheAffichageProgramme : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageProgramme";
@@ -102,12 +102,9 @@ public:
     int32_t RangDeRangee(int32_t ARow) const;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
+    void Disposer() override;
 
 private:
     void ConstruireColonnes();
@@ -115,7 +112,6 @@ private:
     void EnregistrerSelection();
     void ReselectionnerEnregistres();
     void DisposerListe();
-    void Disposer();
     void SplitterMoved();
     bool Consultation() const;
     bool TerminerSaisie();

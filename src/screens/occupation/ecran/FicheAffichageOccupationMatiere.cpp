@@ -25,7 +25,6 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <utility>
 
@@ -41,8 +40,6 @@ QString TFicheAffichageOccupationMatiere::TexteMinutes(int64_t AMinutes)
 
 namespace {
 
-// The width the frame needs in each width class of the main window, 1 to 7.
-constexpr std::array<int32_t, 7> LargeursNecessairesOccupationMatiere{400, 540, 700, 850, 950, 1050, 1300};
 constexpr int32_t KLargeurSemaine = 44;
 constexpr int32_t KLargeurMatiere = 192;
 constexpr int32_t KHauteurTitre = 22;
@@ -63,7 +60,9 @@ TSXSkinListe* CreerListeMatiere(QWidget* AParent, const char* ANom)
 
 TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* AProprietaire,
                                                                    TMondeOccupationMatiere& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    // The width of the main window's width class, so that the list of promotions keeps the rest:
+    // asking for the whole zone left it no width at all.
+    : TCadreLargeurParClasse(AProprietaire, KLargeursStandard, true), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelTitre = new QWidget(this); // owned by the screen
@@ -119,21 +118,6 @@ TFicheAffichageOccupationMatiere::~TFicheAffichageOccupationMatiere()
 void TFicheAffichageOccupationMatiere::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
     EnregistrerEcranMonde<TFicheAffichageOccupationMatiere>(ARegistre, NomClasse, AMonde);
-}
-
-void TFicheAffichageOccupationMatiere::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                           bool& AAffichageFixe)
-{
-    // The width of the main window's width class, so that the list of promotions keeps the rest:
-    // asking for the whole zone left it no width at all.
-    ATaille.setX(LargeursNecessairesOccupationMatiere[size_t(std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1)]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageOccupationMatiere::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
 }
 
 void TFicheAffichageOccupationMatiere::Sortir()

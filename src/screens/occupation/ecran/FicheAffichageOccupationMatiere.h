@@ -10,7 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "screens/occupation/calcul/ModeleOccupationMatiere.h"
 #include "screens/occupation/ecran/MiseEnFormeSemaine.h"
 #include "values/temps/Domaine.h"
@@ -66,7 +66,7 @@ struct TMondeOccupationMatiere
     std::function<void(const QString& ALegende, const std::function<void()>& ATravail)> Attente;
 };
 
-class TFicheAffichageOccupationMatiere : public TImplFrameAffichageClientGraphique
+class TFicheAffichageOccupationMatiere : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageOccupationMatiere";
@@ -103,17 +103,14 @@ public:
     TPanelMois* PanelMois() const { return FPanelMois; }
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
+    void Disposer() override;
 
 private:
     // Minutes as hours and minutes; nothing for 0 or less.
     static QString TexteMinutes(int64_t AMinutes);
     void ConstruireColonnes();
-    void Disposer();
     void MettreTitre();
     void PlacerBandeMois();
     void Relier(TSXSkinListe* AListe, bool ATotaux);

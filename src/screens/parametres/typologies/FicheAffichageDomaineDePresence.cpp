@@ -10,13 +10,12 @@
 #include <QFrame>
 #include <QPalette>
 
-#include <algorithm>
 #include <memory>
 
 namespace orv {
 
 TFicheAffichageDomaineDePresence::TFicheAffichageDomaineDePresence(QWidget* AProprietaire, IHoteEcran& AHote)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FHote(AHote)
+    : TCadreLargeurParClasse(AProprietaire, KLargeursStandard, true), FHote(AHote)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     setAutoFillBackground(true);
@@ -41,19 +40,6 @@ void TFicheAffichageDomaineDePresence::Enregistrer(TRegistreClassesCadres& ARegi
     ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [&AHote](QWidget* AProprietaire) -> QWidget* {
         return TImplFrameAffichage::Construire<TFicheAffichageDomaineDePresence>(AProprietaire, AHote);
     });
-}
-
-void TFicheAffichageDomaineDePresence::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                           bool& AAffichageFixe)
-{
-    const size_t i = size_t(std::clamp(int(AInfo.IndiceLargeur), 1, int(Largeurs.Largeurs.size())) - 1);
-    ATaille.setX(Largeurs.Largeurs[i]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageDomaineDePresence::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
 }
 
 void TFicheAffichageDomaineDePresence::Entrer()

@@ -7,10 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
-
-#include <array>
-#include <cstdint>
+#include "screens/cadres/CadreLargeurParClasse.h"
 
 class QFrame;
 
@@ -19,13 +16,7 @@ namespace orv {
 class TRegistreClassesCadres;
 struct IHoteEcran;
 
-// The widths the display asks for, by width class of the display zone (1 to 7).
-struct TLargeursAffichageDomaineDePresence
-{
-    std::array<int32_t, 7> Largeurs{400, 540, 700, 850, 950, 1050, 1300};
-};
-
-class TFicheAffichageDomaineDePresence : public TImplFrameAffichageClientGraphique
+class TFicheAffichageDomaineDePresence : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageDomaineDePresence";
@@ -37,14 +28,13 @@ public:
     static void Enregistrer(TRegistreClassesCadres& ARegistre, IHoteEcran& AHote);
 
     QFrame* PanelAffichageDomaineDePresence() const { return FPanel; }
-    TLargeursAffichageDomaineDePresence Largeurs;
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override;
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
+    // Nothing to lay out: the panel stays hidden, the list beside draws the weeks.
+    void Disposer() override {}
     // The identifier of the main window's current display at that level (empty without engine).
     virtual QString IdentifiantAffichageCourant(int ANiveau) const;
 

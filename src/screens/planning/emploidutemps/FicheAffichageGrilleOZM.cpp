@@ -17,9 +17,7 @@
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
-#include <QResizeEvent>
 
-#include <algorithm>
 #include <utility>
 
 namespace orv {
@@ -52,7 +50,7 @@ TFicheAffichageGrilleOZM::TFicheAffichageGrilleOZM(QWidget* AProprietaire, IMond
 
 TFicheAffichageGrilleOZM::TFicheAffichageGrilleOZM(QWidget* AProprietaire, IMondeEmploiDuTemps& AMonde,
                                                    TClasseFrame AClasseFrame)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TCadreLargeurParClasse(AProprietaire, KLargeursStandard, false), FMonde(AMonde)
 {
     FPanelGrille = FairePossede<QWidget>(this).release(); // owned by the display
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
@@ -170,21 +168,8 @@ void TFicheAffichageGrilleOZM::ActualiserCadre(bool)
     FMonde.AfficherFicheCours();
 }
 
-void TFicheAffichageGrilleOZM::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
+void TFicheAffichageGrilleOZM::Disposer()
 {
-    const size_t i = size_t(std::clamp(int(AInfo.IndiceLargeur), 1, int(Largeurs.Largeurs.size())) - 1);
-    ATaille.setX(Largeurs.Largeurs[i]);
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageGrilleOZM::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-}
-
-void TFicheAffichageGrilleOZM::resizeEvent(QResizeEvent* AEvenement)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvenement);
     FPanelGrille->setGeometry(rect());
     if (FEnsembleFrameGrille)
         FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());

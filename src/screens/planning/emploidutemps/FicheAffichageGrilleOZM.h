@@ -14,13 +14,11 @@
 //
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
-
 #include "domain/enums/GenreElementGrille.h"
 #include "platform/rtl/Possede.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "values/conteneurs/RessourceEx.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,13 +31,7 @@ class TFrameGrille;
 class TMenusEnsembleGrille;
 class TRegistreClassesCadres;
 
-// The widths the display asks for, by width class of the display zone (1 to 7).
-struct TypeLargeursAffichageGrilleOZM
-{
-    std::array<int32_t, 7> Largeurs{400, 540, 700, 850, 950, 1050, 1300};
-};
-
-class TFicheAffichageGrilleOZM : public TImplFrameAffichageClientGraphique
+class TFicheAffichageGrilleOZM : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageGrilleOZM";
@@ -58,19 +50,14 @@ public:
     TFrameEnsembleGrilleSelecteur* EnsembleFrameGrille() const { return FEnsembleFrameGrille; }
     QWidget* PanelGrille() const { return FPanelGrille; }
 
-    TypeLargeursAffichageGrilleOZM Largeurs;
-
 protected:
     // For the booking-request display: its frame class.
     using TClasseFrame = std::function<TFrameGrille*(TFrameEnsembleGrilleSelecteur*, TypeGenreElementGrille)>;
     TFicheAffichageGrilleOZM(QWidget* AProprietaire, IMondeEmploiDuTemps& AMonde, TClasseFrame AClasseFrame);
 
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvenement) override;
+    // The grid panel fills the frame, the set of grids fills the panel.
+    void Disposer() override;
 
     // The course sheet's courses, ascending; none without a sheet.
     std::vector<uint32_t> CoursDeLaFiche() const;

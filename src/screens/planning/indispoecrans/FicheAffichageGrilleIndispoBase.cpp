@@ -9,9 +9,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
-#include <QResizeEvent>
 
-#include <algorithm>
 #include <utility>
 
 namespace orv {
@@ -46,7 +44,7 @@ private:
 
 TFicheAffichageGrilleIndispoBase::TFicheAffichageGrilleIndispoBase(QWidget* AProprietaire, IMondeAffichageIndispo& AMonde,
                                                                    const TReglagesAffichageIndispo& AReglages)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FReglages(AReglages)
+    : TCadreLargeurParClasse(AProprietaire, AReglages.LargeursNecessaires, false), FMonde(AMonde)
 {
     FPanelGrille = FairePossede<QWidget>(this).release(); // owned by the form
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
@@ -86,22 +84,8 @@ void TFicheAffichageGrilleIndispoBase::ActualiserAvecAttente(const std::function
     AActualisation();
 }
 
-void TFicheAffichageGrilleIndispoBase::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                           bool& AAffichageFixe)
+void TFicheAffichageGrilleIndispoBase::Disposer()
 {
-    const size_t i = size_t(std::clamp<int32_t>(AInfo.IndiceLargeur, 1, int32_t(FReglages.LargeursNecessaires.size())) - 1);
-    ATaille.setX(FReglages.LargeursNecessaires[i]);
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageGrilleIndispoBase::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-}
-
-void TFicheAffichageGrilleIndispoBase::resizeEvent(QResizeEvent* AEvenement)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvenement);
     FPanelGrille->setGeometry(rect());
     if (FEnsembleFrameGrille != nullptr)
         FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());

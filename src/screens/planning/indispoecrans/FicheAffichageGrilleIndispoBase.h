@@ -5,11 +5,9 @@
 //
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -23,10 +21,10 @@ class TInfoCommuneGrilleCours;
 // The widths the displays ask for, by screen-size class (640×480 to the largest).
 struct TReglagesAffichageIndispo
 {
-    std::array<int32_t, 7> LargeursNecessaires{400, 540, 700, 850, 950, 1050, 1300};
+    TLargeursParClasse LargeursNecessaires = KLargeursStandard;
 };
 
-class TFicheAffichageGrilleIndispoBase : public TImplFrameAffichageClientGraphique
+class TFicheAffichageGrilleIndispoBase : public TCadreLargeurParClasse
 {
 public:
     using TFournisseurMonde = std::function<IMondeAffichageIndispo*()>;
@@ -46,16 +44,12 @@ protected:
     void LibererEnsemble();
     // Runs a refresh behind the endless waiting box, closed even when the refresh fails.
     void ActualiserAvecAttente(const std::function<void()>& AActualisation);
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
-    void resizeEvent(QResizeEvent* AEvenement) override;
+    // The grid panel fills the frame, the set of grid frames fills the panel.
+    void Disposer() override;
 
     IMondeAffichageIndispo& FMonde;
 
 private:
-    TReglagesAffichageIndispo FReglages;
     QWidget* FPanelGrille = nullptr;
     TFrameEnsembleGrille* FEnsembleFrameGrille = nullptr;
 };

@@ -130,7 +130,7 @@ struct TFicRechercheSallesLibres::TDonnees
 
 TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMondeRechercheSallesLibres& AMonde,
                                                      const TReglagesEcranSallesLibres& AReglages)
-    : TImplFrameAffichageClientGraphique(AProprietaire), D(FairePossede<TDonnees>(AMonde, AReglages))
+    : TCadreLargeurParClasse(AProprietaire, AReglages.LargeursNecessaires, true), D(FairePossede<TDonnees>(AMonde, AReglages))
 {
     setObjectName(QString::fromLatin1(NomClasse));
     const TypeGenreListe genre = AMonde.GenreListeCourant();
@@ -534,19 +534,6 @@ void TFicRechercheSallesLibres::ToutReinitialiser()
 
 // ---------------------------------------------------------------------------------------------
 // The frame's life in its display
-
-void TFicRechercheSallesLibres::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                    bool& AAffichageFixe)
-{
-    const size_t i = size_t(std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1);
-    ATaille.setX(D->Reglages.LargeursNecessaires[i]);
-    AAffichageFixe = true;
-}
-
-void TFicRechercheSallesLibres::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-}
 
 void TFicRechercheSallesLibres::Entrer()
 {

@@ -11,8 +11,8 @@
 //
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "screens/planning/libres/ReglagesEcranSallesLibres.h"
 
 #include <functional>
@@ -25,7 +25,7 @@ class TResultatSallesLibres;
 struct IMondeRechercheSallesLibres;
 enum class TypeRechercheSalle : uint8_t;
 
-class TFicRechercheSallesLibres : public TImplFrameAffichageClientGraphique
+class TFicRechercheSallesLibres : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicRechercheSallesLibres";
@@ -46,10 +46,10 @@ public:
     void ToutReinitialiser();
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override;
     void Sortir() override;
+    // Nothing to lay out at each size: the frame's layouts place the controls.
+    void Disposer() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
