@@ -1,67 +1,24 @@
 #pragma once
-// IMondePlanningHebdo: what the weekly planning display reaches outside its grids: the open base
-// and the user's settings, the frames' world, the subscribers to the grids' markers (the course
-// sheet window, the week panel), the resource selected in the current list, the course sheet
-// (its courses, narrowed to those of the shown resources while the display is up, shown and
-// hidden), the main menu's grid commands, the processing parameters and the waiting box. The
-// program answers it (app/mondes/hebdo); tests a small fake.
+// IMondePlanningHebdo: what the weekly planning display reaches outside its grids: what every
+// planning of a grid set reaches (IMondePlanningGrilles), the resource selected in the current
+// list, the course sheet given back its own courses and hidden, and the processing parameters.
+// The program answers it (app/mondes/hebdo); tests a small fake.
 //
 // Threads: the user-interface thread only.
 
-#include "controls/grillemodele/FournisseurMarqueursGrille.h"
-#include "domain/enums/GenreElementGrille.h"
-#include "screens/hote/HoteEcran.h"
+#include "screens/planning/cadres/MondePlanningGrilles.h"
 #include "values/conteneurs/RessourceEx.h"
-#include "values/temps/Domaine.h"
-
-#include <QString>
-
-#include <cstdint>
-#include <vector>
 
 namespace orv {
 
-class IMondeCadresGrille;
-class TBaseXiOV;
-class TFrameEnsembleGrille;
-class TParametresUtilisateur;
-struct IPreferencesGrilleCours;
-
-class IMondePlanningHebdo : public IHoteEcran
+class IMondePlanningHebdo : public IMondePlanningGrilles
 {
 public:
-    virtual TParametresUtilisateur& Parametres() = 0;
-    virtual IMondeCadresGrille& Cadres() = 0;
-    // The user's preferences the grids read (none: their defaults).
-    virtual IPreferencesGrilleCours* PreferencesGrille() { return nullptr; }
-    // The course sheet window and the week panel, those that exist.
-    virtual TypeAbonnes AbonnesMarqueurs() { return {}; }
-    // The grid kind of the current list (a teacher's, a class's, a room's…).
-    virtual TypeGenreElementGrille GenreElementGrille() = 0;
     // The current article of the current list as a resource; the empty resource when none.
     virtual TypeRessourceEx RessourceSelectionnee() = 0;
-
-    // ---- the course sheet
-    virtual std::vector<uint32_t> CoursFiche() { return {}; }
-    // The sheet keeps only the courses those resources have in those weeks; answers them.
-    virtual std::vector<uint32_t> GarderCoursPresents(const std::vector<TypeRessourceEx>& ARessources,
-                                                      const TypeDomaine& ADomaine)
-    {
-        (void)ARessources;
-        (void)ADomaine;
-        return {};
-    }
-    // Shown, unless it holds nothing.
-    virtual void AfficherFicheCours() {}
     // The sheet goes back to its own courses and is hidden.
     virtual void RestaurerFicheCours() {}
-
-    // The main menu's grid commands act on that set (none: they do nothing).
-    virtual void LierMenus(TFrameEnsembleGrille* AEnsemble) { (void)AEnsemble; }
     virtual void ViderParametresTraitement() {}
-    // The endless waiting box of a refresh.
-    virtual void CommencerAttente(const QString& ATexte) { (void)ATexte; }
-    virtual void FinirAttente() {}
 };
 
 } // namespace orv
