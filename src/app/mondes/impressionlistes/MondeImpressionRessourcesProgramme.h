@@ -37,7 +37,8 @@ public:
         : TMondeImpressionListeProgramme<TInterface>(BaseDuMonde(AListe), CatalogueDuMonde(AListe), std::move(ACatalogue)),
           SelectionEcran([AGenre] { return SelectionTrieeEcranCourant(AGenre); }),
           RelationsEcran([AGenre] { return RelationsSelectionneesEcranCourant(AGenre); }),
-          ParFamilleEcran([AGenre] { return SelectionParFamilleEcranCourant(AGenre); }), FListe(std::move(AListe))
+          ParFamilleEcran([AGenre] { return SelectionParFamilleEcranCourant(AGenre); }), FListe(std::move(AListe)),
+          FGenre(AGenre)
     {
     }
 
@@ -69,12 +70,14 @@ public:
         return ParFamilleEcran ? ParFamilleEcran() : IPtr<ISelectionFamille>{};
     }
     QString NomFamilleCourante() override { return FListe()->NomFamilleCourante(); }
+    const TSXSkinListe* ListeEcran() override { return ListeSkinneeEcranCourant(FGenre); }
 
 protected:
     std::vector<uint32_t> SelectionEcranCourante() const { return SelectionEcran ? SelectionEcran() : std::vector<uint32_t>{}; }
 
     std::function<TListe*()> FListe;
     TContexteListesRessources FContexte;
+    TypeGenreListe FGenre;
 };
 
 } // namespace orv

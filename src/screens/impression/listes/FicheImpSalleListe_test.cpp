@@ -34,6 +34,9 @@
 #include "screens/impression/listes/MondeImpressionSalles.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
+#include "screens/listes/salles/ecran/EcrListeSalle.h"
+#include "screens/listes/salles/testing/MondeListeSalleEssai.h"
+#include "users/parametres/InfosListes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
@@ -150,8 +153,23 @@ public:
     }
     bool SitesAffiches() override { return Sites; }
     QString NomFamilleCourante() override { return QStringLiteral("Bâtiment"); }
+    // The room list on screen the print reads its cells through: a room list of its own world,
+    // made when first asked (its columns say the texts of any room row).
+    const TSXSkinListe* ListeEcran() override
+    {
+        if (!Ecran) {
+            MondeEcran.Sites = true;
+            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, MondeEcran));
+            QRect r(0, 0, 900, 400);
+            Ecran->RetaillerAffichage(nullptr, r);
+            Ecran->InitialiserListe();
+        }
+        return Ecran->Liste();
+    }
 
-    test::TBaseEssaiVide B;
+    // The room list's world on screen, without rooms of its own: the base is one for the process.
+    test::TMondeListeSalleEssai MondeEcran{false, false};
+    test::TBaseEssaiVide& B = MondeEcran.B;
     TRubriquesDeployeesEnMemoire Deployees;
     TContexteListesRessources Contexte;
     TReglagesListeSalles ReglagesEssai;
@@ -159,6 +177,7 @@ public:
     std::vector<uint32_t> Relations;
     IPtr<ISelectionFamille> ParFamille;
     bool Sites = true;
+    Possede<TFicheListeSalle> Ecran;
     uint32_t Nord = 0, Alice = 0, A101 = 0, B202 = 0, Labo = 0, Labo1 = 0, Labo2 = 0, Batiment = 0, Etage1 = 0;
 };
 
@@ -174,9 +193,17 @@ struct FicheImpSalleListeEssai : test::TFicheImpListeEssai<TFicheImpSalleListe, 
     FicheImpSalleListeEssai() : TFicheImpListeEssai({QStringLiteral("SALLES"), QStringLiteral("LISTE")}, QStringLiteral("ImpSalleListe")) {}
     void SetUp() override
     {
+        // The room list on screen files its selection in the lists' infos.
+        ReinitialiserInfosListes();
         TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
         ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400}, {ColSal::ColSalleSite, 400}});
+    }
+    void TearDown() override
+    {
+        TFicheImpListeEssai::TearDown();
+        Monde.Ecran.reset();
+        ReinitialiserInfosListes();
     }
 };
 
