@@ -68,4 +68,9 @@ std::optional<TColonnesListeEcran> TMondeImpressionGroupesProgramme::ColonnesLis
     return ColonnesListeEcranCourant(TypeGenreListe::GL_Groupe, TypeEnumereListe::ListeAffichageGroupe);
 }
 
+const TSXSkinListe* TMondeImpressionGroupesProgramme::ListeEcran()
+{
+    return ListeSkinneeEcranCourant(TypeGenreListe::GL_Groupe);
+}
+
 } // namespace orv

@@ -48,6 +48,7 @@ public:
     TDecompteGroupesImp DecompteGroupes() override;
     // The columns of the group list the current display shows, as they stand (none without it).
     std::optional<TColonnesListeEcran> ColonnesListeEcran() override;
+    const TSXSkinListe* ListeEcran() override;
 
 private:
     std::function<TMondeListeGroupeProgramme*()> FListe;
