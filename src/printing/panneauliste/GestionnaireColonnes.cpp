@@ -552,7 +552,8 @@ void TGestionnaireColonnes::SelectionColonnesChange()
         Ecrire(n, infos);
         if (l) {
             l->AfficherColonneParNom(infos.NomColonne, true);
-            l->DeplacerColonneParNom(infos.NomColonne, std::clamp(PlaceParRang(FCatalogue, FListeEnumere, n), 1, l->TotalColCount()));
+            l->DeplacerColonneParNom(infos.NomColonne,
+                                     std::clamp(PlaceParRang(FCatalogue, FListeEnumere, n), 1, l->TotalColCount()));
         }
     }
     if (liste)

@@ -403,7 +403,8 @@ TEST_F(GestionnaireColonnesEssai, LesColonnesDuPanneauSuiventLeursRangsDepuisZer
         std::vector<uint32_t> ordre = TInfosColonneImp::ListeParRang(Catalogue, L::ListeImpressionProf);
         std::reverse(ordre.begin(), ordre.end());
         for (size_t i = 0; i < ordre.size(); ++i)
-            Catalogue.Table().ModifierRangColonne(L::ListeImpressionProf, Nom(ordre[i]), c.Premier + uint32_t(i) * c.Pas);
+            Catalogue.Table().ModifierRangColonne(L::ListeImpressionProf, Nom(ordre[i]),
+                                                  c.Premier + uint32_t(i) * c.Pas);
         Creer(L::ListeImpressionProf);
         const QStringList attendues = VisiblesAuCatalogue(L::ListeImpressionProf);
         ASSERT_GE(attendues.size(), 3);

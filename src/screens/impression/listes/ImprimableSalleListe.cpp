@@ -163,7 +163,8 @@ void TImprimableSalleListe::ImprimerAccesSalle(TCanevasImp& ACanvas, const TRect
         const TRect marque{ARect.Left, ARect.Top, ARect.Left + reserve, ARect.Bottom};
         if (EstNoirEtBlanc()) {
             AffecterFont(ACanvas, clBlack, 0);
-            ACanvas.DessinerTexteFormate(marque, S.EstProtegee ? QStringLiteral("(R)") : QStringLiteral("(V)"), KCentreSalle);
+            ACanvas.DessinerTexteFormate(marque, S.EstProtegee ? QStringLiteral("(R)") : QStringLiteral("(V)"),
+                                         KCentreSalle);
         } else {
             ImprimerImageSalle(ACanvas, marque,
                                S.EstProtegee ? QStringLiteral("PointRougeEnRelief") : QStringLiteral("PointVertEnRelief"));
