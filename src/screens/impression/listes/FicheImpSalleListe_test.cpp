@@ -48,6 +48,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <variant>
 
 namespace orv {
@@ -376,6 +377,44 @@ TEST_F(FicheImpSalleListeEssai, LesColonnesSansDessinNePrennentPasDePlace)
                 EXPECT_EQ(Operation(titre), nullptr) << titre.toStdString();
             }
         }
+    }
+}
+
+// In black and white the painted cells print the words the room list's columns say for them, and
+// a number stands at the right of its cell as the list aligns it: A101 published with 30 seats.
+TEST_F(FicheImpSalleListeEssai, LesCellulesPeintesImprimentLesMotsDeLaListe)
+{
+    TypeRessource a101 = Monde.B.Base->XiRessource()->Get(Monde.A101);
+    a101.EstPublie = true;
+    a101.EffectifSaisi = 30;
+    Monde.B.Base->XiRessource()->ModifierCS(Monde.A101, a101);
+    const struct
+    {
+        ColSal Colonne;
+        QString Texte;
+        // Where the text starts past the name's, at least, in device dots (600 an inch).
+        int32_t Decalage;
+    } cas[] = {
+        // Right-aligned in its 20 mm after the 40 mm name cell: past the cell's middle.
+        {ColSal::ColSalleEff, QStringLiteral("30"), (400 + 100) * 600 / 254},
+        // Centred: past the cell's left, before its middle.
+        {ColSal::ColSallePubliable, QStringLiteral("X"), (400 + 40) * 600 / 254},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(NomColonneSalle(c.Colonne).toStdString());
+        ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400}, {c.Colonne, 200}});
+        Ouvrir();
+        Apercu(TDSal::impTout, true);
+        const TOpTexte* salle = Operation(QStringLiteral("A101"));
+        ASSERT_NE(salle, nullptr);
+        // The word on A101's line.
+        const TOpTexte* lu = nullptr;
+        for (const TOpTexte& t : Operations)
+            if (t.Texte == c.Texte && std::abs(t.Origine.y() - salle->Origine.y()) <= 4)
+                lu = &t;
+        ASSERT_NE(lu, nullptr) << c.Texte.toStdString();
+        EXPECT_GE(lu->Origine.x() - salle->Origine.x(), c.Decalage);
+        EXPECT_LE(lu->Origine.x() - salle->Origine.x(), (400 + 200) * 600 / 254);
     }
 }
 
