@@ -2,7 +2,9 @@
 // the user's list shows a column moved first and one hidden; "Imprimer" opens the print dialog,
 // whose printed columns are the list's shown ones in its order (the hidden one not printed, the
 // columns the print cannot do without kept), and the PDF written by clicks reads the titles in
-// that order. One case per kind whose print follows its list.
+// that order; for a kind whose print reads its cells through the list's columns, the cells of
+// the list's first resource row in the moved column and the one the print cannot do without read
+// back on paper as the list says them. One case per kind whose print follows its list.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 #include "app/demarrage/testing/RegroupementsProgrammeEssai.h"
@@ -51,6 +53,9 @@ struct TLu
 {
     QStringList Ecran;
     QStringList Imprimees;
+    // The list's texts of its first resource row in the moved column and the one the print
+    // cannot do without (empty ones left out).
+    QStringList Cellules;
     test::TBilanImpressionListe Bilan;
     QString Texte;
 };
@@ -69,6 +74,8 @@ struct TCasGenre
     // The page's titles are text pdftotext reads back (the course list draws its titles band
     // otherwise).
     bool TitresLus;
+    // The print's cells are the texts the list's columns say.
+    bool CellulesDeLaListe;
     // Shows the list of the kind, then prints it by clicks into the folder.
     std::function<TLu(test::TProgrammeSurBaseEssai&, const QString&, const TCasGenre&)> Imprimer;
 };
@@ -88,7 +95,13 @@ TLu ImprimerGenre(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADoss
     grille.AfficherColonneParNom(ACas.Deplacee, true);
     grille.DeplacerColonneParNom(ACas.Deplacee, 1);
     grille.AfficherColonneParNom(ACas.Cachee, false);
-    lu.Ecran = TColonnesListeSkinnee(*liste->Liste()).ColonnesMontrees();
+    const TColonnesListeSkinnee colonnes(*liste->Liste());
+    lu.Ecran = colonnes.ColonnesMontrees();
+    for (int32_t rang = 1; size_t(rang) <= colonnes.NombreLignes() && lu.Cellules.isEmpty(); ++rang)
+        if (!colonnes.TexteCellule(ACas.Obligatoire, rang).isEmpty())
+            for (const QString& nom : {ACas.Obligatoire, ACas.Deplacee})
+                if (const QString texte = colonnes.TexteCellule(nom, rang); !texte.isEmpty())
+                    lu.Cellules << texte;
     lu.Bilan = test::ImprimerListeEnPdf<TFiche>(AProgramme, ADossier,
                                                 [&lu](TFiche& AFiche) { lu.Imprimees = test::ColonnesImprimeesListe(AFiche); });
     if (lu.Bilan.Fichiers.size() == 1)
@@ -153,17 +166,17 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
     using G = TypeGenreRessource;
     const TCasGenre cas[] = {
         {"rooms", G::Salle, nullptr, L::ListeAffichageSalle, L::ListeImpressionSalle, QStringLiteral("ColSalleEff"),
-         QStringLiteral("ColSalleFamille"), QStringLiteral("ColSalleNom"), true,
+         QStringLiteral("ColSalleFamille"), QStringLiteral("ColSalleNom"), true, true,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpSalleListe, TFicheListeSalle>(P, D, "PLANNINGS.SALLES.LISTE", C);
          }},
         {"teachers", G::Professeur, nullptr, L::ListeAffichageProf, L::ListeImpressionProf, QStringLiteral("ColProfPrenom"),
-         QStringLiteral("ColProfCode"), QStringLiteral("ColProfNom"), true,
+         QStringLiteral("ColProfCode"), QStringLiteral("ColProfNom"), true, false,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpEnseignantListe, TFicheListeProfesseur>(P, D, "PLANNINGS.PROFESSEURS.LISTE", C);
          }},
         {"promotions", G::Classe, nullptr, L::ListeAffichageClasse, L::ListeImpressionClasse, QStringLiteral("ColClasseFamille"),
-         QStringLiteral("ColClasseCode"), QStringLiteral("ColClasseNom"), true,
+         QStringLiteral("ColClasseCode"), QStringLiteral("ColClasseNom"), true, false,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpDiplomeListe, TFicheListeClasse>(P, D, "PLANNINGS.CLASSES.LISTE", C);
          }},
@@ -173,27 +186,27 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
              test::CreerRegroupementsEssai(ANet, ABase, classe);
          },
          L::ListeAffichageGroupe, L::ListeImpressionGroupe, QStringLiteral("ColGroupeEffSaisi"),
-         QStringLiteral("ColGroupeCode"), QStringLiteral("ColGroupeNom"), true,
+         QStringLiteral("ColGroupeCode"), QStringLiteral("ColGroupeNom"), true, true,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpGroupeListe, TFicheListeGroupe>(P, D, "PLANNINGS.GROUPES.LISTE", C);
          }},
         {"subjects", std::nullopt, nullptr, L::ListeAffichageMatiere, L::ListeImpressionMatiere, QStringLiteral("ColMatiereCode"),
-         QStringLiteral("ColMatiereFamille"), QStringLiteral("ColMatiereLibelle"), true,
+         QStringLiteral("ColMatiereFamille"), QStringLiteral("ColMatiereLibelle"), true, false,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpMatiereListe, TFichelisteMatiere>(P, D, "PLANNINGS.MATIERES.LISTE", C);
          }},
         {"students", std::nullopt, nullptr, L::ListeAffichageEleve, L::ListeImpressionEleve, QStringLiteral("ColEleveClasse"),
-         QStringLiteral("ColEleveTD"), QStringLiteral("ColEleveNom"), true,
+         QStringLiteral("ColEleveTD"), QStringLiteral("ColEleveNom"), true, false,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpEleveListe, TFicheListeEtudiants>(P, D, "PLANNINGS.ETUDIANTS.LISTE", C);
          }},
         {"parents", std::nullopt, nullptr, L::ListeAffichageParents, L::ListeImpressionParents,
-         QStringLiteral("ColParentsProfession"), QStringLiteral("ColParentsCivilite"), QStringLiteral("ColParentsNom"), true,
+         QStringLiteral("ColParentsProfession"), QStringLiteral("ColParentsCivilite"), QStringLiteral("ColParentsNom"), true, false,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpParentListe, TFicheListeParents>(P, D, "ABSENCES.PARENTS", C);
          }},
         {"courses", std::nullopt, nullptr, L::ListeAffichageCours, L::ListeImpressionCours, QStringLiteral("ColCoursProf"),
-         QStringLiteral("ColCoursClasse"), QStringLiteral("ColCoursDuree"), false,
+         QStringLiteral("ColCoursClasse"), QStringLiteral("ColCoursDuree"), false, false,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpCoursListe, TFicheListeCours2>(P, D, "PLANNINGS.COURS.LISTE", C);
          }},
@@ -247,8 +260,13 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
             EXPECT_GT(place, precedente) << nom.toStdString() << ": in the list's order";
             precedente = place;
         }
-        // On paper: the titles in that order on one line.
+        // On paper: the titles in that order on one line, and the cells as the list says them.
         ASSERT_EQ(lu.Bilan.Fichiers.size(), 1) << programme.Messages.join(u'|').toStdString();
+        if (c.CellulesDeLaListe) {
+            EXPECT_FALSE(lu.Cellules.isEmpty());
+            for (const QString& texte : lu.Cellules)
+                EXPECT_TRUE(lu.Texte.contains(texte)) << texte.toStdString() << " in " << lu.Texte.toStdString();
+        }
         if (!c.TitresLus)
             continue;
         ASSERT_EQ(titres.size(), size_t(lu.Imprimees.size()));

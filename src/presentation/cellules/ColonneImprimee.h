@@ -27,6 +27,21 @@ protected:
     ~IColonneImprimee() = default;
 };
 
+// IColonneImprimeeDe<TLigne>: the text a column of a list kind whose rows are TLigne prints for
+// any row of the kind, whether its list shows that row or not: a print of the extracted or of all
+// the rows gathers rows of the kind itself and reads their cells through the columns of the list
+// on screen, so that the paper says what the list says. Empty for a family header or a column
+// painted without text.
+template <class TLigne>
+class IColonneImprimeeDe
+{
+public:
+    virtual QString TexteImprimeDe(const TLigne& ALigne) const = 0;
+
+protected:
+    ~IColonneImprimeeDe() = default;
+};
+
 // The catalogue's title the column's header shows at its width: the long one, or the short one
 // when the long one does not fit in bold in the list's font; the column's name without a title.
 QString TitreImprimeDeColonne(const TInfoColonne& AColonne, const TypeInfosColonne& AInfos);

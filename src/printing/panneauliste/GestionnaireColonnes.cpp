@@ -39,6 +39,14 @@ struct TChangementInterne
 using L = TypeEnumereListe;
 using A = TypeAttributColonne;
 
+// The place (from 1) of a column among the kind's columns in their saved rank order.
+int32_t PlaceParRang(const TCatalogueColonnes& ACatalogue, TypeEnumereListe AListe, uint32_t ANumero)
+{
+    const std::vector<uint32_t> parRang = TInfosColonneImp::ListeParRang(ACatalogue, AListe);
+    const auto it = std::find(parRang.begin(), parRang.end(), ANumero);
+    return it == parRang.end() ? int32_t(parRang.size()) : int32_t(it - parRang.begin()) + 1;
+}
+
 constexpr size_t TailleImp = size_t(TypeGenreResolution::TailleImp);
 // Room the wide column of a transfer window leaves for the narrow one and the scroll bar.
 constexpr int32_t MargeColonneDroite = 18;
@@ -239,9 +247,9 @@ void TGestionnaireColonnes::DefinirContenuColonnes(TInfoColonneCallbacks::TOzMDr
         c->ProcedureDrawCell = FListe->ProcedureAffichageTaille();
         c->ProcedureEdition = FListe->ProcedureEditionTaille();
         c->ProcedureDrawCellTitre = AProcedureDrawCellTitre;
+        // The columns come in their saved rank order, each after the one before, whether the
+        // saved ranks count from 0 (the catalogue's own) or from 1 (those the panel writes back).
         liste->AjouterColonne(std::move(c));
-        const int32_t position = std::clamp(int32_t(infos.Rang), 1, interieure->TotalColCount());
-        interieure->DeplacerColonneParNom(infos.NomColonne, position);
         interieure->AutoriserColonneParNom(infos.NomColonne, autorisee);
         interieure->AfficherColonneParNom(infos.NomColonne, autorisee && visible);
     }
@@ -544,7 +552,8 @@ void TGestionnaireColonnes::SelectionColonnesChange()
         Ecrire(n, infos);
         if (l) {
             l->AfficherColonneParNom(infos.NomColonne, true);
-            l->DeplacerColonneParNom(infos.NomColonne, std::clamp(int32_t(infos.Rang), 1, l->TotalColCount()));
+            l->DeplacerColonneParNom(infos.NomColonne,
+                                     std::clamp(PlaceParRang(FCatalogue, FListeEnumere, n), 1, l->TotalColCount()));
         }
     }
     if (liste)

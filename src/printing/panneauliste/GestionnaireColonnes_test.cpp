@@ -387,6 +387,51 @@ TEST_F(GestionnaireColonnesEssai, LOrdreEtLesLargeursDesColonnesRejoignentLeCata
     EXPECT_EQ(Imprimees().first(), avant[1]);
 }
 
+// The columns panel lays the printed columns in their saved rank order, whether the ranks count
+// from 0 (the catalogue's own) or from 1 (as the panel writes them back), with gaps or not; a
+// column put back on the print returns to its place.
+TEST_F(GestionnaireColonnesEssai, LesColonnesDuPanneauSuiventLeursRangsDepuisZeroCommeDepuisUn)
+{
+    struct TCas
+    {
+        const char* Nom;
+        uint32_t Premier, Pas;
+    };
+    for (const TCas& c : {TCas{"from 0", 0, 1}, TCas{"from 1", 1, 1}, TCas{"with gaps", 0, 3}}) {
+        SCOPED_TRACE(c.Nom);
+        // The kind's columns in reverse of their present order, ranked as the case says.
+        std::vector<uint32_t> ordre = TInfosColonneImp::ListeParRang(Catalogue, L::ListeImpressionProf);
+        std::reverse(ordre.begin(), ordre.end());
+        for (size_t i = 0; i < ordre.size(); ++i)
+            Catalogue.Table().ModifierRangColonne(L::ListeImpressionProf, Nom(ordre[i]),
+                                                  c.Premier + uint32_t(i) * c.Pas);
+        Creer(L::ListeImpressionProf);
+        const QStringList attendues = VisiblesAuCatalogue(L::ListeImpressionProf);
+        ASSERT_GE(attendues.size(), 3);
+        const auto panneau = [&] {
+            QStringList r;
+            const TOzMStringList& liste = *Panneau->ListeInterieure();
+            for (int32_t p = 1; p <= liste.ColCount(); ++p)
+                r << liste.NomColonneAffichee(p);
+            return r;
+        };
+        EXPECT_EQ(panneau(), attendues);
+        EXPECT_EQ(Imprimees(), attendues);
+        // The first one off the print and back: in its place again.
+        Cacher(attendues.first());
+        Transfert->FenetreOrigine()->DeselectionnerLignes();
+        int32_t ligne = 0;
+        for (int32_t i = 0; i < Transfert->EnsembleOrigine.Count(); ++i)
+            if (Transfert->EnsembleOrigine[i] == Numero(L::ListeImpressionProf, attendues.first()))
+                ligne = i + 1;
+        ASSERT_GT(ligne, 0);
+        Transfert->FenetreOrigine()->AjouterSelection(uint32_t(ligne));
+        Transfert->PasserSelectionVersDestination();
+        EXPECT_EQ(panneau(), attendues);
+        Panneau->SetGestionnaireColonnes({});
+    }
+}
+
 TEST(GestionnaireColonnesNoms, LesNumerosDeColonneDeTriParGenre)
 {
     struct TCas

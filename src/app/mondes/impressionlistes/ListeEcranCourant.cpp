@@ -54,10 +54,15 @@ IPtr<ISelectionFamille> SelectionParFamilleEcranCourant(TypeGenreListe AGenre)
     return ListeEcranCourant(AGenre) ? InfosListes()[size_t(AGenre)].SelectionParFamille : IPtr<ISelectionFamille>{};
 }
 
-std::optional<TColonnesListeEcran> ColonnesListeEcranCourant(TypeGenreListe AGenre, TypeEnumereListe AListeEcran)
+const TSXSkinListe* ListeSkinneeEcranCourant(TypeGenreListe AGenre)
 {
     IAffichageListeOV* ecran = ListeEcranCourant(AGenre);
-    const TSXSkinListe* liste = ecran ? ecran->Liste() : nullptr;
+    return ecran ? ecran->Liste() : nullptr;
+}
+
+std::optional<TColonnesListeEcran> ColonnesListeEcranCourant(TypeGenreListe AGenre, TypeEnumereListe AListeEcran)
+{
+    const TSXSkinListe* liste = ListeSkinneeEcranCourant(AGenre);
     if (!liste)
         return std::nullopt;
     return TColonnesListeEcran{AListeEcran, TColonnesListeSkinnee(*liste).ColonnesMontrees()};

@@ -22,6 +22,7 @@ namespace orv {
 
 struct IAffichageListeOV;
 struct ISelectionFamille;
+class TSXSkinListe;
 enum class TypeGenreListe : uint8_t;
 
 // The display engine's current display and primary list; null without them.
@@ -46,5 +47,7 @@ IPtr<ISelectionFamille> SelectionParFamilleEcranCourant(TypeGenreListe AGenre);
 // The columns that list shows, as they stand, its columns of the kind AListeEcran in the
 // catalogue: what a print opened from it follows.
 std::optional<TColonnesListeEcran> ColonnesListeEcranCourant(TypeGenreListe AGenre, TypeEnumereListe AListeEcran);
+// That list's skinned list, whose columns say the cells a print of it reads.
+const TSXSkinListe* ListeSkinneeEcranCourant(TypeGenreListe AGenre);
 
 } // namespace orv

@@ -45,6 +45,10 @@ public:
         return ColonnesListeEcranCourant(FListeEcran.Genre, FListeEcran.Colonnes);
     }
 
+    // The skinned list the current display shows, whose columns give the printed cells' texts
+    // (null without it).
+    const TSXSkinListe* ListeEcran() override { return ListeSkinneeEcranCourant(FListeEcran.Genre); }
+
 private:
     TListeEcranSuivie FListeEcran;
 };

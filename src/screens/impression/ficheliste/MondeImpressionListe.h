@@ -23,6 +23,7 @@ class IDialoguesCible;
 class IImprimanteCourante;
 class TCatalogueColonnes;
 class TOptionsImpressionCommunOV;
+class TSXSkinListe;
 class TTrisImpression;
 
 class IMondeImpressionListe
@@ -46,6 +47,9 @@ public:
     // its printed columns follow them (TGestionnaireColonnes::SuivreListeEcran). None where no
     // such list is shown or the world does not read one: the saved columns alone then.
     virtual std::optional<TColonnesListeEcran> ColonnesListeEcran() { return std::nullopt; }
+    // That list itself, whose columns say the printed cells' texts (TTextesColonnesListeEcran);
+    // null where none is shown.
+    virtual const TSXSkinListe* ListeEcran() { return nullptr; }
 };
 
 } // namespace orv

@@ -67,7 +67,8 @@ void TFicheImpGroupeListe::RemplirLignes(TTableImpressionGroupe& ATable)
 {
     RemplirTableImpressionGroupe(ATable, FMonde.ContexteTable(), ColonneTri(), FMonde.RelationsSelectionnees(),
                                  QRVCLImprimante1->ChoixDonnees());
-    Imprimable()->Init(ATable, FMonde.AvecComposantes());
+    Imprimable()->Init(ATable, FMonde.AvecComposantes(),
+                       TTextesColonnesListeEcran<TypeAffichageListeRegroupement>(FMonde.ListeEcran()));
 }
 
 } // namespace orv

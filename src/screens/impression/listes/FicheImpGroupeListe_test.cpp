@@ -32,6 +32,10 @@
 #include "users/visibilite/PreferencesVisibilite.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
+#include "screens/listes/groupes/EcrListeGroupe.h"
+#include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
+#include "users/parametres/InfosListes.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -87,8 +91,22 @@ public:
     std::vector<uint32_t> RelationsSelectionnees() const override { return Selection; }
     bool AvecComposantes() const override { return Composantes; }
     TDecompteGroupesImp DecompteGroupes() override { return Decompte; }
+    // The group list on screen the print reads its cells through: a group list of its own
+    // world, made when first asked (its columns say the texts of any group row).
+    const TSXSkinListe* ListeEcran() override
+    {
+        if (!Ecran) {
+            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, MondeEcran));
+            QRect r(0, 0, 900, 400);
+            Ecran->RetaillerAffichage(nullptr, r);
+            Ecran->InitialiserListe();
+        }
+        return Ecran->Liste();
+    }
 
-    test::TBaseEssaiVide B;
+    // The group list's world on screen, without groups of its own: the base is one for the process.
+    test::TMondeListeGroupeEssai MondeEcran{false};
+    test::TBaseEssaiVide& B = MondeEcran.B;
     test::TParametresUtilisateurEssai Parametres;
     TPreferencesVisibilite Preferences;
     TVisibiliteElements Visibilite{*B.Base, TypeElementVisible::Eleve, Preferences, [] { return false; }};
@@ -96,6 +114,7 @@ public:
     std::vector<uint32_t> Selection;
     bool Composantes = false;
     TDecompteGroupesImp Decompte;
+    Possede<TFicheListeGroupe> Ecran;
     uint32_t Sport = 0, Arts = 0, Vide = 0, C6A = 0, C6B = 0, TD1 = 0, RSport6A = 0, RSportTD1 = 0, RArts6B = 0;
 };
 
@@ -111,9 +130,17 @@ struct FicheImpGroupeListeEssai : test::TFicheImpListeEssai<TFicheImpGroupeListe
     FicheImpGroupeListeEssai() : TFicheImpListeEssai({QStringLiteral("GROUPES"), QStringLiteral("LISTE")}, QStringLiteral("ImpGroupeListe")) {}
     void SetUp() override
     {
+        // The group list on screen files its selection in the lists' infos.
+        ReinitialiserInfosListes();
         TFicheImpListeEssai::SetUp();
         Traductions.Charger({});
         ColonnesGroupeImprimees(Monde.Catalogue, {{ColGrE::ColGroupeCode, 200}, {ColGrE::ColGroupeNom, 500}});
+    }
+    void TearDown() override
+    {
+        TFicheImpListeEssai::TearDown();
+        Monde.Ecran.reset();
+        ReinitialiserInfosListes();
     }
 };
 

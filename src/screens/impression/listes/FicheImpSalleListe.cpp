@@ -53,7 +53,8 @@ void TFicheImpSalleListe::RemplirLignes(TTableImpressionSalle& ATable)
     RemplirTableImpressionSalle(ATable, FMonde.ContexteTable(), FMonde.Reglages(),
                                 {FMonde.SallesSelectionnees(), FMonde.RelationsSelectionnees(), FMonde.SelectionParFamille()},
                                 QRVCLImprimante1->ChoixDonnees(), visibles);
-    Imprimable()->Init(ATable, FMonde.NomFamilleCourante());
+    Imprimable()->Init(ATable, FMonde.NomFamilleCourante(),
+                       TTextesColonnesListeEcran<TypeAffichageListeSalle>(FMonde.ListeEcran()));
 }
 
 } // namespace orv

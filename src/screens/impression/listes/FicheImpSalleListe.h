@@ -6,7 +6,8 @@
 // the target; the print order is that of the room list (its sort column), the panel's one
 // sort level choosing nothing. Preview or print gathers the rows into a row table from a
 // room display table and prints them band by band (TImprimableSalleListe, an
-// older-style report). With no room at all it says so instead of showing
+// older-style report), their texts those the room list on screen says
+// (IMondeImpressionListe::ListeEcran). With no room at all it says so instead of showing
 // (StrAucuneDonnee, read by the print catalogue).
 //
 //   TFicheImpSalleListe fiche(monde, fenetre);

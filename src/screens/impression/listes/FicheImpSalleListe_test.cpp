@@ -34,6 +34,9 @@
 #include "screens/impression/listes/MondeImpressionSalles.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
+#include "screens/listes/salles/ecran/EcrListeSalle.h"
+#include "screens/listes/salles/testing/MondeListeSalleEssai.h"
+#include "users/parametres/InfosListes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
@@ -45,6 +48,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <variant>
 
 namespace orv {
@@ -150,8 +154,23 @@ public:
     }
     bool SitesAffiches() override { return Sites; }
     QString NomFamilleCourante() override { return QStringLiteral("Bâtiment"); }
+    // The room list on screen the print reads its cells through: a room list of its own world,
+    // made when first asked (its columns say the texts of any room row).
+    const TSXSkinListe* ListeEcran() override
+    {
+        if (!Ecran) {
+            MondeEcran.Sites = true;
+            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, MondeEcran));
+            QRect r(0, 0, 900, 400);
+            Ecran->RetaillerAffichage(nullptr, r);
+            Ecran->InitialiserListe();
+        }
+        return Ecran->Liste();
+    }
 
-    test::TBaseEssaiVide B;
+    // The room list's world on screen, without rooms of its own: the base is one for the process.
+    test::TMondeListeSalleEssai MondeEcran{false, false};
+    test::TBaseEssaiVide& B = MondeEcran.B;
     TRubriquesDeployeesEnMemoire Deployees;
     TContexteListesRessources Contexte;
     TReglagesListeSalles ReglagesEssai;
@@ -159,6 +178,7 @@ public:
     std::vector<uint32_t> Relations;
     IPtr<ISelectionFamille> ParFamille;
     bool Sites = true;
+    Possede<TFicheListeSalle> Ecran;
     uint32_t Nord = 0, Alice = 0, A101 = 0, B202 = 0, Labo = 0, Labo1 = 0, Labo2 = 0, Batiment = 0, Etage1 = 0;
 };
 
@@ -174,9 +194,17 @@ struct FicheImpSalleListeEssai : test::TFicheImpListeEssai<TFicheImpSalleListe, 
     FicheImpSalleListeEssai() : TFicheImpListeEssai({QStringLiteral("SALLES"), QStringLiteral("LISTE")}, QStringLiteral("ImpSalleListe")) {}
     void SetUp() override
     {
+        // The room list on screen files its selection in the lists' infos.
+        ReinitialiserInfosListes();
         TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
         ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400}, {ColSal::ColSalleSite, 400}});
+    }
+    void TearDown() override
+    {
+        TFicheImpListeEssai::TearDown();
+        Monde.Ecran.reset();
+        ReinitialiserInfosListes();
     }
 };
 
@@ -349,6 +377,44 @@ TEST_F(FicheImpSalleListeEssai, LesColonnesSansDessinNePrennentPasDePlace)
                 EXPECT_EQ(Operation(titre), nullptr) << titre.toStdString();
             }
         }
+    }
+}
+
+// In black and white the painted cells print the words the room list's columns say for them, and
+// a number stands at the right of its cell as the list aligns it: A101 published with 30 seats.
+TEST_F(FicheImpSalleListeEssai, LesCellulesPeintesImprimentLesMotsDeLaListe)
+{
+    TypeRessource a101 = Monde.B.Base->XiRessource()->Get(Monde.A101);
+    a101.EstPublie = true;
+    a101.EffectifSaisi = 30;
+    Monde.B.Base->XiRessource()->ModifierCS(Monde.A101, a101);
+    const struct
+    {
+        ColSal Colonne;
+        QString Texte;
+        // Where the text starts past the name's, at least, in device dots (600 an inch).
+        int32_t Decalage;
+    } cas[] = {
+        // Right-aligned in its 20 mm after the 40 mm name cell: past the cell's middle.
+        {ColSal::ColSalleEff, QStringLiteral("30"), (400 + 100) * 600 / 254},
+        // Centred: past the cell's left, before its middle.
+        {ColSal::ColSallePubliable, QStringLiteral("X"), (400 + 40) * 600 / 254},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(NomColonneSalle(c.Colonne).toStdString());
+        ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400}, {c.Colonne, 200}});
+        Ouvrir();
+        Apercu(TDSal::impTout, true);
+        const TOpTexte* salle = Operation(QStringLiteral("A101"));
+        ASSERT_NE(salle, nullptr);
+        // The word on A101's line.
+        const TOpTexte* lu = nullptr;
+        for (const TOpTexte& t : Operations)
+            if (t.Texte == c.Texte && std::abs(t.Origine.y() - salle->Origine.y()) <= 4)
+                lu = &t;
+        ASSERT_NE(lu, nullptr) << c.Texte.toStdString();
+        EXPECT_GE(lu->Origine.x() - salle->Origine.x(), c.Decalage);
+        EXPECT_LE(lu->Origine.x() - salle->Origine.x(), (400 + 200) * 600 / 254);
     }
 }
 

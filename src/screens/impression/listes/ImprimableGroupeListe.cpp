@@ -26,7 +26,6 @@ constexpr TColor KRougeGroupeListe = 0x000000FF;
 constexpr uint8_t KCadreGroupeListe = 15;
 constexpr uint32_t KGaucheGroupeListe = DT_LEFT | DT_VCENTER;
 constexpr uint32_t KCentreGroupeListe = DT_CENTER | DT_VCENTER;
-constexpr uint32_t KDroiteGroupeListe = DT_RIGHT | DT_VCENTER;
 // A picture takes this part of the cell's smaller side.
 constexpr double KCarreImageGroupeListe = 0.875;
 
@@ -44,10 +43,12 @@ TImprimableGroupeListe::TImprimableGroupeListe(TRapport& ARapport, const TCatalo
 {
 }
 
-void TImprimableGroupeListe::Init(const TTableImpressionGroupe& ATable, bool AAvecComposantes)
+void TImprimableGroupeListe::Init(const TTableImpressionGroupe& ATable, bool AAvecComposantes,
+                                  const TTextesColonnesListeEcran<TypeAffichageListeRegroupement>& ATextes)
 {
     FTable = &ATable;
     FAvecComposantes = AAvecComposantes;
+    FTextes = ATextes;
 }
 
 void TImprimableGroupeListe::DefinirColonnes()
@@ -122,13 +123,13 @@ void TImprimableGroupeListe::ImprimerCodeOuNomGroupe(TCanevasImp& ACanvas, const
     AffecterFond(ACanvas, ARect, KBlancGroupeListe, true);
     TRect texte = ARect;
     TFontStyles style = 0;
-    if (ALigne.GenrePartition == TypeGenreRessource::Groupe) {
+    const TypeGenreRessource genre = ALigne.Groupe.Ressource.Genre;
+    if (genre == TypeGenreRessource::Groupe) {
         if (FAvecComposantes)
             style = fsBold;
     } else {
         const int32_t retrait = MMEnPixelsGroupeListe(ACanvas, 5);
-        const bool partie =
-            ALigne.GenrePartition == TypeGenreRessource::TD || ALigne.GenrePartition == TypeGenreRessource::Option;
+        const bool partie = genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option;
         if (FAvecComposantes && partie) {
             style = fsItalic;
             // The partition's colour square, centred down the line inside the indent.
@@ -137,7 +138,7 @@ void TImprimableGroupeListe::ImprimerCodeOuNomGroupe(TCanevasImp& ACanvas, const
             if (cote < hauteur) {
                 const int32_t marge = (hauteur - cote) / 2;
                 const TRect carre{ARect.Left + marge, ARect.Top + marge, ARect.Left + marge + cote, ARect.Top + marge + cote};
-                AffecterFond(ACanvas, carre, TColor(ALigne.CouleurParties), false);
+                AffecterFond(ACanvas, carre, TColor(ALigne.Groupe.CouleurPartie), false);
             }
         }
         texte.Left += retrait;
@@ -150,31 +151,30 @@ void TImprimableGroupeListe::ImprimerCodeOuNomGroupe(TCanevasImp& ACanvas, const
 void TImprimableGroupeListe::ImprimerTexteCelluleGroupe(TCanevasImp& ACanvas, const TRect& ARect,
                                                         const TypeImpressionGroupe& ALigne, uint32_t AIndice) const
 {
-    QString texte;
-    uint32_t format = KDroiteGroupeListe;
-    switch (ColGrL(AIndice)) {
-    case ColGrL::ColGroupeCode: ImprimerCodeOuNomGroupe(ACanvas, ARect, ALigne, ALigne.StrCode, clBlack); return;
-    case ColGrL::ColGroupeNom:
-        ImprimerCodeOuNomGroupe(ACanvas, ARect, ALigne, ALigne.StrNom, ALigne.BGroupeVide ? KRougeGroupeListe : clBlack);
+    const ColGrL colonne = ColGrL(AIndice);
+    if (colonne == ColGrL::ColGroupeBidon)
         return;
-    case ColGrL::ColGroupeOccAnnuelle: texte = ALigne.StrOccupationAnnuelle; break;
-    case ColGrL::ColGroupeOccPeriode: texte = ALigne.StrOccupationPeriode; break;
-    case ColGrL::ColGroupeEffSaisi: texte = ALigne.StrEffectifSaisi; break;
-    case ColGrL::ColGroupeEffCalcule: texte = ALigne.StrEffectifCalcule; break;
-    case ColGrL::ColGroupeProprietaire: texte = ALigne.StrProprietaire; format = KGaucheGroupeListe; break;
-    case ColGrL::ColGroupeProfil: texte = ALigne.StrGroupeProfil; format = KGaucheGroupeListe; break;
-    case ColGrL::ColGroupeIdentifiant: texte = ALigne.StrIdentifiant; format = KGaucheGroupeListe; break;
+    const TypeAffichageListeRegroupement& G = ALigne.Groupe;
+    const QString nom = NomColonneGroupeImpression(colonne);
+    const QString texte = FTextes.Texte(nom, G);
+    switch (colonne) {
+    case ColGrL::ColGroupeCode: ImprimerCodeOuNomGroupe(ACanvas, ARect, ALigne, texte, clBlack); return;
+    case ColGrL::ColGroupeNom: {
+        // A grouping without parts: its name in red.
+        const bool vide = G.Ressource.Genre == TypeGenreRessource::Groupe && G.NombreParties == 0;
+        ImprimerCodeOuNomGroupe(ACanvas, ARect, ALigne, texte, vide ? KRougeGroupeListe : clBlack);
+        return;
+    }
     case ColGrL::ColGroupeVisible:
-        if (ALigne.BVisible && !EstNoirEtBlanc()) {
+        if (G.Visible && !EstNoirEtBlanc()) {
             ImprimerOeilGroupe(ACanvas, ARect, KBlancGroupeListe);
             return;
         }
-        texte = ALigne.StrVisible;
-        format = KCentreGroupeListe;
         break;
-    case ColGrL::ColGroupeBidon: return;
+    default: break;
     }
-    (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadreGroupeListe, KBlancGroupeListe, 0, clBlack, true);
+    (void)ImprimerCellule(ACanvas, ARect, texte, FTextes.Format(nom) | DT_VCENTER, KCadreGroupeListe, KBlancGroupeListe, 0,
+                          clBlack, true);
 }
 
 } // namespace orv

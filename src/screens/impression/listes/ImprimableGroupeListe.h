@@ -1,19 +1,21 @@
 #pragma once
 // TImprimableGroupeListe: the older-style printable of the groups list. Its columns are the
 // printed columns of the dialog's column list, in their order and printed widths; each cell is
-// drawn from the row the band's line shows in the row table. A grouping's code and name are
+// drawn from the row the band's line shows in the row table, its text and alignment those the
+// group list's columns say (TTextesColonnesListeEcran). A grouping's code and name are
 // bold while groups are shown with their components, its name red when it has no part; a
 // class, TD or option starts 5 mm in, a TD or option then in italics after a square of its
 // partition's parts colour. The visible column shows the eye picture, its mark text in black
 // and white.
 //
 //   auto& imp = rapport.CreerImprimable<TImprimableGroupeListe>(catalogue, liste);
-//   imp.Init(table, avecComposantes);
+//   imp.Init(table, avecComposantes, TTextesColonnesListeEcran<TypeAffichageListeRegroupement>(monde.ListeEcran()));
 //   rapport.LancementImpression(false, table.Nombre());
 //
 // Threads: the user-interface thread only.
 
 #include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/ficheliste/TextesColonnesListeEcran.h"
 #include "screens/impression/listes/TableImpressionGroupe.h"
 
 #include <cstdint>
@@ -30,7 +32,8 @@ public:
     TImprimableGroupeListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue, const TSXSkinListeParametrable& AListe);
 
     // The rows of the next run (the table outlives it).
-    void Init(const TTableImpressionGroupe& ATable, bool AAvecComposantes);
+    void Init(const TTableImpressionGroupe& ATable, bool AAvecComposantes,
+              const TTextesColonnesListeEcran<TypeAffichageListeRegroupement>& ATextes);
 
 protected:
     void DefinirColonnes() override;
@@ -50,6 +53,7 @@ private:
     const TSXSkinListeParametrable& FListe;
     const TTableImpressionGroupe* FTable = nullptr;
     bool FAvecComposantes = false;
+    TTextesColonnesListeEcran<TypeAffichageListeRegroupement> FTextes;
     int32_t FRang = 0;
 };
 

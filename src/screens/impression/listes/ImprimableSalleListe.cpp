@@ -26,7 +26,6 @@ constexpr TColor KRougeSalle = 0x000000FF;
 constexpr uint8_t KCadreSalle = 15;
 constexpr uint32_t KGaucheSalle = DT_LEFT | DT_VCENTER;
 constexpr uint32_t KCentreSalle = DT_CENTER | DT_VCENTER;
-constexpr uint32_t KDroiteSalle = DT_RIGHT | DT_VCENTER;
 // A picture takes this part of the cell's smaller side.
 constexpr double KCarreImageSalle = 0.875;
 
@@ -50,10 +49,12 @@ TImprimableSalleListe::TImprimableSalleListe(TRapport& ARapport, const TCatalogu
 {
 }
 
-void TImprimableSalleListe::Init(const TTableImpressionSalle& ATable, const QString& ANomFamille)
+void TImprimableSalleListe::Init(const TTableImpressionSalle& ATable, const QString& ANomFamille,
+                                 const TTextesColonnesListeEcran<TypeAffichageListeSalle>& ATextes)
 {
     FTable = &ATable;
     FNomFamille = ANomFamille;
+    FTextes = ATextes;
 }
 
 void TImprimableSalleListe::DefinirColonnes()
@@ -133,105 +134,87 @@ void TImprimableSalleListe::ImprimerImageSalle(TCanevasImp& ACanvas, const TRect
                                        KBlancSalle);
 }
 
-void TImprimableSalleListe::ImprimerSiteSalle(TCanevasImp& ACanvas, const TRect& ARect,
-                                              const TypeImpressionSalle& ALigne) const
+void TImprimableSalleListe::ImprimerSiteSalle(TCanevasImp& ACanvas, const TRect& ARect, const TypeAffichageListeSalle& S,
+                                              const QString& ATexte) const
 {
+    // A room of a group shows no site of its own: it stays black and without box.
+    const bool coherent = S.EstMembreDeGroupe() || S.PeindreCouleurSite;
     AffecterFond(ACanvas, ARect, KBlancSalle, true);
     TRect texte = ARect;
     const int32_t hauteur = ARect.Bottom - ARect.Top;
-    if (ALigne.BSiteCoherent && !ALigne.StrNomSite.isEmpty() && !EstNoirEtBlanc()) {
+    if (coherent && !ATexte.isEmpty() && !EstNoirEtBlanc()) {
         const TRect boite{ARect.Left + hauteur / 5, ARect.Top + hauteur / 5, ARect.Left + hauteur * 3 / 5,
                           ARect.Bottom - hauteur / 5};
-        AffecterFond(ACanvas, boite, TColor(ALigne.CouleurSite), false);
+        AffecterFond(ACanvas, boite, TColor(S.NomEtCouleurSite.Couleur), false);
         texte.Left = ARect.Left + hauteur * 4 / 5;
     }
-    AffecterFont(ACanvas, ALigne.BSiteCoherent ? clBlack : KRougeSalle, 0);
-    AffecterChaine(ACanvas, texte, ALigne.StrNomSite, KGaucheSalle, true, QStringLiteral("."));
+    AffecterFont(ACanvas, coherent ? clBlack : KRougeSalle, 0);
+    AffecterChaine(ACanvas, texte, ATexte, KGaucheSalle, true, QStringLiteral("."));
     AffecterCadre(ACanvas, ARect, KCadreSalle, clBlack);
 }
 
-void TImprimableSalleListe::ImprimerAccesSalle(TCanevasImp& ACanvas, const TRect& ARect,
-                                               const TypeImpressionSalle& ALigne) const
+void TImprimableSalleListe::ImprimerAccesSalle(TCanevasImp& ACanvas, const TRect& ARect, const TypeAffichageListeSalle& S,
+                                               const QString& ATexte) const
 {
     AffecterFond(ACanvas, ARect, KBlancSalle, true);
     const int32_t reserve = MMEnPixelsSalle(ACanvas, 5);
     // The mark in the 5 mm reserved at the cell's left, the owner after them.
-    if (ALigne.BAccesProtege) {
+    if (S.Salle.Protection == TypeProtectionAcces::AccesProtege) {
         const TRect marque{ARect.Left, ARect.Top, ARect.Left + reserve, ARect.Bottom};
         if (EstNoirEtBlanc()) {
             AffecterFont(ACanvas, clBlack, 0);
-            ACanvas.DessinerTexteFormate(marque, ALigne.BImpSigneAccesProtege ? QStringLiteral("(R)") : QStringLiteral("(V)"),
+            ACanvas.DessinerTexteFormate(marque, S.EstProtegee ? QStringLiteral("(R)") : QStringLiteral("(V)"),
                                          KCentreSalle);
         } else {
             ImprimerImageSalle(ACanvas, marque,
-                               ALigne.BImpSigneAccesProtege ? QStringLiteral("PointRougeEnRelief")
-                                                            : QStringLiteral("PointVertEnRelief"));
+                               S.EstProtegee ? QStringLiteral("PointRougeEnRelief") : QStringLiteral("PointVertEnRelief"));
         }
     }
     TRect texte = ARect;
     texte.Left += reserve;
-    AffecterFont(ACanvas, clBlack, ALigne.BGroupeDeSalle ? fsItalic : 0);
-    AffecterChaine(ACanvas, texte, ALigne.StrAcces, KGaucheSalle, true, QStringLiteral("."));
+    AffecterFont(ACanvas, clBlack, S.EstMembreDeGroupe() ? fsItalic : 0);
+    AffecterChaine(ACanvas, texte, ATexte, KGaucheSalle, true, QStringLiteral("."));
     AffecterCadre(ACanvas, ARect, KCadreSalle, clBlack);
 }
 
 void TImprimableSalleListe::ImprimerTexteCelluleSalle(TCanevasImp& ACanvas, const TRect& ARect,
                                                       const TypeImpressionSalle& ALigne, uint32_t AIndice) const
 {
+    const ColSa colonne = ColSa(AIndice);
+    const TypeAffichageListeSalle& S = ALigne.Salle;
+    const QString nom = NomColonneSalle(colonne);
+    const QString texte = FTextes.Texte(nom, S);
     const bool noirEtBlanc = EstNoirEtBlanc();
-    QString texte;
-    uint32_t format = KGaucheSalle;
-    switch (ColSa(AIndice)) {
-    case ColSa::ColSalleCode: texte = ALigne.StrCodeSalle; break;
+    switch (colonne) {
     case ColSa::ColSalleNom:
-        if (ALigne.BGroupeDeSalle) {
+        if (S.EstMembreDeGroupe()) {
             // A room of a room group: in italics after 5 mm.
             AffecterFond(ACanvas, ARect, KBlancSalle, true);
             TRect decale = ARect;
             decale.Left += MMEnPixelsSalle(ACanvas, 5);
             AffecterFont(ACanvas, clBlack, fsItalic);
-            AffecterChaine(ACanvas, decale, ALigne.StrNomSalle, KGaucheSalle, true, QStringLiteral("."));
+            AffecterChaine(ACanvas, decale, texte, KGaucheSalle, true, QStringLiteral("."));
             AffecterCadre(ACanvas, ARect, KCadreSalle, clBlack);
             return;
         }
-        texte = ALigne.StrNomSalle;
         break;
-    case ColSa::ColSalleNomComplet: texte = ALigne.StrSalleNomComplet; break;
-    case ColSa::ColSalleSite: ImprimerSiteSalle(ACanvas, ARect, ALigne); return;
-    case ColSa::ColSalleLibelleLong: texte = ALigne.StrLibelleLong; break;
-    case ColSa::ColSalleFamille: texte = ALigne.StrFamille; break;
-    case ColSa::ColSalleEff: texte = ALigne.StrCapacite; format = KDroiteSalle; break;
-    case ColSa::ColSalleNb: texte = ALigne.StrNbDeSalles; format = KDroiteSalle; break;
-    case ColSa::ColSalleOccAnnuelle: texte = ALigne.StrOccupationAnnuelle; format = KDroiteSalle; break;
-    case ColSa::ColSalleOccPeriode: texte = ALigne.StrOccupationPeriode; format = KDroiteSalle; break;
-    case ColSa::ColSalleAcces: ImprimerAccesSalle(ACanvas, ARect, ALigne); return;
-    case ColSa::ColSalleProfil: texte = ALigne.StrSalleProfil; break;
+    case ColSa::ColSalleSite: ImprimerSiteSalle(ACanvas, ARect, S, texte); return;
+    case ColSa::ColSalleAcces: ImprimerAccesSalle(ACanvas, ARect, S, texte); return;
     case ColSa::ColSalleVisible:
-        if (ALigne.BVisible && !noirEtBlanc) {
-            AffecterFond(ACanvas, ARect, KBlancSalle, true);
-            AffecterCadre(ACanvas, ARect, KCadreSalle, clBlack);
-            ImprimerImageSalle(ACanvas, ARect, QStringLiteral("Oeil"));
-            return;
-        }
-        texte = ALigne.StrVisible;
-        format = KCentreSalle;
-        break;
     case ColSa::ColSallePubliable:
-        if (ALigne.BEstPubliee && !noirEtBlanc) {
+        // In colour, the list's picture instead of its word.
+        if (!noirEtBlanc && (colonne == ColSa::ColSalleVisible ? S.Visible : S.Salle.EstPublie)) {
             AffecterFond(ACanvas, ARect, KBlancSalle, true);
             AffecterCadre(ACanvas, ARect, KCadreSalle, clBlack);
-            ImprimerImageSalle(ACanvas, ARect, QStringLiteral("Publiable"));
+            ImprimerImageSalle(ACanvas, ARect,
+                               colonne == ColSa::ColSalleVisible ? QStringLiteral("Oeil") : QStringLiteral("Publiable"));
             return;
         }
-        if (ALigne.BEstPubliee)
-            texte = QStringLiteral("X");
-        format = KCentreSalle;
         break;
-    case ColSa::ColSalleIdentifiant: texte = ALigne.StrIdentifiant; break;
-    case ColSa::ColSalleEmailResp: texte = ALigne.StrEmailResp; break;
-    default: return;
+    default: break;
     }
-    (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadreSalle, KBlancSalle, 0, clBlack, true);
+    (void)ImprimerCellule(ACanvas, ARect, texte, FTextes.Format(nom) | DT_VCENTER, KCadreSalle, KBlancSalle, 0, clBlack,
+                          true);
 }
 
 } // namespace orv

@@ -4,7 +4,6 @@
 #include "presentation/colonnes/EnumereListe.h"
 #include "presentation/colonnes/JeuxColonnes.h"
 #include "printing/listes/DecompteImp.h"
-#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
 
 namespace orv {
@@ -21,31 +20,9 @@ QString NomColonneGroupeImpression(TypeColonneGroupe AColonne)
     return jeu && i < jeu->Colonnes.size() ? QString::fromLatin1(jeu->Colonnes[i].Nom) : QString();
 }
 
-void AjouterLigneGroupe(TTableImpressionGroupe& ATable, const TypeAffichageListeRegroupement& E)
+void AjouterLigneGroupe(TTableImpressionGroupe& ATable, const TypeAffichageListeRegroupement& AElement)
 {
-    TypeImpressionGroupe& l = ATable.Fenetre();
-    const int32_t numero = l.NumeroLigne;
-    l = TypeImpressionGroupe{};
-    l.NumeroLigne = numero + 1;
-    l.Marqueur = TypeMarqueurGroupe::LigneRessource;
-    const TypeRessource& r = E.Ressource;
-    const bool regroupement = r.Genre == TypeGenreRessource::Groupe;
-    l.StrCode = r.Code.trimmed();
-    l.StrNom = E.Nom;
-    l.StrOccupationAnnuelle = E.OccAnnuelle;
-    l.StrOccupationPeriode = E.OccupationPeriode;
-    // A class, TD or option counts as the head-count management says, and has no entered count.
-    l.StrEffectifCalcule = regroupement ? E.EffectifCalcule : E.EffectifAPrendreEnCompte;
-    l.StrEffectifSaisi = regroupement ? E.EffectifSaisi : QString();
-    l.StrProprietaire = E.NomProprietaire;
-    l.StrGroupeProfil = E.ProfilUtilisateur;
-    l.StrIdentifiant = r.Identifiant.trimmed();
-    l.BVisible = E.Visible;
-    if (E.Visible)
-        l.StrVisible = TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
-    l.BGroupeVide = regroupement && E.NombreParties == 0;
-    l.GenrePartition = r.Genre;
-    l.CouleurParties = E.CouleurPartie;
+    ATable.NouvelleLigne(TypeMarqueurGroupe::LigneRessource).Groupe = AElement;
     ATable.Creer();
 }
 

@@ -2,10 +2,8 @@
 
 #include "controls/socle/Skin.h"
 #include "printing/listes/DecompteImp.h"
-#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/MondeImpressionSalles.h"
 #include "screens/impression/listes/RangsAffichesImpression.h"
-#include "screens/listes/salles/AffichageListeSalle.h"
 
 namespace orv {
 
@@ -15,53 +13,14 @@ TypeColonneSalle ColonneSalleImpressionDeNom(const QString& ANom)
     return ColonneSalleDeNom(ANom, c) ? c : TypeColonneSalle::ColSalleBidon;
 }
 
-void ViderLigneImpressionSalle(TypeImpressionSalle& ALigne)
-{
-    ViderGardantNumero(ALigne);
-}
-
 void AjouterLigneRubriqueSalle(TTableImpressionSalle& ATable, const QString& ATexte)
 {
     ATable.CreerRubrique(TypeMarqueurSalle::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
-void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAffichageListeSalle& E)
+void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAffichageListeSalle& AElement)
 {
-    TypeImpressionSalle& l = ATable.NouvelleLigne(TypeMarqueurSalle::LigneRessource);
-    const TypeRessource& s = E.Salle;
-    if (s.Genre == TypeGenreRessource::Salle)
-        l.StrNomSalle = s.Nom;
-    l.StrCodeSalle = s.Code.trimmed();
-    l.StrFamille = E.Rubriques;
-    l.StrCapacite = s.EffectifSaisi != 0 ? QString::number(s.EffectifSaisi) : QString();
-    l.StrNbDeSalles = QString::number(s.NombreSalles);
-    l.StrOccupationAnnuelle = E.OccAnnuelle;
-    l.StrOccupationPeriode = E.OccPeriode;
-    l.StrAcces = E.NomProprietaire;
-    l.StrLibelleLong = E.LibelleLong;
-    l.StrEmailResp = s.EmailResponsable;
-    l.StrIdentifiant = s.Identifiant.trimmed();
-    l.StrSalleNomComplet = E.NomComplet;
-    l.StrSalleProfil = E.ProfilUtilisateur;
-    l.BGroupeDeSalle = E.EstMembreDeGroupe();
-    // A room of a room group takes its site from its group: none of its own is printed.
-    if (!l.BGroupeDeSalle) {
-        l.BSiteCoherent = E.PeindreCouleurSite;
-        if (l.BSiteCoherent) {
-            l.StrNomSite = E.NomEtCouleurSite.Nom;
-            l.CouleurSite = uint32_t(E.NomEtCouleurSite.Couleur);
-        } else {
-            l.StrNomSite = QStringLiteral("<<>>");
-        }
-    }
-    if (s.Protection == TypeProtectionAcces::AccesProtege) {
-        l.BAccesProtege = true;
-        l.BImpSigneAccesProtege = E.EstProtegee;
-    }
-    l.BVisible = E.Visible;
-    if (E.Visible)
-        l.StrVisible = TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
-    l.BEstPubliee = s.EstPublie;
+    ATable.NouvelleLigne(TypeMarqueurSalle::LigneRessource).Salle = AElement;
     ATable.Creer();
 }
 

@@ -2,8 +2,9 @@
 // The rows of the rooms list print: one a room or a family heading, gathered from a room display
 // table before the print, and the builders that append them. A selection prints the rows the
 // display table selects, in its order, without headings: by the rooms selected under each
-// sub-family while the list shows rooms by family totals, else by the rooms selected; the extraction and all print every row of
-// the table, headings and room groups unfolded. A room of a room group carries no site.
+// sub-family while the list shows rooms by family totals, else by the rooms selected; the
+// extraction and all print every row of the table, headings and room groups unfolded. A room's
+// row is the display table's own, whose cells the room list's columns say (IColonneImprimeeDe).
 //
 //   TTableImpressionSalle table;
 //   RemplirTableImpressionSalle(table, contexte, reglages, {salles, relations, parFamille},
@@ -14,6 +15,7 @@
 #include "data/lignes/AffichageLignes.h"
 #include "screens/impression/listes/SelectionListeImpression.h"
 #include "screens/impression/listes/TableLignesImpression.h"
+#include "screens/listes/salles/AffichageListeSalle.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QString>
@@ -25,7 +27,6 @@ namespace orv {
 
 struct TContexteListesRessources;
 struct TReglagesListeSalles;
-struct TypeAffichageListeSalle;
 enum class TypeChoixDonneesImp : uint8_t;
 
 // The column of a stored room-list column name, ColSalleBidon for a name that is none.
@@ -40,32 +41,15 @@ struct TypeImpressionSalle
     // The background of a heading row.
     uint32_t Couleur = 0x00FFFFFF;
     QString StrRubrique;
-    QString StrNomSalle, StrCodeSalle, StrFamille, StrCapacite, StrNbDeSalles;
-    QString StrOccupationAnnuelle, StrOccupationPeriode;
-    // The user name of the room's owner.
-    QString StrAcces;
-    QString StrVisible, StrLibelleLong, StrEmailResp, StrIdentifiant;
-    // The site's name, or "<<>>" when the room's site is unknown or incoherent.
-    QString StrNomSite;
-    uint32_t CouleurSite = 0x00FFFFFF;
-    bool BSiteCoherent = true;
-    bool BVisible = false;
-    bool BEstPubliee = false;
-    bool BAccesProtege = false;
-    // Protected against the connected user.
-    bool BImpSigneAccesProtege = false;
-    // A single room of a room group.
-    bool BGroupeDeSalle = false;
-    QString StrSalleNomComplet, StrSalleProfil;
+    // A room's row of the room display table, whose cells the list's columns say.
+    TypeAffichageListeSalle Salle;
 };
 
 using TTableImpressionSalle = TTableLignesImpression<TypeImpressionSalle>;
 
-// Every field emptied, the marker Vide, the colours white, the site coherent; the line number stays.
-void ViderLigneImpressionSalle(TypeImpressionSalle& ALigne);
 // A heading row of that text in the skin's light colour.
 void AjouterLigneRubriqueSalle(TTableImpressionSalle& ATable, const QString& ATexte);
-// A room row from the display table's element (completed for drawing).
+// A room row from the display table's element.
 void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAffichageListeSalle& AElement);
 // The rows of the data choice from a room display table over AContexte, sorted and grouped as
 // AReglages tells, computing the visible columns; ASelection is what the room list selects.

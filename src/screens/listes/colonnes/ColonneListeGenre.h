@@ -4,7 +4,7 @@
 // the kind's enumeration, its descriptor in the kind's table, the row table, the skinned list and
 // the kind's world — and does what they all do the same way: paints a row's cell (in a kind listed
 // under families, a family header as one bold band across the row; else as its descriptor says), answers a print of the list
-// with its descriptor's format and texts, brings the rows of edited relations up to date with
+// with its descriptor's format and texts (for the rows the list shows, and for any row of the kind a print gathers), brings the rows of edited relations up to date with
 // the list's row count, and makes the resource typed on the creation row. A kind's column derives
 // from it, gives its descriptor table and paints and edits the rest itself.
 //
@@ -41,7 +41,7 @@ struct TRessourceCreee
 };
 
 template <class TLigne, class TTable, class TMonde, class TCol, class TColonne>
-class TColonneListeGenre : public TColonneListeRubriques
+class TColonneListeGenre : public TColonneListeRubriques, public IColonneImprimeeDe<TLigne>
 {
 public:
     using TParametres = TParametresColonneListe<TTable, TMonde, TCol>;
@@ -55,6 +55,10 @@ public:
     QString TexteImprime(int32_t ARang) const override
     {
         return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, Colonne());
+    }
+    QString TexteImprimeDe(const TLigne& L) const override
+    {
+        return FDescripteur && L.FNiveauCumul != NiveauEnteteRubrique ? FDescripteur->TexteDe(L, Colonne()) : QString();
     }
 
     // A row's cell: a family header as the band every column paints, else as the descriptor says;

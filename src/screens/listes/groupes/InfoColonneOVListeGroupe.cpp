@@ -7,6 +7,7 @@
 #include "platform/rtl/Statut.h"
 #include "presentation/colonnes/NomsColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/listes/colonnes/SourisListesRessource.h"
 #include "screens/listes/groupes/MondeListeGroupe.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
@@ -103,8 +104,18 @@ const TTableDescripteursGroupe& TInfoColonneOVListeGroupe::Descripteurs()
         });
         t.Dessin(CG::ColGroupeVisible, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
                                           const L& R, const X& Col) { Col.DessinerIconeOeil(K, C, R.Visible); });
-        t.Texte(CG::ColGroupeIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Ressource.Identifiant; },
+        t.Texte(CG::ColGroupeIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Ressource.Identifiant.trimmed(); },
                 HorsConsultation);
+        // What a print reads of the painted cells.
+        t.Texte(CG::ColGroupeCode, DT_LEFT, [](const L& R, const X&) { return R.Ressource.Code.trimmed(); });
+        t.Texte(CG::ColGroupeNom, DT_LEFT, [](const L& R, const X&) { return R.Nom; });
+        t.Texte(CG::ColGroupeOccAnnuelle, DT_RIGHT, [](const L& R, const X&) { return R.OccAnnuelle; });
+        t.Texte(CG::ColGroupeOccPeriode, DT_RIGHT, [](const L& R, const X&) { return R.OccupationPeriode; });
+        t.Texte(CG::ColGroupeProprietaire, DT_LEFT, [](const L& R, const X&) { return R.NomProprietaire; });
+        t.Texte(CG::ColGroupeProfil, DT_LEFT, [](const L& R, const X&) { return R.ProfilUtilisateur; });
+        t.Texte(CG::ColGroupeVisible, DT_CENTER, [](const L& R, const X&) {
+            return R.Visible ? TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible")) : QString();
+        });
         return t;
     }();
     return table;

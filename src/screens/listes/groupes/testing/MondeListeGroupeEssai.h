@@ -30,8 +30,14 @@ namespace orv::test {
 class TMondeListeGroupeEssai : public THoteEcranEssai<IMondeListeGroupe>
 {
 public:
-    TMondeListeGroupeEssai()
+    // Without AGroupes the base has no group: a test makes its own over B.
+    explicit TMondeListeGroupeEssai(bool AGroupes = true)
     {
+        Catalogue_.CreerCatalogueColonnes();
+        Catalogue_.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        Catalogue_.InitialiserAutorisationsCatalogue(TypeAcces::Modification, false);
+        if (!AGroupes)
+            return;
         C6A = B.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
         TD1 = B.Ressource(TypeGenreRessource::TD, QStringLiteral("6A1"));
         TD2 = B.Ressource(TypeGenreRessource::TD, QStringLiteral("6A2"));
@@ -41,9 +47,6 @@ public:
         (void)B.Relier(Sciences, TD1);
         (void)B.Relier(Sciences, TD2);
         Vide = Groupe(QStringLiteral("Vide"));
-        Catalogue_.CreerCatalogueColonnes();
-        Catalogue_.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
-        Catalogue_.InitialiserAutorisationsCatalogue(TypeAcces::Modification, false);
     }
 
     uint32_t Groupe(const QString& ANom)

@@ -9,6 +9,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/colonnes/Messages.h"
 #include "screens/listes/colonnes/SourisListesRessource.h"
@@ -67,10 +68,11 @@ const TTableDescripteursSalle& TInfoColonneOVListeSalle::Descripteurs()
         t.Dessin(CS::ColSalleNom, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
                                      const X& Col) { Col.DessinerCelluleNom(K, C, R); });
         // The code and the name are painted (a picture, a group's button); a print reads their texts.
-        t.Texte(CS::ColSalleCode, DT_LEFT, [](const L& R, const X&) { return R.Salle.Code; });
+        t.Texte(CS::ColSalleCode, DT_LEFT, [](const L& R, const X&) { return R.Salle.Code.trimmed(); });
         t.Texte(CS::ColSalleNom, DT_LEFT, [](const L& R, const X& Col) { return Col.TexteNom(R); });
         t.Dessin(CS::ColSalleSite, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
                                       const X& Col) { Col.DessinerCelluleSite(K, C, R); });
+        t.Texte(CS::ColSalleNomComplet, DT_LEFT, [](const L& R, const X&) { return R.NomComplet; });
         t.Texte(CS::ColSalleLibelleLong, DT_LEFT, [](const L& R, const X&) { return R.LibelleLong; });
         t.Texte(CS::ColSalleFamille, DT_LEFT, [](const L& R, const X&) { return R.Rubriques; });
         t.Texte(CS::ColSalleEmailResp, DT_LEFT, [](const L& R, const X&) { return R.Salle.EmailResponsable; });
@@ -90,8 +92,24 @@ const TTableDescripteursSalle& TInfoColonneOVListeSalle::Descripteurs()
                                          const L& R, const X& Col) { Col.DessinerIconeOeil(K, C, R.Visible); });
         t.Dessin(CS::ColSallePubliable, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
                                            const L& R, const X& Col) { Col.DessinerCellulePubliable(K, C, R.Salle.EstPublie); });
-        t.Texte(CS::ColSalleIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Salle.Identifiant; },
+        t.Texte(CS::ColSalleIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Salle.Identifiant.trimmed(); },
                 HorsConsultation);
+        // What a print reads of the painted cells: the site's name ("<<>>" for a site unknown or
+        // incoherent; none for a room of a group, whose site is its group's), the owner, the
+        // occupations, the visibility and the publication as words.
+        t.Texte(CS::ColSalleSite, DT_LEFT, [](const L& R, const X&) {
+            if (R.EstMembreDeGroupe())
+                return QString();
+            return R.PeindreCouleurSite ? R.NomEtCouleurSite.Nom : QStringLiteral("<<>>");
+        });
+        t.Texte(CS::ColSalleAcces, DT_LEFT, [](const L& R, const X&) { return R.NomProprietaire; });
+        t.Texte(CS::ColSalleOccAnnuelle, DT_RIGHT, [](const L& R, const X&) { return R.OccAnnuelle; });
+        t.Texte(CS::ColSalleOccPeriode, DT_RIGHT, [](const L& R, const X&) { return R.OccPeriode; });
+        t.Texte(CS::ColSalleVisible, DT_CENTER, [](const L& R, const X&) {
+            return R.Visible ? TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible")) : QString();
+        });
+        t.Texte(CS::ColSallePubliable, DT_CENTER,
+                [](const L& R, const X&) { return R.Salle.EstPublie ? QStringLiteral("X") : QString(); });
         t.Dessin(CS::ColSalleAccessibleALaReservation,
                  [](const TInfoColonneOVCommun& Col, TCanevas& K, TypeInfosCelluleListe& C, const L& R, const X&) {
                      Col.DessinerCocheVerte(K, C, R.Salle.AccessibleALAReservation);

@@ -19,12 +19,15 @@ class TMondeListeSalleEssai
                                        TypeGenreRessource::Salle>
 {
 public:
-    explicit TMondeListeSalleEssai(bool AAvecFamilles = true)
+    // Without ASalles the base has no room: a test makes its own over B.
+    explicit TMondeListeSalleEssai(bool AAvecFamilles = true, bool ASalles = true)
         : TMondeListeRessourceEssai(AAvecFamilles, QStringLiteral("Bâtiment"), QStringLiteral("Etage 1"), QStringLiteral("Etage 2"))
     {
         Droits = {{TypeDroitListeSalle::Creation, true},
                   {TypeDroitListeSalle::Modification, true},
                   {TypeDroitListeSalle::Suppression, true}};
+        if (!ASalles)
+            return;
         A101 = Salle(QStringLiteral("A101"));
         B202 = Salle(QStringLiteral("B202"));
         C303 = Salle(QStringLiteral("C303"));
@@ -51,7 +54,7 @@ public:
     bool AvecComposantes() override { return Composantes; }
     void BasculerAvecComposantes() override { Composantes = !Composantes; }
     std::vector<std::pair<uint32_t, QString>> FamillesDeSalles() override { return Familles(); }
-    bool SitesAffiches() override { return false; }
+    bool SitesAffiches() override { return Sites; }
     QString HintOccupation() override { return QStringLiteral("occupation"); }
     QString NomSalleSelonLibelles(uint32_t ASalle) override { return Lire(ASalle).Nom; }
     void ReparerTriImpression(const std::vector<QString>&) override {}
@@ -88,6 +91,8 @@ public:
     uint32_t &Batiment = Famille, &Etage1 = SousFamille1, &Etage2 = SousFamille2;
     uint32_t A101 = 0, B202 = 0, C303 = 0, Labo = 0, Labo1 = 0, Labo2 = 0;
     bool Composantes = true;
+    // The rooms show their site column.
+    bool Sites = false;
     bool RefuserReservation = false;
     bool ExceptionReservation = false;
     int AppelsReservation = 0;
