@@ -221,6 +221,73 @@ TEST(ComboBox, PasDeListeAvantSonPremierBesoin)
     EXPECT_EQ(boite.findChildren<QAbstractItemView*>().size(), 1);
 }
 
+// A font given before the box's first show (on the box or on the panel it stands in) makes no list:
+// the list made at the drop-down has the box's font, and the box measures itself in it as a box
+// made in that font from the start; a font given once shown reaches the list as well.
+TEST(ComboBox, PoliceDonneeAvantOuApresLaPremiereApparition)
+{
+    struct TCas
+    {
+        const char* Nom;
+        bool ApresApparition;
+        bool SurLePanneau;
+    };
+    const TCas cas[] = {
+        {"sur la boîte, avant", false, false},
+        {"sur son panneau, avant", false, true},
+        {"sur la boîte, apparue", true, false},
+        {"sur son panneau, apparue", true, true},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QWidget panneau;
+        panneau.resize(300, 60);
+        auto* boite = FairePossede<TSXbsSkinComboBox>(&panneau).release(); // owned by the panel
+        for (const char* texte : {"un", "deux", "trois quatre cinq"})
+            boite->addItem(QString::fromLatin1(texte));
+        QFont police = boite->font();
+        police.setPointSize(police.pointSize() + 7);
+        police.setBold(true);
+        const auto donner = [&] {
+            if (c.SurLePanneau)
+                panneau.setFont(police);
+            else
+                boite->setFont(police);
+        };
+        if (c.ApresApparition) {
+            panneau.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+            (void)boite->sizeHint();
+        }
+        donner();
+        if (!c.ApresApparition) {
+            EXPECT_TRUE(boite->findChildren<QAbstractItemView*>().isEmpty());
+            panneau.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneau));
+        }
+        EXPECT_EQ(boite->font(), police);
+
+        // The same box made in that font from the start.
+        QWidget panneauTemoin;
+        panneauTemoin.setFont(police);
+        TSXbsSkinComboBox temoin(&panneauTemoin);
+        for (int i = 0; i < boite->count(); ++i)
+            temoin.addItem(boite->itemText(i));
+        panneauTemoin.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panneauTemoin));
+        EXPECT_EQ(boite->sizeHint(), temoin.sizeHint());
+
+        boite->resize(150, boite->height());
+        QTest::mouseClick(boite, Qt::LeftButton, {}, boite->rect().center());
+        TSXbsPopupListBox& liste = boite->ListBox();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(liste.window()));
+        EXPECT_EQ(liste.font(), police);
+        EXPECT_EQ(liste.window()->font(), police);
+        EXPECT_EQ(boite->CalcListWidth(), QFontMetrics(police).horizontalAdvance(QStringLiteral("trois quatre cinq")) + 20);
+        boite->hidePopup();
+    }
+}
+
 TEST(ComboBox, ContourEnEscalier)
 {
     const QRegion region = TSXbsSkinComboBox::RegionContour(QSize(20, 17));

@@ -216,6 +216,27 @@ void TSXbsSkinComboBox::resizeEvent(QResizeEvent* AEvent)
     AppliquerContour();
 }
 
+void TSXbsSkinComboBox::showEvent(QShowEvent* AEvent)
+{
+    FMontree = true;
+    TControleSkinPack<QComboBox>::showEvent(AEvent);
+}
+
+// QComboBox passes a new font on to its popup frame, making the frame and its default list first
+// when there is none yet (its item layout with them). Before the box's first show and before its
+// list, nothing needs it: the frame made later takes the box's font as its own (it follows its
+// box's font), and the box's size hint, the other thing QComboBox drops here, is measured again
+// at the first show (the size policy it has unless told otherwise). Otherwise QComboBox does it.
+void TSXbsSkinComboBox::changeEvent(QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::FontChange && !FMontree && FListe == nullptr && !isEditable()
+        && sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow && !ListeParDefautFaite(*this)) {
+        QWidget::changeEvent(AEvent);
+        return;
+    }
+    TControleSkinPack<QComboBox>::changeEvent(AEvent);
+}
+
 // A click asks QComboBox whether its list is shown, a typed letter searches the list: the box's
 // own list is made first, rather than QComboBox's default one made and then replaced.
 void TSXbsSkinComboBox::mousePressEvent(QMouseEvent* AEvent)

@@ -4,7 +4,8 @@
 //
 // The list is made at its first need (a drop-down, a click, a key, an ask for ListBox()), not with
 // the box: most boxes of a screen are never opened, and a list with its popup frame costs more
-// than the box itself.
+// than the box itself. A font given to a box not yet shown, before its list is made, does not
+// make the list either: the list takes the box's font when it is made.
 //
 // OnChange fires whenever the selected item changes (by the user or by code), OnClick when the
 // user picks an item in the list.
@@ -75,6 +76,8 @@ public:
 protected:
     void ChangeSkinData() override;
     void resizeEvent(QResizeEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
     void mousePressEvent(QMouseEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
@@ -91,6 +94,7 @@ private:
     TSXbsPopupListBox* FListe = nullptr;
     bool FContourListe = false;
     bool FAutoListSize = true;
+    bool FMontree = false;
     int FEvenementsCoupes = 0;
 };
 

@@ -164,8 +164,11 @@ void TSXCompositionAffichage::LibererAffichage(bool)
     RelacherCadres();
     Detruire(FPanelSeparateur.data());
     Detruire(FPanelPeriode.data());
+    // Hidden, then deleted where it stands: taken out of the client zone first, its whole tree
+    // would resolve its fonts and palettes again as a window's (every box of the display making
+    // its popup list for the new font) just before going.
     if (FPanelZoneClientDyn) {
-        FPanelZoneClientDyn->setParent(nullptr);
+        FPanelZoneClientDyn->hide();
         Detruire(FPanelZoneClientDyn.data());
     }
 }
