@@ -75,13 +75,11 @@ void TImprimableFeuillePresence::PropagerPolice()
 void TImprimableFeuillePresence::DefinirColonnesListe(TBlocImpression& ABloc)
 {
     (void)ABloc;
-    TListe* liste = GetListeCourante();
-    if (!liste)
+    TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
+    if (!colonnes)
         return;
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
-    AjouterColonnesEleves(colonnes, 0, 2);
-    colonnes.AdapterColonnesSurLargeur();
+    AjouterColonnesEleves(*colonnes, 0, 2);
+    colonnes->AdapterColonnesSurLargeur();
 }
 
 int32_t TImprimableFeuillePresence::HauteurLigne(TBlocImpression& ABloc)
