@@ -15,7 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "printing/calendriers/AnneeCalendrier.h"
-#include "printing/dialogues/FicheImpressionPreparee.h"
+#include "screens/impression/preparation/FicheImpressionPreparee.h"
 #include "values/temps/Domaine.h"
 
 #include <array>

@@ -17,7 +17,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "printing/calendriers/AnneeCalendrier.h"
-#include "printing/dialogues/FicheImpressionPreparee.h"
+#include "screens/impression/preparation/FicheImpressionPreparee.h"
 #include "printing/listes/DecompteImp.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "users/base/DroitsFonctionnels.h"

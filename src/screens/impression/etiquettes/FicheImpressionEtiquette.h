@@ -13,7 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/dialogues/FicheImpressionPreparee.h"
+#include "screens/impression/preparation/FicheImpressionPreparee.h"
 #include "printing/etiquettes/GeometrieEtiquettes.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "printing/dialogues/FicheImpressionPreparee.h"
+#include "screens/impression/preparation/FicheImpressionPreparee.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
