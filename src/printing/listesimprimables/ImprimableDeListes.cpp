@@ -435,8 +435,16 @@ void TImprimableListe::ImprimerAdresseFormatEnveloppe(TBlocImpression& ABloc, co
 void TImprimableListe::DefinirColonnesListe(TBlocImpression& ABloc)
 {
     (void)ABloc;
-    if (TListe* liste = GetListeCourante())
-        liste->Colonnes().SupprimerColonnes();
+    (void)ColonnesCourantesVidees();
+}
+
+TColonnesImprimableListe* TImprimableListe::ColonnesCourantesVidees() const
+{
+    TListe* liste = GetListeCourante();
+    if (!liste)
+        return nullptr;
+    liste->Colonnes().SupprimerColonnes();
+    return &liste->Colonnes();
 }
 
 bool TImprimableListe::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)

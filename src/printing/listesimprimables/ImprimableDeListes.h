@@ -29,6 +29,7 @@ class QImage;
 namespace orv {
 
 class TBlocImpression;
+class TColonnesImprimableListe;
 class TCanevasImp;
 
 class TImprimableListe : public TImprimable
@@ -131,6 +132,9 @@ public:
 protected:
     // The columns of the current list for the block (none).
     virtual void DefinirColonnesListe(TBlocImpression& ABloc);
+    // The current list's columns emptied, for DefinirColonnesListe to lay out again; null without
+    // a current list.
+    TColonnesImprimableListe* ColonnesCourantesVidees() const;
     // As many rows as fit; whether something was printed (nothing).
     virtual bool ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage);
     // A row: a line of the list font with its margins while a list remains, else 0.

@@ -116,15 +116,15 @@ std::vector<TypeColonneImpAppelsNonFaits> TImprimableAppelsNonFaits::ColonnesImp
 void TImprimableAppelsNonFaits::DefinirColonnesListe(TBlocImpression& ABloc)
 {
     (void)ABloc;
-    TListe* liste = GetListeCourante();
-    if (!liste || !FTableImpression)
+    if (!FTableImpression)
+        return;
+    TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
+    if (!colonnes)
         return;
     const bool parJour = FTableImpression->ColonCumul() == TypeColonCumulAppelsNonFaits::ccJour;
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
     for (const TColAppels colonne : ColonnesImprimees())
-        colonnes.AjouterColonne(int32_t(colonne), PoidsColonneAppels(colonne, parJour), impLargeurAdaptative);
-    colonnes.AdapterColonnesSurLargeur();
+        colonnes->AjouterColonne(int32_t(colonne), PoidsColonneAppels(colonne, parJour), impLargeurAdaptative);
+    colonnes->AdapterColonnesSurLargeur();
 }
 
 void TImprimableAppelsNonFaits::ApresTitrePage(TBlocImpression& ABloc)

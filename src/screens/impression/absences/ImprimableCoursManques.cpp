@@ -82,16 +82,16 @@ std::vector<TypeColonneCoursManques> TImprimableCoursManques::ColonnesImprimees(
 void TImprimableCoursManques::DefinirColonnesListe(TBlocImpression& ABloc)
 {
     (void)ABloc;
-    TListe* liste = GetListeCourante();
-    if (!liste || !FTableImpression)
+    if (!FTableImpression)
         return;
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
+    TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
+    if (!colonnes)
+        return;
     for (const C colonne : ColonnesImprimees()) {
         const bool heures = colonne == C::ColCoursManquesHCours || colonne == C::ColCoursManquesHOblig;
-        colonnes.AjouterColonne(int32_t(colonne), heures ? 20 : 30, impLargeurAdaptative);
+        colonnes->AjouterColonne(int32_t(colonne), heures ? 20 : 30, impLargeurAdaptative);
     }
-    colonnes.AdapterColonnesSurLargeur();
+    colonnes->AdapterColonnesSurLargeur();
 }
 
 void TImprimableCoursManques::ApresTitrePage(TBlocImpression& ABloc)

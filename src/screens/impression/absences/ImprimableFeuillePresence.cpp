@@ -75,13 +75,11 @@ void TImprimableFeuillePresence::PropagerPolice()
 void TImprimableFeuillePresence::DefinirColonnesListe(TBlocImpression& ABloc)
 {
     (void)ABloc;
-    TListe* liste = GetListeCourante();
-    if (!liste)
+    TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
+    if (!colonnes)
         return;
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
-    AjouterColonnesEleves(colonnes, 0, 2);
-    colonnes.AdapterColonnesSurLargeur();
+    AjouterColonnesEleves(*colonnes, 0, 2);
+    colonnes->AdapterColonnesSurLargeur();
 }
 
 int32_t TImprimableFeuillePresence::HauteurLigne(TBlocImpression& ABloc)
@@ -169,17 +167,25 @@ bool TImprimableFeuillePresence::ImprimerEleve(TBlocImpression& ABloc, int32_t A
     return true;
 }
 
-bool TImprimableFeuillePresence::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
+TListeFeuillePresence* TImprimableFeuillePresence::DebuterLignes(TBlocImpression& ABloc)
 {
-    (void)AEstNouvellePage;
     TListeFeuillePresence* liste = ListeCourante();
     if (!liste || liste->EstEpuise())
-        return false;
+        return nullptr;
     AffecterPoliceParDefaut(ABloc);
     ABloc.SetHauteurCellule(HauteurLigne(ABloc));
     TCanevasImp& canvas = *ABloc.Canvas();
     canvas.Police.Couleur = clBlack;
     canvas.Police.Style = 0;
+    return liste;
+}
+
+bool TImprimableFeuillePresence::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
+{
+    (void)AEstNouvellePage;
+    TListeFeuillePresence* liste = DebuterLignes(ABloc);
+    if (!liste)
+        return false;
     const bool avecPromotions = OptionsFeuille().FAvecPromotions;
     while (!liste->EstEpuise() && LigneTient(ABloc)) {
         uint32_t eleve = 0;
@@ -195,15 +201,13 @@ bool TImprimableFeuillePresence::ImprimerLignes(TBlocImpression& ABloc, bool AEs
 void TImprimableFeuillePresenceSur2Colonnes::DefinirColonnesListe(TBlocImpression& ABloc)
 {
     (void)ABloc;
-    TListe* liste = GetListeCourante();
-    if (!liste)
+    TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
+    if (!colonnes)
         return;
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
-    AjouterColonnesEleves(colonnes, 0, 5);
-    colonnes.AjouterColonne(3, KEcartColonnes, 0);
-    AjouterColonnesEleves(colonnes, 4, 5);
-    colonnes.AdapterColonnesSurLargeur();
+    AjouterColonnesEleves(*colonnes, 0, 5);
+    colonnes->AjouterColonne(3, KEcartColonnes, 0);
+    AjouterColonnesEleves(*colonnes, 4, 5);
+    colonnes->AdapterColonnesSurLargeur();
 }
 
 void TImprimableFeuillePresenceSur2Colonnes::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)
@@ -230,14 +234,9 @@ void TImprimableFeuillePresenceSur2Colonnes::ImprimerTitresColonnes(TBlocImpress
 bool TImprimableFeuillePresenceSur2Colonnes::ImprimerLignes(TBlocImpression& ABloc, bool AEstNouvellePage)
 {
     (void)AEstNouvellePage;
-    TListeFeuillePresence* liste = ListeCourante();
-    if (!liste || liste->EstEpuise())
+    TListeFeuillePresence* liste = DebuterLignes(ABloc);
+    if (!liste)
         return false;
-    AffecterPoliceParDefaut(ABloc);
-    ABloc.SetHauteurCellule(HauteurLigne(ABloc));
-    TCanevasImp& canvas = *ABloc.Canvas();
-    canvas.Police.Couleur = clBlack;
-    canvas.Police.Style = 0;
     const int32_t n = LNombreDEleveParPage;
     // At most n rows: the students after them are the right column's.
     for (int32_t k = 0; k < n && !liste->EstEpuise() && LigneTient(ABloc); ++k) {

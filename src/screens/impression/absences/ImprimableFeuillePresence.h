@@ -53,6 +53,9 @@ protected:
     // numbered ARang + 1; false (nothing drawn) when the student no longer exists.
     bool ImprimerEleve(TBlocImpression& ABloc, int32_t APremiereColonne, int32_t ARang, uint32_t ANumeroEleve,
                        bool AAvecPromotions) const;
+    // The current list (null when there is none or it is exhausted), its rows to come in the
+    // default font, black and plain, each a row high.
+    TListeFeuillePresence* DebuterLignes(TBlocImpression& ABloc);
 
     const IContenuFeuillesPresence& FContenu;
 

@@ -26,8 +26,6 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/base/DroitsFonctionnels.h"
 
-#include <QCloseEvent>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,7 +95,7 @@ TypeDomaine SemainesFeriees(const TAnneeCalendrier& AAnnee)
 } // namespace
 
 TFicheImpCalendrier::TFicheImpCalendrier(IMondeImpressionCalendrier& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FDroits(std::make_unique<TypeDroitsFonctionnels>())
+    : TFicheImpressionPreparee(AProprietaire), FMonde(AMonde), FDroits(std::make_unique<TypeDroitsFonctionnels>())
 {
     setObjectName(QStringLiteral("FicheImpCalendrier"));
     FAnnee = FMonde.Annee();
@@ -269,22 +267,6 @@ TProprietes* TFicheImpCalendrier::SousArbre() const
     if (!reglages->Get(cle, static_cast<TProprietes*>(nullptr)))
         reglages->Affecter(cle, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
     return reglages->Get(cle, static_cast<TProprietes*>(nullptr));
-}
-
-void TFicheImpCalendrier::showEvent(QShowEvent* AEvenement)
-{
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
-}
-
-void TFicheImpCalendrier::closeEvent(QCloseEvent* AEvenement)
-{
-    if (FPrepare && !FFerme) {
-        FFerme = true;
-        EcrireReglages();
-    }
-    TSXSkinFormImpression::closeEvent(AEvenement);
 }
 
 void TFicheImpCalendrier::Preparer()

@@ -15,7 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "printing/calendriers/AnneeCalendrier.h"
-#include "printing/dialogues/SXSkinFormImpression.h"
+#include "screens/impression/preparation/FicheImpressionPreparee.h"
 #include "values/temps/Domaine.h"
 
 #include <array>
@@ -40,7 +40,7 @@ enum class TDispositionCalendrier : uint8_t;
 // The layouts as the settings number them.
 enum class TypeCalendrierAImprimer : uint8_t { ParJourAnnuel = 0, ParJourMois = 1, ParPeriode = 2, ParSemaineAnnuel = 3, ParSemaineMois = 4 };
 
-class TFicheImpCalendrier : public TSXSkinFormImpression
+class TFicheImpCalendrier : public TFicheImpressionPreparee
 {
 public:
     // The world outlives the dialog.
@@ -48,13 +48,13 @@ public:
     ~TFicheImpCalendrier() override;
 
     // The report, the settings and the controls; done once, at the first showing.
-    void Preparer();
+    void Preparer() override;
     // Saves the current layout's settings, switches to ALayout and loads its settings.
     void ChoisirDisposition(TypeCalendrierAImprimer ADisposition);
     // The panel's preview (AApercu) or print button: whether the output went through.
     bool ApercuOuImprimer(bool AApercu);
     // The current layout's settings into the dialog's tree.
-    void EcrireReglages();
+    void EcrireReglages() override;
     // The print settings management: the settings written, then read again when it reloaded them.
     void FormatImpressionClick();
 
@@ -94,10 +94,6 @@ public:
     TSXSkinGroupBox* GroupBoxOptionPreciserLeJour = nullptr;
     TSXSkinCheckBox* CheckBoxPreciserLeJour = nullptr;
 
-protected:
-    void showEvent(QShowEvent* AEvenement) override;
-    void closeEvent(QCloseEvent* AEvenement) override;
-
 private:
     void Construire();
     void CreerRapport();
@@ -126,8 +122,6 @@ private:
     bool FAvecNumeroSemaine = true;
     bool FAvecLegendePeriode = true;
     bool FPreciserLeJour = false;
-    bool FPrepare = false;
-    bool FFerme = false;
 };
 
 } // namespace orv

@@ -13,20 +13,6 @@
 
 namespace orv {
 
-namespace {
-
-TypeGenreRessourceGrilleImp GenreDeListe(TypeGenreListe AGenre)
-{
-    switch (AGenre) {
-    case TypeGenreListe::GL_Classe: return TypeGenreRessourceGrilleImp::ClasseImp;
-    case TypeGenreListe::GL_Groupe: return TypeGenreRessourceGrilleImp::GroupeImp;
-    case TypeGenreListe::GL_Eleve: return TypeGenreRessourceGrilleImp::EleveImp;
-    default: return TypeGenreRessourceGrilleImp::ProfesseurImp;
-    }
-}
-
-} // namespace
-
 TRapportOldListeOV& TCibleMailImprimanteCoursDeRessource::RapportOldListe() const
 {
     auto* rapport = dynamic_cast<TRapportOldListeOV*>(&Rapport());
@@ -119,7 +105,7 @@ bool TCibleMailImprimanteCoursDeRessource::PreparerDocument()
 
 TypeGenreRessourceGrilleImp TCibleMailImprimanteCoursDeRessource::GenreImp() const
 {
-    return GenreDeListe(Imprimable().GenreListe());
+    return GenreImprimeDeListe(Imprimable().GenreListe());
 }
 
 bool TCibleMailImprimanteCoursDeRessource::EnvoyerCourriers(bool& AAucuneDonnee)
@@ -142,7 +128,7 @@ bool TCibleMailImprimanteCoursDeRessource::EnvoyerCourriers(bool& AAucuneDonnee)
         TExceptionImpression::AfficherMessage(MsgEnvoiIndisponible());
         return false;
     }
-    TGestionnaireEmailRessource gestionnaire(Base(), OptionsEmailOV(), GenreDeListe(imprimable.GenreListe()),
+    TGestionnaireEmailRessource gestionnaire(Base(), OptionsEmailOV(), GenreImprimeDeListe(imprimable.GenreListe()),
                                              CarnetAdresses());
     PreparerDocuments(gestionnaire);
     // Settings cancelled while grouping the mails: nothing is sent.

@@ -23,4 +23,14 @@ uint32_t TConstructeurImpression::NombrePages(uint32_t ANombreLignes) const
     return (ANombreLignes + FNombreLigneParPage - 1) / FNombreLigneParPage;
 }
 
+TypeGenreRessourceGrilleImp GenreImprimeDeListe(TypeGenreListe AGenre)
+{
+    switch (AGenre) {
+    case TypeGenreListe::GL_Classe: return TypeGenreRessourceGrilleImp::ClasseImp;
+    case TypeGenreListe::GL_Groupe: return TypeGenreRessourceGrilleImp::GroupeImp;
+    case TypeGenreListe::GL_Eleve: return TypeGenreRessourceGrilleImp::EleveImp;
+    default: return TypeGenreRessourceGrilleImp::ProfesseurImp;
+    }
+}
+
 } // namespace orv

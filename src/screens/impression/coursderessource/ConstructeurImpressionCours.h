@@ -23,6 +23,10 @@ class TImprimableCoursDeRessource;
 class TOptionsEmailOV;
 enum class TypeCibleEmail : uint8_t;
 
+// The kind of resource a print of the list genre's courses prints: promotions, groupings and
+// students as such, teachers for any other genre.
+TypeGenreRessourceGrilleImp GenreImprimeDeListe(TypeGenreListe AGenre);
+
 // An empty row filling a page, a course or a cumul, a grouping's component, the last row of a
 // resource's block or of a page.
 enum class TypeGenreLigneCours : uint8_t { Ligne_Vide, Ligne_Liste, Ligne_Composante, Ligne_Fin };

@@ -22,32 +22,14 @@ using C = TypeColonneCoursDeRessource;
 
 TConstructeurImpressionCumul::TConstructeurImpressionCumul(const TOptionsCumul& AOptions, TypeGenreListe AGenreListe,
                                                            const TOptionsEmailOV* AOptionsEmail, const TSourceCumul& ASource)
-    : TConstructeurImpression(AGenreListe, AOptionsEmail), FOptionsCumul(AOptions), FSource(ASource)
+    : TConstructeurImpressionLignes(AGenreListe, AOptionsEmail), FOptionsCumul(AOptions), FSource(ASource)
 {
-}
-
-TypeGenreRessourceGrilleImp TConstructeurImpressionCumul::GenreImprime() const
-{
-    switch (FGenreListe) {
-    case TypeGenreListe::GL_Classe: return TypeGenreRessourceGrilleImp::ClasseImp;
-    case TypeGenreListe::GL_Groupe: return TypeGenreRessourceGrilleImp::GroupeImp;
-    case TypeGenreListe::GL_Eleve: return TypeGenreRessourceGrilleImp::EleveImp;
-    default: return TypeGenreRessourceGrilleImp::ProfesseurImp;
-    }
-}
-
-void TConstructeurImpressionCumul::OuvrirPointeurImpression()
-{
-    FermerPointeurImpression();
-    FOuvert = true;
 }
 
 void TConstructeurImpressionCumul::FermerPointeurImpression()
 {
-    FLignes.clear();
+    TConstructeurImpressionLignes::FermerPointeurImpression();
     FFenetre = TypeImpressionCumul{};
-    FLigneCourante = 0;
-    FOuvert = false;
 }
 
 uint32_t TConstructeurImpressionCumul::PositionDansPage() const
@@ -77,24 +59,10 @@ void TConstructeurImpressionCumul::AjouterLignesVides(uint32_t ANombre)
     }
 }
 
-bool TConstructeurImpressionCumul::AccederLigne(uint32_t ALigne)
-{
-    FLigneCourante = int32_t(ALigne);
-    return ALigne >= 1 && ALigne <= FLignes.size();
-}
-
-TypeImpressionCumul TConstructeurImpressionCumul::GetLigneCourante() const
-{
-    return FLigneCourante >= 1 && size_t(FLigneCourante) <= FLignes.size() ? FLignes[size_t(FLigneCourante - 1)]
-                                                                           : TypeImpressionCumul{};
-}
-
 TypeRessourceImp TConstructeurImpressionCumul::RessourcePageNumero(uint32_t ANumeroPage) const
 {
-    if (ANumeroPage == 0 || FNombreLigneParPage == 0)
-        return {};
-    const size_t ligne = size_t(ANumeroPage - 1) * FNombreLigneParPage;
-    return ligne < FLignes.size() ? FLignes[ligne].RessourceImp : TypeRessourceImp{};
+    const TypeImpressionCumul* premiere = PremiereLigneDePage(ANumeroPage);
+    return premiere ? premiere->RessourceImp : TypeRessourceImp{};
 }
 
 void TConstructeurImpressionCumul::ConstruireImpression(TypeCibleEmail AFiltre,
@@ -155,7 +123,7 @@ void TConstructeurImpressionCumul::Construire(const std::vector<uint32_t>& ARess
     const bool professeurs = FGenreListe == TypeGenreListe::GL_Professeur;
     const bool promotions = FGenreListe == TypeGenreListe::GL_Classe;
     const bool avecCursus = professeurs || promotions;
-    const TypeRessourceImp ressource(AImprimee, GenreImprime());
+    const TypeRessourceImp ressource(AImprimee, GenreImprimeDeListe(FGenreListe));
     // The groupings concerned, listed after the resource's rows as one block kept on a page.
     const bool composantes = o.BCumulDetailComposante && FSource.Composantes &&
                              (professeurs || FGenreListe == TypeGenreListe::GL_Groupe);

@@ -16,7 +16,7 @@
 #include "printing/plateforme/CouleursImpression.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/DateTime.h"
-#include "screens/impression/coursderessource/ConstructeurImpressionCours.h"
+#include "screens/impression/coursderessource/ConstructeurImpressionLignes.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 
 #include <QString>
@@ -83,7 +83,8 @@ struct TSourceCumul
     std::function<QString(uint32_t ARang)> TexteComposante;
 };
 
-class TConstructeurImpressionCumul : public TConstructeurImpression
+class TConstructeurImpressionCumul
+    : public TConstructeurImpressionLignes<TypeImpressionCumul, std::vector<TypeImpressionCumul>>
 {
 public:
     // The options and the source outlive the constructor.
@@ -94,15 +95,10 @@ public:
     void AjouterLignesVides(uint32_t ANombre) override;
     void ConstruireImpression(TypeCibleEmail AFiltre, const std::vector<uint32_t>& ARessourcesAImprimer,
                               uint32_t ANombreLignesParPage) override;
-    bool AccederLigne(uint32_t ALigne) override;
-    void OuvrirPointeurImpression() override;
+    // The rows freed, and the row being built emptied.
     void FermerPointeurImpression() override;
-    uint32_t NombreLignesImpression() const override { return uint32_t(FLignes.size()); }
     TypeRessourceImp RessourcePageNumero(uint32_t ANumeroPage) const override;
 
-    // A copy of the current row (an empty one when none).
-    TypeImpressionCumul GetLigneCourante() const;
-    const std::vector<TypeImpressionCumul>& Lignes() const { return FLignes; }
     // One resource a page in the build that ran last (forced for a mailing).
     bool UneRessourceParPage() const { return FUneRessourceParPage; }
 
@@ -111,13 +107,10 @@ private:
     void Construire(const std::vector<uint32_t>& ARessources, uint32_t AImprimee);
     // A block of ANombre rows that fits a page but not what is left of this one starts the next.
     void GarderBloc(uint32_t ANombre);
-    TypeGenreRessourceGrilleImp GenreImprime() const;
 
     const TOptionsCumul& FOptionsCumul;
     const TSourceCumul& FSource;
-    std::vector<TypeImpressionCumul> FLignes;
     TypeImpressionCumul FFenetre;
-    bool FOuvert = false;
     bool FUneRessourceParPage = true;
 };
 

@@ -16,39 +16,16 @@ bool EstPlaceLigneOZM(TypeEtatCours AEtat)
     return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
 }
 
-TypeGenreRessourceGrilleImp GenreImprimeOZM(TypeGenreListe AGenre)
-{
-    switch (AGenre) {
-    case TypeGenreListe::GL_Classe: return TypeGenreRessourceGrilleImp::ClasseImp;
-    case TypeGenreListe::GL_Groupe: return TypeGenreRessourceGrilleImp::GroupeImp;
-    case TypeGenreListe::GL_Eleve: return TypeGenreRessourceGrilleImp::EleveImp;
-    default: return TypeGenreRessourceGrilleImp::ProfesseurImp;
-    }
-}
-
 } // namespace
 
 TConstructeurImpressionOZM::TConstructeurImpressionOZM(const TOptionsOZM& AOptions, TypeGenreListe AGenreListe,
                                                        const TOptionsEmailOV* AOptionsEmail,
                                                        const TSourceImpressionOZM& ASource)
-    : TConstructeurImpression(AGenreListe, AOptionsEmail), FOptions(AOptions), FSource(ASource)
+    : TConstructeurImpressionLignes(AGenreListe, AOptionsEmail), FOptions(AOptions), FSource(ASource)
 {
 }
 
 TConstructeurImpressionOZM::~TConstructeurImpressionOZM() = default;
-
-void TConstructeurImpressionOZM::OuvrirPointeurImpression()
-{
-    FermerPointeurImpression();
-    FOuvert = true;
-}
-
-void TConstructeurImpressionOZM::FermerPointeurImpression()
-{
-    FLignes.clear();
-    FLigneCourante = 0;
-    FOuvert = false;
-}
 
 uint32_t TConstructeurImpressionOZM::PositionDansPage() const
 {
@@ -79,18 +56,6 @@ void TConstructeurImpressionOZM::AjouterLignesVides(uint32_t ANombre)
         NouvelleLigne(TypeGenreLigneOZM::Vide);
 }
 
-bool TConstructeurImpressionOZM::AccederLigne(uint32_t ALigne)
-{
-    FLigneCourante = int32_t(ALigne);
-    return ALigne >= 1 && ALigne <= FLignes.size();
-}
-
-TypeImpressionOZM TConstructeurImpressionOZM::GetLigneCourante() const
-{
-    return FLigneCourante >= 1 && size_t(FLigneCourante) <= FLignes.size() ? FLignes[size_t(FLigneCourante - 1)]
-                                                                           : TypeImpressionOZM{};
-}
-
 uint32_t TConstructeurImpressionOZM::NombrePagesRessourceNumero(uint32_t ANumeroRessource) const
 {
     uint32_t pages = 1;
@@ -104,12 +69,10 @@ uint32_t TConstructeurImpressionOZM::NombrePagesRessourceNumero(uint32_t ANumero
 
 TypeRessourceImp TConstructeurImpressionOZM::RessourcePageNumero(uint32_t ANumeroPage) const
 {
-    if (ANumeroPage == 0 || FNombreLigneParPage == 0)
+    const TypeImpressionOZM* premiere = PremiereLigneDePage(ANumeroPage);
+    if (!premiere)
         return {};
-    const size_t ligne = size_t(ANumeroPage - 1) * FNombreLigneParPage;
-    if (ligne >= FLignes.size())
-        return {};
-    return TypeRessourceImp(FLignes[ligne].NumeroTypePrincipal, GenreImprimeOZM(FGenreListe));
+    return TypeRessourceImp(premiere->NumeroTypePrincipal, GenreImprimeDeListe(FGenreListe));
 }
 
 void TConstructeurImpressionOZM::ConstruireImpression(TypeCibleEmail AFiltre,

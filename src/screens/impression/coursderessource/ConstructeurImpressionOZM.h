@@ -13,7 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/coursderessource/ConstructeurImpressionCours.h"
+#include "screens/impression/coursderessource/ConstructeurImpressionLignes.h"
 #include "screens/impression/coursderessource/ListeCoursOZM.h"
 
 #include <QString>
@@ -99,7 +99,9 @@ struct TSourceImpressionOZM
     std::function<QString(uint32_t AProfesseur, uint32_t AEleve)> NomDestinataire;
 };
 
-class TConstructeurImpressionOZM : public TConstructeurImpression
+// In a deque: a large print's rows are never moved as they grow.
+class TConstructeurImpressionOZM
+    : public TConstructeurImpressionLignes<TypeImpressionOZM, std::deque<TypeImpressionOZM>>
 {
 public:
     // The options and the source outlive the constructor.
@@ -111,18 +113,10 @@ public:
     void AjouterLignesVides(uint32_t ANombre) override;
     void ConstruireImpression(TypeCibleEmail AFiltre, const std::vector<uint32_t>& ARessourcesAImprimer,
                               uint32_t ANombreLignesParPage) override;
-    bool AccederLigne(uint32_t ALigne) override;
-    void OuvrirPointeurImpression() override;
-    void FermerPointeurImpression() override;
-    uint32_t NombreLignesImpression() const override { return uint32_t(FLignes.size()); }
     TypeRessourceImp RessourcePageNumero(uint32_t ANumeroPage) const override;
 
-    // A copy of the current line (an empty one when none).
-    TypeImpressionOZM GetLigneCourante() const;
     // The pages of a resource, from the current line on (1 at least).
     uint32_t NombrePagesRessourceNumero(uint32_t ANumeroRessource) const;
-    // In a deque: a large print's rows are never moved as they grow.
-    const std::deque<TypeImpressionOZM>& Lignes() const { return FLignes; }
 
 private:
     void ConstruireRessource(uint32_t ARessource, uint32_t AProfesseur, uint32_t AEleve);
@@ -143,13 +137,11 @@ private:
 
     const TOptionsOZM& FOptions;
     const TSourceImpressionOZM& FSource;
-    std::deque<TypeImpressionOZM> FLignes;
     std::unique_ptr<TListeCoursOZM> FListeCours;
     uint32_t FRessource = 0;
     uint32_t FPremierePage = 1;
     uint32_t FProfesseurDestinataire = 0;
     uint32_t FEleveDestinataire = 0;
-    bool FOuvert = false;
 };
 
 } // namespace orv

@@ -34,12 +34,10 @@
 #include "screens/impression/coursderessource/MondeImpCoursDeRessource.h"
 #include "users/base/DroitsFonctionnels.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -120,7 +118,7 @@ void RelierCases(std::initializer_list<TCaseOption<TOptions>> ACases, FOptions A
 } // namespace
 
 TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(IMondeImpCoursDeRessource& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FGenreListe(AMonde.GenreListe()),
+    : TFicheImpressionPreparee(AProprietaire), FMonde(AMonde), FGenreListe(AMonde.GenreListe()),
       FTypeImpression(TypeImpressionListeCours::impCumul)
 {
     setObjectName(QStringLiteral("FicheImpCoursDeRessource"));
@@ -632,22 +630,6 @@ void TFicheImpCoursDeRessource::AfficherDecomptes()
     p.SetNombreMaxSelection(FDecompte.GetDecompteChoix(C::impSelection).Total(), true);
     p.SetNombreMaxExtraction(FDecompte.GetDecompteChoix(C::impExtraction).Total(), true);
     p.SetNombreMaxTout(FDecompte.GetDecompteChoix(C::impTout).Total(), true);
-}
-
-void TFicheImpCoursDeRessource::showEvent(QShowEvent* AEvenement)
-{
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
-}
-
-void TFicheImpCoursDeRessource::closeEvent(QCloseEvent* AEvenement)
-{
-    if (FPrepare && !FFerme) {
-        FFerme = true;
-        EcrireReglages();
-    }
-    TSXSkinFormImpression::closeEvent(AEvenement);
 }
 
 TProprietes* TFicheImpCoursDeRessource::SousArbre() const

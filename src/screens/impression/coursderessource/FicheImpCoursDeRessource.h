@@ -17,7 +17,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "printing/calendriers/AnneeCalendrier.h"
-#include "printing/dialogues/SXSkinFormImpression.h"
+#include "screens/impression/preparation/FicheImpressionPreparee.h"
 #include "printing/listes/DecompteImp.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "users/base/DroitsFonctionnels.h"
@@ -29,10 +29,8 @@
 #include <memory>
 #include <vector>
 
-class QCloseEvent;
 class QComboBox;
 class QLabel;
-class QShowEvent;
 
 namespace orv {
 
@@ -61,7 +59,7 @@ inline constexpr char NomClasseFicheImpCoursDeRessource[] = "TFicheImpCoursDeRes
 // The presentations as the settings number them.
 enum class TypeImpressionListeCours : uint8_t { impCumul = 0, impOZMListe = 1 };
 
-class TFicheImpCoursDeRessource : public TSXSkinFormImpression
+class TFicheImpCoursDeRessource : public TFicheImpressionPreparee
 {
 public:
     // The world outlives the dialog.
@@ -69,12 +67,12 @@ public:
     ~TFicheImpCoursDeRessource() override;
 
     // The report, the settings and the controls; done once, at the first showing.
-    void Preparer();
+    void Preparer() override;
     // Writes the current presentation's settings, takes AType and reads its own.
     void ChoisirPresentation(TypeImpressionListeCours AType);
     // The panel's buttons: 1 the preview, 2 the print (or the mails); true when it went through.
     bool QRVCLImprimante1ClickButton(uint32_t ANumeroBouton);
-    void EcrireReglages();
+    void EcrireReglages() override;
     void ButtonFormatImpClick();
     // The settings the print-format dialog reloaded: the presentation they name (when allowed),
     // then its options, and the controls set again.
@@ -169,10 +167,6 @@ public:
     TSXSkinRadioButton* RadioButtonTriMatiere = nullptr;
     TSXSkinRadioButton* RadioButtonTriPlace = nullptr;
 
-protected:
-    void showEvent(QShowEvent* AEvenement) override;
-    void closeEvent(QCloseEvent* AEvenement) override;
-
 private:
     void Construire();
     void ConstruireCumul(QWidget* AClient);
@@ -219,8 +213,6 @@ private:
     Possede<TImpChoixRenduClient> FChoixRendu;
     QLabel* LabelDu = nullptr;
     QLabel* LabelAu = nullptr;
-    bool FPrepare = false;
-    bool FFerme = false;
 };
 
 } // namespace orv

@@ -111,14 +111,12 @@ void TImprimableDebutCours::DebuterImpression()
 void TImprimableDebutCours::DefinirColonnesListe(TBlocImpression& ABloc)
 {
     (void)ABloc;
-    TListe* liste = GetListeCourante();
-    if (!liste)
+    TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
+    if (!colonnes)
         return;
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
     FColonnes.clear();
     FAvecColPeriode = false;
-    const int32_t visible = colonnes.LargeurVisible();
+    const int32_t visible = colonnes->LargeurVisible();
     int32_t utilisee = 0;
     for (const TypeInfosTailleColonneImp& c :
          TInfosColonneImp::InfosColonnesImpression(FCatalogue, TypeEnumereListe::ListeImpressionDebutCours)) {
@@ -129,10 +127,10 @@ void TImprimableDebutCours::DefinirColonnesListe(TBlocImpression& ABloc)
         FColonnes.push_back(colonne);
         // The column that reaches the right edge takes what is left and is the last one.
         if (utilisee + c.TailleEnPixels >= visible) {
-            colonnes.AjouterColonne(int32_t(colonne), visible - utilisee, 0);
+            colonnes->AjouterColonne(int32_t(colonne), visible - utilisee, 0);
             break;
         }
-        colonnes.AjouterColonne(int32_t(colonne), c.TailleEnPixels, 0);
+        colonnes->AjouterColonne(int32_t(colonne), c.TailleEnPixels, 0);
         utilisee += c.TailleEnPixels;
     }
 }

@@ -38,11 +38,11 @@ bool ColonneDeNom(const QString& ANom, ColC& AColonne)
 } // namespace
 
 TFicheImpCursus::TFicheImpCursus(IMondeImpressionCursus& AMonde, QWidget* AProprietaire)
-    : TFicheImpListeOuDetail(AMonde,
-                             {QStringLiteral("FicheImpCursus"),
-                              TxtOuDefaut(u"EcrImpCursusTitreFenetre", QStringLiteral("Impression des cursus")),
-                              TypeEnumereListe::ListeImpressionCursus, 1, false, KHauteurFicheCursus},
-                             {QStringLiteral("ImpCursus"), QStringLiteral("ImpListeCursus")}, AProprietaire),
+    : TFicheImpListeOuDetailDe(AMonde,
+                               {QStringLiteral("FicheImpCursus"),
+                                TxtOuDefaut(u"EcrImpCursusTitreFenetre", QStringLiteral("Impression des cursus")),
+                                TypeEnumereListe::ListeImpressionCursus, 1, false, KHauteurFicheCursus},
+                               {QStringLiteral("ImpCursus"), QStringLiteral("ImpListeCursus")}, AProprietaire),
       FMonde(AMonde)
 {
     InitialiserModule_screens_impression_cursus();
@@ -80,16 +80,9 @@ TOptionsListeCursus* TFicheImpCursus::Options() const
     return static_cast<TOptionsListeCursus*>(OptionsMode());
 }
 
-TOptionsImprimableListe& TFicheImpCursus::CreerImprimable(TRapportListeOV& ARapport, bool ADetail)
+TImprimableCursus& TFicheImpCursus::CreerDetail(TRapportListeOV& ARapport)
 {
-    FImprimableListe = nullptr;
-    FImprimableDetail = nullptr;
-    if (ADetail) {
-        FImprimableDetail = &ARapport.CreerImprimable<TImprimableCursus>(FMonde.SourceDetail());
-        return FImprimableDetail->OptionsCursus();
-    }
-    FImprimableListe = &ARapport.CreerImprimable<TImprimableListeCursus>(FSourceListe);
-    return FImprimableListe->OptionsCursus();
+    return ARapport.CreerImprimable<TImprimableCursus>(FMonde.SourceDetail());
 }
 
 bool& TFicheImpCursus::UneListeParElement(TOptionsImprimableListe& AOptions) const
@@ -127,8 +120,8 @@ void TFicheImpCursus::DefinirColonnesImprimees()
 
 void TFicheImpCursus::PreparerDetail(TypeChoixDonneesImp AChoix)
 {
-    if (FImprimableDetail)
-        FImprimableDetail->Init(FMonde.CursusAImprimer(AChoix));
+    if (TImprimableCursus* detail = ImprimableDetail())
+        detail->Init(FMonde.CursusAImprimer(AChoix));
 }
 
 bool TFicheImpCursus::EstColonneVisibilite(const QString& ANomColonne) const

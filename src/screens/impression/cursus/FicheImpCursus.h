@@ -15,7 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "screens/impression/cursus/SourceListeCursus.h"
-#include "screens/impression/rapports/FicheImpListeOuDetail.h"
+#include "screens/impression/rapports/FicheImpListeOuDetailDe.h"
 
 namespace orv {
 
@@ -26,16 +26,14 @@ class TOptionsListeCursus;
 
 inline constexpr char NomClasseFicheImpCursus[] = "TFicheImpCursus";
 
-class TFicheImpCursus : public TFicheImpListeOuDetail
+class TFicheImpCursus : public TFicheImpListeOuDetailDe<TImprimableListeCursus, TSourceListeCursus, TImprimableCursus>
 {
 public:
     // The world outlives the dialog. The cursus are counted here.
     explicit TFicheImpCursus(IMondeImpressionCursus& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpCursus() override;
 
-    // Null in the other mode.
-    TImprimableListeCursus* ImprimableListe() const { return FImprimableListe; }
-    TImprimableCursus* ImprimableDetail() const { return FImprimableDetail; }
+    // The options of the mode shown; null before the preparation.
     TOptionsListeCursus* Options() const;
 
     void CheckBoxUnePromotionParLigneClick();
@@ -46,7 +44,7 @@ public:
 
 protected:
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
-    TOptionsImprimableListe& CreerImprimable(TRapportListeOV& ARapport, bool ADetail) override;
+    TImprimableCursus& CreerDetail(TRapportListeOV& ARapport) override;
     bool& UneListeParElement(TOptionsImprimableListe& AOptions) const override;
     void PreparerDetail(TypeChoixDonneesImp AChoix) override;
     bool EstColonneVisibilite(const QString& ANomColonne) const override;
@@ -58,9 +56,6 @@ private:
     void DefinirColonnesImprimees();
 
     IMondeImpressionCursus& FMonde;
-    TSourceListeCursus FSourceListe;
-    TImprimableListeCursus* FImprimableListe = nullptr;
-    TImprimableCursus* FImprimableDetail = nullptr;
 };
 
 } // namespace orv

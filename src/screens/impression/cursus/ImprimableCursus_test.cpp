@@ -8,10 +8,6 @@
 
 #include "core/proprietes/Proprietes.h"
 #include "printing/plateforme/PageEnregistree.h"
-#include "printing/testing/CibleEnregistreuse.h"
-#include "printing/testing/PolicesEssai.h"
-#include "printing/testing/RapportEssai.h"
-#include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/cursus/OptionsListeCursus.h"
 #include "screens/impression/cursus/SourceDetailCursus.h"
 #include "screens/impression/rapports/testing/MatieresParTypeEssai.h"
@@ -33,19 +29,16 @@ TLigneDetailCursusImp Ligne(const QString& AModule, uint32_t AMatiere, const QSt
     return l;
 }
 
-class CursusImprimes : public ::testing::Test
+class CursusImprimes : public test::TMatieresParTypeImprimees<TSourceDetailCursus, TLigneDetailCursusImp, TImprimableCursus>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(FTraductions.Charger({{QStringLiteral("SupConstModule"), QStringLiteral("Module")},
-                                          {QStringLiteral("SupConstMatière2"), QStringLiteral("Matière")},
-                                          {QStringLiteral("SupConstNature"), QStringLiteral("Nature")},
-                                          {QStringLiteral("SupConstECTS"), QStringLiteral("ECTS")}}));
+        Preparer({{QStringLiteral("SupConstModule"), QStringLiteral("Module")},
+                  {QStringLiteral("SupConstMatière2"), QStringLiteral("Matière")},
+                  {QStringLiteral("SupConstNature"), QStringLiteral("Nature")},
+                  {QStringLiteral("SupConstECTS"), QStringLiteral("ECTS")}});
         Source.LibelleCursus = [](uint32_t C) { return C == 1 ? QStringLiteral("Licence 1") : QStringLiteral("Master 1"); };
-        Source.Types = test::TypesCoursEssai();
-        Source.Lignes = test::LecteurLignes(Lignes);
         Lignes[1] = {Ligne(QStringLiteral("UE1"), 1, QStringLiteral("Algèbre")),
                      Ligne(QStringLiteral("UE1"), 2, QStringLiteral("Langue au choix"), true, true),
                      Ligne(QStringLiteral("UE1"), 3, QStringLiteral("Espagnol"), true),
@@ -53,35 +46,20 @@ protected:
         Lignes[2] = {Ligne(QStringLiteral("UE7"), 5, QStringLiteral("Optique"))};
     }
 
-    TImprimableCursus& Imprimer(std::vector<uint32_t> ACursus, bool AUneListeParCursus = false)
+    void Regler(TImprimableCursus& AImprimable, bool AUneListe) override
     {
-        auto& imp = E.Rapport.CreerImprimable<TImprimableCursus>(Source);
-        imp.OptionsCursus().Titre = QStringLiteral("Cursus");
-        imp.OptionsCursus().FUneListeParCursus = AUneListeParCursus;
-        imp.Init(ACursus);
-        imp.PropagerPolice();
-        E.Cible.Lancer();
-        return imp;
+        AImprimable.OptionsCursus().Titre = QStringLiteral("Cursus");
+        AImprimable.OptionsCursus().FUneListeParCursus = AUneListe;
     }
-
-    test::TTraductionsEssai FTraductions;
-    TSourceDetailCursus Source;
-    std::map<uint32_t, std::vector<TLigneDetailCursusImp>> Lignes;
-    test::TRapportEssai E;
 };
 
 TEST_F(CursusImprimes, ModuleUneFoisEtMatiereAuChoixDecalee)
 {
     Imprimer({1, 2});
-    ASSERT_EQ(E.Cible.Pages.size(), 1u);
-    const TPageEnregistree& page = E.Cible.Pages[0];
-    const QStringList textes = test::TextesPage(page);
     // One list for all: its heading names every cursus.
-    EXPECT_TRUE(textes.join(u' ').contains(QStringLiteral("Licence 1, Master 1"))) << textes.join(u'|').toStdString();
-    EXPECT_EQ(test::CompterTexte(page, QStringLiteral("UE1")), 1);
-    EXPECT_EQ(test::CompterTexte(page, QStringLiteral("UE2")), 1);
-    EXPECT_EQ(test::CompterTexte(page, QStringLiteral("UE7")), 1);
-    for (const char* t : {"Module", "Matière", "Nature", "ECTS", "Magistral", "Dirigés"})
+    const TPageEnregistree& page = PageUniqueNommant(QStringLiteral("Licence 1, Master 1"));
+    // Each module once, and each column title.
+    for (const char* t : {"UE1", "UE2", "UE7", "Module", "Matière", "Nature", "ECTS", "Magistral", "Dirigés"})
         EXPECT_EQ(test::CompterTexte(page, QString::fromUtf8(t)), 1) << t;
     // Five rows, each with its two contributions.
     EXPECT_EQ(test::CompterTexte(page, QStringLiteral("12h00")), 5);
@@ -102,9 +80,7 @@ TEST_F(CursusImprimes, ModuleRepeteEnHautDeLaPageSuivante)
     for (uint32_t m = 1; m <= 120; ++m)
         Lignes[1].push_back(Ligne(QStringLiteral("UE1"), m, QStringLiteral("Matière %1").arg(m)));
     Imprimer({1});
-    ASSERT_GE(E.Cible.Pages.size(), 2u);
-    for (const TPageEnregistree& p : E.Cible.Pages)
-        EXPECT_EQ(test::CompterTexte(p, QStringLiteral("UE1")), 1) << "once a page, at its first row";
+    test::VerifierUneFoisParPage(E.Cible, QStringLiteral("UE1"));
 }
 
 TEST(OptionsListeCursus, ClesLuesEtEcrites)

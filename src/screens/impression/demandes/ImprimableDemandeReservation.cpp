@@ -159,13 +159,11 @@ TypeColonneDemandeReservation TImprimableDemandeReservation::ColonneImprimee(int
 void TImprimableDemandeReservation::DefinirColonnesListe(TBlocImpression& ABloc)
 {
     (void)ABloc;
-    TListe* liste = GetListeCourante();
-    if (!liste)
+    TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
+    if (!colonnes)
         return;
     const std::vector<TypeInfosTailleColonneImp> catalogue = TInfosColonneImp::InfosColonnesImpression(FCatalogue, ListeImpression());
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
-    const int32_t visible = colonnes.LargeurVisible();
+    const int32_t visible = colonnes->LargeurVisible();
     int32_t utilisee = 0;
     const int32_t n = FColonnes.NbColVisibleImpression();
     for (int32_t p = 1; p <= n; ++p) {
@@ -189,10 +187,10 @@ void TImprimableDemandeReservation::DefinirColonnesListe(TBlocImpression& ABloc)
         }
         // The column that reaches the right edge takes what is left and is the last one.
         if (utilisee + c->TailleEnPixels >= visible) {
-            colonnes.AjouterColonne(identifiant, visible - utilisee, 0);
+            colonnes->AjouterColonne(identifiant, visible - utilisee, 0);
             break;
         }
-        colonnes.AjouterColonne(identifiant, c->TailleEnPixels, 0);
+        colonnes->AjouterColonne(identifiant, c->TailleEnPixels, 0);
         utilisee += c->TailleEnPixels;
     }
 }

@@ -28,7 +28,6 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/base/DroitsFonctionnels.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPixmap>
@@ -86,7 +85,7 @@ QString Nombre(long double AValeur)
 } // namespace
 
 TFicheImpressionEtiquette::TFicheImpressionEtiquette(IMondeImpressionEtiquette& AMonde, QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FDroits(std::make_unique<TypeDroitsFonctionnels>())
+    : TFicheImpressionPreparee(AProprietaire), FMonde(AMonde), FDroits(std::make_unique<TypeDroitsFonctionnels>())
 {
     setObjectName(QStringLiteral("FicheImpressionEtiquette"));
     Construire();
@@ -258,22 +257,16 @@ TSXbsSkinEdit* TFicheImpressionEtiquette::EditGouttiere(TSensEtiquettes ASens) c
 
 void TFicheImpressionEtiquette::showEvent(QShowEvent* AEvenement)
 {
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
+    TFicheImpressionPreparee::showEvent(AEvenement);
     // In the skin's font, clear of Valider.
     PlacerBoutonAGauche(*ButtonFormatImp, TxtOuDefaut(u"SupConstFormatImpression", QStringLiteral("Gestion des paramètres d'impression")),
                         8, ButtonValider->x() - 8);
 }
 
-void TFicheImpressionEtiquette::closeEvent(QCloseEvent* AEvenement)
+void TFicheImpressionEtiquette::EcrireReglages()
 {
-    if (FPrepare && !FFerme) {
-        FFerme = true;
-        if (!FEstAnnulation && OptionsFiche())
-            FImpEtiquettes->EcrireOptions(*OptionsFiche());
-    }
-    TSXSkinFormImpression::closeEvent(AEvenement);
+    if (!FEstAnnulation && OptionsFiche())
+        FImpEtiquettes->EcrireOptions(*OptionsFiche());
 }
 
 void TFicheImpressionEtiquette::Preparer()

@@ -13,7 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/dialogues/SXSkinFormImpression.h"
+#include "screens/impression/preparation/FicheImpressionPreparee.h"
 #include "printing/etiquettes/GeometrieEtiquettes.h"
 
 #include <memory>
@@ -38,7 +38,7 @@ class TSXSkinPanelArrondi;
 class TSXSkinRadioButton;
 struct TypeDroitsFonctionnels;
 
-class TFicheImpressionEtiquette : public TSXSkinFormImpression
+class TFicheImpressionEtiquette : public TFicheImpressionPreparee
 {
 public:
     // The world outlives the dialog.
@@ -46,7 +46,9 @@ public:
     ~TFicheImpressionEtiquette() override;
 
     // The engine, the settings, the controls and the mode's layout; done once, at the first showing.
-    void Preparer();
+    void Preparer() override;
+    // The engine's options into the dialog's tree, unless the dialog was cancelled.
+    void EcrireReglages() override;
     TImpressionEtiquettes* ImpEtiquettes() const { return FImpEtiquettes.get(); }
     bool AvecImpressionDirecte() const { return FAvecImpressionDirecte; }
     bool EstAnnulation() const { return FEstAnnulation; }
@@ -105,8 +107,8 @@ public:
     TSXbsSkinButton* ButtonFormatImp = nullptr;
 
 protected:
+    // After the preparation, the print settings button placed clear of Valider.
     void showEvent(QShowEvent* AEvenement) override;
-    void closeEvent(QCloseEvent* AEvenement) override;
 
 private:
     void Construire();
@@ -130,8 +132,6 @@ private:
     IDestinatairesEtiquettes* FDestinataires = nullptr;
     bool FAvecImpressionDirecte = false;
     bool FEstAnnulation = false;
-    bool FPrepare = false;
-    bool FFerme = false;
 };
 
 } // namespace orv

@@ -53,22 +53,20 @@ void TImprimableAbsenceEleve::DebuterImpression()
 void TImprimableAbsenceEleve::DefinirColonnesListe(TBlocImpression& ABloc)
 {
     (void)ABloc;
-    TListe* liste = GetListeCourante();
-    if (!liste)
+    TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
+    if (!colonnes)
         return;
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
-    const int32_t visible = colonnes.LargeurVisible();
+    const int32_t visible = colonnes->LargeurVisible();
     int32_t utilisee = 0;
     for (const TypeInfosTailleColonneImp& c :
          TInfosColonneImp::InfosColonnesImpression(FCatalogue, TypeEnumereListe::ListeImpressionAbsenceEleve)) {
         const int32_t identifiant = int32_t(TColonneAbsenceEleveHelper::ChercherTypeColonne(c.NomColonne));
         // The column that reaches the right edge takes what is left and is the last one.
         if (utilisee + c.TailleEnPixels >= visible) {
-            colonnes.AjouterColonne(identifiant, visible - utilisee, 0);
+            colonnes->AjouterColonne(identifiant, visible - utilisee, 0);
             break;
         }
-        colonnes.AjouterColonne(identifiant, c.TailleEnPixels, 0);
+        colonnes->AjouterColonne(identifiant, c.TailleEnPixels, 0);
         utilisee += c.TailleEnPixels;
     }
 }

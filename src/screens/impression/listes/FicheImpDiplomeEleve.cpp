@@ -61,17 +61,10 @@ IPtr<TGestionnaireColonnes> TFicheImpDiplomeEleve::CreerGestionnaire()
                                                            SXSkinListeParametrable, FMonde.FicheAffEleves());
 }
 
-QString TFicheImpDiplomeEleve::TitrePage() const
-{
-    return TxtOuDefaut(u"EcrImpDiplomeEleveListeEleves", QStringLiteral("Liste des élèves"));
-}
-
 void TFicheImpDiplomeEleve::RemplirLignes(TTableImpressionDiplomeEleve& ATable)
 {
     TParametresImpressionDiplomeEleve p = ParametresLignes();
-    RemplirTableImpressionDiplomeEleve(ATable, FMonde.Etudiants(), FMonde.PromotionsDuChoix(QRVCLImprimante1->ChoixDonnees()),
-                                       p);
-    Imprimable()->NommerDocument = [this](uint32_t ARessource) { return FMonde.NomDocument(ARessource); };
+    RemplirEleves(ATable, p);
     Imprimable()->Init(ATable, p.LignesParPage, FMonde.NomFamilleCourante(), TColor(CouleurClaireSkinCourant()));
 }
 

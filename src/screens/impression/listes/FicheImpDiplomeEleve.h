@@ -38,7 +38,6 @@ public:
 
 protected:
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
-    QString TitrePage() const override;
     void RemplirLignes(TTableImpressionDiplomeEleve& ATable) override;
 };
 

@@ -1,7 +1,6 @@
 #include "screens/impression/listes/FicheImpDiplomeLiens.h"
 
 #include "controls/mobilier/ControlesFiche.h"
-#include "controls/saisie/SansEvenement.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
@@ -10,7 +9,6 @@
 #include "screens/impression/listes/ImprimableDiplomeLiens.h"
 #include "screens/impression/listes/MesureTexteRapport.h"
 #include "screens/impression/listes/MondeImpressionDiplomeLiens.h"
-#include "screens/impression/listes/OptionsForcees.h"
 
 #include <QRect>
 
@@ -27,16 +25,15 @@ constexpr int32_t KHauteurFicheDiplomeLiens = 520;
 } // namespace
 
 TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(IMondeImpressionDiplomeLiens& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionOldListe(AMonde,
-                               {QStringLiteral("FicheImpDiplomeLiens"),
-                                TxtOuDefaut(u"EcrImpDiplomeLiensTitreFenetre",
-                                            QStringLiteral("Impression des liens entre les parties des promotions")),
-                                TypeEnumereListe::ListeImpressionClasse, 1, false, KHauteurFicheDiplomeLiens},
-                               AProprietaire),
+    : TFicheImpCasesOptions(AMonde,
+                            {QStringLiteral("FicheImpDiplomeLiens"),
+                             TxtOuDefaut(u"EcrImpDiplomeLiensTitreFenetre",
+                                         QStringLiteral("Impression des liens entre les parties des promotions")),
+                             TypeEnumereListe::ListeImpressionClasse, 1, false, KHauteurFicheDiplomeLiens},
+                            &TParametresDiplomeLiens::UneRessourceParPage, AProprietaire),
       FMonde(AMonde)
 {
     FParametres.GestionParEleves = FMonde.GestionParEleves();
-    QRVCLImprimante1->SetUnDocParRessource(true);
     GroupBoxOption = Groupe(this, "GroupBoxOption", EntreBlancs(TxtOuDefaut(u"SupConstOption1", QStringLiteral("Option"))),
                             QRect(0, 0, 500, 42));
     CheckBoxUneRessourceParPage =
@@ -49,8 +46,8 @@ TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(IMondeImpressionDiplomeLiens& AMond
         GroupBoxContenu, "CheckBoxListeLienEtudiant",
         TxtOuDefaut(u"EcrAffLiensListeDePartieOuDiplome", QStringLiteral("Parties ou promotions d'autres promotions")),
         QRect(10, 18, 480, 18));
-    CheckBoxUneRessourceParPage->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneRessourceParPageClick(); };
-    CheckBoxListeLienEtudiant->OnClick = [this](TSXCustomCBRB&) { CheckBoxListeLienEtudiantClick(); };
+    Lier(CheckBoxUneRessourceParPage, &TParametresDiplomeLiens::UneRessourceParPage, KCleUneRessourceParPageLiens, false);
+    Lier(CheckBoxListeLienEtudiant, &TParametresDiplomeLiens::AvecAutresClasses, KCleAvecListeAutresLiens, false);
     // The content's choice under the layout's, at the top of the first page.
     QRVCLImprimante1->AffectationOptions(GroupBoxContenu, TAlign::alTop);
     QRVCLImprimante1->AffectationOptions(GroupBoxOption, TAlign::alTop);
@@ -66,27 +63,6 @@ TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(IMondeImpressionDiplomeLiens& AMond
 
 TFicheImpDiplomeLiens::~TFicheImpDiplomeLiens() = default;
 
-void TFicheImpDiplomeLiens::CheckBoxUneRessourceParPageClick()
-{
-    FParametres.UneRessourceParPage = CheckBoxUneRessourceParPage->Checked();
-}
-
-void TFicheImpDiplomeLiens::CheckBoxListeLienEtudiantClick()
-{
-    FParametres.AvecAutresClasses = CheckBoxListeLienEtudiant->Checked();
-}
-
-void TFicheImpDiplomeLiens::AfficherOptions()
-{
-    CocherCaseSansClic(*CheckBoxUneRessourceParPage, FParametres.UneRessourceParPage);
-    CocherCaseSansClic(*CheckBoxListeLienEtudiant, FParametres.AvecAutresClasses);
-}
-
-IPtr<TGestionnaireColonnes> TFicheImpDiplomeLiens::CreerGestionnaire()
-{
-    return {};
-}
-
 QString TFicheImpDiplomeLiens::TitrePage() const
 {
     return TxtOuDefaut(u"EcrImpDiplomeLiensTitre", QStringLiteral("Liens entre les parties des promotions"));
@@ -94,28 +70,10 @@ QString TFicheImpDiplomeLiens::TitrePage() const
 
 void TFicheImpDiplomeLiens::ReglagesLus()
 {
-    if (TProprietes* reglages = OptionsFiche()) {
-        FParametres.UneRessourceParPage = reglages->Get(KCleUneRessourceParPageLiens, false);
-        FParametres.AvecAutresClasses = reglages->Get(KCleAvecListeAutresLiens, false);
-    }
-    AfficherOptions();
+    TFicheImpCasesOptions::ReglagesLus();
     // Nothing in all but something extracted: the extraction is offered.
     if (FToutVide && QRVCLImprimante1->ChoixDonnees() == TypeChoixDonneesImp::impTout)
         QRVCLImprimante1->SetChoixDonnees(TypeChoixDonneesImp::impExtraction);
-}
-
-void TFicheImpDiplomeLiens::EcrireOptionsFiche(TProprietes& AReglages)
-{
-    AReglages.Affecter(KCleUneRessourceParPageLiens, TypeValeurProp::DepuisBoolean(FParametres.UneRessourceParPage));
-    AReglages.Affecter(KCleAvecListeAutresLiens, TypeValeurProp::DepuisBoolean(FParametres.AvecAutresClasses));
-}
-
-bool TFicheImpDiplomeLiens::LancerImpression(bool AApercu)
-{
-    // One document per resource needs each on pages of its own; the user's choice is given back
-    // whatever the run ends with.
-    const TOptionsForcees forcees({&FParametres.UneRessourceParPage}, Imprimable()->UnDocParRessource());
-    return TFicheImpressionOldListe::LancerImpression(AApercu);
 }
 
 void TFicheImpDiplomeLiens::RemplirLignes(TTableImpressionDiplomeLiens& ATable)

@@ -13,9 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
-#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "screens/impression/listes/FicheImpCasesOptions.h"
 #include "screens/impression/listes/TableImpressionDiplomeLiens.h"
 
 namespace orv {
@@ -28,17 +26,12 @@ class TSXSkinGroupBox;
 inline constexpr char NomClasseFicheImpDiplomeLiens[] = "TFicheImpDiplomeLiens";
 
 class TFicheImpDiplomeLiens
-    : public TFicheImpressionOldListe<TImprimableDiplomeLiens, TTableImpressionDiplomeLiens, TGestionnaireColonnes>
+    : public TFicheImpCasesOptions<TImprimableDiplomeLiens, TTableImpressionDiplomeLiens, TParametresDiplomeLiens>
 {
 public:
     // The world outlives the dialog. The promotions, TD and options are counted here.
     explicit TFicheImpDiplomeLiens(IMondeImpressionDiplomeLiens& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpDiplomeLiens() override;
-
-    void CheckBoxUneRessourceParPageClick();
-    void CheckBoxListeLienEtudiantClick();
-
-    const TParametresDiplomeLiens& Parametres() const { return FParametres; }
 
     TSXSkinGroupBox* GroupBoxOption = nullptr;
     TSXSkinGroupBox* GroupBoxContenu = nullptr;
@@ -46,19 +39,13 @@ public:
     TSXSkinCheckBox* CheckBoxListeLienEtudiant = nullptr;
 
 protected:
-    // None: the columns are the screen's.
-    IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
     void RemplirLignes(TTableImpressionDiplomeLiens& ATable) override;
+    // The options read, then the extraction offered when all is empty but something is extracted.
     void ReglagesLus() override;
-    void EcrireOptionsFiche(TProprietes& AReglages) override;
 
 private:
-    void AfficherOptions();
-
     IMondeImpressionDiplomeLiens& FMonde;
-    TParametresDiplomeLiens FParametres;
     bool FToutVide = false;
 };
 

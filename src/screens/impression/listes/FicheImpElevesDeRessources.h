@@ -5,7 +5,8 @@
 // second offered only with the first), the two layout options read from and saved with the
 // report's settings under the dialog's keys, a run for a target making one document per resource
 // with both forced on (the user's choice given back afterwards, also on failure), and the count
-// of the world's promotions or groups. A dialog adds its columns and its rows.
+// of the world's promotions or groups, the page title, and the students of the resources chosen.
+// A dialog adds its columns and its rows.
 //
 //   class TFicheImpGroupeEleve : public TFicheImpElevesDeRessources<TImprimableGroupeEleve, TGestionnaireColonnes>
 //   TFicheImpGroupeEleve(...) : TFicheImpElevesDeRessources(AMonde, {...}, {"CheckBoxUneListeParGroupe", ...}, AProprietaire)
@@ -132,6 +133,20 @@ protected:
         const TOptionsForcees forcees({&FUneListeParRessource, &FUneListeParPage}, this->Imprimable()->UnDocParRessource());
         this->RapportListe()->Options().NomDuJob = FDisposition.NomDuJob;
         return TBase::LancerImpression(AApercu);
+    }
+
+    QString TitrePage() const override
+    {
+        return TxtOuDefaut(u"EcrImpDiplomeEleveListeEleves", QStringLiteral("Liste des élèves"));
+    }
+
+    // The students of the data choice's resources into ATable with AParametres, each resource's
+    // document named by the world.
+    void RemplirEleves(TTableImpressionDiplomeEleve& ATable, const TParametresImpressionDiplomeEleve& AParametres)
+    {
+        RemplirTableImpressionDiplomeEleve(ATable, FMonde.Etudiants(),
+                                           FMonde.PromotionsDuChoix(this->QRVCLImprimante1->ChoixDonnees()), AParametres);
+        this->Imprimable()->NommerDocument = [this](uint32_t ARessource) { return FMonde.NomDocument(ARessource); };
     }
 
     // The rows' parameters of the layout chosen.

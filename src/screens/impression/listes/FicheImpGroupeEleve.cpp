@@ -92,11 +92,6 @@ IPtr<TGestionnaireColonnes> TFicheImpGroupeEleve::CreerGestionnaire()
     return {};
 }
 
-QString TFicheImpGroupeEleve::TitrePage() const
-{
-    return TxtOuDefaut(u"EcrImpDiplomeEleveListeEleves", QStringLiteral("Liste des élèves"));
-}
-
 void TFicheImpGroupeEleve::LireOptions(const TProprietes& AReglages)
 {
     FAvecTD = AReglages.Get(KCleColTD, true);
@@ -118,9 +113,7 @@ void TFicheImpGroupeEleve::RemplirLignes(TTableImpressionDiplomeEleve& ATable)
     for (ColE c : {ColE::ColEleveNom, ColE::ColElevePrenom, ColE::ColEleveNaissance, ColE::ColEleveGroupes,
                    ColE::ColEleveClasse, ColE::ColEleveTD, ColE::ColEleveOption, ColE::ColEleveEmail})
         p.Visibles.Inclure(c);
-    RemplirTableImpressionDiplomeEleve(ATable, FMonde.Etudiants(), FMonde.PromotionsDuChoix(QRVCLImprimante1->ChoixDonnees()),
-                                       p);
-    Imprimable()->NommerDocument = [this](uint32_t ARessource) { return FMonde.NomDocument(ARessource); };
+    RemplirEleves(ATable, p);
     Imprimable()->Init(ATable, p.LignesParPage, {FUneListeParRessource, FAvecTD, FAvecOption, FAvecEmail},
                        TColor(CouleurClaireSkinCourant()));
 }

@@ -47,7 +47,6 @@ public:
 protected:
     // None: the columns are the screen's.
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
-    QString TitrePage() const override;
     void RemplirLignes(TTableImpressionDiplomeEleve& ATable) override;
     void AfficherOptions() override;
     void LireOptions(const TProprietes& AReglages) override;

@@ -1,7 +1,6 @@
 #include "screens/impression/listes/FicheImpGroupeParties.h"
 
 #include "controls/mobilier/ControlesFiche.h"
-#include "controls/saisie/SansEvenement.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
 #include "printing/panneauliste/SXSkinImprimanteListe.h"
@@ -10,7 +9,6 @@
 #include "screens/impression/listes/ImprimableGroupeParties.h"
 #include "screens/impression/listes/MesureTexteRapport.h"
 #include "screens/impression/listes/MondeImpressionGroupeParties.h"
-#include "screens/impression/listes/OptionsForcees.h"
 
 #include <QRect>
 
@@ -27,15 +25,14 @@ constexpr int32_t KHauteurFicheGroupeParties = 523;
 } // namespace
 
 TFicheImpGroupeParties::TFicheImpGroupeParties(IMondeImpressionGroupeParties& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionOldListe(AMonde,
-                               {QStringLiteral("FicheImpGroupeParties"),
-                                TxtOuDefaut(u"EcrImpGroupePartiesTitreFenetre",
-                                            QStringLiteral("Impression des composantes des regroupements")),
-                                TypeEnumereListe::ListeImpressionGroupe, 1, false, KHauteurFicheGroupeParties},
-                               AProprietaire),
+    : TFicheImpCasesOptions(AMonde,
+                            {QStringLiteral("FicheImpGroupeParties"),
+                             TxtOuDefaut(u"EcrImpGroupePartiesTitreFenetre",
+                                         QStringLiteral("Impression des composantes des regroupements")),
+                             TypeEnumereListe::ListeImpressionGroupe, 1, false, KHauteurFicheGroupeParties},
+                            &TParametresGroupeParties::UnRegroupementParPage, AProprietaire),
       FMonde(AMonde)
 {
-    QRVCLImprimante1->SetUnDocParRessource(true);
     GroupBoxOption = Groupe(this, "GroupBoxOption", EntreBlancs(TxtOuDefaut(u"SupConstOption1", QStringLiteral("Option"))),
                             QRect(0, 0, 500, 42));
     CheckBoxUnRegroupParPage =
@@ -52,8 +49,10 @@ TFicheImpGroupeParties::TFicheImpGroupeParties(IMondeImpressionGroupeParties& AM
                               TxtOuDefaut(u"SupConstOccupation1", QStringLiteral("Occupation")), QRect(170, 18, 140, 18));
     CheckBoxRegroupEff = Case(GroupBoxInfosRegroup, "CheckBoxRegroupEff",
                               TxtOuDefaut(u"SupConstEffectif1", QStringLiteral("Effectif")), QRect(330, 18, 140, 18));
-    for (TSXSkinCheckBox* c : {CheckBoxUnRegroupParPage, CheckBoxRegroupCode, CheckBoxRegroupOcc, CheckBoxRegroupEff})
-        c->OnClick = [this](TSXCustomCBRB&) { CheckBoxClick(); };
+    Lier(CheckBoxRegroupCode, &TParametresGroupeParties::AvecCode, KCleAvecCodeParties, true);
+    Lier(CheckBoxRegroupOcc, &TParametresGroupeParties::AvecOcc, KCleAvecOccParties, true);
+    Lier(CheckBoxRegroupEff, &TParametresGroupeParties::AvecEff, KCleAvecEffParties, true);
+    Lier(CheckBoxUnRegroupParPage, &TParametresGroupeParties::UnRegroupementParPage, KCleUnRegroupementParPage, false);
     // The grouping's texts under the layout's, at the top of the first page.
     QRVCLImprimante1->AffectationOptions(GroupBoxInfosRegroup, TAlign::alTop);
     QRVCLImprimante1->AffectationOptions(GroupBoxOption, TAlign::alTop);
@@ -69,57 +68,9 @@ TFicheImpGroupeParties::TFicheImpGroupeParties(IMondeImpressionGroupeParties& AM
 
 TFicheImpGroupeParties::~TFicheImpGroupeParties() = default;
 
-void TFicheImpGroupeParties::CheckBoxClick()
-{
-    FParametres.UnRegroupementParPage = CheckBoxUnRegroupParPage->Checked();
-    FParametres.AvecCode = CheckBoxRegroupCode->Checked();
-    FParametres.AvecOcc = CheckBoxRegroupOcc->Checked();
-    FParametres.AvecEff = CheckBoxRegroupEff->Checked();
-}
-
-void TFicheImpGroupeParties::AfficherOptions()
-{
-    CocherCaseSansClic(*CheckBoxUnRegroupParPage, FParametres.UnRegroupementParPage);
-    CocherCaseSansClic(*CheckBoxRegroupCode, FParametres.AvecCode);
-    CocherCaseSansClic(*CheckBoxRegroupOcc, FParametres.AvecOcc);
-    CocherCaseSansClic(*CheckBoxRegroupEff, FParametres.AvecEff);
-}
-
-IPtr<TGestionnaireColonnes> TFicheImpGroupeParties::CreerGestionnaire()
-{
-    return {};
-}
-
 QString TFicheImpGroupeParties::TitrePage() const
 {
     return TxtOuDefaut(u"EcrImpGroupePartiesTitrePage", QStringLiteral("Composantes des regroupements"));
-}
-
-void TFicheImpGroupeParties::ReglagesLus()
-{
-    if (TProprietes* reglages = OptionsFiche()) {
-        FParametres.AvecCode = reglages->Get(KCleAvecCodeParties, true);
-        FParametres.AvecOcc = reglages->Get(KCleAvecOccParties, true);
-        FParametres.AvecEff = reglages->Get(KCleAvecEffParties, true);
-        FParametres.UnRegroupementParPage = reglages->Get(KCleUnRegroupementParPage, false);
-    }
-    AfficherOptions();
-}
-
-void TFicheImpGroupeParties::EcrireOptionsFiche(TProprietes& AReglages)
-{
-    AReglages.Affecter(KCleAvecCodeParties, TypeValeurProp::DepuisBoolean(FParametres.AvecCode));
-    AReglages.Affecter(KCleAvecOccParties, TypeValeurProp::DepuisBoolean(FParametres.AvecOcc));
-    AReglages.Affecter(KCleAvecEffParties, TypeValeurProp::DepuisBoolean(FParametres.AvecEff));
-    AReglages.Affecter(KCleUnRegroupementParPage, TypeValeurProp::DepuisBoolean(FParametres.UnRegroupementParPage));
-}
-
-bool TFicheImpGroupeParties::LancerImpression(bool AApercu)
-{
-    // One document per grouping needs each on pages of its own; the user's choice is given back
-    // whatever the run ends with.
-    const TOptionsForcees forcees({&FParametres.UnRegroupementParPage}, Imprimable()->UnDocParRessource());
-    return TFicheImpressionOldListe::LancerImpression(AApercu);
 }
 
 void TFicheImpGroupeParties::RemplirLignes(TTableImpressionGroupeParties& ATable)

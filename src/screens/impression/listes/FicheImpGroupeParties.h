@@ -13,9 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
-#include "screens/impression/ficheliste/FicheImpressionOldListe.h"
-#include "printing/panneauliste/GestionnaireColonnes.h"
+#include "screens/impression/listes/FicheImpCasesOptions.h"
 #include "screens/impression/listes/TableImpressionGroupeParties.h"
 
 namespace orv {
@@ -28,16 +26,12 @@ class TSXSkinGroupBox;
 inline constexpr char NomClasseFicheImpGroupeParties[] = "TFicheImpGroupeParties";
 
 class TFicheImpGroupeParties
-    : public TFicheImpressionOldListe<TImprimableGroupeParties, TTableImpressionGroupeParties, TGestionnaireColonnes>
+    : public TFicheImpCasesOptions<TImprimableGroupeParties, TTableImpressionGroupeParties, TParametresGroupeParties>
 {
 public:
     // The world outlives the dialog. The groupings are counted here.
     explicit TFicheImpGroupeParties(IMondeImpressionGroupeParties& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpGroupeParties() override;
-
-    void CheckBoxClick();
-
-    const TParametresGroupeParties& Parametres() const { return FParametres; }
 
     TSXSkinGroupBox* GroupBoxOption = nullptr;
     TSXSkinGroupBox* GroupBoxInfosRegroup = nullptr;
@@ -47,20 +41,11 @@ public:
     TSXSkinCheckBox* CheckBoxRegroupEff = nullptr;
 
 protected:
-    // None: the columns are the screen's.
-    IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
     void RemplirLignes(TTableImpressionGroupeParties& ATable) override;
-    void ReglagesLus() override;
-    void EcrireOptionsFiche(TProprietes& AReglages) override;
 
 private:
-    void AfficherOptions();
-
     IMondeImpressionGroupeParties& FMonde;
-    // The options; its number of lines a page is that of the run.
-    TParametresGroupeParties FParametres;
 };
 
 } // namespace orv

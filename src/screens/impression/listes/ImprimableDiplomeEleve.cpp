@@ -10,7 +10,6 @@
 #include "printing/plateforme/CouleursImpression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/MessagesImpressionListesRessources.h"
-#include "screens/impression/listes/PaginationLignesVides.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
 
 namespace orv {
@@ -20,14 +19,8 @@ namespace {
 using ColE = TypeColonneEleve;
 using GenreLigneDE = TypeGenreLigneDiplomeEleve;
 
-constexpr TColor KFondTitreDiplome = 0x00C0C0C0;
-constexpr TColor KBlancDiplome = 0x00FFFFFF;
-constexpr uint8_t KCadreCompletDiplome = 15;
-constexpr uint32_t KGaucheDiplome = DT_LEFT | DT_VCENTER;
-constexpr uint32_t KCentreDiplome = DT_CENTER | DT_VCENTER;
 // Centred at the top of the cell.
 constexpr uint32_t KCentreHautDiplome = DT_CENTER;
-const QString KCoupureDiplome = QStringLiteral(".");
 // The picture square: 7/8 of the cell's smaller side.
 constexpr double KRapportImageDiplome = 0.875;
 // The smallest size a long value is written at before it is cut.
@@ -74,26 +67,15 @@ bool ColonneDessinee(ColE AColonne)
 
 TImprimableDiplomeEleve::TImprimableDiplomeEleve(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
                                                  const TSXSkinListeParametrable& AListe)
-    : TImprimableOldListe(ARapport), FCatalogue(ACatalogue), FListe(AListe)
+    : TImprimableElevesDeRessources(ARapport, ACatalogue), FListe(AListe)
 {
 }
 
 void TImprimableDiplomeEleve::Init(const TTableImpressionDiplomeEleve& ATable, int32_t ALignesParPage,
                                    const QString& ANomFamille, TColor ACouleurRubrique)
 {
-    FTable = &ATable;
-    FLignesParPage = std::max(1, ALignesParPage);
+    InitLignes(ATable, ALignesParPage, ACouleurRubrique);
     FNomFamille = ANomFamille;
-    FCouleurRubrique = ACouleurRubrique;
-}
-
-bool TImprimableDiplomeEleve::NouveauDocument(int32_t ANumeroPage, QString& ANomDocument)
-{
-    ANomDocument.clear();
-    return FTable
-           && TPaginationLignesVides::OuvrirDocument(
-               ANumeroPage, [this](int32_t APage) { return RessourceDeLaPage(*FTable, APage, FLignesParPage); }, NommerDocument,
-               ANomDocument);
 }
 
 void TImprimableDiplomeEleve::DefinirColonnes()
@@ -115,12 +97,6 @@ void TImprimableDiplomeEleve::DefinirColonnes()
     }
 }
 
-bool TImprimableDiplomeEleve::Lire(int32_t APosition)
-{
-    FRang = APosition;
-    return FTable && APosition >= 1 && APosition <= FTable->Nombre();
-}
-
 void TImprimableDiplomeEleve::AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
                                               uint32_t AIndice)
 {
@@ -137,13 +113,14 @@ void TImprimableDiplomeEleve::AfficherCellule(int32_t ALigne, TMarque AMarque, T
         break;
     case GenreLigneDE::tiEntete:
         if (colonneNom)
-            ImprimerEntete(ACanvas, ARect, ALigne, ligne);
+            ImprimerEntete(ACanvas, ARect, ALigne, ligne.StrNom,
+                           ligne.GenreRessource == TypeGenreRessource::Classe ? fsBold : fsItalic);
         break;
     case GenreLigneDE::tiRubrique:
         if (colonneNom) {
             TRect rect = ARect;
             FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
-            (void)ImprimerCellule(ACanvas, rect, ligne.StrNom, KGaucheDiplome, KCadreCompletDiplome, FCouleurRubrique, 0, clBlack, true);
+            (void)ImprimerCellule(ACanvas, rect, ligne.StrNom, KGauche, KCadreComplet, FCouleurRubrique, 0, clBlack, true);
         }
         break;
     case GenreLigneDE::tiVide: break;
@@ -154,12 +131,12 @@ void TImprimableDiplomeEleve::ImprimerTitre(TCanevasImp& ACanvas, const TRect& A
 {
     const ColE colonne = ColE(AIndice);
     if (!EstNoirEtBlanc() && (colonne == ColE::ColEleveVisible || colonne == ColE::ColElevePubliable)) {
-        AffecterFond(ACanvas, ARect, KFondTitreDiplome, false);
-        AffecterCadre(ACanvas, ARect, KCadreCompletDiplome, clBlack);
+        AffecterFond(ACanvas, ARect, KFondTitre, false);
+        AffecterCadre(ACanvas, ARect, KCadreComplet, clBlack);
         DessinerImageSurCanvas(ACanvas, CreationCarreImage(ARect, KRapportImageDiplome),
                                &DonnerImageDepuisCache(colonne == ColE::ColEleveVisible ? QStringLiteral("Oeil")
                                                                                          : QStringLiteral("Publiable")),
-                               KFondTitreDiplome);
+                               KFondTitre);
         return;
     }
     QString libelle;
@@ -176,22 +153,7 @@ void TImprimableDiplomeEleve::ImprimerTitre(TCanevasImp& ACanvas, const TRect& A
     } else {
         libelle = TitreTraduit(colonne);
     }
-    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentreDiplome, KCadreCompletDiplome, KFondTitreDiplome, fsBold, clBlack, true);
-}
-
-void TImprimableDiplomeEleve::ImprimerEntete(TCanevasImp& ACanvas, const TRect& ARect, int32_t ALigne,
-                                             const TypeImpressionDiplomeEleve& ARow)
-{
-    // Over the band and the blank row under it, unframed.
-    TRect rect = ARect;
-    FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
-    FusionLignes(rect, ALigne, ALigne + 1);
-    const int32_t taille = ACanvas.Police.Taille();
-    AffecterFond(ACanvas, rect, KBlancDiplome, true);
-    AffecterFont(ACanvas, clBlack, ARow.GenreRessource == TypeGenreRessource::Classe ? fsBold : fsItalic);
-    ACanvas.Police.SetTaille(taille + 1);
-    AffecterChaine(ACanvas, rect, ARow.StrNom, KGaucheDiplome, true, KCoupureDiplome);
-    ACanvas.Police.SetTaille(taille);
+    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentre, KCadreComplet, KFondTitre, fsBold, clBlack, true);
 }
 
 bool TImprimableDiplomeEleve::ImprimerImage(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionDiplomeEleve& ARow,
@@ -228,14 +190,14 @@ bool TImprimableDiplomeEleve::ImprimerImage(TCanevasImp& ACanvas, const TRect& A
 void TImprimableDiplomeEleve::ImprimerImageCellule(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage,
                                                    int32_t ARetrait) const
 {
-    AffecterFond(ACanvas, ARect, KBlancDiplome, false);
-    AffecterCadre(ACanvas, ARect, KCadreCompletDiplome, clBlack);
+    AffecterFond(ACanvas, ARect, KBlanc, false);
+    AffecterCadre(ACanvas, ARect, KCadreComplet, clBlack);
     TRect carre = CreationCarreImage(ARect, KRapportImageDiplome);
     carre.Left += ARetrait;
     carre.Top += ARetrait;
     carre.Right -= ARetrait;
     carre.Bottom -= ARetrait;
-    DessinerImageSurCanvas(ACanvas, carre, &DonnerImageDepuisCache(AImage), KBlancDiplome);
+    DessinerImageSurCanvas(ACanvas, carre, &DonnerImageDepuisCache(AImage), KBlanc);
 }
 
 void TImprimableDiplomeEleve::ImprimerValeur(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionDiplomeEleve& ARow,
@@ -243,7 +205,7 @@ void TImprimableDiplomeEleve::ImprimerValeur(TCanevasImp& ACanvas, const TRect& 
 {
     const QString visible = TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
     QString texte;
-    uint32_t format = KGaucheDiplome;
+    uint32_t format = KGauche;
     // The name, birth date, TD and option are cut with "."; the others written smaller.
     bool couper = false;
     switch (ColE(AIndice)) {
@@ -270,22 +232,22 @@ void TImprimableDiplomeEleve::ImprimerValeur(TCanevasImp& ACanvas, const TRect& 
     case ColE::ColEleveIdentifiantCAS: texte = ARow.StrIdentifiantCAS; break;
     case ColE::ColEleveIdentifiantConnexion: texte = ARow.StrIdentifiantConnexion; break;
     case ColE::ColEleveCivilite: texte = ARow.StrCivilite; break;
-    case ColE::ColEleveDateEntree: texte = ARow.StrEntree; format = KCentreDiplome; break;
-    case ColE::ColEleveDateSortie: texte = ARow.StrSortie; format = KCentreDiplome; break;
+    case ColE::ColEleveDateEntree: texte = ARow.StrEntree; format = KCentre; break;
+    case ColE::ColEleveDateSortie: texte = ARow.StrSortie; format = KCentre; break;
     default: return;
     }
     if (couper) {
-        (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadreCompletDiplome, KBlancDiplome, 0, clBlack, true);
+        (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadreComplet, KBlanc, 0, clBlack, true);
         return;
     }
     // The whole text, the font lowered until it fits; its size given back for the next cell.
-    AffecterFond(ACanvas, ARect, KBlancDiplome, false);
+    AffecterFond(ACanvas, ARect, KBlanc, false);
     AffecterFont(ACanvas, clBlack, 0);
     const int32_t taille = ACanvas.Police.Taille();
     (void)DiminuerTailleChaine(ACanvas, texte, ARect.Largeur(), KTailleMinimaleDiplome);
-    AffecterChaine(ACanvas, ARect, texte, format, false, KCoupureDiplome);
+    AffecterChaine(ACanvas, ARect, texte, format, false, Coupure());
     ACanvas.Police.SetTaille(taille);
-    AffecterCadre(ACanvas, ARect, KCadreCompletDiplome, clBlack);
+    AffecterCadre(ACanvas, ARect, KCadreComplet, clBlack);
 }
 
 } // namespace orv

@@ -15,8 +15,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableOldListe.h"
-#include "screens/impression/listes/TableImpressionDiplomeEleve.h"
+#include "screens/impression/listes/ImprimableElevesDeRessources.h"
 
 #include <QString>
 
@@ -28,7 +27,7 @@ namespace orv {
 class TCatalogueColonnes;
 class TSXSkinListeParametrable;
 
-class TImprimableDiplomeEleve : public TImprimableOldListe
+class TImprimableDiplomeEleve : public TImprimableElevesDeRessources
 {
 public:
     // The catalogue and the column list outlive the printable.
@@ -39,35 +38,24 @@ public:
     void Init(const TTableImpressionDiplomeEleve& ATable, int32_t ALignesParPage, const QString& ANomFamille,
               TColor ACouleurRubrique);
 
-    // The name of a resource's document (the screen asks its world; unset: none is named).
-    std::function<QString(uint32_t ARessource)> NommerDocument;
-
-    bool NouveauDocument(int32_t ANumeroPage, QString& ANomDocument) override;
     // The printed columns the last declaration made.
     uint32_t NombreColonnesImprimees() const { return FNombreColonnes; }
 
 protected:
     void DefinirColonnes() override;
-    bool Lire(int32_t APosition) override;
 
 private:
     void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice);
     void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
-    void ImprimerEntete(TCanevasImp& ACanvas, const TRect& ARect, int32_t ALigne, const TypeImpressionDiplomeEleve& ARow);
     bool ImprimerImage(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionDiplomeEleve& ARow,
                        uint32_t AIndice) const;
     void ImprimerImageCellule(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage, int32_t ARetrait) const;
     void ImprimerValeur(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionDiplomeEleve& ARow,
                         uint32_t AIndice) const;
 
-    const TCatalogueColonnes& FCatalogue;
     const TSXSkinListeParametrable& FListe;
-    const TTableImpressionDiplomeEleve* FTable = nullptr;
-    int32_t FLignesParPage = 1;
     QString FNomFamille;
-    TColor FCouleurRubrique = 0x00FFFFFF;
     uint32_t FNombreColonnes = 0;
-    int32_t FRang = 0;
 };
 
 } // namespace orv

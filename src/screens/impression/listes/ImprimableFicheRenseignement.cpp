@@ -115,14 +115,12 @@ void TImprimableFicheRenseignement::DebuterImpression()
 
 void TImprimableFicheRenseignement::DefinirColonnesListe(TBlocImpression& ABloc)
 {
-    TListe* liste = GetListeCourante();
-    if (!liste)
+    TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
+    if (!colonnes)
         return;
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
     const int32_t largeur = ABloc.Rect().Right - ABloc.Rect().Left;
-    colonnes.AjouterColonne(0, largeur / 2, 0);
-    colonnes.AjouterColonne(1, largeur - largeur / 2, 0);
+    colonnes->AjouterColonne(0, largeur / 2, 0);
+    colonnes->AjouterColonne(1, largeur - largeur / 2, 0);
 }
 
 bool TImprimableFicheRenseignement::ImprimerTitrePage(TBlocImpression& ABloc)

@@ -7,7 +7,6 @@
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
-#include "screens/impression/listes/PaginationLignesVides.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
 
 #include <algorithm>
@@ -19,12 +18,6 @@ namespace {
 using ColG = TypeColonneGroupeEleve;
 using GenreLigneGE = TypeGenreLigneDiplomeEleve;
 
-constexpr TColor KFondTitreGroupe = 0x00C0C0C0;
-constexpr TColor KBlancGroupe = 0x00FFFFFF;
-constexpr uint8_t KCadreCompletGroupe = 15;
-constexpr uint32_t KGaucheGroupe = DT_LEFT | DT_VCENTER;
-constexpr uint32_t KCentreGroupe = DT_CENTER | DT_VCENTER;
-const QString KCoupureGroupe = QStringLiteral(".");
 // The smallest share of the band: the name, the birth date and the classes.
 constexpr int32_t KPoidsMinimalGroupe = 5;
 
@@ -52,6 +45,16 @@ QString ValeurGroupeEleve(const TypeImpressionDiplomeEleve& ARow, ColG AColonne)
     case ColG::Email: return ARow.StrEmail;
     }
     return {};
+}
+
+// A group's heading in bold, a promotion's in bold italics, a part's in italics.
+TFontStyles StyleEntete(TypeGenreRessource AGenre)
+{
+    if (AGenre == TypeGenreRessource::Groupe)
+        return fsBold;
+    if (AGenre == TypeGenreRessource::Classe)
+        return TFontStyles(fsBold | fsItalic);
+    return fsItalic;
 }
 
 } // namespace
@@ -82,26 +85,15 @@ int32_t PoidsColonneGroupeEleve(TypeColonneGroupeEleve AColonne)
 
 TImprimableGroupeEleve::TImprimableGroupeEleve(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
                                                const TSXSkinListeParametrable&)
-    : TImprimableOldListe(ARapport), FCatalogue(ACatalogue)
+    : TImprimableElevesDeRessources(ARapport, ACatalogue)
 {
 }
 
 void TImprimableGroupeEleve::Init(const TTableImpressionDiplomeEleve& ATable, int32_t ALignesParPage,
                                   const TColonnesGroupeEleve& AColonnes, TColor ACouleurRubrique)
 {
-    FTable = &ATable;
-    FLignesParPage = std::max(1, ALignesParPage);
+    InitLignes(ATable, ALignesParPage, ACouleurRubrique);
     FChoix = AColonnes;
-    FCouleurRubrique = ACouleurRubrique;
-}
-
-bool TImprimableGroupeEleve::NouveauDocument(int32_t ANumeroPage, QString& ANomDocument)
-{
-    ANomDocument.clear();
-    return FTable
-           && TPaginationLignesVides::OuvrirDocument(
-               ANumeroPage, [this](int32_t APage) { return RessourceDeLaPage(*FTable, APage, FLignesParPage); }, NommerDocument,
-               ANomDocument);
 }
 
 void TImprimableGroupeEleve::DefinirColonnes()
@@ -125,12 +117,6 @@ void TImprimableGroupeEleve::DefinirColonnes()
     }
 }
 
-bool TImprimableGroupeEleve::Lire(int32_t APosition)
-{
-    FRang = APosition;
-    return FTable && APosition >= 1 && APosition <= FTable->Nombre();
-}
-
 void TImprimableGroupeEleve::AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
                                              uint32_t AIndice)
 {
@@ -142,18 +128,18 @@ void TImprimableGroupeEleve::AfficherCellule(int32_t ALigne, TMarque AMarque, TC
     switch (ligne.Genre) {
     case GenreLigneGE::tiColonne: ImprimerTitre(ACanvas, ARect, colonne); break;
     case GenreLigneGE::tiListe:
-        (void)ImprimerCellule(ACanvas, ARect, ValeurGroupeEleve(ligne, colonne), KGaucheGroupe, KCadreCompletGroupe, KBlancGroupe,
+        (void)ImprimerCellule(ACanvas, ARect, ValeurGroupeEleve(ligne, colonne), KGauche, KCadreComplet, KBlanc,
                               0, clBlack, true);
         break;
     case GenreLigneGE::tiEntete:
         if (colonne == ColG::Nom)
-            ImprimerEntete(ACanvas, ARect, ALigne, ligne);
+            ImprimerEntete(ACanvas, ARect, ALigne, ligne.StrNom, StyleEntete(ligne.GenreRessource));
         break;
     case GenreLigneGE::tiRubrique:
         if (colonne == ColG::Nom) {
             TRect rect = ARect;
             FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
-            (void)ImprimerCellule(ACanvas, rect, ligne.StrNom, KGaucheGroupe, KCadreCompletGroupe, FCouleurRubrique, 0, clBlack,
+            (void)ImprimerCellule(ACanvas, rect, ligne.StrNom, KGauche, KCadreComplet, FCouleurRubrique, 0, clBlack,
                                   true);
         }
         break;
@@ -180,27 +166,7 @@ void TImprimableGroupeEleve::ImprimerTitre(TCanevasImp& ACanvas, const TRect& AR
     } else {
         libelle = TxtOuDefaut(u"SupConstEmail", QStringLiteral("E-mail"));
     }
-    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentreGroupe, KCadreCompletGroupe, KFondTitreGroupe, fsBold, clBlack, true);
-}
-
-void TImprimableGroupeEleve::ImprimerEntete(TCanevasImp& ACanvas, const TRect& ARect, int32_t ALigne,
-                                            const TypeImpressionDiplomeEleve& ARow)
-{
-    // Over the band and the blank row under it, unframed.
-    TRect rect = ARect;
-    FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
-    FusionLignes(rect, ALigne, ALigne + 1);
-    const int32_t taille = ACanvas.Police.Taille();
-    AffecterFond(ACanvas, rect, KBlancGroupe, true);
-    TFontStyles style = fsItalic;
-    if (ARow.GenreRessource == TypeGenreRessource::Groupe)
-        style = fsBold;
-    else if (ARow.GenreRessource == TypeGenreRessource::Classe)
-        style = TFontStyles(fsBold | fsItalic);
-    AffecterFont(ACanvas, clBlack, style);
-    ACanvas.Police.SetTaille(taille + 1);
-    AffecterChaine(ACanvas, rect, ARow.StrNom, KGaucheGroupe, true, KCoupureGroupe);
-    ACanvas.Police.SetTaille(taille);
+    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentre, KCadreComplet, KFondTitre, fsBold, clBlack, true);
 }
 
 } // namespace orv

@@ -14,8 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableOldListe.h"
-#include "screens/impression/listes/TableImpressionDiplomeEleve.h"
+#include "screens/impression/listes/ImprimableElevesDeRessources.h"
 
 #include <QString>
 
@@ -44,7 +43,7 @@ std::vector<TypeColonneGroupeEleve> ColonnesGroupeEleve(const TColonnesGroupeEle
 // A column's share of the band, in units.
 int32_t PoidsColonneGroupeEleve(TypeColonneGroupeEleve AColonne);
 
-class TImprimableGroupeEleve : public TImprimableOldListe
+class TImprimableGroupeEleve : public TImprimableElevesDeRessources
 {
 public:
     // The catalogue outlives the printable (the column list is the shell's, unused).
@@ -54,29 +53,18 @@ public:
     void Init(const TTableImpressionDiplomeEleve& ATable, int32_t ALignesParPage, const TColonnesGroupeEleve& AColonnes,
               TColor ACouleurRubrique);
 
-    // The name of a group's document (the screen asks its world; unset: none is named).
-    std::function<QString(uint32_t ARessource)> NommerDocument;
-
-    bool NouveauDocument(int32_t ANumeroPage, QString& ANomDocument) override;
     // The columns of the last declaration, with their widths in tenths of a millimetre.
     const std::vector<std::pair<TypeColonneGroupeEleve, long double>>& ColonnesDefinies() const { return FColonnes; }
 
 protected:
     void DefinirColonnes() override;
-    bool Lire(int32_t APosition) override;
 
 private:
     void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice);
     void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, TypeColonneGroupeEleve AColonne) const;
-    void ImprimerEntete(TCanevasImp& ACanvas, const TRect& ARect, int32_t ALigne, const TypeImpressionDiplomeEleve& ARow);
 
-    const TCatalogueColonnes& FCatalogue;
-    const TTableImpressionDiplomeEleve* FTable = nullptr;
-    int32_t FLignesParPage = 1;
     TColonnesGroupeEleve FChoix;
-    TColor FCouleurRubrique = 0x00FFFFFF;
     std::vector<std::pair<TypeColonneGroupeEleve, long double>> FColonnes;
-    int32_t FRang = 0;
 };
 
 } // namespace orv

@@ -58,19 +58,17 @@ void TImprimableMatierePerso::DebuterImpression()
 
 void TImprimableMatierePerso::DefinirColonnesListe(TBlocImpression& ABloc)
 {
-    TListe* liste = GetListeCourante();
-    if (!liste)
+    TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
+    if (!colonnes)
         return;
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
     if (!EstNoirEtBlanc()) {
         PoliceLigne(ABloc);
-        colonnes.AjouterColonne(ColCouleur, ABloc.HauteurCellule(), 0);
+        colonnes->AjouterColonne(ColCouleur, ABloc.HauteurCellule(), 0);
     }
-    colonnes.AjouterColonneMM(ColCode, 5, impLargeurAdaptative);
-    colonnes.AjouterColonneMM(ColLibelle, 10, impLargeurAdaptative);
-    colonnes.AjouterColonneMM(ColMatierePerso, 20, impLargeurAdaptative);
-    (void)colonnes.AdapterColonnesSurLargeur();
+    colonnes->AjouterColonneMM(ColCode, 5, impLargeurAdaptative);
+    colonnes->AjouterColonneMM(ColLibelle, 10, impLargeurAdaptative);
+    colonnes->AjouterColonneMM(ColMatierePerso, 20, impLargeurAdaptative);
+    (void)colonnes->AdapterColonnesSurLargeur();
 }
 
 int32_t TImprimableMatierePerso::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)

@@ -21,11 +21,11 @@ constexpr int32_t KHauteurFicheModule = 700;
 } // namespace
 
 TFicheImpModule::TFicheImpModule(IMondeImpressionModules& AMonde, QWidget* AProprietaire)
-    : TFicheImpListeOuDetail(AMonde,
-                             {QStringLiteral("FicheImpModule"),
-                              TxtOuDefaut(u"EcrImpModuleTitreFenetre", QStringLiteral("Impression des modules")),
-                              TypeEnumereListe::ListeImpressionModule, 1, false, KHauteurFicheModule},
-                             {QStringLiteral("ImpModule"), QStringLiteral("ImpListeModule")}, AProprietaire),
+    : TFicheImpListeOuDetailDe(AMonde,
+                               {QStringLiteral("FicheImpModule"),
+                                TxtOuDefaut(u"EcrImpModuleTitreFenetre", QStringLiteral("Impression des modules")),
+                                TypeEnumereListe::ListeImpressionModule, 1, false, KHauteurFicheModule},
+                               {QStringLiteral("ImpModule"), QStringLiteral("ImpListeModule")}, AProprietaire),
       FMonde(AMonde)
 {
     // Read when the print begins: the columns' widths in the pixels of the target then measured.
@@ -51,16 +51,9 @@ TOptionsListeModules* TFicheImpModule::Options() const
     return static_cast<TOptionsListeModules*>(OptionsMode());
 }
 
-TOptionsImprimableListe& TFicheImpModule::CreerImprimable(TRapportListeOV& ARapport, bool ADetail)
+TImprimableModules& TFicheImpModule::CreerDetail(TRapportListeOV& ARapport)
 {
-    FImprimableListe = nullptr;
-    FImprimableMatieres = nullptr;
-    if (ADetail) {
-        FImprimableMatieres = &ARapport.CreerImprimable<TImprimableModules>(FMonde.SourceMatieres());
-        return FImprimableMatieres->OptionsModules();
-    }
-    FImprimableListe = &ARapport.CreerImprimable<TImprimableListeModules>(FSourceListe);
-    return FImprimableListe->OptionsModules();
+    return ARapport.CreerImprimable<TImprimableModules>(FMonde.SourceMatieres());
 }
 
 bool& TFicheImpModule::UneListeParElement(TOptionsImprimableListe& AOptions) const
@@ -83,8 +76,8 @@ void TFicheImpModule::DefinirColonnesImprimees()
 
 void TFicheImpModule::PreparerDetail(TypeChoixDonneesImp AChoix)
 {
-    if (FImprimableMatieres)
-        FImprimableMatieres->Init(FMonde.ModulesAImprimer(AChoix));
+    if (TImprimableModules* detail = ImprimableDetail())
+        detail->Init(FMonde.ModulesAImprimer(AChoix));
 }
 
 bool TFicheImpModule::EstColonneVisibilite(const QString& ANomColonne) const

@@ -14,7 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/rapports/FicheImpListeOuDetail.h"
+#include "screens/impression/rapports/FicheImpListeOuDetailDe.h"
 #include "screens/impression/rapports/SourceModulesImp.h"
 
 namespace orv {
@@ -26,21 +26,19 @@ class TOptionsListeModules;
 
 inline constexpr char NomClasseFicheImpModule[] = "TFicheImpModule";
 
-class TFicheImpModule : public TFicheImpListeOuDetail
+class TFicheImpModule : public TFicheImpListeOuDetailDe<TImprimableListeModules, TSourceListeModules, TImprimableModules>
 {
 public:
     // The world outlives the dialog. The modules are counted here.
     explicit TFicheImpModule(IMondeImpressionModules& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpModule() override;
 
-    // Null in the other mode.
-    TImprimableListeModules* ImprimableListe() const { return FImprimableListe; }
-    TImprimableModules* ImprimableMatieres() const { return FImprimableMatieres; }
+    // The options of the mode shown; null before the preparation.
     TOptionsListeModules* Options() const;
 
 protected:
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
-    TOptionsImprimableListe& CreerImprimable(TRapportListeOV& ARapport, bool ADetail) override;
+    TImprimableModules& CreerDetail(TRapportListeOV& ARapport) override;
     bool& UneListeParElement(TOptionsImprimableListe& AOptions) const override;
     void PreparerDetail(TypeChoixDonneesImp AChoix) override;
     bool EstColonneVisibilite(const QString& ANomColonne) const override;
@@ -50,9 +48,6 @@ private:
     void DefinirColonnesImprimees();
 
     IMondeImpressionModules& FMonde;
-    TSourceListeModules FSourceListe;
-    TImprimableListeModules* FImprimableListe = nullptr;
-    TImprimableModules* FImprimableMatieres = nullptr;
 };
 
 } // namespace orv

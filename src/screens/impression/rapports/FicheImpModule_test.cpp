@@ -137,7 +137,7 @@ TEST_F(FicheImpModule, ChaqueModeGardeSesOptionsSousSaCle)
 
     test::CliquerCase(*fiche.RBFiche);
     ASSERT_TRUE(fiche.EstDetail());
-    ASSERT_NE(fiche.ImprimableMatieres(), nullptr);
+    ASSERT_NE(fiche.ImprimableDetail(), nullptr);
     EXPECT_EQ(fiche.ImprimableListe(), nullptr);
     EXPECT_FALSE(fiche.GroupBoxOption->isHidden());
     EXPECT_TRUE(fiche.SXSkinListeParametrable->isHidden());

@@ -42,18 +42,15 @@ TLigneMatiereModuleImp Ligne(uint32_t AMatiere, const QString& ANom, const QStri
     return test::LigneMatiereEssai<TLigneMatiereModuleImp>(AMatiere, ANom, AApport, AAuChoix, ALibelleAuChoix);
 }
 
-class ModulesImprimes : public ::testing::Test
+class ModulesImprimes : public test::TMatieresParTypeImprimees<TSourceMatieresModules, TLigneMatiereModuleImp, TImprimableModules>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(FTraductions.Charger({{QStringLiteral("SupConstMatière2"), QStringLiteral("Matière")},
-                                          {QStringLiteral("SupConstNature"), QStringLiteral("Nature")},
-                                          {QStringLiteral("SupConstECTS"), QStringLiteral("ECTS")}}));
+        Preparer({{QStringLiteral("SupConstMatière2"), QStringLiteral("Matière")},
+                  {QStringLiteral("SupConstNature"), QStringLiteral("Nature")},
+                  {QStringLiteral("SupConstECTS"), QStringLiteral("ECTS")}});
         Source.LibelleModule = [](uint32_t M) { return M == 1 ? QStringLiteral("Mathématiques") : QStringLiteral("Physique"); };
-        Source.Types = test::TypesCoursEssai();
-        Source.Lignes = test::LecteurLignes(Lignes);
         // Algèbre stands on two lines (two contributions of one course type).
         Lignes[1] = {Ligne(1, QStringLiteral("Algèbre"), QStringLiteral("12h00")),
                      Ligne(1, QStringLiteral("Algèbre"), QStringLiteral("8h00")),
@@ -62,34 +59,20 @@ protected:
         Lignes[2] = {Ligne(5, QStringLiteral("Optique"), QStringLiteral("12h00"))};
     }
 
-    TImprimableModules& Imprimer(std::vector<uint32_t> AModules, bool AUneListeParModule = false)
+    void Regler(TImprimableModules& AImprimable, bool AUneListe) override
     {
-        auto& imp = E.Rapport.CreerImprimable<TImprimableModules>(Source);
-        imp.OptionsModules().Titre = QStringLiteral("Modules");
-        imp.OptionsModules().FUneListeParModule = AUneListeParModule;
-        imp.Init(AModules);
-        imp.PropagerPolice();
-        E.Cible.Lancer();
-        return imp;
+        AImprimable.OptionsModules().Titre = QStringLiteral("Modules");
+        AImprimable.OptionsModules().FUneListeParModule = AUneListe;
     }
-
-    test::TTraductionsEssai FTraductions;
-    TSourceMatieresModules Source;
-    std::map<uint32_t, std::vector<TLigneMatiereModuleImp>> Lignes;
-    test::TRapportEssai E;
 };
 
 TEST_F(ModulesImprimes, UneMatiereSurPlusieursLignesEcriteUneFoisEtMatiereAuChoixDecalee)
 {
     Imprimer({1, 2});
-    ASSERT_EQ(E.Cible.Pages.size(), 1u);
-    const TPageEnregistree& page = E.Cible.Pages[0];
-    const QStringList textes = test::TextesPage(page);
     // One list for all: its heading names every module.
-    EXPECT_TRUE(textes.join(u' ').contains(QStringLiteral("Mathématiques, Physique"))) << textes.join(u'|').toStdString();
-    EXPECT_EQ(test::CompterTexte(page, QStringLiteral("Algèbre")), 1);
-    EXPECT_EQ(test::CompterTexte(page, QStringLiteral("8h00")), 1);
-    for (const char* t : {"Matière", "Nature", "ECTS", "Magistral", "Dirigés"})
+    const TPageEnregistree& page = PageUniqueNommant(QStringLiteral("Mathématiques, Physique"));
+    // Algèbre once, its second line's contribution, and each column title.
+    for (const char* t : {"Algèbre", "8h00", "Matière", "Nature", "ECTS", "Magistral", "Dirigés"})
         EXPECT_EQ(test::CompterTexte(page, QString::fromUtf8(t)), 1) << t;
     // The nature of Algèbre's two lines once, then the three other lines' own.
     EXPECT_EQ(test::CompterTexte(page, QStringLiteral("Obligatoire")), 2);
@@ -112,9 +95,7 @@ TEST_F(ModulesImprimes, MatiereRepeteeEnHautDeLaPageSuivante)
     for (int32_t n = 1; n <= 120; ++n)
         Lignes[1].push_back(Ligne(1, QStringLiteral("Algèbre"), QStringLiteral("%1h00").arg(n)));
     Imprimer({1});
-    ASSERT_GE(E.Cible.Pages.size(), 2u);
-    for (const TPageEnregistree& p : E.Cible.Pages)
-        EXPECT_EQ(test::CompterTexte(p, QStringLiteral("Algèbre")), 1) << "once a page, at its first row";
+    test::VerifierUneFoisParPage(E.Cible, QStringLiteral("Algèbre"));
 }
 
 TEST(ListeModulesImprimee, FamillesEtLignesDesColonnesImprimees)

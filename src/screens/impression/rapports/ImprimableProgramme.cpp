@@ -120,15 +120,13 @@ void TImprimableProgramme::DebuterImpression()
 void TImprimableProgramme::DefinirColonnesListe(TBlocImpression& ABloc)
 {
     AffecterPoliceParDefaut(ABloc);
-    TListe* liste = GetListeCourante();
-    if (!liste)
+    TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
+    if (!colonnes)
         return;
-    TColonnesImprimableListe& colonnes = liste->Colonnes();
-    colonnes.SupprimerColonnes();
     static constexpr std::array<int32_t, 5> largeurs{10, 5, 20, 50, 50};
     for (size_t i = 0; i < largeurs.size(); ++i)
-        colonnes.AjouterColonneMM(int32_t(i), largeurs[i], impLargeurAdaptative);
-    (void)colonnes.AdapterColonnesSurLargeur();
+        colonnes->AjouterColonneMM(int32_t(i), largeurs[i], impLargeurAdaptative);
+    (void)colonnes->AdapterColonnesSurLargeur();
 }
 
 int32_t TImprimableProgramme::LignesDeLaLigne(TBlocImpression& ABloc, const TListeDeProgrammes& AListe) const

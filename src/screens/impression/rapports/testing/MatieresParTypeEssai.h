@@ -8,10 +8,19 @@
 //   Source.Lignes = test::LecteurLignes(Lignes);
 //   EXPECT_GT(test::AbscisseTexte(page, "Espagnol"), test::AbscisseTexte(page, "Algèbre"));
 //
+// The fixture of a printable of subjects by course type over its source (TSource, rows TLigne):
+//
+//   class CursusImprimes
+//       : public test::TMatieresParTypeImprimees<TSourceDetailCursus, TLigneDetailCursusImp, TImprimableCursus>
+//   ...  Imprimer({1, 2});
+//
 // Threads: the test's.
 
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/PolicesEssai.h"
+#include "printing/testing/RapportEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/rapports/LigneMatiereImp.h"
 #include "screens/impression/rapports/TypeCoursImp.h"
 
@@ -19,6 +28,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <QHash>
 
 #include <cstdint>
 #include <functional>
@@ -114,5 +125,58 @@ inline void VerifierUneListeParRessource(const TCibleEnregistreuse& ACible, cons
     EXPECT_TRUE(tous.contains(ASeconde));
     EXPECT_EQ(tous.count(ATitreColonne), 2) << "each list has its column titles";
 }
+
+// A printed subject written once a page, at the page's first row, on every page.
+inline void VerifierUneFoisParPage(const TCibleEnregistreuse& ACible, const QString& AMatiere)
+{
+    ASSERT_GE(ACible.Pages.size(), 2u);
+    for (const TPageEnregistree& p : ACible.Pages)
+        EXPECT_EQ(CompterTexte(p, AMatiere), 1) << "once a page, at its first row";
+}
+
+// The test of a printable of subjects by course type: the print fonts, the column titles'
+// translations the test names, and the source reading Lignes (kept by resource) with the two
+// course types. The test's SetUp calls Preparer first.
+template <class TSource, class TLigne, class TImprimable>
+class TMatieresParTypeImprimees : public ::testing::Test
+{
+protected:
+    // The printable's options for one run: its title, one list for all or one a resource.
+    virtual void Regler(TImprimable& AImprimable, bool AUneListeParRessource) = 0;
+
+    void Preparer(const QHash<QString, QString>& ATraductions)
+    {
+        ASSERT_TRUE(ChargerPolicesImpressionEssai());
+        ASSERT_TRUE(FTraductions.Charger(ATraductions));
+        Source.Types = TypesCoursEssai();
+        Source.Lignes = LecteurLignes(Lignes);
+    }
+
+    // A printable of the rows of ARessources, laid out and printed on the recording target.
+    TImprimable& Imprimer(const std::vector<uint32_t>& ARessources, bool AUneListeParRessource = false)
+    {
+        auto& imp = E.Rapport.template CreerImprimable<TImprimable>(Source);
+        Regler(imp, AUneListeParRessource);
+        imp.Init(ARessources);
+        imp.PropagerPolice();
+        E.Cible.Lancer();
+        return imp;
+    }
+
+    // The one page printed, one list for all: its heading names every resource (AEnTete).
+    const TPageEnregistree& PageUniqueNommant(const QString& AEnTete)
+    {
+        EXPECT_EQ(E.Cible.Pages.size(), 1u);
+        const TPageEnregistree& page = E.Cible.Pages.at(0);
+        const QStringList textes = TextesPage(page);
+        EXPECT_TRUE(textes.join(u' ').contains(AEnTete)) << textes.join(u'|').toStdString();
+        return page;
+    }
+
+    TTraductionsEssai FTraductions;
+    TSource Source;
+    std::map<uint32_t, std::vector<TLigne>> Lignes;
+    TRapportEssai E;
+};
 
 } // namespace orv::test
