@@ -8,6 +8,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/selection/SXSelec.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -222,15 +223,17 @@ TEST_F(FrameDecoSelecMatieresDuCursus, ImagesDeLaBoiteSurLesModulesPuisLesMatier
                 selec->SetSXSkinData(&skin);
                 QApplication::processEvents();
                 modules = selec->grab().toImage();
-                frame->CBSelectionPourCursus->setCurrentIndex(1);
+                test::ChoisirDansLaListe(*frame->CBSelectionPourCursus, 1);
+                EXPECT_EQ(frame->CBSelectionPourCursus->currentIndex(), 1);
+                // Each folded heading clicked open, from the last, then Physique's row ticked.
                 TypeAffichageSelecMatiere M;
                 for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
                     if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
-                        frame->Matieres().PloyerOuDeployerLaRubriqueDeRang(r);
+                        test::CliquerLigne(*selec->ListeChoix(), uint32_t(r));
                 for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
                     if (M.NumeroMatiere == Physique)
-                        frame->Matieres().CocherOuDecocherLElementDeRang(r);
-                frame->MettreAJour(true);
+                        test::CliquerLigne(*selec->ListeChoix(), uint32_t(r));
+                EXPECT_EQ(frame->Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{Physique});
                 // Switched to the subjects, the frame grew by its nature panel: the list lies
                 // below it, not under it.
                 const int32_t basFrame = frame->mapTo(selec, QPoint(0, frame->height())).y();
@@ -255,28 +258,30 @@ TEST_F(FrameDecoSelecMatieresDuCursus, ImagesDeLaBoiteSurLesModulesPuisLesMatier
 TEST_F(FrameDecoSelecMatieresDuCursus, MatieresAuChoixSansLibelleRefuseDeFermer)
 {
     TFrameDecoSelecMatieresDuCursus frame(Contexte, {Licence});
-    frame.CheckBoxUniquementExtraites->SetChecked(true);
-    frame.CBSelectionPourCursus->setCurrentIndex(1);
+    frame.show();
+    QApplication::processEvents();
+    test::CocherCase(*frame.CheckBoxUniquementExtraites, true);
+    test::ChoisirDansLaListe(*frame.CBSelectionPourCursus, 1);
     ASSERT_TRUE(frame.SurChoixMatieres());
     // The heading "P" unfolds, Physique is checked.
     (void)frame.OnRequeteClic(nullptr, 0, 0);
     (void)frame.OnRequeteClic(nullptr, 1, 0);
     EXPECT_EQ(frame.Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{Physique});
 
-    frame.rbAuChoix->click();
+    test::CocherCase(*frame.rbAuChoix, true);
     EXPECT_TRUE(frame.EditLibelleAuChoix->isEnabled());
     EXPECT_FALSE(frame.ValiderSelection(nullptr, {}, {}));
     EXPECT_EQ(Alertes.size(), 1);
     EXPECT_TRUE(ServiceMatieres->Matieres.empty());
 
-    frame.EditLibelleAuChoix->setText(QStringLiteral("  Sciences "));
+    test::TaperDansLaZone(*frame.EditLibelleAuChoix, QStringLiteral("  Sciences "));
     EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
     EXPECT_EQ(ServiceMatieres->Matieres, std::vector<uint32_t>{Physique});
     EXPECT_EQ(ServiceMatieres->Nature, TypeNatureApport::NA_AuChoix);
     EXPECT_EQ(ServiceMatieres->Libelle, QStringLiteral("Sciences"));
 
     // Back to the modules: the check box's choice holds for them too.
-    frame.CBSelectionPourCursus->setCurrentIndex(0);
+    test::ChoisirDansLaListe(*frame.CBSelectionPourCursus, 0);
     EXPECT_FALSE(frame.SurChoixMatieres());
     EXPECT_TRUE(frame.CheckBoxUniquementExtraites->Checked());
     EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
