@@ -11,12 +11,14 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/FrameHistoriquePromosEtudiant.h"
 #include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
 #include "screens/personnes/scolarite/testing/MondeScolariteEleveEssai.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -113,7 +115,9 @@ TEST_F(ScolariteEleve, UnEleveMontreSesValeursEtLHistoriquePuisLaListe)
     EXPECT_EQ(Vue().LabelTD->text(), QStringLiteral("TDA"));
     ASSERT_NE(Vue().FrameHistorique(), nullptr);
     EXPECT_EQ(Vue().FrameListeAffectations(), nullptr);
-    Vue().BtnListeAffectation->SetChecked(true);
+    Vue().show();
+    QApplication::processEvents();
+    test::CocherCase(*Vue().BtnListeAffectation, true);
     EXPECT_EQ(Vue().FrameHistorique(), nullptr);
     ASSERT_NE(Vue().FrameListeAffectations(), nullptr);
     EXPECT_FALSE(Vue().FrameListeAffectations()->SurEdition());
@@ -166,9 +170,12 @@ TEST_F(ScolariteEleve, LeDialogueEnregistreSesTroisValeursEnSeFermant)
         TFicheAffichageInfosEleveScolaEdition dialogue(Monde);
         ASSERT_NE(dialogue.FrameListeAffectations(), nullptr);
         EXPECT_TRUE(dialogue.FrameListeAffectations()->SurEdition());
-        dialogue.OzMPanelCursus->setText(QStringLiteral("  Licence \t"));
-        dialogue.CBEleveRedoublant->SetChecked(false);
-        dialogue.CBModaliteAdmission->ChangeIndex(2);
+        dialogue.show();
+        QApplication::processEvents();
+        test::TaperDansLaZone(*dialogue.OzMPanelCursus, QStringLiteral("  Licence  "));
+        test::CocherCase(*dialogue.CBEleveRedoublant, false);
+        test::ChoisirDansLaListe(*dialogue.CBModaliteAdmission, 2);
+        ASSERT_EQ(dialogue.CBModaliteAdmission->ItemIndex(), 2);
         dialogue.BtnFermerClick();
         // Closed twice (the button, then the window): saved once.
         dialogue.Enregistrer();
