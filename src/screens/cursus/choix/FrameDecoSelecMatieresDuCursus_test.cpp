@@ -5,6 +5,7 @@
 #include "screens/cursus/choix/FrameDecoSelecMatieresDuCursus.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/selection/SXSelec.h"
 #include "controls/skin/SXbsSkinData.h"
@@ -119,6 +120,23 @@ protected:
         ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(e), 0u);
         Physique = F.Matiere(QStringLiteral("Physique"));
         Extraites = {Physique};
+    }
+
+    // AAction runs on the box and its frame once the box shows, and must end it.
+    template <class TFrame>
+    static void PendantLaBoite(std::function<void(TSXSelec&, TFrame&)> AAction)
+    {
+        QTimer::singleShot(0, [AAction] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible())
+                    if (auto* frame = dynamic_cast<TFrame*>(selec->ControleParallele())) {
+                        AAction(*selec, *frame);
+                        return;
+                    }
+            // The box did not show: the test must not wait.
+            if (QWidget* modale = QApplication::activeModalWidget())
+                modale->hide();
+        });
     }
 
     test::TBaseEssaiVide F;
@@ -311,16 +329,23 @@ TEST_F(FrameDecoSelecMatieresDuCursus, MatieresDUnLibelle)
     ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(e), 0u);
     Extraites = {chimie, Physique};
 
-    TFrameDecoSelecMatieresCursusAuChoix frame(Contexte, {Licence}, {libelle});
-    EXPECT_TRUE(frame.SurChoixMatieres());
-    EXPECT_TRUE(frame.CBSelectionPourCursus->isHidden());
-    // Headings "C" (folded) and "P" (unfolded: its subject starts checked).
-    ASSERT_EQ(frame.Matieres().NombreArticlesVisibles(), 3);
-    EXPECT_EQ(frame.GetCheckInitiale(nullptr, 2), TypeEtatCoche::cEtatCoche);
-    (void)frame.OnRequeteClic(nullptr, 2, 0);
-    (void)frame.OnRequeteClic(nullptr, 0, 0);
-    (void)frame.OnRequeteClic(nullptr, 1, 0);
-    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    bool vue = false;
+    PendantLaBoite<TFrameDecoSelecMatieresCursusAuChoix>([&](TSXSelec& B, TFrameDecoSelecMatieresCursusAuChoix& frame) {
+        vue = true;
+        EXPECT_TRUE(frame.SurChoixMatieres());
+        EXPECT_TRUE(frame.CBSelectionPourCursus->isHidden());
+        // Headings "C" (folded) and "P" (unfolded: its subject starts checked).
+        EXPECT_EQ(frame.Matieres().NombreArticlesVisibles(), 3);
+        EXPECT_EQ(frame.GetCheckInitiale(nullptr, 2), TypeEtatCoche::cEtatCoche);
+        // Physique's row unticked, "C" clicked open, Chimie's row ticked.
+        test::CliquerLigne(*B.ListeChoix(), 3);
+        test::CliquerLigne(*B.ListeChoix(), 1);
+        test::CliquerLigne(*B.ListeChoix(), 2);
+        EXPECT_EQ(frame.Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{chimie});
+        test::CliquerBouton(*B.BoutonValider());
+    });
+    ChoisirMatieresDesLibelles(Contexte, {Licence}, {libelle}, TypeGenreApport::ApportCursus);
+    ASSERT_TRUE(vue);
     EXPECT_EQ(ServiceMatieres->Ajoutees, std::vector<uint32_t>{chimie});
     EXPECT_EQ(ServiceMatieres->Enlevees, std::vector<uint32_t>{Physique});
     EXPECT_EQ(ServiceMatieres->Libelles, std::vector<uint32_t>{libelle});
@@ -345,22 +370,33 @@ TEST_F(FrameDecoSelecMatieresDuCursus, MatieresAjouteesAuxModules)
                                          .front())
                                .NumeroMatiere;
     Extraites = {maths, Physique};
-    TFrameDecoSelecMatieresDuModule frame(Contexte, {Module});
-    EXPECT_TRUE(frame.SurChoixMatieres());
-    EXPECT_TRUE(frame.CBSelectionPourCursus->isHidden());
-    EXPECT_FALSE(frame.PanelObligatoireAuChoix->isHidden());
-    // Only "P" and its subject: Maths is in the module already.
-    (void)frame.OnRequeteClic(nullptr, 0, 0);
-    ASSERT_EQ(frame.Matieres().NombreArticlesVisibles(), 2);
-    (void)frame.OnRequeteClic(nullptr, 1, 0);
-    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    // "P" clicked open, Physique ticked, then Valider.
+    int vues = 0;
+    const auto ajouterPhysique = [&] {
+        PendantLaBoite<TFrameDecoSelecMatieresDuModule>([&](TSXSelec& B, TFrameDecoSelecMatieresDuModule& frame) {
+            ++vues;
+            EXPECT_TRUE(frame.SurChoixMatieres());
+            EXPECT_TRUE(frame.CBSelectionPourCursus->isHidden());
+            EXPECT_FALSE(frame.PanelObligatoireAuChoix->isHidden());
+            // Only "P" and its subject: Maths is in the module already.
+            test::CliquerLigne(*B.ListeChoix(), 1);
+            EXPECT_EQ(frame.Matieres().NombreArticlesVisibles(), 2);
+            test::CliquerLigne(*B.ListeChoix(), 2);
+            EXPECT_EQ(frame.Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{Physique});
+            test::CliquerBouton(*B.BoutonValider());
+        });
+        ChoisirMatieresDuModule(Contexte, {Module});
+    };
+    ajouterPhysique();
+    ASSERT_EQ(vues, 1);
     EXPECT_EQ(ServiceMatieres->Matieres, std::vector<uint32_t>{Physique});
     EXPECT_EQ(ServiceMatieres->Genre, TypeGenreApport::ApportModule);
     EXPECT_EQ(ServiceMatieres->Elements, std::vector<uint32_t>{Module});
     EXPECT_TRUE(Alertes.isEmpty());
 
     ServiceMatieres->MatieresRefusees = {Physique};
-    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    ajouterPhysique();
+    ASSERT_EQ(vues, 2);
     EXPECT_EQ(Alertes, QStringList{QStringLiteral("Aucune matière ajoutée aux modules.")});
 }
 
