@@ -275,34 +275,47 @@ TEST_F(FrameDecoSelecMatieresDuCursus, ImagesDeLaBoiteSurLesModulesPuisLesMatier
 
 TEST_F(FrameDecoSelecMatieresDuCursus, MatieresAuChoixSansLibelleRefuseDeFermer)
 {
-    TFrameDecoSelecMatieresDuCursus frame(Contexte, {Licence});
-    frame.show();
-    QApplication::processEvents();
-    test::CocherCase(*frame.CheckBoxUniquementExtraites, true);
-    test::ChoisirDansLaListe(*frame.CBSelectionPourCursus, 1);
-    ASSERT_TRUE(frame.SurChoixMatieres());
-    // The heading "P" unfolds, Physique is checked.
-    (void)frame.OnRequeteClic(nullptr, 0, 0);
-    (void)frame.OnRequeteClic(nullptr, 1, 0);
-    EXPECT_EQ(frame.Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{Physique});
+    int vues = 0;
+    PendantLaBoite<TFrameDecoSelecMatieresDuCursus>([&](TSXSelec& B, TFrameDecoSelecMatieresDuCursus& frame) {
+        ++vues;
+        test::CocherCase(*frame.CheckBoxUniquementExtraites, true);
+        test::ChoisirDansLaListe(*frame.CBSelectionPourCursus, 1);
+        EXPECT_TRUE(frame.SurChoixMatieres());
+        // The heading "P" clicked open, Physique's row ticked.
+        test::CliquerLigne(*B.ListeChoix(), 1);
+        test::CliquerLigne(*B.ListeChoix(), 2);
+        EXPECT_EQ(frame.Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{Physique});
 
-    test::CocherCase(*frame.rbAuChoix, true);
-    EXPECT_TRUE(frame.EditLibelleAuChoix->isEnabled());
-    EXPECT_FALSE(frame.ValiderSelection(nullptr, {}, {}));
-    EXPECT_EQ(Alertes.size(), 1);
-    EXPECT_TRUE(ServiceMatieres->Matieres.empty());
+        test::CocherCase(*frame.rbAuChoix, true);
+        EXPECT_TRUE(frame.EditLibelleAuChoix->isEnabled());
+        // Valider without a label: told, the box stays.
+        test::CliquerBouton(*B.BoutonValider());
+        EXPECT_EQ(Alertes.size(), 1);
+        EXPECT_TRUE(ServiceMatieres->Matieres.empty());
+        EXPECT_TRUE(B.isVisible());
 
-    test::TaperDansLaZone(*frame.EditLibelleAuChoix, QStringLiteral("  Sciences "));
-    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+        test::TaperDansLaZone(*frame.EditLibelleAuChoix, QStringLiteral("  Sciences "));
+        test::CliquerBouton(*B.BoutonValider());
+    });
+    ChoisirElementsDuCursus(Contexte, {Licence});
+    ASSERT_EQ(vues, 1);
     EXPECT_EQ(ServiceMatieres->Matieres, std::vector<uint32_t>{Physique});
     EXPECT_EQ(ServiceMatieres->Nature, TypeNatureApport::NA_AuChoix);
     EXPECT_EQ(ServiceMatieres->Libelle, QStringLiteral("Sciences"));
 
     // Back to the modules: the check box's choice holds for them too.
-    test::ChoisirDansLaListe(*frame.CBSelectionPourCursus, 0);
-    EXPECT_FALSE(frame.SurChoixMatieres());
-    EXPECT_TRUE(frame.CheckBoxUniquementExtraites->Checked());
-    EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
+    PendantLaBoite<TFrameDecoSelecMatieresDuCursus>([&](TSXSelec& B, TFrameDecoSelecMatieresDuCursus& frame) {
+        ++vues;
+        test::CocherCase(*frame.CheckBoxUniquementExtraites, true);
+        test::ChoisirDansLaListe(*frame.CBSelectionPourCursus, 1);
+        test::ChoisirDansLaListe(*frame.CBSelectionPourCursus, 0);
+        EXPECT_FALSE(frame.SurChoixMatieres());
+        EXPECT_TRUE(frame.CheckBoxUniquementExtraites->Checked());
+        EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
+        B.Annuler();
+    });
+    ChoisirElementsDuCursus(Contexte, {Licence});
+    ASSERT_EQ(vues, 2);
 }
 
 } // namespace
