@@ -7,6 +7,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/ClicsEssai.h"
@@ -157,18 +158,23 @@ protected:
 
 TEST_F(FrameDecoSelecMatieresDuCursus, ClicsSurModulesEtAjoutRefuseDitUneFois)
 {
-    TFrameDecoSelecMatieresDuCursus frame(Contexte, {Licence});
-    ASSERT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
-    // The module's name unfolds it; its subject row does nothing; the mark column checks.
-    EXPECT_FALSE(frame.OnRequeteClic(nullptr, 0, 0));
-    EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 2);
-    EXPECT_FALSE(frame.OnRequeteClic(nullptr, 1, 1));
-    EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 2);
-    EXPECT_TRUE(frame.Modules().NumerosModulesCochees().empty());
-    (void)frame.OnRequeteClic(nullptr, 0, 1);
-    EXPECT_EQ(frame.GetCheckInitiale(nullptr, 0), TypeEtatCoche::cEtatCoche);
-
-    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    int vues = 0;
+    PendantLaBoite<TFrameDecoSelecMatieresDuCursus>([&](TSXSelec& B, TFrameDecoSelecMatieresDuCursus& frame) {
+        ++vues;
+        EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
+        // The module's name (the list's second column) unfolds it; its subject row does nothing;
+        // the mark column (the first) checks.
+        test::CliquerItem(&B, 0, 1);
+        EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 2);
+        test::CliquerItem(&B, 1, 0);
+        EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 2);
+        EXPECT_TRUE(frame.Modules().NumerosModulesCochees().empty());
+        test::CliquerItem(&B, 0, 0);
+        EXPECT_EQ(frame.GetCheckInitiale(nullptr, 0), TypeEtatCoche::cEtatCoche);
+        test::CliquerBouton(*B.BoutonValider());
+    });
+    ChoisirElementsDuCursus(Contexte, {Licence});
+    ASSERT_EQ(vues, 1);
     EXPECT_EQ(ServiceCursus->Modules, std::vector<uint32_t>{Module});
     EXPECT_EQ(Alertes.size(), 1);
 }
@@ -204,9 +210,15 @@ TEST_F(FrameDecoSelecMatieresDuCursus, AjoutDeModulesDitLaRaisonDuRefus)
         SCOPED_TRACE(c.Cas);
         Alertes.clear();
         ServiceCursus->Reponse = c.Reponse;
-        TFrameDecoSelecMatieresDuCursus frame(Contexte, {Licence});
-        (void)frame.OnRequeteClic(nullptr, 0, 1);
-        EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+        // The module ticked in its mark column, then Valider, which closes the box.
+        int vues = 0;
+        PendantLaBoite<TFrameDecoSelecMatieresDuCursus>([&](TSXSelec& B, TFrameDecoSelecMatieresDuCursus&) {
+            ++vues;
+            test::CliquerItem(&B, 0, 0);
+            test::CliquerBouton(*B.BoutonValider());
+        });
+        ChoisirElementsDuCursus(Contexte, {Licence});
+        ASSERT_EQ(vues, 1);
         EXPECT_EQ(ServiceCursus->Modules, std::vector<uint32_t>{Module});
         EXPECT_EQ(Alertes, c.Attendues);
     }
