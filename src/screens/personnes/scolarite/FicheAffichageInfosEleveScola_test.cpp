@@ -47,6 +47,9 @@ protected:
             FVue = FairePossede<TFicheAffichageInfosEleveScola>(nullptr, Monde);
             FVue->resize(600, 500);
             FVue->Entrer();
+            // On show, for the clicks of a user.
+            FVue->show();
+            QApplication::processEvents();
         }
         return *FVue;
     }
@@ -62,7 +65,7 @@ TEST_F(ScolariteEleve, DeuxElevesDontUnRedoublantGrisentLaCaseEtUnClicLesDonneTo
     EXPECT_FALSE(Vue().GroupBoxScolaMultiSel->isHidden());
     EXPECT_EQ(Vue().IdentitePuceTitreScolarite->text(), QStringLiteral("Scolarité (2 étudiants sélectionnés)"));
     EXPECT_EQ(Vue().CBEleveMultiRedoublant->State(), TCheckBoxState::cbGrayed);
-    Vue().CBEleveMultiRedoublant->SetState(TCheckBoxState::cbChecked);
+    test::CliquerCase(*Vue().CBEleveMultiRedoublant);
     EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierRedoublantTableau:2:1")), 1);
     EXPECT_TRUE(Monde.Scolarites[2].Redoublant);
     EXPECT_EQ(Vue().CBEleveMultiRedoublant->State(), TCheckBoxState::cbChecked);
@@ -72,7 +75,7 @@ TEST_F(ScolariteEleve, DesModalitesDifferentesNeMontrentAucuneLigneUnChoixLaDonn
 {
     Monde.Selection = {1, 2};
     EXPECT_EQ(Vue().CBModaliteMultiAdmission->ItemIndex(), -1);
-    Vue().CBModaliteMultiAdmission->ChangeIndex(2);
+    test::ChoisirDansLaListe(*Vue().CBModaliteMultiAdmission, 2);
     EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierModaliteAdmissionTableau:2:8")), 1);
     EXPECT_EQ(Vue().CBModaliteMultiAdmission->ItemIndex(), 2);
     // The pick list's choice goes to both as well; no choice sends nothing.
@@ -84,7 +87,7 @@ TEST_F(ScolariteEleve, DesModalitesDifferentesNeMontrentAucuneLigneUnChoixLaDonn
     EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierModaliteAdmissionTableau")), 2);
     // An in-place input open: the change only ends it.
     Monde.SaisieEnCours = true;
-    Vue().CBModaliteMultiAdmission->ChangeIndex(0);
+    test::ChoisirDansLaListe(*Vue().CBModaliteMultiAdmission, 0);
     EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierModaliteAdmissionTableau")), 2);
 }
 
@@ -94,8 +97,8 @@ TEST_F(ScolariteEleve, UnChangementDePlusieursElevesRefuseEstDitUneFoisAvecSaRai
     Monde.TableauxEnEchec = true;
     Monde.RaisonRefus = QStringLiteral("PETIT : modification refusée par le service.");
     const bool redoublant2 = Monde.Scolarites[2].Redoublant;
-    Vue().CBEleveMultiRedoublant->SetState(TCheckBoxState::cbChecked);
-    Vue().CBModaliteMultiAdmission->ChangeIndex(2);
+    test::CliquerCase(*Vue().CBEleveMultiRedoublant);
+    test::ChoisirDansLaListe(*Vue().CBModaliteMultiAdmission, 2);
     EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:") + Monde.RaisonRefus), 2);
     EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:")), 2);
     // The view shows the students as they stay.
@@ -115,8 +118,6 @@ TEST_F(ScolariteEleve, UnEleveMontreSesValeursEtLHistoriquePuisLaListe)
     EXPECT_EQ(Vue().LabelTD->text(), QStringLiteral("TDA"));
     ASSERT_NE(Vue().FrameHistorique(), nullptr);
     EXPECT_EQ(Vue().FrameListeAffectations(), nullptr);
-    Vue().show();
-    QApplication::processEvents();
     test::CocherCase(*Vue().BtnListeAffectation, true);
     EXPECT_EQ(Vue().FrameHistorique(), nullptr);
     ASSERT_NE(Vue().FrameListeAffectations(), nullptr);
