@@ -17,6 +17,8 @@
 //   test::TaperDansLaZone(*fiche.EditURL, QStringLiteral("ldap://127.0.0.1:3389"));
 //   test::CliquerNoeud(*fiche.VCLTreeControl, *fiche.VCLTreeControl->GetNoeudParIdent(12));
 //   test::TirerSurLesSemaines(cadre.DomaineImp().DonnerDomaine(1), 1, 52);
+//   test::TaperDansLeMemo(*fiche.MemoCommentaire, QStringLiteral("Prévenir\nles familles"));
+//   test::TaperDansLeCompteur(*fiche.ComboBoxNombreRessourcesParGrille, 40);
 
 #include "controls/composants/SXSkinDataNoeud.h"
 #include "controls/composants/SXSkinTreeControl.h"
@@ -34,6 +36,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -311,6 +315,75 @@ inline void CliquerLigne(TSXSkinListe& AListe, uint32_t ALigne)
     ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": row " << ALigne << " is not on show";
     QTest::mouseClick(&vue, Qt::LeftButton, {}, cellule.center());
     QApplication::processEvents();
+}
+
+// The keys of ATexte typed into the widget that has the focus: a line break as the Return key, a
+// character outside ASCII as a key that carries its text, as a keyboard layout sends it.
+inline void TaperLesTouches(QWidget& AZone, const QString& ATexte)
+{
+    for (const QChar c : ATexte) {
+        if (c == u'\n')
+            QTest::keyClick(&AZone, Qt::Key_Return);
+        else if (c.unicode() < 0x80)
+            QTest::keyClick(&AZone, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, &AZone, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QApplication::processEvents();
+}
+
+// The window of AZone brought to the front, ACible (AZone or the part of it that takes clicks)
+// clicked in its middle, AZone then having the focus (it must be on show and enabled), and its
+// whole text selected, as a user starts to retype it; false, the test failed, when it cannot.
+inline bool CliquerPourRetaper(QWidget& AZone, QWidget& ACible)
+{
+    MontrerPagesDe(AZone);
+    if (!AZone.isVisible()) {
+        ADD_FAILURE() << NomEtCache(AZone);
+        return false;
+    }
+    if (!AZone.isEnabled()) {
+        ADD_FAILURE() << AZone.objectName().toStdString() << ": the field is disabled";
+        return false;
+    }
+    QWidget& fenetre = *AZone.window();
+    if (!fenetre.isActiveWindow()) {
+        fenetre.activateWindow();
+        if (!QTest::qWaitForWindowActive(&fenetre)) {
+            ADD_FAILURE() << AZone.objectName().toStdString() << ": its window does not come up";
+            return false;
+        }
+    }
+    QTest::mouseClick(&ACible, Qt::LeftButton, {}, ACible.rect().center());
+    if (!AZone.hasFocus()) {
+        ADD_FAILURE() << AZone.objectName().toStdString() << ": the click gave it no focus";
+        return false;
+    }
+    QTest::keyClick(&AZone, Qt::Key_A, Qt::ControlModifier);
+    return true;
+}
+
+// A text of several lines typed over the whole of a memo clicked first (it must be writable); the
+// memo must then read ATexte, so a refused key fails.
+inline void TaperDansLeMemo(QPlainTextEdit& AMemo, const QString& ATexte)
+{
+    ASSERT_FALSE(AMemo.isReadOnly()) << AMemo.objectName().toStdString() << ": the memo is read-only";
+    if (!CliquerPourRetaper(AMemo, *AMemo.viewport()))
+        return;
+    QTest::keyClick(&AMemo, Qt::Key_Delete);
+    TaperLesTouches(AMemo, ATexte);
+    ASSERT_EQ(AMemo.toPlainText(), ATexte) << AMemo.objectName().toStdString();
+}
+
+// A number typed over the whole of a spin box's field, clicked first (it must be enabled); the box
+// must then hold it, so a value outside its range fails.
+inline void TaperDansLeCompteur(QSpinBox& ACompteur, int AValeur)
+{
+    ASSERT_FALSE(ACompteur.isReadOnly()) << ACompteur.objectName().toStdString() << ": the box is read-only";
+    if (!CliquerPourRetaper(ACompteur, ACompteur))
+        return;
+    TaperLesTouches(ACompteur, QString::number(AValeur));
+    ASSERT_EQ(ACompteur.value(), AValeur) << ACompteur.objectName().toStdString();
 }
 
 } // namespace orv::test

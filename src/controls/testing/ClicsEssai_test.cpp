@@ -7,7 +7,8 @@
 // over a week-set row's cells selects the run of weeks swept, a hidden row fails untouched. A tab
 // clicked brings its page up; a disabled or hidden tab fails and the page stays. A text typed
 // into an edit replaces the whole of it, each change told; a disabled or read-only edit fails
-// unchanged. A skinned box brought to a state is clicked only when it is not in it; a disabled
+// unchanged; the same for a memo's lines and a spin box's number, which fails when out of range.
+// A skinned box brought to a state is clicked only when it is not in it; a disabled
 // one fails.
 
 #include "controls/testing/ClicsEssai.h"
@@ -21,6 +22,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -335,6 +338,54 @@ TEST(ClicsEssai, UnBoutonCacheOuInactifEchoueSansClic)
         f.Bouton->setEnabled(!c.Inactif);
         EXPECT_EQ(EchecsDe([&] { test::CliquerBouton(*f.Bouton); }), 1);
         EXPECT_EQ(f.Clics, 0);
+    }
+}
+
+TEST(ClicsEssai, LeMemoEtLeCompteurTapesOuEchouentSurUnChampFerme)
+{
+    struct TCas
+    {
+        const char* Nom;
+        const char* Memo;
+        int Nombre;
+        bool Inactif;
+        bool LectureSeule;
+        int Echecs;
+    };
+    for (const TCas& c : {TCas{"typed over", "Prévenir\nles familles", 40, false, false, 0}, TCas{"emptied", "", 1, false, false, 0},
+                          TCas{"out of range", "x", 99, false, false, 1}, TCas{"disabled", "x", 7, true, false, 2},
+                          TCas{"read-only", "x", 7, false, true, 2}}) {
+        SCOPED_TRACE(c.Nom);
+        QWidget fenetre;
+        auto* mise = new QVBoxLayout(&fenetre);
+        auto* memo = new QPlainTextEdit(QStringLiteral("ancien\ntexte"), &fenetre);
+        auto* compteur = new QSpinBox(&fenetre);
+        compteur->setRange(1, 50);
+        compteur->setValue(12);
+        mise->addWidget(memo);
+        mise->addWidget(compteur);
+        for (QWidget* w : {static_cast<QWidget*>(memo), static_cast<QWidget*>(compteur)})
+            w->setEnabled(!c.Inactif);
+        memo->setReadOnly(c.LectureSeule);
+        compteur->setReadOnly(c.LectureSeule);
+        int changements = 0;
+        QObject::connect(memo, &QPlainTextEdit::textChanged, [&] { ++changements; });
+        fenetre.resize(240, 160);
+        fenetre.show();
+        QApplication::processEvents();
+        const QString tape = QString::fromUtf8(c.Memo);
+        const bool memoFerme = c.Inactif || c.LectureSeule;
+        EXPECT_EQ(EchecsDe([&] { test::TaperDansLeMemo(*memo, tape); }), memoFerme ? 1 : 0);
+        EXPECT_EQ(memo->toPlainText(), memoFerme ? QStringLiteral("ancien\ntexte") : tape);
+        EXPECT_EQ(changements > 0, !memoFerme);
+        EXPECT_EQ(EchecsDe([&] { test::TaperDansLeCompteur(*compteur, c.Nombre); }), c.Echecs - (memoFerme ? 1 : 0));
+        if (memoFerme) {
+            EXPECT_EQ(compteur->value(), 12);
+        } else if (c.Echecs == 0) {
+            EXPECT_EQ(compteur->value(), c.Nombre);
+        } else {
+            EXPECT_NE(compteur->value(), c.Nombre);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/MessagesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/objet/MetaClasse.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
@@ -69,6 +70,7 @@ protected:
         Ecran->InitialiserListe();
         QRect zone(0, 0, 1200, 500);
         Ecran->RetaillerAffichage(nullptr, zone);
+        Ecran->show();
         Fenetre.show();
         // The list lays its inner grid out when it is shown.
         QApplication::processEvents();
@@ -136,8 +138,10 @@ TEST_F(EcranListeAbsences, SeulesLesAbsencesDeLaPeriodeChoisieSontListees)
     }
     Ouvrir();
     ASSERT_EQ(Ecran->ComboDateDebut()->count(), 5);
-    Ecran->ComboDateDebut()->SetItemIndex(2);
-    Ecran->ComboDateFin()->SetItemIndex(1);
+    test::ChoisirDansLaListe(*Ecran->ComboDateDebut(), 2);
+    test::ChoisirDansLaListe(*Ecran->ComboDateFin(), 1);
+    ASSERT_EQ(Ecran->ComboDateDebut()->ItemIndex(), 2);
+    ASSERT_EQ(Ecran->ComboDateFin()->ItemIndex(), 1);
     EXPECT_EQ(Monde.Etudiants.DernieresPlaces, std::make_pair(40u, 39u));
     EXPECT_EQ(Ecran->TableAffichage()->GetAbsencesAffichees(), attendues);
     EXPECT_EQ(Ecran->SemaineEtPlaceDebut().Semaine, 2u);
@@ -150,8 +154,10 @@ TEST_F(EcranListeAbsences, SeulesLesAbsencesDeLaPeriodeChoisieSontListees)
 TEST_F(EcranListeAbsences, LesBoitesGardentLeJourQuandLaPeriodeBouge)
 {
     Ouvrir();
-    Ecran->ComboDateDebut()->SetItemIndex(2);
-    Ecran->ComboDateFin()->SetItemIndex(1);
+    test::ChoisirDansLaListe(*Ecran->ComboDateDebut(), 2);
+    test::ChoisirDansLaListe(*Ecran->ComboDateFin(), 1);
+    ASSERT_EQ(Ecran->ComboDateDebut()->ItemIndex(), 2);
+    ASSERT_EQ(Ecran->ComboDateFin()->ItemIndex(), 1);
     Monde.Domaine = TypeDomaine();
     Monde.Domaine.AjouterIntervalle(5, 7);
     ASSERT_TRUE(Monde.SurChangement) << "the screen follows the display weeks";

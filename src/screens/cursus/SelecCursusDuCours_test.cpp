@@ -9,6 +9,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/RelationCoursCursus.h"
 #include "domain/cursus/RessourceCursus.h"
@@ -344,10 +345,10 @@ TEST_F(SelecCursusDuCours, LesCasesRestreignentLaListe)
         test::CliquerItem(B, 0); // unfolds "A"
         test::CliquerItem(B, 1); // checks Algèbre
         EXPECT_EQ(B->EtatCoche(1), TypeEtatCoche::cEtatCoche);
-        F->CBUniquementExtraits()->SetChecked(true);
+        test::CocherCase(*F->CBUniquementExtraits(), true);
         extraits = visibles();
-        F->CBUniquementExtraits()->SetChecked(false);
-        F->CBCursusDuPublic()->SetChecked(true);
+        test::CocherCase(*F->CBUniquementExtraits(), false);
+        test::CocherCase(*F->CBCursusDuPublic(), true);
         duPublic = visibles();
         B->Valider();
     });

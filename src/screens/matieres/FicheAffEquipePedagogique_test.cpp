@@ -9,12 +9,14 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "rules/selection/EquipePedagogique.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/matieres/testing/MatieresEssai.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -132,7 +134,9 @@ TEST_F(EcranEquipe, LesEnseignantsDeLaSelectionSurLAnneeOuLesSemainesDeTravail)
 
     // Working weeks that hold no course: an empty list.
     B.Monde.Semaines = test::TBaseEssaiVide::Semaines(30, 40);
-    Ecran().RBEquipePedagogiqueSelonDomaineDeTravail->SetChecked(true);
+    Ecran().show();
+    QApplication::processEvents();
+    test::CocherCase(*Ecran().RBEquipePedagogiqueSelonDomaineDeTravail, true);
     EXPECT_FALSE(Ecran().EquipeComplete());
     EXPECT_EQ(Ecran().NombreLignes(), 0u);
     // Working weeks with the courses: the team again.

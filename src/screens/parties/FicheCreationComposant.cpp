@@ -139,7 +139,12 @@ TFicheCreationComposant::TFicheCreationComposant(IMondeParties& AMonde, QWidget*
     ListeChoixPartition->SurSelection = [this](TSXSkinListe*) { MettreAJourSelection(); };
 }
 
-TFicheCreationComposant::~TFicheCreationComposant() = default;
+// The number lets go of the dialog first: a dialog closed while the number has the focus would
+// otherwise check it on leaving it once the dialog is already half gone.
+TFicheCreationComposant::~TFicheCreationComposant()
+{
+    QObject::disconnect(EditNombre, &QLineEdit::editingFinished, EditNombre, nullptr);
+}
 
 // ---- showing
 

@@ -10,11 +10,13 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parties/testing/PartiesEssai.h"
 #include "timetable/tables/RelationRessourcePartition.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -49,7 +51,8 @@ protected:
         Groupes6B = B.Partition(P6B, QStringLiteral("Groupes"));
         Langues6A = B.Partition(P6A, QStringLiteral("Langues"));
     }
-    // The dialog prepared as showing prepares it, over both promotions.
+    // The dialog prepared as its showing prepares it, over both promotions, and shown for the clicks
+    // of a user.
     Possede<TFicheCreationComposant> Fiche(bool ACreationTD, std::vector<uint32_t> ALignes = {})
     {
         auto f = FairePossede<TFicheCreationComposant>(B.Monde);
@@ -57,7 +60,17 @@ protected:
         f->FDiplomesSelectionnes = {P6A, P6B};
         f->FLignesaSelectionner = std::move(ALignes);
         f->Preparer();
+        f->adjustSize();
+        f->show();
+        QApplication::processEvents();
         return f;
+    }
+    // A click in another field, so the one being typed into loses the focus as a user leaves it.
+    static void QuitterLaZone(TFicheCreationComposant& AFiche)
+    {
+        QTest::mouseClick(AFiche.EditCode, Qt::LeftButton, {}, AFiche.EditCode->rect().center());
+        QApplication::processEvents();
+        ASSERT_TRUE(AFiche.EditCode->hasFocus());
     }
     QStringList NomsParties(uint32_t APartition) const
     {
@@ -78,8 +91,7 @@ TEST_F(CreationComposant, SansLigneDePartitionLeLancementEstInterdit)
     auto f = Fiche(true);
     EXPECT_EQ(f->Contexte().TablePartitions().size(), 2u); // Groupes (both), Langues
     EXPECT_FALSE(f->BtnValider->isEnabled());
-    f->ListeChoixPartition->AjouterSelection(1);
-    f->MettreAJourSelection();
+    test::CliquerLigne(*f->ListeChoixPartition, 1);
     EXPECT_TRUE(f->BtnValider->isEnabled());
     EXPECT_EQ(f->FNumerosPartitionsSelectionnees, (std::vector<uint32_t>{Groupes6A, Groupes6B}));
     EXPECT_EQ(f->TitreGroupBox->text(), QStringLiteral("Groupes - EcrCrComDefinitionParties"));
@@ -89,7 +101,7 @@ TEST_F(CreationComposant, TroisTDDansDeuxPartitions)
 {
     auto f = Fiche(true, {1});
     EXPECT_EQ(f->EditNom->text(), QStringLiteral("TD##"));
-    f->EditNombre->setText(QStringLiteral("3"));
+    test::TaperDansLaZone(*f->EditNombre, QStringLiteral("3"));
     ASSERT_TRUE(f->BtnValiderClick());
     const QStringList attendus{QStringLiteral("TD01"), QStringLiteral("TD02"), QStringLiteral("TD03")};
     EXPECT_EQ(NomsParties(Groupes6A), attendus);
@@ -104,7 +116,7 @@ TEST_F(CreationComposant, LesNumerosDejaPrisSontSautes)
 {
     B.TD(Groupes6A, QStringLiteral("X"), QStringLiteral("TD02"));
     auto f = Fiche(true, {1});
-    f->EditNombre->setText(QStringLiteral("3"));
+    test::TaperDansLaZone(*f->EditNombre, QStringLiteral("3"));
     ASSERT_TRUE(f->BtnValiderClick());
     EXPECT_EQ(NomsParties(Groupes6A), (QStringList{QStringLiteral("TD01"), QStringLiteral("TD02"), QStringLiteral("TD03"),
                                                    QStringLiteral("TD04")}));
@@ -113,25 +125,25 @@ TEST_F(CreationComposant, LesNumerosDejaPrisSontSautes)
 TEST_F(CreationComposant, LesPrefixesLimitentLesModeles)
 {
     auto f = Fiche(true, {1});
-    f->cbChNomPromotion->SetChecked(true);
+    test::CocherCase(*f->cbChNomPromotion, true);
     EXPECT_EQ(f->EditNom->maxLength(), 19);
-    f->cbChNomPartition->SetChecked(true);
+    test::CocherCase(*f->cbChNomPartition, true);
     EXPECT_EQ(f->EditNom->maxLength(), 8);
-    f->cbChNomPartition->SetChecked(false);
-    f->cbChNomPromotion->SetChecked(false);
+    test::CocherCase(*f->cbChNomPartition, false);
+    test::CocherCase(*f->cbChNomPromotion, false);
     EXPECT_EQ(f->EditNom->maxLength(), 30);
 
-    f->cbChCodePromotion->SetChecked(true);
+    test::CocherCase(*f->cbChCodePromotion, true);
     EXPECT_EQ(f->EditCode->maxLength(), 5);
-    f->cbChCodePromotion->SetChecked(false);
+    test::CocherCase(*f->cbChCodePromotion, false);
     EXPECT_EQ(f->EditCode->maxLength(), 16);
-    f->EditCode->setText(QStringLiteral("ABCDE"));
+    test::TaperDansLaZone(*f->EditCode, QStringLiteral("ABCDE"));
     EXPECT_TRUE(f->cbChCodePromotion->isEnabled());
-    f->EditCode->setText(QStringLiteral("ABCDEF"));
+    test::TaperDansLaZone(*f->EditCode, QStringLiteral("ABCDEF"));
     EXPECT_FALSE(f->cbChCodePromotion->isEnabled());
 
     // A long name pattern leaves no room for a name prefix.
-    f->EditNom->setText(QString(20, QLatin1Char('N')));
+    test::TaperDansLaZone(*f->EditNom, QString(20, QLatin1Char('N')));
     EXPECT_FALSE(f->cbChNomPromotion->isEnabled());
     EXPECT_FALSE(f->cbChNomPartition->isEnabled());
 }
@@ -139,11 +151,11 @@ TEST_F(CreationComposant, LesPrefixesLimitentLesModeles)
 TEST_F(CreationComposant, NombreVideOuErrone)
 {
     auto f = Fiche(true, {1});
-    f->EditNombre->clear();
-    f->EditNombreExit();
+    test::TaperDansLaZone(*f->EditNombre, QString());
+    QuitterLaZone(*f);
     EXPECT_EQ(f->EditNombre->text(), QStringLiteral("1"));
-    f->EditNombre->setText(QStringLiteral("x"));
-    f->EditNombreExit();
+    test::TaperDansLaZone(*f->EditNombre, QStringLiteral("x"));
+    QuitterLaZone(*f);
     EXPECT_EQ(f->EditNombre->text(), QStringLiteral("1"));
     EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("EcrCrComNBPartiesErrone")});
 }
@@ -152,13 +164,13 @@ TEST_F(CreationComposant, NombreVideOuErrone)
 TEST_F(CreationComposant, ModeleRefuseLaisseLaFenetreOuverte)
 {
     auto f = Fiche(true, {1});
-    f->EditNom->clear();
-    f->EditNombre->setText(QStringLiteral("4"));
+    test::TaperDansLaZone(*f->EditNom, QString());
+    test::TaperDansLaZone(*f->EditNombre, QStringLiteral("4"));
     EXPECT_FALSE(f->BtnValiderClick());
     EXPECT_EQ(B.Monde.Messages, QStringList{QStringLiteral("EcrCrComNomPartiesErrone")});
     EXPECT_EQ(f->EditNombre->text(), QStringLiteral("4"));
-    f->EditNom->setText(QStringLiteral("G#"));
-    f->EditNombre->setText(QStringLiteral("a"));
+    test::TaperDansLaZone(*f->EditNom, QStringLiteral("G#"));
+    test::TaperDansLaZone(*f->EditNombre, QStringLiteral("a"));
     EXPECT_FALSE(f->BtnValiderClick());
     EXPECT_EQ(f->EditNom->text(), QStringLiteral("G#"));
     EXPECT_TRUE(NomsParties(Groupes6A).isEmpty());
@@ -173,8 +185,8 @@ TEST_F(CreationComposant, ModeOptions)
     EXPECT_TRUE(f->CheckBoxHorsEnseignement->isHidden());
     EXPECT_TRUE(f->BtnValider->isEnabled());
     EXPECT_EQ(f->EditNom->text(), QStringLiteral("Option##"));
-    f->EditNombre->setText(QStringLiteral("2"));
-    f->cbChNomPromotion->SetChecked(true);
+    test::TaperDansLaZone(*f->EditNombre, QStringLiteral("2"));
+    test::CocherCase(*f->cbChNomPromotion, true);
     ASSERT_TRUE(f->BtnValiderClick());
     EXPECT_EQ(NomsParties(B.PartitionOptions(P6A)), (QStringList{QStringLiteral("6A Option01"), QStringLiteral("6A Option02")}));
     EXPECT_EQ(NomsParties(B.PartitionOptions(P6B)), (QStringList{QStringLiteral("6B Option01"), QStringLiteral("6B Option02")}));

@@ -20,8 +20,10 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "screens/planning/config/ParametresAffichagePlanningEssai.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -86,9 +88,18 @@ protected:
     {
         return Affichage->LireChampsLibelleAffichage(ACategorie, AGenre);
     }
-    static void Cliquer(TSXCustomCBRB* ACase)
+    // The page that holds ACase brought up alone in the host, as the preferences dialog shows
+    // one page at a time, then the box clicked on its indicator; it must be on show and enabled.
+    void Cliquer(TSXCustomCBRB* ACase)
     {
-        ACase->SetChecked(!ACase->Checked());
+        for (QObject* o : Hote.children())
+            if (auto* page = qobject_cast<QWidget*>(o))
+                page->setVisible(page->isAncestorOf(ACase));
+        Hote.resize(800, 600);
+        Hote.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(ACase->isEnabled()) << ACase->objectName().toStdString() << ": the box is disabled";
+        test::CliquerCase(*ACase);
     }
 
     std::shared_ptr<test::TParametresAffichagePlanningEssai> Affichage =
@@ -163,7 +174,8 @@ TEST_F(PreferencesListesEssai, GroupesChevronsEtFicheCours)
     Stocker(C::CR_Regroupements, G::GA_Liste, {P::PAI_Nom}, {T::CT_Nom});
     TFrameChoixChampsAffichageGroupes liste(&Hote, *Affichage, G::GA_Liste);
     EXPECT_TRUE(liste.RadioAvecChevrons()->Checked());
-    liste.RadioSansChevrons()->SetChecked(true);
+    Cliquer(liste.RadioSansChevrons());
+    EXPECT_TRUE(liste.RadioSansChevrons()->Checked());
     EXPECT_EQ(Stocke(C::CR_Regroupements, G::GA_Liste), (TypeParametresAffichage{P::PAI_Nom, P::PAI_SansChevrons}));
     TFrameChoixChampsAffichageGroupes fiche(&Hote, *Affichage, G::GA_FicheCours);
     EXPECT_TRUE(fiche.RadioSansChevrons()->isHidden());

@@ -8,6 +8,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "screens/preferences/MondeReductionListe.h"
 #include "users/visibilite/PreferencesVisibilite.h"
 
@@ -135,7 +136,9 @@ TEST(ReductionListe, LeFiltrageEstStockeEtAppliqueALaFin)
     TMondeReductionEssai monde;
     {
         TFicheReductionListe fiche(nullptr, monde);
-        fiche.CBAfficherSeulement->SetChecked(true);
+        fiche.show();
+        QApplication::processEvents();
+        test::CocherCase(*fiche.CBAfficherSeulement, true);
         EXPECT_TRUE(monde.Filtrage);
         EXPECT_EQ(monde.FiltragesAppliques, 0);
     }

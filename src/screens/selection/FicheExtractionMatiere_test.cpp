@@ -10,6 +10,7 @@
 #include "controls/composants/SXSkinTreeControl.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "screens/selection/internal/FicheExtractionMatiere.h"
@@ -110,9 +111,9 @@ TEST_F(FicheExtractionMatiereTest, LimiterAuxExtraitsGardeLesSeulesMatieresExtra
 {
     E.Parametres.DefinirExtraits(TypeEnsembleExtraits::Matieres, {Latin});
     Ouvrir([&](TFicheExtractionMatiere& f) {
-        f.BtnDepuisListeMatieres->SetChecked(true);
+        test::CocherCase(*f.BtnDepuisListeMatieres, true);
         EXPECT_TRUE(E.Etat.LimiterAuxExtraits);
-        f.BtnExtraire->ButtonClick();
+        test::CliquerBouton(*f.BtnExtraire);
     });
     EXPECT_EQ(Extraites(), std::vector<uint32_t>{Latin});
 }
@@ -136,10 +137,13 @@ TEST_F(FicheExtractionMatiereTest, LesRubriquesCocheesDansLArbre)
     Ouvrir([&](TFicheExtractionMatiere& f) {
         EXPECT_FALSE(f.PanelFenetreFamille->isHidden());
         EXPECT_TRUE(f.rbAuMoinsUne->Checked());
-        f.rbToutesLesRubriques->SetChecked(true);
+        test::CocherCase(*f.rbToutesLesRubriques, true);
         EXPECT_FALSE(f.rbAuMoinsUne->Checked());
-        f.ChoixRubriquesTreeControl->SetCheckParIdent(int32_t(sciences), true);
-        f.BtnAjouter->ButtonClick();
+        TNoeudArbre* noeud = f.ChoixRubriquesTreeControl->GetNoeudParIdent(int32_t(sciences));
+        ASSERT_NE(noeud, nullptr);
+        test::CliquerNoeud(*f.ChoixRubriquesTreeControl, *noeud);
+        EXPECT_TRUE(f.ChoixRubriquesTreeControl->GetCheckParIdent(int32_t(sciences)));
+        test::CliquerBouton(*f.BtnAjouter);
     });
     EXPECT_EQ(Extraites(), std::vector<uint32_t>{Maths});
     EXPECT_TRUE(Etat.AvecRubriques);

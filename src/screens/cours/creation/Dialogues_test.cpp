@@ -4,11 +4,13 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "screens/cours/creation/ChoixProprietesPlacement.h"
 #include "screens/cours/creation/ModificationEtatCours.h"
 #include "screens/cours/creation/internal/FicheEtatCours.h"
 #include "screens/cours/creation/internal/FichePlacement.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -85,16 +87,18 @@ TEST(FichePlacement, AllerRetourRestaureLaCaseCumulable)
 {
     TFichePlacement f;
     Ouvrir(f, true, true, M::Cumulable, {M::Determine, M::Mobile, M::Cumulable});
-    f.BtnPlaceFixe->Click();
+    f.show();
+    QApplication::processEvents();
+    test::CocherCase(*f.BtnPlaceFixe, true);
     EXPECT_EQ(Cochees(f), (TEtatCases{true, false, true, false, false}));
     EXPECT_FALSE(f.CheckBoxCumulables->isEnabled());
-    f.BtnPlaceVariable->Click();
+    test::CocherCase(*f.BtnPlaceVariable, true);
     EXPECT_EQ(Cochees(f), (TEtatCases{false, true, false, false, true}));
 
     // Ticking the mobile box unticks the cumulable one.
-    f.CheckBoxMobilesVariable->Click();
+    test::CocherCase(*f.CheckBoxMobilesVariable, true);
     EXPECT_EQ(Cochees(f), (TEtatCases{false, true, false, true, false}));
-    f.BtnValider->ButtonClick();
+    test::CliquerBouton(*f.BtnValider);
     EXPECT_TRUE(f.Fractionnable);
     EXPECT_EQ(f.Mobilite, M::Mobile);
 }
@@ -102,10 +106,17 @@ TEST(FichePlacement, AllerRetourRestaureLaCaseCumulable)
 TEST(FichePlacement, ValidationSelonLaPlace)
 {
     TFichePlacement f;
-    Ouvrir(f, true, true, M::Mobile, {M::Determine});
-    f.BtnPlaceFixe->Click();
-    f.CheckBoxMobilesFixe->SetChecked(false);
-    f.BtnValider->ButtonClick();
+    // The course's own mobility is always among those possible, as the program hands them.
+    Ouvrir(f, true, true, M::Mobile, {M::Determine, M::Mobile});
+    f.show();
+    QApplication::processEvents();
+    test::CocherCase(*f.BtnPlaceFixe, true);
+    EXPECT_FALSE(f.BtnPlaceVariable->Checked());
+    test::CocherCase(*f.CheckBoxMobilesFixe, false);
+    // A skinned button has no size of its own: laid out without one it was out of sight.
+    for (const TSXbsSkinButton* b : {f.BtnAnnule, f.BtnValider})
+        EXPECT_FALSE(b->visibleRegion().isEmpty()) << b->objectName().toStdString();
+    test::CliquerBouton(*f.BtnValider);
     EXPECT_FALSE(f.Fractionnable);
     EXPECT_EQ(f.Mobilite, M::Determine);
 }
@@ -119,8 +130,8 @@ TEST(FichePlacement, AnnulerLaisseLesValeursDeLAppelant)
         test::TPiloteBoites pilote;
         pilote.Puis([](QWidget& ABoite) {
             auto& f = dynamic_cast<TFichePlacement&>(ABoite);
-            f.BtnPlaceFixe->Click();
-            f.BtnAnnule->ButtonClick();
+            test::CocherCase(*f.BtnPlaceFixe, true);
+            test::CliquerBouton(*f.BtnAnnule);
         });
         EXPECT_FALSE(ChoisirProprietesPlacement(true, {M::Determine, M::Mobile}, fractionnable, mobilite));
         EXPECT_EQ(pilote.NombreBoitesVues(), 1);
@@ -131,8 +142,8 @@ TEST(FichePlacement, AnnulerLaisseLesValeursDeLAppelant)
         test::TPiloteBoites pilote;
         pilote.Puis([](QWidget& ABoite) {
             auto& f = dynamic_cast<TFichePlacement&>(ABoite);
-            f.BtnPlaceFixe->Click();
-            f.BtnValider->ButtonClick();
+            test::CocherCase(*f.BtnPlaceFixe, true);
+            test::CliquerBouton(*f.BtnValider);
         });
         EXPECT_TRUE(ChoisirProprietesPlacement(true, {M::Determine, M::Mobile}, fractionnable, mobilite));
     }
@@ -189,7 +200,7 @@ TEST(FicheEtatCours, ChoixParLeDialogue)
     MEC action = MEC::MEC_RendrePlacable;
     {
         test::TPiloteBoites pilote;
-        pilote.Puis([](QWidget& ABoite) { dynamic_cast<TFicheEtatCours&>(ABoite).BtnAnnule->ButtonClick(); });
+        pilote.Puis([](QWidget& ABoite) { test::CliquerBouton(*dynamic_cast<TFicheEtatCours&>(ABoite).BtnAnnule); });
         EXPECT_FALSE(ChoisirModificationEtatCours({MEC::MEC_Depositionner, MEC::MEC_Verrouiller}, action));
     }
     EXPECT_EQ(action, MEC::MEC_RendrePlacable);
@@ -197,8 +208,8 @@ TEST(FicheEtatCours, ChoixParLeDialogue)
         test::TPiloteBoites pilote;
         pilote.Puis([](QWidget& ABoite) {
             auto& f = dynamic_cast<TFicheEtatCours&>(ABoite);
-            f.BtnVerrouiller->Click();
-            f.BtnValider->ButtonClick();
+            test::CocherCase(*f.BtnVerrouiller, true);
+            test::CliquerBouton(*f.BtnValider);
         });
         EXPECT_TRUE(ChoisirModificationEtatCours({MEC::MEC_Depositionner, MEC::MEC_Verrouiller}, action));
     }

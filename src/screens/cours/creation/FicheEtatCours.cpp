@@ -1,6 +1,7 @@
 #include "screens/cours/creation/internal/FicheEtatCours.h"
 
 #include "screens/cours/creation/internal/CreationFicheDialogue.h"
+#include "screens/cours/creation/internal/DispositionBoutonsDialogues.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -65,6 +66,8 @@ TFicheEtatCours::TFicheEtatCours(QWidget* AParent) : TFicheValidee(AParent, Txt_
     BtnAnnule->SetCancel(true);
     BtnAnnule->OnClick = [this] { Fermer(false); };
     boutons->addStretch();
+    for (TSXbsSkinButton* b : {BtnAnnule, BtnValider})
+        b->setFixedSize(KDispositionBoutonsDialogues.LargeurBouton, KDispositionBoutonsDialogues.HauteurBouton);
     boutons->addWidget(BtnAnnule);
     boutons->addWidget(BtnValider);
     grille->addLayout(boutons, 5, 0, 1, 2);

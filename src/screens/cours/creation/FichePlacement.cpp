@@ -1,6 +1,7 @@
 #include "screens/cours/creation/internal/FichePlacement.h"
 
 #include "screens/cours/creation/internal/CreationFicheDialogue.h"
+#include "screens/cours/creation/internal/DispositionBoutonsDialogues.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -80,6 +81,8 @@ TFichePlacement::TFichePlacement(QWidget* AParent) : TFicheValidee(AParent, Txt_
     BtnAnnule->OnClick = [this] { Fermer(false); };
     boutons->addWidget(BtnAideProprietesPlacement);
     boutons->addStretch();
+    for (TSXbsSkinButton* b : {BtnAnnule, BtnValider})
+        b->setFixedSize(KDispositionBoutonsDialogues.LargeurBouton, KDispositionBoutonsDialogues.HauteurBouton);
     boutons->addWidget(BtnAnnule);
     boutons->addWidget(BtnValider);
     grille->addLayout(boutons, 5, 0, 1, 2);

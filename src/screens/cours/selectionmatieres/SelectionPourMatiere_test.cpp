@@ -11,6 +11,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXPopupMenu.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "platform/rtl/Possede.h"
@@ -18,6 +19,7 @@
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <QStyle>
@@ -228,11 +230,13 @@ TEST_F(FicheSelectionMatiere, LaCaseDExtractionMasqueMatieresEtRubriques)
     Contexte.MatiereExtraiteEtVisible = [&](uint32_t AMatiere) { return AMatiere == anglais; };
     Contexte.MemoriserCaseExtrait = [&](bool AEtat) { memorise = AEtat; };
     Ouvrir();
-    Fiche->CheckBoxExtrait()->SetChecked(true);
+    Fiche->show();
+    QApplication::processEvents();
+    test::CocherCase(*Fiche->CheckBoxExtrait(), true);
     EXPECT_EQ(Ordre(), (QStringList{QStringLiteral("[A]"), QStringLiteral("Anglais")}));
     EXPECT_EQ(Table->NombreLignesAffichees(), 1u);
     EXPECT_TRUE(memorise);
-    Fiche->CheckBoxExtrait()->SetChecked(false);
+    test::CocherCase(*Fiche->CheckBoxExtrait(), false);
     EXPECT_EQ(Table->NombreLignesAffichees(), 2u);
 }
 

@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "core/proprietes/Proprietes.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
 #include "screens/appels/testing/BaseAppelsEssai.h"
@@ -40,6 +41,8 @@ protected:
     {
         Ecran = TImplFrameAffichage::Construire<TFicheListeCoursManques>(nullptr, Monde);
         Ecran->resize(1200, 500);
+        Ecran->show();
+        QApplication::processEvents();
         return *Ecran;
     }
     int32_t Lignes() const { return Ecran->Liste()->RowCount() - Ecran->Liste()->FixedRows(); }
@@ -128,8 +131,10 @@ TEST_F(FicheListeCoursManques, ChangementDesSemaines)
     ASSERT_TRUE(SurPeriode);
     EXPECT_EQ(Lignes(), 0);
     // Tuesday to Thursday chosen; the weeks move on and keep those days.
-    e.GetComboDateDebut()->SetItemIndex(1);
-    e.GetComboDateFin()->SetItemIndex(3);
+    test::ChoisirDansLaListe(*e.GetComboDateDebut(), 1);
+    test::ChoisirDansLaListe(*e.GetComboDateFin(), 3);
+    ASSERT_EQ(e.GetComboDateDebut()->ItemIndex(), 1);
+    ASSERT_EQ(e.GetComboDateFin()->ItemIndex(), 3);
     e.Rafraichir();
     const QString debut = e.GetComboDateDebut()->itemText(1).section(u' ', 0, 0);
     Parametres.Semaines = Semaines(5, 6);
@@ -139,7 +144,8 @@ TEST_F(FicheListeCoursManques, ChangementDesSemaines)
     EXPECT_EQ(e.GetComboDateDebut()->itemText(1).section(u' ', 0, 0), debut);
     // The Monday lesson of week 5 is before Tuesday: not counted; from Monday it is.
     EXPECT_EQ(Lignes(), 0);
-    e.GetComboDateDebut()->SetItemIndex(0);
+    test::ChoisirDansLaListe(*e.GetComboDateDebut(), 0);
+    ASSERT_EQ(e.GetComboDateDebut()->ItemIndex(), 0);
     e.Rafraichir();
     EXPECT_EQ(e.Table().NombreArticles(), 1u + 4u);
     // Empty weeks: both boxes empty, the table too.

@@ -13,6 +13,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/proprietes/Proprietes.h"
@@ -459,11 +460,13 @@ TEST_F(EcranApportMatiere, LeFormulaireDeParametresEnregistreLesChoix)
     Monde.Cumul = 2;
     Monde.Modules = false;
     TFicheParamApportMatiere fiche(nullptr, Monde);
+    fiche.show();
+    QApplication::processEvents();
     EXPECT_TRUE(fiche.RadioBtnType->Checked());
     EXPECT_FALSE(fiche.CheckBoxModule->Checked());
-    fiche.RadioBtnMatiere->SetChecked(true);
+    test::CocherCase(*fiche.RadioBtnMatiere, true);
     EXPECT_EQ(Monde.Cumul, 0u);
-    fiche.CheckBoxModule->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxModule, true);
     EXPECT_TRUE(Monde.Modules);
     EXPECT_EQ(Monde.Cumul, 0u);
 }

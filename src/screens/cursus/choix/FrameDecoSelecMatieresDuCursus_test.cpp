@@ -5,9 +5,12 @@
 #include "screens/cursus/choix/FrameDecoSelecMatieresDuCursus.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -120,6 +123,23 @@ protected:
         Extraites = {Physique};
     }
 
+    // AAction runs on the box and its frame once the box shows, and must end it.
+    template <class TFrame>
+    static void PendantLaBoite(std::function<void(TSXSelec&, TFrame&)> AAction)
+    {
+        QTimer::singleShot(0, [AAction] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible())
+                    if (auto* frame = dynamic_cast<TFrame*>(selec->ControleParallele())) {
+                        AAction(*selec, *frame);
+                        return;
+                    }
+            // The box did not show: the test must not wait.
+            if (QWidget* modale = QApplication::activeModalWidget())
+                modale->hide();
+        });
+    }
+
     test::TBaseEssaiVide F;
     test::TParametresUtilisateurEssai P;
     TContexteCursus C{*F.Base, P, {}};
@@ -138,18 +158,23 @@ protected:
 
 TEST_F(FrameDecoSelecMatieresDuCursus, ClicsSurModulesEtAjoutRefuseDitUneFois)
 {
-    TFrameDecoSelecMatieresDuCursus frame(Contexte, {Licence});
-    ASSERT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
-    // The module's name unfolds it; its subject row does nothing; the mark column checks.
-    EXPECT_FALSE(frame.OnRequeteClic(nullptr, 0, 0));
-    EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 2);
-    EXPECT_FALSE(frame.OnRequeteClic(nullptr, 1, 1));
-    EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 2);
-    EXPECT_TRUE(frame.Modules().NumerosModulesCochees().empty());
-    (void)frame.OnRequeteClic(nullptr, 0, 1);
-    EXPECT_EQ(frame.GetCheckInitiale(nullptr, 0), TypeEtatCoche::cEtatCoche);
-
-    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    int vues = 0;
+    PendantLaBoite<TFrameDecoSelecMatieresDuCursus>([&](TSXSelec& B, TFrameDecoSelecMatieresDuCursus& frame) {
+        ++vues;
+        EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
+        // The module's name (the list's second column) unfolds it; its subject row does nothing;
+        // the mark column (the first) checks.
+        test::CliquerItem(&B, 0, 1);
+        EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 2);
+        test::CliquerItem(&B, 1, 0);
+        EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 2);
+        EXPECT_TRUE(frame.Modules().NumerosModulesCochees().empty());
+        test::CliquerItem(&B, 0, 0);
+        EXPECT_EQ(frame.GetCheckInitiale(nullptr, 0), TypeEtatCoche::cEtatCoche);
+        test::CliquerBouton(*B.BoutonValider());
+    });
+    ChoisirElementsDuCursus(Contexte, {Licence});
+    ASSERT_EQ(vues, 1);
     EXPECT_EQ(ServiceCursus->Modules, std::vector<uint32_t>{Module});
     EXPECT_EQ(Alertes.size(), 1);
 }
@@ -185,9 +210,15 @@ TEST_F(FrameDecoSelecMatieresDuCursus, AjoutDeModulesDitLaRaisonDuRefus)
         SCOPED_TRACE(c.Cas);
         Alertes.clear();
         ServiceCursus->Reponse = c.Reponse;
-        TFrameDecoSelecMatieresDuCursus frame(Contexte, {Licence});
-        (void)frame.OnRequeteClic(nullptr, 0, 1);
-        EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+        // The module ticked in its mark column, then Valider, which closes the box.
+        int vues = 0;
+        PendantLaBoite<TFrameDecoSelecMatieresDuCursus>([&](TSXSelec& B, TFrameDecoSelecMatieresDuCursus&) {
+            ++vues;
+            test::CliquerItem(&B, 0, 0);
+            test::CliquerBouton(*B.BoutonValider());
+        });
+        ChoisirElementsDuCursus(Contexte, {Licence});
+        ASSERT_EQ(vues, 1);
         EXPECT_EQ(ServiceCursus->Modules, std::vector<uint32_t>{Module});
         EXPECT_EQ(Alertes, c.Attendues);
     }
@@ -222,15 +253,17 @@ TEST_F(FrameDecoSelecMatieresDuCursus, ImagesDeLaBoiteSurLesModulesPuisLesMatier
                 selec->SetSXSkinData(&skin);
                 QApplication::processEvents();
                 modules = selec->grab().toImage();
-                frame->CBSelectionPourCursus->setCurrentIndex(1);
+                test::ChoisirDansLaListe(*frame->CBSelectionPourCursus, 1);
+                EXPECT_EQ(frame->CBSelectionPourCursus->currentIndex(), 1);
+                // Each folded heading clicked open, from the last, then Physique's row ticked.
                 TypeAffichageSelecMatiere M;
                 for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
                     if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
-                        frame->Matieres().PloyerOuDeployerLaRubriqueDeRang(r);
+                        test::CliquerLigne(*selec->ListeChoix(), uint32_t(r));
                 for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
                     if (M.NumeroMatiere == Physique)
-                        frame->Matieres().CocherOuDecocherLElementDeRang(r);
-                frame->MettreAJour(true);
+                        test::CliquerLigne(*selec->ListeChoix(), uint32_t(r));
+                EXPECT_EQ(frame->Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{Physique});
                 // Switched to the subjects, the frame grew by its nature panel: the list lies
                 // below it, not under it.
                 const int32_t basFrame = frame->mapTo(selec, QPoint(0, frame->height())).y();
@@ -254,32 +287,47 @@ TEST_F(FrameDecoSelecMatieresDuCursus, ImagesDeLaBoiteSurLesModulesPuisLesMatier
 
 TEST_F(FrameDecoSelecMatieresDuCursus, MatieresAuChoixSansLibelleRefuseDeFermer)
 {
-    TFrameDecoSelecMatieresDuCursus frame(Contexte, {Licence});
-    frame.CheckBoxUniquementExtraites->SetChecked(true);
-    frame.CBSelectionPourCursus->setCurrentIndex(1);
-    ASSERT_TRUE(frame.SurChoixMatieres());
-    // The heading "P" unfolds, Physique is checked.
-    (void)frame.OnRequeteClic(nullptr, 0, 0);
-    (void)frame.OnRequeteClic(nullptr, 1, 0);
-    EXPECT_EQ(frame.Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{Physique});
+    int vues = 0;
+    PendantLaBoite<TFrameDecoSelecMatieresDuCursus>([&](TSXSelec& B, TFrameDecoSelecMatieresDuCursus& frame) {
+        ++vues;
+        test::CocherCase(*frame.CheckBoxUniquementExtraites, true);
+        test::ChoisirDansLaListe(*frame.CBSelectionPourCursus, 1);
+        EXPECT_TRUE(frame.SurChoixMatieres());
+        // The heading "P" clicked open, Physique's row ticked.
+        test::CliquerLigne(*B.ListeChoix(), 1);
+        test::CliquerLigne(*B.ListeChoix(), 2);
+        EXPECT_EQ(frame.Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{Physique});
 
-    frame.rbAuChoix->click();
-    EXPECT_TRUE(frame.EditLibelleAuChoix->isEnabled());
-    EXPECT_FALSE(frame.ValiderSelection(nullptr, {}, {}));
-    EXPECT_EQ(Alertes.size(), 1);
-    EXPECT_TRUE(ServiceMatieres->Matieres.empty());
+        test::CocherCase(*frame.rbAuChoix, true);
+        EXPECT_TRUE(frame.EditLibelleAuChoix->isEnabled());
+        // Valider without a label: told, the box stays.
+        test::CliquerBouton(*B.BoutonValider());
+        EXPECT_EQ(Alertes.size(), 1);
+        EXPECT_TRUE(ServiceMatieres->Matieres.empty());
+        EXPECT_TRUE(B.isVisible());
 
-    frame.EditLibelleAuChoix->setText(QStringLiteral("  Sciences "));
-    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+        test::TaperDansLaZone(*frame.EditLibelleAuChoix, QStringLiteral("  Sciences "));
+        test::CliquerBouton(*B.BoutonValider());
+    });
+    ChoisirElementsDuCursus(Contexte, {Licence});
+    ASSERT_EQ(vues, 1);
     EXPECT_EQ(ServiceMatieres->Matieres, std::vector<uint32_t>{Physique});
     EXPECT_EQ(ServiceMatieres->Nature, TypeNatureApport::NA_AuChoix);
     EXPECT_EQ(ServiceMatieres->Libelle, QStringLiteral("Sciences"));
 
     // Back to the modules: the check box's choice holds for them too.
-    frame.CBSelectionPourCursus->setCurrentIndex(0);
-    EXPECT_FALSE(frame.SurChoixMatieres());
-    EXPECT_TRUE(frame.CheckBoxUniquementExtraites->Checked());
-    EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
+    PendantLaBoite<TFrameDecoSelecMatieresDuCursus>([&](TSXSelec& B, TFrameDecoSelecMatieresDuCursus& frame) {
+        ++vues;
+        test::CocherCase(*frame.CheckBoxUniquementExtraites, true);
+        test::ChoisirDansLaListe(*frame.CBSelectionPourCursus, 1);
+        test::ChoisirDansLaListe(*frame.CBSelectionPourCursus, 0);
+        EXPECT_FALSE(frame.SurChoixMatieres());
+        EXPECT_TRUE(frame.CheckBoxUniquementExtraites->Checked());
+        EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
+        B.Annuler();
+    });
+    ChoisirElementsDuCursus(Contexte, {Licence});
+    ASSERT_EQ(vues, 2);
 }
 
 } // namespace
@@ -306,16 +354,23 @@ TEST_F(FrameDecoSelecMatieresDuCursus, MatieresDUnLibelle)
     ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(e), 0u);
     Extraites = {chimie, Physique};
 
-    TFrameDecoSelecMatieresCursusAuChoix frame(Contexte, {Licence}, {libelle});
-    EXPECT_TRUE(frame.SurChoixMatieres());
-    EXPECT_TRUE(frame.CBSelectionPourCursus->isHidden());
-    // Headings "C" (folded) and "P" (unfolded: its subject starts checked).
-    ASSERT_EQ(frame.Matieres().NombreArticlesVisibles(), 3);
-    EXPECT_EQ(frame.GetCheckInitiale(nullptr, 2), TypeEtatCoche::cEtatCoche);
-    (void)frame.OnRequeteClic(nullptr, 2, 0);
-    (void)frame.OnRequeteClic(nullptr, 0, 0);
-    (void)frame.OnRequeteClic(nullptr, 1, 0);
-    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    bool vue = false;
+    PendantLaBoite<TFrameDecoSelecMatieresCursusAuChoix>([&](TSXSelec& B, TFrameDecoSelecMatieresCursusAuChoix& frame) {
+        vue = true;
+        EXPECT_TRUE(frame.SurChoixMatieres());
+        EXPECT_TRUE(frame.CBSelectionPourCursus->isHidden());
+        // Headings "C" (folded) and "P" (unfolded: its subject starts checked).
+        EXPECT_EQ(frame.Matieres().NombreArticlesVisibles(), 3);
+        EXPECT_EQ(frame.GetCheckInitiale(nullptr, 2), TypeEtatCoche::cEtatCoche);
+        // Physique's row unticked, "C" clicked open, Chimie's row ticked.
+        test::CliquerLigne(*B.ListeChoix(), 3);
+        test::CliquerLigne(*B.ListeChoix(), 1);
+        test::CliquerLigne(*B.ListeChoix(), 2);
+        EXPECT_EQ(frame.Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{chimie});
+        test::CliquerBouton(*B.BoutonValider());
+    });
+    ChoisirMatieresDesLibelles(Contexte, {Licence}, {libelle}, TypeGenreApport::ApportCursus);
+    ASSERT_TRUE(vue);
     EXPECT_EQ(ServiceMatieres->Ajoutees, std::vector<uint32_t>{chimie});
     EXPECT_EQ(ServiceMatieres->Enlevees, std::vector<uint32_t>{Physique});
     EXPECT_EQ(ServiceMatieres->Libelles, std::vector<uint32_t>{libelle});
@@ -340,22 +395,33 @@ TEST_F(FrameDecoSelecMatieresDuCursus, MatieresAjouteesAuxModules)
                                          .front())
                                .NumeroMatiere;
     Extraites = {maths, Physique};
-    TFrameDecoSelecMatieresDuModule frame(Contexte, {Module});
-    EXPECT_TRUE(frame.SurChoixMatieres());
-    EXPECT_TRUE(frame.CBSelectionPourCursus->isHidden());
-    EXPECT_FALSE(frame.PanelObligatoireAuChoix->isHidden());
-    // Only "P" and its subject: Maths is in the module already.
-    (void)frame.OnRequeteClic(nullptr, 0, 0);
-    ASSERT_EQ(frame.Matieres().NombreArticlesVisibles(), 2);
-    (void)frame.OnRequeteClic(nullptr, 1, 0);
-    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    // "P" clicked open, Physique ticked, then Valider.
+    int vues = 0;
+    const auto ajouterPhysique = [&] {
+        PendantLaBoite<TFrameDecoSelecMatieresDuModule>([&](TSXSelec& B, TFrameDecoSelecMatieresDuModule& frame) {
+            ++vues;
+            EXPECT_TRUE(frame.SurChoixMatieres());
+            EXPECT_TRUE(frame.CBSelectionPourCursus->isHidden());
+            EXPECT_FALSE(frame.PanelObligatoireAuChoix->isHidden());
+            // Only "P" and its subject: Maths is in the module already.
+            test::CliquerLigne(*B.ListeChoix(), 1);
+            EXPECT_EQ(frame.Matieres().NombreArticlesVisibles(), 2);
+            test::CliquerLigne(*B.ListeChoix(), 2);
+            EXPECT_EQ(frame.Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{Physique});
+            test::CliquerBouton(*B.BoutonValider());
+        });
+        ChoisirMatieresDuModule(Contexte, {Module});
+    };
+    ajouterPhysique();
+    ASSERT_EQ(vues, 1);
     EXPECT_EQ(ServiceMatieres->Matieres, std::vector<uint32_t>{Physique});
     EXPECT_EQ(ServiceMatieres->Genre, TypeGenreApport::ApportModule);
     EXPECT_EQ(ServiceMatieres->Elements, std::vector<uint32_t>{Module});
     EXPECT_TRUE(Alertes.isEmpty());
 
     ServiceMatieres->MatieresRefusees = {Physique};
-    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    ajouterPhysique();
+    ASSERT_EQ(vues, 2);
     EXPECT_EQ(Alertes, QStringList{QStringLiteral("Aucune matière ajoutée aux modules.")});
 }
 

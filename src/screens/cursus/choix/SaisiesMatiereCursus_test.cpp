@@ -10,6 +10,7 @@
 #include "controls/boutons/PanelSaisieValeur.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
@@ -72,8 +73,9 @@ TEST_F(SaisiesMatiereCursus, UneHeureTrenteEst150)
     test::TScenarioSaisie scenario;
     scenario.QuandEditeur([] { test::Taper(QStringLiteral("1h30")); })
         .QuandFormeSansEditeur<TFicheSaisieDuree>([](TFicheSaisieDuree& f) {
-            f.CBTypologiesCours->setCurrentIndex(0);
-            f.BtnValider->ButtonClick();
+            test::ChoisirDansLaListe(*f.CBTypologiesCours, 0);
+            EXPECT_EQ(f.CBTypologiesCours->currentIndex(), 0);
+            test::CliquerBouton(*f.BtnValider);
         });
     uint32_t type = 0;
     uint32_t duree = 0;

@@ -9,6 +9,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -184,13 +185,13 @@ TEST_F(EcranDetailCursus, LaCaseDesTypesUtilisesCacheEtMontreLesColonnes)
     grille.ModifierLargeurColonneParNom(colTD, 123);
     Fiche->ListeCursusModSurTailleColonneChangee();
 
-    Fiche->CBUniquementTypesUtilises()->SetChecked(true);
+    test::CocherCase(*Fiche->CBUniquementTypesUtilises(), true);
     EXPECT_TRUE(Monde.TypesUtilises);
     EXPECT_TRUE(grille.ColonneAfficheeParNom(colCM));
     EXPECT_FALSE(grille.ColonneAfficheeParNom(colTD));
     EXPECT_EQ(Fiche->NomsColonnesCachees(), std::vector<QString>{colTD});
 
-    Fiche->CBUniquementTypesUtilises()->SetChecked(false);
+    test::CocherCase(*Fiche->CBUniquementTypesUtilises(), false);
     EXPECT_FALSE(Monde.TypesUtilises);
     EXPECT_TRUE(grille.ColonneAfficheeParNom(colTD));
     EXPECT_TRUE(Fiche->NomsColonnesCachees().empty());

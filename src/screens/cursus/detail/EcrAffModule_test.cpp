@@ -10,6 +10,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "platform/rtl/Possede.h"
@@ -166,13 +167,13 @@ TEST_F(EcranDetailModule, LaCaseDesTypesUtilisesGardeLesLargeurs)
     grille.ModifierLargeurColonneParNom(colTD, 123);
     Fiche->ListeModuleSurTailleColonneChangee();
 
-    Fiche->CBUniquementTypesUtilises()->SetChecked(true);
+    test::CocherCase(*Fiche->CBUniquementTypesUtilises(), true);
     EXPECT_TRUE(Monde.TypesUtilises);
     EXPECT_TRUE(grille.ColonneAfficheeParNom(NomType(CM)));
     EXPECT_FALSE(grille.ColonneAfficheeParNom(colTD));
     EXPECT_EQ(Fiche->NomsColonnesCachees(), std::vector<QString>{colTD});
 
-    Fiche->CBUniquementTypesUtilises()->SetChecked(false);
+    test::CocherCase(*Fiche->CBUniquementTypesUtilises(), false);
     EXPECT_TRUE(grille.ColonneAfficheeParNom(colTD));
     EXPECT_EQ(grille.LargeurColonneParNom(colTD), 123);
     EXPECT_EQ(grille.LargeurColonneParNom(QStringLiteral("Matiere")), 200);

@@ -5,6 +5,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/FormatSettings.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/extraction/ExtraireDemandesReservation.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QStringList>
 
@@ -46,6 +48,9 @@ public:
     void Alerte(const QString& AMessage) override { Alertes << AMessage; }
     bool MontrerExtraction(TFicheExtractionDemandeReservation& AFiche) override
     {
+        // On show, as the user meets it, for the script's clicks.
+        AFiche.show();
+        QApplication::processEvents();
         if (Script)
             Script(AFiche);
         return AFiche.Valide();
@@ -90,10 +95,10 @@ TEST_F(ExtractionDemandesEcran, ValiderGardeLesChoixEtRemplaceLExtraction)
         EXPECT_FALSE(F.CaseEtat(E::tdrDemandeRefusee)->Checked());
         EXPECT_FALSE(F.CaseUniquementLesMiennes()->Checked());
         EXPECT_EQ(F.SaisieDateDuJour()->text(), QStringLiteral("16/11/2026"));
-        F.CaseEtat(E::tdrDemandeAttente)->SetChecked(false);
-        F.CaseEtat(E::tdrDemandeRefusee)->SetChecked(true);
-        F.CaseUniquementLesMiennes()->SetChecked(true);
-        F.SaisieDateDuJour()->setText(QStringLiteral("04/01/2027"));
+        test::CocherCase(*F.CaseEtat(E::tdrDemandeAttente), false);
+        test::CocherCase(*F.CaseEtat(E::tdrDemandeRefusee), true);
+        test::CocherCase(*F.CaseUniquementLesMiennes(), true);
+        test::TaperDansLaZone(*F.SaisieDateDuJour(), QStringLiteral("04/01/2027"));
         F.BtnValider()->ButtonClick();
     };
     EXPECT_TRUE(ExtraireDemandesReservation(M));
@@ -112,7 +117,7 @@ TEST_F(ExtractionDemandesEcran, AucunEtatCocheDonneUneExtractionVide)
 {
     M.Script = [](TFicheExtractionDemandeReservation& F) {
         for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
-            F.CaseEtat(etat)->SetChecked(false);
+            test::CocherCase(*F.CaseEtat(etat), false);
         F.BtnValider()->ButtonClick();
     };
     EXPECT_TRUE(ExtraireDemandesReservation(M));
@@ -125,8 +130,8 @@ TEST_F(ExtractionDemandesEcran, AnnulerNeChangeNiLExtractionNiLesReglages)
 {
     const TypeEnsembleEtatDemandeReservation avant = M.Etats;
     M.Script = [](TFicheExtractionDemandeReservation& F) {
-        F.CaseEtat(E::tdrDemandeAttente)->SetChecked(false);
-        F.CaseUniquementLesMiennes()->SetChecked(true);
+        test::CocherCase(*F.CaseEtat(E::tdrDemandeAttente), false);
+        test::CocherCase(*F.CaseUniquementLesMiennes(), true);
         F.BtnAnnule()->ButtonClick();
     };
     EXPECT_FALSE(ExtraireDemandesReservation(M));
@@ -159,8 +164,9 @@ TEST_F(ExtractionDemandesEcran, UneDateHorsDeLAnneeEstRefuseeAvecLesDatesDeLAnne
                 EXPECT_EQ(DateToStr(F.DateSaisie(), FormatSettingsFrancais()), QString::fromLatin1(c.Texte));
             }
         }
-        // An incomplete date keeps the dialog open.
-        F.SaisieDateDuJour()->setText(QStringLiteral("  /  /    "));
+        // An incomplete date keeps the dialog open (the field gives its text without the blanks
+        // of its mask).
+        test::TaperDansLaZone(*F.SaisieDateDuJour(), QStringLiteral("04/01/"));
         F.BtnValider()->ButtonClick();
         EXPECT_FALSE(F.Valide());
     };

@@ -121,6 +121,13 @@ TFicheExtractionDemandeReservation::TFicheExtractionDemandeReservation(
     Cocher();
 }
 
+// The date field lets go of the dialog first: a dialog closed while the field has the focus would
+// otherwise check the date on leaving it once the dialog is already half gone.
+TFicheExtractionDemandeReservation::~TFicheExtractionDemandeReservation()
+{
+    QObject::disconnect(FSaisieDateDuJour, &QLineEdit::editingFinished, this, nullptr);
+}
+
 TSXSkinCheckBox* TFicheExtractionDemandeReservation::CaseEtat(TypeEtatDemandeReservation AEtat) const
 {
     return FCases.Case(AEtat);

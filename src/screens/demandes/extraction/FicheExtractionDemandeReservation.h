@@ -71,6 +71,7 @@ public:
     TFicheExtractionDemandeReservation(TBornesExtractionDemandes ABornes, TypeEnsembleEtatDemandeReservation AEtats,
                                        TypeAffichageDestinataireDemandeReservation AAffDest,
                                        QWidget* AParent = nullptr);
+    ~TFicheExtractionDemandeReservation() override;
 
     // Keeps ADate when it lies between the year's first date and that date plus 364 days, else
     // the first date, and shows it.

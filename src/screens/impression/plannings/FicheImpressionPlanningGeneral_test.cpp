@@ -270,11 +270,11 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LeModeGeneralMontreLesArbresDuGenreC
 TEST_F(FicheImpressionPlanningGeneralEssai, LEsquisseSuitLAgencement)
 {
     TFicheImpressionPlanningGeneral& fiche = OuvrirEnseignants();
-    fiche.ComboBoxNombreRessourcesParGrille->setValue(40);
+    test::TaperDansLeCompteur(*fiche.ComboBoxNombreRessourcesParGrille, 40);
     EXPECT_EQ(fiche.OptionsPlanning().NbTranchesParGrille, 40);
     EXPECT_EQ(fiche.Visualisation1->Items1().size(), 26);
     EXPECT_EQ(fiche.Visualisation1->Items1().last(), QStringLiteral("z"));
-    fiche.ComboBoxNombreRessourcesParGrille->setValue(3);
+    test::TaperDansLeCompteur(*fiche.ComboBoxNombreRessourcesParGrille, 3);
     EXPECT_EQ(fiche.Visualisation1->Items1(), (QStringList{"a", "b", "c"}));
 
     // Five days, one grid a day on the same page: five blocks laid out by the distributor.
@@ -451,7 +451,7 @@ TEST_F(FicheImpressionPlanningGeneralEssai, LePlanningDesEnseignantsSurLundiEtMa
     pdf->OptionsPDF().UnDocumentParRessource = false;
     CocherJours(TypeEnsembleJoursOV({1, 2}));
     ASSERT_EQ(fiche.OptionsPlanning().JoursPlanning, TypeEnsembleJoursOV({1, 2}));
-    fiche.ComboBoxNombreRessourcesParGrille->setValue(10);
+    test::TaperDansLeCompteur(*fiche.ComboBoxNombreRessourcesParGrille, 10);
     fiche.ApercuOuImprimer(false);
     EXPECT_FALSE(fiche.isVisible()) << "a PDF written closes the dialog";
     const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);

@@ -12,6 +12,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
@@ -371,7 +372,7 @@ TEST_F(FicheImpDomaineDePresenceEssai, UnCalendrierParPageAvecLesAnneesDansLaBan
         SCOPED_TRACE(c.Annees.toStdString());
         Monde.AnneeEssai.PremiereDate = c.Premiere;
         Ouvrir<TFicheImpEnseignantDomaineDePresence>();
-        Fiche->RBCalendrier->SetChecked(true);
+        test::CocherCase(*Fiche->RBCalendrier, true);
         ASSERT_TRUE(Fiche->Options().EstCalendrier);
         Apercu();
         EXPECT_EQ(Pages, 3) << "a page a resource";
@@ -395,8 +396,8 @@ TEST_F(FicheImpDomaineDePresenceEssai, UnJourFerieOuvreEstDessineChome)
         if (ferie)
             Monde.Feries.insert(int(EncodeDate(2011, 9, 12).Valeur()));
         Ouvrir<TFicheImpDiplomeDomaineDePresence>();
-        Fiche->RBCalendrier->SetChecked(true);
-        Fiche->RBMensuel->SetChecked(true);
+        test::CocherCase(*Fiche->RBCalendrier, true);
+        test::CocherCase(*Fiche->RBMensuel, true);
         Apercu();
         EXPECT_EQ(Pages, 1);
         EXPECT_EQ(Remplis(KJourPresent).size(), ferie ? 51u : 52u);
@@ -414,15 +415,15 @@ TEST_F(FicheImpDomaineDePresenceEssai, ChaqueImpressionGardeSesReglages)
     EXPECT_EQ(Fiche->Options().Couleurs.Presence, KPresence);
     Fiche->ChoixCouleur(Fiche->Panel1);
     EXPECT_EQ(Fiche->Options().Couleurs.Presence, KChoisie);
-    Fiche->RBCalendrier->SetChecked(true);
+    test::CocherCase(*Fiche->RBCalendrier, true);
     ASSERT_TRUE(Fiche->Options().EstCalendrier);
     // The students' calendar: monthly with week numbers unless saved otherwise.
     EXPECT_EQ(Fiche->Options().CalendrierAImprimer, TypeCalendrierAImprimer::Mensuel);
     EXPECT_TRUE(Fiche->Options().AvecNumeroSemaine);
-    Fiche->RBAnnuel->SetChecked(true);
-    Fiche->RBSemainePresence->SetChecked(true);
+    test::CocherCase(*Fiche->RBAnnuel, true);
+    test::CocherCase(*Fiche->RBSemainePresence, true);
     EXPECT_EQ(Fiche->Options().Couleurs.Presence, KChoisie) << "the weeks print keeps its colour";
-    Fiche->RBCalendrier->SetChecked(true);
+    test::CocherCase(*Fiche->RBCalendrier, true);
     EXPECT_EQ(Fiche->Options().CalendrierAImprimer, TypeCalendrierAImprimer::Annuel) << "the calendar keeps its layout";
     Fiche->close();
     QApplication::processEvents();
@@ -440,7 +441,7 @@ TEST_F(FicheImpDomaineDePresenceEssai, ChaqueImpressionGardeSesReglages)
     EXPECT_TRUE(Fiche->Options().EstCalendrier);
     EXPECT_EQ(Fiche->Options().CalendrierAImprimer, TypeCalendrierAImprimer::Annuel);
     EXPECT_TRUE(Fiche->RBAnnuel->Checked());
-    Fiche->RBSemainePresence->SetChecked(true);
+    test::CocherCase(*Fiche->RBSemainePresence, true);
     EXPECT_EQ(Fiche->Options().Couleurs.Presence, KChoisie);
     Fiche->Button1Click();
     EXPECT_EQ(Fiche->Options().Couleurs.Presence, KPresence) << "the default colours back";

@@ -15,6 +15,7 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
@@ -167,30 +168,26 @@ TEST_F(FicheImpEtatsParticuliersEssai, ReglagesDeChaqueGenreGardesEtRelus)
     EXPECT_EQ(fiche.Cours().size(), 2u);
     EXPECT_FALSE(fiche.GroupBoxDefinitionAbsence->isHidden());
     // Absence: memo and a comment.
-    fiche.CBMemo->SetChecked(true);
-    fiche.CBMemo->OnClick(*fiche.CBMemo);
-    fiche.MemoCommentaire->setPlainText(QStringLiteral("Prévenir\nles familles"));
+    test::CocherCase(*fiche.CBMemo, true);
+    test::TaperDansLeMemo(*fiche.MemoCommentaire, QStringLiteral("Prévenir\nles familles"));
     // Room booking: one course a page and the type.
-    fiche.RBEtats[size_t(E::ReservationSalle)]->SetChecked(true);
-    fiche.RBEtats[size_t(E::ReservationSalle)]->OnClick(*fiche.RBEtats[size_t(E::ReservationSalle)]);
+    test::CocherCase(*fiche.RBEtats[size_t(E::ReservationSalle)], true);
     EXPECT_EQ(fiche.Reglages().Etat, E::ReservationSalle);
     EXPECT_TRUE(fiche.GroupBoxDefinitionAbsence->isHidden());
     EXPECT_FALSE(fiche.CBMemo->Checked());
     EXPECT_TRUE(fiche.MemoCommentaire->toPlainText().isEmpty());
     EXPECT_EQ(fiche.RapportListe()->GetOptionsImprimable().Titre, QStringLiteral("Réservation de salle"));
-    fiche.CBUnCoursParPage->SetChecked(true);
-    fiche.CBUnCoursParPage->OnClick(*fiche.CBUnCoursParPage);
-    fiche.CBType->SetChecked(true);
-    fiche.CBType->OnClick(*fiche.CBType);
+    test::CocherCase(*fiche.CBUnCoursParPage, true);
+    test::CocherCase(*fiche.CBType, true);
     // Back to the absence: its own settings again.
-    fiche.ChoisirEtat(E::AbsenceEnseignant);
+    test::CocherCase(*fiche.RBEtats[size_t(E::AbsenceEnseignant)], true);
     EXPECT_TRUE(fiche.CBMemo->Checked());
     EXPECT_FALSE(fiche.CBType->Checked());
     EXPECT_FALSE(fiche.CBUnCoursParPage->Checked());
     EXPECT_EQ(fiche.MemoCommentaire->toPlainText(), QStringLiteral("Prévenir\nles familles"));
     EXPECT_EQ(fiche.RapportListe()->GetOptionsImprimable().Titre, QStringLiteral("Absence"));
     // Closed, then opened again: the kind shown and each kind's settings come back.
-    fiche.ChoisirEtat(E::ReservationSalle);
+    test::CocherCase(*fiche.RBEtats[size_t(E::ReservationSalle)], true);
     fiche.close();
     QApplication::processEvents();
     EXPECT_EQ(Reglages.Get(QStringLiteral("EtatAImprimer"), int32_t(-1)), int32_t(E::ReservationSalle));
@@ -199,7 +196,7 @@ TEST_F(FicheImpEtatsParticuliersEssai, ReglagesDeChaqueGenreGardesEtRelus)
     EXPECT_TRUE(rouverte.RBEtats[size_t(E::ReservationSalle)]->Checked());
     EXPECT_TRUE(rouverte.CBUnCoursParPage->Checked());
     EXPECT_TRUE(rouverte.CBType->Checked());
-    rouverte.ChoisirEtat(E::AbsenceEnseignant);
+    test::CocherCase(*rouverte.RBEtats[size_t(E::AbsenceEnseignant)], true);
     EXPECT_TRUE(rouverte.CBMemo->Checked());
 }
 
@@ -240,9 +237,8 @@ TEST_F(FicheImpEtatsParticuliersEssai, AbsenceDesEnseignantsCochesEnListe)
 TEST_F(FicheImpEtatsParticuliersEssai, TypeSansMemoEnSeptiemeColonne)
 {
     auto& fiche = Ouvrir();
-    fiche.ChoisirEtat(E::ChangementHoraire);
-    fiche.CBType->SetChecked(true);
-    fiche.CBType->OnClick(*fiche.CBType);
+    test::CocherCase(*fiche.RBEtats[size_t(E::ChangementHoraire)], true);
+    test::CocherCase(*fiche.CBType, true);
     const auto colonnes = ColonnesEtatsParticuliers(fiche.Reglages().Courant());
     ASSERT_EQ(colonnes.size(), 7u);
     EXPECT_EQ(colonnes[6], TypeColonneEtat::TypeCours);
@@ -272,9 +268,8 @@ TEST_F(FicheImpEtatsParticuliersEssai, ParPageEnPdf)
     ASSERT_TRUE(dossier.isValid());
     const QString chemin = dossier.filePath(QStringLiteral("etats.pdf"));
     auto& fiche = Ouvrir();
-    fiche.ChoisirEtat(E::SeanceRattrapage);
-    fiche.CBUnCoursParPage->SetChecked(true);
-    fiche.CBUnCoursParPage->OnClick(*fiche.CBUnCoursParPage);
+    test::CocherCase(*fiche.RBEtats[size_t(E::SeanceRattrapage)], true);
+    test::CocherCase(*fiche.CBUnCoursParPage, true);
     ASSERT_TRUE(fiche.ImprimerVersPdf(chemin));
     const QString texte = test::TexteDuPdf(chemin);
     for (const QString& attendu : {QStringLiteral("Séance de rattrapage"), QStringLiteral("Matière :"),

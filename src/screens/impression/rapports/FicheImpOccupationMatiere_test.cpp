@@ -13,6 +13,7 @@
 #include "screens/impression/rapports/testing/FicheRapportEssai.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
@@ -149,11 +150,9 @@ TEST_F(FicheImpOccupationMatiereEssai, LesCasesGardeesEtUneListeParPageSeulement
         EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Impression des volumes horaires par matière et par semaine"));
         EXPECT_FALSE(fiche.CBListeParDiplome->Checked());
         EXPECT_FALSE(fiche.CBParPage->isEnabled());
-        fiche.CBListeParDiplome->SetChecked(true);
-        fiche.CBListeParDiplome->OnClick(*fiche.CBListeParDiplome);
+        test::CocherCase(*fiche.CBListeParDiplome, true);
         EXPECT_TRUE(fiche.CBParPage->isEnabled());
-        fiche.CBParPage->SetChecked(true);
-        fiche.CBParPage->OnClick(*fiche.CBParPage);
+        test::CocherCase(*fiche.CBParPage, true);
         EXPECT_TRUE(fiche.Imprimable()->OptionsOccupation().FUneListeParDiplome);
         EXPECT_TRUE(fiche.Imprimable()->OptionsListe().AutoriserSautPageAnticipe);
         Fermer();
@@ -162,8 +161,7 @@ TEST_F(FicheImpOccupationMatiereEssai, LesCasesGardeesEtUneListeParPageSeulement
     EXPECT_TRUE(fiche.CBListeParDiplome->Checked());
     EXPECT_TRUE(fiche.CBParPage->Checked());
     EXPECT_TRUE(fiche.CBParPage->isEnabled());
-    fiche.CBListeParDiplome->SetChecked(false);
-    fiche.CBListeParDiplome->OnClick(*fiche.CBListeParDiplome);
+    test::CocherCase(*fiche.CBListeParDiplome, false);
     EXPECT_FALSE(fiche.CBParPage->isEnabled());
 }
 
@@ -181,8 +179,7 @@ TEST_F(FicheImpOccupationMatiereEssai, ApercuEtImpressionFontLesMemesListes)
         << Textes.join(u'|').toStdString();
     const QStringList apercu = Textes;
     // One list a promotion.
-    fiche.CBListeParDiplome->SetChecked(true);
-    fiche.CBListeParDiplome->OnClick(*fiche.CBListeParDiplome);
+    test::CocherCase(*fiche.CBListeParDiplome, true);
     Apercu();
     EXPECT_FALSE(Textes.contains(QStringLiteral("6A, 6B")));
     EXPECT_TRUE(Textes.contains(QStringLiteral("6A")));

@@ -16,6 +16,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
@@ -151,12 +152,6 @@ protected:
     {
         return OuvrirFiche(M, {QStringLiteral("PROFESSEURS"), QStringLiteral("PROGRAMME")}, QStringLiteral("ImpEnseignantProgramme"));
     }
-    static void Cliquer(TSXCustomCBRB& ACase)
-    {
-        ACase.SetChecked(!ACase.Checked() || dynamic_cast<TSXSkinRadioButton*>(&ACase) != nullptr);
-        if (ACase.OnClick)
-            ACase.OnClick(ACase);
-    }
 
     TBaseProgrammesEssai F;
     TMondeProgrammeEssai M{F};
@@ -180,9 +175,9 @@ TEST_F(FicheImpProgrammeEssai, ChoixEtSautsDePageActivesEtGardes)
         EXPECT_TRUE(fiche.RBExtraction->Checked()) << "the selection falls back on the extracted teachers";
         EXPECT_TRUE(fiche.CBSdpApresProf->isEnabled());
         EXPECT_FALSE(fiche.CBSdpApresProg->isEnabled()) << "only under a page after each teacher";
-        Cliquer(*fiche.CBSdpApresProf);
+        test::CocherCase(*fiche.CBSdpApresProf, true);
         EXPECT_TRUE(fiche.CBSdpApresProg->isEnabled());
-        Cliquer(*fiche.CBSdpApresProg);
+        test::CocherCase(*fiche.CBSdpApresProg, true);
         EXPECT_TRUE(fiche.Imprimable()->OptionsProgramme().FSdpApresProgramme);
         Fermer();
     }
@@ -190,7 +185,7 @@ TEST_F(FicheImpProgrammeEssai, ChoixEtSautsDePageActivesEtGardes)
     EXPECT_TRUE(fiche.CBSdpApresProf->Checked());
     EXPECT_TRUE(fiche.CBSdpApresProg->Checked());
     EXPECT_TRUE(fiche.CBSdpApresProg->isEnabled());
-    Cliquer(*fiche.CBSdpApresProf);
+    test::CocherCase(*fiche.CBSdpApresProf, false);
     EXPECT_FALSE(fiche.CBSdpApresProg->isEnabled());
 }
 
@@ -200,7 +195,7 @@ TEST_F(FicheImpProgrammeEssai, LeProgrammeDeLignesSelectionneesImprimeUneFois)
     M.LignesSelectionnees = {F.Maths, F.Maths, F.Maths};
     TFicheImpProgramme& fiche = Ouvrir();
     ASSERT_TRUE(fiche.RBLeProgramme->isEnabled());
-    Cliquer(*fiche.RBLeProgramme);
+    test::CocherCase(*fiche.RBLeProgramme, true);
     EXPECT_FALSE(fiche.CBSdpApresProf->isEnabled());
     EXPECT_FALSE(fiche.RBTout->isEnabled());
     EXPECT_EQ(fiche.ProgrammesAImprimer(), (std::vector<uint32_t>{F.Maths}));
@@ -208,7 +203,7 @@ TEST_F(FicheImpProgrammeEssai, LeProgrammeDeLignesSelectionneesImprimeUneFois)
     fiche.setEnabled(false);
     EXPECT_EQ(fiche.ProgrammesAImprimer(), (std::vector<uint32_t>{F.Maths}));
     fiche.setEnabled(true);
-    Cliquer(*fiche.RBEnseignant);
+    test::CocherCase(*fiche.RBEnseignant, true);
     EXPECT_EQ(fiche.ProgrammesAImprimer(), (std::vector<uint32_t>{F.Maths, F.Vide}));
 }
 

@@ -8,6 +8,7 @@
 #include "business/testing/ServicesEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/testing/AccesEssai.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/enums/Enumerations.h"
@@ -115,7 +116,10 @@ TEST_F(FicheProprio, SansProprietaireChoisiValiderResteInactif)
     Fiche->BtnValiderClick();
     EXPECT_TRUE(Eleve->Journal.isEmpty());
 
-    Fiche->ComboBoxProprietaire()->setCurrentIndex(0);
+    Fiche->show();
+    QApplication::processEvents();
+    test::ChoisirDansLaListe(*Fiche->ComboBoxProprietaire(), 0);
+    ASSERT_EQ(Fiche->ComboBoxProprietaire()->currentIndex(), 0);
     EXPECT_TRUE(Fiche->BtnValider()->isEnabled());
     Fiche->BtnValiderClick();
     EXPECT_EQ(Eleve->Journal, QStringList{QStringLiteral("ModifierProprioTableau([%1],21,o1)").arg(Petit)});

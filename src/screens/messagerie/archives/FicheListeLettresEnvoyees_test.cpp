@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "mail/courrier/ImprimableCourrier.h"
 #include "platform/rtl/Possede.h"
 #include "platform/testing/TexteDuPdf.h"
@@ -279,24 +280,28 @@ TEST_F(FicheListeLettresEnvoyeesEssai, UnDebutApresLaFinDeplaceLaFin)
     r.DateDebut = TDateTime(std::floor(M.Jour(2, 4)));
     r.DateFin = TDateTime(std::floor(M.Jour(2, 2)));
     Ouvrir();
+    // On show in its window, for the clicks on its day boxes.
+    Parent.resize(520, 420);
+    Fiche->show();
+    Parent.show();
+    QApplication::processEvents();
     EXPECT_EQ(M.ReglagesParGenre[G::GIM_Etudiant].DateFin.Valeur(), std::floor(M.Jour(2, 4)));
     EXPECT_EQ(Fiche->ComboDateFin()->ItemIndex(), 3) << "the end combo shows Thursday";
     EXPECT_EQ(Table().RangDuNumero(Bruno), 0u) << "Bruno's Wednesday letter is outside Thursday";
 
     // The start moved to Monday: the end stays; Bruno's letter is back.
-    Fiche->ComboDateDebut()->SetItemIndex(0);
-    Fiche->ComboDateDebutChange();
+    test::ChoisirDansLaListe(*Fiche->ComboDateDebut(), 0);
+    EXPECT_EQ(Fiche->ComboDateDebut()->ItemIndex(), 0);
     EXPECT_EQ(M.ReglagesParGenre[G::GIM_Etudiant].DateDebut.Valeur(), std::floor(M.Jour(2, 1)));
     EXPECT_EQ(M.ReglagesParGenre[G::GIM_Etudiant].DateFin.Valeur(), std::floor(M.Jour(2, 4)));
     EXPECT_NE(Table().RangDuNumero(Bruno), 0u);
     // The start moved to Friday, after the end: the end follows.
-    Fiche->ComboDateDebut()->SetItemIndex(4);
-    Fiche->ComboDateDebutChange();
+    test::ChoisirDansLaListe(*Fiche->ComboDateDebut(), 4);
+    EXPECT_EQ(Fiche->ComboDateDebut()->ItemIndex(), 4);
     EXPECT_EQ(M.ReglagesParGenre[G::GIM_Etudiant].DateFin.Valeur(), std::floor(M.Jour(2, 5)));
     EXPECT_EQ(Fiche->ComboDateFin()->ItemIndex(), 4);
     // An end chosen before the start is the start.
-    Fiche->ComboDateFin()->SetItemIndex(1);
-    Fiche->ComboDateFinChange();
+    test::ChoisirDansLaListe(*Fiche->ComboDateFin(), 1);
     EXPECT_EQ(M.ReglagesParGenre[G::GIM_Etudiant].DateFin.Valeur(), std::floor(M.Jour(2, 5)));
 }
 

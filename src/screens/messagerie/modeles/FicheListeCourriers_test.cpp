@@ -13,6 +13,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/testing/ClicsEssai.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
@@ -135,7 +136,11 @@ TEST_F(FicheListeCourriersEssai, LeFiltreSuitLaGestionParEleves)
 
     // Choosing a line keeps it in the user's settings and shows its kind only.
     M.ParEleves = true;
-    Fiche->ComboLettreType()->setCurrentIndex(2);
+    Fiche->show();
+    Parent.show();
+    QApplication::processEvents();
+    test::ChoisirDansLaListe(*Fiche->ComboLettreType(), 2);
+    ASSERT_EQ(Fiche->ComboLettreType()->currentIndex(), 2);
     EXPECT_EQ(M.Filtre, 2);
     EXPECT_EQ(Libelles(), (QStringList{QStringLiteral("# Lettres aux étudiants"), QStringLiteral("Retard")}));
 }

@@ -12,6 +12,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/MessageOzm.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "mail/envoi/EnvoiCourriersHtml.h"
@@ -126,7 +127,7 @@ TEST_F(FicheParametresInternet, LaDemandeOuvreLaFicheSurDesParametresNonConfirme
             reglette = F.FrameServeur->RegletteTimeout->value();
             delaiAffiche = F.FrameServeur->LabelValeurTimeout->text();
             // An empty port is refilled with 25 when validated.
-            F.FrameServeur->EditPortSmtp->clear();
+            test::TaperDansLaZone(*F.FrameServeur->EditPortSmtp, QString());
             F.BtnValider->ButtonClick();
         },
         vue);
@@ -154,7 +155,7 @@ TEST_F(FicheParametresInternet, AnnulerArreteLEnvoiSansRienEnregistrer)
     bool vue = false;
     QuandOuverte(
         [](TFicheParametresInternet& F) {
-            F.EditName->setText("Saisi puis abandonné");
+            test::TaperDansLaZone(*F.EditName, QStringLiteral("Saisi puis abandonné"));
             F.BtnAnnuler->ButtonClick();
         },
         vue);
@@ -187,26 +188,26 @@ TEST_F(FicheParametresInternet, ValiderVerifieChaqueChampDansLOrdre)
         QString Alerte;
     };
     const TCas cas[] = {
-        {"sans nom", [](TFicheParametresInternet& F) { F.EditName->clear(); },
+        {"sans nom", [](TFicheParametresInternet& F) { test::TaperDansLaZone(*F.EditName, QString()); },
          "Vous devez spécifier le nom de l'expéditeur."},
-        {"sans adresse", [](TFicheParametresInternet& F) { F.EditEmail->clear(); },
+        {"sans adresse", [](TFicheParametresInternet& F) { test::TaperDansLaZone(*F.EditEmail, QString()); },
          "Vous devez spécifier l'adresse électronique de l'expéditeur."},
-        {"copie sans adresse", [](TFicheParametresInternet& F) { F.CBConserverUneCopie->SetChecked(true); },
+        {"copie sans adresse", [](TFicheParametresInternet& F) { test::CocherCase(*F.CBConserverUneCopie, true); },
          "Vous devez spécifier l'adresse électronique de destination des copies."},
-        {"sans serveur", [](TFicheParametresInternet& F) { F.FrameServeur->EditSmtp->setText("  "); },
+        {"sans serveur", [](TFicheParametresInternet& F) { test::TaperDansLaZone(*F.FrameServeur->EditSmtp, QStringLiteral("  ")); },
          "Vous devez spécifier le nom ou l'adresse IP du serveur de messagerie."},
-        {"port nul", [](TFicheParametresInternet& F) { F.FrameServeur->EditPortSmtp->setText("0"); },
+        {"port nul", [](TFicheParametresInternet& F) { test::TaperDansLaZone(*F.FrameServeur->EditPortSmtp, QStringLiteral("0")); },
          "Le numéro de port du serveur de messagerie doit être un nombre entre 1 et 65535."},
         {"authentification sans compte",
-         [](TFicheParametresInternet& F) { F.FrameServeur->CheckBoxRequiertAuthentification->SetChecked(true); },
+         [](TFicheParametresInternet& F) { test::CocherCase(*F.FrameServeur->CheckBoxRequiertAuthentification, true); },
          "Vous devez spécifier un identifiant pour la connexion au serveur de messagerie."},
-        {"adresse sans @", [](TFicheParametresInternet& F) { F.EditEmail->setText("vie scolaire"); },
+        {"adresse sans @", [](TFicheParametresInternet& F) { test::TaperDansLaZone(*F.EditEmail, QStringLiteral("vie scolaire")); },
          "L'adresse électronique « vie scolaire » contient un caractère interdit (blanc, retour à la ligne, "
          "caractère de contrôle ou chevron)."},
-        {"réponse accentuée avant @", [](TFicheParametresInternet& F) { F.EditReplyTo->setText("hélène@lycée.fr"); },
+        {"réponse accentuée avant @", [](TFicheParametresInternet& F) { test::TaperDansLaZone(*F.EditReplyTo, QStringLiteral("hélène@lycée.fr")); },
          "L'adresse électronique « hélène@lycée.fr » a des lettres accentuées ou hors de l'alphabet latin avant « @ » : "
          "le serveur de messagerie ne les accepte pas."},
-        {"serveur avec un blanc", [](TFicheParametresInternet& F) { F.FrameServeur->EditSmtp->setText("smtp lycee"); },
+        {"serveur avec un blanc", [](TFicheParametresInternet& F) { test::TaperDansLaZone(*F.FrameServeur->EditSmtp, QStringLiteral("smtp lycee")); },
          "Le nom du serveur SMTP « smtp lycee » n'est pas un nom de machine ni une adresse (blanc, « @ », « / » ou "
          "caractère de contrôle)."},
         {"tout est là", [](TFicheParametresInternet&) {}, QString()},
@@ -215,6 +216,8 @@ TEST_F(FicheParametresInternet, ValiderVerifieChaqueChampDansLOrdre)
         FBoites.clear();
         TFicheParametresInternet f;
         f.SetParametres(Complets());
+        f.show();
+        QApplication::processEvents();
         c.Saisir(f);
         EXPECT_EQ(f.Valider(), c.Alerte.isEmpty()) << c.Nom;
         if (c.Alerte.isEmpty()) {
@@ -238,11 +241,13 @@ TEST_F(FicheParametresInternet, ValiderVerifieChaqueChampDansLOrdre)
     p.AdresseReponse = "reponse@lycee.fr";
     p.TousEnCopieCachee = false;
     f.SetParametres(p);
+    f.show();
+    QApplication::processEvents();
     EXPECT_TRUE(f.FrameServeur->rbTLSImplicite->Checked());
     EXPECT_TRUE(f.FrameServeur->PanelAuthentificationSMTP->isEnabled());
     EXPECT_EQ(f.FrameServeur->LabelValeurTimeout->text(), "45 secondes");
     EXPECT_FALSE(f.BtnRecuperationProfils->isVisibleTo(&f));
-    f.FrameServeur->rbIgnorerStartTls->SetChecked(true);
+    test::CocherCase(*f.FrameServeur->rbIgnorerStartTls, true);
     const TypeParametresSmtp r = f.GetParametres();
     EXPECT_TRUE(r.IgnorerStartTls);
     EXPECT_FALSE(r.TLSImplicite);
@@ -283,9 +288,11 @@ TEST_F(FicheParametresInternet, LeTestDeMessagerieLaisseLesReglagesStockes)
 
     TFicheParametresInternet f;
     f.SetParametres(stockes);
-    f.FrameServeur->EditSmtp->setText("127.0.0.1");
-    f.FrameServeur->EditPortSmtp->setText(QString::number(serveur.Port()));
-    f.FrameServeur->rbIgnorerStartTls->SetChecked(true);
+    f.show();
+    QApplication::processEvents();
+    test::TaperDansLaZone(*f.FrameServeur->EditSmtp, QStringLiteral("127.0.0.1"));
+    test::TaperDansLaZone(*f.FrameServeur->EditPortSmtp, QString::number(serveur.Port()));
+    test::CocherCase(*f.FrameServeur->rbIgnorerStartTls, true);
     f.TesterSmtp(false);
     ASSERT_EQ(FBoites.size(), 1);
     EXPECT_EQ(FBoites[0].Titre, "La connexion avec le serveur de messagerie a pu être établie à partir de ce poste.");
@@ -295,7 +302,7 @@ TEST_F(FicheParametresInternet, LeTestDeMessagerieLaisseLesReglagesStockes)
     ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost, 0));
     const uint16_t port = ferme.serverPort();
     ferme.close();
-    f.FrameServeur->EditPortSmtp->setText(QString::number(port));
+    test::TaperDansLaZone(*f.FrameServeur->EditPortSmtp, QString::number(port));
     f.TesterSmtp(false);
     ASSERT_EQ(FBoites.size(), 2);
     EXPECT_EQ(FBoites[1].Titre, "La connexion avec le serveur de messagerie a échoué");

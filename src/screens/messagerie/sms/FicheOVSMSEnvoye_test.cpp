@@ -13,6 +13,7 @@
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "mail/sms/GestionnaireSMSV30.h"
 #include "mail/testing/ServeurHttpEssai.h"
@@ -82,7 +83,9 @@ protected:
         Fiche = FairePossede<TFicheOVSMSEnvoye>(&Parent, M);
         Parent.resize(900, 400);
         Fiche->RedimensionnerCadre({}, {}, TRectangle{0, 0, 900, 400});
+        Fiche->show();
         Parent.show();
+        QApplication::processEvents();
     }
     QDate Date(TSXbsSkinDateEdit* AEdit) const { return AEdit->Date().VersQDate(); }
 
@@ -103,8 +106,8 @@ TEST_F(FicheOVSMSEnvoyeEssai, PeriodeEtProduitDansLaDemande)
     EXPECT_EQ(M.Demandes.back().NumeroClient, QStringLiteral("C42"));
     EXPECT_EQ(M.Demandes.back().Genre, 102) << "students' tab";
 
-    Fiche->ComboPeriode->setCurrentIndex(1);
-    Fiche->ComboPeriodeChange();
+    test::ChoisirDansLaListe(*Fiche->ComboPeriode, 1);
+    ASSERT_EQ(Fiche->ComboPeriode->currentIndex(), 1);
     EXPECT_EQ(Date(Fiche->SaisieDateDebut), QDate(2026, 9, 3));
     EXPECT_EQ(Date(Fiche->SaisieDateFin), QDate(2026, 9, 30));
     EXPECT_EQ(M.Demandes.back().Fin, QDate(2026, 9, 30));
@@ -121,8 +124,8 @@ TEST_F(FicheOVSMSEnvoyeEssai, PeriodeEtProduitDansLaDemande)
     Fiche->SaisieDateFin->SetDate(TDateTime::DepuisQDate(QDate(2026, 9, 20)));
     EXPECT_EQ(Date(Fiche->SaisieDateDebut), QDate(2026, 9, 20));
 
-    Fiche->ComboBoxProduit->setCurrentIndex(1);
-    Fiche->ComboBoxProduitChange();
+    test::ChoisirDansLaListe(*Fiche->ComboBoxProduit, 1);
+    ASSERT_EQ(Fiche->ComboBoxProduit->currentIndex(), 1);
     EXPECT_EQ(M.Demandes.back().Produit, QString()) << "every product";
     EXPECT_TRUE(M.Messages.isEmpty());
     // The world made no address: nothing was loaded.
@@ -287,8 +290,10 @@ TEST_F(PasserelleSMSEnvoyesEssai, LaPageEstDemandeeAChaqueChangementEtUne404LaVi
     EXPECT_EQ(Fiche->wbServeurSMS->HauteurNavigateur(), hauteur) << "the browser fills the view";
 
     // Another period: asked again.
-    Fiche->ComboPeriode->setCurrentIndex(1);
-    Fiche->ComboPeriodeChange();
+    Fiche->show();
+    QApplication::processEvents();
+    test::ChoisirDansLaListe(*Fiche->ComboPeriode, 1);
+    ASSERT_EQ(Fiche->ComboPeriode->currentIndex(), 1);
     EXPECT_TRUE(test::Attendre([&] { return PageDemandee(QStringLiteral("2026-09-03"), QStringLiteral("2026-09-30"), hauteur); }));
 
     // A taller frame: asked again with the view's new height, and the page loaded.

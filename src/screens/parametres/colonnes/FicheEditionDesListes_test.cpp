@@ -10,6 +10,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/options/OptionsWrapperDebug.h"
@@ -259,7 +260,9 @@ TEST_F(FicheEditionDesListesEssai, CasePartitionsSurLaListeDesPromotionsSeulemen
     TFicheEditionDesListes& fiche = Ouvrir();
     EXPECT_TRUE(fiche.PanelListePromotions->isVisibleTo(&fiche));
     EXPECT_FALSE(fiche.CBAfficherPartitionDsListePromo->Checked());
-    fiche.CBAfficherPartitionDsListePromo->SetChecked(true);
+    fiche.show();
+    QApplication::processEvents();
+    test::CocherCase(*fiche.CBAfficherPartitionDsListePromo, true);
     EXPECT_TRUE(partitions);
     EXPECT_EQ(rafraichissements, 1);
     fiche.BtnAnnulerClick();

@@ -9,11 +9,13 @@
 #include "screens/parametres/securite/FicheParametrePreferencesGeneralesSauvegarde.h"
 #include "screens/parametres/securite/FicheParametresGenerauxSecurite.h"
 
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/securite/MondeParametresSecuriteEssai.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -34,6 +36,10 @@ Possede<T> CreerPage(test::TMondeParametresSecuriteEssai& AMonde)
 {
     Possede<T> page(TImplFrameAffichage::Construire<T>(nullptr, AMonde));
     AMonde.Journal.Appels.clear();
+    // On show, for the clicks of a user.
+    page->resize(700, 500);
+    page->show();
+    QApplication::processEvents();
     return page;
 }
 
@@ -58,7 +64,7 @@ TEST(PageSauvegarde, DecocherDesactiveEtArreteLaMinuterie)
     monde.Sauvegarde.Active = true;
     monde.Minuterie = true;
     auto page = CreerPage<TFicheParametrePreferencesGeneralesSauvegarde>(monde);
-    page->CheckBoxActiverSauvegarde()->click();
+    test::CliquerCase(*page->CheckBoxActiverSauvegarde());
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierSauvegardeActive 0", "ProgrammerSauvegardeAutomatique"}));
     EXPECT_FALSE(monde.Minuterie);
     EXPECT_FALSE(page->EditRepertoire()->isEnabled());
@@ -68,7 +74,7 @@ TEST(PageSauvegarde, DecocherDesactiveEtArreteLaMinuterie)
     // A refused switch is told, the box shows the stored state and the timer is left alone.
     monde.Journal.Refuser = {"ModifierSauvegardeActive"};
     monde.Journal.Appels.clear();
-    page->CheckBoxActiverSauvegarde()->click();
+    test::CliquerCase(*page->CheckBoxActiverSauvegarde());
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierSauvegardeActive 1"}));
     EXPECT_FALSE(page->CheckBoxActiverSauvegarde()->isChecked());
     EXPECT_EQ(monde.Messages.size(), 1);
@@ -95,8 +101,8 @@ TEST(PageSauvegarde, UneFrequencePlusCourteRapprocheLaProchaineSauvegarde)
         monde.EnMinutes = c.EnMinutes;
         monde.Sauvegarde.DateProchaine = monde.Heure.Valeur() + c.Ecart;
         auto page = CreerPage<TFicheParametrePreferencesGeneralesSauvegarde>(monde);
-        page->ComboFrequence()->setCurrentIndex(1);
-        emit page->ComboFrequence()->activated(1);
+        test::ChoisirDansLaListe(*page->ComboFrequence(), 1);
+        ASSERT_EQ(page->ComboFrequence()->currentIndex(), 1) << c.Nom;
         EXPECT_EQ(monde.Sauvegarde.Frequence, 1u) << c.Nom;
         EXPECT_NEAR(monde.Sauvegarde.DateProchaine.Valeur() - monde.Heure.Valeur(), c.Attendu, 1e-9) << c.Nom;
         EXPECT_EQ(monde.Journal.Appels.last(), "ProgrammerSauvegardeAutomatique") << c.Nom;
@@ -135,9 +141,13 @@ TEST(PageJournal, LesJoursEtLaConservationSontEcrits)
         EXPECT_EQ(page->ComboBoxNbJours()->itemText(0), "1 jour");
         EXPECT_EQ(page->ComboBoxNbJours()->itemText(29), "30 jours");
         EXPECT_TRUE(page->LabelRepertoire()->text().contains("cours\\Journaux"));
+        page->resize(700, 500);
+        page->show();
+        QApplication::processEvents();
         monde.Journal.Appels.clear();
-        page->CheckBoxConserverTrace()->click();
-        emit page->ComboBoxNbJours()->activated(11);
+        test::CliquerCase(*page->CheckBoxConserverTrace());
+        test::ChoisirDansLaListe(*page->ComboBoxNbJours(), 11);
+        EXPECT_EQ(page->ComboBoxNbJours()->currentIndex(), 11);
         EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierConserverTrace 1", "ModifierJoursConservationJournaux 12"}));
         monde.Journal.Appels.clear();
     }
@@ -168,10 +178,10 @@ TEST(PageSecurite, LaLongueurStockeeEtLeClic)
     }
     test::TMondeParametresSecuriteEssai monde;
     auto page = CreerPage<TFicheParametresGenerauxSecurite>(monde);
-    page->CBMotDePasse10Caract()->click();
+    test::CliquerCase(*page->CBMotDePasse10Caract());
     EXPECT_EQ(monde.Longueur, 10u);
     monde.Journal.Refuser = {"ModifierLongueurMotDePasseProfesseur"};
-    page->CBMotDePasse8Caract()->click();
+    test::CliquerCase(*page->CBMotDePasse8Caract());
     EXPECT_EQ(monde.Longueur, 10u);
     EXPECT_TRUE(page->CBMotDePasse10Caract()->isChecked());
     EXPECT_EQ(monde.Messages.size(), 1);

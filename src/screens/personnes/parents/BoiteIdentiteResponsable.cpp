@@ -50,7 +50,11 @@ TBoiteIdentiteResponsable::TBoiteIdentiteResponsable(IMondeParents& AMonde, cons
     Client()->setFixedSize(largeur, bas + d.HauteurBouton + d.Marge);
 }
 
-TBoiteIdentiteResponsable::~TBoiteIdentiteResponsable() = default;
+// The form no longer tells the box, whose button goes before the form does.
+TBoiteIdentiteResponsable::~TBoiteIdentiteResponsable()
+{
+    Cadre->SurValidationAutorisee = {};
+}
 
 void TBoiteIdentiteResponsable::BtnValiderClick()
 {

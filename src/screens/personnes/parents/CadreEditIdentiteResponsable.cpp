@@ -217,7 +217,12 @@ TCadreEditIdentiteResponsable::TCadreEditIdentiteResponsable(QWidget* AParent, I
     });
 }
 
-TCadreEditIdentiteResponsable::~TCadreEditIdentiteResponsable() = default;
+// The name lets go of the form first: a form closed while the name has the focus would otherwise
+// propose a parent on leaving it once the form is already half gone.
+TCadreEditIdentiteResponsable::~TCadreEditIdentiteResponsable()
+{
+    QObject::disconnect(ComboBoxNom->lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+}
 
 void TCadreEditIdentiteResponsable::Initialiser(const TypeDemandeSaisieResponsable& ADemande)
 {

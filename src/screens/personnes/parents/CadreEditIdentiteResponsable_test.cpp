@@ -10,6 +10,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/panneaux/SXSkinPanelAdresseEdition.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesEdition.h"
@@ -43,6 +44,7 @@ protected:
     {
         auto b = FairePossede<TBoiteIdentiteResponsable>(Monde, ADemande);
         b->show();
+        QApplication::processEvents();
         return b;
     }
     uint32_t RelationDeNiveau(uint32_t ANiveau) { return Monde.T.Liens.NumeroArticleDEleveEtNiveau(Eleve, ANiveau); }
@@ -65,14 +67,13 @@ TEST_F(FormulaireParent, ValiderSeulementAvecNomEtPrenom)
     };
     for (const Cas c : {Cas{"", "", false}, Cas{"MARTIN", "", false}, Cas{"", "Anne", false}, Cas{"  ", "Anne", false},
                         Cas{"MARTIN", "Anne", true}}) {
-        f.ComboBoxNom->setEditText(QString::fromUtf8(c.Nom));
-        f.ChampEditPrenoms->setText(QString::fromUtf8(c.Prenom));
-        f.ActualiserBoutonValidation();
+        test::TaperDansLaZone(*f.ComboBoxNom->lineEdit(), QString::fromUtf8(c.Nom));
+        test::TaperDansLaZone(*f.ChampEditPrenoms, QString::fromUtf8(c.Prenom));
         EXPECT_EQ(f.AutoriserValidation(), c.Autorise) << c.Nom << '/' << c.Prenom;
         EXPECT_EQ(boite->BtnValider->isEnabled(), c.Autorise) << c.Nom << '/' << c.Prenom;
     }
     // Refused "Valider" writes nothing.
-    f.ChampEditPrenoms->setText(QString());
+    test::TaperDansLaZone(*f.ChampEditPrenoms, QString());
     boite->BtnValiderClick();
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerResponsable")), 0u);
 }
@@ -120,8 +121,9 @@ TEST_F(FormulaireParent, ParentConnuChoisiCreeSeulementLeLien)
     auto boite = Ouvrir({Eleve, 0, LienPere, 2, false});
     TCadreEditIdentiteResponsable& f = *boite->Cadre;
     ASSERT_TRUE(f.ComboBoxNom->isVisibleTo(&f));
-    f.ComboBoxNom->setEditText(QStringLiteral("martin"));
-    f.ProposerResponsable();
+    test::TaperDansLaZone(*f.ComboBoxNom->lineEdit(), QStringLiteral("martin"));
+    // The click into the e-mail leaves the name, which proposes the stored parent.
+    test::TaperDansLaZone(*f.ChampEditEmail, QStringLiteral("anne@exemple.fr"));
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("Identifier")), 1u);
     // The stored parent fills the form; the name is no longer a combo.
     EXPECT_TRUE(f.ChampEditNom->isVisibleTo(&f));
@@ -129,7 +131,6 @@ TEST_F(FormulaireParent, ParentConnuChoisiCreeSeulementLeLien)
     EXPECT_EQ(f.ChampEditPrenoms->text(), QStringLiteral("Anne"));
     EXPECT_EQ(f.PanelAdresse->GetLigneAdresse(1), QStringLiteral("9 av D"));
     EXPECT_TRUE(f.AutoriserValidation());
-    f.ChampEditEmail->setText(QStringLiteral("anne@exemple.fr"));
     // Leaving the name again proposes nothing more.
     f.ProposerResponsable();
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("Identifier")), 1u);
@@ -169,9 +170,9 @@ TEST_F(FormulaireParent, NouveauParentExtraitEtLie)
 {
     auto boite = Ouvrir({Eleve, 0, LienPere, 2, true});
     TCadreEditIdentiteResponsable& f = *boite->Cadre;
-    f.ChampEditPrenoms->setText(QStringLiteral("Julie"));
-    f.ComboBoxLienParente->SetItemIndex(2);
-    f.ActualiserBoutonValidation();
+    test::TaperDansLaZone(*f.ChampEditPrenoms, QStringLiteral("Julie"));
+    test::ChoisirDansLaListe(*f.ComboBoxLienParente, 2);
+    EXPECT_EQ(f.ComboBoxLienParente->ItemIndex(), 2);
     boite->BtnValiderClick();
     EXPECT_FALSE(boite->isVisible());
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerResponsable")), 1u);
@@ -190,10 +191,9 @@ TEST_F(FormulaireParent, LienRefuseGardeLaSaisieEtLeDit)
     Monde.Refus.insert(QStringLiteral("CreerRelation"));
     auto boite = Ouvrir({Eleve, 0, LienPere, 2, false});
     TCadreEditIdentiteResponsable& f = *boite->Cadre;
-    f.ComboBoxNom->setEditText(QStringLiteral("ROUX"));
-    f.ChampEditPrenoms->setText(QStringLiteral("Eve"));
-    f.ChampEditEmail->setText(QStringLiteral("eve@exemple.fr"));
-    f.ActualiserBoutonValidation();
+    test::TaperDansLaZone(*f.ComboBoxNom->lineEdit(), QStringLiteral("ROUX"));
+    test::TaperDansLaZone(*f.ChampEditPrenoms, QStringLiteral("Eve"));
+    test::TaperDansLaZone(*f.ChampEditEmail, QStringLiteral("eve@exemple.fr"));
     boite->BtnValiderClick();
     EXPECT_TRUE(boite->isVisible());
     ASSERT_FALSE(Monde.Journal.empty());
@@ -221,7 +221,7 @@ TEST_F(FormulaireParent, ModificationDUnParentExistant)
     EXPECT_TRUE(f.ChampEditNom->isVisibleTo(&f));
     EXPECT_EQ(f.ChampEditPrenoms->text(), QStringLiteral("Marc"));
     EXPECT_FALSE(f.BoutonImporterNom->isEnabled());
-    f.ChampEditPrenoms->setText(QStringLiteral("Marc-Antoine"));
+    test::TaperDansLaZone(*f.ChampEditPrenoms, QStringLiteral("Marc-Antoine"));
     boite->BtnValiderClick();
     EXPECT_FALSE(boite->isVisible());
     EXPECT_EQ(Monde.Lire(Pere).Prenoms, QStringLiteral("Marc-Antoine"));
@@ -246,11 +246,10 @@ TEST_F(FormulaireParent, RefusDUnServiceDitUneFoisEtArreteLaSuite)
         auto boite = Ouvrir({Eleve, c.Relation, c.Relation ? 0 : LienPere, c.Relation ? 1u : 2u, false});
         TCadreEditIdentiteResponsable& f = *boite->Cadre;
         if (c.Relation == 0) {
-            f.ComboBoxNom->setEditText(QStringLiteral("ROUX"));
-            f.ChampEditPrenoms->setText(QStringLiteral("Eve"));
-            f.ActualiserBoutonValidation();
+            test::TaperDansLaZone(*f.ComboBoxNom->lineEdit(), QStringLiteral("ROUX"));
+            test::TaperDansLaZone(*f.ChampEditPrenoms, QStringLiteral("Eve"));
         }
-        f.ChampEditEmail->setText(QStringLiteral("refus@exemple.fr"));
+        test::TaperDansLaZone(*f.ChampEditEmail, QStringLiteral("refus@exemple.fr"));
         boite->BtnValiderClick();
         EXPECT_TRUE(boite->isVisible()) << c.Refus;
         const QString alerte = QStringLiteral("Alerter:Les changements de ce parent n'ont pas pu être enregistrés.\nrefus ") +

@@ -5,6 +5,8 @@
 
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinScrollBox.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "screens/personnes/parents/BoiteInfosResponsable.h"
 #include "screens/personnes/parents/FicheIdentificationResponsable.h"
 #include "screens/personnes/parents/testing/MondeParentsEssai.h"
@@ -156,12 +158,14 @@ TEST_F(IdentificationParent, CocherValiderAnnuler)
                         Cas{"coché puis annulé", true, false, false}}) {
         TFicheIdentificationResponsable fiche(Monde, tape, 0);
         QTimer::singleShot(0, &fiche, [&] {
-            if (c.CocherPaul)
-                fiche.Boites()[1]->RadioBouton->SetChecked(true);
-            if (c.Valider)
-                fiche.BtnValiderClick();
-            else
-                fiche.BtnAnnulerClick();
+            if (c.CocherPaul) {
+                test::CocherCase(*fiche.Boites()[1]->RadioBouton, true);
+            }
+            if (c.Valider) {
+                test::CliquerBouton(*fiche.BtnValider);
+            } else {
+                test::CliquerBouton(*fiche.BtnAnnuler);
+            }
         });
         const uint32_t choisi = fiche.Executer();
         EXPECT_EQ(choisi, c.PaulAttendu ? PaulDupont : 0u) << c.Nom;

@@ -11,12 +11,14 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/FrameHistoriquePromosEtudiant.h"
 #include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
 #include "screens/personnes/scolarite/testing/MondeScolariteEleveEssai.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -45,6 +47,9 @@ protected:
             FVue = FairePossede<TFicheAffichageInfosEleveScola>(nullptr, Monde);
             FVue->resize(600, 500);
             FVue->Entrer();
+            // On show, for the clicks of a user.
+            FVue->show();
+            QApplication::processEvents();
         }
         return *FVue;
     }
@@ -60,7 +65,7 @@ TEST_F(ScolariteEleve, DeuxElevesDontUnRedoublantGrisentLaCaseEtUnClicLesDonneTo
     EXPECT_FALSE(Vue().GroupBoxScolaMultiSel->isHidden());
     EXPECT_EQ(Vue().IdentitePuceTitreScolarite->text(), QStringLiteral("Scolarité (2 étudiants sélectionnés)"));
     EXPECT_EQ(Vue().CBEleveMultiRedoublant->State(), TCheckBoxState::cbGrayed);
-    Vue().CBEleveMultiRedoublant->SetState(TCheckBoxState::cbChecked);
+    test::CliquerCase(*Vue().CBEleveMultiRedoublant);
     EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierRedoublantTableau:2:1")), 1);
     EXPECT_TRUE(Monde.Scolarites[2].Redoublant);
     EXPECT_EQ(Vue().CBEleveMultiRedoublant->State(), TCheckBoxState::cbChecked);
@@ -70,7 +75,7 @@ TEST_F(ScolariteEleve, DesModalitesDifferentesNeMontrentAucuneLigneUnChoixLaDonn
 {
     Monde.Selection = {1, 2};
     EXPECT_EQ(Vue().CBModaliteMultiAdmission->ItemIndex(), -1);
-    Vue().CBModaliteMultiAdmission->ChangeIndex(2);
+    test::ChoisirDansLaListe(*Vue().CBModaliteMultiAdmission, 2);
     EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierModaliteAdmissionTableau:2:8")), 1);
     EXPECT_EQ(Vue().CBModaliteMultiAdmission->ItemIndex(), 2);
     // The pick list's choice goes to both as well; no choice sends nothing.
@@ -82,7 +87,7 @@ TEST_F(ScolariteEleve, DesModalitesDifferentesNeMontrentAucuneLigneUnChoixLaDonn
     EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierModaliteAdmissionTableau")), 2);
     // An in-place input open: the change only ends it.
     Monde.SaisieEnCours = true;
-    Vue().CBModaliteMultiAdmission->ChangeIndex(0);
+    test::ChoisirDansLaListe(*Vue().CBModaliteMultiAdmission, 0);
     EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierModaliteAdmissionTableau")), 2);
 }
 
@@ -92,8 +97,8 @@ TEST_F(ScolariteEleve, UnChangementDePlusieursElevesRefuseEstDitUneFoisAvecSaRai
     Monde.TableauxEnEchec = true;
     Monde.RaisonRefus = QStringLiteral("PETIT : modification refusée par le service.");
     const bool redoublant2 = Monde.Scolarites[2].Redoublant;
-    Vue().CBEleveMultiRedoublant->SetState(TCheckBoxState::cbChecked);
-    Vue().CBModaliteMultiAdmission->ChangeIndex(2);
+    test::CliquerCase(*Vue().CBEleveMultiRedoublant);
+    test::ChoisirDansLaListe(*Vue().CBModaliteMultiAdmission, 2);
     EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:") + Monde.RaisonRefus), 2);
     EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:")), 2);
     // The view shows the students as they stay.
@@ -113,7 +118,7 @@ TEST_F(ScolariteEleve, UnEleveMontreSesValeursEtLHistoriquePuisLaListe)
     EXPECT_EQ(Vue().LabelTD->text(), QStringLiteral("TDA"));
     ASSERT_NE(Vue().FrameHistorique(), nullptr);
     EXPECT_EQ(Vue().FrameListeAffectations(), nullptr);
-    Vue().BtnListeAffectation->SetChecked(true);
+    test::CocherCase(*Vue().BtnListeAffectation, true);
     EXPECT_EQ(Vue().FrameHistorique(), nullptr);
     ASSERT_NE(Vue().FrameListeAffectations(), nullptr);
     EXPECT_FALSE(Vue().FrameListeAffectations()->SurEdition());
@@ -166,9 +171,12 @@ TEST_F(ScolariteEleve, LeDialogueEnregistreSesTroisValeursEnSeFermant)
         TFicheAffichageInfosEleveScolaEdition dialogue(Monde);
         ASSERT_NE(dialogue.FrameListeAffectations(), nullptr);
         EXPECT_TRUE(dialogue.FrameListeAffectations()->SurEdition());
-        dialogue.OzMPanelCursus->setText(QStringLiteral("  Licence \t"));
-        dialogue.CBEleveRedoublant->SetChecked(false);
-        dialogue.CBModaliteAdmission->ChangeIndex(2);
+        dialogue.show();
+        QApplication::processEvents();
+        test::TaperDansLaZone(*dialogue.OzMPanelCursus, QStringLiteral("  Licence  "));
+        test::CocherCase(*dialogue.CBEleveRedoublant, false);
+        test::ChoisirDansLaListe(*dialogue.CBModaliteAdmission, 2);
+        ASSERT_EQ(dialogue.CBModaliteAdmission->ItemIndex(), 2);
         dialogue.BtnFermerClick();
         // Closed twice (the button, then the window): saved once.
         dialogue.Enregistrer();

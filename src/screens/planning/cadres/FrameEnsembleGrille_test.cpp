@@ -19,6 +19,7 @@
 #include "controls/mobilier/SXbsSkinTabControl.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"
 #include "domain/cours/Cours.h"
@@ -486,7 +487,9 @@ TEST_F(FrameEnsembleGrilleTest, LesOngletsGardentLeursGrillesEtSeCreentAuBesoin)
     Ensemble->ActualiserRessourcesEtDomaine({test::Prof(f.Durand)}, {}, DomainePlein);
     EXPECT_EQ(planning->GetTagsOnglets(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(planning->NbGrilles(), 1);
-    planning->ListeOnglet()->setCurrentIndex(2);
+    Ecran.show();
+    QApplication::processEvents();
+    test::CliquerOnglet(*planning->ListeOnglet(), 2);
     EXPECT_EQ(planning->NbGrilles(), 2);
     TSXGrilleCours* mercredi = planning->Grilles()[2].Grille;
     ASSERT_NE(mercredi, nullptr);
@@ -512,9 +515,10 @@ TEST_F(FrameEnsembleGrilleTest, ParSemaineUnSeulOngletSansBarre)
 {
     auto* planning = test::CreerEnfant<TFramePlanningEssai>(Ensemble);
     Ensemble->ActualiserRessourcesEtDomaine({test::Prof(f.Durand)}, {}, DomainePlein);
-    planning->ListeOnglet()->setCurrentIndex(3);
-    // Checking the button runs its click.
-    planning->RbParSemaine->SetChecked(true);
+    Ecran.show();
+    QApplication::processEvents();
+    test::CliquerOnglet(*planning->ListeOnglet(), 3);
+    test::CocherCase(*planning->RbParSemaine, true);
     EXPECT_EQ(planning->GetBoutonCheck(), TypeFrameRadioBouton::frb_ParSemaine);
     EXPECT_EQ(planning->GetTagsOnglets(), std::vector<int32_t>{cTagSemaine});
     EXPECT_EQ(planning->GetTotalOnglets(), 1);
@@ -522,7 +526,7 @@ TEST_F(FrameEnsembleGrilleTest, ParSemaineUnSeulOngletSansBarre)
     ASSERT_NE(planning->Grille(), nullptr);
     EXPECT_EQ(planning->Grille()->InfoGrille().GetNbTranches(), 6);
     // Back to the days: the tab shown before.
-    planning->RbParJour->SetChecked(true);
+    test::CocherCase(*planning->RbParJour, true);
     EXPECT_EQ(planning->GetTotalOnglets(), 6);
     EXPECT_EQ(planning->GetNumeroOnglet(), 3);
 }

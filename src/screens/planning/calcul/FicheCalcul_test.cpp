@@ -6,6 +6,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "screens/cours/amenagement/FichePlacerEtAmenager.h"
@@ -243,7 +244,7 @@ TEST_F(FicheCalculEssai, LaFermetureAttendLaFinDuCalculEtLeCoursEnEchecVaDansLaF
     TFicheCalcul f(*F.Base, Contexte);
     fiche = &f;
     f.Fenetre()->show();
-    f.CheckInit()->SetChecked(true);
+    test::CocherCase(*f.CheckInit(), true);
     f.BoutonLancerCalculClick();
     EXPECT_FALSE(f.CheckInit()->Checked());
     EXPECT_TRUE(f.CheckInit()->isEnabled());
@@ -292,8 +293,8 @@ TEST_F(FicheCalculEssai, LesOngletsPrennentLeursPagesDeLaFabrique)
     ASSERT_EQ(fiche.ControleOnglets()->count(), 4);
     ASSERT_NE(fiche.PageOnglet(), nullptr);
     EXPECT_EQ(fiche.PageOnglet()->parentWidget()->size(), fiche.PageOnglet()->size());
-    fiche.ControleOnglets()->setCurrentIndex(2);
-    fiche.ControleOnglets()->setCurrentIndex(3);
+    test::CliquerOnglet(*fiche.ControleOnglets(), 2);
+    test::CliquerOnglet(*fiche.ControleOnglets(), 3);
     EXPECT_EQ(demandes, (QStringList{"ParamPauseDej", "ParamIntercours", "Preference"}));
     // Without a page of its own, the tab shows its name.
     auto* etiquette = dynamic_cast<QLabel*>(fiche.PageOnglet());

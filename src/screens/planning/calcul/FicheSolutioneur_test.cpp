@@ -6,6 +6,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "screens/cours/amenagement/FichePlacerEtAmenager.h"
@@ -172,7 +173,7 @@ TEST_F(FicheSolutioneurEssai, LeResoluteurPlaceLEchecEtLaFenetreSuitSesPasses)
     const uint32_t c = EnEchec(1, EssaiSolut::Semaines(1, 10));
     TFicheSolutioneur fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
-    fiche.CheckInit()->SetChecked(true);
+    test::CocherCase(*fiche.CheckInit(), true);
     fiche.BtnLancer()->ButtonClick();
     EXPECT_EQ(F.Base->XiCours()->Get(c).Etat, TypeEtatCours::Pose);
     EXPECT_EQ(fiche.Label2()->text(), QStringLiteral("Tous résolus"));
@@ -208,7 +209,7 @@ TEST_F(FicheSolutioneurEssai, LaCaseDeFractionnementEcritLeReglage)
     TFicheSolutioneur fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     EXPECT_TRUE(fiche.CheckBoxFractionnerFixes()->Checked());
-    fiche.CheckBoxFractionnerFixes()->SetChecked(false);
+    test::CocherCase(*fiche.CheckBoxFractionnerFixes(), false);
     EXPECT_FALSE(Fractionner);
 }
 

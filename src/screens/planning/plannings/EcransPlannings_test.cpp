@@ -27,6 +27,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/mobilier/SXbsSkinTabControl.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
@@ -176,6 +177,13 @@ struct TPlanningsEssai
         f->ActualiserCadre(false);
         return f;
     }
+    // The screen on show in its window, for the clicks of a user.
+    void Montrer(QWidget& AFiche)
+    {
+        AFiche.show();
+        Ecran.show();
+        QApplication::processEvents();
+    }
     Possede<TFicheAffichageGrillePlanningGeneral> AfficherGeneral()
     {
         Possede<TFicheAffichageGrillePlanningGeneral> f(
@@ -261,9 +269,11 @@ TEST(PlanningRessource, LaVueEtLOngletDuJourReviennentALaReouverture)
         {
             auto fiche = e.AfficherRessources();
             ASSERT_EQ(fiche->Frame()->GetTotalOnglets(), 5);
-            fiche->Frame()->ListeOnglet()->setCurrentIndex(c.Onglet);
-            if (c.ParSemaine)
-                fiche->Frame()->RbParSemaine->SetChecked(true);
+            e.Montrer(*fiche);
+            test::CliquerOnglet(*fiche->Frame()->ListeOnglet(), c.Onglet);
+            if (c.ParSemaine) {
+                test::CocherCase(*fiche->Frame()->RbParSemaine, true);
+            }
         }
         EXPECT_EQ(e.Parametres->AfficherPlanningEnJourEnSemaine(), c.Stocke);
         auto fiche = e.AfficherRessources();
@@ -418,7 +428,8 @@ TEST(PlanningGeneral, LaCollectionEtLaVueReviennentALaReouverture)
         auto fiche = e.AfficherGeneral();
         e.Monde->Choix = {e.Zola, e.Salle};
         fiche->Frame()->AjouterRessourcesClick(TypeGenreRessource::Professeur);
-        fiche->Frame()->RbParSemaine->SetChecked(true);
+        e.Montrer(*fiche);
+        test::CocherCase(*fiche->Frame()->RbParSemaine, true);
     }
     EXPECT_EQ(e.Parametres->AfficherPlanningEnJourEnSemaine(), -1);
     EXPECT_EQ(e.Parametres->ListeRessourcesPlanningGeneral.Count(), 2);

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/services/calcul/ActionsService.h"
 #include "screens/services/testing/BaseServicesEssai.h"
@@ -21,8 +22,12 @@ class FicheParamServicesEssai : public BaseServicesEssai
 protected:
     Possede<TFicheParamServices> Ouvrir(TypeGenreService AGenre, bool AAvecSousFamilles = true)
     {
-        return FairePossede<TFicheParamServices>(
+        auto fiche = FairePossede<TFicheParamServices>(
             TContexteParamServices{*Parametres, Modele, AGenre, AAvecSousFamilles, [this] { ++Actualisations; }});
+        // On show, for the clicks of a user.
+        fiche->show();
+        QApplication::processEvents();
+        return fiche;
     }
     int Actualisations = 0;
 };
@@ -73,9 +78,10 @@ TEST_F(FicheParamServicesEssai, ChaqueCaseEcritSonReglageEtLaFermetureActualise)
         for (const Cas& c : cas) {
             SCOPED_TRACE(c.Case->objectName().toStdString());
             EXPECT_EQ(c.Case->Checked(), c.Reglage()) << "the box shows the setting";
-            c.Case->Click();
+            const bool avant = c.Case->Checked();
+            test::CocherCase(*c.Case, !avant);
             EXPECT_EQ(c.Case->Checked(), c.Reglage());
-            c.Case->Click();
+            test::CocherCase(*c.Case, avant);
             EXPECT_EQ(c.Case->Checked(), c.Reglage());
         }
         EXPECT_EQ(Actualisations, 0);
@@ -88,9 +94,10 @@ TEST_F(FicheParamServicesEssai, CocherDeuxFoisLesCoursExtraitsEnregistreUneSeule
     ExtraireTousLesServices(Modele.Actions());
     auto fiche = Ouvrir(TypeGenreService::ServiceProf);
     TSXSkinCheckBox* extraits = fiche->CheckBoxUniquementDesCoursExtraits();
-    extraits->SetChecked(true);
-    extraits->Click();
-    extraits->Click();
+    // Ticked, unticked and ticked again.
+    test::CocherCase(*extraits, true);
+    test::CocherCase(*extraits, false);
+    test::CocherCase(*extraits, true);
     EXPECT_TRUE(Parametres->CalculerServicesDesCoursExtraits());
     EXPECT_EQ(Modele.Actions().Nombre(), 2u);
     const uint32_t restreinte = Modele.Actions().PremiereActionSurCoursExtraits();
@@ -98,7 +105,7 @@ TEST_F(FicheParamServicesEssai, CocherDeuxFoisLesCoursExtraitsEnregistreUneSeule
     EXPECT_EQ(Modele.Actions().Get(restreinte).GenreOperation, TypeGenreOperationService::GOS2_Extraire);
     EXPECT_TRUE(Modele.Actions().Get(restreinte).TableSelection.EstVide());
 
-    extraits->Click();
+    test::CocherCase(*extraits, false);
     EXPECT_FALSE(Parametres->CalculerServicesDesCoursExtraits());
     EXPECT_EQ(Modele.Actions().PremiereActionSurCoursExtraits(), 0u);
     EXPECT_EQ(Modele.Actions().Nombre(), 1u);
