@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(Traductions.Charger({{"SupConstSans_rubrique2", "Sans rubrique"}, {"SupConstH", "h"}}));
         Contexte.MatiereVisible = [this](uint32_t M) { return Cachees.count(M) == 0; };
         Contexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        Contexte.SousFamillesDeLaMatiere = [this](uint32_t AFamille, uint32_t AMatiere) {
+        Contexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t AMatiere) {
             return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[AMatiere];
         };
         Contexte.NomSousFamille = [this](uint32_t S) { return NomsSousFamilles[S]; };
