@@ -36,7 +36,8 @@ namespace orv {
 
 namespace {
 
-constexpr std::array<int32_t, 7> LargeursStandard = {400, 540, 700, 850, 950, 1050, 1300};
+// The width the frame asks for in each width class of its zone.
+constexpr TLargeursParClasse LargeursStandard = {400, 540, 700, 850, 950, 1050, 1300};
 constexpr int32_t HauteurTitre = 24;
 constexpr int32_t EcartTitreListe = 6;
 constexpr int32_t HauteurLigne = 19;
@@ -167,7 +168,7 @@ private:
 } // namespace
 
 TFicheAffichageDebutCours::TFicheAffichageDebutCours(QWidget* AProprietaire, TMondeDebutCours& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
+    : TCadreLargeurParClasse(AProprietaire, LargeursStandard, false), FMonde(AMonde),
       FTable(FairePossede<TAffichageDebutCours>(TContexteDebutCours{AMonde.Base, AMonde.Parametres, AMonde.ClasseDeployee}))
 {
     setObjectName(QString::fromLatin1(NomClasse));
@@ -305,29 +306,9 @@ void TFicheAffichageDebutCours::CacherRegles()
     FTable->CacherEditeursDomaine();
 }
 
-void TFicheAffichageDebutCours::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                    bool& AAffichageFixe)
-{
-    const size_t classe = std::clamp<size_t>(AInfo.IndiceLargeur, 1, LargeursStandard.size());
-    ATaille.setX(LargeursStandard[classe - 1]);
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageDebutCours::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
 void TFicheAffichageDebutCours::ActualiserCadre(bool)
 {
     Remplir();
-}
-
-void TFicheAffichageDebutCours::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
 }
 
 void TFicheAffichageDebutCours::Disposer()

@@ -10,8 +10,8 @@
 //
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 
 #include <QString>
 
@@ -45,7 +45,7 @@ struct TMondeDebutCours
     std::function<bool(uint32_t AClasse)> ClasseDeployee;
 };
 
-class TFicheAffichageDebutCours : public TImplFrameAffichageClientGraphique
+class TFicheAffichageDebutCours : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageDebutCours";
@@ -78,16 +78,11 @@ public:
     TMondeDebutCours& Monde() const { return FMonde; }
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
+    void Disposer() override;
 
 private:
     void ConstruireColonnes();
-    void Disposer();
     void DisposerColonnes();
     QString Titre(uint32_t ARessource) const;
 

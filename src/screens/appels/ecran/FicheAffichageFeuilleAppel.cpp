@@ -38,7 +38,6 @@
 
 #include <QLabel>
 #include <QPalette>
-#include <QResizeEvent>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -49,8 +48,10 @@ namespace orv {
 
 namespace {
 
-// The width the frame needs in each width class of the main window, 1 to 7.
-constexpr std::array<int32_t, 7> LargeursNecessairesFeuilleAppel{400, 540, 700, 850, 950, 1050, 1300};
+// The width the frame asks for in each width class of the main window, 1 to 7, not the whole zone,
+// so that the selector keeps the rest: asking for the whole zone left the promotions and teachers
+// list no width at all.
+constexpr TLargeursParClasse LargeursNecessairesFeuilleAppel{400, 540, 700, 850, 950, 1050, 1300};
 constexpr int32_t GaucheFeuilleAppel = 128;
 constexpr int32_t HautFeuilleAppel = 29;
 constexpr int32_t HauteurPanelBouton = 28;
@@ -120,7 +121,7 @@ private:
 };
 
 TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire, TMondeEcranFeuilleAppel& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FModele(AMonde.Feuille)
+    : TCadreLargeurParClasse(AProprietaire, LargeursNecessairesFeuilleAppel, false), FMonde(AMonde), FModele(AMonde.Feuille)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     TBaseXiOV& base = FModele.Monde().Base;
@@ -503,27 +504,6 @@ void TFicheAffichageFeuilleAppel::SourisRelachee()
 void TFicheAffichageFeuilleAppel::SourisSortie()
 {
     SourisRelachee();
-}
-
-void TFicheAffichageFeuilleAppel::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                      bool& AAffichageFixe)
-{
-    // The width of the main window's width class, so that the selector keeps the rest: asking
-    // for the whole zone left the promotions and teachers list no width at all.
-    ATaille.setX(LargeursNecessairesFeuilleAppel[size_t(std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1)]);
-    AAffichageFixe = false;
-}
-
-void TFicheAffichageFeuilleAppel::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageFeuilleAppel::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
 }
 
 void TFicheAffichageFeuilleAppel::PlacerNomJour()

@@ -44,11 +44,11 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/IFicheAffichageFeuilleAppel.h"
 #include "screens/appels/ecran/InfoColonneOVFeuilleAppel.h"
 #include "screens/appels/tables/ModeleFeuilleAppel.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 
 #include <functional>
 #include <memory>
@@ -97,7 +97,7 @@ struct TMondeEcranFeuilleAppel
     TParametresUtilisateur* ParametresGrille = nullptr;
 };
 
-class TFicheAffichageFeuilleAppel : public TImplFrameAffichageClientGraphique,
+class TFicheAffichageFeuilleAppel : public TCadreLargeurParClasse,
                                     public IFicheAffichageFeuilleAppel,
                                     public IListeFeuilleAppelInfo
 {
@@ -152,12 +152,10 @@ public:
 
 protected:
     ORV_INTERFACES(TImplFrameAffichageClientGraphique, IFicheAffichageFeuilleAppel)
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override;
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
+    void Disposer() override;
 
 private:
     void InitialiserColonnes();
@@ -166,7 +164,6 @@ private:
     void MettreAJourCases();
     void LibererCases();
     void PlacerNomJour();
-    void Disposer();
 
     TMondeEcranFeuilleAppel& FMonde;
     TModeleFeuilleAppel FModele;

@@ -67,13 +67,9 @@ TFicheAppelsNonFaits::TFicheAppelsNonFaits(QWidget* AProprietaire, TMondeAppelsN
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelTitre = new QWidget(this);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreAppelsNonFaits"));
-    FLabelListeAbs = new QLabel(TxtOuDefaut(u"EcrAppelsNonFaitsTitre", QStringLiteral("Appels non faits")), FPanelTitre);
-    FLabelDu = new QLabel(TxtOuDefaut(u"EcrAppelsNonFaitsDu", QStringLiteral("Du")), FPanelTitre);
-    FComboDateDebut = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
-    FComboDateDebut->setObjectName(QStringLiteral("ComboDateDebut"));
-    FLabelAu = new QLabel(TxtOuDefaut(u"EcrAppelsNonFaitsAu", QStringLiteral("Au")), FPanelTitre);
-    FComboDateFin = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
-    FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
+    FBandeau = CreerBandeauPeriode(*FPanelTitre, TxtOuDefaut(u"EcrAppelsNonFaitsTitre", QStringLiteral("Appels non faits")),
+                                   TxtOuDefaut(u"EcrAppelsNonFaitsDu", QStringLiteral("Du")),
+                                   TxtOuDefaut(u"EcrAppelsNonFaitsAu", QStringLiteral("Au")));
 
     FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeAppelsNonFaits"));
@@ -90,8 +86,8 @@ TFicheAppelsNonFaits::TFicheAppelsNonFaits(QWidget* AProprietaire, TMondeAppelsN
     FBtnInverser->setToolTip(TxtOuDefaut(u"EcrAppelsNonFaitsPermuter", QStringLiteral("Permuter les colonnes")));
     FBtnInverser->hide();
 
-    FComboDateDebut->OnChange = [this] { Recalculer(); };
-    FComboDateFin->OnChange = [this] { Recalculer(); };
+    FBandeau.Debut->OnChange = [this] { Recalculer(); };
+    FBandeau.Fin->OnChange = [this] { Recalculer(); };
     FBtnInverser->OnClick = [this] { InverserRegroupement(); };
     FListe->OnBoutonDeploiementClick = [this](TSXSkinListe* AListe) { DeployerTous(AListe->EstDeployee()); };
     FListe->SurRequeteModification = [this](TSXSkinListe*, const TListCoord& ACellule) {
@@ -137,14 +133,14 @@ void TFicheAppelsNonFaits::InitialiserColonnes()
 TypeSemaineEtPlace TFicheAppelsNonFaits::GetSemaineEtPlaceDebut()
 {
     TypeSemaineEtPlace p = FMonde.Base.FactoryTypeSemaineEtPlace()->GetSemaineEtPlace();
-    DonnerDebutPeriodeComboDate(*FComboDateDebut, p.Parametres, FMonde.Parametres.DomaineAffichage(), p);
+    DonnerDebutPeriodeComboDate(*FBandeau.Debut, p.Parametres, FMonde.Parametres.DomaineAffichage(), p);
     return p;
 }
 
 TypeSemaineEtPlace TFicheAppelsNonFaits::GetSemaineEtPlaceFin()
 {
     TypeSemaineEtPlace p = FMonde.Base.FactoryTypeSemaineEtPlace()->GetSemaineEtPlace();
-    DonnerFinPeriodeComboDate(*FComboDateFin, p.Parametres, FMonde.Parametres.DomaineAffichage(), p);
+    DonnerFinPeriodeComboDate(*FBandeau.Fin, p.Parametres, FMonde.Parametres.DomaineAffichage(), p);
     return p;
 }
 
@@ -163,16 +159,16 @@ void TFicheAppelsNonFaits::RemplirEtRecalculer()
     const TParametresTemps& grille = *FMonde.Base.ParametresTemps();
     const TypeDomaine semaines = FMonde.Parametres.DomaineAffichage();
     // Neither box keeps the end from lying before the start: both show days of their own week.
-    InitialiserComboDate(*FComboDateDebut, grille, grille.JoursOuvres().RecupererLePremierJourOuvre(),
+    InitialiserComboDate(*FBandeau.Debut, grille, grille.JoursOuvres().RecupererLePremierJourOuvre(),
                          semaines.PremiereSemaine(), 0, FMonde.DerniereDateDebut);
-    InitialiserComboDate(*FComboDateFin, grille, grille.JoursOuvres().RecupererLeDernierJourOuvre(),
+    InitialiserComboDate(*FBandeau.Fin, grille, grille.JoursOuvres().RecupererLeDernierJourOuvre(),
                          semaines.DerniereSemaine(), 0, FMonde.DerniereDateFin);
     Recalculer();
 }
 
 void TFicheAppelsNonFaits::Recalculer()
 {
-    if (FComboDateDebut->count() == 0 || FComboDateFin->count() == 0) {
+    if (FBandeau.Debut->count() == 0 || FBandeau.Fin->count() == 0) {
         FTable->Vider();
     } else {
         const TypeSemaineEtPlace debut = GetSemaineEtPlaceDebut();
@@ -255,14 +251,7 @@ void TFicheAppelsNonFaits::resizeEvent(QResizeEvent* AEvent)
 void TFicheAppelsNonFaits::Disposer()
 {
     FPanelTitre->setGeometry(MargeAppels, MargeAppels, std::max(0, width() - 2 * MargeAppels), HauteurTitreAppels);
-    FLabelListeAbs->adjustSize();
-    FLabelListeAbs->move(4, 5);
-    FLabelDu->adjustSize();
-    FLabelDu->move(FLabelListeAbs->x() + FLabelListeAbs->width() + 20, 5);
-    FComboDateDebut->setGeometry(FLabelDu->x() + FLabelDu->width() + 2, 3, LargeurComboAppels, HauteurComboAppels);
-    FLabelAu->adjustSize();
-    FLabelAu->move(FComboDateDebut->x() + FComboDateDebut->width() + 5, 5);
-    FComboDateFin->setGeometry(FLabelAu->x() + FLabelAu->width() + 5, 3, LargeurComboAppels, HauteurComboAppels);
+    DisposerBandeauPeriode(FBandeau, 4, 20, LargeurComboAppels, HauteurComboAppels);
 
     const int32_t haut = MargeAppels + HauteurTitreAppels + MargeAppels;
     const int32_t largeur = std::min(FListe->LargeurTotale(), std::max(0, width() - 7));

@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/IFicheAppelsNonFaits.h"
+#include "screens/periode/BandeauPeriode.h"
 
 #include <functional>
 #include <memory>
@@ -57,8 +58,8 @@ public:
     TypeSemaineEtPlace GetSemaineEtPlaceDebut() override;
     TypeSemaineEtPlace GetSemaineEtPlaceFin() override;
     TypeColonCumulAppelsNonFaits GetColonneCumul() override;
-    TSXbsSkinComboBox* GetComboDateDebut() override { return FComboDateDebut; }
-    TSXbsSkinComboBox* GetComboDateFin() override { return FComboDateFin; }
+    TSXbsSkinComboBox* GetComboDateDebut() override { return FBandeau.Debut; }
+    TSXbsSkinComboBox* GetComboDateFin() override { return FBandeau.Fin; }
 
     // ---- what the controls run (public so that the tests reach them)
     // The boxes refilled from the display weeks and the last dates, then Recalculer.
@@ -93,11 +94,7 @@ private:
     TMondeAppelsNonFaits& FMonde;
     Possede<TAffichageAppelsNonFaits> FTable;
     QWidget* FPanelTitre = nullptr;
-    QLabel* FLabelListeAbs = nullptr;
-    QLabel* FLabelDu = nullptr;
-    QLabel* FLabelAu = nullptr;
-    TSXbsSkinComboBox* FComboDateDebut = nullptr;
-    TSXbsSkinComboBox* FComboDateFin = nullptr;
+    TBandeauPeriode FBandeau;
     TSXbsSkinButton* FBtnInverser = nullptr;
     TSXSkinListe* FListe = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "domain/cours/Appel.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Matiere.h"
-#include "domain/matieres/TypologieCours.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/ParametresTemps.h"
 #include "domain/temps/SemaineEtPlace.h"
@@ -284,10 +283,8 @@ void TAffichageAppelsNonFaits::CalculerLigne(TypeAffichageAppelsNonFaits& ALigne
         base.XiMatiere()->TryGet(cours.NumeroMatiere, matiere) ? matiere.CouleurMatiere : CouleurMatiereParDefaut;
     ALigne.RangMatierePrTri = int32_t(cours.NumeroMatiere);
     ALigne.NomEtCouleurTypologie.Nom = base.RequetesVisuTypologieCours()->StrTypologieNumero(cours.NumeroTypologie, true);
-    TypeTypologieCours typologie;
-    ALigne.NomEtCouleurTypologie.Couleur = base.XiTypologieCours()->TryGet(cours.NumeroTypologie, typologie)
-                                               ? typologie.Couleur
-                                               : TXiTypologieCours::CouleurParDefautTypologie();
+    ALigne.NomEtCouleurTypologie.Couleur =
+        base.RequetesVisuTypologieCours()->CouleurTypologieNumero(cours.NumeroTypologie);
     bool protection = false;
     ALigne.Salle = textes.StrSallesDuCoursSurDomaine(ALigne.NumeroCours, semaine, protection, false,
                                                      TypeGenreAffichage::GA_Liste);

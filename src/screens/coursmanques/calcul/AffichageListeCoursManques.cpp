@@ -3,7 +3,6 @@
 #include "domain/cours/Cours.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/Matiere.h"
-#include "domain/matieres/TypologieCours.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/textes/StrCours.h"
@@ -229,10 +228,8 @@ void TAffichageListeCoursManques::CalculerColonne(C AColonne, TypeAffichageListe
         if (!base.XiCours()->TryGet(ALigne.NumeroCours, cours))
             break;
         ALigne.NomEtCouleurTypologie.Nom = base.RequetesVisuTypologieCours()->StrTypologieNumero(cours.NumeroTypologie, true);
-        TypeTypologieCours typologie;
-        ALigne.NomEtCouleurTypologie.Couleur = base.XiTypologieCours()->TryGet(cours.NumeroTypologie, typologie)
-                                                   ? typologie.Couleur
-                                                   : TXiTypologieCours::CouleurParDefautTypologie();
+        ALigne.NomEtCouleurTypologie.Couleur =
+            base.RequetesVisuTypologieCours()->CouleurTypologieNumero(cours.NumeroTypologie);
         break;
     }
     case C::ColCoursManquesEnseignant: {

@@ -95,25 +95,11 @@ TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeC
     FPanelCoursManques->SetTypeTitre(EnumTypeTitre::TT_Principal);
     // Its height is the screen's layout, not that of the band's own (empty) caption.
     FPanelCoursManques->SetVertAutoSize(false);
-    FLabelListeAbs = new QLabel(
-        TxtOuDefaut(u"EcrCoursManquesTitre", QStringLiteral("Liste des cours manqués par les étudiants")), FPanelCoursManques);
-    FLabelDu = new QLabel(TxtOuDefaut(u"EcrCoursManquesDu", QStringLiteral("du")), FPanelCoursManques);
-    FComboDateDebut = FairePossede<TSXbsSkinComboBox>(FPanelCoursManques).release(); // owned by the title
-    FComboDateDebut->setObjectName(QStringLiteral("ComboDateDebut"));
-    FLabelAu = new QLabel(TxtOuDefaut(u"EcrCoursManquesAu", QStringLiteral("au")), FPanelCoursManques);
-    FComboDateFin = FairePossede<TSXbsSkinComboBox>(FPanelCoursManques).release(); // owned by the title
-    FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
+    FBandeau = CreerBandeauPeriode(*FPanelCoursManques, TxtOuDefaut(u"EcrCoursManquesTitre", QStringLiteral("Liste des cours manqués par les étudiants")),
+                                   TxtOuDefaut(u"EcrCoursManquesDu", QStringLiteral("du")),
+                                   TxtOuDefaut(u"EcrCoursManquesAu", QStringLiteral("au")));
     // White bold Arial over the band's colour, the band showing through.
-    for (QLabel* l : {FLabelListeAbs, FLabelDu, FLabelAu}) {
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(Disposition().TaillePolice);
-        f.setBold(true);
-        l->setFont(f);
-        QPalette palette = l->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(palette);
-        l->setAutoFillBackground(false);
-    }
+    EcrireBandeauEnBlanc(FBandeau, Disposition().TaillePolice);
 
     FListe = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(QStringLiteral("ListeCoursManques"));
@@ -127,8 +113,8 @@ TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeC
     FListe->SetNombreNiveaux(int(niveaux) + 1);
     FListe->SetNiveauCourant(int(niveaux) + 1);
 
-    FComboDateDebut->OnChange = [this] { Rafraichir(); };
-    FComboDateFin->OnChange = [this] { Rafraichir(); };
+    FBandeau.Debut->OnChange = [this] { Rafraichir(); };
+    FBandeau.Fin->OnChange = [this] { Rafraichir(); };
     FListe->OnBoutonCleClick = [this](TSXSkinListe*) { BoutonCleClick(); };
     FListe->OnBoutonNiveauClick = [this](TSXSkinListe*) { BoutonNiveauClick(); };
     FListe->SurRequeteModification = [this](TSXSkinListe*, const TListCoord& ACellule) {
@@ -178,9 +164,9 @@ void TFicheListeCoursManques::InitialiserCombosDates()
 {
     const TParametresTemps& grille = *FMonde.Base.ParametresTemps();
     const TypeDomaine semaines = FMonde.Parametres.DomaineAffichage();
-    InitialiserComboDate(*FComboDateDebut, grille, grille.JoursOuvres().RecupererLePremierJourOuvre(),
+    InitialiserComboDate(*FBandeau.Debut, grille, grille.JoursOuvres().RecupererLePremierJourOuvre(),
                          semaines.PremiereSemaine(), 0, FMonde.DerniereDateDebut);
-    InitialiserComboDate(*FComboDateFin, grille, grille.JoursOuvres().RecupererLeDernierJourOuvre(),
+    InitialiserComboDate(*FBandeau.Fin, grille, grille.JoursOuvres().RecupererLeDernierJourOuvre(),
                          semaines.DerniereSemaine(), 0, FMonde.DerniereDateFin);
 }
 
@@ -248,12 +234,12 @@ void TFicheListeCoursManques::SauverColonnes()
 
 void TFicheListeCoursManques::Rafraichir()
 {
-    if (FComboDateDebut->count() > 0 && FComboDateFin->count() > 0) {
+    if (FBandeau.Debut->count() > 0 && FBandeau.Fin->count() > 0) {
         const TypeDomaine semaines = FMonde.Parametres.DomaineAffichage();
         TypeSemaineEtPlace debut = FMonde.Base.FactoryTypeSemaineEtPlace()->GetSemaineEtPlace();
         TypeSemaineEtPlace fin = debut;
-        DonnerDebutPeriodeComboDate(*FComboDateDebut, debut.Parametres, semaines, debut);
-        DonnerFinPeriodeComboDate(*FComboDateFin, fin.Parametres, semaines, fin);
+        DonnerDebutPeriodeComboDate(*FBandeau.Debut, debut.Parametres, semaines, debut);
+        DonnerFinPeriodeComboDate(*FBandeau.Fin, fin.Parametres, semaines, fin);
         FMonde.DerniereDateDebut = JourSeul(debut.EnDateHeure(TypePositionPlage::H_Debut));
         FMonde.DerniereDateFin = JourSeul(fin.EnDateHeure(TypePositionPlage::H_Debut));
         FTable->Initialiser(semaines, debut.Place, fin.Place,
@@ -344,14 +330,7 @@ void TFicheListeCoursManques::Disposer()
 {
     const TDispositionCoursManques& d = Disposition();
     FPanelCoursManques->setGeometry(d.Marge, d.Marge, std::max(0, width() - 2 * d.Marge), d.HauteurTitre);
-    FLabelListeAbs->adjustSize();
-    FLabelListeAbs->move(11, 5);
-    FLabelDu->adjustSize();
-    FLabelDu->move(FLabelListeAbs->x() + FLabelListeAbs->width() + 5, 5);
-    FComboDateDebut->setGeometry(FLabelDu->x() + FLabelDu->width() + 2, 3, d.LargeurCombo, d.HauteurCombo);
-    FLabelAu->adjustSize();
-    FLabelAu->move(FComboDateDebut->x() + FComboDateDebut->width() + 5, 5);
-    FComboDateFin->setGeometry(FLabelAu->x() + FLabelAu->width() + 5, 3, d.LargeurCombo, d.HauteurCombo);
+    DisposerBandeauPeriode(FBandeau, 11, 5, d.LargeurCombo, d.HauteurCombo);
     const int32_t haut = d.Marge + d.HauteurTitre + 5;
     const int32_t largeur = std::min(FListe->LargeurTotale(), std::max(0, width() - 7));
     FListe->setGeometry(3, haut, largeur, std::max(0, height() - haut - 1));

@@ -54,6 +54,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "screens/coursmanques/ecran/IFicheListeCoursManques.h"
+#include "screens/periode/BandeauPeriode.h"
 
 #include <functional>
 #include <memory>
@@ -106,8 +107,8 @@ public:
 
     // ---- IFicheListeCoursManques
     TColonnesCumulCoursManques GetColonnesCumul() override;
-    TSXbsSkinComboBox* GetComboDateDebut() override { return FComboDateDebut; }
-    TSXbsSkinComboBox* GetComboDateFin() override { return FComboDateFin; }
+    TSXbsSkinComboBox* GetComboDateDebut() override { return FBandeau.Debut; }
+    TSXbsSkinComboBox* GetComboDateFin() override { return FBandeau.Fin; }
     int32_t GetNiveauCumul() override;
 
     // ---- what the controls run (public so that the tests reach them)
@@ -147,11 +148,7 @@ private:
     Possede<TAffichageListeCoursManques> FTable;
     Possede<TColonnes> FListeColonnes;
     TSXSkinPanelTitre* FPanelCoursManques = nullptr;
-    QLabel* FLabelListeAbs = nullptr;
-    QLabel* FLabelDu = nullptr;
-    QLabel* FLabelAu = nullptr;
-    TSXbsSkinComboBox* FComboDateDebut = nullptr;
-    TSXbsSkinComboBox* FComboDateFin = nullptr;
+    TBandeauPeriode FBandeau;
     TSXSkinListe* FListe = nullptr;
 };
 

@@ -117,33 +117,19 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
     FPanelTitre->SetTypeTitre(EnumTypeTitre::TT_Principal);
     // Its height is the screen's layout, not that of the band's own (empty) caption.
     FPanelTitre->SetVertAutoSize(false);
-    FLabelReleveAbs =
-        new QLabel(TxtOuDefaut(u"EcrReleveAbsencesTitre", QStringLiteral("Relevé d'absences")), FPanelTitre);
-    FLabelDu = new QLabel(TxtOuDefaut(u"EcrReleveAbsencesDu", QStringLiteral("du")), FPanelTitre);
-    FComboDateDebut = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
-    FComboDateDebut->setObjectName(QStringLiteral("ComboDateDebut"));
-    FLabelAu = new QLabel(TxtOuDefaut(u"EcrReleveAbsencesAu", QStringLiteral("au")), FPanelTitre);
-    FComboDateFin = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
-    FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
+    FBandeau = CreerBandeauPeriode(*FPanelTitre, TxtOuDefaut(u"EcrReleveAbsencesTitre", QStringLiteral("Relevé d'absences")),
+                                   TxtOuDefaut(u"EcrReleveAbsencesDu", QStringLiteral("du")),
+                                   TxtOuDefaut(u"EcrReleveAbsencesAu", QStringLiteral("au")));
     // White bold Arial over the band's colour, the band showing through.
-    for (QLabel* l : {FLabelReleveAbs, FLabelDu, FLabelAu}) {
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(d.TaillePolice);
-        f.setBold(true);
-        l->setFont(f);
-        QPalette palette = l->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(palette);
-        l->setAutoFillBackground(false);
-    }
+    EcrireBandeauEnBlanc(FBandeau, d.TaillePolice);
     // The day boxes keep the screen's font, not the band's bold title font: a long date fits.
     QFont normal = font();
     // Each attribute set, so that the band's font does not reach the boxes.
     normal.setFamilies(normal.families());
     normal.setPointSizeF(normal.pointSizeF());
     normal.setBold(false);
-    FComboDateDebut->setFont(normal);
-    FComboDateFin->setFont(normal);
+    FBandeau.Debut->setFont(normal);
+    FBandeau.Fin->setFont(normal);
     const auto creerTitreSection = [this](const char* ANom, const QString& ATexte) {
         auto* titre = FairePossede<TSXSkinPuceTitre>(FPanelContent).release(); // owned by the content panel
         titre->setObjectName(QString::fromLatin1(ANom));
@@ -180,11 +166,11 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
         FairePossede<TAffichageListeAbsenceEleve>(FMonde.Absences.Lignes(), CA::ColAbsenceEleveEtudiant, visibles);
     FTableDetail = FairePossede<TAffichageListeAbsenceEleveMatiere>(FMonde.Base, CM::ColAbsenceEleveMatiereMatiere);
 
-    FComboDateDebut->OnChange = [this] {
+    FBandeau.Debut->OnChange = [this] {
         if (!FRemplissage)
             Rafraichir();
     };
-    FComboDateFin->OnChange = [this] {
+    FBandeau.Fin->OnChange = [this] {
         if (!FRemplissage)
             Rafraichir();
     };
@@ -334,8 +320,8 @@ void TFicheAffichageReleveAbsences::InitialiserCombosDates()
     const TypeDomaine semaines = FMonde.Absences.DomaineAffichage();
     const uint32_t premiere = semaines.EstVide() ? 0 : semaines.PremiereSemaine();
     const uint32_t derniere = semaines.EstVide() ? 0 : semaines.DerniereSemaine();
-    InitialiserComboDate(*FComboDateDebut, grille, JourOuvreExtreme(grille, false), premiere, 0, FMonde.DerniereDateDebut);
-    InitialiserComboDate(*FComboDateFin, grille, JourOuvreExtreme(grille, true), derniere, 0, FMonde.DerniereDateFin);
+    InitialiserComboDate(*FBandeau.Debut, grille, JourOuvreExtreme(grille, false), premiere, 0, FMonde.DerniereDateDebut);
+    InitialiserComboDate(*FBandeau.Fin, grille, JourOuvreExtreme(grille, true), derniere, 0, FMonde.DerniereDateFin);
     FRemplissage = false;
 }
 
@@ -365,15 +351,15 @@ void TFicheAffichageReleveAbsences::Rafraichir()
     const TypeDomaine semaines = FMonde.Absences.DomaineAffichage();
     const uint32_t eleve = FMonde.EleveCourant ? FMonde.EleveCourant() : 0;
     const bool contenu =
-        FComboDateDebut->count() > 0 && FComboDateFin->count() > 0 && eleve != 0 && !semaines.EstVide();
+        FBandeau.Debut->count() > 0 && FBandeau.Fin->count() > 0 && eleve != 0 && !semaines.EstVide();
     if (!contenu) {
         FTableAbsences->Initialiser(TypeDomaine(), 0, 0, CA::ColAbsenceEleveDateEtHeure, false, 0);
         FTableDetail->Clear();
     } else {
         TypeSemaineEtPlace debut;
         TypeSemaineEtPlace fin;
-        DonnerDebutPeriodeComboDate(*FComboDateDebut, FMonde.Absences.ContextePositions(), semaines, debut);
-        DonnerFinPeriodeComboDate(*FComboDateFin, FMonde.Absences.ContextePositions(), semaines, fin);
+        DonnerDebutPeriodeComboDate(*FBandeau.Debut, FMonde.Absences.ContextePositions(), semaines, debut);
+        DonnerFinPeriodeComboDate(*FBandeau.Fin, FMonde.Absences.ContextePositions(), semaines, fin);
         FMonde.DerniereDateDebut = DateDeLaPosition(FMonde.Absences.Grille(), debut);
         FMonde.DerniereDateFin = DateDeLaPosition(FMonde.Absences.Grille(), fin);
         CA triAbsences = CA::ColAbsenceEleveDateEtHeure;
@@ -502,14 +488,7 @@ void TFicheAffichageReleveAbsences::Disposer()
     FPanelNoSelec->setGeometry(0, 0, width(), height());
     FPanelContent->setGeometry(0, 0, width(), height());
     FPanelTitre->setGeometry(0, 0, width(), d.HauteurTitre);
-    FLabelReleveAbs->adjustSize();
-    FLabelReleveAbs->move(11, 5);
-    FLabelDu->adjustSize();
-    FLabelDu->move(FLabelReleveAbs->x() + FLabelReleveAbs->width() + 5, 5);
-    FComboDateDebut->setGeometry(FLabelDu->x() + FLabelDu->width() + 2, 3, d.LargeurCombo, d.HauteurCombo);
-    FLabelAu->adjustSize();
-    FLabelAu->move(FComboDateDebut->x() + FComboDateDebut->width() + 5, 5);
-    FComboDateFin->setGeometry(FLabelAu->x() + FLabelAu->width() + 5, 3, d.LargeurCombo, d.HauteurCombo);
+    DisposerBandeauPeriode(FBandeau, 11, 5, d.LargeurCombo, d.HauteurCombo);
 
     const int32_t haut = d.HauteurTitre + d.HauteurEntete;
     const int32_t hauteur = std::max(0, height() - haut - 1);

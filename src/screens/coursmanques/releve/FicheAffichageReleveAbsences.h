@@ -16,6 +16,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "screens/coursmanques/releve/IFicheAffichageReleveAbsences.h"
+#include "screens/periode/BandeauPeriode.h"
 
 #include <QString>
 
@@ -72,8 +73,8 @@ public:
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IFicheAffichageReleveAbsences
-    TSXbsSkinComboBox* GetComboDateDebut() override { return FComboDateDebut; }
-    TSXbsSkinComboBox* GetComboDateFin() override { return FComboDateFin; }
+    TSXbsSkinComboBox* GetComboDateDebut() override { return FBandeau.Debut; }
+    TSXbsSkinComboBox* GetComboDateFin() override { return FBandeau.Fin; }
 
     // ---- what the controls run (public so that the tests reach them)
     void Rafraichir();
@@ -121,13 +122,9 @@ private:
     QLabel* FPanelNoSelec = nullptr;
     QWidget* FPanelContent = nullptr;
     TSXSkinPanelTitre* FPanelTitre = nullptr;
-    QLabel* FLabelReleveAbs = nullptr;
-    QLabel* FLabelDu = nullptr;
-    QLabel* FLabelAu = nullptr;
     TSXSkinPuceTitre* FTitreListeAbsence = nullptr;
     TSXSkinPuceTitre* FTitreDetailParMatiere = nullptr;
-    TSXbsSkinComboBox* FComboDateDebut = nullptr;
-    TSXbsSkinComboBox* FComboDateFin = nullptr;
+    TBandeauPeriode FBandeau;
     TSXSkinListe* FListeAbsences = nullptr;
     TSXSkinListe* FListeDetail = nullptr;
     TSeparateurReleve* FSeparateur = nullptr;

@@ -56,10 +56,13 @@ bool EstNomColonneType(const QString& ANom)
     return ok;
 }
 
+// The width the frame asks for in each width class of its zone.
+constexpr TLargeursParClasse LargeursApportMatiere{400, 540, 700, 850, 950, 1050, 1300};
+
 } // namespace
 
 TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* AProprietaire, IMondeApportMatiere& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
+    : TCadreLargeurParClasse(AProprietaire, LargeursApportMatiere, true), FMonde(AMonde),
       FTableAffichage(FairePossede<TAffichageCursusDePromo>(AMonde.Cursus())), FListeColonnes(FairePossede<TColonnes>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
@@ -627,26 +630,6 @@ void TFicheAffichageApportMatiere::BtnParamClick()
 }
 
 // ---- display frame
-
-void TFicheAffichageApportMatiere::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
-{
-    const std::vector<int32_t>& largeurs = FParametres.LargeursNecessaires;
-    const size_t classe = std::clamp<size_t>(AInfo.IndiceLargeur, 1, largeurs.size());
-    ATaille.setX(largeurs[classe - 1]);
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageApportMatiere::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageApportMatiere::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
-}
 
 void TFicheAffichageApportMatiere::Disposer()
 {

@@ -15,8 +15,8 @@
 // the context menu is empty and nothing is removed; headings still fold.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 
 #include <QPoint>
 #include <QString>
@@ -47,8 +47,8 @@ struct TEntreeMenuApportMatiere
     std::vector<TEntreeMenuApportMatiere> SousEntrees;
 };
 
-// The widths of the columns and of the frame per screen-size class, the list's font size and
-// row height (the same in every class).
+// The widths of the columns, the list's font size and row height (the same in every screen-size
+// class).
 struct TParametresApportMatiere
 {
     int32_t LargeurMatiere = 200;
@@ -61,10 +61,9 @@ struct TParametresApportMatiere
     int32_t HauteurBouton = 25;
     int32_t HauteurTitre = 24;
     int32_t EcartTitre = 6;
-    std::vector<int32_t> LargeursNecessaires{400, 540, 700, 850, 950, 1050, 1300};
 };
 
-class TFicheAffichageApportMatiere : public TImplFrameAffichageClientGraphique
+class TFicheAffichageApportMatiere : public TCadreLargeurParClasse
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageApportMatiere";
@@ -116,16 +115,12 @@ public:
     const TParametresApportMatiere& Parametres() const { return FParametres; }
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
-    void Entrer() override {}
-    void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override
     {
         (void)AActualiserListeSecondaire;
         Actualiser();
     }
-    void resizeEvent(QResizeEvent* AEvent) override;
+    void Disposer() override;
 
 private:
     bool Consultation() const;
@@ -136,7 +131,6 @@ private:
     void MontrerSelection();
     void SauverColonnes();
     void AppliquerColonnes();
-    void Disposer();
     void ToutSelectionner();
 
     IMondeApportMatiere& FMonde;

@@ -38,13 +38,14 @@ constexpr int32_t HauteurTitreDetail = 24;
 constexpr int32_t EcartTitreListeDetail = 6;
 constexpr int32_t HauteurMessageDetail = 32;
 constexpr int32_t LargeurCaseTypesUtilises = 260;
-constexpr std::array<int32_t, 7> LargeursDetail = {400, 540, 700, 850, 950, 1050, 1300};
+// The width the frame asks for in each width class of its zone.
+constexpr TLargeursParClasse LargeursDetail = {400, 540, 700, 850, 950, 1050, 1300};
 
 } // namespace
 
 template <class TGenre>
 TFicheAffichageDetail<TGenre>::TFicheAffichageDetail(QWidget* AProprietaire, TMonde& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
+    : TCadreLargeurParClasse(AProprietaire, LargeursDetail, false), FMonde(AMonde),
       FTable(FairePossede<TTable>(AMonde.Cursus())), FChoixColonnes(FairePossede<TChoixColonnesDetail>())
 {
     const QString suffixe = QString::fromLatin1(TGenre::SuffixeObjets);
@@ -208,15 +209,6 @@ void TFicheAffichageDetail<TGenre>::ListeBoutonCleClick()
 // ---- display frame
 
 template <class TGenre>
-void TFicheAffichageDetail<TGenre>::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
-                                                        bool& AAffichageFixe)
-{
-    const size_t classe = std::clamp<size_t>(AInfo.IndiceLargeur, 1, LargeursDetail.size());
-    ATaille.setX(LargeursDetail[classe - 1]);
-    AAffichageFixe = false;
-}
-
-template <class TGenre>
 void TFicheAffichageDetail<TGenre>::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
 {
     setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
@@ -230,13 +222,6 @@ void TFicheAffichageDetail<TGenre>::RedimensionnerCadre(const TypeInfoRetaillage
         FListe->SetDefaultRowHeight(TGenre::HauteurLigne);
         FListe->setVisible(visible);
     }
-    Disposer();
-}
-
-template <class TGenre>
-void TFicheAffichageDetail<TGenre>::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
     Disposer();
 }
 

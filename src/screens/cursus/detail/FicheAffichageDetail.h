@@ -19,8 +19,8 @@
 // for both kinds.
 // Threads: the user-interface thread only.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"
+#include "screens/cadres/CadreLargeurParClasse.h"
 #include "screens/cursus/detail/EntreeMenuDetail.h"
 
 #include <QString>
@@ -46,7 +46,7 @@ struct TColonneFixeDetail
 };
 
 template <class TGenre>
-class TFicheAffichageDetail : public TImplFrameAffichageClientGraphique
+class TFicheAffichageDetail : public TCadreLargeurParClasse
 {
 public:
     using TMonde = typename TGenre::TMonde;
@@ -94,7 +94,6 @@ public:
     const std::vector<QString>& NomsColonnesCachees() const { return FNomsColonnesCachees; }
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
     void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override;
     void Sortir() override;
@@ -103,7 +102,7 @@ protected:
         (void)AActualiserListeSecondaire;
         ActualiserDetail();
     }
-    void resizeEvent(QResizeEvent* AEvent) override;
+    void Disposer() override;
 
 private:
     bool Consultation() const;
@@ -115,7 +114,6 @@ private:
     bool ApresEdition(bool AValideeParTouche);
     // The kind's list updates the rows of the shown records.
     void MettreAJourLignesListe();
-    void Disposer();
     int32_t LargeurParDefautColonne(const QString& ANom) const;
 
     TMonde& FMonde;

@@ -8,6 +8,7 @@
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/AffichageListeCursusModulesCorps.h"
+#include "screens/listes/ressources/ContexteFamillesListe.h"
 #include "screens/cursus/textes/RecherchesCursus.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCursus.h"
@@ -19,8 +20,8 @@ template class TAffichageListeCursusModules<TGenreTableCursus>;
 
 void CompleterContexteAffichageListeCursus(TContexteAffichageListeCursus& C)
 {
-    CompleterContexteListeCursusModules(C, TypeGenreFamilles::GF_Cursus);
     TBaseXiOV& base = C.Cursus.Base;
+    CompleterContexteFamillesListe(C, base, TypeGenreFamilles::GF_Cursus);
     if (!C.CursusVisible)
         C.CursusVisible = [&base](uint32_t ACursus) {
             auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(base);

@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "data/lignes/AffichageListeRubriques.h"
+#include "screens/listes/ressources/ContexteFamillesListe.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,7 +26,6 @@
 namespace orv {
 
 struct TContexteCursus;
-enum class TypeGenreFamilles : uint8_t;
 
 // What both kinds' rows hold besides their record and their other text column.
 struct TypeLigneListeCursusModules : TypeLigneAffichage
@@ -48,30 +48,15 @@ struct TypeLigneListeCursusModules : TypeLigneAffichage
 };
 
 // What both kinds' tables read besides the base: the families, the users behind the owners and
-// the user's unfolded headings. CompleterContexteListeCursusModules fills what is left empty from
-// the open base, the families being those of that genre; tests hand in their own.
-struct TContexteListeCursusModules
+// the user's unfolded headings (CompleterContexteFamillesListe fills what is left empty from the
+// open base, the families being those of the kind); tests hand in their own.
+struct TContexteListeCursusModules : TContexteFamillesListe
 {
     explicit TContexteListeCursusModules(const TContexteCursus& ACursus) : Cursus(ACursus) {}
 
     // The base and the user's extracted records.
     const TContexteCursus& Cursus;
-    // The family of an ident (0 when none).
-    std::function<uint32_t(uint32_t AIdentFamille)> NumeroFamilleDIdent;
-    // The sub-families of the family that hold the record.
-    std::function<std::vector<uint32_t>(uint32_t AFamille, uint32_t AElement)> SousFamillesDElement;
-    std::function<QString(uint32_t ASousFamille)> NomSousFamille;
-    // The names of the record's sub-families in the family of that rank, joined by ", ".
-    std::function<QString(uint32_t ARangFamille, uint32_t AElement)> TexteSousFamilles;
-    // The user copy's original still is a user (a group) of the users base.
-    std::function<bool(uint32_t ACopieUtilisateur)> CopieUtilisateurExiste;
-    std::function<bool(uint32_t ACopieGroupe)> CopieGroupeExiste;
-    // The user's unfolded headings of the kind's families, read and written.
-    std::function<bool(uint32_t ARubrique)> RubriqueDeployee;
-    IRubriquesDeployees* Rubriques = nullptr;
 };
-
-void CompleterContexteListeCursusModules(TContexteListeCursusModules& AContexte, TypeGenreFamilles AGenre);
 
 template <class TGenre>
 class TAffichageListeCursusModules

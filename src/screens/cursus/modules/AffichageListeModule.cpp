@@ -10,6 +10,7 @@
 #include "rules/ressources/SectionVisibiliteModules.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/AffichageListeCursusModulesCorps.h"
+#include "screens/listes/ressources/ContexteFamillesListe.h"
 #include "screens/cursus/modules/ModulesSelonExtraction.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCursus.h"
@@ -34,8 +35,8 @@ TVisibiliteModules* VisibiliteModulesDeLaBase(const TBaseXiOV& ABase)
 
 void CompleterContexteAffichageListeModule(TContexteAffichageListeModule& C)
 {
-    CompleterContexteListeCursusModules(C, TypeGenreFamilles::GF_Modules);
     TBaseXiOV& base = C.Cursus.Base;
+    CompleterContexteFamillesListe(C, base, TypeGenreFamilles::GF_Modules);
     if (!C.ModuleVisibleSelonFiltrage)
         C.ModuleVisibleSelonFiltrage = [&base](uint32_t AModule) {
             const TVisibiliteModules* v = VisibiliteModulesDeLaBase(base);

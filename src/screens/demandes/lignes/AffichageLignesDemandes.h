@@ -7,6 +7,7 @@
 // Threads: the user-interface thread only.
 
 #include "data/lignes/AffichageLignes.h"
+#include "domain/reservations/DemandeReservation.h"
 
 #include <QString>
 
@@ -22,7 +23,12 @@ class TAffichageLignesDemandes : public TAffichageLignes<T, C>
     using TMere = TAffichageLignes<T, C>;
 
 public:
-    using TMere::TMere;
+    // ADemandes (the base's request table) outlives the table.
+    TAffichageLignesDemandes(TXiDemandeReservation* ADemandes, C AColTri, C AColBidon,
+                             const TEnsembleColonnesLignes& AColonnesVisibles, int32_t ANombreColonnes)
+        : TMere(AColTri, AColBidon, AColonnesVisibles, ANombreColonnes), FDemandes(ADemandes)
+    {
+    }
 
     // The row at that rank (from 1), completed first; false (ALigne left as it was) for none.
     bool GetIndexTri(uint32_t ANumeroLigne, T& ALigne)
@@ -63,6 +69,25 @@ public:
     uint32_t NombreLignes() const { return this->NombreArticles(); }
 
 protected:
+    bool ArticleExiste(uint32_t ANumero) override { return ANumero != 0 && FDemandes->Existe(ANumero); }
+
+    // Empties the table and makes one row for each of these requests that exists, whatever the
+    // table's filter (the printout of a selection); the requests given a row, in order.
+    std::vector<uint32_t> RemplirSelection(const std::vector<uint32_t>& ANumeros)
+    {
+        std::vector<uint32_t> ajoutees;
+        this->IndexTri->SetEnabled(false);
+        this->Clear();
+        for (uint32_t n : ANumeros)
+            if (ArticleExiste(n) && this->ArticlesDuNumero(n).empty()) {
+                this->AjouterLigne(n);
+                ajoutees.push_back(n);
+            }
+        this->DefinirNombreExtraitEtNonExtrait(uint32_t(ajoutees.size()));
+        this->IndexTri->SetEnabled(true);
+        return ajoutees;
+    }
+
     // Every row of the request goes, and with it its selection (the request is gone or out of
     // the table's filter).
     void RetirerLignesDe(uint32_t ANumero)
@@ -92,6 +117,8 @@ protected:
         }
         return int32_t(std::min(bas, nombre));
     }
+
+    TXiDemandeReservation* const FDemandes;
 };
 
 } // namespace orv

@@ -54,7 +54,7 @@ bool EstColonneTexte(Col AColonne)
 TAffichageListeDemandeReservation::TAffichageListeDemandeReservation(const TBaseListeDemandes& ABase,
                                                                      ITextesListeDemandes& ATextes, C AColTri,
                                                                      const TEnsembleColonnesLignes& AColDemandesVisibles)
-    : TMere(AColTri, Col::ColBidonDR, AColDemandesVisibles, NombreColonnesDemandeReservation), FBase(ABase),
+    : TMere(ABase.Demandes, AColTri, Col::ColBidonDR, AColDemandesVisibles, NombreColonnesDemandeReservation), FBase(ABase),
       FTextes(ATextes)
 {
 }
@@ -73,16 +73,8 @@ void TAffichageListeDemandeReservation::Initialiser(TypeEnsembleEtatDemandeReser
 
 void TAffichageListeDemandeReservation::InitialiserSelection(const std::vector<uint32_t>& ANumeros)
 {
-    IndexTri->SetEnabled(false);
-    this->Clear();
-    FComptees.clear();
-    for (uint32_t n : ANumeros)
-        if (FBase.Demandes->Existe(n) && ArticlesDuNumero(n).empty()) {
-            AjouterLigne(n);
-            FComptees.insert(n);
-        }
-    DefinirNombreExtraitEtNonExtrait(uint32_t(FComptees.size()));
-    IndexTri->SetEnabled(true);
+    const std::vector<uint32_t> ajoutees = RemplirSelection(ANumeros);
+    FComptees = std::unordered_set<uint32_t>(ajoutees.begin(), ajoutees.end());
 }
 
 TypeTableauAdministre TAffichageListeDemandeReservation::DestinatairesFiltre() const
@@ -124,11 +116,6 @@ void TAffichageListeDemandeReservation::RemplirLignes()
 std::vector<uint32_t> TAffichageListeDemandeReservation::NumerosArticlesMetier(bool AExtraits)
 {
     return ListeFiltree(AExtraits);
-}
-
-bool TAffichageListeDemandeReservation::ArticleExiste(uint32_t ANumero)
-{
-    return ANumero != 0 && FBase.Demandes->Existe(ANumero);
 }
 
 bool TAffichageListeDemandeReservation::InitialiserLigne(uint32_t ANumero, T& ALigne)
@@ -309,14 +296,11 @@ void TAffichageListeDemandeReservation::CalculerColonne(T& L, C AColonne, bool A
         L.SallesAffectees = cours ? FTextes.SallesAffectees(n) : QString();
         cle = L.SallesAffectees;
         break;
-    case Col::ColDestinataireDR: {
+    case Col::ColDestinataireDR:
         L.ListeDestinataires = FTextes.Destinataires(n);
-        QStringList noms;
-        L.ListeDestinataires.ExtraireNoms(noms);
-        L.Destinataires = JoindreNomsCellule(noms);
+        L.Destinataires = JoindreNomsDestinataires(L.ListeDestinataires);
         cle = L.Destinataires;
         break;
-    }
     case Col::ColEtatDR:
         L.StrEtatDemande = FTextes.TexteEtat(d.EtatDemande);
         cle = L.StrEtatDemande;
@@ -415,14 +399,8 @@ bool TAffichageListeDemandeReservation::MasqueRecherche(const QString& AChaine, 
         AMasque.DureeEtPlace = {TypePlaceEtDuree{0, places, TypeDomaine()}};
         return true;
     }
-    if (AColonne == Col::ColCapaciteDR) {
-        bool ok = false;
-        const uint32_t effectif = AChaine.trimmed().toUInt(&ok);
-        if (!ok)
-            return false;
-        AMasque.DemandeReservation.Effectif = effectif;
-        return true;
-    }
+    if (AColonne == Col::ColCapaciteDR)
+        return EffectifTape(AChaine, AMasque.DemandeReservation.Effectif);
     return false;
 }
 

@@ -36,7 +36,7 @@ bool EstColonneTexteSuivi(ColSD AColonne)
 
 TAffichageListeSuiviDeDemandes::TAffichageListeSuiviDeDemandes(TBaseSuiviDemandes ABase, ITextesListeDemandes& ATextes,
                                                                C AColTri, const TEnsembleColonnesLignes& AColonnesVisibles)
-    : TMere(AColTri, ColSD::ColBidonSD, AColonnesVisibles, NombreColonnesSuiviDeDemandes), FBase(std::move(ABase)),
+    : TMere(ABase.Demandes, AColTri, ColSD::ColBidonSD, AColonnesVisibles, NombreColonnesSuiviDeDemandes), FBase(std::move(ABase)),
       FTextes(ATextes)
 {
 }
@@ -66,16 +66,7 @@ void TAffichageListeSuiviDeDemandes::RemplirLignes()
 
 void TAffichageListeSuiviDeDemandes::InitialiserSelection(const std::vector<uint32_t>& ANumeros)
 {
-    IndexTri->SetEnabled(false);
-    this->Clear();
-    uint32_t nombre = 0;
-    for (uint32_t n : ANumeros)
-        if (FBase.Demandes->Existe(n) && ArticlesDuNumero(n).empty()) {
-            AjouterLigne(n);
-            ++nombre;
-        }
-    DefinirNombreExtraitEtNonExtrait(nombre);
-    IndexTri->SetEnabled(true);
+    RemplirSelection(ANumeros);
 }
 
 std::vector<uint32_t> TAffichageListeSuiviDeDemandes::NumerosArticlesMetier(bool AExtraits)
@@ -85,11 +76,6 @@ std::vector<uint32_t> TAffichageListeSuiviDeDemandes::NumerosArticlesMetier(bool
         if (EstMienne(n) == AExtraits)
             r.push_back(n);
     return r;
-}
-
-bool TAffichageListeSuiviDeDemandes::ArticleExiste(uint32_t ANumero)
-{
-    return ANumero != 0 && FBase.Demandes->Existe(ANumero);
 }
 
 bool TAffichageListeSuiviDeDemandes::InitialiserLigne(uint32_t ANumero, T& ALigne)
@@ -219,14 +205,11 @@ void TAffichageListeSuiviDeDemandes::CalculerColonne(T& L, C AColonne, bool APou
                                + DateToStr(d.DateReponse.PartieDate(), FormatSettingsFrancais());
         cle = L.StrValidation;
         break;
-    case ColSD::ColDestinataireSD: {
+    case ColSD::ColDestinataireSD:
         L.ListeDestinataires = FTextes.Destinataires(n);
-        QStringList noms;
-        L.ListeDestinataires.ExtraireNoms(noms);
-        L.StrDestinataire = JoindreNomsCellule(noms);
+        L.StrDestinataire = JoindreNomsDestinataires(L.ListeDestinataires);
         cle = L.StrDestinataire;
         break;
-    }
     }
     if ((!APourAffichage || AColonne == ColTri()) && EstColonneTexteSuivi(AColonne))
         L.CleTri = CleTriTexte(cle);
@@ -303,14 +286,8 @@ bool TAffichageListeSuiviDeDemandes::MasqueRecherche(const QString& AChaine, C A
         AMasque.Duree = places;
         return true;
     }
-    case ColSD::ColCapaciteSD: {
-        bool ok = false;
-        const uint32_t effectif = AChaine.trimmed().toUInt(&ok);
-        if (!ok)
-            return false;
-        AMasque.DemandeReservation.Effectif = effectif;
-        return true;
-    }
+    case ColSD::ColCapaciteSD:
+        return EffectifTape(AChaine, AMasque.DemandeReservation.Effectif);
     default:
         return false;
     }

@@ -103,7 +103,6 @@ public:
 protected:
     void RemplirLignes() override;
     std::vector<uint32_t> NumerosArticlesMetier(bool AExtraits) override;
-    bool ArticleExiste(uint32_t ANumero) override;
     bool InitialiserLigne(uint32_t ANumero, T& ALigne) override;
     void MettreAJourLignesNumero(uint32_t ANumero) override;
     void InitialiserValeurNecessairePourColTri(T& ALigne, C AColonne) override;

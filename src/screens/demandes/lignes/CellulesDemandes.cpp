@@ -1,6 +1,7 @@
 #include "screens/demandes/lignes/CellulesDemandes.h"
 
 #include "domain/reservations/DemandeReservation.h"
+#include "timetable/visu/NomEtCouleur.h"
 
 #include <QRegularExpression>
 
@@ -14,6 +15,22 @@ bool CoursDeDemandeLisible(const TypeDemandeReservation& ADemande)
 QString JoindreNomsCellule(const QStringList& ANoms)
 {
     return ANoms.join(QStringLiteral(", "));
+}
+
+QString JoindreNomsDestinataires(const TListeNomEtCouleur& ADestinataires)
+{
+    QStringList noms;
+    ADestinataires.ExtraireNoms(noms);
+    return JoindreNomsCellule(noms);
+}
+
+bool EffectifTape(const QString& AChaine, uint32_t& AEffectif)
+{
+    bool ok = false;
+    const uint32_t effectif = AChaine.trimmed().toUInt(&ok);
+    if (ok)
+        AEffectif = effectif;
+    return ok;
 }
 
 QString PremiereLigneCellule(const QString& ATexte, bool& ATronque)

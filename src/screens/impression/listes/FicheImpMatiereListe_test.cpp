@@ -68,7 +68,7 @@ public:
     {
         Contexte.MatiereVisible = [](uint32_t) { return true; };
         Contexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        Contexte.SousFamillesDeLaMatiere = [this](uint32_t AFamille, uint32_t AMatiere) {
+        Contexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t AMatiere) {
             return AFamille == 0 || AMatiere != Maths ? std::vector<uint32_t>{} : std::vector<uint32_t>{KSciences};
         };
         Contexte.NomSousFamille = [](uint32_t) { return QStringLiteral("Sciences"); };

@@ -54,37 +54,7 @@ void CompleterContexteAffichageListeMatiere(TContexteAffichageListeMatiere& C)
             const TVisibiliteElements* v = VisibiliteMatieresDeLaBase(base);
             return v != nullptr && v->EstVisible(AMatiere);
         };
-    if (!C.NumeroFamilleDIdent)
-        C.NumeroFamilleDIdent = [&base](uint32_t AIdent) -> uint32_t {
-            return AIdent == 0 ? 0 : base.XiFamille()->IdentEnNumero(AIdent);
-        };
-    if (!C.SousFamillesDeLaMatiere)
-        C.SousFamillesDeLaMatiere = [&base](uint32_t AFamille, uint32_t AMatiere) {
-            if (AFamille == 0)
-                return std::vector<uint32_t>{};
-            std::vector<uint32_t> s = base.XiRelationFamille()->NumerosSousFamillesDeFamilleDElementNumeroEtGenre(
-                AFamille, AMatiere, TypeGenreFamilles::GF_Matieres);
-            std::sort(s.begin(), s.end());
-            s.erase(std::unique(s.begin(), s.end()), s.end());
-            return s;
-        };
-    if (!C.NomSousFamille)
-        C.NomSousFamille = [&base](uint32_t ASousFamille) {
-            TypeSousFamille s;
-            return ASousFamille != 0 && base.XiSousFamille()->TryGet(ASousFamille, s) ? s.Nom : QString();
-        };
-    if (!C.TexteSousFamilles)
-        C.TexteSousFamilles = [&base](uint32_t ARang, uint32_t AMatiere) {
-            return TexteSousFamillesDeRessource(base, ARang, AMatiere, TypeGenreFamilles::GF_Matieres, false);
-        };
-    if (!C.CopieUtilisateurExiste)
-        C.CopieUtilisateurExiste = [&base](uint32_t ACopie) {
-            return base.RequetesAdministreUtilisateur()->CopieUtilisateurExisteDansTableUtilisateur(ACopie);
-        };
-    if (!C.CopieGroupeExiste)
-        C.CopieGroupeExiste = [&base](uint32_t ACopie) {
-            return base.RequetesAdministreUtilisateur()->CopieGroupeUtilisateurExisteDansTableUtilisateur(ACopie);
-        };
+    CompleterContexteFamillesListe(C, base, TypeGenreFamilles::GF_Matieres);
 }
 
 TAffichageListeMatiere::TAffichageListeMatiere(TypeColonneMatiere AColTri,
@@ -365,7 +335,7 @@ bool TAffichageListeMatiere::MasqueRecherche(const QString& AChaine, TypeColonne
 
 std::vector<uint32_t> TAffichageListeMatiere::RubriquesDeElement(uint32_t ANumero)
 {
-    return FContexte.SousFamillesDeLaMatiere ? FContexte.SousFamillesDeLaMatiere(NumeroFamillePourCumul(), ANumero)
+    return FContexte.SousFamillesDElement ? FContexte.SousFamillesDElement(NumeroFamillePourCumul(), ANumero)
                                              : std::vector<uint32_t>{};
 }
 

@@ -50,6 +50,7 @@
 #include "data/lignes/AffichageListeRubriques.h"
 #include "domain/matieres/Matiere.h"
 #include "screens/listes/matieres/ColonnesMatieres.h"
+#include "screens/listes/ressources/ContexteFamillesListe.h"
 
 #include <QByteArray>
 #include <QString>
@@ -87,7 +88,7 @@ struct TypeAffichageListeMatiere : TypeLigneAffichage
 // of subjects, the families, the users behind the owners and the unfolded headings.
 // CompleterContexteAffichageListeMatiere fills what is left empty from the open base; tests hand
 // in their own.
-struct TContexteAffichageListeMatiere
+struct TContexteAffichageListeMatiere : TContexteFamillesListe
 {
     explicit TContexteAffichageListeMatiere(const TContexteMatieres& AMatieres) : Matieres(AMatieres) {}
 
@@ -95,19 +96,6 @@ struct TContexteAffichageListeMatiere
     const TContexteMatieres& Matieres;
     // The subject's flag for the connected user (false without a record).
     std::function<bool(uint32_t AMatiere)> MatiereVisible;
-    // The family of an ident (0 when none).
-    std::function<uint32_t(uint32_t AIdentFamille)> NumeroFamilleDIdent;
-    // The sub-families of the family that hold the subject, ascending.
-    std::function<std::vector<uint32_t>(uint32_t AFamille, uint32_t AMatiere)> SousFamillesDeLaMatiere;
-    std::function<QString(uint32_t ASousFamille)> NomSousFamille;
-    // The names of the subject's sub-families in the subject family of that rank.
-    std::function<QString(uint32_t ARangFamille, uint32_t AMatiere)> TexteSousFamilles;
-    // The user copy's original still is a user (a group) of the users base.
-    std::function<bool(uint32_t ACopieUtilisateur)> CopieUtilisateurExiste;
-    std::function<bool(uint32_t ACopieGroupe)> CopieGroupeExiste;
-    // The user's unfolded headings of the subject families, read and written.
-    std::function<bool(uint32_t ARubrique)> RubriqueDeployee;
-    IRubriquesDeployees* Rubriques = nullptr;
 };
 
 void CompleterContexteAffichageListeMatiere(TContexteAffichageListeMatiere& AContexte);

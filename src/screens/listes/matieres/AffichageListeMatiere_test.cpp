@@ -9,6 +9,7 @@
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/matieres/AffichageMatieres.h"
+#include "screens/listes/ressources/ContexteListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +23,6 @@ namespace {
 
 using Col = TypeColonneMatiere;
 
-class TRubriquesMatieresEssai : public IRubriquesDeployees
-{
-public:
-    void DefinirDeployee(uint32_t ARubrique, bool ADeployee) override
-    {
-        if (ADeployee)
-            Deployees.insert(ARubrique);
-        else
-            Deployees.erase(ARubrique);
-    }
-    std::set<uint32_t> Deployees{0, 1, 2};
-};
-
 constexpr uint32_t Sciences = 1;
 constexpr uint32_t Lettres = 2;
 
@@ -46,7 +34,7 @@ protected:
         ASSERT_TRUE(Traductions.Charger({{"SupConstSans_rubrique2", "Sans rubrique"}, {"SupConstH", "h"}}));
         Contexte.MatiereVisible = [this](uint32_t M) { return Cachees.count(M) == 0; };
         Contexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        Contexte.SousFamillesDeLaMatiere = [this](uint32_t AFamille, uint32_t AMatiere) {
+        Contexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t AMatiere) {
             return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[AMatiere];
         };
         Contexte.NomSousFamille = [this](uint32_t S) { return NomsSousFamilles[S]; };
@@ -58,7 +46,7 @@ protected:
         };
         Contexte.CopieUtilisateurExiste = [](uint32_t) { return true; };
         Contexte.CopieGroupeExiste = [](uint32_t) { return true; };
-        Contexte.RubriqueDeployee = [this](uint32_t R) { return Memo.Deployees.count(R) != 0; };
+        Contexte.RubriqueDeployee = [this](uint32_t R) { return Memo.EstDeployee(R); };
         Contexte.Rubriques = &Memo;
     }
     uint32_t MatiereEssai(const QString& ALibelle, const QString& ACode, uint32_t ACoeff = 0, TColor ACouleur = 0)
@@ -108,7 +96,8 @@ protected:
     std::set<uint32_t> Filtrees;
     TContexteMatieres Matieres{*F.Base, P, [this](uint32_t M) { return Filtrees.count(M) == 0; }};
     TContexteAffichageListeMatiere Contexte{Matieres};
-    TRubriquesMatieresEssai Memo;
+    // Headings 0 to 2 unfolded at first.
+    TRubriquesDeployeesEnMemoire Memo{{0, 1, 2}};
     std::set<uint32_t> Cachees;
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::map<uint32_t, QString> NomsSousFamilles{{Sciences, QStringLiteral("Sciences")}, {Lettres, QStringLiteral("Lettres")}};
@@ -167,12 +156,12 @@ TEST_F(AffichageListeMatiere, PlierEnleveLaSelectionEtDeplierNeLaRendPas)
     L.PloyerOuDeployerLaRubriqueNumero(Sciences, false);
     EXPECT_EQ(Lignes(L), (QStringList{QStringLiteral("#Lettres"), QStringLiteral("Latin"), QStringLiteral("#Sciences")}));
     EXPECT_EQ(L.GetMatieresSelectionnees(), (std::vector<uint32_t>{latin}));
-    EXPECT_EQ(Memo.Deployees.count(Sciences), 0u);
+    EXPECT_EQ(Memo.Numeros().count(Sciences), 0u);
 
     L.PloyerOuDeployerLaRubriqueNumero(Sciences, true);
     EXPECT_EQ(RangDe(L, QStringLiteral("Maths")), 4u);
     EXPECT_EQ(L.GetMatieresSelectionnees(), (std::vector<uint32_t>{latin}));
-    EXPECT_EQ(Memo.Deployees.count(Sciences), 1u);
+    EXPECT_EQ(Memo.Numeros().count(Sciences), 1u);
 
     // A rebuild keeps the user's folding.
     L.PloyerOuDeployerLaRubriqueNumero(Lettres, false);

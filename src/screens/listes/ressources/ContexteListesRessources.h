@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <utility>
 
 namespace orv {
 
@@ -41,6 +42,10 @@ public:
 class TRubriquesDeployeesEnMemoire : public IRubriquesDeployeesListe
 {
 public:
+    TRubriquesDeployeesEnMemoire() = default;
+    // These headings unfolded at first.
+    explicit TRubriquesDeployeesEnMemoire(std::set<uint32_t> ADeployees) : FNumeros(std::move(ADeployees)) {}
+
     void DefinirDeployee(uint32_t ANumeroRubrique, bool ADeployee) override
     {
         if (ADeployee)

@@ -14,6 +14,7 @@
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
+#include "screens/listes/ressources/ContexteListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QString>
@@ -25,20 +26,6 @@
 #include <vector>
 
 namespace orv::test {
-
-// The unfolded headings, headings 0 to 2 unfolded at first.
-class TRubriquesDeployeesEssai : public IRubriquesDeployees
-{
-public:
-    void DefinirDeployee(uint32_t ARubrique, bool ADeployee) override
-    {
-        if (ADeployee)
-            Deployees.insert(ARubrique);
-        else
-            Deployees.erase(ARubrique);
-    }
-    std::set<uint32_t> Deployees{0, 1, 2};
-};
 
 template <class TContexte>
 class TTableListeCursusModulesEssai
@@ -67,7 +54,7 @@ public:
         };
         Contexte.CopieUtilisateurExiste = [this](uint32_t C) { return UtilisateursPresents.count(C) != 0; };
         Contexte.CopieGroupeExiste = [](uint32_t) { return true; };
-        Contexte.RubriqueDeployee = [this](uint32_t R) { return Memo.Deployees.count(R) != 0; };
+        Contexte.RubriqueDeployee = [this](uint32_t R) { return Memo.EstDeployee(R); };
         Contexte.Rubriques = &Memo;
     }
     uint32_t CopieUtilisateur(const QString& ANom)
@@ -92,7 +79,8 @@ public:
     TTraductionsEssai Traductions;
     TContexteCursus C{*F.Base, P, {}};
     TContexte Contexte{C};
-    TRubriquesDeployeesEssai Memo;
+    // The unfolded headings, headings 0 to 2 unfolded at first.
+    TRubriquesDeployeesEnMemoire Memo{{0, 1, 2}};
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::map<uint32_t, QString> NomsSousFamilles;
     std::set<uint32_t> UtilisateursPresents;

@@ -37,7 +37,7 @@ public:
     {
         AContexte.MatiereVisible = [this](uint32_t N) { return Visibles.count(N) != 0; };
         AContexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
-        AContexte.SousFamillesDeLaMatiere = [this](uint32_t AFamille, uint32_t AMatiere) {
+        AContexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t AMatiere) {
             return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[AMatiere];
         };
         AContexte.NomSousFamille = [](uint32_t S) { return QStringLiteral("Rubrique %1").arg(S); };
