@@ -4,17 +4,21 @@
 // or plain) in its drop-down list (the box clicked open first, the item clicked once the list is
 // up longer than a double-click), a tab of a tab bar or of a tabbed pages control, a row of a skinned list in its first scrolled cell (the list
 // wheeled until the row is wholly on show), a node of a tree of choices on its box, a drag over
-// the week cells of a week-set row, a text typed over the whole of an edit clicked first.
+// the week cells of a week-set row, a text typed over the whole of an edit or of a text of
+// several lines clicked first.
+// A group box's own box is clicked beside its title.
 // The tab pages that hold the control are brought up first by a click on their tabs. A control
 // not on show then fails the test, so an option the user cannot reach fails.
 //
 //   test::CliquerCase(*fiche.CBAvecPromos);
 //   test::CocherCase(*fiche.CBParPage, true);
+//   test::CocherGroupe(*fenetre.Ordres[1].Groupe, true);
 //   test::CliquerBouton(*fiche.BtnValider());
 //   test::ChoisirDansLaListe(*fiche.CBHauteurLigneEnMm, 7);
 //   test::CliquerLigne(*fiche.ListeSelection(), 3);
 //   test::CliquerOnglet(*fiche.PageControl1, 2);
 //   test::TaperDansLaZone(*fiche.EditURL, QStringLiteral("ldap://127.0.0.1:3389"));
+//   test::TaperDansLeTexte(*fiche.EditRequeteSQL, QStringLiteral("SELECT nom FROM profs"));
 //   test::CliquerNoeud(*fiche.VCLTreeControl, *fiche.VCLTreeControl->GetNoeudParIdent(12));
 //   test::TirerSurLesSemaines(cadre.DomaineImp().DonnerDomaine(1), 1, 52);
 
@@ -32,8 +36,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -133,6 +141,34 @@ inline void CocherCase(QAbstractButton& ACase, bool ACoche)
     ASSERT_EQ(ACase.isChecked(), ACoche) << ACase.objectName().toStdString();
 }
 
+// A group box with a box of its own brought to ACoche by a click on that box (beside its title)
+// when it is not so already; it must then be so, so a disabled group fails.
+inline void CocherGroupe(QGroupBox& AGroupe, bool ACoche)
+{
+    MontrerPagesDe(AGroupe);
+    ASSERT_TRUE(AGroupe.isVisible()) << NomEtCache(AGroupe);
+    ASSERT_TRUE(AGroupe.isCheckable()) << AGroupe.objectName().toStdString() << ": the group has no box";
+    if (AGroupe.isChecked() != ACoche) {
+        // Where the group's style draws its box, as the group itself finds it on a press.
+        QStyleOptionGroupBox option;
+        option.initFrom(&AGroupe);
+        option.text = AGroupe.title();
+        option.lineWidth = 1;
+        option.textAlignment = AGroupe.alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox;
+        if (!AGroupe.title().isEmpty())
+            option.subControls |= QStyle::SC_GroupBoxLabel;
+        option.features = AGroupe.isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+        option.state |= AGroupe.isChecked() ? QStyle::State_On : QStyle::State_Off;
+        const QRect boite =
+            AGroupe.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &AGroupe) & AGroupe.rect();
+        ASSERT_FALSE(boite.isEmpty()) << AGroupe.objectName().toStdString() << ": its box is not on show";
+        QTest::mouseClick(&AGroupe, Qt::LeftButton, {}, boite.center());
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(AGroupe.isChecked(), ACoche) << AGroupe.objectName().toStdString();
+}
+
 // A click in the middle of a button, which must be on show and enabled.
 inline void CliquerBouton(QWidget& ABouton)
 {
@@ -173,6 +209,37 @@ inline void TaperDansLaZone(QLineEdit& AZone, const QString& ATexte)
         }
     QApplication::processEvents();
     ASSERT_EQ(AZone.text(), ATexte) << AZone.objectName().toStdString();
+}
+
+// The same for a text of several lines: a click in the middle of it, the whole text selected
+// and ATexte typed over it, a line break as the Return key. The text must then read ATexte.
+inline void TaperDansLeTexte(QPlainTextEdit& ATexte, const QString& ANouveau)
+{
+    MontrerPagesDe(ATexte);
+    ASSERT_TRUE(ATexte.isVisible()) << NomEtCache(ATexte);
+    ASSERT_TRUE(ATexte.isEnabled() && !ATexte.isReadOnly()) << ATexte.objectName().toStdString() << ": the text is not writable";
+    QWidget& fenetre = *ATexte.window();
+    if (!fenetre.isActiveWindow()) {
+        fenetre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre)) << ATexte.objectName().toStdString() << ": its window does not come up";
+    }
+    QWidget& vue = *ATexte.viewport();
+    QTest::mouseClick(&vue, Qt::LeftButton, {}, vue.rect().center());
+    ASSERT_TRUE(ATexte.hasFocus()) << ATexte.objectName().toStdString() << ": the click gave it no focus";
+    QTest::keyClick(&ATexte, Qt::Key_A, Qt::ControlModifier);
+    if (ANouveau.isEmpty())
+        QTest::keyClick(&ATexte, Qt::Key_Delete);
+    else
+        for (const QChar c : ANouveau) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(&ATexte, Qt::Key_Return);
+            else if (c.unicode() < 0x80)
+                QTest::keyClick(&ATexte, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, &ATexte, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    QApplication::processEvents();
+    ASSERT_EQ(ATexte.toPlainText(), ANouveau) << ATexte.objectName().toStdString();
 }
 
 // The box clicked open, then its item of that rank clicked in the list it drops down (ALaListe

@@ -6,9 +6,9 @@
 // box fails); a tree node is toggled by a click on its box, a hidden tree fails untouched; a drag
 // over a week-set row's cells selects the run of weeks swept, a hidden row fails untouched. A tab
 // clicked brings its page up; a disabled or hidden tab fails and the page stays. A text typed
-// into an edit replaces the whole of it, each change told; a disabled or read-only edit fails
-// unchanged. A skinned box brought to a state is clicked only when it is not in it; a disabled
-// one fails.
+// into an edit, or into a text of several lines, replaces the whole of it, each change told; a
+// disabled or read-only one fails unchanged. A skinned box brought to a state is clicked only
+// when it is not in it; a disabled one fails. So is a group box by its own box.
 
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/EnfantEssai.h"
@@ -20,8 +20,9 @@
 #include "controls/listes/InfoColonne.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
-
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -271,6 +272,71 @@ TEST(ClicsEssai, LeTexteTapeRemplaceCeluiDeLaZoneOuEchoueSurUneZoneFermee)
             ASSERT_FALSE(edites.isEmpty()) << "each key tells its edit";
             EXPECT_EQ(edites.last(), tape);
         }
+    }
+}
+
+TEST(ClicsEssai, LeTexteDePlusieursLignesTapeRemplaceLAncienOuEchoueSurUnTexteFerme)
+{
+    struct TCas
+    {
+        const char* Nom;
+        const char* Tape;
+        bool Inactif;
+        bool LectureSeule;
+        int Echecs;
+    };
+    for (const TCas& c : {TCas{"typed over", "SELECT nom\nFROM élèves", false, false, 0}, TCas{"emptied", "", false, false, 0},
+                          TCas{"disabled", "x", true, false, 1}, TCas{"read-only", "x", false, true, 1}}) {
+        SCOPED_TRACE(c.Nom);
+        QWidget fenetre;
+        auto* mise = new QVBoxLayout(&fenetre);
+        auto* texte = new QPlainTextEdit(QStringLiteral("ancienne\nrequête"), &fenetre);
+        mise->addWidget(texte);
+        texte->setEnabled(!c.Inactif);
+        texte->setReadOnly(c.LectureSeule);
+        int changements = 0;
+        QObject::connect(texte, &QPlainTextEdit::textChanged, [&] { ++changements; });
+        fenetre.resize(240, 120);
+        fenetre.show();
+        QApplication::processEvents();
+        const QString tape = QString::fromUtf8(c.Tape);
+        EXPECT_EQ(EchecsDe([&] { test::TaperDansLeTexte(*texte, tape); }), c.Echecs);
+        EXPECT_EQ(texte->toPlainText(), c.Echecs ? QStringLiteral("ancienne\nrequête") : tape);
+        EXPECT_EQ(changements > 0, c.Echecs == 0);
+    }
+}
+
+TEST(ClicsEssai, LeGroupeAmeneASonEtatParSaCaseOuEchoueSIlEstInactif)
+{
+    struct TCas
+    {
+        const char* Nom;
+        bool Avant;
+        bool Voulu;
+        bool Inactif;
+        int Clics;
+        int Echecs;
+    };
+    for (const TCas& c : {TCas{"ticked", false, true, false, 1, 0}, TCas{"already ticked", true, true, false, 0, 0},
+                          TCas{"unticked", true, false, false, 1, 0}, TCas{"disabled", false, true, true, 0, 1}}) {
+        SCOPED_TRACE(c.Nom);
+        QWidget fenetre;
+        auto* mise = new QVBoxLayout(&fenetre);
+        auto* groupe = new QGroupBox(QStringLiteral("Ordre n° 2"), &fenetre);
+        groupe->setCheckable(true);
+        groupe->setChecked(c.Avant);
+        new QVBoxLayout(groupe);
+        groupe->layout()->addWidget(new QLineEdit(groupe));
+        mise->addWidget(groupe);
+        groupe->setEnabled(!c.Inactif);
+        int clics = 0;
+        QObject::connect(groupe, &QGroupBox::clicked, [&] { ++clics; });
+        fenetre.resize(240, 120);
+        fenetre.show();
+        QApplication::processEvents();
+        EXPECT_EQ(EchecsDe([&] { test::CocherGroupe(*groupe, c.Voulu); }), c.Echecs);
+        EXPECT_EQ(groupe->isChecked(), c.Echecs ? c.Avant : c.Voulu);
+        EXPECT_EQ(clics, c.Clics);
     }
 }
 
