@@ -15,6 +15,7 @@
 
 #include "business/services/EnveloppesRessources.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/listes/OzMStringList.h"
@@ -343,12 +344,18 @@ TYPED_TEST(ProprietaireListesRessourcesCourantes, LeProprietaireDonneDansSaCellu
             if (!f)
                 return;
             TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
+            // The owner list is open to the administrator: the user is clicked in it.
+            if (!combo->isEnabled()) {
+                ADD_FAILURE() << "the owner list is closed to the connected user";
+                test::CliquerBouton(*f->BtnAnnuler());
+                return;
+            }
             for (int i = 0; i < combo->count(); ++i)
                 if (i != combo->currentIndex()) {
-                    combo->setCurrentIndex(i);
+                    test::ChoisirDansLaListe(*combo, i);
                     break;
                 }
-            f->BtnValiderClick();
+            test::CliquerBouton(*f->BtnValider());
         });
         EditerCellule<L>(*liste, L::Proprietaire, rang);
         EXPECT_NE(proprietaire(ressource), avant) << programme.Messages.join(QLatin1Char('|')).toStdString();
