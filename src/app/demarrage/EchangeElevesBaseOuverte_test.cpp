@@ -4,8 +4,10 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -99,7 +101,7 @@ TEST_F(EchangeElevesBaseOuverte, LeDialogueDExportOffreLesEtudiantsEtLesParents)
                 genres << table.NomRef;
             // Each of the two kinds opens with its fields.
             for (const char* nom : {"Etudiants", "Parents"}) {
-                fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QString::fromLatin1(nom)));
+                test::ChoisirDansLaListe(*fiche->CBTypeDonnees, fiche->ViewBase().GetPositionParNomRefTable(QString::fromLatin1(nom)));
                 EXPECT_EQ(fiche->ViewBase().GetNomRefTableCourante(), QString::fromLatin1(nom));
                 EXPECT_GT(fiche->ViewBase().ViewTable()->GetNombreChamps(), 15) << nom;
             }
@@ -138,16 +140,16 @@ TEST_F(EchangeElevesBaseOuverte, UnFichierDEtudiantsCreeSesEtudiantsEtLeursPromo
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)
                 return;
-            fiche->SelPointVirgule->SetChecked(true);
+            test::CocherCase(*fiche->SelPointVirgule, true);
             // As the kind's combo does: the kind, then the grid of its fields over the file.
-            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Etudiants")));
+            test::ChoisirDansLaListe(*fiche->CBChoixDonnees, fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Etudiants")));
             fiche->RafraichirApercu(true);
             genre = fiche->ViewBase().GetNomRefTableCourante();
             TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
             frame.Associer(0, Champ(*fiche, QStringLiteral("NOM")));
             frame.Associer(1, Champ(*fiche, QStringLiteral("PRENOM")));
             frame.Associer(2, Champ(*fiche, QStringLiteral("PROMOTION")));
-            fiche->Importer();
+            test::CliquerBouton(*fiche->BtnImporter);
         });
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));
         vues = pilote.NombreBoitesVues();

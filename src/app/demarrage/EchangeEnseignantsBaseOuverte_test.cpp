@@ -5,9 +5,11 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/matieres/Matiere.h"
@@ -124,7 +126,7 @@ TEST_F(EchangeEnseignantsBaseOuverte, LeDialogueDExportOffreLesEnseignants)
                 return;
             for (const auto& table : fiche->ViewBase().ListeDescTable())
                 genres << table.NomRef;
-            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
+            test::ChoisirDansLaListe(*fiche->CBTypeDonnees, fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
             champs = fiche->ViewBase().ViewTable()->GetNombreChamps();
             fiche->Fermer();
         });
@@ -157,15 +159,15 @@ TEST_F(EchangeEnseignantsBaseOuverte, UnFichierDEnseignantsCreeSonEnseignantEtSa
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)
                 return;
-            fiche->SelPointVirgule->SetChecked(true);
-            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
+            test::CocherCase(*fiche->SelPointVirgule, true);
+            test::ChoisirDansLaListe(*fiche->CBChoixDonnees, fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
             fiche->RafraichirApercu(true);
             genre = fiche->ViewBase().GetNomRefTableCourante();
             TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
             frame.Associer(0, Champ(*fiche, QStringLiteral("NOM")));
             frame.Associer(1, Champ(*fiche, QStringLiteral("PRENOM")));
             frame.Associer(2, Champ(*fiche, QStringLiteral("MAT_NOM")));
-            fiche->Importer();
+            test::CliquerBouton(*fiche->BtnImporter);
         });
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));
         matieres = Matieres(ABase, Professeur(ABase, QStringLiteral("Zephyrin"), QStringLiteral("Anne")));
@@ -205,10 +207,10 @@ TEST_F(EchangeEnseignantsBaseOuverte, LesEnseignantsExportesPuisReimportesNeChan
                 auto* fiche = dynamic_cast<TFicheNewExport*>(&ABoite);
                 if (!fiche)
                     return;
-                fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
-                fiche->RBExportTexteAvecSeparateur->SetChecked(true);
-                fiche->RBSeparateurPointVirgule->SetChecked(true);
-                fiche->CBChampsPremiereLigne->SetChecked(true);
+                test::ChoisirDansLaListe(*fiche->CBTypeDonnees, fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
+                test::CocherCase(*fiche->RBExportTexteAvecSeparateur, true);
+                test::CocherCase(*fiche->RBSeparateurPointVirgule, true);
+                test::CocherCase(*fiche->CBChampsPremiereLigne, true);
                 TViewImportExportTable& table = *fiche->ViewBase().ViewTable();
                 table.SetChoixTous(false);
                 for (const QString& champ : champs)
@@ -233,16 +235,16 @@ TEST_F(EchangeEnseignantsBaseOuverte, LesEnseignantsExportesPuisReimportesNeChan
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)
                 return;
-            fiche->SelPointVirgule->SetChecked(true);
-            fiche->CBChampsPremiereLigne->SetChecked(true);
-            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
+            test::CocherCase(*fiche->SelPointVirgule, true);
+            test::CocherCase(*fiche->CBChampsPremiereLigne, true);
+            test::ChoisirDansLaListe(*fiche->CBChoixDonnees, fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
             fiche->RafraichirApercu(true);
             TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
             // The file's columns go in the kind's order under their column titles.
             const QStringList titres = lignes.front().split(QLatin1Char(';'));
             for (int32_t i = 0; i < int32_t(titres.size()); ++i)
                 frame.Associer(i, Champ(*fiche, titres[i] == QLatin1StringView("MATIERE") ? QStringLiteral("MAT_NOM") : titres[i]));
-            fiche->Importer();
+            test::CliquerBouton(*fiche->BtnImporter);
         });
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));
         apres = ABase.XiRessource()->NumerosArticles().size();

@@ -7,9 +7,11 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/cours/Cours.h"
@@ -135,18 +137,18 @@ protected:
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)
                 return;
-            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(AGenre));
-            fiche->SelPointVirgule->SetChecked(true);
-            fiche->CBChampsPremiereLigne->SetChecked(true);
+            test::ChoisirDansLaListe(*fiche->CBChoixDonnees, fiche->ViewBase().GetPositionParNomRefTable(AGenre));
+            test::CocherCase(*fiche->SelPointVirgule, true);
+            test::CocherCase(*fiche->CBChampsPremiereLigne, true);
             TSXSkinRadioButton* mode = AMode == TypeModeCreationImport::mciRemplacementPartiel ? fiche->RBRemplacerPartiellementDonnees
                                        : AMode == TypeModeCreationImport::mciRemplacementTotal ? fiche->RBRemplacerTotalementDonnees
                                                                                                : fiche->RBAjouterDonnees;
-            mode->SetChecked(true);
+            test::CocherCase(*mode, true);
             fiche->RafraichirApercu(true);
             TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
             for (int32_t i = 0; i < int32_t(titres.size()); ++i)
                 frame.Associer(i, Champ(*fiche, AChampDeColonne(titres[i])));
-            fiche->Importer();
+            test::CliquerBouton(*fiche->BtnImporter);
         });
         AApp.FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, AApp.FicheMenus()->Item(u"CmdImportASCII"));
     }
@@ -160,10 +162,10 @@ protected:
             auto* fiche = dynamic_cast<TFicheNewExport*>(&ABoite);
             if (!fiche)
                 return;
-            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(AGenre));
-            fiche->RBExportTexteAvecSeparateur->SetChecked(true);
-            fiche->RBSeparateurPointVirgule->SetChecked(true);
-            fiche->CBChampsPremiereLigne->SetChecked(true);
+            test::ChoisirDansLaListe(*fiche->CBTypeDonnees, fiche->ViewBase().GetPositionParNomRefTable(AGenre));
+            test::CocherCase(*fiche->RBExportTexteAvecSeparateur, true);
+            test::CocherCase(*fiche->RBSeparateurPointVirgule, true);
+            test::CocherCase(*fiche->CBChampsPremiereLigne, true);
             fiche->ViewBase().ViewTable()->SetChoixTous(true);
             fiche->SetNomDestination(AChemin);
             fiche->EcrireFichier();
@@ -238,10 +240,10 @@ TEST_F(EchangePromotionsBaseOuverte, LesPromotionsExporteesPuisReimporteesNeCree
                 auto* fiche = dynamic_cast<TFicheNewExport*>(&ABoite);
                 if (!fiche)
                     return;
-                fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Promotions")));
-                fiche->RBExportTexteAvecSeparateur->SetChecked(true);
-                fiche->RBSeparateurPointVirgule->SetChecked(true);
-                fiche->CBChampsPremiereLigne->SetChecked(true);
+                test::ChoisirDansLaListe(*fiche->CBTypeDonnees, fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Promotions")));
+                test::CocherCase(*fiche->RBExportTexteAvecSeparateur, true);
+                test::CocherCase(*fiche->RBSeparateurPointVirgule, true);
+                test::CocherCase(*fiche->CBChampsPremiereLigne, true);
                 TViewImportExportTable& table = *fiche->ViewBase().ViewTable();
                 table.SetChoixTous(false);
                 for (const char* champ : {"ID_EXT", "CODE", "NOM", "EFF_SAISI", "CALENDRIER"})

@@ -7,8 +7,10 @@
 
 #include "business/testing/BaseEcoleEssai.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
@@ -102,7 +104,7 @@ TEST_F(EchangeReferentielBaseOuverte, LeDialogueDExportOffreLesSalles)
                 return;
             for (const auto& table : fiche->ViewBase().ListeDescTable())
                 genres << table.NomRef;
-            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Salles")));
+            test::ChoisirDansLaListe(*fiche->CBTypeDonnees, fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Salles")));
             EXPECT_EQ(fiche->ViewBase().GetNomRefTableCourante(), QStringLiteral("Salles"));
             const TViewImportExportTable& table = *fiche->ViewBase().ViewTable();
             for (int32_t i = 0; i < table.GetNombreChamps(); ++i)
@@ -142,14 +144,14 @@ TEST_F(EchangeReferentielBaseOuverte, UnFichierDeSallesCreeSaSalleDansSonGroupe)
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)
                 return;
-            fiche->SelPointVirgule->SetChecked(true);
-            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Salles")));
+            test::CocherCase(*fiche->SelPointVirgule, true);
+            test::ChoisirDansLaListe(*fiche->CBChoixDonnees, fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Salles")));
             fiche->RafraichirApercu(true);
             genre = fiche->ViewBase().GetNomRefTableCourante();
             TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
             frame.Associer(0, Champ(*fiche, QStringLiteral("NOM")));
             frame.Associer(1, Champ(*fiche, QStringLiteral("CAPACITE")));
-            fiche->Importer();
+            test::CliquerBouton(*fiche->BtnImporter);
         });
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));
         groupe = Salle(ABase, QStringLiteral("Zlabos"));
@@ -211,8 +213,8 @@ TEST_F(EchangeReferentielBaseOuverte, SallesEtMatieresExporteesPuisReimporteesRi
                     auto* fiche = dynamic_cast<TFicheNewExport*>(&ABoite);
                     if (!fiche)
                         return;
-                    fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(genre));
-                    fiche->RBSeparateurTabulation->SetChecked(true);
+                    test::ChoisirDansLaListe(*fiche->CBTypeDonnees, fiche->ViewBase().GetPositionParNomRefTable(genre));
+                    test::CocherCase(*fiche->RBSeparateurTabulation, true);
                     fiche->SetNomDestination(chemin);
                     fiche->EcrireFichier();
                     fiche->Fermer();
@@ -230,8 +232,8 @@ TEST_F(EchangeReferentielBaseOuverte, SallesEtMatieresExporteesPuisReimporteesRi
                 auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
                 if (!fiche)
                     return;
-                fiche->SelTab->SetChecked(true);
-                fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(genre));
+                test::CocherCase(*fiche->SelTab, true);
+                test::ChoisirDansLaListe(*fiche->CBChoixDonnees, fiche->ViewBase().GetPositionParNomRefTable(genre));
                 fiche->RafraichirApercu(true);
                 TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
                 for (int32_t i = 0; i < entetes.size(); ++i)
@@ -240,7 +242,7 @@ TEST_F(EchangeReferentielBaseOuverte, SallesEtMatieresExporteesPuisReimporteesRi
                             frame.Associer(i, Champ(*fiche, QString::fromLatin1(champ)));
                             ++associees;
                         }
-                fiche->Importer();
+                test::CliquerBouton(*fiche->BtnImporter);
             });
             app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));
         });
@@ -279,14 +281,14 @@ TEST_F(EchangeReferentielBaseOuverte, UneMatiereImporteeRejointLesMatieresExtrai
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)
                 return;
-            fiche->SelPointVirgule->SetChecked(true);
-            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Matieres")));
+            test::CocherCase(*fiche->SelPointVirgule, true);
+            test::ChoisirDansLaListe(*fiche->CBChoixDonnees, fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Matieres")));
             fiche->RafraichirApercu(true);
             TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
             frame.Associer(0, Champ(*fiche, QStringLiteral("LIBELLE")));
             frame.Associer(1, Champ(*fiche, QStringLiteral("CODE")));
             frame.Associer(2, Champ(*fiche, QStringLiteral("COEFF")));
-            fiche->Importer();
+            test::CliquerBouton(*fiche->BtnImporter);
         });
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));
         matiere = ABase.XiMatiere()->NumeroArticleDeLibelleEtCodeMatiere(QStringLiteral("Zoologie"), QStringLiteral("ZOO"));

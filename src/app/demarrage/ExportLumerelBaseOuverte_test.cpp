@@ -11,9 +11,13 @@
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/mondes/listecours/CadreDetailExportProgramme.h"
 #include "app/fichiers/GestionnaireFichier.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
@@ -99,7 +103,7 @@ TEST(ExportLumerelBaseOuverte, VersLumerelWritesTheFilesOfTheChosenWeeksIntoTheC
                 panneau.SurPostModificationDomaine(panneau, 1);
                 comptes = f.Comptes();
                 f.SetRepertoire(dossier);
-                f.Valider();
+                test::CliquerBouton(*f.BtnValider);
             });
     });
     EXPECT_EQ(code, 0);
@@ -142,11 +146,24 @@ TEST(ExportLumerelBaseOuverte, TheFolderExportSetFromItsCommandRunsAtTheNextSave
         std::optional<test::TJournauxInstallesEssai> enregistreur(std::in_place);
 
         ExecuterAvecDialogue(TypeCommandeMenu::CmdExporterAutoVersLumerelClick, [&](TFicheExportationAutoLumerel& f) {
-            f.CheckBoxActiver->SetChecked(true);
-            f.RadioSave->SetChecked(true);
-            f.RadioSupprimer->SetChecked(true);
-            f.EditChemin1Etab->setText(dossier);
-            f.Valider();
+            test::CocherCase(*f.CheckBoxActiver, true);
+            test::CocherCase(*f.RadioSave, true);
+            test::CocherCase(*f.RadioSupprimer, true);
+            // The folder, shown but not typed, chosen in the chooser its button opens; the dialog
+            // back on top is left open for its "Valider".
+            {
+                test::TPiloteBoites pilote;
+                pilote.DefinirDelaiEchap(20000);
+                pilote.PuisBoite<QFileDialog>([&](QFileDialog& AChoix) {
+                    if (auto* nom = AChoix.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                        test::TaperDansLaZone(*nom, dossier);
+                    static_cast<QDialog&>(AChoix).accept();
+                });
+                pilote.Puis([](QWidget&) {});
+                test::CliquerBouton(*f.ParcourirOne);
+            }
+            EXPECT_EQ(QDir::fromNativeSeparators(f.EditChemin1Etab->text()), dossier + QLatin1Char('/'));
+            test::CliquerBouton(*f.BtnValider);
         });
         reglages = ABase.ParametresTaches()->ExportationAutoLumerel();
         avantEnregistrement = QDir(dossier).entryList(QDir::Files);
@@ -186,16 +203,16 @@ TEST(ExportLumerelBaseOuverte, TheHostedCommandStoresTheHostingNumberAndClearsIt
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         ExecuterAvecDialogue(TypeCommandeMenu::CmdExportAutoLumerelHebergeClick, [&](TFicheExportationAutoLumerel& f) {
             EXPECT_TRUE(f.ModeHeberge());
-            f.CheckBoxActiver->SetChecked(true);
-            f.EdtNumHeberge->setText(QStringLiteral("H2026"));
-            f.Valider();
+            test::CocherCase(*f.CheckBoxActiver, true);
+            test::TaperDansLaZone(*f.EdtNumHeberge, QStringLiteral("H2026"));
+            test::CliquerBouton(*f.BtnValider);
         });
         apresActivation = NumeroHebergement(ABase);
         reglages = ABase.ParametresTaches()->ExportationAutoLumerel();
         ExecuterAvecDialogue(TypeCommandeMenu::CmdExportAutoLumerelHebergeClick, [&](TFicheExportationAutoLumerel& f) {
             EXPECT_EQ(f.EdtNumHeberge->text(), QStringLiteral("H2026"));
-            f.CheckBoxActiver->SetChecked(false);
-            f.Valider();
+            test::CocherCase(*f.CheckBoxActiver, false);
+            test::CliquerBouton(*f.BtnValider);
         });
         apresDesactivation = NumeroHebergement(ABase);
     });

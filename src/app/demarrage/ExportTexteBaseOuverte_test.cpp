@@ -12,6 +12,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
@@ -137,17 +138,17 @@ TEST_F(ExportTexteBaseOuverte, ExportASCIIEcritLesCoursEtRetrouveSonFormat)
             fiche->EcrireFichier();
             // The user's format: tab-separated, saved under a name of his. The file chooser opens
             // inside this action: a pilot of its own answers it.
-            fiche->RBSeparateurTabulation->SetChecked(true);
+            test::CocherCase(*fiche->RBSeparateurTabulation, true);
             test::TPiloteBoites choix;
             choix.Puis([&](QWidget& AChoix) {
                 auto* dialogue = qobject_cast<QFileDialog*>(&AChoix);
                 if (!dialogue)
                     return;
                 if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    nom->setText(format);
+                    test::TaperDansLaZone(*nom, format);
                 static_cast<QDialog*>(dialogue)->accept();
             });
-            fiche->BtnSaveFormat->ButtonClick();
+            test::CliquerBouton(*fiche->BtnSaveFormat);
             fiche->Fermer();
         });
         pilote.Puis([&](QWidget& ABoite) {

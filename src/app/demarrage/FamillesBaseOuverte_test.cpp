@@ -15,6 +15,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -163,7 +164,7 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
             for (size_t i = 0; i < familles.size(); ++i)
                 if (familles[i].Numero == famille)
                     f->Cliquer(int32_t(2 * i), 1);
-            f->BtnValider()->ButtonClick();
+            test::CliquerBouton(*f->BtnValider());
         });
         QAction item;
         menus->Executer(TypeCommandeMenu::CmdAffecterFamilleClick, &item);

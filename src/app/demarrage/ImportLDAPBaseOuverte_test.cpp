@@ -6,10 +6,12 @@
 
 #include "app/administration/Actualisable.h"
 #include "app/administration/ImportsUtilisateurs.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/ressources/Ressource.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
@@ -70,18 +72,18 @@ protected:
     }
     void TearDown() override { TMagasinReglages::DefinirRacines(QString(), QString()); }
 
-    // The dialog connected to the test's server and the class inetOrgPerson chosen.
+    // The dialog's server fields typed, the connection and the class inetOrgPerson clicked.
     void Connecter(TFicheImportLDAP& AFiche)
     {
-        AFiche.EditURL->setText(FServeur.URL());
-        AFiche.EditRacine->setText(QStringLiteral("ou=profs,dc=essai,dc=org"));
-        AFiche.CBAnonyme->SetChecked(false);
-        AFiche.EditLogin->setText(TServeurLDAPEssai::Administrateur());
-        AFiche.EditPwd->setText(TServeurLDAPEssai::MotDePasse());
-        AFiche.Connecter();
+        test::TaperDansLaZone(*AFiche.EditURL, FServeur.URL());
+        test::TaperDansLaZone(*AFiche.EditRacine, QStringLiteral("ou=profs,dc=essai,dc=org"));
+        test::CocherCase(*AFiche.CBAnonyme, false);
+        test::TaperDansLaZone(*AFiche.EditLogin, TServeurLDAPEssai::Administrateur());
+        test::TaperDansLaZone(*AFiche.EditPwd, TServeurLDAPEssai::MotDePasse());
+        test::CliquerBouton(*AFiche.BtnConnexion);
         if (!AFiche.Source())
             return;
-        AFiche.ChoisirObjet(AFiche.CBObjectClass->findText(QStringLiteral("inetOrgPerson")));
+        test::ChoisirDansLaListe(*AFiche.CBObjectClass, AFiche.CBObjectClass->findText(QStringLiteral("inetOrgPerson")));
     }
     static int32_t Champ(const TFicheImportLDAP& AFiche, const QString& ANom)
     {
@@ -136,7 +138,7 @@ TEST_F(ImportLDAPBaseOuverte, ImportLDAPImporteDeuxEnseignants)
             frame.Associer(Colonne(*fiche, QStringLiteral("sn")), Champ(*fiche, QStringLiteral("NOM")));
             frame.Associer(Colonne(*fiche, QStringLiteral("givenName")), Champ(*fiche, QStringLiteral("PRENOM")));
             // Closed by the import itself (its box checked).
-            fiche->Importer();
+            test::CliquerBouton(*fiche->BtnImporter);
         });
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportLDAPClick, app->FicheMenus()->Item(u"CmdImportLDAP"));
         zephyrin = Professeur(ABase, QStringLiteral("Zephyrin"), QStringLiteral("Anne"));
@@ -177,13 +179,13 @@ TEST_F(ImportLDAPBaseOuverte, LImportLDAPDesUtilisateursCreeUnUtilisateur)
             Connecter(*fiche);
             if (!fiche->Source())
                 return fiche->FermerFenetre();
-            fiche->EditFiltre->setText(QStringLiteral("uid=zephyrin"));
-            fiche->AppliquerFiltre();
+            test::TaperDansLaZone(*fiche->EditFiltre, QStringLiteral("uid=zephyrin"));
+            test::CliquerBouton(*fiche->BtnApply);
             TFrameImportSelectionChamps& frame = fiche->FrameChoixChamps();
             frame.Associer(Colonne(*fiche, QStringLiteral("uid")), Champ(*fiche, QStringLiteral("Login")));
             frame.Associer(Colonne(*fiche, QStringLiteral("cn")), Champ(*fiche, QStringLiteral("Nom")));
             frame.Associer(Colonne(*fiche, QStringLiteral("mail")), Champ(*fiche, QStringLiteral("Mail")));
-            fiche->Importer();
+            test::CliquerBouton(*fiche->BtnImporter);
         });
         imports->AfficherImportLDAP(&liste);
         if (TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs())

@@ -6,14 +6,17 @@
 
 #include "app/administration/Actualisable.h"
 #include "app/administration/ImportsUtilisateurs.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "exchange/dialogues/utilisateurs/FicheImportAsciiUtilisateurOV.h"
 #include "exchange/genres/utilisateurs/ViewImportBaseUtilisateurs.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/XiUtilisateur.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/ressources/Ressource.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
@@ -103,10 +106,10 @@ TEST_F(ImportSQLBaseOuverte, ImportSQLImporteLesEnseignantsDUnFichierSQLite)
             auto* fiche = dynamic_cast<TFicheImportSQLOV*>(&ABoite);
             if (!fiche)
                 return;
-            fiche->ChoisirTable(fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
-            fiche->EditConnectionString->setText(QStringLiteral("Pilote=QSQLITE;Database=") + FFichier);
-            fiche->EditRequeteSQL->setPlainText(QStringLiteral("SELECT nom, prenom FROM profs"));
-            fiche->ExecuterRequete();
+            test::ChoisirDansLaListe(*fiche->CBChoixDonnees, fiche->ViewBase().GetPositionParNomRefTable(QStringLiteral("Enseignant")));
+            test::TaperDansLaZone(*fiche->EditConnectionString, QStringLiteral("Pilote=QSQLITE;Database=") + FFichier);
+            test::TaperDansLeMemo(*fiche->EditRequeteSQL, QStringLiteral("SELECT nom, prenom FROM profs"));
+            test::CliquerBouton(*fiche->BtnConnexion);
             connecte = fiche->Source() != nullptr;
             if (!connecte)
                 return fiche->FermerFenetre();
@@ -114,7 +117,7 @@ TEST_F(ImportSQLBaseOuverte, ImportSQLImporteLesEnseignantsDUnFichierSQLite)
             frame.Associer(Colonne(*fiche, QStringLiteral("nom")), Champ(*fiche, QStringLiteral("NOM")));
             frame.Associer(Colonne(*fiche, QStringLiteral("prenom")), Champ(*fiche, QStringLiteral("PRENOM")));
             // Closed by the import itself (its box checked).
-            fiche->Importer();
+            test::CliquerBouton(*fiche->BtnImporter);
         });
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportSQLClick, app->FicheMenus()->Item(u"CmdImportSQL"));
         zephyrin = Professeur(ABase, QStringLiteral("Zephyrin"), QStringLiteral("Anne"));
@@ -160,7 +163,7 @@ TEST_F(ImportSQLBaseOuverte, LImportTexteDesUtilisateursCreeUnUtilisateur)
             if (!fiche)
                 return;
             vue = fiche->NomFichierSource() == chemin;
-            fiche->SelPointVirgule->SetChecked(true);
+            test::CocherCase(*fiche->SelPointVirgule, true);
             const auto champ = [fiche](const char* ANom) {
                 const TViewImportExportTable& table = *fiche->ViewBase().ViewTable();
                 const QString nom = QString::fromLatin1(ANom);
@@ -174,7 +177,7 @@ TEST_F(ImportSQLBaseOuverte, LImportTexteDesUtilisateursCreeUnUtilisateur)
             frame.Associer(1, champ("Login"));
             frame.Associer(2, champ("Mail"));
             // Closed by the import itself (its box checked).
-            fiche->Importer();
+            test::CliquerBouton(*fiche->BtnImporter);
         });
         imports->AfficherImportTexte(&liste);
         if (TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs()) {

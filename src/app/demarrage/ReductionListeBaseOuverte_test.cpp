@@ -8,6 +8,7 @@
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cours/Administre.h"
@@ -108,8 +109,12 @@ TEST(ReductionListeBaseOuverte, LeFiltrageChoisiAtteintLesListesQuandLaPageSeFer
             ASSERT_NE(page, nullptr);
             TFicheReductionListe* reduction = page->ReductionListe;
             ASSERT_NE(reduction, nullptr) << "the page shows no reduction frame";
-            (filtrage ? reduction->CBAfficherSeulement : reduction->CBAfficherTout)->SetChecked(true);
-            reduction->CBRessourcesVisualisablesClick();
+            // The page on show, its radio button clicked as a user chooses.
+            fenetre.resize(page->size().expandedTo(QSize(800, 600)));
+            fenetre.show();
+            page->show();
+            QApplication::processEvents();
+            test::CocherCase(*(filtrage ? reduction->CBAfficherSeulement : reduction->CBAfficherTout), true);
             EXPECT_EQ(parametres.FiltrageDonneesActif(), filtrage);
             // The lists keep what they showed while the page is open.
             EXPECT_EQ(CoursVisualisableReduction(ABase, cours), filtrage);

@@ -12,7 +12,9 @@
 #include "business/services/ServiceCours.h"
 #include "core/serialisation/Resultat.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -84,9 +86,9 @@ TEST(SuiviDemandesBaseOuverte, LExtractionParDateEtLeSuiviDeMesDemandes)
             for (TypeEtatDemandeReservation e :
                  {TypeEtatDemandeReservation::tdrDemandeAttente, TypeEtatDemandeReservation::tdrDemandeValidee,
                   TypeEtatDemandeReservation::tdrDemandeRefusee, TypeEtatDemandeReservation::tdrDemandeAnnulee})
-                fiche->CaseEtat(e)->SetChecked(true);
+                test::CocherCase(*fiche->CaseEtat(e), true);
             fiche->SetDateSaisie(ABase.ParametresTemps()->DerniereDate());
-            fiche->Valider();
+            test::CliquerBouton(*fiche->BtnValider());
         });
         QAction item;
         item.setProperty(ProprieteTagItem, 0);

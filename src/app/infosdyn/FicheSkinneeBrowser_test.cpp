@@ -1,6 +1,7 @@
 #include "app/infosdyn/FicheSkinneeBrowser.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/infosdyn/InstallationInfosDynamiques.h"
 #include "app/infosdyn/GestionInfosDynamiques.h"
 
@@ -76,7 +77,7 @@ TEST_F(FicheSkinneeBrowser, CaseDeLectureSelonLaDemande)
     fiche.SetAvecCommandeMessagesLus(true);
     EXPECT_TRUE(fiche.CBMessageLus()->isVisible());
     EXPECT_FALSE(fiche.LesMessagesSontLus());
-    fiche.CBMessageLus()->SetChecked(true);
+    test::CocherCase(*fiche.CBMessageLus(), true);
     EXPECT_TRUE(fiche.LesMessagesSontLus());
     EXPECT_TRUE(fiche.StylesSupplementaires().isEmpty());
 }

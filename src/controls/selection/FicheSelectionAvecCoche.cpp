@@ -204,7 +204,10 @@ void TFicheSelectionAvecCoche::closeEvent(QCloseEvent* AEvent)
 
 bool TFicheSelectionAvecCoche::eventFilter(QObject* AObjet, QEvent* AEvent)
 {
-    if (FPret && AObjet == FPanelEntete && AEvent->type() == QEvent::MouseButtonRelease)
+    // A release over the "only extracted" box is the box's own click, which it lets through to
+    // the header: not a click on the header.
+    if (FPret && AObjet == FPanelEntete && AEvent->type() == QEvent::MouseButtonRelease &&
+        !FPanelEntete->childAt(static_cast<QMouseEvent*>(AEvent)->position().toPoint()))
         CliquerEntete();
     return TSXSkinFormArrondie::eventFilter(AObjet, AEvent);
 }

@@ -7,6 +7,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/FicheSelectionAvecCoche.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -81,9 +82,9 @@ TEST(FicheSelectionAvecCoche, UniquementLesExtraits)
         int32_t tous = -1, extraits = -1;
         PendantFiche(fiche, [&] {
             tous = fiche.NombreLignes();
-            fiche.CheckBoxExtrait()->SetChecked(true);
+            test::CocherCase(*fiche.CheckBoxExtrait(), true);
             extraits = fiche.NombreLignes();
-            fiche.BoutonAnnuler()->ButtonClick();
+            test::CliquerBouton(*fiche.BoutonAnnuler());
         });
         EXPECT_EQ(fiche.Afficher({}, {}, {}, true), TFicheSelectionAvecCoche::ResultatAnnule) << c.Nom;
         EXPECT_EQ(tous, c.Tous) << c.Nom;
@@ -99,11 +100,11 @@ TEST(FicheSelectionAvecCoche, ValidationRefuseeGardeLaFiche)
     int validations = 0;
     bool accepter = false;
     PendantFiche(fiche, [&] {
-        fiche.BoutonValider()->ButtonClick();
+        test::CliquerBouton(*fiche.BoutonValider());
         EXPECT_TRUE(fiche.isVisible());
         EXPECT_EQ(fiche.ResultatModal(), 0);
         accepter = true;
-        fiche.BoutonValider()->ButtonClick();
+        test::CliquerBouton(*fiche.BoutonValider());
     });
     EXPECT_EQ(fiche.Afficher({}, {}, [&] { ++validations; return accepter; }, false), TFicheSelectionAvecCoche::ResultatOk);
     EXPECT_EQ(validations, 2);
@@ -120,8 +121,14 @@ TEST(FicheSelectionAvecCoche, EnteteSelonLInterrupteur)
         PendantFiche(fiche, [&] {
             EXPECT_EQ(fiche.PanelEntete()->isVisible(), avec);
             EXPECT_EQ(fiche.ListeSelection()->y(), avec ? 28 : 0) << "the list starts at the top without the switch";
-            // Without the switch, the check box's state counts for nothing.
-            fiche.CheckBoxExtrait()->SetChecked(true);
+            // Without the switch, the check box's state counts for nothing: the box is hidden then,
+            // so its state is the one it kept, set here in code.
+            if (avec) {
+                test::CocherCase(*fiche.CheckBoxExtrait(), true);
+            } else {
+                EXPECT_FALSE(fiche.CheckBoxExtrait()->isVisible());
+                fiche.CheckBoxExtrait()->SetChecked(true);
+            }
             EXPECT_EQ(fiche.NombreLignes(), avec ? 2 : 3);
             fiche.CliquerEntete();
             fiche.Terminer(TFicheSelectionAvecCoche::ResultatOk);
@@ -139,7 +146,7 @@ TEST(FicheSelectionAvecCoche, LignesVersLaTable)
     fiche.ListeSelection()->AjouterColonne(fiche.ListeSelection()->Liste()->CreerColonne(QStringLiteral("Nom"), 120));
     int selections = 0;
     PendantFiche(fiche, [&] {
-        fiche.CheckBoxExtrait()->SetChecked(true);
+        test::CocherCase(*fiche.CheckBoxExtrait(), true);
         TSXSkinListe* liste = fiche.ListeSelection();
         ASSERT_TRUE(liste->SurRequeteSelection(liste, {0, 1}));
         EXPECT_EQ(source.Courant, 3) << "the second extracted element";

@@ -4,12 +4,15 @@
 // or plain) in its drop-down list (the box clicked open first, the item clicked once the list is
 // up longer than a double-click), a tab of a tab bar or of a tabbed pages control, a row of a skinned list in its first scrolled cell (the list
 // wheeled until the row is wholly on show), a node of a tree of choices on its box, a drag over
-// the week cells of a week-set row, a text typed over the whole of an edit clicked first.
+// the week cells of a week-set row, a text typed over the whole of an edit or of a text of
+// several lines clicked first.
+// A group box's own box is clicked beside its title.
 // The tab pages that hold the control are brought up first by a click on their tabs. A control
 // not on show then fails the test, so an option the user cannot reach fails.
 //
 //   test::CliquerCase(*fiche.CBAvecPromos);
 //   test::CocherCase(*fiche.CBParPage, true);
+//   test::CocherGroupe(*fenetre.Ordres[1].Groupe, true);
 //   test::CliquerBouton(*fiche.BtnValider());
 //   test::ChoisirDansLaListe(*fiche.CBHauteurLigneEnMm, 7);
 //   test::CliquerLigne(*fiche.ListeSelection(), 3);
@@ -34,10 +37,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -135,6 +141,34 @@ inline void CocherCase(QAbstractButton& ACase, bool ACoche)
     if (ACase.isChecked() != ACoche)
         CliquerCase(ACase);
     ASSERT_EQ(ACase.isChecked(), ACoche) << ACase.objectName().toStdString();
+}
+
+// A group box with a box of its own brought to ACoche by a click on that box (beside its title)
+// when it is not so already; it must then be so, so a disabled group fails.
+inline void CocherGroupe(QGroupBox& AGroupe, bool ACoche)
+{
+    MontrerPagesDe(AGroupe);
+    ASSERT_TRUE(AGroupe.isVisible()) << NomEtCache(AGroupe);
+    ASSERT_TRUE(AGroupe.isCheckable()) << AGroupe.objectName().toStdString() << ": the group has no box";
+    if (AGroupe.isChecked() != ACoche) {
+        // Where the group's style draws its box, as the group itself finds it on a press.
+        QStyleOptionGroupBox option;
+        option.initFrom(&AGroupe);
+        option.text = AGroupe.title();
+        option.lineWidth = 1;
+        option.textAlignment = AGroupe.alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox;
+        if (!AGroupe.title().isEmpty())
+            option.subControls |= QStyle::SC_GroupBoxLabel;
+        option.features = AGroupe.isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+        option.state |= AGroupe.isChecked() ? QStyle::State_On : QStyle::State_Off;
+        const QRect boite =
+            AGroupe.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &AGroupe) & AGroupe.rect();
+        ASSERT_FALSE(boite.isEmpty()) << AGroupe.objectName().toStdString() << ": its box is not on show";
+        QTest::mouseClick(&AGroupe, Qt::LeftButton, {}, boite.center());
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(AGroupe.isChecked(), ACoche) << AGroupe.objectName().toStdString();
 }
 
 // A click in the middle of a button, which must be on show and enabled.

@@ -9,7 +9,7 @@
 // into an edit replaces the whole of it, each change told; a disabled or read-only edit fails
 // unchanged; the same for a memo's lines and a spin box's number, which fails when out of range.
 // A skinned box brought to a state is clicked only when it is not in it; a disabled
-// one fails.
+// one fails. So is a group box by its own box.
 
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/EnfantEssai.h"
@@ -21,10 +21,10 @@
 #include "controls/listes/InfoColonne.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -274,6 +274,40 @@ TEST(ClicsEssai, LeTexteTapeRemplaceCeluiDeLaZoneOuEchoueSurUneZoneFermee)
             ASSERT_FALSE(edites.isEmpty()) << "each key tells its edit";
             EXPECT_EQ(edites.last(), tape);
         }
+    }
+}
+
+TEST(ClicsEssai, LeGroupeAmeneASonEtatParSaCaseOuEchoueSIlEstInactif)
+{
+    struct TCas
+    {
+        const char* Nom;
+        bool Avant;
+        bool Voulu;
+        bool Inactif;
+        int Clics;
+        int Echecs;
+    };
+    for (const TCas& c : {TCas{"ticked", false, true, false, 1, 0}, TCas{"already ticked", true, true, false, 0, 0},
+                          TCas{"unticked", true, false, false, 1, 0}, TCas{"disabled", false, true, true, 0, 1}}) {
+        SCOPED_TRACE(c.Nom);
+        QWidget fenetre;
+        auto* mise = new QVBoxLayout(&fenetre);
+        auto* groupe = new QGroupBox(QStringLiteral("Ordre n° 2"), &fenetre);
+        groupe->setCheckable(true);
+        groupe->setChecked(c.Avant);
+        new QVBoxLayout(groupe);
+        groupe->layout()->addWidget(new QLineEdit(groupe));
+        mise->addWidget(groupe);
+        groupe->setEnabled(!c.Inactif);
+        int clics = 0;
+        QObject::connect(groupe, &QGroupBox::clicked, [&] { ++clics; });
+        fenetre.resize(240, 120);
+        fenetre.show();
+        QApplication::processEvents();
+        EXPECT_EQ(EchecsDe([&] { test::CocherGroupe(*groupe, c.Voulu); }), c.Echecs);
+        EXPECT_EQ(groupe->isChecked(), c.Echecs ? c.Avant : c.Voulu);
+        EXPECT_EQ(clics, c.Clics);
     }
 }
 

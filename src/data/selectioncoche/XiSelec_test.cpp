@@ -4,6 +4,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/selectioncoche/XiSelec.h"
 #include "platform/rtl/Possede.h"
 
@@ -74,12 +75,12 @@ TEST(XiSelec, LaFicheParcourtLaTable)
     std::vector<int> vus;
     QTimer::singleShot(0, &fiche, [&] {
         TSXSkinListe* liste = fiche.ListeSelection();
-        fiche.CheckBoxExtrait()->SetChecked(true);
+        test::CocherCase(*fiche.CheckBoxExtrait(), true);
         EXPECT_EQ(fiche.NombreLignes(), 2);
         for (int32_t ligne = 0; ligne < fiche.NombreLignes(); ++ligne)
             if (liste->SurRequeteSelection(liste, {0, ligne}))
                 vus.push_back(table->Courant().NoElement);
-        fiche.BoutonValider()->ButtonClick();
+        test::CliquerBouton(*fiche.BoutonValider());
     });
     EXPECT_EQ(fiche.Afficher({}, {}, {}, true), TFicheSelectionAvecCoche::ResultatOk);
     EXPECT_EQ(vus, (std::vector<int>{3, 1}));

@@ -10,6 +10,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/EnfantEssai.h"
 #include "data/verification/Verifiable.h"
 #include "display/arbre/CadreProvisoire.h"
@@ -314,6 +315,9 @@ protected:
         for (QCheckBox* c : {FFiche->CheckBox1024, FFiche->CheckBox1280, FFiche->CheckBox1600, FFiche->CheckBoxPleinEcran,
                              FFiche->CheckBoxSansSel, FFiche->CheckBoxMonoSelection, FFiche->CheckBoxMultiSelection})
             c->setChecked(false);
+        // On show, for the tests' clicks on its boxes and fields.
+        FFiche->show();
+        QApplication::processEvents();
     }
     void TearDown() override
     {
@@ -420,13 +424,14 @@ TEST_F(TestsMoteurAffichage, CadresProvisoiresSelonLeRegistre)
 
 TEST_F(TestsMoteurAffichage, ParcoursSelonAdresse)
 {
-    FFiche->RadioBoucleAffichageAdresse->setChecked(true);
-    FFiche->FEditAdresse->setText("B");
+    test::CocherCase(*FFiche->RadioBoucleAffichageAdresse, true);
+    test::TaperDansLaZone(*FFiche->FEditAdresse, "B");
     ASSERT_TRUE(Executer());
     EXPECT_EQ(Lignes("AFFICHAGE "), QStringList({"AFFICHAGE B.T3.X", "AFFICHAGE B.T3.Y", "AFFICHAGE B.T4.Z"}));
     EXPECT_EQ(Lignes("Navigation à partir de l'adresse : B").size(), 1);
 
-    // The placeholder is no address: nothing is walked, and the verifier is back on.
+    // The placeholder is no address: nothing is walked, and the verifier is back on. Set in code:
+    // after a run the offscreen window gives the clicked field no focus.
     FFiche->FEditAdresse->setText(TexteAdresseParDefaut());
     ASSERT_TRUE(Executer());
     EXPECT_EQ(Lignes("Pas de navigation possible").size(), 1);
@@ -436,15 +441,15 @@ TEST_F(TestsMoteurAffichage, ParcoursSelonAdresse)
 
 TEST_F(TestsMoteurAffichage, UneSecondeCourseSuitSesPropresChoix)
 {
-    FFiche->CheckBox1024->setChecked(true);
-    FFiche->CheckBoxMonoSelection->setChecked(true);
+    test::CocherCase(*FFiche->CheckBox1024, true);
+    test::CocherCase(*FFiche->CheckBoxMonoSelection, true);
     ASSERT_TRUE(Executer());
     EXPECT_EQ(Lignes("1024$").size(), 1);
     EXPECT_EQ(Lignes("ET_MONOSELECTION").size(), 1);
-    FFiche->CheckBox1024->setChecked(false);
-    FFiche->CheckBoxMonoSelection->setChecked(false);
-    FFiche->CheckBox1600->setChecked(true);
-    FFiche->CheckBoxMultiSelection->setChecked(true);
+    test::CocherCase(*FFiche->CheckBox1024, false);
+    test::CocherCase(*FFiche->CheckBoxMonoSelection, false);
+    test::CocherCase(*FFiche->CheckBox1600, true);
+    test::CocherCase(*FFiche->CheckBoxMultiSelection, true);
     ASSERT_TRUE(Executer());
     EXPECT_TRUE(Lignes("1024$").isEmpty());
     EXPECT_TRUE(Lignes("ET_MONOSELECTION").isEmpty());
@@ -455,7 +460,7 @@ TEST_F(TestsMoteurAffichage, UneSecondeCourseSuitSesPropresChoix)
 
 TEST_F(TestsMoteurAffichage, CliquerDePartout)
 {
-    FFiche->CheckClickPartout->setChecked(true);
+    test::CocherCase(*FFiche->CheckClickPartout, true);
     // A refused confirmation starts nothing.
     HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons, QWidget*,
                               const TOzmFinMessage&, int32_t, bool, bool) {
@@ -511,9 +516,9 @@ TEST_F(TestsMoteurAffichage, UnClicQuiChangeDAffichageArreteLesClicsDeLaZone)
     RefaireFiche();
     GMoteurChangement = FMoteur.get();
     GClicsApresChangement = 0;
-    FFiche->RadioBoucleAffichageAdresse->setChecked(true);
-    FFiche->FEditAdresse->setText(QStringLiteral("B.T5.W"));
-    FFiche->CheckClickPartout->setChecked(true);
+    test::CocherCase(*FFiche->RadioBoucleAffichageAdresse, true);
+    test::TaperDansLaZone(*FFiche->FEditAdresse, QStringLiteral("B.T5.W"));
+    test::CocherCase(*FFiche->CheckClickPartout, true);
 
     ASSERT_TRUE(Executer());
     EXPECT_EQ(GClicsApresChangement, 0);
@@ -525,21 +530,21 @@ TEST_F(TestsMoteurAffichage, UnClicQuiChangeDAffichageArreteLesClicsDeLaZone)
 
 TEST_F(TestsMoteurAffichage, SeulsSesFichiersSontEffaces)
 {
-    FFiche->CheckBoxPhoto->setChecked(true);
-    FFiche->CBLancerImpression->setChecked(true);
+    test::CocherCase(*FFiche->CheckBoxPhoto, true);
+    test::CocherCase(*FFiche->CBLancerImpression, true);
     ASSERT_TRUE(Executer());
     const std::set<QString> premiers = FFiche->FichiersEcrits();
     // The trace, five screenshots and the four displays the catalogue could print.
     EXPECT_EQ(premiers.size(), 10u);
     EXPECT_EQ(std::count_if(premiers.begin(), premiers.end(), [](const QString& f) { return f.endsWith(".pdf"); }), 4);
-    FFiche->CBLancerImpression->setChecked(false);
+    test::CocherCase(*FFiche->CBLancerImpression, false);
     const QString etranger = QDir(FDossier.filePath("tests")).filePath("notes.txt");
     {
         QFile f(etranger);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("à garder");
     }
-    FFiche->CheckBoxPhoto->setChecked(false);
+    test::CocherCase(*FFiche->CheckBoxPhoto, false);
     ASSERT_TRUE(Executer());
     EXPECT_TRUE(QFile::exists(etranger));
     for (const QString& f : premiers) {
@@ -581,13 +586,13 @@ TEST_F(TestsMoteurAffichage, EditionsDeLaLigneSelectionnee)
     TEditionsListe editions;
     GEditions = &editions;
     TRegistreClassesCadres::Programme().Enregistrer("TPageSimple", [](QWidget* p) { return test::CreerEnfant<TPageListe>(p); });
-    FFiche->RadioBoucleAffichageAdresse->setChecked(true);
-    FFiche->FEditAdresse->setText("A.T1");
-    FFiche->CheckBoxMonoSelection->setChecked(true);
+    test::CocherCase(*FFiche->RadioBoucleAffichageAdresse, true);
+    test::TaperDansLaZone(*FFiche->FEditAdresse, "A.T1");
+    test::CocherCase(*FFiche->CheckBoxMonoSelection, true);
     // Unchecked: nothing is edited.
     ASSERT_TRUE(Executer());
     EXPECT_TRUE(editions.Cellules.empty());
-    FFiche->CBLancerEditionListe->setChecked(true);
+    test::CocherCase(*FFiche->CBLancerEditionListe, true);
     ASSERT_TRUE(Executer());
     GEditions = nullptr;
     // The editable column alone, on the selected first row, in modification mode, framed.

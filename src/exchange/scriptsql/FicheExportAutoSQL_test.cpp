@@ -16,6 +16,7 @@
 #include "controls/skin/GestionSkin.h"
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -103,9 +104,13 @@ TEST_F(FicheExportAutoSQL, LesReglagesMontresEtValides)
     EXPECT_EQ(FFiche.EditChemin1Etab->text(), Chemin(QStringLiteral("export/_OV_SQL.sql")));
     EXPECT_TRUE(FFiche.EditChemin1Etab->isReadOnly());
 
-    FFiche.RadioFermeture->Click();
-    FFiche.CBFormat->SetItemIndex(2);
-    FFiche.BtnValider->ButtonClick();
+    // Changed on show by clicks, as a user does.
+    FFiche.show();
+    QApplication::processEvents();
+    test::CocherCase(*FFiche.RadioFermeture, true);
+    test::ChoisirDansLaListe(*FFiche.CBFormat, 2);
+    EXPECT_EQ(FFiche.CBFormat->ItemIndex(), 2);
+    test::CliquerBouton(*FFiche.BtnValider);
     EXPECT_EQ(FFiche.ResultatModal(), mrOk);
     const TParametresExportAutoSQL& p = FFiche.Parametres();
     EXPECT_TRUE(p.Actif);

@@ -11,6 +11,7 @@
 #include "domain/testing/ReferentielEssai.h"
 #include "domain/temps/ParametresTemps.h"
 #include "controls/socle/MessageOzm.h"
+#include "controls/testing/ClicsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -258,8 +260,10 @@ TEST_F(ModelesCoursEssai, UnModeleChoisiDevientLeModeleCourant)
             FNomsVus << p.ComboBox()->itemText(i);
         FPositionVue = p.ComboBox()->currentIndex();
         texteAvantCombo = p.LibelleAvantCombo()->text();
-        p.ComboBox()->setCurrentIndex(2);
-        emit p.ComboBox()->activated(2);
+        // The panel on show as the box shows it, its template chosen in the combo by clicks.
+        p.show();
+        QApplication::processEvents();
+        test::ChoisirDansLaListe(*p.ComboBox(), 2);
     };
     uint32_t modele = 99;
     bool second = true;
@@ -277,8 +281,9 @@ TEST_F(ModelesCoursEssai, UnModeleChoisiDevientLeModeleCourant)
     // The next box starts on the current template; "none" keeps the caller's number.
     FAction = [this](TConfirmation& p) {
         FPositionVue = p.ComboBox()->currentIndex();
-        p.ComboBox()->setCurrentIndex(0);
-        emit p.ComboBox()->activated(0);
+        p.show();
+        QApplication::processEvents();
+        test::ChoisirDansLaListe(*p.ComboBox(), 0);
     };
     modele = 99;
     DemanderConfirmationAvecModeleCours(*FBase.Base, QStringLiteral("Créer ?"), modele, second, QString(), QString(), QString());

@@ -6,6 +6,7 @@
 #include "printing/panneauliste/SXSkinImprimanteListeDesign.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -16,6 +17,7 @@
 #include "controls/selection/SXSkinTransfert.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Canevas.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/PolicesFigeesEssai.h"
 #include "controls/testing/SkinEssai.h"
@@ -198,14 +200,17 @@ TEST_F(PanneauImpression, UnControleSuitLOngletActif)
     QLabel suiveur(QStringLiteral("colonnes"), &Hote);
     Panneau->AffectationOngletVisible(&suiveur);
     EXPECT_EQ(suiveur.parentWidget(), Panneau->PageMiseEnPage->GetPanelConteneur());
-    Panneau->PageControlePpy->setCurrentIndex(2);
+    // The tabs clicked on show, as a user turns them.
+    Hote.show();
+    QApplication::processEvents();
+    test::CliquerOnglet(*Panneau->PageControlePpy, 2);
     EXPECT_EQ(suiveur.parentWidget(), Panneau->PageOptions->GetPanelConteneur());
     EXPECT_EQ(AlignementDe(suiveur), TAlign::alTop);
-    Panneau->PageControlePpy->setCurrentIndex(0);
+    test::CliquerOnglet(*Panneau->PageControlePpy, 0);
     EXPECT_EQ(suiveur.parentWidget(), Panneau->PageMiseEnPage->GetPanelConteneur());
     // Forgotten: a tab change moves it no more.
     Panneau->AffectationOngletVisible(nullptr);
-    Panneau->PageControlePpy->setCurrentIndex(2);
+    test::CliquerOnglet(*Panneau->PageControlePpy, 2);
     EXPECT_EQ(suiveur.parentWidget(), Panneau->PageMiseEnPage->GetPanelConteneur());
     suiveur.setParent(&Hote);
 }
@@ -287,7 +292,9 @@ TEST_F(PanneauImpression, UnOngletDOptionsSeMontreDesQuUnDialogueLuiConfieUnCont
     QLabel suiveur(QStringLiteral("colonnes"), &Hote);
     Panneau->AffectationOngletVisible(&suiveur);
     Panneau->SetOptions_Affichage(true);
-    Panneau->PageControlePpy->setCurrentIndex(2);
+    Hote.show();
+    QApplication::processEvents();
+    test::CliquerOnglet(*Panneau->PageControlePpy, 2);
     ASSERT_EQ(suiveur.parentWidget(), Panneau->PageOptions->GetPanelConteneur());
     EXPECT_FALSE(Panneau->PageControlePpy->isTabVisible(3));
     Panneau->SetOptions_Affichage(false);
@@ -435,8 +442,6 @@ TEST(PanneauImpressionImage, PanneauCompletAvecSesColonnes)
     panneau->SetTailleFontMax(20);
     panneau->FinChargement();
     panneau->BoutonPrint->SetCaption(QStringLiteral("Imprimer"));
-    panneau->ChkBoxSelection->SetChecked(true);
-    panneau->RBSortieImprimante->SetChecked(true);
     panneau->setGeometry(0, 0, 660, 640);
 
     auto* colonnes = FairePossede<TSXSkinListeParametrable>(&hote).release();
@@ -462,6 +467,10 @@ TEST(PanneauImpressionImage, PanneauCompletAvecSesColonnes)
     panneau->AffectationOngletVisible(colonnes);
     hote.SetSXSkinData(&skin);
     hote.show();
+    QApplication::processEvents();
+    // The selection box and the printer output ticked by clicks, as a user does.
+    test::CocherCase(*panneau->ChkBoxSelection, true);
+    test::CocherCase(*panneau->RBSortieImprimante, true);
     QApplication::processEvents();
     EXPECT_TRUE(test::ComparerAvecReference(hote.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("panneau-impression-liste")));

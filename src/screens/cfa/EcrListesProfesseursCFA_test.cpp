@@ -6,6 +6,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
@@ -148,7 +150,10 @@ TEST_F(ListesProfesseursCFAEcran, DecocherUneCaseRetireSaColonneAussitot)
     M.PendantDialogue = [&](TSXSkinFormArrondie& AFiche) {
         auto& fiche = dynamic_cast<TFicheParamRecapitulatifAnnuelCFA&>(AFiche);
         EXPECT_TRUE(fiche.Case(1)->Checked());
-        fiche.Case(1)->SetChecked(false);
+        // On show as the program runs it, the box unticked by a click.
+        fiche.show();
+        QApplication::processEvents();
+        test::CocherCase(*fiche.Case(1), false);
         visibleDansLeDialogue = Affiche(CP::ColProfHSA);
     };
     Ecran->BtnParamClick();
@@ -478,7 +483,9 @@ TEST_F(ListesProfesseursCFAEcran, SupervisionSensDuRestantApresLeDialogue)
     M.PendantDialogue = [&](TSXSkinFormArrondie& AFiche) {
         auto& fiche = dynamic_cast<TFicheParamSupervisionEcartsT3CFA&>(AFiche);
         EXPECT_TRUE(fiche.BoutonVolume(0)->Checked());
-        fiche.BoutonVolume(1)->SetChecked(true);
+        fiche.show();
+        QApplication::processEvents();
+        test::CocherCase(*fiche.BoutonVolume(1), true);
         titrePendant = Ecran->TitreColonne(CP::ColProfT2ThRestant);
     };
     Ecran->BtnParamClick();

@@ -9,6 +9,7 @@
 #include "selftest/basexml/GenerateurCorrespondance.h"
 #include "selftest/basexml/InfoBaseXML.h"
 #include "selftest/cadre/Test.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -42,9 +44,9 @@ std::optional<uint16_t> Choisir(const std::function<void(TTestUnitairesInfosForm
 
 TEST(TestUnitairesInfosForm, AnnulerOuFermerNeDonneRien)
 {
-    EXPECT_FALSE(Choisir([](TTestUnitairesInfosForm& f) { f.CheckInfoAnnuler->click(); }));
+    EXPECT_FALSE(Choisir([](TTestUnitairesInfosForm& f) { test::CliquerBouton(*f.CheckInfoAnnuler); }));
     EXPECT_FALSE(Choisir([](TTestUnitairesInfosForm& f) { f.close(); }));
-    EXPECT_EQ(Choisir([](TTestUnitairesInfosForm& f) { f.CheckInfoAjouter->click(); }), std::optional<uint16_t>(1023));
+    EXPECT_EQ(Choisir([](TTestUnitairesInfosForm& f) { test::CliquerBouton(*f.CheckInfoAjouter); }), std::optional<uint16_t>(1023));
 }
 
 TEST(TestUnitairesInfosForm, LesCasesDonnentLeMasqueEtSesGenres)
@@ -57,11 +59,12 @@ TEST(TestUnitairesInfosForm, LesCasesDonnentLeMasqueEtSesGenres)
         bool Rot13;
     };
     const auto seulement = [](std::vector<QCheckBox* TTestUnitairesInfosForm::*> ACases) {
+        // Each box clicked to its state, ticked for those named, unticked for the others, the last
+        // first: a box is unticked before the one it depends on greys it.
         return [ACases](TTestUnitairesInfosForm& f) {
-            for (QCheckBox* c : f.findChildren<QCheckBox*>())
-                c->setChecked(false);
-            for (auto c : ACases)
-                (f.*c)->setChecked(true);
+            const QList<QCheckBox*> cases = f.findChildren<QCheckBox*>();
+            for (auto c = cases.rbegin(); c != cases.rend(); ++c)
+                test::CocherCase(**c, std::any_of(ACases.begin(), ACases.end(), [&](auto ACase) { return f.*ACase == *c; }));
         };
     };
     const TCas cas[] = {
@@ -76,7 +79,7 @@ TEST(TestUnitairesInfosForm, LesCasesDonnentLeMasqueEtSesGenres)
     for (const TCas& c : cas) {
         const std::optional<uint16_t> m = Choisir([&c](TTestUnitairesInfosForm& f) {
             c.Cocher(f);
-            f.CheckInfoAjouter->click();
+            test::CliquerBouton(*f.CheckInfoAjouter);
         });
         ASSERT_TRUE(m) << c.Nom;
         TCorrespondanceBaseXMLOV correspondance(*m);
@@ -88,15 +91,17 @@ TEST(TestUnitairesInfosForm, LesCasesDonnentLeMasqueEtSesGenres)
 TEST(TestUnitairesInfosForm, DecocherClassesGriseSesDependantsQuiComptentEncore)
 {
     TTestUnitairesInfosForm f;
-    f.CheckInfoClasses->click();
+    f.show();
+    QApplication::processEvents();
+    test::CocherCase(*f.CheckInfoClasses, false);
     EXPECT_FALSE(f.CheckInfoGroupes->isEnabled());
     EXPECT_TRUE(f.CheckInfoGroupes->isChecked());
     EXPECT_EQ(f.Masque() & (MasqueBaseXML::Classes | MasqueBaseXML::Groupes), MasqueBaseXML::Groupes);
-    f.CheckInfoSalles->click();
+    test::CocherCase(*f.CheckInfoSalles, false);
     EXPECT_FALSE(f.CheckInfoGroupeSalle->isEnabled());
-    f.CheckInfoProfesseurs->click();
+    test::CocherCase(*f.CheckInfoProfesseurs, false);
     EXPECT_FALSE(f.CheckInfoInfoProf->isEnabled());
-    f.CheckInfoClasses->click();
+    test::CocherCase(*f.CheckInfoClasses, true);
     EXPECT_TRUE(f.CheckInfoGroupes->isEnabled());
 }
 
@@ -373,7 +378,7 @@ TEST(DuplicationXML, ImagesDeReference)
     (void)Choisir([&choix](TTestUnitairesInfosForm& f) {
         for (QCheckBox* c : f.findChildren<QCheckBox*>())
             if (c->text() == QStringLiteral("Classes"))
-                c->click();
+                test::CocherCase(*c, false);
         QApplication::processEvents();
         // Every box and button whole inside the dialog, whatever the font's width.
         for (QWidget* w : f.findChildren<QWidget*>()) {
@@ -382,7 +387,7 @@ TEST(DuplicationXML, ImagesDeReference)
             }
         }
         choix = f.grab().toImage();
-        f.CheckInfoAnnuler->click();
+        test::CliquerBouton(*f.CheckInfoAnnuler);
     });
     ASSERT_FALSE(choix.isNull());
     EXPECT_TRUE(test::ComparerAvecReference(choix, test::DossierReferencesEssai(), QStringLiteral("informations-choisies")));

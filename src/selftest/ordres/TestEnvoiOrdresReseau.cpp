@@ -134,6 +134,10 @@ TTestEnvoiOrdresReseau::TTestEnvoiOrdresReseau(QWidget* AParent)
     BtnExecuter->SetCaption(Texte(M::Executer));
     BtnFermer = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnFermer->SetCaption(Texte(M::Fermer));
+    // A skinned button has no size of its own to give the row: without one it is laid out empty,
+    // out of the user's reach.
+    for (TSXbsSkinButton* bouton : {BtnExecuter, BtnFermer})
+        bouton->setFixedSize(bouton->LargeurDuBouton(), 26);
     boutons->addStretch();
     boutons->addWidget(BtnExecuter);
     boutons->addWidget(BtnFermer);

@@ -10,6 +10,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinNumericEdit.h"
 #include "controls/saisie/SXSkinMemo.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/trace/Tracable.h"
 #include "selftest/ordres/TestEnvoiOrdresReseauAsynchroneEtSynchrone.h"
 
@@ -52,12 +53,12 @@ TEST_F(FenetreOrdresReseau, LesOrdresCochesSontLancesAvecLeursReglages)
     auto& premier = Fenetre.Ordres[0];
     auto& second = Fenetre.Ordres[1];
     EXPECT_TRUE(premier.Asynchrone->Checked()) << "asynchronous by default";
-    premier.Classe->ChangeIndex(1);
-    premier.Synchrone->SetChecked(true);
-    second.Groupe->setChecked(true);
-    second.Retardement->SetChecked(true);
-    second.Delai->SetValue(20);
-    Fenetre.BtnExecuter->ButtonClick();
+    test::ChoisirDansLaListe(*premier.Classe, 1);
+    test::CocherCase(*premier.Synchrone, true);
+    test::CocherGroupe(*second.Groupe, true);
+    test::CocherCase(*second.Retardement, true);
+    test::TaperDansLaZone(*second.Delai, QStringLiteral("20"));
+    test::CliquerBouton(*Fenetre.BtnExecuter);
     ASSERT_EQ(Fenetre.OrdresLances().size(), 2u);
     EXPECT_EQ(Lignes().mid(0, 5), (QStringList{"Démarrage ...", "Traitement de l'ordre n° 1",
                                               "  Envoi synchrone de l'ordre n° 1 (TDeuxiemeOrdre)",
@@ -73,16 +74,16 @@ TEST_F(FenetreOrdresReseau, LesOrdresCochesSontLancesAvecLeursReglages)
 
 TEST_F(FenetreOrdresReseau, BouclerRelanceLeTestTantQuIlEstCoche)
 {
-    Fenetre.Ordres[0].Synchrone->SetChecked(true);
+    test::CocherCase(*Fenetre.Ordres[0].Synchrone, true);
     int lancements = 0;
     QObject::connect(Fenetre.Traces, &QPlainTextEdit::textChanged, &Fenetre, [&] {
         if (Fenetre.Traces->toPlainText() == QStringLiteral("Démarrage ..."))
             ++lancements;
     });
-    Fenetre.Boucler->SetChecked(true);
-    Fenetre.BtnExecuter->ButtonClick();
+    test::CocherCase(*Fenetre.Boucler, true);
+    test::CliquerBouton(*Fenetre.BtnExecuter);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lancements >= 3; }, 5000));
-    Fenetre.Boucler->SetChecked(false);
+    test::CocherCase(*Fenetre.Boucler, false);
     QTest::qWait(300);
     const int arret = lancements;
     QTest::qWait(300);
@@ -94,9 +95,9 @@ TEST_F(FenetreOrdresReseau, LeTestAleatoireTireLesReglagesDesOrdresCoches)
     QRandomGenerator hasard(20260101);
     Fenetre.SetHasard(&hasard);
     for (auto& g : Fenetre.Ordres)
-        g.Groupe->setChecked(true);
-    Fenetre.TestAleatoire->SetChecked(true);
-    Fenetre.BtnExecuter->ButtonClick();
+        test::CocherGroupe(*g.Groupe, true);
+    test::CocherCase(*Fenetre.TestAleatoire, true);
+    test::CliquerBouton(*Fenetre.BtnExecuter);
     ASSERT_EQ(Fenetre.OrdresLances().size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);

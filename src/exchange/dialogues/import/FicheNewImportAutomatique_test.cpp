@@ -5,6 +5,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "exchange/dialogues/automatique/PanneauEchangeAutomatique.h"
 #include "exchange/dialogues/testing/ImportCoursEssai.h"
@@ -130,8 +131,8 @@ TEST_F(FicheNewImportAutomatique, ValidatingSavesTheFormatThenStoresTheSettings)
         {
             Possede<TFicheNewImport> f = Ouvrir();
             f->show();
-            f->PanelAuto->CheckBoxActiver->SetChecked(true);
-            f->PanelAuto->RadioSave->SetChecked(true);
+            test::CocherCase(*f->PanelAuto->CheckBoxActiver, true);
+            test::CocherCase(*f->PanelAuto->RadioSave, true);
             Monde.FichiersFormat = {Dossier.filePath(QString::fromLatin1(format))};
             ASSERT_TRUE(f->BtnValiderClick());
             EXPECT_FALSE(f->isVisible());
@@ -171,7 +172,7 @@ TEST_F(FicheNewImportAutomatique, AMissingFileStoresNothing)
         f->show();
         Monde.Messages.clear();
         Monde.FormatsProposes.clear();
-        f->PanelAuto->CheckBoxActiver->SetChecked(c.Actif);
+        test::CocherCase(*f->PanelAuto->CheckBoxActiver, c.Actif);
         EXPECT_EQ(f->BtnValiderClick(), !c.Actif);
         EXPECT_EQ(Monde.FormatsProposes.size(), 1);
         EXPECT_TRUE(Auto.Enregistrements.isEmpty());
@@ -204,7 +205,7 @@ TEST_F(FicheNewImportAutomatique, ARefusalOfTheServiceIsShownAndTheDialogStaysOp
     Regler(Source, false);
     Possede<TFicheNewImport> f = Ouvrir();
     f->show();
-    f->PanelAuto->CheckBoxActiver->SetChecked(true);
+    test::CocherCase(*f->PanelAuto->CheckBoxActiver, true);
     EXPECT_FALSE(f->BtnValiderClick());
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Monde.Messages, QStringList{*Auto.Refus});

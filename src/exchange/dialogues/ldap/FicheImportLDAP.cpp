@@ -177,7 +177,9 @@ void TFicheImportLDAP::Initialiser()
     RemplirControles();
 
     CBChoixDonnees->OnChange = [this] { ChoisirTable(CBChoixDonnees->ItemIndex()); };
-    CBObjectClass->OnChange = [this] { ChoisirObjet(CBObjectClass->ItemIndex()); };
+    // On each pick of the user, that of the class the box shows before any choice included: that
+    // class is not chosen until picked, and picking it changes no index.
+    CBObjectClass->OnClick = [this] { ChoisirObjet(CBObjectClass->ItemIndex()); };
     CBAnonyme->OnClick = [this](TSXCustomCBRB&) {
         const bool anonyme = CBAnonyme->Checked();
         EditLogin->setEnabled(!anonyme);

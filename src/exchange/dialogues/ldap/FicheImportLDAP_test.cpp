@@ -175,18 +175,18 @@ protected:
         test::TaperDansLaZone(*AFiche.EditLogin, TServeurLDAPEssai::Administrateur());
         test::TaperDansLaZone(*AFiche.EditPwd, AMotDePasse);
     }
-    // Connected, the class inetOrgPerson chosen, the filter applied and uid, cn and mail paired
+    // Connected, the class inetOrgPerson chosen, the filter applied (each by a click) and uid, cn and mail paired
     // with the login, the name and the e-mail.
     void Preparer(TFicheImportLDAP& AFiche, const QString& AFiltre)
     {
         Renseigner(AFiche);
-        AFiche.Connecter();
+        test::CliquerBouton(*AFiche.BtnConnexion);
         ASSERT_NE(AFiche.Source(), nullptr) << Monde.Messages.join(u'\n').toStdString();
         const int index = AFiche.CBObjectClass->findText(QStringLiteral("inetOrgPerson"));
         ASSERT_GT(index, 0);
-        AFiche.ChoisirObjet(index);
+        test::ChoisirDansLaListe(*AFiche.CBObjectClass, index);
         test::TaperDansLaZone(*AFiche.EditFiltre, AFiltre);
-        AFiche.AppliquerFiltre();
+        test::CliquerBouton(*AFiche.BtnApply);
         TCorrespondanceImport* c = AFiche.FrameChoixChamps().GetCorrespondance();
         ASSERT_NE(c, nullptr);
         auto* import = dynamic_cast<TImportUtilisateurs*>(AFiche.ViewBase().GetTable());
@@ -231,7 +231,7 @@ TEST_F(FicheImportLDAP, ConnecteChoisitFiltreAppareilleEtImporte)
     EXPECT_EQ(fiche->Source()->Filtre(), "(&(objectclass=*)(mail=*))");
     EXPECT_TRUE(fiche->Source()->GetListeChamps().contains(QStringLiteral("mail")));
     test::CocherCase(*fiche->CheckBoxFermerImport, false);
-    fiche->Importer();
+    test::CliquerBouton(*fiche->BtnImporter);
     EXPECT_EQ(Actualisations, 1);
     ASSERT_FALSE(Monde.TitresMessages.isEmpty());
     EXPECT_EQ(Monde.TitresMessages.last(), "Rapport d'import");
@@ -248,7 +248,7 @@ TEST_F(FicheImportLDAP, ConnexionEchoueeLaisseLImportInactif)
 {
     auto fiche = Fiche();
     Renseigner(*fiche, QStringLiteral("mauvais"));
-    fiche->Connecter();
+    test::CliquerBouton(*fiche->BtnConnexion);
     EXPECT_EQ(fiche->Source(), nullptr);
     EXPECT_FALSE(fiche->BtnImporter->isEnabled());
     ASSERT_FALSE(Monde.Messages.isEmpty());

@@ -11,6 +11,7 @@
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
+#include <QTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -94,6 +96,8 @@ void SurDialogueConnexion(const std::function<void(TFicheConnexionSQL&)>& AActio
     QTimer::singleShot(0, [AAction] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = dynamic_cast<TFicheConnexionSQL*>(w); f && f->isVisible()) {
+                // Up in front, as the user finds it, before its fields are clicked.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(f)) << "the connection dialog does not come up";
                 AAction(*f);
                 return;
             }
@@ -157,12 +161,15 @@ protected:
     {
         auto fiche = FairePossede<TFicheImportSQLOV>(Monde);
         fiche->Initialiser();
+        fiche->show();
+        QApplication::processEvents();
         return fiche;
     }
+    // The string and the query typed, as a user fills them.
     static void Renseigner(TFicheImportSQL& AFiche, const QString& AChaine, const QString& ARequete)
     {
-        AFiche.EditConnectionString->setText(AChaine);
-        AFiche.EditRequeteSQL->setPlainText(ARequete);
+        test::TaperDansLaZone(*AFiche.EditConnectionString, AChaine);
+        test::TaperDansLeMemo(*AFiche.EditRequeteSQL, ARequete);
     }
     static QString TitreConnexion() { return QStringLiteral("Connexion à la base de données"); }
 
@@ -179,10 +186,10 @@ TEST_F(FicheImportSQL, UnFormatDontLaBaseADisparuLeDitUneFoisEtLaFicheResteUtili
         auto fiche = Fiche();
         ASSERT_EQ(fiche->Source(), nullptr);
         Renseigner(*fiche, Chaine(), QStringLiteral("SELECT nom, prenom FROM profs"));
-        fiche->ExecuterRequete();
+        test::CliquerBouton(*fiche->BtnConnexion);
         ASSERT_NE(fiche->Source(), nullptr);
         Monde.FichiersFormat.push_back(format);
-        fiche->EnregistrerFormat();
+        test::CliquerBouton(*fiche->BtnSaveFormat);
         ASSERT_TRUE(QFile::exists(format));
     }
     ASSERT_TRUE(Monde.Messages.isEmpty()) << Monde.Messages.join(u'\n').toStdString();
@@ -201,7 +208,7 @@ TEST_F(FicheImportSQL, UnFormatDontLaBaseADisparuLeDitUneFoisEtLaFicheResteUtili
     // The file back: the same dialog connects and previews, without a new message.
     Executer({QStringLiteral("CREATE TABLE profs (nom VARCHAR(40), prenom VARCHAR(40))"),
               QStringLiteral("INSERT INTO profs VALUES ('Dupont', 'Jean')")});
-    fiche->ExecuterRequete();
+    test::CliquerBouton(*fiche->BtnConnexion);
     ASSERT_NE(fiche->Source(), nullptr);
     EXPECT_TRUE(fiche->BtnImporter->isEnabled());
     EXPECT_TRUE(fiche->VisuActive());
@@ -226,10 +233,10 @@ TEST_F(FicheImportSQL, UneChaineOuUneRequeteVideNeDonneNiSourceNiMessage)
         auto fiche = Fiche();
         // A source first, so that emptying a control is seen to drop it.
         Renseigner(*fiche, Chaine(), QStringLiteral("SELECT nom FROM profs"));
-        fiche->ExecuterRequete();
+        test::CliquerBouton(*fiche->BtnConnexion);
         ASSERT_NE(fiche->Source(), nullptr);
         Renseigner(*fiche, c.AvecChaine ? Chaine() : QString(), QString::fromUtf8(c.Requete));
-        fiche->ExecuterRequete();
+        test::CliquerBouton(*fiche->BtnConnexion);
         EXPECT_EQ(fiche->Source(), nullptr);
         EXPECT_FALSE(fiche->BtnImporter->isEnabled());
         EXPECT_FALSE(fiche->VisuActive());
@@ -247,7 +254,7 @@ TEST_F(FicheImportSQL, UneRequeteQuiNeFaitPasQueLireEstRefuseeEtLaTableResteInta
         Monde.TitresMessages.clear();
         auto fiche = Fiche();
         Renseigner(*fiche, Chaine(), QString::fromUtf8(requete));
-        fiche->ExecuterRequete();
+        test::CliquerBouton(*fiche->BtnConnexion);
         EXPECT_EQ(fiche->Source(), nullptr);
         EXPECT_FALSE(fiche->BtnImporter->isEnabled());
         ASSERT_EQ(Monde.Messages.size(), 1);
@@ -260,11 +267,11 @@ TEST_F(FicheImportSQL, ToutVisualiserRelitLaMemeSource)
 {
     auto fiche = Fiche();
     Renseigner(*fiche, Chaine(), QStringLiteral("SELECT nom, prenom FROM profs"));
-    fiche->ExecuterRequete();
+    test::CliquerBouton(*fiche->BtnConnexion);
     TSourceImportSQL* source = fiche->Source();
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->NombreLignes(), 10);
-    fiche->CBToutVisualiser->SetChecked(true);
+    test::CocherCase(*fiche->CBToutVisualiser, true);
     EXPECT_EQ(fiche->Source(), source);
     EXPECT_EQ(source->NombreLignes(), -1);
     EXPECT_TRUE(fiche->ParametresModifies());
@@ -284,16 +291,16 @@ TEST_F(FicheImportSQL, LAssistantComposeLaChaineEtSonAnnulationLaLaisse)
         {"Valider",
          [](TFicheConnexionSQL& F) {
              ASSERT_GE(F.ComboPilote->FindItem(QStringLiteral("QSQLITE")), 0);
-             F.ComboPilote->SetItemIndex(F.ComboPilote->FindItem(QStringLiteral("QSQLITE")));
+             test::ChoisirDansLaListe(*F.ComboPilote, F.ComboPilote->FindItem(QStringLiteral("QSQLITE")));
              F.EditBase->setText(QStringLiteral("/srv/scol.db"));
              F.EditUtilisateur->setText(QStringLiteral("lecteur"));
-             F.BtnValider->ButtonClick();
+             test::CliquerBouton(*F.BtnValider);
          },
          "Pilote=QSQLITE;Database=/srv/scol.db;UID=lecteur", true},
         {"Annuler",
          [](TFicheConnexionSQL& F) {
              F.EditBase->setText(QStringLiteral("/srv/autre.db"));
-             F.BtnAnnuler->ButtonClick();
+             test::CliquerBouton(*F.BtnAnnuler);
          },
          "DSN=Scolarite;UID=lecteur", false},
         {"fermeture du titre", [](TFicheConnexionSQL& F) { F.OnBoutonFermerTitreClick(); }, "DSN=Scolarite;UID=lecteur",
@@ -302,7 +309,7 @@ TEST_F(FicheImportSQL, LAssistantComposeLaChaineEtSonAnnulationLaLaisse)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
         auto fiche = Fiche();
-        fiche->EditConnectionString->setText(avant);
+        test::TaperDansLaZone(*fiche->EditConnectionString, avant);
         ASSERT_FALSE(fiche->ParametresModifies());
         SurDialogueConnexion([&](TFicheConnexionSQL& F) {
             // An ODBC string is not of the short form: nothing of it is shown.
@@ -310,7 +317,7 @@ TEST_F(FicheImportSQL, LAssistantComposeLaChaineEtSonAnnulationLaLaisse)
             EXPECT_TRUE(F.EditUtilisateur->text().isEmpty());
             c.Fermer(F);
         });
-        fiche->btnAssistant->ButtonClick();
+        test::CliquerBouton(*fiche->btnAssistant);
         EXPECT_EQ(fiche->EditConnectionString->text(), QString::fromUtf8(c.Attendue));
         EXPECT_EQ(fiche->ParametresModifies(), c.Modifie);
     }
@@ -319,15 +326,15 @@ TEST_F(FicheImportSQL, LAssistantComposeLaChaineEtSonAnnulationLaLaisse)
 TEST_F(FicheImportSQL, LAssistantRouvreLaChaineCourteQuIlAFaite)
 {
     auto fiche = Fiche();
-    fiche->EditConnectionString->setText(QStringLiteral("Pilote=QSQLITE;Server=hote;Database=/srv/scol.db;UID=lecteur;PWD=x"));
+    test::TaperDansLaZone(*fiche->EditConnectionString, QStringLiteral("Pilote=QSQLITE;Server=hote;Database=/srv/scol.db;UID=lecteur;PWD=x"));
     SurDialogueConnexion([](TFicheConnexionSQL& F) {
         EXPECT_EQ(F.ComboPilote->currentText(), QStringLiteral("QSQLITE"));
         EXPECT_EQ(F.EditServeur->text(), QStringLiteral("hote"));
         EXPECT_EQ(F.EditBase->text(), QStringLiteral("/srv/scol.db"));
         EXPECT_EQ(F.EditUtilisateur->text(), QStringLiteral("lecteur"));
-        F.BtnValider->ButtonClick();
+        test::CliquerBouton(*F.BtnValider);
     });
-    fiche->btnAssistant->ButtonClick();
+    test::CliquerBouton(*fiche->btnAssistant);
     // The dialog never carries the password: it is asked when connecting.
     EXPECT_EQ(fiche->EditConnectionString->text(), QStringLiteral("Pilote=QSQLITE;Server=hote;Database=/srv/scol.db;UID=lecteur"));
 }
@@ -340,23 +347,23 @@ TEST_F(FicheImportSQL, LeMotDePasseDUnUtilisateurEstDemandeUneFoisUtiliseEtJamai
         auto fiche = Fiche();
         Renseigner(*fiche, chaine, QStringLiteral("SELECT nom FROM profs"));
         // Cancelled: no source, no message.
-        fiche->ExecuterRequete();
+        test::CliquerBouton(*fiche->BtnConnexion);
         EXPECT_EQ(Monde.UtilisateursDemandes, QStringList{QStringLiteral("lecteur")});
         EXPECT_EQ(fiche->Source(), nullptr);
         EXPECT_FALSE(fiche->BtnImporter->isEnabled());
         EXPECT_TRUE(Monde.Messages.isEmpty()) << Monde.Messages.join(u'\n').toStdString();
 
         Monde.MotsDePasse.push_back(QStringLiteral("s3cr;et"));
-        fiche->ExecuterRequete();
+        test::CliquerBouton(*fiche->BtnConnexion);
         ASSERT_NE(fiche->Source(), nullptr);
         EXPECT_EQ(AnalyserChaineConnexionSQL(fiche->Source()->ChaineConnexion()).MotDePasse, QStringLiteral("s3cr;et"));
         EXPECT_EQ(fiche->EditConnectionString->text(), chaine) << "the password is not shown";
         // Asked once while the string stays the same.
-        fiche->ExecuterRequete();
+        test::CliquerBouton(*fiche->BtnConnexion);
         ASSERT_NE(fiche->Source(), nullptr);
         EXPECT_EQ(Monde.UtilisateursDemandes.size(), 2);
         Monde.FichiersFormat.push_back(format);
-        fiche->EnregistrerFormat();
+        test::CliquerBouton(*fiche->BtnSaveFormat);
     }
     QFile fichier(format);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
@@ -370,14 +377,14 @@ TEST_F(FicheImportSQL, LeMotDePasseDUnUtilisateurEstDemandeUneFoisUtiliseEtJamai
     auto fiche = Fiche();
     EXPECT_EQ(Monde.UtilisateursDemandes, QStringList{QStringLiteral("lecteur")});
     ASSERT_NE(fiche->Source(), nullptr);
-    fiche->EditConnectionString->setText(Chaine() + QStringLiteral(";UID=redacteur"));
-    fiche->ExecuterRequete();
+    test::TaperDansLaZone(*fiche->EditConnectionString, Chaine() + QStringLiteral(";UID=redacteur"));
+    test::CliquerBouton(*fiche->BtnConnexion);
     EXPECT_EQ(Monde.UtilisateursDemandes, (QStringList{QStringLiteral("lecteur"), QStringLiteral("redacteur")}));
     ASSERT_NE(fiche->Source(), nullptr);
     EXPECT_EQ(AnalyserChaineConnexionSQL(fiche->Source()->ChaineConnexion()).MotDePasse, QStringLiteral("autre"));
     // A password typed in the string is used as it stands: nothing asked.
-    fiche->EditConnectionString->setText(Chaine() + QStringLiteral(";UID=redacteur;PWD=tape"));
-    fiche->ExecuterRequete();
+    test::TaperDansLaZone(*fiche->EditConnectionString, Chaine() + QStringLiteral(";UID=redacteur;PWD=tape"));
+    test::CliquerBouton(*fiche->BtnConnexion);
     EXPECT_EQ(Monde.UtilisateursDemandes.size(), 2);
     EXPECT_TRUE(Monde.Messages.isEmpty()) << Monde.Messages.join(u'\n').toStdString();
 }
@@ -389,12 +396,12 @@ TEST_F(FicheImportSQL, UneConnexionRefuseeOublieLeMotDePasseDonne)
                             QStringLiteral(";UID=lecteur");
     Renseigner(*fiche, absente, QStringLiteral("SELECT nom FROM profs"));
     Monde.MotsDePasse = {QStringLiteral("faux"), QStringLiteral("juste")};
-    fiche->ExecuterRequete();
+    test::CliquerBouton(*fiche->BtnConnexion);
     EXPECT_EQ(fiche->Source(), nullptr);
     ASSERT_EQ(Monde.Messages.size(), 1);
     EXPECT_EQ(Monde.Messages.first(), LoadResString(ImportSQL_RS_ErreurConnexion));
-    fiche->EditConnectionString->setText(Chaine() + QStringLiteral(";UID=lecteur"));
-    fiche->ExecuterRequete();
+    test::TaperDansLaZone(*fiche->EditConnectionString, Chaine() + QStringLiteral(";UID=lecteur"));
+    test::CliquerBouton(*fiche->BtnConnexion);
     ASSERT_NE(fiche->Source(), nullptr);
     EXPECT_EQ(Monde.UtilisateursDemandes.size(), 2);
     EXPECT_EQ(AnalyserChaineConnexionSQL(fiche->Source()->ChaineConnexion()).MotDePasse, QStringLiteral("juste"));
@@ -407,15 +414,10 @@ TEST_F(FicheImportSQL, ChangerDeGenreMontreEtExecuteLaRequeteDeCeGenre)
     EnregistrerTypesEnseignants();
     EnregistrerTypesSalles();
     const QString format = Dossier.filePath(QStringLiteral("genres.xml"));
-    const auto position = [](TFicheImportSQL& AFiche, const char* ANom) {
-        TViewImportBase& vue = AFiche.ViewBase();
-        for (int32_t i = 0; i < vue.GetNombreTables(); ++i) {
-            vue.SetTableActive(i);
-            if (vue.GetNomRefTableCourante() == QLatin1String(ANom))
-                return i;
-        }
-        ADD_FAILURE() << ANom << " is not offered";
-        return int32_t(-1);
+    // The kind chosen in its combo by a click, as a user picks it.
+    const auto choisir = [](TFicheImportSQL& AFiche, const char* ANom) {
+        test::ChoisirDansLaListe(*AFiche.CBChoixDonnees, AFiche.ViewBase().GetPositionParNomRefTable(QString::fromLatin1(ANom)));
+        ASSERT_EQ(AFiche.ViewBase().GetNomRefTableCourante(), QString::fromLatin1(ANom)) << ANom << " is not offered";
     };
     const struct
     {
@@ -426,12 +428,12 @@ TEST_F(FicheImportSQL, ChangerDeGenreMontreEtExecuteLaRequeteDeCeGenre)
     {
         auto fiche = Fiche();
         ASSERT_GE(fiche->ViewBase().GetNombreTables(), 3);
-        fiche->EditConnectionString->setText(Chaine());
+        test::TaperDansLaZone(*fiche->EditConnectionString, Chaine());
         for (const auto& g : genres) {
-            fiche->ChoisirTable(position(*fiche, g.Genre));
-            fiche->EditRequeteSQL->setPlainText(QString::fromUtf8(g.Requete));
+            choisir(*fiche, g.Genre);
+            test::TaperDansLeMemo(*fiche->EditRequeteSQL, QString::fromUtf8(g.Requete));
             Monde.FichiersFormat.push_back(format);
-            fiche->EnregistrerFormat();
+            test::CliquerBouton(*fiche->BtnSaveFormat);
         }
     }
     ASSERT_TRUE(Monde.Messages.isEmpty()) << Monde.Messages.join(u'\n').toStdString();
@@ -440,7 +442,7 @@ TEST_F(FicheImportSQL, ChangerDeGenreMontreEtExecuteLaRequeteDeCeGenre)
     for (int tour = 0; tour < 2; ++tour)
         for (const auto& g : genres) {
             SCOPED_TRACE(g.Genre);
-            fiche->ChoisirTable(position(*fiche, g.Genre));
+            choisir(*fiche, g.Genre);
             EXPECT_EQ(fiche->ViewBase().GetNomRefTableCourante(), QString::fromUtf8(g.Genre));
             EXPECT_EQ(fiche->CBChoixDonnees->ItemIndex(), fiche->ViewBase().PositionCourante());
             EXPECT_EQ(fiche->EditRequeteSQL->toPlainText(), QString::fromUtf8(g.Requete));
@@ -450,7 +452,7 @@ TEST_F(FicheImportSQL, ChangerDeGenreMontreEtExecuteLaRequeteDeCeGenre)
             EXPECT_TRUE(fiche->VisuActive());
         }
     // A kind the format keeps no query for: an empty query, no source and no message.
-    fiche->ChoisirTable(position(*fiche, "Salles"));
+    choisir(*fiche, "Salles");
     EXPECT_TRUE(fiche->EditRequeteSQL->toPlainText().isEmpty());
     EXPECT_EQ(fiche->Source(), nullptr);
     EXPECT_FALSE(fiche->BtnImporter->isEnabled());
@@ -465,14 +467,21 @@ TEST_F(FicheImportSQL, ResembleASonImageDeReference)
     auto fiche = Fiche();
     TFicheImportSQL& f = *fiche;
     Renseigner(f, Chaine(), QStringLiteral("SELECT nom, prenom\nFROM profs\nORDER BY nom"));
-    f.ExecuterRequete();
+    test::CliquerBouton(*f.BtnConnexion);
     ASSERT_NE(f.Source(), nullptr);
     EXPECT_EQ(f.FrameChoixChamps().NombreColonnes(), 2);
     EXPECT_EQ(f.FrameChoixChamps().NombreLignesDonnees(), 3);
     // The string shown names no folder of the test's own, so that the picture stays the same.
-    f.EditConnectionString->setText(QStringLiteral("Pilote=QSQLITE;Database=/srv/scolarite/profs.db"));
+    test::TaperDansLaZone(*f.EditConnectionString, QStringLiteral("Pilote=QSQLITE;Database=/srv/scolarite/profs.db"));
+    // Laid out at that size when shown, as the dialog opens; no caret of the last field typed in.
+    f.hide();
     f.resize(900, 700);
     f.show();
+    if (QWidget* saisie = QApplication::focusWidget())
+        saisie->clearFocus();
+    // The pointer off the button it clicked.
+    QEvent sortie(QEvent::Leave);
+    QApplication::sendEvent(f.BtnConnexion, &sortie);
     QApplication::processEvents();
     EXPECT_TRUE(test::ComparerAvecReference(f.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("fiche_import_sql")));

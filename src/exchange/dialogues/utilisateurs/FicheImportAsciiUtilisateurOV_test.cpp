@@ -11,6 +11,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/ServicesOV.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -30,6 +31,7 @@
 #include "users/services/ServiceUtilisateur.h"
 #include "users/testing/UtilisateursEssai.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -85,6 +87,8 @@ protected:
     {
         auto f = FairePossede<TFicheImportAsciiUtilisateurOV>(Monde, B, [this] { ++Actualisations; });
         f->InitialiseSelonMode();
+        f->show();
+        QApplication::processEvents();
         return f;
     }
     // A dialog on the source file, separated by ";".
@@ -93,13 +97,13 @@ protected:
         auto f = Fiche();
         Monde.Fichiers.push_back(Source);
         EXPECT_TRUE(f->ChoisirFichierSource());
-        f->SelPointVirgule->SetChecked(true);
+        test::CocherCase(*f->SelPointVirgule, true);
         return f;
     }
     void Enregistrer(TFicheImportAsciiUtilisateurOV& AFiche, const char* ANom)
     {
         Monde.FichiersFormat.push_back(QDir(FDossier.path()).filePath(QString::fromLatin1(ANom)));
-        AFiche.EnregistrerFormat();
+        test::CliquerBouton(*AFiche.BtnSaveFormat);
         ASSERT_EQ(Monde.Format, QDir(FDossier.path()).filePath(QString::fromLatin1(ANom)));
     }
     static int32_t Champ(const TFicheImportAsciiUtilisateurOV& AFiche, const char* ANom)
@@ -145,14 +149,14 @@ TEST_F(FicheImportAsciiUtilisateurOV, LesSeparateursDUnFormatSontMontresDansLeur
         const char* Autre;
         QChar Separateur;
     } cas[] = {
-        {"espace", [](TFicheImportAsciiUtilisateurOV& F) { F.SelEspace->SetChecked(true); },
+        {"espace", [](TFicheImportAsciiUtilisateurOV& F) { test::CocherCase(*F.SelEspace, true); },
          &TFicheImportAsciiUtilisateurOV::SelEspace, "", u' '},
         {"barre", [](TFicheImportAsciiUtilisateurOV& F) {
-             F.SelAutre->SetChecked(true);
-             F.EditAutre->setText(QStringLiteral("|"));
+             test::CocherCase(*F.SelAutre, true);
+             test::TaperDansLaZone(*F.EditAutre, QStringLiteral("|"));
          },
          &TFicheImportAsciiUtilisateurOV::SelAutre, "|", u'|'},
-        {"tabulation", [](TFicheImportAsciiUtilisateurOV& F) { F.SelTab->SetChecked(true); },
+        {"tabulation", [](TFicheImportAsciiUtilisateurOV& F) { test::CocherCase(*F.SelTab, true); },
          &TFicheImportAsciiUtilisateurOV::SelTab, "", u'\t'},
     };
     for (const auto& c : cas) {
@@ -190,7 +194,7 @@ TEST_F(FicheImportAsciiUtilisateurOV, UnNombreDeLignesSauteesHorsDeLaListeEstMon
     EXPECT_EQ(f->FrameChoixChamps().NombreLignesDonnees(), 2);
     EXPECT_EQ(f->FrameChoixChamps().TexteCellule(0, 1), QStringLiteral("Jean Dupont"));
     // Choosing a listed count from there reads the file with it.
-    f->ComboLignesIgnorees->SetItemIndex(f->ComboLignesIgnorees->FindItem(QStringLiteral("5")));
+    test::ChoisirDansLaListe(*f->ComboLignesIgnorees, f->ComboLignesIgnorees->FindItem(QStringLiteral("5")));
     EXPECT_EQ(f->ViewSimul().ViewSourceTxt()->NePasImporterXPremieresLignes(), 5);
     EXPECT_EQ(f->FrameChoixChamps().NombreLignesDonnees(), 4);
 }
@@ -203,7 +207,7 @@ TEST_F(FicheImportAsciiUtilisateurOV, UnFichierQuiNeSOuvrePasGardeLeFichierPrece
     ASSERT_NE(flux, nullptr);
     const QString libelle = f->LabelNomFichier->text();
     Monde.Fichiers.push_back(QDir(FDossier.path()).filePath(QStringLiteral("absent/utilisateurs.txt")));
-    f->BtnChangerSource->ButtonClick();
+    test::CliquerBouton(*f->BtnChangerSource);
     ASSERT_EQ(Monde.Messages.size(), 1);
     EXPECT_EQ(f->NomFichierSource(), Source);
     EXPECT_EQ(f->LabelNomFichier->text(), libelle);
@@ -221,8 +225,8 @@ TEST_F(FicheImportAsciiUtilisateurOV, UnFichierAppareilleImporteSesUtilisateurs)
     f->FrameChoixChamps().Associer(0, Champ(*f, "Nom"));
     f->FrameChoixChamps().Associer(1, Champ(*f, "Login"));
     f->FrameChoixChamps().Associer(2, Champ(*f, "Mail"));
-    f->CheckBoxFermerImport->SetChecked(false);
-    f->Importer();
+    test::CocherCase(*f->CheckBoxFermerImport, false);
+    test::CliquerBouton(*f->BtnImporter);
     EXPECT_EQ(Actualisations, 1);
     ASSERT_FALSE(Monde.TitresMessages.isEmpty());
     EXPECT_EQ(Monde.TitresMessages.last(), QStringLiteral("Rapport d'import"));
