@@ -7,7 +7,8 @@
 //   a decreasing field ("!")          the same with every byte inverted.
 // Fields are encoded in key order up to the first one whose comparison has no such encoding (a
 // real number, a date, a comparer of the type's own); an index over a comparison routine of its
-// own encodes nothing. Each field's encoding delimits itself (fixed width, or the collation
+// own encodes nothing, unless it is given a routine that writes each content's whole key
+// (TIndexComparaison_::DefinirCleArticles). Each field's encoding delimits itself (fixed width, or the collation
 // key's only zero byte), so two encodings differ at their first differing byte, inside the
 // first field that differs, or are identical exactly when those fields compare equal.
 //
