@@ -70,7 +70,14 @@ public:
 
     // Every row of the table offered again, its membership asked anew: the index sorts at its
     // next read. (A unique index keeps the first of the rows whose keys now repeat.)
-    void Recalculer() { this->ReindexerArticles(); }
+    void Recalculer()
+    {
+        // Off, it holds no row: no need to ask each one.
+        if (!FActif)
+            this->Vider();
+        else
+            this->ReindexerArticles();
+    }
 
     // The integer the comparison compares, and nothing else (none: the rows are compared);
     // every row is offered again.
