@@ -61,6 +61,15 @@
 // two rows of some 1.3 KB and their keys, which at 20,000 rows leave the caches. The bound stays
 // x6, held by the suite's margin (five runs of scripts/bancs-croissance under taskset -c 0,1:
 // before and after, 5 of 5 held, after once within the margin at its third pass).
+// The sort's two indexes compared the line numbers through the list's routine, two rows read a
+// comparison; they now keep each row's line number beside its entry (TIndexTable's integer key)
+// and compare those bytes, and an index switched off empties without asking each row. Counted
+// (January 2027, the same toggle and round): 59.2 / 255.7 M instructions, now 45.0 / 187.0 M
+// (x4.15); the placement 35.6 / 161.4 M, now 23.6 / 101.4 M. Time (taskset -c 0,1, medians of
+// five): 4.51 / 26.3 ms, now 3.36 / 17.5 ms at a load of 4 to 10 (x5.83, now x5.19), 4.60 / 36.6
+// ms, now 3.44 / 26.5 ms at a load of 19 (x8.0, now x7.7). The comparisons left that read the
+// rows are the numbering's (the list's display order over two columns and the names), and the
+// rows rewritten with their new numbers.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 

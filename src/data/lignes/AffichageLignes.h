@@ -677,7 +677,25 @@ protected:
     // rows' order is the one ranks frozen at the start give. A list that makes a row again in
     // place of another (destroyed, then created with its rank) must not ask it: the row made
     // would count as new.
-    void EditerALaModification() { FEditionALaModification = true; }
+    void EditerALaModification()
+    {
+        FEditionALaModification = true;
+        // Its comparison reads the rows as they were: an integer held beside them would not be.
+        if (FCleIndexTri) {
+            FCleIndexTri = false;
+            IndexTri->DefinirCleEntiere(nullptr);
+        }
+    }
+    // For a list whose CompareIndexTri compares nothing but one integer of its rows (asked by
+    // its constructor): the sort index keeps that integer beside each row and sorts and searches
+    // without reading two rows a comparison. Not with an edit mode by change.
+    void DefinirCleIndexTri(TMethodeCleEntiere<T> ACle)
+    {
+        if (FEditionALaModification)
+            return;
+        FCleIndexTri = bool(ACle);
+        IndexTri->DefinirCleEntiere(std::move(ACle));
+    }
 
 public:
     uint32_t CreerArticle_Untyped(const void* AContenu) override
@@ -902,6 +920,7 @@ private:
     bool FEnEdition = false;
     bool FEditionParListeFigee = false;
     bool FEditionALaModification = false;
+    bool FCleIndexTri = false;
     // In an edit mode by change: the rows changed or made since it began, and the contents the
     // changed ones had then (a changed row's FRangFige is its place here, from 1).
     std::vector<uint32_t> FLignesModifieesEnEdition;

@@ -7,6 +7,11 @@
 // A change of what the comparison or the filter answers (a new sort column, a folded rubric)
 // is followed by Recalculer: every row becomes pending and the index sorts again at its next
 // read, so a burst of such changes costs one sort.
+//
+// A comparison that answers as one integer of the rows compares may hand the index that integer
+// (DefinirCleEntiere): each entry then holds it in byte order, inverted for a reversed index, and
+// sorting and searching compare the entries' bytes instead of reading two rows a comparison
+// (rows of a kilobyte and more, spread over memory, leave the caches at tens of thousands).
 
 #include "data/lignes/IterateurLignes.h"
 #include "data/lignes/ListeArticles.h"
@@ -65,7 +70,22 @@ public:
 
     // Every row of the table offered again, its membership asked anew: the index sorts at its
     // next read. (A unique index keeps the first of the rows whose keys now repeat.)
-    void Recalculer() { this->ReindexerArticles(); }
+    void Recalculer()
+    {
+        // Off, it holds no row: no need to ask each one.
+        if (!FActif)
+            this->Vider();
+        else
+            this->ReindexerArticles();
+    }
+
+    // The integer the comparison compares, and nothing else (none: the rows are compared);
+    // every row is offered again.
+    void DefinirCleEntiere(TMethodeCleEntiere<T> ACle)
+    {
+        FCleEntiere = std::move(ACle);
+        this->DefinirCleArticles(FCleEntiere ? &CleProc : nullptr, this);
+    }
 
     uint32_t Count() { return this->NombreArticles(); }
 
@@ -127,6 +147,18 @@ private:
     {
         return static_cast<const TIndexTable*>(AData)->Comparer(*static_cast<const T*>(A), *static_cast<const T*>(B));
     }
+    // The integer big-endian with its sign bit flipped, so that bytes compare as the values;
+    // every bit inverted for a reversed index (eight bytes each: no key begins another).
+    static void CleProc(const void* AData, const void* AContenu, uint8_t* ACle)
+    {
+        static_assert(TEntreeIndexXi::cTailleCle >= 8, "an entry holds the eight bytes");
+        const auto* index = static_cast<const TIndexTable*>(AData);
+        uint64_t v = uint64_t(index->FCleEntiere(*static_cast<const T*>(AContenu))) ^ (uint64_t(1) << 63);
+        if (index->FReverse)
+            v = ~v;
+        for (int32_t i = 0; i < 8; ++i)
+            ACle[i] = uint8_t(v >> (56 - 8 * i));
+    }
     static TypeModeIndexation ModeDe(const void* AData, const void* AContenu)
     {
         const auto* index = static_cast<const TIndexTable*>(AData);
@@ -139,6 +171,7 @@ private:
     bool FReverse;
     TMethodeComparaison<T> FMethodecomparaison;
     TMethodeFiltre<T> FFiltre;
+    TMethodeCleEntiere<T> FCleEntiere;
     bool FActif = true;
 };
 

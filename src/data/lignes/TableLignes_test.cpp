@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -435,6 +436,109 @@ TEST(TableLignes, CopieListeArticlesEtLiberation)
     copie->Liberer();
     EXPECT_EQ(t.NombreHooks(), hooks);
     TListeArticles<TypeLigneEssai>::Creer(&t)->Ajouter(t.GetArticle(1));
+}
+
+// Values repeating on a period around zero, with the extremes among them.
+std::vector<int32_t> ValeursRepetees(int32_t ANombre, int32_t APeriode)
+{
+    std::vector<int32_t> v;
+    for (int32_t i = 0; i < ANombre; ++i)
+        v.push_back(i % 97 == 13 ? INT32_MIN : (i % 89 == 7 ? INT32_MAX : (i * 37) % APeriode - APeriode / 2));
+    return v;
+}
+
+// An index handed the integer its comparison compares keeps the order the comparison gives:
+// equal values in number order, reversed when asked, a unique index keeping the first row of a
+// value and refusing a repeat; the same after rows are made, changed and destroyed (a few at
+// once, each searched for, or many, merged), after a rollback, and in its searches by content.
+// The key spans the whole 64 bits (the extremes of the values give its extremes), and is given
+// before the rows or once they are there.
+TEST(TableLignes, UneCleEntiereDonneLOrdreDeLaComparaison)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool Reverse;
+        bool Unique;
+        bool CleApresLesLignes;
+        std::vector<int32_t> Valeurs; // business number i + 1 gets Valeurs[i]
+    };
+    const Cas cas[] = {
+        {"signes et extremes", false, false, false, {5, -1, 5, INT32_MIN, 0, INT32_MAX, -1, 5, 1}},
+        {"signes et extremes, inverse", true, false, false, {5, -1, 5, INT32_MIN, 0, INT32_MAX, -1, 5, 1}},
+        {"valeurs repetees", false, false, true, ValeursRepetees(400, 23)},
+        {"valeurs repetees, inverse", true, false, true, ValeursRepetees(400, 23)},
+        {"unique", false, true, false, ValeursRepetees(300, 41)},
+        {"unique inverse, cle donnee apres", true, true, true, ValeursRepetees(300, 41)},
+    };
+    const auto cle = [](const TypeLigneEssai& A) { return int64_t(A.Valeur) * (int64_t(1) << 32); };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Table<TypeLigneEssai> t;
+        TIndexTable<TypeLigneEssai>* tri = t.CreerIndex(c.Unique, &ParValeur, c.Reverse);
+        if (!c.CleApresLesLignes)
+            tri->DefinirCleEntiere(cle);
+        for (size_t i = 0; i < c.Valeurs.size(); ++i)
+            t.CreerArticle(Ligne(uint32_t(i + 1), c.Valeurs[i]));
+        for (uint32_t n = 4; n <= uint32_t(c.Valeurs.size()); n += 31)
+            t.DetruireArticle(n);
+        if (c.CleApresLesLignes)
+            tri->DefinirCleEntiere(cle);
+        const auto verifier = [&](const char* AEtape) {
+            SCOPED_TRACE(AEtape);
+            const Numeros attendu = OrdreAttendu(t, false, c.Reverse, c.Unique);
+            ASSERT_EQ(NumerosAffiches(tri), attendu);
+            EXPECT_NO_THROW(tri->VerifierTri());
+            // A search lands on the first row of its value, or nowhere.
+            for (int32_t v : {5, -1, INT32_MIN, INT32_MAX, 0, 1, 1234567}) {
+                const uint32_t rang = tri->RangExactDuContenu(Ligne(0, v));
+                uint32_t premier = 0;
+                for (size_t r = 0; r < attendu.size() && premier == 0; ++r)
+                    if (tri->ArticleDuRang(uint32_t(r + 1))->Contenu.Valeur == v)
+                        premier = uint32_t(r + 1);
+                EXPECT_EQ(rang, premier) << v;
+                const TArticle<TypeLigneEssai>* trouve = tri->TrouverArticle(Ligne(0, v));
+                EXPECT_EQ(trouve, premier != 0 ? tri->ArticleDuRang(premier) : nullptr) << v;
+            }
+        };
+        verifier("tri");
+
+        if (c.Unique) {
+            // A repeated value is refused, a new one placed.
+            EXPECT_EQ(t.CreerArticle(Ligne(900, c.Valeurs[1])), nullptr);
+            EXPECT_NE(t.CreerArticle(Ligne(901, 1234567)), nullptr);
+            verifier("creation refusee puis acceptee");
+            continue;
+        }
+        // A few rows made and one changed, then many: each placed among the sorted ones.
+        for (int32_t nombre : {3, 150}) {
+            for (int32_t i = 0; i < nombre; ++i)
+                t.CreerArticle(Ligne(uint32_t(1000 + i), c.Valeurs[size_t(i) % c.Valeurs.size()]));
+            const uint32_t premier = tri->ArticleDuRang(1)->FNumero;
+            TypeLigneEssai l = tri->ArticleDuRang(1)->Contenu;
+            l.Valeur = 1;
+            t.ModifierArticle(premier, l);
+            verifier(nombre == 3 ? "quelques lignes en attente" : "beaucoup de lignes en attente");
+        }
+        // A rollback gives every entry back the key of the content its row gets back.
+        const Numeros avant = NumerosAffiches(tri);
+        t.InitTransaction();
+        for (uint32_t rang : {1u, 2u, 7u}) {
+            const TArticle<TypeLigneEssai>* a = tri->ArticleDuRang(rang);
+            TypeLigneEssai l = a->Contenu;
+            l.Valeur = l.Valeur == INT32_MIN ? INT32_MAX : -l.Valeur;
+            t.ModifierArticle(a->FNumero, l);
+        }
+        t.CreerArticle(Ligne(2000, INT32_MIN));
+        verifier("dans la transaction");
+        t.Rollback();
+        EXPECT_EQ(NumerosAffiches(tri), avant);
+        verifier("apres le rollback");
+
+        // Without its key the index compares the rows again, in the same order.
+        tri->DefinirCleEntiere(nullptr);
+        verifier("sans cle");
+    }
 }
 
 } // namespace

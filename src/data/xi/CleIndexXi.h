@@ -7,9 +7,11 @@
 //   a decreasing field ("!")          the same with every byte inverted.
 // Fields are encoded in key order up to the first one whose comparison has no such encoding (a
 // real number, a date, a comparer of the type's own); an index over a comparison routine of its
-// own encodes nothing. Each field's encoding delimits itself (fixed width, or the collation
-// key's only zero byte), so two encodings differ at their first differing byte, inside the
-// first field that differs, or are identical exactly when those fields compare equal.
+// own encodes nothing, unless it is given a routine that writes each content's whole key
+// (TIndexComparaison_::DefinirCleArticles). Each field's encoding delimits itself (fixed width,
+// or the collation key's only zero byte), so two encodings differ at their first differing
+// byte, inside the first field that differs, or are identical exactly when those fields compare
+// equal.
 //
 // A search compares these bytes first and reads the articles' contents only when the bytes
 // held do not decide: most comparisons of a search or an insertion then touch nothing but the

@@ -150,7 +150,16 @@ TIndexComparaison_::TCibleXi TIndexComparaison_::Cible(const void* AContenu, int
                                                         TypeModeIndexation AMode, uint32_t ANumero) const
 {
     TCibleXi c{AContenu, ANiveau, AMode, ANumero, TCleRechercheXi()};
-    FCodage.Encoder(AContenu, ANiveau, c.FCle);
+    if (FProcCle == nullptr) {
+        FCodage.Encoder(AContenu, ANiveau, c.FCle);
+    } else if (ANiveau <= 0) {
+        // The routine's key is the whole key; a search on leading fields only compares contents
+        // (no bytes held, so they never decide).
+        FProcCle(FDonneesCle, AContenu, c.FCle.FCle);
+        c.FCle.FLongueur = TEntreeIndexXi::cTailleCle;
+        c.FCle.FEntiere = true;
+        c.FCle.PreparerMots();
+    }
     return c;
 }
 
@@ -245,11 +254,11 @@ void TIndexComparaison_::PlacerArticlesEnAttente()
         std::vector<const void*> contenus(numeros.size());
         for (size_t i = 0; i < numeros.size(); ++i)
             contenus[i] = ContenuDuNumero(numeros[i]);
-        const bool code = FCodage.Actif();
+        const bool code = ClesAbregees();
         for (size_t i = 0; i < numeros.size(); ++i) {
             if (i + 16 < numeros.size())
                 __builtin_prefetch(contenus[i + 16]);
-            if (code && i + 8 < numeros.size())
+            if (FCodage.Actif() && i + 8 < numeros.size())
                 FCodage.Precharger(contenus[i + 8]);
             const void* contenu = contenus[i];
             const TypeModeIndexation mode = ModeIndexationArticle_(contenu);
@@ -343,6 +352,16 @@ void TIndexComparaison_::ReindexerArticles()
             gardees.push_back(uniques[i].Entree);
     FArticlesTries.Assign(gardees);
     VerifierSiDemande();
+}
+
+void TIndexComparaison_::DefinirCleArticles(TProcCleXi AProc, const void* ADonnees)
+{
+    // A field comparator's encoding stays the one its fields give.
+    if (FCodage.Actif())
+        return;
+    FProcCle = AProc;
+    FDonneesCle = ADonnees;
+    ReindexerArticles();
 }
 
 void TIndexComparaison_::VerifierSiDemande()

@@ -45,6 +45,9 @@ enum class TypeModeIndexation : uint8_t { modeNonIndexe, modeUnique, modeNonUniq
 using TProcComparaisonXi = int32_t (*)(const void* AData, const void* AContenuA, const void* AContenuB,
                                        int32_t ANiveau);
 using TProcModeIndexation = TypeModeIndexation (*)(const void* AData, const void* AContenu);
+// Writes a content's whole key into ACle (TEntreeIndexXi::cTailleCle bytes, zero on entry): bytes
+// that order the contents as the comparison routine does, equal exactly when it answers 0.
+using TProcCleXi = void (*)(const void* AData, const void* AContenu, uint8_t* ACle);
 
 class TIndexXi : public THookXi
 {
@@ -184,6 +187,11 @@ public:
     void ReindexerArticles();
     // Checks the order of the sorted list (raises EExceptionTriIndex).
     void VerifierTri();
+    // For an index over a routine of its own, the routine that gives each content its whole key
+    // (none: the contents are compared): the entries then hold their articles' keys, and a
+    // sort or a search compares those bytes without reading the articles. Every article is
+    // offered again (as ReindexerArticles), so that every entry holds its key.
+    void DefinirCleArticles(TProcCleXi AProc, const void* ADonnees);
 
     // Registers a new index on its table (which owns it) and indexes the articles the table
     // already holds.
@@ -215,7 +223,7 @@ private:
     int32_t ComparerCles(const TEntreeIndexXi& A, const void* AContenuA, const TEntreeIndexXi& B,
                          const void* AContenuB) const
     {
-        if (FCodage.Actif()) {
+        if (ClesAbregees()) {
             bool decide = false;
             const int32_t c = ComparerClesEntrees(A, B, decide);
             if (decide)
@@ -223,6 +231,8 @@ private:
         }
         return Comparer(AContenuA, AContenuB, 0);
     }
+    // Whether the entries hold key bytes (an encoding of the fields, or the index's key routine).
+    bool ClesAbregees() const { return FProcCle != nullptr || FCodage.Actif(); }
     // The index order: key, then mode, then number.
     bool Avant(const TEntreeIndexXi& A, const void* AContenuA, const TEntreeIndexXi& B, const void* AContenuB) const
     {
@@ -271,6 +281,8 @@ private:
     TEntreeIndexXi FNouvelleEntree;
     TEnsemble_Transactionnel FArticlesModifies;
     TCodageCleXi FCodage;
+    TProcCleXi FProcCle = nullptr;
+    const void* FDonneesCle = nullptr;
 };
 
 // An index the framework builds by itself for reference checks.

@@ -41,6 +41,11 @@ TAffichageListeEtudiant::TAffichageListeEtudiant(IMondeListesEtudiants& AMonde, 
     IndexTriSansDeploiement = CreerIndex(false, [](const T& A, const T& B) {
         return ComparerValeursEtudiant(A.FNumeroLigne, B.FNumeroLigne);
     });
+    // Both indexes compare the line numbers alone: they keep them beside the rows, and a new sort
+    // places 20,000 rows without reading two of them (a kilobyte and more each) a comparison.
+    const auto numeroLigne = [](const T& A) { return A.FNumeroLigne; };
+    IndexTriSansDeploiement->DefinirCleEntiere(numeroLigne);
+    DefinirCleIndexTri(numeroLigne);
     IndexNiveauRubriqueEtEtudiant = CreerIndex(false, &ComparerNiveauRubriqueNumero<T>);
     RubriquesDeployees = &AMonde;
 }
