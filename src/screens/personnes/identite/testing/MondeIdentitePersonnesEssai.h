@@ -38,6 +38,24 @@ struct MondeIdentiteCommunEssai : THoteEcranEssai<I>
         const auto r = RefusOperations.find(AOperation);
         return r == RefusOperations.end() ? TStatut::Succes() : TStatut::Echec(r->second);
     }
+    // AOperation recorded; unless refused, AChanger applies it to the records.
+    template <class F>
+    TStatut Appliquer(const QString& AOperation, F&& AChanger)
+    {
+        TStatut s = Operation(AOperation);
+        if (s)
+            AChanger();
+        return s;
+    }
+    // The field's operation recorded; the refusal ARefus keeps for the field, or null when the
+    // field is accepted.
+    template <class Champ>
+    const TReponseChampIdentite* RefusChamp(const std::map<Champ, TReponseChampIdentite>& ARefus, Champ AChamp)
+    {
+        Journal.push_back(OperationChamp(AChamp));
+        const auto r = ARefus.find(AChamp);
+        return r == ARefus.end() ? nullptr : &r->second;
+    }
 
     bool ApplicationClient() override { return Client; }
     bool AvecProvinces() override { return Provinces; }
@@ -124,17 +142,13 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
     }
     TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override
     {
-        TStatut s = Operation(QStringLiteral("ModifierReceptionSMS"));
-        if (s)
-            Professeurs[ANumero].AvecReceptionSMS = AValeur;
-        return s;
+        return Appliquer(QStringLiteral("ModifierReceptionSMS"),
+                         [&] { Professeurs[ANumero].AvecReceptionSMS = AValeur; });
     }
     TStatut ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) override
     {
-        TStatut s = Operation(QStringLiteral("ModifierReceptionEMAIL"));
-        if (s)
-            Professeurs[ANumero].AvecReceptionEMAIL = AValeur;
-        return s;
+        return Appliquer(QStringLiteral("ModifierReceptionEMAIL"),
+                         [&] { Professeurs[ANumero].AvecReceptionEMAIL = AValeur; });
     }
     // The teachers refused keep their value; the others take it, and the refused ones' reason
     // is answered (RefusOperations["ModifierReceptionSMSTableau"]).
@@ -154,10 +168,8 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
     }
     TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp, const TypeRessource& ACopie) override
     {
-        Journal.push_back(OperationChamp(AChamp));
-        const auto r = Refus.find(AChamp);
-        if (r != Refus.end())
-            return r->second;
+        if (const TReponseChampIdentite* refus = RefusChamp(Refus, AChamp))
+            return *refus;
         // Accepted: the stored record takes the copy's value (the whole copy is enough here).
         TypeRessource& stocke = Professeurs[ANumero];
         if (AChamp == TypeChampIdentiteProfesseur::Email)
@@ -181,27 +193,21 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
     bool EstMajeur(uint32_t) override { return true; }
     TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override
     {
-        TStatut s = Operation(QStringLiteral("ModifierReceptionSMS"));
-        if (s)
-            Eleves[ANumero].AvecReceptionSMS = AValeur;
-        return s;
+        return Appliquer(QStringLiteral("ModifierReceptionSMS"), [&] { Eleves[ANumero].AvecReceptionSMS = AValeur; });
     }
     TStatut ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur) override
     {
-        TStatut s = Operation(QStringLiteral("ModifierDestinataireEnvoiInfo"));
-        if (s)
-            Eleves[ANumero].DestinataireEnvoiInfo = AValeur;
-        return s;
+        return Appliquer(QStringLiteral("ModifierDestinataireEnvoiInfo"),
+                         [&] { Eleves[ANumero].DestinataireEnvoiInfo = AValeur; });
     }
     // A refused array operation changes no student.
     template <class F>
     TStatut Tableau(const char* AOperation, const std::vector<uint32_t>& AEleves, F&& AChanger)
     {
-        TStatut s = Operation(QString::fromLatin1(AOperation));
-        if (s)
+        return Appliquer(QString::fromLatin1(AOperation), [&] {
             for (uint32_t n : AEleves)
                 AChanger(Eleves[n]);
-        return s;
+        });
     }
     TStatut ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin) override
     {
@@ -235,10 +241,8 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
     bool LireEleve(uint32_t ANumero, TypeEleve& AEleve) override { return test::LireDans(Eleves, ANumero, AEleve); }
     TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie) override
     {
-        Journal.push_back(OperationChamp(AChamp));
-        const auto r = Refus.find(AChamp);
-        if (r != Refus.end())
-            return r->second;
+        if (const TReponseChampIdentite* refus = RefusChamp(Refus, AChamp))
+            return *refus;
         // Accepted: the stored record takes the copy's value for the fields the tests change.
         TypeEleve& stocke = Eleves[ANumero];
         if (AChamp == TypeChampIdentiteEleve::Prenom)
