@@ -47,14 +47,17 @@ struct MondeIdentiteCommunEssai : THoteEcranEssai<I>
             AChanger();
         return s;
     }
-    // The field's operation recorded; the refusal ARefus keeps for the field, or null when the
-    // field is accepted.
-    template <class Champ>
-    const TReponseChampIdentite* RefusChamp(const std::map<Champ, TReponseChampIdentite>& ARefus, Champ AChamp)
+    // The field's operation recorded; the refusal ARefus keeps for the field, or else AAccepter
+    // stores the field and the answer is a success.
+    template <class Champ, class F>
+    TReponseChampIdentite ReponseChamp(const std::map<Champ, TReponseChampIdentite>& ARefus, Champ AChamp, F&& AAccepter)
     {
         Journal.push_back(OperationChamp(AChamp));
         const auto r = ARefus.find(AChamp);
-        return r == ARefus.end() ? nullptr : &r->second;
+        if (r != ARefus.end())
+            return r->second;
+        AAccepter();
+        return {};
     }
 
     bool ApplicationClient() override { return Client; }
@@ -168,15 +171,14 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
     }
     TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp, const TypeRessource& ACopie) override
     {
-        if (const TReponseChampIdentite* refus = RefusChamp(Refus, AChamp))
-            return *refus;
-        // Accepted: the stored record takes the copy's value (the whole copy is enough here).
-        TypeRessource& stocke = Professeurs[ANumero];
-        if (AChamp == TypeChampIdentiteProfesseur::Email)
-            stocke.Email = ACopie.Email;
-        else if (AChamp == TypeChampIdentiteProfesseur::Nom)
-            stocke.Nom = ACopie.Nom;
-        return {};
+        // Accepted: the stored record takes the copy's value for the fields the tests change.
+        return ReponseChamp(Refus, AChamp, [&] {
+            TypeRessource& stocke = Professeurs[ANumero];
+            if (AChamp == TypeChampIdentiteProfesseur::Email)
+                stocke.Email = ACopie.Email;
+            else if (AChamp == TypeChampIdentiteProfesseur::Nom)
+                stocke.Nom = ACopie.Nom;
+        });
     }
 };
 
@@ -241,15 +243,14 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
     bool LireEleve(uint32_t ANumero, TypeEleve& AEleve) override { return test::LireDans(Eleves, ANumero, AEleve); }
     TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie) override
     {
-        if (const TReponseChampIdentite* refus = RefusChamp(Refus, AChamp))
-            return *refus;
         // Accepted: the stored record takes the copy's value for the fields the tests change.
-        TypeEleve& stocke = Eleves[ANumero];
-        if (AChamp == TypeChampIdentiteEleve::Prenom)
-            stocke.Prenom = ACopie.Prenom;
-        else if (AChamp == TypeChampIdentiteEleve::DateNaissance)
-            stocke.InfoNaissance.Date = ACopie.InfoNaissance.Date;
-        return {};
+        return ReponseChamp(Refus, AChamp, [&] {
+            TypeEleve& stocke = Eleves[ANumero];
+            if (AChamp == TypeChampIdentiteEleve::Prenom)
+                stocke.Prenom = ACopie.Prenom;
+            else if (AChamp == TypeChampIdentiteEleve::DateNaissance)
+                stocke.InfoNaissance.Date = ACopie.InfoNaissance.Date;
+        });
     }
 };
 

@@ -97,6 +97,14 @@ struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
             return TStatut::Succes();
         return TStatut::Echec(QStringLiteral("refus ") + AOperation);
     }
+    // Unless AOperation is refused, ATable takes ARecord as a new record, whose number is answered.
+    template <class Table, class Article>
+    TStatutOu<uint32_t> CreerDans(const QString& AOperation, Table& ATable, Article& ARecord)
+    {
+        if (TStatut s = Refuse(AOperation); !s)
+            return s;
+        return ATable.CreerCS(ARecord);
+    }
     // Unless AOperation is refused, the record ANumero of ATable takes ARecord.
     template <class Table, class Article>
     TStatut ModifierDans(const QString& AOperation, Table& ATable, uint32_t ANumero, Article& ARecord)
@@ -217,9 +225,7 @@ struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
     }
     TStatutOu<uint32_t> CreerResponsable(TypeResponsable& AResponsable) override
     {
-        if (TStatut s = Refuse(QStringLiteral("CreerResponsable")); !s)
-            return s;
-        return T.Responsables.CreerCS(AResponsable);
+        return CreerDans(QStringLiteral("CreerResponsable"), T.Responsables, AResponsable);
     }
     TStatut ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable) override
     {
@@ -227,9 +233,7 @@ struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
     }
     TStatutOu<uint32_t> CreerRelation(TypeRelationEleveResponsable& ARelation) override
     {
-        if (TStatut s = Refuse(QStringLiteral("CreerRelation")); !s)
-            return s;
-        return T.Liens.CreerCS(ARelation);
+        return CreerDans(QStringLiteral("CreerRelation"), T.Liens, ARelation);
     }
     TStatut ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation) override
     {
