@@ -9,7 +9,7 @@
 
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
-#include "screens/planning/grille/MondeActionneurGrilleCoursEssai.h"
+#include "screens/planning/grille/testing/MondeActionneurGrilleCoursEssai.h"
 #include "screens/planning/grille/MondeTraitementGrilleEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
