@@ -93,16 +93,6 @@ public:
     IPtr<TServiceDemandesGrilleEssai> Service;
 };
 
-// The local courses left in the course table.
-int NombreCoursLocaux(TBaseXiOV& ABase)
-{
-    int n = 0;
-    for (auto it = ABase.XiCours()->Numeros(); it.Suivant();)
-        if (ABase.XiCours()->Get(it.Courant()).Persistance == TypePersistance::epLocale)
-            ++n;
-    return n;
-}
-
 class ActionneurGrilleCoursTest : public ::testing::Test
 {
 protected:
@@ -204,7 +194,7 @@ TEST_F(ActionneurGrilleCoursTest, UneZoneRefuseeDitPourquoiEtNeCreeRien)
                   TypeModeSelectionZone::cZoneInactive);
         EXPECT_EQ(hint, c.Hint);
         EXPECT_EQ(Commune.CoursManuel(), nullptr);
-        EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+        EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
     }
 }
 
@@ -223,18 +213,18 @@ TEST_F(ActionneurGrilleCoursTest, UnBlocDessineEstUnCoursLocalQuiPartAvecLui)
     EXPECT_EQ(c.Persistance, TypePersistance::epLocale);
     EXPECT_EQ(c.Duree, 2u);
     EXPECT_EQ(c.NumeroMatiere, 7u); // the teacher's first subject
-    EXPECT_EQ(NombreCoursLocaux(*f.Base), 1);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 1);
     (void)Actionneur->QuitterModeDiagnostic();
-    EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
 
     // Drawn again, then the grid and its controller go: nothing is left either.
     ASSERT_EQ(Actionneur->DemandeSelectionZone(ssGauche, Cellule(3, 4), nullptr, curseur, seuil, hint),
               TypeModeSelectionZone::cZoneActive);
     (void)Actionneur->SelectionZone(true, Cellule(3, 4), Cellule(3, 4), 0);
-    EXPECT_EQ(NombreCoursLocaux(*f.Base), 1);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 1);
     Actionneur = nullptr;
     Modele.reset();
-    EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
 }
 
 TEST_F(ActionneurGrilleCoursTest, UnDepotSurSaPlaceEtSesSemainesRendLeCoursSansQuestion)
@@ -304,7 +294,7 @@ TEST_F(ActionneurGrilleCoursTest, LaSalleDUnBlocEstRemplaceeSeulementSansChangem
     EXPECT_EQ(Traitement.Remplacements,
               QStringList{QStringLiteral("%1:%2>%3").arg(f.MathsA).arg(f.Salle101).arg(f.Salle102)});
     Actionneur->SupprimerCoursTemporaire(copie);
-    EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
 }
 
 TEST_F(ActionneurGrilleCoursTest, UneDemandeSurUneSalleOccupeeEstRefuseeSaufAvecLeDroit)

@@ -236,15 +236,6 @@ void GlisserSur(QWidget* AGrille, QPoint ADepart, QPoint AFin)
     QCoreApplication::processEvents();
 }
 
-int CoursLocaux(TBaseXiOV& ABase)
-{
-    int n = 0;
-    for (auto it = ABase.XiCours()->Numeros(); it.Suivant();)
-        if (ABase.XiCours()->Get(it.Courant()).Persistance == TypePersistance::epLocale)
-            ++n;
-    return n;
-}
-
 TEST_F(FournisseurPopupGrilleCoursTest, UneZoneDessineeALaSourisEstUnCoursLocalQuiPartAvecSonBloc)
 {
     TSXBloc* maths = Bloc(f.MathsA);
@@ -257,15 +248,15 @@ TEST_F(FournisseurPopupGrilleCoursTest, UneZoneDessineeALaSourisEstUnCoursLocalQ
     Monde.AccesSession = TypeAcces::Consultation;
     GlisserSur(Grille, depart, fin);
     EXPECT_EQ(Commune.CoursManuel(), nullptr);
-    EXPECT_EQ(CoursLocaux(*f.Base), 0);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
 
     Monde.AccesSession = TypeAcces::Modification;
     GlisserSur(Grille, depart, fin);
     ASSERT_NE(Commune.CoursManuel(), nullptr);
-    EXPECT_EQ(CoursLocaux(*f.Base), 1);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 1);
     (void)Actionneur->QuitterModeDiagnostic();
     EXPECT_EQ(Commune.CoursManuel(), nullptr);
-    EXPECT_EQ(CoursLocaux(*f.Base), 0);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "screens/testing/HoteEcranEssai.h"
 
 #include "domain/cours/Cours.h"
+#include "timetable/base/BaseXiOV.h"
 #include "platform/rtl/StatutOu.h"
 
 #include <QStringList>
@@ -81,5 +82,15 @@ public:
 private:
     TBaseEssaiRelations& FBase;
 };
+
+// The local courses left in the course table (a zone drawn on a grid makes them).
+inline int NombreCoursLocaux(TBaseXiOV& ABase)
+{
+    int n = 0;
+    for (auto it = ABase.XiCours()->Numeros(); it.Suivant();)
+        if (ABase.XiCours()->Get(it.Courant()).Persistance == TypePersistance::epLocale)
+            ++n;
+    return n;
+}
 
 } // namespace orv::test
