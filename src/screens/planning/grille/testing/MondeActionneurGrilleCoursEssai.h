@@ -1,5 +1,5 @@
 #pragma once
-// For the tests of the course grids: a world of the grid controller over the test base, the host
+// For the tests and benches of the course grids: a world of the grid controller over the test base, the host
 // answered by THoteEcranEssai. Its rights and the room-occupied creation are as told; a course it
 // creates is an unplaced course of the base (or refused with the reason set); the removals, the
 // subjects asked by name and the requests extracted are noted. The booking requests answer
@@ -28,7 +28,7 @@ namespace orv::test {
 class TMondeActionneurGrilleEssai : public THoteEcranEssai<IMondeActionneurGrilleCours>
 {
 public:
-    explicit TMondeActionneurGrilleEssai(TBaseEssaiRelations& ABase) : FBase(ABase) { BaseOuverte = ABase.Base; }
+    explicit TMondeActionneurGrilleEssai(TRemplissageBaseEssai& ABase) : FBase(ABase) { BaseOuverte = ABase.Base; }
 
     bool DroitCreationCours() const override { return Droit; }
     bool DroitModificationCours() const override { return Droit; }
@@ -80,7 +80,7 @@ public:
     TAccesDemandesReservation Acces;
 
 private:
-    TBaseEssaiRelations& FBase;
+    TRemplissageBaseEssai& FBase;
 };
 
 // The local courses left in the course table (a zone drawn on a grid makes them).
