@@ -18,9 +18,7 @@
 #include "screens/testing/BoiteSelectionEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
-#include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
-#include "timetable/tables/SousFamille.h"
 
 #include "screens/listes/fiche/testing/FamillesEssai.h"
 

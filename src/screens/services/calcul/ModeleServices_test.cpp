@@ -6,8 +6,6 @@
 #include "domain/referentiel/StatutProfesseur.h"
 #include "printing/testing/ProgressionEssai.h"
 #include "screens/services/calcul/ColonnesRubriquesServices.h"
-#include "timetable/tables/RelationFamille.h"
-#include "timetable/tables/SousFamille.h"
 
 #include "screens/listes/fiche/testing/FamillesEssai.h"
 

@@ -14,8 +14,6 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Famille.h"
 #include "presentation/colonnes/EnumereListe.h"
-#include "timetable/tables/RelationFamille.h"
-#include "timetable/tables/SousFamille.h"
 #include "printing/testing/ProgressionEssai.h"
 
 #include "screens/listes/fiche/testing/FamillesEssai.h"
