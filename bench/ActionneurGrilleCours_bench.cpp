@@ -9,7 +9,7 @@
 
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
-#include "screens/planning/grille/MondeActionneurGrilleCours.h"
+#include "screens/planning/grille/testing/MondeActionneurGrilleCoursEssai.h"
 #include "screens/planning/grille/MondeTraitementGrilleEssai.h"
 #include "screens/planning/traitements/AppelsDemandeReservation.h"
 #include "screens/planning/traitements/SupTraiterCours.h"
@@ -45,47 +45,11 @@ constexpr int32_t NbProfsBench = 4;
 constexpr uint32_t PlacesParJourActionneur = 40;
 constexpr int32_t NbDeplacements = 100;
 
-class TMondeGrilleBench : public test::THoteEcranEssai<IMondeActionneurGrilleCours>
-{
-public:
-    explicit TMondeGrilleBench(TBaseXiOV& ABase) { BaseOuverte = &ABase; }
-    bool DroitCreationCours() const override { return true; }
-    bool DroitModificationCours() const override { return true; }
-    bool DroitCreationDemandeSiSalleOccupee() const override { return true; }
-    uint32_t CopieUtilisateurConnecte() const override { return 0; }
-    bool VerrouillageImposeActif() const override { return false; }
-    void AjouterMesDemandesExtraites(uint32_t) override {}
-    const TAccesDemandesReservation& AccesDemandes() override { return FAcces; }
-    TStatutOu<uint32_t> CreerCours(uint32_t, uint32_t, const std::vector<uint32_t>&, const TypeDomaine&) override
-    {
-        return 0u;
-    }
-    bool SupprimerCours(uint32_t) override { return true; }
-    void MarquerExtraitFamille(uint32_t) override {}
-    uint32_t PremiereMatiereProfesseur(uint32_t) const override { return 1; }
-    uint32_t MatiereDeNom(const QString&) override { return 1; }
-    uint32_t MatiereParDefaut() const override { return 0; }
-    std::vector<uint32_t> MembresDuGroupe(uint32_t) const override { return {}; }
-    TypeDiagnostics DiagnosticsRessource(uint32_t, const TypeDomaine&, uint32_t, uint32_t) override { return {}; }
-    TypeDiagnostics DiagnosticsCumulRessources(uint32_t, const TypeDomaine&) override { return {}; }
-    uint32_t PicOccupation(uint32_t, uint32_t, uint32_t, const TypeDomaine&) const override { return 0; }
-    void ChercherPermutablesCours(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&, std::vector<uint32_t>&,
-                                  std::vector<uint32_t>&) override
-    {
-    }
-    void ChercherPermutablesPlace(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&, std::vector<uint32_t>&,
-                                  std::vector<uint32_t>&) override
-    {
-    }
-
-private:
-    TAccesDemandesReservation FAcces;
-};
-
 struct GrilleBench
 {
     GrilleBench()
     {
+        Monde.SalleOccupeePermise = true;
         TParametresTemps* t = F.Base->ParametresTemps();
         t->FPlacesParJour = PlacesParJourActionneur;
         t->FHeuresParJour = 10;
@@ -119,7 +83,7 @@ struct GrilleBench
     test::TDialoguesEssai Dialogues;
     B F;
     test::TMondeEssai Traitement;
-    TMondeGrilleBench Monde{*F.Base};
+    test::TMondeActionneurGrilleEssai Monde{F};
     Possede<TInfoCommuneGrilleCoursEmploiJour> Commune;
     Possede<TInfoGrilleCoursEmploiJourNormal> Modele;
     TActionneurGrilleCours* Actionneur = nullptr;

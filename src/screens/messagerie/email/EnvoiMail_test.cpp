@@ -2,11 +2,10 @@
 // in hidden copy, who gets nothing, the attachments as a reader sees them, the confirmation of an
 // empty subject and the result told once with the counts of people with an address.
 #include "screens/messagerie/email/EnvoiMail.h"
-#include "screens/messagerie/email/testing/MondeEmailEssai.h"
+#include "screens/messagerie/email/testing/EnvoiEmailEssai.h"
 
 #include "mail/publipostage/ListeDestinataires.h"
 #include "mail/testing/CourrierLuEssai.h"
-#include "mail/testing/ServeurAiosmtpdEssai.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -20,30 +19,17 @@ namespace {
 
 using G = TGenreDestinataire;
 using R = TypeReponseEmail;
-using test::TServeurAiosmtpdEssai;
 
-class EnvoiMailEssai : public ::testing::Test
+// Besides the students, a teacher whose address is padded with blanks and a room's manager.
+class EnvoiMailEssai : public test::TEnvoiEmailEssai
 {
 protected:
     void SetUp() override
     {
-        FServeur = FairePossede<TServeurAiosmtpdEssai>(TServeurAiosmtpdEssai::TOptions{});
-        QString erreur;
-        ASSERT_TRUE(FServeur->Demarrer(FDossier.path(), &erreur)) << erreur.toStdString();
-        M.Parametres.Confirmes = true;
-        M.Parametres.NomServeur = QStringLiteral("localhost");
-        M.Parametres.PortIpServeur = FServeur->Port();
-        M.Parametres.NomExpediteur = QStringLiteral("Scolarité");
-        M.Parametres.AdresseExpediteur = QStringLiteral("scolarite@ecole.fr");
-        M.Parametres.TousEnCopieCachee = true;
-        for (uint32_t e = 1; e <= 3; ++e) {
-            M.Personnes[{G::DestEleve, e}] = {true, QStringLiteral("Eleve%1").arg(e), QStringLiteral("Prenom"),
-                                              QStringLiteral("eleve%1@ecole.fr").arg(e)};
-        }
-        M.Personnes[{G::DestEleve, 4}] = {true, QStringLiteral("Sans"), QStringLiteral("Adresse"), QStringLiteral("  ")};
-        M.Personnes[{G::DestProfesseur, 10}] = {true, QStringLiteral("Martin"), QStringLiteral("Paul"),
-                                                QStringLiteral(" paul.martin@ecole.fr ")};
-        M.Personnes[{G::DestResponsableSalle, 20}] = {true, QString(), QString(), QStringLiteral("salle@ecole.fr")};
+        TEnvoiEmailEssai::SetUp();
+        Monde.Personnes[{G::DestProfesseur, 10}] = {true, QStringLiteral("Martin"), QStringLiteral("Paul"),
+                                                    QStringLiteral(" paul.martin@ecole.fr ")};
+        Monde.Personnes[{G::DestResponsableSalle, 20}] = {true, QString(), QString(), QStringLiteral("salle@ecole.fr")};
     }
 
     static TListeDestinataires Eleves(const std::vector<uint32_t>& ANumeros)
@@ -52,12 +38,6 @@ protected:
         l.AjouterListeDestinataires(ANumeros);
         return l;
     }
-
-    QList<test::TMessageAiosmtpd> Recus() const { return FServeur->Messages(); }
-
-    QTemporaryDir FDossier;
-    Possede<TServeurAiosmtpdEssai> FServeur;
-    test::TMondeEmailEssai M;
 };
 
 TEST_F(EnvoiMailEssai, CopieCacheeSelonLeNombreDeDestinataires)
@@ -81,9 +61,9 @@ TEST_F(EnvoiMailEssai, CopieCacheeSelonLeNombreDeDestinataires)
     int attendus = 0;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        M.Parametres.TousEnCopieCachee = c.CopieCachee;
+        Monde.Parametres.TousEnCopieCachee = c.CopieCachee;
         const TListeDestinataires eleves = Eleves(c.Eleves);
-        ASSERT_TRUE(TEnvoiMail::EnvoyerTout(M, nullptr, &eleves, false, {}, QStringLiteral("Bonjour"),
+        ASSERT_TRUE(TEnvoiMail::EnvoyerTout(Monde, nullptr, &eleves, false, {}, QStringLiteral("Bonjour"),
                                             QStringLiteral("Réunion")));
         ASSERT_EQ(Recus().size(), ++attendus);
         const test::TMessageAiosmtpd recu = Recus().back();
@@ -97,9 +77,9 @@ TEST_F(EnvoiMailEssai, CopieCacheeSelonLeNombreDeDestinataires)
         EXPECT_FALSE(recu.Contenu.contains("Bcc"));
     }
     // One result told per sending, never an alert.
-    EXPECT_EQ(M.Informations.size(), int(cas.size()));
-    EXPECT_TRUE(M.Alertes.isEmpty());
-    EXPECT_EQ(M.Progressions.size(), M.Masquages);
+    EXPECT_EQ(Monde.Informations.size(), int(cas.size()));
+    EXPECT_TRUE(Monde.Alertes.isEmpty());
+    EXPECT_EQ(Monde.Progressions.size(), Monde.Masquages);
 }
 
 TEST_F(EnvoiMailEssai, PiecesJointesEtCorps)
@@ -111,7 +91,7 @@ TEST_F(EnvoiMailEssai, PiecesJointesEtCorps)
         f.write("%PDF-1.4 contenu");
     }
     const TListeDestinataires eleves = Eleves({1});
-    ASSERT_TRUE(TEnvoiMail::EnvoyerTout(M, nullptr, &eleves, false,
+    ASSERT_TRUE(TEnvoiMail::EnvoyerTout(Monde, nullptr, &eleves, false,
                                         {chemin, FDossier.filePath(QStringLiteral("absent.pdf"))},
                                         QStringLiteral("Ligne <1> & suite\nLigne 2"), QStringLiteral("Objet")));
     ASSERT_EQ(Recus().size(), 1);
@@ -153,14 +133,14 @@ TEST_F(EnvoiMailEssai, ObjetVide)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         const int avant = int(Recus().size());
-        M.TestObjetVide = c.Avertir;
-        M.Reponses = {c.Reponse};
-        M.CocherCase = c.Coche;
-        M.Confirmations.clear();
-        EXPECT_EQ(TEnvoiMail::EnvoyerTout(M, nullptr, &eleves, false, {}, QStringLiteral("Corps"), QString()), c.Envoye);
+        Monde.TestObjetVide = c.Avertir;
+        Monde.Reponses = {c.Reponse};
+        Monde.CocherCase = c.Coche;
+        Monde.Confirmations.clear();
+        EXPECT_EQ(TEnvoiMail::EnvoyerTout(Monde, nullptr, &eleves, false, {}, QStringLiteral("Corps"), QString()), c.Envoye);
         EXPECT_EQ(int(Recus().size()) - avant, c.Envoye ? 1 : 0);
-        EXPECT_EQ(M.Confirmations.size(), c.Questions);
-        EXPECT_EQ(M.TestObjetVide, c.AvertirApres);
+        EXPECT_EQ(Monde.Confirmations.size(), c.Questions);
+        EXPECT_EQ(Monde.TestObjetVide, c.AvertirApres);
     }
 }
 
@@ -171,13 +151,13 @@ TEST_F(EnvoiMailEssai, ResultatAvecLesNombresDAdresses)
     autres.AjouterDestinataire(11); // no such teacher
     autres.AjouterDestinataire(G::DestResponsableSalle, 20);
     const TListeDestinataires eleves = Eleves({1, 4});
-    ASSERT_TRUE(TEnvoiMail::EnvoyerTout(M, &autres, &eleves, false, {}, QStringLiteral("Corps"), QStringLiteral("Objet")));
+    ASSERT_TRUE(TEnvoiMail::EnvoyerTout(Monde, &autres, &eleves, false, {}, QStringLiteral("Corps"), QStringLiteral("Objet")));
     ASSERT_EQ(Recus().size(), 1);
     QStringList pour = Recus().front().Pour;
     pour.sort();
     EXPECT_EQ(pour, (QStringList{"eleve1@ecole.fr", "paul.martin@ecole.fr", "salle@ecole.fr"}));
-    ASSERT_EQ(M.Informations.size(), 1);
-    const QString texte = M.Informations.front();
+    ASSERT_EQ(Monde.Informations.size(), 1);
+    const QString texte = Monde.Informations.front();
     // Room managers, then teachers, then students.
     const int salles = int(texte.indexOf(QStringLiteral(" : 1 / 1")));
     const int professeurs = int(texte.indexOf(QStringLiteral(" : 1 / 2")));
@@ -186,26 +166,26 @@ TEST_F(EnvoiMailEssai, ResultatAvecLesNombresDAdresses)
     EXPECT_GT(professeurs, salles);
     EXPECT_GT(etudiants, professeurs);
     // Only on error: nothing shown after a success.
-    M.Informations.clear();
-    ASSERT_TRUE(TEnvoiMail::EnvoyerTout(M, &autres, nullptr, true, {}, QStringLiteral("Corps"), QStringLiteral("Objet")));
-    EXPECT_TRUE(M.Informations.isEmpty());
+    Monde.Informations.clear();
+    ASSERT_TRUE(TEnvoiMail::EnvoyerTout(Monde, &autres, nullptr, true, {}, QStringLiteral("Corps"), QStringLiteral("Objet")));
+    EXPECT_TRUE(Monde.Informations.isEmpty());
 }
 
 TEST_F(EnvoiMailEssai, ReglagesAbandonnesOuServeurAbsent)
 {
     const TListeDestinataires eleves = Eleves({1});
-    M.AvecParametres = false;
-    EXPECT_FALSE(TEnvoiMail::EnvoyerTout(M, nullptr, &eleves, false, {}, QStringLiteral("Corps"), QStringLiteral("O")));
-    EXPECT_TRUE(M.Informations.isEmpty());
-    EXPECT_TRUE(M.Alertes.isEmpty());
-    EXPECT_EQ(M.Progressions.size(), M.Masquages);
+    Monde.AvecParametres = false;
+    EXPECT_FALSE(TEnvoiMail::EnvoyerTout(Monde, nullptr, &eleves, false, {}, QStringLiteral("Corps"), QStringLiteral("O")));
+    EXPECT_TRUE(Monde.Informations.isEmpty());
+    EXPECT_TRUE(Monde.Alertes.isEmpty());
+    EXPECT_EQ(Monde.Progressions.size(), Monde.Masquages);
     // A server that does not answer: the error is told as an alert, once.
-    M.AvecParametres = true;
-    M.Parametres.PortIpServeur = 1;
-    M.Parametres.TimeOut = 2000;
-    EXPECT_FALSE(TEnvoiMail::EnvoyerTout(M, nullptr, &eleves, true, {}, QStringLiteral("Corps"), QStringLiteral("O")));
-    EXPECT_EQ(M.Alertes.size(), 1);
-    EXPECT_TRUE(M.Informations.isEmpty());
+    Monde.AvecParametres = true;
+    Monde.Parametres.PortIpServeur = 1;
+    Monde.Parametres.TimeOut = 2000;
+    EXPECT_FALSE(TEnvoiMail::EnvoyerTout(Monde, nullptr, &eleves, true, {}, QStringLiteral("Corps"), QStringLiteral("O")));
+    EXPECT_EQ(Monde.Alertes.size(), 1);
+    EXPECT_TRUE(Monde.Informations.isEmpty());
     EXPECT_TRUE(Recus().isEmpty());
 }
 

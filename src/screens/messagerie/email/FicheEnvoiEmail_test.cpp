@@ -5,7 +5,7 @@
 // deletion after a name removing only it); the origin's subject and body emptied on closing; the
 // preview, the body's context menu and the window's set-up by mode, and its picture.
 #include "screens/messagerie/email/FicheEnvoiEmail.h"
-#include "screens/messagerie/email/testing/MondeEmailEssai.h"
+#include "screens/messagerie/email/testing/EnvoiEmailEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
@@ -55,7 +55,7 @@ QString Tag(B AType)
     return TImpBalise::GetTexteBaliseType(AType);
 }
 
-class FicheEnvoiEmailEssai : public ::testing::Test
+class FicheEnvoiEmailEssai : public test::TEnvoiEmailEssai
 {
 protected:
     void SetUp() override
@@ -63,21 +63,10 @@ protected:
         ASSERT_TRUE(Traductions.Charger({{"SupConstMatière2", "Matière"},
                                          {"SupMailAucunDestinataireAvecAdresse", "Personne n'a d'adresse."},
                                          {"EcrEnvoiMessAlerteInserer", "Insérer une rubrique"}}));
-        FServeur = FairePossede<test::TServeurAiosmtpdEssai>(test::TServeurAiosmtpdEssai::TOptions{});
-        QString erreur;
-        ASSERT_TRUE(FServeur->Demarrer(FDossier.path(), &erreur)) << erreur.toStdString();
-        Monde.Parametres.Confirmes = true;
-        Monde.Parametres.NomServeur = QStringLiteral("localhost");
-        Monde.Parametres.PortIpServeur = FServeur->Port();
-        Monde.Parametres.NomExpediteur = QStringLiteral("Scolarité");
-        Monde.Parametres.AdresseExpediteur = QStringLiteral("scolarite@ecole.fr");
-        Monde.Parametres.TousEnCopieCachee = true;
+        TEnvoiEmailEssai::SetUp();
+        if (HasFatalFailure())
+            return;
         Monde.DossierPDF = FDossier.path();
-        for (uint32_t e = 1; e <= 3; ++e) {
-            Monde.Personnes[{G::DestEleve, e}] = {true, QStringLiteral("Eleve%1").arg(e), QStringLiteral("Prenom"),
-                                                  QStringLiteral("eleve%1@ecole.fr").arg(e)};
-        }
-        Monde.Personnes[{G::DestEleve, 4}] = {true, QStringLiteral("Sans"), QStringLiteral("Adresse"), QStringLiteral("  ")};
         Monde.Personnes[{G::DestProfesseur, 10}] = {true, QStringLiteral("Martin"), QStringLiteral("Paul"),
                                                     QStringLiteral("paul.martin@ecole.fr")};
         Monde.Personnes[{G::DestProfesseur, 11}] = {true, QStringLiteral("Durand"), QStringLiteral("Léa"),
@@ -132,8 +121,6 @@ protected:
         return chemin;
     }
 
-    QList<test::TMessageAiosmtpd> Recus() const { return FServeur->Messages(); }
-
     static QStringList Tries(QStringList AListe)
     {
         AListe.sort();
@@ -141,9 +128,6 @@ protected:
     }
 
     test::TTraductionsEssai Traductions;
-    QTemporaryDir FDossier;
-    Possede<test::TServeurAiosmtpdEssai> FServeur;
-    test::TMondeEmailEssai Monde;
     test::TSourceEssai Source;
     TListeDestinatairesFicheCours Destinataires;
 };

@@ -35,9 +35,7 @@ struct EnregistreurIdentiteEssai : IEnregistreurIdentiteEleve, IEnregistreurIden
     }
     TReponseChampIdentite ModifierChamp(uint32_t, TypeChampIdentiteEleve AChamp, const TypeEleve&) override
     {
-        Recus.push_back(OperationChamp(AChamp));
-        const auto r = RefusEleve.find(AChamp);
-        return r == RefusEleve.end() ? TReponseChampIdentite{} : r->second;
+        return Recevoir(RefusEleve, AChamp);
     }
     bool LireProfesseur(uint32_t, TypeRessource& AProfesseur) override
     {
@@ -46,9 +44,16 @@ struct EnregistreurIdentiteEssai : IEnregistreurIdentiteEleve, IEnregistreurIden
     }
     TReponseChampIdentite ModifierChamp(uint32_t, TypeChampIdentiteProfesseur AChamp, const TypeRessource&) override
     {
+        return Recevoir(RefusProfesseur, AChamp);
+    }
+
+    // The field's operation received; the refusal ARefus keeps for it, or a success.
+    template <class Champ>
+    TReponseChampIdentite Recevoir(const std::map<Champ, TReponseChampIdentite>& ARefus, Champ AChamp)
+    {
         Recus.push_back(OperationChamp(AChamp));
-        const auto r = RefusProfesseur.find(AChamp);
-        return r == RefusProfesseur.end() ? TReponseChampIdentite{} : r->second;
+        const auto r = ARefus.find(AChamp);
+        return r == ARefus.end() ? TReponseChampIdentite{} : r->second;
     }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/testing/SaisieIdentiteEssai.h"
+#include "screens/personnes/identite/testing/VueIdentiteEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 #include "screens/personnes/panneaux/SXSkinPanelEMail.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephoneVisualisation.h"
@@ -36,9 +37,10 @@
 namespace orv {
 namespace {
 
-class IdentiteEleve : public ::testing::Test
+class IdentiteEleve : public test::TVueIdentiteEssai<TFicheAffichageInfosEleveIdent, test::MondeIdentiteEleveEssai>
 {
 protected:
+    IdentiteEleve() : TVueIdentiteEssai({650, 420}) {}
     void SetUp() override
     {
         TypeEleve lea;
@@ -63,21 +65,7 @@ protected:
         zoe.InfoNaissance.Sexe = true;
         Monde.Eleves[3] = zoe;
     }
-    void TearDown() override { Possede<QWidget> fin(Fiche.data()); }
-
-    TFicheAffichageInfosEleveIdent& Vue()
-    {
-        if (!Fiche) {
-            Fiche = TImplFrameAffichage::Construire<TFicheAffichageInfosEleveIdent>(nullptr, Monde);
-            Fiche->resize(650, 420);
-            Fiche->show();
-        }
-        return *Fiche;
-    }
-    void Actualiser() { Vue().ActualiserAffichageInfosEleveIdent(false); }
-
-    test::MondeIdentiteEleveEssai Monde;
-    QPointer<TFicheAffichageInfosEleveIdent> Fiche;
+    void Actualiser() override { Vue().ActualiserAffichageInfosEleveIdent(false); }
 };
 
 TEST_F(IdentiteEleve, OneStudentShowsBirthNationalityAndSwitches)
@@ -130,11 +118,7 @@ TEST_F(IdentiteEleve, TheMobileRowOffersTheSMSWhereTheCommandApplies)
         {"command applies again", 1, true, true},
     };
     for (const Cas& c : cas) {
-        Monde.SMSDisponible = c.Disponible;
-        Monde.Selection = {c.Eleve};
-        Vue();
-        Actualiser();
-        TSXFlatBoutonImage* bouton = test::BoutonSMSCliquable(*Fiche->PanelTelephone);
+        TSXFlatBoutonImage* bouton = BoutonSMSDe(c.Eleve, c.Disponible);
         EXPECT_EQ(bouton != nullptr, c.Bouton) << c.Nom;
         if (bouton) {
             Monde.Journal.clear();
@@ -149,8 +133,7 @@ TEST_F(IdentiteEleve, ALongNameIsCutWithTheFullNameAsHint)
     Monde.Eleves[2].Nom = QString(90, u'X');
     Monde.Selection = {2};
     Vue();
-    EXPECT_TRUE(Fiche->LabelNom->text().endsWith(QStringLiteral("...")));
-    EXPECT_TRUE(Fiche->LabelNom->toolTip().contains(QString(90, u'X')));
+    VerifierNomCoupe(*Fiche->LabelNom, QString(90, u'X'));
 }
 
 TEST_F(IdentiteEleve, TwoStudentsOfDifferentSexShowNoLineAndMasculinMakesBothMale)
@@ -256,20 +239,10 @@ TEST_F(IdentiteEleve, ADoubleClickOnTheDataOpensTheDialog)
     EXPECT_EQ(Monde.Journal, std::vector<QString>{QStringLiteral("EditerIdentite")});
 }
 
-// The e-mail panel accepts no sending of its own: its request goes to the world's e-mail of the
-// list, unless it only ended an in-place input.
 TEST_F(IdentiteEleve, TheEmailRequestRunsTheListsEmailUnlessAnInputWasEnded)
 {
     Monde.Selection = {1};
-    Vue();
-    ASSERT_TRUE(Fiche->PanelEmail->SurEnvoieEMail);
-    Fiche->PanelEmail->SurEnvoieEMail(*Fiche->PanelEmail);
-    EXPECT_EQ(Monde.Journal, std::vector<QString>{QStringLiteral("EnvoyerEmail")});
-
-    Monde.Journal.clear();
-    Monde.SaisieDynamiqueOuverte = true;
-    Fiche->PanelEmail->SurEnvoieEMail(*Fiche->PanelEmail);
-    EXPECT_TRUE(Monde.Journal.empty());
+    VerifierDemandeEmail();
 }
 
 // ---- the dialog

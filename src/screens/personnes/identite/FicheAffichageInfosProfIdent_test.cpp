@@ -15,6 +15,7 @@
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/testing/SaisieIdentiteEssai.h"
+#include "screens/personnes/identite/testing/VueIdentiteEssai.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 
 #include <QLabel>
@@ -26,9 +27,10 @@
 namespace orv {
 namespace {
 
-class VueIdentiteProfesseur : public ::testing::Test
+class VueIdentiteProfesseur : public test::TVueIdentiteEssai<TFicheAffichageInfosProfIdent, test::MondeIdentitePersonnesEssai>
 {
 protected:
+    VueIdentiteProfesseur() : TVueIdentiteEssai({620, 400}) {}
     void SetUp() override
     {
         TypeRessource durand;
@@ -48,21 +50,7 @@ protected:
         petit.Nom = QStringLiteral("PETIT");
         Monde.Professeurs[3] = petit;
     }
-    void TearDown() override { Possede<QWidget> fin(Fiche.data()); }
-
-    TFicheAffichageInfosProfIdent& Vue()
-    {
-        if (!Fiche) {
-            Fiche = TImplFrameAffichage::Construire<TFicheAffichageInfosProfIdent>(nullptr, Monde);
-            Fiche->resize(620, 400);
-            Fiche->show();
-        }
-        return *Fiche;
-    }
-    void Actualiser() { Vue().Actualiser(); }
-
-    test::MondeIdentitePersonnesEssai Monde;
-    QPointer<TFicheAffichageInfosProfIdent> Fiche;
+    void Actualiser() override { Vue().Actualiser(); }
 };
 
 TEST_F(VueIdentiteProfesseur, NoTeacherSelectedShowsOnlyTheMessage)
@@ -113,14 +101,8 @@ TEST_F(VueIdentiteProfesseur, TheMobileRowOffersTheSMSWhereTheCommandApplies)
         {"command not applicable", 1, false, false},
         {"no mobile", 2, true, false},
     };
-    for (const Cas& c : cas) {
-        Monde.SMSDisponible = c.Disponible;
-        Monde.Selection = {c.Professeur};
-        Vue();
-        Actualiser();
-        TSXFlatBoutonImage* bouton = test::BoutonSMSCliquable(*Fiche->PanelTelephone);
-        EXPECT_EQ(bouton != nullptr, c.Bouton) << c.Nom;
-    }
+    for (const Cas& c : cas)
+        EXPECT_EQ(BoutonSMSDe(c.Professeur, c.Disponible) != nullptr, c.Bouton) << c.Nom;
 }
 
 // The two consent switches show their pictures, so that a user sees them and clicks them: a
@@ -174,8 +156,7 @@ TEST_F(VueIdentiteProfesseur, ALongNameIsCutAndTheFullNameBecomesTheHint)
     Monde.Professeurs[2].Nom = QString(80, u'N');
     Monde.Selection = {2};
     Vue();
-    EXPECT_TRUE(Fiche->LabelCivilite->text().endsWith(QStringLiteral("...")));
-    EXPECT_TRUE(Fiche->LabelCivilite->toolTip().contains(QString(80, u'N')));
+    VerifierNomCoupe(*Fiche->LabelCivilite, QString(80, u'N'));
 }
 
 TEST_F(VueIdentiteProfesseur, TheSharedSmsBoxIsGreyWheneverOnlySomeAccept)
@@ -247,20 +228,10 @@ TEST_F(VueIdentiteProfesseur, DoubleClicksOpenTheDialogUnlessConsultation)
     EXPECT_TRUE(Monde.Professeurs[1].AvecReceptionSMS);
 }
 
-// The e-mail panel accepts no sending of its own: its request goes to the world's e-mail of the
-// list, unless it only ended an in-place input.
 TEST_F(VueIdentiteProfesseur, TheEmailRequestRunsTheListsEmailUnlessAnInputWasEnded)
 {
     Monde.Selection = {1};
-    Vue();
-    ASSERT_TRUE(Fiche->PanelEmail->SurEnvoieEMail);
-    Fiche->PanelEmail->SurEnvoieEMail(*Fiche->PanelEmail);
-    EXPECT_EQ(Monde.Journal, std::vector<QString>{QStringLiteral("EnvoyerEmail")});
-
-    Monde.Journal.clear();
-    Monde.SaisieDynamiqueOuverte = true;
-    Fiche->PanelEmail->SurEnvoieEMail(*Fiche->PanelEmail);
-    EXPECT_TRUE(Monde.Journal.empty());
+    VerifierDemandeEmail();
 }
 
 TEST_F(VueIdentiteProfesseur, WithoutTheRightThePanelIsDisabled)

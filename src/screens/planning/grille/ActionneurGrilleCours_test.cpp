@@ -7,7 +7,7 @@
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
-#include "screens/planning/grille/MondeActionneurGrilleCours.h"
+#include "screens/planning/grille/testing/MondeActionneurGrilleCoursEssai.h"
 #include "screens/planning/grille/MondeTraitementGrilleEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 #include "screens/planning/traitements/AppelsDemandeReservation.h"
@@ -79,80 +79,19 @@ private:
     B& FBase;
 };
 
-class TMondeGrilleEssai : public test::THoteEcranEssai<IMondeActionneurGrilleCours>
+// The grid controller's world, its requests answered by the recording service.
+class TMondeGrilleEssai : public test::TMondeActionneurGrilleEssai
 {
 public:
-    explicit TMondeGrilleEssai(B& ABase) : FBase(ABase)
+    explicit TMondeGrilleEssai(B& ABase) : TMondeActionneurGrilleEssai(ABase)
     {
-        BaseOuverte = ABase.Base;
         Service = CreerPartage<TServiceDemandesGrilleEssai>(ABase);
         Acces.Service = [this] { return IPtr<IServiceDemandeReservation>(Service); };
         Acces.DemandeExiste = [](uint32_t n) { return n == 500; };
     }
 
-    bool DroitCreationCours() const override { return Droit; }
-    bool DroitModificationCours() const override { return Droit; }
-    bool DroitCreationDemandeSiSalleOccupee() const override { return SalleOccupeePermise; }
-    uint32_t CopieUtilisateurConnecte() const override { return 3; }
-    bool VerrouillageImposeActif() const override { return false; }
-    void AjouterMesDemandesExtraites(uint32_t ADemande) override { MesDemandes.push_back(ADemande); }
-    const TAccesDemandesReservation& AccesDemandes() override { return Acces; }
-    TStatutOu<uint32_t> CreerCours(uint32_t, uint32_t ADuree, const std::vector<uint32_t>&,
-                                   const TypeDomaine& ASemaines) override
-    {
-        ++NbCreations;
-        if (!RefusCreationCours.isEmpty())
-            return TStatutOu<uint32_t>::Echec(RefusCreationCours);
-        return FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, ADuree, ASemaines);
-    }
-    bool SupprimerCours(uint32_t ACours) override
-    {
-        Supprimes.push_back(ACours);
-        return true;
-    }
-    void MarquerExtraitFamille(uint32_t) override {}
-    uint32_t PremiereMatiereProfesseur(uint32_t) const override { return 7; }
-    uint32_t MatiereDeNom(const QString& ANom) override
-    {
-        Matieres << ANom;
-        return 8;
-    }
-    uint32_t MatiereParDefaut() const override { return 1; }
-    std::vector<uint32_t> MembresDuGroupe(uint32_t) const override { return {}; }
-    TypeDiagnostics DiagnosticsRessource(uint32_t, const TypeDomaine&, uint32_t, uint32_t) override { return {}; }
-    TypeDiagnostics DiagnosticsCumulRessources(uint32_t, const TypeDomaine&) override { return {}; }
-    uint32_t PicOccupation(uint32_t, uint32_t, uint32_t, const TypeDomaine&) const override { return 0; }
-    void ChercherPermutablesCours(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&, std::vector<uint32_t>&,
-                                  std::vector<uint32_t>&) override
-    {
-    }
-    void ChercherPermutablesPlace(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&, std::vector<uint32_t>&,
-                                  std::vector<uint32_t>&) override
-    {
-    }
-
-    bool Droit = true;
-    bool SalleOccupeePermise = false;
-    int NbCreations = 0;
-    QString RefusCreationCours; // not empty: the course service refuses with this reason
-    std::vector<uint32_t> MesDemandes, Supprimes;
-    QStringList Matieres;
     IPtr<TServiceDemandesGrilleEssai> Service;
-    TAccesDemandesReservation Acces;
-
-private:
-    B& FBase;
 };
-
-// The local courses left in the course table.
-int NombreCoursLocaux(TBaseXiOV& ABase)
-{
-    int n = 0;
-    for (auto it = ABase.XiCours()->Numeros(); it.Suivant();)
-        if (ABase.XiCours()->Get(it.Courant()).Persistance == TypePersistance::epLocale)
-            ++n;
-    return n;
-}
 
 class ActionneurGrilleCoursTest : public ::testing::Test
 {
@@ -255,7 +194,7 @@ TEST_F(ActionneurGrilleCoursTest, UneZoneRefuseeDitPourquoiEtNeCreeRien)
                   TypeModeSelectionZone::cZoneInactive);
         EXPECT_EQ(hint, c.Hint);
         EXPECT_EQ(Commune.CoursManuel(), nullptr);
-        EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+        EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
     }
 }
 
@@ -274,18 +213,18 @@ TEST_F(ActionneurGrilleCoursTest, UnBlocDessineEstUnCoursLocalQuiPartAvecLui)
     EXPECT_EQ(c.Persistance, TypePersistance::epLocale);
     EXPECT_EQ(c.Duree, 2u);
     EXPECT_EQ(c.NumeroMatiere, 7u); // the teacher's first subject
-    EXPECT_EQ(NombreCoursLocaux(*f.Base), 1);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 1);
     (void)Actionneur->QuitterModeDiagnostic();
-    EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
 
     // Drawn again, then the grid and its controller go: nothing is left either.
     ASSERT_EQ(Actionneur->DemandeSelectionZone(ssGauche, Cellule(3, 4), nullptr, curseur, seuil, hint),
               TypeModeSelectionZone::cZoneActive);
     (void)Actionneur->SelectionZone(true, Cellule(3, 4), Cellule(3, 4), 0);
-    EXPECT_EQ(NombreCoursLocaux(*f.Base), 1);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 1);
     Actionneur = nullptr;
     Modele.reset();
-    EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
 }
 
 TEST_F(ActionneurGrilleCoursTest, UnDepotSurSaPlaceEtSesSemainesRendLeCoursSansQuestion)
@@ -355,7 +294,7 @@ TEST_F(ActionneurGrilleCoursTest, LaSalleDUnBlocEstRemplaceeSeulementSansChangem
     EXPECT_EQ(Traitement.Remplacements,
               QStringList{QStringLiteral("%1:%2>%3").arg(f.MathsA).arg(f.Salle101).arg(f.Salle102)});
     Actionneur->SupprimerCoursTemporaire(copie);
-    EXPECT_EQ(NombreCoursLocaux(*f.Base), 0);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
 }
 
 TEST_F(ActionneurGrilleCoursTest, UneDemandeSurUneSalleOccupeeEstRefuseeSaufAvecLeDroit)

@@ -9,7 +9,7 @@
 
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
-#include "screens/planning/grille/MondeActionneurGrilleCours.h"
+#include "screens/planning/grille/testing/MondeActionneurGrilleCoursEssai.h"
 #include "screens/planning/grille/MondeTraitementGrilleEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 #include "screens/planning/grille/OptionsGrilleCours.h"
@@ -66,44 +66,6 @@ public:
 
     uint32_t AvecDemande = 0;
     QStringList Clics;
-};
-
-class TMondeGrillePopupEssai : public test::THoteEcranEssai<IMondeActionneurGrilleCours>
-{
-public:
-    explicit TMondeGrillePopupEssai(TBaseXiOV& ABase) : FBase(ABase) { BaseOuverte = &ABase; }
-    bool DroitCreationCours() const override { return true; }
-    bool DroitModificationCours() const override { return true; }
-    bool DroitCreationDemandeSiSalleOccupee() const override { return false; }
-    uint32_t CopieUtilisateurConnecte() const override { return 0; }
-    bool VerrouillageImposeActif() const override { return false; }
-    void AjouterMesDemandesExtraites(uint32_t) override {}
-    const TAccesDemandesReservation& AccesDemandes() override { return FAcces; }
-    TStatutOu<uint32_t> CreerCours(uint32_t, uint32_t, const std::vector<uint32_t>&, const TypeDomaine&) override
-    {
-        return 0u;
-    }
-    bool SupprimerCours(uint32_t) override { return true; }
-    void MarquerExtraitFamille(uint32_t) override {}
-    uint32_t PremiereMatiereProfesseur(uint32_t) const override { return 1; }
-    uint32_t MatiereDeNom(const QString&) override { return 1; }
-    uint32_t MatiereParDefaut() const override { return 0; }
-    std::vector<uint32_t> MembresDuGroupe(uint32_t) const override { return {}; }
-    TypeDiagnostics DiagnosticsRessource(uint32_t, const TypeDomaine&, uint32_t, uint32_t) override { return {}; }
-    TypeDiagnostics DiagnosticsCumulRessources(uint32_t, const TypeDomaine&) override { return {}; }
-    uint32_t PicOccupation(uint32_t, uint32_t, uint32_t, const TypeDomaine&) const override { return 0; }
-    void ChercherPermutablesCours(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&, std::vector<uint32_t>&,
-                                  std::vector<uint32_t>&) override
-    {
-    }
-    void ChercherPermutablesPlace(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&, std::vector<uint32_t>&,
-                                  std::vector<uint32_t>&) override
-    {
-    }
-
-private:
-    TBaseXiOV& FBase;
-    TAccesDemandesReservation FAcces;
 };
 
 // The texts of the menu's entries, "-" for a separator.
@@ -176,7 +138,7 @@ protected:
     B f;
     IPtr<test::TBaseTransEssai> Transactions = CreerPartage<test::TBaseTransEssai>(f.Base);
     test::TMondeEssai Traitement;
-    TMondeGrillePopupEssai Monde{*f.Base};
+    test::TMondeActionneurGrilleEssai Monde{f};
     TInfoCommuneGrilleCoursEmploiJour Commune{f.Base, {}, nullptr};
     QWidget Parent;
     TSXGrilleCours* Grille = nullptr;
@@ -274,15 +236,6 @@ void GlisserSur(QWidget* AGrille, QPoint ADepart, QPoint AFin)
     QCoreApplication::processEvents();
 }
 
-int CoursLocaux(TBaseXiOV& ABase)
-{
-    int n = 0;
-    for (auto it = ABase.XiCours()->Numeros(); it.Suivant();)
-        if (ABase.XiCours()->Get(it.Courant()).Persistance == TypePersistance::epLocale)
-            ++n;
-    return n;
-}
-
 TEST_F(FournisseurPopupGrilleCoursTest, UneZoneDessineeALaSourisEstUnCoursLocalQuiPartAvecSonBloc)
 {
     TSXBloc* maths = Bloc(f.MathsA);
@@ -295,15 +248,15 @@ TEST_F(FournisseurPopupGrilleCoursTest, UneZoneDessineeALaSourisEstUnCoursLocalQ
     Monde.AccesSession = TypeAcces::Consultation;
     GlisserSur(Grille, depart, fin);
     EXPECT_EQ(Commune.CoursManuel(), nullptr);
-    EXPECT_EQ(CoursLocaux(*f.Base), 0);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
 
     Monde.AccesSession = TypeAcces::Modification;
     GlisserSur(Grille, depart, fin);
     ASSERT_NE(Commune.CoursManuel(), nullptr);
-    EXPECT_EQ(CoursLocaux(*f.Base), 1);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 1);
     (void)Actionneur->QuitterModeDiagnostic();
     EXPECT_EQ(Commune.CoursManuel(), nullptr);
-    EXPECT_EQ(CoursLocaux(*f.Base), 0);
+    EXPECT_EQ(test::NombreCoursLocaux(*f.Base), 0);
 }
 
 } // namespace

@@ -18,9 +18,9 @@
 #include "screens/testing/BoiteSelectionEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
-#include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
-#include "timetable/tables/SousFamille.h"
+
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -94,30 +94,6 @@ struct SelecPlanningGeneral : ::testing::Test
         TypeRelationRessources r = f.Base->XiRelationRessources()->Get(n);
         r.EstExtrait = AExtraite;
         f.Base->XiRelationRessources()->ModifierCS(n, r);
-    }
-    uint32_t Famille(const QString& ANom, TypeGenreFamilles AGenre)
-    {
-        TypeFamille fam;
-        f.Base->XiFamille()->InitialiserArticle(fam);
-        fam.Nom = ANom;
-        fam.Genres.Inclure(AGenre);
-        return f.Base->XiFamille()->CreerCS(fam);
-    }
-    uint32_t SousFamille(uint32_t AFamille, const QString& ANom)
-    {
-        TypeSousFamille s;
-        s.NumeroFamille = AFamille;
-        s.Nom = ANom;
-        return f.Base->XiSousFamille()->CreerCS(s);
-    }
-    void Ranger(uint32_t AElement, TypeGenreFamilles AGenre, uint32_t AFamille, uint32_t ASousFamille)
-    {
-        TypeRelationFamille r;
-        r.NumeroElement = AElement;
-        r.GenreFamille = AGenre;
-        r.NumeroFamille = AFamille;
-        r.NumeroSousFamille = ASousFamille;
-        f.Base->XiRelationFamille()->CreerCS(r);
     }
 
     test::TTraductionsEssai Traductions;
@@ -204,12 +180,12 @@ TEST_F(SelecPlanningGeneral, LeFiltreDesExtraitesOffreLesPartiesDUneClasseExtrai
 
 TEST_F(SelecPlanningGeneral, UnGroupeDeSallesSousChaqueSousFamilleDeSesSalles)
 {
-    const uint32_t batiment = Famille(QStringLiteral("Bâtiment"), TypeGenreFamilles::GF_Salles);
-    const uint32_t aileB = SousFamille(batiment, QStringLiteral("Aile B"));
-    const uint32_t aileA = SousFamille(batiment, QStringLiteral("Aile A"));
-    Ranger(f.Labo1, TypeGenreFamilles::GF_Salles, batiment, aileA);
-    Ranger(f.Salle101, TypeGenreFamilles::GF_Salles, batiment, aileA);
-    Ranger(f.Labo2, TypeGenreFamilles::GF_Salles, batiment, aileB);
+    const uint32_t batiment = test::CreerFamilleEssai(*f.Base, TypeGenreFamilles::GF_Salles, QStringLiteral("Bâtiment"));
+    const uint32_t aileB = test::CreerSousFamilleEssai(*f.Base, batiment, QStringLiteral("Aile B"));
+    const uint32_t aileA = test::CreerSousFamilleEssai(*f.Base, batiment, QStringLiteral("Aile A"));
+    test::ClasserEssai(*f.Base, TypeGenreFamilles::GF_Salles, f.Labo1, aileA, batiment);
+    test::ClasserEssai(*f.Base, TypeGenreFamilles::GF_Salles, f.Salle101, aileA, batiment);
+    test::ClasserEssai(*f.Base, TypeGenreFamilles::GF_Salles, f.Labo2, aileB, batiment);
     const QStringList libelles = LibellesTrisPlanningGeneral(*f.Base, TypeGenreRessource::Salle);
     const int32_t rang = int32_t(libelles.indexOf(QStringLiteral("Bâtiment")));
     ASSERT_GE(rang, 3);

@@ -6,8 +6,8 @@
 #include "domain/referentiel/StatutProfesseur.h"
 #include "printing/testing/ProgressionEssai.h"
 #include "screens/services/calcul/ColonnesRubriquesServices.h"
-#include "timetable/tables/RelationFamille.h"
-#include "timetable/tables/SousFamille.h"
+
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -286,29 +286,12 @@ TEST_F(ModeleServicesEssai, LeNiveauDeDeploiementChoisitLesLignesMontrees)
 TEST_F(ModeleServicesEssai, LaRubriqueT2DuCFAVientDuT1EtDuStatut)
 {
     TBaseXiOV& b = *F.Base;
-    TypeFamille f;
-    b.XiFamille()->InitialiserArticle(f);
-    f.Nom = QStringLiteral("CFA");
-    f.Genres.Inclure(TypeGenreFamilles::GF_Matieres);
-    const uint32_t cfa = b.XiFamille()->CreerCS(f);
-    auto sousFamille = [&](const QString& ANom) {
-        TypeSousFamille sf;
-        b.XiSousFamille()->InitialiserArticle(sf);
-        sf.NumeroFamille = cfa;
-        sf.Nom = ANom;
-        return b.XiSousFamille()->CreerCS(sf);
-    };
-    const uint32_t t1 = sousFamille(QStringLiteral("T1"));
-    const uint32_t t2 = sousFamille(QStringLiteral("T2"));
+    const uint32_t cfa = test::CreerFamilleEssai(b, TypeGenreFamilles::GF_Matieres, QStringLiteral("CFA"));
+    const uint32_t t1 = test::CreerSousFamilleEssai(b, cfa, QStringLiteral("T1"));
+    const uint32_t t2 = test::CreerSousFamilleEssai(b, cfa, QStringLiteral("T2"));
     const uint32_t maths = F.Matiere(QStringLiteral("Maths"));
-    for (uint32_t rubrique : {t1, t2}) {
-        TypeRelationFamille r;
-        r.NumeroElement = maths;
-        r.GenreFamille = TypeGenreFamilles::GF_Matieres;
-        r.NumeroFamille = cfa;
-        r.NumeroSousFamille = rubrique;
-        b.XiRelationFamille()->CreerCS(r);
-    }
+    for (uint32_t rubrique : {t1, t2})
+        test::ClasserEssai(b, TypeGenreFamilles::GF_Matieres, maths, rubrique, cfa);
     // T2 / T1 = (1000 - 400 - 0 - 0) / 400 = 1.5.
     TypeStatutProfesseur statut;
     b.XiStatutProfesseur()->InitialiserArticle(statut);

@@ -14,9 +14,9 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Famille.h"
 #include "presentation/colonnes/EnumereListe.h"
-#include "timetable/tables/RelationFamille.h"
-#include "timetable/tables/SousFamille.h"
 #include "printing/testing/ProgressionEssai.h"
+
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -95,31 +95,6 @@ protected:
         for (int32_t i = 1; i <= Fiche->ListeServices()->NombreLignesSelectionnees(); ++i)
             rangs.insert(Fiche->ListeServices()->LigneSelectionnee(i));
         return rangs;
-    }
-    uint32_t Famille(const QString& ANom, TypeGenreFamilles AGenre)
-    {
-        TypeFamille f;
-        F.Base->XiFamille()->InitialiserArticle(f);
-        f.Nom = ANom;
-        f.Genres.Inclure(AGenre);
-        return F.Base->XiFamille()->CreerCS(f);
-    }
-    uint32_t SousFamille(uint32_t AFamille, const QString& ANom)
-    {
-        TypeSousFamille s;
-        F.Base->XiSousFamille()->InitialiserArticle(s);
-        s.NumeroFamille = AFamille;
-        s.Nom = ANom;
-        return F.Base->XiSousFamille()->CreerCS(s);
-    }
-    void Classer(uint32_t AElement, TypeGenreFamilles AGenre, uint32_t AFamille, uint32_t ASousFamille)
-    {
-        TypeRelationFamille r;
-        r.NumeroElement = AElement;
-        r.GenreFamille = AGenre;
-        r.NumeroFamille = AFamille;
-        r.NumeroSousFamille = ASousFamille;
-        F.Base->XiRelationFamille()->CreerCS(r);
     }
 
     uint32_t Maths = 0, Francais = 0;
@@ -332,16 +307,16 @@ TEST_F(FicheAffichageServicesEssai, LaSelectionDUneLigneDeCoursChargeLaFiche)
 // a choice becomes the user's current family.
 TEST_F(FicheAffichageServicesEssai, ColonnesDesRubriquesEtMenuDesFamilles)
 {
-    const uint32_t disciplines = Famille(QStringLiteral("Disciplines"), TypeGenreFamilles::GF_Matieres);
-    const uint32_t sciences = SousFamille(disciplines, QStringLiteral("Sciences"));
-    const uint32_t lettres = SousFamille(disciplines, QStringLiteral("Lettres"));
-    Classer(Maths, TypeGenreFamilles::GF_Matieres, disciplines, sciences);
-    Classer(Francais, TypeGenreFamilles::GF_Matieres, disciplines, lettres);
-    const uint32_t statuts = Famille(QStringLiteral("Statuts"), TypeGenreFamilles::GF_Professeurs);
-    const uint32_t titulaires = SousFamille(statuts, QStringLiteral("Titulaires"));
-    Classer(Durand, TypeGenreFamilles::GF_Professeurs, statuts, titulaires);
-    const uint32_t contrats = Famille(QStringLiteral("Contrats"), TypeGenreFamilles::GF_Professeurs);
-    (void)SousFamille(contrats, QStringLiteral("Temps plein"));
+    const uint32_t disciplines = test::CreerFamilleEssai(*F.Base, TypeGenreFamilles::GF_Matieres, QStringLiteral("Disciplines"));
+    const uint32_t sciences = test::CreerSousFamilleEssai(*F.Base, disciplines, QStringLiteral("Sciences"));
+    const uint32_t lettres = test::CreerSousFamilleEssai(*F.Base, disciplines, QStringLiteral("Lettres"));
+    test::ClasserEssai(*F.Base, TypeGenreFamilles::GF_Matieres, Maths, sciences, disciplines);
+    test::ClasserEssai(*F.Base, TypeGenreFamilles::GF_Matieres, Francais, lettres, disciplines);
+    const uint32_t statuts = test::CreerFamilleEssai(*F.Base, TypeGenreFamilles::GF_Professeurs, QStringLiteral("Statuts"));
+    const uint32_t titulaires = test::CreerSousFamilleEssai(*F.Base, statuts, QStringLiteral("Titulaires"));
+    test::ClasserEssai(*F.Base, TypeGenreFamilles::GF_Professeurs, Durand, titulaires, statuts);
+    const uint32_t contrats = test::CreerFamilleEssai(*F.Base, TypeGenreFamilles::GF_Professeurs, QStringLiteral("Contrats"));
+    (void)test::CreerSousFamilleEssai(*F.Base, contrats, QStringLiteral("Temps plein"));
 
     struct Cas
     {

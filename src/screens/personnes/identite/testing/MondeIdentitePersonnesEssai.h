@@ -38,6 +38,27 @@ struct MondeIdentiteCommunEssai : THoteEcranEssai<I>
         const auto r = RefusOperations.find(AOperation);
         return r == RefusOperations.end() ? TStatut::Succes() : TStatut::Echec(r->second);
     }
+    // AOperation recorded; unless refused, AChanger applies it to the records.
+    template <class F>
+    TStatut Appliquer(const QString& AOperation, F&& AChanger)
+    {
+        TStatut s = Operation(AOperation);
+        if (s)
+            AChanger();
+        return s;
+    }
+    // The field's operation recorded; the refusal ARefus keeps for the field, or else AAccepter
+    // stores the field and the answer is a success.
+    template <class Champ, class F>
+    TReponseChampIdentite ReponseChamp(const std::map<Champ, TReponseChampIdentite>& ARefus, Champ AChamp, F&& AAccepter)
+    {
+        Journal.push_back(OperationChamp(AChamp));
+        const auto r = ARefus.find(AChamp);
+        if (r != ARefus.end())
+            return r->second;
+        AAccepter();
+        return {};
+    }
 
     bool ApplicationClient() override { return Client; }
     bool AvecProvinces() override { return Provinces; }
@@ -124,17 +145,13 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
     }
     TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override
     {
-        TStatut s = Operation(QStringLiteral("ModifierReceptionSMS"));
-        if (s)
-            Professeurs[ANumero].AvecReceptionSMS = AValeur;
-        return s;
+        return Appliquer(QStringLiteral("ModifierReceptionSMS"),
+                         [&] { Professeurs[ANumero].AvecReceptionSMS = AValeur; });
     }
     TStatut ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) override
     {
-        TStatut s = Operation(QStringLiteral("ModifierReceptionEMAIL"));
-        if (s)
-            Professeurs[ANumero].AvecReceptionEMAIL = AValeur;
-        return s;
+        return Appliquer(QStringLiteral("ModifierReceptionEMAIL"),
+                         [&] { Professeurs[ANumero].AvecReceptionEMAIL = AValeur; });
     }
     // The teachers refused keep their value; the others take it, and the refused ones' reason
     // is answered (RefusOperations["ModifierReceptionSMSTableau"]).
@@ -154,17 +171,14 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
     }
     TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp, const TypeRessource& ACopie) override
     {
-        Journal.push_back(OperationChamp(AChamp));
-        const auto r = Refus.find(AChamp);
-        if (r != Refus.end())
-            return r->second;
-        // Accepted: the stored record takes the copy's value (the whole copy is enough here).
-        TypeRessource& stocke = Professeurs[ANumero];
-        if (AChamp == TypeChampIdentiteProfesseur::Email)
-            stocke.Email = ACopie.Email;
-        else if (AChamp == TypeChampIdentiteProfesseur::Nom)
-            stocke.Nom = ACopie.Nom;
-        return {};
+        // Accepted: the stored record takes the copy's value for the fields the tests change.
+        return ReponseChamp(Refus, AChamp, [&] {
+            TypeRessource& stocke = Professeurs[ANumero];
+            if (AChamp == TypeChampIdentiteProfesseur::Email)
+                stocke.Email = ACopie.Email;
+            else if (AChamp == TypeChampIdentiteProfesseur::Nom)
+                stocke.Nom = ACopie.Nom;
+        });
     }
 };
 
@@ -181,27 +195,21 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
     bool EstMajeur(uint32_t) override { return true; }
     TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override
     {
-        TStatut s = Operation(QStringLiteral("ModifierReceptionSMS"));
-        if (s)
-            Eleves[ANumero].AvecReceptionSMS = AValeur;
-        return s;
+        return Appliquer(QStringLiteral("ModifierReceptionSMS"), [&] { Eleves[ANumero].AvecReceptionSMS = AValeur; });
     }
     TStatut ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur) override
     {
-        TStatut s = Operation(QStringLiteral("ModifierDestinataireEnvoiInfo"));
-        if (s)
-            Eleves[ANumero].DestinataireEnvoiInfo = AValeur;
-        return s;
+        return Appliquer(QStringLiteral("ModifierDestinataireEnvoiInfo"),
+                         [&] { Eleves[ANumero].DestinataireEnvoiInfo = AValeur; });
     }
     // A refused array operation changes no student.
     template <class F>
     TStatut Tableau(const char* AOperation, const std::vector<uint32_t>& AEleves, F&& AChanger)
     {
-        TStatut s = Operation(QString::fromLatin1(AOperation));
-        if (s)
+        return Appliquer(QString::fromLatin1(AOperation), [&] {
             for (uint32_t n : AEleves)
                 AChanger(Eleves[n]);
-        return s;
+        });
     }
     TStatut ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin) override
     {
@@ -235,17 +243,14 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
     bool LireEleve(uint32_t ANumero, TypeEleve& AEleve) override { return test::LireDans(Eleves, ANumero, AEleve); }
     TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie) override
     {
-        Journal.push_back(OperationChamp(AChamp));
-        const auto r = Refus.find(AChamp);
-        if (r != Refus.end())
-            return r->second;
         // Accepted: the stored record takes the copy's value for the fields the tests change.
-        TypeEleve& stocke = Eleves[ANumero];
-        if (AChamp == TypeChampIdentiteEleve::Prenom)
-            stocke.Prenom = ACopie.Prenom;
-        else if (AChamp == TypeChampIdentiteEleve::DateNaissance)
-            stocke.InfoNaissance.Date = ACopie.InfoNaissance.Date;
-        return {};
+        return ReponseChamp(Refus, AChamp, [&] {
+            TypeEleve& stocke = Eleves[ANumero];
+            if (AChamp == TypeChampIdentiteEleve::Prenom)
+                stocke.Prenom = ACopie.Prenom;
+            else if (AChamp == TypeChampIdentiteEleve::DateNaissance)
+                stocke.InfoNaissance.Date = ACopie.InfoNaissance.Date;
+        });
     }
 };
 

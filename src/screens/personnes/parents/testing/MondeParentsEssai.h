@@ -97,6 +97,36 @@ struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
             return TStatut::Succes();
         return TStatut::Echec(QStringLiteral("refus ") + AOperation);
     }
+    // Unless AOperation is refused, ATable takes ARecord as a new record, whose number is answered.
+    template <class Table, class Article>
+    TStatutOu<uint32_t> CreerDans(const QString& AOperation, Table& ATable, Article& ARecord)
+    {
+        if (TStatut s = Refuse(AOperation); !s)
+            return s;
+        return ATable.CreerCS(ARecord);
+    }
+    // Unless AOperation is refused, the record ANumero of ATable takes ARecord.
+    template <class Table, class Article>
+    TStatut ModifierDans(const QString& AOperation, Table& ATable, uint32_t ANumero, Article& ARecord)
+    {
+        if (TStatut s = Refuse(AOperation); !s)
+            return s;
+        ATable.ModifierCS(ANumero, ARecord);
+        return TStatut::Succes();
+    }
+    // Unless AOperation is refused, each parent of AResponsables takes the change.
+    template <class F>
+    TStatut ChangerResponsables(const QString& AOperation, const std::vector<uint32_t>& AResponsables, F&& AChanger)
+    {
+        if (TStatut s = Refuse(AOperation); !s)
+            return s;
+        for (const uint32_t n : AResponsables) {
+            TypeResponsable r = Lire(n);
+            AChanger(r);
+            T.Responsables.ModifierCS(n, r);
+        }
+        return TStatut::Succes();
+    }
 
     // ---- the shared identity answers
     bool ApplicationClient() override { return false; }
@@ -195,29 +225,19 @@ struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
     }
     TStatutOu<uint32_t> CreerResponsable(TypeResponsable& AResponsable) override
     {
-        if (TStatut s = Refuse(QStringLiteral("CreerResponsable")); !s)
-            return s;
-        return T.Responsables.CreerCS(AResponsable);
+        return CreerDans(QStringLiteral("CreerResponsable"), T.Responsables, AResponsable);
     }
     TStatut ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable) override
     {
-        if (TStatut s = Refuse(QStringLiteral("ModifierResponsable")); !s)
-            return s;
-        T.Responsables.ModifierCS(ANumero, AResponsable);
-        return TStatut::Succes();
+        return ModifierDans(QStringLiteral("ModifierResponsable"), T.Responsables, ANumero, AResponsable);
     }
     TStatutOu<uint32_t> CreerRelation(TypeRelationEleveResponsable& ARelation) override
     {
-        if (TStatut s = Refuse(QStringLiteral("CreerRelation")); !s)
-            return s;
-        return T.Liens.CreerCS(ARelation);
+        return CreerDans(QStringLiteral("CreerRelation"), T.Liens, ARelation);
     }
     TStatut ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation) override
     {
-        if (TStatut s = Refuse(QStringLiteral("ModifierRelation")); !s)
-            return s;
-        T.Liens.ModifierCS(ANumero, ARelation);
-        return TStatut::Succes();
+        return ModifierDans(QStringLiteral("ModifierRelation"), T.Liens, ANumero, ARelation);
     }
     TStatut SupprimerRelation(uint32_t ANumero) override
     {
@@ -236,25 +256,13 @@ struct MondeParentsEssaiSur : THoteEcranEssai<IMondeParents>
     }
     TStatut ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur) override
     {
-        if (TStatut s = Refuse(QStringLiteral("ModifierSMS")); !s)
-            return s;
-        for (const uint32_t n : AResponsables) {
-            TypeResponsable r = Lire(n);
-            r.SMSAutorise = AValeur;
-            T.Responsables.ModifierCS(n, r);
-        }
-        return TStatut::Succes();
+        return ChangerResponsables(QStringLiteral("ModifierSMS"), AResponsables,
+                                   [&](TypeResponsable& r) { r.SMSAutorise = AValeur; });
     }
     TStatut ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur) override
     {
-        if (TStatut s = Refuse(QStringLiteral("ModifierDestinataire")); !s)
-            return s;
-        for (const uint32_t n : AResponsables) {
-            TypeResponsable r = Lire(n);
-            r.DestinataireEnvoiInfo = AValeur;
-            T.Responsables.ModifierCS(n, r);
-        }
-        return TStatut::Succes();
+        return ChangerResponsables(QStringLiteral("ModifierDestinataire"), AResponsables,
+                                   [&](TypeResponsable& r) { r.DestinataireEnvoiInfo = AValeur; });
     }
     void ExtraireResponsable(uint32_t ANumero) override { Extraits.push_back(ANumero); }
     bool Confirmer(const QString& AQuestion) override
