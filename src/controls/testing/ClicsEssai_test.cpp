@@ -277,19 +277,26 @@ TEST(ClicsEssai, LeTexteTapeRemplaceCeluiDeLaZoneOuEchoueSurUneZoneFermee)
     }
 }
 
+// A box brought to a state, skinned or a group box's own: the state before, the one wanted,
+// whether the box is disabled, then the clicks it must take and the failures it must give.
+struct TCasCocher
+{
+    const char* Nom;
+    bool Avant;
+    bool Voulu;
+    bool Inactif;
+    int Clics;
+    int Echecs;
+};
+
+constexpr TCasCocher KCasCocher[] = {{"ticked", false, true, false, 1, 0},
+                                     {"already ticked", true, true, false, 0, 0},
+                                     {"unticked", true, false, false, 1, 0},
+                                     {"disabled", false, true, true, 0, 1}};
+
 TEST(ClicsEssai, LeGroupeAmeneASonEtatParSaCaseOuEchoueSIlEstInactif)
 {
-    struct TCas
-    {
-        const char* Nom;
-        bool Avant;
-        bool Voulu;
-        bool Inactif;
-        int Clics;
-        int Echecs;
-    };
-    for (const TCas& c : {TCas{"ticked", false, true, false, 1, 0}, TCas{"already ticked", true, true, false, 0, 0},
-                          TCas{"unticked", true, false, false, 1, 0}, TCas{"disabled", false, true, true, 0, 1}}) {
+    for (const TCasCocher& c : KCasCocher) {
         SCOPED_TRACE(c.Nom);
         QWidget fenetre;
         auto* mise = new QVBoxLayout(&fenetre);
@@ -313,17 +320,7 @@ TEST(ClicsEssai, LeGroupeAmeneASonEtatParSaCaseOuEchoueSIlEstInactif)
 
 TEST(ClicsEssai, LaCaseAmeneeASonEtatNEstCliqueeQueSiBesoin)
 {
-    struct TCas
-    {
-        const char* Nom;
-        bool Avant;
-        bool Voulu;
-        bool Inactive;
-        int Clics;
-        int Echecs;
-    };
-    for (const TCas& c : {TCas{"ticked", false, true, false, 1, 0}, TCas{"already ticked", true, true, false, 0, 0},
-                          TCas{"unticked", true, false, false, 1, 0}, TCas{"disabled", false, true, true, 0, 1}}) {
+    for (const TCasCocher& c : KCasCocher) {
         SCOPED_TRACE(c.Nom);
         QWidget fenetre;
         auto* mise = new QVBoxLayout(&fenetre);
@@ -331,7 +328,7 @@ TEST(ClicsEssai, LaCaseAmeneeASonEtatNEstCliqueeQueSiBesoin)
         mise->addWidget(boite);
         boite->SetCaption(QStringLiteral("Par page"));
         boite->InitialiserChecked(c.Avant);
-        boite->setEnabled(!c.Inactive);
+        boite->setEnabled(!c.Inactif);
         int clics = 0;
         boite->OnClick = [&](TSXCustomCBRB&) { ++clics; };
         fenetre.resize(200, 60);
