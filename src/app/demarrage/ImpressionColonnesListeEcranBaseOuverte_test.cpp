@@ -1,15 +1,24 @@
 // A list print follows the list on screen it is opened from, on a copy of the reference base:
-// the user's list shows a column moved first and one hidden; "Imprimer" opens the print dialog,
-// whose printed columns are the list's shown ones in its order (the hidden one not printed, the
-// columns the print cannot do without kept), and the PDF written by clicks reads the titles in
-// that order; for a kind whose print reads its cells through the list's columns, the cells of
-// the list's first resource row in the moved column and the one the print cannot do without read
-// back on paper as the list says them. One case per kind whose print follows its list.
+// through the list's key button and its "Personnalisation des listes" dialog, driven by clicks,
+// the user moves a column to the head of the list and hides another, which the list then shows;
+// "Imprimer" opens the print dialog, whose printed columns are the list's shown ones in its order
+// (the hidden one not printed, the columns the print cannot do without kept), and the PDF written
+// by clicks reads the titles in that order; for a kind whose print reads its cells through the
+// list's columns, the cells of the list's first resource row in the moved column and the one the
+// print cannot do without read back on paper as the list says them. One case per kind whose
+// print follows its list.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 #include "app/demarrage/testing/RegroupementsProgrammeEssai.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/SXSkinTransfert.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
+#include "display/menus/EcrMenus.h"
 #include "presentation/cellules/ColonnesListeSkinnee.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
@@ -30,8 +39,10 @@
 #include "screens/listes/parents/EcrListeParents.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
+#include "screens/parametres/colonnes/FicheEditionDesListes.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 
+#include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -80,6 +91,50 @@ struct TCasGenre
     std::function<TLu(test::TProgrammeSurBaseEssai&, const QString&, const TCasGenre&)> Imprimer;
 };
 
+// The main menu's "Personaliser la liste" picked over the list on show; in the dialog it opens over
+// that list, the row of ACas.Cachee among the shown
+// columns clicked and the remove button clicked, then the row of ACas.Deplacee clicked and the up
+// button clicked until it heads the shown columns; then "Fermer". A control the user cannot reach
+// fails the test.
+void PersonnaliserParClics(test::TProgrammeSurBaseEssai& AProgramme, const TCasGenre& ACas)
+{
+    TFicheMenus* menus = AProgramme.Application->FicheMenus();
+    ASSERT_NE(menus, nullptr);
+    QAction* item = menus->Item(u"CmdPersonnalisationDesListes");
+    ASSERT_NE(item, nullptr) << "the menu has no item to customise the list";
+    bool vu = false;
+    test::TPiloteBoites pilote;
+    pilote.DefinirDelaiEchap(20000);
+    pilote.PuisBoite<TFicheEditionDesListes>([&](TFicheEditionDesListes& AFiche) {
+        vu = true;
+        TSXSkinTransfert& transfert = *AFiche.OzMSelectionColonnes;
+        const auto ligne = [&AFiche](const QString& ANom) {
+            const std::vector<QString> noms = AFiche.NomsDestination();
+            const auto it = std::find(noms.begin(), noms.end(), ANom);
+            return it == noms.end() ? 0u : uint32_t(it - noms.begin()) + 1;
+        };
+        const auto gestes = [&] {
+            const uint32_t cachee = ligne(ACas.Cachee);
+            ASSERT_GT(cachee, 0u) << ACas.Cachee.toStdString() << " is not among the shown columns";
+            ASSERT_NO_FATAL_FAILURE(test::CliquerLigne(*transfert.FenetreDestination(), cachee));
+            ASSERT_NO_FATAL_FAILURE(test::CliquerBouton(*transfert.BtnEnlever()));
+            ASSERT_EQ(ligne(ACas.Cachee), 0u) << ACas.Cachee.toStdString() << " stayed shown";
+            const uint32_t deplacee = ligne(ACas.Deplacee);
+            ASSERT_GT(deplacee, 0u) << ACas.Deplacee.toStdString() << " is not among the shown columns";
+            ASSERT_NO_FATAL_FAILURE(test::CliquerLigne(*transfert.FenetreDestination(), deplacee));
+            ASSERT_NE(transfert.BtnUp(), nullptr) << "the dialog has no up button";
+            for (uint32_t l = deplacee; l > 1; --l) {
+                ASSERT_NO_FATAL_FAILURE(test::CliquerBouton(*transfert.BtnUp()));
+                ASSERT_EQ(ligne(ACas.Deplacee), l - 1) << ACas.Deplacee.toStdString() << " does not go up";
+            }
+        };
+        gestes();
+        test::CliquerBouton(*AFiche.BtnFermer);
+    });
+    menus->Executer(TypeCommandeMenu::CmdPersonnalisationDesListesClick, item);
+    ASSERT_TRUE(vu) << "the menu item opened no dialog";
+}
+
 template <class TFiche, class TListe>
 TLu ImprimerGenre(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossier, const char* AAdresse,
                   const TCasGenre& ACas)
@@ -90,11 +145,18 @@ TLu ImprimerGenre(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADoss
         ADD_FAILURE() << "the display shows the list";
         return lu;
     }
-    // A list that lays its columns itself takes the user's arrangement on its grid too.
-    TOzMStringList& grille = *liste->Liste()->Liste();
-    grille.AfficherColonneParNom(ACas.Deplacee, true);
-    grille.DeplacerColonneParNom(ACas.Deplacee, 1);
-    grille.AfficherColonneParNom(ACas.Cachee, false);
+    // The user's gestures: the main menu opens "Personnalisation des listes" over the list; there
+    // the hidden column's row is clicked and sent to the available ones, the moved column's row
+    // clicked and raised by the up button to the top of the shown ones, then "Fermer".
+    PersonnaliserParClics(AProgramme, ACas);
+    if (::testing::Test::HasFatalFailure()) {
+        return lu;
+    }
+    {
+        const QStringList montrees = TColonnesListeSkinnee(*liste->Liste()).ColonnesMontrees();
+        EXPECT_FALSE(montrees.isEmpty() || montrees.front() != ACas.Deplacee) << "moved on screen: " << montrees.join(u'|').toStdString();
+        EXPECT_FALSE(montrees.contains(ACas.Cachee)) << "hidden on screen: " << montrees.join(u'|').toStdString();
+    }
     const TColonnesListeSkinnee colonnes(*liste->Liste());
     lu.Ecran = colonnes.ColonnesMontrees();
     for (int32_t rang = 1; size_t(rang) <= colonnes.NombreLignes() && lu.Cellules.isEmpty(); ++rang)
@@ -108,17 +170,6 @@ TLu ImprimerGenre(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADoss
         // The page's ligatures ("ﬀ") read back as their letters.
         lu.Texte = test::TexteDuPdf(QDir(ADossier).filePath(lu.Bilan.Fichiers.first())).normalized(QString::NormalizationForm_KC);
     return lu;
-}
-
-// The rank of the first column the kind's list shows.
-uint32_t PremierRangMontre(const TCatalogueColonnes& ACatalogue, TypeEnumereListe AListe)
-{
-    for (uint32_t n : ACatalogue.NumerosParRang(AListe)) {
-        const TypeInfosColonne e = ACatalogue.Table().Get(n);
-        if (e.Attributs.Contient(A::ColAutorise) && e.Attributs.Contient(A::ColVisible))
-            return e.Rang;
-    }
-    return 1;
 }
 
 // A column's printed title: its long one, or its short one where the long one does not fit.
@@ -230,11 +281,9 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
             auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(&ANet);
             TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
             ASSERT_NE(catalogue, nullptr);
-            // The user's list: the moved column first, the hidden one hidden, both shown before.
+            // The user's list before the gestures: the column to move and the one to hide shown.
             for (const QString& nom : {c.Deplacee, c.Cachee})
                 catalogue->ModifierAttributsColonne(c.ListeEcran, nom, TypeAttributsColonne({A::ColVisible}), true);
-            catalogue->Table().ModifierRangColonne(c.ListeEcran, c.Deplacee, PremierRangMontre(*catalogue, c.ListeEcran));
-            catalogue->ModifierAttributsColonne(c.ListeEcran, c.Cachee, TypeAttributsColonne({A::ColVisible}), false);
             lu = c.Imprimer(programme, dossier.path(), c);
             for (const QString& nom : lu.Imprimees) {
                 TypeInfosColonne infos;
