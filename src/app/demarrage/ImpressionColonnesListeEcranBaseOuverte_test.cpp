@@ -91,12 +91,12 @@ struct TCasGenre
     std::function<TLu(test::TProgrammeSurBaseEssai&, const QString&, const TCasGenre&)> Imprimer;
 };
 
-// The main menu's "Personaliser la liste" picked over the list on show; in the dialog it opens over
-// that list, the row of ACas.Cachee among the shown
-// columns clicked and the remove button clicked, then the row of ACas.Deplacee clicked and the up
-// button clicked until it heads the shown columns; then "Fermer". A control the user cannot reach
-// fails the test.
-void PersonnaliserParClics(test::TProgrammeSurBaseEssai& AProgramme, const TCasGenre& ACas)
+// The main menu's "Personaliser la liste" picked over the list on show; in the dialog it opens
+// over that list, the row of ACas.Cachee among the shown columns clicked and the remove button
+// clicked, then the row of ACas.Deplacee clicked and the up button clicked until it heads the shown
+// columns; then "Fermer". The list on screen follows each gesture at once. A control the user
+// cannot reach fails the test.
+void PersonnaliserParClics(test::TProgrammeSurBaseEssai& AProgramme, TSXSkinListe& AListe, const TCasGenre& ACas)
 {
     TFicheMenus* menus = AProgramme.Application->FicheMenus();
     ASSERT_NE(menus, nullptr);
@@ -119,6 +119,7 @@ void PersonnaliserParClics(test::TProgrammeSurBaseEssai& AProgramme, const TCasG
             ASSERT_NO_FATAL_FAILURE(test::CliquerLigne(*transfert.FenetreDestination(), cachee));
             ASSERT_NO_FATAL_FAILURE(test::CliquerBouton(*transfert.BtnEnlever()));
             ASSERT_EQ(ligne(ACas.Cachee), 0u) << ACas.Cachee.toStdString() << " stayed shown";
+            EXPECT_FALSE(TColonnesListeSkinnee(AListe).ColonnesMontrees().contains(ACas.Cachee)) << "the list still shows it";
             const uint32_t deplacee = ligne(ACas.Deplacee);
             ASSERT_GT(deplacee, 0u) << ACas.Deplacee.toStdString() << " is not among the shown columns";
             ASSERT_NO_FATAL_FAILURE(test::CliquerLigne(*transfert.FenetreDestination(), deplacee));
@@ -127,6 +128,8 @@ void PersonnaliserParClics(test::TProgrammeSurBaseEssai& AProgramme, const TCasG
                 ASSERT_NO_FATAL_FAILURE(test::CliquerBouton(*transfert.BtnUp()));
                 ASSERT_EQ(ligne(ACas.Deplacee), l - 1) << ACas.Deplacee.toStdString() << " does not go up";
             }
+            const QStringList montrees = TColonnesListeSkinnee(AListe).ColonnesMontrees();
+            EXPECT_TRUE(!montrees.isEmpty() && montrees.front() == ACas.Deplacee) << "the list shows " << montrees.join(u'|').toStdString();
         };
         gestes();
         test::CliquerBouton(*AFiche.BtnFermer);
@@ -148,10 +151,11 @@ TLu ImprimerGenre(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADoss
     // The user's gestures: the main menu opens "Personnalisation des listes" over the list; there
     // the hidden column's row is clicked and sent to the available ones, the moved column's row
     // clicked and raised by the up button to the top of the shown ones, then "Fermer".
-    PersonnaliserParClics(AProgramme, ACas);
+    PersonnaliserParClics(AProgramme, *liste->Liste(), ACas);
     if (::testing::Test::HasFatalFailure()) {
         return lu;
     }
+    // "Fermer" keeps both on screen.
     {
         const QStringList montrees = TColonnesListeSkinnee(*liste->Liste()).ColonnesMontrees();
         EXPECT_FALSE(montrees.isEmpty() || montrees.front() != ACas.Deplacee) << "moved on screen: " << montrees.join(u'|').toStdString();
