@@ -357,12 +357,17 @@ TYPED_TEST(ProprietaireListesRessourcesCourantes, LeProprietaireDonneDansSaCellu
             for (int i = 0; i < combo->count() && rang < 0; ++i)
                 if (i != combo->currentIndex())
                     rang = i;
-            if (rang < 0) {
+            // A choice that cannot be made closes the dialog, so that the test fails rather than waits.
+            if (!listeOuverte || rang < 0) {
                 test::CliquerBouton(*f->BtnAnnuler());
                 return;
             }
             test::ChoisirDansLaListe(*combo, rang);
             EXPECT_EQ(combo->currentIndex(), rang);
+            if (combo->currentIndex() != rang) {
+                test::CliquerBouton(*f->BtnAnnuler());
+                return;
+            }
             choisi = combo->currentText();
             test::CliquerBouton(*f->BtnValider());
         });
