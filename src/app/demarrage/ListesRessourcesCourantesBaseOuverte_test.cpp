@@ -353,18 +353,18 @@ TYPED_TEST(ProprietaireListesRessourcesCourantes, LeProprietaireDonneDansSaCellu
                 return;
             TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
             listeOuverte = combo->isEnabled();
-            int rang = -1;
-            for (int i = 0; i < combo->count() && rang < 0; ++i)
+            int ligne = -1;
+            for (int i = 0; i < combo->count() && ligne < 0; ++i)
                 if (i != combo->currentIndex())
-                    rang = i;
+                    ligne = i;
             // A choice that cannot be made closes the dialog, so that the test fails rather than waits.
-            if (!listeOuverte || rang < 0) {
+            if (!listeOuverte || ligne < 0) {
                 test::CliquerBouton(*f->BtnAnnuler());
                 return;
             }
-            test::ChoisirDansLaListe(*combo, rang);
-            EXPECT_EQ(combo->currentIndex(), rang);
-            if (combo->currentIndex() != rang) {
+            test::ChoisirDansLaListe(*combo, ligne);
+            EXPECT_EQ(combo->currentIndex(), ligne);
+            if (combo->currentIndex() != ligne) {
                 test::CliquerBouton(*f->BtnAnnuler());
                 return;
             }
