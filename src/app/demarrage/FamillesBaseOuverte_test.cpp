@@ -5,6 +5,7 @@
 // the owner clicked in the dialog's list.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/AutreProprietaireEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/RangListeProfesseursEssai.h"
@@ -187,26 +188,8 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
             proprio = f != nullptr;
             if (!f)
                 return;
-            TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
-            listeOuverte = combo->isEnabled();
-            int rang = -1;
-            for (int i = 0; i < combo->count() && rang < 0; ++i)
-                if (i != combo->currentIndex())
-                    rang = i;
-            // A choice that cannot be made closes the dialog, so that the test fails rather than waits.
-            if (!listeOuverte || rang < 0) {
-                test::CliquerBouton(*f->BtnAnnuler());
-                return;
-            }
-            test::ChoisirDansLaListe(*combo, rang);
-            EXPECT_EQ(combo->currentIndex(), rang);
-            if (combo->currentIndex() != rang) {
-                test::CliquerBouton(*f->BtnAnnuler());
-                return;
-            }
-            choisi = combo->currentText();
-            proprietaireAttendu = combo->currentIndex() >= 0 ? 1 : 0;
-            test::CliquerBouton(*f->BtnValider());
+            choisi = test::DonnerAutreProprietaire(*f, listeOuverte);
+            proprietaireAttendu = !choisi.isEmpty() ? 1 : 0;
         });
         menus->Executer(TypeCommandeMenu::CmdModifierProprioClick, &item);
         if (ABase.XiRessource()->TryGet(prof2, r))

@@ -7,6 +7,7 @@
 // that choice reaches the base; its family cell opens the family chooser.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/AutreProprietaireEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 #include "app/testing/UtilisateurModifiantEssai.h"
 
@@ -130,25 +131,7 @@ TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation
                 dialogueProprio = f != nullptr;
                 if (!f)
                     return;
-                TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
-                listeOuverte = combo->isEnabled();
-                int rang = -1;
-                for (int i = 0; i < combo->count() && rang < 0; ++i)
-                    if (i != combo->currentIndex())
-                        rang = i;
-                // A choice that cannot be made closes the dialog, so that the test fails rather than waits.
-                if (!listeOuverte || rang < 0) {
-                    test::CliquerBouton(*f->BtnAnnuler());
-                    return;
-                }
-                test::ChoisirDansLaListe(*combo, rang);
-                EXPECT_EQ(combo->currentIndex(), rang);
-                if (combo->currentIndex() != rang) {
-                    test::CliquerBouton(*f->BtnAnnuler());
-                    return;
-                }
-                choisi = combo->currentText();
-                test::CliquerBouton(*f->BtnValider());
+                choisi = test::DonnerAutreProprietaire(*f, listeOuverte);
             });
             proprio->AppliquerProcedureEdition(colProprio, ligne, touche, continuer);
             TypeCursus apres;

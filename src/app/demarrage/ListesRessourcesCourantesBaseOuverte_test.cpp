@@ -9,6 +9,7 @@
 // teacher list opens the course detail of its teacher.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/AutreProprietaireEssai.h"
 #include "app/mondes/listesalles/ListesCourantesRessources.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
@@ -351,25 +352,7 @@ TYPED_TEST(ProprietaireListesRessourcesCourantes, LeProprietaireDonneDansSaCellu
             dialogue = f != nullptr;
             if (!f)
                 return;
-            TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
-            listeOuverte = combo->isEnabled();
-            int ligne = -1;
-            for (int i = 0; i < combo->count() && ligne < 0; ++i)
-                if (i != combo->currentIndex())
-                    ligne = i;
-            // A choice that cannot be made closes the dialog, so that the test fails rather than waits.
-            if (!listeOuverte || ligne < 0) {
-                test::CliquerBouton(*f->BtnAnnuler());
-                return;
-            }
-            test::ChoisirDansLaListe(*combo, ligne);
-            EXPECT_EQ(combo->currentIndex(), ligne);
-            if (combo->currentIndex() != ligne) {
-                test::CliquerBouton(*f->BtnAnnuler());
-                return;
-            }
-            choisi = combo->currentText();
-            test::CliquerBouton(*f->BtnValider());
+            choisi = test::DonnerAutreProprietaire(*f, listeOuverte);
         });
         EditerCellule<L>(*liste, L::Proprietaire, rang);
         EXPECT_TRUE(listeOuverte) << "the owner list is closed to the administrator";
