@@ -1,13 +1,16 @@
 // The families on a base the program opened: a family and its first sub-family typed on the
 // families page (the family of the teachers' tab's kind), two teachers ticked under the
 // sub-family from "Affecter une famille...", all of it read back once the base is saved and
-// opened again; "Modifier le proprio" over the selected teachers gives them the chosen owner.
+// opened again; "Modifier le proprio" over the selected teachers, by the supervisor, gives them
+// the owner clicked in the dialog's list.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/AutreProprietaireEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
+#include "app/testing/UtilisateurModifiantEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -23,6 +26,7 @@
 #include "display/menus/TableItemsMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/matieres/Famille.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
 #include "screens/listes/dialogues/FicheProprio.h"
@@ -76,9 +80,12 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
+    // Only an administrator of the profile may hand the teachers to another user.
+    programme.Login = QStringLiteral("ZIR");
     uint32_t famille = 0, rubrique = 0, prof1 = 0, prof2 = 0;
-    bool page = false, oeil = false, choix = false, proprio = false;
-    uint32_t proprietaireAvant = 0, proprietaireApres = 0, proprietaireAttendu = 0;
+    bool page = false, oeil = false, choix = false, proprio = false, listeOuverte = false;
+    uint32_t proprietaireAvant = 0, proprietaireApres = 0, proprietaireAttendu = 0, copieChoisie = 0;
+    QString choisi;
     QString rubriqueLue;
     TypeGenresFamilles genres;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
@@ -169,27 +176,25 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
         QAction item;
         menus->Executer(TypeCommandeMenu::CmdAffecterFamilleClick, &item);
 
-        // "Modifier le proprio" over the same teachers: the first user offered other than theirs.
+        // "Modifier le proprio" over the same teachers: the first user offered other than theirs,
+        // clicked in the owner list the administrator may open.
         TypeRessource r;
         if (ABase.XiRessource()->TryGet(prof1, r))
             proprietaireAvant = r.Proprietaire;
+        ASSERT_NE(test::AjouterUtilisateurModifiantEssai(ABase, QStringLiteral("Second modifiant des familles")), 0u)
+            << "the second user was not added to the program's users file";
         QTimer::singleShot(20, &garde, [&] {
             TFicheProprio* f = FicheOuverte<TFicheProprio>();
             proprio = f != nullptr;
             if (!f)
                 return;
-            TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
-            for (int i = 0; i < combo->count(); ++i)
-                if (i != combo->currentIndex()) {
-                    combo->setCurrentIndex(i);
-                    break;
-                }
-            proprietaireAttendu = combo->currentIndex() >= 0 ? 1 : 0;
-            f->BtnValiderClick();
+            choisi = test::DonnerAutreProprietaire(*f, listeOuverte);
+            proprietaireAttendu = !choisi.isEmpty() ? 1 : 0;
         });
         menus->Executer(TypeCommandeMenu::CmdModifierProprioClick, &item);
         if (ABase.XiRessource()->TryGet(prof2, r))
             proprietaireApres = r.Proprietaire;
+        copieChoisie = choisi.isEmpty() ? 0 : ABase.XiCopieUtilisateur()->GetCopieUtilisateurDeNom(choisi);
         selection.Vider();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     });
@@ -200,9 +205,11 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
     EXPECT_EQ(genres, TypeGenresFamilles({TypeGenreFamilles::GF_Professeurs}));
     EXPECT_TRUE(choix);
     EXPECT_TRUE(proprio);
+    EXPECT_TRUE(listeOuverte) << "the owner list is closed to the administrator";
     ASSERT_EQ(proprietaireAttendu, 1u) << "a user to give the teachers to";
     EXPECT_NE(proprietaireApres, proprietaireAvant);
     EXPECT_NE(proprietaireApres, 0u);
+    EXPECT_EQ(proprietaireApres, copieChoisie) << "the teachers go to another user than the one clicked";
 
     // The base opened again reads it all back.
     bool relus = false, classes = false;

@@ -1,12 +1,15 @@
 // The cursus list on a base the program opened: the program started on a copy of the reference
-// base with a guest connected. The frame the registry makes under "TFicheListeCursus" is the
+// base with the supervisor connected. The frame the registry makes under "TFicheListeCursus" is the
 // cursus list over the program's world: a name typed in the creation row makes a cursus in the
 // base, shown and selected in the list, and the menus' deletion of the selection, confirmed,
 // takes it out of the base and of the list. The owner cell of the new cursus opens the owner
-// dialog, whose choice reaches the base; its family cell opens the family chooser.
+// dialog, where the supervisor, an administrator, clicks another user in the owner list and
+// that choice reaches the base; its family cell opens the family chooser.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/AutreProprietaireEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
+#include "app/testing/UtilisateurModifiantEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
@@ -14,8 +17,10 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cursus/Cursus.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/AffichageListeCursus.h"
@@ -65,10 +70,13 @@ TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
+    // Only an administrator of the profile may hand the cursus to another user.
+    programme.Login = QStringLiteral("ZIR");
     bool ecran = false, listeCourante = false, creeDansLaBase = false, montre = false, supprime = false,
          horsDeLaListe = false;
-    bool dialogueProprio = false, choixFamille = false;
-    uint32_t proprietaireAvant = 0, proprietaireApres = 0;
+    bool dialogueProprio = false, listeOuverte = false, choixFamille = false;
+    uint32_t proprietaireAvant = 0, proprietaireApres = 0, copieChoisie = 0;
+    QString choisi;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         auto parent = FairePossede<QWidget>();
         parent->resize(1000, 700);
@@ -116,23 +124,20 @@ TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation
         TInfoColonneOVListeCursus* familles = ColonneCursusEssai(grille, "ColCursusFamille", colFamille);
         QObject garde;
         if (proprio) {
+            ASSERT_NE(test::AjouterUtilisateurModifiantEssai(ABase, QStringLiteral("Second modifiant des cursus")), 0u)
+                << "the second user was not added to the program's users file";
             QTimer::singleShot(20, &garde, [&] {
                 TFicheProprio* f = FicheCursusOuverte<TFicheProprio>();
                 dialogueProprio = f != nullptr;
                 if (!f)
                     return;
-                TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
-                for (int i = 0; i < combo->count(); ++i)
-                    if (i != combo->currentIndex()) {
-                        combo->setCurrentIndex(i);
-                        break;
-                    }
-                f->BtnValiderClick();
+                choisi = test::DonnerAutreProprietaire(*f, listeOuverte);
             });
             proprio->AppliquerProcedureEdition(colProprio, ligne, touche, continuer);
             TypeCursus apres;
             if (ABase.XiCursus()->TryGet(cree, apres))
                 proprietaireApres = apres.Proprietaire;
+            copieChoisie = choisi.isEmpty() ? 0 : ABase.XiCopieUtilisateur()->GetCopieUtilisateurDeNom(choisi);
         }
         // The family cell: the family chooser over the selected cursus, closed unchanged.
         if (familles) {
@@ -161,6 +166,9 @@ TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation
     EXPECT_TRUE(supprime) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(horsDeLaListe);
     EXPECT_TRUE(dialogueProprio);
+    EXPECT_TRUE(listeOuverte) << "the owner list is closed to the administrator";
+    EXPECT_FALSE(choisi.isEmpty()) << "the dialog offers another user";
     EXPECT_NE(proprietaireApres, proprietaireAvant) << "the owner chosen reaches the base";
+    EXPECT_EQ(proprietaireApres, copieChoisie) << "the cursus goes to another user than the one clicked";
     EXPECT_TRUE(choixFamille);
 }

@@ -9,9 +9,11 @@
 // teacher list opens the course detail of its teacher.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/AutreProprietaireEssai.h"
 #include "app/mondes/listesalles/ListesCourantesRessources.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
+#include "app/testing/UtilisateurModifiantEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -21,9 +23,11 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/selection/FicheSelectionAvecCoche.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -301,15 +305,19 @@ TYPED_TEST_SUITE(FamilleListesRessourcesCourantes, TListesAvecFamille);
 
 } // namespace
 
-// The owner given in the owner cell to the selected row: the dialog opens, the owner changes in
-// the base and the list, sorted on the owner, is sorted again. The list the displays show
-// answers the shared routines with its kinds, its rows by rank and its sort column.
+// The owner given in the owner cell to the selected row by the supervisor: the dialog opens, the
+// user clicked in its owner list becomes the owner in the base and the list, sorted on the
+// owner, is sorted again. The list the displays show answers the shared routines with its
+// kinds, its rows by rank and its sort column.
 TYPED_TEST(ProprietaireListesRessourcesCourantes, LeProprietaireDonneDansSaCelluleRetrieLaListe)
 {
     using L = TypeParam;
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
-    bool dialogue = false, verifie = false;
+    // Only an administrator of the profile may hand the resources to another user.
+    programme.Login = QStringLiteral("ZIR");
+    bool dialogue = false, listeOuverte = false, verifie = false;
+    QString choisi;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         MontrerColonnes<L>(ANet, {L::Proprietaire});
         const std::vector<uint32_t> creees = CreerRessourcesExtraites<L>(ANet, ABase, "PRO");
@@ -336,22 +344,22 @@ TYPED_TEST(ProprietaireListesRessourcesCourantes, LeProprietaireDonneDansSaCellu
         ASSERT_EQ(InfosListes()[size_t(L::Genre)].Selection.Count(), 1);
         EXPECT_EQ(courante->Selection(), std::vector<uint32_t>{courante->NumeroDuRang(rang)});
 
+        ASSERT_NE(test::AjouterUtilisateurModifiantEssai(ABase, QStringLiteral("Second modifiant des ressources")), 0u)
+            << "the second user was not added to the program's users file";
         QObject garde;
         QTimer::singleShot(20, &garde, [&] {
             TFicheProprio* f = FicheVisibleCourante<TFicheProprio>();
             dialogue = f != nullptr;
             if (!f)
                 return;
-            TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
-            for (int i = 0; i < combo->count(); ++i)
-                if (i != combo->currentIndex()) {
-                    combo->setCurrentIndex(i);
-                    break;
-                }
-            f->BtnValiderClick();
+            choisi = test::DonnerAutreProprietaire(*f, listeOuverte);
         });
         EditerCellule<L>(*liste, L::Proprietaire, rang);
+        EXPECT_TRUE(listeOuverte) << "the owner list is closed to the administrator";
+        ASSERT_FALSE(choisi.isEmpty()) << "the dialog offers another user";
         EXPECT_NE(proprietaire(ressource), avant) << programme.Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(proprietaire(ressource), ABase.XiCopieUtilisateur()->GetCopieUtilisateurDeNom(choisi))
+            << "the resource goes to another user than the one clicked";
         EXPECT_TRUE(ValeursGroupees(RessourcesDansLOrdre(*courante, ABase), proprietaire)) << "not sorted again";
         EXPECT_NE(RangDe(*courante, ABase, ressource), rang);
         verifie = true;
