@@ -226,7 +226,7 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
              return ImprimerGenre<TFicheImpSalleListe, TFicheListeSalle>(P, D, "PLANNINGS.SALLES.LISTE", C);
          }},
         {"teachers", G::Professeur, nullptr, L::ListeAffichageProf, L::ListeImpressionProf, QStringLiteral("ColProfPrenom"),
-         QStringLiteral("ColProfCode"), QStringLiteral("ColProfNom"), true, false,
+         QStringLiteral("ColProfCode"), QStringLiteral("ColProfNom"), true, true,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpEnseignantListe, TFicheListeProfesseur>(P, D, "PLANNINGS.PROFESSEURS.LISTE", C);
          }},

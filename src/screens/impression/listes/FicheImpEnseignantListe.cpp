@@ -94,7 +94,8 @@ void TFicheImpEnseignantListe::RemplirLignes(TTableImpressionProfesseur& ATable)
                                      {FMonde.ProfesseursSelectionnes(), FMonde.RelationsSelectionnees(),
                                       FMonde.SelectionParFamille()},
                                      QRVCLImprimante1->ChoixDonnees(), visibles);
-    Imprimable()->Init(ATable, FMonde.NomFamilleCourante());
+    Imprimable()->Init(ATable, FMonde.NomFamilleCourante(),
+                       TTextesColonnesListeEcran<TypeAffichageListeProfesseur>(FMonde.ListeEcran()), options);
 }
 
 } // namespace orv

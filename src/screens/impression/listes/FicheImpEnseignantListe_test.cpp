@@ -3,7 +3,8 @@
 // family "Statut": the annual gap's colours, the columns offered by the occupation right and
 // the apprenticeship-centre mode, the identity cells only from the presence display, the
 // selection in its order without headings, the headings of a list shown by family totals, a
-// printed page as a person sees it.
+// printed page as a person sees it, the cells' texts and alignment as the teacher list's columns
+// say them but where the paper sets them itself.
 
 #include "screens/impression/listes/FicheImpEnseignantListe.h"
 
@@ -33,7 +34,10 @@
 #include "screens/impression/listes/GestionnaireColonnesEnseignantListe.h"
 #include "screens/impression/listes/MondeImpressionProfesseurs.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
+#include "screens/listes/professeurs/testing/MondeListeProfesseurEssai.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
+#include "users/parametres/InfosListes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
@@ -44,6 +48,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include <cstdlib>
 #include <variant>
 
 namespace orv {
@@ -144,8 +149,23 @@ public:
     }
     bool AffichagePresence() override { return Presence; }
     QString NomFamilleCourante() override { return QStringLiteral("Statut"); }
+    // The teacher list on screen the print reads its cells through: a teacher list of its own
+    // world, made when first asked (its columns say the texts of any teacher row).
+    const TSXSkinListe* ListeEcran() override
+    {
+        if (!Ecran) {
+            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, MondeEcran));
+            QRect r(0, 0, 900, 400);
+            Ecran->RetaillerAffichage(nullptr, r);
+            Ecran->InitialiserListe();
+        }
+        return Ecran->Liste();
+    }
 
-    test::TBaseEssaiVide B;
+    // The teacher list's world on screen, without teachers of its own: the base is one for the
+    // process.
+    test::TMondeListeProfesseurEssai MondeEcran{false, false};
+    test::TBaseEssaiVide& B = MondeEcran.B;
     TRubriquesDeployeesEnMemoire Deployees;
     TContexteListesRessources Contexte;
     TReglagesListeProfesseurs ReglagesEssai;
@@ -155,6 +175,7 @@ public:
     bool CFA = false;
     bool Presence = false;
     int32_t PeriodesDemandees = 0;
+    Possede<TFicheListeProfesseur> Ecran;
     uint32_t Dupont = 0, Martin = 0, Petit = 0, Statut = 0, Titulaires = 0;
 };
 
@@ -168,6 +189,8 @@ struct FicheImpEnseignantListeEssai
     }
     void SetUp() override
     {
+        // The teacher list on screen files its selection in the lists' infos.
+        ReinitialiserInfosListes();
         TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
         // Only these columns printed, in this order, each 30 mm wide.
@@ -175,6 +198,19 @@ struct FicheImpEnseignantListeEssai
         for (CP c : {CP::ColProfNom, CP::ColProfCode, CP::ColProfEmail, CP::ColProfEcartAnnuel})
             colonnes.emplace_back(c, 300);
         test::ColonnesImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionProf, colonnes, NomColonneProfesseur);
+    }
+    void TearDown() override
+    {
+        TFicheImpListeEssai::TearDown();
+        Monde.Ecran.reset();
+        ReinitialiserInfosListes();
+    }
+
+    // The text a row prints in a column with these options, read through the list on screen.
+    QString Texte(const TypeImpressionProfesseur& ALigne, CP AColonne, const TOptionsLignesProfesseur& AOptions)
+    {
+        return TexteCelluleProfesseur(TTextesColonnesListeEcran<TypeAffichageListeProfesseur>(Monde.ListeEcran()), AOptions,
+                                      ALigne, AColonne);
     }
 
     // The rows of "all" as the dialog gathers them, with these options.
@@ -190,7 +226,7 @@ struct FicheImpEnseignantListeEssai
     const TypeImpressionProfesseur* LigneDe(const TTableImpressionProfesseur& ATable, const QString& ANom) const
     {
         for (int32_t r = 1; r <= ATable.Nombre(); ++r)
-            if (ATable.Ligne(r).StrNom == ANom)
+            if (ATable.Ligne(r).Professeur.Professeur.Nom == ANom)
                 return &ATable.Ligne(r);
         return nullptr;
     }
@@ -225,12 +261,13 @@ TEST_F(FicheImpEnseignantListeEssai, LEcartAnnuelEnRougeEnVertOuEnNoir)
     Ouvrir();
     Apercu(TDProf::impTout);
     const TypeImpressionProfesseur* dupont = LigneDe(table, QStringLiteral("Dupont"));
-    ASSERT_FALSE(dupont->StrEcartAnnuel.isEmpty());
+    const QString ecart = Texte(*dupont, CP::ColProfEcartAnnuel, options);
+    ASSERT_FALSE(ecart.isEmpty());
     bool rouge = false;
     for (const TOpTexte& t : Operations)
-        if (t.Texte == dupont->StrEcartAnnuel)
+        if (t.Texte == ecart)
             rouge = t.Couleur == TColor(KCouleurEcartPositif);
-    EXPECT_TRUE(rouge) << dupont->StrEcartAnnuel.toStdString();
+    EXPECT_TRUE(rouge) << ecart.toStdString();
 }
 
 TEST_F(FicheImpEnseignantListeEssai, ColonnesOffertesParLeDroitEtLeModeCFA)
@@ -288,12 +325,12 @@ TEST_F(FicheImpEnseignantListeEssai, LesCellulesDOccupationSelonLeDroitEtLAffich
         const TypeImpressionProfesseur* dupont = LigneDe(table, QStringLiteral("Dupont"));
         ASSERT_NE(dupont, nullptr);
         // The identity always.
-        EXPECT_EQ(dupont->StrCode, QStringLiteral("DUP"));
-        EXPECT_EQ(dupont->StrEmail.isEmpty(), !c.Email);
-        EXPECT_EQ(dupont->StrOccPonderee.isEmpty(), !c.Occupations);
-        EXPECT_EQ(dupont->StrEcartAnnuel.isEmpty(), !c.Occupations);
-        EXPECT_EQ(dupont->StrT1Periode.isEmpty(), !c.Periode);
-        EXPECT_EQ(dupont->BEstPublie, !c.Presence);
+        EXPECT_EQ(Texte(*dupont, CP::ColProfCode, options), QStringLiteral("DUP"));
+        EXPECT_EQ(Texte(*dupont, CP::ColProfEmail, options).isEmpty(), !c.Email);
+        EXPECT_EQ(Texte(*dupont, CP::ColProfOccPond, options).isEmpty(), !c.Occupations);
+        EXPECT_EQ(Texte(*dupont, CP::ColProfEcartAnnuel, options).isEmpty(), !c.Occupations);
+        EXPECT_EQ(Texte(*dupont, CP::ColProfT1Periode, options).isEmpty(), !c.Periode);
+        EXPECT_EQ(Texte(*dupont, CP::ColProfPubliable, options) == QStringLiteral("X"), !c.Presence);
         EXPECT_EQ(Monde.PeriodesDemandees > 0, c.Periode);
     }
 }
@@ -381,6 +418,70 @@ TEST_F(FicheImpEnseignantListeEssai, SousLesCumulsLaSelectionSuitLesProfesseursS
                 imprimes << t.Texte;
         EXPECT_EQ(imprimes, c.Attendu) << imprimes.join(u'|').toStdString();
     }
+}
+
+// In black and white every cell prints the text the teacher list's columns say for it, where
+// the list (the published mark centred, the weighted occupation at the right, the
+// subjects the list paints in colour as their names), but for what the paper sets itself: the
+// weighting at the left though the list right-aligns it, and the period figures of the print's
+// own world though the list's world says others (its T2 is "T2", the print's none). Dupont is
+// published and teaches Maths.
+TEST_F(FicheImpEnseignantListeEssai, LesCellulesImprimentLesTextesDeLaListeSaufCeQueLePapierFixe)
+{
+    Monde.CFA = true;
+    Monde.MondeEcran.CFA = true;
+    const struct
+    {
+        CP Colonne;
+        // The text on Dupont's line (empty: none at all in the cell).
+        QString Texte;
+        // Where the text starts past the name's, in device dots (600 an inch), in a 20 mm cell
+        // after the 40 mm name cell: at its left, centred or at its right.
+        enum { Gauche, Centre, Droite } Place;
+    } cas[] = {
+        {CP::ColProfPubliable, QStringLiteral("X"), decltype(cas[0].Place)::Centre},
+        {CP::ColProfPond, QString(), decltype(cas[0].Place)::Gauche},
+        {CP::ColProfOccPond, QString(), decltype(cas[0].Place)::Droite},
+        {CP::ColProfT1Periode, QStringLiteral("T1-%1").arg(Monde.Dupont), decltype(cas[0].Place)::Droite},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(NomColonneProfesseur(c.Colonne).toStdString());
+        test::ColonnesImprimees<CP>(Monde.Catalogue, TypeEnumereListe::ListeImpressionProf, {{CP::ColProfNom, 400}, {c.Colonne, 200}},
+                                NomColonneProfesseur);
+        Ouvrir();
+        Apercu(TDProf::impTout, true);
+        const TOpTexte* nom = Operation(QStringLiteral("Dupont"));
+        ASSERT_NE(nom, nullptr);
+        // What the list's column says for Dupont's row, unless the case names the paper's own.
+        TOptionsLignesProfesseur options;
+        options.Occupation = true;
+        const TTableImpressionProfesseur table = Lignes(options);
+        const QString attendu = !c.Texte.isEmpty() ? c.Texte : Texte(*LigneDe(table, QStringLiteral("Dupont")), c.Colonne, options);
+        ASSERT_FALSE(attendu.isEmpty());
+        const TOpTexte* lu = nullptr;
+        for (const TOpTexte& t : Operations)
+            if (t.Texte == attendu && std::abs(t.Origine.y() - nom->Origine.y()) <= 4)
+                lu = &t;
+        ASSERT_NE(lu, nullptr) << attendu.toStdString();
+        const int32_t decalage = lu->Origine.x() - nom->Origine.x();
+        const int32_t debut = 400 * 600 / 254, milieu = (400 + 100) * 600 / 254, fin = (400 + 200) * 600 / 254;
+        EXPECT_GE(decalage, debut);
+        EXPECT_LE(decalage, fin);
+        switch (c.Place) {
+        case decltype(cas[0].Place)::Gauche: EXPECT_LT(decalage, debut + 40 * 600 / 254); break;
+        case decltype(cas[0].Place)::Centre:
+            EXPECT_GT(decalage, debut + 40 * 600 / 254);
+            EXPECT_LT(decalage, milieu);
+            break;
+        case decltype(cas[0].Place)::Droite: EXPECT_GT(decalage, milieu); break;
+        }
+    }
+    // The list's world's own second period figure is not printed: the print's world has none.
+    test::ColonnesImprimees<CP>(Monde.Catalogue, TypeEnumereListe::ListeImpressionProf,
+                            {{CP::ColProfNom, 400}, {CP::ColProfT2ThPeriode, 200}}, NomColonneProfesseur);
+    Ouvrir();
+    Apercu(TDProf::impTout, true);
+    EXPECT_EQ(Operation(QStringLiteral("T2")), nullptr);
 }
 
 } // namespace orv

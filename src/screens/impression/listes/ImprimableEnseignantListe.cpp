@@ -9,6 +9,7 @@
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/listes/ressources/AffichageListeProfesseur.h"
 
 #include <QImage>
 
@@ -24,7 +25,6 @@ constexpr TColor KBlancProf = 0x00FFFFFF;
 constexpr uint8_t KCadreProf = 15;
 constexpr uint32_t KGaucheProf = DT_LEFT | DT_VCENTER;
 constexpr uint32_t KCentreProf = DT_CENTER | DT_VCENTER;
-constexpr uint32_t KDroiteProf = DT_RIGHT | DT_VCENTER;
 // A picture takes this part of the cell's smaller side.
 constexpr double KCarreImageProf = 0.875;
 
@@ -36,10 +36,14 @@ TImprimableEnseignantListe::TImprimableEnseignantListe(TRapport& ARapport, const
 {
 }
 
-void TImprimableEnseignantListe::Init(const TTableImpressionProfesseur& ATable, const QString& ANomFamille)
+void TImprimableEnseignantListe::Init(const TTableImpressionProfesseur& ATable, const QString& ANomFamille,
+                                      const TTextesColonnesListeEcran<TypeAffichageListeProfesseur>& ATextes,
+                                      const TOptionsLignesProfesseur& AOptions)
 {
     FTable = &ATable;
     FNomFamille = ANomFamille;
+    FTextes = ATextes;
+    FOptions = AOptions;
 }
 
 bool TImprimableEnseignantListe::ColonneImprimable(TypeColonneProf AColonne)
@@ -158,74 +162,28 @@ void TImprimableEnseignantListe::ImprimerImageProf(TCanevasImp& ACanvas, const T
     TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(ARect, KCarreImageProf), &image, false, KBlancProf);
 }
 
-void TImprimableEnseignantListe::ImprimerMarqueProf(TCanevasImp& ACanvas, const TRect& ARect, bool AActif,
-                                                    const QString& AImage, const QString& AMarque) const
-{
-    if (AActif && !EstNoirEtBlanc()) {
-        AffecterFond(ACanvas, ARect, KBlancProf, true);
-        AffecterCadre(ACanvas, ARect, KCadreProf, clBlack);
-        ImprimerImageProf(ACanvas, ARect, AImage);
-        return;
-    }
-    (void)ImprimerCellule(ACanvas, ARect, AActif ? AMarque : QString(), KCentreProf, KCadreProf, KBlancProf, 0, clBlack, true);
-}
-
 void TImprimableEnseignantListe::ImprimerTexteCelluleProf(TCanevasImp& ACanvas, const TRect& ARect,
                                                           const TypeImpressionProfesseur& L, uint32_t AIndice) const
 {
-    QString texte;
-    uint32_t format = KGaucheProf;
-    TColor police = clBlack;
-    switch (CP(AIndice)) {
-    case CP::ColProfCivilite: texte = L.StrCiv; break;
-    case CP::ColProfCode: texte = L.StrCode; break;
-    case CP::ColProfNom: texte = L.StrNom; break;
-    case CP::ColProfPrenom: texte = L.StrPrenom; break;
-    case CP::ColProfEmail: texte = L.StrEmail; break;
-    case CP::ColProfFamille: texte = L.StrFamille; break;
-    case CP::ColProfMHJ: texte = L.StrMHJ; format = KDroiteProf; break;
-    case CP::ColProfMHH: texte = L.StrMHH; format = KDroiteProf; break;
-    case CP::ColProfApportAnnuel: texte = L.StrApportAnnuel; format = KDroiteProf; break;
-    case CP::ColProfOccAnnuel: texte = L.StrOccAnnuel; format = KDroiteProf; break;
-    case CP::ColProfPond: texte = L.StrPonderation; break;
-    case CP::ColProfOccPond: texte = L.StrOccPonderee; format = KDroiteProf; break;
-    case CP::ColProfEcartAnnuel:
-        texte = L.StrEcartAnnuel;
-        format = KDroiteProf;
-        police = TColor(L.ColorFontEcart);
-        break;
-    case CP::ColProfOccPeriode: texte = L.StrOccPeriode; format = KDroiteProf; break;
-    case CP::ColProfNbJoursPresent: texte = L.StrJourDePresence; format = KDroiteProf; break;
-    case CP::ColProfMotDePasse: texte = L.StrMotDePasse; break;
-    case CP::ColProfT1Periode: texte = L.StrT1Periode; format = KDroiteProf; break;
-    case CP::ColProfT2ThPeriode: texte = L.StrT2ThPeriode; format = KDroiteProf; break;
-    case CP::ColProfT2ThRealisePeriode: texte = L.StrT2Real; format = KDroiteProf; break;
-    case CP::ColProfT3RealisePeriode: texte = L.StrT3RealPeriode; format = KDroiteProf; break;
-    case CP::ColProfProprietaire: texte = L.StrProprietaire; break;
-    case CP::ColProfProfil: texte = L.StrProfil; break;
-    case CP::ColProfMatiere: texte = L.StrMatiere; break;
-    case CP::ColProfVisible:
-        if (L.BVisible && !EstNoirEtBlanc()) {
-            ImprimerMarqueProf(ACanvas, ARect, true, QStringLiteral("Oeil"), QString());
-            return;
-        }
-        texte = L.StrVisible;
-        format = KCentreProf;
-        break;
-    case CP::ColProfPubliable:
-        ImprimerMarqueProf(ACanvas, ARect, L.BEstPublie, QStringLiteral("Publiable"), QStringLiteral("X"));
-        return;
-    case CP::ColProfSMS: ImprimerMarqueProf(ACanvas, ARect, L.BAvecSMS, QStringLiteral("CocheVerte"), QStringLiteral("X")); return;
-    case CP::ColProfIdentifiant: texte = L.StrIdentifiant; break;
-    case CP::ColProfIdentifiantCAS: texte = L.StrIdentifiantCAS; break;
-    case CP::ColProfIdentifiantConnexion: texte = L.StrIdentifiantConnexion; break;
-    case CP::ColProfJoursParAnMaximum: texte = L.StrJourParAnMax; break;
-    case CP::ColProfJoursParSemaineMaximum: texte = L.StrJourParSemaine; break;
-    case CP::ColProfDemiJoursParSemaineMaximum: texte = L.StrDemiJourParSem; break;
-    case CP::ColProfDiplomes: texte = L.StrDiplomes; break;
-    default: return;
+    const CP colonne = CP(AIndice);
+    const QString texte = TexteCelluleProfesseur(FTextes, FOptions, L, colonne);
+    // In colour, the list's picture instead of its word or mark.
+    QString image;
+    switch (colonne) {
+    case CP::ColProfVisible: image = QStringLiteral("Oeil"); break;
+    case CP::ColProfPubliable: image = QStringLiteral("Publiable"); break;
+    case CP::ColProfSMS: image = QStringLiteral("CocheVerte"); break;
+    default: break;
     }
-    (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadreProf, KBlancProf, 0, police, true);
+    if (!image.isEmpty() && !texte.isEmpty() && !EstNoirEtBlanc()) {
+        AffecterFond(ACanvas, ARect, KBlancProf, true);
+        AffecterCadre(ACanvas, ARect, KCadreProf, clBlack);
+        ImprimerImageProf(ACanvas, ARect, image);
+        return;
+    }
+    const TColor police = colonne == CP::ColProfEcartAnnuel ? TColor(L.ColorFontEcart) : clBlack;
+    (void)ImprimerCellule(ACanvas, ARect, texte, FormatCelluleProfesseur(FTextes, colonne) | DT_VCENTER, KCadreProf,
+                          KBlancProf, 0, police, true);
 }
 
 } // namespace orv

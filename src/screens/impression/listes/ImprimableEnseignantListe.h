@@ -3,12 +3,13 @@
 // the printed columns of the dialog's column list, in their order and printed widths (the
 // columns that print nothing take no place); each cell is drawn from the row the band's line
 // shows in the row table: a title, a family heading merged across the band in its colour, or a
-// teacher in a full black frame, the annual gap in its colour (red, green or black). On a
-// black-and-white target the visible, published and SMS columns print their texts instead of
-// their pictures.
+// teacher in a full black frame, its text and alignment those the teacher list's columns say
+// (TexteCelluleProfesseur, FormatCelluleProfesseur), the annual gap in its colour (red, green or
+// black). In colour the visible, published and SMS columns print the list's pictures instead of
+// their words.
 //
 //   auto& imp = rapport.CreerImprimable<TImprimableEnseignantListe>(catalogue, liste);
-//   imp.Init(table, nomFamille);
+//   imp.Init(table, nomFamille, TTextesColonnesListeEcran<TypeAffichageListeProfesseur>(monde.ListeEcran()), options);
 //   rapport.LancementImpression(false, table.Nombre());
 //
 // Threads: the user-interface thread only.
@@ -31,9 +32,11 @@ public:
     // The catalogue and the column list outlive the printable.
     TImprimableEnseignantListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue, const TSXSkinListeParametrable& AListe);
 
-    // The rows of the next run (the table outlives it) and the title of the family column
-    // (empty: the default one).
-    void Init(const TTableImpressionProfesseur& ATable, const QString& ANomFamille);
+    // The rows of the next run (the table outlives it), the title of the family column (empty:
+    // the default one), the columns that say the cells' texts and the options the rows were
+    // gathered with.
+    void Init(const TTableImpressionProfesseur& ATable, const QString& ANomFamille,
+              const TTextesColonnesListeEcran<TypeAffichageListeProfesseur>& ATextes, const TOptionsLignesProfesseur& AOptions);
 
     // The columns of the teacher list that have a printed cell.
     static bool ColonneImprimable(TypeColonneProf AColonne);
@@ -47,16 +50,14 @@ private:
     void ImprimerTitreColonneProf(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
     void ImprimerTexteCelluleProf(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionProfesseur& ALigne,
                                   uint32_t AIndice) const;
-    // The picture on white in its square, or AMarque centred on a black-and-white target; the
-    // frame always.
-    void ImprimerMarqueProf(TCanevasImp& ACanvas, const TRect& ARect, bool AActif, const QString& AImage,
-                            const QString& AMarque) const;
     void ImprimerImageProf(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage) const;
 
     const TCatalogueColonnes& FCatalogue;
     const TSXSkinListeParametrable& FListe;
     const TTableImpressionProfesseur* FTable = nullptr;
     QString FNomFamille;
+    TTextesColonnesListeEcran<TypeAffichageListeProfesseur> FTextes;
+    TOptionsLignesProfesseur FOptions;
     int32_t FRang = 0;
 };
 

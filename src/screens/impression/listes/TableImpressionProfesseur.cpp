@@ -1,17 +1,52 @@
 #include "screens/impression/listes/TableImpressionProfesseur.h"
 #include "screens/impression/listes/RangsAffichesImpression.h"
 
+#include "controls/socle/Canevas.h"
 #include "controls/socle/Skin.h"
 #include "presentation/colonnes/JeuxColonnes.h"
 #include "printing/listes/DecompteImp.h"
-#include "runtime/traduction/TxtOuDefaut.h"
-#include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "values/temps/CustomTime.h"
 
+#include <algorithm>
 
 namespace orv {
 
 using CP = TypeColonneProf;
+
+namespace {
+
+// What the paper sets itself, apart from the teacher list's columns:
+// the period figures, whose texts are the print's own, at the right whether the list shows them or
+// not; the weighting and the days maxima at the left, as the teachers list has always printed them.
+constexpr CP KColonnesPeriodeProf[] = {CP::ColProfT1Periode, CP::ColProfT2ThPeriode, CP::ColProfT2ThRealisePeriode,
+                                       CP::ColProfT3RealisePeriode};
+constexpr struct
+{
+    CP Colonne;
+    uint32_t Format;
+} KFormatsPapierProf[] = {
+    {CP::ColProfT1Periode, DT_RIGHT},          {CP::ColProfT2ThPeriode, DT_RIGHT},
+    {CP::ColProfT2ThRealisePeriode, DT_RIGHT}, {CP::ColProfT3RealisePeriode, DT_RIGHT},
+    {CP::ColProfPond, DT_LEFT},                {CP::ColProfJoursParAnMaximum, DT_LEFT},
+    {CP::ColProfJoursParSemaineMaximum, DT_LEFT}, {CP::ColProfDemiJoursParSemaineMaximum, DT_LEFT},
+};
+// Printed from the presence display: the teacher's identity only.
+constexpr CP KColonnesIdentiteProf[] = {CP::ColProfCivilite,      CP::ColProfCode,       CP::ColProfNom,
+                                        CP::ColProfPrenom,        CP::ColProfNbJoursPresent, CP::ColProfPond,
+                                        CP::ColProfProprietaire,  CP::ColProfProfil,     CP::ColProfIdentifiant,
+                                        CP::ColProfIdentifiantConnexion, CP::ColProfIdentifiantCAS};
+// Printed with the right to consult the teachers' occupation only.
+constexpr CP KColonnesOccupationProf[] = {CP::ColProfMHJ,     CP::ColProfMHH,         CP::ColProfApportAnnuel,
+                                          CP::ColProfOccAnnuel, CP::ColProfOccPond, CP::ColProfEcartAnnuel,
+                                          CP::ColProfOccPeriode};
+
+template <size_t N>
+bool ParmiProf(const CP (&AColonnes)[N], CP AColonne)
+{
+    return std::find(std::begin(AColonnes), std::end(AColonnes), AColonne) != std::end(AColonnes);
+}
+
+} // namespace
 
 QString NomColonneProfesseur(TypeColonneProf AColonne)
 {
@@ -34,69 +69,48 @@ uint32_t CouleurEcartAnnuel(double AEcartCentiemes, int32_t AApportAnnuelCentiem
     return KCouleurEcartAutre;
 }
 
-void ViderLigneImpressionProfesseur(TypeImpressionProfesseur& ALigne)
-{
-    ViderGardantNumero(ALigne);
-}
-
 void AjouterLigneRubriqueProfesseur(TTableImpressionProfesseur& ATable, const QString& ATexte)
 {
     ATable.CreerRubrique(TypeMarqueurProfesseur::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
-void AjouterLigneRessourceProfesseur(TTableImpressionProfesseur& ATable, const TypeAffichageListeProfesseur& E,
+void AjouterLigneRessourceProfesseur(TTableImpressionProfesseur& ATable, const TypeAffichageListeProfesseur& AElement,
                                      const TOptionsLignesProfesseur& AOptions)
 {
     TypeImpressionProfesseur& l = ATable.NouvelleLigne(TypeMarqueurProfesseur::LigneRessource);
-    const TypeRessource& p = E.Professeur;
-    // The identity, printed from every display.
-    l.StrCiv = E.Civilite;
-    l.StrCode = p.Code.trimmed();
-    l.StrNom = p.Nom;
-    l.StrPrenom = p.Prenom;
-    l.StrJourDePresence = E.StrNbJoursPresence;
-    l.StrPonderation = E.Ponderation;
-    l.StrProprietaire = E.NomProprietaire;
-    l.StrProfil = E.ProfilUtilisateur;
-    l.StrIdentifiant = p.Identifiant.trimmed();
-    l.StrIdentifiantConnexion = p.IdentifiantConnexion.trimmed();
-    l.StrIdentifiantCAS = p.IdentifiantCAS.trimmed();
-    if (!AOptions.Presence) {
-        // The password as the list shows it, masked: a print never carries it in clear.
-        l.StrMotDePasse = E.MotDePasse;
-        l.StrFamille = E.Rubriques;
-        l.StrEmail = p.Email;
-        if (AOptions.Occupation) {
-            if (AOptions.ModeCFA && AOptions.TextesPeriode) {
-                const TTextesPeriodeImpressionCFA t = AOptions.TextesPeriode(E.Numero);
-                l.StrT1Periode = t[0];
-                l.StrT2ThPeriode = t[1];
-                l.StrT2Real = t[2];
-                l.StrT3RealPeriode = t[3];
-            }
-            l.StrMHJ = E.MaxHeuresJour;
-            l.StrMHH = E.MaxHeuresHebdo;
-            l.StrApportAnnuel = E.ApportAnnuel;
-            l.StrOccAnnuel = E.OccAnnuelle;
-            l.StrOccPonderee = E.TotalOccupation;
-            l.StrOccPeriode = E.OccupationPeriodique;
-            l.StrEcartAnnuel = E.EcartAnnuel;
-            // The gap of the teacher's record, whichever columns the table computed.
-            const double ecart = double(TCustomTime::MinuteToCentihour(p.OccupationPondere1) - p.QuotiteService);
-            l.ColorFontEcart = CouleurEcartAnnuel(ecart, p.QuotiteService);
-        }
-        l.StrMatiere = E.Matieres;
-        l.StrJourParAnMax = E.JoursParAnMaximum;
-        l.StrJourParSemaine = E.JoursParSemaineMaximum;
-        l.StrDemiJourParSem = E.DemiJoursParSemaineMaximum;
-        l.BVisible = E.Visible;
-        if (E.Visible)
-            l.StrVisible = TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
-        l.BEstPublie = p.EstPublie;
-        l.StrDiplomes = E.Promotions;
-        l.BAvecSMS = p.AvecReceptionSMS;
+    l.Professeur = AElement;
+    if (!AOptions.Presence && AOptions.Occupation) {
+        if (AOptions.ModeCFA && AOptions.TextesPeriode)
+            l.Periode = AOptions.TextesPeriode(AElement.Numero);
+        // The gap of the teacher's record, whichever columns the table computed.
+        const TypeRessource& p = AElement.Professeur;
+        const double ecart = double(TCustomTime::MinuteToCentihour(p.OccupationPondere1) - p.QuotiteService);
+        l.ColorFontEcart = CouleurEcartAnnuel(ecart, p.QuotiteService);
     }
     ATable.Creer();
+}
+
+QString TexteCelluleProfesseur(const TTextesColonnesListeEcran<TypeAffichageListeProfesseur>& ATextes,
+                               const TOptionsLignesProfesseur& AOptions, const TypeImpressionProfesseur& ALigne,
+                               TypeColonneProf AColonne)
+{
+    const auto* periode = std::find(std::begin(KColonnesPeriodeProf), std::end(KColonnesPeriodeProf), AColonne);
+    if (periode != std::end(KColonnesPeriodeProf))
+        return ALigne.Periode[size_t(periode - std::begin(KColonnesPeriodeProf))];
+    if (AOptions.Presence && !ParmiProf(KColonnesIdentiteProf, AColonne))
+        return QString();
+    if (!AOptions.Occupation && ParmiProf(KColonnesOccupationProf, AColonne))
+        return QString();
+    return ATextes.Texte(NomColonneProfesseur(AColonne), ALigne.Professeur);
+}
+
+uint32_t FormatCelluleProfesseur(const TTextesColonnesListeEcran<TypeAffichageListeProfesseur>& ATextes,
+                                 TypeColonneProf AColonne)
+{
+    for (const auto& f : KFormatsPapierProf)
+        if (f.Colonne == AColonne)
+            return f.Format;
+    return ATextes.Format(NomColonneProfesseur(AColonne));
 }
 
 void RemplirTableImpressionProfesseur(TTableImpressionProfesseur& ATable, const TContexteListesRessources& AContexte,

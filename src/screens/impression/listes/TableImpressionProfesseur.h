@@ -3,20 +3,25 @@
 // teacher display table before the print, and the builders that append them. A selection
 // prints the rows the display table selects, in its order, without headings (under family
 // totals by the teachers selected under each sub-family); the extraction and
-// all print every row of the table, headings unfolded. The hours and occupation cells are
-// filled only with the right to consult the teachers' occupation, the period cells moreover in
-// apprenticeship-centre mode; printed from the presence display a row holds its identity cells
-// only.
+// all print every row of the table, headings unfolded. A teacher's row is the display table's
+// own, whose cells the teacher list's columns say (IColonneImprimeeDe); what the paper sets
+// itself is told by TexteCelluleProfesseur: the hours and occupation cells printed only with
+// the right to consult the teachers' occupation, the period cells moreover in
+// apprenticeship-centre mode with the print's own period texts; printed from the presence
+// display, a row's identity cells only.
 //
 //   TTableImpressionProfesseur table;
 //   RemplirTableImpressionProfesseur(table, contexte, reglages, options, selection, TypeChoixDonneesImp::impTout, visibles);
+//   texte = TexteCelluleProfesseur(textes, options, table.Ligne(1), TypeColonneProf::ColProfNom);
 //
 // Threads: the user-interface thread only.
 
 #include "data/lignes/AffichageLignes.h"
 #include "screens/impression/listes/MondeImpressionProfesseurs.h"
 #include "screens/impression/listes/SelectionListeImpression.h"
+#include "screens/impression/ficheliste/TextesColonnesListeEcran.h"
 #include "screens/impression/listes/TableLignesImpression.h"
+#include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QString>
@@ -28,7 +33,6 @@
 namespace orv {
 
 struct TContexteListesRessources;
-struct TypeAffichageListeProfesseur;
 enum class TypeChoixDonneesImp : uint8_t;
 
 // The stored name of a teacher-list column ("ColProfNom"), and the column of a name
@@ -51,16 +55,14 @@ struct TypeImpressionProfesseur
     TypeMarqueurProfesseur Marqueur = TypeMarqueurProfesseur::Vide;
     // The background of a heading row.
     uint32_t Couleur = 0x00FFFFFF;
-    QString StrRubrique, StrCiv, StrCode, StrNom, StrPrenom, StrFamille, StrEmail, StrMHJ, StrMHH, StrApportAnnuel,
-        StrOccAnnuel, StrOccPonderee, StrOccPeriode, StrEcartAnnuel;
+    QString StrRubrique;
+    // A teacher's row of the teacher display table, whose cells the teacher list's columns say.
+    TypeAffichageListeProfesseur Professeur;
+    // The period texts the print's world gives (asked in apprenticeship-centre mode with the
+    // occupation right only).
+    TTextesPeriodeImpressionCFA Periode;
+    // The annual gap's colour on paper (CouleurEcartAnnuel), black without the occupation right.
     uint32_t ColorFontEcart = KCouleurEcartAutre;
-    QString StrJourDePresence, StrMotDePasse, StrT1Periode, StrT2ThPeriode, StrT2Real, StrT3RealPeriode, StrVisible,
-        StrPonderation, StrProprietaire, StrMatiere, StrIdentifiant, StrIdentifiantConnexion, StrJourParAnMax,
-        StrJourParSemaine, StrDemiJourParSem, StrDiplomes;
-    bool BVisible = false;
-    bool BEstPublie = false;
-    bool BAvecSMS = false;
-    QString StrIdentifiantCAS, StrProfil;
 };
 
 using TTableImpressionProfesseur = TTableLignesImpression<TypeImpressionProfesseur>;
@@ -78,11 +80,9 @@ struct TOptionsLignesProfesseur
     std::function<TTextesPeriodeImpressionCFA(uint32_t)> TextesPeriode;
 };
 
-// Every field emptied, the marker Vide, the colours white and black; the line number stays.
-void ViderLigneImpressionProfesseur(TypeImpressionProfesseur& ALigne);
 // A heading row of that text in the skin's light colour.
 void AjouterLigneRubriqueProfesseur(TTableImpressionProfesseur& ATable, const QString& ATexte);
-// A teacher row from the display table's element (completed for drawing).
+// A teacher row from the display table's element, with the print's period texts and gap colour.
 void AjouterLigneRessourceProfesseur(TTableImpressionProfesseur& ATable, const TypeAffichageListeProfesseur& AElement,
                                      const TOptionsLignesProfesseur& AOptions);
 // The rows of the data choice from a teacher display table over AContexte, sorted and grouped
@@ -91,5 +91,15 @@ void RemplirTableImpressionProfesseur(TTableImpressionProfesseur& ATable, const 
                                       const TReglagesListeProfesseurs& AReglages, const TOptionsLignesProfesseur& AOptions,
                                       const TSelectionListeImpression& ASelection, TypeChoixDonneesImp AChoix,
                                       const TEnsembleColonnesLignes& AVisibles);
+
+// The text a teacher row prints in a column: the teacher list's column's (ATextes), but where
+// the paper sets it itself (the period texts, the cells its options leave blank).
+QString TexteCelluleProfesseur(const TTextesColonnesListeEcran<TypeAffichageListeProfesseur>& ATextes,
+                               const TOptionsLignesProfesseur& AOptions, const TypeImpressionProfesseur& ALigne,
+                               TypeColonneProf AColonne);
+// The text format (DT_ flags) of a column's cells on paper: the list's column's, but where the
+// paper aligns them itself.
+uint32_t FormatCelluleProfesseur(const TTextesColonnesListeEcran<TypeAffichageListeProfesseur>& ATextes,
+                                 TypeColonneProf AColonne);
 
 } // namespace orv

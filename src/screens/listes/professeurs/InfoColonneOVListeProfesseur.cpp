@@ -8,6 +8,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/JeuxColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/professeurs/MondeListeProfesseur.h"
@@ -122,12 +123,12 @@ const TTableDescripteursProfesseur& TInfoColonneOVListeProfesseur::Descripteurs(
                                       const X& Col) { Col.DessinerIconeOeil(K, C, R.Visible); });
         t.Dessin(CP::ColProfPubliable, [](const TInfoColonneOVCommun&, TCanevas& K, TypeInfosCelluleListe& C,
                                         const L& R, const X& Col) { Col.DessinerCellulePubliable(K, C, R.Professeur.EstPublie); });
-        t.Texte(CP::ColProfIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Identifiant; },
+        t.Texte(CP::ColProfIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Identifiant.trimmed(); },
               HorsConsultation);
-        t.Texte(CP::ColProfIdentifiantCAS, DT_LEFT, [](const L& R, const X&) { return R.Professeur.IdentifiantCAS; },
+        t.Texte(CP::ColProfIdentifiantCAS, DT_LEFT, [](const L& R, const X&) { return R.Professeur.IdentifiantCAS.trimmed(); },
               HorsConsultation);
         t.Texte(CP::ColProfIdentifiantConnexion, DT_LEFT,
-              [](const L& R, const X&) { return R.Professeur.IdentifiantConnexion; });
+              [](const L& R, const X&) { return R.Professeur.IdentifiantConnexion.trimmed(); });
         t.Texte(CP::ColProfJoursParAnMaximum, DT_RIGHT, [](const L& R, const X&) { return R.JoursParAnMaximum; });
         t.Texte(CP::ColProfJoursParSemaineMaximum, DT_RIGHT, [](const L& R, const X&) { return R.JoursParSemaineMaximum; });
         t.Texte(CP::ColProfDemiJoursParSemaineMaximum, DT_RIGHT,
@@ -135,6 +136,19 @@ const TTableDescripteursProfesseur& TInfoColonneOVListeProfesseur::Descripteurs(
         t.Texte(CP::ColProfDiplomes, DT_LEFT, [](const L& R, const X&) { return R.Promotions; });
         t.Dessin(CP::ColProfSMS, [](const TInfoColonneOVCommun& Col, TCanevas& K, TypeInfosCelluleListe& C, const L& R,
                                   const X&) { Col.DessinerCocheVerte(K, C, R.Professeur.AvecReceptionSMS); });
+        // What a print reads of the painted cells: the code, the occupations, the subjects, the
+        // visibility as a word, the publication and the text messages as a mark.
+        t.Texte(CP::ColProfCode, DT_LEFT, [](const L& R, const X&) { return R.Professeur.Code.trimmed(); });
+        t.Texte(CP::ColProfOccAnnuel, DT_RIGHT, [](const L& R, const X&) { return R.OccAnnuelle; });
+        t.Texte(CP::ColProfOccPeriode, DT_RIGHT, [](const L& R, const X&) { return R.OccupationPeriodique; });
+        t.Texte(CP::ColProfMatiere, DT_LEFT, [](const L& R, const X&) { return R.Matieres; });
+        t.Texte(CP::ColProfVisible, DT_CENTER, [](const L& R, const X&) {
+            return R.Visible ? TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible")) : QString();
+        });
+        t.Texte(CP::ColProfPubliable, DT_CENTER,
+                [](const L& R, const X&) { return R.Professeur.EstPublie ? QStringLiteral("X") : QString(); });
+        t.Texte(CP::ColProfSMS, DT_CENTER,
+                [](const L& R, const X&) { return R.Professeur.AvecReceptionSMS ? QStringLiteral("X") : QString(); });
         return t;
     }();
     return table;

@@ -33,7 +33,8 @@ class TMondeListeProfesseurEssai
                                        TMondeColonnesProfesseurEssai>
 {
 public:
-    explicit TMondeListeProfesseurEssai(bool AAvecFamilles = true)
+    // Without AProfesseurs the base has no teacher: a test makes its own over B.
+    explicit TMondeListeProfesseurEssai(bool AAvecFamilles = true, bool AProfesseurs = true)
         : TMondeListeRessourceEssai(AAvecFamilles, QStringLiteral("Statut"), QStringLiteral("Titulaires"),
                                     QStringLiteral("Vacataires"))
     {
@@ -42,6 +43,8 @@ public:
                   {TypeDroitListeProfesseur::Suppression, true},
                   {TypeDroitListeProfesseur::OccupationConsultation, true},
                   {TypeDroitListeProfesseur::AdministrateurProfil, false}};
+        if (!AProfesseurs)
+            return;
         Dupont = Prof(QStringLiteral("Dupont"), QStringLiteral("Anne"));
         Martin = Prof(QStringLiteral("Martin"), QStringLiteral("Paul"));
         Petit = Prof(QStringLiteral("Petit"), QStringLiteral("Léa"));
