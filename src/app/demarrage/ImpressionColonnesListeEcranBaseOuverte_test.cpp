@@ -231,7 +231,7 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
              return ImprimerGenre<TFicheImpEnseignantListe, TFicheListeProfesseur>(P, D, "PLANNINGS.PROFESSEURS.LISTE", C);
          }},
         {"promotions", G::Classe, nullptr, L::ListeAffichageClasse, L::ListeImpressionClasse, QStringLiteral("ColClasseFamille"),
-         QStringLiteral("ColClasseCode"), QStringLiteral("ColClasseNom"), true, false,
+         QStringLiteral("ColClasseCode"), QStringLiteral("ColClasseNom"), true, true,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpDiplomeListe, TFicheListeClasse>(P, D, "PLANNINGS.CLASSES.LISTE", C);
          }},

@@ -68,8 +68,9 @@ void TFicheImpDiplomeListe::RemplirLignes(TTableImpressionPromotion& ATable)
     RemplirTableImpressionPromotion(ATable, FMonde.ContexteTable(), reglages,
                                     {FMonde.PromotionsSelectionnees(), FMonde.RelationsSelectionnees(),
                                      FMonde.SelectionParFamille()},
-                                    QRVCLImprimante1->ChoixDonnees(), FMonde.GestionParEleves(), FMonde.ModeCFA(), visibles);
-    Imprimable()->Init(ATable, reglages.AfficherPartitionDansListe, FMonde.NomFamilleCourante());
+                                    QRVCLImprimante1->ChoixDonnees(), FMonde.GestionParEleves(), visibles);
+    Imprimable()->Init(ATable, reglages.AfficherPartitionDansListe, FMonde.NomFamilleCourante(),
+                       TTextesColonnesListeEcran<TypeAffichageListePromotion>(FMonde.ListeEcran()), FMonde.ModeCFA());
 }
 
 } // namespace orv

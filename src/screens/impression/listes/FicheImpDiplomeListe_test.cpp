@@ -1,7 +1,9 @@
 // The promotions list print dialog over a small base of two promotions with a TD partition and
 // an option each, grouped by a family: all without or with the parts, the parts in italics after
 // their partition's colour square, the cursus column filled, the column chooser by the base's
-// configuration, the black-and-white texts, a family heading merged across the band.
+// configuration, the black-and-white texts, a family heading merged across the band, the cells'
+// texts and alignment as the promotion list's columns say them but where the paper sets them
+// itself.
 
 #include "screens/impression/listes/FicheImpDiplomeListe.h"
 
@@ -32,7 +34,10 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/listes/GestionnaireColonnesDiplomeListe.h"
 #include "screens/impression/listes/MondeImpressionPromotions.h"
+#include "screens/listes/classes/ecran/EcrListeClasse.h"
+#include "screens/listes/classes/ecran/testing/MondeListeClasseEssai.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
+#include "users/parametres/InfosListes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
@@ -44,6 +49,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include <cstdlib>
 #include <variant>
 
 namespace orv {
@@ -140,8 +146,28 @@ public:
     bool GestionParEleves() override { return ParEleves; }
     bool ModeCFA() override { return CFA; }
     QString NomFamilleCourante() override { return QStringLiteral("Niveaux"); }
+    // The promotion list on screen the print reads its cells through: a promotion list of its own
+    // world, made when first asked (its columns say the texts of any promotion row), with the
+    // columns the base's configuration gives it: the cursus, the head counts of the base's
+    // management.
+    const TSXSkinListe* ListeEcran() override
+    {
+        if (!Ecran) {
+            MondeEcran.Configuration.ModulesEtCursusActives = true;
+            MondeEcran.Configuration.GestionParEleves = ParEleves;
+            MondeEcran.Configuration.ActivationCFA = CFA;
+            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeClasse>(nullptr, MondeEcran));
+            QRect r(0, 0, 900, 400);
+            Ecran->RetaillerAffichage(nullptr, r);
+            Ecran->InitialiserListe();
+        }
+        return Ecran->Liste();
+    }
 
-    test::TBaseEssaiVide B;
+    // The promotion list's world on screen, without promotions of its own: the base is one for
+    // the process.
+    test::TMondeListeClasseEssai MondeEcran{false, false};
+    test::TBaseEssaiVide& B = MondeEcran.B;
     TRubriquesDeployeesEnMemoire Deployees;
     TContexteListesRessources Contexte;
     TReglagesListePromotions ReglagesEssai;
@@ -150,6 +176,7 @@ public:
     IPtr<ISelectionFamille> ParFamille;
     bool ParEleves = false;
     bool CFA = false;
+    Possede<TFicheListeClasse> Ecran;
     uint32_t C6A = 0, C5B = 0, Niveaux = 0, Cycle3 = 0, Cycle4 = 0;
 };
 
@@ -165,10 +192,18 @@ struct FicheImpDiplomeListeEssai : test::TFicheImpListeEssai<TFicheImpDiplomeLis
     FicheImpDiplomeListeEssai() : TFicheImpListeEssai({QStringLiteral("CLASSES"), QStringLiteral("LISTE")}, QStringLiteral("ImpDiplomeListe")) { AvecPremierePage = true; }
     void SetUp() override
     {
+        // The promotion list on screen files its selection in the lists' infos.
+        ReinitialiserInfosListes();
         TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
                              {QStringLiteral("SupConstOptions1"), QStringLiteral("Options")}});
         ColonnesPromotionImprimees(Monde.Catalogue, {{ColPro::ColClasseNom, 400}, {ColPro::ColClasseCode, 300}});
+    }
+    void TearDown() override
+    {
+        TFicheImpListeEssai::TearDown();
+        Monde.Ecran.reset();
+        ReinitialiserInfosListes();
     }
 };
 
@@ -357,6 +392,60 @@ TEST_F(FicheImpDiplomeListeEssai, LaSelectionSuitLesPromotionsSelectionneesParSo
                 (imprimees.isEmpty() || imprimees.back() != t.Texte))
                 imprimees << t.Texte;
         EXPECT_EQ(imprimees, c.Attendu) << imprimees.join(u'|').toStdString();
+    }
+}
+
+// In black and white every cell prints the text the promotion list's columns say for it, where
+// the list says it (the published mark the list paints as a picture centred, the entered head
+// count at the right), but for what the paper sets itself: the teachers' count at the left
+// though the list right-aligns it, the identifier trimmed though the list shows its blanks. 6A
+// is published, has 30 students entered, no teacher and the identifier " ID6A ".
+TEST_F(FicheImpDiplomeListeEssai, LesCellulesImprimentLesTextesDeLaListeSaufCeQueLePapierFixe)
+{
+    TypeRessource c6a = Monde.B.Base->XiRessource()->Get(Monde.C6A);
+    c6a.EstPublie = true;
+    c6a.EffectifSaisi = 30;
+    c6a.Identifiant = QStringLiteral(" ID6A ");
+    Monde.B.Base->XiRessource()->ModifierCS(Monde.C6A, c6a);
+    enum class Place { Gauche, Centre, Droite };
+    const struct
+    {
+        ColPro Colonne;
+        QString Texte;
+        Place Ou;
+    } cas[] = {
+        {ColPro::ColClassePubliable, QStringLiteral("X"), Place::Centre},
+        {ColPro::ColClasseEffectif, QStringLiteral("30"), Place::Droite},
+        {ColPro::ColClasseNbProfs, QStringLiteral("0"), Place::Gauche},
+        {ColPro::ColClasseIdentifiant, QStringLiteral("ID6A"), Place::Gauche},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(NomColonnePromotion(c.Colonne).toStdString());
+        ColonnesPromotionImprimees(Monde.Catalogue, {{ColPro::ColClasseNom, 400}, {c.Colonne, 200}});
+        Ouvrir();
+        Apercu(TDPro::impTout, true);
+        const TOpTexte* nom = Operation(QStringLiteral("6A"));
+        ASSERT_NE(nom, nullptr);
+        // The text on 6A's line, where the case says it stands in its 20 mm cell after the 40 mm
+        // name cell, in device dots (600 an inch).
+        const TOpTexte* lu = nullptr;
+        for (const TOpTexte& t : Operations)
+            if (t.Texte == c.Texte && std::abs(t.Origine.y() - nom->Origine.y()) <= 4)
+                lu = &t;
+        ASSERT_NE(lu, nullptr) << c.Texte.toStdString();
+        const int32_t decalage = lu->Origine.x() - nom->Origine.x();
+        const int32_t debut = 400 * 600 / 254, milieu = (400 + 100) * 600 / 254, fin = (400 + 200) * 600 / 254;
+        // The name's text and a text at its cell's left start as far in (a dot's rounding).
+        EXPECT_GE(decalage, debut - 8);
+        EXPECT_LE(decalage, fin);
+        switch (c.Ou) {
+        case Place::Gauche: EXPECT_LT(decalage, debut + 40 * 600 / 254); break;
+        case Place::Centre:
+            EXPECT_GT(decalage, debut + 40 * 600 / 254);
+            EXPECT_LT(decalage, milieu);
+            break;
+        case Place::Droite: EXPECT_GT(decalage, milieu); break;
+        }
     }
 }
 

@@ -430,19 +430,18 @@ TEST_F(FicheImpEnseignantListeEssai, LesCellulesImprimentLesTextesDeLaListeSaufC
 {
     Monde.CFA = true;
     Monde.MondeEcran.CFA = true;
+    enum class Place { Gauche, Centre, Droite };
     const struct
     {
         CP Colonne;
-        // The text on Dupont's line (empty: none at all in the cell).
+        // The text on Dupont's line (empty: the one the list's column says).
         QString Texte;
-        // Where the text starts past the name's, in device dots (600 an inch), in a 20 mm cell
-        // after the 40 mm name cell: at its left, centred or at its right.
-        enum { Gauche, Centre, Droite } Place;
+        Place Ou;
     } cas[] = {
-        {CP::ColProfPubliable, QStringLiteral("X"), decltype(cas[0].Place)::Centre},
-        {CP::ColProfPond, QString(), decltype(cas[0].Place)::Gauche},
-        {CP::ColProfOccPond, QString(), decltype(cas[0].Place)::Droite},
-        {CP::ColProfT1Periode, QStringLiteral("T1-%1").arg(Monde.Dupont), decltype(cas[0].Place)::Droite},
+        {CP::ColProfPubliable, QStringLiteral("X"), Place::Centre},
+        {CP::ColProfPond, QString(), Place::Gauche},
+        {CP::ColProfOccPond, QString(), Place::Droite},
+        {CP::ColProfT1Periode, QStringLiteral("T1-%1").arg(Monde.Dupont), Place::Droite},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(NomColonneProfesseur(c.Colonne).toStdString());
@@ -463,17 +462,19 @@ TEST_F(FicheImpEnseignantListeEssai, LesCellulesImprimentLesTextesDeLaListeSaufC
             if (t.Texte == attendu && std::abs(t.Origine.y() - nom->Origine.y()) <= 4)
                 lu = &t;
         ASSERT_NE(lu, nullptr) << attendu.toStdString();
+        // Where it stands in its 20 mm cell after the 40 mm name cell, in device dots (600 an inch).
         const int32_t decalage = lu->Origine.x() - nom->Origine.x();
         const int32_t debut = 400 * 600 / 254, milieu = (400 + 100) * 600 / 254, fin = (400 + 200) * 600 / 254;
-        EXPECT_GE(decalage, debut);
+        // The name's text and a text at its cell's left start as far in (a dot's rounding).
+        EXPECT_GE(decalage, debut - 8);
         EXPECT_LE(decalage, fin);
-        switch (c.Place) {
-        case decltype(cas[0].Place)::Gauche: EXPECT_LT(decalage, debut + 40 * 600 / 254); break;
-        case decltype(cas[0].Place)::Centre:
+        switch (c.Ou) {
+        case Place::Gauche: EXPECT_LT(decalage, debut + 40 * 600 / 254); break;
+        case Place::Centre:
             EXPECT_GT(decalage, debut + 40 * 600 / 254);
             EXPECT_LT(decalage, milieu);
             break;
-        case decltype(cas[0].Place)::Droite: EXPECT_GT(decalage, milieu); break;
+        case Place::Droite: EXPECT_GT(decalage, milieu); break;
         }
     }
     // The list's world's own second period figure is not printed: the print's world has none.

@@ -24,7 +24,6 @@ constexpr TColor KBlancPromotion = 0x00FFFFFF;
 constexpr uint8_t KCadrePromotion = 15;
 constexpr uint32_t KGauchePromotion = DT_LEFT | DT_VCENTER;
 constexpr uint32_t KCentrePromotion = DT_CENTER | DT_VCENTER;
-constexpr uint32_t KDroitePromotion = DT_RIGHT | DT_VCENTER;
 // A picture takes this part of the cell's smaller side.
 constexpr double KCarreImagePromotion = 0.875;
 
@@ -43,11 +42,14 @@ TImprimablePromotionListe::TImprimablePromotionListe(TRapport& ARapport, const T
 }
 
 void TImprimablePromotionListe::Init(const TTableImpressionPromotion& ATable, bool AAfficherPartitionDansListe,
-                                     const QString& ANomFamille)
+                                     const QString& ANomFamille,
+                                     const TTextesColonnesListeEcran<TypeAffichageListePromotion>& ATextes, bool AModeCFA)
 {
     FTable = &ATable;
     FAfficherPartitionDansListe = AAfficherPartitionDansListe;
     FNomFamille = ANomFamille;
+    FTextes = ATextes;
+    FModeCFA = AModeCFA;
 }
 
 void TImprimablePromotionListe::DefinirColonnes()
@@ -102,7 +104,8 @@ void TImprimablePromotionListe::AfficherCellulePromotion(int32_t ALigne, TMarque
         AffecterFont(ACanvas, clBlack, 0);
         TRect texte = ligneEntiere;
         texte.Left = ARect.Left;
-        AffecterChaine(ACanvas, texte, QStringLiteral("  ") + ligne.StrNom, KGauchePromotion, true, QStringLiteral("."));
+        AffecterChaine(ACanvas, texte, QStringLiteral("  ") + ligne.Promotion.NomPartition, KGauchePromotion, true,
+                       QStringLiteral("."));
         return;
     }
     case MPr::LigneRessource: ImprimerTexteCellulePromotion(ACanvas, ARect, ligne, AIndice); return;
@@ -149,7 +152,7 @@ void TImprimablePromotionListe::ImprimerNomOuCodePromotion(TCanevasImp& ACanvas,
                                                            const TypeImpressionPromotion& ALigne,
                                                            const QString& ATexte) const
 {
-    if (ALigne.GenrePartition == TypeGenreRessource::Classe) {
+    if (ALigne.Promotion.Genre == TypeGenreRessource::Classe) {
         (void)ImprimerCellule(ACanvas, ARect, ATexte, KGauchePromotion, KCadrePromotion, KBlancPromotion, fsBold, clBlack,
                               true);
         return;
@@ -162,7 +165,7 @@ void TImprimablePromotionListe::ImprimerNomOuCodePromotion(TCanevasImp& ACanvas,
     const int32_t ecart = cote < hauteur ? (hauteur - cote) / 2 : 0;
     const TRect carre{ARect.Left + ecart, ARect.Top + ecart, ARect.Left + ecart + cote, ARect.Top + ecart + cote};
     if (!FAfficherPartitionDansListe)
-        AffecterFond(ACanvas, carre, TColor(ALigne.CouleurPartie), true);
+        AffecterFond(ACanvas, carre, TColor(ALigne.Promotion.CouleurPartie), true);
     TRect texte = ARect;
     texte.Left += retrait;
     AffecterFont(ACanvas, clBlack, fsItalic);
@@ -174,69 +177,35 @@ void TImprimablePromotionListe::ImprimerTexteCellulePromotion(TCanevasImp& ACanv
                                                               const TypeImpressionPromotion& ALigne, uint32_t AIndice) const
 {
     const bool noirEtBlanc = EstNoirEtBlanc();
-    QString texte;
-    uint32_t format = KGauchePromotion;
-    switch (ColCl(AIndice)) {
-    case ColCl::ColClasseCode: ImprimerNomOuCodePromotion(ACanvas, ARect, ALigne, ALigne.StrCode); return;
-    case ColCl::ColClasseNom: ImprimerNomOuCodePromotion(ACanvas, ARect, ALigne, ALigne.StrNom); return;
-    case ColCl::ColClasseCursus: texte = ALigne.StrCursus; break;
-    case ColCl::ColClasseFamille: texte = ALigne.StrFamille; break;
-    case ColCl::ColClasseEffectif:
-    case ColCl::ColClasseEffSaisi: texte = ALigne.StrEffSaisi; format = KDroitePromotion; break;
-    case ColCl::ColClasseEffCalcule: texte = ALigne.StrEffCalcule; format = KDroitePromotion; break;
-    case ColCl::ColClasseMHJ: texte = ALigne.StrMHJ; format = KDroitePromotion; break;
-    case ColCl::ColClasseMHH: texte = ALigne.StrMHH; format = KDroitePromotion; break;
-    case ColCl::ColClasseOccAnnuel: texte = ALigne.StrOccAnn; format = KDroitePromotion; break;
-    case ColCl::ColClasseOccPeriode: texte = ALigne.StrOccPer; format = KDroitePromotion; break;
-    case ColCl::ColClasseCalendrier: texte = ALigne.StrCalendrier; break;
-    case ColCl::ColClasseHE:
-        if (ALigne.BMotifHE && !noirEtBlanc) {
-            AffecterFond(ACanvas, ARect, KBlancPromotion, true);
-            AffecterCadre(ACanvas, ARect, KCadrePromotion, clBlack);
-            ImprimerImagePromotion(ACanvas, ARect, QStringLiteral("CocheCroixRouge"), false);
-            return;
-        }
-        texte = ALigne.StrHE;
-        format = KCentrePromotion;
-        break;
-    case ColCl::ColClasseNbJoursPresent: texte = ALigne.StrJourDePresence; format = KDroitePromotion; break;
-    case ColCl::ColClasseLibelleLong: texte = ALigne.StrLibLong; break;
-    case ColCl::ColClasseProprietaire: texte = ALigne.StrProprietaire; break;
-    case ColCl::ColClasseProfil: texte = ALigne.StrProfil; break;
+    const ColCl colonne = ColCl(AIndice);
+    const TypeAffichageListePromotion& P = ALigne.Promotion;
+    const QString texte = TexteCellulePromotion(FTextes, FModeCFA, ALigne, colonne);
+    // In colour, the list's picture instead of its word or mark.
+    QString image;
+    switch (colonne) {
+    case ColCl::ColClasseCode:
+    case ColCl::ColClasseNom: ImprimerNomOuCodePromotion(ACanvas, ARect, ALigne, texte); return;
     case ColCl::ColClasseLiensEleve:
         AffecterFond(ACanvas, ARect, KBlancPromotion, true);
         AffecterCadre(ACanvas, ARect, KCadrePromotion, clBlack);
-        if (ALigne.GenrePartition == TypeGenreRessource::Classe)
+        if (P.Genre == TypeGenreRessource::Classe)
             ImprimerImagePromotion(ACanvas, ARect,
                                    ALigne.BAvecUnLienEleve ? QStringLiteral("Etudiant") : QStringLiteral("PetiteMain"),
                                    noirEtBlanc);
         return;
-    case ColCl::ColClasseVisible:
-        if (ALigne.BVisible && !noirEtBlanc) {
-            AffecterFond(ACanvas, ARect, KBlancPromotion, true);
-            AffecterCadre(ACanvas, ARect, KCadrePromotion, clBlack);
-            ImprimerImagePromotion(ACanvas, ARect, QStringLiteral("Oeil"), false);
-            return;
-        }
-        texte = ALigne.StrVisible;
-        format = KCentrePromotion;
-        break;
-    case ColCl::ColClassePubliable:
-        if (ALigne.BEstPublie && !noirEtBlanc) {
-            AffecterFond(ACanvas, ARect, KBlancPromotion, true);
-            AffecterCadre(ACanvas, ARect, KCadrePromotion, clBlack);
-            ImprimerImagePromotion(ACanvas, ARect, QStringLiteral("Publiable"), false);
-            return;
-        }
-        if (ALigne.BEstPublie)
-            texte = QStringLiteral("X");
-        format = KCentrePromotion;
-        break;
-    case ColCl::ColClasseIdentifiant: texte = ALigne.StrIdentifiant; break;
-    case ColCl::ColClasseNbProfs: texte = ALigne.StrNbProfs; break;
-    default: return;
+    case ColCl::ColClasseHE: image = QStringLiteral("CocheCroixRouge"); break;
+    case ColCl::ColClasseVisible: image = QStringLiteral("Oeil"); break;
+    case ColCl::ColClassePubliable: image = QStringLiteral("Publiable"); break;
+    default: break;
     }
-    (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadrePromotion, KBlancPromotion, 0, clBlack, true);
+    if (!image.isEmpty() && !texte.isEmpty() && !noirEtBlanc) {
+        AffecterFond(ACanvas, ARect, KBlancPromotion, true);
+        AffecterCadre(ACanvas, ARect, KCadrePromotion, clBlack);
+        ImprimerImagePromotion(ACanvas, ARect, image, false);
+        return;
+    }
+    (void)ImprimerCellule(ACanvas, ARect, texte, FormatCellulePromotion(FTextes, colonne) | DT_VCENTER, KCadrePromotion,
+                          KBlancPromotion, 0, clBlack, true);
 }
 
 } // namespace orv

@@ -3,13 +3,16 @@
 // the printed columns of the dialog's column list, in their order and printed widths (a column
 // past the page edge left out, the last one cut at the edge); each cell is drawn from the row
 // the band's line shows in the row table: a title, a family heading merged across the band in
-// its colour, a partition's title framed across the band, or a promotion or part: a promotion's
-// code and name in bold, a part's in italics after 5 mm holding its partition's colour square.
-// On a black-and-white target the published, visible and outside-teaching columns print their
-// texts; the links picture stays, in grey levels.
+// its colour, a partition's title framed across the band, or a promotion or part, its texts and
+// alignment those the promotion list's columns say (TexteCellulePromotion,
+// FormatCellulePromotion): a promotion's code and name in bold, a part's in italics after 5 mm
+// holding its partition's colour square. In colour the published, visible and outside-teaching
+// columns print the list's pictures instead of their words; the links picture stays, in grey
+// levels on a black-and-white target.
 //
 //   auto& imp = rapport.CreerImprimable<TImprimablePromotionListe>(catalogue, liste);
-//   imp.Init(table, reglages.AfficherPartitionDansListe, nomFamille);
+//   imp.Init(table, reglages.AfficherPartitionDansListe, nomFamille,
+//            TTextesColonnesListeEcran<TypeAffichageListePromotion>(monde.ListeEcran()), monde.ModeCFA());
 //   rapport.LancementImpression(false, table.Nombre());
 //
 // Threads: the user-interface thread only.
@@ -35,8 +38,9 @@ public:
 
     // The rows of the next run (the table outlives it), whether the partitions have rows of their
     // own (the parts' squares left empty then), the title of the family column (empty: the
-    // default one).
-    void Init(const TTableImpressionPromotion& ATable, bool AAfficherPartitionDansListe, const QString& ANomFamille);
+    // default one), the columns that say the cells' texts, the apprenticeship-centre mode.
+    void Init(const TTableImpressionPromotion& ATable, bool AAfficherPartitionDansListe, const QString& ANomFamille,
+              const TTextesColonnesListeEcran<TypeAffichageListePromotion>& ATextes, bool AModeCFA);
 
 protected:
     void DefinirColonnes() override;
@@ -57,6 +61,8 @@ private:
     const TTableImpressionPromotion* FTable = nullptr;
     bool FAfficherPartitionDansListe = false;
     QString FNomFamille;
+    TTextesColonnesListeEcran<TypeAffichageListePromotion> FTextes;
+    bool FModeCFA = false;
     int32_t FRang = 0;
 };
 

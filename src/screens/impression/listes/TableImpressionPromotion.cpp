@@ -1,13 +1,14 @@
 #include "screens/impression/listes/TableImpressionPromotion.h"
 
+#include "controls/socle/Canevas.h"
 #include "controls/socle/Skin.h"
 #include "presentation/colonnes/JeuxColonnes.h"
 #include "printing/listes/DecompteImp.h"
-#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/MondeImpressionPromotions.h"
-#include "screens/listes/ressources/AffichageListePromotion.h"
 
 namespace orv {
+
+using CC = TypeColonneClasse;
 
 QString NomColonnePromotion(TypeColonneClasse AColonne)
 {
@@ -21,67 +22,55 @@ TypeColonneClasse ColonnePromotionDeNom(const QString& ANom)
     return IndiceColonneClasse(ANom);
 }
 
-void ViderLigneImpressionPromotion(TypeImpressionPromotion& ALigne)
-{
-    ViderGardantNumero(ALigne);
-}
-
 void AjouterLigneRubriquePromotion(TTableImpressionPromotion& ATable, const QString& ATexte)
 {
     ATable.CreerRubrique(TypeMarqueurPromotion::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
-void AjouterLignePartitionPromotion(TTableImpressionPromotion& ATable, const QString& ANomPartition)
+void AjouterLignePartitionPromotion(TTableImpressionPromotion& ATable, const TypeAffichageListePromotion& AElement)
 {
-    TypeImpressionPromotion& l = ATable.NouvelleLigne(TypeMarqueurPromotion::LignePartition);
-    l.StrNom = ANomPartition;
+    ATable.NouvelleLigne(TypeMarqueurPromotion::LignePartition).Promotion = AElement;
     ATable.Creer();
 }
 
-void AjouterLigneRessourcePromotion(TTableImpressionPromotion& ATable, const TypeAffichageListePromotion& E,
-                                    bool AGestionParEleves, bool AModeCFA)
+void AjouterLigneRessourcePromotion(TTableImpressionPromotion& ATable, const TypeAffichageListePromotion& AElement,
+                                    bool AGestionParEleves)
 {
     TypeImpressionPromotion& l = ATable.NouvelleLigne(TypeMarqueurPromotion::LigneRessource);
-    const QString marque = TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
-    l.BHorsEnseignement = E.HorsEnseignement;
-    l.BMotifHE = E.HorsEnseignement;
-    if (E.HorsEnseignement)
-        l.StrHE = marque;
-    l.StrNom = E.Nom;
-    l.StrCode = E.Code;
-    l.StrJourDePresence = E.StrNbJoursPresence;
-    // The annual occupancy counts no week in apprenticeship-centre mode.
-    if (!AModeCFA)
-        l.StrOccAnn = E.OccAnnuelle;
-    l.StrOccPer = E.OccupationPeriode;
-    l.StrFamille = E.Rubriques;
-    l.StrEffSaisi = E.EffectifSaisi != 0 ? QString::number(E.EffectifSaisi) : QString();
-    l.StrEffCalcule = E.EffectifCalcule;
-    l.StrMHJ = E.MaxHeuresJour;
-    l.StrMHH = E.MaxHeuresHebdo;
-    l.StrCalendrier = E.Calendrier;
-    l.StrProprietaire = E.NomProprietaire;
-    l.StrProfil = E.ProfilUtilisateur;
-    l.StrNbProfs = E.StrNombreProfs;
-    l.StrIdentifiant = E.Identifiant.trimmed();
-    l.StrLibLong = E.LibelleLong;
-    // The cursus column prints the promotion's cursus as the list shows it.
-    l.StrCursus = E.Cursus;
-    l.BAvecUnLienEleve = AGestionParEleves && E.Genre == TypeGenreRessource::Classe && E.LiensSelonEleves;
-    l.BVisible = E.Visible;
-    if (E.Visible)
-        l.StrVisible = marque;
-    l.GenrePartition = E.Genre;
-    l.IntNumeroPartition = int32_t(E.NumeroPartition);
-    l.CouleurPartie = E.CouleurPartie;
-    l.BEstPublie = E.EstPublie;
+    l.Promotion = AElement;
+    l.BAvecUnLienEleve = AGestionParEleves && AElement.Genre == TypeGenreRessource::Classe && AElement.LiensSelonEleves;
     ATable.Creer();
+}
+
+QString TexteCellulePromotion(const TTextesColonnesListeEcran<TypeAffichageListePromotion>& ATextes, bool AModeCFA,
+                              const TypeImpressionPromotion& ALigne, TypeColonneClasse AColonne)
+{
+    const TypeAffichageListePromotion& P = ALigne.Promotion;
+    // What the paper says itself: no annual occupancy in apprenticeship-centre mode, where it
+    // counts no week; the identifier trimmed, as the promotions list has always printed it.
+    switch (AColonne) {
+    case CC::ColClasseOccAnnuel:
+        if (AModeCFA)
+            return QString();
+        break;
+    case CC::ColClasseIdentifiant: return ATextes.Texte(NomColonnePromotion(AColonne), P).trimmed();
+    default: break;
+    }
+    return ATextes.Texte(NomColonnePromotion(AColonne), P);
+}
+
+uint32_t FormatCellulePromotion(const TTextesColonnesListeEcran<TypeAffichageListePromotion>& ATextes,
+                                TypeColonneClasse AColonne)
+{
+    // The teachers' count at the left, as the promotions list has always printed it.
+    if (AColonne == CC::ColClasseNbProfs)
+        return DT_LEFT;
+    return ATextes.Format(NomColonnePromotion(AColonne));
 }
 
 void RemplirTableImpressionPromotion(TTableImpressionPromotion& ATable, const TContexteListesRessources& AContexte,
                                      const TReglagesListePromotions& R, const TSelectionListeImpression& ASelection,
-                                     TypeChoixDonneesImp AChoix, bool AGestionParEleves, bool AModeCFA,
-                                     const TEnsembleColonnesLignes& AVisibles)
+                                     TypeChoixDonneesImp AChoix, bool AGestionParEleves, const TEnsembleColonnesLignes& AVisibles)
 {
     TEnsembleColonnesLignes visibles = AVisibles;
     visibles.Inclure(int32_t(R.ColonneTri));
@@ -97,9 +86,9 @@ void RemplirTableImpressionPromotion(TTableImpressionPromotion& ATable, const TC
         if (element.FNiveauCumul == NiveauEnteteRubrique)
             AjouterLigneRubriquePromotion(ATable, element.Rubriques);
         else if (element.FEstLignePartition)
-            AjouterLignePartitionPromotion(ATable, element.NomPartition);
+            AjouterLignePartitionPromotion(ATable, element);
         else
-            AjouterLigneRessourcePromotion(ATable, element, AGestionParEleves, AModeCFA);
+            AjouterLigneRessourcePromotion(ATable, element, AGestionParEleves);
     };
     if (AChoix == TypeChoixDonneesImp::impSelection) {
         // A selected part is printed under its promotion or alone: every promotion unfolded.

@@ -9,6 +9,7 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/classes/MondeColonnesClasse.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
@@ -196,6 +197,19 @@ const TTableDescripteursClasse& TInfoColonneOVListeClasse::Descripteurs()
                                             const L& R, const X& Col) { Col.DessinerCellulePubliable(K, C, R.EstPublie); });
         t.Texte(CC::ColClasseIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Identifiant; }, HorsConsultation);
         t.Texte(CC::ColClasseNbProfs, DT_RIGHT, [](const L& R, const X&) { return R.StrNombreProfs; }, Toujours);
+        // What a print reads of the painted cells: the code and the name, the occupations, the
+        // outside-teaching mark and the visibility as words, the publication as a mark.
+        t.Texte(CC::ColClasseCode, DT_LEFT, [](const L& R, const X&) { return R.Code; });
+        t.Texte(CC::ColClasseNom, DT_LEFT, [](const L& R, const X&) { return R.Nom; });
+        t.Texte(CC::ColClasseOccAnnuel, DT_RIGHT, [](const L& R, const X&) { return R.OccAnnuelle; });
+        t.Texte(CC::ColClasseOccPeriode, DT_RIGHT, [](const L& R, const X&) { return R.OccupationPeriode; });
+        const D::TTexte marque = [](const L& R, const X& Col) {
+            const bool oui = Col.Genre() == CC::ColClasseHE ? R.HorsEnseignement : R.Visible;
+            return oui ? TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible")) : QString();
+        };
+        t.Texte(CC::ColClasseHE, DT_CENTER, marque);
+        t.Texte(CC::ColClasseVisible, DT_CENTER, marque);
+        t.Texte(CC::ColClassePubliable, DT_CENTER, [](const L& R, const X&) { return R.EstPublie ? QStringLiteral("X") : QString(); });
         return t;
     }();
     return table;

@@ -17,13 +17,18 @@ class TMondeListeClasseEssai
                                        TypeGenreRessource::Classe>
 {
 public:
-    explicit TMondeListeClasseEssai(bool AAvecFamille = true)
+    // Without APromotions the base has no promotion: a test makes its own over B.
+    explicit TMondeListeClasseEssai(bool AAvecFamille = true, bool APromotions = true)
         : TMondeListeRessourceEssai(AAvecFamille, QStringLiteral("Filière"), QStringLiteral("Générale"), QStringLiteral("Techno"))
     {
         Droits = {{TypeDroitListeClasse::Creation, true},
                   {TypeDroitListeClasse::Modification, true},
                   {TypeDroitListeClasse::ModificationTD, true},
                   {TypeDroitListeClasse::Suppression, true}};
+        for (size_t c = 1; c < TColonnesListe<TypeColonneClasse>::Nombre; ++c)
+            MontrerColonne(TypeColonneClasse(c), true);
+        if (!APromotions)
+            return;
         Classe6A = Promotion(QStringLiteral("6A"));
         Classe5B = Promotion(QStringLiteral("5B"));
         Classe4C = Promotion(QStringLiteral("4C"));
@@ -38,8 +43,6 @@ public:
             Classer(Classe6A, Generale);
             Classer(Classe5B, Techno);
         }
-        for (size_t c = 1; c < TColonnesListe<TypeColonneClasse>::Nombre; ++c)
-            MontrerColonne(TypeColonneClasse(c), true);
     }
 
     uint32_t Promotion(const QString& ANom)
