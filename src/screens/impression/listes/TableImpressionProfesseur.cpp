@@ -3,6 +3,7 @@
 
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Skin.h"
+#include "domain/ressources/Ressource.h"
 #include "presentation/colonnes/JeuxColonnes.h"
 #include "printing/listes/DecompteImp.h"
 #include "values/temps/CustomTime.h"
