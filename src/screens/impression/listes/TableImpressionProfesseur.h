@@ -67,7 +67,7 @@ struct TypeImpressionProfesseur
 
 using TTableImpressionProfesseur = TTableLignesImpression<TypeImpressionProfesseur>;
 
-// What decides which cells of a teacher row are filled.
+// What decides which cells of a teacher row the paper prints, and the period texts it asks.
 struct TOptionsLignesProfesseur
 {
     // The right to consult the teachers' occupation: hours, contribution, occupation, gap.
