@@ -156,12 +156,8 @@ public:
             MondeEcran.Configuration.ModulesEtCursusActives = true;
             MondeEcran.Configuration.GestionParEleves = ParEleves;
             MondeEcran.Configuration.ActivationCFA = CFA;
-            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeClasse>(nullptr, MondeEcran));
-            QRect r(0, 0, 900, 400);
-            Ecran->RetaillerAffichage(nullptr, r);
-            Ecran->InitialiserListe();
         }
-        return Ecran->Liste();
+        return test::ListeEcranEssai(Ecran, MondeEcran);
     }
 
     // The promotion list's world on screen, without promotions of its own: the base is one for
@@ -407,45 +403,25 @@ TEST_F(FicheImpDiplomeListeEssai, LesCellulesImprimentLesTextesDeLaListeSaufCeQu
     c6a.EffectifSaisi = 30;
     c6a.Identifiant = QStringLiteral(" ID6A ");
     Monde.B.Base->XiRessource()->ModifierCS(Monde.C6A, c6a);
-    enum class Place { Gauche, Centre, Droite };
     const struct
     {
         ColPro Colonne;
         QString Texte;
-        Place Ou;
+        TPlace Ou;
     } cas[] = {
-        {ColPro::ColClassePubliable, QStringLiteral("X"), Place::Centre},
-        {ColPro::ColClasseEffectif, QStringLiteral("30"), Place::Droite},
-        {ColPro::ColClasseNbProfs, QStringLiteral("0"), Place::Gauche},
-        {ColPro::ColClasseIdentifiant, QStringLiteral("ID6A"), Place::Gauche},
+        {ColPro::ColClassePubliable, QStringLiteral("X"), TPlace::Centre},
+        {ColPro::ColClasseEffectif, QStringLiteral("30"), TPlace::Droite},
+        {ColPro::ColClasseNbProfs, QStringLiteral("0"), TPlace::Gauche},
+        {ColPro::ColClasseIdentifiant, QStringLiteral("ID6A"), TPlace::Gauche},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(NomColonnePromotion(c.Colonne).toStdString());
         ColonnesPromotionImprimees(Monde.Catalogue, {{ColPro::ColClasseNom, 400}, {c.Colonne, 200}});
         Ouvrir();
         Apercu(TDPro::impTout, true);
-        const TOpTexte* nom = Operation(QStringLiteral("6A"));
-        ASSERT_NE(nom, nullptr);
         // The text on 6A's line, where the case says it stands in its 20 mm cell after the 40 mm
-        // name cell, in device dots (600 an inch).
-        const TOpTexte* lu = nullptr;
-        for (const TOpTexte& t : Operations)
-            if (t.Texte == c.Texte && std::abs(t.Origine.y() - nom->Origine.y()) <= 4)
-                lu = &t;
-        ASSERT_NE(lu, nullptr) << c.Texte.toStdString();
-        const int32_t decalage = lu->Origine.x() - nom->Origine.x();
-        const int32_t debut = 400 * 600 / 254, milieu = (400 + 100) * 600 / 254, fin = (400 + 200) * 600 / 254;
-        // The name's text and a text at its cell's left start as far in (a dot's rounding).
-        EXPECT_GE(decalage, debut - 8);
-        EXPECT_LE(decalage, fin);
-        switch (c.Ou) {
-        case Place::Gauche: EXPECT_LT(decalage, debut + 40 * 600 / 254); break;
-        case Place::Centre:
-            EXPECT_GT(decalage, debut + 40 * 600 / 254);
-            EXPECT_LT(decalage, milieu);
-            break;
-        case Place::Droite: EXPECT_GT(decalage, milieu); break;
-        }
+        // name cell.
+        EXPECT_EQ(PlaceSurLaLigne(QStringLiteral("6A"), c.Texte, 400, 200), c.Ou) << c.Texte.toStdString();
     }
 }
 

@@ -48,7 +48,6 @@
 #include <QApplication>
 #include <QImage>
 
-#include <cstdlib>
 #include <variant>
 
 namespace orv {
@@ -151,16 +150,7 @@ public:
     QString NomFamilleCourante() override { return QStringLiteral("Statut"); }
     // The teacher list on screen the print reads its cells through: a teacher list of its own
     // world, made when first asked (its columns say the texts of any teacher row).
-    const TSXSkinListe* ListeEcran() override
-    {
-        if (!Ecran) {
-            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, MondeEcran));
-            QRect r(0, 0, 900, 400);
-            Ecran->RetaillerAffichage(nullptr, r);
-            Ecran->InitialiserListe();
-        }
-        return Ecran->Liste();
-    }
+    const TSXSkinListe* ListeEcran() override { return test::ListeEcranEssai(Ecran, MondeEcran); }
 
     // The teacher list's world on screen, without teachers of its own: the base is one for the
     // process.
@@ -430,18 +420,17 @@ TEST_F(FicheImpEnseignantListeEssai, LesCellulesImprimentLesTextesDeLaListeSaufC
 {
     Monde.CFA = true;
     Monde.MondeEcran.CFA = true;
-    enum class Place { Gauche, Centre, Droite };
     const struct
     {
         CP Colonne;
         // The text on Dupont's line (empty: the one the list's column says).
         QString Texte;
-        Place Ou;
+        TPlace Ou;
     } cas[] = {
-        {CP::ColProfPubliable, QStringLiteral("X"), Place::Centre},
-        {CP::ColProfPond, QString(), Place::Gauche},
-        {CP::ColProfOccPond, QString(), Place::Droite},
-        {CP::ColProfT1Periode, QStringLiteral("T1-%1").arg(Monde.Dupont), Place::Droite},
+        {CP::ColProfPubliable, QStringLiteral("X"), TPlace::Centre},
+        {CP::ColProfPond, QString(), TPlace::Gauche},
+        {CP::ColProfOccPond, QString(), TPlace::Droite},
+        {CP::ColProfT1Periode, QStringLiteral("T1-%1").arg(Monde.Dupont), TPlace::Droite},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(NomColonneProfesseur(c.Colonne).toStdString());
@@ -449,33 +438,14 @@ TEST_F(FicheImpEnseignantListeEssai, LesCellulesImprimentLesTextesDeLaListeSaufC
                                 NomColonneProfesseur);
         Ouvrir();
         Apercu(TDProf::impTout, true);
-        const TOpTexte* nom = Operation(QStringLiteral("Dupont"));
-        ASSERT_NE(nom, nullptr);
         // What the list's column says for Dupont's row, unless the case names the paper's own.
         TOptionsLignesProfesseur options;
         options.Occupation = true;
         const TTableImpressionProfesseur table = Lignes(options);
         const QString attendu = !c.Texte.isEmpty() ? c.Texte : Texte(*LigneDe(table, QStringLiteral("Dupont")), c.Colonne, options);
         ASSERT_FALSE(attendu.isEmpty());
-        const TOpTexte* lu = nullptr;
-        for (const TOpTexte& t : Operations)
-            if (t.Texte == attendu && std::abs(t.Origine.y() - nom->Origine.y()) <= 4)
-                lu = &t;
-        ASSERT_NE(lu, nullptr) << attendu.toStdString();
-        // Where it stands in its 20 mm cell after the 40 mm name cell, in device dots (600 an inch).
-        const int32_t decalage = lu->Origine.x() - nom->Origine.x();
-        const int32_t debut = 400 * 600 / 254, milieu = (400 + 100) * 600 / 254, fin = (400 + 200) * 600 / 254;
-        // The name's text and a text at its cell's left start as far in (a dot's rounding).
-        EXPECT_GE(decalage, debut - 8);
-        EXPECT_LE(decalage, fin);
-        switch (c.Ou) {
-        case Place::Gauche: EXPECT_LT(decalage, debut + 40 * 600 / 254); break;
-        case Place::Centre:
-            EXPECT_GT(decalage, debut + 40 * 600 / 254);
-            EXPECT_LT(decalage, milieu);
-            break;
-        case Place::Droite: EXPECT_GT(decalage, milieu); break;
-        }
+        // Where it stands in its 20 mm cell after the 40 mm name cell.
+        EXPECT_EQ(PlaceSurLaLigne(QStringLiteral("Dupont"), attendu, 400, 200), c.Ou) << attendu.toStdString();
     }
     // The list's world's own second period figure is not printed: the print's world has none.
     test::ColonnesImprimees<CP>(Monde.Catalogue, TypeEnumereListe::ListeImpressionProf,

@@ -4,7 +4,8 @@
 // as the program opens it (its tab and page identifiers, its settings key), every preview laid
 // out and read back (its texts in print order, its fills, pictures and frames, its page count,
 // the pages themselves and, when asked, the first page as a person sees it), a run asked of the
-// print panel for a data choice; and the printed columns of a print kind set in the catalogue.
+// print panel for a data choice, where a text stands on the line of another; the printed columns
+// of a print kind set in the catalogue, and the list on screen a test world gives its print.
 //
 //   struct FicheImpSalleListeEssai : test::TFicheImpListeEssai<TFicheImpSalleListe, TMondeSallesEssai>
 //   {
@@ -17,6 +18,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
+#include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/cibles/CibleRapportPDF.h"
@@ -40,7 +42,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -64,6 +68,21 @@ inline void ColonnesImprimeesParNom(TCatalogueColonnes& ACatalogue, TypeEnumereL
             }
         (void)ACatalogue.Table().ModifierArticle(n, infos);
     }
+}
+
+// The list screen of the kind TEcran over AMonde a test world gives its print as the list on
+// screen, made when first asked (laid out 900 by 400 and filled): its columns say the texts of any
+// row of the kind.
+template <class TEcran, class TMondeEcran>
+const TSXSkinListe* ListeEcranEssai(Possede<TEcran>& AEcran, TMondeEcran& AMonde)
+{
+    if (!AEcran) {
+        AEcran.reset(TImplFrameAffichage::Construire<TEcran>(nullptr, AMonde));
+        QRect r(0, 0, 900, 400);
+        AEcran->RetaillerAffichage(nullptr, r);
+        AEcran->InitialiserListe();
+    }
+    return AEcran->Liste();
 }
 
 // The same with the columns of a kind's enumeration, named by ANom.
@@ -182,6 +201,30 @@ struct TFicheImpListeEssai : ::testing::Test
             if (t.Texte.contains(ATexte))
                 return &t;
         return nullptr;
+    }
+    // Where the text ATexte printed on the line of the first printing of ALigne stands in its
+    // cell, the cell ALargeur tenths of a millimetre wide after ALigne's cell ALargeurAvant wide
+    // (600 dots an inch): within 4 mm of its left, past its middle, or between; none when that
+    // line prints no such text in that cell.
+    enum class TPlace { Gauche, Centre, Droite };
+    std::optional<TPlace> PlaceSurLaLigne(const QString& ALigne, const QString& ATexte, int32_t ALargeurAvant,
+                                          int32_t ALargeur) const
+    {
+        const TOpTexte* ligne = Operation(ALigne);
+        if (!ligne)
+            return std::nullopt;
+        const auto points = [](int32_t ADixiemes) { return ADixiemes * 600 / 254; };
+        for (const TOpTexte& t : Operations) {
+            const int32_t decalage = t.Origine.x() - ligne->Origine.x();
+            // Both texts start as far into their cells, but for a dot's rounding.
+            if (t.Texte != ATexte || std::abs(t.Origine.y() - ligne->Origine.y()) > 4 || decalage < points(ALargeurAvant) - 8
+                || decalage > points(ALargeurAvant + ALargeur))
+                continue;
+            if (decalage < points(ALargeurAvant + 40))
+                return TPlace::Gauche;
+            return decalage > points(ALargeurAvant + ALargeur / 2) ? TPlace::Droite : TPlace::Centre;
+        }
+        return std::nullopt;
     }
     bool Rempli(TColor ACouleur) const
     {
