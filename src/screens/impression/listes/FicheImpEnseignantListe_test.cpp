@@ -434,22 +434,23 @@ TEST_F(FicheImpEnseignantListeEssai, LesCellulesImprimentLesTextesDeLaListeSaufC
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(NomColonneProfesseur(c.Colonne).toStdString());
-        test::ColonnesImprimees<CP>(Monde.Catalogue, TypeEnumereListe::ListeImpressionProf, {{CP::ColProfNom, 400}, {c.Colonne, 200}},
-                                NomColonneProfesseur);
+        test::ColonnesImprimees<CP>(Monde.Catalogue, TypeEnumereListe::ListeImpressionProf,
+                                    {{CP::ColProfNom, 400}, {c.Colonne, 200}}, NomColonneProfesseur);
         Ouvrir();
         Apercu(TDProf::impTout, true);
         // What the list's column says for Dupont's row, unless the case names the paper's own.
         TOptionsLignesProfesseur options;
         options.Occupation = true;
         const TTableImpressionProfesseur table = Lignes(options);
-        const QString attendu = !c.Texte.isEmpty() ? c.Texte : Texte(*LigneDe(table, QStringLiteral("Dupont")), c.Colonne, options);
+        const QString attendu =
+            !c.Texte.isEmpty() ? c.Texte : Texte(*LigneDe(table, QStringLiteral("Dupont")), c.Colonne, options);
         ASSERT_FALSE(attendu.isEmpty());
         // Where it stands in its 20 mm cell after the 40 mm name cell.
         EXPECT_EQ(PlaceSurLaLigne(QStringLiteral("Dupont"), attendu, 400, 200), c.Ou) << attendu.toStdString();
     }
     // The list's world's own second period figure is not printed: the print's world has none.
     test::ColonnesImprimees<CP>(Monde.Catalogue, TypeEnumereListe::ListeImpressionProf,
-                            {{CP::ColProfNom, 400}, {CP::ColProfT2ThPeriode, 200}}, NomColonneProfesseur);
+                                {{CP::ColProfNom, 400}, {CP::ColProfT2ThPeriode, 200}}, NomColonneProfesseur);
     Ouvrir();
     Apercu(TDProf::impTout, true);
     EXPECT_EQ(Operation(QStringLiteral("T2")), nullptr);

@@ -36,7 +36,8 @@ public:
     // the default one), the columns that say the cells' texts and the options the rows were
     // gathered with.
     void Init(const TTableImpressionProfesseur& ATable, const QString& ANomFamille,
-              const TTextesColonnesListeEcran<TypeAffichageListeProfesseur>& ATextes, const TOptionsLignesProfesseur& AOptions);
+              const TTextesColonnesListeEcran<TypeAffichageListeProfesseur>& ATextes,
+              const TOptionsLignesProfesseur& AOptions);
 
     // The columns of the teacher list that have a printed cell.
     static bool ColonneImprimable(TypeColonneProf AColonne);

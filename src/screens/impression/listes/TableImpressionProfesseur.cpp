@@ -26,20 +26,23 @@ constexpr struct
     CP Colonne;
     uint32_t Format;
 } KFormatsPapierProf[] = {
-    {CP::ColProfT1Periode, DT_RIGHT},          {CP::ColProfT2ThPeriode, DT_RIGHT},
-    {CP::ColProfT2ThRealisePeriode, DT_RIGHT}, {CP::ColProfT3RealisePeriode, DT_RIGHT},
-    {CP::ColProfPond, DT_LEFT},                {CP::ColProfJoursParAnMaximum, DT_LEFT},
-    {CP::ColProfJoursParSemaineMaximum, DT_LEFT}, {CP::ColProfDemiJoursParSemaineMaximum, DT_LEFT},
+    {CP::ColProfT1Periode, DT_RIGHT},
+    {CP::ColProfT2ThPeriode, DT_RIGHT},
+    {CP::ColProfT2ThRealisePeriode, DT_RIGHT},
+    {CP::ColProfT3RealisePeriode, DT_RIGHT},
+    {CP::ColProfPond, DT_LEFT},
+    {CP::ColProfJoursParAnMaximum, DT_LEFT},
+    {CP::ColProfJoursParSemaineMaximum, DT_LEFT},
+    {CP::ColProfDemiJoursParSemaineMaximum, DT_LEFT},
 };
 // Printed from the presence display: the teacher's identity only.
-constexpr CP KColonnesIdentiteProf[] = {CP::ColProfCivilite,      CP::ColProfCode,       CP::ColProfNom,
-                                        CP::ColProfPrenom,        CP::ColProfNbJoursPresent, CP::ColProfPond,
-                                        CP::ColProfProprietaire,  CP::ColProfProfil,     CP::ColProfIdentifiant,
-                                        CP::ColProfIdentifiantConnexion, CP::ColProfIdentifiantCAS};
+constexpr CP KColonnesIdentiteProf[] = {CP::ColProfCivilite, CP::ColProfCode, CP::ColProfNom, CP::ColProfPrenom,
+                                        CP::ColProfNbJoursPresent, CP::ColProfPond, CP::ColProfProprietaire,
+                                        CP::ColProfProfil, CP::ColProfIdentifiant, CP::ColProfIdentifiantConnexion,
+                                        CP::ColProfIdentifiantCAS};
 // Printed with the right to consult the teachers' occupation only.
-constexpr CP KColonnesOccupationProf[] = {CP::ColProfMHJ,     CP::ColProfMHH,         CP::ColProfApportAnnuel,
-                                          CP::ColProfOccAnnuel, CP::ColProfOccPond, CP::ColProfEcartAnnuel,
-                                          CP::ColProfOccPeriode};
+constexpr CP KColonnesOccupationProf[] = {CP::ColProfMHJ, CP::ColProfMHH, CP::ColProfApportAnnuel, CP::ColProfOccAnnuel,
+                                          CP::ColProfOccPond, CP::ColProfEcartAnnuel, CP::ColProfOccPeriode};
 
 template <size_t N>
 bool ParmiProf(const CP (&AColonnes)[N], CP AColonne)

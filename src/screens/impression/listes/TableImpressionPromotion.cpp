@@ -70,7 +70,8 @@ uint32_t FormatCellulePromotion(const TTextesColonnesListeEcran<TypeAffichageLis
 
 void RemplirTableImpressionPromotion(TTableImpressionPromotion& ATable, const TContexteListesRessources& AContexte,
                                      const TReglagesListePromotions& R, const TSelectionListeImpression& ASelection,
-                                     TypeChoixDonneesImp AChoix, bool AGestionParEleves, const TEnsembleColonnesLignes& AVisibles)
+                                     TypeChoixDonneesImp AChoix, bool AGestionParEleves,
+                                     const TEnsembleColonnesLignes& AVisibles)
 {
     TEnsembleColonnesLignes visibles = AVisibles;
     visibles.Inclure(int32_t(R.ColonneTri));

@@ -70,7 +70,8 @@ void AjouterLigneRessourcePromotion(TTableImpressionPromotion& ATable, const Typ
 // selects (promotions and parts).
 void RemplirTableImpressionPromotion(TTableImpressionPromotion& ATable, const TContexteListesRessources& AContexte,
                                      const TReglagesListePromotions& AReglages, const TSelectionListeImpression& ASelection,
-                                     TypeChoixDonneesImp AChoix, bool AGestionParEleves, const TEnsembleColonnesLignes& AVisibles);
+                                     TypeChoixDonneesImp AChoix, bool AGestionParEleves,
+                                     const TEnsembleColonnesLignes& AVisibles);
 // The text a promotion or part row prints in a column: the promotion list's column's
 // (ATextes), but where the paper sets it itself.
 QString TexteCellulePromotion(const TTextesColonnesListeEcran<TypeAffichageListePromotion>& ATextes, bool AModeCFA,

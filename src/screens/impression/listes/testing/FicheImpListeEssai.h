@@ -217,8 +217,8 @@ struct TFicheImpListeEssai : ::testing::Test
         for (const TOpTexte& t : Operations) {
             const int32_t decalage = t.Origine.x() - ligne->Origine.x();
             // Both texts start as far into their cells, but for a dot's rounding.
-            if (t.Texte != ATexte || std::abs(t.Origine.y() - ligne->Origine.y()) > 4 || decalage < points(ALargeurAvant) - 8
-                || decalage > points(ALargeurAvant + ALargeur))
+            if (t.Texte != ATexte || std::abs(t.Origine.y() - ligne->Origine.y()) > 4
+                || decalage < points(ALargeurAvant) - 8 || decalage > points(ALargeurAvant + ALargeur))
                 continue;
             if (decalage < points(ALargeurAvant + 40))
                 return TPlace::Gauche;
