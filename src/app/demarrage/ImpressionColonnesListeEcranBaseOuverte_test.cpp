@@ -251,7 +251,7 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
              return ImprimerGenre<TFicheImpMatiereListe, TFichelisteMatiere>(P, D, "PLANNINGS.MATIERES.LISTE", C);
          }},
         {"students", std::nullopt, nullptr, L::ListeAffichageEleve, L::ListeImpressionEleve, QStringLiteral("ColEleveClasse"),
-         QStringLiteral("ColEleveTD"), QStringLiteral("ColEleveNom"), true, false,
+         QStringLiteral("ColEleveTD"), QStringLiteral("ColEleveNom"), true, true,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpEleveListe, TFicheListeEtudiants>(P, D, "PLANNINGS.ETUDIANTS.LISTE", C);
          }},
