@@ -256,7 +256,7 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
              return ImprimerGenre<TFicheImpEleveListe, TFicheListeEtudiants>(P, D, "PLANNINGS.ETUDIANTS.LISTE", C);
          }},
         {"parents", std::nullopt, nullptr, L::ListeAffichageParents, L::ListeImpressionParents,
-         QStringLiteral("ColParentsProfession"), QStringLiteral("ColParentsCivilite"), QStringLiteral("ColParentsNom"), true, false,
+         QStringLiteral("ColParentsProfession"), QStringLiteral("ColParentsCivilite"), QStringLiteral("ColParentsNom"), true, true,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpParentListe, TFicheListeParents>(P, D, "ABSENCES.PARENTS", C);
          }},

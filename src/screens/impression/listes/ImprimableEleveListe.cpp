@@ -30,15 +30,15 @@ const QString KCoupure = QStringLiteral(".");
 // The picture square: 7/8 of the cell's smaller side.
 constexpr double KRapportImage = 0.875;
 // At most this many characters of the civility on paper.
-constexpr int32_t KLongueurCivilite = 5;
+constexpr int32_t KCiviliteSurPapier = 5;
 
 // The columns whose text the paper sets itself rather than the list's; none for the others.
-std::optional<QString> TexteDuPapier(ColE AColonne, const TypeAffichageListeEtudiant& E)
+std::optional<QString> TexteDuPapierEleve(ColE AColonne, const TypeAffichageListeEtudiant& E)
 {
     const TypeAffichageEtudiantDessine& d = E.Affiche();
     switch (AColonne) {
     // The paper's civility column is narrow: five characters at most.
-    case ColE::ColEleveCivilite: return d.Civilite.left(KLongueurCivilite);
+    case ColE::ColEleveCivilite: return d.Civilite.left(KCiviliteSurPapier);
     // A student without birth date has no text there.
     case ColE::ColEleveNaissance: return d.Etudiant.InfoNaissance.Date.Valeur() != 0 ? d.DateNaissance : QString();
     // The identifiers without the blanks the list keeps.
@@ -192,7 +192,7 @@ void TImprimableEleveListe::ImprimerTexteCelluleEleve(TCanevasImp& ACanvas, cons
     if (SansCelluleSurPapier(colonne))
         return;
     const QString nom = NomColonneEleve(colonne);
-    const QString texte = TexteDuPapier(colonne, ALigne.Eleve).value_or(FTextes.Texte(nom, ALigne.Eleve));
+    const QString texte = TexteDuPapierEleve(colonne, ALigne.Eleve).value_or(FTextes.Texte(nom, ALigne.Eleve));
     const uint32_t format = FTextes.Format(nom) | DT_VCENTER;
     if (colonne == ColE::ColEleveNom && !ALigne.BAvecDiplome) {
         // Red italics on every target, black and white included: the font is set here rather
