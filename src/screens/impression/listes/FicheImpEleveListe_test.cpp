@@ -98,13 +98,7 @@ public:
     {
         if (ListeEssai)
             return ListeEssai;
-        if (!Ecran) {
-            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeEtudiants>(nullptr, MondeEcran));
-            QRect r(0, 0, 1400, 400);
-            Ecran->RetaillerAffichage(nullptr, r);
-            Ecran->InitialiserListe();
-        }
-        return Ecran->Liste();
+        return test::ListeEcranFaite(Ecran, MondeEcran, QRect(0, 0, 1400, 400));
     }
 
     test::TMondeListesEtudiantsEssai Etudiants_;
@@ -342,10 +336,7 @@ TEST_F(FicheImpEleveListeEssai, LesCellulesPeintesImprimentLesMotsDeLaListe)
         ASSERT_NE(martin, nullptr);
         // The word on Léa's line, within 2 mm of where its place in the 30 mm cell after the
         // 40 mm name cell puts it (the name's text starts about where its cell does).
-        const TOpTexte* lu = nullptr;
-        for (const TOpTexte& t : Operations)
-            if (t.Texte == c.Texte && std::abs(t.Origine.y() - martin->Origine.y()) <= 4)
-                lu = &t;
+        const TOpTexte* lu = OperationSurLaLigne(*martin, c.Texte);
         ASSERT_NE(lu, nullptr) << c.Texte.toStdString();
         const int32_t gauche = lu->Origine.x() - martin->Origine.x() - points(400);
         const int32_t attendu = c.Place == TPlace::Gauche   ? 0

@@ -90,13 +90,7 @@ public:
     {
         if (ListeEssai)
             return ListeEssai;
-        if (!Ecran) {
-            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeParents>(nullptr, MondeEcran));
-            QRect r(0, 0, 900, 300);
-            Ecran->RetaillerAffichage(nullptr, r);
-            Ecran->InitialiserListe();
-        }
-        return Ecran->Liste();
+        return test::ListeEcranFaite(Ecran, MondeEcran, QRect(0, 0, 900, 300));
     }
 
     // The parents list's world on screen; the base is one for the process.

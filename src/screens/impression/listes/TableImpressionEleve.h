@@ -30,13 +30,19 @@ enum class TypeChoixDonneesImp : uint8_t;
 
 enum class TypeMarqueurImpression : uint8_t { LigneRessource, LigneRubrique, Vide };
 
-struct TypeImpressionEleve
+// What a row of a students print holds whatever the print: its line number, its kind, and a
+// heading's colour and text.
+struct TypeLigneImpressionEleves
 {
     int32_t NumeroLigne = 0;
     TypeMarqueurImpression Marqueur = TypeMarqueurImpression::Vide;
     // The background of a heading row.
     uint32_t Couleur = 0x00FFFFFF;
     QString StrRubrique;
+};
+
+struct TypeImpressionEleve : TypeLigneImpressionEleves
+{
     // At most five characters.
     QString StrCivilite;
     QString StrNom, StrPrenom, StrNaissance, StrSexe, StrDiplome, StrMajeur, StrNumeroNational, StrFamille,
@@ -51,13 +57,8 @@ struct TypeImpressionEleve
 };
 
 // A row of the students list print.
-struct TypeImpressionEleveListe
+struct TypeImpressionEleveListe : TypeLigneImpressionEleves
 {
-    int32_t NumeroLigne = 0;
-    TypeMarqueurImpression Marqueur = TypeMarqueurImpression::Vide;
-    // The background of a heading row.
-    uint32_t Couleur = 0x00FFFFFF;
-    QString StrRubrique;
     // A student's row of the students display table (completed for drawing), whose cells the
     // list's columns say.
     TypeAffichageListeEtudiant Eleve;

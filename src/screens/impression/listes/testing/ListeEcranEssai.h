@@ -7,11 +7,16 @@
 //   liste.Colonne(QStringLiteral("ColElevePrenom"), DT_RIGHT,
 //                 [](const TypeAffichageListeEtudiant& L) { return L.Affiche().Etudiant.Prenom + u'!'; });
 //   const TSXSkinListe* ecran = &liste.Liste;
+//
+// ListeEcranFaite: the real list screen of a kind over its test world, made when first asked.
 
 #include "controls/listes/InfoColonne.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ColonneImprimee.h"
+
+#include <QRect>
 
 #include <functional>
 #include <utility>
@@ -50,5 +55,18 @@ private:
         TTexte FTexte;
     };
 };
+
+// The list of the screen AEcran, made over AMonde in the rectangle ARect and its list initialised
+// the first time (the world outlives the screen).
+template <class TFiche, class TMonde>
+const TSXSkinListe* ListeEcranFaite(Possede<TFiche>& AEcran, TMonde& AMonde, QRect ARect)
+{
+    if (!AEcran) {
+        AEcran.reset(TImplFrameAffichage::Construire<TFiche>(nullptr, AMonde));
+        AEcran->RetaillerAffichage(nullptr, ARect);
+        AEcran->InitialiserListe();
+    }
+    return AEcran->Liste();
+}
 
 } // namespace orv::test
