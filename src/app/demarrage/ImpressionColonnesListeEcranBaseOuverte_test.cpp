@@ -251,12 +251,12 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
              return ImprimerGenre<TFicheImpMatiereListe, TFichelisteMatiere>(P, D, "PLANNINGS.MATIERES.LISTE", C);
          }},
         {"students", std::nullopt, nullptr, L::ListeAffichageEleve, L::ListeImpressionEleve, QStringLiteral("ColEleveClasse"),
-         QStringLiteral("ColEleveTD"), QStringLiteral("ColEleveNom"), true, false,
+         QStringLiteral("ColEleveTD"), QStringLiteral("ColEleveNom"), true, true,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpEleveListe, TFicheListeEtudiants>(P, D, "PLANNINGS.ETUDIANTS.LISTE", C);
          }},
         {"parents", std::nullopt, nullptr, L::ListeAffichageParents, L::ListeImpressionParents,
-         QStringLiteral("ColParentsProfession"), QStringLiteral("ColParentsCivilite"), QStringLiteral("ColParentsNom"), true, false,
+         QStringLiteral("ColParentsProfession"), QStringLiteral("ColParentsCivilite"), QStringLiteral("ColParentsNom"), true, true,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpParentListe, TFicheListeParents>(P, D, "ABSENCES.PARENTS", C);
          }},

@@ -1,7 +1,8 @@
 #pragma once
 // The text a list kind's column prints in the row of a rank of its row table: its descriptor's
 // text, as the column paints it (none for a column painted without one, a rank the table lacks
-// or a family header). For the kinds' column sources (it reads the row type whole).
+// or a family header), and for any row of its kind. For the kinds' column sources (it reads the
+// row type whole).
 //
 //   QString TInfoColonneOVListeSalle::TexteImprime(int32_t ARang) const
 //   { return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this); }
@@ -15,15 +16,25 @@
 
 namespace orv {
 
+// The text it prints for any row of its kind, shown by its list or gathered by a print: none for
+// a family header or a column without descriptor.
+template <class TLigne, class TContexte>
+QString TexteImprimeDeLigne(const TDescripteurColonne<TLigne, TContexte>* ADescripteur, const TLigne& ALigne,
+                            const TContexte& AContexte)
+{
+    if (!ADescripteur || ALigne.FNiveauCumul == NiveauEnteteRubrique)
+        return {};
+    return ADescripteur->TexteDe(ALigne, AContexte);
+}
+
 template <class TLigne, class TTable, class TContexte>
 QString TexteImprimeSelonDescripteur(const TDescripteurColonne<TLigne, TContexte>* ADescripteur, TTable& ATable,
                                      int32_t ARang, const TContexte& AContexte)
 {
     TLigne ligne;
-    if (!ADescripteur || ARang < 1 || !ATable.GetElementDeRang(uint32_t(ARang), true, ligne)
-        || ligne.FNiveauCumul == NiveauEnteteRubrique)
+    if (!ADescripteur || ARang < 1 || !ATable.GetElementDeRang(uint32_t(ARang), true, ligne))
         return {};
-    return ADescripteur->TexteDe(ligne, AContexte);
+    return TexteImprimeDeLigne(ADescripteur, ligne, AContexte);
 }
 
 } // namespace orv

@@ -78,7 +78,7 @@ void TFicheImpEleveListe::RemplirLignes(TTableImpressionEleve& ATable)
     RemplirTableImpression(ATable, FMonde.Etudiants(), FMonde.ReglagesFamille(), FMonde.ElevesSelectionnes(),
                            QRVCLImprimante1->ChoixDonnees(), colonne(tri.Tri1, ColE::ColEleveNom),
                            colonne(tri.Tri2, ColE::ColElevePrenom), visibles);
-    Imprimable()->Init(ATable);
+    Imprimable()->Init(ATable, TTextesColonnesListeEcran<TypeAffichageListeEtudiant>(FMonde.ListeEcran()));
 }
 
 } // namespace orv

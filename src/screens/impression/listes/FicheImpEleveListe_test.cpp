@@ -42,8 +42,12 @@
 #include "printing/testing/PolicesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/impression/listes/MondeImpressionEleves.h"
+#include "screens/listes/eleves/FicheListeEtudiants.h"
+#include "screens/listes/eleves/testing/MondeFicheListeEtudiantsEssai.h"
 #include "screens/listes/etudiants/MondeListesEtudiantsEssai.h"
+#include "users/parametres/InfosListes.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
+#include "screens/impression/listes/testing/ListeEcranEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +92,23 @@ public:
     IMondeListesEtudiants& Etudiants() override { return Etudiants_; }
     TReglagesFamilleEleves ReglagesFamille() const override { return Famille; }
     std::vector<uint32_t> ElevesSelectionnes() const override { return Selection; }
+    // The student list on screen the print reads its cells through: a student list of its own
+    // world, made when first asked (its columns say the texts of any student row).
+    const TSXSkinListe* ListeEcran() override
+    {
+        if (ListeEssai)
+            return ListeEssai;
+        return test::ListeEcranFaite(Ecran, MondeEcran, QRect(0, 0, 1400, 400));
+    }
 
     test::TMondeListesEtudiantsEssai Etudiants_;
     TReglagesFamilleEleves Famille{77, 1, false};
     std::vector<uint32_t> Selection;
+    // The student list's world on screen, without students of its own.
+    test::TMondeFicheListeEtudiantsEssai MondeEcran;
+    Possede<TFicheListeEtudiants> Ecran;
+    // A list of stand-in columns instead, when a test gives one.
+    const TSXSkinListe* ListeEssai = nullptr;
     uint32_t Martin = 0, Bernard = 0, DupontZ = 0, DupontA = 0, Petit = 0;
 };
 
@@ -107,8 +124,16 @@ struct FicheImpEleveListeEssai : test::TFicheImpListeEssai<TFicheImpEleveListe, 
     FicheImpEleveListeEssai() : TFicheImpListeEssai({QStringLiteral("ETUDIANTS"), QStringLiteral("LISTE")}, QStringLiteral("ImpEleveListe")) {}
     void SetUp() override
     {
+        // The student list on screen files its selection in the lists' infos.
+        ReinitialiserInfosListes();
         TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
+    }
+    void TearDown() override
+    {
+        TFicheImpListeEssai::TearDown();
+        Monde.Ecran.reset();
+        ReinitialiserInfosListes();
     }
 };
 
@@ -274,6 +299,71 @@ TEST_F(FicheImpEleveListeEssai, LeNomSansPromotionResteRougeEtItaliqueEnNoirEtBl
     ASSERT_NE(petit, nullptr);
     EXPECT_EQ(petit->Couleur, TColor(0x000000FF));
     EXPECT_TRUE(petit->Style & fsItalic);
+}
+
+// In black and white the painted cells print the words the student list's columns say for them,
+// aligned in their cell as the list aligns them, and the columns whose text the paper sets itself
+// print theirs (the civility cut to five characters, the identifier without its blanks): Léa, a
+// girl, visible, present 12 days.
+TEST_F(FicheImpEleveListeEssai, LesCellulesPeintesImprimentLesMotsDeLaListe)
+{
+    auto& lea = Monde.Etudiants_.Eleves[Monde.Martin];
+    lea.Eleve.InfoNaissance.Sexe = true;
+    lea.JoursPresence = 12;
+    lea.Textes[Col::ColEleveCivilite] = QStringLiteral("Mademoiselle");
+    lea.Eleve.Identifiant = QStringLiteral("  LM01  ");
+    enum class TPlace : uint8_t { Gauche, Centre, Droite };
+    const struct
+    {
+        Col Colonne;
+        QString Texte;
+        TPlace Place;
+    } cas[] = {
+        {Col::ColEleveSexe, QStringLiteral("F"), TPlace::Centre},
+        {Col::ColEleveNbJoursPresent, QStringLiteral("12"), TPlace::Droite},
+        {Col::ColEleveVisible, QStringLiteral("Visible"), TPlace::Centre},
+        {Col::ColEleveCivilite, QStringLiteral("Madem"), TPlace::Gauche},
+        {Col::ColEleveIdentifiant, QStringLiteral("LM01"), TPlace::Gauche},
+    };
+    // Device dots (600 an inch) of tenths of a millimetre.
+    const auto points = [](int32_t ADixiemes) { return ADixiemes * 600 / 254; };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(NomColonneEleve(c.Colonne).toStdString());
+        ColonnesImprimees(Monde.Catalogue, {{Col::ColEleveNom, 400}, {c.Colonne, 300}});
+        Ouvrir();
+        Apercu(TD::impTout, true);
+        const TOpTexte* martin = Operation(QStringLiteral("Martin"));
+        ASSERT_NE(martin, nullptr);
+        // The word on Léa's line, within 2 mm of where its place in the 30 mm cell after the
+        // 40 mm name cell puts it (the name's text starts about where its cell does).
+        const TOpTexte* lu = OperationSurLaLigne(*martin, c.Texte);
+        ASSERT_NE(lu, nullptr) << c.Texte.toStdString();
+        const int32_t gauche = lu->Origine.x() - martin->Origine.x() - points(400);
+        const int32_t attendu = c.Place == TPlace::Gauche   ? 0
+                                : c.Place == TPlace::Centre ? (points(300) - lu->Largeur) / 2
+                                                            : points(300) - lu->Largeur;
+        EXPECT_NEAR(gauche, attendu, points(20)) << "width " << lu->Largeur;
+    }
+}
+
+// The cells say what the list on screen's columns say for each student, in their format, not what
+// the print would read of the students itself: a list whose first-name column says it otherwise,
+// right-aligned, and which has no name column.
+TEST_F(FicheImpEleveListeEssai, LesCellulesSontCellesDesColonnesDeLaListeALEcran)
+{
+    test::TListeEcranEssai<TypeAffichageListeEtudiant> liste;
+    liste.Colonne(NomColonneEleve(Col::ColElevePrenom), DT_RIGHT,
+                  [](const TypeAffichageListeEtudiant& L) { return u'«' + L.Affiche().Etudiant.Prenom + u'»'; });
+    Monde.ListeEssai = &liste.Liste;
+    ColonnesImprimees(Monde.Catalogue, {{Col::ColElevePrenom, 600}, {Col::ColEleveNom, 300}});
+    Ouvrir();
+    Apercu(TD::impTout, true);
+    const TOpTexte* lea = Operation(QStringLiteral("«Léa»"));
+    ASSERT_NE(lea, nullptr) << Textes.join(u'|').toStdString();
+    EXPECT_EQ(Operation(QStringLiteral("Léa")), nullptr);
+    EXPECT_EQ(Operation(QStringLiteral("Martin")), nullptr) << "the list says no name";
+    // At the right of its 60 mm cell.
+    EXPECT_GT(lea->Origine.x(), 400 * 600 / 254);
 }
 
 // The display tests' print: every row of the saved data choice into the given file, no window

@@ -31,6 +31,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/visibilite/PreferencesVisibilite.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
+#include "screens/impression/listes/testing/ListeEcranEssai.h"
 
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
@@ -95,13 +96,7 @@ public:
     // world, made when first asked (its columns say the texts of any group row).
     const TSXSkinListe* ListeEcran() override
     {
-        if (!Ecran) {
-            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, MondeEcran));
-            QRect r(0, 0, 900, 400);
-            Ecran->RetaillerAffichage(nullptr, r);
-            Ecran->InitialiserListe();
-        }
-        return Ecran->Liste();
+        return test::ListeEcranFaite(Ecran, MondeEcran, QRect(0, 0, 900, 400));
     }
 
     // The group list's world on screen, without groups of its own: the base is one for the process.

@@ -61,8 +61,13 @@ QString TFicheImpParentListe::TitrePage() const
 
 bool TFicheImpParentListe::LancerImpression(bool AApercu)
 {
-    FImprimable->Init(ParentsAImprimer(FMonde.ContexteParents(), FMonde.ColonneTri1(), FMonde.ColonneTri2(),
-                                       FMonde.ParentsSelectionnes(), QRVCLImprimante1->ChoixDonnees()));
+    TEnsembleColonnesLignes imprimees;
+    for (int32_t c = 1; c < TColonnesParents::Nombre; ++c)
+        if (ColonneImprimee(QLatin1String(TColonnesParents::Noms[size_t(c)])))
+            imprimees.Inclure(c);
+    FImprimable->Init(LignesParentsAImprimer(FMonde.ContexteParents(), FMonde.ColonneTri1(), FMonde.ColonneTri2(),
+                                             imprimees, FMonde.ParentsSelectionnes(), QRVCLImprimante1->ChoixDonnees()),
+                      TTextesColonnesListeEcran<TypeAffichageListeParents>(FMonde.ListeEcran()));
     return RapportListe()->LancementImpression(AApercu);
 }
 

@@ -1,6 +1,7 @@
 // The parents list print dialog over a small base: the address texts, the printed titles taken
 // from the parents list on screen, the print order of the parents list whatever the panel's
-// sort, a parent gone from the table printing an empty framed row, a long list printed over
+// sort, a parent gone from the table printing an empty framed row, the cells those of the list's
+// columns on screen and the calling code as stored, a long list printed over
 // several pages (its heading measured on what it prints), a block too small for its heading and
 // one row, the options' own key, the counts.
 
@@ -36,6 +37,10 @@
 #include "timetable/tables/Responsable.h"
 #include "users/visibilite/PreferencesVisibilite.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
+#include "screens/impression/listes/testing/ListeEcranEssai.h"
+#include "screens/listes/parents/EcrListeParents.h"
+#include "screens/listes/parents/testing/MondeListeParentsEssai.h"
+#include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +83,21 @@ public:
     TypeColonneParents ColonneTri1() override { return Tri1; }
     TypeColonneParents ColonneTri2() override { return Tri2; }
     std::vector<uint32_t> ParentsSelectionnes() const override { return Selection; }
+    // The parents list on screen the print reads its cells through: a parents list of its own
+    // world, made when first asked (its columns say the texts of any parents row), or the test's
+    // list of stand-in columns.
+    const TSXSkinListe* ListeEcran() override
+    {
+        if (ListeEssai)
+            return ListeEssai;
+        return test::ListeEcranFaite(Ecran, MondeEcran, QRect(0, 0, 900, 300));
+    }
 
-    test::TBaseEssaiVide Base;
+    // The parents list's world on screen; the base is one for the process.
+    test::TMondeListeParentsEssai MondeEcran;
+    test::TBaseEssaiVide& Base = MondeEcran.B;
+    Possede<TFicheListeParents> Ecran;
+    const TSXSkinListe* ListeEssai = nullptr;
     test::TParametresUtilisateurEssai Parametres;
     TPreferencesVisibilite Preferences;
     TVisibiliteElements Visibilite{b(), TypeElementVisible::Eleve, Preferences, [this] { return Parametres.Filtrage; }};
@@ -114,8 +132,23 @@ struct FicheImpParentListeEssai : test::TFicheImpListeEssai<TFicheImpParentListe
     FicheImpParentListeEssai() : TFicheImpListeEssai({QStringLiteral("PARENTS"), QStringLiteral("PARENTS")}, QStringLiteral("ImpParentListe")) {}
     void SetUp() override
     {
+        // The parents list on screen files its selection in the lists' infos.
+        ReinitialiserInfosListes();
         TFicheImpListeEssai::SetUp();
         ColonnesParentImprimees(Monde.Catalogue, {{ColPar::ColParentsNom, 400}, {ColPar::ColParentsPrenom, 400}});
+    }
+    void TearDown() override
+    {
+        TFicheImpListeEssai::TearDown();
+        Monde.Ecran.reset();
+        ReinitialiserInfosListes();
+    }
+    // The rows of those parents as the print gathers them, the printed columns computed.
+    std::vector<TypeAffichageListeParents> Lignes(const std::vector<uint32_t>& AParents)
+    {
+        return LignesParentsAImprimer(Monde.Contexte, ColPar::ColParentsNom, ColPar::ColParentsPrenom,
+                                      {ColPar::ColParentsNom, ColPar::ColParentsPrenom, ColPar::ColParentsAdresse},
+                                      AParents, TDPar::impSelection);
     }
 };
 
@@ -144,7 +177,11 @@ TEST_F(FicheImpParentListeEssai, TexteDeLAdresse)
         r.Adresse.Adresse3 = c.A3;
         r.Adresse.Adresse4 = c.A4;
         Monde.b().XiResponsable()->ModifierCS(Monde.Martin, r);
-        EXPECT_EQ(TextesParentImpression(Monde.Contexte, Monde.Martin)[size_t(ColPar::ColParentsAdresse)], c.Attendu);
+        const std::vector<TypeAffichageListeParents> lignes = Lignes({Monde.Martin});
+        ASSERT_EQ(lignes.size(), 1u);
+        EXPECT_EQ(TTextesColonnesListeEcran<TypeAffichageListeParents>(Monde.ListeEcran())
+                      .Texte(QStringLiteral("ColParentsAdresse"), lignes.front()),
+                  c.Attendu);
     }
 }
 
@@ -176,11 +213,17 @@ TEST_F(FicheImpParentListeEssai, UnParentDisparuImprimeUneLigneVideEncadree)
 {
     Ouvrir();
     Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-    Fiche->Imprimable()->Init({Monde.Martin});
+    const TTextesColonnesListeEcran<TypeAffichageListeParents> textes(Monde.ListeEcran());
+    std::vector<TypeAffichageListeParents> lignes = Lignes({Monde.Martin});
+    Fiche->Imprimable()->Init(lignes, textes);
     (void)Fiche->RapportListe()->LancementImpression(true);
     const int32_t cadresUnParent = Cadres;
     const QStringList textesUnParent = Textes;
-    Fiche->Imprimable()->Init({Monde.Martin, 999});
+    // A row gathered for a parent no longer in the base.
+    TypeAffichageListeParents disparu = lignes.front();
+    disparu.Numero = 999;
+    lignes.push_back(disparu);
+    Fiche->Imprimable()->Init(lignes, textes);
     (void)Fiche->RapportListe()->LancementImpression(true);
     // His two cells written empty, and framed.
     EXPECT_EQ(Textes.count(QString()), 2);
@@ -188,6 +231,49 @@ TEST_F(FicheImpParentListeEssai, UnParentDisparuImprimeUneLigneVideEncadree)
     ecrits.removeAll(QString());
     EXPECT_EQ(ecrits, textesUnParent);
     EXPECT_GT(Cadres, cadresUnParent) << "his row is framed";
+}
+
+// The cells say what the list on screen's columns say for each parent, in their format, not what
+// the print would read of the parents itself: a list whose first-name column says it otherwise,
+// right-aligned, and which has no name column.
+TEST_F(FicheImpParentListeEssai, LesCellulesSontCellesDesColonnesDeLaListeALEcran)
+{
+    test::TListeEcranEssai<TypeAffichageListeParents> liste;
+    liste.Colonne(QStringLiteral("ColParentsPrenom"), DT_RIGHT,
+                  [](const TypeAffichageListeParents& L) { return u'«' + L.Prenom + u'»'; });
+    Monde.ListeEssai = &liste.Liste;
+    ColonnesParentImprimees(Monde.Catalogue, {{ColPar::ColParentsPrenom, 600}, {ColPar::ColParentsNom, 300}});
+    Monde.Selection = {Monde.Martin};
+    Ouvrir();
+    Apercu(TDPar::impSelection);
+    const TOpTexte* paul = Operation(QStringLiteral("«Paul»"));
+    ASSERT_NE(paul, nullptr) << Textes.join(u'|').toStdString();
+    EXPECT_FALSE(Textes.contains(QStringLiteral("Paul")));
+    EXPECT_FALSE(Textes.contains(QStringLiteral("Martin"))) << "the list says no name";
+    // At the right of its 60 mm cell.
+    EXPECT_GT(paul->Origine.x(), 400 * 600 / 254);
+}
+
+// The calling code prints as it is stored, where the list shows it after a "+": the one column
+// whose text the paper sets itself.
+TEST_F(FicheImpParentListeEssai, LIndicatifSImprimeTelQuEnregistre)
+{
+    TypeResponsable r = Monde.b().XiResponsable()->Get(Monde.Martin);
+    r.TelephonePortable.Indicatif = QStringLiteral("33");
+    Monde.b().XiResponsable()->ModifierCS(Monde.Martin, r);
+    ColonnesParentImprimees(Monde.Catalogue, {{ColPar::ColParentsNom, 400}, {ColPar::ColParentsTelPortIndicatif, 300}});
+    Monde.Selection = {Monde.Martin};
+    const std::vector<TypeAffichageListeParents> lignes = LignesParentsAImprimer(
+        Monde.Contexte, ColPar::ColParentsNom, ColPar::ColParentsPrenom, {ColPar::ColParentsTelPortIndicatif},
+        Monde.Selection, TDPar::impSelection);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(TTextesColonnesListeEcran<TypeAffichageListeParents>(Monde.ListeEcran())
+                  .Texte(QStringLiteral("ColParentsTelPortIndicatif"), lignes.front()),
+              QStringLiteral("+33"));
+    Ouvrir();
+    Apercu(TDPar::impSelection);
+    EXPECT_TRUE(Textes.contains(QStringLiteral("33"))) << Textes.join(u'|').toStdString();
+    EXPECT_FALSE(Textes.contains(QStringLiteral("+33")));
 }
 
 TEST_F(FicheImpParentListeEssai, UneLongueListeSImprimeSurPlusieursPages)

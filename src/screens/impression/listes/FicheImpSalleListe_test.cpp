@@ -43,6 +43,7 @@
 #include "domain/referentiel/Site.h"
 #include "timetable/tables/SousFamille.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
+#include "screens/impression/listes/testing/ListeEcranEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -158,14 +159,8 @@ public:
     // made when first asked (its columns say the texts of any room row).
     const TSXSkinListe* ListeEcran() override
     {
-        if (!Ecran) {
-            MondeEcran.Sites = true;
-            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, MondeEcran));
-            QRect r(0, 0, 900, 400);
-            Ecran->RetaillerAffichage(nullptr, r);
-            Ecran->InitialiserListe();
-        }
-        return Ecran->Liste();
+        MondeEcran.Sites = true;
+        return test::ListeEcranFaite(Ecran, MondeEcran, QRect(0, 0, 900, 400));
     }
 
     // The room list's world on screen, without rooms of its own: the base is one for the process.
@@ -408,10 +403,7 @@ TEST_F(FicheImpSalleListeEssai, LesCellulesPeintesImprimentLesMotsDeLaListe)
         const TOpTexte* salle = Operation(QStringLiteral("A101"));
         ASSERT_NE(salle, nullptr);
         // The word on A101's line.
-        const TOpTexte* lu = nullptr;
-        for (const TOpTexte& t : Operations)
-            if (t.Texte == c.Texte && std::abs(t.Origine.y() - salle->Origine.y()) <= 4)
-                lu = &t;
+        const TOpTexte* lu = OperationSurLaLigne(*salle, c.Texte);
         ASSERT_NE(lu, nullptr) << c.Texte.toStdString();
         EXPECT_GE(lu->Origine.x() - salle->Origine.x(), c.Decalage);
         EXPECT_LE(lu->Origine.x() - salle->Origine.x(), (400 + 200) * 600 / 254);

@@ -7,7 +7,10 @@
 #include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
+#include "domain/eleves/Eleve.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
+
+#include <optional>
 
 namespace orv {
 
@@ -23,10 +26,42 @@ constexpr TColor KRouge = 0x000000FF;
 constexpr uint8_t KCadreComplet = 15;
 constexpr uint32_t KGauche = DT_LEFT | DT_VCENTER;
 constexpr uint32_t KCentre = DT_CENTER | DT_VCENTER;
-constexpr uint32_t KDroite = DT_RIGHT | DT_VCENTER;
 const QString KCoupure = QStringLiteral(".");
 // The picture square: 7/8 of the cell's smaller side.
 constexpr double KRapportImage = 0.875;
+// At most this many characters of the civility on paper.
+constexpr int32_t KCiviliteSurPapier = 5;
+
+// The columns whose text the paper sets itself rather than the list's; none for the others.
+std::optional<QString> TexteDuPapierEleve(ColE AColonne, const TypeAffichageListeEtudiant& E)
+{
+    const TypeAffichageEtudiantDessine& d = E.Affiche();
+    switch (AColonne) {
+    // The paper's civility column is narrow: five characters at most.
+    case ColE::ColEleveCivilite: return d.Civilite.left(KCiviliteSurPapier);
+    // A student without birth date has no text there.
+    case ColE::ColEleveNaissance: return d.Etudiant.InfoNaissance.Date.Valeur() != 0 ? d.DateNaissance : QString();
+    // The identifiers without the blanks the list keeps.
+    case ColE::ColEleveIdentifiant: return d.Etudiant.Identifiant.trimmed();
+    case ColE::ColEleveIdentifiantCAS: return d.Etudiant.IdentifiantCAS.trimmed();
+    // The count is written even when no day is (the list leaves it blank).
+    case ColE::ColEleveNbJoursPresent: return QString::number(E.NbJoursPresence);
+    default: return std::nullopt;
+    }
+}
+
+// The columns the paper leaves undrawn, without frame: the weeks strip and the promotion's
+// entry and exit dates are the diploma print's.
+bool SansCelluleSurPapier(ColE AColonne)
+{
+    switch (AColonne) {
+    case ColE::ColElevePresents:
+    case ColE::ColEleveDateEntree:
+    case ColE::ColEleveDateSortie:
+    case ColE::ColEleveBidon: return true;
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -71,7 +106,7 @@ void TImprimableEleveListe::AfficherCelluleEleve(int32_t ALigne, TMarque AMarque
     }
     if (!AMarque.ContenuDansXi || !FTable)
         return;
-    const TypeImpressionEleve& ligne = FTable->Ligne(FRang);
+    const TypeImpressionEleveListe& ligne = FTable->Ligne(FRang);
     if (FRang < 1 || FRang > FTable->Nombre() || ligne.Marqueur == M::Vide)
         return;
     if (ligne.Marqueur == M::LigneRubrique)
@@ -81,31 +116,30 @@ void TImprimableEleveListe::AfficherCelluleEleve(int32_t ALigne, TMarque AMarque
 }
 
 bool TImprimableEleveListe::ImprimerImageEleve(TCanevasImp& ACanvas, const TRect& ARect,
-                                               const TypeImpressionEleve& ALigne, uint32_t AIndice) const
+                                               const TypeImpressionEleveListe& ALigne, uint32_t AIndice) const
 {
     // A black-and-white printer prints the texts of these marks.
     if (EstNoirEtBlanc())
         return false;
+    const TypeEleve& e = ALigne.Eleve.Affiche().Etudiant;
     switch (ColE(AIndice)) {
     case ColE::ColEleveVisible:
         if (!ALigne.BVisible)
             return false;
         ImprimerImageCellule(ACanvas, ARect, QStringLiteral("Oeil"), 0);
         return true;
-    case ColE::ColEleveSexe: {
+    case ColE::ColEleveSexe:
         if (!ALigne.BVisible)
             return false;
-        const bool feminin = ALigne.StrSexe.trimmed() == QLatin1StringView("F");
-        ImprimerImageCellule(ACanvas, ARect, feminin ? QStringLiteral("SexeVenus") : QStringLiteral("SexeMars"), 1);
+        ImprimerImageCellule(ACanvas, ARect, e.InfoNaissance.Sexe ? QStringLiteral("SexeVenus") : QStringLiteral("SexeMars"), 1);
         return true;
-    }
     case ColE::ColElevePubliable:
-        if (!ALigne.BEstPublie)
+        if (!e.EstPublie)
             return false;
         ImprimerImageCellule(ACanvas, ARect, QStringLiteral("Publiable"), 0);
         return true;
     case ColE::ColEleveSMS:
-        if (!ALigne.BAvecSMS)
+        if (!e.AvecReceptionSMS)
             return false;
         ImprimerImageCellule(ACanvas, ARect, QStringLiteral("CocheVerte"), 0);
         return true;
@@ -142,7 +176,7 @@ void TImprimableEleveListe::ImprimerTitreColonneEleve(TCanevasImp& ACanvas, cons
 }
 
 void TImprimableEleveListe::ImprimerLigneRubriqueEleve(TCanevasImp& ACanvas, const TRect& ARect,
-                                                       const TypeImpressionEleve& ALigne)
+                                                       const TypeImpressionEleveListe& ALigne)
 {
     // One cell across the band, whichever column draws it.
     TRect rect = ARect;
@@ -152,49 +186,15 @@ void TImprimableEleveListe::ImprimerLigneRubriqueEleve(TCanevasImp& ACanvas, con
 }
 
 void TImprimableEleveListe::ImprimerTexteCelluleEleve(TCanevasImp& ACanvas, const TRect& ARect,
-                                                      const TypeImpressionEleve& ALigne, uint32_t AIndice) const
+                                                      const TypeImpressionEleveListe& ALigne, uint32_t AIndice) const
 {
-    QString texte;
-    uint32_t format = KGauche;
-    switch (ColE(AIndice)) {
-    case ColE::ColEleveNom: texte = ALigne.StrNom; break;
-    case ColE::ColElevePrenom: texte = ALigne.StrPrenom; break;
-    case ColE::ColEleveNaissance: texte = ALigne.StrNaissance; break;
-    case ColE::ColEleveSexe: texte = ALigne.StrSexe; format = KCentre; break;
-    case ColE::ColEleveClasse: texte = ALigne.StrDiplome; break;
-    case ColE::ColEleveTD: texte = ALigne.StrTD; break;
-    case ColE::ColEleveOption: texte = ALigne.StrOption; break;
-    case ColE::ColEleveMajeur: texte = ALigne.StrMajeur; break;
-    case ColE::ColEleveNoNation: texte = ALigne.StrNumeroNational; break;
-    case ColE::ColEleveFamille: texte = ALigne.StrFamille; break;
-    case ColE::ColEleveGroupes: texte = ALigne.StrGroupe; break;
-    case ColE::ColEleveProprietaire: texte = ALigne.StrProprietaire; break;
-    case ColE::ColEleveProfil: texte = ALigne.StrProfil; break;
-    case ColE::ColEleveNbJoursPresent: texte = ALigne.StrNbJoursPresence; format = KDroite; break;
-    case ColE::ColEleveVisible: texte = ALigne.StrVisible; format = KCentre; break;
-    case ColE::ColElevePubliable:
-        if (ALigne.BEstPublie) {
-            texte = QStringLiteral("X");
-            format = KCentre;
-        }
-        break;
-    case ColE::ColEleveEmail: texte = ALigne.StrEmail; break;
-    case ColE::ColEleveMotDePasse: texte = ALigne.StrMotDePasse; break;
-    case ColE::ColEleveIdentifiant: texte = ALigne.StrIdentifiant; break;
-    case ColE::ColEleveIdentifiantCAS: texte = ALigne.StrIdentifiantCAS; break;
-    case ColE::ColEleveIdentifiantConnexion: texte = ALigne.StrIdentifiantConnexion; break;
-    case ColE::ColEleveSMS:
-        if (ALigne.BAvecSMS) {
-            texte = QStringLiteral("X");
-            format = KCentre;
-        }
-        break;
-    case ColE::ColEleveCivilite: texte = ALigne.StrCivilite; break;
-    default:
-        // Nothing to print in these columns.
+    const ColE colonne = ColE(AIndice);
+    if (SansCelluleSurPapier(colonne))
         return;
-    }
-    if (ColE(AIndice) == ColE::ColEleveNom && !ALigne.BAvecDiplome) {
+    const QString nom = NomColonneEleve(colonne);
+    const QString texte = TexteDuPapierEleve(colonne, ALigne.Eleve).value_or(FTextes.Texte(nom, ALigne.Eleve));
+    const uint32_t format = FTextes.Format(nom) | DT_VCENTER;
+    if (colonne == ColE::ColEleveNom && !ALigne.BAvecDiplome) {
         // Red italics on every target, black and white included: the font is set here rather
         // than through AffecterFont, which blackens colours for a black-and-white printer.
         AffecterFond(ACanvas, ARect, KBlanc, true);

@@ -3,17 +3,20 @@
 // printed columns of the dialog's column list, in their order and printed widths (the columns
 // past the page edge left out, the last one cut at the edge); each cell is drawn from the row
 // the band's line shows in the row table: a title, a heading row merged across the band in
-// its colour, or a student's text, the name of a student without promotion in red italics.
-// The visibility, sex, publication and SMS columns show their pictures (an eye heads the
-// visibility column); a black-and-white printer prints their texts instead.
+// its colour, or a student, whose texts and their alignment are those the student list's
+// columns say (TTextesColonnesListeEcran), but for the few columns the paper sets itself.
+// What the paper alone draws stays here: the name of a student without promotion in red
+// italics; the visibility, sex, publication and SMS pictures in colour (an eye heads the
+// visibility column), their texts on a black-and-white printer.
 //
 //   auto& imp = rapport.CreerImprimable<TImprimableEleveListe>(catalogue, liste);
-//   imp.Init(table);
+//   imp.Init(table, TTextesColonnesListeEcran<TypeAffichageListeEtudiant>(monde.ListeEcran()));
 //   rapport.LancementImpression(false, table.Nombre());
 //
 // Threads: the user-interface thread only.
 
 #include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/ficheliste/TextesColonnesListeEcran.h"
 #include "screens/impression/listes/TableImpressionEleve.h"
 
 #include <QString>
@@ -31,8 +34,13 @@ public:
     // The catalogue and the column list outlive the printable.
     TImprimableEleveListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue, const TSXSkinListeParametrable& AListe);
 
-    // The rows of the next run; the table outlives it.
-    void Init(const TTableImpressionEleve& ATable) { FTable = &ATable; }
+    // The rows of the next run (the table outlives it) and the student list's columns that say
+    // the cells' texts.
+    void Init(const TTableImpressionEleve& ATable, const TTextesColonnesListeEcran<TypeAffichageListeEtudiant>& ATextes)
+    {
+        FTable = &ATable;
+        FTextes = ATextes;
+    }
 
 protected:
     void DefinirColonnes() override;
@@ -42,19 +50,20 @@ private:
     void AfficherCelluleEleve(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
                               uint32_t AIndice);
     void ImprimerTitreColonneEleve(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
-    void ImprimerLigneRubriqueEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleve& ALigne);
+    void ImprimerLigneRubriqueEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleveListe& ALigne);
     // The picture of a mark column on a colour target; false when the cell prints its text.
-    bool ImprimerImageEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleve& ALigne,
+    bool ImprimerImageEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleveListe& ALigne,
                             uint32_t AIndice) const;
     // White, framed, the picture in the centred square of 7/8 of the smaller side, ARetrait
     // pixels less on each side.
     void ImprimerImageCellule(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage, int32_t ARetrait) const;
-    void ImprimerTexteCelluleEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleve& ALigne,
+    void ImprimerTexteCelluleEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleveListe& ALigne,
                                    uint32_t AIndice) const;
 
     const TCatalogueColonnes& FCatalogue;
     const TSXSkinListeParametrable& FListe;
     const TTableImpressionEleve* FTable = nullptr;
+    TTextesColonnesListeEcran<TypeAffichageListeEtudiant> FTextes;
     int32_t FRang = 0;
 };
 

@@ -2,10 +2,6 @@
 
 #include "screens/impression/listes/OptionsListeParent.h"
 
-#include "domain/referentiel/Civilite.h"
-#include "domain/referentiel/Lieu.h"
-#include "domain/referentiel/Pays.h"
-#include "domain/referentiel/Profession.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/blocs/BlocImpression.h"
 #include "printing/listes/DecompteImp.h"
@@ -16,10 +12,10 @@
 #include "screens/listes/personnes/AffichageListeParents.h"
 #include "screens/listes/personnes/ContexteListesPersonnes.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/tables/Situation.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -32,6 +28,22 @@ using ColPar = TypeColonneParents;
 const QString KCoupureParent = QStringLiteral(".");
 constexpr TColor KFondTitreParent = 0x00C0C0C0;
 
+// The columns whose text the paper sets itself rather than the list's; none for the others.
+std::optional<QString> TexteDuPapierParent(ColPar AColonne, const TypeAffichageListeParents& L)
+{
+    // The calling code as stored, without the "+" the list puts before it.
+    if (AColonne == ColPar::ColParentsTelPortIndicatif)
+        return L.Parent.TelephonePortable.Indicatif;
+    return std::nullopt;
+}
+
+TAlignment AlignementDuFormat(uint32_t AFormat)
+{
+    if (AFormat & DT_CENTER)
+        return taCenter;
+    return AFormat & DT_RIGHT ? taRightJustify : taLeftJustify;
+}
+
 } // namespace
 
 TypeColonneParents ColonneParentDeNom(const QString& ANom)
@@ -42,69 +54,46 @@ TypeColonneParents ColonneParentDeNom(const QString& ANom)
     return TypeColonneParents::ColParentsBidon;
 }
 
-TTextesParentImpression TextesParentImpression(const TContexteListesPersonnes& AContexte, uint32_t ANumeroParent)
+std::vector<TypeAffichageListeParents> LignesParentsAImprimer(const TContexteListesPersonnes& AContexte,
+                                                              TypeColonneParents ATri1, TypeColonneParents ATri2,
+                                                              const TEnsembleColonnesLignes& AImprimees,
+                                                              const std::vector<uint32_t>& ASelection,
+                                                              TypeChoixDonneesImp AChoix)
 {
-    TTextesParentImpression t;
-    TypeResponsable p;
-    if (ANumeroParent == 0 || !AContexte.Base.XiResponsable()->TryGet(ANumeroParent, p))
-        return t;
-    const TBaseXiOV& base = AContexte.Base;
-    const auto texte = [&t](ColPar AColonne) -> QString& { return t[size_t(AColonne)]; };
-    TypeCivilite civilite;
-    if (base.XiCivilite()->TryGet(p.NumeroCivilite, civilite))
-        texte(ColPar::ColParentsCivilite) = civilite.Nom.EnChaine();
-    texte(ColPar::ColParentsNom) = p.Nom;
-    texte(ColPar::ColParentsPrenom) = p.Prenoms;
-    texte(ColPar::ColParentsProfession) = base.XiProfession()->GetLibelle(p.NumeroProfession);
-    texte(ColPar::ColParentsSituation) = base.XiSituation()->GetLibelle(p.NumeroSituation);
-    texte(ColPar::ColParentsAdresse) = AdresseParentPourAffichage(p.Adresse);
-    texte(ColPar::ColParentsCodePostal) = p.Adresse.CodePostal;
-    texte(ColPar::ColParentsVille) = base.XiLieu()->GetLibelle(p.Adresse.Ville);
-    TypePays pays;
-    if (base.XiPays()->TryGet(p.Adresse.NumeroPays, pays))
-        texte(ColPar::ColParentsPays) = pays.Nom;
-    texte(ColPar::ColParentsTelFixe) = p.TelephoneFixe;
-    texte(ColPar::ColParentsTelPortIndicatif) = p.TelephonePortable.Indicatif;
-    texte(ColPar::ColParentsTelPort) = p.TelephonePortable.Numero;
-    texte(ColPar::ColParentsTelBureau) = p.TelephoneBureau;
-    texte(ColPar::ColParentsEmail) = p.EMail;
-    return t;
-}
-
-std::vector<uint32_t> ParentsAImprimer(const TContexteListesPersonnes& AContexte, TypeColonneParents ATri1,
-                                       TypeColonneParents ATri2, const std::vector<uint32_t>& ASelection,
-                                       TypeChoixDonneesImp AChoix)
-{
-    TEnsembleColonnesLignes visibles;
+    TEnsembleColonnesLignes visibles = AImprimees;
     visibles.Inclure(int32_t(ATri1));
     visibles.Inclure(int32_t(ATri2));
     TAffichageListeParents table(AContexte, ATri1, ATri2, visibles);
     table.Initialiser(AChoix == TypeChoixDonneesImp::impTout);
-    std::vector<uint32_t> parents;
+    std::vector<TypeAffichageListeParents> lignes;
+    TypeAffichageListeParents ligne;
+    const auto ajouter = [&](uint32_t ARang) {
+        if (ARang != 0 && table.GetElementDeRang(ARang, true, ligne) && ligne.Numero != 0)
+            lignes.push_back(ligne);
+    };
     if (AChoix == TypeChoixDonneesImp::impSelection) {
         std::unordered_set<uint32_t> vus;
         for (uint32_t parent : ASelection)
-            if (table.RangDuNumero(parent) != 0 && vus.insert(parent).second)
-                parents.push_back(parent);
-        return parents;
+            if (vus.insert(parent).second)
+                ajouter(table.RangDuNumero(parent));
+        return lignes;
     }
     const uint32_t n = table.NombreArticlesVisibles();
-    parents.reserve(n);
+    lignes.reserve(n);
     for (uint32_t rang = 1; rang <= n; ++rang)
-        if (const uint32_t parent = table.NumeroDuRang(rang); parent != 0)
-            parents.push_back(parent);
-    return parents;
+        ajouter(rang);
+    return lignes;
 }
 
-TListeParent::TListeParent(std::vector<uint32_t> AListeRessources)
-    : TListe(int32_t(AListeRessources.size())), FListeRessources(std::move(AListeRessources))
+TListeParent::TListeParent(std::vector<TypeAffichageListeParents> ALignes)
+    : TListe(int32_t(ALignes.size())), FLignes(std::move(ALignes))
 {
 }
 
-uint32_t TListeParent::ParentCourant() const
+const TypeAffichageListeParents* TListeParent::LigneCourante() const
 {
     const auto i = size_t(IndiceParcoursVertical);
-    return IndiceParcoursVertical >= 0 && i < FListeRessources.size() ? FListeRessources[i] : 0;
+    return IndiceParcoursVertical >= 0 && i < FLignes.size() ? &FLignes[i] : nullptr;
 }
 
 TImprimableListeParent::TImprimableListeParent(TRapport& ARapport, const TContexteListesPersonnes& AContexte,
@@ -121,7 +110,7 @@ void TImprimableListeParent::DebuterImpression()
 {
     Sources().Vider();
     // An empty list stays: the report then says there is nothing to print.
-    Sources().AjouterListe(FairePossede<TListeParent>(FListeRessources), false);
+    Sources().AjouterListe(FairePossede<TListeParent>(FLignes), false);
     TImprimableListe::DebuterImpression();
 }
 
@@ -207,14 +196,22 @@ void TImprimableListeParent::ImprimerLigneParent(TBlocImpression& ABloc, const T
     TCanevasImp& canvas = *ABloc.Canvas();
     canvas.Police.Couleur = clBlack;
     canvas.Police.Style = 0;
-    const TTextesParentImpression textes = TextesParentImpression(FContexte, AListe.ParentCourant());
+    // A parent gone from the base since his row was gathered: its cells empty.
+    const TypeAffichageListeParents* parent = AListe.LigneCourante();
+    TypeResponsable lu;
+    if (parent && !FContexte.Base.XiResponsable()->TryGet(parent->Numero, lu))
+        parent = nullptr;
     const TColonnesImprimableListe& colonnes = AListe.Colonnes();
     const int32_t ligne = ABloc.NumLigneRef();
     for (int32_t i : AListe.GetIndicesColonnes()) {
-        const int32_t indice = colonnes.GetColonneParNum(i).Identifiant;
+        const auto colonne = ColPar(colonnes.GetColonneParNum(i).Identifiant);
         const TRect cellule = AListe.GetColonneDeLigne(ABloc, i, ligne, 1);
-        const QString texte = indice > 0 && indice < TColonnesParents::Nombre ? textes[size_t(indice)] : QString();
-        EcrireTexteAvecMarges(canvas, cellule, texte, taLeftJustify, taCenter, true, KCoupureParent);
+        const QString nom = QLatin1String(TColonnesParents::Noms[size_t(colonne)]);
+        QString texte;
+        if (parent && colonne != ColPar::ColParentsBidon)
+            texte = TexteDuPapierParent(colonne, *parent).value_or(FTextes.Texte(nom, *parent));
+        EcrireTexteAvecMarges(canvas, cellule, texte, AlignementDuFormat(FTextes.Format(nom)), taCenter, true,
+                              KCoupureParent);
         ABloc.EncadrerRect(cellule, impTraitCadre);
     }
     ABloc.AvancerLigneRef(1, true);

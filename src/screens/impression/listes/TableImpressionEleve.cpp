@@ -29,8 +29,10 @@ void AjouterLigneRubrique(TTableImpressionEleve& ATable, const QString& ATexte)
 void AjouterLigneEleve(TTableImpressionEleve& ATable, IMondeListesEtudiants& AEtudiants,
                        const TypeAffichageListeEtudiant& AElement)
 {
-    TypeImpressionEleve& l = ATable.NouvelleLigne(TypeMarqueurImpression::LigneRessource);
-    RemplirLigneEleve(l, AEtudiants, AElement);
+    TypeImpressionEleveListe& l = ATable.NouvelleLigne(TypeMarqueurImpression::LigneRessource);
+    l.Eleve = AElement;
+    l.BAvecDiplome = !AEtudiants.EleveSansClasseNiPartie(AElement.Numero);
+    l.BVisible = AEtudiants.EleveEstVisible(AElement.Numero);
     ATable.Creer();
 }
 

@@ -2,7 +2,10 @@
 // The rows of the students list print: one a student or a heading (a sub-family of the user's
 // grouping family), gathered from a students display table before the print, and the builders
 // that append them. A selection prints the selected students in the selection's order without
-// headings; the extraction and all print every row of the table, headings unfolded.
+// headings; the extraction and all print every row of the table, headings unfolded. A student's
+// row is the display table's own, whose cells the student list's columns say
+// (IColonneImprimeeDe). The students' row with its texts (TypeImpressionEleve, RemplirLigneEleve)
+// is the diploma print's, which lays out its own columns.
 //
 //   TTableImpressionEleve table;
 //   RemplirTableImpression(table, etudiants, famille, selection, TypeChoixDonneesImp::impTout, tri1, tri2, visibles);
@@ -11,6 +14,7 @@
 
 #include "screens/impression/listes/TableLignesImpression.h"
 #include "data/lignes/AffichageLignes.h"
+#include "screens/listes/etudiants/AffichageListeEtudiant.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
 
 #include <QString>
@@ -22,18 +26,23 @@ namespace orv {
 
 class IMondeListesEtudiants;
 struct TReglagesFamilleEleves;
-struct TypeAffichageListeEtudiant;
 enum class TypeChoixDonneesImp : uint8_t;
 
 enum class TypeMarqueurImpression : uint8_t { LigneRessource, LigneRubrique, Vide };
 
-struct TypeImpressionEleve
+// What a row of a students print holds whatever the print: its line number, its kind, and a
+// heading's colour and text.
+struct TypeLigneImpressionEleves
 {
     int32_t NumeroLigne = 0;
     TypeMarqueurImpression Marqueur = TypeMarqueurImpression::Vide;
     // The background of a heading row.
     uint32_t Couleur = 0x00FFFFFF;
     QString StrRubrique;
+};
+
+struct TypeImpressionEleve : TypeLigneImpressionEleves
+{
     // At most five characters.
     QString StrCivilite;
     QString StrNom, StrPrenom, StrNaissance, StrSexe, StrDiplome, StrMajeur, StrNumeroNational, StrFamille,
@@ -47,7 +56,19 @@ struct TypeImpressionEleve
     QString StrIdentifiantCAS, StrProfil, StrMotDePasse, StrIdentifiantConnexion;
 };
 
-using TTableImpressionEleve = TTableLignesImpression<TypeImpressionEleve>;
+// A row of the students list print.
+struct TypeImpressionEleveListe : TypeLigneImpressionEleves
+{
+    // A student's row of the students display table (completed for drawing), whose cells the
+    // list's columns say.
+    TypeAffichageListeEtudiant Eleve;
+    // What the paper alone marks: the student belongs to at least one promotion (else his name
+    // is in red italics); he is visible to the user (his eye and sex sign drawn in colour).
+    bool BAvecDiplome = false;
+    bool BVisible = false;
+};
+
+using TTableImpressionEleve = TTableLignesImpression<TypeImpressionEleveListe>;
 
 // Every field emptied, the marker Vide, the colour white; the line number stays.
 void ViderLigneImpression(TypeImpressionEleve& ALigne);

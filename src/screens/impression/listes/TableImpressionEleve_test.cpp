@@ -45,18 +45,19 @@ protected:
                                Col::ColElevePrenom, {Col::ColEleveNom, Col::ColElevePrenom});
         VS r;
         for (int32_t rang = 1; rang <= table.Nombre(); ++rang) {
-            const TypeImpressionEleve& l = table.Ligne(rang);
+            const TypeImpressionEleveListe& l = table.Ligne(rang);
             EXPECT_EQ(l.NumeroLigne, rang);
-            r.push_back(l.Marqueur == TypeMarqueurImpression::LigneRubrique ? u'#' + l.StrRubrique : l.StrNom);
+            r.push_back(l.Marqueur == TypeMarqueurImpression::LigneRubrique ? u'#' + l.StrRubrique
+                                                                             : l.Eleve.Affiche().Etudiant.Nom);
         }
-        Derniere = table.Nombre() > 0 ? table.Ligne(table.Nombre()) : TypeImpressionEleve{};
+        Derniere = table.Nombre() > 0 ? table.Ligne(table.Nombre()) : TypeImpressionEleveListe{};
         return r;
     }
 
     test::TTraductionsEssai Traductions;
     test::TMondeListesEtudiantsEssai Monde;
     uint32_t Martin = 0, Bernard = 0, Dupont = 0, Petit = 0;
-    TypeImpressionEleve Derniere;
+    TypeImpressionEleveListe Derniere;
 };
 
 TEST_F(TableImpressionEleve, LesLignesDeChaqueChoixDeDonnees)
@@ -92,7 +93,7 @@ TEST_F(TableImpressionEleve, UnEleveSansPromotionEstMarque)
     EXPECT_FALSE(Derniere.BAvecDiplome);
     EXPECT_EQ(Lignes(TD::impSelection, false, {Martin}), VS{QStringLiteral("Martin")});
     EXPECT_TRUE(Derniere.BAvecDiplome);
-    EXPECT_EQ(Derniere.StrPrenom, QStringLiteral("Léa"));
+    EXPECT_EQ(Derniere.Eleve.Affiche().Etudiant.Prenom, QStringLiteral("Léa"));
 }
 
 TEST(LigneImpressionEleve, ViderGardeLeNumeroDeLigne)
@@ -114,7 +115,7 @@ TEST(LigneImpressionEleve, ViderGardeLeNumeroDeLigne)
 // the student but counts on from its line number.
 TEST(LigneImpressionEleve, UneRubriqueApresUnEleveNeGardeQueLaSuiteDesNumeros)
 {
-    TTableImpressionEleve table;
+    TTableLignesImpression<TypeImpressionEleve> table;
     TypeImpressionEleve& eleve = table.NouvelleLigne(TypeMarqueurImpression::LigneRessource);
     eleve.StrNom = QStringLiteral("Martin");
     eleve.BAvecSMS = true;

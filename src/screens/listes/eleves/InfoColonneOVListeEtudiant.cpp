@@ -14,6 +14,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/eleves/ExtractionEleves.h"
 #include "screens/listes/eleves/MondeFicheListeEtudiants.h"
@@ -183,6 +184,19 @@ const TTableDescripteursEtudiant& TInfoColonneOVListeEtudiant::Descripteurs()
         t.Texte(CE::ColEleveCivilite, DT_LEFT, [](const L& R, const X&) { return R.Affiche().Civilite; }, NonEditable);
         t.Texte(CE::ColEleveDateEntree, DT_RIGHT, [](const L& R, const X&) { return R.Affiche().StrDateEntree; }, Toujours);
         t.Texte(CE::ColEleveDateSortie, DT_RIGHT, [](const L& R, const X&) { return R.Affiche().StrDateSortie; }, Toujours);
+        // What a print reads of the painted cells: the name, the sex's letter, the visibility as
+        // a word and the publication and the SMS as a mark.
+        t.Texte(CE::ColEleveNom, DT_LEFT, [](const L& R, const X&) { return R.Affiche().Etudiant.Nom; });
+        t.Texte(CE::ColEleveSexe, DT_CENTER, [](const L& R, const X&) {
+            return R.Affiche().Etudiant.InfoNaissance.Sexe ? QStringLiteral("F") : QStringLiteral("M");
+        });
+        t.Texte(CE::ColEleveVisible, DT_CENTER, [](const L& R, const X&) {
+            return R.Visible ? TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible")) : QString();
+        });
+        t.Texte(CE::ColElevePubliable, DT_CENTER,
+                [](const L& R, const X&) { return R.Affiche().Etudiant.EstPublie ? QStringLiteral("X") : QString(); });
+        t.Texte(CE::ColEleveSMS, DT_CENTER,
+                [](const L& R, const X&) { return R.Affiche().Etudiant.AvecReceptionSMS ? QStringLiteral("X") : QString(); });
         return t;
     }();
     return table;
@@ -729,6 +743,11 @@ void TInfoColonneOVListeEtudiant::ChoisirDateEtAffecter(TypeInfosEdition& E)
 QString TInfoColonneOVListeEtudiant::TexteImprime(int32_t ARang) const
 {
     return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
+}
+
+QString TInfoColonneOVListeEtudiant::TexteImprimeDe(const TypeAffichageListeEtudiant& ALigne) const
+{
+    return TexteImprimeDeLigne(FDescripteur, ALigne, *this);
 }
 
 } // namespace orv

@@ -76,7 +76,9 @@ class TInfoColonneOVListeEtudiant;
 using TTableDescripteursEtudiant =
     TTableDescripteurs<TypeAffichageListeEtudiant, TInfoColonneOVListeEtudiant, TypeColonneEleve>;
 
-class TInfoColonneOVListeEtudiant : public TInfoColonneOVClientGraphique, public IColonneImprimee
+class TInfoColonneOVListeEtudiant : public TInfoColonneOVClientGraphique,
+                                    public IColonneImprimee,
+                                    public IColonneImprimeeDe<TypeAffichageListeEtudiant>
 {
 public:
     explicit TInfoColonneOVListeEtudiant(const TParametresColonneListeEtudiant& AParametres);
@@ -89,10 +91,12 @@ public:
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     // What a print of the list reads of the column (IColonneImprimee): the title its header shows,
-    // its descriptor's format and texts.
+    // its descriptor's format and texts, for the rows the list shows and for any student row a
+    // print gathers (IColonneImprimeeDe).
     QString TitreImprime() const override { return TitreImprimeDeColonne(*this, FInfosColonne); }
     uint32_t FormatImprime() const override { return FDescripteur ? FDescripteur->Alignement : 0; }
     QString TexteImprime(int32_t ARang) const override;
+    QString TexteImprimeDe(const TypeAffichageListeEtudiant& ALigne) const override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,

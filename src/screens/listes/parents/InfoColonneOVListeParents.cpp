@@ -105,4 +105,9 @@ QString TInfoColonneOVListeParents::TexteImprime(int32_t ARang) const
     return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
+QString TInfoColonneOVListeParents::TexteImprimeDe(const TypeAffichageListeParents& ALigne) const
+{
+    return TexteImprimeDeLigne(FDescripteur, ALigne, *this);
+}
+
 } // namespace orv

@@ -31,7 +31,9 @@ using TTableDescripteursParents = TTableDescripteurs<TypeAffichageListeParents, 
 QString NomColonneParents(TypeColonneParents AColonne);
 bool ColonneParentsDeNom(const QString& ANom, TypeColonneParents& AColonne);
 
-class TInfoColonneOVListeParents : public TInfoColonneOVClientGraphique, public IColonneImprimee
+class TInfoColonneOVListeParents : public TInfoColonneOVClientGraphique,
+                                   public IColonneImprimee,
+                                   public IColonneImprimeeDe<TypeAffichageListeParents>
 {
 public:
     // ACatalogue may be null: the column keeps its default title.
@@ -42,10 +44,12 @@ public:
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     // What a print of the list reads of the column (IColonneImprimee): the title its header shows,
-    // its descriptor's format and texts.
+    // its descriptor's format and texts, for the rows the list shows and for any parents row a
+    // print gathers (IColonneImprimeeDe).
     QString TitreImprime() const override { return TitreImprimeDeColonne(*this, FInfosColonne); }
     uint32_t FormatImprime() const override { return FDescripteur ? FDescripteur->Alignement : 0; }
     QString TexteImprime(int32_t ARang) const override;
+    QString TexteImprimeDe(const TypeAffichageListeParents& ALigne) const override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;

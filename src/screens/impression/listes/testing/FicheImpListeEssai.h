@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -194,6 +196,15 @@ struct TFicheImpListeEssai : ::testing::Test
             if (t.Texte == ATexte)
                 return &t;
         return nullptr;
+    }
+    // The last printing of this text on the line of ALigne (within 4 dots of its height).
+    const TOpTexte* OperationSurLaLigne(const TOpTexte& ALigne, const QString& ATexte) const
+    {
+        const TOpTexte* lu = nullptr;
+        for (const TOpTexte& t : Operations)
+            if (t.Texte == ATexte && std::abs(t.Origine.y() - ALigne.Origine.y()) <= 4)
+                lu = &t;
+        return lu;
     }
     const TOpTexte* OperationContenant(const QString& ATexte) const
     {

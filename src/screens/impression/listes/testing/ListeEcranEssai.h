@@ -1,0 +1,72 @@
+#pragma once
+// For the list print tests: a list on screen of stand-in columns, each saying for any row of its
+// kind the text and format the test gives (IColonneImprimeeDe), so that a print which reads its
+// cells through the list on screen prints them, and one that reads them elsewhere does not.
+//
+//   test::TListeEcranEssai<TypeAffichageListeEtudiant> liste;
+//   liste.Colonne(QStringLiteral("ColElevePrenom"), DT_RIGHT,
+//                 [](const TypeAffichageListeEtudiant& L) { return L.Affiche().Etudiant.Prenom + u'!'; });
+//   const TSXSkinListe* ecran = &liste.Liste;
+//
+// ListeEcranFaite: the real list screen of a kind over its test world, made when first asked.
+
+#include "controls/listes/InfoColonne.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "display/cadres/ImplFrameAffichage.h"
+#include "platform/rtl/Possede.h"
+#include "presentation/cellules/ColonneImprimee.h"
+
+#include <QRect>
+
+#include <functional>
+#include <utility>
+
+namespace orv::test {
+
+template <class TLigne>
+class TListeEcranEssai
+{
+public:
+    using TTexte = std::function<QString(const TLigne&)>;
+
+    // A column of that stored name whose cells say ATexte in the format AFormat (DT_ flags).
+    void Colonne(const QString& ANom, uint32_t AFormat, TTexte ATexte)
+    {
+        Liste.AjouterColonne(FairePossede<TColonne>(ANom, AFormat, std::move(ATexte)));
+    }
+
+    TSXSkinListe Liste;
+
+private:
+    class TColonne : public TInfoColonne, public IColonneImprimee, public IColonneImprimeeDe<TLigne>
+    {
+    public:
+        TColonne(const QString& ANom, uint32_t AFormat, TTexte ATexte)
+            : TInfoColonne(ANom, 60), FFormat(AFormat), FTexte(std::move(ATexte))
+        {
+        }
+        QString TitreImprime() const override { return Nom; }
+        uint32_t FormatImprime() const override { return FFormat; }
+        QString TexteImprime(int32_t) const override { return {}; }
+        QString TexteImprimeDe(const TLigne& ALigne) const override { return FTexte(ALigne); }
+
+    private:
+        uint32_t FFormat;
+        TTexte FTexte;
+    };
+};
+
+// The list of the screen AEcran, made over AMonde in the rectangle ARect and its list initialised
+// the first time (the world outlives the screen).
+template <class TFiche, class TMonde>
+const TSXSkinListe* ListeEcranFaite(Possede<TFiche>& AEcran, TMonde& AMonde, QRect ARect)
+{
+    if (!AEcran) {
+        AEcran.reset(TImplFrameAffichage::Construire<TFiche>(nullptr, AMonde));
+        AEcran->RetaillerAffichage(nullptr, ARect);
+        AEcran->InitialiserListe();
+    }
+    return AEcran->Liste();
+}
+
+} // namespace orv::test
