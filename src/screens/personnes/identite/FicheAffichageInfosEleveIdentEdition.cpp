@@ -128,6 +128,11 @@ QString TFicheAffichageInfosEleveIdentEdition::NomPersonne(uint32_t ANumero)
     return FMonde.NomEleve(ANumero);
 }
 
+bool TFicheAffichageInfosEleveIdentEdition::DroitModification()
+{
+    return FMonde.DroitModification();
+}
+
 QStringList TFicheAffichageInfosEleveIdentEdition::Preparer()
 {
     return PreparerIdentiteEleve(*FEleveModifie, Now());

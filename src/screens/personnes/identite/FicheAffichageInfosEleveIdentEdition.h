@@ -53,6 +53,7 @@ public:
 
 private:
     QString NomPersonne(uint32_t ANumero) override;
+    bool DroitModification() override;
     QStringList Preparer() override;
     TBilanIdentite Enregistrer() override;
     void RemplirListes() override;

@@ -82,6 +82,11 @@ QString TFicheAffichageInfosProfIdentEdition::NomPersonne(uint32_t ANumero)
     return FMonde.NomProfesseur(ANumero);
 }
 
+bool TFicheAffichageInfosProfIdentEdition::DroitModification()
+{
+    return FMonde.DroitModification();
+}
+
 QStringList TFicheAffichageInfosProfIdentEdition::Preparer()
 {
     return PreparerIdentiteProfesseur(*FProfModifie, Now());

@@ -255,8 +255,7 @@ void TFicheEditionIdentite::Actualiser()
     if (avecPersonne)
         SetCaption(NomPersonne(FNumero) + QStringLiteral(" - ") + MsgIdentite());
     PanelIdentite->setVisible(avecPersonne);
-    PanelIdentite->setEnabled(avecPersonne && FMondeIdentite.DroitModification() &&
-                              FMondeIdentite.Acces() != TypeAcces::Consultation);
+    PanelIdentite->setEnabled(avecPersonne && DroitModification() && FMondeIdentite.Acces() != TypeAcces::Consultation);
     RemplirListes();
     if (avecPersonne)
         Reafficher();

@@ -112,6 +112,8 @@ protected:
     // ---- the kind's record
     void AffecterChamps(const TypeChampsEditionIdentite& AChamps) { FChamps = AChamps; }
     virtual QString NomPersonne(uint32_t ANumero) = 0;
+    // The connected user may change persons of the kind.
+    virtual bool DroitModification() = 0;
     // The values the services would refuse, one line each (the copy trimmed on the way).
     virtual QStringList Preparer() = 0;
     virtual TBilanIdentite Enregistrer() = 0;

@@ -54,9 +54,6 @@ struct IMondeIdentitePersonnes : IHoteEcran
     virtual bool ApplicationClient() = 0;
     // The distribution is the Italian one (provinces show then).
     virtual bool AvecProvinces() = 0;
-    // The connected user may change persons of the kind (the functional right on teachers, on
-    // students).
-    virtual bool DroitModification() = 0;
     // Ends an in-place input that is open; true when one was (the change handler then does nothing).
     virtual bool TerminerSaisieDynamique() = 0;
 
@@ -85,6 +82,8 @@ struct IMondeIdentitePersonnes : IHoteEcran
 
 struct IMondeIdentiteProfesseur : IMondeIdentitePersonnes, IEnregistreurIdentiteProfesseur
 {
+    // The connected user may change teachers (functional right).
+    virtual bool DroitModification() = 0;
     // The teachers selected in the teachers list, the current one first.
     virtual std::vector<uint32_t> ProfesseursSelectionnes() = 0;
     // The name as the user's display settings write it.
@@ -104,6 +103,8 @@ struct IMondeIdentiteProfesseur : IMondeIdentitePersonnes, IEnregistreurIdentite
 
 struct IMondeIdentiteEleve : IMondeIdentitePersonnes, IEnregistreurIdentiteEleve
 {
+    // The connected user may change students (functional right).
+    virtual bool DroitModification() = 0;
     // The students selected in the students list, by name, first name and birth date.
     virtual std::vector<uint32_t> ElevesSelectionnes() = 0;
     // The name as the user's display settings write it.
