@@ -131,10 +131,7 @@ TEST_F(IdentiteEleve, TheMobileRowOffersTheSMSWhereTheCommandApplies)
 
 TEST_F(IdentiteEleve, ALongNameIsCutWithTheFullNameAsHint)
 {
-    Monde.Eleves[2].Nom = QString(90, u'X');
-    Monde.Selection = {2};
-    Vue();
-    VerifierNomCoupe(*Fiche->LabelNom, QString(90, u'X'));
+    VerifierNomCoupe(2, Monde.Eleves[2].Nom, QString(90, u'X'), &TFicheAffichageInfosEleveIdent::LabelNom);
 }
 
 TEST_F(IdentiteEleve, TwoStudentsOfDifferentSexShowNoLineAndMasculinMakesBothMale)
