@@ -116,7 +116,7 @@ TEST(IdentiteBaseOuverte, LaFicheEnseignantMontreLeProfesseurEtSonNouvelEMailEst
             dialogue.EditEmail->setFocus();
             dialogue.EditEmail->selectAll();
             QTest::keyClicks(dialogue.EditEmail, QStringLiteral("nouveau@exemple.fr"));
-            dialogue.BtnValideClick();
+            dialogue.BtnValiderClick();
         }
         TypeRessource apres;
         ASSERT_TRUE(ABase.XiRessource()->TryGet(prof, apres));
@@ -157,7 +157,7 @@ TEST(IdentiteBaseOuverte, LaRaisonDuServiceQuiRefuseLEMailEstDansLeBilan)
         programme.Messages.clear();
         {
             const test::TServiceRemplaceEssai remplace(ABase, IServiceProfesseur::IID, *faux.Professeur);
-            dialogue.BtnValideClick();
+            dialogue.BtnValiderClick();
         }
         messages = programme.Messages;
         operations = faux.Professeur->Operations();
@@ -239,12 +239,12 @@ TEST(IdentiteBaseOuverte, LeNumeroNationalDUnAutreEtudiantEstRefuseEtNommeLePren
             TFicheAffichageInfosEleveIdentEdition dialogue(monde);
             dialogue.show();
             ASSERT_EQ(dialogue.Eleve(), eleve);
-            dialogue.OzMPanelPrenoms->setFocus();
-            dialogue.OzMPanelPrenoms->selectAll();
-            QTest::keyClicks(dialogue.OzMPanelPrenoms, QStringLiteral("Nouveau"));
-            dialogue.OzMPanelNumeroNational->setFocus();
-            dialogue.OzMPanelNumeroNational->selectAll();
-            QTest::keyClicks(dialogue.OzMPanelNumeroNational, QStringLiteral("NN-ESSAI-2"));
+            dialogue.EditPrenoms->setFocus();
+            dialogue.EditPrenoms->selectAll();
+            QTest::keyClicks(dialogue.EditPrenoms, QStringLiteral("Nouveau"));
+            dialogue.EditNumeroNational->setFocus();
+            dialogue.EditNumeroNational->selectAll();
+            QTest::keyClicks(dialogue.EditNumeroNational, QStringLiteral("NN-ESSAI-2"));
             dialogue.BtnValiderClick();
         }
         TypeEleve apres;
@@ -301,8 +301,8 @@ TEST(IdentiteBaseOuverte, LaRaisonDuServiceQuiRefuseLEMailDeLEtudiantEstDansLeBi
         TFicheAffichageInfosEleveIdentEdition dialogue(monde);
         dialogue.show();
         ASSERT_EQ(dialogue.Eleve(), eleve);
-        for (auto [champ, texte] : {std::pair{dialogue.OzMPanelPrenoms, QStringLiteral("Nouveau")},
-                                    std::pair{dialogue.OzMPanelEmail, QStringLiteral("refuse@exemple.fr")}}) {
+        for (auto [champ, texte] : {std::pair{dialogue.EditPrenoms, QStringLiteral("Nouveau")},
+                                    std::pair{dialogue.EditEmail, QStringLiteral("refuse@exemple.fr")}}) {
             champ->setFocus();
             champ->selectAll();
             QTest::keyClicks(champ, texte);

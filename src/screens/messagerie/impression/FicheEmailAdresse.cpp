@@ -1,6 +1,7 @@
 #include "screens/messagerie/impression/FicheEmailAdresse.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -27,15 +28,6 @@ constexpr int HauteurLigne = 22;
 constexpr int HauteurMemo = 66;
 constexpr int LargeurValider = 90;
 
-template <class TControle>
-TControle* ControleAdresse(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    TControle* c = FairePossede<TControle>(AParent).release();
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
-
 } // namespace
 
 TFicheEmailAdresse::TFicheEmailAdresse(TTableEmailDestinataires& ACarnet, QWidget* AProprietaire)
@@ -51,26 +43,26 @@ TFicheEmailAdresse::TFicheEmailAdresse(TTableEmailDestinataires& ACarnet, QWidge
     const int xChamp = Marge + LargeurBouton + Marge;
     const int largeurChamp = Largeur - xChamp - Marge;
     int y = Marge;
-    ButtonA = ControleAdresse<TSXbsSkinButton>(client, "ButtonA", QRect(Marge, y, LargeurBouton, HauteurLigne));
+    ButtonA = Controle<TSXbsSkinButton>(client, "ButtonA", QRect(Marge, y, LargeurBouton, HauteurLigne));
     ButtonA->SetCaption(QStringLiteral("A"));
     ButtonA->setToolTip(TxtOuDefaut(u"SupImpressionEmailDestinataires", QStringLiteral("Destinataires")));
-    MemoA = ControleAdresse<TSXSkinMemo>(client, "MemoA", QRect(xChamp, y, largeurChamp, HauteurMemo));
+    MemoA = Controle<TSXSkinMemo>(client, "MemoA", QRect(xChamp, y, largeurChamp, HauteurMemo));
     y += HauteurMemo + Marge;
-    ButtonCc = ControleAdresse<TSXbsSkinButton>(client, "ButtonCc", QRect(Marge, y, LargeurBouton, HauteurLigne));
+    ButtonCc = Controle<TSXbsSkinButton>(client, "ButtonCc", QRect(Marge, y, LargeurBouton, HauteurLigne));
     ButtonCc->SetCaption(QStringLiteral("Cc"));
     ButtonCc->setToolTip(QStringLiteral("Destinataires en copie"));
-    EditCc = ControleAdresse<TSXbsSkinEdit>(client, "EditCc", QRect(xChamp, y, largeurChamp, HauteurLigne));
+    EditCc = Controle<TSXbsSkinEdit>(client, "EditCc", QRect(xChamp, y, largeurChamp, HauteurLigne));
     y += HauteurLigne + Marge;
-    ButtonCci = ControleAdresse<TSXbsSkinButton>(client, "ButtonCci", QRect(Marge, y, LargeurBouton, HauteurLigne));
+    ButtonCci = Controle<TSXbsSkinButton>(client, "ButtonCci", QRect(Marge, y, LargeurBouton, HauteurLigne));
     ButtonCci->SetCaption(QStringLiteral("Cci"));
     ButtonCci->setToolTip(QStringLiteral("Destinataires en copie cachée"));
-    EditCci = ControleAdresse<TSXbsSkinEdit>(client, "EditCci", QRect(xChamp, y, largeurChamp, HauteurLigne));
+    EditCci = Controle<TSXbsSkinEdit>(client, "EditCci", QRect(xChamp, y, largeurChamp, HauteurLigne));
     y += HauteurLigne + 2 * Marge;
-    ButtonValider = ControleAdresse<TSXbsSkinButton>(
+    ButtonValider = Controle<TSXbsSkinButton>(
         client, "ButtonValider", QRect(Largeur - 2 * (LargeurValider + Marge), y, LargeurValider, HauteurLigne));
     ButtonValider->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
     ButtonValider->OnClick = [this] { Valider(); };
-    ButtonAnnuler = ControleAdresse<TSXbsSkinButton>(
+    ButtonAnnuler = Controle<TSXbsSkinButton>(
         client, "ButtonAnnuler", QRect(Largeur - (LargeurValider + Marge), y, LargeurValider, HauteurLigne));
     ButtonAnnuler->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
     ButtonAnnuler->SetCancel(true);

@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/ControlesFiche.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SansEvenement.h"
 #include "controls/socle/CacheImages.h"
@@ -27,15 +28,6 @@ constexpr int LargeurEmploi = 520;
 constexpr int MargeEmploi = 8;
 constexpr int HauteurLigneEmploi = 22;
 constexpr int LargeurBoutonEmploi = 90;
-
-template <class TControle>
-TControle* ControleEmploi(QWidget* AParent, const char* ANom, const QRect& AGeometrie)
-{
-    TControle* c = FairePossede<TControle>(AParent).release();
-    c->setObjectName(QString::fromLatin1(ANom));
-    c->setGeometry(AGeometrie);
-    return c;
-}
 
 // The small buttons show the skin's three dots ("..." without the picture).
 void TroisPoints(TSXbsSkinButton& ABouton)
@@ -63,50 +55,50 @@ TFicheEmailEmploi::TFicheEmailEmploi(bool AImpressionPermise, QWidget* APropriet
     QWidget* client = Client();
     const QString destinataires =
         TxtOuDefaut(u"SupImpressionEmailDestinataires", QStringLiteral("Destinataires"));
-    GroupBoxDestinataires = ControleEmploi<TSXSkinGroupBox>(client, "GroupBoxDestinataires", QRect());
+    GroupBoxDestinataires = Controle<TSXSkinGroupBox>(client, "GroupBoxDestinataires", QRect());
     GroupBoxDestinataires->SetCaption(QLatin1Char(' ') + destinataires + QLatin1Char(' '));
-    LabelDestinataires = ControleEmploi<QLabel>(GroupBoxDestinataires, "LabelDestinataires", QRect());
+    LabelDestinataires = Controle<QLabel>(GroupBoxDestinataires, "LabelDestinataires", QRect());
     LabelDestinataires->setText(destinataires + QStringLiteral(" :"));
-    CBResponsablesSalle = ControleEmploi<TSXSkinCheckBox>(GroupBoxDestinataires, "CBResponsablesSalle", QRect());
+    CBResponsablesSalle = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBResponsablesSalle", QRect());
     CBResponsablesSalle->SetCaption(QStringLiteral("Responsables de salle"));
-    CBEtudiants = ControleEmploi<TSXSkinCheckBox>(GroupBoxDestinataires, "CBEtudiants", QRect());
+    CBEtudiants = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBEtudiants", QRect());
     CBEtudiants->SetCaption(TxtOuDefaut(u"SupImpressionEmailEtudiants", QStringLiteral("Étudiants")));
-    CBResponsablesLegaux = ControleEmploi<TSXSkinCheckBox>(GroupBoxDestinataires, "CBResponsablesLegaux", QRect());
+    CBResponsablesLegaux = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBResponsablesLegaux", QRect());
     CBResponsablesLegaux->SetCaption(QStringLiteral("Responsables légaux"));
-    CBEnseignants = ControleEmploi<TSXSkinCheckBox>(GroupBoxDestinataires, "CBEnseignants", QRect());
+    CBEnseignants = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBEnseignants", QRect());
     CBEnseignants->SetCaption(TxtOuDefaut(u"SupConstEnseignants1", QStringLiteral("Enseignants")));
-    LabelNombreProfesseurs = ControleEmploi<QLabel>(GroupBoxDestinataires, "LabelNombreProfesseurs", QRect());
+    LabelNombreProfesseurs = Controle<QLabel>(GroupBoxDestinataires, "LabelNombreProfesseurs", QRect());
     LabelNombreProfesseurs->hide();
-    ButtonProfesseurs = ControleEmploi<TSXbsSkinButton>(GroupBoxDestinataires, "ButtonProfesseurs", QRect());
+    ButtonProfesseurs = Controle<TSXbsSkinButton>(GroupBoxDestinataires, "ButtonProfesseurs", QRect());
     TroisPoints(*ButtonProfesseurs);
     ButtonProfesseurs->setToolTip(QStringLiteral("Sélectionnez les enseignants de l'équipe pédagogique"));
     ButtonProfesseurs->OnClick = [this] { ChoisirProfesseurs(); };
     ButtonProfesseurs->hide();
-    CBAutres = ControleEmploi<TSXSkinCheckBox>(GroupBoxDestinataires, "CBAutres", QRect());
+    CBAutres = Controle<TSXSkinCheckBox>(GroupBoxDestinataires, "CBAutres", QRect());
     CBAutres->SetCaption(TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")));
-    ButtonAutres = ControleEmploi<TSXbsSkinButton>(GroupBoxDestinataires, "ButtonAutres", QRect());
+    ButtonAutres = Controle<TSXbsSkinButton>(GroupBoxDestinataires, "ButtonAutres", QRect());
     TroisPoints(*ButtonAutres);
     ButtonAutres->setToolTip(QStringLiteral("Saisissez les adresses e-mail"));
     ButtonAutres->OnClick = [this] { ChoisirAutres(); };
-    LabelAucunAutre = ControleEmploi<QLabel>(GroupBoxDestinataires, "LabelAucunAutre", QRect());
+    LabelAucunAutre = Controle<QLabel>(GroupBoxDestinataires, "LabelAucunAutre", QRect());
     LabelAucunAutre->setText(TxtOuDefaut(u"SupConstAucun1", QStringLiteral("aucun")));
     for (TSXSkinCheckBox* c : {CBResponsablesSalle, CBEtudiants, CBResponsablesLegaux, CBEnseignants, CBAutres})
         c->OnClick = [this](TSXCustomCBRB&) { ActualiserValider(); };
-    RBMail = ControleEmploi<TSXSkinRadioButton>(client, "RBMail", QRect());
+    RBMail = Controle<TSXSkinRadioButton>(client, "RBMail", QRect());
     RBMail->SetCaption(QStringLiteral("Mailer aux destinataires ayant une adresse e-mail"));
-    RBMailSinonImprimer = ControleEmploi<TSXSkinRadioButton>(client, "RBMailSinonImprimer", QRect());
+    RBMailSinonImprimer = Controle<TSXSkinRadioButton>(client, "RBMailSinonImprimer", QRect());
     RBMailSinonImprimer->SetCaption(
         QStringLiteral("Mailer aux destinataires ayant une adresse e-mail et imprimer pour les autres"));
-    RBImprimerDoubleMail = ControleEmploi<TSXSkinRadioButton>(client, "RBImprimerDoubleMail", QRect());
+    RBImprimerDoubleMail = Controle<TSXSkinRadioButton>(client, "RBImprimerDoubleMail", QRect());
     RBImprimerDoubleMail->SetCaption(
         QStringLiteral("Tout imprimer et mailer un double aux destinataires ayant une adresse e-mail"));
-    CBTexteImpression = ControleEmploi<TSXSkinCheckBox>(client, "CBTexteImpression", QRect());
+    CBTexteImpression = Controle<TSXSkinCheckBox>(client, "CBTexteImpression", QRect());
     CBTexteImpression->SetCaption(QStringLiteral("Ajouter \"A l'attention de ...\" lors de l'impression"));
-    ButtonValider = ControleEmploi<TSXbsSkinButton>(client, "ButtonValider", QRect());
+    ButtonValider = Controle<TSXbsSkinButton>(client, "ButtonValider", QRect());
     ButtonValider->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
     ButtonValider->SetDefault(true);
     ButtonValider->OnClick = [this] { Valider(); };
-    ButtonAnnuler = ControleEmploi<TSXbsSkinButton>(client, "ButtonAnnuler", QRect());
+    ButtonAnnuler = Controle<TSXbsSkinButton>(client, "ButtonAnnuler", QRect());
     ButtonAnnuler->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
     ButtonAnnuler->SetCancel(true);
     ButtonAnnuler->OnClick = [this] { hide(); };

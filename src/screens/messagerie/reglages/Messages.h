@@ -77,14 +77,11 @@ inline QString MsgSMSPossible()
                           "correctement renseigné dans « Paramètres > Etablissement > Identité ».");
 }
 inline QString TitreSMSImpossible() { return QStringLiteral("L'envoi de SMS est impossible"); }
-// The program's file name.
-inline QString MsgConseilsSMS(const QString& AProgramme)
+// The advice both SMS failures end with: the anti-virus and the firewalls, %1 the program's file
+// name.
+inline QString MsgConseilsSMSParefeu(const QString& AProgramme)
 {
     return QStringLiteral(
-               "- Si vous utilisez un proxy, vérifiez que ce dernier est bien déclaré dans les paramètres internet de "
-               "windows.\r\n"
-               "  Allez dans « Panneau de configuration > Options internet > Connexion > Paramètres réseau ».\r\n"
-               "\r\n"
                "- Vérifiez que votre anti-virus ne bloque pas le processus %1.\r\n"
                "\r\n"
                "- Vérifiez que le pare-feu de votre ordinateur autorise le processus %1 à utiliser le port http (80).\r\n"
@@ -93,25 +90,29 @@ inline QString MsgConseilsSMS(const QString& AProgramme)
                "http (80).")
         .arg(AProgramme);
 }
+// The program's file name.
+inline QString MsgConseilsSMS(const QString& AProgramme)
+{
+    return QStringLiteral(
+               "- Si vous utilisez un proxy, vérifiez que ce dernier est bien déclaré dans les paramètres internet de "
+               "windows.\r\n"
+               "  Allez dans « Panneau de configuration > Options internet > Connexion > Paramètres réseau ».\r\n"
+               "\r\n") +
+           MsgConseilsSMSParefeu(AProgramme);
+}
 // The program's file name, then the proxy and its port declared in the program only.
 inline QString MsgConseilsSMSProxy(const QString& AProgramme, const QString& AProxy, int APort)
 {
     return QStringLiteral(
                "- Si vous utilisez un proxy, vérifiez que ce dernier est bien déclaré dans les paramètres internet de "
                "windows.\r\n"
-               "Dans une version précédente vous aviez déclaré le proxy : %2 sur le port %3\r\n"
+               "Dans une version précédente vous aviez déclaré le proxy : %1 sur le port %2\r\n"
                "Ce dernier n'est pas déclaré dans les paramètres internet de windows.\r\n"
                "Allez dans « Panneau de configuration > Options internet > Connexion > Paramètres réseau ».\r\n"
                "Et reportez-y l'adresse et le numéro de port ci-dessus avant de relancer le test d'envoi de SMS.\r\n"
-               "\r\n"
-               "- Vérifiez que votre anti-virus ne bloque pas le processus %1.\r\n"
-               "\r\n"
-               "- Vérifiez que le pare-feu de votre ordinateur autorise le processus %1 à utiliser le port http (80).\r\n"
-               "\r\n"
-               "- Le cas échéant, vérifiez que le pare-feu de votre réseau ne filtre pas ce qui transite par le port "
-               "http (80).")
-        .arg(AProgramme, AProxy)
-        .arg(APort);
+               "\r\n")
+               .arg(AProxy, QString::number(APort)) +
+           MsgConseilsSMSParefeu(AProgramme);
 }
 inline QString MsgEcritureParametresEchouee(const QString& ARaison)
 {

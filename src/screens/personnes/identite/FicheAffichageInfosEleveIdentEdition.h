@@ -14,8 +14,8 @@
 // panel is disabled.
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
 #include "platform/rtl/Possede.h"
+#include "screens/personnes/identite/FicheEditionIdentite.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,81 +24,44 @@ class QWidget;
 
 namespace orv {
 
-class TSXbsSkinButton;
 class TSXbsSkinComboBox;
-class TSXbsSkinDateEdit;
 class TSXbsSkinEdit;
-class TSXbsSkinMaskEdit;
 class TSXFlatBoutonImage;
 class TSXSkinCheckBox;
 class TSXSkinRadioButton;
 struct IMondeIdentiteEleve;
 struct TypeEleve;
-enum class TypeListeEditable : uint8_t;
 
-class TFicheAffichageInfosEleveIdentEdition : public TSXSkinFormArrondie
+class TFicheAffichageInfosEleveIdentEdition : public TFicheEditionIdentite
 {
 public:
     // AMonde outlives the dialog.
     explicit TFicheAffichageInfosEleveIdentEdition(IMondeIdentiteEleve& AMonde, QWidget* AParent = nullptr);
     ~TFicheAffichageInfosEleveIdentEdition() override;
 
-    // Shows the dialog modally; true when validated.
-    bool Executer();
-
-    // ---- what the controls' events run (public so that tests reach them)
-    void BtnValiderClick();
-    void BtnAnnulerClick();
-    void EditerListe(TypeListeEditable AListe, TSXbsSkinComboBox* ACombo);
-
-    uint32_t Eleve() const { return FNoEleve; }
+    uint32_t Eleve() const { return FNumero; }
     const TypeEleve& Copie() const { return *FEleveModifie; }
 
-    QWidget* PanelEleveIdent = nullptr;
-    TSXbsSkinComboBox* CBCivilite = nullptr;
-    TSXbsSkinEdit* OzmPanelNom = nullptr;
-    TSXbsSkinEdit* OzmPanelNomJF = nullptr;
-    TSXbsSkinEdit* OzMPanelPrenoms = nullptr;
     TSXSkinRadioButton* RBFeminin = nullptr;
     TSXSkinRadioButton* RBMasculin = nullptr;
-    TSXbsSkinDateEdit* EditDateNaissance = nullptr;
     TSXbsSkinComboBox* CBLieuNaissance = nullptr;
     TSXFlatBoutonImage* BtnLieuNaissance = nullptr;
     TSXbsSkinComboBox* CBNationalite = nullptr;
     TSXFlatBoutonImage* BtnNationalite = nullptr;
-    TSXbsSkinEdit* OzMPanelNumeroNational = nullptr;
-    TSXbsSkinEdit* OzMPanelEmail = nullptr;
-    TSXbsSkinEdit* OzMPanelAdresse[4] = {};
-    TSXbsSkinMaskEdit* OzMPanelCodePostal = nullptr;
-    TSXbsSkinComboBox* CBVille = nullptr;
-    TSXFlatBoutonImage* BtnVille = nullptr;
-    TSXbsSkinComboBox* CBProvince = nullptr;
-    TSXFlatBoutonImage* BtnProvince = nullptr;
-    TSXbsSkinComboBox* CBNumPays = nullptr;
-    TSXFlatBoutonImage* BtnNumPays = nullptr;
-    TSXbsSkinEdit* OzMPanelTelephone = nullptr;
-    TSXbsSkinMaskEdit* OzMPanelTelephonePortIndicatif = nullptr;
-    TSXbsSkinEdit* OzMPanelTelephonePort = nullptr;
-    TSXSkinCheckBox* CheckBoxSMS = nullptr;
+    TSXbsSkinEdit* EditNumeroNational = nullptr;
     TSXSkinCheckBox* ChkAbsence = nullptr;
-    TSXbsSkinButton* btnValider = nullptr;
-    TSXbsSkinButton* BtnAnnuler = nullptr;
-
-protected:
-    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
-    void Actualiser();
-    void RemplirListes();
-    void Reafficher();
-    bool IgnorerChangement();
-    void Fermer(bool AValide);
+    QString NomPersonne(uint32_t ANumero) override;
+    bool DroitModification() override;
+    QStringList Preparer() override;
+    TBilanIdentite Enregistrer() override;
+    void RemplirListes() override;
+    void Reafficher() override;
+    void ActualiserCases() override;
 
     IMondeIdentiteEleve& FMonde;
-    uint32_t FNoEleve = 0;
     Possede<TypeEleve> FEleveModifie;
-    bool OnActualise = false;
-    bool FValide = false;
 };
 
 } // namespace orv

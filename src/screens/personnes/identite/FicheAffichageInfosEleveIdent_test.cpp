@@ -13,6 +13,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
+#include "screens/personnes/identite/testing/DialogueIdentiteEssai.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/testing/SaisieIdentiteEssai.h"
 #include "screens/personnes/identite/testing/VueIdentiteEssai.h"
@@ -130,10 +131,7 @@ TEST_F(IdentiteEleve, TheMobileRowOffersTheSMSWhereTheCommandApplies)
 
 TEST_F(IdentiteEleve, ALongNameIsCutWithTheFullNameAsHint)
 {
-    Monde.Eleves[2].Nom = QString(90, u'X');
-    Monde.Selection = {2};
-    Vue();
-    VerifierNomCoupe(*Fiche->LabelNom, QString(90, u'X'));
+    VerifierNomCoupe(2, Monde.Eleves[2].Nom, QString(90, u'X'), &TFicheAffichageInfosEleveIdent::LabelNom);
 }
 
 TEST_F(IdentiteEleve, TwoStudentsOfDifferentSexShowNoLineAndMasculinMakesBothMale)
@@ -247,32 +245,17 @@ TEST_F(IdentiteEleve, TheEmailRequestRunsTheListsEmailUnlessAnInputWasEnded)
 
 // ---- the dialog
 
-class DialogueIdentiteEleve : public IdentiteEleve
+class DialogueIdentiteEleve : public IdentiteEleve,
+                              protected test::TDialogueIdentiteEssai<TFicheAffichageInfosEleveIdentEdition, test::MondeIdentiteEleveEssai>
 {
 protected:
-    TFicheAffichageInfosEleveIdentEdition& Dialogue()
-    {
-        if (!Edition) {
-            Edition = FairePossede<TFicheAffichageInfosEleveIdentEdition>(Monde);
-            Edition->show();
-        }
-        return *Edition;
-    }
-    std::vector<QString> Valider()
-    {
-        Monde.Journal.clear();
-        Dialogue().BtnValiderClick();
-        Edition.reset();
-        return Monde.Journal;
-    }
-
-    Possede<TFicheAffichageInfosEleveIdentEdition> Edition;
+    DialogueIdentiteEleve() : TDialogueIdentiteEssai(Monde) {}
 };
 
 TEST_F(DialogueIdentiteEleve, OnlyTheFirstNameSendsOneModifierPrenom)
 {
     Monde.Selection = {1};
-    test::TaperDans(Dialogue().OzMPanelPrenoms, QStringLiteral("Leonie"));
+    test::TaperDans(Dialogue().EditPrenoms, QStringLiteral("Leonie"));
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierPrenom"), QStringLiteral("ActualiserListe")}));
     EXPECT_EQ(Monde.Eleves[1].Prenom, QStringLiteral("Leonie"));
 }
@@ -281,8 +264,8 @@ TEST_F(DialogueIdentiteEleve, ANationalNumberUsedElsewhereIsToldAndTheOtherChang
 {
     Monde.Selection = {1};
     Monde.Refus[TypeChampIdentiteEleve::NumeroNational] = {TypeRefusIdentite::NumeroNationalExistant, {}};
-    test::TaperDans(Dialogue().OzMPanelNumeroNational, QStringLiteral("999"));
-    test::TaperDans(Dialogue().OzMPanelPrenoms, QStringLiteral("Leonie"));
+    test::TaperDans(Dialogue().EditNumeroNational, QStringLiteral("999"));
+    test::TaperDans(Dialogue().EditPrenoms, QStringLiteral("Leonie"));
     const std::vector<QString> journal = Valider();
     ASSERT_EQ(journal.size(), 5u);
     EXPECT_EQ(journal[0], QStringLiteral("ModifierPrenom"));
@@ -297,35 +280,16 @@ TEST_F(DialogueIdentiteEleve, ANationalNumberUsedElsewhereIsToldAndTheOtherChang
 TEST_F(DialogueIdentiteEleve, SaisiesRefuseesOuNettoyeesAvantLEnvoi)
 {
     Monde.Selection = {1};
-    const struct
-    {
-        const char* Cas;
-        std::function<void(TFicheAffichageInfosEleveIdentEdition&)> Saisir;
-        const char* Refus;
-    } cas[] = {
-        {"nom blanc", [](auto& D) { test::TaperDans(D.OzmPanelNom, QStringLiteral("  ")); }, "Le nom est obligatoire"},
-        {"sans-arobase", [](auto& D) { test::TaperDans(D.OzMPanelEmail, QStringLiteral("sans-arobase")); }, "« @ »"},
-        {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 1, 1)); }, "Date de naissance : Cette date"},
-        {"9999", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(9999, 1, 1)); }, "Date de naissance : Cette date"},
-    };
     const TDateTime naissance = Monde.Eleves[1].InfoNaissance.Date;
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.Cas);
-        Edition.reset();
-        c.Saisir(Dialogue());
-        Monde.Journal.clear();
-        Dialogue().BtnValiderClick();
-        ASSERT_EQ(Monde.Journal.size(), 2u);
-        EXPECT_EQ(Monde.Journal[0], QStringLiteral("Bip"));
-        EXPECT_TRUE(Monde.Journal[1].contains(QString::fromUtf8(c.Refus))) << Monde.Journal[1].toStdString();
-        EXPECT_TRUE(Edition->isVisible());
-        EXPECT_EQ(Monde.Eleves[1].InfoNaissance.Date, naissance);
-    }
-    Edition.reset();
-    QApplication::clipboard()->setText(QStringLiteral("L\u00e9a\tMarie"));
-    Dialogue().OzMPanelPrenoms->setFocus();
-    Edition->OzMPanelPrenoms->selectAll();
-    Edition->OzMPanelPrenoms->paste();
+    VerifierSaisiesRefusees(
+        {
+            {"nom blanc", [](auto& D) { test::TaperDans(D.EditNom, QStringLiteral("  ")); }, "Le nom est obligatoire"},
+            {"sans-arobase", [](auto& D) { test::TaperDans(D.EditEmail, QStringLiteral("sans-arobase")); }, "« @ »"},
+            {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 1, 1)); }, "Date de naissance : Cette date"},
+            {"9999", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(9999, 1, 1)); }, "Date de naissance : Cette date"},
+        },
+        [&] { EXPECT_EQ(Monde.Eleves[1].InfoNaissance.Date, naissance); });
+    Coller(&TFicheEditionIdentite::EditPrenoms, QStringLiteral("L\u00e9a\tMarie"));
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierPrenom"), QStringLiteral("ActualiserListe")}));
     EXPECT_EQ(Monde.Eleves[1].Prenom, QStringLiteral("Léa Marie"));
 }
@@ -335,9 +299,9 @@ TEST_F(DialogueIdentiteEleve, TheSmsBoxNeedsAMobileNumber)
     Monde.Selection = {2};
     Dialogue();
     EXPECT_FALSE(Edition->CheckBoxSMS->isEnabled());
-    test::TaperDans(Edition->OzMPanelTelephonePort, QStringLiteral("0611"));
+    test::TaperDans(Edition->EditTelephonePort, QStringLiteral("0611"));
     EXPECT_TRUE(Edition->CheckBoxSMS->isEnabled());
-    test::TaperDans(Edition->OzMPanelTelephonePort, QString());
+    test::TaperDans(Edition->EditTelephonePort, QString());
     EXPECT_FALSE(Edition->CheckBoxSMS->isEnabled());
 }
 
@@ -359,7 +323,7 @@ TEST_F(DialogueIdentiteEleve, ConsultationOpensDisabled)
     Monde.Selection = {1};
     Monde.AccesSession = TypeAcces::Consultation;
     Dialogue();
-    EXPECT_FALSE(Edition->PanelEleveIdent->isEnabled());
+    EXPECT_FALSE(Edition->PanelIdentite->isEnabled());
     EXPECT_TRUE(Valider().empty());
 }
 

@@ -14,86 +14,43 @@
 // panel is disabled.
 // Threads: the user-interface thread only.
 
-#include "controls/formes/SXSkinFormArrondie.h"
 #include "platform/rtl/Possede.h"
+#include "screens/personnes/identite/FicheEditionIdentite.h"
 
 #include <cstdint>
 #include <memory>
 
-class QLabel;
 class QWidget;
 
 namespace orv {
 
-class TSXbsSkinButton;
-class TSXbsSkinComboBox;
-class TSXbsSkinDateEdit;
-class TSXbsSkinEdit;
-class TSXbsSkinMaskEdit;
-class TSXFlatBoutonImage;
 class TSXSkinCheckBox;
 struct IMondeIdentiteProfesseur;
 struct TypeRessource;
-enum class TypeListeEditable : uint8_t;
 
-class TFicheAffichageInfosProfIdentEdition : public TSXSkinFormArrondie
+class TFicheAffichageInfosProfIdentEdition : public TFicheEditionIdentite
 {
 public:
     // AMonde outlives the dialog.
     explicit TFicheAffichageInfosProfIdentEdition(IMondeIdentiteProfesseur& AMonde, QWidget* AParent = nullptr);
     ~TFicheAffichageInfosProfIdentEdition() override;
 
-    // Shows the dialog modally; true when validated.
-    bool Executer();
-
-    // ---- what the controls' events run (public so that tests reach them)
-    void BtnValideClick();
-    void BtnAnnuleClick();
-    // A "..." button: the editable list, then the chosen entry into the copy.
-    void EditerListe(TypeListeEditable AListe);
-
-    uint32_t Professeur() const { return FNoProf; }
+    uint32_t Professeur() const { return FNumero; }
     const TypeRessource& Copie() const { return *FProfModifie; }
 
-    QWidget* PanelProfIdent = nullptr;
-    TSXbsSkinComboBox* CBCivilite = nullptr;
-    TSXbsSkinEdit* EditNom = nullptr;
-    TSXbsSkinEdit* EditNomJF = nullptr;
-    TSXbsSkinEdit* EditPrenoms = nullptr;
-    TSXbsSkinDateEdit* EditDateNaissance = nullptr;
-    TSXbsSkinEdit* EditEmail = nullptr;
     TSXSkinCheckBox* CBRecevoirEMail = nullptr;
-    TSXbsSkinEdit* EditAdresse[4] = {};
-    TSXbsSkinMaskEdit* EditCodePostal = nullptr;
-    TSXbsSkinComboBox* CBVille = nullptr;
-    TSXFlatBoutonImage* BtnVille = nullptr;
-    TSXbsSkinComboBox* CBProvince = nullptr;
-    TSXFlatBoutonImage* BtnProvince = nullptr;
-    TSXbsSkinComboBox* CBNumPays = nullptr;
-    TSXFlatBoutonImage* BtnNumPays = nullptr;
-    TSXbsSkinEdit* EditTelephone = nullptr;
-    TSXbsSkinMaskEdit* EditTelephonePortIndicatif = nullptr;
-    TSXbsSkinEdit* EditTelephonePort = nullptr;
-    TSXSkinCheckBox* CheckBoxSMS = nullptr;
-    TSXbsSkinButton* BtnValide = nullptr;
-    TSXbsSkinButton* BtnAnnule = nullptr;
-
-protected:
-    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
-    void Actualiser();
-    void RemplirListes();
-    void Reafficher();
-    void ActualiserCases();
-    bool IgnorerChangement();
-    void Fermer(bool AValide);
+    QString NomPersonne(uint32_t ANumero) override;
+    bool DroitModification() override;
+    QStringList Preparer() override;
+    TBilanIdentite Enregistrer() override;
+    void RemplirListes() override;
+    void Reafficher() override;
+    void ActualiserCases() override;
 
     IMondeIdentiteProfesseur& FMonde;
-    uint32_t FNoProf = 0;
     Possede<TypeRessource> FProfModifie;
-    bool OnActualise = false;
-    bool FValide = false;
 };
 
 } // namespace orv

@@ -11,6 +11,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "platform/rtl/Possede.h"
+#include "screens/personnes/identite/testing/DialogueIdentiteEssai.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
 #include "screens/personnes/identite/testing/SaisieIdentiteEssai.h"
 
@@ -26,9 +27,12 @@
 namespace orv {
 namespace {
 
-class DialogueIdentiteProfesseur : public ::testing::Test
+class DialogueIdentiteProfesseur : public ::testing::Test,
+                                   protected test::TDialogueIdentiteEssai<TFicheAffichageInfosProfIdentEdition, test::MondeIdentitePersonnesEssai>
 {
 protected:
+    DialogueIdentiteProfesseur() : TDialogueIdentiteEssai(Monde) {}
+
     void SetUp() override
     {
         TypeRessource p;
@@ -42,25 +46,10 @@ protected:
         Monde.Selection = {4};
     }
 
-    TFicheAffichageInfosProfIdentEdition& Dialogue()
-    {
-        if (!Fiche) {
-            Fiche = FairePossede<TFicheAffichageInfosProfIdentEdition>(Monde);
-            Fiche->show();
-        }
-        return *Fiche;
-    }
-    // Validates and closes; the operations and what followed.
-    std::vector<QString> Valider()
-    {
-        Monde.Journal.clear();
-        Dialogue().BtnValideClick();
-        Fiche.reset();
-        return Monde.Journal;
-    }
+    // The dialog refreshes the display through the world when it goes: before the world does.
+    void TearDown() override { Edition.reset(); }
 
     test::MondeIdentitePersonnesEssai Monde;
-    Possede<TFicheAffichageInfosProfIdentEdition> Fiche;
 };
 
 TEST_F(DialogueIdentiteProfesseur, OnlyTheEmailTypedSendsOnlyModifierEmail)
@@ -92,46 +81,26 @@ TEST_F(DialogueIdentiteProfesseur, ARefusedNameIsToldWithItsReasonAndTheOtherFie
 // paste longer than the field is cut as typed text is.
 TEST_F(DialogueIdentiteProfesseur, SaisiesRefuseesOuCoupeesAvantLEnvoi)
 {
-    const struct
-    {
-        const char* Cas;
-        std::function<void(TFicheAffichageInfosProfIdentEdition&)> Saisir;
-        const char* Refus;
-    } cas[] = {
-        {"nom vide", [](auto& D) { test::TaperDans(D.EditNom, QString()); }, "Nom : Le nom est obligatoire"},
-        {"nom blanc", [](auto& D) { test::TaperDans(D.EditNom, QStringLiteral("   ")); }, "Nom : Le nom est obligatoire"},
-        {"sans-arobase", [](auto& D) { test::TaperDans(D.EditEmail, QStringLiteral("sans-arobase")); },
-         "Cette adresse e-mail n'est pas valide : elle doit contenir un « @ »"},
-        {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 4, 2)); },
-         "Date de naissance : Cette date de naissance n'est pas valide"},
-        {"9999", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(9999, 4, 2)); },
-         "Date de naissance : Cette date de naissance n'est pas valide"},
-    };
     const TypeRessource avant = Monde.Professeurs[4];
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.Cas);
-        Fiche.reset();
-        c.Saisir(Dialogue());
-        Monde.Journal.clear();
-        Dialogue().BtnValideClick();
-        ASSERT_EQ(Monde.Journal.size(), 2u);
-        EXPECT_EQ(Monde.Journal[0], QStringLiteral("Bip"));
-        EXPECT_TRUE(Monde.Journal[1].contains(QString::fromUtf8(c.Refus))) << Monde.Journal[1].toStdString();
-        EXPECT_TRUE(Fiche->isVisible());
-        EXPECT_EQ(Monde.Professeurs[4].Nom, avant.Nom);
-        EXPECT_EQ(Monde.Professeurs[4].Email, avant.Email);
-        EXPECT_EQ(Monde.Professeurs[4].InfoNaissance.Date, avant.InfoNaissance.Date);
-    }
+    VerifierSaisiesRefusees(
+        {
+            {"nom vide", [](auto& D) { test::TaperDans(D.EditNom, QString()); }, "Nom : Le nom est obligatoire"},
+            {"nom blanc", [](auto& D) { test::TaperDans(D.EditNom, QStringLiteral("   ")); }, "Nom : Le nom est obligatoire"},
+            {"sans-arobase", [](auto& D) { test::TaperDans(D.EditEmail, QStringLiteral("sans-arobase")); },
+             "Cette adresse e-mail n'est pas valide : elle doit contenir un « @ »"},
+            {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 4, 2)); },
+             "Date de naissance : Cette date de naissance n'est pas valide"},
+            {"9999", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(9999, 4, 2)); },
+             "Date de naissance : Cette date de naissance n'est pas valide"},
+        },
+        [&] {
+            EXPECT_EQ(Monde.Professeurs[4].Nom, avant.Nom);
+            EXPECT_EQ(Monde.Professeurs[4].Email, avant.Email);
+            EXPECT_EQ(Monde.Professeurs[4].InfoNaissance.Date, avant.InfoNaissance.Date);
+        });
 
     // Pasted: a tab blanked; 40 characters into a field of 30 cut to 30, as typing them would.
-    const auto coller = [this](const QString& ATexte) {
-        Fiche.reset();
-        QApplication::clipboard()->setText(ATexte);
-        Dialogue().EditNom->setFocus();
-        Fiche->EditNom->selectAll();
-        Fiche->EditNom->paste();
-        return Fiche->EditNom->text();
-    };
+    const auto coller = [this](const QString& ATexte) { return Coller(&TFicheEditionIdentite::EditNom, ATexte); };
     coller(QStringLiteral("Du\trand"));
     Valider();
     EXPECT_EQ(Monde.Professeurs[4].Nom, QStringLiteral("Du rand"));
@@ -143,22 +112,22 @@ TEST_F(DialogueIdentiteProfesseur, SaisiesRefuseesOuCoupeesAvantLEnvoi)
 TEST_F(DialogueIdentiteProfesseur, ConsentsNeedAnAddressOrANumber)
 {
     Dialogue();
-    EXPECT_TRUE(Fiche->CBRecevoirEMail->isEnabled());
-    EXPECT_TRUE(Fiche->CBRecevoirEMail->Checked());
-    EXPECT_FALSE(Fiche->CheckBoxSMS->isEnabled());
-    test::TaperDans(Fiche->EditEmail, QString());
-    EXPECT_FALSE(Fiche->CBRecevoirEMail->isEnabled());
-    test::TaperDans(Fiche->EditTelephonePort, QStringLiteral("0611"));
-    EXPECT_TRUE(Fiche->CheckBoxSMS->isEnabled());
+    EXPECT_TRUE(Edition->CBRecevoirEMail->isEnabled());
+    EXPECT_TRUE(Edition->CBRecevoirEMail->Checked());
+    EXPECT_FALSE(Edition->CheckBoxSMS->isEnabled());
+    test::TaperDans(Edition->EditEmail, QString());
+    EXPECT_FALSE(Edition->CBRecevoirEMail->isEnabled());
+    test::TaperDans(Edition->EditTelephonePort, QStringLiteral("0611"));
+    EXPECT_TRUE(Edition->CheckBoxSMS->isEnabled());
 }
 
 TEST_F(DialogueIdentiteProfesseur, DeleteInTheDateAndTheFirstCivilityLine)
 {
     Dialogue();
-    Fiche->EditDateNaissance->setFocus();
-    QTest::keyClick(Fiche->EditDateNaissance, Qt::Key_Delete);
-    Fiche->CBCivilite->ChangeIndex(0);
-    EXPECT_EQ(Fiche->Copie().NumeroCivilite, Monde.CiviliteVide());
+    Edition->EditDateNaissance->setFocus();
+    QTest::keyClick(Edition->EditDateNaissance, Qt::Key_Delete);
+    Edition->CBCivilite->ChangeIndex(0);
+    EXPECT_EQ(Edition->Copie().NumeroCivilite, Monde.CiviliteVide());
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierCivilite"), QStringLiteral("ModifierDate"),
                                                QStringLiteral("ActualiserListe")}));
 }
@@ -168,8 +137,8 @@ TEST_F(DialogueIdentiteProfesseur, ATownChosenInItsListBecomesTheCopysTown)
     Monde.Lieux.push_back({9, QStringLiteral("Marseille")});
     Monde.ChoixListe = 9;
     Dialogue().BtnVille->Click();
-    EXPECT_EQ(Fiche->Copie().Adresse.Ville, 9u);
-    EXPECT_EQ(Fiche->CBVille->currentText(), QStringLiteral("Marseille"));
+    EXPECT_EQ(Edition->Copie().Adresse.Ville, 9u);
+    EXPECT_EQ(Edition->CBVille->currentText(), QStringLiteral("Marseille"));
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierVille"), QStringLiteral("ActualiserListe")}));
 }
 
@@ -177,7 +146,7 @@ TEST_F(DialogueIdentiteProfesseur, ConsultationOpensDisabledAndSendsNothing)
 {
     Monde.AccesSession = TypeAcces::Consultation;
     Dialogue();
-    EXPECT_FALSE(Fiche->PanelProfIdent->isEnabled());
+    EXPECT_FALSE(Edition->PanelIdentite->isEnabled());
     EXPECT_EQ(Valider(), std::vector<QString>{QStringLiteral("ActualiserListe")});
 }
 

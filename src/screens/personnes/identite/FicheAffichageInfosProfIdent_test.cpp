@@ -153,10 +153,7 @@ TEST_F(VueIdentiteProfesseur, NoMobileNorEmailDisablesBothSwitchesWithTheirHints
 
 TEST_F(VueIdentiteProfesseur, ALongNameIsCutAndTheFullNameBecomesTheHint)
 {
-    Monde.Professeurs[2].Nom = QString(80, u'N');
-    Monde.Selection = {2};
-    Vue();
-    VerifierNomCoupe(*Fiche->LabelCivilite, QString(80, u'N'));
+    VerifierNomCoupe(2, Monde.Professeurs[2].Nom, QString(80, u'N'), &TFicheAffichageInfosProfIdent::LabelCivilite);
 }
 
 TEST_F(VueIdentiteProfesseur, TheSharedSmsBoxIsGreyWheneverOnlySomeAccept)

@@ -186,18 +186,6 @@ void TSXSkinPanelAdresseVisualisation::SetHintEnveloppe(const QString& AValeur)
     ActualiserEnveloppe();
 }
 
-void TSXSkinPanelAdresseVisualisation::SetHintEdition(const QString& AValeur)
-{
-    FHintEdition = AValeur;
-    ActualiserBulles();
-}
-
-void TSXSkinPanelAdresseVisualisation::SetHintMenuContextuel(const QString& AValeur)
-{
-    FHintMenuContextuel = AValeur;
-    ActualiserBulles();
-}
-
 void TSXSkinPanelAdresseVisualisation::SetRafraichissementExplicite(bool AValeur)
 {
     FNePasRafraichir = AValeur;

@@ -5,6 +5,7 @@
 // RafraichissementExplicite suspends the refresh while a host fills many values.
 
 #include "controls/mobilier/SXSkinPanel.h"
+#include "screens/personnes/panneaux/BullesVisualisation.h"
 #include "screens/personnes/panneaux/LargeursAdresse.h"
 
 #include <QImage>
@@ -22,7 +23,9 @@ class TSXLabel;
 class TSXPopupMenu;
 class TSXSkinPanel;
 
-class TSXSkinPanelAdresseVisualisation : public TSXCustomSkinPanel, public TLargeursChampsAdresse
+class TSXSkinPanelAdresseVisualisation : public TSXCustomSkinPanel,
+                                         public TLargeursChampsAdresse,
+                                         public TBullesVisualisation
 {
 public:
     using TEvenementAdresse = std::function<void(TSXSkinPanelAdresseVisualisation&)>;
@@ -56,10 +59,6 @@ public:
     void SetGraphiqueEnveloppe(const QImage& AImage);
     const QString& HintEnveloppe() const { return FHintBtnEnveloppe; }
     void SetHintEnveloppe(const QString& AValeur);
-    const QString& HintEdition() const { return FHintEdition; }
-    void SetHintEdition(const QString& AValeur);
-    const QString& HintMenuContextuel() const { return FHintMenuContextuel; }
-    void SetHintMenuContextuel(const QString& AValeur);
     bool RafraichissementExplicite() const { return FNePasRafraichir; }
     // Back to false: refreshed at once.
     void SetRafraichissementExplicite(bool AValeur);
@@ -104,7 +103,7 @@ private:
     void Montrer();
     void Disposer();
     void ActualiserEnveloppe();
-    void ActualiserBulles();
+    void ActualiserBulles() override;
     void Editer();
     std::array<TSXLabel*, 6> TousLesLibelles() const;
 
@@ -135,9 +134,7 @@ private:
     bool FAvecBtnEnveloppe = true;
     bool FAvecMenuContextuel = false;
     bool FAccepteCourrier = true;
-    QString FHintEdition;
     bool FNePasRafraichir = false;
-    QString FHintMenuContextuel;
     TSXPopupMenu* FPopupMenuEnvoieCourrier = nullptr;
     QAction* FItemEnvoieCourrier = nullptr;
     int FNombreActualisations = 0;

@@ -32,8 +32,8 @@ constexpr int RetraitBoutonEMail = 24;
 } // namespace
 
 TSXSkinPanelEMail::TSXSkinPanelEMail(QWidget* AParent)
-    : TSXCustomSkinPanel(AParent), FHintBtnEMail(panneaux::MsgEnvoyerEMail()),
-      FMail(QStringLiteral("prenom.nom@exemple.fr")), FHintMenuContextuel(panneaux::MsgClicDroitEMail())
+    : TSXCustomSkinPanel(AParent), TBullesVisualisation(panneaux::MsgClicDroitEMail()),
+      FHintBtnEMail(panneaux::MsgEnvoyerEMail()), FMail(QStringLiteral("prenom.nom@exemple.fr"))
 {
     PreparerPanneauPersonne(*this);
     OuvreurLien = [](const QUrl& ALien) { return QDesktopServices::openUrl(ALien); };
@@ -103,18 +103,6 @@ void TSXSkinPanelEMail::SetHintBtnEMail(const QString& AValeur)
 {
     FHintBtnEMail = RognerTextePersonne(AValeur);
     ActualiserBouton();
-}
-
-void TSXSkinPanelEMail::SetHintEdition(const QString& AValeur)
-{
-    FHintEdition = AValeur;
-    ActualiserBulles();
-}
-
-void TSXSkinPanelEMail::SetHintMenuContextuel(const QString& AValeur)
-{
-    FHintMenuContextuel = AValeur;
-    ActualiserBulles();
 }
 
 void TSXSkinPanelEMail::SetCurseurEdition(int AValeur)

@@ -6,6 +6,7 @@
 // instead of waiting for a message window that never opens.
 
 #include "controls/mobilier/SXSkinPanel.h"
+#include "screens/personnes/panneaux/BullesVisualisation.h"
 
 #include <QImage>
 #include <QString>
@@ -21,7 +22,7 @@ class TSXFlatBoutonImage;
 class TSXLabel;
 class TSXPopupMenu;
 
-class TSXSkinPanelEMail : public TSXCustomSkinPanel
+class TSXSkinPanelEMail : public TSXCustomSkinPanel, public TBullesVisualisation
 {
 public:
     using TEvenementEMail = std::function<void(TSXSkinPanelEMail&)>;
@@ -43,10 +44,6 @@ public:
     void SetGraphiqueEMail(const QImage& AImage);
     const QString& HintBtnEMail() const { return FHintBtnEMail; }
     void SetHintBtnEMail(const QString& AValeur);
-    const QString& HintEdition() const { return FHintEdition; }
-    void SetHintEdition(const QString& AValeur);
-    const QString& HintMenuContextuel() const { return FHintMenuContextuel; }
-    void SetHintMenuContextuel(const QString& AValeur);
     // A number of the program's cursor set (1: the double-click cursor).
     int CurseurEdition() const { return FCurseurEdition; }
     void SetCurseurEdition(int AValeur);
@@ -76,7 +73,7 @@ protected:
 
 private:
     void ActualiserBouton();
-    void ActualiserBulles();
+    void ActualiserBulles() override;
     void ActualiserActivation();
     void Disposer();
 
@@ -87,8 +84,6 @@ private:
     int FCurseurEdition = 1;
     bool FAvecBtnEMail = true;
     QString FMail;
-    QString FHintEdition;
-    QString FHintMenuContextuel;
     bool FAvecMenuContextuel = false;
     bool FAccepteEMail = true;
     TSXPopupMenu* FPopupMenuEnvoieEMail = nullptr;

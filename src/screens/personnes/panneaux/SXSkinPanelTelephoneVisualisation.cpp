@@ -40,8 +40,8 @@ void GarderAspectActif(QWidget& ALabel)
 }
 
 TSXSkinPanelTelephoneVisualisation::TSXSkinPanelTelephoneVisualisation(QWidget* AParent)
-    : TSXSkinPanelTelephone(AParent), FInfoHint(panneaux::MsgEnvoyerSMS()),
-      FHintMenuContextuel(panneaux::MsgClicDroitSMS())
+    : TSXSkinPanelTelephone(AParent), TBullesVisualisation(panneaux::MsgClicDroitSMS()),
+      FInfoHint(panneaux::MsgEnvoyerSMS())
 {
     QFont normale = font();
     normale.setBold(false);
@@ -105,18 +105,6 @@ void TSXSkinPanelTelephoneVisualisation::SetInfoHint(const QString& AValeur)
 {
     FInfoHint = AValeur;
     ActualiserInfoSMS();
-}
-
-void TSXSkinPanelTelephoneVisualisation::SetHintEdition(const QString& AValeur)
-{
-    FHintEdition = AValeur;
-    ActualiserBulles();
-}
-
-void TSXSkinPanelTelephoneVisualisation::SetHintMenuContextuel(const QString& AValeur)
-{
-    FHintMenuContextuel = AValeur;
-    ActualiserBulles();
 }
 
 void TSXSkinPanelTelephoneVisualisation::SetCurseurEdition(int AValeur)

@@ -4,6 +4,7 @@
 // item. A double click on the texts asks the host to edit, only while the row is enabled; the
 // texts keep their normal look when it is not.
 
+#include "screens/personnes/panneaux/BullesVisualisation.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephone.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ class TSXLabel;
 class TSXPopupMenu;
 class TSXSkinPanel;
 
-class TSXSkinPanelTelephoneVisualisation : public TSXSkinPanelTelephone
+class TSXSkinPanelTelephoneVisualisation : public TSXSkinPanelTelephone, public TBullesVisualisation
 {
 public:
     using TEvenementLigne = std::function<void(TSXSkinPanelTelephoneVisualisation&)>;
@@ -27,10 +28,6 @@ public:
     void SetInfoGraphique(const QImage& AImage);
     const QString& InfoHint() const { return FInfoHint; }
     void SetInfoHint(const QString& AValeur);
-    const QString& HintEdition() const { return FHintEdition; }
-    void SetHintEdition(const QString& AValeur);
-    const QString& HintMenuContextuel() const { return FHintMenuContextuel; }
-    void SetHintMenuContextuel(const QString& AValeur);
     int CurseurEdition() const { return FCurseurEdition; }
     void SetCurseurEdition(int AValeur);
 
@@ -64,7 +61,7 @@ protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
-    void ActualiserBulles();
+    void ActualiserBulles() override;
     void ActualiserActivation();
     bool PeutEnvoyerSMS() const;
 
@@ -77,8 +74,6 @@ private:
     QAction* FItemEnvoieSMS = nullptr;
     QImage FInfoGraphic;
     QString FInfoHint;
-    QString FHintEdition;
-    QString FHintMenuContextuel;
     // A number of the program's cursor set: 1, the double-click cursor.
     int FCurseurEdition = 1;
 };

@@ -201,33 +201,6 @@ TFicheCalcul::~TFicheCalcul()
     F->Forme.reset();
 }
 
-HRESULT TFicheCalcul::QueryInterface(const TGUID& AIID, IInterface** AObjet)
-{
-    if (AIID == IProgressionCalculCours::IID) {
-        *AObjet = static_cast<IProgressionCalculCours*>(this);
-    } else if (AIID == IProgressionSolutionneur::IID) {
-        *AObjet = static_cast<IProgressionSolutionneur*>(this);
-    } else if (AIID == IInterruptible::IID || AIID == IInterface::IID) {
-        *AObjet = static_cast<IInterruptible*>(this);
-    } else {
-        *AObjet = nullptr;
-        return E_NOINTERFACE;
-    }
-    _AddRef();
-    return S_OK;
-}
-
-int32_t TFicheCalcul::_AddRef()
-{
-    return ++FReferences;
-}
-
-int32_t TFicheCalcul::_Release()
-{
-    // The creator owns the window: the last release frees nothing.
-    return --FReferences;
-}
-
 void TFicheCalcul::FormShow()
 {
     if (F->Desactivation)

@@ -19,6 +19,7 @@
 
 #include "platform/rtl/Possede.h"
 #include "screens/planning/calcul/PlacementAuto.h"
+#include "screens/planning/calcul/ProgressionFenetre.h"
 #include "solver/placement/InterfacesCalculateur.h"
 #include "values/temps/Domaine.h"
 
@@ -90,7 +91,7 @@ struct TContexteFicheCalcul
     TParametresFicheCalcul Parametres;
 };
 
-class TFicheCalcul final : public virtual IProgressionCalculCours, public virtual IProgressionSolutionneur
+class TFicheCalcul final : public TProgressionFenetre<IProgressionCalculCours, IProgressionSolutionneur>
 {
 public:
     // The window counts and places the courses of ABase, which outlives it.
@@ -98,11 +99,6 @@ public:
     ~TFicheCalcul();
     TFicheCalcul(const TFicheCalcul&) = delete;
     TFicheCalcul& operator=(const TFicheCalcul&) = delete;
-
-    // IInterface: counted, never freed by its last release.
-    HRESULT QueryInterface(const TGUID& AIID, IInterface** AObjet) override;
-    int32_t _AddRef() override;
-    int32_t _Release() override;
 
     // IInterruptible
     bool Interruption() override;
@@ -163,7 +159,6 @@ private:
     bool FInterruption = false;
     bool FInterruptionGlobale = false;
     uint32_t FArretSurEchecNumero = 0;
-    int32_t FReferences = 0;
 };
 
 } // namespace orv

@@ -154,31 +154,6 @@ TFicheSolutioneur::~TFicheSolutioneur()
     F->Forme.reset();
 }
 
-HRESULT TFicheSolutioneur::QueryInterface(const TGUID& AIID, IInterface** AObjet)
-{
-    if (AIID == IProgressionSolutionneur::IID) {
-        *AObjet = static_cast<IProgressionSolutionneur*>(this);
-    } else if (AIID == IInterruptible::IID || AIID == IInterface::IID) {
-        *AObjet = static_cast<IInterruptible*>(this);
-    } else {
-        *AObjet = nullptr;
-        return E_NOINTERFACE;
-    }
-    _AddRef();
-    return S_OK;
-}
-
-int32_t TFicheSolutioneur::_AddRef()
-{
-    return ++FReferences;
-}
-
-int32_t TFicheSolutioneur::_Release()
-{
-    // The creator owns the window: the last release frees nothing.
-    return --FReferences;
-}
-
 QString TFicheSolutioneur::TexteDuree(uint32_t ADuree) const
 {
     QString texte;

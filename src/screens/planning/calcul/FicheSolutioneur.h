@@ -15,6 +15,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
+#include "screens/planning/calcul/ProgressionFenetre.h"
 #include "solver/placement/InterfacesCalculateur.h"
 #include "values/temps/Domaine.h"
 
@@ -53,7 +54,7 @@ struct TContexteFicheSolutioneur
     int32_t IntervalleTimerMs = 2000;
 };
 
-class TFicheSolutioneur : public virtual IProgressionSolutionneur
+class TFicheSolutioneur : public TProgressionFenetre<IProgressionSolutionneur>
 {
 public:
     // The failures of ABase are resolved and counted, the durations written with its time grid;
@@ -62,11 +63,6 @@ public:
     ~TFicheSolutioneur();
     TFicheSolutioneur(const TFicheSolutioneur&) = delete;
     TFicheSolutioneur& operator=(const TFicheSolutioneur&) = delete;
-
-    // IInterface: counted, never freed by its last release.
-    HRESULT QueryInterface(const TGUID& AIID, IInterface** AObjet) override;
-    int32_t _AddRef() override;
-    int32_t _Release() override;
 
     // IProgressionSolutionneur
     bool Interruption() override { return FInterruption; }
@@ -110,7 +106,6 @@ private:
     Possede<TImpl> F;
     bool FInterruption = false;
     bool FEnRecherche = false;
-    int32_t FReferences = 0;
 };
 
 } // namespace orv

@@ -87,6 +87,16 @@ TFichePreferencePlacementAuto::TFichePreferencePlacementAuto(QWidget* AProprieta
     FormCreate();
 }
 
+void TFichePreferencePlacement::PlacerCases(QGroupBox* AGroupe, int ALargeurGroupe, int AHaut,
+                                            std::initializer_list<TypeCaseGroupe> ACases)
+{
+    for (const TypeCaseGroupe& c : ACases) {
+        *c.Case = Creer<QCheckBox>(AGroupe, c.Nom, c.Cle, QString::fromUtf8(c.Defaut),
+                                   {c.Gauche, AHaut, ALargeurGroupe - c.Gauche - 12, 20});
+        AHaut += 22;
+    }
+}
+
 void TFichePreferencePlacement::FormCreate()
 {
     const TDimensionsPreferencePlacement& d = FDimensions;
@@ -115,33 +125,26 @@ void TFichePreferencePlacement::FormCreate()
     FLabelPoseVerrouillage = Creer<QLabel>(FGroupBoxPlacementManuel, "LabelPoseVerrouillage",
         u"EcrParametrePreferenceLabelPoseVerrouillage", QStringLiteral("Verrouillage des cours placés à la main"),
         {40, 24, largeurGroupe - 52, 20});
-    FCheckEtatPosition = Creer<QCheckBox>(FGroupBoxPlacementManuel, "CheckEtatPosition",
-        u"EcrParametrePreferencePlacementVerrouCours",
-        QStringLiteral("Verrouiller à leur place  les cours placés à la main"),
-        {40, 46, largeurGroupe - 52, 20});
-    FCheckVerrouillageSouple = Creer<QCheckBox>(FGroupBoxPlacementManuel, "CheckVerrouillageSouple",
-        u"EcrParametrePreferencePlacementModifCoursVerrouilleSouple",
-        QStringLiteral("Tout Autoriser pour les cours verrouillés "),
-        {40, 68, largeurGroupe - 52, 20});
-    FCheckVerrouillageSoupleMono = Creer<QCheckBox>(FGroupBoxPlacementManuel, "CheckVerrouillageSoupleMono",
-        u"EcrParametrePreferencePlacementModifCoursVerrouilleSoupleMono", QStringLiteral("En monoselection uniquement"),
-        {64, 90, largeurGroupe - 76, 20});
+    PlacerCases(FGroupBoxPlacementManuel, largeurGroupe, 46,
+                {{&FCheckEtatPosition, "CheckEtatPosition", u"EcrParametrePreferencePlacementVerrouCours",
+                  "Verrouiller à leur place  les cours placés à la main", 40},
+                 {&FCheckVerrouillageSouple, "CheckVerrouillageSouple",
+                  u"EcrParametrePreferencePlacementModifCoursVerrouilleSouple",
+                  "Tout Autoriser pour les cours verrouillés ", 40},
+                 {&FCheckVerrouillageSoupleMono, "CheckVerrouillageSoupleMono",
+                  u"EcrParametrePreferencePlacementModifCoursVerrouilleSoupleMono", "En monoselection uniquement", 64}});
 
     // Automatic placement.
     haut += d.HauteurManuel + d.Marge;
     FGroupBoxPlacementAuto = Creer<QGroupBox>(FPanelPrefPlacement, "GroupBoxPlacementAuto",
         u"EcrCriCaPlacementAutomatique", QStringLiteral("  Placement automatique  "),
         {d.Marge, haut, largeurGroupe, d.HauteurAuto});
-    FCBArretSur1Echec = Creer<QCheckBox>(FGroupBoxPlacementAuto, "CBArretSur1Echec",
-        u"EcrCalcuArret1Echec", QStringLiteral("Arrêter le calcul au premier échec"),
-        {12, 24, largeurGroupe - 24, 20});
-    FCBFractionnerFixes = Creer<QCheckBox>(FGroupBoxPlacementAuto, "CBFractionnerFixes",
-        u"EcrCalcuEcrSolutFractionnerCoursFixes",
-        QStringLiteral("Ne traiter les cours fixes que sur le filtre de travail"),
-        {12, 46, largeurGroupe - 24, 20});
-    FCBPlacementAutoAvecResoluteur = Creer<QCheckBox>(FGroupBoxPlacementAuto, "CBPlacementAutoAvecResoluteur",
-        u"EcrCalcuPlacementAutoAvecResoluteur", QStringLiteral("Résoudre les échecs (2 passes)"),
-        {12, 68, largeurGroupe - 24, 20});
+    PlacerCases(FGroupBoxPlacementAuto, largeurGroupe, 24,
+                {{&FCBArretSur1Echec, "CBArretSur1Echec", u"EcrCalcuArret1Echec", "Arrêter le calcul au premier échec", 12},
+                 {&FCBFractionnerFixes, "CBFractionnerFixes", u"EcrCalcuEcrSolutFractionnerCoursFixes",
+                  "Ne traiter les cours fixes que sur le filtre de travail", 12},
+                 {&FCBPlacementAutoAvecResoluteur, "CBPlacementAutoAvecResoluteur", u"EcrCalcuPlacementAutoAvecResoluteur",
+                  "Résoudre les échecs (2 passes)", 12}});
 
     // Criteria.
     haut += d.HauteurAuto + d.Marge;

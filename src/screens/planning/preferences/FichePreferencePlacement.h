@@ -45,6 +45,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QCheckBox;
@@ -146,6 +147,19 @@ protected:
     void FormCreate();
 
 private:
+    // A check box of a group: where it goes, its name, its text (the key's, or its UTF-8 default)
+    // and its left edge.
+    struct TypeCaseGroupe
+    {
+        QCheckBox** Case;
+        const char* Nom;
+        const char16_t* Cle;
+        const char* Defaut;
+        int Gauche;
+    };
+    // The boxes of a group one row under the other from AHaut, each as wide as the group leaves it
+    // past its left edge.
+    void PlacerCases(QGroupBox* AGroupe, int ALargeurGroupe, int AHaut, std::initializer_list<TypeCaseGroupe> ACases);
     void CheckEtatPositionClick();
     void CheckVerrouillageSoupleClick();
     void CheckVerrouillageSoupleMonoClick();

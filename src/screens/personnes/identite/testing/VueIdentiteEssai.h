@@ -59,11 +59,15 @@ protected:
         return BoutonSMSCliquable(*Fiche->PanelTelephone);
     }
 
-    // A name too long for its label is cut with "...", the full name given as the label's hint.
-    static void VerifierNomCoupe(const QLabel& ALabel, const QString& ANom)
+    // ANom, too long for ALabel, given to the one person APersonne shown (AChamp, the name in the
+    // world's record): the label cuts it with "...", the full name given as the label's hint.
+    void VerifierNomCoupe(uint32_t APersonne, QString& AChamp, const QString& ANom, QLabel* TVue::*ALabel)
     {
-        EXPECT_TRUE(ALabel.text().endsWith(QStringLiteral("...")));
-        EXPECT_TRUE(ALabel.toolTip().contains(ANom));
+        AChamp = ANom;
+        Monde.Selection = {APersonne};
+        const QLabel& label = *(Vue().*ALabel);
+        EXPECT_TRUE(label.text().endsWith(QStringLiteral("...")));
+        EXPECT_TRUE(label.toolTip().contains(ANom));
     }
 
     // The e-mail panel accepts no sending of its own: its request goes to the world's e-mail of
