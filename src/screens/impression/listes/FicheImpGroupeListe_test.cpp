@@ -31,6 +31,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/visibilite/PreferencesVisibilite.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
+#include "screens/impression/listes/testing/ListeEcranEssai.h"
 
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
@@ -95,13 +96,7 @@ public:
     // world, made when first asked (its columns say the texts of any group row).
     const TSXSkinListe* ListeEcran() override
     {
-        if (!Ecran) {
-            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, MondeEcran));
-            QRect r(0, 0, 900, 400);
-            Ecran->RetaillerAffichage(nullptr, r);
-            Ecran->InitialiserListe();
-        }
-        return Ecran->Liste();
+        return Ecran.Liste(MondeEcran);
     }
 
     // The group list's world on screen, without groups of its own: the base is one for the process.
@@ -114,7 +109,7 @@ public:
     std::vector<uint32_t> Selection;
     bool Composantes = false;
     TDecompteGroupesImp Decompte;
-    Possede<TFicheListeGroupe> Ecran;
+    test::TListeEcranEssai<TFicheListeGroupe> Ecran;
     uint32_t Sport = 0, Arts = 0, Vide = 0, C6A = 0, C6B = 0, TD1 = 0, RSport6A = 0, RSportTD1 = 0, RArts6B = 0;
 };
 
@@ -139,7 +134,7 @@ struct FicheImpGroupeListeEssai : test::TFicheImpListeEssai<TFicheImpGroupeListe
     void TearDown() override
     {
         TFicheImpListeEssai::TearDown();
-        Monde.Ecran.reset();
+        Monde.Ecran.Liberer();
         ReinitialiserInfosListes();
     }
 };

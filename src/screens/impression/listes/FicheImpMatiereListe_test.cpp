@@ -35,6 +35,7 @@
 #include "users/parametres/InfosListes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
+#include "screens/impression/listes/testing/ListeEcranEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,7 @@ class TMondeImpressionMatieresEssai : public test::TServicesImpressionListeEssai
 public:
     TMondeImpressionMatieresEssai()
     {
+        MondeEcran.Coefficients = true;
         Contexte.MatiereVisible = [](uint32_t) { return true; };
         Contexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
         Contexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t AMatiere) {
@@ -112,14 +114,7 @@ public:
     // any subject row.
     const TSXSkinListe* ListeEcran() override
     {
-        if (!Ecran) {
-            MondeEcran.Coefficients = true;
-            Ecran.reset(TImplFrameAffichage::Construire<TFichelisteMatiere>(nullptr, MondeEcran));
-            QRect r(0, 0, 900, 400);
-            Ecran->RetaillerAffichage(nullptr, r);
-            Ecran->InitialiserListe();
-        }
-        return Ecran->Liste();
+        return Ecran.Liste(MondeEcran);
     }
 
     // The subject list's world on screen: the base is one for the process.
@@ -133,7 +128,7 @@ public:
     std::vector<uint32_t> Selection;
     IPtr<ISelectionFamille> ParFamille;
     bool CFA = true;
-    Possede<TFichelisteMatiere> Ecran;
+    test::TListeEcranEssai<TFichelisteMatiere> Ecran;
     uint32_t Maths = 0, Histoire = 0, Anglais = 0;
 };
 
@@ -159,7 +154,7 @@ struct FicheImpMatiereListeEssai : test::TFicheImpListeEssai<TFicheImpMatiereLis
     void TearDown() override
     {
         TFicheImpListeEssai::TearDown();
-        Monde.Ecran.reset();
+        Monde.Ecran.Liberer();
         ReinitialiserInfosListes();
     }
 

@@ -43,6 +43,7 @@
 #include "domain/referentiel/Site.h"
 #include "timetable/tables/SousFamille.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
+#include "screens/impression/listes/testing/ListeEcranEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,7 @@ class TMondeImpressionSallesEssai : public test::TServicesImpressionListeEssai<I
 public:
     TMondeImpressionSallesEssai()
     {
+        MondeEcran.Sites = true;
         TypeSite site;
         B.Base->XiSite()->InitialiserArticle(site);
         site.Nom.DepuisChaine(QStringLiteral("Nord"));
@@ -158,14 +160,7 @@ public:
     // made when first asked (its columns say the texts of any room row).
     const TSXSkinListe* ListeEcran() override
     {
-        if (!Ecran) {
-            MondeEcran.Sites = true;
-            Ecran.reset(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, MondeEcran));
-            QRect r(0, 0, 900, 400);
-            Ecran->RetaillerAffichage(nullptr, r);
-            Ecran->InitialiserListe();
-        }
-        return Ecran->Liste();
+        return Ecran.Liste(MondeEcran);
     }
 
     // The room list's world on screen, without rooms of its own: the base is one for the process.
@@ -178,7 +173,7 @@ public:
     std::vector<uint32_t> Relations;
     IPtr<ISelectionFamille> ParFamille;
     bool Sites = true;
-    Possede<TFicheListeSalle> Ecran;
+    test::TListeEcranEssai<TFicheListeSalle> Ecran;
     uint32_t Nord = 0, Alice = 0, A101 = 0, B202 = 0, Labo = 0, Labo1 = 0, Labo2 = 0, Batiment = 0, Etage1 = 0;
 };
 
@@ -203,7 +198,7 @@ struct FicheImpSalleListeEssai : test::TFicheImpListeEssai<TFicheImpSalleListe, 
     void TearDown() override
     {
         TFicheImpListeEssai::TearDown();
-        Monde.Ecran.reset();
+        Monde.Ecran.Liberer();
         ReinitialiserInfosListes();
     }
 };
