@@ -316,16 +316,11 @@ TEST_F(FicheImpMatiereListeEssai, LesCellulesImprimentLesTextesDeLaListe)
         TypeAffichageListeMatiere ligne;
         ASSERT_TRUE(table.GetElementDeRang(table.RangDuNumero(Monde.Maths), true, ligne));
         EXPECT_EQ(TTextesColonnesListeEcran<TypeAffichageListeMatiere>(Monde.ListeEcran()).Texte(nom, ligne), c.Texte);
-        const TOpTexte* matiere = Operation(QStringLiteral("Maths"));
-        ASSERT_NE(matiere, nullptr);
         // The word on Maths' line.
-        const TOpTexte* lu = nullptr;
-        for (const TOpTexte& t : Operations)
-            if (t.Texte == c.Texte && std::abs(t.Origine.y() - matiere->Origine.y()) <= 4)
-                lu = &t;
-        ASSERT_NE(lu, nullptr) << c.Texte.toStdString();
-        EXPECT_GE(lu->Origine.x() - matiere->Origine.x(), c.Decalage);
-        EXPECT_LE(lu->Origine.x() - matiere->Origine.x(), (400 + 200) * 600 / 254);
+        const std::optional<int32_t> decalage = DecalageSurLaLigne(c.Texte, QStringLiteral("Maths"));
+        ASSERT_TRUE(decalage.has_value()) << c.Texte.toStdString();
+        EXPECT_GE(*decalage, c.Decalage);
+        EXPECT_LE(*decalage, (400 + 200) * 600 / 254);
     }
 }
 

@@ -400,16 +400,11 @@ TEST_F(FicheImpSalleListeEssai, LesCellulesPeintesImprimentLesMotsDeLaListe)
         ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400}, {c.Colonne, 200}});
         Ouvrir();
         Apercu(TDSal::impTout, true);
-        const TOpTexte* salle = Operation(QStringLiteral("A101"));
-        ASSERT_NE(salle, nullptr);
         // The word on A101's line.
-        const TOpTexte* lu = nullptr;
-        for (const TOpTexte& t : Operations)
-            if (t.Texte == c.Texte && std::abs(t.Origine.y() - salle->Origine.y()) <= 4)
-                lu = &t;
-        ASSERT_NE(lu, nullptr) << c.Texte.toStdString();
-        EXPECT_GE(lu->Origine.x() - salle->Origine.x(), c.Decalage);
-        EXPECT_LE(lu->Origine.x() - salle->Origine.x(), (400 + 200) * 600 / 254);
+        const std::optional<int32_t> decalage = DecalageSurLaLigne(c.Texte, QStringLiteral("A101"));
+        ASSERT_TRUE(decalage.has_value()) << c.Texte.toStdString();
+        EXPECT_GE(*decalage, c.Decalage);
+        EXPECT_LE(*decalage, (400 + 200) * 600 / 254);
     }
 }
 

@@ -40,7 +40,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -175,6 +177,17 @@ struct TFicheImpListeEssai : ::testing::Test
             if (t.Texte == ATexte)
                 return &t;
         return nullptr;
+    }
+    // How far right of the first printing of ARepere that text is printed on ARepere's line, in
+    // device dots; none when either is not printed there.
+    std::optional<int32_t> DecalageSurLaLigne(const QString& ATexte, const QString& ARepere) const
+    {
+        const TOpTexte* repere = Operation(ARepere);
+        std::optional<int32_t> decalage;
+        for (const TOpTexte& t : Operations)
+            if (repere && t.Texte == ATexte && std::abs(t.Origine.y() - repere->Origine.y()) <= 4)
+                decalage = t.Origine.x() - repere->Origine.x();
+        return decalage;
     }
     const TOpTexte* OperationContenant(const QString& ATexte) const
     {
