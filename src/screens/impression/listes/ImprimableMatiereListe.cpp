@@ -135,7 +135,7 @@ void TImprimableMatiereListe::ImprimerCelluleMatiere(TCanevasImp& ACanvas, const
                                                      const TypeImpressionMatiere& ALigne, uint32_t AIndice) const
 {
     const ColMatImp colonne = ColMatImp(AIndice);
-    const TypeAffichageListeMatiere& M = ALigne.Matiere;
+    const TypeAffichageListeMatiere& M = ALigne.Ligne;
     const QString nom = QString::fromLatin1(NomColonneMatiere(colonne));
     if (colonne == ColMatImp::ColMatiereCouleur) {
         AffecterFond(ACanvas, ARect, TColor(M.Matiere.CouleurMatiere), true);

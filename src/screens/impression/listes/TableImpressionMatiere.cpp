@@ -30,7 +30,7 @@ void AjouterLigneRubriqueMatiere(TTableImpressionMatiere& ATable, const QString&
 
 void AjouterLigneRessourceMatiere(TTableImpressionMatiere& ATable, const TypeAffichageListeMatiere& AElement)
 {
-    ATable.NouvelleLigne(TypeMarqueurMatiere::LigneRessource).Matiere = AElement;
+    ATable.NouvelleLigne(TypeMarqueurMatiere::LigneRessource).Ligne = AElement;
     ATable.Creer();
 }
 

@@ -35,16 +35,7 @@ TypeColonneMatiere ColonneTriImpressionMatiere(int32_t ATriSauve, const TEnsembl
 
 enum class TypeMarqueurMatiere : uint8_t { LigneRessource, Vide, LigneRubrique };
 
-struct TypeImpressionMatiere
-{
-    int32_t NumeroLigne = 0;
-    TypeMarqueurMatiere Marqueur = TypeMarqueurMatiere::Vide;
-    // The background of a heading row.
-    uint32_t Couleur = 0x00FFFFFF;
-    QString StrRubrique;
-    // A subject's row of the subject display table, whose cells the list's columns say.
-    TypeAffichageListeMatiere Matiere;
-};
+using TypeImpressionMatiere = TLigneImpressionRubriques<TypeMarqueurMatiere, TypeAffichageListeMatiere>;
 
 using TTableImpressionMatiere = TTableLignesImpression<TypeImpressionMatiere>;
 
