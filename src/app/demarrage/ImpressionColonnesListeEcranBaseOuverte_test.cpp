@@ -246,7 +246,7 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
              return ImprimerGenre<TFicheImpGroupeListe, TFicheListeGroupe>(P, D, "PLANNINGS.GROUPES.LISTE", C);
          }},
         {"subjects", std::nullopt, nullptr, L::ListeAffichageMatiere, L::ListeImpressionMatiere, QStringLiteral("ColMatiereCode"),
-         QStringLiteral("ColMatiereFamille"), QStringLiteral("ColMatiereLibelle"), true, false,
+         QStringLiteral("ColMatiereFamille"), QStringLiteral("ColMatiereLibelle"), true, true,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpMatiereListe, TFichelisteMatiere>(P, D, "PLANNINGS.MATIERES.LISTE", C);
          }},

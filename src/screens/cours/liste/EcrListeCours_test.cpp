@@ -436,6 +436,50 @@ TEST_F(ListeCoursEcran, UneDureePartageeSeDessineSurLePereSinonSurChaqueFils)
     EXPECT_NE(textes[1], textes[2]);
 }
 
+// What a print reads of a course column: for a row of the list, the text the list shows at its
+// rank; for any course row handed in (a print gathers its own), the text that row says by the
+// shared-value rule, none for a family heading.
+TEST_F(ListeCoursEcran, UneColonneDitLeTexteDeTouteLigneDeCours)
+{
+    const uint32_t pere = BaseEssai().EPSPere, fils1 = BaseEssai().EPSFils1;
+    Creer();
+    const TInfoColonneOVListeCours& colonne = *InfoColonne(KC::ColCoursDuree);
+    const IColonneImprimeeDe<TypeAffichageListeCours>& imprimee = colonne;
+    for (const uint32_t cours : {pere, fils1, BaseEssai().EPSFils2}) {
+        const uint32_t rang = Table().RangDuNumero(cours);
+        TypeAffichageListeCours ligne;
+        ASSERT_TRUE(Table().GetElementDeRang(rang, true, ligne));
+        EXPECT_EQ(imprimee.TexteImprimeDe(ligne), colonne.TexteImprime(int32_t(rang))) << cours;
+    }
+    TypeAffichageListeCours lignePere, ligneFils;
+    ASSERT_TRUE(Table().GetElementDeRang(Table().RangDuNumero(pere), true, lignePere));
+    ASSERT_TRUE(Table().GetElementDeRang(Table().RangDuNumero(fils1), true, ligneFils));
+    const struct
+    {
+        const char* Nom;
+        const TypeAffichageListeCours& Ligne;
+        bool MemeDuree;
+        bool EnTete;
+        bool Dite;
+    } cas[] = {
+        {"parent, children alike", lignePere, true, false, true},
+        {"parent, children apart", lignePere, false, false, false},
+        {"child, children alike", ligneFils, true, false, false},
+        {"child, children apart", ligneFils, false, false, true},
+        {"heading", lignePere, true, true, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TypeAffichageListeCours ligne = c.Ligne;
+        ligne.Duree = QStringLiteral("9h99");
+        ligne.TousLesFreresOuFilsOntLaMemeDuree = c.MemeDuree;
+        if (c.EnTete) {
+            ligne.FNiveauCumul = NiveauEnteteRubrique;
+        }
+        EXPECT_EQ(imprimee.TexteImprimeDe(ligne), c.Dite ? QStringLiteral("9h99") : QString());
+    }
+}
+
 TEST_F(ListeCoursEcran, LeTypeDeCoursSeDessineAvecSaPastilleDeSaCouleur)
 {
     TypeTypologieCours type;

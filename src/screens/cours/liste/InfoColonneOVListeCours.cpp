@@ -14,7 +14,6 @@
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
 #include "platform/rtl/Format.h"
-#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
@@ -100,11 +99,10 @@ bool RegroupementEnCouleur(const TypeAffichageListeCours& L, TypeColonneCours AP
 }
 
 TInfoColonneOVListeCours::TInfoColonneOVListeCours(const TParametresColonneListeCours& P)
-    : TInfoColonneOVClientGraphique(QString::fromLatin1(TColonnesCours::Noms[size_t(P.Genre)]), P.Largeur,
-                                    P.HintCelluleTitre),
-      FInfosColonne(P.Infos), FGenre(P.Genre), FTableAffichage(P.Table), FListeCours(P.Liste), FMonde(P.Monde),
-      FEstSurSelection(P.EstSurSelection), FPanelBtnFamille(P.PanelBtnFamille),
-      FDescripteur(Descripteurs().De(P.Genre))
+    : TColonneDescripteursGenre(P.Genre, Descripteurs(), P.Table, P.Liste, P.Monde,
+                                QString::fromLatin1(TColonnesCours::Noms[size_t(P.Genre)]), P.Largeur,
+                                P.HintCelluleTitre, P.Infos),
+      FEstSurSelection(P.EstSurSelection), FPanelBtnFamille(P.PanelBtnFamille)
 {
     Editable = P.EstSurSelection || P.Editable;
 }
@@ -112,7 +110,7 @@ TInfoColonneOVListeCours::TInfoColonneOVListeCours(const TParametresColonneListe
 void TInfoColonneOVListeCours::ActualiserLignes(const std::vector<uint32_t>& ANumerosCours, bool ARecalculerRegroupement)
 {
     FTableAffichage.MettreAJourLignes(ANumerosCours, ARecalculerRegroupement, true, false);
-    FListeCours.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
+    FListe.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
 }
 
 // ---- drawing
@@ -207,7 +205,7 @@ void TInfoColonneOVListeCours::DessinerCelluleSur(TCanevas& ACanevas, TypeInfosC
         return;
     // A heading is drawn across the whole line by the first column.
     if (L.FNiveauCumul == NiveauEnteteRubrique) {
-        ACanevas.CouleurPinceau = FListeCours.CouleurNonEditable();
+        ACanevas.CouleurPinceau = FListe.CouleurNonEditable();
         ACanevas.RemplirRectangle(ACellule.Rect);
         if (ACellule.Col == (OzmStringList ? OzmStringList->FixedCols() : 0)) {
             ACanevas.Police.setBold(true);
@@ -407,7 +405,7 @@ bool TInfoColonneOVListeCours::EditerColonne(const TypeAffichageListeCours& L, i
             EditerRegroupement(L);
         return false;
     case KC::ColCoursDuree:
-        (void)ModifierDureeCoursFiche(ops, &FListeCours, false);
+        (void)ModifierDureeCoursFiche(ops, &FListe, false);
         return false;
     case KC::ColCoursFractionnement:
     case KC::ColCoursMobile:
@@ -510,7 +508,7 @@ bool TInfoColonneOVListeCours::EditerColonne(const TypeAffichageListeCours& L, i
 // The subject box: 200 by 500 pixels, its left edge at the list's middle, 50 pixels below its top.
 QRect TInfoColonneOVListeCours::RectangleChoixMatiere() const
 {
-    const QPoint coin = FListeCours.mapToGlobal(QPoint(FListeCours.width() / 2, TailleChoixMatiere.Haut));
+    const QPoint coin = FListe.mapToGlobal(QPoint(FListe.width() / 2, TailleChoixMatiere.Haut));
     return QRect(coin, QSize(TailleChoixMatiere.Largeur, TailleChoixMatiere.Hauteur));
 }
 
@@ -549,11 +547,6 @@ void TInfoColonneOVListeCours::EditerRegroupement(const TypeAffichageListeCours&
             ops.Tri.TrierLesCours(drapeaux, true);
     }
     SelectionnerCoursDansFicheCours(ops, selection, true, false);
-}
-
-QString TInfoColonneOVListeCours::TexteImprime(int32_t ARang) const
-{
-    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

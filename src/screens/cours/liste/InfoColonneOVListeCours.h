@@ -2,7 +2,9 @@
 // TInfoColonneOVListeCours: one column of the course lists (the course list screen and the
 // unplaced-courses screen). It knows which course value it shows, reads its rows from the
 // course display table, draws its title and cells, and applies the user's in-place edits
-// through the course operations and the small course dialogs.
+// through the course operations and the small course dialogs. A print of the list reads its
+// cells' texts and format from the column's descriptor, for any course row
+// (TColonneDescripteursGenre).
 //
 //   auto col = FairePossede<TInfoColonneOVListeCours>(TParametresColonneListeCours{
 //       table, liste, monde, panelFamille, TypeColonneCours::ColCoursDuree, infos, 42, hint, false, true});
@@ -129,11 +131,8 @@
 //   children, sorts once. The sheet keeps how many rubrics each resource has, so a select-all does
 //   not walk the rubrics at each course.
 
-#include "presentation/cellules/ColonneImprimee.h"
-#include "presentation/cellules/DescripteurColonne.h"
-#include "presentation/cellules/InfoColonneOVClientGraphique.h"
+#include "presentation/cellules/ColonneDescripteursGenre.h"
 #include "presentation/colonnes/ColonnesCours.h"
-#include "presentation/colonnes/InfosColonne.h"
 
 #include <QString>
 
@@ -210,14 +209,14 @@ class TInfoColonneOVListeCours;
 // A course column's cells: a row of the course table, read by the column that paints it.
 using TTableDescripteursCours = TTableDescripteurs<TypeAffichageListeCours, TInfoColonneOVListeCours, TypeColonneCours>;
 
-class TInfoColonneOVListeCours : public TInfoColonneOVClientGraphique, public IColonneImprimee
+class TInfoColonneOVListeCours
+    : public TColonneDescripteursGenre<TColonneCatalogue, TypeAffichageListeCours, TAffichageListeCours, IMondeListeCours,
+                                       TypeColonneCours, TInfoColonneOVListeCours>
 {
 public:
     explicit TInfoColonneOVListeCours(const TParametresColonneListeCours& AParametres);
 
-    TypeColonneCours Genre() const { return FGenre; }
     bool EstSurSelection() const { return FEstSurSelection; }
-    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
     // Protection and child refusals show an alert.
     bool AvecMessages = true;
     TCouleursListeCours Couleurs;
@@ -226,11 +225,6 @@ public:
     // The rows of these courses brought up to date (selection kept), the line count following.
     void ActualiserLignes(const std::vector<uint32_t>& ANumerosCours, bool ARecalculerRegroupement);
 
-    // What a print of the list reads of the column (IColonneImprimee): the title its header shows,
-    // its descriptor's format and texts.
-    QString TitreImprime() const override { return TitreImprimeDeColonne(*this, FInfosColonne); }
-    uint32_t FormatImprime() const override { return FDescripteur ? FDescripteur->Alignement : 0; }
-    QString TexteImprime(int32_t ARang) const override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
@@ -262,15 +256,8 @@ private:
     std::vector<uint32_t> SelectionSansFils() const;
     std::vector<uint32_t> SelectionAvecFils() const;
 
-    TypeInfosColonne FInfosColonne;
-    TypeColonneCours FGenre;
-    TAffichageListeCours& FTableAffichage;
-    TSXSkinListe& FListeCours;
-    IMondeListeCours& FMonde;
     bool FEstSurSelection;
     QWidget* FPanelBtnFamille;
-    // This column's cells.
-    const TTableDescripteursCours::TDescripteur* FDescripteur;
 };
 
 } // namespace orv

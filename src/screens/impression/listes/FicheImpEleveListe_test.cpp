@@ -98,7 +98,7 @@ public:
     {
         if (ListeEssai)
             return ListeEssai;
-        return test::ListeEcranFaite(Ecran, MondeEcran, QRect(0, 0, 1400, 400));
+        return test::ListeEcranEssai(Ecran, MondeEcran, QRect(0, 0, 1400, 400));
     }
 
     test::TMondeListesEtudiantsEssai Etudiants_;
@@ -351,7 +351,7 @@ TEST_F(FicheImpEleveListeEssai, LesCellulesPeintesImprimentLesMotsDeLaListe)
 // right-aligned, and which has no name column.
 TEST_F(FicheImpEleveListeEssai, LesCellulesSontCellesDesColonnesDeLaListeALEcran)
 {
-    test::TListeEcranEssai<TypeAffichageListeEtudiant> liste;
+    test::TListeEcranFeinte<TypeAffichageListeEtudiant> liste;
     liste.Colonne(NomColonneEleve(Col::ColElevePrenom), DT_RIGHT,
                   [](const TypeAffichageListeEtudiant& L) { return u'«' + L.Affiche().Etudiant.Prenom + u'»'; });
     Monde.ListeEssai = &liste.Liste;

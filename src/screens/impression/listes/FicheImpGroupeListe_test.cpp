@@ -31,7 +31,6 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/visibilite/PreferencesVisibilite.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
-#include "screens/impression/listes/testing/ListeEcranEssai.h"
 
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
@@ -96,7 +95,7 @@ public:
     // world, made when first asked (its columns say the texts of any group row).
     const TSXSkinListe* ListeEcran() override
     {
-        return test::ListeEcranFaite(Ecran, MondeEcran, QRect(0, 0, 900, 400));
+        return test::ListeEcranEssai(Ecran, MondeEcran);
     }
 
     // The group list's world on screen, without groups of its own: the base is one for the process.

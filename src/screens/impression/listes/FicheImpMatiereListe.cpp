@@ -57,7 +57,8 @@ void TFicheImpMatiereListe::RemplirLignes(TTableImpressionMatiere& ATable)
     RemplirTableImpressionMatiere(ATable, FMonde.ContexteTable(), FMonde.Reglages(),
                                   {FMonde.MatieresSelectionnees(), {}, FMonde.SelectionParFamille()},
                                   QRVCLImprimante1->ChoixDonnees(), imprimees, tri);
-    Imprimable()->Init(ATable, FMonde.NomFamilleCourante(), cfa);
+    Imprimable()->Init(ATable, FMonde.NomFamilleCourante(), cfa,
+                       TTextesColonnesListeEcran<TypeAffichageListeMatiere>(FMonde.ListeEcran()));
 }
 
 } // namespace orv

@@ -6,7 +6,8 @@
 // one sort level (a saved sort on a column no longer printed sorts on the label), then the
 // label. Preview or print gathers the rows into a row table from a subject display table, with
 // the family headings of the subject list for the extraction and all, and prints them band by
-// band (TImprimableMatiereListe, an older-style report). With no visible subject it says so
+// band (TImprimableMatiereListe, an older-style report), their texts those the subject list on
+// screen says (IMondeImpressionListe::ListeEcran). With no visible subject it says so
 // instead of showing (StrAucuneDonnee, read by the print catalogue).
 //
 //   TFicheImpMatiereListe fiche(monde, fenetre);

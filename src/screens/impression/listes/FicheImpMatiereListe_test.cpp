@@ -22,6 +22,7 @@
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/testing/PolicesEssai.h"
+#include "screens/impression/ficheliste/TextesColonnesListeEcran.h"
 #include "screens/impression/ficheliste/testing/ServicesImpressionListeEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -29,6 +30,9 @@
 #include "screens/impression/listes/MondeImpressionMatieres.h"
 #include "screens/listes/matieres/AffichageListeMatiere.h"
 #include "screens/listes/matieres/AffichageMatieres.h"
+#include "screens/listes/matieres/ecran/EcrListeMatiere.h"
+#include "screens/listes/matieres/ecran/testing/MondeListeMatieresEssai.h"
+#include "users/parametres/InfosListes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
@@ -66,6 +70,7 @@ class TMondeImpressionMatieresEssai : public test::TServicesImpressionListeEssai
 public:
     TMondeImpressionMatieresEssai()
     {
+        MondeEcran.Coefficients = true;
         Contexte.MatiereVisible = [](uint32_t) { return true; };
         Contexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
         Contexte.SousFamillesDElement = [this](uint32_t AFamille, uint32_t AMatiere) {
@@ -103,8 +108,17 @@ public:
     uint32_t NombreMatieresVisibles(bool AExtraites) override { return NombreMatieres(Matieres, AExtraites ? 2 : 1); }
     bool ModeCFA() override { return CFA; }
     QString NomFamilleCourante() override { return QStringLiteral("Pôle"); }
+    // The subject list on screen the print reads its cells through: a subject list of its own
+    // world (with the coefficient column), made when first asked; its columns say the texts of
+    // any subject row.
+    const TSXSkinListe* ListeEcran() override
+    {
+        return test::ListeEcranEssai(Ecran, MondeEcran);
+    }
 
-    test::TBaseEssaiVide B;
+    // The subject list's world on screen: the base is one for the process.
+    test::TMondeListeMatieresEssai MondeEcran;
+    test::TBaseEssaiVide& B = MondeEcran.F;
     test::TParametresUtilisateurEssai P;
     TContexteMatieres Matieres{*B.Base, P, [](uint32_t) { return true; }};
     TContexteAffichageListeMatiere Contexte{Matieres};
@@ -113,6 +127,7 @@ public:
     std::vector<uint32_t> Selection;
     IPtr<ISelectionFamille> ParFamille;
     bool CFA = true;
+    Possede<TFichelisteMatiere> Ecran;
     uint32_t Maths = 0, Histoire = 0, Anglais = 0;
 };
 
@@ -128,10 +143,18 @@ struct FicheImpMatiereListeEssai : test::TFicheImpListeEssai<TFicheImpMatiereLis
     FicheImpMatiereListeEssai() : TFicheImpListeEssai({QStringLiteral("MATIERES"), QStringLiteral("LISTE")}, QStringLiteral("ImpListeMatiere")) {}
     void SetUp() override
     {
+        // The subject list on screen files its selection in the lists' infos.
+        ReinitialiserInfosListes();
         TFicheImpListeEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
                              {QStringLiteral("EcrImpMatiereListeEstImprimable"), QStringLiteral("Visible")}});
         ColonnesMatiereImprimees(Monde.Catalogue, {{ColMat::ColMatiereLibelle, 400}, {ColMat::ColMatiereCoeff, 300}});
+    }
+    void TearDown() override
+    {
+        TFicheImpListeEssai::TearDown();
+        Monde.Ecran.reset();
+        ReinitialiserInfosListes();
     }
 
     std::pair<QString, QString> TitresCoefficient() const
@@ -255,6 +278,49 @@ TEST_F(FicheImpMatiereListeEssai, ImageDeLaFiche)
     EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Impression de la liste des matières"));
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("fiche-impression-liste-matieres")));
+}
+
+// Each cell on paper is the subject list's cell for that subject, where its column lays it: the
+// painted cells say the list's word for them, the coefficient its French form.
+TEST_F(FicheImpMatiereListeEssai, LesCellulesImprimentLesTextesDeLaListe)
+{
+    TypeMatiere maths = Monde.B.Base->XiMatiere()->Get(Monde.Maths);
+    maths.EstPublie = true;
+    maths.NomComplet = QStringLiteral("Calcul");
+    Monde.B.Base->XiMatiere()->ModifierCS(Monde.Maths, maths);
+    const struct
+    {
+        ColMat Colonne;
+        QString Texte;
+        // Where the text starts past the name's, at least, in device dots (600 an inch).
+        int32_t Decalage;
+    } cas[] = {
+        // Right-aligned in its 20 mm after the 40 mm name cell: past the cell's middle.
+        {ColMat::ColMatiereCoeff, QStringLiteral("1,5"), (400 + 100) * 600 / 254},
+        // Centred: past the cell's left, before its middle.
+        {ColMat::ColMatierePubliable, QStringLiteral("X"), (400 + 40) * 600 / 254},
+        {ColMat::ColMatiereImprimable, QStringLiteral("Visible"), (400 + 10) * 600 / 254},
+        // Left-aligned: at the cell's left.
+        {ColMat::ColMatiereLibelleLong, QStringLiteral("Calcul"), 400 * 600 / 254},
+    };
+    for (const auto& c : cas) {
+        const QString nom = QString::fromLatin1(NomColonneMatiere(c.Colonne));
+        SCOPED_TRACE(nom.toStdString());
+        ColonnesMatiereImprimees(Monde.Catalogue, {{ColMat::ColMatiereLibelle, 400}, {c.Colonne, 200}});
+        Ouvrir();
+        Apercu(TDMat::impTout, true);
+        // The list on screen says that text for Maths' row.
+        TAffichageListeMatiere table(ColMat::ColMatiereLibelle, {ColMat::ColMatiereLibelle, c.Colonne}, Monde.Contexte);
+        table.Initialiser(0, 0, false, true);
+        TypeAffichageListeMatiere ligne;
+        ASSERT_TRUE(table.GetElementDeRang(table.RangDuNumero(Monde.Maths), true, ligne));
+        EXPECT_EQ(TTextesColonnesListeEcran<TypeAffichageListeMatiere>(Monde.ListeEcran()).Texte(nom, ligne), c.Texte);
+        // The word on Maths' line.
+        const std::optional<int32_t> decalage = DecalageSurLaLigne(c.Texte, QStringLiteral("Maths"));
+        ASSERT_TRUE(decalage.has_value()) << c.Texte.toStdString();
+        EXPECT_GE(*decalage, c.Decalage);
+        EXPECT_LE(*decalage, (400 + 200) * 600 / 254);
+    }
 }
 
 TEST_F(FicheImpMatiereListeEssai, NoVisibleSubjectNothingToPrint)

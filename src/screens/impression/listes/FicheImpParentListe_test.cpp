@@ -90,7 +90,7 @@ public:
     {
         if (ListeEssai)
             return ListeEssai;
-        return test::ListeEcranFaite(Ecran, MondeEcran, QRect(0, 0, 900, 300));
+        return test::ListeEcranEssai(Ecran, MondeEcran, QRect(0, 0, 900, 300));
     }
 
     // The parents list's world on screen; the base is one for the process.
@@ -238,7 +238,7 @@ TEST_F(FicheImpParentListeEssai, UnParentDisparuImprimeUneLigneVideEncadree)
 // right-aligned, and which has no name column.
 TEST_F(FicheImpParentListeEssai, LesCellulesSontCellesDesColonnesDeLaListeALEcran)
 {
-    test::TListeEcranEssai<TypeAffichageListeParents> liste;
+    test::TListeEcranFeinte<TypeAffichageListeParents> liste;
     liste.Colonne(QStringLiteral("ColParentsPrenom"), DT_RIGHT,
                   [](const TypeAffichageListeParents& L) { return u'«' + L.Prenom + u'»'; });
     Monde.ListeEssai = &liste.Liste;

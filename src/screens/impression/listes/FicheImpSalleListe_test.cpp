@@ -43,7 +43,6 @@
 #include "domain/referentiel/Site.h"
 #include "timetable/tables/SousFamille.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
-#include "screens/impression/listes/testing/ListeEcranEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +65,7 @@ class TMondeImpressionSallesEssai : public test::TServicesImpressionListeEssai<I
 public:
     TMondeImpressionSallesEssai()
     {
+        MondeEcran.Sites = true;
         TypeSite site;
         B.Base->XiSite()->InitialiserArticle(site);
         site.Nom.DepuisChaine(QStringLiteral("Nord"));
@@ -160,7 +160,7 @@ public:
     const TSXSkinListe* ListeEcran() override
     {
         MondeEcran.Sites = true;
-        return test::ListeEcranFaite(Ecran, MondeEcran, QRect(0, 0, 900, 400));
+        return test::ListeEcranEssai(Ecran, MondeEcran);
     }
 
     // The room list's world on screen, without rooms of its own: the base is one for the process.
@@ -400,13 +400,11 @@ TEST_F(FicheImpSalleListeEssai, LesCellulesPeintesImprimentLesMotsDeLaListe)
         ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400}, {c.Colonne, 200}});
         Ouvrir();
         Apercu(TDSal::impTout, true);
-        const TOpTexte* salle = Operation(QStringLiteral("A101"));
-        ASSERT_NE(salle, nullptr);
         // The word on A101's line.
-        const TOpTexte* lu = OperationSurLaLigne(*salle, c.Texte);
-        ASSERT_NE(lu, nullptr) << c.Texte.toStdString();
-        EXPECT_GE(lu->Origine.x() - salle->Origine.x(), c.Decalage);
-        EXPECT_LE(lu->Origine.x() - salle->Origine.x(), (400 + 200) * 600 / 254);
+        const std::optional<int32_t> decalage = DecalageSurLaLigne(c.Texte, QStringLiteral("A101"));
+        ASSERT_TRUE(decalage.has_value()) << c.Texte.toStdString();
+        EXPECT_GE(*decalage, c.Decalage);
+        EXPECT_LE(*decalage, (400 + 200) * 600 / 254);
     }
 }
 

@@ -23,7 +23,9 @@ constexpr TColor KBlancMatiere = 0x00FFFFFF;
 constexpr uint8_t KCadreMatiere = 15;
 constexpr uint32_t KGaucheMatiere = DT_LEFT | DT_VCENTER;
 constexpr uint32_t KCentreMatiere = DT_CENTER | DT_VCENTER;
-constexpr uint32_t KDroiteMatiere = DT_RIGHT | DT_VCENTER;
+// The columns whose text the paper prints without its surrounding blanks.
+const TEnsembleColonnesLignes ColonnesMatiereRognees{ColMatImp::ColMatiereCode, ColMatImp::ColMatiereLibelle,
+                                                     ColMatImp::ColMatiereLibelleLong, ColMatImp::ColMatiereIdentifiant};
 // A picture takes this part of the cell's smaller side.
 constexpr double KCarreImageMatiere = 0.875;
 
@@ -35,11 +37,13 @@ TImprimableMatiereListe::TImprimableMatiereListe(TRapport& ARapport, const TCata
 {
 }
 
-void TImprimableMatiereListe::Init(const TTableImpressionMatiere& ATable, const QString& ANomFamille, bool AModeCFA)
+void TImprimableMatiereListe::Init(const TTableImpressionMatiere& ATable, const QString& ANomFamille, bool AModeCFA,
+                                   const TTextesColonnesListeEcran<TypeAffichageListeMatiere>& ATextes)
 {
     FTable = &ATable;
     FNomFamille = ANomFamille;
     FModeCFA = AModeCFA;
+    FTextes = ATextes;
 }
 
 void TImprimableMatiereListe::DefinirColonnes()
@@ -130,57 +134,33 @@ void TImprimableMatiereListe::ImprimerImageMatiere(TCanevasImp& ACanvas, const T
 void TImprimableMatiereListe::ImprimerCelluleMatiere(TCanevasImp& ACanvas, const TRect& ARect,
                                                      const TypeImpressionMatiere& ALigne, uint32_t AIndice) const
 {
-    const bool noirEtBlanc = EstNoirEtBlanc();
-    const auto imageEncadree = [&](const QString& AImage) {
-        AffecterFond(ACanvas, ARect, KBlancMatiere, true);
-        AffecterCadre(ACanvas, ARect, KCadreMatiere, clBlack);
-        ImprimerImageMatiere(ACanvas, ARect, AImage);
-    };
-    QString texte;
-    uint32_t format = KGaucheMatiere;
-    switch (ColMatImp(AIndice)) {
-    case ColMatImp::ColMatiereCouleur:
-        AffecterFond(ACanvas, ARect, TColor(ALigne.Couleur), true);
+    const ColMatImp colonne = ColMatImp(AIndice);
+    const TypeAffichageListeMatiere& M = ALigne.Ligne;
+    const QString nom = QString::fromLatin1(NomColonneMatiere(colonne));
+    if (colonne == ColMatImp::ColMatiereCouleur) {
+        AffecterFond(ACanvas, ARect, TColor(M.Matiere.CouleurMatiere), true);
         AffecterCadre(ACanvas, ARect, KCadreMatiere, clBlack);
         return;
-    case ColMatImp::ColMatiereCode: texte = ALigne.StrCode; break;
-    case ColMatImp::ColMatiereLibelle: texte = ALigne.StrLibCt; break;
-    case ColMatImp::ColMatiereFamille: texte = ALigne.StrFamille; break;
-    case ColMatImp::ColMatiereImprimable:
-        if (!noirEtBlanc && !ALigne.BNonImprimable) {
-            imageEncadree(QStringLiteral("CocheVerte"));
-            return;
-        }
-        texte = ALigne.StrImprimable;
-        format = KCentreMatiere;
-        break;
-    case ColMatImp::ColMatiereCoeff: texte = ALigne.StrCoeff; format = KDroiteMatiere; break;
-    case ColMatImp::ColMatiereMHJ: texte = ALigne.StrMHJ; format = KDroiteMatiere; break;
-    case ColMatImp::ColMatiereMHH: texte = ALigne.StrMHH; format = KDroiteMatiere; break;
-    case ColMatImp::ColMatiereLibelleLong: texte = ALigne.StrLibLg; break;
-    case ColMatImp::ColMatiereProprietaire: texte = ALigne.StrProprietaire; break;
-    case ColMatImp::ColMatiereProfil: texte = ALigne.StrProfil; break;
-    case ColMatImp::ColMatiereVisible:
-        if (!noirEtBlanc && ALigne.BVisible) {
-            imageEncadree(QStringLiteral("Oeil"));
-            return;
-        }
-        texte = ALigne.StrVisible;
-        format = KCentreMatiere;
-        break;
-    case ColMatImp::ColMatierePubliable:
-        if (ALigne.BEstPubliee && !noirEtBlanc) {
-            imageEncadree(QStringLiteral("Publiable"));
-            return;
-        }
-        if (ALigne.BEstPubliee)
-            texte = QStringLiteral("X");
-        format = KCentreMatiere;
-        break;
-    case ColMatImp::ColMatiereIdentifiant: texte = ALigne.StrIdentifiant; break;
-    default: return;
     }
-    (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadreMatiere, KBlancMatiere, 0, clBlack, true);
+    // In colour, the list's picture instead of its word.
+    if (!EstNoirEtBlanc()) {
+        const QString image = colonne == ColMatImp::ColMatiereImprimable && !M.Matiere.NonImprimable ? QStringLiteral("CocheVerte")
+                              : colonne == ColMatImp::ColMatiereVisible && M.Visible                ? QStringLiteral("Oeil")
+                              : colonne == ColMatImp::ColMatierePubliable && M.Matiere.EstPublie    ? QStringLiteral("Publiable")
+                                                                                                 : QString();
+        if (!image.isEmpty()) {
+            AffecterFond(ACanvas, ARect, KBlancMatiere, true);
+            AffecterCadre(ACanvas, ARect, KCadreMatiere, clBlack);
+            ImprimerImageMatiere(ACanvas, ARect, image);
+            return;
+        }
+    }
+    QString texte = FTextes.Texte(nom, M);
+    // The paper drops the blanks a stored code, name or identifier may keep around it.
+    if (ColonnesMatiereRognees.Contient(colonne))
+        texte = texte.trimmed();
+    (void)ImprimerCellule(ACanvas, ARect, texte, FTextes.Format(nom) | DT_VCENTER, KCadreMatiere, KBlancMatiere, 0,
+                          clBlack, true);
 }
 
 } // namespace orv

@@ -3,17 +3,20 @@
 // printed columns of the dialog's column list, in their order and printed widths, the
 // coefficient only in apprenticeship-centre mode; each cell is drawn from the row the band's
 // line shows in the row table: a title, a family heading merged across the band in its colour,
-// or a subject. The colour, printable, visible and published cells hold pictures in colour and
-// texts in black and white; a subject that is not printed leaves its printable cell framed and
-// empty.
+// or a subject, whose texts and their alignment are those the subject list's columns say
+// (TTextesColonnesListeEcran), without the blanks around a code, name or identifier. What the
+// paper alone draws stays here: the colour cell filled with the subject's colour; the printable,
+// visible and published cells hold pictures in colour and the list's words in black and white; a
+// subject that is not printed leaves its printable cell framed and empty.
 //
 //   auto& imp = rapport.CreerImprimable<TImprimableMatiereListe>(catalogue, liste);
-//   imp.Init(table, nomFamille, modeCFA);
+//   imp.Init(table, nomFamille, modeCFA, TTextesColonnesListeEcran<TypeAffichageListeMatiere>(monde.ListeEcran()));
 //   rapport.LancementImpression(false, table.Nombre());
 //
 // Threads: the user-interface thread only.
 
 #include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/ficheliste/TextesColonnesListeEcran.h"
 #include "screens/impression/listes/TableImpressionMatiere.h"
 
 #include <QString>
@@ -33,8 +36,10 @@ public:
                             const TSXSkinListeParametrable& AListe);
 
     // The rows of the next run (the table outlives it), the title of the family column (empty:
-    // the column's own) and whether the coefficients print.
-    void Init(const TTableImpressionMatiere& ATable, const QString& ANomFamille, bool AModeCFA);
+    // the column's own), whether the coefficients print and the subject list's columns that say
+    // the cells' texts.
+    void Init(const TTableImpressionMatiere& ATable, const QString& ANomFamille, bool AModeCFA,
+              const TTextesColonnesListeEcran<TypeAffichageListeMatiere>& ATextes);
 
 protected:
     void DefinirColonnes() override;
@@ -53,6 +58,7 @@ private:
     const TTableImpressionMatiere* FTable = nullptr;
     QString FNomFamille;
     bool FModeCFA = false;
+    TTextesColonnesListeEcran<TypeAffichageListeMatiere> FTextes;
     int32_t FRang = 0;
 };
 

@@ -181,7 +181,7 @@ void TImprimableSalleListe::ImprimerTexteCelluleSalle(TCanevasImp& ACanvas, cons
                                                       const TypeImpressionSalle& ALigne, uint32_t AIndice) const
 {
     const ColSa colonne = ColSa(AIndice);
-    const TypeAffichageListeSalle& S = ALigne.Salle;
+    const TypeAffichageListeSalle& S = ALigne.Ligne;
     const QString nom = NomColonneSalle(colonne);
     const QString texte = FTextes.Texte(nom, S);
     const bool noirEtBlanc = EstNoirEtBlanc();

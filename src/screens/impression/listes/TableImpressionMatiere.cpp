@@ -1,26 +1,13 @@
 #include "screens/impression/listes/TableImpressionMatiere.h"
 
 #include "controls/socle/Skin.h"
-#include "platform/rtl/FloatText.h"
-#include "platform/rtl/FormatSettings.h"
 #include "printing/listes/DecompteImp.h"
-#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/listes/MondeImpressionMatieres.h"
 #include "screens/impression/listes/RangsAffichesImpression.h"
-#include "screens/listes/matieres/AffichageListeMatiere.h"
 
 namespace orv {
 
-namespace {
-
 using ColMatTab = TypeColonneMatiere;
-
-QString TexteMarqueMatiere()
-{
-    return TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
-}
-
-} // namespace
 
 TypeColonneMatiere ColonneMatiereImpressionDeNom(const QString& ANom)
 {
@@ -36,40 +23,14 @@ TypeColonneMatiere ColonneTriImpressionMatiere(int32_t ATriSauve, const TEnsembl
     return AImprimees.Contient(colonne) ? colonne : ColMatTab::ColMatiereLibelle;
 }
 
-QString TexteCoefficientMatiere(uint32_t ACoeffCCCA)
-{
-    if (ACoeffCCCA == 0)
-        return QStringLiteral("-");
-    return FloatToStr(static_cast<long double>(ACoeffCCCA) / 100, FormatSettingsFrancais());
-}
-
 void AjouterLigneRubriqueMatiere(TTableImpressionMatiere& ATable, const QString& ATexte)
 {
     ATable.CreerRubrique(TypeMarqueurMatiere::LigneRubrique, uint32_t(CouleurClaireSkinCourant()), ATexte);
 }
 
-void AjouterLigneRessourceMatiere(TTableImpressionMatiere& ATable, const TypeAffichageListeMatiere& E)
+void AjouterLigneRessourceMatiere(TTableImpressionMatiere& ATable, const TypeAffichageListeMatiere& AElement)
 {
-    TypeImpressionMatiere& l = ATable.NouvelleLigne(TypeMarqueurMatiere::LigneRessource);
-    const TypeMatiere& m = E.Matiere;
-    l.Couleur = uint32_t(m.CouleurMatiere);
-    l.StrCode = m.CodeMatiere.trimmed();
-    l.StrLibCt = m.Libelle.trimmed();
-    l.StrLibLg = m.NomComplet.trimmed();
-    l.StrFamille = E.Rubriques;
-    l.BNonImprimable = m.NonImprimable;
-    if (!m.NonImprimable)
-        l.StrImprimable = TexteMarqueMatiere();
-    l.StrMHJ = E.MaxHeuresJour;
-    l.StrMHH = E.MaxHeuresHebdo;
-    l.StrCoeff = TexteCoefficientMatiere(m.CoeffCCCA);
-    l.BVisible = E.Visible;
-    if (E.Visible)
-        l.StrVisible = TexteMarqueMatiere();
-    l.StrProprietaire = E.NomProprietaire;
-    l.StrProfil = E.ProfilUtilisateur;
-    l.StrIdentifiant = m.Identifiant.trimmed();
-    l.BEstPubliee = m.EstPublie;
+    ATable.NouvelleLigne(TypeMarqueurMatiere::LigneRessource).Ligne = AElement;
     ATable.Creer();
 }
 

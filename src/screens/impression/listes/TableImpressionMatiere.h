@@ -3,7 +3,8 @@
 // display table before the print, and the builders that append them. A selection prints the rows
 // the display table selects, in its order, without headings: by the subjects selected under each
 // sub-family while the list shows subjects by family totals, else by the subjects selected; the
-// extraction and all print every row of the table, headings unfolded.
+// extraction and all print every row of the table, headings unfolded. A subject's row is the
+// display table's own, whose cells the subject list's columns say (IColonneImprimeeDe).
 //
 //   TTableImpressionMatiere table;
 //   RemplirTableImpressionMatiere(table, contexte, reglages, {matieres, relations, parFamille},
@@ -14,6 +15,7 @@
 #include "data/lignes/AffichageLignes.h"
 #include "screens/impression/listes/SelectionListeImpression.h"
 #include "screens/impression/listes/TableLignesImpression.h"
+#include "screens/listes/matieres/AffichageListeMatiere.h"
 #include "screens/listes/matieres/ColonnesMatieres.h"
 
 #include <QString>
@@ -24,7 +26,6 @@ namespace orv {
 
 struct TContexteAffichageListeMatiere;
 struct TReglagesListeMatieres;
-struct TypeAffichageListeMatiere;
 enum class TypeChoixDonneesImp : uint8_t;
 
 // The column of a stored column name, ColMatiereBidon for a name that is none.
@@ -34,27 +35,13 @@ TypeColonneMatiere ColonneTriImpressionMatiere(int32_t ATriSauve, const TEnsembl
 
 enum class TypeMarqueurMatiere : uint8_t { LigneRessource, Vide, LigneRubrique };
 
-struct TypeImpressionMatiere
-{
-    int32_t NumeroLigne = 0;
-    TypeMarqueurMatiere Marqueur = TypeMarqueurMatiere::Vide;
-    // The subject's colour; the background of a heading row.
-    uint32_t Couleur = 0x00FFFFFF;
-    QString StrRubrique;
-    QString StrCode, StrLibCt, StrLibLg, StrFamille, StrImprimable, StrMHJ, StrMHH, StrCoeff;
-    QString StrVisible, StrProprietaire, StrProfil, StrIdentifiant;
-    bool BVisible = false;
-    bool BNonImprimable = false;
-    bool BEstPubliee = false;
-};
+using TypeImpressionMatiere = TLigneImpressionRubriques<TypeMarqueurMatiere, TypeAffichageListeMatiere>;
 
 using TTableImpressionMatiere = TTableLignesImpression<TypeImpressionMatiere>;
 
-// The coefficient as printed: hundredths in the French shortest decimal form, "-" for 0.
-QString TexteCoefficientMatiere(uint32_t ACoeffCCCA);
 // A heading row of that text in the skin's light colour.
 void AjouterLigneRubriqueMatiere(TTableImpressionMatiere& ATable, const QString& ATexte);
-// A subject row from the display table's element (completed for drawing).
+// A subject row from the display table's element.
 void AjouterLigneRessourceMatiere(TTableImpressionMatiere& ATable, const TypeAffichageListeMatiere& AElement);
 // The rows of the data choice from a subject display table over AContexte sorted on AColonneTri
 // then on the label, grouped as AReglages tells, computing the visible columns.

@@ -20,7 +20,7 @@ void AjouterLigneRubriqueSalle(TTableImpressionSalle& ATable, const QString& ATe
 
 void AjouterLigneRessourceSalle(TTableImpressionSalle& ATable, const TypeAffichageListeSalle& AElement)
 {
-    ATable.NouvelleLigne(TypeMarqueurSalle::LigneRessource).Salle = AElement;
+    ATable.NouvelleLigne(TypeMarqueurSalle::LigneRessource).Ligne = AElement;
     ATable.Creer();
 }
 

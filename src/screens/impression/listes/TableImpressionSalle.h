@@ -34,16 +34,7 @@ TypeColonneSalle ColonneSalleImpressionDeNom(const QString& ANom);
 
 enum class TypeMarqueurSalle : uint8_t { LigneRessource, LigneRubrique, Vide };
 
-struct TypeImpressionSalle
-{
-    int32_t NumeroLigne = 0;
-    TypeMarqueurSalle Marqueur = TypeMarqueurSalle::Vide;
-    // The background of a heading row.
-    uint32_t Couleur = 0x00FFFFFF;
-    QString StrRubrique;
-    // A room's row of the room display table, whose cells the list's columns say.
-    TypeAffichageListeSalle Salle;
-};
+using TypeImpressionSalle = TLigneImpressionRubriques<TypeMarqueurSalle, TypeAffichageListeSalle>;
 
 using TTableImpressionSalle = TTableLignesImpression<TypeImpressionSalle>;
 

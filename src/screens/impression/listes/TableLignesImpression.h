@@ -30,6 +30,20 @@ void ViderGardantNumero(T& ALigne)
     ALigne.NumeroLigne = numero;
 }
 
+// The row of a list print over a kind's display table: a family heading (its text on its
+// colour) or a row of the display table, whose cells the kind's list on screen says.
+template <class TMarqueur, class TLigne>
+struct TLigneImpressionRubriques
+{
+    int32_t NumeroLigne = 0;
+    TMarqueur Marqueur = TMarqueur::Vide;
+    // The background of a heading row.
+    uint32_t Couleur = 0x00FFFFFF;
+    QString StrRubrique;
+    // A resource's row of the kind's display table.
+    TLigne Ligne;
+};
+
 template <typename T>
 class TTableLignesImpression
 {

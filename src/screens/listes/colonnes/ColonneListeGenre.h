@@ -2,7 +2,8 @@
 // TColonneListeGenre: the column of one kind of resource list (teachers, rooms, promotions,
 // groups) over the kind's row table. It holds what every kind's column holds — its column of
 // the kind's enumeration, its descriptor in the kind's table, the row table, the skinned list and
-// the kind's world — and does what they all do the same way: paints a row's cell (in a kind listed
+// the kind's world, as every list kind's column does (TColonneDescripteursGenre, over
+// TColonneListeRubriques) — and does what they all do the same way: paints a row's cell (in a kind listed
 // under families, a family header as one bold band across the row; else as its descriptor says), answers a print of the list
 // with its descriptor's format and texts (for the rows the list shows, and for any row of the kind a print gathers), brings the rows of edited relations up to date with
 // the list's row count, and makes the resource typed on the creation row. A kind's column derives
@@ -19,8 +20,8 @@
 #include "data/lignes/AffichageLignes.h"
 #include "platform/rtl/StatutOu.h"
 #include "presentation/cellules/CelluleDeLigne.h"
+#include "presentation/cellules/ColonneDescripteursGenre.h"
 #include "presentation/cellules/DescripteurColonne.h"
-#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "screens/listes/colonnes/ColonneListeRubriques.h"
 #include "screens/listes/colonnes/CreationRessourceSaisie.h"
 
@@ -41,26 +42,29 @@ struct TRessourceCreee
 };
 
 template <class TLigne, class TTable, class TMonde, class TCol, class TColonne>
-class TColonneListeGenre : public TColonneListeRubriques, public IColonneImprimeeDe<TLigne>
+class TColonneListeGenre
+    : public TColonneDescripteursGenre<TColonneListeRubriques, TLigne, TTable, TMonde, TCol, TColonne>
 {
+    using TGenre = TColonneDescripteursGenre<TColonneListeRubriques, TLigne, TTable, TMonde, TCol, TColonne>;
+
 public:
     using TParametres = TParametresColonneListe<TTable, TMonde, TCol>;
-    using TTableDescripteursGenre = TTableDescripteurs<TLigne, TColonne, TCol>;
-    using TDescripteurGenre = typename TTableDescripteursGenre::TDescripteur;
+    using typename TGenre::TTableDescripteursGenre;
+    using typename TGenre::TDescripteurGenre;
 
-    TCol Genre() const { return FGenre; }
+protected:
+    // What the column reads of its bases (through a dependent base: named here).
+    using TGenre::Colonne;
+    using TGenre::FDescripteur;
+    using TGenre::FGenre;
+    using TGenre::FListe;
+    using TGenre::FMonde;
+    using TGenre::FTableAffichage;
+    using TColonneListeRubriques::Commun;
+    using TColonneListeRubriques::CompterLignes;
+    using TColonneListeRubriques::DessinerBandeauRubrique;
 
-    // What a print of the list reads of the column: its descriptor's format and texts.
-    uint32_t FormatImprime() const override { return FDescripteur ? FDescripteur->Alignement : 0; }
-    QString TexteImprime(int32_t ARang) const override
-    {
-        return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, Colonne());
-    }
-    QString TexteImprimeDe(const TLigne& L) const override
-    {
-        return FDescripteur && L.FNiveauCumul != NiveauEnteteRubrique ? FDescripteur->TexteDe(L, Colonne()) : QString();
-    }
-
+public:
     // A row's cell: a family header as the band every column paints, else as the descriptor says;
     // a cell without descriptor as the kind says.
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override
@@ -95,10 +99,10 @@ protected:
     // cells from ADescripteurs; a cell without descriptor painted empty or left (ASansDescripteur).
     TColonneListeGenre(TypeEnumereListe AListe, QString (*ANom)(TCol), const TParametres& P, TPanneauxTitres APanneaux,
                        const TTableDescripteursGenre& ADescripteurs, TCelluleSansLigne ASansDescripteur)
-        : TColonneListeRubriques({AListe, ANom(P.Genre), P.Largeur, P.HintCelluleTitre, P.Editable}, P.Monde.Colonnes(),
-                                 P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(), APanneaux),
-          FGenre(P.Genre), FDescripteur(ADescripteurs.De(P.Genre)), FTableAffichage(P.Table), FListe(P.Liste),
-          FMonde(P.Monde), FSansDescripteur(ASansDescripteur)
+        : TGenre(P.Genre, ADescripteurs, P.Table, P.Liste, P.Monde,
+                 TPlaceColonneListe{AListe, ANom(P.Genre), P.Largeur, P.HintCelluleTitre, P.Editable}, P.Monde.Colonnes(),
+                 P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(), APanneaux),
+          FSansDescripteur(ASansDescripteur)
     {
     }
 
@@ -130,15 +134,6 @@ protected:
         return {true, ressource,
                 FMonde.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(ressource, ressource)};
     }
-
-    const TColonne& Colonne() const { return static_cast<const TColonne&>(*this); }
-
-    TCol FGenre;
-    // This column's cells (null for a column without cells).
-    const TDescripteurGenre* FDescripteur = nullptr;
-    TTable& FTableAffichage;
-    TSXSkinListe& FListe;
-    TMonde& FMonde;
 
 private:
     TCelluleSansLigne FSansDescripteur;

@@ -4,6 +4,8 @@
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/FloatText.h"
+#include "platform/rtl/FormatSettings.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -78,6 +80,13 @@ QString TexteMaxHeuresMatiere(uint32_t APlaces, uint32_t APlacesParHeure, bool A
     return TCustomTime::FormaterHeure(secondes, F::FH_HeuresMinutes,
                                       ASeparateur.isEmpty() ? Txt_(u"SupConstH") : ASeparateur, heures,
                                       QStringLiteral("00"));
+}
+
+QString TexteCoefficientMatiere(uint32_t ACoeffCCCA)
+{
+    if (ACoeffCCCA == 0)
+        return QStringLiteral("-");
+    return FloatToStr(static_cast<long double>(ACoeffCCCA) / 100, FormatSettingsFrancais());
 }
 
 QString DonnerTexteMaxHeuresJour(TBaseXiOV& ABase, uint32_t AMatiere, bool AEnCentiemes, bool AHeuresCadrees,

@@ -1,7 +1,7 @@
 #pragma once
 // How every list, course sheet, grid and printout shows a subject: its name by the connected
 // user's label settings, its colour, its sort value under the user's sort field, its maximum
-// hours per day and per week as time texts, the profile of its owner, the subjects of the
+// hours per day and per week as time texts, its coefficient as printed, the profile of its owner, the subjects of the
 // user's extraction, and the grouping order of the four service lists (which level of a
 // service list groups by family, subject, teacher, class or room).
 //
@@ -55,6 +55,9 @@ uint32_t DonnerMatiereDeValeurTri(const TContexteMatieres& AContexte, uint32_t A
 // as the list columns write them), else as many as they need.
 QString TexteMaxHeuresMatiere(uint32_t APlaces, uint32_t APlacesParHeure, bool AEnCentiemes, bool AHeuresCadrees,
                               const QString& ASeparateur);
+// A coefficient (in hundredths) as the subject list prints it: in the French shortest decimal
+// form, "-" for 0.
+QString TexteCoefficientMatiere(uint32_t ACoeffCCCA);
 // The subject's maximum hours per day and per week, by the base's time grid; empty for a subject
 // that does not exist or has no maximum.
 QString DonnerTexteMaxHeuresJour(TBaseXiOV& ABase, uint32_t AMatiere, bool AEnCentiemes, bool AHeuresCadrees,

@@ -73,15 +73,14 @@ inline void ColonnesImprimeesParNom(TCatalogueColonnes& ACatalogue, TypeEnumereL
 }
 
 // The list screen of the kind TEcran over AMonde a test world gives its print as the list on
-// screen, made when first asked (laid out 900 by 400 and filled): its columns say the texts of any
-// row of the kind.
+// screen, made when first asked (laid out in ARect, wide enough to show its columns, and filled):
+// its columns say the texts of any row of the kind. The world outlives the screen.
 template <class TEcran, class TMondeEcran>
-const TSXSkinListe* ListeEcranEssai(Possede<TEcran>& AEcran, TMondeEcran& AMonde)
+const TSXSkinListe* ListeEcranEssai(Possede<TEcran>& AEcran, TMondeEcran& AMonde, QRect ARect = QRect(0, 0, 900, 400))
 {
     if (!AEcran) {
         AEcran.reset(TImplFrameAffichage::Construire<TEcran>(nullptr, AMonde));
-        QRect r(0, 0, 900, 400);
-        AEcran->RetaillerAffichage(nullptr, r);
+        AEcran->RetaillerAffichage(nullptr, ARect);
         AEcran->InitialiserListe();
     }
     return AEcran->Liste();
@@ -205,6 +204,14 @@ struct TFicheImpListeEssai : ::testing::Test
             if (t.Texte == ATexte && std::abs(t.Origine.y() - ALigne.Origine.y()) <= 4)
                 lu = &t;
         return lu;
+    }
+    // How far right of the first printing of ARepere that text is printed on ARepere's line, in
+    // device dots; none when either is not printed there.
+    std::optional<int32_t> DecalageSurLaLigne(const QString& ATexte, const QString& ARepere) const
+    {
+        const TOpTexte* repere = Operation(ARepere);
+        const TOpTexte* lu = repere ? OperationSurLaLigne(*repere, ATexte) : nullptr;
+        return lu ? std::optional<int32_t>(lu->Origine.x() - repere->Origine.x()) : std::nullopt;
     }
     const TOpTexte* OperationContenant(const QString& ATexte) const
     {

@@ -3,20 +3,17 @@
 // kind the text and format the test gives (IColonneImprimeeDe), so that a print which reads its
 // cells through the list on screen prints them, and one that reads them elsewhere does not.
 //
-//   test::TListeEcranEssai<TypeAffichageListeEtudiant> liste;
+//   test::TListeEcranFeinte<TypeAffichageListeEtudiant> liste;
 //   liste.Colonne(QStringLiteral("ColElevePrenom"), DT_RIGHT,
 //                 [](const TypeAffichageListeEtudiant& L) { return L.Affiche().Etudiant.Prenom + u'!'; });
 //   const TSXSkinListe* ecran = &liste.Liste;
 //
-// ListeEcranFaite: the real list screen of a kind over its test world, made when first asked.
+// The real list screen of a kind over its test world: ListeEcranEssai (FicheImpListeEssai.h).
 
 #include "controls/listes/InfoColonne.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ColonneImprimee.h"
-
-#include <QRect>
 
 #include <functional>
 #include <utility>
@@ -24,7 +21,7 @@
 namespace orv::test {
 
 template <class TLigne>
-class TListeEcranEssai
+class TListeEcranFeinte
 {
 public:
     using TTexte = std::function<QString(const TLigne&)>;
@@ -55,18 +52,5 @@ private:
         TTexte FTexte;
     };
 };
-
-// The list of the screen AEcran, made over AMonde in the rectangle ARect and its list initialised
-// the first time (the world outlives the screen).
-template <class TFiche, class TMonde>
-const TSXSkinListe* ListeEcranFaite(Possede<TFiche>& AEcran, TMonde& AMonde, QRect ARect)
-{
-    if (!AEcran) {
-        AEcran.reset(TImplFrameAffichage::Construire<TFiche>(nullptr, AMonde));
-        AEcran->RetaillerAffichage(nullptr, ARect);
-        AEcran->InitialiserListe();
-    }
-    return AEcran->Liste();
-}
 
 } // namespace orv::test

@@ -5,12 +5,12 @@
 #include "controls/socle/Canevas.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
-#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/cellules/TitreFamilleColonne.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/selection/MatieresSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/listes/matieres/AffichageListeMatiere.h"
 #include "screens/listes/matieres/AffichageMatieres.h"
 #include "screens/listes/matieres/ecran/MondeListeMatieres.h"
@@ -46,6 +46,12 @@ TypeParametresMaxHeures ParametresMaxHeures(uint32_t APlacesParJour, uint32_t AP
     return p;
 }
 
+// The word a print says for a ticked printable flag or a visible subject.
+QString TexteMarqueMatiere()
+{
+    return TxtOuDefaut(u"EcrImpMatiereListeEstImprimable", QStringLiteral("Visible"));
+}
+
 } // namespace
 
 QStringList LignesChoixMaxHeures(bool AJournalier, uint32_t APlacesParJour, uint32_t APlacesParSemaine,
@@ -63,8 +69,8 @@ QStringList LignesChoixMaxHeures(bool AJournalier, uint32_t APlacesParJour, uint
 }
 
 TInfoColonneOVListeMatiere::TInfoColonneOVListeMatiere(const TParametresColonneListeMatiere& P)
-    : TInfoColonneOVClientGraphique(QString::fromLatin1(NomColonneMatiere(P.Genre)), P.Largeur, P.HintCelluleTitre),
-      FInfosColonne(P.Infos), FGenre(P.Genre), FDescripteur(Descripteurs().De(P.Genre)), FTableAffichage(P.Table), FListeMatieres(P.Liste), FMonde(P.Monde),
+    : TColonneDescripteursGenre(P.Genre, Descripteurs(), P.Table, P.Liste, P.Monde,
+                                QString::fromLatin1(NomColonneMatiere(P.Genre)), P.Largeur, P.HintCelluleTitre, P.Infos),
       FPanelBtnFamille(P.PanelBtnFamille)
 {
     Editable = P.Editable;
@@ -149,7 +155,7 @@ void TInfoColonneOVListeMatiere::DessinerCelluleSur(TCanevas& ACanevas, TypeInfo
     if (L.FNiveauCumul == NiveauEnteteRubrique) {
         // One bold band across the line on the light colour: each cell draws its slice of one
         // text laid from the line's first cell.
-        ACanevas.CouleurPinceau = FListeMatieres.CouleurNonEditable();
+        ACanevas.CouleurPinceau = FListe.CouleurNonEditable();
         ACanevas.RemplirRectangle(ACellule.Rect);
         const QRect premiere = OzmStringList->CellRect(OzmStringList->FixedCols(), ACellule.Row);
         const int32_t gauche = premiere.isEmpty() ? ACellule.Rect.left() : premiere.left();
@@ -218,6 +224,15 @@ const TTableDescripteursMatiere& TInfoColonneOVListeMatiere::Descripteurs()
         });
         t.Texte(Col::ColMatiereIdentifiant, DT_LEFT, [](const L& R, const X&) { return R.Matiere.Identifiant; },
                 HorsConsultation);
+        // What a print reads of the painted cells: the coefficient in the French form ("-" for
+        // none), the printable tick, the eye and the publication as words; the colour has none.
+        t.Texte(Col::ColMatiereCoeff, DT_RIGHT, [](const L& R, const X&) { return TexteCoefficientMatiere(R.Matiere.CoeffCCCA); });
+        t.Texte(Col::ColMatiereImprimable, DT_CENTER,
+                [](const L& R, const X&) { return R.Matiere.NonImprimable ? QString() : TexteMarqueMatiere(); });
+        t.Texte(Col::ColMatiereVisible, DT_CENTER,
+                [](const L& R, const X&) { return R.Visible ? TexteMarqueMatiere() : QString(); });
+        t.Texte(Col::ColMatierePubliable, DT_CENTER,
+                [](const L& R, const X&) { return R.Matiere.EstPublie ? QStringLiteral("X") : QString(); });
         return t;
     }();
     return table;
@@ -277,11 +292,11 @@ void TInfoColonneOVListeMatiere::AppliquerProcedureEdition(int32_t ACol, int32_t
     FTableAffichage.SetModeEdition(true);
     edition.ContinuerEdition = EditerColonne(L, ACol, ARow, edition.ToucheFinale);
     RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
-    FListeMatieres.DeselectionnerLignes();
+    FListe.DeselectionnerLignes();
     if (!AContinuerEdition)
         FTableAffichage.SetModeEdition(false);
     FTableAffichage.MettreAJourLignes({L.Numero});
-    FListeMatieres.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()),
+    FListe.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()),
                                            OzmStringList ? OzmStringList->FixedRows() : 2);
 }
 
@@ -303,7 +318,7 @@ bool TInfoColonneOVListeMatiere::EditerColonne(const TypeAffichageListeMatiere& 
     case Col::ColMatiereLibelle:
         return EditerLibelle(n, false, ACol, ARow, ATouche);
     case Col::ColMatiereFamille:
-        if (!FMonde.ChoisirSousFamilles(FListeMatieres, ACol, ARow))
+        if (!FMonde.ChoisirSousFamilles(FListe, ACol, ARow))
             return false;
         return !FTableAffichage.AffichageParCumul() && LigneSuivanteEstMatiere(ARow);
     case Col::ColMatiereImprimable:
@@ -338,7 +353,7 @@ bool TInfoColonneOVListeMatiere::EditerColonne(const TypeAffichageListeMatiere& 
         return parUneTouche && LigneSuivanteEstMatiere(ARow);
     }
     case Col::ColMatiereProprietaire: {
-        const bool confirme = FMonde.ChoisirProprietaire(FListeMatieres);
+        const bool confirme = FMonde.ChoisirProprietaire(FListe);
         ATouche = TypeToucheDeValidation::tvRetour;
         return confirme && LigneSuivanteEstMatiere(ARow);
     }
@@ -364,7 +379,7 @@ bool TInfoColonneOVListeMatiere::EditerMaxHeures(const TypeAffichageListeMatiere
     const QStringList lignes = LignesChoixMaxHeures(journalier, temps ? temps->PlacesParJour() : 0,
                                                     temps ? temps->PlacesParSemaine() : 0, parHeure);
     const std::optional<int32_t> choix =
-        FMonde.ChoisirLigne(Txt_(journalier ? u"SupConstMhj3" : u"SupConstMhh3"), lignes, FListeMatieres.geometry());
+        FMonde.ChoisirLigne(Txt_(journalier ? u"SupConstMhj3" : u"SupConstMhh3"), lignes, FListe.geometry());
     if (!choix)
         return false;
     if (*choix < 0 || *choix >= lignes.size()) {
@@ -392,7 +407,7 @@ bool TInfoColonneOVListeMatiere::CreerMatiereSaisie(const QString& ACode)
     FMonde.Matieres().Parametres.MarquerExtrait(TypeEnsembleExtraits::Matieres, cree, true);
     FTableAffichage.MettreAJourLignes({cree});
     FTableAffichage.SetSelectionSelonMatieres({cree});
-    FListeMatieres.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()),
+    FListe.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()),
                                            OzmStringList ? OzmStringList->FixedRows() : 2);
     FTableAffichage.ReinitialiserMatiereSaisie();
     return true;
@@ -474,11 +489,6 @@ bool TInfoColonneOVListeMatiere::EditerLibelle(uint32_t AMatiere, bool ACreation
     saisie.Libelle = texte;
     ATouche = TypeToucheDeValidation::tvRetour;
     return parUneTouche && LigneSuivanteEstMatiere(ARow);
-}
-
-QString TInfoColonneOVListeMatiere::TexteImprime(int32_t ARang) const
-{
-    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
 }
 
 } // namespace orv

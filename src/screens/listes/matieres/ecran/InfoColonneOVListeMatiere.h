@@ -7,17 +7,15 @@
 // user's in-place edits through the subject services: colour, code, name (and the creation of
 // a subject on the creation row), families, printable flag, coefficient, maximum hours per day
 // and week, long label, owner, visibility and publication. After an edit the subject's rows are
-// brought up to date.
+// brought up to date. A print of the list reads its cells' texts and format from the column's
+// descriptor, for any subject row (TColonneDescripteursGenre): the painted cells say a word.
 //
 //   liste.AjouterColonne(FairePossede<TInfoColonneOVListeMatiere>(TParametresColonneListeMatiere{
 //       table, liste, monde, panelFamille, TypeColonneMatiere::ColMatiereLibelle, infos, 140, hint, true}));
 //
 // Threads: the user-interface thread only.
 
-#include "presentation/cellules/ColonneImprimee.h"
-#include "presentation/cellules/DescripteurColonne.h"
-#include "presentation/cellules/InfoColonneOVClientGraphique.h"
-#include "presentation/colonnes/InfosColonne.h"
+#include "presentation/cellules/ColonneDescripteursGenre.h"
 #include "screens/listes/matieres/ColonnesMatieres.h"
 
 #include <QString>
@@ -61,19 +59,13 @@ class TInfoColonneOVListeMatiere;
 using TTableDescripteursMatiere =
     TTableDescripteurs<TypeAffichageListeMatiere, TInfoColonneOVListeMatiere, TypeColonneMatiere>;
 
-class TInfoColonneOVListeMatiere : public TInfoColonneOVClientGraphique, public IColonneImprimee
+class TInfoColonneOVListeMatiere
+    : public TColonneDescripteursGenre<TColonneCatalogue, TypeAffichageListeMatiere, TAffichageListeMatiere,
+                                       IMondeListeMatieres, TypeColonneMatiere, TInfoColonneOVListeMatiere>
 {
 public:
     explicit TInfoColonneOVListeMatiere(const TParametresColonneListeMatiere& AParametres);
 
-    TypeColonneMatiere Genre() const { return FGenre; }
-    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
-
-    // What a print of the list reads of the column (IColonneImprimee): the title its header shows,
-    // its descriptor's format and texts.
-    QString TitreImprime() const override { return TitreImprimeDeColonne(*this, FInfosColonne); }
-    uint32_t FormatImprime() const override { return FDescripteur ? FDescripteur->Alignement : 0; }
-    QString TexteImprime(int32_t ARang) const override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -99,13 +91,6 @@ private:
     bool LigneSuivanteEstMatiere(int32_t ARow);
     bool CodeVisibleEtObligatoire() const;
 
-    TypeInfosColonne FInfosColonne;
-    TypeColonneMatiere FGenre;
-    // This column's cells (null for a column without cells).
-    const TTableDescripteursMatiere::TDescripteur* FDescripteur = nullptr;
-    TAffichageListeMatiere& FTableAffichage;
-    TSXSkinListe& FListeMatieres;
-    IMondeListeMatieres& FMonde;
     QWidget* FPanelBtnFamille;
 };
 

@@ -54,7 +54,7 @@ public:
         AfficheesPourImpression = AColonnesAffichees;
     }
     bool CodeMatiereFacultatif() override { return CodeFacultatif; }
-    bool AvecCoefficients() override { return false; }
+    bool AvecCoefficients() override { return Coefficients; }
     std::vector<TFamilleMatiereListe> FamillesMatieres() override { return Familles; }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {
@@ -142,6 +142,8 @@ public:
     std::set<TypeDroitListeMatiere> Droits{TypeDroitListeMatiere::Creation, TypeDroitListeMatiere::Modification,
                                            TypeDroitListeMatiere::Suppression};
     bool CodeFacultatif = false;
+    // The list shows the coefficient column (apprenticeship-centre mode).
+    bool Coefficients = false;
     // The host's settings of the list, under the names the tests use.
     bool& Cumul = this->Cumuls[TypeGenreFamilles::GF_Matieres];
     TypeColonneMatiere Tri = Col::ColMatiereLibelle;
