@@ -591,22 +591,6 @@ int32_t TAffichageListeEtudiant::CompareOrdreAffichage(const T& A, const T& B) c
     return A.FNiveauCumul == NiveauEnteteRubrique && B.FNiveauCumul == NiveauLigneDeRubrique ? -1 : 1;
 }
 
-void TAffichageListeEtudiant::PrechargerLigne(const T& ALigne)
-{
-    __builtin_prefetch(&ALigne);
-    __builtin_prefetch(&ALigne.ClePrenom);
-}
-
-void TAffichageListeEtudiant::PrechargerClesTexte(const T& ALigne) const
-{
-    __builtin_prefetch(ALigne.CleNom.constData());
-    __builtin_prefetch(ALigne.ClePrenom.constData());
-    if (FAffichageParCumul)
-        __builtin_prefetch(ALigne.CleRubrique.constData());
-    if (!ALigne.ClesTri.empty())
-        __builtin_prefetch(ALigne.ClesTri.data());
-}
-
 void TAffichageListeEtudiant::EcrireCleOrdreAffichage(const T& ALigne, TEcritureCleOrdre& ACle) const
 {
     if (FAffichageParCumul) {
@@ -739,20 +723,10 @@ void TAffichageListeEtudiant::NumeroterToutesLesLignes()
     // the order of the index is checked and the rows sorted on the keys alone, which at tens of
     // thousands of rows stay in the caches where the rows do not.
     const std::vector<uint32_t> numeros = NumerosArticles();
-    std::vector<const T*> lignes(numeros.size());
-    for (size_t i = 0; i < numeros.size(); ++i)
-        lignes[i] = &GetArticle(numeros[i])->Contenu;
     bool perime = false;
     TClesOrdreLignes cles;
-    size_t rang = 0;
-    cles.Ecrire(numeros, [&](uint32_t, TEcritureCleOrdre& ACle) {
-        // The rows and their texts' keys are spread over memory: ask for a row sixteen steps
-        // ahead, and for the keys of the one eight steps ahead, asked for earlier.
-        if (rang + 16 < lignes.size())
-            PrechargerLigne(*lignes[rang + 16]);
-        if (rang + 8 < lignes.size())
-            PrechargerClesTexte(*lignes[rang + 8]);
-        const T& ligne = *lignes[rang++];
+    cles.Ecrire(numeros, [&](uint32_t ANumero, TEcritureCleOrdre& ACle) {
+        const T& ligne = GetArticle(ANumero)->Contenu;
         perime = perime || ligne.FNumeroLigne == 0;
         EcrireCleOrdreAffichage(ligne, ACle);
     });

@@ -254,10 +254,6 @@ private:
     // change of the whole order (sort columns, refill) or when they are many.
     void NumeroterLignes();
     void NumeroterToutesLesLignes();
-    // Asks the memory for what writing a row's order key reads: the row, and the bytes of its
-    // texts' keys.
-    static void PrechargerLigne(const T& ALigne);
-    void PrechargerClesTexte(const T& ALigne) const;
     // False when the changed rows could not be given keys between their neighbours'.
     bool PlacerLignesChangees(const std::vector<uint32_t>& ALignes);
     // A row whose place in the display order may have changed.
