@@ -759,16 +759,30 @@ void TAffichageListeEtudiant::NumeroterToutesLesLignes()
 
 void TAffichageListeEtudiant::SetColTri1(TypeColonneEleve AColonne)
 {
+    const bool ordreGarde = OrdreGardeParLaColonne(ColTri1(), AColonne);
     TMere::SetColTri1(AColonne);
+    if (ordreGarde)
+        return;
     FNumerotationComplete = true;
     NumeroterLignes();
 }
 
 void TAffichageListeEtudiant::SetColTri2(TypeColonneEleve AColonne)
 {
+    const bool ordreGarde = OrdreGardeParLaColonne(ColTri2(), AColonne);
     TMere::SetColTri2(AColonne);
+    if (ordreGarde)
+        return;
     FNumerotationComplete = true;
     NumeroterLignes();
+}
+
+bool TAffichageListeEtudiant::OrdreGardeParLaColonne(TypeColonneEleve AActuelle, TypeColonneEleve ANouvelle) const
+{
+    // The same column again, one that reads no value of its own (the names, whose keys are made
+    // with the row): no row's place can change, and a numbering would find the order as it is
+    // (the screen sets the sort column again after each click on a heading).
+    return ANouvelle == AActuelle && SansValeurDeTriPropre(ANouvelle) && !FEnEdition;
 }
 
 // ---- Visibility, folding, edit mode

@@ -254,6 +254,8 @@ private:
     // change of the whole order (sort columns, refill) or when they are many.
     void NumeroterLignes();
     void NumeroterToutesLesLignes();
+    // Whether a sort column set in place of another leaves every row's place as it is.
+    bool OrdreGardeParLaColonne(TypeColonneEleve AActuelle, TypeColonneEleve ANouvelle) const;
     // False when the changed rows could not be given keys between their neighbours'.
     bool PlacerLignesChangees(const std::vector<uint32_t>& ALignes);
     // A row whose place in the display order may have changed.

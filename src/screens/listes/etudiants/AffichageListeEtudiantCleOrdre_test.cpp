@@ -186,6 +186,8 @@ TEST_F(ListeEtudiantsCleOrdre, LOrdreDesClesEstCeluiDeLaComparaison)
 
             liste.SetColTri1(c.Autre);
             VerifierOrdre(liste, "autre colonne de tri");
+            liste.SetColTri1(c.Autre);
+            VerifierOrdre(liste, "la meme colonne de nouveau");
 
             static_cast<TAffichageLignes<T, Col>&>(liste).SetModeEdition(true);
             Monde.Eleves[eleves[0]].Eleve.Nom = QStringLiteral("Zzz");
