@@ -599,7 +599,8 @@ void TAffichageListeEtudiant::EcrireCleOrdreAffichage(const T& ALigne, TEcriture
             ACle.Octet(1);
         else
             ACle.Octet(0).CleTexte(ALigne.CleRubrique);
-        ACle.Octet(ALigne.FNiveauCumul == NiveauEnteteRubrique ? 0 : (ALigne.FNiveauCumul == NiveauLigneDeRubrique ? 1 : 2));
+        const uint8_t niveau = ALigne.FNiveauCumul;
+        ACle.Octet(niveau == NiveauEnteteRubrique ? 0 : (niveau == NiveauLigneDeRubrique ? 1 : 2));
     }
     // The ranks frozen by the shared edit mode, a rank of 0 after the others.
     if (TMere::EnEdition())
@@ -668,8 +669,9 @@ bool TAffichageListeEtudiant::PlacerLignesChangees(const std::vector<uint32_t>& 
     if (total < hors || (total > hors && index.ArticleDuRang(hors + 1)->Contenu.FNumeroLigne == 0))
         return false;
     TClesOrdreLignes cles;
-    cles.Ecrire(ALignes,
-                [this](uint32_t ANumero, TEcritureCleOrdre& ACle) { EcrireCleOrdreAffichage(GetArticle(ANumero)->Contenu, ACle); });
+    cles.Ecrire(ALignes, [this](uint32_t ANumero, TEcritureCleOrdre& ACle) {
+        EcrireCleOrdreAffichage(GetArticle(ANumero)->Contenu, ACle);
+    });
     const std::vector<uint32_t> changees = cles.NumerosTries();
     TOctetsCles clePlacee;
     const auto avant = [&](const TArticle<T>* APlacee, uint32_t AChangee) {

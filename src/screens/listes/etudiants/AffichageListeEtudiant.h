@@ -7,7 +7,9 @@
 // sub-families (rubrics) of one student family: a heading per rubric, the heading of the
 // students without rubric (rubric 0) last, a student shown once under each of its rubrics.
 // The display order is computed once and stored in the rows as line numbers, so that the sort
-// index compares two integers; while the list is in edit mode the numbers stay as they are.
+// index compares two integers; the numbering sorts the rows on byte keys of that order, one
+// written per row (EcrireCleOrdreAffichage). While the list is in edit mode the numbers stay as
+// they are.
 // A row carries its two sort values until it is first drawn (the cells, hints and type-ahead
 // are in AffichageListeEtudiantCellules.cpp).
 //

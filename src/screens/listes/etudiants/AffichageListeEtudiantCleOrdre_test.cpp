@@ -94,12 +94,14 @@ protected:
         eleve.Eleve.InfoNaissance.Sexe = v % 2 == 0;
         eleve.Eleve.EstPublie = v % 3 == 0;
         eleve.Eleve.AvecReceptionSMS = v % 5 < 2;
-        eleve.Eleve.Email = v % 4 == 0 ? QString() : TextesProches[size_t(v * 3) % TextesProches.size()] + QStringLiteral("@ecole.fr");
+        eleve.Eleve.Email =
+            v % 4 == 0 ? QString() : TextesProches[size_t(v * 3) % TextesProches.size()] + QStringLiteral("@ecole.fr");
         eleve.Eleve.NumeroNational = TextesProches[size_t(v * 5 + 1) % TextesProches.size()];
         eleve.JoursPresence = (v * 13) % 9 - 4;
         eleve.Visible = v % 7 != 3;
         eleve.Textes[Col::ColEleveClasse] = TextesProches[size_t(v) % 4];
-        eleve.Textes[Col::ColEleveFamille] = v % 3 == 1 ? QString() : TextesProches[size_t(v * 7) % TextesProches.size()];
+        eleve.Textes[Col::ColEleveFamille] =
+            v % 3 == 1 ? QString() : TextesProches[size_t(v * 7) % TextesProches.size()];
         eleve.Textes[Col::ColEleveCivilite] = v % 2 == 0 ? QStringLiteral("M.") : QStringLiteral("Mme");
         // None (rubric 0), one, or two of them.
         static const std::vector<uint32_t> rubriques[] = {{}, {11}, {12, 13}, {13}, {14, 11}, {12}};
