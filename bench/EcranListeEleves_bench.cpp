@@ -70,6 +70,19 @@
 // ms, now 3.44 / 26.5 ms at a load of 19 (x8.0, now x7.7). The comparisons left that read the
 // rows are the numbering's (the list's display order over two columns and the names), and the
 // rows rewritten with their new numbers.
+// The numbering now writes each row's order key once (data/lignes/ClesOrdreLignes.h: the
+// headings, the two sort columns of any kind and the names as bytes), walking the rows by number,
+// and checks the index's order, sorts and searches on those bytes; the sort index, which keeps
+// the line numbers beside the rows, stays on through a change of sort column (switched off and on
+// again it sorted every row for nothing), and a name column set again (the screen sets the column
+// again after each click) numbers nothing. Counted (January 2027, the same toggle and round):
+// 45.0 / 187.0 M instructions, now 26.9 / 109.1 M (x4.05); the class change (its toggle, one
+// iteration and the untimed round) 159.6 / 668.7 M, now 152.5 / 632.4 M. Time (taskset -c 0,1,
+// medians of five, machine load 8 to 10): 3.35 to 3.48 / 33 to 44 ms, now 1.10 to 1.23 / 5.5 to
+// 9.5 ms. Five runs of scripts/bancs-croissance at a load of 8 to 14 held, two at once and three
+// at their second pass (before: four of four failed, x7.0 to x12.1 at every pass). What is left
+// of the growth past n log n is reading the 20,000 rows and their keys' bytes once a numbering;
+// the bound stays x6.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
 

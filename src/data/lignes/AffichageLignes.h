@@ -835,9 +835,13 @@ protected:
 private:
     void ChangerColonneTri(C& AColTri, C AColonne)
     {
-        // The index sorts once, after every row has its new value.
-        const bool actif = IndexTri->Enabled();
-        IndexTri->SetEnabled(false);
+        // The index sorts once, after every row has its new value. An index keeping an integer
+        // of the rows beside them (DefinirCleIndexTri) stays on: a row whose integer the new
+        // column leaves as it was keeps its place at one comparison, where an index switched on
+        // again would sort every row.
+        const bool actif = IndexTri->Enabled() && !FCleIndexTri;
+        if (actif)
+            IndexTri->SetEnabled(false);
         // Outside an edit mode (where a changed row keeps its rank of its start), a row the new
         // column would not change is neither copied nor written back.
         const bool inchangesLaisses = !FEnEdition && SansValeurDeTriPropre(AColonne);

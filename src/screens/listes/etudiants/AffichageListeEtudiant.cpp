@@ -2,11 +2,13 @@
 
 #include "business/familles/SelectionFamille.h"
 #include "data/lignes/CleTriTexte.h"
+#include "data/lignes/ClesOrdreLignes.h"
 #include "platform/rtl/Possede.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
 #include "screens/listes/etudiants/RubriquesLignesEleves.h"
 
 #include <algorithm>
+#include <bitset>
 #include <set>
 
 namespace orv {
@@ -589,6 +591,36 @@ int32_t TAffichageListeEtudiant::CompareOrdreAffichage(const T& A, const T& B) c
     return A.FNiveauCumul == NiveauEnteteRubrique && B.FNiveauCumul == NiveauLigneDeRubrique ? -1 : 1;
 }
 
+void TAffichageListeEtudiant::EcrireCleOrdreAffichage(const T& ALigne, TEcritureCleOrdre& ACle) const
+{
+    if (FAffichageParCumul) {
+        // The rubric, that of rubric 0 after every other; then the heading before its rows.
+        if (ALigne.FNumeroRubrique == 0)
+            ACle.Octet(1);
+        else
+            ACle.Octet(0).CleTexte(ALigne.CleRubrique);
+        const uint8_t niveau = ALigne.FNiveauCumul;
+        ACle.Octet(niveau == NiveauEnteteRubrique ? 0 : (niveau == NiveauLigneDeRubrique ? 1 : 2));
+    }
+    // The ranks frozen by the shared edit mode, a rank of 0 after the others.
+    if (TMere::EnEdition())
+        ACle.Entier(ALigne.FRangFige == 0 ? INT64_MAX : int64_t(ALigne.FRangFige));
+    // The two sort columns, then last and first names; a column whose values were written
+    // already (the password sorts by the last name) decides nothing more and is left out.
+    std::bitset<NombreColonnesEleve> ecrites;
+    const auto colonne = [&](TypeColonneEleve AColonne) {
+        const TypeColonneEleve source = AColonne == Col::ColEleveMotDePasse ? Col::ColEleveNom : AColonne;
+        if (ecrites.test(size_t(source)))
+            return;
+        ecrites.set(size_t(source));
+        EcrireCleColonne(ALigne, source, ACle);
+    };
+    colonne(ColTri1());
+    colonne(ColTri2());
+    colonne(Col::ColEleveNom);
+    colonne(Col::ColElevePrenom);
+}
+
 namespace {
 
 // The spacing of the keys a numbering gives: room for that many rows between two neighbours.
@@ -617,7 +649,8 @@ std::vector<uint32_t> TAffichageListeEtudiant::LignesAPlacer()
 // The changed rows leave the order (key 0, before every placed row); the others keep theirs.
 // Each changed row, in display order, is then found a place among the others by a binary search
 // (ties by article number, as a whole numbering orders them), and the rows falling between the
-// same two neighbours share the keys between theirs.
+// same two neighbours share the keys between theirs. The changed rows' order keys are written
+// once; a placed row's, at each step of a search.
 bool TAffichageListeEtudiant::PlacerLignesChangees(const std::vector<uint32_t>& ALignes)
 {
     if (ALignes.empty())
@@ -635,14 +668,19 @@ bool TAffichageListeEtudiant::PlacerLignesChangees(const std::vector<uint32_t>& 
     // Every other row has a key: a row left at 0 outside the changed ones asks for a numbering.
     if (total < hors || (total > hors && index.ArticleDuRang(hors + 1)->Contenu.FNumeroLigne == 0))
         return false;
-    const auto avant = [this](const TArticle<T>* A, const TArticle<T>* B) {
-        const int32_t c = CompareOrdreAffichage(A->Contenu, B->Contenu);
-        return c != 0 ? c < 0 : A->FNumero < B->FNumero;
+    TClesOrdreLignes cles;
+    cles.Ecrire(ALignes, [this](uint32_t ANumero, TEcritureCleOrdre& ACle) {
+        EcrireCleOrdreAffichage(GetArticle(ANumero)->Contenu, ACle);
+    });
+    const std::vector<uint32_t> changees = cles.NumerosTries();
+    TOctetsCles clePlacee;
+    const auto avant = [&](const TArticle<T>* APlacee, uint32_t AChangee) {
+        clePlacee.clear();
+        TEcritureCleOrdre ecriture(clePlacee);
+        EcrireCleOrdreAffichage(APlacee->Contenu, ecriture);
+        const int32_t c = cles.ComparerA(clePlacee.data(), clePlacee.size(), AChangee);
+        return c != 0 ? c < 0 : APlacee->FNumero < AChangee;
     };
-    std::vector<const TArticle<T>*> changees;
-    for (uint32_t n : ALignes)
-        changees.push_back(GetArticle(n));
-    std::sort(changees.begin(), changees.end(), avant);
     // For each changed row, the rank (among all) of the first placed row after it.
     std::vector<uint32_t> suivant(changees.size());
     uint32_t bas = hors + 1;
@@ -657,7 +695,7 @@ bool TAffichageListeEtudiant::PlacerLignesChangees(const std::vector<uint32_t>& 
         }
         suivant[i] = bas;
     }
-    std::vector<std::pair<uint32_t, int64_t>> cles;
+    std::vector<std::pair<uint32_t, int64_t>> numeros;
     for (size_t i = 0; i < changees.size();) {
         size_t j = i;
         while (j < changees.size() && suivant[j] == suivant[i])
@@ -670,12 +708,12 @@ bool TAffichageListeEtudiant::PlacerLignesChangees(const std::vector<uint32_t>& 
         if (pas <= 0)
             return false;
         for (size_t k = i; k < j; ++k)
-            cles.emplace_back(changees[k]->FNumero, debut + pas * int64_t(k - i + 1));
+            numeros.emplace_back(changees[k], debut + pas * int64_t(k - i + 1));
         i = j;
     }
-    for (const auto& [n, cle] : cles) {
+    for (const auto& [n, numero] : numeros) {
         T copie = GetArticle(n)->Contenu;
-        copie.FNumeroLigne = cle;
+        copie.FNumeroLigne = numero;
         ModifierArticle(n, copie);
     }
     return true;
@@ -683,31 +721,39 @@ bool TAffichageListeEtudiant::PlacerLignesChangees(const std::vector<uint32_t>& 
 
 void TAffichageListeEtudiant::NumeroterToutesLesLignes()
 {
+    // Each row's order key is written once, the rows walked by number (as they lie in memory);
+    // the order of the index is checked and the rows sorted on the keys alone, which at tens of
+    // thousands of rows stay in the caches where the rows do not.
+    const std::vector<uint32_t> numeros = NumerosArticles();
+    bool perime = false;
+    TClesOrdreLignes cles;
+    cles.Ecrire(numeros, [&](uint32_t ANumero, TEcritureCleOrdre& ACle) {
+        const T& ligne = GetArticle(ANumero)->Contenu;
+        perime = perime || ligne.FNumeroLigne == 0;
+        EcrireCleOrdreAffichage(ligne, ACle);
+    });
     // Every row, folded ones included, is checked: a row made or changed under a folded heading
     // must be in its place when the heading opens.
     const std::vector<uint32_t> actuel = IndexTriSansDeploiement->NumerosArticles();
-    bool perime = false;
-    for (size_t i = 0; i < actuel.size() && !perime; ++i) {
-        const TArticle<T>* a = GetArticle(actuel[i]);
-        if (a->Contenu.FNumeroLigne == 0)
-            perime = true;
-        else if (i + 1 < actuel.size() && CompareOrdreAffichage(a->Contenu, GetArticle(actuel[i + 1])->Contenu) > 0)
-            perime = true;
-    }
+    perime = perime || actuel.size() != numeros.size();
+    for (size_t i = 0; i + 1 < actuel.size() && !perime; ++i)
+        perime = cles.Comparer(actuel[i], actuel[i + 1]) > 0;
     if (!perime)
         return;
-    const std::vector<uint32_t> ordre =
-        TrierNumeros(NumerosArticles(), [this](const T& A, const T& B) { return CompareOrdreAffichage(A, B); });
+    const std::vector<uint32_t> ordre = cles.NumerosTries();
+    std::vector<int64_t> numeroLigne(size_t(*std::max_element(numeros.begin(), numeros.end())) + 1, 0);
+    for (size_t i = 0; i < ordre.size(); ++i)
+        numeroLigne[ordre[i]] = int64_t(i + 1) * PasNumerotation;
     IndexTri->SetEnabled(false);
     IndexTriSansDeploiement->SetEnabled(false);
-    for (size_t i = 0; i < ordre.size(); ++i) {
-        const TArticle<T>* a = GetArticle(ordre[i]);
-        const int64_t cle = int64_t(i + 1) * PasNumerotation;
-        if (a->Contenu.FNumeroLigne == cle)
+    // Written back by number too.
+    for (uint32_t n : numeros) {
+        const TArticle<T>* a = GetArticle(n);
+        if (a->Contenu.FNumeroLigne == numeroLigne[n])
             continue;
         T copie = a->Contenu;
-        copie.FNumeroLigne = cle;
-        ModifierArticle(ordre[i], copie);
+        copie.FNumeroLigne = numeroLigne[n];
+        ModifierArticle(n, copie);
     }
     IndexTriSansDeploiement->SetEnabled(true);
     IndexTri->SetEnabled(true);
@@ -715,16 +761,30 @@ void TAffichageListeEtudiant::NumeroterToutesLesLignes()
 
 void TAffichageListeEtudiant::SetColTri1(TypeColonneEleve AColonne)
 {
+    const bool ordreGarde = OrdreGardeParLaColonne(ColTri1(), AColonne);
     TMere::SetColTri1(AColonne);
+    if (ordreGarde)
+        return;
     FNumerotationComplete = true;
     NumeroterLignes();
 }
 
 void TAffichageListeEtudiant::SetColTri2(TypeColonneEleve AColonne)
 {
+    const bool ordreGarde = OrdreGardeParLaColonne(ColTri2(), AColonne);
     TMere::SetColTri2(AColonne);
+    if (ordreGarde)
+        return;
     FNumerotationComplete = true;
     NumeroterLignes();
+}
+
+bool TAffichageListeEtudiant::OrdreGardeParLaColonne(TypeColonneEleve AActuelle, TypeColonneEleve ANouvelle) const
+{
+    // The same column again, one that reads no value of its own (the names, whose keys are made
+    // with the row): no row's place can change, and a numbering would find the order as it is
+    // (the screen sets the sort column again after each click on a heading).
+    return ANouvelle == AActuelle && SansValeurDeTriPropre(ANouvelle) && !FEnEdition;
 }
 
 // ---- Visibility, folding, edit mode

@@ -7,7 +7,9 @@
 // sub-families (rubrics) of one student family: a heading per rubric, the heading of the
 // students without rubric (rubric 0) last, a student shown once under each of its rubrics.
 // The display order is computed once and stored in the rows as line numbers, so that the sort
-// index compares two integers; while the list is in edit mode the numbers stay as they are.
+// index compares two integers; the numbering sorts the rows on byte keys of that order, one
+// written per row (EcrireCleOrdreAffichage). While the list is in edit mode the numbers stay as
+// they are.
 // A row carries its two sort values until it is first drawn (the cells, hints and type-ahead
 // are in AffichageListeEtudiantCellules.cpp).
 //
@@ -40,6 +42,7 @@
 namespace orv {
 
 class IMondeListesEtudiants;
+class TEcritureCleOrdre;
 struct ISelectionFamille;
 
 // What a student row shows once it is drawn: the student copy and the texts of the shown
@@ -203,11 +206,18 @@ public:
 
     // The display order of two rows (rubric headings, then the sort columns).
     int32_t CompareOrdreAffichage(const T& A, const T& B) const;
+    // The same order as bytes (data/lignes/ClesOrdreLignes.h), written from what that comparison
+    // reads: two rows' keys compare as it orders the rows, and are equal exactly when it answers
+    // 0. The numbering sorts and places the rows on these keys.
+    void EcrireCleOrdreAffichage(const T& ALigne, TEcritureCleOrdre& ACle) const;
 
 protected:
     // The sort index follows the stored line numbers.
     int32_t CompareIndexTri(const T& A, const T& B) const override;
     int32_t CompareIndexTriSelonColonne(const T& A, const T& B, TypeColonneEleve AColonne) const override;
+    // What CompareIndexTriSelonColonne compares of that column, as key fields (nothing for a
+    // column that compares nothing).
+    void EcrireCleColonne(const T& ALigne, TypeColonneEleve AColonne, TEcritureCleOrdre& ACle) const;
     int32_t CompareChaineFixe(const T& A, const T& B) const override;
     void InitialiserValeurNecessairePourColTri(T& ALigne, TypeColonneEleve AColonne) override;
     bool SansValeurDeTriPropre(TypeColonneEleve AColonne) const override;
@@ -246,6 +256,8 @@ private:
     // change of the whole order (sort columns, refill) or when they are many.
     void NumeroterLignes();
     void NumeroterToutesLesLignes();
+    // Whether a sort column set in place of another leaves every row's place as it is.
+    bool OrdreGardeParLaColonne(TypeColonneEleve AActuelle, TypeColonneEleve ANouvelle) const;
     // False when the changed rows could not be given keys between their neighbours'.
     bool PlacerLignesChangees(const std::vector<uint32_t>& ALignes);
     // A row whose place in the display order may have changed.

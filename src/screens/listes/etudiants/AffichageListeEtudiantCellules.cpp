@@ -4,6 +4,7 @@
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
 
 #include "data/lignes/CleTriTexte.h"
+#include "data/lignes/ClesOrdreLignes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtFormat.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
@@ -372,6 +373,53 @@ int32_t TAffichageListeEtudiant::CompareIndexTriSelonColonne(const T& A, const T
     if (!ColonneTexte(AColonne))
         return 0;
     return ComparerClesTri(CleTexte(A, AColonne), CleTexte(B, AColonne));
+}
+
+void TAffichageListeEtudiant::EcrireCleColonne(const T& ALigne, TypeColonneEleve AColonne,
+                                               TEcritureCleOrdre& ACle) const
+{
+    // Field for field what the comparison above reads, in the same order.
+    switch (AColonne) {
+    case ColE::ColEleveNom:
+    case ColE::ColEleveMotDePasse:
+        ACle.CleTexte(ALigne.CleNom);
+        return;
+    case ColE::ColElevePrenom:
+        ACle.CleTexte(ALigne.ClePrenom);
+        return;
+    case ColE::ColEleveNaissance:
+        ACle.Reel(ALigne.DateNaissanceTri.Valeur());
+        return;
+    case ColE::ColEleveSexe:
+        ACle.Octet(ALigne.SexeTri);
+        return;
+    case ColE::ColEleveFamille:
+        ACle.Octet(ALigne.Rubriques.isEmpty());
+        break;
+    case ColE::ColEleveNbJoursPresent:
+    case ColE::ColElevePresents:
+        ACle.Entier(ALigne.NbJoursPresence);
+        return;
+    case ColE::ColEleveVisible:
+        ACle.Octet(ALigne.Visible);
+        return;
+    case ColE::ColElevePubliable:
+        ACle.Octet(ALigne.EstPublieTri);
+        return;
+    case ColE::ColEleveSMS:
+        ACle.Octet(ALigne.AvecReceptionSMSTri);
+        return;
+    case ColE::ColEleveDateEntree:
+        ACle.Reel(ALigne.DateEntree.Valeur());
+        return;
+    case ColE::ColEleveDateSortie:
+        ACle.Reel(ALigne.DateSortie.Valeur());
+        return;
+    default:
+        break;
+    }
+    if (ColonneTexte(AColonne))
+        ACle.CleTexte(CleTexte(ALigne, AColonne));
 }
 
 bool TAffichageListeEtudiant::ColonneDeNom(const QString& ANom, TypeColonneEleve& AColonne) const
