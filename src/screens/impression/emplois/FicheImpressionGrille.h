@@ -24,6 +24,7 @@
 #include <array>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QLabel;
@@ -94,6 +95,30 @@ struct TPlacesCasesCours
     QString PartiesLiees;
 };
 
+// Where a dialog's footnotes stand on its presentation page: their group, the four radios in
+// the order given from YRadios down, LargeurRadios wide, and the note of the lines left under a
+// grid.
+struct TPlaceRenvois
+{
+    QRect Groupe;
+    std::array<TypeGestionRenvoisImp, 4> Ordre;
+    int YRadios;
+    int LargeurRadios;
+    QRect Note;
+};
+
+// A text named after a list genre: its translation key and the French text without one.
+struct TTexteGenre
+{
+    TypeGenreListe Genre;
+    const char16_t* Cle;
+    const char* Defaut;
+};
+
+// The text of AGenre among ATextes (a window's title by the genre printed), ADefaut's for a
+// genre not there.
+QString TexteSelonGenre(TypeGenreListe AGenre, std::initializer_list<TTexteGenre> ATextes, const TTexteGenre& ADefaut);
+
 class TFicheImpressionGrille : public TSXSkinFormImpression
 {
 public:
@@ -154,6 +179,8 @@ public:
     TSXbsSkinButton* ButtonFermer = nullptr;
     // The print settings management, shown with the right to it.
     TSXbsSkinButton* ButtonFormatImp = nullptr;
+    // "Ignorer les plages sans cours" (ConstruireCasePlagesUtiles); null in a dialog without it.
+    TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
     // Where footnotes go (ConstruireRadiosRenvois); null in a dialog without footnotes.
     TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
     TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
@@ -234,6 +261,18 @@ protected:
     // gets the footnote place of the radio checked.
     void ConstruireRadiosRenvois(QWidget* AGroupe, const std::array<TypeGestionRenvoisImp, 4>& AOrdre, int AY, int ALargeur,
                                  const std::function<void(TypeGestionRenvoisImp)>& AChoix);
+    // The footnotes' group (GroupBoxRenvois) on the presentation page at APlace, its four radios
+    // (AChoix as in ConstruireRadiosRenvois) and the note under a grid (LabelInfoNbLignesSousGrille).
+    void ConstruireGroupeRenvois(const TPlaceRenvois& APlace, const std::function<void(TypeGestionRenvoisImp)>& AChoix);
+    // The footnote radio of ARenvois checked and the three others cleared, without a click.
+    void CocherRadiosRenvois(TypeGestionRenvoisImp ARenvois);
+    // The layout page's axes and orientation groups, its printed range's when APlage is not
+    // empty, and the hidden layout frame that lends them its panels.
+    void ConstruireGroupesDisposition(const QRect& AAxes, const QRect& AOrientation, const QRect& APlage);
+    // "Ignorer les plages sans cours" (CheckBoxPlagesUtiles) on AParent: only the hours holding
+    // courses printed, in the grid options AOptions answers (asked anew at each click).
+    void ConstruireCasePlagesUtiles(QWidget* AParent, const QPoint& APlace, int ALargeur,
+                                    const std::function<TOptionsImprimableGrilleOV&()>& AOptions);
     // The sketch's page from the report's paper and orientation; kept while no target has
     // measured a paper yet.
     void ActualiserPageApercu();
@@ -257,6 +296,9 @@ protected:
     // choice (a stored value out of range ignored), the target frame, the mails' header. A property missing raises:
     // the caller stops reading quietly, keeping what was read.
     void LireReglagesCommuns(const TProprietes& AReglages);
+    // LireReglagesCommuns on the settings saved under the dialog's key, when there are: a
+    // property missing or of another kind stops the reading quietly, keeping what was read.
+    void LireReglagesSaufManquants();
     // Empties the tree, then writes what every grid dialog saves.
     void EcrireReglagesCommuns(TProprietes& AReglages) const;
     // The unavailabilities and wishes boxes (CheckBoxIndispo, CheckBoxVoeux) on AParent at those
@@ -265,6 +307,10 @@ protected:
     void ConstruireCasesDisponibilites(QWidget* AParent, const QPoint& APlaceIndispo, const QPoint& APlaceVoeux, int ALargeur,
                                        const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
                                        const std::function<void()>& AApresClic = {});
+    // The contents page's unavailabilities group (GroupBoxIndisponibilites) at AGeometrie, with
+    // its two boxes inside (ConstruireCasesDisponibilites).
+    void ConstruireGroupeDisponibilites(const QRect& AGeometrie, const QPoint& APlaceIndispo, const QPoint& APlaceVoeux,
+                                        int ALargeur, const std::function<TOptionsImprimableGrilleOV&()>& AOptions);
     // The contents page's "Informations dans les cours" group (GroupBoxInformationsCours) at
     // AGeometrie, for the course contents' tree.
     void ConstruireGroupeInformationsCours(const QRect& AGeometrie);

@@ -223,13 +223,7 @@ void TFicheImpressionOccupation::ConstruirePageDisposition()
         GroupeFiche(Disposition, "GroupBoxPlageAImprimer",
                     TxtOuDefaut(u"EcrImpressionEmploiPlagesAImprimer", QStringLiteral("Plages à imprimer")),
                     GeometriePlageAImprimer);
-    GroupBoxAxes = GroupeFiche(Disposition, "GroupBoxAxes",
-                               TxtOuDefaut(u"EcrImpressionEmploiDefinitionAxes", QStringLiteral("Définition des axes")),
-                               QRect(280, 120, 270, 110));
-    GroupBoxOrientation = GroupeFiche(Disposition, "GroupBoxOrientation",
-                                      TxtOuDefaut(u"SupConstOrientation1", QStringLiteral("Orientation")), QRect(280, 234, 270, 56));
-    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(Disposition).release();
-    FFrameDisposition->hide();
+    ConstruireGroupesDisposition(QRect(280, 120, 270, 110), QRect(280, 234, 270, 56), QRect());
 }
 
 void TFicheImpressionOccupation::Preparer()
@@ -302,14 +296,7 @@ void TFicheImpressionOccupation::Defauts()
 
 void TFicheImpressionOccupation::LireReglages()
 {
-    const TProprietes* reglages = OptionsFiche();
-    if (reglages) {
-        // A property missing or of another kind stops the reading quietly: what was read stays.
-        try {
-            LireReglagesCommuns(*reglages);
-        } catch (const EExceptionPropriete&) {
-        }
-    }
+    LireReglagesSaufManquants();
     // Each mode prints its own layouts, whatever settings of the other mode were read.
     TOptionsImprimableEmploi& options = OptionsEmploi();
     if (FSurPlanningParSemaine)

@@ -222,10 +222,8 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
         ConstruireArbres(GenreCourant());
     });
 
-    const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
-    GroupBoxIndisponibilites = GroupeFiche(Contenu, "GroupBoxIndisponibilites", indispo, QRect(4, 36, 270, 48));
-    ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 20), QPoint(130, 20), 120,
-                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); });
+    ConstruireGroupeDisponibilites(QRect(4, 36, 270, 48), QPoint(8, 20), QPoint(130, 20), 120,
+                                   [this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); });
 
     ConstruireGroupeInformationsCours(QRect(4, 88, 270, 241));
     TreeControlVCL1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "TreeControlVCL1", QRect(6, 19, 258, 217));
@@ -293,13 +291,8 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
             ComboBoxHeureDebut->setCurrentIndex(ARang);
         }
     });
-    CheckBoxPlagesUtiles =
-        CaseFiche(GroupBoxPlageAImprimer, "CheckBoxPlagesUtiles",
-                  TxtOuDefaut(u"EcrImpressionEmploiIgnorerLesPlagesSansCours", QStringLiteral("Ignorer les plages sans cours")),
-                  210, 20, 300);
-    CheckBoxPlagesUtiles->OnClick = [this](TSXCustomCBRB& ACase) {
-        OptionsPlanning().RenduGrille.SeulementHorairesUtiles = ACase.Checked();
-    };
+    ConstruireCasePlagesUtiles(GroupBoxPlageAImprimer, QPoint(210, 20), 300,
+                               [this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); });
     for (int i = 0; i < 7; ++i) {
         const QByteArray nom = "CheckBoxPlageJour" + QByteArray::number(i);
         CheckBoxPlageJour[size_t(i)] = CaseFiche(GroupBoxPlageAImprimer, nom.constData(), QString(), 8 + 76 * i, 50, 74);
@@ -391,13 +384,8 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
         ActualiserVisualisation();
     };
 
-    GroupBoxAxes = GroupeFiche(Disposition, "GroupBoxAxes",
-                               TxtOuDefaut(u"EcrImpressionEmploiDefinitionAxes", QStringLiteral("Définition des axes")),
-                               QRect(4, 232, 270, 96));
-    GroupBoxOrientation = GroupeFiche(Disposition, "GroupBoxOrientation",
-                                      TxtOuDefaut(u"SupConstOrientation1", QStringLiteral("Orientation")), QRect(280, 232, 270, 56));
-    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(Disposition).release();
-    FFrameDisposition->hide();
+    // The printed range's group is the page's first, above.
+    ConstruireGroupesDisposition(QRect(4, 232, 270, 96), QRect(280, 232, 270, 56), QRect());
 
     // Grouping the parts of a promotion with it, offered for a selection of promotions' parts.
     PanelOptionDisposition = ControleFiche<TSXSkinPanel>(Disposition, "PanelOptionDisposition", QRect(280, 290, 270, 40));
@@ -423,8 +411,17 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
 void TFicheImpressionPlanningGeneral::ConstruirePagePresentation()
 {
     ConstruireGroupesPresentation(96);
-    GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
-                                  TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), QRect(280, 188, 270, 140));
+    using R = TypeGestionRenvoisImp;
+    ConstruireGroupeRenvois({QRect(280, 188, 270, 140),
+                             {R::impRenvoisAucun, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin, R::impRenvoisSousBloc},
+                             40,
+                             150,
+                             QRect(160, 106, 104, 18)},
+                            [this](R AChoix) {
+                                OptionsPlanning().GestionRenvois = AChoix;
+                                ActualiserRenvois();
+                            });
+    // Above the radios: footnotes laid out like the grids.
     CheckBoxRenvoisParBloc =
         CaseFiche(GroupBoxRenvois, "CheckBoxRenvoisParBloc",
                   TxtOuDefaut(u"EcrImpressionEmploiAgencerCommeLesGrilles", QStringLiteral("Agencer comme les grilles")), 8, 18, 250);
@@ -432,14 +429,6 @@ void TFicheImpressionPlanningGeneral::ConstruirePagePresentation()
         OptionsPlanning().EstRenvoisParBloc = ACase.Checked();
         ActualiserRenvois();
     };
-    using R = TypeGestionRenvoisImp;
-    ConstruireRadiosRenvois(GroupBoxRenvois,
-                            {R::impRenvoisAucun, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin, R::impRenvoisSousBloc}, 40,
-                            150, [this](R AChoix) {
-                                OptionsPlanning().GestionRenvois = AChoix;
-                                ActualiserRenvois();
-                            });
-    LabelInfoNbLignesSousGrille = ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 106, 104, 18));
 }
 
 void TFicheImpressionPlanningGeneral::Preparer()
@@ -500,7 +489,7 @@ void TFicheImpressionPlanningGeneral::Preparer()
     } else {
         DefautsRendu(GenreCourant());
     }
-    LireReglages();
+    LireReglagesSaufManquants();
     InitialiserCadres();
     GenreIdentification(GenreCourant());
     CocherDepuisOptions();
@@ -513,7 +502,7 @@ void TFicheImpressionPlanningGeneral::Preparer()
 void TFicheImpressionPlanningGeneral::RechargerReglages(TProprietes& AReglages)
 {
     SetOptionsFiche(&AReglages);
-    LireReglages();
+    LireReglagesSaufManquants();
     ActualiserCadresDepuisOptions([this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); });
     const int g = GenreCourant();
     if (FChoixRendu[size_t(g)] && Rendu(g)) {
@@ -569,18 +558,6 @@ void TFicheImpressionPlanningGeneral::DefautsRendu(int AGenre)
         break;
     default:
         break;
-    }
-}
-
-void TFicheImpressionPlanningGeneral::LireReglages()
-{
-    const TProprietes* reglages = OptionsFiche();
-    if (!reglages)
-        return;
-    // A property missing or of another kind stops the reading quietly: what was read stays.
-    try {
-        LireReglagesCommuns(*reglages);
-    } catch (const EExceptionPropriete&) {
     }
 }
 
@@ -841,11 +818,7 @@ void TFicheImpressionPlanningGeneral::ActualiserRenvois()
     RadioButtonRenvoisCumules->setEnabled(!CheckBoxRenvoisParBloc->Checked());
     if (CheckBoxRenvoisParBloc->Checked() && o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin)
         o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
-    const TypeGestionRenvoisImp r = o.GestionRenvois;
-    CocherRadioSansClic(*RadioButtonRenvoisAucun, r == TypeGestionRenvoisImp::impRenvoisAucun);
-    CocherRadioSansClic(*RadioButtonRenvoisPage, r == TypeGestionRenvoisImp::impRenvoisApresPage);
-    CocherRadioSansClic(*RadioButtonRenvoisCumules, r == TypeGestionRenvoisImp::impRenvoisCumulesALaFin);
-    CocherRadioSansClic(*RadioButtonRenvoisGrille, r == TypeGestionRenvoisImp::impRenvoisSousBloc);
+    CocherRadiosRenvois(o.GestionRenvois);
 }
 
 void TFicheImpressionPlanningGeneral::ChangerGrillesParPage()
