@@ -86,6 +86,12 @@ TDispositionFicheGrille DispositionEmploi()
     return d;
 }
 
+// The footnotes in the order of the choices, the note beside "Sous chaque grille".
+const TPlaceRenvois PlaceRenvoisEmploi{QRect(280, 202, 270, 130),
+                                 {TypeGestionRenvoisImp::impRenvoisAucun, TypeGestionRenvoisImp::impRenvoisSousBloc,
+                                  TypeGestionRenvoisImp::impRenvoisApresPage, TypeGestionRenvoisImp::impRenvoisCumulesALaFin},
+                                 18, 250, QRect(160, 40, 104, 20)};
+
 // The settings a course grid's resource prints with, by its print genre.
 QString CleReglagesGenre(TypeGenreRessourceGrilleImp AGenre)
 {
@@ -271,9 +277,8 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
         bool filtreCoche = false;
         for (const TCaseFiltre& c : FCasesFiltre)
             filtreCoche = filtreCoche || c.Case->Checked();
-        if (ACase.Checked() && FGenreListe == TypeGenreListe::GL_Classe && filtreCoche)
-            TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsEmploi().ActivationCFA());
+        SignalerOptionSuspendue(ACase.Checked() && FGenreListe == TypeGenreListe::GL_Classe && filtreCoche,
+                                TypeOptionSuspendue::tosContenuGroupementCours, OptionsEmploi());
         FiltreDepuisCases();
         ActualiserGroupesOptions();
     };
@@ -426,16 +431,10 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
 void TFicheImpressionEmploi::ConstruirePagePresentation()
 {
     ConstruireGroupesPresentation(110);
-    using R = TypeGestionRenvoisImp;
-    ConstruireGroupeRenvois({QRect(280, 202, 270, 130),
-                             {R::impRenvoisAucun, R::impRenvoisSousBloc, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin},
-                             18,
-                             250,
-                             QRect(160, 40, 104, 20)},
-                            [this](R AChoix) {
-                                OptionsEmploi().GestionRenvois = AChoix;
-                                ActualiserRenvois();
-                            });
+    ConstruireGroupeRenvois(PlaceRenvoisEmploi, [this](TypeGestionRenvoisImp AChoix) {
+        OptionsEmploi().GestionRenvois = AChoix;
+        ActualiserRenvois();
+    });
     const int y = 18 + 4 * 22;
     // The note stands beside "Sous chaque grille".
     RadioButtonRenvoisGrille->resize(150, 20);
@@ -575,10 +574,9 @@ void TFicheImpressionEmploi::InitialiserCadres()
             *FDecompte, FGenreListe, false,
             [this](QWidget*) {
                 // Grouped by diploma, the parts' availabilities are not printed.
-                if (CheckBoxRegrouperRessourcesMemeDiplome->isVisibleTo(Contenu) &&
-                    CheckBoxRegrouperRessourcesMemeDiplome->Checked())
-                    TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                        OptionsSuspendues({TypeOptionSuspendue::tosDispoGroupementParties}), OptionsEmploi().ActivationCFA());
+                SignalerOptionSuspendue(CheckBoxRegrouperRessourcesMemeDiplome->isVisibleTo(Contenu) &&
+                                            CheckBoxRegrouperRessourcesMemeDiplome->Checked(),
+                                        TypeOptionSuspendue::tosDispoGroupementParties, OptionsEmploi());
             },
             [this] {
                 FiltreDepuisCases();

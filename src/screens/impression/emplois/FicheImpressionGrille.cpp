@@ -22,6 +22,7 @@
 #include "printing/cadres/FrameImpGrillePage.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/DecompteRessourcesImp.h"
+#include "printing/communs/MessageOptionsGrille.h"
 #include "printing/cibleemail/DialogueEmailImp.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/listes/DecompteImp.h"
@@ -399,6 +400,13 @@ void TFicheImpressionGrille::ConstruireGroupeRenvois(const TPlaceRenvois& APlace
                                   TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), APlace.Groupe);
     ConstruireRadiosRenvois(GroupBoxRenvois, APlace.Ordre, APlace.YRadios, APlace.LargeurRadios, AChoix);
     LabelInfoNbLignesSousGrille = ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", APlace.Note);
+}
+
+void TFicheImpressionGrille::SignalerOptionSuspendue(bool ASi, TypeOptionSuspendue AOption,
+                                                     const TOptionsImprimableGrilleOV& AOptions)
+{
+    if (ASi)
+        TMessageGrille::AfficherInfoIncompatibiliteOptions(OptionsSuspendues({AOption}), AOptions.ActivationCFA());
 }
 
 void TFicheImpressionGrille::CocherRadiosRenvois(TypeGestionRenvoisImp ARenvois)

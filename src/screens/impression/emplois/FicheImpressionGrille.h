@@ -62,6 +62,7 @@ class TSXSkinRadioButton;
 enum class TypeCibleRapport : uint8_t;
 enum class TypeGenreRessourceGrilleImp : uint8_t;
 enum class TypeGestionRenvoisImp : uint8_t;
+enum class TypeOptionSuspendue : uint8_t;
 enum class TypeGenreListe : uint8_t;
 enum TypeOptionFiltreCours : uint8_t;
 using TypeOptionsFiltreCours = uint16_t;
@@ -264,6 +265,9 @@ protected:
     // The footnotes' group (GroupBoxRenvois) on the presentation page at APlace, its four radios
     // (AChoix as in ConstruireRadiosRenvois) and the note under a grid (LabelInfoNbLignesSousGrille).
     void ConstruireGroupeRenvois(const TPlaceRenvois& APlace, const std::function<void(TypeGestionRenvoisImp)>& AChoix);
+    // The user told that AOption is left out of what he chose, when ASi (in the words of an
+    // apprenticeship centre by AOptions).
+    static void SignalerOptionSuspendue(bool ASi, TypeOptionSuspendue AOption, const TOptionsImprimableGrilleOV& AOptions);
     // The footnote radio of ARenvois checked and the three others cleared, without a click.
     void CocherRadiosRenvois(TypeGestionRenvoisImp ARenvois);
     // The layout page's axes and orientation groups, its printed range's when APlage is not

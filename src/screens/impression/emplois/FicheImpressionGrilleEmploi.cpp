@@ -2,6 +2,7 @@
 
 #include "screens/impression/emplois/ControlesFicheGrille.h"
 #include "screens/impression/emplois/MondeImpressionEmploi.h"
+#include "screens/impression/ical/ContenusEmploi.h"
 
 #include "controls/composants/SXSkinTreeControl.h"
 #include "platform/rtl/Possede.h"
@@ -41,12 +42,6 @@ TOptionsImprimableEmploi& TFicheImpressionGrilleEmploi::OptionsEmploi() const
     return FImprimableEmploi->OptionsEmploi();
 }
 
-QString TFicheImpressionGrilleEmploi::Autres(const char16_t* ACle, const QString& ADefaut)
-{
-    return TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")) + QLatin1Char(' ') +
-           TxtOuDefaut(QStringView(ACle), ADefaut);
-}
-
 void TFicheImpressionGrilleEmploi::PreparerRapportEmploi()
 {
     FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(FBase, FGenreListe, FNumeroRessourceGrille);
@@ -82,26 +77,9 @@ void TFicheImpressionGrilleEmploi::ConstruireArbre(const QRect& AGeometrie)
 void TFicheImpressionGrilleEmploi::RemplirArbre(bool AAutresDiplomes, bool AAvecDateSeance)
 {
     // A content registers once with its caption: the choice is made again each time.
-    using G = TypeGenreRessourceGrilleImp;
     FChoixRendu = std::make_unique<TImpChoixRenduClient>(VCLTreeControl1);
     TImpChoixRenduClient& choix = *FChoixRendu;
-    choix.AjouterContenuMatiere();
-    choix.AjouterContenuTD();
-    choix.AjouterContenuOption();
-    choix.AjouterContenuTypologie();
-    choix.AjouterContenuPonderation();
-    choix.AjouterContenuMemo();
-    choix.AjouterContenuEffectif();
-    choix.AjouterContenuEnseignant(FGenreImp == G::ProfesseurImp ? Autres(u"SupConstEnseignants", QStringLiteral("enseignants"))
-                                                                 : QString());
-    if (FGenreImp != G::GroupeImp)
-        choix.AjouterContenuRegroupement();
-    choix.AjouterContenuDiplome(AAutresDiplomes && FGenreImp == G::ClasseImp
-                                    ? Autres(u"SupConstDiplomes1", QStringLiteral("diplômes"))
-                                    : QString());
-    choix.AjouterContenuSalle(FGenreImp == G::SalleImp ? Autres(u"SupConstSalles", QStringLiteral("salles")) : QString());
-    if (FMonde.AvecSitesActifs())
-        choix.AjouterContenuSite();
+    AjouterContenusEmploi(choix, FGenreImp, AAutresDiplomes, FMonde.AvecSitesActifs());
     if (AAvecDateSeance)
         choix.AjouterContenuDateSeance();
     TRenduCoursOV& rendu = OptionsEmploi().RenduCoursOV();

@@ -76,8 +76,6 @@ protected:
     // "Ignorer les semaines sans cours", "Maximiser la taille des lignes" and "Nommer les
     // semaines par leur numéro" into AGroupe at those places.
     void ConstruireCasesSemaines(QWidget* AGroupe, const QPoint& ASansCours, const QPoint& AMaximiser, const QPoint& AEnNumero);
-    // "Autres enseignants", "Autres salles"...: the other resources of the printed kind.
-    static QString Autres(const char16_t* ACle, const QString& ADefaut);
 
     // "Imprimer/Mailer" asked before a mailing (ConfirmerEmail): rooms' paper copies carry no
     // "A l'attention de"; no teachers chosen per class unless a dialog offers them.

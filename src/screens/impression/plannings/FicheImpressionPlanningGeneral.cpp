@@ -3,6 +3,7 @@
 #include "screens/impression/emplois/MondeImpressionEmploi.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "screens/impression/emplois/ControlesFicheGrille.h"
+#include "screens/impression/ical/ContenusEmploi.h"
 #include "screens/impression/plannings/MondeImpressionPlanning.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
@@ -71,10 +72,11 @@ constexpr int GrillesParPageMax = 6;
 const QString AffichagePlanningGeneral = QStringLiteral("PLANNINGGENERALNG");
 const QString AffichagePlanningRessource = QStringLiteral("PLANNINGRESSNG");
 
-QString AutresGenre(const char16_t* ACle, const QString& ADefaut)
-{
-    return TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")) + QLatin1Char(' ') + TxtOuDefaut(ACle, ADefaut);
-}
+// The footnotes, under "Agencer comme les grilles".
+const TPlaceRenvois PlaceRenvoisGeneral{QRect(280, 188, 270, 140),
+                                 {TypeGestionRenvoisImp::impRenvoisAucun, TypeGestionRenvoisImp::impRenvoisApresPage,
+                                  TypeGestionRenvoisImp::impRenvoisCumulesALaFin, TypeGestionRenvoisImp::impRenvoisSousBloc},
+                                 40, 150, QRect(160, 106, 104, 18)};
 
 // The texts that name the genre: resources per grid, resources without course, a page per
 // resource, the frame of the days.
@@ -399,10 +401,9 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
                               QStringLiteral("Regrouper par diplôme sur une même ligne")),
                   8, 16, 256);
     CheckBoxRegrouperRessourcesMemeDiplome->OnClick = [this](TSXCustomCBRB& ACase) {
-        if (GenrePlanning() == TGenrePlanning::glipDiplome && ACase.Checked() && !PanelOptions->isHidden() &&
-            OptionsPlanning().FiltreCours != 0)
-            TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsPlanning().ActivationCFA());
+        SignalerOptionSuspendue(GenrePlanning() == TGenrePlanning::glipDiplome && ACase.Checked() && !PanelOptions->isHidden() &&
+                                    OptionsPlanning().FiltreCours != 0,
+                                TypeOptionSuspendue::tosContenuGroupementCours, OptionsPlanning());
         FiltreDepuisCases();
         DisposerPageContenu();
     };
@@ -411,16 +412,10 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
 void TFicheImpressionPlanningGeneral::ConstruirePagePresentation()
 {
     ConstruireGroupesPresentation(96);
-    using R = TypeGestionRenvoisImp;
-    ConstruireGroupeRenvois({QRect(280, 188, 270, 140),
-                             {R::impRenvoisAucun, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin, R::impRenvoisSousBloc},
-                             40,
-                             150,
-                             QRect(160, 106, 104, 18)},
-                            [this](R AChoix) {
-                                OptionsPlanning().GestionRenvois = AChoix;
-                                ActualiserRenvois();
-                            });
+    ConstruireGroupeRenvois(PlaceRenvoisGeneral, [this](TypeGestionRenvoisImp AChoix) {
+        OptionsPlanning().GestionRenvois = AChoix;
+        ActualiserRenvois();
+    });
     // Above the radios: footnotes laid out like the grids.
     CheckBoxRenvoisParBloc =
         CaseFiche(GroupBoxRenvois, "CheckBoxRenvoisParBloc",
@@ -597,11 +592,10 @@ void TFicheImpressionPlanningGeneral::InitialiserCadres()
         FFrameChoixDonnees->Init(
             *FDecompte, FGenreListe, FAvecComposantes,
             [this](QWidget*) {
-                if (FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection &&
-                    GenrePlanning() == TGenrePlanning::glipDiplome && !PanelOptionDisposition->isHidden() &&
-                    CheckBoxRegrouperRessourcesMemeDiplome->Checked())
-                    TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                        OptionsSuspendues({TypeOptionSuspendue::tosDispoGroupementParties}), OptionsPlanning().ActivationCFA());
+                SignalerOptionSuspendue(FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection &&
+                                            GenrePlanning() == TGenrePlanning::glipDiplome &&
+                                            !PanelOptionDisposition->isHidden() && CheckBoxRegrouperRessourcesMemeDiplome->Checked(),
+                                        TypeOptionSuspendue::tosDispoGroupementParties, OptionsPlanning());
             },
             [this] {
                 FiltreDepuisCases();
@@ -655,9 +649,9 @@ void TFicheImpressionPlanningGeneral::ConstruireArbres(int AGenre)
                             TCt::impContenuEffectif})
             contenus = TypeContenus(contenus | (1u << uint32_t(c)));
         choix.AjouterListe(contenus);
-        choix.AjouterContenuEnseignant(g == 0 ? AutresGenre(u"SupConstEnseignants", QStringLiteral("enseignants")) : QString());
-        choix.AjouterContenuDiplome(g == 1 ? AutresGenre(u"SupConstDiplomes1", QStringLiteral("diplômes")) : QString());
-        choix.AjouterContenuSalle(g == 2 ? AutresGenre(u"SupConstSalles", QStringLiteral("salles")) : QString());
+        choix.AjouterContenuEnseignant(g == 0 ? AutresRessources(u"SupConstEnseignants", QStringLiteral("enseignants")) : QString());
+        choix.AjouterContenuDiplome(g == 1 ? AutresRessources(u"SupConstDiplomes1", QStringLiteral("diplômes")) : QString());
+        choix.AjouterContenuSalle(g == 2 ? AutresRessources(u"SupConstSalles", QStringLiteral("salles")) : QString());
         if (FMonde.AvecSitesActifs())
             choix.AjouterContenuSite();
     }

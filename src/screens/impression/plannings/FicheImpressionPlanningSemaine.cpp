@@ -62,6 +62,12 @@ using TGenreImp = TypeGenreRessourceGrilleImp;
 
 constexpr int SemainesParGrilleMax = 49;
 
+// The footnotes, the note beside "Sous chaque grille".
+const TPlaceRenvois PlaceRenvoisSemaine{QRect(280, 202, 270, 124),
+                                 {TypeGestionRenvoisImp::impRenvoisAucun, TypeGestionRenvoisImp::impRenvoisApresPage,
+                                  TypeGestionRenvoisImp::impRenvoisCumulesALaFin, TypeGestionRenvoisImp::impRenvoisSousBloc},
+                                 18, 150, QRect(160, 84, 104, 18)};
+
 
 QString TitreFenetre(TypeGenreListe AGenre)
 {
@@ -193,10 +199,9 @@ void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
     CheckBoxRegrouperRessourcesMemeDiplome->OnClick = [this](TSXCustomCBRB& ACase) {
         // Grouped, only the diploma's own courses are printed: a user who ticked another course
         // box is told.
-        if (FGenreListe == TypeGenreListe::GL_Classe && ACase.Checked() && !PanelOptions->isHidden() &&
-            (FiltreCasesCours() & ~BitEnsembleImp(impAvecClassePourClasse)) != 0)
-            TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsEmploi().ActivationCFA());
+        SignalerOptionSuspendue(FGenreListe == TypeGenreListe::GL_Classe && ACase.Checked() && !PanelOptions->isHidden() &&
+                                    (FiltreCasesCours() & ~BitEnsembleImp(impAvecClassePourClasse)) != 0,
+                                TypeOptionSuspendue::tosContenuGroupementCours, OptionsEmploi());
         FiltreDepuisCases();
         Visibilites();
     };
@@ -205,13 +210,7 @@ void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
 void TFicheImpressionPlanningSemaine::ConstruirePagePresentation()
 {
     ConstruireGroupesPresentation(110);
-    using R = TypeGestionRenvoisImp;
-    ConstruireGroupeRenvois({QRect(280, 202, 270, 124),
-                             {R::impRenvoisAucun, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin, R::impRenvoisSousBloc},
-                             18,
-                             150,
-                             QRect(160, 84, 104, 18)},
-                            [this](R AChoix) { OptionsEmploi().GestionRenvois = AChoix; });
+    ConstruireGroupeRenvois(PlaceRenvoisSemaine, [this](TypeGestionRenvoisImp AChoix) { OptionsEmploi().GestionRenvois = AChoix; });
 }
 
 void TFicheImpressionPlanningSemaine::Preparer()
@@ -332,10 +331,10 @@ void TFicheImpressionPlanningSemaine::InitialiserCadres()
         FFrameChoixDonnees->Init(
             *FDecompte, FGenreListe, FAvecComposantes,
             [this](QWidget*) {
-                if (FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection && FGenreImp == TGenreImp::ClasseImp &&
-                    !PanelOptionDisposition->isHidden() && CheckBoxRegrouperRessourcesMemeDiplome->Checked())
-                    TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                        OptionsSuspendues({TypeOptionSuspendue::tosDispoGroupementParties}), OptionsEmploi().ActivationCFA());
+                SignalerOptionSuspendue(FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection &&
+                                            FGenreImp == TGenreImp::ClasseImp && !PanelOptionDisposition->isHidden() &&
+                                            CheckBoxRegrouperRessourcesMemeDiplome->Checked(),
+                                        TypeOptionSuspendue::tosDispoGroupementParties, OptionsEmploi());
             },
             [this] {
                 FiltreDepuisCases();
