@@ -289,6 +289,11 @@ protected:
     // button is used. AAvecTexteImpression offers "A l'attention de"; AAvecSelectionProfesseurs
     // the teachers chosen per class (the options' table filled by the caller).
     bool ConfirmerEmail(bool AApercu, bool AAvecTexteImpression, bool AAvecSelectionProfesseurs);
+    // The grids' context over the base, the report, on it a TImprimable over grid sources TSources
+    // of the genre AGenre (ASources left pointing at them), and the targets, empty; the printable
+    // returned. Defined in RapportFicheGrille.h.
+    template <class TImprimable, class TSources, class TGenre>
+    TImprimable& CreerRapportGrilles(TGenre AGenre, TSources*& ASources);
     // The printer and the PDF file, the targets every grid dialog offers; the printer's returned.
     TCibleRapportImprimanteOV& AjouterCiblesImprimanteEtPDF();
     // The tab last shown (the first when it is gone), the print button ready, the settings

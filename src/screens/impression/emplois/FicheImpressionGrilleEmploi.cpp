@@ -2,6 +2,7 @@
 
 #include "screens/impression/emplois/ControlesFicheGrille.h"
 #include "screens/impression/emplois/MondeImpressionEmploi.h"
+#include "screens/impression/emplois/RapportFicheGrille.h"
 #include "screens/impression/ical/ContenusEmploi.h"
 
 #include "controls/composants/SXSkinTreeControl.h"
@@ -46,12 +47,7 @@ void TFicheImpressionGrilleEmploi::PreparerRapportEmploi()
 {
     FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(FBase, FGenreListe, FNumeroRessourceGrille);
     FEtat.Salles = FGenreImp == TypeGenreRessourceGrilleImp::SalleImp;
-    FContexte = std::make_unique<TContexteGrillesImp>(FBase);
-    FRapport = std::make_unique<TRapportOV>(FMonde.IdentiteRapport());
-    auto sources = FairePossede<TRessourcesGrilles>(*FContexte, FGenreImp);
-    FSources = sources.get();
-    FImprimableEmploi = &FRapport->CreerImprimable<TImprimableEmploi>(std::move(sources), *FContexte);
-    FCibles = std::make_unique<TListeCibleRapport>();
+    FImprimableEmploi = &CreerRapportGrilles<TImprimableEmploi>(FGenreImp, FSources);
     FDroits = FMonde.Droits();
 }
 

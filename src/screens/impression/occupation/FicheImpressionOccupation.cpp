@@ -1,6 +1,7 @@
 #include "screens/impression/occupation/FicheImpressionOccupation.h"
 
 #include "screens/impression/emplois/MondeImpressionEmploi.h"
+#include "screens/impression/emplois/RapportFicheGrille.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "runtime/application/Progression.h"
 #include "screens/impression/emplois/ControlesFicheGrille.h"
@@ -233,12 +234,7 @@ void TFicheImpressionOccupation::Preparer()
         FAvecComposantes = FParametres->GetAvecComposantes(TConvertisseurGenreImp::GenreListeToGenreRessource(FGenreListe));
     }
     FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(FBase, FGenreListe, 0);
-    FContexte = std::make_unique<TContexteGrillesImp>(FBase);
-    FRapport = std::make_unique<TRapportOV>(FMonde.IdentiteRapport());
-    auto sources = FairePossede<TRessourcesGrillesDisponibilites>(*FContexte, FGenreImp);
-    FSources = sources.get();
-    FImprimable = &FRapport->CreerImprimable<TImprimableOccupation>(std::move(sources), *FContexte);
-    FCibles = std::make_unique<TListeCibleRapport>();
+    FImprimable = &CreerRapportGrilles<TImprimableOccupation>(FGenreImp, FSources);
     FDroits = FMonde.Droits();
     AjouterCiblesImprimanteEtPDF();
     TOptionsImprimableEmploi& options = OptionsEmploi();

@@ -1,6 +1,7 @@
 #include "screens/impression/plannings/FicheImpressionPlanningGeneral.h"
 
 #include "screens/impression/emplois/MondeImpressionEmploi.h"
+#include "screens/impression/emplois/RapportFicheGrille.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "screens/impression/emplois/ControlesFicheGrille.h"
 #include "screens/impression/ical/ContenusEmploi.h"
@@ -439,12 +440,7 @@ void TFicheImpressionPlanningGeneral::Preparer()
         FAvecComposantes = FParametres->GetAvecComposantes(TConvertisseurGenreImp::GenreListeToGenreRessource(FGenreListe));
         FAvecNumeroOrdreSessionCours = FParametres->AfficherNumeroOrdreSessionCours() != TypeNumeroOrdreSeance::TNOS_Sans;
     }
-    FContexte = std::make_unique<TContexteGrillesImp>(FBase);
-    FRapport = std::make_unique<TRapportOV>(FMonde.IdentiteRapport());
-    auto sources = FairePossede<TJoursGrilles>(*FContexte, GenrePlanning());
-    FSources = sources.get();
-    FImprimable = &FRapport->CreerImprimable<TImprimablePlanning>(std::move(sources), *FContexte);
-    FCibles = std::make_unique<TListeCibleRapport>();
+    FImprimable = &CreerRapportGrilles<TImprimablePlanning>(GenrePlanning(), FSources);
     AjouterCiblesImprimanteEtPDF();
     OptionsPlanning().SetDomaineActif(FMonde.DomaineAffichage());
 
