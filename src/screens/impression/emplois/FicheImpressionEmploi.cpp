@@ -86,6 +86,12 @@ TDispositionFicheGrille DispositionEmploi()
     return d;
 }
 
+// The footnotes in the order of the choices, the note beside "Sous chaque grille".
+const TPlaceRenvois PlaceRenvoisEmploi{QRect(280, 202, 270, 130),
+                                 {TypeGestionRenvoisImp::impRenvoisAucun, TypeGestionRenvoisImp::impRenvoisSousBloc,
+                                  TypeGestionRenvoisImp::impRenvoisApresPage, TypeGestionRenvoisImp::impRenvoisCumulesALaFin},
+                                 18, 250, QRect(160, 40, 104, 20)};
+
 // The settings a course grid's resource prints with, by its print genre.
 QString CleReglagesGenre(TypeGenreRessourceGrilleImp AGenre)
 {
@@ -129,25 +135,15 @@ QString TitreFenetre(TypeGenreListe AGenre, bool AHTML)
 {
     if (AHTML)
         return TxtOuDefaut(u"EcrImpressionEmploiHTMLTitreFenetreOzm", QStringLiteral("Publication des emplois du temps"));
-    switch (AGenre) {
-    case TypeGenreListe::GL_Professeur:
-        return TxtOuDefaut(u"EcrImpressionEmploiTitreFenetreOzmEnseignants",
-                           QStringLiteral("Impression des emplois du temps des enseignants"));
-    case TypeGenreListe::GL_Classe:
-        return TxtOuDefaut(u"EcrImpressionEmploiTitreFenetreOzmDiplomes",
-                           QStringLiteral("Impression des emplois du temps des promotions"));
-    case TypeGenreListe::GL_Eleve:
-        return TxtOuDefaut(u"EcrImpressionEmploiTitreFenetreOzmEleves",
-                           QStringLiteral("Impression des emplois du temps des étudiants"));
-    case TypeGenreListe::GL_Groupe:
-        return TxtOuDefaut(u"EcrImpressionEmploiTitreFenetreOzmRegroupements",
-                           QStringLiteral("Impression des emplois du temps des regroupements"));
-    case TypeGenreListe::GL_Salle:
-        return TxtOuDefaut(u"EcrImpressionEmploiTitreFenetreOzmSalles",
-                           QStringLiteral("Impression des emplois du temps des salles"));
-    default:
-        return TxtOuDefaut(u"EcrImpressionEmploiTitreFenetreOzm", QStringLiteral("Impression des emplois du temps"));
-    }
+    using G = TypeGenreListe;
+    return TexteSelonGenre(
+        AGenre,
+        {{G::GL_Professeur, u"EcrImpressionEmploiTitreFenetreOzmEnseignants", "Impression des emplois du temps des enseignants"},
+         {G::GL_Classe, u"EcrImpressionEmploiTitreFenetreOzmDiplomes", "Impression des emplois du temps des promotions"},
+         {G::GL_Eleve, u"EcrImpressionEmploiTitreFenetreOzmEleves", "Impression des emplois du temps des étudiants"},
+         {G::GL_Groupe, u"EcrImpressionEmploiTitreFenetreOzmRegroupements", "Impression des emplois du temps des regroupements"},
+         {G::GL_Salle, u"EcrImpressionEmploiTitreFenetreOzmSalles", "Impression des emplois du temps des salles"}},
+        {G::GL_Aucune, u"EcrImpressionEmploiTitreFenetreOzm", "Impression des emplois du temps"});
 }
 
 // "Par enseignant", "Par salle"...: the order of the grids resource after resource.
@@ -171,7 +167,7 @@ QString TexteParRessource(TypeGenreRessourceGrilleImp AGenre)
 } // namespace
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, QWidget* AProprietaire)
-    : TFicheImpressionGrille(AMonde, ABase, QStringLiteral("FicheImpressionEmploi"), DispositionEmploi(), AProprietaire)
+    : TFicheImpressionGrilleEmploi(AMonde, ABase, QStringLiteral("FicheImpressionEmploi"), DispositionEmploi(), AProprietaire)
 {
     DomaineMoisImp = ControleFiche<TSXSkinCustomDomaine>(GroupBoxParSemaine, "DomaineMoisImp", QRect(4, 16, 690, 46));
     DomaineMoisImp->hide();
@@ -205,16 +201,6 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, T
     // Nothing to print: no lists yet, or no resource of the list's genre in the base.
     if (!FDecompte || (grilleCours ? FNumeroRessourceGrille == 0 : FDecompte->NombreRessourcesTotal(FGenreListe) == 0))
         SignalerSansRessource();
-}
-
-TFicheImpressionEmploi::~TFicheImpressionEmploi()
-{
-    VCLTreeControl1->OnMouseUp = nullptr;
-}
-
-TOptionsImprimableEmploi& TFicheImpressionEmploi::OptionsEmploi() const
-{
-    return FImprimableEmploi->OptionsEmploi();
 }
 
 void TFicheImpressionEmploi::ConstruirePageContenu()
@@ -291,9 +277,8 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
         bool filtreCoche = false;
         for (const TCaseFiltre& c : FCasesFiltre)
             filtreCoche = filtreCoche || c.Case->Checked();
-        if (ACase.Checked() && FGenreListe == TypeGenreListe::GL_Classe && filtreCoche)
-            TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsEmploi().ActivationCFA());
+        SignalerOptionSuspendue(ACase.Checked() && FGenreListe == TypeGenreListe::GL_Classe && filtreCoche,
+                                TypeOptionSuspendue::tosContenuGroupementCours, OptionsEmploi());
         FiltreDepuisCases();
         ActualiserGroupesOptions();
     };
@@ -325,12 +310,7 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
         OptionsEmploi().AvecCompositionRegroupements = ACase.Checked();
     };
     ConstruireGroupeInformationsCours(QRect(322, 4, 230, 326));
-    VCLTreeControl1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "VCLTreeControl1", QRect(6, 20, 218, 300));
-    // A node clicked goes into the course rendering at once.
-    VCLTreeControl1->OnMouseUp = [this] {
-        if (FChoixRendu)
-            FChoixRendu->InitialiserRenduSelonTree(OptionsEmploi().RenduCoursOV());
-    };
+    ConstruireArbre(QRect(6, 20, 218, 300));
     CBIgnorerCalendrierVide = CaseFiche(Contenu, "CBIgnorerCalendrierVide",
                                    QStringLiteral("Ne pas générer d'iCal si l'emploi du temps est vide"), 10, 296, 306);
     CBIgnorerCalendrierVide->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().IgnorerCalendrierVide = ACase.Checked(); };
@@ -338,23 +318,9 @@ void TFicheImpressionEmploi::ConstruirePageContenu()
 
 void TFicheImpressionEmploi::ConstruirePageDisposition()
 {
-    GroupBoxAxes = GroupeFiche(Disposition, "GroupBoxAxes",
-                          TxtOuDefaut(u"EcrImpressionEmploiDefinitionAxes", QStringLiteral("Définition des axes")),
-                          QRect(4, 4, 270, 110));
-    GroupBoxOrientation = GroupeFiche(Disposition, "GroupBoxOrientation",
-                                 TxtOuDefaut(u"SupConstOrientation1", QStringLiteral("Orientation")), QRect(280, 4, 270, 56));
-    GroupBoxPlageAImprimer = GroupeFiche(Disposition, "GroupBoxPlageAImprimer",
-                                    TxtOuDefaut(u"EcrImpressionEmploiPlagesAImprimer", QStringLiteral("Plages à imprimer")),
-                                    QRect(280, 62, 270, 76));
-    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(Disposition).release();
-    FFrameDisposition->hide();
-    CheckBoxPlagesUtiles =
-        CaseFiche(Disposition, "CheckBoxPlagesUtiles",
-             TxtOuDefaut(u"EcrImpressionEmploiIgnorerLesPlagesSansCours", QStringLiteral("Ignorer les plages sans cours")), 284,
-             140, 260);
-    CheckBoxPlagesUtiles->OnClick = [this](TSXCustomCBRB& ACase) {
-        OptionsEmploi().RenduGrille.SeulementHorairesUtiles = ACase.Checked();
-    };
+    ConstruireGroupesDisposition(QRect(4, 4, 270, 110), QRect(280, 4, 270, 56), QRect(280, 62, 270, 76));
+    ConstruireCasePlagesUtiles(Disposition, QPoint(284, 140), 260,
+                               [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
 
     GroupBoxDispoBlocs = GroupeFiche(Disposition, "GroupBoxDispoBlocs",
                                 TxtOuDefaut(u"EcrImpressionEmploiOzmAImprimer", QStringLiteral("Emplois du temps à imprimer")),
@@ -406,10 +372,8 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
                                    TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleGrilles", QStringLiteral("Maximiser la taille des grilles")),
                                    280, 64, 260);
     CheckBoxMaximiserGrille->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().OptimiserNbGrillesParPage = ACase.Checked(); };
-    CheckBoxMaximiserLigne = CaseFiche(GroupBoxDispoBlocs, "CheckBoxMaximiserLigne",
-                                  TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes")),
-                                  280, 64, 260);
-    CheckBoxMaximiserLigne->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().OptimiserNbTranchesParPage = ACase.Checked(); };
+    // The week-per-line layout's boxes, where the others' stand while it is not chosen.
+    ConstruireCasesSemaines(GroupBoxDispoBlocs, QPoint(280, 108), QPoint(280, 64), QPoint(280, 130));
     CheckBoxSautPageChaqueRessource =
         CaseFiche(GroupBoxDispoBlocs, "CheckBoxSautPageChaqueRessource",
              TxtOuDefaut(u"EcrImpressionEmploiSautPageChaqueRessource", QStringLiteral("Saut de page à chaque ressource")), 280,
@@ -422,14 +386,6 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
              TxtOuDefaut(u"EcrImpressionEmploiIgnorerGrillesSansCours", QStringLiteral("Ignorer les grilles sans cours")), 280,
              108, 260);
     CheckBoxDomainesSansCours->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().IgnorerGrillesVides = ACase.Checked(); };
-    CheckBoxSemaineSansCours =
-        CaseFiche(GroupBoxDispoBlocs, "CheckBoxSemaineSansCours",
-             TxtOuDefaut(u"EcrImpressionEmploiIgnorerSemainesSansCours", QStringLiteral("Ignorer les semaines sans cours")), 280,
-             108, 260);
-    CheckBoxSemaineSansCours->OnClick = [this](TSXCustomCBRB& ACase) {
-        FEtat.QueSemainesUtiles = ACase.Checked();
-        OptionsEmploi().RenduGrille.SeulementTranchesUtiles = ACase.Checked();
-    };
     CheckBoxJoursSansCours =
         CaseFiche(GroupBoxDispoBlocs, "CheckBoxJoursSansCours",
              TxtOuDefaut(u"EcrImpressionEmploiIgnorerDatesSansCours", QStringLiteral("Ignorer les jours sans cours")), 280, 130,
@@ -437,13 +393,6 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
     CheckBoxJoursSansCours->OnClick = [this](TSXCustomCBRB& ACase) {
         FEtat.QueDatesUtiles = ACase.Checked();
         OptionsEmploi().RenduGrille.SeulementTranchesUtiles = ACase.Checked();
-    };
-    CheckBoxLibSemaineEnNumero = CaseFiche(GroupBoxDispoBlocs, "CheckBoxLibSemaineEnNumero",
-                                      TxtOuDefaut(u"EcrImpressionEmploiNommerLesSemainesParLeurNumero",
-                                                  QStringLiteral("Nommer les semaines par leur numéro")),
-                                      280, 130, 260);
-    CheckBoxLibSemaineEnNumero->OnClick = [this](TSXCustomCBRB& ACase) {
-        OptionsEmploi().AvecLibelleSemaineEnNumero = ACase.Checked();
     };
     CheckBoxCalendrierBasPage = CaseFiche(GroupBoxDispoBlocs, "CheckBoxCalendrierBasPage",
                                      TxtOuDefaut(u"EcrImpressionEmploiCalendrierBasDePage",
@@ -482,19 +431,13 @@ void TFicheImpressionEmploi::ConstruirePageDisposition()
 void TFicheImpressionEmploi::ConstruirePagePresentation()
 {
     ConstruireGroupesPresentation(110);
-    GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois", TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")),
-                             QRect(280, 202, 270, 130));
-    using R = TypeGestionRenvoisImp;
-    ConstruireRadiosRenvois(GroupBoxRenvois,
-                            {R::impRenvoisAucun, R::impRenvoisSousBloc, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin}, 18,
-                            250, [this](R AChoix) {
-                                OptionsEmploi().GestionRenvois = AChoix;
-                                ActualiserRenvois();
-                            });
+    ConstruireGroupeRenvois(PlaceRenvoisEmploi, [this](TypeGestionRenvoisImp AChoix) {
+        OptionsEmploi().GestionRenvois = AChoix;
+        ActualiserRenvois();
+    });
     const int y = 18 + 4 * 22;
+    // The note stands beside "Sous chaque grille".
     RadioButtonRenvoisGrille->resize(150, 20);
-    LabelInfoNbLignesSousGrille =
-        ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 40, 104, 20));
     CheckBoxRenvoisParBloc = CaseFiche(GroupBoxRenvois, "CheckBoxRenvoisParBloc",
                                   TxtOuDefaut(u"EcrImpressionEmploiAgencerCommeLesGrilles",
                                               QStringLiteral("Agencer comme les grilles")),
@@ -517,8 +460,9 @@ void TFicheImpressionEmploi::Preparer()
         FGenreListe = TypeGenreListe::GL_Eleve;
         SetOptionsFiche(FMonde.ReglagesImpression(QStringLiteral("ImpEtudiantOZM")));
     }
-    TBaseXiOV& base = FBase;
-    FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(base, FGenreListe, FNumeroRessourceGrille);
+    PreparerRapportEmploi();
+    FEtat.PublicationHTML = FEstPublicationHTML;
+    FContexte->FiguresCFA = [this](uint32_t AProfesseur) { return FMonde.FiguresCFA(AProfesseur); };
     if (EstGrilleCours()) {
         // A course grid prints with the settings of its resource's kind.
         SetOptionsFiche(FMonde.ReglagesImpression(CleReglagesGenre(FGenreImp)));
@@ -526,18 +470,9 @@ void TFicheImpressionEmploi::Preparer()
         FFrameChoixDonnees->hide();
         PanelNomRessourceCoursCourant->setText(
             TxtOuDefaut(u"EcrImpressionEmploiTitrePanelCours", QStringLiteral("Ressource imprimée :")) + QLatin1Char(' ') +
-            NomRessource(base, FNumeroRessourceGrille));
+            NomRessource(FBase, FNumeroRessourceGrille));
         PanelNomRessourceCoursCourant->show();
     }
-    FEtat.Salles = FGenreImp == TypeGenreRessourceGrilleImp::SalleImp;
-    FContexte = std::make_unique<TContexteGrillesImp>(base);
-    FContexte->FiguresCFA = [this](uint32_t AProfesseur) { return FMonde.FiguresCFA(AProfesseur); };
-    FRapport = std::make_unique<TRapportOV>(FMonde.IdentiteRapport());
-    auto sources = FairePossede<TRessourcesGrilles>(*FContexte, FGenreImp);
-    FSources = sources.get();
-    FImprimableEmploi = &FRapport->CreerImprimable<TImprimableEmploi>(std::move(sources), *FContexte);
-    FCibles = std::make_unique<TListeCibleRapport>();
-    FDroits = FMonde.Droits();
     AjouterCibles();
     if (FCibleMail) {
         FFrameEnTeteEmail = FairePossede<TFrameImpEnTeteEmail>(ParametresEmail).release();
@@ -585,12 +520,7 @@ void TFicheImpressionEmploi::AjouterCibles()
         FCibleMail = mail.get();
         FCibles->AjouterCible(std::move(mail), TypeCibleRapport::impCibleMail);
     }
-    const bool genreICAL = FGenreListe == TypeGenreListe::GL_Professeur || FGenreListe == TypeGenreListe::GL_Classe ||
-                           FGenreListe == TypeGenreListe::GL_Eleve || FGenreListe == TypeGenreListe::GL_Salle;
-    if (genreICAL && FDroits.ActivationExportOzmEnICal)
-        FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), FMonde.OptionsCommunes(),
-                                                               FMonde.LibellesUtilisateur()),
-                              TypeCibleRapport::impCibleICAL);
+    AjouterCibleICAL();
 }
 
 void TFicheImpressionEmploi::Defauts()
@@ -613,16 +543,9 @@ void TFicheImpressionEmploi::Defauts()
 
 void TFicheImpressionEmploi::LireReglages()
 {
-    const TProprietes* reglages = OptionsFiche();
-    if (!reglages)
-        return;
-    // A property missing stops the reading quietly: what was read stays.
-    try {
-        LireReglagesCommuns(*reglages);
-        if (FEstPublicationHTML)
-            FFrameCible->SetCibleCourante(TypeCibleRapport::impCiblePublication);
-    } catch (const std::exception&) {
-    }
+    LireReglagesSaufManquants();
+    if (FEstPublicationHTML)
+        FFrameCible->SetCibleCourante(TypeCibleRapport::impCiblePublication);
 }
 
 void TFicheImpressionEmploi::InitialiserCadres()
@@ -651,10 +574,9 @@ void TFicheImpressionEmploi::InitialiserCadres()
             *FDecompte, FGenreListe, false,
             [this](QWidget*) {
                 // Grouped by diploma, the parts' availabilities are not printed.
-                if (CheckBoxRegrouperRessourcesMemeDiplome->isVisibleTo(Contenu) &&
-                    CheckBoxRegrouperRessourcesMemeDiplome->Checked())
-                    TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                        OptionsSuspendues({TypeOptionSuspendue::tosDispoGroupementParties}), OptionsEmploi().ActivationCFA());
+                SignalerOptionSuspendue(CheckBoxRegrouperRessourcesMemeDiplome->isVisibleTo(Contenu) &&
+                                            CheckBoxRegrouperRessourcesMemeDiplome->Checked(),
+                                        TypeOptionSuspendue::tosDispoGroupementParties, OptionsEmploi());
             },
             [this] {
                 FiltreDepuisCases();
@@ -701,10 +623,7 @@ void TFicheImpressionEmploi::CocherDepuisOptions()
     CocherCaseSansClic(*CheckBoxAvecCumulDebutAnnee, o.AvecCumulDebutAnneePourProf);
     CocherCaseSansClic(*CheckBoxListeComposant, o.AvecCompositionRegroupements);
     FiltreDepuisCases();
-    CocherRadioSansClic(*RadioButtonRenvoisAucun, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisAucun);
-    CocherRadioSansClic(*RadioButtonRenvoisGrille, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisSousBloc);
-    CocherRadioSansClic(*RadioButtonRenvoisPage, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisApresPage);
-    CocherRadioSansClic(*RadioButtonRenvoisCumules, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin);
+    CocherRadiosRenvois(o.GestionRenvois);
 }
 
 void TFicheImpressionEmploi::FiltreDepuisCases()
@@ -941,10 +860,7 @@ void TFicheImpressionEmploi::ActualiserRenvois()
         o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
     if (FEstPublicationHTML)
         o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
-    CocherRadioSansClic(*RadioButtonRenvoisAucun, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisAucun);
-    CocherRadioSansClic(*RadioButtonRenvoisGrille, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisSousBloc);
-    CocherRadioSansClic(*RadioButtonRenvoisPage, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisApresPage);
-    CocherRadioSansClic(*RadioButtonRenvoisCumules, o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin);
+    CocherRadiosRenvois(o.GestionRenvois);
 }
 
 void TFicheImpressionEmploi::CibleChangee()
@@ -982,65 +898,13 @@ void TFicheImpressionEmploi::ActualiserVisualisation()
     Visualisation1->SetNombreY(repartition.height());
 }
 
-void TFicheImpressionEmploi::ApercuOuImprimer(bool AApercu)
-{
-    IListesImpression* listes = FMonde.Listes();
-    if (!FRapport || !listes || FEnLancement)
-        return;
-    const TypeCibleRapport cible = CibleCourante();
-    // The resources to print, handed to the grid sources.
-    TTableauIndices ressources(16);
-    RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, FNumeroRessourceGrille);
-    FSources->SetInfosSources(ressources);
-    // A mailing the user does not confirm prints nothing and leaves the options alone.
-    if (cible == TypeCibleRapport::impCibleMail) {
-        PreparerEquipesClasses(ressources);
-        if (!ConfirmerEmailEmploi(AApercu))
-            return;
-    }
-
-    TOptionsImprimableEmploi& options = OptionsEmploi();
-    FEtat.PublicationHTML = FEstPublicationHTML;
-    FEtat.ClassesParSelection =
-        FGenreListe == TypeGenreListe::GL_Classe && FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection;
-    const auto* pdf = cible == TypeCibleRapport::impCiblePDF ? FCibles->GetCible(cible) : nullptr;
-    FEtat.UnDocumentParRessource = pdf && pdf->Options().UnDocumentParRessource;
-    const TInstantaneOptionsEmploi instantane = TInstantaneOptionsEmploi::Prendre(options, FEtat);
-    const TypeOptionsFiltreCours filtre = options.FiltreCours;
-    FEnLancement = true;
-    // Whatever happens, the run's options give way to the user's.
-    struct TRestauration
-    {
-        TFicheImpressionEmploi& Fiche;
-        const TInstantaneOptionsEmploi& Instantane;
-        TypeOptionsFiltreCours Filtre;
-        ~TRestauration()
-        {
-            Instantane.Restaurer(Fiche.OptionsEmploi(), Fiche.FEtat);
-            Fiche.OptionsEmploi().FiltreCours = Filtre;
-            // The ticked contents, enabled or not, are the user's.
-            if (Fiche.FChoixRendu)
-                Fiche.FChoixRendu->InitialiserRenduSelonTreeCheck(Fiche.OptionsEmploi().RenduCoursOV());
-            Fiche.FEnLancement = false;
-        }
-    } restauration{*this, instantane, filtre};
-    AdapterOptionsLancement(FRapport->Options(), options, FEtat);
-    // The run prints the contents ticked and enabled in the tree.
-    if (FChoixRendu)
-        FChoixRendu->InitialiserRenduSelonTree(options.RenduCoursOV());
-    if (cible == TypeCibleRapport::impCibleMail)
-        LancerRapport(AApercu, TitrePatience(AApercu, cible), [this] { return ConfirmerEmailEmploi(false); });
-    else
-        LancerRapport(AApercu, TitrePatience(AApercu, cible));
-}
-
 bool TFicheImpressionEmploi::ConfirmerEmailEmploi(bool AApercu)
 {
     return ConfirmerEmail(AApercu, FGenreImp != TypeGenreRessourceGrilleImp::SalleImp,
                           FGenreListe == TypeGenreListe::GL_Classe && FMonde.SourceEquipe() != nullptr);
 }
 
-void TFicheImpressionEmploi::PreparerEquipesClasses(const TTableauIndices& ARessources)
+void TFicheImpressionEmploi::PreparerEmail(const TTableauIndices& ARessources)
 {
     if (!FCibleMail || FGenreListe != TypeGenreListe::GL_Classe)
         return;
@@ -1129,38 +993,10 @@ void TFicheImpressionEmploi::RechargerReglages(TProprietes& AReglages)
 
 void TFicheImpressionEmploi::RemplirArbreContenu()
 {
-    // A content registers once with its caption: each layout makes the choice again.
-    using G = TypeGenreRessourceGrilleImp;
-    const auto autres = [](const char16_t* ACle, const QString& ADefaut) {
-        return TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")) + QLatin1Char(' ') +
-               TxtOuDefaut(QStringView(ACle), ADefaut);
-    };
-    FChoixRendu = std::make_unique<TImpChoixRenduClient>(VCLTreeControl1);
-    TImpChoixRenduClient& choix = *FChoixRendu;
-    choix.AjouterContenuMatiere();
-    choix.AjouterContenuTD();
-    choix.AjouterContenuOption();
-    choix.AjouterContenuTypologie();
-    choix.AjouterContenuPonderation();
-    choix.AjouterContenuMemo();
-    choix.AjouterContenuEffectif();
-    choix.AjouterContenuEnseignant(FGenreImp == G::ProfesseurImp ? autres(u"SupConstEnseignants", QStringLiteral("enseignants"))
-                                                                 : QString());
-    if (FGenreImp != G::GroupeImp)
-        choix.AjouterContenuRegroupement();
-    choix.AjouterContenuDiplome();
-    choix.AjouterContenuSalle(FGenreImp == G::SalleImp ? autres(u"SupConstSalles", QStringLiteral("salles")) : QString());
-    if (FMonde.AvecSitesActifs())
-        choix.AjouterContenuSite();
     // The lesson date means nothing in a grid of one week or of a month.
     const TGrille grille = OptionsEmploi().GrilleAImprimer;
-    if (grille != TGrille::impUneGrilleParSemaine && grille != TGrille::impUneLigneParSemaine &&
-        grille != TGrille::impUneGrilleParMois)
-        choix.AjouterContenuDateSeance();
-    TRenduCoursOV& rendu = OptionsEmploi().RenduCoursOV();
-    choix.DeployerTree(rendu);
-    VCLTreeControl1->FullExpand();
-    choix.InitialiserTreeSelonRendu(rendu);
+    RemplirArbre(false, grille != TGrille::impUneGrilleParSemaine && grille != TGrille::impUneLigneParSemaine &&
+                            grille != TGrille::impUneGrilleParMois);
 }
 
 void TFicheImpressionEmploi::PreparerEditeurMois()

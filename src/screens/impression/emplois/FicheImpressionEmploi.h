@@ -15,48 +15,25 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/emplois/FicheImpressionGrille.h"
+#include "screens/impression/emplois/FicheImpressionGrilleEmploi.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
-#include "screens/impression/emplois/InstantaneOptionsEmploi.h"
-#include "timetable/parametres/ParametresParametresTaches.h"
 
-#include <array>
-#include <functional>
-#include <memory>
 #include <vector>
-
-class QComboBox;
 
 namespace orv {
 
-class TImpChoixRenduClient;
-class TImprimableEmploi;
-class TOptionsImprimableEmploi;
-class TRessourcesGrilles;
 class TSXSkinCustomDomaine;
-class TSXSkinTreeControl;
-class TTableauIndices;
 
-class TFicheImpressionEmploi : public TFicheImpressionGrille
+class TFicheImpressionEmploi : public TFicheImpressionGrilleEmploi
 {
 public:
     // The world and the open base outlive the dialog.
     TFicheImpressionEmploi(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase, QWidget* AProprietaire = nullptr);
-    ~TFicheImpressionEmploi() override;
 
     void Preparer() override;
-    void ApercuOuImprimer(bool AApercu) override;
     void RechargerReglages(TProprietes& AReglages) override;
 
-    TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
     bool EstPublicationHTML() const { return FEstPublicationHTML; }
-    TImprimableEmploi* ImprimableEmploi() const { return FImprimableEmploi; }
-    TOptionsImprimableEmploi& OptionsEmploi() const;
-    // What the dialog hands a run beside the options.
-    const TEtatLancementEmploi& Etat() const { return FEtat; }
-
-    // The course contents' tree, made again at each layout (null before the first showing).
-    TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
 
     // The months of the month layout, in place of the weeks, with their count.
     TSXSkinCustomDomaine* DomaineMoisImp = nullptr;
@@ -73,24 +50,17 @@ public:
     TSXSkinCheckBox* CheckBoxListeComposant = nullptr;
     TSXSkinCheckBox* CBIgnorerCalendrierVide = nullptr;
     TSXSkinCheckBox* CheckBoxImpressionOZMModifie = nullptr;
-    TSXSkinTreeControl* VCLTreeControl1 = nullptr;
 
     TSXSkinRadioButton* RadioButton1GrilleParPeriode = nullptr;
     TSXSkinRadioButton* RadioButton1GrilleOzmDifferent = nullptr;
     TSXSkinRadioButton* RadioButton1GrilleParSemaine = nullptr;
     TSXSkinRadioButton* RadioButton1LigneParSemaine = nullptr;
     TSXSkinRadioButton* RadioButton1TableauParMois = nullptr;
-    QLabel* LabelNombreParPage = nullptr;
-    QComboBox* ComboBoxNombreGrilleParPage = nullptr;
     TSXSkinCheckBox* CheckBoxSautPageChaqueRessource = nullptr;
     TSXSkinCheckBox* CheckBoxMaximiserGrille = nullptr;
-    TSXSkinCheckBox* CheckBoxMaximiserLigne = nullptr;
     TSXSkinCheckBox* CheckBoxRepeterMemeGrille = nullptr;
-    TSXSkinCheckBox* CheckBoxSemaineSansCours = nullptr;
     TSXSkinCheckBox* CheckBoxJoursSansCours = nullptr;
     TSXSkinCheckBox* CheckBoxDomainesSansCours = nullptr;
-    TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
-    TSXSkinCheckBox* CheckBoxLibSemaineEnNumero = nullptr;
     TSXSkinCheckBox* CheckBoxCalendrierBasPage = nullptr;
     QLabel* LabelOrdonner = nullptr;
     TSXSkinRadioButton* RBOrdGrilleSemaineParRessource = nullptr;
@@ -106,11 +76,11 @@ private:
     void ConstruirePagePresentation();
     void AjouterCibles();
     void TextesEmail();
-    // The mail dialog confirmed (always for a preview, which mails nothing).
-    bool ConfirmerEmailEmploi(bool AApercu);
+    // The mail dialog confirmed, with the teachers chosen per class for promotions.
+    bool ConfirmerEmailEmploi(bool AApercu) override;
     // For a mailing of classes: each printed class's teaching team, the teachers it may be
     // mailed to, into the e-mail options.
-    void PreparerEquipesClasses(const TTableauIndices& ARessources);
+    void PreparerEmail(const TTableauIndices& ARessources) override;
     void Defauts();
     void LireReglages();
     void InitialiserCadres();
@@ -139,8 +109,6 @@ private:
         return FGenreListe == TypeGenreListe::GL_Cours || FGenreListe == TypeGenreListe::GL_DemandeReservation;
     }
 
-    TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
-    std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
     // The course filter's boxes with their option, and their rows (the grouping's first).
     struct TCaseFiltre
     {
@@ -150,12 +118,7 @@ private:
     std::vector<TCaseFiltre> FCasesFiltre;
     std::vector<QWidget*> FRangeesFiltre;
     bool FCasesFiltreCochees = false;
-    TImprimableEmploi* FImprimableEmploi = nullptr;
-    TRessourcesGrilles* FSources = nullptr;
-    TEtatLancementEmploi FEtat;
     bool FEstPublicationHTML = false;
-    // The resource a course grid shows, printed alone (0 outside a course grid).
-    uint32_t FNumeroRessourceGrille = 0;
 };
 
 } // namespace orv

@@ -29,6 +29,7 @@
 #include "printing/communs/ListesImpressionEssai.h"
 #include "printing/cibleemail/testing/DialogueEmailEnregistreur.h"
 #include "rules/selection/SourceEquipeBase.h"
+#include "screens/impression/plannings/testing/FicheGrilleEssai.h"
 #include "screens/impression/plannings/testing/MondeImpressionEmploiEssai.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/dessin/ExceptionsImpression.h"
@@ -128,16 +129,9 @@ protected:
     {
         Fiche = FairePossede<TFicheImpressionEmploi>(Monde, *Monde.FBase.Base);
         Fiche->SetAccesFormatImpression(AAccesFormat);
-        Fiche->Init(AIds, &Reglages, nullptr, ACle);
-        Fiche->show();
-        QApplication::processEvents();
-        return *Fiche;
+        return test::MontrerFiche(*Fiche, AIds, Reglages, ACle);
     }
-    void Fermer()
-    {
-        Fiche->hide();
-        Fiche.reset();
-    }
+    void Fermer() { test::FermerFiche(Fiche); }
 
     TMondeEmploiEssai Monde;
     TProprietes Reglages;
@@ -1046,19 +1040,10 @@ TEST_F(FicheImpressionEmploiEssai, LaBoiteDAttenteDitCeQueFaitLaCible)
 
 TEST_F(FicheImpressionEmploiEssai, UnPdfParRessourceImprimeLesRenvoisApresChaquePagePourLeLancementSeulement)
 {
-    TFicheImpressionEmploi& fiche = Ouvrir();
-    test::CocherCase(*fiche.FrameCible()->RBCiblePDF, true);
-    fiche.Cibles()->GetCible(TC::impCiblePDF)->Options().UnDocumentParRessource = true;
-    test::CocherCase(*fiche.RadioButtonRenvoisCumules, true);
-    ASSERT_EQ(fiche.OptionsEmploi().GestionRenvois, TypeGestionRenvoisImp::impRenvoisCumulesALaFin);
-    TypeGestionRenvoisImp renvois{};
-    fiche.PendantLancement = [&] {
-        renvois = fiche.OptionsEmploi().GestionRenvois;
-        throw EExceptionImpressionInterruption(QStringLiteral("Interrompu"));
-    };
-    fiche.ApercuOuImprimer(false);
-    EXPECT_EQ(renvois, TypeGestionRenvoisImp::impRenvoisApresPage);
-    EXPECT_EQ(fiche.OptionsEmploi().GestionRenvois, TypeGestionRenvoisImp::impRenvoisCumulesALaFin);
+    const test::TRenvoisLancement renvois = test::RenvoisUnPdfParRessource(Ouvrir());
+    ASSERT_EQ(renvois.Choisis, TypeGestionRenvoisImp::impRenvoisCumulesALaFin);
+    EXPECT_EQ(renvois.PendantLancement, TypeGestionRenvoisImp::impRenvoisApresPage);
+    EXPECT_EQ(renvois.Apres, TypeGestionRenvoisImp::impRenvoisCumulesALaFin);
 }
 
 TEST_F(FicheImpressionEmploiEssai, RienAImprimerSansListesNiGrilleDeCours)

@@ -22,6 +22,7 @@
 #include "printing/cadres/FrameImpGrillePage.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/communs/DecompteRessourcesImp.h"
+#include "printing/communs/MessageOptionsGrille.h"
 #include "printing/cibleemail/DialogueEmailImp.h"
 #include "printing/communs/OptionsImprimableEmploi.h"
 #include "printing/listes/DecompteImp.h"
@@ -45,6 +46,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHideEvent>
+#include <QLabel>
 #include <QPoint>
 #include <QSize>
 #include <QShowEvent>
@@ -331,6 +333,17 @@ void TFicheImpressionGrille::FinirPreparation()
     ButtonImprimer->setFocus();
 }
 
+void TFicheImpressionGrille::LireReglagesSaufManquants()
+{
+    const TProprietes* reglages = OptionsFiche();
+    if (!reglages)
+        return;
+    try {
+        LireReglagesCommuns(*reglages);
+    } catch (const EExceptionPropriete&) {
+    }
+}
+
 void TFicheImpressionGrille::LireReglagesCommuns(const TProprietes& AReglages)
 {
     FRapport->LireOptions(AReglages);
@@ -378,6 +391,69 @@ void TFicheImpressionGrille::ConstruireGroupesPresentation(int AHauteurCouleurs)
                                        QRect(4, 158, 270, 90));
     FFramePresentation = FairePossede<TFrameImpGrillePresentation>(Presentation).release();
     FFramePresentation->hide();
+}
+
+void TFicheImpressionGrille::ConstruireGroupeRenvois(const TPlaceRenvois& APlace,
+                                                     const std::function<void(TypeGestionRenvoisImp)>& AChoix)
+{
+    GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
+                                  TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), APlace.Groupe);
+    ConstruireRadiosRenvois(GroupBoxRenvois, APlace.Ordre, APlace.YRadios, APlace.LargeurRadios, AChoix);
+    LabelInfoNbLignesSousGrille = ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", APlace.Note);
+}
+
+void TFicheImpressionGrille::SignalerOptionSuspendue(bool ASi, TypeOptionSuspendue AOption,
+                                                     const TOptionsImprimableGrilleOV& AOptions)
+{
+    if (ASi)
+        TMessageGrille::AfficherInfoIncompatibiliteOptions(OptionsSuspendues({AOption}), AOptions.ActivationCFA());
+}
+
+void TFicheImpressionGrille::CocherRadiosRenvois(TypeGestionRenvoisImp ARenvois)
+{
+    using R = TypeGestionRenvoisImp;
+    CocherRadioSansClic(*RadioButtonRenvoisAucun, ARenvois == R::impRenvoisAucun);
+    CocherRadioSansClic(*RadioButtonRenvoisGrille, ARenvois == R::impRenvoisSousBloc);
+    CocherRadioSansClic(*RadioButtonRenvoisPage, ARenvois == R::impRenvoisApresPage);
+    CocherRadioSansClic(*RadioButtonRenvoisCumules, ARenvois == R::impRenvoisCumulesALaFin);
+}
+
+void TFicheImpressionGrille::ConstruireGroupesDisposition(const QRect& AAxes, const QRect& AOrientation, const QRect& APlage)
+{
+    GroupBoxAxes = GroupeFiche(Disposition, "GroupBoxAxes",
+                               TxtOuDefaut(u"EcrImpressionEmploiDefinitionAxes", QStringLiteral("Définition des axes")), AAxes);
+    GroupBoxOrientation = GroupeFiche(Disposition, "GroupBoxOrientation",
+                                      TxtOuDefaut(u"SupConstOrientation1", QStringLiteral("Orientation")), AOrientation);
+    if (!APlage.isEmpty())
+        GroupBoxPlageAImprimer =
+            GroupeFiche(Disposition, "GroupBoxPlageAImprimer",
+                        TxtOuDefaut(u"EcrImpressionEmploiPlagesAImprimer", QStringLiteral("Plages à imprimer")), APlage);
+    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(Disposition).release();
+    FFrameDisposition->hide();
+}
+
+void TFicheImpressionGrille::ConstruireCasePlagesUtiles(QWidget* AParent, const QPoint& APlace, int ALargeur,
+                                                        const std::function<TOptionsImprimableGrilleOV&()>& AOptions)
+{
+    CheckBoxPlagesUtiles =
+        CaseFiche(AParent, "CheckBoxPlagesUtiles",
+                  TxtOuDefaut(u"EcrImpressionEmploiIgnorerLesPlagesSansCours", QStringLiteral("Ignorer les plages sans cours")),
+                  APlace.x(), APlace.y(), ALargeur);
+    CheckBoxPlagesUtiles->OnClick = [AOptions](TSXCustomCBRB& ACase) {
+        AOptions().RenduGrille.SeulementHorairesUtiles = ACase.Checked();
+    };
+}
+
+QString TexteSelonGenre(TypeGenreListe AGenre, std::initializer_list<TTexteGenre> ATextes, const TTexteGenre& ADefaut)
+{
+    const TTexteGenre* texte = &ADefaut;
+    for (const TTexteGenre& t : ATextes) {
+        if (t.Genre == AGenre) {
+            texte = &t;
+            break;
+        }
+    }
+    return TxtOuDefaut(QStringView(texte->Cle), QString::fromUtf8(texte->Defaut));
 }
 
 void TFicheImpressionGrille::PreterPanneauxPresentation()
@@ -492,6 +568,16 @@ void TFicheImpressionGrille::ConstruireCasesDisponibilites(QWidget* AParent, con
                               TxtOuDefaut(u"SupConstVoeux1", QStringLiteral("Vœux")) + QStringLiteral(" (++)"), APlaceVoeux.x(),
                               APlaceVoeux.y(), ALargeur);
     relier(CheckBoxVoeux, impVoeu);
+}
+
+void TFicheImpressionGrille::ConstruireGroupeDisponibilites(const QRect& AGeometrie, const QPoint& APlaceIndispo,
+                                                           const QPoint& APlaceVoeux, int ALargeur,
+                                                           const std::function<TOptionsImprimableGrilleOV&()>& AOptions)
+{
+    GroupBoxIndisponibilites =
+        GroupeFiche(Contenu, "GroupBoxIndisponibilites",
+                    TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités")), AGeometrie);
+    ConstruireCasesDisponibilites(GroupBoxIndisponibilites, APlaceIndispo, APlaceVoeux, ALargeur, AOptions);
 }
 
 void TFicheImpressionGrille::ConstruireGroupeInformationsCours(const QRect& AGeometrie)

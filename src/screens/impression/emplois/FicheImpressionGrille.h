@@ -24,6 +24,7 @@
 #include <array>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QLabel;
@@ -61,6 +62,7 @@ class TSXSkinRadioButton;
 enum class TypeCibleRapport : uint8_t;
 enum class TypeGenreRessourceGrilleImp : uint8_t;
 enum class TypeGestionRenvoisImp : uint8_t;
+enum class TypeOptionSuspendue : uint8_t;
 enum class TypeGenreListe : uint8_t;
 enum TypeOptionFiltreCours : uint8_t;
 using TypeOptionsFiltreCours = uint16_t;
@@ -93,6 +95,30 @@ struct TPlacesCasesCours
     // The linked parts' boxes' caption when no translation gives one.
     QString PartiesLiees;
 };
+
+// Where a dialog's footnotes stand on its presentation page: their group, the four radios in
+// the order given from YRadios down, LargeurRadios wide, and the note of the lines left under a
+// grid.
+struct TPlaceRenvois
+{
+    QRect Groupe;
+    std::array<TypeGestionRenvoisImp, 4> Ordre;
+    int YRadios;
+    int LargeurRadios;
+    QRect Note;
+};
+
+// A text named after a list genre: its translation key and the French text without one.
+struct TTexteGenre
+{
+    TypeGenreListe Genre;
+    const char16_t* Cle;
+    const char* Defaut;
+};
+
+// The text of AGenre among ATextes (a window's title by the genre printed), ADefaut's for a
+// genre not there.
+QString TexteSelonGenre(TypeGenreListe AGenre, std::initializer_list<TTexteGenre> ATextes, const TTexteGenre& ADefaut);
 
 class TFicheImpressionGrille : public TSXSkinFormImpression
 {
@@ -154,6 +180,8 @@ public:
     TSXbsSkinButton* ButtonFermer = nullptr;
     // The print settings management, shown with the right to it.
     TSXbsSkinButton* ButtonFormatImp = nullptr;
+    // "Ignorer les plages sans cours" (ConstruireCasePlagesUtiles); null in a dialog without it.
+    TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
     // Where footnotes go (ConstruireRadiosRenvois); null in a dialog without footnotes.
     TSXSkinRadioButton* RadioButtonRenvoisAucun = nullptr;
     TSXSkinRadioButton* RadioButtonRenvoisGrille = nullptr;
@@ -234,6 +262,21 @@ protected:
     // gets the footnote place of the radio checked.
     void ConstruireRadiosRenvois(QWidget* AGroupe, const std::array<TypeGestionRenvoisImp, 4>& AOrdre, int AY, int ALargeur,
                                  const std::function<void(TypeGestionRenvoisImp)>& AChoix);
+    // The footnotes' group (GroupBoxRenvois) on the presentation page at APlace, its four radios
+    // (AChoix as in ConstruireRadiosRenvois) and the note under a grid (LabelInfoNbLignesSousGrille).
+    void ConstruireGroupeRenvois(const TPlaceRenvois& APlace, const std::function<void(TypeGestionRenvoisImp)>& AChoix);
+    // The user told that AOption is left out of what he chose, when ASi (in the words of an
+    // apprenticeship centre by AOptions).
+    static void SignalerOptionSuspendue(bool ASi, TypeOptionSuspendue AOption, const TOptionsImprimableGrilleOV& AOptions);
+    // The footnote radio of ARenvois checked and the three others cleared, without a click.
+    void CocherRadiosRenvois(TypeGestionRenvoisImp ARenvois);
+    // The layout page's axes and orientation groups, its printed range's when APlage is not
+    // empty, and the hidden layout frame that lends them its panels.
+    void ConstruireGroupesDisposition(const QRect& AAxes, const QRect& AOrientation, const QRect& APlage);
+    // "Ignorer les plages sans cours" (CheckBoxPlagesUtiles) on AParent: only the hours holding
+    // courses printed, in the grid options AOptions answers (asked anew at each click).
+    void ConstruireCasePlagesUtiles(QWidget* AParent, const QPoint& APlace, int ALargeur,
+                                    const std::function<TOptionsImprimableGrilleOV&()>& AOptions);
     // The sketch's page from the report's paper and orientation; kept while no target has
     // measured a paper yet.
     void ActualiserPageApercu();
@@ -246,6 +289,11 @@ protected:
     // button is used. AAvecTexteImpression offers "A l'attention de"; AAvecSelectionProfesseurs
     // the teachers chosen per class (the options' table filled by the caller).
     bool ConfirmerEmail(bool AApercu, bool AAvecTexteImpression, bool AAvecSelectionProfesseurs);
+    // The grids' context over the base, the report, on it a TImprimable over grid sources TSources
+    // of the genre AGenre (ASources left pointing at them), and the targets, empty; the printable
+    // returned. Defined in RapportFicheGrille.h.
+    template <class TImprimable, class TSources, class TGenre>
+    TImprimable& CreerRapportGrilles(TGenre AGenre, TSources*& ASources);
     // The printer and the PDF file, the targets every grid dialog offers; the printer's returned.
     TCibleRapportImprimanteOV& AjouterCiblesImprimanteEtPDF();
     // The tab last shown (the first when it is gone), the print button ready, the settings
@@ -257,6 +305,9 @@ protected:
     // choice (a stored value out of range ignored), the target frame, the mails' header. A property missing raises:
     // the caller stops reading quietly, keeping what was read.
     void LireReglagesCommuns(const TProprietes& AReglages);
+    // LireReglagesCommuns on the settings saved under the dialog's key, when there are: a
+    // property missing or of another kind stops the reading quietly, keeping what was read.
+    void LireReglagesSaufManquants();
     // Empties the tree, then writes what every grid dialog saves.
     void EcrireReglagesCommuns(TProprietes& AReglages) const;
     // The unavailabilities and wishes boxes (CheckBoxIndispo, CheckBoxVoeux) on AParent at those
@@ -265,6 +316,10 @@ protected:
     void ConstruireCasesDisponibilites(QWidget* AParent, const QPoint& APlaceIndispo, const QPoint& APlaceVoeux, int ALargeur,
                                        const std::function<TOptionsImprimableGrilleOV&()>& AOptions,
                                        const std::function<void()>& AApresClic = {});
+    // The contents page's unavailabilities group (GroupBoxIndisponibilites) at AGeometrie, with
+    // its two boxes inside (ConstruireCasesDisponibilites).
+    void ConstruireGroupeDisponibilites(const QRect& AGeometrie, const QPoint& APlaceIndispo, const QPoint& APlaceVoeux,
+                                        int ALargeur, const std::function<TOptionsImprimableGrilleOV&()>& AOptions);
     // The contents page's "Informations dans les cours" group (GroupBoxInformationsCours) at
     // AGeometrie, for the course contents' tree.
     void ConstruireGroupeInformationsCours(const QRect& AGeometrie);

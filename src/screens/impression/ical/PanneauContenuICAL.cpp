@@ -1,5 +1,7 @@
 #include "screens/impression/ical/PanneauContenuICAL.h"
 
+#include "screens/impression/ical/ContenusEmploi.h"
+
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/composants/SXSkinTreeControl.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
@@ -18,12 +20,6 @@ using G = TypeGenreRessourceGrilleImp;
 QString Cadre(const QString& ATexte)
 {
     return QLatin1Char(' ') + ATexte.trimmed() + QLatin1Char(' ');
-}
-
-QString Autres(const char16_t* ACle, const QString& ADefaut)
-{
-    return TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")) + QLatin1Char(' ') +
-           TxtOuDefaut(ACle, ADefaut);
 }
 
 // The related-course boxes, in the order of their options: their caption key and default, under which label (0 diploma, 1 TD,
@@ -159,23 +155,7 @@ void TPanneauContenuICAL::Construire(bool AAvecSites)
     // A content registers once with its caption: the captions of the kind need a new choice.
     FChoixRendu = FairePossede<TImpChoixRenduClient>(TreeInfos);
     TImpChoixRenduClient& choix = *FChoixRendu;
-    choix.AjouterContenuMatiere();
-    choix.AjouterContenuTD();
-    choix.AjouterContenuOption();
-    choix.AjouterContenuTypologie();
-    choix.AjouterContenuPonderation();
-    choix.AjouterContenuMemo();
-    choix.AjouterContenuEffectif();
-    choix.AjouterContenuEnseignant(FGenre == G::ProfesseurImp
-                                       ? Autres(u"SupConstEnseignants", QStringLiteral("enseignants"))
-                                       : QString());
-    if (FGenre != G::GroupeImp)
-        choix.AjouterContenuRegroupement();
-    choix.AjouterContenuDiplome(FGenre == G::ClasseImp ? Autres(u"SupConstDiplomes1", QStringLiteral("diplômes"))
-                                                       : QString());
-    choix.AjouterContenuSalle(FGenre == G::SalleImp ? Autres(u"SupConstSalles", QStringLiteral("salles")) : QString());
-    if (AAvecSites)
-        choix.AjouterContenuSite();
+    AjouterContenusEmploi(choix, FGenre, true, AAvecSites);
     choix.DeployerTree(FRenduCours);
     TreeInfos->FullExpand();
     choix.InitialiserTreeSelonRendu(FRenduCours);

@@ -15,10 +15,14 @@
 // Threads: the user-interface thread only.
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/ControlesFiche.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SansEvenement.h"
 #include "core/objet/IPtr.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/panneauliste/GestionnaireColonnes.h"
+#include "printing/panneauliste/SXSkinImprimanteListe.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/impression/ficheliste/FicheImpressionOldListe.h"
 #include "screens/impression/listes/OptionsForcees.h"
 
@@ -37,6 +41,9 @@ class TFicheImpCasesOptions : public TFicheImpressionOldListe<TImprimable, TTabl
 public:
     const TParametres& Parametres() const { return FParametres; }
 
+    // The layout's group, at the top of the first page (ConstruireGroupeParPage).
+    TSXSkinGroupBox* GroupBoxOption = nullptr;
+
 protected:
     // The world outlives the dialog; AParPage is the flag of one resource a page.
     TFicheImpCasesOptions(IMondeImpressionListe& AMonde, TDescriptionFicheListe ADescription, bool TParametres::*AParPage,
@@ -51,6 +58,24 @@ protected:
     {
         FCases.push_back({ACase, AOption, std::move(ACle), ADefaut});
         ACase->OnClick = [this, ACase, AOption](TSXCustomCBRB&) { FParametres.*AOption = ACase->Checked(); };
+    }
+
+    // The layout's "Option" group (GroupBoxOption) with the box of one resource a page, named
+    // ANom and captioned ACaption (bound by the dialog, with its other boxes).
+    TSXSkinCheckBox* ConstruireGroupeParPage(const char* ANom, const QString& ACaption)
+    {
+        GroupBoxOption = Groupe(this, "GroupBoxOption", EntreBlancs(TxtOuDefaut(u"SupConstOption1", QStringLiteral("Option"))),
+                                QRect(0, 0, 500, 42));
+        return Case(GroupBoxOption, ANom, ACaption, QRect(10, 18, 480, 18));
+    }
+
+    // The contents' group AContenu under the layout's, at the top of the first page, the boxes
+    // showing the flags.
+    void PlacerGroupesOptions(QWidget* AContenu)
+    {
+        this->QRVCLImprimante1->AffectationOptions(AContenu, TAlign::alTop);
+        this->QRVCLImprimante1->AffectationOptions(GroupBoxOption, TAlign::alTop);
+        AfficherOptions();
     }
 
     // The boxes as the flags stand, without a click.

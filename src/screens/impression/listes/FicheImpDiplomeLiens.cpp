@@ -34,12 +34,9 @@ TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(IMondeImpressionDiplomeLiens& AMond
       FMonde(AMonde)
 {
     FParametres.GestionParEleves = FMonde.GestionParEleves();
-    GroupBoxOption = Groupe(this, "GroupBoxOption", EntreBlancs(TxtOuDefaut(u"SupConstOption1", QStringLiteral("Option"))),
-                            QRect(0, 0, 500, 42));
-    CheckBoxUneRessourceParPage =
-        Case(GroupBoxOption, "CheckBoxUneRessourceParPage",
-             TxtOuDefaut(u"EcrImpDiplomeLiensCBUnePartieParPage", QStringLiteral("Une partie ou une promotion par page")),
-             QRect(10, 18, 480, 18));
+    CheckBoxUneRessourceParPage = ConstruireGroupeParPage(
+        "CheckBoxUneRessourceParPage",
+        TxtOuDefaut(u"EcrImpDiplomeLiensCBUnePartieParPage", QStringLiteral("Une partie ou une promotion par page")));
     GroupBoxContenu = Groupe(this, "GroupBoxContenu", EntreBlancs(TxtOuDefaut(u"SupConstContenu1", QStringLiteral("Contenu"))),
                              QRect(0, 42, 500, 42));
     CheckBoxListeLienEtudiant = Case(
@@ -48,10 +45,7 @@ TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(IMondeImpressionDiplomeLiens& AMond
         QRect(10, 18, 480, 18));
     Lier(CheckBoxUneRessourceParPage, &TParametresDiplomeLiens::UneRessourceParPage, KCleUneRessourceParPageLiens, false);
     Lier(CheckBoxListeLienEtudiant, &TParametresDiplomeLiens::AvecAutresClasses, KCleAvecListeAutresLiens, false);
-    // The content's choice under the layout's, at the top of the first page.
-    QRVCLImprimante1->AffectationOptions(GroupBoxContenu, TAlign::alTop);
-    QRVCLImprimante1->AffectationOptions(GroupBoxOption, TAlign::alTop);
-    AfficherOptions();
+    PlacerGroupesOptions(GroupBoxContenu);
 
     const TDecompteLiensImp decompte = FMonde.DecompteLiens();
     Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);

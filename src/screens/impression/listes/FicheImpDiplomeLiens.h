@@ -33,7 +33,6 @@ public:
     explicit TFicheImpDiplomeLiens(IMondeImpressionDiplomeLiens& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpDiplomeLiens() override;
 
-    TSXSkinGroupBox* GroupBoxOption = nullptr;
     TSXSkinGroupBox* GroupBoxContenu = nullptr;
     TSXSkinCheckBox* CheckBoxUneRessourceParPage = nullptr;
     TSXSkinCheckBox* CheckBoxListeLienEtudiant = nullptr;

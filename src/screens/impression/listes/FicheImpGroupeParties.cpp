@@ -33,12 +33,8 @@ TFicheImpGroupeParties::TFicheImpGroupeParties(IMondeImpressionGroupeParties& AM
                             &TParametresGroupeParties::UnRegroupementParPage, AProprietaire),
       FMonde(AMonde)
 {
-    GroupBoxOption = Groupe(this, "GroupBoxOption", EntreBlancs(TxtOuDefaut(u"SupConstOption1", QStringLiteral("Option"))),
-                            QRect(0, 0, 500, 42));
-    CheckBoxUnRegroupParPage =
-        Case(GroupBoxOption, "CheckBoxUnRegroupParPage",
-             TxtOuDefaut(u"EcrImpGroupePartiesUnRegroupParPage", QStringLiteral("Un regroupement par page")),
-             QRect(10, 18, 480, 18));
+    CheckBoxUnRegroupParPage = ConstruireGroupeParPage(
+        "CheckBoxUnRegroupParPage", TxtOuDefaut(u"EcrImpGroupePartiesUnRegroupParPage", QStringLiteral("Un regroupement par page")));
     GroupBoxInfosRegroup =
         Groupe(this, "GroupBoxInfosRegroup",
                EntreBlancs(TxtOuDefaut(u"EcrImpGroupePartiesRegroupInfos", QStringLiteral("Informations sur le regroupement"))),
@@ -53,10 +49,8 @@ TFicheImpGroupeParties::TFicheImpGroupeParties(IMondeImpressionGroupeParties& AM
     Lier(CheckBoxRegroupOcc, &TParametresGroupeParties::AvecOcc, KCleAvecOccParties, true);
     Lier(CheckBoxRegroupEff, &TParametresGroupeParties::AvecEff, KCleAvecEffParties, true);
     Lier(CheckBoxUnRegroupParPage, &TParametresGroupeParties::UnRegroupementParPage, KCleUnRegroupementParPage, false);
-    // The grouping's texts under the layout's, at the top of the first page.
-    QRVCLImprimante1->AffectationOptions(GroupBoxInfosRegroup, TAlign::alTop);
-    QRVCLImprimante1->AffectationOptions(GroupBoxOption, TAlign::alTop);
-    AfficherOptions();
+    // The grouping's texts under the layout's.
+    PlacerGroupesOptions(GroupBoxInfosRegroup);
 
     // Groupings only: the classes, TD and options among the chosen groups print nothing.
     const TDecompteRegroupementsImp decompte = FMonde.DecompteRegroupements();

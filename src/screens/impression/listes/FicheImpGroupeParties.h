@@ -33,7 +33,6 @@ public:
     explicit TFicheImpGroupeParties(IMondeImpressionGroupeParties& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpGroupeParties() override;
 
-    TSXSkinGroupBox* GroupBoxOption = nullptr;
     TSXSkinGroupBox* GroupBoxInfosRegroup = nullptr;
     TSXSkinCheckBox* CheckBoxUnRegroupParPage = nullptr;
     TSXSkinCheckBox* CheckBoxRegroupCode = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/impression/occupation/FicheImpressionOccupation.h"
 
 #include "screens/impression/emplois/MondeImpressionEmploi.h"
+#include "screens/impression/emplois/RapportFicheGrille.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "runtime/application/Progression.h"
 #include "screens/impression/emplois/ControlesFicheGrille.h"
@@ -223,13 +224,7 @@ void TFicheImpressionOccupation::ConstruirePageDisposition()
         GroupeFiche(Disposition, "GroupBoxPlageAImprimer",
                     TxtOuDefaut(u"EcrImpressionEmploiPlagesAImprimer", QStringLiteral("Plages à imprimer")),
                     GeometriePlageAImprimer);
-    GroupBoxAxes = GroupeFiche(Disposition, "GroupBoxAxes",
-                               TxtOuDefaut(u"EcrImpressionEmploiDefinitionAxes", QStringLiteral("Définition des axes")),
-                               QRect(280, 120, 270, 110));
-    GroupBoxOrientation = GroupeFiche(Disposition, "GroupBoxOrientation",
-                                      TxtOuDefaut(u"SupConstOrientation1", QStringLiteral("Orientation")), QRect(280, 234, 270, 56));
-    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(Disposition).release();
-    FFrameDisposition->hide();
+    ConstruireGroupesDisposition(QRect(280, 120, 270, 110), QRect(280, 234, 270, 56), QRect());
 }
 
 void TFicheImpressionOccupation::Preparer()
@@ -239,12 +234,7 @@ void TFicheImpressionOccupation::Preparer()
         FAvecComposantes = FParametres->GetAvecComposantes(TConvertisseurGenreImp::GenreListeToGenreRessource(FGenreListe));
     }
     FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(FBase, FGenreListe, 0);
-    FContexte = std::make_unique<TContexteGrillesImp>(FBase);
-    FRapport = std::make_unique<TRapportOV>(FMonde.IdentiteRapport());
-    auto sources = FairePossede<TRessourcesGrillesDisponibilites>(*FContexte, FGenreImp);
-    FSources = sources.get();
-    FImprimable = &FRapport->CreerImprimable<TImprimableOccupation>(std::move(sources), *FContexte);
-    FCibles = std::make_unique<TListeCibleRapport>();
+    FImprimable = &CreerRapportGrilles<TImprimableOccupation>(FGenreImp, FSources);
     FDroits = FMonde.Droits();
     AjouterCiblesImprimanteEtPDF();
     TOptionsImprimableEmploi& options = OptionsEmploi();
@@ -302,14 +292,7 @@ void TFicheImpressionOccupation::Defauts()
 
 void TFicheImpressionOccupation::LireReglages()
 {
-    const TProprietes* reglages = OptionsFiche();
-    if (reglages) {
-        // A property missing or of another kind stops the reading quietly: what was read stays.
-        try {
-            LireReglagesCommuns(*reglages);
-        } catch (const EExceptionPropriete&) {
-        }
-    }
+    LireReglagesSaufManquants();
     // Each mode prints its own layouts, whatever settings of the other mode were read.
     TOptionsImprimableEmploi& options = OptionsEmploi();
     if (FSurPlanningParSemaine)

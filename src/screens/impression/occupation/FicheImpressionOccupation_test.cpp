@@ -5,6 +5,7 @@
 
 #include "screens/impression/occupation/FicheImpressionOccupation.h"
 
+#include "screens/impression/plannings/testing/FicheGrilleEssai.h"
 #include "screens/impression/plannings/testing/MondeImpressionEmploiEssai.h"
 #include "screens/impression/plannings/testing/TextesFrancaisEssai.h"
 
@@ -71,16 +72,9 @@ protected:
                                        const QString& ACle = QStringLiteral("ImpEnseignantIndisponibilite"))
     {
         Fiche = FairePossede<TFicheImpressionOccupation>(Monde, *Monde.FBase.Base, &Parametres);
-        Fiche->Init({AOnglet, QStringLiteral("GRILLEINDISPONG")}, &Reglages, nullptr, ACle);
-        Fiche->show();
-        QApplication::processEvents();
-        return *Fiche;
+        return test::MontrerFiche(*Fiche, {AOnglet, QStringLiteral("GRILLEINDISPONG")}, Reglages, ACle);
     }
-    void Fermer()
-    {
-        Fiche->hide();
-        Fiche.reset();
-    }
+    void Fermer() { test::FermerFiche(Fiche); }
     void ChoisirNombre(int32_t ANombre)
     {
         QComboBox& combo = *Fiche->ComboBoxNombreGrilleParPage;

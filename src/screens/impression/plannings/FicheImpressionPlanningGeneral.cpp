@@ -1,8 +1,10 @@
 #include "screens/impression/plannings/FicheImpressionPlanningGeneral.h"
 
 #include "screens/impression/emplois/MondeImpressionEmploi.h"
+#include "screens/impression/emplois/RapportFicheGrille.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "screens/impression/emplois/ControlesFicheGrille.h"
+#include "screens/impression/ical/ContenusEmploi.h"
 #include "screens/impression/plannings/MondeImpressionPlanning.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
@@ -71,10 +73,11 @@ constexpr int GrillesParPageMax = 6;
 const QString AffichagePlanningGeneral = QStringLiteral("PLANNINGGENERALNG");
 const QString AffichagePlanningRessource = QStringLiteral("PLANNINGRESSNG");
 
-QString AutresGenre(const char16_t* ACle, const QString& ADefaut)
-{
-    return TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")) + QLatin1Char(' ') + TxtOuDefaut(ACle, ADefaut);
-}
+// The footnotes, under "Agencer comme les grilles".
+const TPlaceRenvois PlaceRenvoisGeneral{QRect(280, 188, 270, 140),
+                                 {TypeGestionRenvoisImp::impRenvoisAucun, TypeGestionRenvoisImp::impRenvoisApresPage,
+                                  TypeGestionRenvoisImp::impRenvoisCumulesALaFin, TypeGestionRenvoisImp::impRenvoisSousBloc},
+                                 40, 150, QRect(160, 106, 104, 18)};
 
 // The texts that name the genre: resources per grid, resources without course, a page per
 // resource, the frame of the days.
@@ -222,10 +225,8 @@ void TFicheImpressionPlanningGeneral::ConstruirePageContenu()
         ConstruireArbres(GenreCourant());
     });
 
-    const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
-    GroupBoxIndisponibilites = GroupeFiche(Contenu, "GroupBoxIndisponibilites", indispo, QRect(4, 36, 270, 48));
-    ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 20), QPoint(130, 20), 120,
-                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); });
+    ConstruireGroupeDisponibilites(QRect(4, 36, 270, 48), QPoint(8, 20), QPoint(130, 20), 120,
+                                   [this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); });
 
     ConstruireGroupeInformationsCours(QRect(4, 88, 270, 241));
     TreeControlVCL1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "TreeControlVCL1", QRect(6, 19, 258, 217));
@@ -293,13 +294,8 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
             ComboBoxHeureDebut->setCurrentIndex(ARang);
         }
     });
-    CheckBoxPlagesUtiles =
-        CaseFiche(GroupBoxPlageAImprimer, "CheckBoxPlagesUtiles",
-                  TxtOuDefaut(u"EcrImpressionEmploiIgnorerLesPlagesSansCours", QStringLiteral("Ignorer les plages sans cours")),
-                  210, 20, 300);
-    CheckBoxPlagesUtiles->OnClick = [this](TSXCustomCBRB& ACase) {
-        OptionsPlanning().RenduGrille.SeulementHorairesUtiles = ACase.Checked();
-    };
+    ConstruireCasePlagesUtiles(GroupBoxPlageAImprimer, QPoint(210, 20), 300,
+                               [this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); });
     for (int i = 0; i < 7; ++i) {
         const QByteArray nom = "CheckBoxPlageJour" + QByteArray::number(i);
         CheckBoxPlageJour[size_t(i)] = CaseFiche(GroupBoxPlageAImprimer, nom.constData(), QString(), 8 + 76 * i, 50, 74);
@@ -391,13 +387,8 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
         ActualiserVisualisation();
     };
 
-    GroupBoxAxes = GroupeFiche(Disposition, "GroupBoxAxes",
-                               TxtOuDefaut(u"EcrImpressionEmploiDefinitionAxes", QStringLiteral("Définition des axes")),
-                               QRect(4, 232, 270, 96));
-    GroupBoxOrientation = GroupeFiche(Disposition, "GroupBoxOrientation",
-                                      TxtOuDefaut(u"SupConstOrientation1", QStringLiteral("Orientation")), QRect(280, 232, 270, 56));
-    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(Disposition).release();
-    FFrameDisposition->hide();
+    // The printed range's group is the page's first, above.
+    ConstruireGroupesDisposition(QRect(4, 232, 270, 96), QRect(280, 232, 270, 56), QRect());
 
     // Grouping the parts of a promotion with it, offered for a selection of promotions' parts.
     PanelOptionDisposition = ControleFiche<TSXSkinPanel>(Disposition, "PanelOptionDisposition", QRect(280, 290, 270, 40));
@@ -411,10 +402,9 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
                               QStringLiteral("Regrouper par diplôme sur une même ligne")),
                   8, 16, 256);
     CheckBoxRegrouperRessourcesMemeDiplome->OnClick = [this](TSXCustomCBRB& ACase) {
-        if (GenrePlanning() == TGenrePlanning::glipDiplome && ACase.Checked() && !PanelOptions->isHidden() &&
-            OptionsPlanning().FiltreCours != 0)
-            TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsPlanning().ActivationCFA());
+        SignalerOptionSuspendue(GenrePlanning() == TGenrePlanning::glipDiplome && ACase.Checked() && !PanelOptions->isHidden() &&
+                                    OptionsPlanning().FiltreCours != 0,
+                                TypeOptionSuspendue::tosContenuGroupementCours, OptionsPlanning());
         FiltreDepuisCases();
         DisposerPageContenu();
     };
@@ -423,8 +413,11 @@ void TFicheImpressionPlanningGeneral::ConstruirePageDisposition()
 void TFicheImpressionPlanningGeneral::ConstruirePagePresentation()
 {
     ConstruireGroupesPresentation(96);
-    GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
-                                  TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), QRect(280, 188, 270, 140));
+    ConstruireGroupeRenvois(PlaceRenvoisGeneral, [this](TypeGestionRenvoisImp AChoix) {
+        OptionsPlanning().GestionRenvois = AChoix;
+        ActualiserRenvois();
+    });
+    // Above the radios: footnotes laid out like the grids.
     CheckBoxRenvoisParBloc =
         CaseFiche(GroupBoxRenvois, "CheckBoxRenvoisParBloc",
                   TxtOuDefaut(u"EcrImpressionEmploiAgencerCommeLesGrilles", QStringLiteral("Agencer comme les grilles")), 8, 18, 250);
@@ -432,14 +425,6 @@ void TFicheImpressionPlanningGeneral::ConstruirePagePresentation()
         OptionsPlanning().EstRenvoisParBloc = ACase.Checked();
         ActualiserRenvois();
     };
-    using R = TypeGestionRenvoisImp;
-    ConstruireRadiosRenvois(GroupBoxRenvois,
-                            {R::impRenvoisAucun, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin, R::impRenvoisSousBloc}, 40,
-                            150, [this](R AChoix) {
-                                OptionsPlanning().GestionRenvois = AChoix;
-                                ActualiserRenvois();
-                            });
-    LabelInfoNbLignesSousGrille = ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 106, 104, 18));
 }
 
 void TFicheImpressionPlanningGeneral::Preparer()
@@ -455,12 +440,7 @@ void TFicheImpressionPlanningGeneral::Preparer()
         FAvecComposantes = FParametres->GetAvecComposantes(TConvertisseurGenreImp::GenreListeToGenreRessource(FGenreListe));
         FAvecNumeroOrdreSessionCours = FParametres->AfficherNumeroOrdreSessionCours() != TypeNumeroOrdreSeance::TNOS_Sans;
     }
-    FContexte = std::make_unique<TContexteGrillesImp>(FBase);
-    FRapport = std::make_unique<TRapportOV>(FMonde.IdentiteRapport());
-    auto sources = FairePossede<TJoursGrilles>(*FContexte, GenrePlanning());
-    FSources = sources.get();
-    FImprimable = &FRapport->CreerImprimable<TImprimablePlanning>(std::move(sources), *FContexte);
-    FCibles = std::make_unique<TListeCibleRapport>();
+    FImprimable = &CreerRapportGrilles<TImprimablePlanning>(GenrePlanning(), FSources);
     AjouterCiblesImprimanteEtPDF();
     OptionsPlanning().SetDomaineActif(FMonde.DomaineAffichage());
 
@@ -500,7 +480,7 @@ void TFicheImpressionPlanningGeneral::Preparer()
     } else {
         DefautsRendu(GenreCourant());
     }
-    LireReglages();
+    LireReglagesSaufManquants();
     InitialiserCadres();
     GenreIdentification(GenreCourant());
     CocherDepuisOptions();
@@ -513,7 +493,7 @@ void TFicheImpressionPlanningGeneral::Preparer()
 void TFicheImpressionPlanningGeneral::RechargerReglages(TProprietes& AReglages)
 {
     SetOptionsFiche(&AReglages);
-    LireReglages();
+    LireReglagesSaufManquants();
     ActualiserCadresDepuisOptions([this]() -> TOptionsImprimableGrilleOV& { return OptionsPlanning(); });
     const int g = GenreCourant();
     if (FChoixRendu[size_t(g)] && Rendu(g)) {
@@ -572,18 +552,6 @@ void TFicheImpressionPlanningGeneral::DefautsRendu(int AGenre)
     }
 }
 
-void TFicheImpressionPlanningGeneral::LireReglages()
-{
-    const TProprietes* reglages = OptionsFiche();
-    if (!reglages)
-        return;
-    // A property missing or of another kind stops the reading quietly: what was read stays.
-    try {
-        LireReglagesCommuns(*reglages);
-    } catch (const EExceptionPropriete&) {
-    }
-}
-
 void TFicheImpressionPlanningGeneral::EcrireReglages()
 {
     TProprietes* reglages = OptionsFiche();
@@ -620,11 +588,10 @@ void TFicheImpressionPlanningGeneral::InitialiserCadres()
         FFrameChoixDonnees->Init(
             *FDecompte, FGenreListe, FAvecComposantes,
             [this](QWidget*) {
-                if (FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection &&
-                    GenrePlanning() == TGenrePlanning::glipDiplome && !PanelOptionDisposition->isHidden() &&
-                    CheckBoxRegrouperRessourcesMemeDiplome->Checked())
-                    TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                        OptionsSuspendues({TypeOptionSuspendue::tosDispoGroupementParties}), OptionsPlanning().ActivationCFA());
+                SignalerOptionSuspendue(FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection &&
+                                            GenrePlanning() == TGenrePlanning::glipDiplome &&
+                                            !PanelOptionDisposition->isHidden() && CheckBoxRegrouperRessourcesMemeDiplome->Checked(),
+                                        TypeOptionSuspendue::tosDispoGroupementParties, OptionsPlanning());
             },
             [this] {
                 FiltreDepuisCases();
@@ -678,9 +645,9 @@ void TFicheImpressionPlanningGeneral::ConstruireArbres(int AGenre)
                             TCt::impContenuEffectif})
             contenus = TypeContenus(contenus | (1u << uint32_t(c)));
         choix.AjouterListe(contenus);
-        choix.AjouterContenuEnseignant(g == 0 ? AutresGenre(u"SupConstEnseignants", QStringLiteral("enseignants")) : QString());
-        choix.AjouterContenuDiplome(g == 1 ? AutresGenre(u"SupConstDiplomes1", QStringLiteral("diplômes")) : QString());
-        choix.AjouterContenuSalle(g == 2 ? AutresGenre(u"SupConstSalles", QStringLiteral("salles")) : QString());
+        choix.AjouterContenuEnseignant(g == 0 ? AutresRessources(u"SupConstEnseignants", QStringLiteral("enseignants")) : QString());
+        choix.AjouterContenuDiplome(g == 1 ? AutresRessources(u"SupConstDiplomes1", QStringLiteral("diplômes")) : QString());
+        choix.AjouterContenuSalle(g == 2 ? AutresRessources(u"SupConstSalles", QStringLiteral("salles")) : QString());
         if (FMonde.AvecSitesActifs())
             choix.AjouterContenuSite();
     }
@@ -841,11 +808,7 @@ void TFicheImpressionPlanningGeneral::ActualiserRenvois()
     RadioButtonRenvoisCumules->setEnabled(!CheckBoxRenvoisParBloc->Checked());
     if (CheckBoxRenvoisParBloc->Checked() && o.GestionRenvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin)
         o.GestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
-    const TypeGestionRenvoisImp r = o.GestionRenvois;
-    CocherRadioSansClic(*RadioButtonRenvoisAucun, r == TypeGestionRenvoisImp::impRenvoisAucun);
-    CocherRadioSansClic(*RadioButtonRenvoisPage, r == TypeGestionRenvoisImp::impRenvoisApresPage);
-    CocherRadioSansClic(*RadioButtonRenvoisCumules, r == TypeGestionRenvoisImp::impRenvoisCumulesALaFin);
-    CocherRadioSansClic(*RadioButtonRenvoisGrille, r == TypeGestionRenvoisImp::impRenvoisSousBloc);
+    CocherRadiosRenvois(o.GestionRenvois);
 }
 
 void TFicheImpressionPlanningGeneral::ChangerGrillesParPage()

@@ -75,7 +75,6 @@ public:
 
     QComboBox* ComboBoxHeureDebut = nullptr;
     QComboBox* ComboBoxHeureFin = nullptr;
-    TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
     std::array<TSXSkinCheckBox*, 7> CheckBoxPlageJour{};
     QLabel* LabelNombreRessourcesParGrille = nullptr;
     QSpinBox* ComboBoxNombreRessourcesParGrille = nullptr;
@@ -99,7 +98,6 @@ private:
     void ConstruirePagePresentation();
     void Defauts();
     void DefautsRendu(int AGenre);
-    void LireReglages();
     void InitialiserCadres();
     void GenreIdentification(int AGenre);
     void ConstruireArbres(int AGenre);

@@ -5,6 +5,7 @@
 #include "screens/impression/plannings/FicheImpressionPlanningGeneral.h"
 
 #include "screens/impression/plannings/MondeImpressionPlanning.h"
+#include "screens/impression/plannings/testing/FicheGrilleEssai.h"
 #include "screens/impression/plannings/testing/MondeImpressionEmploiEssai.h"
 #include "screens/impression/plannings/testing/TextesFrancaisEssai.h"
 
@@ -86,10 +87,7 @@ protected:
     TFicheImpressionPlanningGeneral& Ouvrir(const QString& AOnglet, const QString& AAffichage, const QString& ACle)
     {
         Fiche = FairePossede<TFicheImpressionPlanningGeneral>(Monde, *Monde.FBase.Base, nullptr, &Jours);
-        Fiche->Init({AOnglet, AAffichage}, &Reglages, nullptr, ACle);
-        Fiche->show();
-        QApplication::processEvents();
-        return *Fiche;
+        return test::MontrerFiche(*Fiche, {AOnglet, AAffichage}, Reglages, ACle);
     }
     TFicheImpressionPlanningGeneral& OuvrirGeneral()
     {
@@ -101,11 +99,7 @@ protected:
         Monde.Genre = TypeGenreListe::GL_Professeur;
         return Ouvrir(QStringLiteral("PROFESSEURS"), QStringLiteral("PLANNINGRESSNG"), CleEnseignantsGeneral);
     }
-    void Fermer()
-    {
-        Fiche->hide();
-        Fiche.reset();
-    }
+    void Fermer() { test::FermerFiche(Fiche); }
     TypeEnsembleJoursOV JoursOuvres() const { return Monde.FBase.Base->ParametresTemps()->JoursOuvres().Valeur(); }
     // The box showing day AJour.
     TSXSkinCheckBox& CaseJour(TypeJourOV AJour) const

@@ -62,27 +62,23 @@ using TGenreImp = TypeGenreRessourceGrilleImp;
 
 constexpr int SemainesParGrilleMax = 49;
 
+// The footnotes, the note beside "Sous chaque grille".
+const TPlaceRenvois PlaceRenvoisSemaine{QRect(280, 202, 270, 124),
+                                 {TypeGestionRenvoisImp::impRenvoisAucun, TypeGestionRenvoisImp::impRenvoisApresPage,
+                                  TypeGestionRenvoisImp::impRenvoisCumulesALaFin, TypeGestionRenvoisImp::impRenvoisSousBloc},
+                                 18, 150, QRect(160, 84, 104, 18)};
+
 
 QString TitreFenetre(TypeGenreListe AGenre)
 {
-    switch (AGenre) {
-    case TypeGenreListe::GL_Professeur:
-        return TxtOuDefaut(u"EcrImpressionPlanningSemaineTitreFenetreOzmEnseignants",
-                           QStringLiteral("Impression des plannings par semaine des enseignants"));
-    case TypeGenreListe::GL_Classe:
-        return TxtOuDefaut(u"EcrImpressionPlanningSemaineTitreFenetreOzmDiplomes",
-                           QStringLiteral("Impression des plannings par semaine des promotions"));
-    case TypeGenreListe::GL_Salle:
-        return TxtOuDefaut(u"EcrImpressionPlanningSemaineTitreFenetreOzmSalles",
-                           QStringLiteral("Impression des plannings par semaine des salles"));
-    default:
-        return TxtOuDefaut(u"SupConstImpression", QStringLiteral("Impression"));
-    }
-}
-
-QString Autres(const char16_t* ACle, const QString& ADefaut)
-{
-    return TxtOuDefaut(u"EcrImpressionEmploiAutres", QStringLiteral("Autres")) + QLatin1Char(' ') + TxtOuDefaut(ACle, ADefaut);
+    using G = TypeGenreListe;
+    return TexteSelonGenre(
+        AGenre,
+        {{G::GL_Professeur, u"EcrImpressionPlanningSemaineTitreFenetreOzmEnseignants",
+          "Impression des plannings par semaine des enseignants"},
+         {G::GL_Classe, u"EcrImpressionPlanningSemaineTitreFenetreOzmDiplomes", "Impression des plannings par semaine des promotions"},
+         {G::GL_Salle, u"EcrImpressionPlanningSemaineTitreFenetreOzmSalles", "Impression des plannings par semaine des salles"}},
+        {G::GL_Aucune, u"SupConstImpression", "Impression"});
 }
 
 // The mails' texts of the genre: whom they go to, their subject and their body, the printed
@@ -126,8 +122,8 @@ void TextesEmailPlanning(TOptionsEmailOV& AOptions, TGenreImp AGenre)
 TFicheImpressionPlanningSemaine::TFicheImpressionPlanningSemaine(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase,
                                                                  const TParametresUtilisateur* AParametres,
                                                                  QWidget* AProprietaire)
-    : TFicheImpressionGrille(AMonde, ABase, QStringLiteral("FicheImpressionPlanningSemaine"), TDispositionFicheGrille(),
-                             AProprietaire),
+    : TFicheImpressionGrilleEmploi(AMonde, ABase, QStringLiteral("FicheImpressionPlanningSemaine"), TDispositionFicheGrille(),
+                                   AProprietaire),
       FParametres(AParametres)
 {
     AjouterPageEmail();
@@ -138,30 +134,13 @@ TFicheImpressionPlanningSemaine::TFicheImpressionPlanningSemaine(IMondeImpressio
         SignalerSansRessource();
 }
 
-TFicheImpressionPlanningSemaine::~TFicheImpressionPlanningSemaine()
-{
-    // The contents' chooser refers to the report's tree: it goes first.
-    FChoixRendu.reset();
-}
-
-TOptionsImprimableEmploi& TFicheImpressionPlanningSemaine::OptionsEmploi() const
-{
-    return FImprimableEmploi->OptionsEmploi();
-}
-
 void TFicheImpressionPlanningSemaine::ConstruirePageContenu()
 {
-    const QString indispo = TxtOuDefaut(u"SupConstIndisponibilités2", QStringLiteral("Indisponibilités"));
-    GroupBoxIndisponibilites = GroupeFiche(Contenu, "GroupBoxIndisponibilites", indispo, QRect(4, 4, 270, 60));
-    ConstruireCasesDisponibilites(GroupBoxIndisponibilites, QPoint(8, 18), QPoint(8, 38), 250,
-                                  [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
+    ConstruireGroupeDisponibilites(QRect(4, 4, 270, 60), QPoint(8, 18), QPoint(8, 38), 250,
+                                   [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
 
     ConstruireGroupeInformationsCours(QRect(4, 72, 270, 257));
-    VCLTreeControl1 = ControleFiche<TSXSkinTreeControl>(GroupBoxInformationsCours, "VCLTreeControl1", QRect(6, 16, 258, 232));
-    VCLTreeControl1->OnMouseUp = [this] {
-        if (FChoixRendu && FImprimableEmploi)
-            FChoixRendu->InitialiserRenduSelonTree(OptionsEmploi().RenduCoursOV());
-    };
+    ConstruireArbre(QRect(6, 16, 258, 232));
 
     // The courses of a promotion's parts, shown for promotions only.
     PanelOptions = ControleFiche<TSXSkinPanel>(Contenu, "PanelOptions", QRect(280, 4, 272, 325));
@@ -193,27 +172,7 @@ void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
         TxtOuDefaut(u"EcrImpressionEmploiNbreLignesParPage", QStringLiteral("Nombre de lignes par page")) + QStringLiteral(" :"));
     ComboBoxNombreGrilleParPage = ControleFiche<QComboBox>(GroupBoxDispoBlocs, "ComboBoxNombreGrilleParPage", QRect(180, 18, 70, 22));
     QObject::connect(ComboBoxNombreGrilleParPage, &QComboBox::activated, this, [this](int) { ChangerSemainesParGrille(); });
-    CheckBoxSemaineSansCours =
-        CaseFiche(GroupBoxDispoBlocs, "CheckBoxSemaineSansCours",
-                  TxtOuDefaut(u"EcrImpressionEmploiIgnorerSemainesSansCours", QStringLiteral("Ignorer les semaines sans cours")),
-                  8, 46, 260);
-    CheckBoxSemaineSansCours->OnClick = [this](TSXCustomCBRB& ACase) {
-        FEtat.QueSemainesUtiles = ACase.Checked();
-        OptionsEmploi().RenduGrille.SeulementTranchesUtiles = ACase.Checked();
-    };
-    CheckBoxMaximiserLigne =
-        CaseFiche(GroupBoxDispoBlocs, "CheckBoxMaximiserLigne",
-                  TxtOuDefaut(u"EcrImpressionEmploiMaximiserTailleLignes", QStringLiteral("Maximiser la taille des lignes")), 8,
-                  68, 260);
-    CheckBoxMaximiserLigne->OnClick = [this](TSXCustomCBRB& ACase) { OptionsEmploi().OptimiserNbTranchesParPage = ACase.Checked(); };
-    CheckBoxLibSemaineEnNumero = CaseFiche(GroupBoxDispoBlocs, "CheckBoxLibSemaineEnNumero",
-                                           TxtOuDefaut(u"EcrImpressionEmploiNommerLesSemainesParLeurNumero",
-                                                       QStringLiteral("Nommer les semaines par leur numéro")),
-                                           280, 46, 260);
-    CheckBoxLibSemaineEnNumero->OnClick = [this](TSXCustomCBRB& ACase) {
-        OptionsEmploi().AvecLibelleSemaineEnNumero = ACase.Checked();
-        ActualiserVisualisation();
-    };
+    ConstruireCasesSemaines(GroupBoxDispoBlocs, QPoint(8, 46), QPoint(8, 68), QPoint(280, 46));
     CheckBoxDureeCoursPlaces =
         CaseFiche(GroupBoxDispoBlocs, "CheckBoxDureeCoursPlaces", QStringLiteral("Durée des cours placés sur"), 280, 68, 190);
     ControleFiche<QLabel>(GroupBoxDispoBlocs, "LabelDureeCoursPlacesSuite", QRect(472, 70, 70, 18))
@@ -223,24 +182,9 @@ void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
         ActualiserVisualisation();
     };
 
-    GroupBoxAxes = GroupeFiche(Disposition, "GroupBoxAxes",
-                               TxtOuDefaut(u"EcrImpressionEmploiDefinitionAxes", QStringLiteral("Définition des axes")),
-                               QRect(4, 120, 270, 110));
-    GroupBoxOrientation = GroupeFiche(Disposition, "GroupBoxOrientation",
-                                      TxtOuDefaut(u"SupConstOrientation1", QStringLiteral("Orientation")), QRect(280, 120, 270, 56));
-    GroupBoxPlageAImprimer =
-        GroupeFiche(Disposition, "GroupBoxPlageAImprimer",
-                    TxtOuDefaut(u"EcrImpressionEmploiPlagesAImprimer", QStringLiteral("Plages à imprimer")),
-                    QRect(280, 178, 270, 150));
-    FFrameDisposition = FairePossede<TFrameImpGrilleDisposition>(Disposition).release();
-    FFrameDisposition->hide();
-    CheckBoxPlagesUtiles =
-        CaseFiche(GroupBoxPlageAImprimer, "CheckBoxPlagesUtiles",
-                  TxtOuDefaut(u"EcrImpressionEmploiIgnorerLesPlagesSansCours", QStringLiteral("Ignorer les plages sans cours")),
-                  8, 126, 250);
-    CheckBoxPlagesUtiles->OnClick = [this](TSXCustomCBRB& ACase) {
-        OptionsEmploi().RenduGrille.SeulementHorairesUtiles = ACase.Checked();
-    };
+    ConstruireGroupesDisposition(QRect(4, 120, 270, 110), QRect(280, 120, 270, 56), QRect(280, 178, 270, 150));
+    ConstruireCasePlagesUtiles(GroupBoxPlageAImprimer, QPoint(8, 126), 250,
+                               [this]() -> TOptionsImprimableGrilleOV& { return OptionsEmploi(); });
 
     // Grouping the parts of a promotion with it, offered for a selection of promotions' parts.
     PanelOptionDisposition = ControleFiche<TSXSkinPanel>(Disposition, "PanelOptionDisposition", QRect(4, 234, 270, 70));
@@ -255,10 +199,9 @@ void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
     CheckBoxRegrouperRessourcesMemeDiplome->OnClick = [this](TSXCustomCBRB& ACase) {
         // Grouped, only the diploma's own courses are printed: a user who ticked another course
         // box is told.
-        if (FGenreListe == TypeGenreListe::GL_Classe && ACase.Checked() && !PanelOptions->isHidden() &&
-            (FiltreCasesCours() & ~BitEnsembleImp(impAvecClassePourClasse)) != 0)
-            TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                OptionsSuspendues({TypeOptionSuspendue::tosContenuGroupementCours}), OptionsEmploi().ActivationCFA());
+        SignalerOptionSuspendue(FGenreListe == TypeGenreListe::GL_Classe && ACase.Checked() && !PanelOptions->isHidden() &&
+                                    (FiltreCasesCours() & ~BitEnsembleImp(impAvecClassePourClasse)) != 0,
+                                TypeOptionSuspendue::tosContenuGroupementCours, OptionsEmploi());
         FiltreDepuisCases();
         Visibilites();
     };
@@ -267,13 +210,7 @@ void TFicheImpressionPlanningSemaine::ConstruirePageDisposition()
 void TFicheImpressionPlanningSemaine::ConstruirePagePresentation()
 {
     ConstruireGroupesPresentation(110);
-    GroupBoxRenvois = GroupeFiche(Presentation, "GroupBoxRenvois",
-                                  TxtOuDefaut(u"EcrImpressionEmploiRenvois", QStringLiteral("Renvois")), QRect(280, 202, 270, 124));
-    using R = TypeGestionRenvoisImp;
-    ConstruireRadiosRenvois(GroupBoxRenvois,
-                            {R::impRenvoisAucun, R::impRenvoisApresPage, R::impRenvoisCumulesALaFin, R::impRenvoisSousBloc}, 18,
-                            150, [this](R AChoix) { OptionsEmploi().GestionRenvois = AChoix; });
-    LabelInfoNbLignesSousGrille = ControleFiche<QLabel>(GroupBoxRenvois, "LabelInfoNbLignesSousGrille", QRect(160, 84, 104, 18));
+    ConstruireGroupeRenvois(PlaceRenvoisSemaine, [this](TypeGestionRenvoisImp AChoix) { OptionsEmploi().GestionRenvois = AChoix; });
 }
 
 void TFicheImpressionPlanningSemaine::Preparer()
@@ -283,15 +220,7 @@ void TFicheImpressionPlanningSemaine::Preparer()
         FAvecComposantes = FParametres->GetAvecComposantes(TConvertisseurGenreImp::GenreListeToGenreRessource(FGenreListe));
         FEtat.AvecNumeroOrdreSessionCours = FParametres->AfficherNumeroOrdreSessionCours() != TypeNumeroOrdreSeance::TNOS_Sans;
     }
-    FGenreImp = TConvertisseurGenreImp::GenreListeAvecOZMToGenreImp(FBase, FGenreListe, 0);
-    FEtat.Salles = FGenreImp == TGenreImp::SalleImp;
-    FContexte = std::make_unique<TContexteGrillesImp>(FBase);
-    FRapport = std::make_unique<TRapportOV>(FMonde.IdentiteRapport());
-    auto sources = FairePossede<TRessourcesGrilles>(*FContexte, FGenreImp);
-    FSources = sources.get();
-    FImprimableEmploi = &FRapport->CreerImprimable<TImprimableEmploi>(std::move(sources), *FContexte);
-    FCibles = std::make_unique<TListeCibleRapport>();
-    FDroits = FMonde.Droits();
+    PreparerRapportEmploi();
     AjouterCibles();
     OptionsEmploi().SetDomaineActif(FMonde.DomaineAffichage());
 
@@ -311,7 +240,7 @@ void TFicheImpressionPlanningSemaine::Preparer()
     RemplirSemainesParGrille();
     ActualiserPageVisualisation();
     FinirPreparation();
-    ConstruireArbre();
+    RemplirArbre(true, false);
 }
 
 void TFicheImpressionPlanningSemaine::AjouterCibles()
@@ -327,12 +256,7 @@ void TFicheImpressionPlanningSemaine::AjouterCibles()
         FCibleMail->SetOptionsImprimante(cibleImprimante.OptionsImprimante());
         FCibles->AjouterCible(std::move(mail), TypeCibleRapport::impCibleMail);
     }
-    const bool genreICAL = FGenreListe == TypeGenreListe::GL_Professeur || FGenreListe == TypeGenreListe::GL_Classe ||
-                           FGenreListe == TypeGenreListe::GL_Eleve || FGenreListe == TypeGenreListe::GL_Salle;
-    if (genreICAL && FDroits.ActivationExportOzmEnICal)
-        FCibles->AjouterCible(FairePossede<TCibleRapportICALOV>(*FRapport, FMonde.Dialogues(), FMonde.OptionsCommunes(),
-                                                               FMonde.LibellesUtilisateur()),
-                              TypeCibleRapport::impCibleICAL);
+    AjouterCibleICAL();
 }
 
 void TFicheImpressionPlanningSemaine::TextesEmail()
@@ -364,14 +288,7 @@ void TFicheImpressionPlanningSemaine::Defauts()
 
 void TFicheImpressionPlanningSemaine::LireReglages()
 {
-    const TProprietes* reglages = OptionsFiche();
-    if (!reglages)
-        return;
-    // A property missing or of another kind stops the reading quietly: what was read stays.
-    try {
-        LireReglagesCommuns(*reglages);
-    } catch (const EExceptionPropriete&) {
-    }
+    LireReglagesSaufManquants();
     // The grid is always one line a week here.
     OptionsEmploi().GrilleAImprimer = TGrille::impUneLigneParSemaine;
 }
@@ -414,10 +331,10 @@ void TFicheImpressionPlanningSemaine::InitialiserCadres()
         FFrameChoixDonnees->Init(
             *FDecompte, FGenreListe, FAvecComposantes,
             [this](QWidget*) {
-                if (FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection && FGenreImp == TGenreImp::ClasseImp &&
-                    !PanelOptionDisposition->isHidden() && CheckBoxRegrouperRessourcesMemeDiplome->Checked())
-                    TMessageGrille::AfficherInfoIncompatibiliteOptions(
-                        OptionsSuspendues({TypeOptionSuspendue::tosDispoGroupementParties}), OptionsEmploi().ActivationCFA());
+                SignalerOptionSuspendue(FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection &&
+                                            FGenreImp == TGenreImp::ClasseImp && !PanelOptionDisposition->isHidden() &&
+                                            CheckBoxRegrouperRessourcesMemeDiplome->Checked(),
+                                        TypeOptionSuspendue::tosDispoGroupementParties, OptionsEmploi());
             },
             [this] {
                 FiltreDepuisCases();
@@ -425,32 +342,6 @@ void TFicheImpressionPlanningSemaine::InitialiserCadres()
             });
     MontrerOptionsCadres();
     FFrameCible->Actualisation();
-}
-
-void TFicheImpressionPlanningSemaine::ConstruireArbre()
-{
-    FChoixRendu = std::make_unique<TImpChoixRenduClient>(VCLTreeControl1);
-    TImpChoixRenduClient& choix = *FChoixRendu;
-    choix.AjouterContenuMatiere();
-    choix.AjouterContenuTD();
-    choix.AjouterContenuOption();
-    choix.AjouterContenuTypologie();
-    choix.AjouterContenuPonderation();
-    choix.AjouterContenuMemo();
-    choix.AjouterContenuEffectif();
-    choix.AjouterContenuEnseignant(
-        FGenreImp == TGenreImp::ProfesseurImp ? Autres(u"SupConstEnseignants", QStringLiteral("enseignants")) : QString());
-    if (FGenreListe != TypeGenreListe::GL_Groupe)
-        choix.AjouterContenuRegroupement();
-    choix.AjouterContenuDiplome(
-        FGenreImp == TGenreImp::ClasseImp ? Autres(u"SupConstDiplomes1", QStringLiteral("diplômes")) : QString());
-    choix.AjouterContenuSalle(FGenreImp == TGenreImp::SalleImp ? Autres(u"SupConstSalles", QStringLiteral("salles")) : QString());
-    if (FMonde.AvecSitesActifs())
-        choix.AjouterContenuSite();
-    TRenduCoursOV& rendu = OptionsEmploi().RenduCoursOV();
-    choix.DeployerTree(rendu);
-    VCLTreeControl1->FullExpand();
-    choix.InitialiserTreeSelonRendu(rendu);
 }
 
 void TFicheImpressionPlanningSemaine::CocherDepuisOptions()
@@ -546,13 +437,7 @@ void TFicheImpressionPlanningSemaine::ActualiserRenvois()
     LabelInfoNbLignesSousGrille->setText(QStringLiteral("(") + TxtOuDefaut(u"EcrImpressionEmploiMax", QStringLiteral("max.")) +
                                          QStringLiteral(" 3 ") + TxtOuDefaut(u"EcrImpressionEmploiLignes", QStringLiteral("lignes")) +
                                          QStringLiteral(")"));
-    const bool page = renvois == TypeGestionRenvoisImp::impRenvoisApresPage;
-    const bool cumules = renvois == TypeGestionRenvoisImp::impRenvoisCumulesALaFin;
-    const bool grille = renvois == TypeGestionRenvoisImp::impRenvoisSousBloc;
-    CocherRadioSansClic(*RadioButtonRenvoisAucun, !page && !cumules && !grille);
-    CocherRadioSansClic(*RadioButtonRenvoisPage, page);
-    CocherRadioSansClic(*RadioButtonRenvoisCumules, cumules);
-    CocherRadioSansClic(*RadioButtonRenvoisGrille, grille);
+    CocherRadiosRenvois(renvois);
 }
 
 void TFicheImpressionPlanningSemaine::CibleChangee()
@@ -604,54 +489,9 @@ void TFicheImpressionPlanningSemaine::ActualiserVisualisation()
     Visualisation1->SetForcerAvecLegende(o.AvecDureeCoursPlaces || o.AvecLibelleSemaineEnNumero);
 }
 
-void TFicheImpressionPlanningSemaine::ApercuOuImprimer(bool AApercu)
+void TFicheImpressionPlanningSemaine::ApresLancement()
 {
-    IListesImpression* listes = FMonde.Listes();
-    if (!FRapport || !listes || FEnLancement)
-        return;
-    // A mailing the user does not confirm prints nothing and leaves the options alone; rooms'
-    // paper copies carry no "A l'attention de".
-    const bool mail = CibleCourante() == TypeCibleRapport::impCibleMail;
-    const bool texteImpression = FGenreImp != TGenreImp::SalleImp;
-    if (mail && !ConfirmerEmail(AApercu, texteImpression, false))
-        return;
-    // The resources to print, handed to the grid sources.
-    TTableauIndices ressources(16);
-    RessourcesAImprimer(FBase, *listes, FFrameChoixDonnees->ChoixDonnees(), FGenreListe, ressources, 0);
-    FSources->SetInfosSources(ressources);
-
-    TOptionsImprimableEmploi& options = OptionsEmploi();
-    const TypeCibleRapport cible = CibleCourante();
-    FEtat.ClassesParSelection =
-        FGenreListe == TypeGenreListe::GL_Classe && FFrameChoixDonnees->ChoixDonnees() == TypeChoixDonneesImp::impSelection;
-    const auto* pdf = cible == TypeCibleRapport::impCiblePDF ? FCibles->GetCible(cible) : nullptr;
-    FEtat.UnDocumentParRessource = pdf && pdf->Options().UnDocumentParRessource;
-    const TInstantaneOptionsEmploi instantane = TInstantaneOptionsEmploi::Prendre(options, FEtat);
-    FEnLancement = true;
-    // Whatever happens, the run's options give way to the user's, the course filter and the
-    // contents to the boxes and the tree.
-    struct TRestauration
-    {
-        TFicheImpressionPlanningSemaine& Fiche;
-        const TInstantaneOptionsEmploi& Instantane;
-        ~TRestauration()
-        {
-            TOptionsImprimableEmploi& o = Fiche.OptionsEmploi();
-            Instantane.Restaurer(o, Fiche.FEtat);
-            Fiche.FiltreDepuisCases();
-            if (Fiche.FChoixRendu)
-                Fiche.FChoixRendu->InitialiserRenduSelonTreeCheck(o.RenduCoursOV());
-            Fiche.FEnLancement = false;
-        }
-    } restauration{*this, instantane};
-    AdapterOptionsLancement(FRapport->Options(), options, FEtat);
-    if (FChoixRendu)
-        FChoixRendu->InitialiserRenduSelonTree(options.RenduCoursOV());
-    if (mail)
-        LancerRapport(AApercu, TitrePatience(AApercu, cible),
-                      [this, texteImpression] { return ConfirmerEmail(false, texteImpression, false); });
-    else
-        LancerRapport(AApercu, TitrePatience(AApercu, cible));
+    FiltreDepuisCases();
 }
 
 } // namespace orv

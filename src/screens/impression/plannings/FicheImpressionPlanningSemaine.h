@@ -16,57 +16,30 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/emplois/FicheImpressionGrille.h"
-#include "screens/impression/emplois/InstantaneOptionsEmploi.h"
-#include "timetable/parametres/ParametresParametresTaches.h"
-
-#include <functional>
-#include <memory>
-
-class QComboBox;
+#include "screens/impression/emplois/FicheImpressionGrilleEmploi.h"
 
 namespace orv {
 
-class TImpChoixRenduClient;
-class TImprimableEmploi;
-class TOptionsImprimableEmploi;
 class TParametresUtilisateur;
-class TRessourcesGrilles;
-class TSXSkinTreeControl;
 
-class TFicheImpressionPlanningSemaine : public TFicheImpressionGrille
+class TFicheImpressionPlanningSemaine : public TFicheImpressionGrilleEmploi
 {
 public:
     // The world, the base and the user's settings outlive the dialog; without settings (null)
     // components, session numbers and calendar weeks keep their defaults.
     TFicheImpressionPlanningSemaine(IMondeImpressionEmploi& AMonde, TBaseXiOV& ABase,
                                     const TParametresUtilisateur* AParametres, QWidget* AProprietaire = nullptr);
-    ~TFicheImpressionPlanningSemaine() override;
 
     void Preparer() override;
-    void ApercuOuImprimer(bool AApercu) override;
     void RechargerReglages(TProprietes& AReglages) override;
 
-    TypeGenreRessourceGrilleImp GenreImp() const { return FGenreImp; }
     // E-mail is offered: the user may send mails and the genre is teachers, promotions or rooms.
     bool AvecEmail() const { return FAvecEmail; }
-    TImprimableEmploi* ImprimableEmploi() const { return FImprimableEmploi; }
-    TOptionsImprimableEmploi& OptionsEmploi() const;
     TCibleMailImprimanteOVEmploi* CibleMail() const { return FCibleMail; }
 
-    TImpChoixRenduClient* ChoixRendu() const { return FChoixRendu.get(); }
-
-    TSXSkinTreeControl* VCLTreeControl1 = nullptr;
     TSXSkinPanel* PanelOptions = nullptr;
     TSXSkinGroupBox* GroupBoxCoursAImprimer = nullptr;
-
-    QLabel* LabelNombreParPage = nullptr;
-    QComboBox* ComboBoxNombreGrilleParPage = nullptr;
-    TSXSkinCheckBox* CheckBoxSemaineSansCours = nullptr;
-    TSXSkinCheckBox* CheckBoxMaximiserLigne = nullptr;
-    TSXSkinCheckBox* CheckBoxLibSemaineEnNumero = nullptr;
     TSXSkinCheckBox* CheckBoxDureeCoursPlaces = nullptr;
-    TSXSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
     TSXSkinPanel* PanelOptionDisposition = nullptr;
 
 private:
@@ -78,7 +51,6 @@ private:
     void Defauts();
     void LireReglages();
     void InitialiserCadres();
-    void ConstruireArbre();
     void CocherDepuisOptions();
     void RemplirSemainesParGrille();
     void ChangerSemainesParGrille();
@@ -88,13 +60,10 @@ private:
     void FiltreDepuisCases();
     void Visibilites();
     void ActualiserVisualisation() override;
+    // The course filter follows the boxes again.
+    void ApresLancement() override;
 
     const TParametresUtilisateur* FParametres;
-    TypeGenreRessourceGrilleImp FGenreImp = TypeGenreRessourceGrilleImp::ProfesseurImp;
-    std::unique_ptr<TImpChoixRenduClient> FChoixRendu;
-    TImprimableEmploi* FImprimableEmploi = nullptr;
-    TRessourcesGrilles* FSources = nullptr;
-    TEtatLancementEmploi FEtat;
     bool FAvecEmail = false;
     bool FAvecComposantes = false;
     bool FAvecNoSemainesCalendaires = false;

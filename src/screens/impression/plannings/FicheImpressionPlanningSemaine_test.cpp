@@ -5,6 +5,7 @@
 
 #include "screens/impression/plannings/FicheImpressionPlanningSemaine.h"
 
+#include "screens/impression/plannings/testing/FicheGrilleEssai.h"
 #include "screens/impression/plannings/testing/MondeImpressionEmploiEssai.h"
 #include "screens/impression/plannings/testing/TextesFrancaisEssai.h"
 
@@ -79,16 +80,9 @@ protected:
                                             const QString& ACle = CleEnseignants)
     {
         Fiche = FairePossede<TFicheImpressionPlanningSemaine>(Monde, *Monde.FBase.Base, nullptr);
-        Fiche->Init({AOnglet, QStringLiteral("PLANNINGHEBDONG")}, &Reglages, nullptr, ACle);
-        Fiche->show();
-        QApplication::processEvents();
-        return *Fiche;
+        return test::MontrerFiche(*Fiche, {AOnglet, QStringLiteral("PLANNINGHEBDONG")}, Reglages, ACle);
     }
-    void Fermer()
-    {
-        Fiche->hide();
-        Fiche.reset();
-    }
+    void Fermer() { test::FermerFiche(Fiche); }
     bool OngletVisible(QWidget* AOnglet) const
     {
         return Fiche->PageControl1->isTabVisible(Fiche->PageControl1->indexOf(AOnglet));
@@ -243,18 +237,10 @@ TEST_F(FicheImpressionPlanningSemaineEssai, LesRenvoisSousChaqueGrilleRestentCho
 TEST_F(FicheImpressionPlanningSemaineEssai, UnPdfParRessourceImprimeLesRenvoisApresChaquePagePourLeLancementSeulement)
 {
     TFicheImpressionPlanningSemaine& fiche = Ouvrir();
-    test::CocherCase(*fiche.FrameCible()->RBCiblePDF, true);
-    fiche.Cibles()->GetCible(TC::impCiblePDF)->Options().UnDocumentParRessource = true;
-    test::CocherCase(*fiche.RadioButtonRenvoisCumules, true);
-    ASSERT_EQ(fiche.OptionsEmploi().GestionRenvois, R::impRenvoisCumulesALaFin);
-    R renvois{};
-    fiche.PendantLancement = [&] {
-        renvois = fiche.OptionsEmploi().GestionRenvois;
-        throw EExceptionImpressionInterruption(QStringLiteral("Interrompu"));
-    };
-    fiche.ApercuOuImprimer(false);
-    EXPECT_EQ(renvois, R::impRenvoisApresPage);
-    EXPECT_EQ(fiche.OptionsEmploi().GestionRenvois, R::impRenvoisCumulesALaFin);
+    const test::TRenvoisLancement renvois = test::RenvoisUnPdfParRessource(fiche);
+    ASSERT_EQ(renvois.Choisis, R::impRenvoisCumulesALaFin);
+    EXPECT_EQ(renvois.PendantLancement, R::impRenvoisApresPage);
+    EXPECT_EQ(renvois.Apres, R::impRenvoisCumulesALaFin);
     EXPECT_TRUE(fiche.isVisible());
 }
 
