@@ -112,13 +112,6 @@ QString TGenreListeEleve::NomColonne(TCol AColonne)
     return NomColonneEleve(AColonne);
 }
 
-TypeColonneEleve TGenreListeEleve::ColonneDeNom(const QString& ANom)
-{
-    CE colonne = CE::ColEleveNom;
-    (void)ColonneEleveDeNom(ANom, colonne);
-    return colonne;
-}
-
 // The table's hint unmeasured: the screen drops it where it fits its cell.
 QString TGenreListeEleve::Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t&, bool&)
 {

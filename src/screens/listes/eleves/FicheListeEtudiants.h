@@ -95,7 +95,6 @@ struct TGenreListeEleve
         .SelectionParRelations = false, .AffichageReluALInitialisation = true, .TextesPourFantome = true};
 
     static QString NomColonne(TCol AColonne);
-    static TCol ColonneDeNom(const QString& ANom);
     // The creation order is set with the columns (AppliquerColonnes).
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDEleves(); }

@@ -40,6 +40,22 @@
 
 namespace orv {
 
+// The column of the kind's list that bears the catalogue name ANom, its name column for a name no
+// column bears: the kind's own lookup where it gives one, else its columns' names.
+template <class TGenre>
+typename TGenre::TCol ColonneListeRessourceDeNom(const QString& ANom)
+{
+    using TCol = typename TGenre::TCol;
+    if constexpr (requires { TGenre::ColonneDeNom(ANom); }) {
+        return TGenre::ColonneDeNom(ANom);
+    } else {
+        for (size_t c = 1; c < TColonnesListe<TCol>::Nombre; ++c)
+            if (TGenre::NomColonne(TCol(c)) == ANom)
+                return TCol(c);
+        return TGenre::Colonnes.Nom;
+    }
+}
+
 namespace fiche_liste_ressource {
 
 template <class TGenre>
@@ -442,7 +458,7 @@ void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTr
         if (!ColonneMontree(tri))
             tri = nomDefaut;
         ApresColonnes();
-        TCol colonne = TGenre::ColonneDeNom(tri);
+        TCol colonne = ColonneListeRessourceDeNom<TGenre>(tri);
         // The weeks strip sorts by the number of days of presence.
         if (colonne == TGenre::Colonnes.Presents)
             colonne = TGenre::Colonnes.NbJoursPresent;
@@ -860,7 +876,7 @@ void TFicheListeRessource<TGenre>::ListeSurTrierColonnes(uint8_t ATrisChanges)
     if constexpr (TGenre::Options.NombreTris == 2) {
         TGenre::TrierSelonListe(*FTableAffichage, FMonde, *FListe, ATrisChanges, FSurAffichageDomaineDePresence);
     } else {
-        TCol colonne = TGenre::ColonneDeNom(FListe->NomColonneTri(1));
+        TCol colonne = ColonneListeRessourceDeNom<TGenre>(FListe->NomColonneTri(1));
         // The weeks strip sorts by the number of days of presence.
         if (FSurAffichageDomaineDePresence && colonne == TGenre::Colonnes.Presents)
             colonne = TGenre::Colonnes.NbJoursPresent;

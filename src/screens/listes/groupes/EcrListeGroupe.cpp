@@ -26,13 +26,6 @@ QString TGenreListeGroupe::NomColonne(TCol AColonne)
     return NomColonneGroupe(AColonne);
 }
 
-TypeColonneGroupe TGenreListeGroupe::ColonneDeNom(const QString& ANom)
-{
-    CG colonne = CG::ColGroupeNom;
-    (void)ColonneGroupeDeNom(ANom, colonne);
-    return colonne;
-}
-
 void TGenreListeGroupe::Initialiser(TTable& ATable, TMonde&, bool, double)
 {
     ATable.Initialiser(false);

@@ -77,13 +77,6 @@ QString TGenreListeParent::NomColonne(TCol AColonne)
     return NomColonneParents(AColonne);
 }
 
-TypeColonneParents TGenreListeParent::ColonneDeNom(const QString& ANom)
-{
-    CP colonne = CP::ColParentsNom;
-    (void)ColonneParentsDeNom(ANom, colonne);
-    return colonne;
-}
-
 void TGenreListeParent::CreerTable(Possede<TTable>& ATable, Possede<TContexte>&, TMonde& AMonde,
                                    const TEnsembleColonnesLignes& AVisibles)
 {
@@ -156,7 +149,7 @@ void TGenreListeParent::AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, 
     } else if (AListe.NumeroColonneParNom(tri1) < 1 || !TListeSkinneeCatalogue(AListe).ColonneAfficheeParNom(tri1)) {
         tri1 = nom;
     }
-    const CP colonne1 = ColonneDeNom(tri1);
+    const CP colonne1 = ColonneListeRessourceDeNom<TGenreListeParent>(tri1);
     if (colonne1 != AMonde.ColonneTri(1))
         AMonde.DefinirColonneTri(1, colonne1);
     // The second sort column falls back on a shown one when the user hid it.

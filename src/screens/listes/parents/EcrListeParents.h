@@ -92,7 +92,6 @@ struct TGenreListeParent
     static QString TexteSemainePresence(TMonde&, uint32_t, uint32_t) { return {}; }
 
     static QString NomColonne(TCol AColonne);
-    static TCol ColonneDeNom(const QString& ANom);
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {}; }
     static void CreerTable(Possede<TTable>& ATable, Possede<TContexte>& AContexte, TMonde& AMonde,
                            const TEnsembleColonnesLignes& AVisibles);

@@ -23,12 +23,6 @@ QString TGenreListeClasse::NomColonne(TCol AColonne)
     return NomColonneClasse(AColonne);
 }
 
-TypeColonneClasse TGenreListeClasse::ColonneDeNom(const QString& ANom)
-{
-    const CC colonne = ColonneClasseDeNom(ANom);
-    return colonne == CC::ColClasseBidon ? CC::ColClasseNom : colonne;
-}
-
 bool TGenreListeClasse::AffichageParCumul(const TTable& ATable)
 {
     return ATable.AffichageParCumulRubriques();
