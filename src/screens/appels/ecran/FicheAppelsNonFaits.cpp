@@ -61,7 +61,7 @@ TDateTime JourSeul(TDateTime ADate)
 } // namespace
 
 TFicheAppelsNonFaits::TFicheAppelsNonFaits(QWidget* AProprietaire, TMondeAppelsNonFaits& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
+    : TImplFrameAffichageFixe(AProprietaire), FMonde(AMonde),
       FTable(FairePossede<TAffichageAppelsNonFaits>(TContexteAppelsNonFaits{AMonde.Base, AMonde.Parametres}))
 {
     setObjectName(QString::fromLatin1(NomClasse));
@@ -229,23 +229,6 @@ void TFicheAppelsNonFaits::AfficherInfos()
 {
     FListe->LibelleSelection().SetCaption(TexteSelection());
     FListe->LibelleExtraction().SetCaption(TexteExtraction());
-}
-
-void TFicheAppelsNonFaits::GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool& AAffichageFixe)
-{
-    AAffichageFixe = true;
-}
-
-void TFicheAppelsNonFaits::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAppelsNonFaits::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
 }
 
 void TFicheAppelsNonFaits::Disposer()

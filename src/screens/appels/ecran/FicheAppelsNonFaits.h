@@ -11,7 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "display/cadres/ImplFrameAffichageFixe.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/IFicheAppelsNonFaits.h"
@@ -43,7 +43,7 @@ struct TMondeAppelsNonFaits
     std::function<void(std::function<void()>)> DefinirSurChangementPeriode;
 };
 
-class TFicheAppelsNonFaits : public TImplFrameAffichageClientGraphique, public IFicheAppelsNonFaits
+class TFicheAppelsNonFaits : public TImplFrameAffichageFixe, public IFicheAppelsNonFaits
 {
 public:
     static constexpr const char* NomClasse = "TFicheAppelsNonFaits";
@@ -78,18 +78,15 @@ public:
     QString TexteExtraction() const;
 
 protected:
-    ORV_INTERFACES(TImplFrameAffichageClientGraphique, IFicheAppelsNonFaits)
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    ORV_INTERFACES(TImplFrameAffichageFixe, IFicheAppelsNonFaits)
     void Entrer() override {}
     void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void InitialiserColonnes();
     void AfficherInfos();
-    void Disposer();
+    void Disposer() override;
 
     TMondeAppelsNonFaits& FMonde;
     Possede<TAffichageAppelsNonFaits> FTable;

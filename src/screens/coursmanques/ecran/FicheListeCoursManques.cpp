@@ -84,7 +84,7 @@ TDateTime JourSeul(TDateTime ADate)
 } // namespace
 
 TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeCoursManques& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
+    : TImplFrameAffichageFixe(AProprietaire), FMonde(AMonde),
       FTable(FairePossede<TAffichageListeCoursManques>(
           TContexteCoursManques{AMonde.Base, AMonde.Parametres, AMonde.EleveVisible})),
       FListeColonnes(FairePossede<TColonnes>())
@@ -307,23 +307,6 @@ QString TFicheListeCoursManques::Hint(int32_t ACol, int32_t ARow)
     if (hint.isEmpty() || QFontMetrics(FListe->font()).horizontalAdvance(hint) <= largeur)
         return {};
     return hint;
-}
-
-void TFicheListeCoursManques::GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool& AAffichageFixe)
-{
-    AAffichageFixe = true;
-}
-
-void TFicheListeCoursManques::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheListeCoursManques::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
 }
 
 void TFicheListeCoursManques::Disposer()
