@@ -15,9 +15,11 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/IFicheAppelsNonFaits.h"
+#include "screens/periode/AbonnementPeriode.h"
 #include "screens/periode/BandeauPeriode.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QLabel;
@@ -92,6 +94,7 @@ private:
     Possede<TAffichageAppelsNonFaits> FTable;
     QWidget* FPanelTitre = nullptr;
     TBandeauPeriode FBandeau;
+    std::optional<TAbonnementPeriode> FAbonnementPeriode;
     TSXbsSkinButton* FBtnInverser = nullptr;
     TSXSkinListe* FListe = nullptr;
 };

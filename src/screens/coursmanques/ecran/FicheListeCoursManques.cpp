@@ -134,14 +134,13 @@ TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeC
     InitialiserCombosDates();
     InitialiserColonnes();
     Rafraichir();
-    if (FMonde.DefinirSurChangementPeriode)
-        FMonde.DefinirSurChangementPeriode([this] { SurChangementDomaine(); });
+    FAbonnementPeriode.emplace(FMonde.DefinirSurChangementPeriode, [this] { SurChangementDomaine(); });
 }
 
 TFicheListeCoursManques::~TFicheListeCoursManques()
 {
-    if (FMonde.DefinirSurChangementPeriode)
-        FMonde.DefinirSurChangementPeriode({});
+    // The world calls the screen no more before its columns are saved.
+    FAbonnementPeriode.reset();
     SauverColonnes();
 }
 
@@ -164,10 +163,8 @@ void TFicheListeCoursManques::InitialiserCombosDates()
 {
     const TParametresTemps& grille = *FMonde.Base.ParametresTemps();
     const TypeDomaine semaines = FMonde.Parametres.DomaineAffichage();
-    InitialiserComboDate(*FBandeau.Debut, grille, grille.JoursOuvres().RecupererLePremierJourOuvre(),
-                         semaines.PremiereSemaine(), 0, FMonde.DerniereDateDebut);
-    InitialiserComboDate(*FBandeau.Fin, grille, grille.JoursOuvres().RecupererLeDernierJourOuvre(),
-                         semaines.DerniereSemaine(), 0, FMonde.DerniereDateFin);
+    InitialiserCombosPeriode(*FBandeau.Debut, *FBandeau.Fin, grille, semaines, FMonde.DerniereDateDebut,
+                             FMonde.DerniereDateFin);
 }
 
 void TFicheListeCoursManques::InitialiserColonnes()

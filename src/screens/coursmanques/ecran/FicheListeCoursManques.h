@@ -54,9 +54,11 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "screens/coursmanques/ecran/IFicheListeCoursManques.h"
+#include "screens/periode/AbonnementPeriode.h"
 #include "screens/periode/BandeauPeriode.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -146,6 +148,7 @@ private:
     Possede<TColonnes> FListeColonnes;
     TSXSkinPanelTitre* FPanelCoursManques = nullptr;
     TBandeauPeriode FBandeau;
+    std::optional<TAbonnementPeriode> FAbonnementPeriode;
     TSXSkinListe* FListe = nullptr;
 };
 
