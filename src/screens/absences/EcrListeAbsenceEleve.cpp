@@ -22,6 +22,7 @@
 #include "screens/absences/EnvoiAbsences.h"
 #include "screens/absences/InfoColonneOVListeAbsenceEleve.h"
 #include "screens/absences/Messages.h"
+#include "screens/absences/SelectionAbsences.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
 #include "screens/periode/PeriodeComboDate.h"
@@ -304,11 +305,7 @@ void TFicheListeAbsenceEleve::MettreAJourColonnesListe(bool AUniquementLeTri)
 
 void TFicheListeAbsenceEleve::CreerDefautPopupListe()
 {
-    FListe->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
-        AMenu->clear();
-        RemplirMenuAbsences(*AMenu, EntreesMenu());
-        AMenu->MenuAdded();
-    };
+    PoserMenuAbsences(*FListe, [this] { return EntreesMenu(); });
 }
 
 // ---- the period
@@ -503,10 +500,7 @@ void TFicheListeAbsenceEleve::CBOrdonnerRubriquesChange()
 
 std::vector<uint32_t> TFicheListeAbsenceEleve::AbsencesSelectionnees()
 {
-    if (!FTableAffichage)
-        return {};
-    FTableAffichage->MettreAJourLignes(FTableAffichage->GetAbsenceElevesSelectionnees());
-    return FTableAffichage->GetAbsenceElevesSelectionnees();
+    return AbsencesSelectionneesRelues(FTableAffichage.get());
 }
 
 std::vector<uint32_t> TFicheListeAbsenceEleve::ListeAbsencesSelectionnees()
@@ -565,11 +559,7 @@ void TFicheListeAbsenceEleve::SurSelection()
 
 void TFicheListeAbsenceEleve::ToutSelectionner()
 {
-    if (!FTableAffichage)
-        return;
-    FListe->DeselectionnerLignes();
-    for (uint32_t r = 1; r <= FTableAffichage->NombreArticlesVisibles(); ++r)
-        FListe->AjouterSelection(r);
+    SelectionnerToutesLesAbsences(*FListe, FTableAffichage.get());
     SurSelection();
     FListe->Liste()->update();
 }
@@ -732,28 +722,9 @@ std::vector<TypeEntreeMenuAbsences> TFicheListeAbsenceEleve::EntreesMenu()
 {
     if (TerminerSaisie() || !FTableAffichage)
         return {};
-    const bool modif = !FMonde.Consultation();
-    std::vector<TypeEntreeMenuAbsences> r;
-    r.push_back({Txt_(u"EcrMenusToutSelectionnerSaufCours"), true, true, [this] { ToutSelectionner(); }, {}});
-    TypeEntreeMenuAbsences justifier{Txt_(u"EcrAffReleveAbsenceJustifier"), true, modif, {}, {}};
-    justifier.SousMenu.push_back({Txt_(u"SupConstOui"), true,
-                                  modif && FTableAffichage->AuMoinsUnEltSelectionneNEstPasJustifie(),
-                                  [this] { Justifier(true); }, {}});
-    justifier.SousMenu.push_back({Txt_(u"SupConstNon"), true,
-                                  modif && FTableAffichage->AuMoinsUnEltSelectionneEstJustifie(),
-                                  [this] { Justifier(false); }, {}});
-    r.push_back(std::move(justifier));
-    r.push_back({Txt_(u"SupConstSupprimer_la_sélection4"), true, modif, [this] { SurSuppression(); }, {}});
-    TypeEntreeMenuAbsences separateur;
-    separateur.Separateur = true;
-    r.push_back(separateur);
-    r.push_back({absences::MsgChoisirLettreType(), true, modif, [this] { ChoisirModeles(TypeMediaMessage::MM_Lettre); }, {}});
-    r.push_back({absences::MsgChoisirSMSType(), true, modif, [this] { ChoisirModeles(TypeMediaMessage::MM_SMS); }, {}});
-    r.push_back({absences::MsgEnvoiCourriers(), FMonde.Droit(TypeDroitAbsences::ImpressionsOuMails), true,
-                 [this] { Envoyer(TypeMediaMessage::MM_Lettre); }, {}});
-    r.push_back({absences::MsgEnvoiSMS(), FMonde.Droit(TypeDroitAbsences::EmissionSMS), FMonde.EnvoiSMSDisponible(),
-                 [this] { Envoyer(TypeMediaMessage::MM_SMS); }, {}});
-    return r;
+    // Every row but the courses' headings; the deletion follows the justification.
+    return EntreesMenuAbsencesDe(*this, *FTableAffichage, FMonde, Txt_(u"EcrMenusToutSelectionnerSaufCours"), true,
+                                 [this] { SurSuppression(); });
 }
 
 } // namespace orv

@@ -118,4 +118,13 @@ void DonnerFinPeriodeComboDate(const TSXbsSkinComboBox& ACombo, TParametresSemai
     APosition.Reculer(1);
 }
 
+void InitialiserCombosPeriode(TSXbsSkinComboBox& ADebut, TSXbsSkinComboBox& AFin, const TParametresTemps& AGrille,
+                              const TypeDomaine& ADomaine, TDateTime& ADateDebut, TDateTime& ADateFin)
+{
+    InitialiserComboDate(ADebut, AGrille, AGrille.JoursOuvres().RecupererLePremierJourOuvre(), ADomaine.PremiereSemaine(), 0,
+                         ADateDebut);
+    InitialiserComboDate(AFin, AGrille, AGrille.JoursOuvres().RecupererLeDernierJourOuvre(), ADomaine.DerniereSemaine(), 0,
+                         ADateFin);
+}
+
 } // namespace orv

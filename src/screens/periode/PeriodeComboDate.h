@@ -38,6 +38,12 @@ void RemplirComboJoursOuvres(TSXbsSkinComboBox& ACombo, const TParametresTemps& 
 void InitialiserComboDate(TSXbsSkinComboBox& ACombo, const TParametresTemps& AGrille, TypeJourOV AJourParDefaut,
                           uint32_t ASemaine, TDateTime ADateMin, TDateTime& ADate);
 
+// Both boxes of a span over the displayed weeks ADomaine: the first on ADateDebut's day of the
+// first week (the first working day by default), the second on ADateFin's day of the last week
+// (the last working day by default). Neither keeps the end from lying before the start.
+void InitialiserCombosPeriode(TSXbsSkinComboBox& ADebut, TSXbsSkinComboBox& AFin, const TParametresTemps& AGrille,
+                              const TypeDomaine& ADomaine, TDateTime& ADateDebut, TDateTime& ADateFin);
+
 // The first place of the day chosen in the first week of ADomaine. An empty set gives week 1,
 // place 0, APosition.Parametres left as it was.
 void DonnerDebutPeriodeComboDate(const TSXbsSkinComboBox& ACombo, TParametresSemaineEtPlace* AParametres,

@@ -6,6 +6,7 @@
 #include "screens/absences/grille/MondeGrilleAbsence.h"
 #include "screens/absences/EnvoiAbsences.h"
 #include "screens/absences/Messages.h"
+#include "screens/absences/SelectionAbsences.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 #include "screens/listes/etudiants/AffichageListeGrilleAbsenceEleve.h"
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
@@ -164,11 +165,7 @@ TEMPLATE_ENSEMBLE<uint32_t> TFicheAffichageGrilleAbsence::GetSelection()
 
 void TFicheAffichageGrilleAbsence::CreerDefautPopupListe()
 {
-    FListe->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
-        AMenu->clear();
-        RemplirMenuAbsences(*AMenu, EntreesMenu());
-        AMenu->MenuAdded();
-    };
+    PoserMenuAbsences(*FListe, [this] { return EntreesMenu(); });
 }
 
 void TFicheAffichageGrilleAbsence::CreerColonnes()
@@ -321,10 +318,7 @@ void TFicheAffichageGrilleAbsence::SurSeparateurDeplace()
 
 std::vector<uint32_t> TFicheAffichageGrilleAbsence::AbsencesSelectionnees()
 {
-    if (!FTableAffichage)
-        return {};
-    FTableAffichage->MettreAJourLignes(FTableAffichage->GetAbsenceElevesSelectionnees());
-    return FTableAffichage->GetAbsenceElevesSelectionnees();
+    return AbsencesSelectionneesRelues(FTableAffichage.get());
 }
 
 std::vector<uint32_t> TFicheAffichageGrilleAbsence::ListeAbsencesSelectionnees()
@@ -353,11 +347,7 @@ void TFicheAffichageGrilleAbsence::SurSelection()
 
 void TFicheAffichageGrilleAbsence::ToutSelectionner()
 {
-    if (!FTableAffichage)
-        return;
-    FListe->DeselectionnerLignes();
-    for (uint32_t r = 1; r <= FTableAffichage->NombreArticlesVisibles(); ++r)
-        FListe->AjouterSelection(r);
+    SelectionnerToutesLesAbsences(*FListe, FTableAffichage.get());
     SurSelection();
     FListe->Liste()->update();
 }
@@ -403,28 +393,10 @@ std::vector<TypeEntreeMenuAbsences> TFicheAffichageGrilleAbsence::EntreesMenu()
 {
     if (TerminerSaisieDynamique(false) || !FTableAffichage)
         return {};
+    // The month's list offers no deletion.
     IMondeListeAbsenceEleve& absences = FMonde.Absences();
-    const bool modif = !absences.Consultation();
-    std::vector<TypeEntreeMenuAbsences> r;
-    r.push_back({Txt_(u"SupConstToutSelectionner"), true, modif, [this] { ToutSelectionner(); }, {}});
-    TypeEntreeMenuAbsences justifier{Txt_(u"EcrAffReleveAbsenceJustifier"), true, modif, {}, {}};
-    justifier.SousMenu.push_back({Txt_(u"SupConstOui"), true,
-                                  modif && FTableAffichage->AuMoinsUnEltSelectionneNEstPasJustifie(),
-                                  [this] { Justifier(true); }, {}});
-    justifier.SousMenu.push_back({Txt_(u"SupConstNon"), true,
-                                  modif && FTableAffichage->AuMoinsUnEltSelectionneEstJustifie(),
-                                  [this] { Justifier(false); }, {}});
-    r.push_back(std::move(justifier));
-    TypeEntreeMenuAbsences separateur;
-    separateur.Separateur = true;
-    r.push_back(separateur);
-    r.push_back({absences::MsgChoisirLettreType(), true, modif, [this] { ChoisirModeles(TypeMediaMessage::MM_Lettre); }, {}});
-    r.push_back({absences::MsgChoisirSMSType(), true, modif, [this] { ChoisirModeles(TypeMediaMessage::MM_SMS); }, {}});
-    r.push_back({absences::MsgEnvoiCourriers(), absences.Droit(TypeDroitAbsences::ImpressionsOuMails), true,
-                 [this] { Envoyer(TypeMediaMessage::MM_Lettre); }, {}});
-    r.push_back({absences::MsgEnvoiSMS(), absences.Droit(TypeDroitAbsences::EmissionSMS), absences.EnvoiSMSDisponible(),
-                 [this] { Envoyer(TypeMediaMessage::MM_SMS); }, {}});
-    return r;
+    return EntreesMenuAbsencesDe(*this, *FTableAffichage, absences, Txt_(u"SupConstToutSelectionner"),
+                                 !absences.Consultation(), {});
 }
 
 void TFicheAffichageGrilleAbsence::Justifier(bool AReglee)

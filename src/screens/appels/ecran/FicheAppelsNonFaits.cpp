@@ -61,7 +61,7 @@ TDateTime JourSeul(TDateTime ADate)
 } // namespace
 
 TFicheAppelsNonFaits::TFicheAppelsNonFaits(QWidget* AProprietaire, TMondeAppelsNonFaits& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
+    : TImplFrameAffichageFixe(AProprietaire), FMonde(AMonde),
       FTable(FairePossede<TAffichageAppelsNonFaits>(TContexteAppelsNonFaits{AMonde.Base, AMonde.Parametres}))
 {
     setObjectName(QString::fromLatin1(NomClasse));
@@ -98,15 +98,10 @@ TFicheAppelsNonFaits::TFicheAppelsNonFaits(QWidget* AProprietaire, TMondeAppelsN
     FListe->OnColWidthsChanged = [this](TSXSkinListe*) { Disposer(); };
     InitialiserColonnes();
     // A change of the user's display weeks changes the boxes' weeks: they are refilled.
-    if (FMonde.DefinirSurChangementPeriode)
-        FMonde.DefinirSurChangementPeriode([this] { RemplirEtRecalculer(); });
+    FAbonnementPeriode.emplace(FMonde.DefinirSurChangementPeriode, [this] { RemplirEtRecalculer(); });
 }
 
-TFicheAppelsNonFaits::~TFicheAppelsNonFaits()
-{
-    if (FMonde.DefinirSurChangementPeriode)
-        FMonde.DefinirSurChangementPeriode({});
-}
+TFicheAppelsNonFaits::~TFicheAppelsNonFaits() = default;
 
 void TFicheAppelsNonFaits::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
@@ -159,10 +154,8 @@ void TFicheAppelsNonFaits::RemplirEtRecalculer()
     const TParametresTemps& grille = *FMonde.Base.ParametresTemps();
     const TypeDomaine semaines = FMonde.Parametres.DomaineAffichage();
     // Neither box keeps the end from lying before the start: both show days of their own week.
-    InitialiserComboDate(*FBandeau.Debut, grille, grille.JoursOuvres().RecupererLePremierJourOuvre(),
-                         semaines.PremiereSemaine(), 0, FMonde.DerniereDateDebut);
-    InitialiserComboDate(*FBandeau.Fin, grille, grille.JoursOuvres().RecupererLeDernierJourOuvre(),
-                         semaines.DerniereSemaine(), 0, FMonde.DerniereDateFin);
+    InitialiserCombosPeriode(*FBandeau.Debut, *FBandeau.Fin, grille, semaines, FMonde.DerniereDateDebut,
+                             FMonde.DerniereDateFin);
     Recalculer();
 }
 
@@ -229,23 +222,6 @@ void TFicheAppelsNonFaits::AfficherInfos()
 {
     FListe->LibelleSelection().SetCaption(TexteSelection());
     FListe->LibelleExtraction().SetCaption(TexteExtraction());
-}
-
-void TFicheAppelsNonFaits::GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool& AAffichageFixe)
-{
-    AAffichageFixe = true;
-}
-
-void TFicheAppelsNonFaits::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAppelsNonFaits::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
 }
 
 void TFicheAppelsNonFaits::Disposer()

@@ -11,13 +11,15 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "display/cadres/ImplFrameAffichageFixe.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/IFicheAppelsNonFaits.h"
+#include "screens/periode/AbonnementPeriode.h"
 #include "screens/periode/BandeauPeriode.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QLabel;
@@ -43,7 +45,7 @@ struct TMondeAppelsNonFaits
     std::function<void(std::function<void()>)> DefinirSurChangementPeriode;
 };
 
-class TFicheAppelsNonFaits : public TImplFrameAffichageClientGraphique, public IFicheAppelsNonFaits
+class TFicheAppelsNonFaits : public TImplFrameAffichageFixe, public IFicheAppelsNonFaits
 {
 public:
     static constexpr const char* NomClasse = "TFicheAppelsNonFaits";
@@ -78,23 +80,21 @@ public:
     QString TexteExtraction() const;
 
 protected:
-    ORV_INTERFACES(TImplFrameAffichageClientGraphique, IFicheAppelsNonFaits)
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    ORV_INTERFACES(TImplFrameAffichageFixe, IFicheAppelsNonFaits)
     void Entrer() override {}
     void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void InitialiserColonnes();
     void AfficherInfos();
-    void Disposer();
+    void Disposer() override;
 
     TMondeAppelsNonFaits& FMonde;
     Possede<TAffichageAppelsNonFaits> FTable;
     QWidget* FPanelTitre = nullptr;
     TBandeauPeriode FBandeau;
+    std::optional<TAbonnementPeriode> FAbonnementPeriode;
     TSXbsSkinButton* FBtnInverser = nullptr;
     TSXSkinListe* FListe = nullptr;
 };

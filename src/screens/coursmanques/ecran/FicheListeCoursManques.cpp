@@ -84,7 +84,7 @@ TDateTime JourSeul(TDateTime ADate)
 } // namespace
 
 TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeCoursManques& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
+    : TImplFrameAffichageFixe(AProprietaire), FMonde(AMonde),
       FTable(FairePossede<TAffichageListeCoursManques>(
           TContexteCoursManques{AMonde.Base, AMonde.Parametres, AMonde.EleveVisible})),
       FListeColonnes(FairePossede<TColonnes>())
@@ -134,14 +134,13 @@ TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeC
     InitialiserCombosDates();
     InitialiserColonnes();
     Rafraichir();
-    if (FMonde.DefinirSurChangementPeriode)
-        FMonde.DefinirSurChangementPeriode([this] { SurChangementDomaine(); });
+    FAbonnementPeriode.emplace(FMonde.DefinirSurChangementPeriode, [this] { SurChangementDomaine(); });
 }
 
 TFicheListeCoursManques::~TFicheListeCoursManques()
 {
-    if (FMonde.DefinirSurChangementPeriode)
-        FMonde.DefinirSurChangementPeriode({});
+    // The world calls the screen no more before its columns are saved.
+    FAbonnementPeriode.reset();
     SauverColonnes();
 }
 
@@ -164,10 +163,8 @@ void TFicheListeCoursManques::InitialiserCombosDates()
 {
     const TParametresTemps& grille = *FMonde.Base.ParametresTemps();
     const TypeDomaine semaines = FMonde.Parametres.DomaineAffichage();
-    InitialiserComboDate(*FBandeau.Debut, grille, grille.JoursOuvres().RecupererLePremierJourOuvre(),
-                         semaines.PremiereSemaine(), 0, FMonde.DerniereDateDebut);
-    InitialiserComboDate(*FBandeau.Fin, grille, grille.JoursOuvres().RecupererLeDernierJourOuvre(),
-                         semaines.DerniereSemaine(), 0, FMonde.DerniereDateFin);
+    InitialiserCombosPeriode(*FBandeau.Debut, *FBandeau.Fin, grille, semaines, FMonde.DerniereDateDebut,
+                             FMonde.DerniereDateFin);
 }
 
 void TFicheListeCoursManques::InitialiserColonnes()
@@ -307,23 +304,6 @@ QString TFicheListeCoursManques::Hint(int32_t ACol, int32_t ARow)
     if (hint.isEmpty() || QFontMetrics(FListe->font()).horizontalAdvance(hint) <= largeur)
         return {};
     return hint;
-}
-
-void TFicheListeCoursManques::GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool& AAffichageFixe)
-{
-    AAffichageFixe = true;
-}
-
-void TFicheListeCoursManques::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheListeCoursManques::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
 }
 
 void TFicheListeCoursManques::Disposer()

@@ -50,13 +50,15 @@
 //   `ModifierReglementTableau`, the rows then read again.
 
 #include "core/objet/ObjetInterfacable.h"
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "display/cadres/ImplFrameAffichageFixe.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "screens/coursmanques/ecran/IFicheListeCoursManques.h"
+#include "screens/periode/AbonnementPeriode.h"
 #include "screens/periode/BandeauPeriode.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -94,7 +96,7 @@ struct TMondeCoursManques
     TDateTime DerniereDateFin;
 };
 
-class TFicheListeCoursManques : public TImplFrameAffichageClientGraphique, public IFicheListeCoursManques
+class TFicheListeCoursManques : public TImplFrameAffichageFixe, public IFicheListeCoursManques
 {
 public:
     static constexpr const char* NomClasse = "TFicheListeCoursManques";
@@ -129,26 +131,24 @@ public:
     std::vector<TypeColonneCoursManques> GenresColonnes() const;
 
 protected:
-    ORV_INTERFACES(TImplFrameAffichageClientGraphique, IFicheListeCoursManques)
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    ORV_INTERFACES(TImplFrameAffichageFixe, IFicheListeCoursManques)
     void Entrer() override {}
     void Sortir() override {}
     void ActualiserCadre(bool) override {}
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void InitialiserCombosDates();
     void InitialiserColonnes();
     void CopierLargeurs();
     void SauverColonnes();
-    void Disposer();
+    void Disposer() override;
 
     TMondeCoursManques& FMonde;
     Possede<TAffichageListeCoursManques> FTable;
     Possede<TColonnes> FListeColonnes;
     TSXSkinPanelTitre* FPanelCoursManques = nullptr;
     TBandeauPeriode FBandeau;
+    std::optional<TAbonnementPeriode> FAbonnementPeriode;
     TSXSkinListe* FListe = nullptr;
 };
 

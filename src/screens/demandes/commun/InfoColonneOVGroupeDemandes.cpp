@@ -2,6 +2,7 @@
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/socle/Canevas.h"
+#include "runtime/traduction/Dictionnaire.h"
 
 #include <QPainter>
 
@@ -10,10 +11,28 @@ namespace orv {
 TInfoColonneOVGroupeDemandes::TInfoColonneOVGroupeDemandes(const QString& ANom, int32_t ALargeur,
                                                            const QString& AHintCelluleTitre,
                                                            const TypeInfosColonne& AInfos, int32_t AGroupe,
-                                                           TTitreGroupe ATitreGroupe)
+                                                           TClesTitresGroupes ATitresGroupes)
     : TInfoColonneOVClientGraphique(ANom, ALargeur, AHintCelluleTitre), FInfosColonne(AInfos), FGroupe(AGroupe),
-      FTitreGroupe(ATitreGroupe)
+      FTitresGroupes(ATitresGroupes)
 {
+}
+
+void TInfoColonneOVGroupeDemandes::AppliquerProcedureEdition(int32_t ACol, int32_t ARow,
+                                                             TypeToucheDeValidation& AToucheFinale,
+                                                             bool& AContinuerEdition)
+{
+    TypeInfosEdition edition;
+    InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition, false);
+    // No in-place editor stays open: the edit ends at once, whatever the column.
+    edition.ContinuerEdition = false;
+    edition.ToucheFinale = TypeToucheDeValidation::tvAucune;
+    AgirSurLigne(ARow);
+    RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
+}
+
+QString TInfoColonneOVGroupeDemandes::TitreDuGroupe() const
+{
+    return FGroupe >= 1 && size_t(FGroupe) <= FTitresGroupes.size() ? Txt_(FTitresGroupes[size_t(FGroupe) - 1]) : QString();
 }
 
 int32_t TInfoColonneOVGroupeDemandes::RangDeLigne(int32_t ARow) const
@@ -53,7 +72,7 @@ void TInfoColonneOVGroupeDemandes::DessinerCelluleTitre(int32_t ACol, int32_t AR
             // Each cell of the group draws its slice of one heading centred over the whole group.
             canevas.Peintre().save();
             canevas.Peintre().setClipRect(ARect);
-            AfficherTitre(canevas, RectangleGroupe(ACol, ARect), FTitreGroupe ? FTitreGroupe(FGroupe) : QString());
+            AfficherTitre(canevas, RectangleGroupe(ACol, ARect), TitreDuGroupe());
             canevas.Peintre().restore();
         } else {
             DessinerTitreColonne(canevas, ARect, FInfosColonne);

@@ -214,7 +214,7 @@ void TFicheListeDemandeReservation::AjouterColonne(TypeColonneDemandeReservation
     // The catalogue's titles of the column, in the current language.
     (void)TitresColonneParNom(infos.NomColonne, infos);
     FListe->AjouterColonne(FairePossede<TInfoColonneOVDemandeReservation>(TParametresColonneDemande{
-        *FTableAffichage, *FListe, FMonde, AGenre, infos, LargeurColonneDemandeInitiale, AHint, AEditable, AGroupe,
+        {*FTableAffichage, *FListe, FMonde, AGenre, infos, LargeurColonneDemandeInitiale, AHint, AGroupe}, AEditable,
         [this](const std::vector<uint32_t>& ADemandes) { MettreAJourLignesDe(ADemandes, true); }}));
 }
 

@@ -38,26 +38,16 @@ QString ImageComparaison(int32_t AComparaison)
     }
 }
 
+// The headings of the request's characteristics, of its processing and of its course.
+constexpr const char16_t* TitresGroupesDemande[] = {u"EcrListeDemandeReservation_RS_CaracteristiquesDemande",
+                                                     u"EcrListeDemandeReservation_RS_TraitementDemande",
+                                                     u"EcrListeDemandeReservation_RS_CoursAssocie"};
+
 } // namespace
 
-QString TitreGroupeColonnesDemande(int32_t AGroupe)
-{
-    switch (AGroupe) {
-    case 1:
-        return Txt_(u"EcrListeDemandeReservation_RS_CaracteristiquesDemande");
-    case 2:
-        return Txt_(u"EcrListeDemandeReservation_RS_TraitementDemande");
-    case 3:
-        return Txt_(u"EcrListeDemandeReservation_RS_CoursAssocie");
-    default:
-        return {};
-    }
-}
-
 TInfoColonneOVDemandeReservation::TInfoColonneOVDemandeReservation(const TParametresColonneDemande& P)
-    : TColonneGroupeDemandesDe(NomColonneDemande, P.Genre, P.Largeur, P.HintCelluleTitre, P.Infos, P.Groupe,
-                               TitreGroupeColonnesDemande, P.Table, P.Monde),
-      FListe(P.Liste), FMettreAJourLignes(P.MettreAJourLignes)
+    : TColonneGroupeDemandesDe(NomColonneDemande, P, TitresGroupesDemande), FListe(P.Liste),
+      FMettreAJourLignes(P.MettreAJourLignes)
 {
     Editable = P.Editable;
 }
@@ -66,13 +56,8 @@ bool TInfoColonneOVDemandeReservation::Consultation() const { return FMonde.Acce
 
 // ---- cells
 
-void TInfoColonneOVDemandeReservation::DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule)
+void TInfoColonneOVDemandeReservation::DessinerLigne(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeDemandeReservation& L)
 {
-    TypeAffichageListeDemandeReservation L;
-    if (!LigneDuRang(ACellule.Row, L)) {
-        ACanevas.RemplirRectangle(ACellule.Rect);
-        return;
-    }
     const TypeDemandeReservation& d = L.DemandeReservation;
     const bool selectionnee = (ACellule.State & EtatCelluleSelectionnee) != 0;
     // In consultation no cell is grey; otherwise every cell but the two a recipient acts on,
@@ -209,20 +194,12 @@ void TInfoColonneOVDemandeReservation::DessinerCelluleSur(TCanevas& ACanevas, Ty
 
 // ---- actions
 
-void TInfoColonneOVDemandeReservation::AppliquerProcedureEdition(int32_t ACol, int32_t ARow,
-                                                                 TypeToucheDeValidation& AToucheFinale,
-                                                                 bool& AContinuerEdition)
+void TInfoColonneOVDemandeReservation::AgirSurLigne(int32_t ARow)
 {
-    TypeInfosEdition edition;
-    InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition, false);
-    // No in-place editor stays open: the edit ends at once, whatever the column.
-    edition.ContinuerEdition = false;
-    edition.ToucheFinale = TypeToucheDeValidation::tvAucune;
     if (FGenre == Col::ColDestinataireDR)
         EditerDestinataireDemandeReservation(ARow);
     else if (FGenre == Col::ColEtatDR)
         EditerEtatDemandeReservation(ARow);
-    RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
 }
 
 void TInfoColonneOVDemandeReservation::EditerEtatDemandeReservation(int32_t ARow)

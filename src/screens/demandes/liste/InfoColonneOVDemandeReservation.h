@@ -6,7 +6,7 @@
 // recipient cell into the recipient chooser; the other columns end the edit at once.
 //
 //   liste.AjouterColonne(FairePossede<TInfoColonneOVDemandeReservation>(TParametresColonneDemande{
-//       table, liste, monde, TypeColonneDemandeReservation::ColEtatDR, infos, 10, hint, true, 2, apres}));
+//       {table, liste, monde, TypeColonneDemandeReservation::ColEtatDR, infos, 10, hint, 2}, true, apres}));
 //
 // The state and recipient cells are grey only when the connected user may not process the row's
 // request, so that the two cells he may act on stand out; in consultation no cell is grey and
@@ -31,25 +31,11 @@ class TSXSkinListe;
 struct IMondeListeDemandes;
 struct TypeAffichageListeDemandeReservation;
 
-// The red of the state of a pending request without course (0x00BBGGRR), the grey of a user
-// gone from the users base.
-inline constexpr int32_t CouleurEtatSansCours = 0x000000FF;
-inline constexpr int32_t CouleurUtilisateurDisparu = 0x00808080;
-
-// The headings of the groups of columns (0: none).
-QString TitreGroupeColonnesDemande(int32_t AGroupe);
-
 struct TParametresColonneDemande
+    : TParametresColonneGroupeDemandesDe<TAffichageListeDemandeReservation, TypeColonneDemandeReservation,
+                                         IMondeListeDemandes>
 {
-    TAffichageListeDemandeReservation& Table;
-    TSXSkinListe& Liste;
-    IMondeListeDemandes& Monde;
-    TypeColonneDemandeReservation Genre = TypeColonneDemandeReservation::ColBidonDR;
-    TypeInfosColonne Infos;
-    int32_t Largeur = 0;
-    QString HintCelluleTitre;
     bool Editable = false;
-    int32_t Groupe = 0;
     // After a request was processed from its cell: its row is brought up to date (the screen's
     // answer).
     std::function<void(const std::vector<uint32_t>&)> MettreAJourLignes;
@@ -62,13 +48,15 @@ class TInfoColonneOVDemandeReservation
 public:
     explicit TInfoColonneOVDemandeReservation(const TParametresColonneDemande& AParametres);
 
-    void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
-                                   bool& AContinuerEdition) override;
-
-    void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule) override;
     // The two actions on the row of that list row.
     void EditerEtatDemandeReservation(int32_t ARow);
     void EditerDestinataireDemandeReservation(int32_t ARow);
+
+protected:
+    void DessinerLigne(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                       const TypeAffichageListeDemandeReservation& L) override;
+    // The state cell processes the request, the recipient cell chooses its recipients.
+    void AgirSurLigne(int32_t ARow) override;
 
 private:
     bool Consultation() const;
@@ -76,5 +64,10 @@ private:
     TSXSkinListe& FListe;
     std::function<void(const std::vector<uint32_t>&)> FMettreAJourLignes;
 };
+
+// The red of the state of a pending request without course (0x00BBGGRR), the grey of a user
+// gone from the users base.
+inline constexpr int32_t CouleurEtatSansCours = 0x000000FF;
+inline constexpr int32_t CouleurUtilisateurDisparu = 0x00808080;
 
 } // namespace orv

@@ -14,36 +14,22 @@ namespace {
 
 using Col = TypeColonneSuiviDeDemandes;
 
+// The headings of the request's course and of its characteristics.
+constexpr const char16_t* TitresGroupesSuivi[] = {u"EcrListeDemandeReservation_RS_CoursAssocie",
+                                                   u"EcrListeDemandeReservation_RS_CaracteristiquesDemande"};
+
 } // namespace
 
-QString TitreGroupeColonnesSuivi(int32_t AGroupe)
-{
-    switch (AGroupe) {
-    case 1:
-        return Txt_(u"EcrListeDemandeReservation_RS_CoursAssocie");
-    case 2:
-        return Txt_(u"EcrListeDemandeReservation_RS_CaracteristiquesDemande");
-    default:
-        return {};
-    }
-}
-
 TInfoColonneOVSuiviDeDemandes::TInfoColonneOVSuiviDeDemandes(const TParametresColonneSuivi& P)
-    : TColonneGroupeDemandesDe(NomColonneSuivi, P.Genre, P.Largeur, P.HintCelluleTitre, P.Infos, P.Groupe,
-                               TitreGroupeColonnesSuivi, P.Table, P.Monde)
+    : TColonneGroupeDemandesDe(NomColonneSuivi, P, TitresGroupesSuivi)
 {
     Editable = false;
 }
 
 // ---- cells
 
-void TInfoColonneOVSuiviDeDemandes::DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule)
+void TInfoColonneOVSuiviDeDemandes::DessinerLigne(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSuiviDeDemandes& L)
 {
-    TypeAffichageListeSuiviDeDemandes L;
-    if (!LigneDuRang(ACellule.Row, L)) {
-        ACanevas.RemplirRectangle(ACellule.Rect);
-        return;
-    }
     const TypeDemandeReservation& d = L.DemandeReservation;
     const bool selectionnee = (ACellule.State & EtatCelluleSelectionnee) != 0;
     // Nothing is edited here: every cell has the non-editable fill, but in consultation.
@@ -79,18 +65,6 @@ void TInfoColonneOVSuiviDeDemandes::DessinerCelluleSur(TCanevas& ACanevas, TypeI
         texte(FTableAffichage.TexteColonnePublic(L, FGenre));
         break;
     }
-}
-
-void TInfoColonneOVSuiviDeDemandes::AppliquerProcedureEdition(int32_t ACol, int32_t ARow,
-                                                              TypeToucheDeValidation& AToucheFinale,
-                                                              bool& AContinuerEdition)
-{
-    TypeInfosEdition edition;
-    InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition, false);
-    // Nothing is edited in the follow-up: the edit ends at once.
-    edition.ContinuerEdition = false;
-    edition.ToucheFinale = TypeToucheDeValidation::tvAucune;
-    RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
 }
 
 } // namespace orv

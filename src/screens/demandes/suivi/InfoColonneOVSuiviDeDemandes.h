@@ -19,28 +19,11 @@ namespace orv {
 
 class TAffichageListeSuiviDeDemandes;
 class TCanevas;
-class TSXSkinListe;
 struct IMondeSuiviDemandes;
 struct TypeAffichageListeSuiviDeDemandes;
 
-// The grey of a processed request, the red of rooms not all free when asked for (0x00BBGGRR).
-inline constexpr int32_t CouleurDemandeTraitee = 0x00808080;
-inline constexpr int32_t CouleurSallesNonLibres = 0x000000FF;
-
-// The headings of the groups of columns (0: none).
-QString TitreGroupeColonnesSuivi(int32_t AGroupe);
-
-struct TParametresColonneSuivi
-{
-    TAffichageListeSuiviDeDemandes& Table;
-    TSXSkinListe& Liste;
-    IMondeSuiviDemandes& Monde;
-    TypeColonneSuiviDeDemandes Genre = TypeColonneSuiviDeDemandes::ColBidonSD;
-    TypeInfosColonne Infos;
-    int32_t Largeur = 0;
-    QString HintCelluleTitre;
-    int32_t Groupe = 0;
-};
+using TParametresColonneSuivi =
+    TParametresColonneGroupeDemandesDe<TAffichageListeSuiviDeDemandes, TypeColonneSuiviDeDemandes, IMondeSuiviDemandes>;
 
 class TInfoColonneOVSuiviDeDemandes
     : public TColonneGroupeDemandesDe<TAffichageListeSuiviDeDemandes, TypeAffichageListeSuiviDeDemandes,
@@ -49,10 +32,13 @@ class TInfoColonneOVSuiviDeDemandes
 public:
     explicit TInfoColonneOVSuiviDeDemandes(const TParametresColonneSuivi& AParametres);
 
-    void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
-                                   bool& AContinuerEdition) override;
-
-    void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule) override;
+protected:
+    void DessinerLigne(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                       const TypeAffichageListeSuiviDeDemandes& L) override;
 };
+
+// The grey of a processed request, the red of rooms not all free when asked for (0x00BBGGRR).
+inline constexpr int32_t CouleurDemandeTraitee = 0x00808080;
+inline constexpr int32_t CouleurSallesNonLibres = 0x000000FF;
 
 } // namespace orv

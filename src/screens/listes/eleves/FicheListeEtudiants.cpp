@@ -112,13 +112,6 @@ QString TGenreListeEleve::NomColonne(TCol AColonne)
     return NomColonneEleve(AColonne);
 }
 
-TypeColonneEleve TGenreListeEleve::ColonneDeNom(const QString& ANom)
-{
-    CE colonne = CE::ColEleveNom;
-    (void)ColonneEleveDeNom(ANom, colonne);
-    return colonne;
-}
-
 // The table's hint unmeasured: the screen drops it where it fits its cell.
 QString TGenreListeEleve::Hint(TTable& ATable, const QString& ANomCol, uint32_t ARang, int32_t&, bool&)
 {
@@ -214,7 +207,7 @@ void TGenreListeEleve::AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, T
             colonne && !colonne->EditableParDefaut())
             colonne->Editable = false;
     if (ATable) {
-        TrierTable(*ATable, AMonde);
+        TrierSurDeuxNiveaux(*ATable, AMonde);
         TEnsembleColonnesLignes visibles;
         for (CE c : ColonnesElevesVisibles(AMonde.Catalogue()))
             visibles.Inclure(c);
@@ -222,28 +215,11 @@ void TGenreListeEleve::AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, T
     }
 }
 
-void TGenreListeEleve::TrierSelonListe(TTable& ATable, TMonde& AMonde, TSXSkinListe& AListe, uint8_t ATrisChanges,
-                                       bool APresence)
+TypeColonneEleve TGenreListeEleve::ColonneTriDeNom(const QString& ANom, int32_t ANiveau, bool APresence)
 {
-    for (int32_t niveau = 1; niveau <= 2; ++niveau) {
-        if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
-            continue;
-        CE colonne = ColonneTriEleveDeNom(AListe.NomColonneTri(niveau), niveau);
-        // The weeks strip sorts by the number of days of presence.
-        if (APresence && colonne == CE::ColElevePresents)
-            colonne = CE::ColEleveNbJoursPresent;
-        AMonde.DefinirColonneTri(niveau, colonne);
-        if (niveau == 1)
-            ATable.SetColTri1(colonne);
-        else
-            ATable.SetColTri2(colonne);
-    }
-}
-
-void TGenreListeEleve::TrierTable(TTable& ATable, TMonde& AMonde)
-{
-    ATable.SetColTri1(AMonde.ColonneTri(1));
-    ATable.SetColTri2(AMonde.ColonneTri(2));
+    const CE colonne = ColonneTriEleveDeNom(ANom, ANiveau);
+    // The weeks strip sorts by the number of days of presence.
+    return APresence && colonne == CE::ColElevePresents ? CE::ColEleveNbJoursPresent : colonne;
 }
 
 // ---- the screen

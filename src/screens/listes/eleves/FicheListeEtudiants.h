@@ -95,7 +95,6 @@ struct TGenreListeEleve
         .SelectionParRelations = false, .AffichageReluALInitialisation = true, .TextesPourFantome = true};
 
     static QString NomColonne(TCol AColonne);
-    static TCol ColonneDeNom(const QString& ANom);
     // The creation order is set with the columns (AppliquerColonnes).
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDEleves(); }
@@ -124,10 +123,9 @@ struct TGenreListeEleve
     // table told its sort levels and shown columns.
     static void AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, TTable* ATable, bool AUniquementLeTri,
                                   const TDisposition& ADisposition);
-    // The sort levels the user changed on the list (ATrisChanges: bit 1 the first, bit 2 the
-    // second) kept in his settings and given to the table.
-    static void TrierSelonListe(TTable& ATable, TMonde& AMonde, TSXSkinListe& AListe, uint8_t ATrisChanges, bool APresence);
-    static void TrierTable(TTable& ATable, TMonde& AMonde);
+    // The column a sort level names (the name, or the first name, for none); on the weeks strip,
+    // its presence column sorts by the number of days.
+    static TCol ColonneTriDeNom(const QString& ANom, int32_t ANiveau, bool APresence);
 };
 
 extern template class TFicheListeRessource<TGenreListeEleve>;

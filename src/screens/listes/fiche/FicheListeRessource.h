@@ -133,8 +133,9 @@ struct TOptionsListeRessource
     bool AvecOccupation = true;
     // The title row is made as high as its titles.
     bool HauteurTitresAjustee = true;
-    // The rows are sorted on that many levels; on two, the kind applies the user's columns and
-    // sorts itself (AppliquerColonnes, TrierSelonListe) and the list names both sort columns.
+    // The rows are sorted on that many levels; on two, the kind applies the user's columns
+    // (AppliquerColonnes), names the column of each level's sort (ColonneTriDeNom) and the list
+    // names both sort columns.
     int32_t NombreTris = 1;
     // The selection is the rows' relations (published with the base's current resource moved);
     // otherwise the rows' own numbers (the kind's Selectionnes, SelectionnerNumeros,

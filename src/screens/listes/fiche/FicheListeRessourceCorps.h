@@ -40,6 +40,50 @@
 
 namespace orv {
 
+// The column of the kind's list that bears the catalogue name ANom, its name column for a name no
+// column bears: the kind's own lookup where it gives one, else its columns' names.
+template <class TGenre>
+typename TGenre::TCol ColonneListeRessourceDeNom(const QString& ANom)
+{
+    using TCol = typename TGenre::TCol;
+    if constexpr (requires { TGenre::ColonneDeNom(ANom); }) {
+        return TGenre::ColonneDeNom(ANom);
+    } else {
+        for (size_t c = 1; c < TColonnesListe<TCol>::Nombre; ++c)
+            if (TGenre::NomColonne(TCol(c)) == ANom)
+                return TCol(c);
+        return TGenre::Colonnes.Nom;
+    }
+}
+
+// The table of a kind sorted on two levels told the user's two sort columns.
+template <class TTable, class TMonde>
+void TrierSurDeuxNiveaux(TTable& ATable, TMonde& AMonde)
+{
+    ATable.SetColTri1(AMonde.ColonneTri(1));
+    ATable.SetColTri2(AMonde.ColonneTri(2));
+}
+
+// The sort levels the user changed on the list of a kind sorted on two levels (ATrisChanges:
+// bit 1 the first, bit 2 the second), each the kind's column for the name the list gives that
+// level (ColonneTriDeNom, told whether the weeks strip shows), kept in the user's settings and
+// given to the table.
+template <class TGenre>
+void TrierSelonListeSurDeuxNiveaux(typename TGenre::TTable& ATable, typename TGenre::TMonde& AMonde, TSXSkinListe& AListe,
+                                   uint8_t ATrisChanges, bool APresence)
+{
+    for (int32_t niveau = 1; niveau <= 2; ++niveau) {
+        if ((ATrisChanges & (1u << niveau)) == 0)
+            continue;
+        const typename TGenre::TCol colonne = TGenre::ColonneTriDeNom(AListe.NomColonneTri(niveau), niveau, APresence);
+        AMonde.DefinirColonneTri(niveau, colonne);
+        if (niveau == 1)
+            ATable.SetColTri1(colonne);
+        else
+            ATable.SetColTri2(colonne);
+    }
+}
+
 namespace fiche_liste_ressource {
 
 template <class TGenre>
@@ -442,7 +486,7 @@ void TFicheListeRessource<TGenre>::MettreAJourColonnesListe(bool AUniquementLeTr
         if (!ColonneMontree(tri))
             tri = nomDefaut;
         ApresColonnes();
-        TCol colonne = TGenre::ColonneDeNom(tri);
+        TCol colonne = ColonneListeRessourceDeNom<TGenre>(tri);
         // The weeks strip sorts by the number of days of presence.
         if (colonne == TGenre::Colonnes.Presents)
             colonne = TGenre::Colonnes.NbJoursPresent;
@@ -519,7 +563,7 @@ void TFicheListeRessource<TGenre>::Retrier()
     if (!FTableAffichage)
         return;
     if constexpr (TGenre::Options.NombreTris == 2)
-        TGenre::TrierTable(*FTableAffichage, FMonde);
+        TrierSurDeuxNiveaux(*FTableAffichage, FMonde);
     else
         FTableAffichage->SetColTri(FMonde.ColonneTri());
     ReconstruireLignes();
@@ -858,9 +902,10 @@ void TFicheListeRessource<TGenre>::ListeSurTrierColonnes(uint8_t ATrisChanges)
     if (!FTableAffichage)
         return;
     if constexpr (TGenre::Options.NombreTris == 2) {
-        TGenre::TrierSelonListe(*FTableAffichage, FMonde, *FListe, ATrisChanges, FSurAffichageDomaineDePresence);
+        TrierSelonListeSurDeuxNiveaux<TGenre>(*FTableAffichage, FMonde, *FListe, ATrisChanges,
+                                              FSurAffichageDomaineDePresence);
     } else {
-        TCol colonne = TGenre::ColonneDeNom(FListe->NomColonneTri(1));
+        TCol colonne = ColonneListeRessourceDeNom<TGenre>(FListe->NomColonneTri(1));
         // The weeks strip sorts by the number of days of presence.
         if (FSurAffichageDomaineDePresence && colonne == TGenre::Colonnes.Presents)
             colonne = TGenre::Colonnes.NbJoursPresent;

@@ -3,10 +3,9 @@
 #include "business/parcours/Parcours.h"
 #include "display/composition/CompositionListe.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "screens/listes/fiche/ListeRegroupements.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
-
-#include <QCursor>
 
 #include <optional>
 
@@ -24,13 +23,6 @@ using CG = TypeColonneGroupe;
 QString TGenreListeGroupe::NomColonne(TCol AColonne)
 {
     return NomColonneGroupe(AColonne);
-}
-
-TypeColonneGroupe TGenreListeGroupe::ColonneDeNom(const QString& ANom)
-{
-    CG colonne = CG::ColGroupeNom;
-    (void)ColonneGroupeDeNom(ANom, colonne);
-    return colonne;
 }
 
 void TGenreListeGroupe::Initialiser(TTable& ATable, TMonde&, bool, double)
@@ -88,10 +80,9 @@ QString TGenreListeGroupe::TexteExtraction(const TTable&, TMonde& AMonde)
 TFicheListeGroupe::TFicheListeGroupe(QWidget* AProprietaire, IMondeListeGroupe& AMonde)
     : TFicheListeRessource(AProprietaire, AMonde)
 {
-    FListe->SurAccederCouleursFantome = [this](TSXSkinListe* AListe, int32_t& AFond, int32_t& AForme) {
-        const bool surListe = AListe && AListe->rect().contains(AListe->mapFromGlobal(QCursor::pos()));
-        ListeSurAccederCouleursFantome(surListe, AFond, AForme);
-    };
+    PoserCouleursFantome(*FListe, [this](bool ASurListe, int32_t& AFond, int32_t& AForme) {
+        ListeSurAccederCouleursFantome(ASurListe, AFond, AForme);
+    });
 }
 
 void TFicheListeGroupe::PoserColonnes(bool AConsultation, bool)
@@ -155,12 +146,8 @@ bool TFicheListeGroupe::PloyerElement(const TypeAffichageListeRegroupement& L, c
 // Over the list the ghost is navy; elsewhere the list's own colours for the point apply.
 void TFicheListeGroupe::ListeSurAccederCouleursFantome(bool APointeurSurListe, int32_t& ACouleurFond, int32_t& ACouleurForme)
 {
-    if (APointeurSurListe) {
-        ACouleurFond = Disposition.FondFantomeSurListe;
-        ACouleurForme = Disposition.FormeFantome;
-        return;
-    }
-    FListe->Liste()->AccederCouleursFantomeParDefaut(ACouleurFond, ACouleurForme);
+    if (!CouleursFantomeSurListe(Disposition, APointeurSurListe, ACouleurFond, ACouleurForme))
+        FListe->Liste()->AccederCouleursFantomeParDefaut(ACouleurFond, ACouleurForme);
 }
 
 void TFicheListeGroupe::RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect)
@@ -182,14 +169,7 @@ void TFicheListeGroupe::RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRec
             },
             *AInfo, cadre);
     }
-    // In the timetable display of a base managed by students, the student selection list
-    // takes the lower half when unfolded, else a strip at the bottom.
-    if (Monde().IdentifiantAffichage(2) == QLatin1String("GRILLEOZMNG") && Monde().GestionParEleves()) {
-        if (Monde().ListeSelectionElevesDeployee())
-            cadre.setHeight(ARect.height() / 2);
-        else
-            cadre.setHeight(std::max(0, ARect.height() - Disposition.PlaceSelectionEleves));
-    }
+    LaisserPlaceSelectionEleves(Monde(), cadre, ARect.height(), Disposition.PlaceSelectionEleves);
     Poser(cadre);
     ARect.setTop(cadre.top() + cadre.height() + Disposition.EcartSuivant);
 }

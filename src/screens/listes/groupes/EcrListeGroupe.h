@@ -83,7 +83,6 @@ struct TGenreListeGroupe
         return true;
     }
     static QString NomColonne(TCol AColonne);
-    static TCol ColonneDeNom(const QString& ANom);
     // The name is typed first on the creation row, then the code.
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {{2, 1}, {0, 2}}; }
     static void Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate);

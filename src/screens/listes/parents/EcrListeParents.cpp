@@ -77,13 +77,6 @@ QString TGenreListeParent::NomColonne(TCol AColonne)
     return NomColonneParents(AColonne);
 }
 
-TypeColonneParents TGenreListeParent::ColonneDeNom(const QString& ANom)
-{
-    CP colonne = CP::ColParentsNom;
-    (void)ColonneParentsDeNom(ANom, colonne);
-    return colonne;
-}
-
 void TGenreListeParent::CreerTable(Possede<TTable>& ATable, Possede<TContexte>&, TMonde& AMonde,
                                    const TEnsembleColonnesLignes& AVisibles)
 {
@@ -156,7 +149,7 @@ void TGenreListeParent::AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, 
     } else if (AListe.NumeroColonneParNom(tri1) < 1 || !TListeSkinneeCatalogue(AListe).ColonneAfficheeParNom(tri1)) {
         tri1 = nom;
     }
-    const CP colonne1 = ColonneDeNom(tri1);
+    const CP colonne1 = ColonneListeRessourceDeNom<TGenreListeParent>(tri1);
     if (colonne1 != AMonde.ColonneTri(1))
         AMonde.DefinirColonneTri(1, colonne1);
     // The second sort column falls back on a shown one when the user hid it.
@@ -180,26 +173,12 @@ void TGenreListeParent::AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, 
         ATable->SetColTri2(colonne2);
 }
 
-void TGenreListeParent::TrierSelonListe(TTable& ATable, TMonde& AMonde, TSXSkinListe& AListe, uint8_t ATrisChanges, bool)
+TypeColonneParents TGenreListeParent::ColonneTriDeNom(const QString& ANom, int32_t ANiveau, bool)
 {
-    for (int32_t niveau = 1; niveau <= 2; ++niveau) {
-        if ((ATrisChanges & (1u << niveau)) == 0)
-            continue;
-        CP colonne = CP::ColParentsBidon;
-        if (!ColonneParentsDeNom(AListe.NomColonneTri(niveau), colonne) || colonne == CP::ColParentsBidon)
-            colonne = niveau == 1 ? CP::ColParentsNom : CP::ColParentsPrenom;
-        AMonde.DefinirColonneTri(niveau, colonne);
-        if (niveau == 1)
-            ATable.SetColTri1(colonne);
-        else
-            ATable.SetColTri2(colonne);
-    }
-}
-
-void TGenreListeParent::TrierTable(TTable& ATable, TMonde& AMonde)
-{
-    ATable.SetColTri1(AMonde.ColonneTri(1));
-    ATable.SetColTri2(AMonde.ColonneTri(2));
+    CP colonne = CP::ColParentsBidon;
+    if (!ColonneParentsDeNom(ANom, colonne) || colonne == CP::ColParentsBidon)
+        colonne = ANiveau == 1 ? CP::ColParentsNom : CP::ColParentsPrenom;
+    return colonne;
 }
 
 // ---- the screen

@@ -92,7 +92,6 @@ struct TGenreListeParent
     static QString TexteSemainePresence(TMonde&, uint32_t, uint32_t) { return {}; }
 
     static QString NomColonne(TCol AColonne);
-    static TCol ColonneDeNom(const QString& ANom);
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {}; }
     static void CreerTable(Possede<TTable>& ATable, Possede<TContexte>& AContexte, TMonde& AMonde,
                            const TEnsembleColonnesLignes& AVisibles);
@@ -119,10 +118,9 @@ struct TGenreListeParent
     // user's settings and the table told.
     static void AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, TTable* ATable, bool AUniquementLeTri,
                                   const TDisposition& ADisposition);
-    // The sort cursors the user moved (ATrisChanges: bit 1 the first, bit 2 the second): a
-    // column of no parents field gives way to the name (first) or the first name (second).
-    static void TrierSelonListe(TTable& ATable, TMonde& AMonde, TSXSkinListe& AListe, uint8_t ATrisChanges, bool APresence);
-    static void TrierTable(TTable& ATable, TMonde& AMonde);
+    // The column a sort level names: a column of no parents field gives way to the name (first
+    // level) or the first name (second).
+    static TCol ColonneTriDeNom(const QString& ANom, int32_t ANiveau, bool APresence);
 };
 
 extern template class TFicheListeRessource<TGenreListeParent>;

@@ -22,13 +22,6 @@ QString TGenreListeProfesseur::NomColonne(TCol AColonne)
     return NomColonneProf(AColonne);
 }
 
-TypeColonneProf TGenreListeProfesseur::ColonneDeNom(const QString& ANom)
-{
-    CP colonne = CP::ColProfNom;
-    (void)ColonneProfDeNom(ANom, colonne);
-    return colonne;
-}
-
 void TGenreListeProfesseur::Initialiser(TTable& ATable, TMonde& AMonde, bool AParCumul, double ADate)
 {
     ATable.Initialiser(AMonde.IdentFamillePourCumul(), AMonde.RangFamilleCourante(), AParCumul, false, ADate);

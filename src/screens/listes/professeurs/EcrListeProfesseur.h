@@ -67,7 +67,6 @@ struct TGenreListeProfesseur
         .PublierAvantDeSelectionner = false, .HintToujoursRetenu = true};
 
     static QString NomColonne(TCol AColonne);
-    static TCol ColonneDeNom(const QString& ANom);
     // On the creation row the user types the name, then the first name.
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {{3, 1}, {4, 2}, {0, 3}}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDeProfesseurs(); }

@@ -2,6 +2,7 @@
 
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "screens/listes/fiche/ListeRegroupements.h"
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 
@@ -21,12 +22,6 @@ using CC = TypeColonneClasse;
 QString TGenreListeClasse::NomColonne(TCol AColonne)
 {
     return NomColonneClasse(AColonne);
-}
-
-TypeColonneClasse TGenreListeClasse::ColonneDeNom(const QString& ANom)
-{
-    const CC colonne = ColonneClasseDeNom(ANom);
-    return colonne == CC::ColClasseBidon ? CC::ColClasseNom : colonne;
 }
 
 bool TGenreListeClasse::AffichageParCumul(const TTable& ATable)
@@ -90,10 +85,9 @@ TFicheListeClasse::TFicheListeClasse(QWidget* AProprietaire, IMondeListeClasse& 
     : TFicheListeRessource(AProprietaire, AMonde)
 {
     FListe->SurRequeteDeplacement = [this](TSXSkinListe*, const TListCoord& C) { return ListeSurRequeteDeplacement(C.Y); };
-    FListe->SurAccederCouleursFantome = [this](TSXSkinListe* AListe, int32_t& AFond, int32_t& AForme) {
-        const bool surListe = AListe && AListe->rect().contains(AListe->mapFromGlobal(QCursor::pos()));
-        ListeSurAccederCouleursFantome(surListe, AFond, AForme);
-    };
+    PoserCouleursFantome(*FListe, [this](bool ASurListe, int32_t& AFond, int32_t& AForme) {
+        ListeSurAccederCouleursFantome(ASurListe, AFond, AForme);
+    });
 }
 
 void TFicheListeClasse::PoserColonnes(bool AConsultation, bool APresence)
@@ -115,12 +109,7 @@ void TFicheListeClasse::ApresColonnes()
 void TFicheListeClasse::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
 {
     QRect cadre = ARect;
-    if (Monde().IdentifiantAffichage(2) == QLatin1String("GRILLEOZMNG") && Monde().GestionParEleves()) {
-        if (Monde().ListeSelectionElevesDeployee())
-            cadre.setHeight(ARect.height() / 2);
-        else
-            cadre.setHeight(std::max(0, ARect.height() - Disposition.PlaceSelectionEleves));
-    }
+    LaisserPlaceSelectionEleves(Monde(), cadre, ARect.height(), Disposition.PlaceSelectionEleves);
     Poser(cadre);
     const int32_t bas = ARect.bottom();
     ARect.setTop(cadre.top() + cadre.height() + Disposition.EcartSuivant);
@@ -221,11 +210,8 @@ bool TFicheListeClasse::PloyerElement(const TypeAffichageListePromotion& L, cons
 // dragged in modification is red; elsewhere the list's own colours for the point apply.
 void TFicheListeClasse::ListeSurAccederCouleursFantome(bool APointeurSurListe, int32_t& ACouleurFond, int32_t& ACouleurForme)
 {
-    if (APointeurSurListe) {
-        ACouleurFond = Disposition.FondFantomeSurListe;
-        ACouleurForme = Disposition.FormeFantome;
+    if (CouleursFantomeSurListe(Disposition, APointeurSurListe, ACouleurFond, ACouleurForme))
         return;
-    }
     TypeAffichageListePromotion L;
     const std::vector<uint32_t> rangs = FTableAffichage ? FTableAffichage->GetSelection() : std::vector<uint32_t>();
     if (!rangs.empty() && FTableAffichage->GetElementDeRang(rangs.front(), false, L) && L.FEstLignePartition) {

@@ -82,7 +82,6 @@ struct TGenreListeClasse
         .AvecDeploiement = true};
 
     static QString NomColonne(TCol AColonne);
-    static TCol ColonneDeNom(const QString& ANom);
     // On the creation row the user types the name alone.
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {{2, 1}}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDeClasses(); }

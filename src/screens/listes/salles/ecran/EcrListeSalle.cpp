@@ -20,13 +20,6 @@ QString TGenreListeSalle::NomColonne(TCol AColonne)
     return NomColonneSalle(AColonne);
 }
 
-TypeColonneSalle TGenreListeSalle::ColonneDeNom(const QString& ANom)
-{
-    CS colonne = CS::ColSalleNom;
-    (void)ColonneSalleDeNom(ANom, colonne);
-    return colonne;
-}
-
 void TGenreListeSalle::DefinirColonnesVisibles(TTable& ATable, TMonde&, const TEnsembleColonnesLignes& AColonnes)
 {
     ATable.SetColSallesVisibles(AColonnes);

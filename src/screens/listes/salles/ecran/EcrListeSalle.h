@@ -67,7 +67,6 @@ struct TGenreListeSalle
         .RafraichirApresDeploiement = true};
 
     static QString NomColonne(TCol AColonne);
-    static TCol ColonneDeNom(const QString& ANom);
     // The name is typed first on the creation row, and alone.
     static std::vector<std::pair<int32_t, int32_t>> OrdreCreation() { return {{2, 1}, {0, 3}}; }
     static std::vector<std::pair<uint32_t, QString>> Familles(TMonde& AMonde) { return AMonde.FamillesDeSalles(); }
