@@ -11,11 +11,18 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "screens/messagerie/impression/ChoixProfesseursEmail.h"
 #include "screens/messagerie/impression/FicheEmailSelecProfesseur.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/ressources/Ressource.h"
+#include "printing/cibleemail/GestionnaireEmailRessource.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
+#include "printing/cibleemail/testing/EnvoiCourrielsEnregistreur.h"
+#include "printing/testing/BaseGrillesEssai.h"
 #include "printing/testing/ImprimantesEssai.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <QLabel>
 #include <QTest>
@@ -140,11 +147,13 @@ TEST(FicheEmailEmploi, LesCinqGenresDeDestinatairesDansLeurOrdre)
     // A person checks the row's layout, the teachers' button and count, the others' button.
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("imprimer-mailer-cinq-genres")));
-    fiche.CBResponsablesSalle->SetChecked(false);
-    fiche.CBResponsablesLegaux->SetChecked(true);
-    fiche.CBAutres->SetChecked(true);
     test::TPiloteBoites pilote;
-    pilote.Puis([&](QWidget&) { fiche.ButtonValider->ButtonClick(); });
+    pilote.Puis([&](QWidget&) {
+        test::CocherCase(*fiche.CBResponsablesSalle, false);
+        test::CocherCase(*fiche.CBResponsablesLegaux, true);
+        test::CocherCase(*fiche.CBAutres, true);
+        test::CliquerBouton(*fiche.ButtonValider);
+    });
     EXPECT_EQ(fiche.Executer(), mrOk);
     EXPECT_EQ(options.Destinataires, TypeEmailDestinatairesImp(Parents | Enseignants | Autres));
 }
@@ -222,18 +231,22 @@ TEST(FicheEmailEmploi, LeChoixDesEnseignantsParClasseCompteLesEquipes)
     }
 }
 
+// The choices clicked on the dialog as a user makes them: validated, they are written; cancelled,
+// the options stay as they were. The class has a teacher chosen, so the teachers' box can be
+// unticked.
 TEST(FicheEmailEmploi, ValiderEcritLesChoixAnnulerLesLaisse)
 {
     TOptionsOffertesEssai offertes(TypeEmailDestinatairesImp(Etudiants | Enseignants), Enseignants);
     TOptionsEmailOV& options = offertes.Options;
     options.Mode = TypeModeEmail::impMail;
     options.TexteImpression = false;
+    options.TableRessourceProfsSelectionnes = TEquipes{{10, {1}}};
     const auto choisir = [](QWidget& ABoite) {
         auto& fiche = dynamic_cast<TFicheEmailEmploi&>(ABoite);
-        fiche.CBEtudiants->SetChecked(true);
-        fiche.CBEnseignants->SetChecked(false);
-        fiche.RBImprimerDoubleMail->SetChecked(true);
-        fiche.CBTexteImpression->SetChecked(true);
+        test::CocherCase(*fiche.CBEtudiants, true);
+        test::CocherCase(*fiche.CBEnseignants, false);
+        test::CocherCase(*fiche.RBImprimerDoubleMail, true);
+        test::CocherCase(*fiche.CBTexteImpression, true);
     };
     {
         TFicheEmailEmploi fiche(true);
@@ -241,7 +254,7 @@ TEST(FicheEmailEmploi, ValiderEcritLesChoixAnnulerLesLaisse)
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {
             choisir(ABoite);
-            fiche.ButtonAnnuler->ButtonClick();
+            test::CliquerBouton(*fiche.ButtonAnnuler);
         });
         EXPECT_EQ(fiche.Executer(), mrCancel);
     }
@@ -254,7 +267,7 @@ TEST(FicheEmailEmploi, ValiderEcritLesChoixAnnulerLesLaisse)
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {
             choisir(ABoite);
-            fiche.ButtonValider->ButtonClick();
+            test::CliquerBouton(*fiche.ButtonValider);
         });
         EXPECT_EQ(fiche.Executer(), mrOk);
         EXPECT_EQ(fiche.Caption(), QStringLiteral("Imprimer/Mailer"));
@@ -441,4 +454,103 @@ TEST(FicheEmailEmploi, AutresSansAdresseDecochesEtGrisesPuisCochesApresSaisie)
     pilote.Puis([&](QWidget&) { fiche.ButtonValider->ButtonClick(); });
     EXPECT_EQ(fiche.Executer(), mrOk);
     EXPECT_EQ(options.Destinataires, BitDestinataire(impDestAutre));
+}
+
+// The teachers' box follows the teachers chosen in the choice the user opens from the dialog: with
+// one left it stays enabled and the user's click decides; with none left it is greyed and keeps
+// its tick, which mails no teacher since none is chosen. What is sent is read from the mails built
+// for the class with the options the dialog wrote.
+TEST(FicheEmailEmploi, LaCaseDesEnseignantsSuitLeurChoixEtDecideDesCourriels)
+{
+    struct TCas
+    {
+        const char* Nom;
+        // The row of the choice clicked (from 1: the class, Durand, Martin); 0: its title.
+        uint32_t LigneCliquee;
+        bool DecocherEnseignants;
+        QString Compte;
+        bool EnseignantsActifs;
+        TypeEmailDestinatairesImp Destinataires;
+        QStringList Courriels;
+    };
+    const TCas cas[] = {
+        {"Martin décoché puis la case décochée: les étudiants seuls", 3, true, QStringLiteral("(1/2)"), true, Etudiants,
+         {QStringLiteral("étudiants: alice@lycee.fr")}},
+        {"Martin décoché, la case gardée: Durand aussi", 3, false, QStringLiteral("(1/2)"), true,
+         TypeEmailDestinatairesImp(Etudiants | Enseignants),
+         {QStringLiteral("étudiants: alice@lycee.fr"), QStringLiteral("enseignants: durand@lycee.fr")}},
+        {"tous décochés: la case grisée reste cochée sans envoyer aux enseignants", 0, true, QStringLiteral("aucun"),
+         false, TypeEmailDestinatairesImp(Etudiants | Enseignants), {QStringLiteral("étudiants: alice@lycee.fr")}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        test::TBaseGrillesEssai f;
+        for (const auto& [professeur, adresse] :
+             {std::pair{f.Durand, QStringLiteral("durand@lycee.fr")}, std::pair{f.Martin, QStringLiteral("martin@lycee.fr")}}) {
+            TypeRessource r = f.Base->XiRessource()->Get(professeur);
+            r.Email = adresse;
+            f.Base->XiRessource()->ModifierCS(professeur, r);
+        }
+        const uint32_t alice = f.Eleve(QStringLiteral("Alice"));
+        TypeEleve eleve = f.Base->XiEleve()->Get(alice);
+        eleve.Email = QStringLiteral("alice@lycee.fr");
+        f.Base->XiEleve()->ModifierCS(alice, eleve);
+        TOptionsOffertesEssai offertes(TypeEmailDestinatairesImp(Etudiants | Enseignants),
+                                       TypeEmailDestinatairesImp(Etudiants | Enseignants));
+        TOptionsEmailOV& options = offertes.Options;
+        options.TableRessourceProfsSelectionnes = TEquipes{{f.Classe6A, {f.Durand, f.Martin}}};
+        options.TableRessourceEleves = TEquipes{{f.Classe6A, {alice}}};
+        TFicheEmailEmploi fiche(true);
+        fiche.SetDescriptionsRessources([&f](uint32_t ARessource) {
+            if (ARessource == f.Classe6A)
+                return TDescriptionRessourceEmail{QStringLiteral("6A"), 1, true, false};
+            return TDescriptionRessourceEmail{ARessource == f.Durand ? QStringLiteral("Durand") : QStringLiteral("Martin"),
+                                              ARessource == f.Durand ? 1u : 2u, true, false};
+        });
+        fiche.Init(options, true, true);
+        QString compte;
+        bool actifs = true, cochee = false;
+        test::TPiloteBoites pilote;
+        pilote.PuisBoite<TFicheEmailEmploi>([&](TFicheEmailEmploi&) {
+            EXPECT_EQ(fiche.LabelNombreProfesseurs->text(), QStringLiteral("Tous"));
+            EXPECT_TRUE(fiche.CBEnseignants->isEnabled());
+            test::CliquerBouton(*fiche.ButtonProfesseurs);
+            compte = fiche.LabelNombreProfesseurs->text();
+            actifs = fiche.CBEnseignants->isEnabled();
+            if (c.DecocherEnseignants) {
+                // Greyed, the box takes no click.
+                test::CliquerCase(*fiche.CBEnseignants);
+            }
+            cochee = fiche.CBEnseignants->Checked();
+            test::CliquerBouton(*fiche.ButtonValider);
+        });
+        pilote.PuisBoite<TFicheEmailSelecProfesseur>([&](TFicheEmailSelecProfesseur& AChoix) {
+            if (c.LigneCliquee == 0) {
+                TOzMStringList& g = *AChoix.ListeSelection()->Liste();
+                QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(1, 0).center());
+            } else {
+                test::CliquerLigne(*AChoix.ListeSelection(), c.LigneCliquee);
+            }
+            test::CliquerBouton(*AChoix.BoutonValider());
+        });
+        EXPECT_EQ(fiche.Executer(), mrOk);
+        EXPECT_EQ(compte, c.Compte);
+        EXPECT_EQ(actifs, c.EnseignantsActifs);
+        EXPECT_EQ(cochee, !c.DecocherEnseignants || !c.EnseignantsActifs);
+        EXPECT_EQ(options.Destinataires, c.Destinataires);
+        test::TEnvoiCourrielsEnregistreur envoi;
+        const std::map<QString, QString> carnet;
+        TGestionnaireEmailRessource mails(*f.Base, options, TypeGenreRessourceGrilleImp::ClasseImp, carnet);
+        mails.AjouterPieceJointeDeRessource(f.Classe6A, QByteArray("%PDF-6A"), QStringLiteral("6A.pdf"), QStringLiteral(".pdf"));
+        ASSERT_TRUE(mails.ConstruireCourriers(envoi));
+        QStringList courriels;
+        for (const TCourrielImp& m : mails.Courriers()) {
+            QStringList adresses;
+            for (const TDestinataireCourrielImp& d : m.Destinataires)
+                adresses << d.Adresse;
+            courriels << (m.GenreDestinataire == impDestEleve ? QStringLiteral("étudiants: ") : QStringLiteral("enseignants: ")) +
+                             adresses.join(QStringLiteral(", "));
+        }
+        EXPECT_EQ(courriels, c.Courriels);
+    }
 }
