@@ -105,6 +105,19 @@ void MettreAJourColonnesEleves(TSXSkinListe& AListe, TCatalogueColonnes* ACatalo
     AListe.setVisible(visible);
 }
 
+void DonnerTrisEleves(TAffichageListeEtudiant& ATable, uint8_t ATrisChanges, TypeColonneEleve ATri1,
+                      TypeColonneEleve ATri2)
+{
+    const bool premier = (ATrisChanges & 2) != 0;
+    const bool second = (ATrisChanges & 4) != 0;
+    if (premier && second)
+        ATable.SetColsTri(ATri1, ATri2);
+    else if (premier)
+        ATable.SetColTri1(ATri1);
+    else if (second)
+        ATable.SetColTri2(ATri2);
+}
+
 // ---- the kind
 
 QString TGenreListeEleve::NomColonne(TCol AColonne)
@@ -225,6 +238,7 @@ void TGenreListeEleve::AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, T
 void TGenreListeEleve::TrierSelonListe(TTable& ATable, TMonde& AMonde, TSXSkinListe& AListe, uint8_t ATrisChanges,
                                        bool APresence)
 {
+    CE colonnes[2] = {CE::ColEleveBidon, CE::ColEleveBidon};
     for (int32_t niveau = 1; niveau <= 2; ++niveau) {
         if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
             continue;
@@ -233,17 +247,14 @@ void TGenreListeEleve::TrierSelonListe(TTable& ATable, TMonde& AMonde, TSXSkinLi
         if (APresence && colonne == CE::ColElevePresents)
             colonne = CE::ColEleveNbJoursPresent;
         AMonde.DefinirColonneTri(niveau, colonne);
-        if (niveau == 1)
-            ATable.SetColTri1(colonne);
-        else
-            ATable.SetColTri2(colonne);
+        colonnes[niveau - 1] = colonne;
     }
+    DonnerTrisEleves(ATable, ATrisChanges, colonnes[0], colonnes[1]);
 }
 
 void TGenreListeEleve::TrierTable(TTable& ATable, TMonde& AMonde)
 {
-    ATable.SetColTri1(AMonde.ColonneTri(1));
-    ATable.SetColTri2(AMonde.ColonneTri(2));
+    ATable.SetColsTri(AMonde.ColonneTri(1), AMonde.ColonneTri(2));
 }
 
 // ---- the screen

@@ -125,7 +125,7 @@ struct TGenreListeEleve
     static void AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, TTable* ATable, bool AUniquementLeTri,
                                   const TDisposition& ADisposition);
     // The sort levels the user changed on the list (ATrisChanges: bit 1 the first, bit 2 the
-    // second) kept in his settings and given to the table.
+    // second) kept in his settings and given to the table (DonnerTrisEleves).
     static void TrierSelonListe(TTable& ATable, TMonde& AMonde, TSXSkinListe& AListe, uint8_t ATrisChanges, bool APresence);
     static void TrierTable(TTable& ATable, TMonde& AMonde);
 };
@@ -186,5 +186,10 @@ std::vector<TypeColonneEleve> ColonnesElevesVisibles(TCatalogueColonnes* ACatalo
 void MettreAJourColonnesEleves(TSXSkinListe& AListe, TCatalogueColonnes* ACatalogue, int32_t AClasseResolution,
                                TypeColonneEleve ATri1, TypeColonneEleve ATri2, bool AUniquementLeTri,
                                const TDispositionListeEtudiants& ADisposition = {});
+// The sort levels a list of students changed (ATrisChanges: bit 2 the first, bit 4 the second)
+// given to its row table; both in one step when both changed (a level moved onto the other's
+// column swaps them), so that the rows are numbered once.
+void DonnerTrisEleves(TAffichageListeEtudiant& ATable, uint8_t ATrisChanges, TypeColonneEleve ATri1,
+                      TypeColonneEleve ATri2);
 
 } // namespace orv
