@@ -92,8 +92,7 @@ void MettreAJourColonnesElevesLectureSeule(TSXSkinListe& AListe, IMondeElevesDeP
             colonne->Editable = false;
     if (!ATable)
         return;
-    ATable->SetColTri1(AMonde.ColonneTri(1));
-    ATable->SetColTri2(AMonde.ColonneTri(2));
+    ATable->SetColsTri(AMonde.ColonneTri(1), AMonde.ColonneTri(2));
     TEnsembleColonnesLignes visibles;
     for (TypeColonneEleve c : ColonnesElevesVisibles(AMonde.Catalogue()))
         visibles.Inclure(c);
@@ -164,18 +163,15 @@ TInfoColonneOVListeEtudiant* ColonneEleveAffichee(TSXSkinListe& AListe, int32_t 
 void ReporterTriEleves(TSXSkinListe& AListe, IMondeElevesDePromotions& AMonde, uint8_t ATrisChanges,
                        TAffichageListeEtudiant* ATable)
 {
+    TypeColonneEleve colonnes[2] = {TypeColonneEleve::ColEleveBidon, TypeColonneEleve::ColEleveBidon};
     for (int32_t niveau = 1; niveau <= 2; ++niveau) {
         if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
             continue;
-        const TypeColonneEleve colonne = ColonneTriEleveDeNom(AListe.NomColonneTri(niveau), niveau);
-        AMonde.DefinirColonneTri(niveau, colonne);
-        if (!ATable)
-            continue;
-        if (niveau == 1)
-            ATable->SetColTri1(colonne);
-        else
-            ATable->SetColTri2(colonne);
+        colonnes[niveau - 1] = ColonneTriEleveDeNom(AListe.NomColonneTri(niveau), niveau);
+        AMonde.DefinirColonneTri(niveau, colonnes[niveau - 1]);
     }
+    if (ATable)
+        DonnerTrisEleves(*ATable, ATrisChanges, colonnes[0], colonnes[1]);
 }
 
 void ReporterLargeurColonneEleves(TSXSkinListe& AListe, IMondeElevesDePromotions& AMonde, int32_t ANumero)

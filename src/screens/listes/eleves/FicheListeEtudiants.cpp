@@ -105,6 +105,12 @@ void MettreAJourColonnesEleves(TSXSkinListe& AListe, TCatalogueColonnes* ACatalo
     AListe.setVisible(visible);
 }
 
+void DonnerTrisEleves(TAffichageListeEtudiant& ATable, uint8_t ATrisChanges, TypeColonneEleve ATri1,
+                      TypeColonneEleve ATri2)
+{
+    DonnerTrisDeuxNiveaux(ATable, ATrisChanges, ATri1, ATri2);
+}
+
 // ---- the kind
 
 QString TGenreListeEleve::NomColonne(TCol AColonne)

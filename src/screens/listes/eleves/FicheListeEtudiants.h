@@ -184,5 +184,10 @@ std::vector<TypeColonneEleve> ColonnesElevesVisibles(TCatalogueColonnes* ACatalo
 void MettreAJourColonnesEleves(TSXSkinListe& AListe, TCatalogueColonnes* ACatalogue, int32_t AClasseResolution,
                                TypeColonneEleve ATri1, TypeColonneEleve ATri2, bool AUniquementLeTri,
                                const TDispositionListeEtudiants& ADisposition = {});
+// The sort levels a list of students changed (ATrisChanges: bit 2 the first, bit 4 the second)
+// given to its row table; both in one step when both changed (a level moved onto the other's
+// column swaps them), so that the rows are numbered once.
+void DonnerTrisEleves(TAffichageListeEtudiant& ATable, uint8_t ATrisChanges, TypeColonneEleve ATri1,
+                      TypeColonneEleve ATri2);
 
 } // namespace orv

@@ -4,6 +4,8 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <memory>
 
@@ -565,6 +568,85 @@ TEST_F(ListeEtudiantsEcran, DesactiveeLaListeLibereSesLignesPuisSeRefait)
     EXPECT_GE(Colonne(CE::ColEleveNom), 0);
     EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>{Martin});
     EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 1);
+}
+
+// ---- sorting by a click on a heading
+
+// A click in the sort band over a column's title opens the menu of the two levels; the click on a
+// level's entry sorts on that column. Each click numbers the rows once, a level taken from the
+// other swapping the two as well; the cursors show the levels, the selected student stays selected
+// and on show. Forty students before the three named ones by first name and birth date: the
+// selected one leaves the first page.
+TEST_F(ListeEtudiantsEcran, UnClicSurUnTitreNumeroteLesLignesUneFois)
+{
+    M.L.Eleves[Dupont].Eleve.Prenom = QStringLiteral("Yves");
+    M.L.Eleves[Martin].Eleve.Prenom = QStringLiteral("Anna");
+    M.L.Eleves[Petit].Eleve.Prenom = QStringLiteral("Marc");
+    M.L.Eleves[Martin].Eleve.InfoNaissance.Date = TDateTime(39500.0);
+    M.L.Eleves[Petit].Eleve.InfoNaissance.Date = TDateTime(37000.0);
+    QStringList autres;
+    for (int i = 0; i < 40; ++i) {
+        const QString nom = QStringLiteral("Nom%1").arg(i, 2, 10, QLatin1Char('0'));
+        const uint32_t e = M.L.AjouterEleve(nom, QStringLiteral("Aa%1").arg(i, 2, 10, QLatin1Char('0')));
+        M.L.Eleves[e].Eleve.InfoNaissance.Date = TDateTime(30000.0 + i);
+        autres.append(nom);
+    }
+    Creer();
+    TSXSkinListe& liste = *Ecran->Liste();
+    ASSERT_EQ(Lignes(), QStringList({QStringLiteral("Dupont"), QStringLiteral("Martin")}) + autres
+                            + QStringList{QStringLiteral("Petit")});
+    test::CliquerLigne(liste, RangDe(QStringLiteral("Martin")));
+    ASSERT_EQ(SelectionPubliee(), std::vector<uint32_t>{Martin});
+
+    const auto cliquerTitre = [&](CE AGenre, int ANiveau) {
+        const int32_t col = Colonne(AGenre);
+        ASSERT_GE(col, 0) << NomColonneEleve(AGenre).toStdString();
+        const QRect titre = Grille().CellRect(col, 0);
+        const int x = liste.XListeVersXVisible(titre.left() + titre.width() / 2);
+        QTest::mouseClick(liste.PanelTri(), Qt::LeftButton, {}, QPoint(x, liste.PanelTri()->height() / 2));
+        QMenu* menu = liste.PopupMenuTri();
+        ASSERT_TRUE(menu && menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[ANiveau - 1]).center());
+        QApplication::processEvents();
+    };
+    const QString nom = QStringLiteral("ColEleveNom"), prenom = QStringLiteral("ColElevePrenom");
+    const QString naissance = QStringLiteral("ColEleveNaissance");
+    const QStringList parPrenom = autres + QStringList{QStringLiteral("Martin"), QStringLiteral("Petit"), QStringLiteral("Dupont")};
+    const QStringList parNaissance = autres + QStringList{QStringLiteral("Petit"), QStringLiteral("Dupont"), QStringLiteral("Martin")};
+    const QStringList parNom = QStringList({QStringLiteral("Dupont"), QStringLiteral("Martin")}) + autres
+                               + QStringList{QStringLiteral("Petit")};
+    const struct
+    {
+        CE Titre;
+        int Niveau;
+        QString Tri1, Tri2;
+        uint32_t Numerotations;
+        QStringList Ordre;
+    } cas[] = {
+        // The first level onto the second's column: the two swap.
+        {CE::ColElevePrenom, 1, prenom, nom, 1, parPrenom},
+        // The same heading again changes nothing.
+        {CE::ColElevePrenom, 1, prenom, nom, 0, parPrenom},
+        {CE::ColEleveNaissance, 1, naissance, nom, 1, parNaissance},
+        {CE::ColEleveNom, 1, nom, naissance, 1, parNom},
+        {CE::ColElevePrenom, 2, nom, prenom, 1, parNom},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(NomColonneEleve(c.Titre).toStdString() + " level " + std::to_string(c.Niveau));
+        const uint32_t avant = Table().NombreNumerotations();
+        cliquerTitre(c.Titre, c.Niveau);
+        EXPECT_EQ(Table().NombreNumerotations() - avant, c.Numerotations);
+        EXPECT_EQ(liste.NomColonneTri(1), c.Tri1);
+        EXPECT_EQ(liste.NomColonneTri(2), c.Tri2);
+        EXPECT_EQ(Lignes(), c.Ordre);
+        EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>{Martin});
+        const uint32_t rang = RangDe(QStringLiteral("Martin"));
+        EXPECT_EQ(liste.NombreLignesSelectionnees(), 1);
+        EXPECT_TRUE(Grille().LaLigneEstSelectionnee(rang));
+        const int32_t ligne = Ligne(rang);
+        EXPECT_GE(ligne, Grille().TopRow());
+        EXPECT_LT(ligne, Grille().TopRow() + Grille().VisibleRowCount()) << "the selected student on show";
+    }
 }
 
 // ---- the picture

@@ -721,6 +721,7 @@ bool TAffichageListeEtudiant::PlacerLignesChangees(const std::vector<uint32_t>& 
 
 void TAffichageListeEtudiant::NumeroterToutesLesLignes()
 {
+    ++FNombreNumerotations;
     // Each row's order key is written once, the rows walked by number (as they lie in memory);
     // the order of the index is checked and the rows sorted on the keys alone, which at tens of
     // thousands of rows stay in the caches where the rows do not.
@@ -773,6 +774,17 @@ void TAffichageListeEtudiant::SetColTri2(TypeColonneEleve AColonne)
 {
     const bool ordreGarde = OrdreGardeParLaColonne(ColTri2(), AColonne);
     TMere::SetColTri2(AColonne);
+    if (ordreGarde)
+        return;
+    FNumerotationComplete = true;
+    NumeroterLignes();
+}
+
+void TAffichageListeEtudiant::SetColsTri(TypeColonneEleve AColonne1, TypeColonneEleve AColonne2)
+{
+    const bool ordreGarde = OrdreGardeParLaColonne(ColTri1(), AColonne1) && OrdreGardeParLaColonne(ColTri2(), AColonne2);
+    TMere::SetColTri1(AColonne1);
+    TMere::SetColTri2(AColonne2);
     if (ordreGarde)
         return;
     FNumerotationComplete = true;

@@ -176,6 +176,11 @@ public:
 
     void SetColTri1(TypeColonneEleve AColonne);
     void SetColTri2(TypeColonneEleve AColonne);
+    // Both at once, the lines numbered once after the two (a column taken from the other level
+    // changes both).
+    void SetColsTri(TypeColonneEleve AColonne1, TypeColonneEleve AColonne2);
+    // How many times every row was numbered (tests and benches count a click's numberings).
+    uint32_t NombreNumerotations() const { return FNombreNumerotations; }
     const TEnsembleColonnesLignes& ColElevesVisibles() const { return ColonnesVisibles(); }
     void SetColElevesVisibles(const TEnsembleColonnesLignes& AColonnes) { SetColonnesVisibles(AColonnes); }
 
@@ -304,6 +309,7 @@ private:
     std::vector<uint32_t> FRubriquesDeployees;
     // The whole order changed (sort columns, refill): every row is numbered again.
     bool FNumerotationComplete = true;
+    uint32_t FNombreNumerotations = 0;
     // Rows made or destroyed by the update under way.
     uint32_t FLignesCreeesOuDetruites = 0;
     bool FEnEdition = false;

@@ -56,12 +56,31 @@ typename TGenre::TCol ColonneListeRessourceDeNom(const QString& ANom)
     }
 }
 
+// The sort levels ATrisChanges names (bit 1 the first, bit 2 the second) given to a table sorted
+// on two levels; both in one step when both changed and the table can take them so (a level
+// moved onto the other's column swaps them), so that its rows are numbered once.
+template <class TTable, class TCol>
+void DonnerTrisDeuxNiveaux(TTable& ATable, uint8_t ATrisChanges, TCol ATri1, TCol ATri2)
+{
+    const bool premier = (ATrisChanges & 2) != 0;
+    const bool second = (ATrisChanges & 4) != 0;
+    if constexpr (requires { ATable.SetColsTri(ATri1, ATri2); }) {
+        if (premier && second) {
+            ATable.SetColsTri(ATri1, ATri2);
+            return;
+        }
+    }
+    if (premier)
+        ATable.SetColTri1(ATri1);
+    if (second)
+        ATable.SetColTri2(ATri2);
+}
+
 // The table of a kind sorted on two levels told the user's two sort columns.
 template <class TTable, class TMonde>
 void TrierSurDeuxNiveaux(TTable& ATable, TMonde& AMonde)
 {
-    ATable.SetColTri1(AMonde.ColonneTri(1));
-    ATable.SetColTri2(AMonde.ColonneTri(2));
+    DonnerTrisDeuxNiveaux(ATable, uint8_t(2 | 4), AMonde.ColonneTri(1), AMonde.ColonneTri(2));
 }
 
 // The sort levels the user changed on the list of a kind sorted on two levels (ATrisChanges:
@@ -72,16 +91,14 @@ template <class TGenre>
 void TrierSelonListeSurDeuxNiveaux(typename TGenre::TTable& ATable, typename TGenre::TMonde& AMonde, TSXSkinListe& AListe,
                                    uint8_t ATrisChanges, bool APresence)
 {
+    typename TGenre::TCol colonnes[2] = {};
     for (int32_t niveau = 1; niveau <= 2; ++niveau) {
         if ((ATrisChanges & (1u << niveau)) == 0)
             continue;
-        const typename TGenre::TCol colonne = TGenre::ColonneTriDeNom(AListe.NomColonneTri(niveau), niveau, APresence);
-        AMonde.DefinirColonneTri(niveau, colonne);
-        if (niveau == 1)
-            ATable.SetColTri1(colonne);
-        else
-            ATable.SetColTri2(colonne);
+        colonnes[niveau - 1] = TGenre::ColonneTriDeNom(AListe.NomColonneTri(niveau), niveau, APresence);
+        AMonde.DefinirColonneTri(niveau, colonnes[niveau - 1]);
     }
+    DonnerTrisDeuxNiveaux(ATable, ATrisChanges, colonnes[0], colonnes[1]);
 }
 
 namespace fiche_liste_ressource {
