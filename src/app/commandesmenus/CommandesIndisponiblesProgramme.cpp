@@ -5,6 +5,7 @@
 
 #include "app/mondes/impression/MondePublicationHTMLProgramme.h"
 
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "printing/publication/Messages.h"
 #include "printing/publication/Module.h"
 #include "printing/publication/RepertoirePublication.h"

@@ -10,6 +10,7 @@
 #include "controls/composants/CouleurPalette.h"
 #include "controls/composants/SXbsSkinColorDialog.h"
 #include "controls/skin/IGestionSkin.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/FicheGlobales.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "platform/rtl/Possede.h"
@@ -31,6 +32,7 @@
 #include "app/mondes/parametres/MondeApportProgramme.h"
 #include "app/mondes/classes/MondeChoixCursusDePromoProgramme.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 

@@ -24,6 +24,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
 #include "presentation/typologies/DessinTypologieCours.h"
+#include "screens/cours/detailcfa/EcrDetailCoursMatierePerso.h"
 #include "timetable/visu/LibellesAffichage.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"

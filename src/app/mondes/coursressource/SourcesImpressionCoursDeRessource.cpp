@@ -1,5 +1,6 @@
 #include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
 
+#include "business/calendriers/Calendriers.h"
 #include "business/effectifs/CoursSemaines.h"
 #include "business/feries/JoursFeries.h"
 #include "business/textes/IndexSeances.h"

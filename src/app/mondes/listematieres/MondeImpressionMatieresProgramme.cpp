@@ -4,6 +4,7 @@
 #include "app/mondes/listematieres/MondeListeMatieresProgramme.h"
 #include "business/familles/SelectionFamille.h"
 #include "domain/enums/Enumerations.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 #include "screens/listes/matieres/AffichageListeMatiere.h"
 #include "screens/listes/matieres/AffichageMatieres.h"
 #include "timetable/base/BaseXiOV.h"

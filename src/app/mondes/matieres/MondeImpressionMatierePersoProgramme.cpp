@@ -11,6 +11,7 @@
 #include "presentation/colonnes/StockageColonnes.h"
 #include "printing/communs/DecompteRessourcesImp.h"
 #include "printing/communs/ListeImp.h"
+#include "printing/listes/DefinitionImpressionOV.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/ressources/VisibiliteElements.h"

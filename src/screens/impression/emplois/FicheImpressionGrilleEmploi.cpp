@@ -1,5 +1,6 @@
 #include "screens/impression/emplois/FicheImpressionGrilleEmploi.h"
 
+#include "printing/cadres/FrameImpGrilleChoixDonnees.h"
 #include "screens/impression/emplois/ControlesFicheGrille.h"
 #include "screens/impression/emplois/MondeImpressionEmploi.h"
 #include "screens/impression/emplois/RapportFicheGrille.h"

@@ -13,6 +13,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
+#include "controls/socle/Canevas.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/ImagesReferenceEssai.h"

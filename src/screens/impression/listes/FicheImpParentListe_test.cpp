@@ -9,6 +9,7 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/socle/Canevas.h"
 #include "controls/testing/SkinEssai.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "core/proprietes/Proprietes.h"

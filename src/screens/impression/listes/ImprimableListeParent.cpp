@@ -1,5 +1,6 @@
 #include "screens/impression/listes/ImprimableListeParent.h"
 
+#include "controls/socle/Canevas.h"
 #include "screens/impression/listes/OptionsListeParent.h"
 
 #include "presentation/colonnes/CatalogueColonnes.h"
