@@ -537,6 +537,8 @@ public:
             FEtapes.clear();
             IndicateursSaisieDynamique() |= SaisieAnnulee;
         });
+        // With no step given, every input that opens is left and counted.
+        FTimer.start();
     }
     TSaisiesAuClavier(const TSaisiesAuClavier&) = delete;
     TSaisiesAuClavier& operator=(const TSaisiesAuClavier&) = delete;
@@ -550,7 +552,6 @@ public:
     TSaisiesAuClavier& Taper(const QString& ATexte, std::function<void()> AVerifier = {}, Qt::Key AFin = Qt::Key_Return)
     {
         FEtapes.push_back({ATexte, AFin, std::move(AVerifier)});
-        FTimer.start();
         if (!FGarde.isActive())
             FGarde.start();
         return *this;
@@ -559,7 +560,6 @@ public:
     TSaisiesAuClavier& Echap(std::function<void()> AVerifier = {})
     {
         FEtapes.push_back({QString(), Qt::Key_Escape, std::move(AVerifier)});
-        FTimer.start();
         if (!FGarde.isActive())
             FGarde.start();
         return *this;
