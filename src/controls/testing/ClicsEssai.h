@@ -190,6 +190,47 @@ inline void CliquerBouton(QWidget& ABouton)
     QApplication::processEvents();
 }
 
+// The window of AControle brought to the front, as a user's click on it does; false, the test
+// failed, when it does not come up. A window that kept the platform's focus while the
+// application lost its active window (a window of the test closed over it) gets no new
+// activation from the offscreen platform: it is made the active one, as the click would.
+inline bool AmenerFenetreDevant(QWidget& AControle)
+{
+    QWidget& fenetre = *AControle.window();
+    if (fenetre.isActiveWindow())
+        return true;
+    fenetre.activateWindow();
+    if (!QTest::qWaitForWindowActive(&fenetre)) {
+        ADD_FAILURE() << AControle.objectName().toStdString() << ": its window does not come up";
+        return false;
+    }
+    if (!fenetre.isActiveWindow())
+        QApplication::setActiveWindow(&fenetre);
+    if (fenetre.isActiveWindow())
+        return true;
+    ADD_FAILURE() << AControle.objectName().toStdString() << ": its window does not come up";
+    return false;
+}
+
+// For a failure's message: why a field clicked has no focus (its window not the active one, the
+// focus kept by another widget, a focus policy that refuses clicks).
+inline std::string RaisonSansFocus(const QWidget& AZone)
+{
+    std::string r;
+    const QWidget* fenetre = AZone.window();
+    if (!fenetre->isActiveWindow())
+        r += ", its window " + NomEtCache(*fenetre) + " is not the active one";
+    if (const QWidget* active = QApplication::activeWindow(); active && active != fenetre)
+        r += ", the active window is " + NomEtCache(*active);
+    if (const QWidget* focus = QApplication::focusWidget(); focus && focus != &AZone)
+        r += ", the focus is on " + NomEtCache(*focus);
+    if (!(AZone.focusPolicy() & Qt::ClickFocus))
+        r += ", its focus policy refuses clicks";
+    if (const QWidget* modale = QApplication::activeModalWidget(); modale && !modale->isAncestorOf(&AZone) && modale != fenetre)
+        r += ", a modal window above it: " + NomEtCache(*modale);
+    return r;
+}
+
 // A click in the middle of the edit, which must be on show, enabled and writable, then its whole
 // text selected and ATexte typed over it (an empty one deletes it), as a user retypes a field.
 // The field must then read ATexte, so a refused character fails. A character outside ASCII
@@ -201,13 +242,10 @@ inline void TaperDansLaZone(QLineEdit& AZone, const QString& ATexte)
     ASSERT_TRUE(AZone.isEnabled() && !AZone.isReadOnly()) << AZone.objectName().toStdString() << ": the field is not writable";
     // The click brings the window to the front, as it does for a user; the field then has the
     // focus, which windows that follow their fields' focus (a file dialog's name) rely on.
-    QWidget& fenetre = *AZone.window();
-    if (!fenetre.isActiveWindow()) {
-        fenetre.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre)) << AZone.objectName().toStdString() << ": its window does not come up";
-    }
+    if (!AmenerFenetreDevant(AZone))
+        return;
     QTest::mouseClick(&AZone, Qt::LeftButton, {}, AZone.rect().center());
-    ASSERT_TRUE(AZone.hasFocus()) << AZone.objectName().toStdString() << ": the click gave it no focus";
+    ASSERT_TRUE(AZone.hasFocus()) << AZone.objectName().toStdString() << ": the click gave it no focus" << RaisonSansFocus(AZone);
     QTest::keyClick(&AZone, Qt::Key_A, Qt::ControlModifier);
     if (ATexte.isEmpty())
         QTest::keyClick(&AZone, Qt::Key_Delete);
@@ -327,20 +365,6 @@ inline void TirerSurLesSemaines(TSXSkinCustomDomaine& ARangee, int32_t ADe, int3
     souris(QEvent::MouseMove, arrivee, Qt::NoButton, Qt::LeftButton);
     souris(QEvent::MouseButtonRelease, arrivee, Qt::LeftButton, Qt::NoButton);
     QApplication::processEvents();
-}
-
-// The window of AControle brought to the front, as a user's click on it does; false, the test
-// failed, when it does not come up.
-inline bool AmenerFenetreDevant(QWidget& AControle)
-{
-    QWidget& fenetre = *AControle.window();
-    if (fenetre.isActiveWindow())
-        return true;
-    fenetre.activateWindow();
-    if (QTest::qWaitForWindowActive(&fenetre))
-        return true;
-    ADD_FAILURE() << AControle.objectName().toStdString() << ": its window does not come up";
-    return false;
 }
 
 // The data row of that rank (from 1) of the list turned by its wheel, a notch at a time, until
@@ -470,17 +494,11 @@ inline bool CliquerPourRetaper(QWidget& AZone, QWidget& ACible)
         ADD_FAILURE() << AZone.objectName().toStdString() << ": the field is disabled";
         return false;
     }
-    QWidget& fenetre = *AZone.window();
-    if (!fenetre.isActiveWindow()) {
-        fenetre.activateWindow();
-        if (!QTest::qWaitForWindowActive(&fenetre)) {
-            ADD_FAILURE() << AZone.objectName().toStdString() << ": its window does not come up";
-            return false;
-        }
-    }
+    if (!AmenerFenetreDevant(AZone))
+        return false;
     QTest::mouseClick(&ACible, Qt::LeftButton, {}, ACible.rect().center());
     if (!AZone.hasFocus()) {
-        ADD_FAILURE() << AZone.objectName().toStdString() << ": the click gave it no focus";
+        ADD_FAILURE() << AZone.objectName().toStdString() << ": the click gave it no focus" << RaisonSansFocus(AZone);
         return false;
     }
     QTest::keyClick(&AZone, Qt::Key_A, Qt::ControlModifier);
