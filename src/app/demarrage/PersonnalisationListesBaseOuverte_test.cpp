@@ -169,6 +169,9 @@ void LeBoutonCleOuvreLeDialogue()
         QRect r(0, 0, 1000, 700);
         liste->RetaillerAffichage(nullptr, r);
         liste->ActualiserListe();
+        // On show first: the dialog's timer must not run in the wait for the window.
+        parent->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(parent.get()));
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* fiche = dynamic_cast<TFicheEditionDesListes*>(w);
@@ -186,8 +189,6 @@ void LeBoutonCleOuvreLeDialogue()
                 return;
             }
         });
-        parent->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(parent.get()));
         // The user clicks the key button at the top of the list's right panel.
         TSXFlatBoutonImage* cle = liste->Liste()->PanelDroite()->Bouton(TBoutonListe::Cle);
         ASSERT_NE(cle, nullptr) << "la liste n'a pas de bouton clé";
