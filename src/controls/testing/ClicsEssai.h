@@ -35,6 +35,8 @@
 #include "controls/domaine/SXSkinCustomPanelDomaine.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/listeskinnee/AscenseurHListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsPopupListBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
@@ -47,9 +49,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -405,6 +409,51 @@ inline bool AmenerLigneEnVue(TSXSkinListe& AListe, uint32_t ALigne)
     }
 }
 
+// The list's column of that place (from 0) brought wholly on show by clicks on the arrows of the
+// list's horizontal scroll bar, as a user scrolls it; false, the test failed, for a column past
+// the list's end or one the arrows cannot bring up.
+inline bool AmenerColonneEnVue(TSXSkinListe& AListe, int32_t AColonne)
+{
+    TOzMStringList& liste = *AListe.Liste();
+    if (AColonne < 0 || AColonne >= liste.ColCount()) {
+        ADD_FAILURE() << AListe.objectName().toStdString() << ": no column " << AColonne;
+        return false;
+    }
+    QWidget& vue = *liste.viewport();
+    for (;;) {
+        const QRect cellule = liste.CellRect(AColonne, liste.FixedRows() - 1);
+        const bool aGauche = AColonne < liste.LeftCol() && AColonne >= liste.FixedCols();
+        if (!aGauche && !cellule.isEmpty() && vue.rect().contains(QRect(cellule.left(), 0, cellule.width(), 1)))
+            return true;
+        QScrollBar* barre = AListe.PanelBas() ? AListe.PanelBas()->ScrollBar() : nullptr;
+        if (!barre || !barre->isVisible() || !barre->isEnabled()) {
+            ADD_FAILURE() << AListe.objectName().toStdString() << ": column " << AColonne
+                          << " is not on show and the list has no horizontal scroll bar to bring it up";
+            return false;
+        }
+        // The arrow where the bar's style puts it.
+        QStyleOptionSlider option;
+        option.initFrom(barre);
+        option.orientation = barre->orientation();
+        option.minimum = barre->minimum();
+        option.maximum = barre->maximum();
+        option.sliderPosition = barre->sliderPosition();
+        option.sliderValue = barre->value();
+        option.singleStep = barre->singleStep();
+        option.pageStep = barre->pageStep();
+        option.subControls = QStyle::SC_All;
+        const QRect fleche = barre->style()->subControlRect(
+            QStyle::CC_ScrollBar, &option, aGauche ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, barre);
+        const int32_t avant = liste.LeftCol();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, fleche.center());
+        QApplication::processEvents();
+        if (liste.LeftCol() == avant) {
+            ADD_FAILURE() << AListe.objectName().toStdString() << ": column " << AColonne << " does not scroll into view";
+            return false;
+        }
+    }
+}
+
 // The data row of that rank (from 1) of the list clicked in the middle of its first scrolled
 // cell, the list first turned by its wheel, a notch at a time, until the row is wholly on show.
 // A row past the list's end, or one the wheel cannot bring up, fails the test unclicked.
@@ -445,16 +494,14 @@ inline void CliquerLigneDeCreation(TSXSkinListe& AListe, int32_t AColonne)
 }
 
 // The cell of the list's column of that place (from 0) on the data row of that rank (from 1)
-// double-clicked in its middle, the row wheeled into view first and the list's window brought
-// to the front; the cell must be on show. The double click opens the row's edit walk on that
+// double-clicked in its middle, the row wheeled into view first, the column scrolled into view
+// by the horizontal bar's arrows and the list's window brought to the front; the cell must be on show. The double click opens the row's edit walk on that
 // cell: a TSaisiesAuClavier made before answers its inputs.
 inline void DoubleCliquerCellule(TSXSkinListe& AListe, int32_t AColonne, uint32_t ALigne)
 {
-    if (!AmenerLigneEnVue(AListe, ALigne))
+    if (!AmenerLigneEnVue(AListe, ALigne) || !AmenerColonneEnVue(AListe, AColonne))
         return;
     TOzMStringList& liste = *AListe.Liste();
-    ASSERT_GE(AColonne, 0);
-    ASSERT_LT(AColonne, liste.ColCount());
     QWidget& vue = *liste.viewport();
     const QRect cellule = liste.CellRect(AColonne, liste.FixedRows() + int32_t(ALigne) - 1) & vue.rect();
     ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": column " << AColonne << " of row " << ALigne
