@@ -11,7 +11,8 @@
 // A skinned box brought to a state is clicked only when it is not in it; a disabled
 // one fails. So is a group box by its own box. A click on a list's creation row runs its walk
 // of in-place inputs, each answered by the keys typed into its focused editor, the checks between
-// them run in turn; a double click on a cell edits that cell; an input that never comes fails,
+// them run in turn; a double click on a cell edits that cell, scrolled into view first by the
+// list's horizontal bar; an input that never comes fails,
 // and so does a click on a creation row the list does not offer or a cell not on show.
 
 #include "controls/testing/ClicsEssai.h"
@@ -524,6 +525,24 @@ TEST(ClicsEssai, LaCelluleDoubleCliqueeSeRetapeAuClavier)
     EXPECT_EQ(f.Lignes[1][0], QStringLiteral("Martin"));
     ASSERT_FALSE(f.Initiaux.isEmpty());
     EXPECT_EQ(f.Initiaux.front(), QStringLiteral("Paul")) << "the editor opened on the cell's text";
+}
+
+TEST(ClicsEssai, LaColonneHorsDeVueEstAmeneeParLaBarreAvantLeDoubleClic)
+{
+    TFenetreSaisies f;
+    f.AvecCreation(false);
+    // Narrower than its two columns: the first name starts out of view.
+    f.Fenetre.resize(150, 200);
+    QApplication::processEvents();
+    TOzMStringList& grille = *f.Liste->Liste();
+    ASSERT_FALSE(grille.viewport()->rect().contains(grille.CellRect(1, grille.FixedRows())));
+    {
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral("Marc"));
+        EXPECT_EQ(EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 1, 2); }), 0);
+    }
+    EXPECT_EQ(f.Lignes[1][1], QStringLiteral("Marc"));
+    EXPECT_GT(grille.LeftCol(), 0) << "scrolled by the bar";
 }
 
 TEST(ClicsEssai, UneSaisieQuiNeVientPasOuUneCelluleHorsDAtteinteEchoue)
