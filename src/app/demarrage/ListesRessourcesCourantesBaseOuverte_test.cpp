@@ -253,7 +253,9 @@ uint32_t RessourceAuMilieu(const std::vector<uint32_t>& ARessources, const TVale
     return 0;
 }
 
-// The edit of the cell of that column on the row of that rank, as the list runs it.
+// The edit of the cell of that column on the row of that rank, as the list runs it; for the
+// cells whose dialogs a double click does not bring to an end here yet (the diplomas' tick
+// dialog, the T1 course detail).
 template <class L>
 void EditerCellule(typename L::Fiche& AFiche, typename L::Colonne AColonne, uint32_t ARang)
 {
@@ -267,6 +269,35 @@ void EditerCellule(typename L::Fiche& AFiche, typename L::Colonne AColonne, uint
     bool continuer = false;
     AFiche.ColonneAffichee(col)->AppliquerProcedureEdition(col, int32_t(ARang) + AFiche.Liste()->Liste()->FixedRows() - 1,
                                                            touche, continuer);
+}
+
+// The main window that shows the list on show, as the user has it; before a test arms the timer
+// of a dialog the list opens, which the wait for the window would run too early.
+inline void MontrerFenetreDe(QWidget& AListe)
+{
+    QWidget* fenetre = AListe.window();
+    if (fenetre->isVisible())
+        return;
+    fenetre->resize(1280, 1024);
+    fenetre->show();
+    QApplication::processEvents();
+}
+
+// The cell of that column on the row of that rank double-clicked, as a user edits it, in the
+// list the main window shows; an in-place input the walk opens after the cell is left with
+// Escape.
+template <class L>
+void DoubleCliquerCellule(typename L::Fiche& AFiche, typename L::Colonne AColonne, uint32_t ARang)
+{
+    int32_t col = -1;
+    for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
+        if (auto* colonne = AFiche.ColonneAffichee(c); colonne && colonne->Genre() == AColonne)
+            col = c;
+    ASSERT_GE(col, 0) << L::NomColonne(AColonne).toStdString();
+    ASSERT_NE(ARang, 0u);
+    MontrerFenetreDe(AFiche);
+    test::TSaisiesAuClavier saisies;
+    test::DoubleCliquerCellule(*AFiche.Liste(), col, ARang);
 }
 
 // The row of that rank alone selected, and the selection published as a click does.
@@ -354,7 +385,7 @@ TYPED_TEST(ProprietaireListesRessourcesCourantes, LeProprietaireDonneDansSaCellu
                 return;
             choisi = test::DonnerAutreProprietaire(*f, listeOuverte);
         });
-        EditerCellule<L>(*liste, L::Proprietaire, rang);
+        DoubleCliquerCellule<L>(*liste, L::Proprietaire, rang);
         EXPECT_TRUE(listeOuverte) << "the owner list is closed to the administrator";
         ASSERT_FALSE(choisi.isEmpty()) << "the dialog offers another user";
         EXPECT_NE(proprietaire(ressource), avant) << programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -460,7 +491,7 @@ TYPED_TEST(FamilleListesRessourcesCourantes, LaCelluleDeFamilleClasseLaRessource
                     f->Cliquer(int32_t(2 * i), 1);
             f->BtnValider()->ButtonClick();
         });
-        EditerCellule<L>(*liste, L::Famille, rang);
+        DoubleCliquerCellule<L>(*liste, L::Famille, rang);
         apres = classee(ressource);
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -513,7 +544,7 @@ TEST(ListesRessourcesCourantesBaseOuverte, LaCelluleDAccesProtegeLaSalle)
             QTest::mouseClick(protege, Qt::LeftButton, {}, QPoint(5, 8));
             valider->ButtonClick();
         });
-        EditerCellule<TListeSalles>(*liste, TypeColonneSalle::ColSalleAcces, rang);
+        DoubleCliquerCellule<TListeSalles>(*liste, TypeColonneSalle::ColSalleAcces, rang);
         apres = ABase.XiRessource()->Get(salle).Protection;
         InfosListes()[size_t(TypeGenreListe::GL_Salle)].Selection.Vider();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
