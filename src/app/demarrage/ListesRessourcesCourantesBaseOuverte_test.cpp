@@ -253,16 +253,25 @@ uint32_t RessourceAuMilieu(const std::vector<uint32_t>& ARessources, const TVale
     return 0;
 }
 
-// The edit of the cell of that column on the row of that rank, as the list runs it; for the
-// cells whose dialogs a double click does not bring to an end here yet (the diplomas' tick
-// dialog, the T1 course detail).
+// The place among the list's columns of the column of that kind; -1 when it is not shown.
 template <class L>
-void EditerCellule(typename L::Fiche& AFiche, typename L::Colonne AColonne, uint32_t ARang)
+int32_t ColonneDeListeCourante(typename L::Fiche& AFiche, typename L::Colonne AColonne)
 {
     int32_t col = -1;
     for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
         if (auto* colonne = AFiche.ColonneAffichee(c); colonne && colonne->Genre() == AColonne)
             col = c;
+    return col;
+}
+
+// The edit of the cell of that column on the row of that rank, as the list runs it; for the
+// cells whose dialogs a double click does not bring to an end here yet: after the dialog the
+// walk goes on to the next row's cell and opens it again (the family choice, the room access,
+// the diplomas' tick dialog, the T1 course detail).
+template <class L>
+void EditerCellule(typename L::Fiche& AFiche, typename L::Colonne AColonne, uint32_t ARang)
+{
+    const int32_t col = ColonneDeListeCourante<L>(AFiche, AColonne);
     ASSERT_GE(col, 0) << L::NomColonne(AColonne).toStdString();
     ASSERT_NE(ARang, 0u);
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
@@ -289,10 +298,7 @@ inline void MontrerFenetreDe(QWidget& AListe)
 template <class L>
 void DoubleCliquerCellule(typename L::Fiche& AFiche, typename L::Colonne AColonne, uint32_t ARang)
 {
-    int32_t col = -1;
-    for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
-        if (auto* colonne = AFiche.ColonneAffichee(c); colonne && colonne->Genre() == AColonne)
-            col = c;
+    const int32_t col = ColonneDeListeCourante<L>(AFiche, AColonne);
     ASSERT_GE(col, 0) << L::NomColonne(AColonne).toStdString();
     ASSERT_NE(ARang, 0u);
     MontrerFenetreDe(AFiche);
@@ -491,7 +497,7 @@ TYPED_TEST(FamilleListesRessourcesCourantes, LaCelluleDeFamilleClasseLaRessource
                     f->Cliquer(int32_t(2 * i), 1);
             f->BtnValider()->ButtonClick();
         });
-        DoubleCliquerCellule<L>(*liste, L::Famille, rang);
+        EditerCellule<L>(*liste, L::Famille, rang);
         apres = classee(ressource);
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -544,7 +550,7 @@ TEST(ListesRessourcesCourantesBaseOuverte, LaCelluleDAccesProtegeLaSalle)
             QTest::mouseClick(protege, Qt::LeftButton, {}, QPoint(5, 8));
             valider->ButtonClick();
         });
-        DoubleCliquerCellule<TListeSalles>(*liste, TypeColonneSalle::ColSalleAcces, rang);
+        EditerCellule<TListeSalles>(*liste, TypeColonneSalle::ColSalleAcces, rang);
         apres = ABase.XiRessource()->Get(salle).Protection;
         InfosListes()[size_t(TypeGenreListe::GL_Salle)].Selection.Vider();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
