@@ -101,17 +101,22 @@ int32_t ColonneProfRetri(TFicheListeProfesseur& AFiche, CP AGenre)
     return -1;
 }
 
-// The edit of the teacher's cell of that column, as the list runs it.
+// The teacher's cell of that column double-clicked, as a user edits it, in the list the main
+// window shows; an in-place input the walk opens after the cell is left with Escape.
 void EditerCelluleRetri(TFicheListeProfesseur& AFiche, CP AGenre, uint32_t AProfesseur)
 {
     const int32_t col = ColonneProfRetri(AFiche, AGenre);
     const uint32_t rang = test::RangDuProfesseurEssai(*AFiche.TableAffichage(), AProfesseur);
     ASSERT_GE(col, 0);
     ASSERT_NE(rang, 0u);
-    TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-    bool continuer = false;
-    AFiche.ColonneAffichee(col)->AppliquerProcedureEdition(col, int32_t(rang) + AFiche.Liste()->Liste()->FixedRows() - 1,
-                                                          touche, continuer);
+    QWidget* fenetre = AFiche.window();
+    if (!fenetre->isVisible()) {
+        fenetre->resize(1280, 1024);
+        fenetre->show();
+        QApplication::processEvents();
+    }
+    test::TSaisiesAuClavier saisies;
+    test::DoubleCliquerCellule(*AFiche.Liste(), col, rang);
 }
 
 // The columns shown in the teacher list of the open base's catalogue.

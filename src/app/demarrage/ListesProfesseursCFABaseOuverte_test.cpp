@@ -14,9 +14,11 @@
 
 #include "business/services/EnveloppesRessources.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/formes/SXPanelArrondi.h"
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/listes/TypesListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -96,11 +98,20 @@ TEST(ListesProfesseursCFABaseOuverte, LaBaseStatutaireModifieLesMoisEtLaSupervis
         const uint32_t rang = test::RangDuProfesseurEssai(*base->TableAffichage(), prof);
         ASSERT_NE(rang, 0u) << "l'enseignant n'est pas listé";
         const int32_t mois = ABase.XiRessource()->Get(prof).NombreMoisDeTravail == 7 ? 8 : 7;
-        test::TSaisieCelluleCFAEssai saisie;
-        saisie.Entier = mois;
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-        bool continuer = true;
-        base->EditerCellule(TypeColonneProf::ColProfNbMois, rang, saisie, touche, continuer);
+        // The months typed into the teacher's cell, double-clicked in the list the main window
+        // shows; an input the walk opens on the next row is left.
+        QWidget* fenetre = base->window();
+        fenetre->resize(1280, 1024);
+        fenetre->show();
+        QApplication::processEvents();
+        const std::vector<TypeColonneProf> colonnes = base->ColonnesAffichees();
+        const auto place = std::find(colonnes.begin(), colonnes.end(), TypeColonneProf::ColProfNbMois);
+        ASSERT_NE(place, colonnes.end()) << "la colonne des mois n'est pas montrée";
+        {
+            test::TSaisiesAuClavier saisies;
+            saisies.Taper(QString::number(mois));
+            test::DoubleCliquerCellule(*base->Liste(), int32_t(place - colonnes.begin()), rang);
+        }
         EXPECT_EQ(ABase.XiRessource()->Get(prof).NombreMoisDeTravail, mois);
         EXPECT_EQ(base->Cellule(TypeColonneProf::ColProfNbMois, test::RangDuProfesseurEssai(*base->TableAffichage(), prof))
                       .Texte,
@@ -228,8 +239,14 @@ TEST(ListesProfesseursCFABaseOuverte, LeSuiviHebdomadaireMontreLAnneeEtLApportDu
             QTimer::singleShot(5, &garde, [&, AEssais] {
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (auto* f = dynamic_cast<TFicheSaisieQuotite*>(w); f && f->isVisible()) {
-                        f->DefinirQuotiteSaisie(1750);
-                        f->BtnValider->ButtonClick();
+                        // The panel clicked, the duration typed in place over it.
+                        {
+                            test::TSaisiesAuClavier saisies;
+                            saisies.Taper(QStringLiteral("17h30"));
+                            test::CliquerBouton(*f->PanelSaisieQuotite);
+                        }
+                        EXPECT_EQ(f->QuotiteSaisie(), 1750);
+                        test::CliquerBouton(*f->BtnValider);
                         return;
                     }
                 if (AEssais > 0)

@@ -253,20 +253,57 @@ uint32_t RessourceAuMilieu(const std::vector<uint32_t>& ARessources, const TVale
     return 0;
 }
 
-// The edit of the cell of that column on the row of that rank, as the list runs it.
+// The place among the list's columns of the column of that kind; -1 when it is not shown.
 template <class L>
-void EditerCellule(typename L::Fiche& AFiche, typename L::Colonne AColonne, uint32_t ARang)
+int32_t ColonneDeListeCourante(typename L::Fiche& AFiche, typename L::Colonne AColonne)
 {
     int32_t col = -1;
     for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
         if (auto* colonne = AFiche.ColonneAffichee(c); colonne && colonne->Genre() == AColonne)
             col = c;
+    return col;
+}
+
+// The edit of the cell of that column on the row of that rank, as the list runs it; for the
+// cells whose dialogs a double click does not bring to an end here yet: after the dialog the
+// walk goes on to the next row's cell and opens it again (the family choice, the room access,
+// the diplomas' tick dialog, the T1 course detail).
+template <class L>
+void EditerCellule(typename L::Fiche& AFiche, typename L::Colonne AColonne, uint32_t ARang)
+{
+    const int32_t col = ColonneDeListeCourante<L>(AFiche, AColonne);
     ASSERT_GE(col, 0) << L::NomColonne(AColonne).toStdString();
     ASSERT_NE(ARang, 0u);
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
     bool continuer = false;
     AFiche.ColonneAffichee(col)->AppliquerProcedureEdition(col, int32_t(ARang) + AFiche.Liste()->Liste()->FixedRows() - 1,
                                                            touche, continuer);
+}
+
+// The main window that shows the list on show, as the user has it; before a test arms the timer
+// of a dialog the list opens, which the wait for the window would run too early.
+inline void MontrerFenetreDe(QWidget& AListe)
+{
+    QWidget* fenetre = AListe.window();
+    if (fenetre->isVisible())
+        return;
+    fenetre->resize(1280, 1024);
+    fenetre->show();
+    QApplication::processEvents();
+}
+
+// The cell of that column on the row of that rank double-clicked, as a user edits it, in the
+// list the main window shows; an in-place input the walk opens after the cell is left with
+// Escape.
+template <class L>
+void DoubleCliquerCellule(typename L::Fiche& AFiche, typename L::Colonne AColonne, uint32_t ARang)
+{
+    const int32_t col = ColonneDeListeCourante<L>(AFiche, AColonne);
+    ASSERT_GE(col, 0) << L::NomColonne(AColonne).toStdString();
+    ASSERT_NE(ARang, 0u);
+    MontrerFenetreDe(AFiche);
+    test::TSaisiesAuClavier saisies;
+    test::DoubleCliquerCellule(*AFiche.Liste(), col, ARang);
 }
 
 // The row of that rank alone selected, and the selection published as a click does.
@@ -354,7 +391,7 @@ TYPED_TEST(ProprietaireListesRessourcesCourantes, LeProprietaireDonneDansSaCellu
                 return;
             choisi = test::DonnerAutreProprietaire(*f, listeOuverte);
         });
-        EditerCellule<L>(*liste, L::Proprietaire, rang);
+        DoubleCliquerCellule<L>(*liste, L::Proprietaire, rang);
         EXPECT_TRUE(listeOuverte) << "the owner list is closed to the administrator";
         ASSERT_FALSE(choisi.isEmpty()) << "the dialog offers another user";
         EXPECT_NE(proprietaire(ressource), avant) << programme.Messages.join(QLatin1Char('|')).toStdString();

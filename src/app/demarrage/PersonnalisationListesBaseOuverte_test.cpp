@@ -9,11 +9,14 @@
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichier.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -24,6 +27,9 @@
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "screens/cursus/modules/EcrListeModule.h"
 #include "screens/demandes/liste/FicheListeDemandeReservation.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/matieres/ecran/EcrListeMatiere.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "screens/parametres/colonnes/FicheEditionDesListes.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -31,6 +37,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -139,8 +146,9 @@ TEST(PersonnalisationListesBaseOuverte, FermerGardeAnnulerNeChangeRien)
 
 namespace {
 
-// The key button of a list frame the program registers opens the dialog on that list: a column
-// passed to the hidden side and "Fermer" leave it hidden in the list.
+// A click on the key button of a list frame the program registers, on show at the top of the
+// list's right panel, opens the dialog on that list: a column passed to the hidden side and
+// "Fermer" leave it hidden in the list.
 template <typename TFiche>
 void LeBoutonCleOuvreLeDialogue()
 {
@@ -161,6 +169,9 @@ void LeBoutonCleOuvreLeDialogue()
         QRect r(0, 0, 1000, 700);
         liste->RetaillerAffichage(nullptr, r);
         liste->ActualiserListe();
+        // On show first: the dialog's timer must not run in the wait for the window.
+        parent->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(parent.get()));
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* fiche = dynamic_cast<TFicheEditionDesListes*>(w);
@@ -178,8 +189,12 @@ void LeBoutonCleOuvreLeDialogue()
                 return;
             }
         });
-        ASSERT_TRUE(liste->Liste()->OnBoutonCleClick);
-        liste->Liste()->OnBoutonCleClick(liste->Liste());
+        // The user clicks the key button at the top of the list's right panel.
+        TSXFlatBoutonImage* cle = liste->Liste()->PanelDroite()->Bouton(TBoutonListe::Cle);
+        ASSERT_NE(cle, nullptr) << "la liste n'a pas de bouton clé";
+        EXPECT_EQ(cle->pos(), QPoint(1, 1));
+        EXPECT_EQ(cle->toolTip(), Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
+        test::CliquerBouton(*cle);
         colonneMasquee = !masquee.isEmpty() && !liste->Liste()->Liste()->ColonneAfficheeParNom(masquee);
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -203,6 +218,16 @@ TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesModulesOuvreLeDia
 TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesSallesOuvreLeDialogue)
 {
     LeBoutonCleOuvreLeDialogue<TFicheListeSalle>();
+}
+
+TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesProfesseursOuvreLeDialogue)
+{
+    LeBoutonCleOuvreLeDialogue<TFicheListeProfesseur>();
+}
+
+TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesMatieresOuvreLeDialogue)
+{
+    LeBoutonCleOuvreLeDialogue<TFichelisteMatiere>();
 }
 
 TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesDemandesOuvreLeDialogue)

@@ -5,6 +5,7 @@
 // is saved and opened again.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/AutreProprietaireEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichier.h"
@@ -34,7 +35,7 @@ TEST(ProprietairesCalendriersBaseOuverte, LeProprietaireChoisiVaAuxCalendriersEt
     programme.Login = QStringLiteral("ZIR");
     const QString second = QStringLiteral("Second modifiant des calendriers");
     const QString noms[] = {QStringLiteral("Calendrier A du propriétaire"), QStringLiteral("Calendrier B du propriétaire")};
-    bool dialogue = false, enregistree = false, change = false;
+    bool dialogue = false, enregistree = false, change = false, listeOuverte = false;
     QString choisi;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         std::vector<uint32_t> calendriers;
@@ -53,7 +54,8 @@ TEST(ProprietairesCalendriersBaseOuverte, LeProprietaireChoisiVaAuxCalendriersEt
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
         TMondeCalendriersProgramme monde(ABase, *parametres, nullptr, programme.Application->Catalogue());
-        const uint32_t avant = ABase.XiCalendrier()->Get(calendriers.front()).Proprietaire;
+        // The first calendar's owner is another than the second user.
+        EXPECT_NE(ABase.XiCalendrier()->Get(calendriers.front()).Proprietaire, copieSecond);
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
         pilote.Puis([&](QWidget& ABoite) {
@@ -61,21 +63,9 @@ TEST(ProprietairesCalendriersBaseOuverte, LeProprietaireChoisiVaAuxCalendriersEt
             dialogue = f != nullptr;
             if (!f)
                 return;
-            // The second user, another than the owner of the first calendar.
-            TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
-            int rang = -1;
-            for (int i = 0; i < combo->count() && rang < 0; ++i)
-                if (combo->itemText(i) == second && ABase.XiCopieUtilisateur()->GetCopieUtilisateurDeNom(combo->itemText(i)) != avant)
-                    rang = i;
-            if (rang < 0) {
-                test::CliquerBouton(*f->BtnAnnuler());
-                return;
-            }
-            // The owner list is open to the administrator: the user is clicked in it.
-            test::ChoisirDansLaListe(*combo, rang);
-            EXPECT_EQ(combo->currentIndex(), rang);
-            choisi = combo->currentText();
-            test::CliquerBouton(*f->BtnValider());
+            // The owner list is open to the administrator: the second user is clicked in it. A
+            // closed list, or one without him, cancels the dialog, so the test fails, not waits.
+            choisi = test::DonnerAutreProprietaire(*f, listeOuverte, second);
         });
         change = monde.ModifierProprietaires(calendriers);
         enregistree = CreerGestionnaireFichier(QString(), NetBaseCourante())->EnregistrerLaBaseCourante();
@@ -84,6 +74,7 @@ TEST(ProprietairesCalendriersBaseOuverte, LeProprietaireChoisiVaAuxCalendriersEt
     EXPECT_EQ(code, 0) << messages;
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(dialogue);
+    EXPECT_TRUE(listeOuverte) << "the owner list is closed to the administrator";
     EXPECT_TRUE(change);
     ASSERT_FALSE(choisi.isEmpty()) << "the dialog offers another user";
     EXPECT_EQ(choisi, second);

@@ -5,7 +5,8 @@
 // up longer than a double-click), a tab of a tab bar or of a tabbed pages control, a row of a skinned list in its first scrolled cell (the list
 // wheeled until the row is wholly on show), a node of a tree of choices on its box, a drag over
 // the week cells of a week-set row, a text typed over the whole of an edit or of a text of
-// several lines clicked first.
+// several lines clicked first, a cell of a list's creation row clicked and a cell of a row
+// double-clicked, whose in-place inputs are answered by keys typed into the focused editor.
 // A group box's own box is clicked beside its title.
 // The tab pages that hold the control are brought up first by a click on their tabs. A control
 // not on show then fails the test, so an option the user cannot reach fails.
@@ -22,6 +23,10 @@
 //   test::TirerSurLesSemaines(cadre.DomaineImp().DonnerDomaine(1), 1, 52);
 //   test::TaperDansLeMemo(*fiche.MemoCommentaire, QStringLiteral("Prévenir\nles familles"));
 //   test::TaperDansLeCompteur(*fiche.ComboBoxNombreRessourcesParGrille, 40);
+//   test::TSaisiesAuClavier saisies;
+//   saisies.Taper(QStringLiteral("Roux")).Echap();
+//   test::CliquerLigneDeCreation(*ecran.Liste(), colonneNom);
+//   test::DoubleCliquerCellule(*ecran.Liste(), colonneCode, 2);
 
 #include "controls/composants/SXSkinDataNoeud.h"
 #include "controls/composants/SXSkinTreeControl.h"
@@ -29,6 +34,9 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinCustomPanelDomaine.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/boutons/SXbsSkinScrollBar.h"
+#include "controls/listeskinnee/AscenseurHListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsPopupListBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
@@ -41,16 +49,21 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -181,6 +194,47 @@ inline void CliquerBouton(QWidget& ABouton)
     QApplication::processEvents();
 }
 
+// The window of AControle brought to the front, as a user's click on it does; false, the test
+// failed, when it does not come up. A window that kept the platform's focus while the
+// application lost its active window (a window of the test closed over it) gets no new
+// activation from the offscreen platform: it is made the active one, as the click would.
+inline bool AmenerFenetreDevant(QWidget& AControle)
+{
+    QWidget& fenetre = *AControle.window();
+    if (fenetre.isActiveWindow())
+        return true;
+    fenetre.activateWindow();
+    if (!QTest::qWaitForWindowActive(&fenetre)) {
+        ADD_FAILURE() << AControle.objectName().toStdString() << ": its window does not come up";
+        return false;
+    }
+    if (!fenetre.isActiveWindow())
+        QApplication::setActiveWindow(&fenetre);
+    if (fenetre.isActiveWindow())
+        return true;
+    ADD_FAILURE() << AControle.objectName().toStdString() << ": its window does not come up";
+    return false;
+}
+
+// For a failure's message: why a field clicked has no focus (its window not the active one, the
+// focus kept by another widget, a focus policy that refuses clicks).
+inline std::string RaisonSansFocus(const QWidget& AZone)
+{
+    std::string r;
+    const QWidget* fenetre = AZone.window();
+    if (!fenetre->isActiveWindow())
+        r += ", its window " + NomEtCache(*fenetre) + " is not the active one";
+    if (const QWidget* active = QApplication::activeWindow(); active && active != fenetre)
+        r += ", the active window is " + NomEtCache(*active);
+    if (const QWidget* focus = QApplication::focusWidget(); focus && focus != &AZone)
+        r += ", the focus is on " + NomEtCache(*focus);
+    if (!(AZone.focusPolicy() & Qt::ClickFocus))
+        r += ", its focus policy refuses clicks";
+    if (const QWidget* modale = QApplication::activeModalWidget(); modale && !modale->isAncestorOf(&AZone) && modale != fenetre)
+        r += ", a modal window above it: " + NomEtCache(*modale);
+    return r;
+}
+
 // A click in the middle of the edit, which must be on show, enabled and writable, then its whole
 // text selected and ATexte typed over it (an empty one deletes it), as a user retypes a field.
 // The field must then read ATexte, so a refused character fails. A character outside ASCII
@@ -192,13 +246,10 @@ inline void TaperDansLaZone(QLineEdit& AZone, const QString& ATexte)
     ASSERT_TRUE(AZone.isEnabled() && !AZone.isReadOnly()) << AZone.objectName().toStdString() << ": the field is not writable";
     // The click brings the window to the front, as it does for a user; the field then has the
     // focus, which windows that follow their fields' focus (a file dialog's name) rely on.
-    QWidget& fenetre = *AZone.window();
-    if (!fenetre.isActiveWindow()) {
-        fenetre.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre)) << AZone.objectName().toStdString() << ": its window does not come up";
-    }
+    if (!AmenerFenetreDevant(AZone))
+        return;
     QTest::mouseClick(&AZone, Qt::LeftButton, {}, AZone.rect().center());
-    ASSERT_TRUE(AZone.hasFocus()) << AZone.objectName().toStdString() << ": the click gave it no focus";
+    ASSERT_TRUE(AZone.hasFocus()) << AZone.objectName().toStdString() << ": the click gave it no focus" << RaisonSansFocus(AZone);
     QTest::keyClick(&AZone, Qt::Key_A, Qt::ControlModifier);
     if (ATexte.isEmpty())
         QTest::keyClick(&AZone, Qt::Key_Delete);
@@ -320,34 +371,144 @@ inline void TirerSurLesSemaines(TSXSkinCustomDomaine& ARangee, int32_t ADe, int3
     QApplication::processEvents();
 }
 
-// The data row of that rank (from 1) of the list clicked in the middle of its first scrolled
-// cell, the list first turned by its wheel, a notch at a time, until the row is wholly on show.
-// A row past the list's end, or one the wheel cannot bring up, fails the test unclicked.
-inline void CliquerLigne(TSXSkinListe& AListe, uint32_t ALigne)
+// The data row of that rank (from 1) of the list turned by its wheel, a notch at a time, until
+// it is wholly on show; false, the test failed, for a row past the list's end, a list not on show
+// or a row the wheel cannot bring up.
+inline bool AmenerLigneEnVue(TSXSkinListe& AListe, uint32_t ALigne)
 {
     MontrerPagesDe(AListe);
-    ASSERT_TRUE(AListe.isVisible()) << NomEtCache(AListe);
+    if (!AListe.isVisible()) {
+        ADD_FAILURE() << NomEtCache(AListe);
+        return false;
+    }
     TOzMStringList& liste = *AListe.Liste();
-    ASSERT_TRUE(liste.isVisible() && liste.isEnabled()) << AListe.objectName().toStdString() << ": the rows are not on show";
-    ASSERT_GE(ALigne, 1u);
+    if (!liste.isVisible() || !liste.isEnabled()) {
+        ADD_FAILURE() << AListe.objectName().toStdString() << ": the rows are not on show";
+        return false;
+    }
     const int32_t rang = liste.FixedRows() + int32_t(ALigne) - 1;
-    ASSERT_LT(rang, liste.RowCount()) << AListe.objectName().toStdString() << ": no row " << ALigne;
+    if (ALigne < 1 || rang >= liste.RowCount()) {
+        ADD_FAILURE() << AListe.objectName().toStdString() << ": no row " << ALigne;
+        return false;
+    }
     QWidget& vue = *liste.viewport();
     const QPoint dansLaVue(vue.width() / 2, vue.height() / 2);
     for (;;) {
         const int32_t haut = liste.TopRow();
         const int32_t bas = haut + liste.VisibleRowCount() - 1;
         if (rang >= haut && rang <= bas)
-            break;
+            return true;
         QWheelEvent roulette(dansLaVue, vue.mapToGlobal(dansLaVue), QPoint(), QPoint(0, rang < haut ? 120 : -120), Qt::NoButton,
                              Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&vue, &roulette);
         QApplication::processEvents();
-        ASSERT_NE(liste.TopRow(), haut) << AListe.objectName().toStdString() << ": row " << ALigne << " does not scroll into view";
+        if (liste.TopRow() == haut) {
+            ADD_FAILURE() << AListe.objectName().toStdString() << ": row " << ALigne << " does not scroll into view";
+            return false;
+        }
     }
+}
+
+// The list's column of that place (from 0) brought wholly on show by clicks on the arrows of the
+// list's horizontal scroll bar, as a user scrolls it; false, the test failed, for a column past
+// the list's end or one the arrows cannot bring up.
+inline bool AmenerColonneEnVue(TSXSkinListe& AListe, int32_t AColonne)
+{
+    TOzMStringList& liste = *AListe.Liste();
+    if (AColonne < 0 || AColonne >= liste.ColCount()) {
+        ADD_FAILURE() << AListe.objectName().toStdString() << ": no column " << AColonne;
+        return false;
+    }
+    QWidget& vue = *liste.viewport();
+    for (;;) {
+        const QRect cellule = liste.CellRect(AColonne, liste.FixedRows() - 1);
+        const bool aGauche = AColonne < liste.LeftCol() && AColonne >= liste.FixedCols();
+        if (!aGauche && !cellule.isEmpty() && vue.rect().contains(QRect(cellule.left(), 0, cellule.width(), 1)))
+            return true;
+        QScrollBar* barre = AListe.PanelBas() ? AListe.PanelBas()->ScrollBar() : nullptr;
+        if (!barre || !barre->isVisible() || !barre->isEnabled()) {
+            ADD_FAILURE() << AListe.objectName().toStdString() << ": column " << AColonne
+                          << " is not on show and the list has no horizontal scroll bar to bring it up";
+            return false;
+        }
+        // The arrow where the bar's style puts it.
+        QStyleOptionSlider option;
+        option.initFrom(barre);
+        option.orientation = barre->orientation();
+        option.minimum = barre->minimum();
+        option.maximum = barre->maximum();
+        option.sliderPosition = barre->sliderPosition();
+        option.sliderValue = barre->value();
+        option.singleStep = barre->singleStep();
+        option.pageStep = barre->pageStep();
+        option.subControls = QStyle::SC_All;
+        const QRect fleche = barre->style()->subControlRect(
+            QStyle::CC_ScrollBar, &option, aGauche ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, barre);
+        const int32_t avant = liste.LeftCol();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, fleche.center());
+        QApplication::processEvents();
+        if (liste.LeftCol() == avant) {
+            ADD_FAILURE() << AListe.objectName().toStdString() << ": column " << AColonne << " does not scroll into view";
+            return false;
+        }
+    }
+}
+
+// The data row of that rank (from 1) of the list clicked in the middle of its first scrolled
+// cell, the list first turned by its wheel, a notch at a time, until the row is wholly on show.
+// A row past the list's end, or one the wheel cannot bring up, fails the test unclicked.
+inline void CliquerLigne(TSXSkinListe& AListe, uint32_t ALigne)
+{
+    if (!AmenerLigneEnVue(AListe, ALigne))
+        return;
+    TOzMStringList& liste = *AListe.Liste();
+    QWidget& vue = *liste.viewport();
+    const int32_t rang = liste.FixedRows() + int32_t(ALigne) - 1;
     const QRect cellule = liste.CellRect(liste.LeftCol(), rang) & vue.rect();
     ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": row " << ALigne << " is not on show";
     QTest::mouseClick(&vue, Qt::LeftButton, {}, cellule.center());
+    QApplication::processEvents();
+}
+
+// The cell of the list's column of that place (from 0) on its creation row clicked in its
+// middle, the list's window brought to the front first; the list must offer a creation row and
+// the cell be on show. The click runs the list's creation walk, whose inputs wait for keys in
+// their own loops: a TSaisiesAuClavier made before answers them.
+inline void CliquerLigneDeCreation(TSXSkinListe& AListe, int32_t AColonne)
+{
+    MontrerPagesDe(AListe);
+    ASSERT_TRUE(AListe.isVisible()) << NomEtCache(AListe);
+    TOzMStringList& liste = *AListe.Liste();
+    ASSERT_TRUE(liste.isVisible() && liste.isEnabled()) << AListe.objectName().toStdString() << ": the rows are not on show";
+    ASSERT_NE(liste.OzMOptions() & AvecCreation, 0u) << AListe.objectName().toStdString() << ": no creation row";
+    ASSERT_GE(AColonne, 0);
+    ASSERT_LT(AColonne, liste.ColCount());
+    QWidget& vue = *liste.viewport();
+    const QRect cellule = liste.CellRect(AColonne, liste.FixedRows() - 1) & vue.rect();
+    ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": column " << AColonne
+                                    << " of the creation row is not on show";
+    if (!AmenerFenetreDevant(AListe))
+        return;
+    QTest::mouseClick(&vue, Qt::LeftButton, {}, cellule.center());
+    QApplication::processEvents();
+}
+
+// The cell of the list's column of that place (from 0) on the data row of that rank (from 1)
+// double-clicked in its middle, the row wheeled into view first, the column scrolled into view
+// by the horizontal bar's arrows and the list's window brought to the front; the cell must be on show. The double click opens the row's edit walk on that
+// cell: a TSaisiesAuClavier made before answers its inputs.
+inline void DoubleCliquerCellule(TSXSkinListe& AListe, int32_t AColonne, uint32_t ALigne)
+{
+    if (!AmenerLigneEnVue(AListe, ALigne) || !AmenerColonneEnVue(AListe, AColonne))
+        return;
+    TOzMStringList& liste = *AListe.Liste();
+    QWidget& vue = *liste.viewport();
+    const QRect cellule = liste.CellRect(AColonne, liste.FixedRows() + int32_t(ALigne) - 1) & vue.rect();
+    ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": column " << AColonne << " of row " << ALigne
+                                    << " is not on show";
+    if (!AmenerFenetreDevant(AListe))
+        return;
+    QTest::mouseDClick(&vue, Qt::LeftButton, {}, cellule.center());
     QApplication::processEvents();
 }
 
@@ -380,17 +541,11 @@ inline bool CliquerPourRetaper(QWidget& AZone, QWidget& ACible)
         ADD_FAILURE() << AZone.objectName().toStdString() << ": the field is disabled";
         return false;
     }
-    QWidget& fenetre = *AZone.window();
-    if (!fenetre.isActiveWindow()) {
-        fenetre.activateWindow();
-        if (!QTest::qWaitForWindowActive(&fenetre)) {
-            ADD_FAILURE() << AZone.objectName().toStdString() << ": its window does not come up";
-            return false;
-        }
-    }
+    if (!AmenerFenetreDevant(AZone))
+        return false;
     QTest::mouseClick(&ACible, Qt::LeftButton, {}, ACible.rect().center());
     if (!AZone.hasFocus()) {
-        ADD_FAILURE() << AZone.objectName().toStdString() << ": the click gave it no focus";
+        ADD_FAILURE() << AZone.objectName().toStdString() << ": the click gave it no focus" << RaisonSansFocus(AZone);
         return false;
     }
     QTest::keyClick(&AZone, Qt::Key_A, Qt::ControlModifier);
@@ -419,5 +574,114 @@ inline void TaperDansLeCompteur(QSpinBox& ACompteur, int AValeur)
     TaperLesTouches(ACompteur, QString::number(AValeur));
     ASSERT_EQ(ACompteur.value(), AValeur) << ACompteur.objectName().toStdString();
 }
+
+// The in-place inputs a list runs after a click or a double click, answered as a user types:
+// each step waits for the next input of the list's editor, which must have the focus, runs its
+// check of what the keys before did, then selects the editor's whole text (Ctrl+A), types its
+// own and ends the input with its key (Return by default; Escape leaves it). An input that opens
+// with no step left is left with Escape and counted (EnTrop); a step still waiting when this
+// ends, or ten seconds after the previous one, fails the test (the open input is cancelled), so
+// no check is skipped and no test waits for ever.
+//
+//   test::TSaisiesAuClavier saisies;
+//   saisies.Taper(QStringLiteral("Roux"))
+//       .Taper(QStringLiteral("Jean"), [&] { EXPECT_EQ(Table().ProfSaisi().Nom, "Roux"); })
+//       .Echap([&] { EXPECT_TRUE(Lignes().contains("Roux")); });
+//   test::CliquerLigneDeCreation(*ecran.Liste(), colonneNom);
+class TSaisiesAuClavier
+{
+public:
+    TSaisiesAuClavier()
+    {
+        FTimer.setInterval(5);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Examiner(); });
+        FGarde.setSingleShot(true);
+        FGarde.setInterval(10000);
+        QObject::connect(&FGarde, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "in-place input " << FFaites + 1 << " never came";
+            FEtapes.clear();
+            IndicateursSaisieDynamique() |= SaisieAnnulee;
+        });
+        // With no step given, every input that opens is left and counted.
+        FTimer.start();
+    }
+    TSaisiesAuClavier(const TSaisiesAuClavier&) = delete;
+    TSaisiesAuClavier& operator=(const TSaisiesAuClavier&) = delete;
+    ~TSaisiesAuClavier()
+    {
+        if (!FEtapes.empty())
+            ADD_FAILURE() << FEtapes.size() << " in-place input(s) never came after " << FFaites;
+    }
+
+    // The next input: AVerifier first, then ATexte typed over the editor's text and AFin.
+    TSaisiesAuClavier& Taper(const QString& ATexte, std::function<void()> AVerifier = {}, Qt::Key AFin = Qt::Key_Return)
+    {
+        FEtapes.push_back({ATexte, AFin, std::move(AVerifier)});
+        if (!FGarde.isActive())
+            FGarde.start();
+        return *this;
+    }
+    // The next input left with Escape, after AVerifier.
+    TSaisiesAuClavier& Echap(std::function<void()> AVerifier = {})
+    {
+        FEtapes.push_back({QString(), Qt::Key_Escape, std::move(AVerifier)});
+        if (!FGarde.isActive())
+            FGarde.start();
+        return *this;
+    }
+    int Faites() const { return FFaites; }
+    int EnTrop() const { return FEnTrop; }
+    bool Fini() const { return FEtapes.empty(); }
+
+private:
+    struct TEtape
+    {
+        QString Texte;
+        Qt::Key Fin;
+        std::function<void()> Verifier;
+    };
+    void Examiner()
+    {
+        // An input runs while its editor is on show; a new one starts with no end-of-input flag,
+        // and the ending key sets one at once.
+        auto* editeur = dynamic_cast<QWidget*>(ControleDynamiqueSaisie());
+        if (FOccupe || !editeur || !editeur->isVisible() || IndicateursSaisieDynamique() != 0)
+            return;
+        if (FEtapes.empty()) {
+            ++FEnTrop;
+            QTest::keyClick(editeur, Qt::Key_Escape);
+            return;
+        }
+        const TEtape e = std::move(FEtapes.front());
+        FEtapes.pop_front();
+        ++FFaites;
+        FGarde.stop();
+        // The check may open a nested loop in which this timer goes on.
+        FOccupe = true;
+        EXPECT_TRUE(editeur->hasFocus()) << "in-place input " << FFaites << ": its editor has no focus";
+        if (e.Verifier)
+            e.Verifier();
+        // The check may have ended the input (a failed test cancels it).
+        if (ControleDynamiqueSaisie() == dynamic_cast<IControleDynamiqueSaisie*>(editeur) && IndicateursSaisieDynamique() == 0) {
+            if (e.Fin != Qt::Key_Escape) {
+                QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+                if (e.Texte.isEmpty())
+                    QTest::keyClick(editeur, Qt::Key_Delete);
+                else
+                    TaperLesTouches(*editeur, e.Texte);
+            }
+            QTest::keyClick(editeur, e.Fin);
+        }
+        FOccupe = false;
+        if (!FEtapes.empty())
+            FGarde.start();
+    }
+
+    QTimer FTimer, FGarde;
+    std::deque<TEtape> FEtapes;
+    int FFaites = 0;
+    int FEnTrop = 0;
+    bool FOccupe = false;
+};
 
 } // namespace orv::test

@@ -9,7 +9,11 @@
 // into an edit replaces the whole of it, each change told; a disabled or read-only edit fails
 // unchanged; the same for a memo's lines and a spin box's number, which fails when out of range.
 // A skinned box brought to a state is clicked only when it is not in it; a disabled
-// one fails. So is a group box by its own box.
+// one fails. So is a group box by its own box. A click on a list's creation row runs its walk
+// of in-place inputs, each answered by the keys typed into its focused editor, the checks between
+// them run in turn; a double click on a cell edits that cell, scrolled into view first by the
+// list's horizontal bar; an input that never comes fails,
+// and so does a click on a creation row the list does not offer or a cell not on show.
 
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/EnfantEssai.h"
@@ -18,6 +22,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/composants/SXSkinDataNoeud.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/InfoColonne.h"
 
 #include <QComboBox>
@@ -33,7 +38,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace orv {
 
@@ -102,6 +109,57 @@ struct TFenetreListe
     QWidget Fenetre;
     TSXSkinListe* Liste = nullptr;
     int Selections = 0;
+};
+
+// A list of two columns, a name and a first name, each edited by the real in-place text editor
+// over its cell; a row made by the creation walk goes to Lignes once both are typed.
+struct TFenetreSaisies
+{
+    TFenetreSaisies()
+    {
+        auto* mise = new QVBoxLayout(&Fenetre);
+        Liste = test::CreerEnfant<TSXSkinListe>(&Fenetre);
+        mise->addWidget(Liste);
+        Liste->setObjectName(QStringLiteral("ListeSaisies"));
+        TOzMStringList& grille = *Liste->Liste();
+        grille.SetFixedCols(0);
+        for (const char* nom : {"Nom", "Prenom"}) {
+            auto c = grille.CreerColonne(QLatin1String(nom), 120);
+            c->ProcedureEdition = [this](TOzMStringList* AListe, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche,
+                                         bool& AContinuer) {
+                const bool creation = ARow == AListe->FixedRows() - 1;
+                QString& cellule = creation ? Saisie[size_t(ACol)] : Lignes[size_t(ARow - AListe->FixedRows())][size_t(ACol)];
+                QString texte = cellule;
+                Initiaux << texte;
+                AContinuer = SaisirTexteDansCellule(AListe, ACol, ARow, 0, true, false, nullptr, ATouche, texte);
+                if (AContinuer)
+                    cellule = texte;
+            };
+            Liste->AjouterColonne(std::move(c));
+        }
+        grille.SurTerminerCreation = [this](TOzMStringList*) {
+            Lignes.push_back(Saisie);
+            Saisie = {};
+            Liste->InitialiserNombreLignes(uint32_t(Lignes.size()), 0);
+            return true;
+        };
+        Liste->InitialiserNombreLignes(uint32_t(Lignes.size()), 0);
+        Fenetre.resize(300, 200);
+        Fenetre.show();
+        QApplication::processEvents();
+    }
+    void AvecCreation(bool AAvec)
+    {
+        Liste->Liste()->SetOzMOptions(AvecModification | (AAvec ? orv::AvecCreation : TOzMOptions(0)));
+        Liste->InitialiserNombreLignes(uint32_t(Lignes.size()), 0);
+    }
+    QWidget Fenetre;
+    TSXSkinListe* Liste = nullptr;
+    std::vector<std::array<QString, 2>> Lignes{{QStringLiteral("Dupont"), QStringLiteral("Anne")},
+                                               {QStringLiteral("Martin"), QStringLiteral("Paul")}};
+    std::array<QString, 2> Saisie;
+    // What each editor held when it opened.
+    QStringList Initiaux;
 };
 
 } // namespace
@@ -418,6 +476,95 @@ TEST(ClicsEssai, LeMemoEtLeCompteurTapesOuEchouentSurUnChampFerme)
             EXPECT_NE(compteur->value(), c.Nombre);
         }
     }
+}
+
+TEST(ClicsEssai, LaLigneDeCreationCliqueeSeSaisitAuClavierEtSeVerifieEntreLesCellules)
+{
+    TFenetreSaisies f;
+    f.AvecCreation(true);
+    bool verifieNom = false, verifieLigne = false;
+    {
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral("Roux"))
+            .Taper(QStringLiteral("Jérôme"),
+                   [&] {
+                       // The name typed, the row not made yet.
+                       verifieNom = true;
+                       EXPECT_EQ(f.Saisie[0], QStringLiteral("Roux"));
+                       EXPECT_EQ(f.Lignes.size(), 2u);
+                   })
+            .Echap([&] {
+                // Both typed: the row made, the walk back on a new row's name.
+                verifieLigne = true;
+                ASSERT_EQ(f.Lignes.size(), 3u);
+                EXPECT_EQ(f.Lignes[2], (std::array<QString, 2>{QStringLiteral("Roux"), QStringLiteral("Jérôme")}));
+            });
+        EXPECT_EQ(EchecsDe([&] { test::CliquerLigneDeCreation(*f.Liste, 0); }), 0);
+        EXPECT_TRUE(saisies.Fini());
+        EXPECT_EQ(saisies.Faites(), 3);
+        EXPECT_EQ(saisies.EnTrop(), 0);
+    }
+    EXPECT_TRUE(verifieNom);
+    EXPECT_TRUE(verifieLigne);
+    EXPECT_EQ(f.Liste->Liste()->ModeState, 0u) << "the walk ended";
+    EXPECT_EQ(f.Initiaux, QStringList({QString(), QString(), QString()}));
+}
+
+TEST(ClicsEssai, LaCelluleDoubleCliqueeSeRetapeAuClavier)
+{
+    TFenetreSaisies f;
+    f.AvecCreation(false);
+    {
+        test::TSaisiesAuClavier saisies;
+        // The first name of the last row retyped: Return there ends the walk.
+        saisies.Taper(QStringLiteral("Marc"));
+        EXPECT_EQ(EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 1, 2); }), 0);
+        EXPECT_TRUE(saisies.Fini());
+    }
+    EXPECT_EQ(f.Lignes[1][1], QStringLiteral("Marc"));
+    EXPECT_EQ(f.Lignes[1][0], QStringLiteral("Martin"));
+    ASSERT_FALSE(f.Initiaux.isEmpty());
+    EXPECT_EQ(f.Initiaux.front(), QStringLiteral("Paul")) << "the editor opened on the cell's text";
+}
+
+TEST(ClicsEssai, LaColonneHorsDeVueEstAmeneeParLaBarreAvantLeDoubleClic)
+{
+    TFenetreSaisies f;
+    f.AvecCreation(false);
+    // Narrower than its two columns: the first name starts out of view.
+    f.Fenetre.resize(150, 200);
+    QApplication::processEvents();
+    TOzMStringList& grille = *f.Liste->Liste();
+    ASSERT_FALSE(grille.viewport()->rect().contains(grille.CellRect(1, grille.FixedRows())));
+    {
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral("Marc"));
+        EXPECT_EQ(EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 1, 2); }), 0);
+    }
+    EXPECT_EQ(f.Lignes[1][1], QStringLiteral("Marc"));
+    EXPECT_GT(grille.LeftCol(), 0) << "scrolled by the bar";
+}
+
+TEST(ClicsEssai, UneSaisieQuiNeVientPasOuUneCelluleHorsDAtteinteEchoue)
+{
+    TFenetreSaisies f;
+    f.AvecCreation(false);
+    // A step no input answers.
+    EXPECT_EQ(EchecsDe([&] {
+                  test::TSaisiesAuClavier saisies;
+                  saisies.Taper(QStringLiteral("Roux"));
+              }),
+              1);
+    // No creation row to click; a row past the end.
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneDeCreation(*f.Liste, 0); }), 1);
+    EXPECT_EQ(EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 0, 3); }), 1);
+    // A hidden list.
+    f.AvecCreation(true);
+    f.Liste->hide();
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneDeCreation(*f.Liste, 0); }), 1);
+    EXPECT_EQ(EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 0, 1); }), 1);
+    EXPECT_TRUE(f.Initiaux.isEmpty()) << "no input opened";
+    EXPECT_EQ(f.Lignes.size(), 2u);
 }
 
 } // namespace orv

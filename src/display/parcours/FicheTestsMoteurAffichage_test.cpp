@@ -430,9 +430,8 @@ TEST_F(TestsMoteurAffichage, ParcoursSelonAdresse)
     EXPECT_EQ(Lignes("AFFICHAGE "), QStringList({"AFFICHAGE B.T3.X", "AFFICHAGE B.T3.Y", "AFFICHAGE B.T4.Z"}));
     EXPECT_EQ(Lignes("Navigation à partir de l'adresse : B").size(), 1);
 
-    // The placeholder is no address: nothing is walked, and the verifier is back on. Set in code:
-    // after a run the offscreen window gives the clicked field no focus.
-    FFiche->FEditAdresse->setText(TexteAdresseParDefaut());
+    // The placeholder is no address: nothing is walked, and the verifier is back on.
+    test::TaperDansLaZone(*FFiche->FEditAdresse, TexteAdresseParDefaut());
     ASSERT_TRUE(Executer());
     EXPECT_EQ(Lignes("Pas de navigation possible").size(), 1);
     EXPECT_TRUE(Lignes("AFFICHAGE ").isEmpty());

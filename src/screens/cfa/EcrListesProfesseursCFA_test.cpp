@@ -338,25 +338,38 @@ TEST_F(ListesProfesseursCFAEcran, CreationParLaLigneDeCreation)
     TOzMStringList& grille = Grille();
     ASSERT_EQ(grille.FixedRows(), 3);
     ASSERT_NE(grille.OzMOptions() & AvecCreation, 0u);
-    const auto clicCreation = [&] {
-        const QRect r = grille.CellRect(0, grille.FixedRows() - 1);
-        QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, r.center());
-    };
-    M.Saisies = test::TSaisiesSuccessivesCFAEssai{{QStringLiteral(" Durand "), QStringLiteral("Luc")}};
-    clicCreation();
+    M.EditeurReel = true;
+    const int32_t colonne = 0;
+    {
+        // The name, then the first name, typed into the real editor; the teacher made once both are.
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral(" Durand "))
+            .Taper(QStringLiteral("Luc"), [&] { EXPECT_TRUE(M.Creations.isEmpty()); })
+            .Echap([&] { EXPECT_EQ(M.Creations, QStringList{QStringLiteral("Durand/Luc")}); });
+        test::CliquerLigneDeCreation(*Ecran->Liste(), colonne);
+        EXPECT_TRUE(saisies.Fini());
+    }
     EXPECT_EQ(M.Creations, QStringList{QStringLiteral("Durand/Luc")});
     EXPECT_EQ(Ecran->TableAffichage()->NombreArticlesVisibles(), 3u);
     EXPECT_GE(M.Tris, 1);
     EXPECT_TRUE(Ecran->NomCree().isEmpty());
 
     M.RefusCreation = QStringLiteral("Ce nom est déjà pris");
-    M.Saisies = test::TSaisiesSuccessivesCFAEssai{{QStringLiteral("Durand"), QStringLiteral("Léa")}};
-    clicCreation();
+    {
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral("Durand")).Taper(QStringLiteral("Léa")).Echap([&] {
+            EXPECT_EQ(M.Bips, 1);
+            EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Ce nom est déjà pris")});
+        });
+        test::CliquerLigneDeCreation(*Ecran->Liste(), colonne);
+        EXPECT_TRUE(saisies.Fini());
+    }
     EXPECT_EQ(M.Bips, 1);
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Ce nom est déjà pris")});
     EXPECT_EQ(Ecran->NomCree(), QStringLiteral("Durand"));
     EXPECT_EQ(Ecran->PrenomCree(), QStringLiteral("Léa"));
     EXPECT_EQ(Ecran->TableAffichage()->NombreArticlesVisibles(), 3u);
+    M.EditeurReel = false;
 
     // Nothing typed: nothing asked of the service.
     Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFABASESTATUTAIRE"));

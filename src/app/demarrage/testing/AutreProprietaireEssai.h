@@ -1,6 +1,6 @@
 #pragma once
 // For the program tests that change owners: in the owner dialog on screen, the first user of its
-// owner list other than the one shown, clicked in the opened list and validated by the button,
+// owner list other than the one shown (or the one of a given name), clicked in the opened list and validated by the button,
 // as an administrator of the profile does. When the list is disabled (a user who may not change
 // owners) or offers nobody else, the dialog is cancelled, so that the test fails rather than
 // waits on it.
@@ -19,14 +19,14 @@
 namespace orv::test {
 
 // The user clicked and validated, empty when the dialog was cancelled; AListeOuverte tells
-// whether the owner list was enabled.
-inline QString DonnerAutreProprietaire(TFicheProprio& AFiche, bool& AListeOuverte)
+// whether the owner list was enabled. With ANom, the other user of that name (none: cancelled).
+inline QString DonnerAutreProprietaire(TFicheProprio& AFiche, bool& AListeOuverte, const QString& ANom = QString())
 {
     TSXbsSkinComboBox& combo = *AFiche.ComboBoxProprietaire();
     AListeOuverte = combo.isEnabled();
     int ligne = -1;
     for (int i = 0; i < combo.count() && ligne < 0; ++i)
-        if (i != combo.currentIndex())
+        if (i != combo.currentIndex() && (ANom.isEmpty() || combo.itemText(i) == ANom))
             ligne = i;
     if (AListeOuverte && ligne >= 0) {
         ChoisirDansLaListe(combo, ligne);

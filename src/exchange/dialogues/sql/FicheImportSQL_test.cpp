@@ -292,14 +292,14 @@ TEST_F(FicheImportSQL, LAssistantComposeLaChaineEtSonAnnulationLaLaisse)
          [](TFicheConnexionSQL& F) {
              ASSERT_GE(F.ComboPilote->FindItem(QStringLiteral("QSQLITE")), 0);
              test::ChoisirDansLaListe(*F.ComboPilote, F.ComboPilote->FindItem(QStringLiteral("QSQLITE")));
-             F.EditBase->setText(QStringLiteral("/srv/scol.db"));
-             F.EditUtilisateur->setText(QStringLiteral("lecteur"));
+             test::TaperDansLaZone(*F.EditBase, QStringLiteral("/srv/scol.db"));
+             test::TaperDansLaZone(*F.EditUtilisateur, QStringLiteral("lecteur"));
              test::CliquerBouton(*F.BtnValider);
          },
          "Pilote=QSQLITE;Database=/srv/scol.db;UID=lecteur", true},
         {"Annuler",
          [](TFicheConnexionSQL& F) {
-             F.EditBase->setText(QStringLiteral("/srv/autre.db"));
+             test::TaperDansLaZone(*F.EditBase, QStringLiteral("/srv/autre.db"));
              test::CliquerBouton(*F.BtnAnnuler);
          },
          "DSN=Scolarite;UID=lecteur", false},

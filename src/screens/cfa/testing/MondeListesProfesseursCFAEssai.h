@@ -245,9 +245,11 @@ public:
     TCatalogueColonnes* Catalogue() override { return AvecCatalogue ? &Catalogue_ : nullptr; }
     int32_t ClasseResolution() override { return 0; }
 
-    Possede<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList*, int32_t, int32_t) override
+    Possede<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow) override
     {
         ++SaisiesDemandees;
+        if (EditeurReel)
+            return FairePossede<TSaisieCelluleListe>(AListe, ACol, ARow, true);
         return Saisies ? Saisies->Suivante() : nullptr;
     }
     Possede<TBoutonOeil> CreerBoutonOeil(TSXSkinListe&) override
@@ -297,6 +299,9 @@ public:
     std::optional<QString> RefusCreation;
     // Set: the list's own inputs answer these texts in turn.
     std::optional<TSaisiesSuccessivesCFAEssai> Saisies;
+    // The inputs run the real in-place editor over the cell, as the program's world does, and the
+    // test types into it (Saisies is then not read).
+    bool EditeurReel = false;
 
     int Calculs = 0;
     int Tris = 0;

@@ -95,6 +95,8 @@ TFicheListeCursusModules<TGenre>::TFicheListeCursusModules(QWidget* AProprietair
     grille->LibelleCreationLong = Txt_(TGenre::CleCreation);
     FListe->SetDefaultRowHeight(HauteurLigne);
     FListe->SetNombreTris(1);
+    // The key button, made before its hint, opens the list customisation dialog on this list.
+    FListe->SetAvecBouton(TBoutonListe::Cle, true);
     FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
     FPanelBtnFamille = new QWidget(FListe);

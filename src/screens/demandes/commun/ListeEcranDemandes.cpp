@@ -14,6 +14,8 @@ void PreparerListeDemandes(TSXSkinListe& AListe, int32_t AHauteurLigne)
     AListe.SetFixedRows(2);
     AListe.SetDefaultRowHeight(AHauteurLigne);
     AListe.SetNombreTris(1);
+    // The key button, made before its hint, opens the list customisation dialog (wired below).
+    AListe.SetAvecBouton(TBoutonListe::Cle, true);
     AListe.SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // For the tests and benches of the common resource-list columns: a spy of the services'
 // wrappers that records every call, and a scripted world whose inputs answer the next scripted
-// value and whose messages are noted.
+// value (or run the real in-place text editor) and whose messages are noted.
 
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
+#include "screens/listes/colonnes/SaisiesCelluleRessource.h"
 #include "screens/testing/HoteEcranEssai.h"
 
 #include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
@@ -83,6 +84,9 @@ public:
     uint32_t ParHeure = 2;
     int32_t LongueurMotDePasse = 0;
     std::map<uint32_t, TypeRessource> Ressources;
+    // When set, the text inputs run the real in-place editor over the edited cell of that list, as
+    // the program's world does, and the test types into it; otherwise they answer Texte.
+    TOzMCustomAbstractList* EditeurSur = nullptr;
     // The next inputs: a text, an integer, a choice; abandoned inputs.
     QString Texte;
     int32_t Entier = 0;
@@ -133,9 +137,14 @@ public:
         ++Saisies;
         return {!Abandon, Abandon};
     }
-    TSaisieCellule SaisirTexteCellule(const TypeInfosEdition&, int32_t, bool, bool, QString& ATexte) override
+    TSaisieCellule SaisirTexteCellule(const TypeInfosEdition& AEdition, int32_t ALongueurMax, bool AObligatoire, bool AMotDePasse,
+                                      QString& ATexte) override
     {
         TexteInitial = ATexte;
+        if (EditeurSur) {
+            ++Saisies;
+            return orv::SaisirTexteCellule(*EditeurSur, AEdition, ALongueurMax, AObligatoire, AMotDePasse, ATexte);
+        }
         if (!Abandon)
             ATexte = Texte;
         return Saisir();

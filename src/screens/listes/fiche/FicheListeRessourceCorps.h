@@ -208,6 +208,9 @@ TFicheListeRessource<TGenre>::TFicheListeRessource(QWidget* AProprietaire, TMond
         FListe->DefinirLibelleTri(1, Txt_(u"SupConstTri1"));
         FListe->DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
     }
+    // The key button opens the list customisation dialog on this list (BoutonColonnesClick); the
+    // button is made first, or its hint would go nowhere.
+    FListe->SetAvecBouton(TBoutonListe::Cle, true);
     FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
     if constexpr (TGenre::Options.CompteursALaMain) {
         FListe->LibelleExtraction().Automatique = false;

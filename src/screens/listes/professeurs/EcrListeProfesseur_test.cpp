@@ -4,6 +4,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -80,19 +81,15 @@ protected:
     {
         return test::EditerCellule(*Ecran, AGenre, Ligne(ARang), ATouche);
     }
-    // Validates the creation cell of that column with the scripted text.
-    void SaisirCreation(CP AGenre, const QString& ATexte)
+    // The creation row clicked as a user does, the walk's inputs typed into the real in-place
+    // editor as ASaisies answers them.
+    void CliquerCreation(test::TSaisiesAuClavier& ASaisies)
     {
-        const int32_t col = Colonne(AGenre);
-        auto* colonne = Ecran->ColonneAffichee(col);
-        Grille().ModeState = AvecCreation;
-        M.Commun.Creation = true;
-        M.Commun.Texte = ATexte;
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-        bool continuer = true;
-        colonne->AppliquerProcedureEdition(col, Grille().FixedRows() - 1, touche, continuer);
-        Grille().ModeState = 0;
-        M.Commun.Creation = false;
+        M.Commun.EditeurSur = &Grille();
+        test::CliquerLigneDeCreation(*Ecran->Liste(), Colonne(CP::ColProfNom));
+        EXPECT_TRUE(ASaisies.Fini());
+        EXPECT_EQ(Grille().ModeState, 0u) << "the creation walk ended";
+        M.Commun.EditeurSur = nullptr;
     }
     QImage Image()
     {
@@ -307,51 +304,87 @@ TEST_F(ListeProfesseursEcran, UnEnteteEstUneBandeGrasseNonEditable)
 TEST_F(ListeProfesseursEcran, LaCreationSeFaitApresLePrenomOuApresLeNomQuandLePrenomEstCache)
 {
     Creer();
-    // The first name shown: the name only fills the typed record.
-    SaisirCreation(CP::ColProfNom, QStringLiteral("Roux"));
-    EXPECT_TRUE(M.Creations.isEmpty());
-    EXPECT_EQ(Table().ProfSaisi().Nom, QStringLiteral("Roux"));
-    SaisirCreation(CP::ColProfPrenom, QStringLiteral("Jean"));
+    {
+        // The first name shown: the name only fills the typed record; the first name creates,
+        // and the walk starts a new teacher, left with Escape.
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral("Roux"))
+            .Taper(QStringLiteral("Jean"),
+                   [&] {
+                       EXPECT_TRUE(M.Creations.isEmpty());
+                       EXPECT_EQ(Table().ProfSaisi().Nom, QStringLiteral("Roux"));
+                   })
+            .Echap([&] {
+                ASSERT_EQ(M.Creations.size(), 1);
+                EXPECT_EQ(M.Creations.last(), QStringLiteral("|Roux|Jean|1800"));
+                EXPECT_TRUE(Lignes().contains("Roux"));
+                EXPECT_TRUE(Table().ProfSaisi().Nom.isEmpty());
+            });
+        CliquerCreation(saisies);
+    }
     ASSERT_EQ(M.Creations.size(), 1);
-    EXPECT_EQ(M.Creations.last(), QStringLiteral("|Roux|Jean|1800"));
-    EXPECT_TRUE(Lignes().contains("Roux"));
-    EXPECT_TRUE(Table().ProfSaisi().Nom.isEmpty());
     // The first name hidden: the name creates at once.
     M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageProf, NomColonneProf(CP::ColProfPrenom),
                                           TypeAttributsColonne({TypeAttributColonne::ColVisible}), false);
     Ecran->MettreAJourColonnes();
     ASSERT_FALSE(Grille().ColonneAfficheeParNom(NomColonneProf(CP::ColProfPrenom)));
-    SaisirCreation(CP::ColProfNom, QStringLiteral("Blanc"));
-    ASSERT_EQ(M.Creations.size(), 2);
-    EXPECT_TRUE(M.Creations.last().startsWith(QStringLiteral("|Blanc|")));
-    EXPECT_TRUE(Lignes().contains("Blanc"));
+    {
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral("Blanc")).Echap([&] {
+            ASSERT_EQ(M.Creations.size(), 2);
+            EXPECT_TRUE(M.Creations.last().startsWith(QStringLiteral("|Blanc|")));
+            EXPECT_TRUE(Lignes().contains("Blanc"));
+        });
+        CliquerCreation(saisies);
+    }
+    EXPECT_EQ(M.Creations.size(), 2);
 }
 
 // A refusal of the service is told with its reason, once; the key of a teacher of the base with
-// the list's own text, without asking the world. Either way the typed values stay.
+// the list's own text, without asking the world. Either way the input opens again on the first
+// name with the typed values kept, and Escape leaves it.
 TEST_F(ListeProfesseursEcran, UneCreationRefuseeBipeSignaleEtGardeLaSaisie)
 {
     Creer();
     M.RefuserCreation = true;
-    SaisirCreation(CP::ColProfNom, QStringLiteral("Durand"));
-    SaisirCreation(CP::ColProfPrenom, QStringLiteral("Marc"));
+    bool revenue = false;
+    {
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral("Durand")).Taper(QStringLiteral("Marc")).Echap([&] {
+            revenue = true;
+            EXPECT_EQ(M.Commun.Bips, 1);
+            EXPECT_EQ(M.Commun.Alertes, QStringList({"Refus du service d'essai"}));
+            EXPECT_EQ(M.Commun.Titres, QStringList({"Création impossible"}));
+            EXPECT_EQ(Table().ProfSaisi().Nom, QStringLiteral("Durand"));
+            EXPECT_EQ(Table().ProfSaisi().Prenom, QStringLiteral("Marc"));
+            EXPECT_FALSE(Lignes().contains("Durand"));
+        });
+        CliquerCreation(saisies);
+    }
+    EXPECT_TRUE(revenue);
     EXPECT_EQ(M.Commun.Bips, 1);
-    EXPECT_EQ(M.Commun.Alertes, QStringList({"Refus du service d'essai"}));
-    EXPECT_EQ(M.Commun.Titres, QStringList({"Création impossible"}));
-    EXPECT_EQ(Table().ProfSaisi().Nom, QStringLiteral("Durand"));
-    EXPECT_EQ(Table().ProfSaisi().Prenom, QStringLiteral("Marc"));
     EXPECT_FALSE(Lignes().contains("Durand"));
 
     M.RefuserCreation = false;
-    Table().ProfSaisi() = TypeRessource();
-    Table().ProfSaisi().Code = QStringLiteral("Dupont");
+    // A teacher of the base without a code, as the walk, which does not ask one, types him.
+    TypeRessource dupont = M.Lire(M.Dupont);
+    dupont.Code.clear();
+    M.B.Base->XiRessource()->ModifierCS(M.Dupont, dupont);
     const qsizetype creations = M.Creations.size();
-    SaisirCreation(CP::ColProfNom, QStringLiteral("Dupont"));
-    SaisirCreation(CP::ColProfPrenom, QStringLiteral("Anne"));
+    revenue = false;
+    {
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral("Dupont")).Taper(QStringLiteral("Anne")).Echap([&] {
+            revenue = true;
+            EXPECT_EQ(M.Creations.size(), creations);
+            EXPECT_EQ(M.Commun.Bips, 2);
+            EXPECT_EQ(M.Commun.Alertes, QStringList({"Refus du service d'essai", "Nom déjà pris"}));
+            EXPECT_EQ(Table().ProfSaisi().Prenom, QStringLiteral("Anne"));
+        });
+        CliquerCreation(saisies);
+    }
+    EXPECT_TRUE(revenue);
     EXPECT_EQ(M.Creations.size(), creations);
-    EXPECT_EQ(M.Commun.Bips, 2);
-    EXPECT_EQ(M.Commun.Alertes, QStringList({"Refus du service d'essai", "Nom déjà pris"}));
-    EXPECT_EQ(Table().ProfSaisi().Prenom, QStringLiteral("Anne"));
 }
 
 TEST_F(ListeProfesseursEcran, UnEcartAnnuelPositifEstEnRouge)

@@ -306,8 +306,9 @@ void TInfoColonneOVListeProfesseur::EditerColonne(const TypeAffichageListeProfes
 
 void TInfoColonneOVListeProfesseur::CreerProfesseurSaisi(TypeInfosEdition& E)
 {
-    // An input abandoned or left by a click elsewhere creates nothing.
-    const bool abandon = E.ToucheFinale == TypeToucheDeValidation::tvAucune;
+    // An input abandoned (Escape: the edit does not go on) or left by a click elsewhere creates
+    // nothing and ends the walk; otherwise the walk would open the name again after each Escape.
+    const bool abandon = E.ToucheFinale == TypeToucheDeValidation::tvAucune || !E.ContinuerEdition;
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.ProfSaisi();
         // A teacher of that name, first name and code is refused with the list's own text. The
@@ -317,7 +318,10 @@ void TInfoColonneOVListeProfesseur::CreerProfesseurSaisi(TypeInfosEdition& E)
                 [&] { return FMonde.CreerProfesseur(saisie.Code, saisie.Nom, saisie.Prenom, FMonde.ApportParDefaut()); })) {
             MettreAJourLignesEtNombre({cree.Relation});
             saisie = TypeRessource();
-        }
+        } else
+            // Refused: the input stays on the cell rather than the walk going on to a new row,
+            // which would drop the typed values.
+            E.ToucheFinale = TypeToucheDeValidation::tvAucune;
     }
     E.ContinuerEdition = !abandon;
 }
