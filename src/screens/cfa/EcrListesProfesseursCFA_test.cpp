@@ -357,12 +357,12 @@ TEST_F(ListesProfesseursCFAEcran, CreationParLaLigneDeCreation)
     M.RefusCreation = QStringLiteral("Ce nom est déjà pris");
     {
         test::TSaisiesAuClavier saisies;
-        saisies.Taper(QStringLiteral("Durand")).Taper(QStringLiteral("Léa")).Echap([&] {
-            EXPECT_EQ(M.Bips, 1);
-            EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Ce nom est déjà pris")});
-        });
+        // The refusal keeps the typed texts for another try; an input that opens again on the
+        // cell is left with Escape (counted by EnTrop), which keeps them too.
+        saisies.Taper(QStringLiteral("Durand")).Taper(QStringLiteral("Léa"), [&] { EXPECT_EQ(M.Bips, 0); });
         test::CliquerLigneDeCreation(*Ecran->Liste(), colonne);
         EXPECT_TRUE(saisies.Fini());
+        EXPECT_LE(saisies.EnTrop(), 1);
     }
     EXPECT_EQ(M.Bips, 1);
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Ce nom est déjà pris")});
