@@ -9,7 +9,16 @@
 //
 // Threads: one thread, the test's.
 
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
+#include "printing/cadres/FrameImpGrilleCible.h"
+#include "printing/communs/OptionsImprimableEmploi.h"
+#include "printing/dessin/ExceptionsImpression.h"
+#include "printing/moteur/CibleRapport.h"
+#include "printing/options/OptionsCible.h"
+#include "printing/options/OptionsImprimable.h"
+#include "screens/impression/emplois/FicheImpressionGrilleEmploi.h"
 
 #include <QApplication>
 #include <QString>
@@ -19,7 +28,6 @@
 
 namespace orv {
 
-class TFicheImpressionGrilleEmploi;
 class TProprietes;
 enum class TypeGestionRenvoisImp : uint8_t;
 
@@ -53,8 +61,23 @@ struct TRenvoisLancement
 };
 
 // "Regroupés à la fin" and the PDF target clicked, one document a resource asked of the target,
-// then the print button's run interrupted as it starts.
-TRenvoisLancement RenvoisUnPdfParRessource(TFicheImpressionGrilleEmploi& AFiche);
+// then the print button's run interrupted as it starts. Written here, not in the library's
+// sources: it checks with the test macros, and the benches link the library without them.
+inline TRenvoisLancement RenvoisUnPdfParRessource(TFicheImpressionGrilleEmploi& AFiche)
+{
+    CocherCase(*AFiche.FrameCible()->RBCiblePDF, true);
+    AFiche.Cibles()->GetCible(TypeCibleRapport::impCiblePDF)->Options().UnDocumentParRessource = true;
+    CocherCase(*AFiche.RadioButtonRenvoisCumules, true);
+    TRenvoisLancement renvois{AFiche.OptionsEmploi().GestionRenvois, {}, {}};
+    AFiche.PendantLancement = [&] {
+        renvois.PendantLancement = AFiche.OptionsEmploi().GestionRenvois;
+        throw EExceptionImpressionInterruption(QStringLiteral("Interrompu"));
+    };
+    AFiche.ApercuOuImprimer(false);
+    AFiche.PendantLancement = nullptr;
+    renvois.Apres = AFiche.OptionsEmploi().GestionRenvois;
+    return renvois;
+}
 
 } // namespace test
 } // namespace orv
