@@ -20,7 +20,7 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <tuple>
 
 namespace orv {
@@ -235,9 +235,19 @@ void TXiAffichageProgrammeService::NumeroterSeances()
         // The last lesson each content of the programme covers, and its name, in order.
         std::vector<std::pair<int32_t, QString>> Couverture;
     };
-    std::map<std::tuple<QByteArray, int32_t, QByteArray>, TEtatService> services;
+    // Looked up by hash: an ordered map compared two byte keys a level, for every row.
+    using TCleService = std::tuple<QByteArray, int32_t, QByteArray>;
+    struct THachageService
+    {
+        size_t operator()(const TCleService& ACle) const
+        {
+            return qHashMulti(0, std::get<0>(ACle), std::get<1>(ACle), std::get<2>(ACle));
+        }
+    };
+    std::unordered_map<TCleService, TEtatService, THachageService> services;
+    services.reserve(FLignes.size() / 4 + 1);
     for (TypeAffichageProgrammeService& l : FLignes) {
-        TEtatService& etat = services[std::make_tuple(l.CleProfesseur, l.RangTriMatiere, l.ClePublic)];
+        TEtatService& etat = services[TCleService(l.CleProfesseur, l.RangTriMatiere, l.ClePublic)];
         if (l.EstLigneService()) {
             etat = TEtatService{};
             l.NomContenu = l.NumeroProgramme != 0 ? NomProgramme(FBase, l.NumeroProgramme) : QString();
