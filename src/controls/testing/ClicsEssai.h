@@ -184,11 +184,13 @@ inline void CocherGroupe(QGroupBox& AGroupe, bool ACoche)
     ASSERT_EQ(AGroupe.isChecked(), ACoche) << AGroupe.objectName().toStdString();
 }
 
-// A click in the middle of a button, which must be on show and enabled.
+// A click in the middle of a button, which must be on show, with room to click in, and enabled.
 inline void CliquerBouton(QWidget& ABouton)
 {
     MontrerPagesDe(ABouton);
     ASSERT_TRUE(ABouton.isVisible()) << NomEtCache(ABouton);
+    ASSERT_FALSE(ABouton.rect().isEmpty()) << ABouton.objectName().toStdString() << ": the button has no room ("
+                                           << ABouton.width() << "x" << ABouton.height() << ")";
     ASSERT_TRUE(ABouton.isEnabled()) << ABouton.objectName().toStdString() << ": the button is disabled";
     QTest::mouseClick(&ABouton, Qt::LeftButton, {}, ABouton.rect().center());
     QApplication::processEvents();

@@ -63,6 +63,7 @@ CBS CaseDEtat(TypeEtatCaseProtection AEtat)
 }
 
 constexpr int HauteurPanelUtilisateurs = 240;
+constexpr QSize TailleBoutons{75, 26};
 
 } // namespace
 
@@ -156,6 +157,10 @@ TFicheProtection::TFicheProtection(QWidget* AParent) : TFicheValidee(AParent, QS
     BtnValider->SetCaption(QStringLiteral("Valider"));
     BtnValider->SetDefault(true);
     BtnValider->OnClick = [this] { BtnValiderClick(); };
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout left both buttons no room, and "Valider" could not be clicked.
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
+        b->setFixedSize(TailleBoutons);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnValider);

@@ -8,6 +8,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "operations/testing/SourceProtectionEssai.h"
 #include "platform/rtl/Possede.h"
@@ -49,7 +50,7 @@ protected:
             ASSERT_NE(fiche, nullptr);
             AInspecter(*fiche);
             if (fiche->isVisible())
-                fiche->BtnAnnuler->ButtonClick();
+                test::CliquerBouton(*fiche->BtnAnnuler);
         });
         return ModifierProtectionSelection(APourCours, AArticles, Source, Modifications, [this] { ++Actualisations; });
     }
@@ -126,7 +127,7 @@ TEST_F(FicheProtectionEssai, ValidatingOneRoomUnchangedCallsNoService)
 {
     Source.Article(5, true, 11);
     test::TPiloteBoites pilote;
-    pilote.Puis([](QWidget& ABoite) { dynamic_cast<TFicheProtection&>(ABoite).BtnValider->ButtonClick(); });
+    pilote.Puis([](QWidget& ABoite) { test::CliquerBouton(*dynamic_cast<TFicheProtection&>(ABoite).BtnValider); });
     EXPECT_TRUE(ModifierProtectionSelection(false, {5}, Source, Modifications, [this] { ++Actualisations; }));
     EXPECT_TRUE(Modifications.Appels.isEmpty());
     EXPECT_EQ(Actualisations, 1);
@@ -146,7 +147,7 @@ TEST_F(FicheProtectionEssai, ClickingLinesTicksAGroupAndUntickingAUserUnticksIts
         cliquer(0);
         EXPECT_EQ(OperationLigne(F.Etat().Table.Ligne(F.ListeUtilisateurs->LigneDeRangee(1))),
                   TypeGenreOperation::GOAjouter);
-        F.BtnValider->ButtonClick();
+        test::CliquerBouton(*F.BtnValider);
     });
     EXPECT_TRUE(ModifierProtectionSelection(true, {5}, Source, Modifications, {}));
     // The group covers Anne: her own authorisation goes.
@@ -162,7 +163,7 @@ TEST_F(FicheProtectionEssai, ARefusedChangeIsToldOnceWithItsReasonAndTheOthersSt
     pilote.Puis([](QWidget& ABoite) {
         auto& F = dynamic_cast<TFicheProtection&>(ABoite);
         QTest::mouseClick(F.ListeUtilisateurs, Qt::LeftButton, {}, QPoint(40, TListeLignesProtection::HauteurLigne + 3));
-        F.BtnValider->ButtonClick();
+        test::CliquerBouton(*F.BtnValider);
     });
     EXPECT_TRUE(ModifierProtectionSelection(true, {5}, Source, Modifications, [this] { ++Actualisations; }));
     EXPECT_EQ(Modifications.Appels, (QStringList{QStringLiteral("CreerProtection(5,g,1000)"),
@@ -180,7 +181,7 @@ TEST_F(FicheProtectionEssai, TheCreationFormKeepsItsLinesBetweenOpenings)
     pilote.Puis([](QWidget& ABoite) {
         auto& F = dynamic_cast<TFicheProtection&>(ABoite);
         EXPECT_FALSE(F.CheckProtege->isEnabled());
-        F.BtnValider->ButtonClick();
+        test::CliquerBouton(*F.BtnValider);
     });
     EXPECT_TRUE(EditerAccesCreationCours(Source, 2, lignes, nom));
     ASSERT_TRUE(lignes);
