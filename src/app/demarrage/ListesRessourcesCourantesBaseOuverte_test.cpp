@@ -56,6 +56,7 @@
 #include "users/parametres/InfosListes.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -229,6 +230,16 @@ uint32_t RangDe(const IListeCouranteRessources& AListe, TBaseXiOV& ABase, uint32
     return 0;
 }
 
+// The resource of the row of that rank; 0 for a heading, a row of another relation or no row.
+uint32_t RessourceDuRang(const IListeCouranteRessources& AListe, TBaseXiOV& ABase, uint32_t ARang)
+{
+    TypeRelationRessources relation;
+    if (ARang == 0 || ARang > AListe.NombreLignes() || !ABase.XiRelationRessources()->TryGet(AListe.NumeroDuRang(ARang), relation)
+        || relation.NumeroRessource1 != relation.NumeroRessource2)
+        return 0;
+    return relation.NumeroRessource2;
+}
+
 // Every value the list is sorted on forms one run of rows.
 bool ValeursGroupees(const std::vector<uint32_t>& ARessources, const TValeurRessource& AValeur)
 {
@@ -264,21 +275,57 @@ int32_t ColonneDeListeCourante(typename L::Fiche& AFiche, typename L::Colonne AC
     return col;
 }
 
-// The edit of the cell of that column on the row of that rank, as the list runs it; for the
-// cells whose dialogs a double click does not bring to an end here yet: after the dialog the
-// walk goes on to the next row's cell and opens it again (the family choice, the room access,
-// the diplomas' tick dialog, the T1 course detail).
-template <class L>
-void EditerCellule(typename L::Fiche& AFiche, typename L::Colonne AColonne, uint32_t ARang)
+// The dialogs that a double-clicked cell opens, answered as a user does: the first by the
+// test's answer, and each later one closed by Escape. A cell whose dialog is validated walks on
+// to the next row's cell and opens its dialog too; Escape there leaves that row as it was and ends
+// the walk. A rounded window shown counts as one opening until it is answered: a window that its
+// own set-up hides and shows again is still the one opening.
+class TReponsesDialogues : public QObject
 {
-    const int32_t col = ColonneDeListeCourante<L>(AFiche, AColonne);
-    ASSERT_GE(col, 0) << L::NomColonne(AColonne).toStdString();
-    ASSERT_NE(ARang, 0u);
-    TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-    bool continuer = false;
-    AFiche.ColonneAffichee(col)->AppliquerProcedureEdition(col, int32_t(ARang) + AFiche.Liste()->Liste()->FixedRows() - 1,
-                                                           touche, continuer);
-}
+public:
+    using TypeReponse = std::function<void(QWidget& ADialogue)>;
+
+    explicit TReponsesDialogues(TypeReponse APremiere)
+        : FPremiere(std::move(APremiere))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~TReponsesDialogues() override { QApplication::instance()->removeEventFilter(this); }
+
+    int Ouvertures() const { return FOuvertures; }
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override
+    {
+        if (AEvent->type() != QEvent::Show || !AObjet->isWidgetType())
+            return false;
+        auto* fenetre = static_cast<QWidget*>(AObjet);
+        if (!fenetre->isWindow() || !dynamic_cast<TSXCustomFormArrondie*>(fenetre))
+            return false;
+        for (const QPointer<QWidget>& attendu : FAttendus)
+            if (attendu == fenetre)
+                return false;
+        const int rang = FOuvertures++;
+        FAttendus.emplace_back(fenetre);
+        QPointer<QWidget> dialogue(fenetre);
+        // Answered from the event loop the dialog runs, once it is on show.
+        QTimer::singleShot(20, this, [this, dialogue, rang] {
+            std::erase_if(FAttendus, [&](const QPointer<QWidget>& p) { return !p || p == dialogue; });
+            if (!dialogue || !dialogue->isVisible())
+                return;
+            if (rang == 0)
+                FPremiere(*dialogue);
+            else
+                QTest::keyClick(dialogue.data(), Qt::Key_Escape);
+        });
+        return false;
+    }
+
+private:
+    TypeReponse FPremiere;
+    std::vector<QPointer<QWidget>> FAttendus;
+    int FOuvertures = 0;
+};
 
 // The main window that shows the list on show, as the user has it; before a test arms the timer
 // of a dialog the list opens, which the wait for the window would run too early.
@@ -484,21 +531,30 @@ TYPED_TEST(FamilleListesRessourcesCourantes, LaCelluleDeFamilleClasseLaRessource
         const uint32_t rang = RangDe(*courante, ABase, ressource);
         ASSERT_NE(rang, 0u);
         SelectionnerRang<L>(*liste, rang);
+        const uint32_t suivante = RessourceDuRang(*courante, ABase, rang + 1);
 
-        QObject garde;
-        QTimer::singleShot(20, &garde, [&] {
-            TFicheChoixFamille* f = FicheVisibleCourante<TFicheChoixFamille>();
+        // The sub-family's tick clicked in the chooser's list, then "Valider".
+        TReponsesDialogues reponses([&](QWidget& ADialogue) {
+            auto* f = dynamic_cast<TFicheChoixFamille*>(&ADialogue);
             dialogue = f != nullptr;
-            if (!f)
+            if (!f) {
+                ADialogue.close();
                 return;
+            }
             const std::vector<TypeFamilleChoix>& familles = f->Matrice().Familles();
+            TOzMStringList& grille = *f->ListeFamille()->Liste();
             for (size_t i = 0; i < familles.size(); ++i)
                 if (familles[i].Numero == famille)
-                    f->Cliquer(int32_t(2 * i), 1);
-            f->BtnValider()->ButtonClick();
+                    QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, grille.CellRect(int32_t(2 * i), 1).center());
+            test::CliquerBouton(*f->BtnValider());
         });
-        EditerCellule<L>(*liste, L::Famille, rang);
+        DoubleCliquerCellule<L>(*liste, L::Famille, rang);
         apres = classee(ressource);
+        // The walk went on to the next row's chooser, closed by Escape: that row is left as it was.
+        if (suivante != 0) {
+            EXPECT_EQ(reponses.Ouvertures(), 2) << "the walk did not go on to the next row";
+            EXPECT_FALSE(classee(suivante)) << "the next row was classified by the closed chooser";
+        }
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(dialogue) << "the family chooser did not open";
@@ -526,11 +582,13 @@ TEST(ListesRessourcesCourantesBaseOuverte, LaCelluleDAccesProtegeLaSalle)
         avant = ABase.XiRessource()->Get(salle).Protection;
         const uint32_t rang = RangDe(*courante, ABase, salle);
         SelectionnerRang<TListeSalles>(*liste, rang);
+        const uint32_t suivante = RessourceDuRang(*courante, ABase, rang + 1);
+        const TypeProtectionAcces suivanteAvant =
+            suivante != 0 ? ABase.XiRessource()->Get(suivante).Protection : TypeProtectionAcces::AccesLibre;
 
-        QObject garde;
         // The dialog "Droits d'accès": its protected box clicked, then "Valider".
-        QTimer::singleShot(20, &garde, [&] {
-            auto* f = dynamic_cast<TSXSkinFormArrondie*>(QApplication::activeModalWidget());
+        TReponsesDialogues reponses([&](QWidget& ADialogue) {
+            auto* f = dynamic_cast<TSXSkinFormArrondie*>(&ADialogue);
             // The skinned controls have no meta-object of their own: they are told apart by type.
             TSXSkinCheckBox* protege = nullptr;
             TSXbsSkinButton* valider = nullptr;
@@ -543,15 +601,20 @@ TEST(ListesRessourcesCourantesBaseOuverte, LaCelluleDAccesProtegeLaSalle)
                 }
             dialogue = f != nullptr && f->Caption() == Txt_(u"EcrProteTitreFenetre") && protege && valider;
             if (!dialogue) {
-                if (f)
-                    f->hide();
+                ADialogue.close();
                 return;
             }
             QTest::mouseClick(protege, Qt::LeftButton, {}, QPoint(5, 8));
-            valider->ButtonClick();
+            QApplication::processEvents();
+            test::CliquerBouton(*valider);
         });
-        EditerCellule<TListeSalles>(*liste, TypeColonneSalle::ColSalleAcces, rang);
+        DoubleCliquerCellule<TListeSalles>(*liste, TypeColonneSalle::ColSalleAcces, rang);
         apres = ABase.XiRessource()->Get(salle).Protection;
+        if (suivante != 0) {
+            EXPECT_EQ(reponses.Ouvertures(), 2) << "the walk did not go on to the next row";
+            EXPECT_EQ(ABase.XiRessource()->Get(suivante).Protection, suivanteAvant)
+                << "the next room's access was changed by the closed dialog";
+        }
         InfosListes()[size_t(TypeGenreListe::GL_Salle)].Selection.Vider();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     });
@@ -585,20 +648,21 @@ TEST(ListesRessourcesCourantesBaseOuverte, LaCelluleDesDiplomesRetireLeDiplomeDe
         const uint32_t rang = RangDe(*courante, ABase, prof);
         SelectionnerRang<TListeProfesseurs>(*liste, rang);
 
-        QObject garde;
-        QTimer::singleShot(20, &garde, [&] {
-            TFicheSelectionAvecCoche* f = FicheVisibleCourante<TFicheSelectionAvecCoche>();
+        TReponsesDialogues reponses([&](QWidget& ADialogue) {
+            auto* f = dynamic_cast<TFicheSelectionAvecCoche*>(&ADialogue);
             dialogue = f != nullptr;
-            if (!f)
+            if (!f) {
+                ADialogue.close();
                 return;
+            }
             // Sorted by assignment: the ticked class comes first; a click on its tick clears it.
             TSXSkinListe* lignes = f->ListeSelection();
             TOzMStringList* l = lignes->Liste();
             const QRect coche = l->CellRect(lignes->NumeroColonneParNom(QStringLiteral("1")), lignes->FixedRows());
             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, coche.center());
-            f->BoutonValider()->ButtonClick();
+            test::CliquerBouton(*f->BoutonValider());
         });
-        EditerCellule<TListeProfesseurs>(*liste, TypeColonneProf::ColProfDiplomes, rang);
+        DoubleCliquerCellule<TListeProfesseurs>(*liste, TypeColonneProf::ColProfDiplomes, rang);
         apres = liens.NumeroArticleDeProfesseurDiplome(prof, classe) != 0;
         InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.Vider();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
@@ -639,20 +703,13 @@ TEST(ListesRessourcesCourantesBaseOuverte, LaColonneT1OuvreLeDetailDesCoursDuPro
         ASSERT_NE(courante, nullptr);
         const uint32_t rang = RangDe(*courante, ABase, profs[3]);
 
-        // The dialog read, then closed, from the event loop it runs.
-        QObject garde;
-        std::function<void(int)> lire = [&](int AEssais) {
-            QTimer::singleShot(5, &garde, [&, AEssais] {
-                if (auto* f = dynamic_cast<TSXSkinFormArrondie*>(QApplication::activeModalWidget())) {
-                    titre = f->Caption();
-                    f->hide();
-                } else if (AEssais > 0) {
-                    lire(AEssais - 1);
-                }
-            });
-        };
-        lire(400);
-        EditerCellule<TListeProfesseurs>(*liste, TypeColonneProf::ColProfT1Periode, rang);
+        // The detail read, then closed by Escape.
+        TReponsesDialogues reponses([&](QWidget& ADialogue) {
+            if (auto* f = dynamic_cast<TSXSkinFormArrondie*>(&ADialogue))
+                titre = f->Caption();
+            QTest::keyClick(&ADialogue, Qt::Key_Escape);
+        });
+        DoubleCliquerCellule<TListeProfesseurs>(*liste, TypeColonneProf::ColProfT1Periode, rang);
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

@@ -329,8 +329,12 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         return;
     }
     case E::Famille:
+        // Validated, the walk goes on to the next row's chooser; cancelled, it stops there, as
+        // the access rights and the selection choices do.
         if (FDialogues.ChoisirFamille && FDialogues.ChoisirFamille(r, infos))
             stocke(true);
+        else
+            infos.ContinuerEdition = false;
         return;
     case E::Visibilite:
         if (FMonde.BasculerVisibilite(r))
