@@ -27,9 +27,10 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include <bit>
 #include <cmath>
 #include <map>
-#include <tuple>
+#include <unordered_map>
 
 namespace orv {
 
@@ -48,6 +49,58 @@ bool EstPlaceOuImpose(E AEtat)
 {
     return AEtat == E::Impose || AEtat == E::Pose;
 }
+
+uint64_t Melanger(uint64_t AHachage, uint64_t AValeur)
+{
+    return (AHachage ^ AValeur) * 0x9E3779B97F4A7C15ull;
+}
+
+// A week's occurrence of a course in the chronological presentation: the fields of the order
+// that finds it (resource, level, date, place, course).
+struct TCleOccurrence
+{
+    uint32_t Mere = 0;
+    uint32_t Niveau = 0;
+    uint64_t Date = 0;
+    uint32_t Place = 0;
+    uint32_t Cours = 0;
+    bool operator==(const TCleOccurrence&) const = default;
+};
+
+struct THachageCleOccurrence
+{
+    size_t operator()(const TCleOccurrence& C) const
+    {
+        const uint64_t h = Melanger(Melanger(Melanger(Melanger(Melanger(0, C.Mere), C.Niveau), C.Date), C.Place), C.Cours);
+        return size_t(h ^ (h >> 29));
+    }
+};
+
+TCleOccurrence CleOccurrence(const TypeAffichageCoursDeRessource& A)
+{
+    // The order compares dates as numbers: 0 and -0 are one date.
+    const double date = A.Date.Valeur() == 0 ? 0.0 : A.Date.Valeur();
+    return {A.RangRelRessourceMere, A.Niveau, std::bit_cast<uint64_t>(date), A.Place, A.NoCours};
+}
+
+// The ranks kept for a course, a resource, a week and a kind of precision.
+struct TCleRangs
+{
+    uint32_t Cours = 0;
+    uint32_t Ressource = 0;
+    uint32_t Semaine = 0;
+    uint8_t Genre = 0;
+    bool operator==(const TCleRangs&) const = default;
+};
+
+struct THachageCleRangs
+{
+    size_t operator()(const TCleRangs& C) const
+    {
+        const uint64_t h = Melanger(Melanger(Melanger(Melanger(0, C.Cours), C.Ressource), C.Semaine), C.Genre);
+        return size_t(h ^ (h >> 29));
+    }
+};
 
 // One construction: the settings read once, the lines of each number's courses made in turn.
 class TConstruction
@@ -261,7 +314,7 @@ private:
     void Rangs(TypeGenrePrecision AGenre, uint32_t ACours, uint32_t ASemaine, uint32_t ARessource,
                TypeTableauIndices& ARangs)
     {
-        const auto cle = std::make_tuple(ACours, ARessource, ASemaine, uint8_t(AGenre));
+        const TCleRangs cle{ACours, ARessource, ASemaine, uint8_t(AGenre)};
         const auto connu = FRangsConnus.find(cle);
         if (connu != FRangsConnus.end()) {
             ARangs = connu->second;
@@ -356,19 +409,26 @@ private:
         }
     }
 
+    // In the chronological presentation an occurrence reached through several listed resources
+    // is one line: it is found among the lines made here by its key (the table is new and only
+    // this construction fills it), at one lookup instead of a search in the occurrences' order,
+    // which placed there the line made just before at every line.
     void Enregistrer(TypeAffichageCoursDeRessource& ALigne)
     {
-        if (Presentation == TypeGenreAffichageCoursDeRessource::OrdreChronologique) {
-            TypeAffichageCoursDeRessource trouvee = ALigne;
-            if (const uint32_t n = T.FIndexParRangRelRessourceMere_Niveau_Date_Place_NoCours->TrouverArticle(trouvee)) {
+        const bool chronologique = Presentation == TypeGenreAffichageCoursDeRessource::OrdreChronologique;
+        if (chronologique) {
+            if (const auto o = FOccurrences.find(CleOccurrence(ALigne)); o != FOccurrences.end()) {
+                TypeAffichageCoursDeRessource trouvee = T.Get(o->second);
                 if (AjouterDansTableauIndices(ALigne.RangRelRessource, trouvee.TabRangRelRessource))
-                    T.ModifierArticle(n, trouvee);
+                    T.ModifierArticle(o->second, trouvee);
                 return;
             }
         }
         TypeTableauIndices ensemble;
         ALigne.RangResourceSecond = L.CalculerRangRessourceSecondaire(ALigne, ensemble);
-        T.CreerArticle(ALigne);
+        const uint32_t n = T.CreerArticle(ALigne);
+        if (chronologique && n != 0)
+            FOccurrences.emplace(CleOccurrence(ALigne), n);
     }
 
     const TContexteCoursDeRessource& X;
@@ -391,7 +451,8 @@ private:
     uint32_t FamilleMatieres = 0;
     uint32_t ClasseDeLEleve = 0;
     bool RessourcesLiees = false;
-    std::map<std::tuple<uint32_t, uint32_t, uint32_t, uint8_t>, TypeTableauIndices> FRangsConnus;
+    std::unordered_map<TCleRangs, TypeTableauIndices, THachageCleRangs> FRangsConnus;
+    std::unordered_map<TCleOccurrence, uint32_t, THachageCleOccurrence> FOccurrences;
 };
 
 } // namespace
