@@ -83,12 +83,13 @@ TCleOccurrence CleOccurrence(const TypeAffichageCoursDeRessource& A)
     return {A.RangRelRessourceMere, A.Niveau, std::bit_cast<uint64_t>(date), A.Place, A.NoCours};
 }
 
-// The ranks kept for a course, a resource, a week and a kind of precision.
+// The ranks kept for a course, a resource, the course's relations meeting a week and a kind of
+// precision.
 struct TCleRangs
 {
     uint32_t Cours = 0;
     uint32_t Ressource = 0;
-    uint32_t Semaine = 0;
+    uint64_t Relations = 0;
     uint8_t Genre = 0;
     bool operator==(const TCleRangs&) const = default;
 };
@@ -97,7 +98,7 @@ struct THachageCleRangs
 {
     size_t operator()(const TCleRangs& C) const
     {
-        const uint64_t h = Melanger(Melanger(Melanger(Melanger(0, C.Cours), C.Ressource), C.Semaine), C.Genre);
+        const uint64_t h = Melanger(Melanger(Melanger(Melanger(0, C.Cours), C.Ressource), C.Relations), C.Genre);
         return size_t(h ^ (h >> 29));
     }
 };
@@ -308,13 +309,41 @@ private:
         return rubriques.empty() ? 0 : L.RangRubrique(rubriques.front());
     }
 
+    // Which of the course's relations meet the week, bit i for its i-th relation (the week
+    // itself above bit 63 for a course of more than 63 relations). The course's resources in a
+    // week are those of the relations meeting it, so the weeks of one answer share their ranks.
+    uint64_t RelationsDeLaSemaine(uint32_t ACours, uint32_t ASemaine)
+    {
+        auto domaines = FDomainesRelations.find(ACours);
+        if (domaines == FDomainesRelations.end()) {
+            std::vector<TypeDomaine> d;
+            TXiRelationCours* relations = B.XiRelationCours();
+            for (uint32_t n : relations->NumerosArticlesDeCoursNumero(ACours)) {
+                TypeRelationCours rc;
+                if (relations->TryGet(n, rc))
+                    d.push_back(rc.DomaineRelation);
+            }
+            domaines = FDomainesRelations.emplace(ACours, std::move(d)).first;
+        }
+        const std::vector<TypeDomaine>& d = domaines->second;
+        if (d.size() > 63)
+            return (uint64_t(1) << 63) | ASemaine;
+        TypeDomaine semaine;
+        semaine.Ajouter(ASemaine);
+        uint64_t r = 0;
+        for (size_t i = 0; i < d.size(); ++i)
+            if ((d[i].Masquee() & semaine.Masquee()) != 0)
+                r |= uint64_t(1) << i;
+        return r;
+    }
+
     // The ranks of the course's resources of that kind in that week, as the resource sees them.
-    // Kept for the construction: the students of a promotion ask the same ones again and again,
-    // and the base does not change while the table is built.
+    // Kept for the construction: the weeks of a course ask the same ones again and again, so do
+    // the students of a promotion, and the base does not change while the table is built.
     void Rangs(TypeGenrePrecision AGenre, uint32_t ACours, uint32_t ASemaine, uint32_t ARessource,
                TypeTableauIndices& ARangs)
     {
-        const TCleRangs cle{ACours, ARessource, ASemaine, uint8_t(AGenre)};
+        const TCleRangs cle{ACours, ARessource, RelationsDeLaSemaine(ACours, ASemaine), uint8_t(AGenre)};
         const auto connu = FRangsConnus.find(cle);
         if (connu != FRangsConnus.end()) {
             ARangs = connu->second;
@@ -452,6 +481,7 @@ private:
     uint32_t ClasseDeLEleve = 0;
     bool RessourcesLiees = false;
     std::unordered_map<TCleRangs, TypeTableauIndices, THachageCleRangs> FRangsConnus;
+    std::unordered_map<uint32_t, std::vector<TypeDomaine>> FDomainesRelations;
     std::unordered_map<TCleOccurrence, uint32_t, THachageCleOccurrence> FOccurrences;
 };
 
