@@ -18,6 +18,7 @@
 #include "runtime/application/Progression.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
+#include "screens/listes/coursressource/HachageCle.h"
 #include "screens/listes/coursressource/LecteurCoursDeRessource.h"
 #include "screens/listes/coursressource/TotauxCoursDeRessource.h"
 #include "timetable/base/BaseXiOV.h"
@@ -50,57 +51,32 @@ bool EstPlaceOuImpose(E AEtat)
     return AEtat == E::Impose || AEtat == E::Pose;
 }
 
-uint64_t Melanger(uint64_t AHachage, uint64_t AValeur)
-{
-    return (AHachage ^ AValeur) * 0x9E3779B97F4A7C15ull;
-}
-
 // A week's occurrence of a course in the chronological presentation: the fields of the order
 // that finds it (resource, level, date, place, course).
 struct TCleOccurrence
 {
-    uint32_t Mere = 0;
-    uint32_t Niveau = 0;
+    uint32_t Mere = 0, Niveau = 0, Place = 0, Cours = 0;
     uint64_t Date = 0;
-    uint32_t Place = 0;
-    uint32_t Cours = 0;
     bool operator==(const TCleOccurrence&) const = default;
-};
-
-struct THachageCleOccurrence
-{
-    size_t operator()(const TCleOccurrence& C) const
-    {
-        const uint64_t h = Melanger(Melanger(Melanger(Melanger(Melanger(0, C.Mere), C.Niveau), C.Date), C.Place), C.Cours);
-        return size_t(h ^ (h >> 29));
-    }
+    size_t Hachage() const { return HacherChamps({Mere, Niveau, Date, Place, Cours}); }
 };
 
 TCleOccurrence CleOccurrence(const TypeAffichageCoursDeRessource& A)
 {
     // The order compares dates as numbers: 0 and -0 are one date.
     const double date = A.Date.Valeur() == 0 ? 0.0 : A.Date.Valeur();
-    return {A.RangRelRessourceMere, A.Niveau, std::bit_cast<uint64_t>(date), A.Place, A.NoCours};
+    return {A.RangRelRessourceMere, A.Niveau, A.Place, A.NoCours, std::bit_cast<uint64_t>(date)};
 }
 
 // The ranks kept for a course, a resource, the course's relations meeting a week and a kind of
 // precision.
 struct TCleRangs
 {
-    uint32_t Cours = 0;
-    uint32_t Ressource = 0;
+    uint32_t Cours = 0, Ressource = 0;
     uint64_t Relations = 0;
     uint8_t Genre = 0;
     bool operator==(const TCleRangs&) const = default;
-};
-
-struct THachageCleRangs
-{
-    size_t operator()(const TCleRangs& C) const
-    {
-        const uint64_t h = Melanger(Melanger(Melanger(Melanger(0, C.Cours), C.Ressource), C.Relations), C.Genre);
-        return size_t(h ^ (h >> 29));
-    }
+    size_t Hachage() const { return HacherChamps({Cours, Ressource, Relations, Genre}); }
 };
 
 // One construction: the settings read once, the lines of each number's courses made in turn.
@@ -480,9 +456,9 @@ private:
     uint32_t FamilleMatieres = 0;
     uint32_t ClasseDeLEleve = 0;
     bool RessourcesLiees = false;
-    std::unordered_map<TCleRangs, TypeTableauIndices, THachageCleRangs> FRangsConnus;
+    std::unordered_map<TCleRangs, TypeTableauIndices, THachageCle> FRangsConnus;
     std::unordered_map<uint32_t, std::vector<TypeDomaine>> FDomainesRelations;
-    std::unordered_map<TCleOccurrence, uint32_t, THachageCleOccurrence> FOccurrences;
+    std::unordered_map<TCleOccurrence, uint32_t, THachageCle> FOccurrences;
 };
 
 } // namespace

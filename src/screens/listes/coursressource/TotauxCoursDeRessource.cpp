@@ -6,6 +6,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/CoursDeRessource.h"
+#include "screens/listes/coursressource/HachageCle.h"
 #include "screens/listes/coursressource/LecteurCoursDeRessource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCursus.h"
@@ -99,25 +100,9 @@ std::vector<uint32_t> LignesDuNiveau(const TXiAffichageCoursDeRessource& ATable,
 // The fields of the totals' key: both totals' orders compare these, in two orders.
 struct TCleTotal
 {
-    uint32_t Mere = 0;
-    uint32_t Deploiement = 0;
-    uint32_t Matiere = 0;
-    uint32_t Second = 0;
-    uint32_t Cours = 0;
-    uint32_t Niveau = 0;
-    uint32_t Relation = 0;
+    uint32_t Mere = 0, Deploiement = 0, Matiere = 0, Second = 0, Cours = 0, Niveau = 0, Relation = 0;
     bool operator==(const TCleTotal&) const = default;
-};
-
-struct THachageCleTotal
-{
-    size_t operator()(const TCleTotal& C) const
-    {
-        uint64_t h = 0;
-        for (const uint32_t v : {C.Mere, C.Deploiement, C.Matiere, C.Second, C.Cours, C.Niveau, C.Relation})
-            h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-        return size_t(h ^ (h >> 29));
-    }
+    size_t Hachage() const { return HacherChamps({Mere, Deploiement, Matiere, Second, Cours, Niveau, Relation}); }
 };
 
 TCleTotal CleTotal(const L& A)
@@ -157,7 +142,7 @@ public:
     }
 
 private:
-    std::unordered_map<TCleTotal, uint32_t, THachageCleTotal> FTotaux;
+    std::unordered_map<TCleTotal, uint32_t, THachageCle> FTotaux;
 };
 
 } // namespace
