@@ -5,7 +5,7 @@
 //
 // Measured (January 2027, Release, GCC, callgrind around ConstruireCoursDeRessource, one
 // iteration, 1,000 -> 4,000 weeks): cumulated 28.0 -> 120.5 million instructions (x4.31), then
-// 15.0 -> 62.7 (x4.19); chronological 30.4 -> 130.6 (x4.29), then 14.6 -> 61.4 (x4.20). Each
+// 15.0 -> 62.9 (x4.19); chronological 30.4 -> 130.6 (x4.29), then 14.7 -> 61.9 (x4.20). Each
 // line's total (and each occurrence of the chronological presentation) was searched in an
 // order of the table, which first placed there the line made before it, and a course's classes
 // and rooms were searched for every week; the totals and occurrences are now found by key, the
