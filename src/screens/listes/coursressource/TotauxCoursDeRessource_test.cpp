@@ -422,11 +422,12 @@ TEST_F(TotauxCoursDeRessourceEssai, ChaqueTotalEtChaqueOccurrenceSontSeulsDeLeur
             ASSERT_FALSE(Lignes(4).empty());
             for (uint32_t n : Table()->NumerosArticles()) {
                 const L l = Table()->Get(n);
-                if (l.Niveau < NiveauCoursDeRessourceSemaine)
+                if (l.Niveau < NiveauCoursDeRessourceSemaine) {
                     EXPECT_EQ(Table()->IndexTotaux(avant)->TrouverNumeros(l), std::vector<uint32_t>{n}) << "level " << l.Niveau;
-                else if (presentation == A::OrdreChronologique)
+                } else if (presentation == A::OrdreChronologique) {
                     EXPECT_EQ(Table()->FIndexParRangRelRessourceMere_Niveau_Date_Place_NoCours->TrouverNumeros(l),
                               std::vector<uint32_t>{n});
+                }
             }
             EXPECT_EQ(sommeDurees(0), sommeDurees(4));
             if (presentation == A::CumulRessource) {
