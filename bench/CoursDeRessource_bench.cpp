@@ -1,8 +1,17 @@
 // The courses-of-resource table of one teacher with 250, 1,000 and 4,000 weeks of courses (the
 // construction with the totals of each presentation: chronological and cumulated), and of 200
 // students of one promotion. Four times the weeks should cost about four times the time, at most
-// about 4.5 times: an occurrence and a total are found through the table's orders, never by
-// scanning.
+// about 4.5 times: an occurrence and a total are found by their key, never by scanning.
+//
+// Measured (January 2027, Release, GCC, callgrind around ConstruireCoursDeRessource, one
+// iteration, 1,000 -> 4,000 weeks): cumulated 28.0 -> 120.5 million instructions (x4.31), then
+// 15.0 -> 62.9 (x4.19); chronological 30.4 -> 130.6 (x4.29), then 14.7 -> 61.9 (x4.20). Each
+// line's total (and each occurrence of the chronological presentation) was searched in an
+// order of the table, which first placed there the line made before it, and a course's classes
+// and rooms were searched for every week; the totals and occurrences are now found by key, the
+// ranks kept by the set of the course's relations meeting the week. What grows above x4 is the
+// two unique display orders, each line placed in them by bisection as it is made. Time at 4,000
+// under taskset -c 0,1: 14.9-16.8 -> 8.2-8.7 ms.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_cours_de_ressource.
 

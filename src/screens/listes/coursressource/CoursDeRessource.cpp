@@ -18,6 +18,7 @@
 #include "runtime/application/Progression.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
+#include "screens/listes/coursressource/HachageCle.h"
 #include "screens/listes/coursressource/LecteurCoursDeRessource.h"
 #include "screens/listes/coursressource/TotauxCoursDeRessource.h"
 #include "timetable/base/BaseXiOV.h"
@@ -27,9 +28,10 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include <bit>
 #include <cmath>
 #include <map>
-#include <tuple>
+#include <unordered_map>
 
 namespace orv {
 
@@ -48,6 +50,34 @@ bool EstPlaceOuImpose(E AEtat)
 {
     return AEtat == E::Impose || AEtat == E::Pose;
 }
+
+// A week's occurrence of a course in the chronological presentation: the fields of the order
+// that finds it (resource, level, date, place, course).
+struct TCleOccurrence
+{
+    uint32_t Mere = 0, Niveau = 0, Place = 0, Cours = 0;
+    uint64_t Date = 0;
+    bool operator==(const TCleOccurrence&) const = default;
+    size_t Hachage() const { return HacherChamps({Mere, Niveau, Date, Place, Cours}); }
+};
+
+TCleOccurrence CleOccurrence(const TypeAffichageCoursDeRessource& A)
+{
+    // The order compares dates as numbers: 0 and -0 are one date.
+    const double date = A.Date.Valeur() == 0 ? 0.0 : A.Date.Valeur();
+    return {A.RangRelRessourceMere, A.Niveau, A.Place, A.NoCours, std::bit_cast<uint64_t>(date)};
+}
+
+// The ranks kept for a course, a resource, the course's relations meeting a week and a kind of
+// precision.
+struct TCleRangs
+{
+    uint32_t Cours = 0, Ressource = 0;
+    uint64_t Relations = 0;
+    uint8_t Genre = 0;
+    bool operator==(const TCleRangs&) const = default;
+    size_t Hachage() const { return HacherChamps({Cours, Ressource, Relations, Genre}); }
+};
 
 // One construction: the settings read once, the lines of each number's courses made in turn.
 class TConstruction
@@ -255,13 +285,41 @@ private:
         return rubriques.empty() ? 0 : L.RangRubrique(rubriques.front());
     }
 
+    // Which of the course's relations meet the week, bit i for its i-th relation (the week
+    // itself above bit 63 for a course of more than 63 relations). The course's resources in a
+    // week are those of the relations meeting it, so the weeks of one answer share their ranks.
+    uint64_t RelationsDeLaSemaine(uint32_t ACours, uint32_t ASemaine)
+    {
+        auto domaines = FDomainesRelations.find(ACours);
+        if (domaines == FDomainesRelations.end()) {
+            std::vector<TypeDomaine> d;
+            TXiRelationCours* relations = B.XiRelationCours();
+            for (uint32_t n : relations->NumerosArticlesDeCoursNumero(ACours)) {
+                TypeRelationCours rc;
+                if (relations->TryGet(n, rc))
+                    d.push_back(rc.DomaineRelation);
+            }
+            domaines = FDomainesRelations.emplace(ACours, std::move(d)).first;
+        }
+        const std::vector<TypeDomaine>& d = domaines->second;
+        if (d.size() > 63)
+            return (uint64_t(1) << 63) | ASemaine;
+        TypeDomaine semaine;
+        semaine.Ajouter(ASemaine);
+        uint64_t r = 0;
+        for (size_t i = 0; i < d.size(); ++i)
+            if ((d[i].Masquee() & semaine.Masquee()) != 0)
+                r |= uint64_t(1) << i;
+        return r;
+    }
+
     // The ranks of the course's resources of that kind in that week, as the resource sees them.
-    // Kept for the construction: the students of a promotion ask the same ones again and again,
-    // and the base does not change while the table is built.
+    // Kept for the construction: the weeks of a course ask the same ones again and again, so do
+    // the students of a promotion, and the base does not change while the table is built.
     void Rangs(TypeGenrePrecision AGenre, uint32_t ACours, uint32_t ASemaine, uint32_t ARessource,
                TypeTableauIndices& ARangs)
     {
-        const auto cle = std::make_tuple(ACours, ARessource, ASemaine, uint8_t(AGenre));
+        const TCleRangs cle{ACours, ARessource, RelationsDeLaSemaine(ACours, ASemaine), uint8_t(AGenre)};
         const auto connu = FRangsConnus.find(cle);
         if (connu != FRangsConnus.end()) {
             ARangs = connu->second;
@@ -356,19 +414,26 @@ private:
         }
     }
 
+    // In the chronological presentation an occurrence reached through several listed resources
+    // is one line: it is found among the lines made here by its key (the table is new and only
+    // this construction fills it), at one lookup instead of a search in the occurrences' order,
+    // which placed there the line made just before at every line.
     void Enregistrer(TypeAffichageCoursDeRessource& ALigne)
     {
-        if (Presentation == TypeGenreAffichageCoursDeRessource::OrdreChronologique) {
-            TypeAffichageCoursDeRessource trouvee = ALigne;
-            if (const uint32_t n = T.FIndexParRangRelRessourceMere_Niveau_Date_Place_NoCours->TrouverArticle(trouvee)) {
+        const bool chronologique = Presentation == TypeGenreAffichageCoursDeRessource::OrdreChronologique;
+        if (chronologique) {
+            if (const auto o = FOccurrences.find(CleOccurrence(ALigne)); o != FOccurrences.end()) {
+                TypeAffichageCoursDeRessource trouvee = T.Get(o->second);
                 if (AjouterDansTableauIndices(ALigne.RangRelRessource, trouvee.TabRangRelRessource))
-                    T.ModifierArticle(n, trouvee);
+                    T.ModifierArticle(o->second, trouvee);
                 return;
             }
         }
         TypeTableauIndices ensemble;
         ALigne.RangResourceSecond = L.CalculerRangRessourceSecondaire(ALigne, ensemble);
-        T.CreerArticle(ALigne);
+        const uint32_t n = T.CreerArticle(ALigne);
+        if (chronologique && n != 0)
+            FOccurrences.emplace(CleOccurrence(ALigne), n);
     }
 
     const TContexteCoursDeRessource& X;
@@ -391,7 +456,9 @@ private:
     uint32_t FamilleMatieres = 0;
     uint32_t ClasseDeLEleve = 0;
     bool RessourcesLiees = false;
-    std::map<std::tuple<uint32_t, uint32_t, uint32_t, uint8_t>, TypeTableauIndices> FRangsConnus;
+    std::unordered_map<TCleRangs, TypeTableauIndices, THachageCle> FRangsConnus;
+    std::unordered_map<uint32_t, std::vector<TypeDomaine>> FDomainesRelations;
+    std::unordered_map<TCleOccurrence, uint32_t, THachageCle> FOccurrences;
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/objet/IPtr.h"
 #include "domain/temps/ParametresTemps.h"
+#include "editing/placement/PrecisionsDuCours.h"
+#include "screens/listes/coursressource/LecteurCoursDeRessource.h"
 #include "screens/listes/coursressource/CoursDeRessourceBase.h"
 #include "storage/baseov/Module.h"
 #include "storage/testing/BaseOVNetEssai.h"
@@ -179,6 +181,49 @@ TEST_F(ConstructionCoursDeRessourceEssai, LaPromotionEtSonTDDansLesDeuxPresentat
     ASSERT_EQ(lignes.size(), 4u);
     for (const L& l : lignes)
         EXPECT_EQ(l.RangRelRessourceMere, promo);
+}
+
+// A course whose audience changes with the weeks (the promotion on weeks 1 to 3, its TD on 4 to
+// 6, a room on 2 and 5): each week's line holds the classes and rooms of that week, the ranks a
+// search of the week's precisions gives, though the weeks of one audience share them.
+TEST_F(ConstructionCoursDeRessourceEssai, LesRessourcesDUneLigneSontCellesDeSaSemaine)
+{
+    const uint32_t salle = AvecLigne(G::Salle, "B12");
+    const uint32_t c = Cours(E::Pose, Lundi, V::Semaines(1, 6), {Durand});
+    F.RelationCours(c, F.Promo, V::Semaines(1, 3));
+    F.RelationCours(c, G1, V::Semaines(4, 6));
+    TypeDomaine semainesSalle;
+    semainesSalle.Ajouter(2);
+    semainesSalle.Ajouter(5);
+    F.RelationCours(c, salle, semainesSalle);
+    for (A presentation : {A::OrdreChronologique, A::CumulRessource}) {
+        ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {Durand}, presentation));
+        const TLecteurCoursDeRessource lecteur(Contexte(TypeGenreListe::GL_Professeur));
+        const auto rangs = [&](TypeGenrePrecision AGenre, uint32_t ASemaine) {
+            std::vector<uint32_t> ressources;
+            TypeDomaine semaine;
+            semaine.Ajouter(ASemaine);
+            TPrecisionsDuCours::ChercherPrecisionsDuCours(*F.Base, AGenre, c, ressources, semaine, Durand);
+            std::vector<uint32_t> r;
+            for (uint32_t n : ressources)
+                if (const uint32_t rang = lecteur.RangRessource(n))
+                    r.push_back(rang);
+            std::sort(r.begin(), r.end());
+            return r;
+        };
+        const std::vector<L> lignes = Lignes(4, c);
+        ASSERT_EQ(Semaines(lignes), SemainesEntreEssai(1, 6));
+        for (const L& l : lignes) {
+            SCOPED_TRACE(Semaine(l));
+            const std::vector<uint32_t> classes = rangs(TypeGenrePrecision::PrecisionClasse, Semaine(l));
+            EXPECT_EQ(classes.size(), 1u);
+            EXPECT_EQ(TableauIndicesVersCardinaux(l.TableauRessources), classes);
+            EXPECT_EQ(TableauIndicesVersCardinaux(l.TableauSalles), rangs(TypeGenrePrecision::PrecisionSalle, Semaine(l)));
+            EXPECT_EQ(l.TableauSalles.NombreElements == 0, Semaine(l) != 2 && Semaine(l) != 5);
+        }
+        EXPECT_NE(TableauIndicesVersCardinaux(lignes[0].TableauRessources), TableauIndicesVersCardinaux(lignes[3].TableauRessources))
+            << "the promotion, then its TD";
+    }
 }
 
 TEST_F(ConstructionCoursDeRessourceEssai, UnEtudiantCompteChaqueSemaineUneFois)

@@ -6,6 +6,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/CoursDeRessource.h"
+#include "screens/listes/coursressource/HachageCle.h"
 #include "screens/listes/coursressource/LecteurCoursDeRessource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCursus.h"
@@ -14,6 +15,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace orv {
 
@@ -83,12 +85,65 @@ L CleNiveau0(uint32_t ARangRelRessourceMere)
     return cle;
 }
 
-std::vector<uint32_t> LignesDuNiveau(TXiAffichageCoursDeRessource& ATable, uint32_t ANiveau)
+// The lines of a level in the order of the level's index (equal keys by number), read in one
+// walk of the numbers: sorting every line on its level to read two of them cost a sort of the
+// whole table.
+std::vector<uint32_t> LignesDuNiveau(const TXiAffichageCoursDeRessource& ATable, uint32_t ANiveau)
 {
-    L masque;
-    masque.Niveau = ANiveau;
-    return ATable.FIndexParNiveau->TrouverNumeros(masque);
+    std::vector<uint32_t> numeros;
+    for (auto it = ATable.Numeros(); it.Suivant();)
+        if (const TArticle<L>* a = ATable.GetArticle(it.Courant()); a && a->Contenu.Niveau == ANiveau)
+            numeros.push_back(it.Courant());
+    return numeros;
 }
+
+// The fields of the totals' key: both totals' orders compare these, in two orders.
+struct TCleTotal
+{
+    uint32_t Mere = 0, Deploiement = 0, Matiere = 0, Second = 0, Cours = 0, Niveau = 0, Relation = 0;
+    bool operator==(const TCleTotal&) const = default;
+    size_t Hachage() const { return HacherChamps({Mere, Deploiement, Matiere, Second, Cours, Niveau, Relation}); }
+};
+
+TCleTotal CleTotal(const L& A)
+{
+    return {A.RangRelRessourceMere, A.RangDeploiement2, A.RangMatiere, A.RangResourceSecond, A.NoCours, A.Niveau,
+            A.RangRelRessource};
+}
+
+// The totals of the table by their key. A line finds its total at one lookup here, where a
+// search in the totals' order first placed there the total made for the line before it (a
+// search and an insertion in a growing order per line). The totals already in the table are
+// read first, the lowest number of a key kept, as that order answers.
+class TTotauxParCle
+{
+public:
+    explicit TTotauxParCle(const TXiAffichageCoursDeRessource& ATable)
+    {
+        for (auto it = ATable.Numeros(); it.Suivant();)
+            if (const TArticle<L>* a = ATable.GetArticle(it.Courant()); a && a->Contenu.Niveau < NiveauCoursDeRessourceSemaine)
+                FTotaux.emplace(CleTotal(a->Contenu), it.Courant());
+    }
+
+    // The number of the total with ATotal's key, its line copied into ATotal; 0 when none.
+    uint32_t Trouver(const TXiAffichageCoursDeRessource& ATable, L& ATotal) const
+    {
+        const auto t = FTotaux.find(CleTotal(ATotal));
+        if (t == FTotaux.end())
+            return 0;
+        ATotal = ATable.Get(t->second);
+        return t->second;
+    }
+
+    void Creer(TXiAffichageCoursDeRessource& ATable, const L& ATotal)
+    {
+        if (const uint32_t n = ATable.CreerArticle(ATotal))
+            FTotaux.emplace(CleTotal(ATotal), n);
+    }
+
+private:
+    std::unordered_map<TCleTotal, uint32_t, THachageCle> FTotaux;
+};
 
 } // namespace
 
@@ -106,14 +161,14 @@ void RegrouperCoursDeRessourceParRessource(const TLecteurCoursDeRessource& ALect
                                            TXiAffichageCoursDeRessource& ATable, uint32_t /*AProfondeur*/,
                                            const std::vector<uint32_t>& ANumeros)
 {
-    TIndexCoursDeRessource* totaux = ATable.IndexTotaux(ALecteur.RessourcesAvantMatiere);
+    TTotauxParCle totaux(ATable);
     // A snapshot: the totals made meanwhile are not summed again.
     for (uint32_t n : ATable.NumerosArticles()) {
         const L ligne = ATable.Get(n);
         const uint32_t ressource = ALecteur.RessourceDeRangRelation(ligne.RangRelRessourceMere);
         const bool professeur = ressource != 0 && ALecteur.GenreRessource(ressource) == R::Professeur;
         L total = CleNiveau0(ligne.RangRelRessourceMere);
-        if (const uint32_t t = totaux->TrouverArticle(total)) {
+        if (const uint32_t t = totaux.Trouver(ATable, total)) {
             CumulerDrapeaux(total, ligne);
             if (!ligne.HorsDecompteHoraire) {
                 total.Duree += ligne.Duree;
@@ -134,7 +189,7 @@ void RegrouperCoursDeRessourceParRessource(const TLecteurCoursDeRessource& ALect
                 total.CursusEcart = EcartDuree(total.DureePonderee, total.CursusDuree);
             }
         }
-        ATable.CreerArticle(total);
+        totaux.Creer(ATable, total);
     }
     if (ALecteur.GenreListe == TypeGenreListe::GL_Professeur && AvecColonneCursus(ALecteur))
         for (uint32_t r : ANumeros)
@@ -144,7 +199,7 @@ void RegrouperCoursDeRessourceParRessource(const TLecteurCoursDeRessource& ALect
 void CumulerCoursDeRessource(const TLecteurCoursDeRessource& ALecteur, TXiAffichageCoursDeRessource& ATable,
                              uint32_t AProfondeur, const std::vector<uint32_t>& ANumeros, bool ARessourcesLiees)
 {
-    TIndexCoursDeRessource* totaux = ATable.IndexTotaux(ALecteur.RessourcesAvantMatiere);
+    TTotauxParCle totaux(ATable);
     const bool avant = ALecteur.RessourcesAvantMatiere;
     const bool promotions = RegleDesPromotions(ALecteur);
     const bool ecartSurPonderee = ALecteur.Parametres.CalculEcartCursusAvecTotal();
@@ -160,7 +215,7 @@ void CumulerCoursDeRessource(const TLecteurCoursDeRessource& ALecteur, TXiAffich
         total.Niveau = 3;
         total.NoCours = 0;
         total.RangResourceSecond = ALecteur.CalculerRangRessourceSecondaire(ligne, ensemble);
-        if (const uint32_t t = totaux->TrouverArticle(total)) {
+        if (const uint32_t t = totaux.Trouver(ATable, total)) {
             CumulerDrapeaux(total, ligne);
             if (!ligne.HorsDecompteHoraire) {
                 total.Duree += ligne.Duree;
@@ -177,7 +232,7 @@ void CumulerCoursDeRessource(const TLecteurCoursDeRessource& ALecteur, TXiAffich
             total.DureePondereeACumuler = ligne.DureePonderee;
         }
         total.TableauRessources = ensemble;
-        ATable.CreerArticle(total);
+        totaux.Creer(ATable, total);
     }
 
     const auto ecart = [&](const L& ATotal) {
@@ -194,7 +249,7 @@ void CumulerCoursDeRessource(const TLecteurCoursDeRessource& ALecteur, TXiAffich
             total.RangMatiere = 0;
         else
             total.RangResourceSecond = 0;
-        if (const uint32_t t = totaux->TrouverArticle(total)) {
+        if (const uint32_t t = totaux.Trouver(ATable, total)) {
             CumulerDrapeaux(total, ligne);
             if (!ligne.HorsDecompteHoraire) {
                 total.Duree += ligne.Duree;
@@ -222,7 +277,7 @@ void CumulerCoursDeRessource(const TLecteurCoursDeRessource& ALecteur, TXiAffich
         }
         if (!avant)
             ReinitialiserTableauIndices(total.TableauRessources);
-        ATable.CreerArticle(total);
+        totaux.Creer(ATable, total);
     }
 
     // 3. The cursus contributions that no course filled.
@@ -253,7 +308,7 @@ void CumulerCoursDeRessource(const TLecteurCoursDeRessource& ALecteur, TXiAffich
         total.RangMatiere = 0;
         total.NoCours = 0;
         total.RangResourceSecond = 0;
-        if (const uint32_t t = totaux->TrouverArticle(total)) {
+        if (const uint32_t t = totaux.Trouver(ATable, total)) {
             CumulerDrapeaux(total, ligne);
             if (!ligne.HorsDecompteHoraire) {
                 total.Duree += ligne.Duree;
@@ -267,13 +322,13 @@ void CumulerCoursDeRessource(const TLecteurCoursDeRessource& ALecteur, TXiAffich
         } else {
             total = NouveauTotal(total, 1, AProfondeur, premiereDate);
             ReinitialiserTableauIndices(total.TableauRessources);
-            ATable.CreerArticle(total);
+            totaux.Creer(ATable, total);
         }
 
         const uint32_t ressource = ALecteur.RessourceDeRangRelation(ligne.RangRelRessourceMere);
         const R genre = ALecteur.GenreRessource(ressource);
         L total0 = CleNiveau0(ligne.RangRelRessourceMere);
-        if (const uint32_t t = totaux->TrouverArticle(total0)) {
+        if (const uint32_t t = totaux.Trouver(ATable, total0)) {
             CumulerDrapeaux(total0, ligne);
             if (!ligne.HorsDecompteHoraire) {
                 total0.Duree += ligne.DureeACumuler;
@@ -301,7 +356,7 @@ void CumulerCoursDeRessource(const TLecteurCoursDeRessource& ALecteur, TXiAffich
             total0.CursusDuree = ligne.CursusDuree;
             total0.CursusEcart = ligne.CursusEcart;
         }
-        ATable.CreerArticle(total0);
+        totaux.Creer(ATable, total0);
     }
 
     // 5. The teachers' quotas without course.

@@ -374,5 +374,69 @@ TEST_F(TotauxCoursDeRessourceEssai, LesTextesDesLignesSeRelisentEtUnNumeroPerime
     EXPECT_TRUE(table.LignesAffichees(false).empty());
 }
 
+// Each total is found by its key among the lines made, each occurrence of the chronological
+// presentation too: whatever the list, the presentation, the column order and the cursus column,
+// the table's own orders find exactly one line for each such key (the one a search there would
+// have answered), and the totals add up the lines below them.
+TEST_F(TotauxCoursDeRessourceEssai, ChaqueTotalEtChaqueOccurrenceSontSeulsDeLeurCle)
+{
+    using CC = TypeParametreChoixColonneAffCoursDeRessource;
+    Cours(E::Pose, Lundi, V::Semaines(1, 4), {Durand, F.Promo});
+    Cours(E::Pose, Mardi, V::Semaines(2, 6), {Durand, G1});
+    Cours(E::Pose, Lundi + 4, V::Semaines(1, 3), {Martin, F.Promo, G1});
+    Cours(E::Pose, Mardi + 4, V::Semaines(3, 5), {Durand, Martin, Sport});
+    Cours(E::APoser, Lundi, V::Semaines(1, 2), {Martin, G1});
+    struct Cas
+    {
+        const char* Nom;
+        TypeGenreListe Liste;
+        std::vector<uint32_t> Numeros;
+        bool AvantMatiere;
+        bool Cursus;
+    };
+    const Cas cas[] = {
+        {"two teachers", TypeGenreListe::GL_Professeur, {Durand, Martin}, false, false},
+        {"two teachers, other resources first, quotas", TypeGenreListe::GL_Professeur, {Durand, Martin}, true, true},
+        {"folded promotion and its TD", TypeGenreListe::GL_Classe, {F.Promo}, false, false},
+        {"folded promotion, other resources first", TypeGenreListe::GL_Classe, {F.Promo}, true, false},
+        {"promotion and TD listed, cursus", TypeGenreListe::GL_Classe, {F.Promo, G1}, false, true},
+        {"a student of the promotion and its TD", TypeGenreListe::GL_Eleve, {Alice}, false, false},
+        {"a group", TypeGenreListe::GL_Groupe, {Sport}, false, false},
+    };
+    const auto sommeDurees = [this](uint32_t ANiveau) {
+        int64_t s = 0;
+        for (const L& l : Lignes(ANiveau))
+            if (!l.HorsDecompteHoraire)
+                s += l.Duree;
+        return s;
+    };
+    for (const Cas& c : cas)
+        for (A presentation : {A::OrdreChronologique, A::CumulRessource}) {
+            SCOPED_TRACE(std::string(c.Nom) + (presentation == A::CumulRessource ? ", cumulated" : ", chronological"));
+            Parametres->SetCoursDeRessColRessSecondAvantMatiere(c.AvantMatiere);
+            Parametres->SetGenreAffichageCoursDeRessource(presentation);
+            Parametres->SetChoixColonneAffCoursDeRessource(c.Cursus ? TypeParametresChoixColonneAffCoursDeRessource{CC::CACR_ColCursus}
+                                                                    : TypeParametresChoixColonneAffCoursDeRessource{});
+            ASSERT_TRUE(Construire(Contexte(c.Liste), c.Numeros, presentation));
+            const bool avant = RessourcesAvantMatiereCoursDeRessource(*Parametres, c.Liste);
+            ASSERT_FALSE(Lignes(4).empty());
+            for (uint32_t n : Table()->NumerosArticles()) {
+                const L l = Table()->Get(n);
+                if (l.Niveau < NiveauCoursDeRessourceSemaine) {
+                    EXPECT_EQ(Table()->IndexTotaux(avant)->TrouverNumeros(l), std::vector<uint32_t>{n}) << "level " << l.Niveau;
+                } else if (presentation == A::OrdreChronologique) {
+                    EXPECT_EQ(Table()->FIndexParRangRelRessourceMere_Niveau_Date_Place_NoCours->TrouverNumeros(l),
+                              std::vector<uint32_t>{n});
+                }
+            }
+            EXPECT_EQ(sommeDurees(0), sommeDurees(4));
+            if (presentation == A::CumulRessource) {
+                EXPECT_EQ(sommeDurees(3), sommeDurees(4));
+                EXPECT_EQ(sommeDurees(2), sommeDurees(3));
+                EXPECT_EQ(sommeDurees(1), sommeDurees(2));
+            }
+        }
+}
+
 } // namespace
 } // namespace orv
