@@ -40,19 +40,29 @@
 // 24,000 courses, fitted exponent 0.91; the bound, x5 for x4 fitted over the four sizes, held in
 // five runs of scripts/bancs-croissance out of five.
 //
+// The extraction counted again after it reads bit sets of the live and the rejected places, and
+// each class's live members only (January 2027, --toggle-collect on TRangeurBlocsParCliques::Ranger,
+// one filling, the same tabs node for node): Ranger 10.44 / 92.50 M instructions at 6,000 / 24,000
+// courses before, 8.82 / 56.90 M after (x6.45 for x4), of which the cliques 6.84 / 80.15 M before,
+// 5.23 / 44.58 M after (x8.5): a pass still writes the candidates its first pivot keeps, so the
+// cliques still cost a cell's blocks times its tabs, at about half the instructions. Time
+// (taskset -c 0,1, medians of 5, load about 14): 1.28 / 4.26 / 8.08 / 50.6 ms before, 1.29 / 4.10
+// / 7.88 / 43.1 ms after, fitted exponent 0.94 before and 0.90 after.
+//
 // The second family (BM_QuatreFramesProfondeurFixe) grows the base as a user's does, by its
 // teachers: 6,000 to 48,000 courses over 4 to 32 teachers of 1,500 courses each (the depth of the
 // first family at 6,000: about 12 blocks a cell), the four frames showing four of them, so the
 // overlap depth and the courses shown are the same at every size. The building and filling must
 // not grow with the base (the teachers' courses are found through their relations, not by reading
 // the courses): at most x2 for x8 courses, fitted over the four sizes. Counted by callgrind
-// (January 2027, --toggle-collect on the bench's CreerEnsemble and Remplir, an iteration as the
-// difference of a run of 3 and a run of 1): 47.1 / 47.5 / 47.4 / 47.5 M instructions at 6,000 /
-// 12,000 / 24,000 / 48,000 courses (x1.01 for x8); the first filling after the base is built
-// costs 60 / 69 / 89 / 129 M more, the relation index placing the base's relations at its first
-// search, once. The first family at 6,000 gives the same 47.2 M, at 24,000 228.1 M (x4.83 for
-// x4): its growth is all in the depth. Time (taskset -c 0,1, Release, load about 2): 8.51 / 8.19
-// / 8.78 / 9.30 ms, fitted exponent 0.05.
+// (January 2027, before the extraction above was changed; --toggle-collect on the bench's
+// CreerEnsemble and Remplir, an iteration as the difference of a run of 3 and a run of 1): 47.1 /
+// 47.5 / 47.4 / 47.5 M instructions at 6,000 / 12,000 / 24,000 / 48,000 courses (x1.01 for x8);
+// the first filling after the base is built costs 60 / 69 / 89 / 129 M more, the relation index
+// placing the base's relations at its first search, once. The first family at 6,000 gives the
+// same 47.2 M, at 24,000 228.1 M (x4.83 for x4): its growth is all in the depth. Time (taskset
+// -c 0,1, Release, load about 2): 8.51 / 8.19 / 8.78 / 9.30 ms, fitted exponent 0.05; in the
+// quick run at a load of 8, x1.25 for the last step, fitted exponent 0.13.
 //
 // Measured earlier (Release, 8 cores shared, load average about 13): building and filling the four
 // frames 2.5 ms at 500 courses, 17.9 ms at 3,000 (the frames filled one after the other are
@@ -200,8 +210,8 @@ struct BaseBench
             test::CreerEnfant<TFrameSemaineBench>(&AEnsemble);
         const TActualisationGroupee groupe(AEnsemble);
         for (int32_t i = 0; i < NbFrames; ++i)
-            AEnsemble.Frame(i)->SetRessourcesEtDomaine({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, Montres[size_t(i)])},
-                                                       B::Semaines(1, 10));
+            AEnsemble.Frame(i)->SetRessourcesEtDomaine(
+                {CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, Montres[size_t(i)])}, B::Semaines(1, 10));
     }
 
     B F;
@@ -299,5 +309,6 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ConstruireEtRemplirQuatreFrames", 5, 4}, {"BM_QuatreFramesProfondeurFixe", 2, 8}});
+    return orv::bench::ExecuterBancs(argc, argv,
+                                     {{"BM_ConstruireEtRemplirQuatreFrames", 5, 4}, {"BM_QuatreFramesProfondeurFixe", 2, 8}});
 }
