@@ -40,6 +40,30 @@
 // 24,000 courses, fitted exponent 0.91; the bound, x5 for x4 fitted over the four sizes, held in
 // five runs of scripts/bancs-croissance out of five.
 //
+// The extraction counted again after it reads bit sets of the live and the rejected places, and
+// each class's live members only (January 2027, --toggle-collect on TRangeurBlocsParCliques::Ranger,
+// one filling, the same tabs node for node): Ranger 10.44 / 92.50 M instructions at 6,000 / 24,000
+// courses before, 8.82 / 56.90 M after (x6.45 for x4), of which the cliques 6.84 / 80.15 M before,
+// 5.23 / 44.58 M after (x8.5): a pass still writes the candidates its first pivot keeps, so the
+// cliques still cost a cell's blocks times its tabs, at about half the instructions. Time
+// (taskset -c 0,1, medians of 5, load about 14): 1.28 / 4.26 / 8.08 / 50.6 ms before, 1.29 / 4.10
+// / 7.88 / 43.1 ms after, fitted exponent 0.94 before and 0.90 after.
+//
+// The second family (BM_QuatreFramesProfondeurFixe) grows the base as a user's does, by its
+// teachers: 6,000 to 48,000 courses over 4 to 32 teachers of 1,500 courses each (the depth of the
+// first family at 6,000: about 12 blocks a cell), the four frames showing four of them, so the
+// overlap depth and the courses shown are the same at every size. The building and filling must
+// not grow with the base (the teachers' courses are found through their relations, not by reading
+// the courses): at most x2 for x8 courses, fitted over the four sizes. Counted by callgrind
+// (January 2027, before the extraction above was changed; --toggle-collect on the bench's
+// CreerEnsemble and Remplir, an iteration as the difference of a run of 3 and a run of 1): 47.1 /
+// 47.5 / 47.4 / 47.5 M instructions at 6,000 / 12,000 / 24,000 / 48,000 courses (x1.01 for x8);
+// the first filling after the base is built costs 60 / 69 / 89 / 129 M more, the relation index
+// placing the base's relations at its first search, once. The first family at 6,000 gives the
+// same 47.2 M, at 24,000 228.1 M (x4.83 for x4): its growth is all in the depth. Time (taskset
+// -c 0,1, Release, load about 2): 8.51 / 8.19 / 8.78 / 9.30 ms, fitted exponent 0.05; in the
+// quick run at a load of 8, x1.25 for the last step, fitted exponent 0.13.
+//
 // Measured earlier (Release, 8 cores shared, load average about 13): building and filling the four
 // frames 2.5 ms at 500 courses, 17.9 ms at 3,000 (the frames filled one after the other are
 // refreshed once, in a group; one refresh per frame took 5.3 and 52 ms); rebuilding after one
@@ -151,18 +175,22 @@ public:
 
 struct BaseBench
 {
-    explicit BaseBench(int32_t ANbCours)
+    // ANbCours courses dealt in turn to ANbProfs teachers (a multiple of the frames), of which the
+    // frames show one in every ANbProfs / NbFrames.
+    explicit BaseBench(int32_t ANbCours, int32_t ANbProfs = NbFrames)
     {
-        for (int32_t i = 0; i < NbFrames; ++i)
+        for (int32_t i = 0; i < ANbProfs; ++i)
             Profs.push_back(F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Prof %1").arg(i)));
+        for (int32_t i = 0; i < NbFrames; ++i)
+            Montres.push_back(Profs[size_t(i * (ANbProfs / NbFrames))]);
         const uint32_t classe = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
         for (int32_t i = 0; i < ANbCours; ++i) {
-            const uint32_t place = uint32_t((i / NbFrames) * 7 % (6 * 20 - 2));
+            const uint32_t place = uint32_t((i / ANbProfs) * 7 % (6 * 20 - 2));
             const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, place, 1 + uint32_t(i % 2),
                                        B::Semaines(1, 10));
-            F.RelationCours(c, Profs[size_t(i % NbFrames)], B::Semaines(1, 10));
+            F.RelationCours(c, Profs[size_t(i % ANbProfs)], B::Semaines(1, 10));
             F.RelationCours(c, classe, B::Semaines(1, 10));
-            if (i % NbFrames == 0 && Modifie == 0)
+            if (i % ANbProfs == 0 && Modifie == 0)
                 Modifie = c;
         }
         Ecran.resize(1600, 1000);
@@ -182,8 +210,8 @@ struct BaseBench
             test::CreerEnfant<TFrameSemaineBench>(&AEnsemble);
         const TActualisationGroupee groupe(AEnsemble);
         for (int32_t i = 0; i < NbFrames; ++i)
-            AEnsemble.Frame(i)->SetRessourcesEtDomaine({CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, Profs[size_t(i)])},
-                                                       B::Semaines(1, 10));
+            AEnsemble.Frame(i)->SetRessourcesEtDomaine(
+                {CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, Montres[size_t(i)])}, B::Semaines(1, 10));
     }
 
     B F;
@@ -191,6 +219,7 @@ struct BaseBench
     TMondeCadresBench Contexte;
     QWidget Ecran;
     std::vector<uint32_t> Profs;
+    std::vector<uint32_t> Montres;
     uint32_t Modifie = 0;
 };
 
@@ -204,6 +233,27 @@ void BM_ConstruireEtRemplirQuatreFrames(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ConstruireEtRemplirQuatreFrames)->Arg(500)->Arg(3000)->Arg(6000)->Arg(24000)->Unit(benchmark::kMillisecond);
+
+// The base grows by its teachers, each with as many courses as at 6,000 courses over four: the
+// four frames show four of them, so each cell holds as many blocks at every size.
+constexpr int32_t CoursParProfesseur = 1500;
+
+void BM_QuatreFramesProfondeurFixe(benchmark::State& state)
+{
+    const int32_t cours = int32_t(state.range(0));
+    BaseBench b(cours, cours / CoursParProfesseur);
+    size_t blocs = 0;
+    for (auto _ : state) {
+        Possede<TFrameEnsembleGrille> e = b.CreerEnsemble();
+        b.Remplir(*e);
+        blocs = 0;
+        for (int32_t i = 0; i < e->NombreGrille(); ++i)
+            blocs += e->Frame(i)->Grille()->InfoGrille().Blocs().size();
+        benchmark::DoNotOptimize(blocs);
+    }
+    state.counters["blocs"] = double(blocs);
+}
+BENCHMARK(BM_QuatreFramesProfondeurFixe)->Arg(6000)->Arg(12000)->Arg(24000)->Arg(48000)->Unit(benchmark::kMillisecond);
 
 void BM_ReconstruireApresUneModification(benchmark::State& state)
 {
@@ -259,5 +309,6 @@ int main(int argc, char** argv)
 {
     orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    return orv::bench::ExecuterBancs(argc, argv, {{"BM_ConstruireEtRemplirQuatreFrames", 5, 4}});
+    return orv::bench::ExecuterBancs(argc, argv,
+                                     {{"BM_ConstruireEtRemplirQuatreFrames", 5, 4}, {"BM_QuatreFramesProfondeurFixe", 2, 8}});
 }

@@ -5,6 +5,20 @@
 // layout's own. Time per teacher and per course row should stay flat: four times the teachers
 // about four times the time, at most about 4.5 times.
 //
+// Counted by callgrind (January 2027, --toggle-collect on the bench's Mesurer, one iteration): per
+// lesson 43.9 / 433.4 / 1,682.4 M instructions at 10 / 100 / 400 teachers, per run 11.7 / 110.3 /
+// 446.9 M (fitted exponents 0.99 and 0.99, x3.88 and x4.05 for x4): nothing grows faster than
+// the rows; each course row and each page line costs the same at every size. What grows faster
+// in time is the memory the print holds: every row of every teacher is kept for the pages (58,450
+// rows of 344 bytes and their texts per run at 400 teachers, 211,300 per lesson), made and then
+// freed again (the rows' teardown reads each row's 13 texts: a third of the L1 misses); from 10 to
+// 100 teachers the rows leave the caches (per teacher 440 / 525 / 550 us per lesson). Each course
+// row was also copied out of the course list before its lines were made (its three resource
+// lists and its texts): it is read in place now, 433.4 / 1,682.4 M -> 422.0 / 1,636.1 M per
+// lesson, 110.3 / 446.9 M -> 110.6 / 437.8 M per run; time (taskset -c 4,5, medians of 3, two
+// runs, load about 9) per lesson 56.3-59.0 / 233-239 ms -> 52.7-53.0 / 215-221 ms at 100 / 400
+// teachers, per run 12.7-12.8 / 60.5-60.7 ms -> 12.2-12.9 / 57.6-59.0 ms.
+//
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_impression_emploi_en_liste.
 
 #include "printing/cibleemail/OptionsEmailOV.h"

@@ -236,11 +236,13 @@ void TGrapheComplementaire::Partitionner(std::vector<int32_t>& AIndicesIsoles, T
 // list of its pivots. The search starts from the view's nodes in order; masked nodes at the
 // front are set aside one by one, which leaves the others in order, so the first pivot is the
 // first unmasked node. Its candidates are filtered as the search does (a rejected candidate
-// swapped with the last one), which also drops every masked node. Each later pivot rejects only
-// the candidates of its neighbour classes: the filter leaves the candidates in place but for the
-// rejected ones among the first places, which take, in order, the kept candidates from the end,
-// the last first; so a pivot costs the nodes of its neighbour classes, each class read once in a
-// pass (a node out of place, taken or set aside, never comes back in it).
+// swapped with the last one, which also drops every masked node): the kept ones are the live
+// nodes outside the pivot's neighbour classes, the first places keep theirs and each rejected one
+// among them takes, in order, a kept one from the end, the last first; so the pass reads bit sets
+// of the live and the rejected places, and writes only the kept places. Each later pivot rejects
+// only the candidates of its neighbour classes, by the same rule; so a pivot costs the live nodes
+// of its neighbour classes, each class read once in a pass (a node out of place, taken or set
+// aside, never comes back in it), the masked ones taken out of their class as they are masked.
 void TGrapheComplementaire::ExtraireCliques(const std::vector<int32_t>& ANoeuds, const TypeMethodeClique& ACallback)
 {
     Indexer();
@@ -250,10 +252,15 @@ void TGrapheComplementaire::ExtraireCliques(const std::vector<int32_t>& ANoeuds,
     // The view's nodes by class (classes numbered in the order met), read once per search.
     std::vector<int32_t> classeVue(ANoeuds.size()), classesLocales;
     std::vector<char> masqueVue(ANoeuds.size());
+    const size_t nbMots = (ANoeuds.size() + 63) / 64;
+    // The live (unmasked) places of the view.
+    std::vector<uint64_t> vivants(nbMots, 0);
     for (int32_t i = 0; i < k; ++i) {
         const int32_t n = ANoeuds[size_t(i)];
         FVue[size_t(n)] = i;
         masqueVue[size_t(i)] = FMasques[size_t(n)];
+        if (!masqueVue[size_t(i)])
+            vivants[size_t(i) / 64] |= uint64_t(1) << (size_t(i) % 64);
         int32_t& locale = FLocale[size_t(FClasses[size_t(n)])];
         if (locale < 0) {
             locale = int32_t(classesLocales.size());
@@ -262,15 +269,21 @@ void TGrapheComplementaire::ExtraireCliques(const std::vector<int32_t>& ANoeuds,
         classeVue[size_t(i)] = locale;
     }
     const int32_t nbLocales = int32_t(classesLocales.size());
-    std::vector<int32_t> debutMembres(size_t(nbLocales) + 1, 0), membres(ANoeuds.size());
+    // Each class's live members from debutMembres[c], nbVivants[c] of them; a node masked leaves
+    // its class (the last live member takes its place: their order counts for nothing).
+    std::vector<int32_t> debutMembres(size_t(nbLocales) + 1, 0), nbVivants(size_t(nbLocales), 0);
+    std::vector<int32_t> membres(ANoeuds.size()), placeMembre(ANoeuds.size(), -1);
     for (int32_t i = 0; i < k; ++i)
         ++debutMembres[size_t(classeVue[size_t(i)]) + 1];
     for (size_t c = 1; c < debutMembres.size(); ++c)
         debutMembres[c] += debutMembres[c - 1];
-    {
-        std::vector<int32_t> suite(debutMembres.begin(), debutMembres.end() - 1);
-        for (int32_t i = 0; i < k; ++i)
-            membres[size_t(suite[size_t(classeVue[size_t(i)])]++)] = i;
+    for (int32_t i = 0; i < k; ++i) {
+        if (masqueVue[size_t(i)])
+            continue;
+        const int32_t c = classeVue[size_t(i)];
+        const int32_t m = debutMembres[size_t(c)] + nbVivants[size_t(c)]++;
+        membres[size_t(m)] = i;
+        placeMembre[size_t(i)] = m;
     }
     // The neighbour classes of each class of the view, in local numbers (others are not in it).
     std::vector<int32_t> debutVoisines(size_t(nbLocales) + 1, 0), voisines;
@@ -285,8 +298,10 @@ void TGrapheComplementaire::ExtraireCliques(const std::vector<int32_t>& ANoeuds,
     std::vector<int32_t> noeuds(ANoeuds.size()), rang(ANoeuds.size());
     std::vector<uint32_t> lue(size_t(nbLocales), 0);
     uint32_t passe = 0;
-    std::vector<int32_t> rejetes;
-    std::vector<uint64_t> marques((ANoeuds.size() + 63) / 64, 0);
+    std::vector<uint64_t> marques(nbMots, 0), gardes(nbMots, 0);
+    const auto bit = [](const std::vector<uint64_t>& AMots, int32_t p) {
+        return (AMots[size_t(p) / 64] >> (size_t(p) % 64) & 1u) != 0;
+    };
     int32_t premierLibre = 0;
     for (;;) {
         while (premierLibre < k && masqueVue[size_t(premierLibre)])
@@ -294,53 +309,63 @@ void TGrapheComplementaire::ExtraireCliques(const std::vector<int32_t>& ANoeuds,
         if (premierLibre >= k)
             break;
         ++passe;
-        int32_t fin = k - premierLibre;
-        for (int32_t i = 0; i < fin; ++i) {
-            noeuds[size_t(i)] = premierLibre + i;
-            rang[size_t(premierLibre + i)] = i;
+        // The first pivot's candidates: the live places after it outside its neighbour classes
+        // (marked for this pass: their nodes go now), in the bit set gardes.
+        const int32_t c0 = classeVue[size_t(premierLibre)];
+        const size_t motDebut = size_t(premierLibre) / 64;
+        for (size_t mot = motDebut; mot < nbMots; ++mot)
+            gardes[mot] = vivants[mot];
+        gardes[motDebut] &= ~uint64_t(0) << (size_t(premierLibre) % 64) << 1;
+        for (int32_t v = debutVoisines[size_t(c0)]; v < debutVoisines[size_t(c0) + 1]; ++v) {
+            const int32_t voisine = voisines[size_t(v)];
+            lue[size_t(voisine)] = passe;
+            for (int32_t m = debutMembres[size_t(voisine)]; m < debutMembres[size_t(voisine)] + nbVivants[size_t(voisine)]; ++m)
+                gardes[size_t(membres[size_t(m)]) / 64] &= ~(uint64_t(1) << (size_t(membres[size_t(m)]) % 64));
         }
-        if (fin > 1) {
-            // The first pivot's neighbour classes, marked for this pass: their nodes go now.
-            const int32_t c = classeVue[size_t(premierLibre)];
-            for (int32_t v = debutVoisines[size_t(c)]; v < debutVoisines[size_t(c) + 1]; ++v)
-                lue[size_t(voisines[size_t(v)])] = passe;
-            for (int32_t i = 1; i < fin;) {
-                const int32_t x = noeuds[size_t(i)];
-                if (masqueVue[size_t(x)] || lue[size_t(classeVue[size_t(x)])] == passe) {
-                    std::swap(noeuds[size_t(i)], noeuds[size_t(fin - 1)]);
-                    rang[size_t(noeuds[size_t(i)])] = i;
-                    rang[size_t(noeuds[size_t(fin - 1)])] = fin - 1;
-                    --fin;
-                } else
-                    ++i;
+        int32_t nbGardes = 0;
+        for (size_t mot = motDebut; mot < nbMots; ++mot)
+            nbGardes += std::popcount(gardes[mot]);
+        // Places are counted from the pivot: place p holds the view's node premierLibre + p
+        // unless that one was dropped, then the next kept one from the end.
+        noeuds[0] = premierLibre;
+        rang[size_t(premierLibre)] = 0;
+        int32_t source = k - 1;
+        for (int32_t p = 1; p <= nbGardes; ++p) {
+            int32_t x = premierLibre + p;
+            if (!bit(gardes, x)) {
+                while (!bit(gardes, source))
+                    --source;
+                x = source--;
             }
+            noeuds[size_t(p)] = x;
+            rang[size_t(x)] = p;
         }
+        int32_t fin = nbGardes + 1;
         for (int32_t debut = 1; fin > debut + 1; ++debut) {
             const int32_t c = classeVue[size_t(noeuds[size_t(debut)])];
             const int32_t premier = debut + 1, borne = fin;
-            rejetes.clear();
+            // The rejected places marked in a bit set, read in ascending order in front and
+            // skipped in descending order behind: no sort of the rejected ones.
+            int32_t nbRejetes = 0;
             for (int32_t v = debutVoisines[size_t(c)]; v < debutVoisines[size_t(c) + 1]; ++v) {
                 const int32_t voisine = voisines[size_t(v)];
                 if (lue[size_t(voisine)] == passe)
                     continue;
                 lue[size_t(voisine)] = passe;
-                for (int32_t m = debutMembres[size_t(voisine)]; m < debutMembres[size_t(voisine) + 1]; ++m) {
-                    const int32_t w = membres[size_t(m)];
-                    if (w >= premierLibre && rang[size_t(w)] >= premier && rang[size_t(w)] < borne)
-                        rejetes.push_back(rang[size_t(w)]);
+                const int32_t* m = membres.data() + debutMembres[size_t(voisine)];
+                for (const int32_t* finM = m + nbVivants[size_t(voisine)]; m != finM; ++m) {
+                    const int32_t r = rang[size_t(*m)];
+                    if (r >= premier && r < borne) {
+                        marques[size_t(r) / 64] |= uint64_t(1) << (size_t(r) % 64);
+                        rang[size_t(*m)] = borne; // set aside
+                        ++nbRejetes;
+                    }
                 }
             }
-            if (rejetes.empty())
+            if (nbRejetes == 0)
                 continue;
-            // The rejected places marked in a bit set, read in ascending order in front and
-            // skipped in descending order behind: no sort of the rejected ones.
-            for (int32_t p : rejetes) {
-                marques[size_t(p) / 64] |= uint64_t(1) << (size_t(p) % 64);
-                rang[size_t(noeuds[size_t(p)])] = borne; // set aside
-            }
-            fin = borne - int32_t(rejetes.size());
-            const auto marquee = [&](int32_t p) { return (marques[size_t(p) / 64] >> (size_t(p) % 64) & 1u) != 0; };
-            int32_t source = borne - 1;
+            fin = borne - nbRejetes;
+            int32_t depuis = borne - 1;
             for (size_t mot = size_t(premier) / 64; fin > premier && mot <= size_t(fin - 1) / 64; ++mot) {
                 uint64_t bits = marques[mot];
                 if (mot == size_t(premier) / 64)
@@ -349,20 +374,27 @@ void TGrapheComplementaire::ExtraireCliques(const std::vector<int32_t>& ANoeuds,
                     bits &= (uint64_t(2) << (size_t(fin - 1) % 64)) - 1;
                 for (; bits != 0; bits &= bits - 1) {
                     const int32_t cible = int32_t(mot * 64 + size_t(std::countr_zero(bits)));
-                    while (marquee(source))
-                        --source;
-                    noeuds[size_t(cible)] = noeuds[size_t(source)];
+                    while (bit(marques, depuis))
+                        --depuis;
+                    noeuds[size_t(cible)] = noeuds[size_t(depuis)];
                     rang[size_t(noeuds[size_t(cible)])] = cible;
-                    --source;
+                    --depuis;
                 }
             }
-            for (int32_t p : rejetes)
-                marques[size_t(p) / 64] = 0;
+            for (size_t mot = size_t(premier) / 64; mot <= size_t(borne - 1) / 64; ++mot)
+                marques[mot] = 0;
         }
         std::vector<int32_t> clique(static_cast<size_t>(fin));
         for (int32_t i = 0; i < fin; ++i) {
-            masqueVue[size_t(noeuds[size_t(i)])] = 1;
-            clique[size_t(i)] = ANoeuds[size_t(noeuds[size_t(i)])];
+            const int32_t x = noeuds[size_t(i)];
+            masqueVue[size_t(x)] = 1;
+            vivants[size_t(x) / 64] &= ~(uint64_t(1) << (size_t(x) % 64));
+            const int32_t c = classeVue[size_t(x)];
+            const int32_t dernier = debutMembres[size_t(c)] + --nbVivants[size_t(c)];
+            const int32_t place = placeMembre[size_t(x)];
+            membres[size_t(place)] = membres[size_t(dernier)];
+            placeMembre[size_t(membres[size_t(place)])] = place;
+            clique[size_t(i)] = ANoeuds[size_t(x)];
             FMasques[size_t(clique[size_t(i)])] = 1;
         }
         if (ACallback(clique))

@@ -254,6 +254,60 @@ TEST(GrapheComplementaire, UneJourneeDeCellulesPleinesCommeLeGrapheDense)
         }
 }
 
+TEST(GrapheComplementaire, CellulesAuHasardCommeLeGrapheDense)
+{
+    // Cells of 1 to 80 blocks as the layout makes them: a block's rows and lanes drawn at random,
+    // the blocks of one place in a class (colliding with each other unless they hold no lane),
+    // two classes missing when they share a row and a lane. The view in a scrambled order; a
+    // first search stopped after a few tabs leaves masked nodes through the view of the second.
+    uint32_t alea = 331;
+    const auto tirer = [&](uint32_t AModulo) {
+        alea = alea * 1103515245u + 12345u;
+        return uint32_t((alea >> 16) & 0x7FFF) % AModulo;
+    };
+    for (int32_t essai = 0; essai < 3000; ++essai) {
+        const int32_t n = 1 + int32_t(tirer(80));
+        const uint32_t lignes = 1 + tirer(12), couloirs = 1 + tirer(4);
+        struct TPlace
+        {
+            uint32_t Debut, Fin, Couloirs;
+            bool operator==(const TPlace&) const = default;
+        };
+        std::vector<TPlace> places;
+        std::vector<int32_t> classes;
+        for (int32_t x = 0; x < n; ++x) {
+            const uint32_t debut = tirer(lignes);
+            const TPlace p{debut, debut + tirer(std::min(lignes - debut, 3u)), tirer(1u << couloirs)};
+            const auto it = std::find(places.begin(), places.end(), p);
+            classes.push_back(int32_t(it - places.begin()));
+            if (it == places.end())
+                places.push_back(p);
+        }
+        const auto manque = [&](size_t a, size_t b) {
+            return (places[a].Couloirs & places[b].Couloirs) != 0 && places[a].Debut <= places[b].Fin &&
+                   places[b].Debut <= places[a].Fin;
+        };
+        TGrapheComplementaire creux(classes, int32_t(places.size()));
+        for (size_t a = 0; a < places.size(); ++a)
+            for (size_t b = 0; b <= a; ++b)
+                if (manque(a, b))
+                    creux.DeclarerNonRelation(int32_t(a), int32_t(b));
+        TGrapheNonOriente dense;
+        for (int32_t x = 0; x < n; ++x)
+            for (int32_t y = 0; y < x; ++y)
+                dense.DeclarerRelation(x, y, !manque(size_t(classes[size_t(x)]), size_t(classes[size_t(y)])));
+        std::vector<int32_t> vue;
+        const int32_t pas = n % 7 == 0 ? 1 : 7;
+        for (int32_t i = 0; i < n; ++i)
+            vue.push_back(int32_t((i * pas + essai) % n));
+        const std::string nom = "essai " + std::to_string(essai) + ", " + std::to_string(n) + " blocs";
+        ASSERT_EQ(CliquesCreux(creux, vue, 1 + size_t(essai % 4)), CliquesDense(dense, vue, 1 + size_t(essai % 4)))
+            << nom;
+        std::reverse(vue.begin(), vue.end());
+        ASSERT_EQ(CliquesCreux(creux, vue), CliquesDense(dense, vue)) << nom;
+    }
+}
+
 TEST(GrapheComplementaire, UnRappelQuiRepondVraiArreteLaRecherche)
 {
     TGrapheComplementaire g(3);

@@ -240,7 +240,7 @@ void TConstructeurImpressionOZM::AjouterEnTeteBloc(bool ANouveauBloc)
 
 void TConstructeurImpressionOZM::AjouterCours()
 {
-    const TypeInfosCoursListe c = FListeCours->CoursListeCourant();
+    const TypeInfosCoursListe& c = FListeCours->CoursListeCourant();
     const TRenduCoursOV& rendu = FOptions.FRendu;
     if (FGenreListe == TypeGenreListe::GL_Groupe && FOptions.BOZMDetailComposante && FLignes.empty() &&
         (!FSource.EstGroupe || FSource.EstGroupe(FRessource)))
