@@ -100,7 +100,7 @@ void TImprimableCoursObligatoire::AfficherCellule(int32_t ALigne, TMarque AMarqu
     if (ligne.Marqueur == M::LIGNE_CUMUL) {
         TRect rect = ARect;
         FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
-        (void)ImprimerCellule(ACanvas, rect, ligne.StrFamille, DT_CENTER | DT_VCENTER, KCadreObligatoire, TColor(FCouleurCumul),
+        (void)ImprimerCellule(ACanvas, rect, ligne.Intitule, DT_CENTER | DT_VCENTER, KCadreObligatoire, TColor(FCouleurCumul),
                               fsBold, clBlack, true);
         return;
     }

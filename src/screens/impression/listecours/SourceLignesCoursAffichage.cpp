@@ -149,6 +149,10 @@ void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& 
     const bool pere = famille == F::Pere, fils = famille == F::Fils;
     (void)APremierBloc;
 
+    // The course's values: the texts the course list's columns say of its row.
+    ALigne.Ligne = L;
+    ALigne.AvecValeurs = true;
+
     if (famille != F::Simple)
         ALigne.TabColFondCouleur[I(C::ColCoursDuree)] = CouleurCompactabilite(c.Compactabilite);
 
@@ -159,33 +163,12 @@ void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& 
             NomImageStatusExportLumerel(FSource.FBase, image);
         ALigne.StrImgExportLumerel = image;
     }
-    ALigne.StrImgDemandeReservation = L.LieADemandeReservation ? QStringLiteral("ReservationSalle") : QString();
 
-    // A value all the children share on the parent's line, another on each child's.
-    auto partage = [famille](bool ATous) { return ValeurSurLaLigne(famille, ATous); };
-    if (partage(L.TousLesFreresOuFilsOntLaMemeDuree))
-        ALigne.StrDuree = L.Duree;
-    if (partage(L.TousLesFreresOuFilsOntLeMemeEffectifSaisi))
-        ALigne.StrEff = L.Effectif;
-    if (partage(true))
-        ALigne.StrEffCalcule = L.ValeurEffCalcule == 0 ? QStringLiteral("-") : L.EffectifCalcule;
-    if (partage(L.TousLesFreresOuFilsOntLaMemeTypologie)) {
-        ALigne.StrTypologie = L.NomTypologie;
-        if (couleur && !L.NomTypologie.isEmpty())
-            ALigne.CouleurCarreTypo = uint32_t(L.CouleurTypologie);
-    }
-    if (partage(L.TousLesFreresOuFilsOntLaMemePonderationT2))
-        ALigne.StrPondT2 = L.PonderationT2;
-    if (partage(L.TousLesFreresOuFilsOntLaMemePonderation))
-        ALigne.StrPond = L.Ponderation;
-    if (partage(L.TousLesFreresOuFilsOntLeMemeMemo))
-        ALigne.StrMemo = L.Memo;
-    if (partage(true))
+    // The site, shared by all the children, on the parent's line.
+    if (ValeurSurLaLigne(famille, true))
         RemplirSite(ALigne, famille);
-    if (!fils)
-        ALigne.StrProfil = L.ProfilUtilisateur;
-    if (!pere)
-        ALigne.StrCursus = L.Cursus;
+    if (ValeurSurLaLigne(famille, L.TousLesFreresOuFilsOntLaMemeTypologie) && couleur && !L.NomTypologie.isEmpty())
+        ALigne.CouleurCarreTypo = uint32_t(L.CouleurTypologie);
     if (fils && !L.EstDansDomaineAffichage) {
         for (const C col : {C::ColCoursDuree, C::ColCoursDureePlaceeSurPeriode, C::ColCoursPeriode, C::ColCoursJourHeure,
                             C::ColCoursEtat, C::ColCoursMatiere, C::ColCoursProf, C::ColCoursClasse, C::ColCoursDemandeReservation,
@@ -193,30 +176,14 @@ void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& 
             ALigne.TabColFontCouleur[I(col)] = r.CouleurHorsPeriode;
     }
 
-    ALigne.StrJourHeure = L.JourHeure;
-    ALigne.StrMatiere = L.NomMatiere;
-    ALigne.StrDernierModifiant = L.DernierModifiant;
-    ALigne.StrCreateur = L.Createur;
-    ALigne.StrDateModif = L.DateModif;
-    ALigne.StrDerniereModif = L.DerniereModif;
-    ALigne.StrDureePeriode = L.DureePlaceeSurPeriode;
-    ALigne.StrDureeAnnuelle = L.DureeAnnuelle;
-    ALigne.StrNbSeance = L.NbSeance;
-    ALigne.PresOblig = c.AppelOblig;
-    ALigne.StrProprietaire = L.NomProprietaire;
-
     if (!fils) {
-        ALigne.StrRegroupement = L.Regroupement;
         if (!L.Regroupement.isEmpty() && r.ColonneTri1 == C::ColCoursRegroupement && couleur) {
             ALigne.TabColFondCouleur[I(C::ColCoursRegroupement)] = uint32_t(L.CouleurRegroupement);
             ALigne.TabColFontCouleur[I(C::ColCoursRegroupement)] = CouleurBlancheCours;
             ALigne.TabColFontStyle[I(C::ColCoursRegroupement)] |= StyleGras;
         }
-        if (c.Etat != TypeEtatCours::NonPlacable && c.CoursMobile) {
+        if (c.Etat != TypeEtatCours::NonPlacable && c.CoursMobile)
             ALigne.TabColFontStyle[I(C::ColCoursMobile)] |= StyleGras;
-            ALigne.StrMobile = c.Fractionnement == TypeGenreFractionnement::Superposable ? QStringLiteral("C")
-                                                                                         : QStringLiteral("M");
-        }
         const bool fractionnable = c.Fractionnement != TypeGenreFractionnement::NonFractionnable;
         if (r.NoirEtBlanc) {
             ALigne.StrFractionnement = TexteFractionnementNoirEtBlanc(fractionnable);
@@ -240,15 +207,12 @@ void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& 
         else
             ALigne.BMotifEtat = true;
     }
-    ALigne.StrPeriodeAnnuelle = L.PeriodeAnnuelle;
-    ALigne.StrFamille = L.Rubriques;
     if (!pere && r.Colonnes.Contient(C::ColCoursSalle)) {
         TypeDomaine semaines;
         TypeIntegerParSemaine places{};
         ALigne.BImpSignePbCapacite =
             TCours::DepassementCapaciteCours(FSource.FBase, L.Numero, DomainePlein, 0, semaines, places);
     }
-    ALigne.BPause = c.RespecterPauses;
 }
 
 TSourceLignesCoursAffichage::TSourceLignesCoursAffichage(TAffichageListeCours& AAffichage, TBaseXiOV& ABase,
@@ -372,14 +336,6 @@ void TSourceLignesCoursAffichage::RemplirLigneUnique(TypeImpressionCours& ALigne
     else if (ALigne.Cours == F::Fils && source.DernierFils)
         ALigne.Cours = F::DernierFils;
     ALigne.EtatCours = L.Cours.Etat;
-    ALigne.StrDuree = L.Duree;
-    ALigne.StrJourHeure = L.JourHeure;
-    ALigne.StrTypologie = L.NomTypologie;
-    ALigne.StrProf = L.Professeurs.trimmed();
-    ALigne.StrClasse = L.Classes;
-    ALigne.StrPeriode = L.Periode;
-    ALigne.StrCreateur = L.Createur;
-    ALigne.StrCursus = L.Cursus;
 }
 
 IDetailsLignesCours& TSourceLignesCoursAffichage::Details(uint32_t ANumero)
