@@ -141,7 +141,7 @@ struct FicheImpCoursListeEssai : ::testing::Test
 
 TEST_F(FicheImpCoursListeEssai, UnFilsSeulImprimeSonPereAvantLuiEnItalique)
 {
-    Monde.Selection = {Monde.f.B.EPSFils2};
+    Monde.Selection = {Monde.B.EPSFils2};
     Ouvrir();
     Apercu(TDC::impSelection);
     const std::vector<F> familles = FamillesPremieresLignes();
@@ -149,7 +149,9 @@ TEST_F(FicheImpCoursListeEssai, UnFilsSeulImprimeSonPereAvantLuiEnItalique)
     EXPECT_EQ(familles[0], F::Pere);
     EXPECT_EQ(familles[1], F::DernierFils);
     EXPECT_TRUE(Lignes.front().TabColFontStyle[size_t(C::ColCoursProf)] & StyleItalique);
-    EXPECT_TRUE(Lignes.front().StrJourHeure.isEmpty()) << Lignes.front().StrJourHeure.toStdString();
+    const TypeCelluleCours jourHeure =
+        CelluleColonneCours(Lignes.front(), C::ColCoursJourHeure, false, TTextesColonnesCours(Monde.ListeEcran()));
+    EXPECT_TRUE(jourHeure.Texte.isEmpty()) << jourHeure.Texte.toStdString();
     EXPECT_GE(NombreTextes(QStringLiteral("Petit")), 1);
 }
 
@@ -271,7 +273,7 @@ TEST_F(FicheImpCoursListeEssai, LeSigneDeCapaciteSeulementAvecLaColonneDesSalles
 // state pictures, the room booked three times.
 TEST_F(FicheImpCoursListeEssai, ImageDUnePageAvecUneFamille)
 {
-    Monde.Selection = {Monde.f.B.MathsA, Monde.f.B.TPLabo, Monde.f.B.EPSFils1, Monde.f.B.EPSFils2, Monde.f.B.Impose};
+    Monde.Selection = {Monde.B.MathsA, Monde.B.TPLabo, Monde.B.EPSFils1, Monde.B.EPSFils2, Monde.B.Impose};
     Ouvrir();
     Apercu(TDC::impSelection);
     ASSERT_FALSE(PremierePage.isNull());
@@ -288,18 +290,22 @@ TEST_F(FicheImpCoursListeEssai, SiteEtAccesProtegeEtPaletteSurUnePageDeTroisCour
     ColonnesCoursImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionCours,
                            {{C::ColCoursCouleur, 120}, {C::ColCoursMatiere, 400}, {C::ColCoursSite, 400},
                             {C::ColCoursProprietaire, 400}});
-    Monde.Selection = {Monde.f.B.MathsA, Monde.f.B.FrancaisB, Monde.f.B.Impose};
+    Monde.Selection = {Monde.B.MathsA, Monde.B.FrancaisB, Monde.B.Impose};
     Monde.DroitsColonnesEssai.AfficherSites = true;
     constexpr uint32_t vert = 0x0000A000, bleu = 0x00C06000;
     const auto cours = [](F AFamille, const char* AMatiere, const char* ASite, uint32_t ACouleurSite, const char* AProprietaire) {
         TypeImpressionCours l;
         l.Marqueur = M::LIGNE_COURS;
         l.Cours = AFamille;
-        l.StrMatiere = QString::fromUtf8(AMatiere);
+        // The course's row, whose subject and owner the course list's columns say.
+        l.AvecValeurs = true;
+        l.Ligne.Numero = 1;
+        l.Ligne.ParenteCours = AFamille == F::Pere ? TypeParenteCours::CoursPere : TypeParenteCours::CoursSimple;
+        l.Ligne.NomMatiere = QString::fromUtf8(AMatiere);
         l.StrNomSite = QString::fromUtf8(ASite);
         l.CouleurSite = ACouleurSite;
         l.BCouleurSite = ACouleurSite != CouleurBlancheCours;
-        l.StrProprietaire = QString::fromUtf8(AProprietaire);
+        l.Ligne.NomProprietaire = QString::fromUtf8(AProprietaire);
         l.TabColFondCouleur.fill(CouleurBlancheCours);
         l.TabColFontCouleur.fill(CouleurNoireCours);
         l.TabColFondCouleur[size_t(C::ColCoursCouleur)] = 0x0099CCFF;
