@@ -31,6 +31,7 @@
 #include "printing/testing/ProgressionEssai.h"
 #include "screens/cours/testing/ListeCoursEssai.h"
 #include "screens/impression/listecours/testing/MondeImpressionCoursEssai.h"
+#include "screens/impression/listes/testing/ListeEcranEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -357,6 +358,36 @@ TEST_F(FicheImpCoursListeEssai, SiteEtAccesProtegeEtPaletteSurUnePageDeTroisCour
     EXPECT_EQ(NombreTextes(QStringLiteral("(R)")), 1);
     EXPECT_EQ(NombreTextes(QStringLiteral("Martin")), 1);
     EXPECT_EQ(style(QStringLiteral("Stade")) & fsItalic, fsItalic);
+}
+
+// The cells say what the list on screen says: a stand-in list whose subject column says another
+// text, right-aligned, has it printed so, at the right of its cell; its teacher column is not
+// read, the paper printing each line's own teacher.
+TEST_F(FicheImpCoursListeEssai, LaListeALEcranDitLesTextesEtLeurAlignement)
+{
+    ColonnesCoursImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionCours,
+                           {{C::ColCoursMatiere, 400}, {C::ColCoursProf, 300}});
+    Monde.Selection = {Monde.B.MathsA};
+    const QString dit = QStringLiteral("matière %1").arg(Monde.B.MathsA);
+    const auto origine = [&](uint32_t AFormat) {
+        test::TListeEcranFeinte<TypeAffichageListeCours> liste;
+        liste.Colonne(QStringLiteral("ColCoursMatiere"), AFormat,
+                      [](const TypeAffichageListeCours& L) { return QStringLiteral("matière %1").arg(L.Numero); });
+        liste.Colonne(QStringLiteral("ColCoursProf"), DT_LEFT, [](const TypeAffichageListeCours&) { return QStringLiteral("prof de la liste"); });
+        Monde.ListeFeinte = &liste.Liste;
+        Ouvrir();
+        Apercu(TDC::impSelection);
+        Monde.ListeFeinte = nullptr;
+        EXPECT_EQ(NombreTextes(QStringLiteral("prof de la liste")), 0);
+        EXPECT_EQ(NombreTextes(QStringLiteral("Durand")), 1);
+        const auto it = std::find_if(Textes.begin(), Textes.end(), [&](const TOpTexte& T) { return T.Texte == dit; });
+        return it == Textes.end() ? -1 : it->Origine.x();
+    };
+    const int32_t gauche = origine(DT_LEFT), droite = origine(DT_RIGHT);
+    ASSERT_GE(gauche, 0) << "the list's text printed";
+    ASSERT_GE(droite, 0);
+    // 40 mm at 600 dots an inch is 945 dots; the text is far shorter.
+    EXPECT_GT(droite - gauche, 400) << gauche << " " << droite;
 }
 
 // The user interrupts while the rows are built: no page, the waiting box gone, the rows freed,
