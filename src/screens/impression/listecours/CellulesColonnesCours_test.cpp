@@ -236,3 +236,33 @@ TEST_F(CellulesColonnesCoursEssai, LignesQuiDessinentEtEnfantsEnRetrait)
     EXPECT_TRUE(CelluleColonneCours(filsProtege, C::ColCoursProprietaire, true, textes).Texte.isEmpty());
     EXPECT_TRUE(MarqueAccesProtegeNoirEtBlanc(filsProtege).isEmpty());
 }
+
+// With redundancy every line of a course prints that course's values, and a course's first line
+// none of the course before it: a parent after a simple course leaves empty what its children do
+// not share, a child after its parent what the parent alone shows.
+TEST_F(CellulesColonnesCoursEssai, AvecRedondanceChaqueLigneImprimeLesValeursDeSonCours)
+{
+    // A second teacher makes Maths two lines.
+    f.Monde.B.RelationCours(f.Monde.B.MathsA, f.Monde.B.Martin, test::TBaseEssaiRelations::Semaines(1, 52));
+    TOptionsImpCoursListe options;
+    options.AvecRedondance = true;
+    const TTableImpressionCours table = f.Construire(Cours(), options);
+    const TTextesColonnesCours textes = f.Textes();
+    uint32_t cours = 0;
+    int32_t suites = 0;
+    for (int32_t r = 1; r <= table.Nombre(); ++r) {
+        const TypeImpressionCours& l = table.Ligne(r);
+        if (l.Marqueur == TypeMarqueurLigneCours::LIGNE_COURS)
+            cours = l.Ligne.Numero;
+        if (l.Marqueur != TypeMarqueurLigneCours::LIGNE_COURS_SUB)
+            continue;
+        ++suites;
+        EXPECT_TRUE(l.AvecValeurs) << r;
+        EXPECT_EQ(l.Ligne.Numero, cours) << r;
+    }
+    EXPECT_GT(suites, 0) << "a course of several lines";
+    for (const TypeImpressionCours* l : PremieresLignes(table))
+        for (const C c : {C::ColCoursDuree, C::ColCoursRegroupement, C::ColCoursProfil, C::ColCoursCursus, C::ColCoursMemo})
+            EXPECT_EQ(CelluleColonneCours(*l, c, false, textes).Texte, textes.Texte(NomColonneCours(c), l->Ligne))
+                << l->Ligne.Numero << " " << NomColonneCours(c).toStdString();
+}
