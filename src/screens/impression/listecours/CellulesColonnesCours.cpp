@@ -126,9 +126,14 @@ QString NomColonneCours(TypeColonneCours AColonne)
     return i < size_t(TColonnesCours::Nombre) ? QString::fromLatin1(TColonnesCours::Noms[i]) : QString();
 }
 
-bool EstColonneRessourceCours(TypeColonneCours AColonne)
+uint32_t FormatCelluleCours(TypeAlignementCelluleCours AAlignement)
 {
-    return AColonne == C::ColCoursProf || AColonne == C::ColCoursClasse || AColonne == C::ColCoursSalle;
+    switch (AAlignement) {
+    case A::Centre: return DT_CENTER | DT_VCENTER;
+    case A::Droite: return DT_RIGHT | DT_VCENTER;
+    case A::Gauche: break;
+    }
+    return DT_LEFT | DT_VCENTER;
 }
 
 bool EstColonneParLigneCours(TypeColonneCours AColonne)

@@ -1,10 +1,12 @@
 #pragma once
 // What each printed column of the course list writes in a row's cell: the text and alignment
 // the course list's column on screen says for the line's course (TTextesColonnesListeEcran),
-// but where the paper sets them itself, each such difference in one named table of the source:
-// the columns of one resource or period a line, the alignments of the figures, the day and hour
-// and the family, the computed head-count, the year's start on a detailed course's later blocks,
-// the pictures and their black-and-white words, the protected-access mark; whether a child's
+// but where the paper sets them itself, each kind of difference named once in the source (its
+// tables of the per-line columns and of the paper's alignments, its switches of the paper's own
+// texts and pictures): the columns of one resource or period a line, the alignments of the
+// figures, the day and hour and the family, the computed head-count, the year's start on a
+// detailed course's later blocks, the pictures and their black-and-white words, the site's name,
+// the protected-access mark; whether a child's
 // text is indented; which lines draw a value (the first line of a block, every line for the
 // period and resource columns or with redundancy); the rooms' capacity sign.
 //
@@ -45,8 +47,8 @@ QString NomColonneCours(TypeColonneCours AColonne);
 // carries them only; the line's own teacher, class, room and period on every line.
 TypeCelluleCours CelluleColonneCours(const TypeImpressionCours& ALigne, TypeColonneCours AColonne, bool ANoirEtBlanc,
                                      const TTextesColonnesCours& ATextes);
-// The teacher, class and room columns: one resource a line.
-bool EstColonneRessourceCours(TypeColonneCours AColonne);
+// The canvas's text format of a cell's alignment, centred on the line's height.
+uint32_t FormatCelluleCours(TypeAlignementCelluleCours AAlignement);
 // The period and resource columns: each line prints its own.
 bool EstColonneParLigneCours(TypeColonneCours AColonne);
 // A value is drawn on a block's first line, on every line of the period and resource columns,

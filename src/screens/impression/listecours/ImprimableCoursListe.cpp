@@ -51,16 +51,6 @@ void ImageCarreeAGauche(TCanevasImp& ACanvas, const TRect& ACellule, int32_t ACo
     TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(carre, KCarreImageCours), &image, false, AFond);
 }
 
-uint32_t FormatCellule(TypeAlignementCelluleCours AAlignement)
-{
-    switch (AAlignement) {
-    case TypeAlignementCelluleCours::Centre: return DT_CENTER | DT_VCENTER;
-    case TypeAlignementCelluleCours::Droite: return DT_RIGHT | DT_VCENTER;
-    case TypeAlignementCelluleCours::Gauche: break;
-    }
-    return DT_LEFT | DT_VCENTER;
-}
-
 } // namespace
 
 TImprimableCoursListe::TImprimableCoursListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
@@ -249,7 +239,7 @@ void TImprimableCoursListe::ImprimerLigneCours(int32_t ALigne, TCanevasImp& ACan
         if (colonne == C::ColCoursSite && ARow.BSitePereUniforme)
             style = TFontStyles(style | fsItalic);
         AffecterFont(ACanvas, couleur, style);
-        AffecterChaine(ACanvas, texte, chaine, FormatCellule(cellule.Alignement), true, QStringLiteral("."));
+        AffecterChaine(ACanvas, texte, chaine, FormatCelluleCours(cellule.Alignement), true, QStringLiteral("."));
     }
     AffecterCadre(ACanvas, rect, KCadreCours, clBlack);
 }
