@@ -51,7 +51,7 @@ TypeDomaine SemainesBancCours(uint32_t ADebut, uint32_t AFin)
 class TDetailsBancCours : public IDetailsLignesCours
 {
 public:
-    void RemplirDetails(TypeImpressionCours& ALigne, bool) override { ALigne.StrMatiere = QStringLiteral("Matière"); }
+    void RemplirDetails(TypeImpressionCours& ALigne, bool) override { ALigne.AvecValeurs = true; }
     uint32_t CouleurEtat() override { return 0; }
     QString TexteDebut(const TypeDomaine& ASemaines) override { return QString::number(ASemaines.PremiereSemaine()); }
     QString TexteDateSemaine(uint32_t ASemaine) override { return QString::number(ASemaine); }
