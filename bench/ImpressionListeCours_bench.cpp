@@ -51,10 +51,14 @@ TypeDomaine SemainesBancCours(uint32_t ADebut, uint32_t AFin)
 class TDetailsBancCours : public IDetailsLignesCours
 {
 public:
-    void RemplirDetails(TypeImpressionCours& ALigne, bool) override { ALigne.AvecValeurs = true; }
+    void RemplirDetails(TypeImpressionCours& ALigne, bool) override { ALigne.Ligne = FLigne; }
     uint32_t CouleurEtat() override { return 0; }
     QString TexteDebut(const TypeDomaine& ASemaines) override { return QString::number(ASemaines.PremiereSemaine()); }
     QString TexteDateSemaine(uint32_t ASemaine) override { return QString::number(ASemaine); }
+
+private:
+    // The course's row every course shares.
+    std::shared_ptr<const TypeAffichageListeCours> FLigne = std::make_shared<TypeAffichageListeCours>();
 };
 
 std::vector<TypeCoursLignesImpression> CoursBanc(int64_t ANombre)

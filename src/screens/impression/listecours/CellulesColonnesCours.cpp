@@ -72,13 +72,13 @@ QString TexteParLigne(const TypeParLigneCours& ALigne, C AColonne)
     return {};
 }
 
-// The paper's own text of a course's value, where it is not the list's: the computed head-count
+// The paper's own text of a course's value (on a line that has its row), where it is not the list's: the computed head-count
 // once on a parent's line ("-" for none), the year's start not repeated by a detailed course's
 // middle or last block, the black-and-white words of the pictures, the mark before the owner.
 // Null where the list's text prints.
 std::optional<QString> TextePapier(const TypeImpressionCours& L, C AColonne, bool ANoirEtBlanc)
 {
-    const TypeAffichageListeCours& R = L.Ligne;
+    const TypeAffichageListeCours& R = *L.Ligne;
     switch (AColonne) {
     case C::ColCoursEffCalcule:
         if (R.ParenteCours == TypeParenteCours::CoursFils)
@@ -103,7 +103,7 @@ std::optional<QString> TextePapier(const TypeImpressionCours& L, C AColonne, boo
 // column of texts.
 std::optional<TypeCelluleCours> ImagePapier(const TypeImpressionCours& L, C AColonne)
 {
-    const TypeAffichageListeCours& R = L.Ligne;
+    const TypeAffichageListeCours& R = *L.Ligne;
     switch (AColonne) {
     case C::ColCoursFractionnement:
         return ImageSi(L.BMotifFractionnement,
@@ -204,8 +204,8 @@ TypeCelluleCours CelluleColonneCours(const TypeImpressionCours& L, TypeColonneCo
         cellule.Texte = TexteParLigne(L.ParLigne, AColonne);
         return cellule;
     }
-    if (!L.AvecValeurs)
-        return ANoirEtBlanc || !ImagePapier(L, AColonne) ? cellule : TypeCelluleCours{};
+    if (!L.Ligne)
+        return cellule;
     if (!ANoirEtBlanc)
         if (const std::optional<TypeCelluleCours> image = ImagePapier(L, AColonne))
             return *image;
@@ -215,7 +215,7 @@ TypeCelluleCours CelluleColonneCours(const TypeImpressionCours& L, TypeColonneCo
             cellule.Alignement = A::Centre;
         return cellule;
     }
-    cellule.Texte = ATextes.Texte(nom, L.Ligne);
+    cellule.Texte = ATextes.Texte(nom, *L.Ligne);
     if (AColonne == C::ColCoursProprietaire && ANoirEtBlanc && L.BAccesProtege && !EstFils(L))
         cellule.Texte = MarqueAccesProtegeNoirEtBlanc(L) + QLatin1Char(' ') + cellule.Texte;
     return cellule;

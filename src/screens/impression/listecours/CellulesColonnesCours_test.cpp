@@ -67,8 +67,10 @@ TEST_F(CellulesColonnesCoursEssai, LesCellulesImprimentLesTextesDeLaListeSaufCeQ
         v.ParLigne = {QStringLiteral("prof de la ligne"), QStringLiteral("classe de la ligne"),
                       QStringLiteral("salle de la ligne"), QStringLiteral("période de la ligne")};
         v.TraitCours = CadreOuvert;
-        v.Ligne.Rubriques = QStringLiteral("Options");
-        v.Ligne.Effectif = QStringLiteral("30");
+        auto rangee = std::make_shared<TypeAffichageListeCours>(*v.Ligne);
+        rangee->Rubriques = QStringLiteral("Options");
+        rangee->Effectif = QStringLiteral("30");
+        v.Ligne = rangee;
         variantes.push_back(v);
     }
     for (const TypeImpressionCours& v : variantes)
@@ -84,7 +86,7 @@ TEST_F(CellulesColonnesCoursEssai, LesCellulesImprimentLesTextesDeLaListeSaufCeQ
     // The list's text, right-aligned.
     const auto aDroite = [&textes](C AColonne) {
         return [&textes, AColonne](const TypeImpressionCours& L) {
-            return TypeCelluleCours{textes.Texte(NomColonneCours(AColonne), L.Ligne), {}, A::Droite, false};
+            return TypeCelluleCours{textes.Texte(NomColonneCours(AColonne), *L.Ligne), {}, A::Droite, false};
         };
     };
     const struct
@@ -108,16 +110,16 @@ TEST_F(CellulesColonnesCoursEssai, LesCellulesImprimentLesTextesDeLaListeSaufCeQ
         // The computed head-count once on a family's parent, "-" for none.
         {C::ColCoursEffCalcule, texte(
                                     [](const TypeImpressionCours& L) {
-                                        if (L.Ligne.ParenteCours == TypeParenteCours::CoursFils)
+                                        if (L.Ligne->ParenteCours == TypeParenteCours::CoursFils)
                                             return QString();
-                                        return L.Ligne.ValeurEffCalcule == 0 ? QStringLiteral("-") : L.Ligne.EffectifCalcule;
+                                        return L.Ligne->ValeurEffCalcule == 0 ? QStringLiteral("-") : L.Ligne->EffectifCalcule;
                                     },
                                     A::Droite)},
         // A detailed course's later blocks do not repeat the year's start.
         {C::ColCoursPeriodeAnnuelle,
          [&textes](const TypeImpressionCours& L) {
              const bool suite = L.TraitCours == CadreOuvert || L.TraitCours == CadreOuvertEnHaut;
-             return TypeCelluleCours{suite ? QString() : textes.Texte(NomColonneCours(C::ColCoursPeriodeAnnuelle), L.Ligne), {},
+             return TypeCelluleCours{suite ? QString() : textes.Texte(NomColonneCours(C::ColCoursPeriodeAnnuelle), *L.Ligne), {},
                                      A::Gauche, false};
          }},
         // Pictures where the list paints its own, and the site's name.
@@ -125,11 +127,11 @@ TEST_F(CellulesColonnesCoursEssai, LesCellulesImprimentLesTextesDeLaListeSaufCeQ
         {C::ColCoursFractionnement, image([](const TypeImpressionCours& L) {
              return !L.BMotifFractionnement ? QString() : L.BFractionnementFixe ? QStringLiteral("CoursFixe") : QStringLiteral("CoursVariable");
          })},
-        {C::ColCoursAppelOblig, image([](const TypeImpressionCours& L) { return L.Ligne.Cours.AppelOblig ? QStringLiteral("CocheVerte") : QString(); })},
+        {C::ColCoursAppelOblig, image([](const TypeImpressionCours& L) { return L.Ligne->Cours.AppelOblig ? QStringLiteral("CocheVerte") : QString(); })},
         {C::ColCoursRespecterPause,
-         image([](const TypeImpressionCours& L) { return L.Ligne.Cours.RespecterPauses ? QStringLiteral("CocheVerte") : QString(); })},
+         image([](const TypeImpressionCours& L) { return L.Ligne->Cours.RespecterPauses ? QStringLiteral("CocheVerte") : QString(); })},
         {C::ColCoursDemandeReservation,
-         image([](const TypeImpressionCours& L) { return L.Ligne.LieADemandeReservation ? QStringLiteral("ReservationSalle") : QString(); })},
+         image([](const TypeImpressionCours& L) { return L.Ligne->LieADemandeReservation ? QStringLiteral("ReservationSalle") : QString(); })},
         {C::ColCoursStatusExportLumerel, image([](const TypeImpressionCours& L) { return L.StrImgExportLumerel; })},
         {C::ColCoursSite, texte([](const TypeImpressionCours& L) { return L.StrNomSite; }, A::Gauche)},
     };
@@ -145,9 +147,9 @@ TEST_F(CellulesColonnesCoursEssai, LesCellulesImprimentLesTextesDeLaListeSaufCeQ
         const auto* cas = std::find_if(std::begin(papier), std::end(papier), [&](const auto& P) { return P.Colonne == colonne; });
         bool differe = false;
         for (const TypeImpressionCours* l : lignes) {
-            SCOPED_TRACE(l->Ligne.Numero);
+            SCOPED_TRACE(l->Ligne->Numero);
             const TypeCelluleCours cellule = CelluleColonneCours(*l, colonne, false, textes);
-            const TypeCelluleCours liste{textes.Texte(nom, l->Ligne), {}, AlignementEcran(textes.Format(nom)), false};
+            const TypeCelluleCours liste{textes.Texte(nom, *l->Ligne), {}, AlignementEcran(textes.Format(nom)), false};
             const TypeCelluleCours attendu = cas != std::end(papier) ? cas->Papier(*l) : liste;
             EXPECT_EQ(cellule.Texte, attendu.Texte);
             EXPECT_EQ(cellule.Image, attendu.Image);
@@ -179,13 +181,13 @@ TEST_F(CellulesColonnesCoursEssai, NoirEtBlancSansImage)
     const TTextesColonnesCours textes = f.Textes();
     ASSERT_TRUE(ligne.BAccesProtege);
     const TypeCelluleCours etat = CelluleColonneCours(ligne, C::ColCoursEtat, true, textes);
-    EXPECT_EQ(etat.Texte, TexteEtatNoirEtBlanc(ligne.Ligne.Cours.Etat));
+    EXPECT_EQ(etat.Texte, TexteEtatNoirEtBlanc(ligne.Ligne->Cours.Etat));
     EXPECT_EQ(int(etat.Alignement), int(A::Centre));
     EXPECT_TRUE(etat.Image.isEmpty());
-    const bool fractionnable = ligne.Ligne.Cours.Fractionnement != TypeGenreFractionnement::NonFractionnable;
+    const bool fractionnable = ligne.Ligne->Cours.Fractionnement != TypeGenreFractionnement::NonFractionnable;
     EXPECT_EQ(CelluleColonneCours(ligne, C::ColCoursFractionnement, true, textes).Texte, TexteFractionnementNoirEtBlanc(fractionnable));
     EXPECT_TRUE(CelluleColonneCours(ligne, C::ColCoursFractionnement, true, textes).Image.isEmpty());
-    const QString proprietaire = textes.Texte(NomColonneCours(C::ColCoursProprietaire), ligne.Ligne);
+    const QString proprietaire = textes.Texte(NomColonneCours(C::ColCoursProprietaire), *ligne.Ligne);
     EXPECT_EQ(CelluleColonneCours(ligne, C::ColCoursProprietaire, true, textes).Texte, QStringLiteral("(V) ") + proprietaire);
     ligne.BImpSigneAccesProtege = true;
     EXPECT_EQ(CelluleColonneCours(ligne, C::ColCoursProprietaire, true, textes).Texte, QStringLiteral("(R) ") + proprietaire);
@@ -220,7 +222,7 @@ TEST_F(CellulesColonnesCoursEssai, LignesQuiDessinentEtEnfantsEnRetrait)
     EXPECT_TRUE(CelluleColonneCours(vide, C::ColCoursMatiere, false, textes).Texte.isEmpty());
     // A line that does not carry the course's values (a later block) prints only its own.
     TypeImpressionCours suite = sub;
-    suite.AvecValeurs = false;
+    suite.Ligne.reset();
     EXPECT_TRUE(CelluleColonneCours(suite, C::ColCoursMatiere, false, textes).Texte.isEmpty());
     EXPECT_EQ(CelluleColonneCours(suite, C::ColCoursProf, false, textes).Texte, suite.ParLigne.Prof);
 
@@ -252,17 +254,17 @@ TEST_F(CellulesColonnesCoursEssai, AvecRedondanceChaqueLigneImprimeLesValeursDeS
     int32_t suites = 0;
     for (int32_t r = 1; r <= table.Nombre(); ++r) {
         const TypeImpressionCours& l = table.Ligne(r);
-        if (l.Marqueur == TypeMarqueurLigneCours::LIGNE_COURS)
-            cours = l.Ligne.Numero;
+        if (l.Marqueur == TypeMarqueurLigneCours::LIGNE_COURS && l.Ligne)
+            cours = l.Ligne->Numero;
         if (l.Marqueur != TypeMarqueurLigneCours::LIGNE_COURS_SUB)
             continue;
         ++suites;
-        EXPECT_TRUE(l.AvecValeurs) << r;
-        EXPECT_EQ(l.Ligne.Numero, cours) << r;
+        ASSERT_TRUE(l.Ligne) << r;
+        EXPECT_EQ(l.Ligne->Numero, cours) << r;
     }
     EXPECT_GT(suites, 0) << "a course of several lines";
     for (const TypeImpressionCours* l : PremieresLignes(table))
         for (const C c : {C::ColCoursDuree, C::ColCoursRegroupement, C::ColCoursProfil, C::ColCoursCursus, C::ColCoursMemo})
-            EXPECT_EQ(CelluleColonneCours(*l, c, false, textes).Texte, textes.Texte(NomColonneCours(c), l->Ligne))
-                << l->Ligne.Numero << " " << NomColonneCours(c).toStdString();
+            EXPECT_EQ(CelluleColonneCours(*l, c, false, textes).Texte, textes.Texte(NomColonneCours(c), *l->Ligne))
+                << l->Ligne->Numero << " " << NomColonneCours(c).toStdString();
 }

@@ -27,7 +27,7 @@ public:
     void RemplirDetails(TypeImpressionCours& ALigne, bool APremierBloc) override
     {
         Appels.push_back(APremierBloc);
-        ALigne.AvecValeurs = true;
+        ALigne.Ligne = std::make_shared<TypeAffichageListeCours>();
     }
     uint32_t CouleurEtat() override { return 0x0000FF; }
     QString TexteDebut(const TypeDomaine& ASemaines) override
@@ -87,7 +87,7 @@ TEST(ConstructeurLignesCours, TroisProfesseursEtUneSalleUtiliseeDeuxFois)
             EXPECT_EQ(r.Table.Ligne(i).TabColFontCouleur[3], 0x0000FFu);
         }
         EXPECT_TRUE(r.Table.Ligne(2).ParLigne.Salle.isEmpty());
-        EXPECT_EQ(r.Table.Ligne(2).AvecValeurs, redondance);
+        EXPECT_EQ(r.Table.Ligne(2).Ligne != nullptr, redondance);
         EXPECT_EQ(r.Details.Appels, (std::vector<bool>{true}));
     }
 }

@@ -62,11 +62,11 @@ TypeCelluleCours CelluleCoursObligatoire(const TypeImpressionCours& ALigne, Type
 {
     using C = TypeColonneCours;
     using A = TypeAlignementCelluleCours;
-    if (!ColonneAutoriseeCoursObligatoire(AColonne) || ALigne.Marqueur != TypeMarqueurLigneCours::LIGNE_COURS)
+    if (!ColonneAutoriseeCoursObligatoire(AColonne) || ALigne.Marqueur != TypeMarqueurLigneCours::LIGNE_COURS || !ALigne.Ligne)
         return {};
     const bool pere = ALigne.Cours == TypeFamilleLigneCours::Pere;
     const bool fils = ALigne.Cours == TypeFamilleLigneCours::Fils || ALigne.Cours == TypeFamilleLigneCours::DernierFils;
-    const TypeAffichageListeCours& L = ALigne.Ligne;
+    const TypeAffichageListeCours& L = *ALigne.Ligne;
     const auto texte = [fils](const QString& ATexte, A AAlignement = A::Gauche, bool ARetrait = false) {
         return TypeCelluleCours{ATexte, {}, AAlignement, ARetrait && fils};
     };

@@ -57,14 +57,14 @@ TEST_F(CoursObligatoiresLignes, LeParentSansJourNiEtatLEnfantSansDuree)
     EXPECT_TRUE(CelluleCoursObligatoire(parent, C::ColCoursJourHeure, false).Texte.isEmpty());
     EXPECT_TRUE(CelluleCoursObligatoire(parent, C::ColCoursEtat, false).Image.isEmpty());
     EXPECT_TRUE(CelluleCoursObligatoire(parent, C::ColCoursAppelOblig, false).Image.isEmpty());
-    ASSERT_FALSE(parent.Ligne.Duree.isEmpty());
-    EXPECT_EQ(CelluleCoursObligatoire(parent, C::ColCoursDuree, false).Texte, parent.Ligne.Duree);
+    ASSERT_FALSE(parent.Ligne->Duree.isEmpty());
+    EXPECT_EQ(CelluleCoursObligatoire(parent, C::ColCoursDuree, false).Texte, parent.Ligne->Duree);
     const TypeImpressionCours& enfant = Ligne(f.Monde.B.EPSFils1);
     ASSERT_NE(enfant.Cours, TypeFamilleLigneCours::Pere);
     ASSERT_NE(enfant.Cours, TypeFamilleLigneCours::Simple);
     EXPECT_TRUE(CelluleCoursObligatoire(enfant, C::ColCoursDuree, false).Texte.isEmpty());
-    ASSERT_FALSE(enfant.Ligne.JourHeure.isEmpty());
-    EXPECT_EQ(CelluleCoursObligatoire(enfant, C::ColCoursJourHeure, false).Texte, enfant.Ligne.JourHeure);
+    ASSERT_FALSE(enfant.Ligne->JourHeure.isEmpty());
+    EXPECT_EQ(CelluleCoursObligatoire(enfant, C::ColCoursJourHeure, false).Texte, enfant.Ligne->JourHeure);
     EXPECT_EQ(CelluleCoursObligatoire(enfant, C::ColCoursEtat, false).Image, NomImageEtatImprime(enfant.EtatCours));
     EXPECT_TRUE(CelluleCoursObligatoire(enfant, C::ColCoursEtat, true).Image.isEmpty());
     EXPECT_EQ(CelluleCoursObligatoire(enfant, C::ColCoursAppelOblig, false).Image, QStringLiteral("CocheVerte"));
@@ -82,7 +82,7 @@ TEST_F(CoursObligatoiresLignes, ColonnesOffertesEtTextesImprimes)
                       C::ColCoursCreateur, C::ColCoursCursus}) {
         EXPECT_TRUE(ColonneAutoriseeCoursObligatoire(c)) << int(c);
         const QString texte = CelluleCoursObligatoire(simple, c, false).Texte;
-        EXPECT_EQ(texte, f.Textes().Texte(NomColonneCours(c), simple.Ligne)) << int(c);
+        EXPECT_EQ(texte, f.Textes().Texte(NomColonneCours(c), *simple.Ligne)) << int(c);
         dits += texte.isEmpty() ? 0 : 1;
     }
     EXPECT_GE(dits, 2) << "the course's period and class at least";

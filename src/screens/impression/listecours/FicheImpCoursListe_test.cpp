@@ -299,14 +299,15 @@ TEST_F(FicheImpCoursListeEssai, SiteEtAccesProtegeEtPaletteSurUnePageDeTroisCour
         l.Marqueur = M::LIGNE_COURS;
         l.Cours = AFamille;
         // The course's row, whose subject and owner the course list's columns say.
-        l.AvecValeurs = true;
-        l.Ligne.Numero = 1;
-        l.Ligne.ParenteCours = AFamille == F::Pere ? TypeParenteCours::CoursPere : TypeParenteCours::CoursSimple;
-        l.Ligne.NomMatiere = QString::fromUtf8(AMatiere);
+        auto rangee = std::make_shared<TypeAffichageListeCours>();
+        rangee->Numero = 1;
+        rangee->ParenteCours = AFamille == F::Pere ? TypeParenteCours::CoursPere : TypeParenteCours::CoursSimple;
+        rangee->NomMatiere = QString::fromUtf8(AMatiere);
         l.StrNomSite = QString::fromUtf8(ASite);
         l.CouleurSite = ACouleurSite;
         l.BCouleurSite = ACouleurSite != CouleurBlancheCours;
-        l.Ligne.NomProprietaire = QString::fromUtf8(AProprietaire);
+        rangee->NomProprietaire = QString::fromUtf8(AProprietaire);
+        l.Ligne = rangee;
         l.TabColFondCouleur.fill(CouleurBlancheCours);
         l.TabColFontCouleur.fill(CouleurNoireCours);
         l.TabColFondCouleur[size_t(C::ColCoursCouleur)] = 0x0099CCFF;

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace orv {
 
@@ -53,10 +54,9 @@ struct TypeImpressionCours
 {
     uint32_t NumeroLigne = 0;
     TypeMarqueurLigneCours Marqueur = TypeMarqueurLigneCours::VIDE;
-    // The course's display row, on a line that prints the course's values (AvecValeurs: a block
-    // starting the course or a page, every line with redundancy).
-    TypeAffichageListeCours Ligne;
-    bool AvecValeurs = false;
+    // The course's display row, on a line that prints the course's values (a block starting the
+    // course or a page, every line with redundancy), shared by those lines; null on the others.
+    std::shared_ptr<const TypeAffichageListeCours> Ligne;
     // A cumul heading's text.
     QString Intitule;
     TypeParLigneCours ParLigne;

@@ -12,7 +12,7 @@ class TRemplisseurEssaiMiseEnPage : public IRemplisseurBlocCours
 public:
     void RemplirPremiereLigne(TypeImpressionCours& ALigne, int32_t AIndice) override
     {
-        ALigne.AvecValeurs = true;
+        ALigne.Ligne = std::make_shared<TypeAffichageListeCours>();
         ALigne.ParLigne.Prof = QStringLiteral("P%1").arg(AIndice);
         ALigne.ParLigne.Salle = AIndice == 1 ? QStringLiteral("S1") : QString();
         ALigne.Cours = TypeFamilleLigneCours::Pere;
@@ -55,7 +55,7 @@ TEST(MiseEnPageBlocCours, TroisProfesseursUneSalleAvecEtSansRedondance)
             EXPECT_EQ(l.Marqueur, TypeMarqueurLigneCours::LIGNE_COURS_SUB);
             EXPECT_EQ(l.ParLigne.Prof, QStringLiteral("P%1").arg(i));
             EXPECT_TRUE(l.ParLigne.Salle.isEmpty()) << redondance;
-            EXPECT_EQ(l.AvecValeurs, redondance);
+            EXPECT_EQ(l.Ligne != nullptr, redondance);
             EXPECT_EQ(l.Cours, TypeFamilleLigneCours::Simple);
             EXPECT_EQ(l.TraitCours, 15);
         }
@@ -97,7 +97,7 @@ TEST(MiseEnPageBlocCours, BlocDeplaceOuCoupeEnFinDePage)
         const TypeImpressionCours& reprise = table.Ligne(41);
         EXPECT_EQ(reprise.Marqueur, TypeMarqueurLigneCours::LIGNE_COURS);
         EXPECT_EQ(reprise.NbMaxRessources, 5);
-        EXPECT_TRUE(reprise.AvecValeurs);
+        EXPECT_NE(reprise.Ligne, nullptr);
         EXPECT_EQ(reprise.ParLigne.Prof, QStringLiteral("P41"));
         EXPECT_EQ(table.Ligne(45).Marqueur, TypeMarqueurLigneCours::LIGNE_COURS_SUB);
         EXPECT_TRUE(table.Ligne(45).BEstDerniereLigneSub);

@@ -67,7 +67,7 @@ public:
     uint32_t CouleurEtat() override;
     QString TexteDebut(const TypeDomaine& ASemaines) override
     {
-        return FSource.FBase.RequetesVisuCours()->StrDebutDateDuCours(Source->Ligne.Numero, ASemaines);
+        return FSource.FBase.RequetesVisuCours()->StrDebutDateDuCours(Source->Ligne->Numero, ASemaines);
     }
     QString TexteDateSemaine(uint32_t ASemaine) override;
 
@@ -80,7 +80,7 @@ private:
 uint32_t TSourceLignesCoursAffichage::TDetails::CouleurEtat()
 {
     // The course list's state colours (0x00BBGGRR).
-    switch (Source->Ligne.Cours.Etat) {
+    switch (Source->Ligne->Cours.Etat) {
     case TypeEtatCours::EnEchec: return 0x000000C0;
     case TypeEtatCours::APoser: return 0x00C08000;
     case TypeEtatCours::NonPlacable: return 0x00808080;
@@ -95,7 +95,7 @@ QString TSourceLignesCoursAffichage::TDetails::TexteDateSemaine(uint32_t ASemain
     const TParametresTemps* temps = FSource.FBase.ParametresTemps();
     if (!temps || temps->PlacesParJour() == 0)
         return {};
-    const int32_t jourGrille = int32_t(Source->Ligne.Cours.Place / temps->PlacesParJour());
+    const int32_t jourGrille = int32_t(Source->Ligne->Cours.Place / temps->PlacesParJour());
     const TypeJourOV jour = temps->JoursOuvres().IJourDansLaGrilleEnIJourOV(jourGrille);
     const TypeJourOV premier = TJourOV::JourOVDuJourDeDate(temps->PremiereDate());
     const int32_t decalage = (int32_t(jour) - int32_t(premier) + 7) % 7;
@@ -107,7 +107,7 @@ QString TSourceLignesCoursAffichage::TDetails::TexteDateSemaine(uint32_t ASemain
 
 void TSourceLignesCoursAffichage::TDetails::RemplirSite(TypeImpressionCours& ALigne, F AFamille) const
 {
-    const TypeAffichageListeCours& L = Source->Ligne;
+    const TypeAffichageListeCours& L = *Source->Ligne;
     if (!FSource.FReglages.Colonnes.Contient(C::ColCoursSite))
         return;
     TBaseXiOV& base = FSource.FBase;
@@ -141,7 +141,7 @@ void TSourceLignesCoursAffichage::TDetails::RemplirSite(TypeImpressionCours& ALi
 
 void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& ALigne, bool APremierBloc)
 {
-    const TypeAffichageListeCours& L = Source->Ligne;
+    const TypeAffichageListeCours& L = *Source->Ligne;
     const TypeCours& c = L.Cours;
     const TypeReglagesSourceLignesCours& r = FSource.FReglages;
     const bool couleur = !r.NoirEtBlanc;
@@ -150,8 +150,7 @@ void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& 
     (void)APremierBloc;
 
     // The course's values: the texts the course list's columns say of its row.
-    ALigne.Ligne = L;
-    ALigne.AvecValeurs = true;
+    ALigne.Ligne = Source->Ligne;
 
     if (famille != F::Simple)
         ALigne.TabColFondCouleur[I(C::ColCoursDuree)] = CouleurCompactabilite(c.Compactabilite);
@@ -237,7 +236,7 @@ std::vector<TypeElementListeCours> TSourceLignesCoursAffichage::Elements()
             continue;
         const bool fils = ligne.Numero != 0 && ligne.ParenteCours == TypeParenteCours::CoursFils;
         // The last child is the one no child of the same parent follows.
-        if (filsPrecedent && !(fils && ligne.FNumeroPere == filsPrecedent->Ligne.FNumeroPere))
+        if (filsPrecedent && !(fils && ligne.FNumeroPere == filsPrecedent->Ligne->FNumeroPere))
             filsPrecedent->DernierFils = true;
         filsPrecedent = nullptr;
         if (ligne.FNiveauCumul == NiveauEnteteRubrique || ligne.Numero == 0) {
@@ -246,7 +245,7 @@ std::vector<TypeElementListeCours> TSourceLignesCoursAffichage::Elements()
         }
         elements.push_back({false, {}, ligne.Numero});
         TypeLigneSource& source = FLignes[ligne.Numero];
-        source.Ligne = std::move(ligne);
+        source.Ligne = std::make_shared<const TypeAffichageListeCours>(std::move(ligne));
         if (fils)
             filsPrecedent = &source;
     }
@@ -261,7 +260,7 @@ TypeCoursLignesImpression TSourceLignesCoursAffichage::Cours(uint32_t ANumero)
     const auto it = FLignes.find(ANumero);
     if (it == FLignes.end())
         return r;
-    const TypeAffichageListeCours& L = it->second.Ligne;
+    const TypeAffichageListeCours& L = *it->second.Ligne;
     const TypeCours& c = L.Cours;
     r.Famille = FamilleDe(L.ParenteCours);
     r.DernierFils = it->second.DernierFils;
@@ -323,7 +322,7 @@ void TSourceLignesCoursAffichage::RemplirLigneUnique(TypeImpressionCours& ALigne
 {
     IDetailsLignesCours& details = Details(ANumero);
     const TypeLigneSource& source = *FDetails->Source;
-    const TypeAffichageListeCours& L = source.Ligne;
+    const TypeAffichageListeCours& L = *source.Ligne;
     ALigne.Marqueur = TypeMarqueurLigneCours::LIGNE_COURS;
     ALigne.NbMaxRessources = 1;
     ALigne.TraitCours = CadreFerme;
@@ -341,7 +340,7 @@ void TSourceLignesCoursAffichage::RemplirLigneUnique(TypeImpressionCours& ALigne
 IDetailsLignesCours& TSourceLignesCoursAffichage::Details(uint32_t ANumero)
 {
     const auto it = FLignes.find(ANumero);
-    static const TypeLigneSource vide{};
+    static const TypeLigneSource vide{std::make_shared<const TypeAffichageListeCours>(), false};
     FDetails->Source = it == FLignes.end() ? &vide : &it->second;
     return *FDetails;
 }

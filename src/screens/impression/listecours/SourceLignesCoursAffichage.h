@@ -62,7 +62,8 @@ private:
     class TDetails;
     struct TypeLigneSource
     {
-        TypeAffichageListeCours Ligne;
+        // Shared by the course's lines that print its values.
+        std::shared_ptr<const TypeAffichageListeCours> Ligne;
         bool DernierFils = false;
     };
 

@@ -49,7 +49,8 @@ public:
     static const TypeImpressionCours* PremiereLigne(const TTableImpressionCours& ATable, uint32_t ACours)
     {
         for (int32_t r = 1; r <= ATable.Nombre(); ++r)
-            if (ATable.Ligne(r).Marqueur == TypeMarqueurLigneCours::LIGNE_COURS && ATable.Ligne(r).Ligne.Numero == ACours)
+            if (ATable.Ligne(r).Marqueur == TypeMarqueurLigneCours::LIGNE_COURS && ATable.Ligne(r).Ligne &&
+                ATable.Ligne(r).Ligne->Numero == ACours)
                 return &ATable.Ligne(r);
         return nullptr;
     }
