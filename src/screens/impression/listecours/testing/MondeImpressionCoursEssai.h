@@ -13,20 +13,20 @@
 // Threads: one thread, the test's.
 
 #include "business/relations/AccesUtilisateur.h"
+#include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/listes/TrisImpression.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "printing/testing/CiblesEssai.h"
 #include "printing/testing/ImprimanteEssai.h"
-#include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/testing/MondeListeCoursEssai.h"
-#include "users/parametres/InfosListes.h"
 #include "screens/impression/listecours/MondeImpressionCours.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
+#include "users/parametres/InfosListes.h"
 
 #include <utility>
 #include <vector>
