@@ -18,6 +18,12 @@
 //   x5.0, exponent 1.19; before the mend 102, 181, 224 us, exponent 1.27); by session 145, 168,
 //   200 us (exponent 1.11). The base itself grows with the courses (more resources, longer
 //   indexes), which the synthetic set does not.
+// The lines of a course then came to share its display row, whose cells the course list's columns
+// say, instead of each holding its own texts: a row of 608 bytes (1,184 before). Same machine, the
+// change measured right after the tree before it: synthetic plain 1.1, 1.4, 1.8 us a course (before
+// 2.3, 2.6, 2.9); by period 3.1, 4.4, 4.7 (6.0, 9.2, 8.7); by session 26, 29, 44 (42, 49, 71);
+// generated base plain 51, 67, 87 (56, 68, 88); by period 83, 110, 135 (103, 130, 171); by session
+// 162, 177, 206 (184, 204, 258).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_impression_liste_cours.
 
@@ -51,10 +57,14 @@ TypeDomaine SemainesBancCours(uint32_t ADebut, uint32_t AFin)
 class TDetailsBancCours : public IDetailsLignesCours
 {
 public:
-    void RemplirDetails(TypeImpressionCours& ALigne, bool) override { ALigne.StrMatiere = QStringLiteral("Matière"); }
+    void RemplirDetails(TypeImpressionCours& ALigne, bool) override { ALigne.Ligne = FLigne; }
     uint32_t CouleurEtat() override { return 0; }
     QString TexteDebut(const TypeDomaine& ASemaines) override { return QString::number(ASemaines.PremiereSemaine()); }
     QString TexteDateSemaine(uint32_t ASemaine) override { return QString::number(ASemaine); }
+
+private:
+    // The course's row every course shares.
+    std::shared_ptr<const TypeAffichageListeCours> FLigne = std::make_shared<TypeAffichageListeCours>();
 };
 
 std::vector<TypeCoursLignesImpression> CoursBanc(int64_t ANombre)

@@ -4,9 +4,9 @@
 // "Imprimer" opens the print dialog, whose printed columns are the list's shown ones in its order
 // (the hidden one not printed, the columns the print cannot do without kept), and the PDF written
 // by clicks reads the titles in that order; for a kind whose print reads its cells through the
-// list's columns, the cells of the list's first resource row in the moved column and the one the
-// print cannot do without read back on paper as the list says them. One case per kind whose
-// print follows its list.
+// list's columns (every kind here), the cells of the list's first resource row in the moved column
+// and the one the print cannot do without read back on paper as the list says them. One case per
+// kind whose print follows its list.
 
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 #include "app/demarrage/testing/RegroupementsProgrammeEssai.h"
@@ -213,6 +213,18 @@ std::vector<qsizetype> PlacesDesTitres(const QString& ATexte, const std::vector<
     return {};
 }
 
+// A cell's text read back on paper: whole, or by its first letters (four at least) and the point
+// the print ends it with where it does not fit its column.
+bool CelluleLue(const QString& ATexte, const QString& ACellule)
+{
+    if (ATexte.contains(ACellule))
+        return true;
+    for (qsizetype n = ACellule.size() - 1; n >= 4; --n)
+        if (ATexte.contains(ACellule.left(n) + u'.'))
+            return true;
+    return false;
+}
+
 } // namespace
 
 TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLaListeALEcran)
@@ -261,7 +273,7 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
              return ImprimerGenre<TFicheImpParentListe, TFicheListeParents>(P, D, "ABSENCES.PARENTS", C);
          }},
         {"courses", std::nullopt, nullptr, L::ListeAffichageCours, L::ListeImpressionCours, QStringLiteral("ColCoursProf"),
-         QStringLiteral("ColCoursClasse"), QStringLiteral("ColCoursDuree"), false, false,
+         QStringLiteral("ColCoursClasse"), QStringLiteral("ColCoursDuree"), false, true,
          [](test::TProgrammeSurBaseEssai& P, const QString& D, const TCasGenre& C) {
              return ImprimerGenre<TFicheImpCoursListe, TFicheListeCours2>(P, D, "PLANNINGS.COURS.LISTE", C);
          }},
@@ -318,7 +330,7 @@ TEST(ImpressionColonnesListeEcranBaseOuverte, LesColonnesImprimeesSontCellesDeLa
         if (c.CellulesDeLaListe) {
             EXPECT_FALSE(lu.Cellules.isEmpty());
             for (const QString& texte : lu.Cellules)
-                EXPECT_TRUE(lu.Texte.contains(texte)) << texte.toStdString() << " in " << lu.Texte.toStdString();
+                EXPECT_TRUE(CelluleLue(lu.Texte, texte)) << texte.toStdString() << " in " << lu.Texte.toStdString();
         }
         if (!c.TitresLus)
             continue;

@@ -1,5 +1,10 @@
 #include "screens/impression/listecours/CellulesColonnesCours.h"
 
+#include "controls/socle/Canevas.h"
+
+#include <algorithm>
+#include <optional>
+
 namespace orv {
 
 namespace {
@@ -7,9 +12,37 @@ namespace {
 using C = TypeColonneCours;
 using A = TypeAlignementCelluleCours;
 
-TypeCelluleCours Texte(const QString& ATexte, A AAlignement, bool ARetrait = false)
+// What the paper sets itself, apart from the course list's columns:
+// the columns one resource or period a line, where the list gathers them in one cell;
+constexpr C KColonnesParLigneCours[] = {C::ColCoursPeriode, C::ColCoursProf, C::ColCoursClasse, C::ColCoursSalle};
+// the alignments of the figures, the day and hour and the family, at the right on paper;
+constexpr struct
 {
-    return {ATexte, {}, AAlignement, ARetrait};
+    C Colonne;
+    A Alignement;
+} KAlignementsPapierCours[] = {
+    {C::ColCoursDureePlaceeSurPeriode, A::Droite}, {C::ColCoursDureeAnnuelle, A::Droite}, {C::ColCoursJourHeure, A::Droite},
+    {C::ColCoursFamille, A::Droite},               {C::ColCoursEff, A::Droite},           {C::ColCoursEffCalcule, A::Droite},
+    {C::ColCoursPond, A::Droite},                  {C::ColCoursPondT2, A::Droite},
+};
+// the columns whose texts a child's line starts further right.
+constexpr C KColonnesRetraitFilsCours[] = {C::ColCoursMatiere,          C::ColCoursProf,      C::ColCoursClasse,
+                                           C::ColCoursSalle,            C::ColCoursCreateur,  C::ColCoursDernierModifiant,
+                                           C::ColCoursDateModif,        C::ColCoursDerniereModif};
+
+template <size_t N>
+bool Parmi(const C (&AColonnes)[N], C AColonne)
+{
+    return std::find(std::begin(AColonnes), std::end(AColonnes), AColonne) != std::end(AColonnes);
+}
+
+A AlignementDeFormat(uint32_t AFormat)
+{
+    if (AFormat & DT_RIGHT)
+        return A::Droite;
+    if (AFormat & DT_CENTER)
+        return A::Centre;
+    return A::Gauche;
 }
 
 TypeCelluleCours Image(const QString& AImage)
@@ -17,16 +50,95 @@ TypeCelluleCours Image(const QString& AImage)
     return {{}, AImage, A::Centre, false};
 }
 
+TypeCelluleCours ImageSi(bool AAvec, const QString& AImage)
+{
+    return AAvec ? Image(AImage) : TypeCelluleCours{};
+}
+
 bool EstFils(const TypeImpressionCours& ALigne)
 {
     return ALigne.Cours == TypeFamilleLigneCours::Fils || ALigne.Cours == TypeFamilleLigneCours::DernierFils;
 }
 
+QString TexteParLigne(const TypeParLigneCours& ALigne, C AColonne)
+{
+    switch (AColonne) {
+    case C::ColCoursPeriode: return ALigne.Periode;
+    case C::ColCoursProf: return ALigne.Prof;
+    case C::ColCoursClasse: return ALigne.Classe;
+    case C::ColCoursSalle: return ALigne.Salle;
+    default: break;
+    }
+    return {};
+}
+
+// The paper's own text of a course's value (on a line that has its row), where it is not the list's: the computed head-count
+// once on a parent's line ("-" for none), the year's start not repeated by a detailed course's
+// middle or last block, the black-and-white words of the pictures, the mark before the owner.
+// Null where the list's text prints.
+std::optional<QString> TextePapier(const TypeImpressionCours& L, C AColonne, bool ANoirEtBlanc)
+{
+    const TypeAffichageListeCours& R = *L.Ligne;
+    switch (AColonne) {
+    case C::ColCoursEffCalcule:
+        if (R.ParenteCours == TypeParenteCours::CoursFils)
+            return QString();
+        return R.ValeurEffCalcule == 0 ? QStringLiteral("-") : R.EffectifCalcule;
+    case C::ColCoursPeriodeAnnuelle:
+        if (L.TraitCours == CadreOuvert || L.TraitCours == CadreOuvertEnHaut)
+            return QString();
+        break;
+    case C::ColCoursFractionnement:
+    case C::ColCoursEtat:
+        if (ANoirEtBlanc)
+            return AColonne == C::ColCoursEtat ? L.StrEtat : L.StrFractionnement;
+        break;
+    case C::ColCoursSite: return L.StrNomSite;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+// The picture a column draws in colour instead of a text (empty: none in this cell); null for a
+// column of texts.
+std::optional<TypeCelluleCours> ImagePapier(const TypeImpressionCours& L, C AColonne)
+{
+    const TypeAffichageListeCours& R = *L.Ligne;
+    switch (AColonne) {
+    case C::ColCoursFractionnement:
+        return ImageSi(L.BMotifFractionnement,
+                       L.BFractionnementFixe ? QStringLiteral("CoursFixe") : QStringLiteral("CoursVariable"));
+    case C::ColCoursEtat: return ImageSi(L.BMotifEtat, NomImageEtatImprime(L.EtatCours));
+    case C::ColCoursDemandeReservation: return ImageSi(R.LieADemandeReservation, QStringLiteral("ReservationSalle"));
+    case C::ColCoursStatusExportLumerel: return ImageSi(!L.StrImgExportLumerel.isEmpty(), L.StrImgExportLumerel);
+    case C::ColCoursRespecterPause: return ImageSi(R.Cours.RespecterPauses, QStringLiteral("CocheVerte"));
+    case C::ColCoursAppelOblig: return ImageSi(R.Cours.AppelOblig, QStringLiteral("CocheVerte"));
+    default: break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-bool EstColonneRessourceCours(TypeColonneCours AColonne)
+QString NomColonneCours(TypeColonneCours AColonne)
 {
-    return AColonne == C::ColCoursProf || AColonne == C::ColCoursClasse || AColonne == C::ColCoursSalle;
+    const size_t i = size_t(AColonne);
+    return i < size_t(TColonnesCours::Nombre) ? QString::fromLatin1(TColonnesCours::Noms[i]) : QString();
+}
+
+uint32_t FormatCelluleCours(TypeAlignementCelluleCours AAlignement)
+{
+    switch (AAlignement) {
+    case A::Centre: return DT_CENTER | DT_VCENTER;
+    case A::Droite: return DT_RIGHT | DT_VCENTER;
+    case A::Gauche: break;
+    }
+    return DT_LEFT | DT_VCENTER;
+}
+
+bool EstColonneParLigneCours(TypeColonneCours AColonne)
+{
+    return Parmi(KColonnesParLigneCours, AColonne);
 }
 
 bool ValeurDessinee(const TypeImpressionCours& ALigne, TypeColonneCours AColonne, bool AAvecRedondance)
@@ -37,7 +149,7 @@ bool ValeurDessinee(const TypeImpressionCours& ALigne, TypeColonneCours AColonne
     case TypeMarqueurLigneCours::LIGNE_COURS_SUB:
         if (AColonne == C::ColCoursDemandeReservation || AColonne == C::ColCoursStatusExportLumerel)
             return false;
-        return AAvecRedondance || AColonne == C::ColCoursPeriode || EstColonneRessourceCours(AColonne);
+        return AAvecRedondance || EstColonneParLigneCours(AColonne);
     case TypeMarqueurLigneCours::VIDE:
     case TypeMarqueurLigneCours::LIGNE_CUMUL:
         break;
@@ -74,70 +186,39 @@ bool AvecSigneCapaciteSalle(const TypeImpressionCours& ALigne, bool AAvecSigneCa
     return AAvecSigneCapacite && ALigne.BImpSignePbCapacite;
 }
 
-TypeCelluleCours CelluleColonneCours(const TypeImpressionCours& ALigne, TypeColonneCours AColonne, bool ANoirEtBlanc)
+TypeCelluleCours CelluleColonneCours(const TypeImpressionCours& L, TypeColonneCours AColonne, bool ANoirEtBlanc,
+                                     const TTextesColonnesCours& ATextes)
 {
-    if (ALigne.Marqueur != TypeMarqueurLigneCours::LIGNE_COURS && ALigne.Marqueur != TypeMarqueurLigneCours::LIGNE_COURS_SUB)
+    if (L.Marqueur != TypeMarqueurLigneCours::LIGNE_COURS && L.Marqueur != TypeMarqueurLigneCours::LIGNE_COURS_SUB)
         return {};
-    const bool fils = EstFils(ALigne);
-    const TypeImpressionCours& l = ALigne;
-    switch (AColonne) {
-    case C::ColCoursBidon:
-    case C::ColCoursCouleur:
+    if (AColonne == C::ColCoursBidon || AColonne == C::ColCoursCouleur)
         return {};
-    case C::ColCoursRegroupement: return Texte(l.StrRegroupement, A::Gauche);
-    case C::ColCoursDuree: return Texte(l.StrDuree, A::Droite);
-    case C::ColCoursDureePlaceeSurPeriode: return Texte(l.StrDureePeriode, A::Droite);
-    case C::ColCoursDureeAnnuelle: return Texte(l.StrDureeAnnuelle, A::Droite);
-    case C::ColCoursPeriode: return Texte(l.StrPeriode, A::Gauche);
-    case C::ColCoursPeriodeAnnuelle:
-        // A middle or last block of a detailed course does not repeat the year's start.
-        if (l.TraitCours == CadreOuvert || l.TraitCours == CadreOuvertEnHaut)
-            return {};
-        return Texte(l.StrPeriodeAnnuelle, A::Gauche);
-    case C::ColCoursJourHeure: return Texte(l.StrJourHeure, A::Droite);
-    case C::ColCoursFractionnement:
-        if (ANoirEtBlanc)
-            return Texte(l.StrFractionnement, A::Centre);
-        if (!l.BMotifFractionnement)
-            return {};
-        return Image(l.BFractionnementFixe ? QStringLiteral("CoursFixe") : QStringLiteral("CoursVariable"));
-    case C::ColCoursMobile: return Texte(l.StrMobile, A::Centre);
-    case C::ColCoursNbSeance: return Texte(l.StrNbSeance, A::Droite);
-    case C::ColCoursEtat:
-        if (ANoirEtBlanc)
-            return Texte(l.StrEtat, A::Centre);
-        return l.BMotifEtat ? Image(NomImageEtatImprime(l.EtatCours)) : TypeCelluleCours{};
-    case C::ColCoursTypologie: return Texte(l.StrTypologie, A::Gauche);
-    case C::ColCoursFamille: return Texte(l.StrFamille, A::Droite);
-    case C::ColCoursMatiere: return Texte(l.StrMatiere, A::Gauche, fils);
-    case C::ColCoursProf: return Texte(l.StrProf, A::Gauche, fils);
-    case C::ColCoursClasse: return Texte(l.StrClasse, A::Gauche, fils);
-    case C::ColCoursSalle: return Texte(l.StrSalle, A::Gauche, fils);
-    case C::ColCoursSite: return Texte(l.StrNomSite, A::Gauche);
-    case C::ColCoursEff: return Texte(l.StrEff, A::Droite);
-    case C::ColCoursEffCalcule: return Texte(l.StrEffCalcule, A::Droite);
-    case C::ColCoursPond: return Texte(l.StrPond, A::Droite);
-    case C::ColCoursPondT2: return Texte(l.StrPondT2, A::Droite);
-    case C::ColCoursProprietaire:
-        if (fils)
-            return {};
-        return Texte(ANoirEtBlanc && l.BAccesProtege ? MarqueAccesProtegeNoirEtBlanc(l) + QLatin1Char(' ') + l.StrProprietaire
-                                                     : l.StrProprietaire,
-                     A::Gauche);
-    case C::ColCoursProfil: return Texte(l.StrProfil, A::Gauche);
-    case C::ColCoursMemo: return Texte(l.StrMemo, A::Gauche);
-    case C::ColCoursDemandeReservation: return l.StrImgDemandeReservation.isEmpty() ? TypeCelluleCours{} : Image(l.StrImgDemandeReservation);
-    case C::ColCoursStatusExportLumerel: return l.StrImgExportLumerel.isEmpty() ? TypeCelluleCours{} : Image(l.StrImgExportLumerel);
-    case C::ColCoursCreateur: return Texte(l.StrCreateur, A::Gauche, fils);
-    case C::ColCoursDernierModifiant: return Texte(l.StrDernierModifiant, A::Gauche, fils);
-    case C::ColCoursDateModif: return Texte(l.StrDateModif, A::Gauche, fils);
-    case C::ColCoursDerniereModif: return Texte(l.StrDerniereModif, A::Gauche, fils);
-    case C::ColCoursRespecterPause: return l.BPause ? Image(QStringLiteral("CocheVerte")) : TypeCelluleCours{};
-    case C::ColCoursNbSeancesPlacables: return Texte(l.StrNbSeancesPlacables, A::Droite);
-    case C::ColCoursAppelOblig: return l.PresOblig ? Image(QStringLiteral("CocheVerte")) : TypeCelluleCours{};
-    case C::ColCoursCursus: return Texte(l.StrCursus, A::Gauche);
+    const QString nom = NomColonneCours(AColonne);
+    TypeCelluleCours cellule;
+    cellule.Alignement = AlignementDeFormat(ATextes.Format(nom));
+    for (const auto& a : KAlignementsPapierCours)
+        if (a.Colonne == AColonne)
+            cellule.Alignement = a.Alignement;
+    cellule.Retrait = EstFils(L) && Parmi(KColonnesRetraitFilsCours, AColonne);
+    if (EstColonneParLigneCours(AColonne)) {
+        cellule.Texte = TexteParLigne(L.ParLigne, AColonne);
+        return cellule;
     }
-    return {};
+    if (!L.Ligne)
+        return cellule;
+    if (!ANoirEtBlanc)
+        if (const std::optional<TypeCelluleCours> image = ImagePapier(L, AColonne))
+            return *image;
+    if (const std::optional<QString> texte = TextePapier(L, AColonne, ANoirEtBlanc)) {
+        cellule.Texte = *texte;
+        if (AColonne == C::ColCoursFractionnement || AColonne == C::ColCoursEtat)
+            cellule.Alignement = A::Centre;
+        return cellule;
+    }
+    cellule.Texte = ATextes.Texte(nom, *L.Ligne);
+    if (AColonne == C::ColCoursProprietaire && ANoirEtBlanc && L.BAccesProtege && !EstFils(L))
+        cellule.Texte = MarqueAccesProtegeNoirEtBlanc(L) + QLatin1Char(' ') + cellule.Texte;
+    return cellule;
 }
 
 } // namespace orv

@@ -1,15 +1,22 @@
 #pragma once
-// What each printed column of the course list writes in a row's cell: its text or picture,
-// its alignment, whether a child's text is indented and whether the column lists one resource
-// a line; which lines draw a value (the first line of a block, every line for the period and
-// resource columns or with redundancy); the state and fractioning pictures, written out on a
-// black-and-white printer; the protected-access mark and the rooms' capacity sign.
+// What each printed column of the course list writes in a row's cell: the text and alignment
+// the course list's column on screen says for the line's course (TTextesColonnesListeEcran),
+// but where the paper sets them itself, each kind of difference named once in the source (its
+// tables of the per-line columns and of the paper's alignments, its switches of the paper's own
+// texts and pictures): the columns of one resource or period a line, the alignments of the
+// figures, the day and hour and the family, the computed head-count, the year's start on a
+// detailed course's later blocks, the pictures and their black-and-white words, the site's name,
+// the protected-access mark; whether a child's
+// text is indented; which lines draw a value (the first line of a block, every line for the
+// period and resource columns or with redundancy); the rooms' capacity sign.
 //
-//   const TypeCelluleCours c = CelluleColonneCours(ligne, TypeColonneCours::ColCoursEtat, noirEtBlanc);
+//   const TTextesColonnesCours textes(monde.ListeEcran());
+//   const TypeCelluleCours c = CelluleColonneCours(ligne, TypeColonneCours::ColCoursEtat, noirEtBlanc, textes);
 //   if (!c.Image.isEmpty()) DessinerImage(c.Image, ...); else EcrireTexte(c.Texte, c.Alignement, ...);
 //
 // Threads: any.
 
+#include "screens/impression/ficheliste/TextesColonnesListeEcran.h"
 #include "screens/impression/listecours/LignesImpressionCours.h"
 
 #include <QString>
@@ -30,11 +37,20 @@ struct TypeCelluleCours
     bool Retrait = false;
 };
 
+// The course list's columns on screen, which say the texts of any course row.
+using TTextesColonnesCours = TTextesColonnesListeEcran<TypeAffichageListeCours>;
+
+// The stored name of a course column.
+QString NomColonneCours(TypeColonneCours AColonne);
 // The cell of a course line (LIGNE_COURS or LIGNE_COURS_SUB); empty for another line, for the
-// dummy column and the colour column (a background only).
-TypeCelluleCours CelluleColonneCours(const TypeImpressionCours& ALigne, TypeColonneCours AColonne, bool ANoirEtBlanc);
-// The teacher, class and room columns: one resource a line.
-bool EstColonneRessourceCours(TypeColonneCours AColonne);
+// dummy column and the colour column (a background only). A course's values on a line that
+// carries them only; the line's own teacher, class, room and period on every line.
+TypeCelluleCours CelluleColonneCours(const TypeImpressionCours& ALigne, TypeColonneCours AColonne, bool ANoirEtBlanc,
+                                     const TTextesColonnesCours& ATextes);
+// The canvas's text format of a cell's alignment, centred on the line's height.
+uint32_t FormatCelluleCours(TypeAlignementCelluleCours AAlignement);
+// The period and resource columns: each line prints its own.
+bool EstColonneParLigneCours(TypeColonneCours AColonne);
 // A value is drawn on a block's first line, on every line of the period and resource columns,
 // and on every line with redundancy; pictures of booking requests and export status on first
 // lines only; nothing on a blank line.

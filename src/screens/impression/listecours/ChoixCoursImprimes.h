@@ -6,7 +6,7 @@
 // child's line.
 //
 //   auto cours = ChoisirCoursImprimes(donnees, options.EtatsCoursImprimes, etat, pere);
-//   if (ValeurSurLaLigne(ligne.Cours, tousLesFilsPartagent)) ligne.StrDuree = ...;
+//   if (ValeurSurLaLigne(ligne.Cours, tousLesFilsPartagent)) RemplirSite(ligne);
 //
 // Threads: any.
 

@@ -62,7 +62,7 @@ public:
             Details->RemplirDetails(ALigne, PremierBloc);
         Famille(ALigne);
         if (Cours->AvecPeriode)
-            ALigne.StrPeriode = TextePeriode(AIndice);
+            ALigne.ParLigne.Periode = TextePeriode(AIndice);
         Ressources(ALigne, AIndice);
     }
     void RemplirLigneSuivante(TypeImpressionCours& ALigne, int32_t AIndice) override
@@ -70,7 +70,7 @@ public:
         Famille(ALigne);
         if (PeriodesParSeance && Cours->Famille != TypeFamilleLigneCours::Pere
             && TConstructeurLignesCours::EstDate(*Cours) && !TConstructeurLignesCours::EstMobileNonPlace(*Cours))
-            ALigne.StrPeriode = TextePeriode(AIndice);
+            ALigne.ParLigne.Periode = TextePeriode(AIndice);
         Ressources(ALigne, AIndice);
     }
 
@@ -95,9 +95,9 @@ private:
     }
     void Ressources(TypeImpressionCours& ALigne, int32_t AIndice) const
     {
-        ALigne.StrProf = Nieme(Profs, AIndice);
-        ALigne.StrClasse = Nieme(Classes, AIndice);
-        ALigne.StrSalle = Nieme(Salles, AIndice);
+        ALigne.ParLigne.Prof = Nieme(Profs, AIndice);
+        ALigne.ParLigne.Classe = Nieme(Classes, AIndice);
+        ALigne.ParLigne.Salle = Nieme(Salles, AIndice);
     }
     QString TextePeriode(int32_t AIndice) const
     {

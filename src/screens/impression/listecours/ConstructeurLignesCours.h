@@ -44,13 +44,14 @@ struct TypeCoursLignesImpression
     bool AvecProfs = true, AvecClasses = true, AvecSalles = true, AvecPeriode = true;
 };
 
-// The texts of a course only its owner knows (its details, the start date of its weeks).
+// What only the course's owner knows of it: its display row and the paper's own details, the
+// start date of its weeks.
 class IDetailsLignesCours
 {
 public:
     virtual ~IDetailsLignesCours() = default;
-    // The course's details on a first line framed 15 or 13: the first block's, or a later
-    // block's starting a page.
+    // The course's display row and details on a first line framed 15 or 13: the first block's,
+    // or a later block's starting a page.
     virtual void RemplirDetails(TypeImpressionCours& ALigne, bool APremierBloc) = 0;
     // The colour of the course's state, the text colour of every column of its lines.
     virtual uint32_t CouleurEtat() = 0;

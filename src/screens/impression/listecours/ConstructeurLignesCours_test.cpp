@@ -19,7 +19,7 @@ TypeDomaine SemainesConstructeurCours(std::initializer_list<uint32_t> ASemaines)
 
 const TypeDomaine QuatreSemainesConstructeur = SemainesConstructeurCours({1, 2, 3, 4});
 
-// Details recorded: the subject on a line that carries them, dates as "S<week>".
+// Details recorded: the course's row on a line that carries it, dates as "S<week>".
 class TDetailsEssaiConstructeurCours : public IDetailsLignesCours
 {
 public:
@@ -27,7 +27,7 @@ public:
     void RemplirDetails(TypeImpressionCours& ALigne, bool APremierBloc) override
     {
         Appels.push_back(APremierBloc);
-        ALigne.StrMatiere = QStringLiteral("Maths");
+        ALigne.Ligne = std::make_shared<TypeAffichageListeCours>();
     }
     uint32_t CouleurEtat() override { return 0x0000FF; }
     QString TexteDebut(const TypeDomaine& ASemaines) override
@@ -79,15 +79,15 @@ TEST(ConstructeurLignesCours, TroisProfesseursEtUneSalleUtiliseeDeuxFois)
         TypeResultatConstructeurCours r;
         ConstruireEssaiCours(r, cours, false, false, redondance);
         ASSERT_EQ(r.Table.Nombre(), 3) << redondance;
-        EXPECT_EQ(r.Table.Ligne(1).StrSalle, QStringLiteral("B12 (2)"));
+        EXPECT_EQ(r.Table.Ligne(1).ParLigne.Salle, QStringLiteral("B12 (2)"));
         EXPECT_EQ(r.Table.Ligne(1).TraitCours, CadreFerme);
         const char* profs[] = {"Durand", "Martin", "Petit"};
         for (int32_t i = 1; i <= 3; ++i) {
-            EXPECT_EQ(r.Table.Ligne(i).StrProf, QString::fromUtf8(profs[i - 1]));
+            EXPECT_EQ(r.Table.Ligne(i).ParLigne.Prof, QString::fromUtf8(profs[i - 1]));
             EXPECT_EQ(r.Table.Ligne(i).TabColFontCouleur[3], 0x0000FFu);
         }
-        EXPECT_TRUE(r.Table.Ligne(2).StrSalle.isEmpty());
-        EXPECT_EQ(r.Table.Ligne(2).StrMatiere.isEmpty(), !redondance);
+        EXPECT_TRUE(r.Table.Ligne(2).ParLigne.Salle.isEmpty());
+        EXPECT_EQ(r.Table.Ligne(2).Ligne != nullptr, redondance);
         EXPECT_EQ(r.Details.Appels, (std::vector<bool>{true}));
     }
 }
@@ -117,7 +117,7 @@ TEST(ConstructeurLignesCours, BlocsSelonLeDetailDemande)
         std::vector<QString> periodes;
         for (int32_t i = 1; i <= r.Table.Nombre(); ++i) {
             cadres.push_back(r.Table.Ligne(i).TraitCours);
-            periodes.push_back(r.Table.Ligne(i).StrPeriode);
+            periodes.push_back(r.Table.Ligne(i).ParLigne.Periode);
         }
         EXPECT_EQ(cadres, c.Cadres) << c.Nom;
         EXPECT_EQ(periodes, c.Periodes) << c.Nom;
@@ -164,7 +164,7 @@ TEST(ConstructeurLignesCours, ParentsEnfantsEtCoursMobiles)
         TypeResultatConstructeurCours r;
         ConstruireEssaiCours(r, mobile, false, true);
         ASSERT_EQ(r.Table.Nombre(), 1);
-        EXPECT_EQ(r.Table.Ligne(1).StrPeriode, QStringLiteral("3 séances mobiles"));
+        EXPECT_EQ(r.Table.Ligne(1).ParLigne.Periode, QStringLiteral("3 séances mobiles"));
         mobile.SemainesPotentielles = SemainesConstructeurCours({2});
         EXPECT_EQ(TConstructeurLignesCours::TexteSeancesMobiles(mobile), QStringLiteral("1 séance mobile"));
     }

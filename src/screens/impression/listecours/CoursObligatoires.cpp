@@ -61,38 +61,38 @@ TypeCelluleCours CelluleCoursObligatoire(const TypeImpressionCours& ALigne, Type
                                          bool ANoirEtBlanc)
 {
     using C = TypeColonneCours;
-    if (!ColonneAutoriseeCoursObligatoire(AColonne))
+    using A = TypeAlignementCelluleCours;
+    if (!ColonneAutoriseeCoursObligatoire(AColonne) || ALigne.Marqueur != TypeMarqueurLigneCours::LIGNE_COURS || !ALigne.Ligne)
         return {};
     const bool pere = ALigne.Cours == TypeFamilleLigneCours::Pere;
     const bool fils = ALigne.Cours == TypeFamilleLigneCours::Fils || ALigne.Cours == TypeFamilleLigneCours::DernierFils;
+    const TypeAffichageListeCours& L = *ALigne.Ligne;
+    const auto texte = [fils](const QString& ATexte, A AAlignement = A::Gauche, bool ARetrait = false) {
+        return TypeCelluleCours{ATexte, {}, AAlignement, ARetrait && fils};
+    };
+    const auto image = [](bool AAvec, const QString& AImage) {
+        return AAvec ? TypeCelluleCours{{}, AImage, A::Centre, false} : TypeCelluleCours{};
+    };
+    // One line a course: the row's whole duration on a parent's line, the type whether the
+    // children share it or not, all the teachers and classes in one cell.
     switch (AColonne) {
-    case C::ColCoursDuree:
-        if (fils)
-            return {};
-        break;
-    case C::ColCoursJourHeure:
-        if (pere)
-            return {};
-        break;
-    case C::ColCoursEtat:
-        // A picture in colour only; a black-and-white print leaves the cell empty.
-        if (pere || ANoirEtBlanc)
-            return {};
-        break;
-    case C::ColCoursTypologie:
-        if (fils)
-            return {};
-        break;
-    case C::ColCoursAppelOblig:
-        if (pere)
-            return {};
-        break;
-    default:
-        break;
+    case C::ColCoursDuree: return fils ? TypeCelluleCours{} : texte(L.Duree, A::Droite);
+    case C::ColCoursPeriode: return texte(L.Periode);
+    case C::ColCoursPeriodeAnnuelle: return texte(L.PeriodeAnnuelle);
+    case C::ColCoursJourHeure: return pere ? TypeCelluleCours{} : texte(L.JourHeure, A::Droite);
+    // A picture in colour only; a black-and-white print leaves the cell empty.
+    case C::ColCoursEtat: return image(!pere && !ANoirEtBlanc, NomImageEtatImprime(ALigne.EtatCours));
+    case C::ColCoursTypologie: return fils ? TypeCelluleCours{} : texte(L.NomTypologie);
+    case C::ColCoursFamille: return texte(L.Rubriques, A::Droite);
+    case C::ColCoursMatiere: return texte(L.NomMatiere, A::Gauche, true);
+    case C::ColCoursProf: return texte(L.Professeurs.trimmed(), A::Gauche, true);
+    case C::ColCoursClasse: return texte(L.Classes, A::Gauche, true);
+    case C::ColCoursCreateur: return texte(L.Createur, A::Gauche, true);
+    case C::ColCoursAppelOblig: return image(!pere && L.Cours.AppelOblig, QStringLiteral("CocheVerte"));
+    case C::ColCoursCursus: return texte(L.Cursus);
+    default: break;
     }
-    TypeImpressionCours ligne = ALigne;
-    ligne.BMotifEtat = true;
-    return CelluleColonneCours(ligne, AColonne, ANoirEtBlanc);
+    return {};
 }
 
 bool BandeFilsSurMoitieHaute(const TTableImpressionCours& ATable, int32_t ARang)

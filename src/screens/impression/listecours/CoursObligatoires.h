@@ -28,7 +28,9 @@ bool ColonneObligatoireCoursObligatoire(TypeColonneCours AColonne);
 // The widths of the columns that fit in AVisible: the first that reaches or passes the edge
 // gets what is left, the following ones are left out.
 std::vector<int32_t> LargeursColonnesQuiTiennent(const std::vector<int32_t>& ALargeurs, int32_t AVisible);
-// The cell a column writes for a course of the list; an offered column only.
+// The cell a column writes for a course line of the list, from the course's display row: the
+// print's own cells, one line a course (not the course list's: a parent's line holds its whole
+// duration, a line all its teachers); an offered column only.
 TypeCelluleCours CelluleCoursObligatoire(const TypeImpressionCours& ALigne, TypeColonneCours AColonne,
                                          bool ANoirEtBlanc);
 // The compactability band of the child on row ARang stops at the middle of the row when the

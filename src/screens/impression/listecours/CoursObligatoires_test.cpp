@@ -1,5 +1,7 @@
 #include "screens/impression/listecours/CoursObligatoires.h"
 
+#include "screens/impression/listecours/testing/LignesCoursEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,23 +11,31 @@ using namespace orv;
 
 namespace {
 
-TypeImpressionCours LigneCoursObligatoire(TypeFamilleLigneCours AFamille)
+// A course line of that family position.
+TypeImpressionCours LigneFamilleObligatoire(TypeFamilleLigneCours AFamille)
 {
     TypeImpressionCours l;
     l.Marqueur = TypeMarqueurLigneCours::LIGNE_COURS;
     l.Cours = AFamille;
-    l.StrDuree = QStringLiteral("1h00");
-    l.StrJourHeure = QStringLiteral("lundi 8h00");
-    l.StrMatiere = QStringLiteral("Maths");
-    l.StrPeriodeAnnuelle = QStringLiteral("annuelle");
-    l.StrFamille = QStringLiteral("famille");
-    l.StrCreateur = QStringLiteral("createur");
-    l.StrCursus = QStringLiteral("cursus");
-    l.StrEff = QStringLiteral("30");
-    l.EtatCours = TypeEtatCours::Pose;
-    l.PresOblig = true;
     return l;
 }
+
+// The print's lines of the small base's parent, its first child (with a compulsory call) and a
+// simple course, as the print builds them.
+struct CoursObligatoiresLignes : ::testing::Test
+{
+    void SetUp() override
+    {
+        f.Monde.Ecran.Modifier(f.Monde.B.EPSFils1, [](TypeCours& C) { C.AppelOblig = true; });
+        Table = f.Construire({f.Monde.B.EPSPere, f.Monde.B.EPSFils1, f.Monde.B.MathsA});
+        for (const uint32_t c : {f.Monde.B.EPSPere, f.Monde.B.EPSFils1, f.Monde.B.MathsA})
+            ASSERT_NE(test::TLignesCoursEssai::PremiereLigne(Table, c), nullptr) << c;
+    }
+    const TypeImpressionCours& Ligne(uint32_t ACours) const { return *test::TLignesCoursEssai::PremiereLigne(Table, ACours); }
+
+    test::TLignesCoursEssai f;
+    TTableImpressionCours Table;
+};
 
 } // namespace
 
@@ -35,35 +45,47 @@ TEST(CoursObligatoires, EnfantSeulImprimeSonParentAvantLui)
     auto pere = [&](uint32_t c) { auto it = peres.find(c); return it == peres.end() ? 0u : it->second; };
     EXPECT_EQ(RassemblerCoursObligatoires({12, 5, 11}, pere), (std::vector<uint32_t>{10, 12, 5, 11}));
     EXPECT_EQ(RassemblerCoursObligatoires({10, 11}, pere), (std::vector<uint32_t>{10, 11}));
+}
 
-    // The parent's line: no day and hour, no state, no call mark; a child's: no duration.
+// The parent's line: no day and hour, no state, no call mark, but its whole duration; a child's:
+// no duration, its day and hour, its state and call in colour; each row's own texts.
+TEST_F(CoursObligatoiresLignes, LeParentSansJourNiEtatLEnfantSansDuree)
+{
     using C = TypeColonneCours;
-    const TypeImpressionCours parent = LigneCoursObligatoire(TypeFamilleLigneCours::Pere);
+    const TypeImpressionCours& parent = Ligne(f.Monde.B.EPSPere);
+    ASSERT_EQ(parent.Cours, TypeFamilleLigneCours::Pere);
     EXPECT_TRUE(CelluleCoursObligatoire(parent, C::ColCoursJourHeure, false).Texte.isEmpty());
     EXPECT_TRUE(CelluleCoursObligatoire(parent, C::ColCoursEtat, false).Image.isEmpty());
     EXPECT_TRUE(CelluleCoursObligatoire(parent, C::ColCoursAppelOblig, false).Image.isEmpty());
-    EXPECT_EQ(CelluleCoursObligatoire(parent, C::ColCoursDuree, false).Texte, QStringLiteral("1h00"));
-    const TypeImpressionCours enfant = LigneCoursObligatoire(TypeFamilleLigneCours::Fils);
+    ASSERT_FALSE(parent.Ligne->Duree.isEmpty());
+    EXPECT_EQ(CelluleCoursObligatoire(parent, C::ColCoursDuree, false).Texte, parent.Ligne->Duree);
+    const TypeImpressionCours& enfant = Ligne(f.Monde.B.EPSFils1);
+    ASSERT_NE(enfant.Cours, TypeFamilleLigneCours::Pere);
+    ASSERT_NE(enfant.Cours, TypeFamilleLigneCours::Simple);
     EXPECT_TRUE(CelluleCoursObligatoire(enfant, C::ColCoursDuree, false).Texte.isEmpty());
-    EXPECT_EQ(CelluleCoursObligatoire(enfant, C::ColCoursJourHeure, false).Texte, QStringLiteral("lundi 8h00"));
-    EXPECT_EQ(CelluleCoursObligatoire(enfant, C::ColCoursEtat, false).Image, QStringLiteral("EtatPlace"));
+    ASSERT_FALSE(enfant.Ligne->JourHeure.isEmpty());
+    EXPECT_EQ(CelluleCoursObligatoire(enfant, C::ColCoursJourHeure, false).Texte, enfant.Ligne->JourHeure);
+    EXPECT_EQ(CelluleCoursObligatoire(enfant, C::ColCoursEtat, false).Image, NomImageEtatImprime(enfant.EtatCours));
     EXPECT_TRUE(CelluleCoursObligatoire(enfant, C::ColCoursEtat, true).Image.isEmpty());
     EXPECT_EQ(CelluleCoursObligatoire(enfant, C::ColCoursAppelOblig, false).Image, QStringLiteral("CocheVerte"));
     EXPECT_TRUE(CelluleCoursObligatoire(enfant, C::ColCoursMatiere, false).Retrait);
+    EXPECT_FALSE(CelluleCoursObligatoire(Ligne(f.Monde.B.MathsA), C::ColCoursMatiere, false).Retrait);
 }
 
-TEST(CoursObligatoires, ColonnesOffertesEtTextesImprimes)
+TEST_F(CoursObligatoiresLignes, ColonnesOffertesEtTextesImprimes)
 {
     using C = TypeColonneCours;
-    const TypeImpressionCours simple = LigneCoursObligatoire(TypeFamilleLigneCours::Simple);
-    // These columns can be chosen and print what the course list prints for them.
-    struct Cas { C Colonne; const char* Texte; };
-    const Cas cas[] = {{C::ColCoursPeriodeAnnuelle, "annuelle"}, {C::ColCoursFamille, "famille"},
-                       {C::ColCoursCreateur, "createur"}, {C::ColCoursCursus, "cursus"}};
-    for (const Cas& c : cas) {
-        EXPECT_TRUE(ColonneAutoriseeCoursObligatoire(c.Colonne)) << int(c.Colonne);
-        EXPECT_EQ(CelluleCoursObligatoire(simple, c.Colonne, false).Texte, QString::fromUtf8(c.Texte)) << int(c.Colonne);
+    const TypeImpressionCours& simple = Ligne(f.Monde.B.MathsA);
+    // These columns can be chosen and print what the course list says of the course.
+    int32_t dits = 0;
+    for (const C c : {C::ColCoursPeriode, C::ColCoursPeriodeAnnuelle, C::ColCoursFamille, C::ColCoursMatiere, C::ColCoursClasse,
+                      C::ColCoursCreateur, C::ColCoursCursus}) {
+        EXPECT_TRUE(ColonneAutoriseeCoursObligatoire(c)) << int(c);
+        const QString texte = CelluleCoursObligatoire(simple, c, false).Texte;
+        EXPECT_EQ(texte, f.Textes().Texte(NomColonneCours(c), *simple.Ligne)) << int(c);
+        dits += texte.isEmpty() ? 0 : 1;
     }
+    EXPECT_GE(dits, 2) << "the course's period and class at least";
     EXPECT_FALSE(ColonneAutoriseeCoursObligatoire(C::ColCoursEff));
     EXPECT_TRUE(CelluleCoursObligatoire(simple, C::ColCoursEff, false).Texte.isEmpty());
     EXPECT_FALSE(ColonneAutoriseeCoursObligatoire(C::ColCoursBidon));
@@ -109,7 +131,7 @@ TEST(CoursObligatoires, LaBandeDesEnfantsSArreteAuMilieuDuDernier)
                 AjouterLigneCumulCours(table, QStringLiteral("rubrique"));
                 continue;
             }
-            table.Fenetre() = LigneCoursObligatoire(F(l));
+            table.Fenetre() = LigneFamilleObligatoire(F(l));
             table.Creer();
         }
         EXPECT_EQ(BandeFilsSurMoitieHaute(table, c.Rang), c.Moitie) << c.Nom;

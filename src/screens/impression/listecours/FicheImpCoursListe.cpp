@@ -285,7 +285,7 @@ void TFicheImpCoursListe::RemplirLignes(TTableImpressionCours& ATable)
         RapportListe()->Progresser(1);
         return true;
     });
-    Imprimable()->Init(ATable, FOptions, reglages.NomFamilleCourante);
+    Imprimable()->Init(ATable, FOptions, reglages.NomFamilleCourante, TTextesColonnesCours(FMonde.ListeEcran()));
 }
 
 } // namespace orv

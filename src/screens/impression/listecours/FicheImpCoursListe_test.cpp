@@ -31,6 +31,7 @@
 #include "printing/testing/ProgressionEssai.h"
 #include "screens/cours/testing/ListeCoursEssai.h"
 #include "screens/impression/listecours/testing/MondeImpressionCoursEssai.h"
+#include "screens/impression/listes/testing/ListeEcranEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ struct FicheImpCoursListeEssai : ::testing::Test
 
 TEST_F(FicheImpCoursListeEssai, UnFilsSeulImprimeSonPereAvantLuiEnItalique)
 {
-    Monde.Selection = {Monde.f.B.EPSFils2};
+    Monde.Selection = {Monde.B.EPSFils2};
     Ouvrir();
     Apercu(TDC::impSelection);
     const std::vector<F> familles = FamillesPremieresLignes();
@@ -149,7 +150,9 @@ TEST_F(FicheImpCoursListeEssai, UnFilsSeulImprimeSonPereAvantLuiEnItalique)
     EXPECT_EQ(familles[0], F::Pere);
     EXPECT_EQ(familles[1], F::DernierFils);
     EXPECT_TRUE(Lignes.front().TabColFontStyle[size_t(C::ColCoursProf)] & StyleItalique);
-    EXPECT_TRUE(Lignes.front().StrJourHeure.isEmpty()) << Lignes.front().StrJourHeure.toStdString();
+    const TypeCelluleCours jourHeure =
+        CelluleColonneCours(Lignes.front(), C::ColCoursJourHeure, false, TTextesColonnesCours(Monde.ListeEcran()));
+    EXPECT_TRUE(jourHeure.Texte.isEmpty()) << jourHeure.Texte.toStdString();
     EXPECT_GE(NombreTextes(QStringLiteral("Petit")), 1);
 }
 
@@ -271,7 +274,7 @@ TEST_F(FicheImpCoursListeEssai, LeSigneDeCapaciteSeulementAvecLaColonneDesSalles
 // state pictures, the room booked three times.
 TEST_F(FicheImpCoursListeEssai, ImageDUnePageAvecUneFamille)
 {
-    Monde.Selection = {Monde.f.B.MathsA, Monde.f.B.TPLabo, Monde.f.B.EPSFils1, Monde.f.B.EPSFils2, Monde.f.B.Impose};
+    Monde.Selection = {Monde.B.MathsA, Monde.B.TPLabo, Monde.B.EPSFils1, Monde.B.EPSFils2, Monde.B.Impose};
     Ouvrir();
     Apercu(TDC::impSelection);
     ASSERT_FALSE(PremierePage.isNull());
@@ -288,18 +291,23 @@ TEST_F(FicheImpCoursListeEssai, SiteEtAccesProtegeEtPaletteSurUnePageDeTroisCour
     ColonnesCoursImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionCours,
                            {{C::ColCoursCouleur, 120}, {C::ColCoursMatiere, 400}, {C::ColCoursSite, 400},
                             {C::ColCoursProprietaire, 400}});
-    Monde.Selection = {Monde.f.B.MathsA, Monde.f.B.FrancaisB, Monde.f.B.Impose};
+    Monde.Selection = {Monde.B.MathsA, Monde.B.FrancaisB, Monde.B.Impose};
     Monde.DroitsColonnesEssai.AfficherSites = true;
     constexpr uint32_t vert = 0x0000A000, bleu = 0x00C06000;
     const auto cours = [](F AFamille, const char* AMatiere, const char* ASite, uint32_t ACouleurSite, const char* AProprietaire) {
         TypeImpressionCours l;
         l.Marqueur = M::LIGNE_COURS;
         l.Cours = AFamille;
-        l.StrMatiere = QString::fromUtf8(AMatiere);
+        // The course's row, whose subject and owner the course list's columns say.
+        auto rangee = std::make_shared<TypeAffichageListeCours>();
+        rangee->Numero = 1;
+        rangee->ParenteCours = AFamille == F::Pere ? TypeParenteCours::CoursPere : TypeParenteCours::CoursSimple;
+        rangee->NomMatiere = QString::fromUtf8(AMatiere);
         l.StrNomSite = QString::fromUtf8(ASite);
         l.CouleurSite = ACouleurSite;
         l.BCouleurSite = ACouleurSite != CouleurBlancheCours;
-        l.StrProprietaire = QString::fromUtf8(AProprietaire);
+        rangee->NomProprietaire = QString::fromUtf8(AProprietaire);
+        l.Ligne = rangee;
         l.TabColFondCouleur.fill(CouleurBlancheCours);
         l.TabColFontCouleur.fill(CouleurNoireCours);
         l.TabColFondCouleur[size_t(C::ColCoursCouleur)] = 0x0099CCFF;
@@ -351,6 +359,36 @@ TEST_F(FicheImpCoursListeEssai, SiteEtAccesProtegeEtPaletteSurUnePageDeTroisCour
     EXPECT_EQ(NombreTextes(QStringLiteral("(R)")), 1);
     EXPECT_EQ(NombreTextes(QStringLiteral("Martin")), 1);
     EXPECT_EQ(style(QStringLiteral("Stade")) & fsItalic, fsItalic);
+}
+
+// The cells say what the list on screen says: a stand-in list whose subject column says another
+// text, right-aligned, has it printed so, at the right of its cell; its teacher column is not
+// read, the paper printing each line's own teacher.
+TEST_F(FicheImpCoursListeEssai, LaListeALEcranDitLesTextesEtLeurAlignement)
+{
+    ColonnesCoursImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionCours,
+                           {{C::ColCoursMatiere, 400}, {C::ColCoursProf, 300}});
+    Monde.Selection = {Monde.B.MathsA};
+    const QString dit = QStringLiteral("matière %1").arg(Monde.B.MathsA);
+    const auto origine = [&](uint32_t AFormat) {
+        test::TListeEcranFeinte<TypeAffichageListeCours> liste;
+        liste.Colonne(QStringLiteral("ColCoursMatiere"), AFormat,
+                      [](const TypeAffichageListeCours& L) { return QStringLiteral("matière %1").arg(L.Numero); });
+        liste.Colonne(QStringLiteral("ColCoursProf"), DT_LEFT, [](const TypeAffichageListeCours&) { return QStringLiteral("prof de la liste"); });
+        Monde.ListeFeinte = &liste.Liste;
+        Ouvrir();
+        Apercu(TDC::impSelection);
+        Monde.ListeFeinte = nullptr;
+        EXPECT_EQ(NombreTextes(QStringLiteral("prof de la liste")), 0);
+        EXPECT_EQ(NombreTextes(QStringLiteral("Durand")), 1);
+        const auto it = std::find_if(Textes.begin(), Textes.end(), [&](const TOpTexte& T) { return T.Texte == dit; });
+        return it == Textes.end() ? -1 : it->Origine.x();
+    };
+    const int32_t gauche = origine(DT_LEFT), droite = origine(DT_RIGHT);
+    ASSERT_GE(gauche, 0) << "the list's text printed";
+    ASSERT_GE(droite, 0);
+    // 40 mm at 600 dots an inch is 945 dots; the text is far shorter.
+    EXPECT_GT(droite - gauche, 400) << gauche << " " << droite;
 }
 
 // The user interrupts while the rows are built: no page, the waiting box gone, the rows freed,

@@ -92,7 +92,7 @@ struct FicheImpCoursObligatoireEssai : ::testing::Test
 
 TEST_F(FicheImpCoursObligatoireEssai, UnFilsSeulApresSonPereEnItaliqueSansJourNiHeure)
 {
-    Monde.Selection = {Monde.f.B.EPSFils1};
+    Monde.Selection = {Monde.B.EPSFils1};
     Apercu(TDC::impSelection);
     ASSERT_EQ(Lignes.size(), 2u);
     EXPECT_EQ(Lignes[0].Cours, F::Pere);
@@ -112,7 +112,7 @@ TEST_F(FicheImpCoursObligatoireEssai, UnFilsSeulApresSonPereEnItaliqueSansJourNi
 
 TEST_F(FicheImpCoursObligatoireEssai, TousLesEtatsSontImprimes)
 {
-    Monde.Selection = {Monde.f.B.NonPlace, Monde.f.B.Mobile, Monde.f.B.MathsA};
+    Monde.Selection = {Monde.B.NonPlace, Monde.B.Mobile, Monde.B.MathsA};
     Apercu(TDC::impSelection);
     EXPECT_EQ(Lignes.size(), 3u);
 }
@@ -123,7 +123,7 @@ TEST_F(FicheImpCoursObligatoireEssai, LesColonnesQuiTiennentLaDerniereReduite)
     // the duration left out.
     test::ColonnesCoursImprimees(Monde.Catalogue, KListeObligatoireEssai,
                                  {{C::ColCoursProf, 1200}, {C::ColCoursClasse, 1200}, {C::ColCoursDuree, 150}});
-    Monde.Selection = {Monde.f.B.MathsA};
+    Monde.Selection = {Monde.B.MathsA};
     Apercu(TDC::impSelection);
     EXPECT_TRUE(Imprime(QStringLiteral("Durand")));
     EXPECT_TRUE(Imprime(QStringLiteral("6A")));
@@ -137,7 +137,7 @@ TEST_F(FicheImpCoursObligatoireEssai, LesColonnesQuiTiennentLaDerniereReduite)
 // Interrupted while the lines are gathered: no page, the waiting box gone, the dialog open.
 TEST_F(FicheImpCoursObligatoireEssai, UneInterruptionPendantLesLignesNImprimeRien)
 {
-    Monde.Selection = {Monde.f.B.NonPlace, Monde.f.B.Mobile, Monde.f.B.MathsA};
+    Monde.Selection = {Monde.B.NonPlace, Monde.B.Mobile, Monde.B.MathsA};
     Ouvrir();
     auto progression = CreerPartage<test::TProgressionEssai>();
     progression->InterruptionApres = 1;

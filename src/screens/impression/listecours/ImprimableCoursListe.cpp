@@ -10,7 +10,6 @@
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
-#include "screens/impression/listecours/CellulesColonnesCours.h"
 
 #include <QImage>
 #include <QPolygon>
@@ -52,22 +51,6 @@ void ImageCarreeAGauche(TCanevasImp& ACanvas, const TRect& ACellule, int32_t ACo
     TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(carre, KCarreImageCours), &image, false, AFond);
 }
 
-uint32_t FormatCellule(TypeAlignementCelluleCours AAlignement)
-{
-    switch (AAlignement) {
-    case TypeAlignementCelluleCours::Centre: return DT_CENTER | DT_VCENTER;
-    case TypeAlignementCelluleCours::Droite: return DT_RIGHT | DT_VCENTER;
-    case TypeAlignementCelluleCours::Gauche: break;
-    }
-    return DT_LEFT | DT_VCENTER;
-}
-
-// The columns a block's lines fill one by one; the others are one cell over the block.
-bool ColonneParLigne(C AColonne)
-{
-    return AColonne == C::ColCoursPeriode || EstColonneRessourceCours(AColonne);
-}
-
 } // namespace
 
 TImprimableCoursListe::TImprimableCoursListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
@@ -77,11 +60,12 @@ TImprimableCoursListe::TImprimableCoursListe(TRapport& ARapport, const TCatalogu
 }
 
 void TImprimableCoursListe::Init(const TTableImpressionCours& ATable, const TOptionsImpCoursListe& AOptions,
-                                 const QString& ANomFamille)
+                                 const QString& ANomFamille, const TTextesColonnesCours& ATextes)
 {
     FTable = &ATable;
     FOptions = AOptions;
     FNomFamille = ANomFamille;
+    FTextes = ATextes;
 }
 
 void TImprimableCoursListe::DefinirColonnes()
@@ -121,7 +105,7 @@ void TImprimableCoursListe::AfficherCelluleCours(int32_t ALigne, TMarque AMarque
     case M::LIGNE_CUMUL: {
         TRect rect = ARect;
         FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
-        (void)ImprimerCellule(ACanvas, rect, ligne.StrFamille, DT_CENTER | DT_VCENTER, KCadreCours, TColor(CouleurClaireSkinCourant()), fsBold,
+        (void)ImprimerCellule(ACanvas, rect, ligne.Intitule, DT_CENTER | DT_VCENTER, KCadreCours, TColor(CouleurClaireSkinCourant()), fsBold,
                               clBlack, true);
         return;
     }
@@ -166,7 +150,7 @@ void TImprimableCoursListe::ImprimerLigneCours(int32_t ALigne, TCanevasImp& ACan
     const C colonne = C(AIndice);
     const size_t i = AIndice < uint32_t(NombreColonnesCoursImprimees) ? size_t(AIndice) : 0;
     const bool noirEtBlanc = EstNoirEtBlanc();
-    const bool parLigne = ColonneParLigne(colonne) || FOptions.AvecRedondance;
+    const bool parLigne = EstColonneParLigneCours(colonne) || FOptions.AvecRedondance;
     if (ARow.Marqueur == M::LIGNE_COURS_SUB && !parLigne)
         return;
     TRect rect = ARect;
@@ -175,7 +159,7 @@ void TImprimableCoursListe::ImprimerLigneCours(int32_t ALigne, TCanevasImp& ACan
         const int32_t derniere = o.NombreLignesParPage + o.NombreLignesFixes - 1;
         FusionLignes(rect, ALigne, std::min(ALigne + ARow.NbMaxRessources - 1, derniere));
     }
-    const TypeCelluleCours cellule = CelluleColonneCours(ARow, colonne, noirEtBlanc);
+    const TypeCelluleCours cellule = CelluleColonneCours(ARow, colonne, noirEtBlanc, FTextes);
     const bool dessinee = ValeurDessinee(ARow, colonne, FOptions.AvecRedondance);
     // The site column stays white: its marker says the site's colour.
     const TColor fond = colonne == C::ColCoursSite ? KBlancCours : TColor(ARow.TabColFondCouleur[i]);
@@ -222,7 +206,7 @@ void TImprimableCoursListe::ImprimerLigneCours(int32_t ALigne, TCanevasImp& ACan
                                    fond);
             }
             texte.Left += zone;
-            chaine = ARow.StrProprietaire;
+            chaine = CelluleColonneCours(ARow, colonne, false, FTextes).Texte;
         }
         // The site's colour: a small triangle at the right of the cell.
         if (colonne == C::ColCoursSite && !noirEtBlanc && ARow.BCouleurSite && !ARow.StrNomSite.isEmpty()) {
@@ -255,7 +239,7 @@ void TImprimableCoursListe::ImprimerLigneCours(int32_t ALigne, TCanevasImp& ACan
         if (colonne == C::ColCoursSite && ARow.BSitePereUniforme)
             style = TFontStyles(style | fsItalic);
         AffecterFont(ACanvas, couleur, style);
-        AffecterChaine(ACanvas, texte, chaine, FormatCellule(cellule.Alignement), true, QStringLiteral("."));
+        AffecterChaine(ACanvas, texte, chaine, FormatCelluleCours(cellule.Alignement), true, QStringLiteral("."));
     }
     AffecterCadre(ACanvas, rect, KCadreCours, clBlack);
 }

@@ -26,16 +26,6 @@ constexpr uint8_t KCadreObligatoire = 15;
 constexpr double KCarreImageObligatoire = 0.875;
 constexpr double KRetraitFilsObligatoireMM = 5.0;
 
-uint32_t Format(TypeAlignementCelluleCours AAlignement)
-{
-    switch (AAlignement) {
-    case TypeAlignementCelluleCours::Centre: return DT_CENTER | DT_VCENTER;
-    case TypeAlignementCelluleCours::Droite: return DT_RIGHT | DT_VCENTER;
-    case TypeAlignementCelluleCours::Gauche: break;
-    }
-    return DT_LEFT | DT_VCENTER;
-}
-
 } // namespace
 
 TImprimableCoursObligatoire::TImprimableCoursObligatoire(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
@@ -100,7 +90,7 @@ void TImprimableCoursObligatoire::AfficherCellule(int32_t ALigne, TMarque AMarqu
     if (ligne.Marqueur == M::LIGNE_CUMUL) {
         TRect rect = ARect;
         FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
-        (void)ImprimerCellule(ACanvas, rect, ligne.StrFamille, DT_CENTER | DT_VCENTER, KCadreObligatoire, TColor(FCouleurCumul),
+        (void)ImprimerCellule(ACanvas, rect, ligne.Intitule, DT_CENTER | DT_VCENTER, KCadreObligatoire, TColor(FCouleurCumul),
                               fsBold, clBlack, true);
         return;
     }
@@ -145,7 +135,7 @@ void TImprimableCoursObligatoire::AfficherCellule(int32_t ALigne, TMarque AMarqu
             texte.Left += cote + 4;
         }
         AffecterFont(ACanvas, TColor(ligne.TabColFontCouleur[i]), TFontStyles(ligne.TabColFontStyle[i]));
-        AffecterChaine(ACanvas, texte, cellule.Texte, Format(cellule.Alignement), true, QStringLiteral("."));
+        AffecterChaine(ACanvas, texte, cellule.Texte, FormatCelluleCours(cellule.Alignement), true, QStringLiteral("."));
     }
     AffecterCadre(ACanvas, ARect, KCadreObligatoire, clBlack);
 }

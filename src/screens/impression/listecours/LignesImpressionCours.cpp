@@ -9,9 +9,9 @@ void ViderLigneImpressionCours(TypeImpressionCours& ALigne, bool AGarderDetails)
         ALigne = TypeImpressionCours{};
         ALigne.NumeroLigne = numero;
     }
-    ALigne.StrProf.clear();
-    ALigne.StrClasse.clear();
-    ALigne.StrSalle.clear();
+    ALigne.ParLigne.Prof.clear();
+    ALigne.ParLigne.Classe.clear();
+    ALigne.ParLigne.Salle.clear();
     ALigne.TabColFontStyle.fill(0);
     ALigne.TabColFontCouleur.fill(CouleurNoireCours);
     ALigne.TabColFondCouleur.fill(CouleurBlancheCours);
@@ -32,7 +32,7 @@ void AjouterLigneCumulCours(TTableImpressionCours& ATable, const QString& AIntit
     ViderLigneImpressionCours(f, false);
     f.NumeroLigne += 1;
     f.Marqueur = TypeMarqueurLigneCours::LIGNE_CUMUL;
-    f.StrFamille = AIntitule;
+    f.Intitule = AIntitule;
     ATable.Creer();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The rows of the course list print: one block of lines a course (its first line carries the
-// course's details and spans the block, the further lines its other teachers, classes and
-// rooms), heading lines of a family cumul and blank lines padding a page, gathered in line
-// number order before the print.
+// course's display row, whose values span the block, the further lines its other teachers,
+// classes and rooms), heading lines of a family cumul and blank lines padding a page, gathered
+// in line number order before the print. A course line holds its course's display row, whose
+// cells' texts the course list's columns say, and what the paper alone prints: one teacher,
+// class, room and period a line, the site, the pictures and black-and-white words, the colours.
 //
 //   TTableImpressionCours table;
 //   ViderLigneImpressionCours(table.Fenetre(), false);
@@ -13,12 +15,14 @@
 
 #include "domain/enums/Enumerations.h"
 #include "presentation/colonnes/ColonnesCours.h"
+#include "screens/cours/lignes/TypeAffichageListeCours.h"
 #include "screens/impression/listes/TableLignesImpression.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace orv {
 
@@ -39,14 +43,26 @@ inline constexpr uint8_t CadreFerme = 15, CadreOuvertEnBas = 13, CadreOuvertEnHa
 
 inline constexpr uint32_t CouleurNoireCours = 0x000000, CouleurBlancheCours = 0xFFFFFF;
 
+// What a line prints in the columns that list one resource or period a line (the list's cell
+// gathers them all): this line's own.
+struct TypeParLigneCours
+{
+    QString Prof, Classe, Salle, Periode;
+};
+
 struct TypeImpressionCours
 {
     uint32_t NumeroLigne = 0;
     TypeMarqueurLigneCours Marqueur = TypeMarqueurLigneCours::VIDE;
-    QString StrRegroupement, StrDuree, StrDureePeriode, StrDureeAnnuelle, StrPeriode, StrPeriodeAnnuelle,
-        StrJourHeure, StrMobile, StrTypologie, StrMatiere, StrProf, StrClasse, StrSalle, StrEff, StrEffCalcule,
-        StrPond, StrPondT2, StrProprietaire, StrCreateur, StrMemo, StrDernierModifiant, StrDateModif,
-        StrDerniereModif, StrFractionnement, StrEtat, StrNomSite, StrFamille;
+    // The course's display row, on a line that prints the course's values (a block starting the
+    // course or a page, every line with redundancy), shared by those lines; null on the others.
+    std::shared_ptr<const TypeAffichageListeCours> Ligne;
+    // A cumul heading's text.
+    QString Intitule;
+    TypeParLigneCours ParLigne;
+    // The paper's own: the site's name, the export status picture, the black-and-white words of
+    // the fractioning and the state.
+    QString StrNomSite, StrImgExportLumerel, StrFractionnement, StrEtat;
     uint32_t CouleurSite = CouleurBlancheCours;
     bool BCouleurSite = false;
     bool BSiteCoherent = true;
@@ -56,9 +72,7 @@ struct TypeImpressionCours
     bool BAccesProtege = false;
     bool BImpSigneAccesProtege = false;
     bool BMotifFractionnement = false;
-    bool BMotifSalleProtegee = false;
     bool BMotifEtat = false;
-    bool BPause = false;
     TypeEtatCours EtatCours = TypeEtatCours::EnEchec;
     TypeTabColStyle TabColFontStyle{};
     TypeTabColCouleur TabColFontCouleur{};
@@ -69,11 +83,6 @@ struct TypeImpressionCours
     int32_t NbMaxRessources = 1;
     uint8_t TraitCours = CadreFerme;
     bool BEstDerniereLigneSub = false;
-    QString StrImgExportLumerel, StrImgDemandeReservation, StrNbSeance;
-    QString StrNbSeancesPlacables;
-    QString StrProfil;
-    bool PresOblig = false;
-    QString StrCursus;
 };
 
 using TTableImpressionCours = TTableLignesImpression<TypeImpressionCours>;

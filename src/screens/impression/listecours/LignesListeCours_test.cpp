@@ -13,7 +13,12 @@ class TDetailsEssaiListeCours : public IDetailsLignesCours
 {
 public:
     uint32_t Numero = 0;
-    void RemplirDetails(TypeImpressionCours& ALigne, bool) override { ALigne.StrMatiere = QString::number(Numero); }
+    void RemplirDetails(TypeImpressionCours& ALigne, bool) override
+    {
+        auto rangee = std::make_shared<TypeAffichageListeCours>();
+        rangee->Numero = Numero;
+        ALigne.Ligne = rangee;
+    }
     uint32_t CouleurEtat() override { return 0; }
     QString TexteDebut(const TypeDomaine&) override { return {}; }
     QString TexteDateSemaine(uint32_t) override { return {}; }
@@ -67,9 +72,11 @@ TEST(LignesListeCours, CumulsEtCoursDansLOrdreDesElements)
     EXPECT_EQ(MarqueursListeCours(table),
               (std::vector<M>{M::LIGNE_CUMUL, M::LIGNE_COURS, M::LIGNE_COURS_SUB, M::LIGNE_COURS, M::LIGNE_CUMUL,
                               M::LIGNE_COURS, M::LIGNE_COURS_SUB, M::LIGNE_COURS_SUB}));
-    EXPECT_EQ(table.Ligne(1).StrFamille, QStringLiteral("Famille A"));
-    EXPECT_EQ(table.Ligne(2).StrMatiere, QStringLiteral("2"));
-    EXPECT_EQ(table.Ligne(6).StrMatiere, QStringLiteral("3"));
+    EXPECT_EQ(table.Ligne(1).Intitule, QStringLiteral("Famille A"));
+    ASSERT_NE(table.Ligne(2).Ligne, nullptr);
+    EXPECT_EQ(table.Ligne(2).Ligne->Numero, 2u);
+    ASSERT_NE(table.Ligne(6).Ligne, nullptr);
+    EXPECT_EQ(table.Ligne(6).Ligne->Numero, 3u);
     for (int32_t i = 1; i <= table.Nombre(); ++i)
         EXPECT_EQ(table.Ligne(i).NumeroLigne, uint32_t(i));
 

@@ -6,20 +6,20 @@ using namespace orv;
 
 namespace {
 
-// A course of several teachers and one room: the subject and room belong to the first line.
+// A course of several teachers and one room: the course's values and room belong to the first line.
 class TRemplisseurEssaiMiseEnPage : public IRemplisseurBlocCours
 {
 public:
     void RemplirPremiereLigne(TypeImpressionCours& ALigne, int32_t AIndice) override
     {
-        ALigne.StrMatiere = QStringLiteral("Maths");
-        ALigne.StrProf = QStringLiteral("P%1").arg(AIndice);
-        ALigne.StrSalle = AIndice == 1 ? QStringLiteral("S1") : QString();
+        ALigne.Ligne = std::make_shared<TypeAffichageListeCours>();
+        ALigne.ParLigne.Prof = QStringLiteral("P%1").arg(AIndice);
+        ALigne.ParLigne.Salle = AIndice == 1 ? QStringLiteral("S1") : QString();
         ALigne.Cours = TypeFamilleLigneCours::Pere;
     }
     void RemplirLigneSuivante(TypeImpressionCours& ALigne, int32_t AIndice) override
     {
-        ALigne.StrProf = QStringLiteral("P%1").arg(AIndice);
+        ALigne.ParLigne.Prof = QStringLiteral("P%1").arg(AIndice);
     }
 };
 
@@ -48,14 +48,14 @@ TEST(MiseEnPageBlocCours, TroisProfesseursUneSalleAvecEtSansRedondance)
         const TypeImpressionCours& premiere = table.Ligne(1);
         EXPECT_EQ(premiere.Marqueur, TypeMarqueurLigneCours::LIGNE_COURS);
         EXPECT_EQ(premiere.NbMaxRessources, 3);
-        EXPECT_EQ(premiere.StrSalle, QStringLiteral("S1"));
+        EXPECT_EQ(premiere.ParLigne.Salle, QStringLiteral("S1"));
         for (int32_t i = 2; i <= 3; ++i) {
             const TypeImpressionCours& l = table.Ligne(i);
             EXPECT_EQ(l.NumeroLigne, uint32_t(i));
             EXPECT_EQ(l.Marqueur, TypeMarqueurLigneCours::LIGNE_COURS_SUB);
-            EXPECT_EQ(l.StrProf, QStringLiteral("P%1").arg(i));
-            EXPECT_TRUE(l.StrSalle.isEmpty()) << redondance;
-            EXPECT_EQ(l.StrMatiere.isEmpty(), !redondance);
+            EXPECT_EQ(l.ParLigne.Prof, QStringLiteral("P%1").arg(i));
+            EXPECT_TRUE(l.ParLigne.Salle.isEmpty()) << redondance;
+            EXPECT_EQ(l.Ligne != nullptr, redondance);
             EXPECT_EQ(l.Cours, TypeFamilleLigneCours::Simple);
             EXPECT_EQ(l.TraitCours, 15);
         }
@@ -97,8 +97,8 @@ TEST(MiseEnPageBlocCours, BlocDeplaceOuCoupeEnFinDePage)
         const TypeImpressionCours& reprise = table.Ligne(41);
         EXPECT_EQ(reprise.Marqueur, TypeMarqueurLigneCours::LIGNE_COURS);
         EXPECT_EQ(reprise.NbMaxRessources, 5);
-        EXPECT_EQ(reprise.StrMatiere, QStringLiteral("Maths"));
-        EXPECT_EQ(reprise.StrProf, QStringLiteral("P41"));
+        EXPECT_NE(reprise.Ligne, nullptr);
+        EXPECT_EQ(reprise.ParLigne.Prof, QStringLiteral("P41"));
         EXPECT_EQ(table.Ligne(45).Marqueur, TypeMarqueurLigneCours::LIGNE_COURS_SUB);
         EXPECT_TRUE(table.Ligne(45).BEstDerniereLigneSub);
         EXPECT_FALSE(table.Ligne(44).BEstDerniereLigneSub);

@@ -67,7 +67,7 @@ public:
     uint32_t CouleurEtat() override;
     QString TexteDebut(const TypeDomaine& ASemaines) override
     {
-        return FSource.FBase.RequetesVisuCours()->StrDebutDateDuCours(Source->Ligne.Numero, ASemaines);
+        return FSource.FBase.RequetesVisuCours()->StrDebutDateDuCours(Source->Ligne->Numero, ASemaines);
     }
     QString TexteDateSemaine(uint32_t ASemaine) override;
 
@@ -80,7 +80,7 @@ private:
 uint32_t TSourceLignesCoursAffichage::TDetails::CouleurEtat()
 {
     // The course list's state colours (0x00BBGGRR).
-    switch (Source->Ligne.Cours.Etat) {
+    switch (Source->Ligne->Cours.Etat) {
     case TypeEtatCours::EnEchec: return 0x000000C0;
     case TypeEtatCours::APoser: return 0x00C08000;
     case TypeEtatCours::NonPlacable: return 0x00808080;
@@ -95,7 +95,7 @@ QString TSourceLignesCoursAffichage::TDetails::TexteDateSemaine(uint32_t ASemain
     const TParametresTemps* temps = FSource.FBase.ParametresTemps();
     if (!temps || temps->PlacesParJour() == 0)
         return {};
-    const int32_t jourGrille = int32_t(Source->Ligne.Cours.Place / temps->PlacesParJour());
+    const int32_t jourGrille = int32_t(Source->Ligne->Cours.Place / temps->PlacesParJour());
     const TypeJourOV jour = temps->JoursOuvres().IJourDansLaGrilleEnIJourOV(jourGrille);
     const TypeJourOV premier = TJourOV::JourOVDuJourDeDate(temps->PremiereDate());
     const int32_t decalage = (int32_t(jour) - int32_t(premier) + 7) % 7;
@@ -107,7 +107,7 @@ QString TSourceLignesCoursAffichage::TDetails::TexteDateSemaine(uint32_t ASemain
 
 void TSourceLignesCoursAffichage::TDetails::RemplirSite(TypeImpressionCours& ALigne, F AFamille) const
 {
-    const TypeAffichageListeCours& L = Source->Ligne;
+    const TypeAffichageListeCours& L = *Source->Ligne;
     if (!FSource.FReglages.Colonnes.Contient(C::ColCoursSite))
         return;
     TBaseXiOV& base = FSource.FBase;
@@ -141,13 +141,16 @@ void TSourceLignesCoursAffichage::TDetails::RemplirSite(TypeImpressionCours& ALi
 
 void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& ALigne, bool APremierBloc)
 {
-    const TypeAffichageListeCours& L = Source->Ligne;
+    const TypeAffichageListeCours& L = *Source->Ligne;
     const TypeCours& c = L.Cours;
     const TypeReglagesSourceLignesCours& r = FSource.FReglages;
     const bool couleur = !r.NoirEtBlanc;
     const F famille = FamilleDe(L.ParenteCours);
     const bool pere = famille == F::Pere, fils = famille == F::Fils;
     (void)APremierBloc;
+
+    // The course's values: the texts the course list's columns say of its row.
+    ALigne.Ligne = Source->Ligne;
 
     if (famille != F::Simple)
         ALigne.TabColFondCouleur[I(C::ColCoursDuree)] = CouleurCompactabilite(c.Compactabilite);
@@ -159,33 +162,12 @@ void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& 
             NomImageStatusExportLumerel(FSource.FBase, image);
         ALigne.StrImgExportLumerel = image;
     }
-    ALigne.StrImgDemandeReservation = L.LieADemandeReservation ? QStringLiteral("ReservationSalle") : QString();
 
-    // A value all the children share on the parent's line, another on each child's.
-    auto partage = [famille](bool ATous) { return ValeurSurLaLigne(famille, ATous); };
-    if (partage(L.TousLesFreresOuFilsOntLaMemeDuree))
-        ALigne.StrDuree = L.Duree;
-    if (partage(L.TousLesFreresOuFilsOntLeMemeEffectifSaisi))
-        ALigne.StrEff = L.Effectif;
-    if (partage(true))
-        ALigne.StrEffCalcule = L.ValeurEffCalcule == 0 ? QStringLiteral("-") : L.EffectifCalcule;
-    if (partage(L.TousLesFreresOuFilsOntLaMemeTypologie)) {
-        ALigne.StrTypologie = L.NomTypologie;
-        if (couleur && !L.NomTypologie.isEmpty())
-            ALigne.CouleurCarreTypo = uint32_t(L.CouleurTypologie);
-    }
-    if (partage(L.TousLesFreresOuFilsOntLaMemePonderationT2))
-        ALigne.StrPondT2 = L.PonderationT2;
-    if (partage(L.TousLesFreresOuFilsOntLaMemePonderation))
-        ALigne.StrPond = L.Ponderation;
-    if (partage(L.TousLesFreresOuFilsOntLeMemeMemo))
-        ALigne.StrMemo = L.Memo;
-    if (partage(true))
+    // The site, shared by all the children, on the parent's line.
+    if (ValeurSurLaLigne(famille, true))
         RemplirSite(ALigne, famille);
-    if (!fils)
-        ALigne.StrProfil = L.ProfilUtilisateur;
-    if (!pere)
-        ALigne.StrCursus = L.Cursus;
+    if (ValeurSurLaLigne(famille, L.TousLesFreresOuFilsOntLaMemeTypologie) && couleur && !L.NomTypologie.isEmpty())
+        ALigne.CouleurCarreTypo = uint32_t(L.CouleurTypologie);
     if (fils && !L.EstDansDomaineAffichage) {
         for (const C col : {C::ColCoursDuree, C::ColCoursDureePlaceeSurPeriode, C::ColCoursPeriode, C::ColCoursJourHeure,
                             C::ColCoursEtat, C::ColCoursMatiere, C::ColCoursProf, C::ColCoursClasse, C::ColCoursDemandeReservation,
@@ -193,30 +175,14 @@ void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& 
             ALigne.TabColFontCouleur[I(col)] = r.CouleurHorsPeriode;
     }
 
-    ALigne.StrJourHeure = L.JourHeure;
-    ALigne.StrMatiere = L.NomMatiere;
-    ALigne.StrDernierModifiant = L.DernierModifiant;
-    ALigne.StrCreateur = L.Createur;
-    ALigne.StrDateModif = L.DateModif;
-    ALigne.StrDerniereModif = L.DerniereModif;
-    ALigne.StrDureePeriode = L.DureePlaceeSurPeriode;
-    ALigne.StrDureeAnnuelle = L.DureeAnnuelle;
-    ALigne.StrNbSeance = L.NbSeance;
-    ALigne.PresOblig = c.AppelOblig;
-    ALigne.StrProprietaire = L.NomProprietaire;
-
     if (!fils) {
-        ALigne.StrRegroupement = L.Regroupement;
         if (!L.Regroupement.isEmpty() && r.ColonneTri1 == C::ColCoursRegroupement && couleur) {
             ALigne.TabColFondCouleur[I(C::ColCoursRegroupement)] = uint32_t(L.CouleurRegroupement);
             ALigne.TabColFontCouleur[I(C::ColCoursRegroupement)] = CouleurBlancheCours;
             ALigne.TabColFontStyle[I(C::ColCoursRegroupement)] |= StyleGras;
         }
-        if (c.Etat != TypeEtatCours::NonPlacable && c.CoursMobile) {
+        if (c.Etat != TypeEtatCours::NonPlacable && c.CoursMobile)
             ALigne.TabColFontStyle[I(C::ColCoursMobile)] |= StyleGras;
-            ALigne.StrMobile = c.Fractionnement == TypeGenreFractionnement::Superposable ? QStringLiteral("C")
-                                                                                         : QStringLiteral("M");
-        }
         const bool fractionnable = c.Fractionnement != TypeGenreFractionnement::NonFractionnable;
         if (r.NoirEtBlanc) {
             ALigne.StrFractionnement = TexteFractionnementNoirEtBlanc(fractionnable);
@@ -240,15 +206,12 @@ void TSourceLignesCoursAffichage::TDetails::RemplirDetails(TypeImpressionCours& 
         else
             ALigne.BMotifEtat = true;
     }
-    ALigne.StrPeriodeAnnuelle = L.PeriodeAnnuelle;
-    ALigne.StrFamille = L.Rubriques;
     if (!pere && r.Colonnes.Contient(C::ColCoursSalle)) {
         TypeDomaine semaines;
         TypeIntegerParSemaine places{};
         ALigne.BImpSignePbCapacite =
             TCours::DepassementCapaciteCours(FSource.FBase, L.Numero, DomainePlein, 0, semaines, places);
     }
-    ALigne.BPause = c.RespecterPauses;
 }
 
 TSourceLignesCoursAffichage::TSourceLignesCoursAffichage(TAffichageListeCours& AAffichage, TBaseXiOV& ABase,
@@ -273,7 +236,7 @@ std::vector<TypeElementListeCours> TSourceLignesCoursAffichage::Elements()
             continue;
         const bool fils = ligne.Numero != 0 && ligne.ParenteCours == TypeParenteCours::CoursFils;
         // The last child is the one no child of the same parent follows.
-        if (filsPrecedent && !(fils && ligne.FNumeroPere == filsPrecedent->Ligne.FNumeroPere))
+        if (filsPrecedent && !(fils && ligne.FNumeroPere == filsPrecedent->Ligne->FNumeroPere))
             filsPrecedent->DernierFils = true;
         filsPrecedent = nullptr;
         if (ligne.FNiveauCumul == NiveauEnteteRubrique || ligne.Numero == 0) {
@@ -282,7 +245,7 @@ std::vector<TypeElementListeCours> TSourceLignesCoursAffichage::Elements()
         }
         elements.push_back({false, {}, ligne.Numero});
         TypeLigneSource& source = FLignes[ligne.Numero];
-        source.Ligne = std::move(ligne);
+        source.Ligne = std::make_shared<const TypeAffichageListeCours>(std::move(ligne));
         if (fils)
             filsPrecedent = &source;
     }
@@ -297,7 +260,7 @@ TypeCoursLignesImpression TSourceLignesCoursAffichage::Cours(uint32_t ANumero)
     const auto it = FLignes.find(ANumero);
     if (it == FLignes.end())
         return r;
-    const TypeAffichageListeCours& L = it->second.Ligne;
+    const TypeAffichageListeCours& L = *it->second.Ligne;
     const TypeCours& c = L.Cours;
     r.Famille = FamilleDe(L.ParenteCours);
     r.DernierFils = it->second.DernierFils;
@@ -359,7 +322,7 @@ void TSourceLignesCoursAffichage::RemplirLigneUnique(TypeImpressionCours& ALigne
 {
     IDetailsLignesCours& details = Details(ANumero);
     const TypeLigneSource& source = *FDetails->Source;
-    const TypeAffichageListeCours& L = source.Ligne;
+    const TypeAffichageListeCours& L = *source.Ligne;
     ALigne.Marqueur = TypeMarqueurLigneCours::LIGNE_COURS;
     ALigne.NbMaxRessources = 1;
     ALigne.TraitCours = CadreFerme;
@@ -372,20 +335,12 @@ void TSourceLignesCoursAffichage::RemplirLigneUnique(TypeImpressionCours& ALigne
     else if (ALigne.Cours == F::Fils && source.DernierFils)
         ALigne.Cours = F::DernierFils;
     ALigne.EtatCours = L.Cours.Etat;
-    ALigne.StrDuree = L.Duree;
-    ALigne.StrJourHeure = L.JourHeure;
-    ALigne.StrTypologie = L.NomTypologie;
-    ALigne.StrProf = L.Professeurs.trimmed();
-    ALigne.StrClasse = L.Classes;
-    ALigne.StrPeriode = L.Periode;
-    ALigne.StrCreateur = L.Createur;
-    ALigne.StrCursus = L.Cursus;
 }
 
 IDetailsLignesCours& TSourceLignesCoursAffichage::Details(uint32_t ANumero)
 {
     const auto it = FLignes.find(ANumero);
-    static const TypeLigneSource vide{};
+    static const TypeLigneSource vide{std::make_shared<const TypeAffichageListeCours>(), false};
     FDetails->Source = it == FLignes.end() ? &vide : &it->second;
     return *FDetails;
 }

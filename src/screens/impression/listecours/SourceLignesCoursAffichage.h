@@ -2,9 +2,10 @@
 // The course list print's data read from the open base: the visible elements of the print's
 // display table in rank order (a family cumul heading or a course, a child marked as the last
 // of its parent when no child follows it), each course's teachers, classes and rooms with the
-// weeks of their relations, and the details of its first line (texts of the display row,
-// grouping colour, site, state and fractioning pictures or texts, capacity sign), a value all
-// the children of a parent share printed once, on the parent's line.
+// weeks of their relations, and what its first line holds: the course's display row (whose
+// cells the course list's columns say) and the paper's own details (grouping colour, site,
+// state and fractioning pictures or texts, capacity sign), the site all the children of a
+// parent share printed once, on the parent's line.
 //
 //   TSourceLignesCoursAffichage source(affichage, base, parametres, {noirEtBlanc, colonnes});
 //   TLignesListeCours::Construire(table, reglages, source.Elements(), source);
@@ -54,15 +55,15 @@ public:
     TypeCoursLignesImpression Cours(uint32_t ANumero) override;
     IDetailsLignesCours& Details(uint32_t ANumero) override;
     // One line a course, as the list of courses with a compulsory call prints it: the course's
-    // details, its family position (a parent in italics), the display row's teachers, classes
-    // and period, its duration and day and hour whatever the other courses of its family hold.
+    // display row and details, its family position (a parent in italics).
     void RemplirLigneUnique(TypeImpressionCours& ALigne, uint32_t ANumero);
 
 private:
     class TDetails;
     struct TypeLigneSource
     {
-        TypeAffichageListeCours Ligne;
+        // Shared by the course's lines that print its values.
+        std::shared_ptr<const TypeAffichageListeCours> Ligne;
         bool DernierFils = false;
     };
 

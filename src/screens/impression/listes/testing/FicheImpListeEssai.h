@@ -22,6 +22,7 @@
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/cibles/CibleRapportPDF.h"
+#include "printing/listes/DecompteImp.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/moteur/CibleRapport.h"
 #include "printing/moteur/Rapport.h"
