@@ -77,38 +77,37 @@ int CmpChamps(std::initializer_list<Champ> AChamps, const L& A, const L& B)
     return 0;
 }
 
+// Every display order: shown rows first, then the rubric, then the kind's fields.
 template <class L>
-int AffichageMatiere(const TOptionsTableServices& AOptions, const L& A, const L& B)
+int Affichage(std::initializer_list<Champ> AChamps, const L& A, const L& B)
 {
     if (const int r = CmpExtrait(A, B); r != 0)
         return r;
     if (const int r = CmpRubrique(A, B); r != 0)
         return r;
+    return CmpChamps(AChamps, A, B);
+}
+
+template <class L>
+int AffichageMatiere(const TOptionsTableServices& AOptions, const L& A, const L& B)
+{
     if (AOptions.AfficherMatiere)
-        return CmpChamps({Champ::Matiere, Champ::Ressource, Champ::Niveau, Champ::Secondaires, Champ::Cours}, A, B);
-    return CmpChamps({Champ::Matiere, Champ::Ressource, Champ::Secondaires, Champ::Niveau, Champ::Cours}, A, B);
+        return Affichage({Champ::Matiere, Champ::Ressource, Champ::Niveau, Champ::Secondaires, Champ::Cours}, A, B);
+    return Affichage({Champ::Matiere, Champ::Ressource, Champ::Secondaires, Champ::Niveau, Champ::Cours}, A, B);
 }
 
 template <class L>
 int AffichageProf(const TOptionsTableServices& AOptions, const L& A, const L& B)
 {
-    if (const int r = CmpExtrait(A, B); r != 0)
-        return r;
-    if (const int r = CmpRubrique(A, B); r != 0)
-        return r;
     if (AOptions.MatiereEnTroisieme)
-        return CmpChamps({Champ::Ressource, Champ::Matiere, Champ::Niveau, Champ::Secondaires, Champ::Cours}, A, B);
-    return CmpChamps({Champ::Ressource, Champ::Secondaires, Champ::Niveau, Champ::Matiere, Champ::Cours}, A, B);
+        return Affichage({Champ::Ressource, Champ::Matiere, Champ::Niveau, Champ::Secondaires, Champ::Cours}, A, B);
+    return Affichage({Champ::Ressource, Champ::Secondaires, Champ::Niveau, Champ::Matiere, Champ::Cours}, A, B);
 }
 
 template <class L>
 int AffichageSalle(const L& A, const L& B)
 {
-    if (const int r = CmpExtrait(A, B); r != 0)
-        return r;
-    if (const int r = CmpRubrique(A, B); r != 0)
-        return r;
-    return CmpChamps({Champ::Ressource, Champ::Matiere, Champ::Secondaires, Champ::Cours}, A, B);
+    return Affichage({Champ::Ressource, Champ::Matiere, Champ::Secondaires, Champ::Cours}, A, B);
 }
 
 } // namespace
