@@ -22,6 +22,9 @@
 // under taskset -c 0,1, five runs of scripts/bancs-croissance alone (--jobs 1) and five beside
 // the student list's bench (--jobs 2) held before that change (once at the second pass), five
 // after it held (once within the margin: x2.25 to x2.56 a doubling on a machine loaded by builds).
+// The walk now fetches the row two lines ahead and the next line's course record while it
+// compares a line (27.4 / 55.4 / 222.6 M instructions at 2,500 / 5,000 / 20,000 courses, +1 %):
+// the time a line waited for them at its turn was what the larger sizes added (January 2027).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_affichage_liste_cours.
 

@@ -17,7 +17,12 @@
 // 25.6 M, 110 M (x4.3), 477 M (x4.3); the edit cost 9.4 M, 31.0 M (x3.3), 121 M (x3.9) while
 // the edit mode stamped and unstamped every row and the update sorted the whole list again,
 // then 4.4 M, 10.4 M, 3.9 M (a batch of more than one row in 32 is still sorted at once, so the
-// two smaller bases sort theirs).
+// two smaller bases sort theirs). The select-all then cost 25.0 M, 107.5 M (x4.30), 464.7 M
+// (x4.32), a quarter of it the sheet's rubrics: each of 54,000 rubrics loaded at 12,000 courses
+// searched its sorted list by collating texts, though nearly all merge into their resource's only
+// rubric; that one is now taken when every key is the same: 21.4 M, 88.5 M (x4.14), 371.4 M
+// (x4.19) (January 2027). What is left above x4 is mostly the rubrics inserted in the middle of
+// their sorted list (10.6 M at 12,000) and the n log n of the index searches.
 // The course service is the recording fake, so what is measured is the screen, its row table
 // and the sheet. The world applies no column catalogue: the list keeps every column it makes,
 // the row table computes the ten columns of the display table's bench, and the painting draws

@@ -9,6 +9,13 @@
 //   valgrind --tool=callgrind --toggle-collect='orv::TModeleServices::CalculerServices(orv::TContexteServices const&)'
 //     build-release/bench/orv_bench_services_calcul --benchmark_filter='Professeurs/8000$' --benchmark_min_time=0.000001
 // (measured: 41.0 M instructions for 1,000 courses, 336.5 M for 8,000, x8.2).
+// January 2027, the same count: 35.6 M / 294.4 M (x8.27) before, 32.7 M / 269.6 M (x8.25) after
+// two mends of what the larger base's memory adds to the time (x10.2 to x11.4 for x8 on 2
+// cores at a load of 7, the least of 3 repetitions at 0.5 s a figure): the totals walked every
+// course's relations a second time, in another order, to correct a teacher filed in two rubrics
+// when no teacher was; the display sort compared the rows themselves (1.8 KB each, scattered),
+// now keys drawn from them side by side. What is left above x8 is the rows' week arrays and the
+// base's relations read at random.
 //
 // BM_CalculerServicesFiltre: the same under the user's data filter, 300 and 3,000 teachers
 // (6,000 and 60,000 courses). Measured (Release, GCC, callgrind as above): 223.7 M then 2,307 M

@@ -126,6 +126,15 @@ int32_t TListeRubriques::Comparer(const TRubrique& A, const TRubrique& B, bool A
     return 0;
 }
 
+bool TListeRubriques::MemesCles(const TRubrique& A, const TRubrique& B, bool AMultiCours)
+{
+    // Equal texts collate equal: Comparer answers 0 exactly when the numbers agree too.
+    return A.ValeurTri1 == B.ValeurTri1 && A.ValeurTri2 == B.ValeurTri2 && A.RangPourTri == B.RangPourTri
+        && A.LibelleRubrique == B.LibelleRubrique && A.FNumeroRessource == B.FNumeroRessource
+        && !(A.FGenreRubrique == TypeGenreRubrique::RubSalle && !AMultiCours
+             && A.NumeroRelationCours != B.NumeroRelationCours);
+}
+
 size_t TListeRubriques::Chercher(const TListe& AListe, const TRubrique& ARubrique, bool AMultiCours,
                                  TRubrique*& AEgale) const
 {
@@ -144,7 +153,14 @@ void TListeRubriques::InsererElement(Possede<TRubrique> ARubrique, const TypeDom
         return;
     TListe& liste = Liste(ARubrique->FGenreRubrique);
     TRubrique* egale = nullptr;
-    const size_t position = Chercher(liste, *ARubrique, AMultiCours, egale);
+    // Loading many courses into the sheet meets the same resource again and again: its only
+    // rubric, when it has the same texts, is the equal one the search would stop on (an equal
+    // rubric has the same resource), found without collating texts along the list.
+    if (!FAvecDoublons)
+        if (const TParRessource* p = ParRessource(ARubrique->FGenreRubrique, ARubrique->FNumeroRessource);
+            p != nullptr && p->Seule != nullptr && MemesCles(*p->Seule, *ARubrique, AMultiCours))
+            egale = p->Seule;
+    const size_t position = egale ? 0 : Chercher(liste, *ARubrique, AMultiCours, egale);
     if (!egale || FAvecDoublons) {
         NoterAjout(*ARubrique);
         liste.insert(liste.begin() + std::ptrdiff_t(position), std::move(ARubrique));

@@ -133,6 +133,9 @@ public:
 
 private:
     using TListe = std::vector<Possede<TRubrique>>;
+    // Whether Comparer would find the two rubrics of one kind equal, told without collating:
+    // false when a text differs, even if it collates equal.
+    static bool MemesCles(const TRubrique& A, const TRubrique& B, bool AMultiCours);
     // The first position whose rubric does not sort below ARubrique; AEgale when it is equal.
     size_t Chercher(const TListe& AListe, const TRubrique& ARubrique, bool AMultiCours, TRubrique*& AEgale) const;
     TListe& Liste(TypeGenreRubrique AGenre) { return FStockageParGenre[size_t(AGenre)]; }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace orv {
 namespace {
 
@@ -127,6 +130,76 @@ TEST(Rubriques, LaRubriqueDUneRessourceEstLaPremiereDeSonGenre)
     liste.SupprimerDoublons(fiche);
     EXPECT_EQ(liste.NombreRubriquesDuGenre(R::RubSalle), 2u);
     verifier("salles fusionnees");
+}
+
+// Loading courses meets each resource again and again: a rubric merges into the resource's only
+// one when every sort key is the same, and otherwise takes its sorted place, as a search of the
+// whole list decides; with two rubrics of the resource the list is searched.
+TEST(Rubriques, UneRubriqueRejointLaSeuleDeSaRessourceQuandToutesSesClesSontLesMemes)
+{
+    struct Insertion
+    {
+        R Genre;
+        uint32_t Ressource;
+        const char* Libelle;
+        const char* Tri1;
+        uint32_t Rang;
+        uint32_t Relation;
+        bool MultiCours;
+    };
+    struct Attendu
+    {
+        uint32_t Ressource;
+        const char* Libelle;
+        int32_t Cours;
+    };
+    struct Cas
+    {
+        const char* Nom;
+        std::vector<Insertion> Insertions;
+        std::vector<Attendu> Liste;
+    };
+    const R P = R::RubProfesseur;
+    const Cas cas[] = {
+        {"the same keys: merged", {{P, 5, "Durand", "", 0, 0, false}, {P, 5, "Durand", "", 0, 0, false}}, {{5, "Durand", 2}}},
+        {"another label: apart, then merged into the equal one of the two",
+         {{P, 5, "Durand", "", 0, 0, false}, {P, 5, "Durand J.", "", 0, 0, false}, {P, 5, "Durand", "", 0, 0, false}},
+         {{5, "Durand", 2}, {5, "Durand J.", 1}}},
+        {"another first sort value sorts before the label",
+         {{P, 5, "Durand", "b", 0, 0, false}, {P, 5, "Durand", "a", 0, 0, false}}, {{5, "Durand", 1}, {5, "Durand", 1}}},
+        {"another sort rank: apart", {{P, 5, "Durand", "", 2, 0, false}, {P, 5, "Durand", "", 1, 0, false}},
+         {{5, "Durand", 1}, {5, "Durand", 1}}},
+        {"among other teachers",
+         {{P, 7, "Petit", "", 0, 0, false}, {P, 5, "Durand", "", 0, 0, false}, {P, 4, "Arnaud", "", 0, 0, false},
+          {P, 5, "Durand", "", 0, 0, false}, {P, 7, "Petit", "", 0, 0, false}, {P, 5, "Durand", "", 0, 0, false}},
+         {{4, "Arnaud", 1}, {5, "Durand", 3}, {7, "Petit", 2}}},
+        {"a room in another relation within a course: apart",
+         {{R::RubSalle, 3, "101", "", 0, 1, false}, {R::RubSalle, 3, "101", "", 0, 2, false}}, {{3, "101", 1}, {3, "101", 1}}},
+        {"a room in the same relation within a course: merged",
+         {{R::RubSalle, 3, "101", "", 0, 1, false}, {R::RubSalle, 3, "101", "", 0, 1, false}}, {{3, "101", 2}}},
+        {"a room in another relation across courses: merged",
+         {{R::RubSalle, 3, "101", "", 0, 1, true}, {R::RubSalle, 3, "101", "", 0, 2, true}}, {{3, "101", 2}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TListeRubriques liste;
+        const R genre = c.Insertions.front().Genre;
+        for (const Insertion& i : c.Insertions) {
+            Possede<TRubrique> r = Rubrique(i.Genre, i.Ressource, QString::fromUtf8(i.Libelle), i.Relation);
+            r->ValeurTri1 = QString::fromUtf8(i.Tri1);
+            r->RangPourTri = i.Rang;
+            liste.InsererElement(std::move(r), TypeDomaine(), i.MultiCours);
+        }
+        const TRubriqueDynArray rubriques = liste.ListeRubriquesDuGenre(genre);
+        ASSERT_EQ(rubriques.size(), c.Liste.size());
+        for (size_t k = 0; k < rubriques.size(); ++k) {
+            EXPECT_EQ(rubriques[k]->NumeroRessource(), c.Liste[k].Ressource) << k;
+            EXPECT_EQ(rubriques[k]->LibelleRubrique, QString::fromUtf8(c.Liste[k].Libelle)) << k;
+            EXPECT_EQ(rubriques[k]->NombreCoursAssocies, c.Liste[k].Cours) << k;
+        }
+        if (std::string(c.Nom).starts_with("another first"))
+            EXPECT_EQ(rubriques[0]->ValeurTri1, QStringLiteral("a"));
+    }
 }
 
 TEST(Rubriques, PositionsExtractionEtEditeurPartage)

@@ -143,6 +143,22 @@ TEST_F(AffichageListeCoursSelectionTest, RechercheAuClavier)
     // On a text column the first line not below the text.
     l.SetColTri1(K::ColCoursProf);
     EXPECT_EQ(l.NumeroDuRang(uint32_t(l.GetRangPourParseur(QStringLiteral("mar")))), b.FrancaisB);
+
+    // Lists of one and two lines: the walk reads rows ahead of the line it compares.
+    l.SetColTri1(K::ColCoursDuree);
+    struct CasCourt
+    {
+        std::vector<uint32_t> Cours;
+        const char* Texte;
+        int32_t Rang;
+    };
+    const CasCourt courts[] = {{{b.MathsA}, "1h", 1},        {{b.MathsA}, "9h", 1},
+                               {{b.MathsA, b.FrancaisB}, "1h", 1}, {{b.MathsA, b.FrancaisB}, "9h", 2},
+                               {{b.MathsA, b.FrancaisB}, "11h", 2}};
+    for (const CasCourt& c : courts) {
+        l.Initialiser(c.Cours, 0, 1, false, false);
+        EXPECT_EQ(l.GetRangPourParseur(QString::fromUtf8(c.Texte)), c.Rang) << c.Cours.size() << " " << c.Texte;
+    }
 }
 
 // On the teacher column, several lines show the same teacher: typing each line's text, and texts

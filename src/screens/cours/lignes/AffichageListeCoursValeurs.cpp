@@ -61,6 +61,16 @@ int32_t MinutesDeTexte(const QString& ATexte)
     return minutes >= 60 ? -1 : m.captured(1).toInt() * 60 + minutes;
 }
 
+// Asks the processor for a row's memory ahead of its reading (a hint: nothing changes if it is
+// ignored).
+template <class A>
+void PrechargerLigne(const A& AArticle)
+{
+    const char* debut = reinterpret_cast<const char*>(&AArticle);
+    for (size_t decalage = 0; decalage < sizeof(A); decalage += 64)
+        __builtin_prefetch(debut + decalage);
+}
+
 bool EstColonneTexteRecherche(KC AColonne)
 {
     switch (AColonne) {
@@ -518,12 +528,28 @@ int32_t TAffichageListeCours::GetRangPourParseur(const QString& AChaine)
     }
     TGardeCurseur garde(FContexte.Base.XiCours()->_Courant());
     if (!FAffichageParCumul || Selection().Count() == 0) {
-        // The shown lines in order: the rank is the position, no look-up needed.
+        // The shown lines in order: the rank is the position, no look-up needed. The lines come in
+        // sort order, their rows and courses scattered in memory: while a line is compared, the
+        // row two lines on and the course of the next one (whose row came a line ago) are
+        // fetched, where reading each at its turn waited for memory at every line of a long list.
         const uint32_t nombre = NombreArticlesVisibles();
-        for (uint32_t r = 1; r <= nombre; ++r)
-            if (const TArticle<T>* a = GetArticleDeRang(r);
-                a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique && comparer(a->Contenu) >= 0)
+        auto ligneDeRang = [&](uint32_t ARang) { return ARang <= nombre ? GetArticleDeRang(ARang) : nullptr; };
+        const TArticle<T>* a = ligneDeRang(1);
+        const TArticle<T>* suivant = ligneDeRang(2);
+        if (suivant)
+            PrechargerLigne(*suivant);
+        for (uint32_t r = 1; r <= nombre; ++r) {
+            const TArticle<T>* apres = ligneDeRang(r + 2);
+            if (apres)
+                PrechargerLigne(*apres);
+            if (suivant)
+                if (const TArticle<TypeCours>* c = FContexte.Base.XiCours()->GetArticle(suivant->Contenu.Numero))
+                    PrechargerLigne(*c);
+            if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique && comparer(a->Contenu) >= 0)
                 return int32_t(r);
+            a = suivant;
+            suivant = apres;
+        }
         return int32_t(nombre);
     }
     for (const TArticle<T>* a : candidats)

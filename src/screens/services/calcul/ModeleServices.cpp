@@ -815,10 +815,21 @@ private:
         return r.size() == 1 && r.front() == 0 ? 0 : uint32_t(r.size());
     }
 
+    // Whether a teacher is filed in two rubrics of the current family or more: only then does a
+    // course's time stand twice in the totals, and the rows' courses are walked again for it.
+    bool UnProfEnPlusieursRubriques() const
+    {
+        if (FamilleCourante == 0)
+            return false;
+        for (uint32_t r : B.XiRessource()->NumerosArticles())
+            if (B.XiRessource()->GenreRessourceNumero(r) == R::Professeur && NombreRubriquesDuProf(r) > 1)
+                return true;
+        return false;
+    }
+
     struct TTrace
     {
         int64_t Apport = 0;
-        int64_t Ponderee = 0;
     };
 
     void AjouterProfesseursExtraits(const TNumerosServices& AProfs, int32_t ANombreRubriques)
@@ -864,11 +875,12 @@ private:
             return true;
         };
         int64_t corrEns = 0, corrNonPl = 0, corrPond = 0, corrFer = 0, corrApport = 0;
+        const bool corrigerCours = Genre == G::ServiceProf && UnProfEnPlusieursRubriques();
         for (uint32_t n : lignes) {
             // Rows are held by pointer: the reference survives the mother rows made below.
             const TypeService& ligne = M.FTable->Get(n);
             traces.try_emplace({ligne.RangRubrique, ligne.RangRelRessPrincipal},
-                               TTrace{ligne.ApportDuService, ligne.DureePonderee.Cumuler(DomainePlein)});
+                               TTrace{ligne.ApportDuService});
             const uint32_t rubrique = TrouverOuCreer(Cle(ligne.RangRubrique, NiveauRubrique));
             Ajouter(rubrique, ligne, ligne.DomaineConcerne, true);
             M.FTable->Modifier(rubrique).ApportDuService = 0;
@@ -892,7 +904,7 @@ private:
             Ajouter(niveau2, ligne, DomainePlein, true);
 
             if (Genre == G::ServiceProf) {
-                if (premiereFois(coursVus, ligne.NoCours)) {
+                if (corrigerCours && premiereFois(coursVus, ligne.NoCours)) {
                     for (const TRelation& r : RelationsDuCours(ligne.NoCours)) {
                         if (r.Genre != R::Professeur)
                             continue;

@@ -336,5 +336,32 @@ TEST_F(ModeleServicesEssai, LaRubriqueT2DuCFAVientDuT1EtDuStatut)
     }
 }
 
+// A teacher filed in two rubrics of the teachers' family shows his courses and his quota under
+// each, and the totals count them once; filed in one, nothing is taken off.
+TEST_F(ModeleServicesEssai, UnEnseignantEnDeuxRubriquesNEstCompteQuUneFoisDansLesTotaux)
+{
+    TBaseXiOV& b = *F.Base;
+    const uint32_t statut = test::CreerFamilleEssai(b, TypeGenreFamilles::GF_Professeurs, QStringLiteral("Statut"));
+    const uint32_t titulaires = test::CreerSousFamilleEssai(b, statut, QStringLiteral("Titulaires"));
+    const uint32_t vacataires = test::CreerSousFamilleEssai(b, statut, QStringLiteral("Vacataires"));
+    test::ClasserEssai(b, TypeGenreFamilles::GF_Professeurs, Durand, titulaires);
+    test::ClasserEssai(b, TypeGenreFamilles::GF_Professeurs, Martin, vacataires);
+    const uint32_t durand = Cours(Durand, Classe6A, E::Pose, 0, 4, V::Semaines(1, 1));  // 2h
+    const uint32_t martin = Cours(Martin, Classe6B, E::Pose, 20, 2, V::Semaines(1, 3));  // 3 x 1h
+    Quotite(Durand, 1800);
+
+    for (const bool deuxRubriques : {false, true}) {
+        SCOPED_TRACE(deuxRubriques ? "Durand in two rubrics" : "Durand in one rubric");
+        if (deuxRubriques)
+            test::ClasserEssai(b, TypeGenreFamilles::GF_Professeurs, Durand, vacataires);
+        ASSERT_TRUE(Calculer());
+        EXPECT_EQ(LignesDuCours(durand).size(), deuxRubriques ? 2u : 1u);
+        EXPECT_EQ(LignesDuCours(martin).size(), 1u);
+        const TypeTotauxService& t = Modele.Totaux();
+        EXPECT_EQ(t.DureeEnsTotale, 5 * Heure);
+        EXPECT_EQ(t.DureeQuotTotal, 18 * Heure);
+    }
+}
+
 } // namespace
 } // namespace orv

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 namespace orv {
 
@@ -13,14 +14,23 @@ int Cmp(uint64_t A, uint64_t B)
     return A < B ? -1 : (A > B ? 1 : 0);
 }
 
+using TCle = TXiAffService::TCleAffichage;
+
+const TNumerosServices& Secondaires(const TypeService& ALigne) { return ALigne.TableRessSecondaire; }
+const TNumerosServices& Secondaires(const TCle& ACle) { return *ACle.TableRessSecondaire; }
+
+// The comparers read a row or its display key alike (L: TypeService or TCleAffichage).
+
 // Shown rows first.
-int CmpExtrait(const TypeService& A, const TypeService& B)
+template <class L>
+int CmpExtrait(const L& A, const L& B)
 {
     return Cmp(A.EstExtrait ? 0 : 1, B.EstExtrait ? 0 : 1);
 }
 
 // Rubric 0 after every other rank.
-int CmpRubrique(const TypeService& A, const TypeService& B)
+template <class L>
+int CmpRubrique(const L& A, const L& B)
 {
     auto cle = [](uint32_t r) { return r == 0 ? uint64_t(UINT32_MAX) + 1 : uint64_t(r); };
     return Cmp(cle(A.RangRubrique), cle(B.RangRubrique));
@@ -39,25 +49,65 @@ int CmpNumeros(const TNumerosServices& A, const TNumerosServices& B)
 
 enum class Champ : uint8_t { Matiere, Ressource, Niveau, Secondaires, Tertiaires, Cours };
 
-int CmpChamp(Champ AChamp, const TypeService& A, const TypeService& B)
+template <class L>
+int CmpChamp(Champ AChamp, const L& A, const L& B)
 {
     switch (AChamp) {
     case Champ::Matiere: return Cmp(A.RangMatiere, B.RangMatiere);
     case Champ::Ressource: return Cmp(A.RangRelRessPrincipal, B.RangRelRessPrincipal);
     case Champ::Niveau: return Cmp(A.NiveauAffichage, B.NiveauAffichage);
-    case Champ::Secondaires: return CmpNumeros(A.TableRessSecondaire, B.TableRessSecondaire);
-    case Champ::Tertiaires: return CmpNumeros(A.TableRessTertiaire, B.TableRessTertiaire);
+    case Champ::Secondaires: return CmpNumeros(Secondaires(A), Secondaires(B));
+    case Champ::Tertiaires:
+        // Only the unique orders read them, and they compare rows.
+        if constexpr (std::is_same_v<L, TypeService>)
+            return CmpNumeros(A.TableRessTertiaire, B.TableRessTertiaire);
+        else
+            return 0;
     case Champ::Cours: return Cmp(A.NoCours, B.NoCours);
     }
     return 0;
 }
 
-int CmpChamps(std::initializer_list<Champ> AChamps, const TypeService& A, const TypeService& B)
+template <class L>
+int CmpChamps(std::initializer_list<Champ> AChamps, const L& A, const L& B)
 {
     for (Champ c : AChamps)
         if (const int r = CmpChamp(c, A, B); r != 0)
             return r;
     return 0;
+}
+
+// Every display order: shown rows first, then the rubric, then the kind's fields.
+template <class L>
+int Affichage(std::initializer_list<Champ> AChamps, const L& A, const L& B)
+{
+    if (const int r = CmpExtrait(A, B); r != 0)
+        return r;
+    if (const int r = CmpRubrique(A, B); r != 0)
+        return r;
+    return CmpChamps(AChamps, A, B);
+}
+
+template <class L>
+int AffichageMatiere(const TOptionsTableServices& AOptions, const L& A, const L& B)
+{
+    if (AOptions.AfficherMatiere)
+        return Affichage({Champ::Matiere, Champ::Ressource, Champ::Niveau, Champ::Secondaires, Champ::Cours}, A, B);
+    return Affichage({Champ::Matiere, Champ::Ressource, Champ::Secondaires, Champ::Niveau, Champ::Cours}, A, B);
+}
+
+template <class L>
+int AffichageProf(const TOptionsTableServices& AOptions, const L& A, const L& B)
+{
+    if (AOptions.MatiereEnTroisieme)
+        return Affichage({Champ::Ressource, Champ::Matiere, Champ::Niveau, Champ::Secondaires, Champ::Cours}, A, B);
+    return Affichage({Champ::Ressource, Champ::Secondaires, Champ::Niveau, Champ::Matiere, Champ::Cours}, A, B);
+}
+
+template <class L>
+int AffichageSalle(const L& A, const L& B)
+{
+    return Affichage({Champ::Ressource, Champ::Matiere, Champ::Secondaires, Champ::Cours}, A, B);
 }
 
 } // namespace
@@ -170,14 +220,19 @@ TypeService& TXiAffService::Modifier(uint32_t ANumero)
 const std::vector<uint32_t>& TXiAffService::OrdreAffichage() const
 {
     if (FAffichageATrier) {
-        FAffichage.clear();
-        FAffichage.reserve(FNombre);
+        std::vector<TCleAffichage> cles;
+        cles.reserve(FNombre);
         for (uint32_t n = 1; n < FLignes.size(); ++n)
-            if (FLignes[n])
-                FAffichage.push_back(n);
-        std::stable_sort(FAffichage.begin(), FAffichage.end(), [this](uint32_t A, uint32_t B) {
-            return ComparerAffichage(*FLignes[A], *FLignes[B]) < 0;
+            if (const TypeService* l = FLignes[n].get())
+                cles.push_back({l->EstExtrait, l->RangRubrique, l->RangMatiere, l->RangRelRessPrincipal,
+                                l->NiveauAffichage, l->NoCours, &l->TableRessSecondaire, n});
+        std::stable_sort(cles.begin(), cles.end(), [this](const TCleAffichage& A, const TCleAffichage& B) {
+            return ComparerClesAffichage(A, B) < 0;
         });
+        FAffichage.clear();
+        FAffichage.reserve(cles.size());
+        for (const TCleAffichage& c : cles)
+            FAffichage.push_back(c.Numero);
         FAffichageATrier = false;
     }
     return FAffichage;
@@ -218,13 +273,12 @@ const TypeService* TXiAffService::Courant() const
 
 int TXiServiceMatiere::ComparerAffichage(const TypeService& A, const TypeService& B) const
 {
-    if (const int r = CmpExtrait(A, B); r != 0)
-        return r;
-    if (const int r = CmpRubrique(A, B); r != 0)
-        return r;
-    if (FOptions.AfficherMatiere)
-        return CmpChamps({Champ::Matiere, Champ::Ressource, Champ::Niveau, Champ::Secondaires, Champ::Cours}, A, B);
-    return CmpChamps({Champ::Matiere, Champ::Ressource, Champ::Secondaires, Champ::Niveau, Champ::Cours}, A, B);
+    return AffichageMatiere(FOptions, A, B);
+}
+
+int TXiServiceMatiere::ComparerClesAffichage(const TCleAffichage& A, const TCleAffichage& B) const
+{
+    return AffichageMatiere(FOptions, A, B);
 }
 
 int TXiServiceMatiere::ComparerUnicite(const TypeService& A, const TypeService& B) const
@@ -236,13 +290,12 @@ int TXiServiceMatiere::ComparerUnicite(const TypeService& A, const TypeService& 
 
 int TXiServiceProf::ComparerAffichage(const TypeService& A, const TypeService& B) const
 {
-    if (const int r = CmpExtrait(A, B); r != 0)
-        return r;
-    if (const int r = CmpRubrique(A, B); r != 0)
-        return r;
-    if (FOptions.MatiereEnTroisieme)
-        return CmpChamps({Champ::Ressource, Champ::Matiere, Champ::Niveau, Champ::Secondaires, Champ::Cours}, A, B);
-    return CmpChamps({Champ::Ressource, Champ::Secondaires, Champ::Niveau, Champ::Matiere, Champ::Cours}, A, B);
+    return AffichageProf(FOptions, A, B);
+}
+
+int TXiServiceProf::ComparerClesAffichage(const TCleAffichage& A, const TCleAffichage& B) const
+{
+    return AffichageProf(FOptions, A, B);
 }
 
 namespace {
@@ -264,11 +317,12 @@ int TXiServiceProf::ComparerUnicite(const TypeService& A, const TypeService& B) 
 
 int TXiServiceSalle::ComparerAffichage(const TypeService& A, const TypeService& B) const
 {
-    if (const int r = CmpExtrait(A, B); r != 0)
-        return r;
-    if (const int r = CmpRubrique(A, B); r != 0)
-        return r;
-    return CmpChamps({Champ::Ressource, Champ::Matiere, Champ::Secondaires, Champ::Cours}, A, B);
+    return AffichageSalle(A, B);
+}
+
+int TXiServiceSalle::ComparerClesAffichage(const TCleAffichage& A, const TCleAffichage& B) const
+{
+    return AffichageSalle(A, B);
 }
 
 int TXiServiceSalle::ComparerUnicite(const TypeService& A, const TypeService& B) const

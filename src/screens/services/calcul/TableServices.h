@@ -67,6 +67,23 @@ public:
     virtual int ComparerAffichage(const TypeService& A, const TypeService& B) const = 0;
     virtual int ComparerUnicite(const TypeService& A, const TypeService& B) const = 0;
 
+    // The fields of a row that the display order reads, side by side with its number: the display
+    // sort compares these, where comparing the rows read two of them, scattered in memory, at
+    // every step of the sort of a large table. ComparerClesAffichage orders them as
+    // ComparerAffichage orders their rows.
+    struct TCleAffichage
+    {
+        bool EstExtrait = false;
+        uint32_t RangRubrique = 0;
+        uint32_t RangMatiere = 0;
+        uint32_t RangRelRessPrincipal = 0;
+        uint32_t NiveauAffichage = 0;
+        uint32_t NoCours = 0;
+        const TNumerosServices* TableRessSecondaire = nullptr;
+        uint32_t Numero = 0;
+    };
+    virtual int ComparerClesAffichage(const TCleAffichage& A, const TCleAffichage& B) const = 0;
+
 protected:
     const TOptionsTableServices FOptions;
 
@@ -102,6 +119,7 @@ class TXiServiceMatiere : public TXiAffService
 public:
     using TXiAffService::TXiAffService;
     int ComparerAffichage(const TypeService& A, const TypeService& B) const override;
+    int ComparerClesAffichage(const TCleAffichage& A, const TCleAffichage& B) const override;
     int ComparerUnicite(const TypeService& A, const TypeService& B) const override;
 };
 
@@ -111,6 +129,7 @@ class TXiServiceProf : public TXiAffService
 public:
     using TXiAffService::TXiAffService;
     int ComparerAffichage(const TypeService& A, const TypeService& B) const override;
+    int ComparerClesAffichage(const TCleAffichage& A, const TCleAffichage& B) const override;
     int ComparerUnicite(const TypeService& A, const TypeService& B) const override;
 };
 
@@ -125,6 +144,7 @@ class TXiServiceSalle : public TXiAffService
 public:
     using TXiAffService::TXiAffService;
     int ComparerAffichage(const TypeService& A, const TypeService& B) const override;
+    int ComparerClesAffichage(const TCleAffichage& A, const TCleAffichage& B) const override;
     int ComparerUnicite(const TypeService& A, const TypeService& B) const override;
 };
 
