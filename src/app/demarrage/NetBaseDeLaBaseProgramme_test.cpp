@@ -107,7 +107,7 @@ const TCasAffichage CasAffichages[] = {
          const TContexteCursus cursus{B, *client, {}};
          TContexteAffichageListeCursus contexte(cursus);
          CompleterContexteAffichageListeCursus(contexte);
-         return contexte.CursusVisible(N);
+         return contexte.Visible(N);
      }},
 };
 

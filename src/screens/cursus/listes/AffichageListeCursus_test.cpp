@@ -29,7 +29,7 @@ protected:
     {
         ASSERT_TRUE(ChargerTextes());
         RenseignerContexte();
-        Contexte.CursusVisible = [](uint32_t) { return true; };
+        Contexte.Visible = [](uint32_t) { return true; };
         NomsSousFamilles = {{1, QStringLiteral("Licences")}, {2, QStringLiteral("Masters")}};
     }
     uint32_t Cursus(const QString& ALibelle, uint32_t AProprietaire = 0, bool AExtrait = true)

@@ -72,7 +72,7 @@ public:
     void RenseignerContexteTable(TContexteAffichageListeCursus& AContexte) override
     {
         TMondeListeCursusModulesEssai::RenseignerContexteTable(AContexte);
-        AContexte.CursusVisible = [this](uint32_t N) { return Visibles.count(N) != 0; };
+        AContexte.Visible = [this](uint32_t N) { return Visibles.count(N) != 0; };
     }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {

@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(ChargerTextes());
         RenseignerContexte();
         Contexte.ModuleVisibleSelonFiltrage = [this](uint32_t M) { return !Filtrage || Caches.count(M) == 0; };
-        Contexte.ModuleVisible = [this](uint32_t M) { return Caches.count(M) == 0; };
+        Contexte.Visible = [this](uint32_t M) { return Caches.count(M) == 0; };
         NomsSousFamilles = {{1, QStringLiteral("Sciences")}, {2, QStringLiteral("Lettres")}};
     }
     uint32_t Module(const QString& ALibelle, const QString& ACode, uint32_t AProprietaire = 0, bool AExtrait = true)
