@@ -306,7 +306,7 @@ Possede<ITableListeImp> Modules(TBaseXiOV& ABase, TParametresUtilisateur& AParam
     table->Initialiser(D.IdentFamillePourCumul, D.RangFamilleCourante, D.AfficherParCumul, D.AvecNonExtrait);
     auto t = Programme<TAffichageListeModule>({monde, contexte}, std::move(table));
     t->Selection = [](TAffichageListeModule& T, const std::vector<uint32_t>& S, ISelectionFamille*) {
-        T.SetSelectionSelonModules(S);
+        T.SetSelectionSelonNumeros(S);
     };
     return t;
 }
@@ -325,7 +325,7 @@ Possede<ITableListeImp> Cursus(TBaseXiOV& ABase, TParametresUtilisateur& AParame
     table->Initialiser(D.IdentFamillePourCumul, D.RangFamilleCourante, D.AfficherParCumul, D.AvecNonExtrait);
     auto t = Programme<TAffichageListeCursus>({monde, contexte}, std::move(table));
     t->Selection = [](TAffichageListeCursus& T, const std::vector<uint32_t>& S, ISelectionFamille*) {
-        T.SetSelectionSelonCursus(S);
+        T.SetSelectionSelonNumeros(S);
     };
     return t;
 }

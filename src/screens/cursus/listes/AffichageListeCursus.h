@@ -50,12 +50,6 @@ using TGenreTableCursus =
 
 extern template class TAffichageListeCursusModules<TGenreTableCursus>;
 
-class TAffichageListeCursus : public TAffichageListeCursusModules<TGenreTableCursus>
-{
-public:
-    using TAffichageListeCursusModules::TAffichageListeCursusModules;
-
-    void SetSelectionSelonCursus(const std::vector<uint32_t>& ACursus) { SetSelectionSelonNumeros(ACursus); }
-};
+using TAffichageListeCursus = TAffichageListeCursusModules<TGenreTableCursus>;
 
 } // namespace orv

@@ -53,12 +53,6 @@ using TGenreTableModules =
 
 extern template class TAffichageListeCursusModules<TGenreTableModules>;
 
-class TAffichageListeModule : public TAffichageListeCursusModules<TGenreTableModules>
-{
-public:
-    using TAffichageListeCursusModules::TAffichageListeCursusModules;
-
-    void SetSelectionSelonModules(const std::vector<uint32_t>& AModules) { SetSelectionSelonNumeros(AModules); }
-};
+using TAffichageListeModule = TAffichageListeCursusModules<TGenreTableModules>;
 
 } // namespace orv
