@@ -106,7 +106,7 @@ const TCasAffichage CasAffichages[] = {
          const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(P);
          const TContexteCursus cursus{B, *client, {}};
          TContexteAffichageListeCursus contexte(cursus);
-         CompleterContexteAffichageListeCursus(contexte);
+         TGenreTableCursus::CompleterContexte(contexte);
          return contexte.Visible(N);
      }},
 };

@@ -16,7 +16,8 @@
 
 namespace orv {
 
-void CompleterContexteAffichageListeCursus(TContexteAffichageListeCursus& C)
+template <>
+void TGenreTableCursus::CompleterContexte(TContexte& C)
 {
     TBaseXiOV& base = C.Cursus.Base;
     CompleterContexteFamillesListe(C, base, TypeGenreFamilles::GF_Cursus);

@@ -6,7 +6,7 @@
 // (folding kept in the user's settings, headings that go with their last cursus, selection
 // under its heading, type-ahead within the selection's heading).
 //
-//   TContexteAffichageListeCursus c{contexteCursus};  CompleterContexteAffichageListeCursus(c);
+//   TContexteAffichageListeCursus c{contexteCursus};  TGenreTableCursus::CompleterContexte(c);
 //   TAffichageListeCursus liste(TypeColonneCursus::ColCursusLibelle, visibles, c);
 //   liste.Initialiser(identFamille, 1, true, false);
 //   TypeAffichageListeCursus ligne;
@@ -35,14 +35,12 @@ struct TypeAffichageListeCursus : TypeLigneListeCursusModules
 };
 
 // What the cursus table reads besides the base: the shared families, owners, headings and
-// visibility. CompleterContexteAffichageListeCursus fills what is left empty from the open base
+// visibility. TGenreTableCursus::CompleterContexte fills what is left empty from the open base
 // (the visibility of cursus for the connected user); tests hand in their own.
 struct TContexteAffichageListeCursus : TContexteListeCursusModules
 {
     using TContexteListeCursusModules::TContexteListeCursusModules;
 };
-
-void CompleterContexteAffichageListeCursus(TContexteAffichageListeCursus& AContexte);
 
 // The cursus as a kind of the curriculum row table (its members in AffichageListeCursus.cpp).
 using TGenreTableCursus =

@@ -92,6 +92,9 @@ struct TGenreTableCursusModules : TPlacesColonnesCursusModules<TColGenre>
     using TCol = TColGenre;
     using TContexte = TContexteGenre;
 
+    // Fills what the context leaves empty from the open base (the families of the kind, the
+    // visibility for the connected user; the module filter).
+    static void CompleterContexte(TContexte& AContexte);
     // The catalogue name of a column ("ColCursusCode").
     static const char* NomColonne(TCol AColonne);
     // Where the row keeps its record and the text of its other column (ColAutre).

@@ -53,12 +53,6 @@ QList<uint32_t> TGenreListeCursus::GroupesMenuGeneral()
 }
 
 template <>
-void TGenreListeCursus::CompleterContexte(TContexte& AContexte)
-{
-    CompleterContexteAffichageListeCursus(AContexte);
-}
-
-template <>
 QString TGenreListeCursus::NomSelonParametres(TMonde& AMonde, uint32_t ANumero)
 {
     return TStrCursus(AMonde.Cursus()).StrNomCursusSelonConfig(ANumero, TypeGenreAffichage::GA_Liste);

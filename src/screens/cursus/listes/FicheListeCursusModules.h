@@ -28,7 +28,7 @@
 //   `TContexteCursus`, the families (ident to family, sub-families of a cursus, names, the family
 //   column's text), the connected user's cursus visibility, whether an owner (group) copy is still a
 //   user of the users base, and the user's unfolded cursus headings;
-//   `CompleterContexteAffichageListeCursus` fills what is left empty from the open base. A column
+//   `TGenreTableCursus::CompleterContexte` fills what is left empty from the open base. A column
 //   newly shown is computed in every row (`CalculerNouvellesColonnesPartout`).
 //
 // - **The screen is handed its world** (`IMondeListeCursus`): session access and rights, the user's
@@ -155,7 +155,6 @@ struct TGenreListeCursusModules : TGenreTable
     static const TFaitsListeCursusModules& Faits();
     static const std::vector<TColonneCursusModules<TCol>>& Colonnes();
     static QList<uint32_t> GroupesMenuGeneral();
-    static void CompleterContexte(TContexte& AContexte);
     static QString NomSelonParametres(TMonde& AMonde, uint32_t ANumero);
     // The service's creation and changes; false when it refused (it told why).
     static TStatutOu<uint32_t> Creer(TBaseXiOV& ABase, const QString& ALibelle);

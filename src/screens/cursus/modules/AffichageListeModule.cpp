@@ -29,7 +29,8 @@ TVisibiliteModules* VisibiliteModulesDeLaBase(const TBaseXiOV& ABase)
 
 } // namespace
 
-void CompleterContexteAffichageListeModule(TContexteAffichageListeModule& C)
+template <>
+void TGenreTableModules::CompleterContexte(TContexte& C)
 {
     TBaseXiOV& base = C.Cursus.Base;
     CompleterContexteFamillesListe(C, base, TypeGenreFamilles::GF_Modules);

@@ -6,7 +6,7 @@
 // lists (folding kept in the user's settings, headings that go with their last module,
 // selection under its heading, type-ahead within the selection's heading).
 //
-//   TContexteAffichageListeModule c{contexteCursus};  CompleterContexteAffichageListeModule(c);
+//   TContexteAffichageListeModule c{contexteCursus};  TGenreTableModules::CompleterContexte(c);
 //   TAffichageListeModule liste(TypeColonneModule::ColModuleLibelle, visibles, c);
 //   liste.Initialiser(identFamille, 1, true, false);
 //   TypeAffichageListeModule ligne;
@@ -35,7 +35,7 @@ struct TypeAffichageListeModule : TypeLigneListeCursusModules
 };
 
 // What the module table reads besides the base: the shared families, owners, headings and
-// visibility, and the visibility filter. CompleterContexteAffichageListeModule fills what is
+// visibility, and the visibility filter. TGenreTableModules::CompleterContexte fills what is
 // left empty from the open base; tests hand in their own.
 struct TContexteAffichageListeModule : TContexteListeCursusModules
 {
@@ -44,8 +44,6 @@ struct TContexteAffichageListeModule : TContexteListeCursusModules
     // Whether the module passes the user's data filtering (empty: every module passes).
     std::function<bool(uint32_t AModule)> ModuleVisibleSelonFiltrage;
 };
-
-void CompleterContexteAffichageListeModule(TContexteAffichageListeModule& AContexte);
 
 // The modules as a kind of the curriculum row table (its members in AffichageListeModule.cpp).
 using TGenreTableModules =

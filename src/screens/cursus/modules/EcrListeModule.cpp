@@ -82,12 +82,6 @@ QList<uint32_t> TGenreListeModules::GroupesMenuGeneral()
 }
 
 template <>
-void TGenreListeModules::CompleterContexte(TContexte& AContexte)
-{
-    CompleterContexteAffichageListeModule(AContexte);
-}
-
-template <>
 QString TGenreListeModules::NomSelonParametres(TMonde& AMonde, uint32_t ANumero)
 {
     return NomModuleSelonParametres(AMonde.Cursus(), ANumero, TypeGenreAffichage::GA_Liste);
