@@ -87,8 +87,9 @@ bool TGenreTableCursus::VisibleSelonFiltrage(const TContexte& AContexte, uint32_
 template <>
 bool TGenreTableCursus::EstVide(TBaseXiOV& ABase, uint32_t ANumero)
 {
+    TXiMatiereCursus& matieres = *ABase.XiMatiereCursus();
     return NombreModulesDuCursus(ABase, ANumero) == 0
-           && ABase.XiMatiereCursus()->NombreMatiereCursusDeLElementDuGenre(ANumero, TypeGenreApport::ApportCursus) == 0;
+           && matieres.NombreMatiereCursusDeLElementDuGenre(ANumero, TypeGenreApport::ApportCursus) == 0;
 }
 
 // The promotions that follow the cursus.

@@ -21,13 +21,11 @@
 namespace orv {
 
 class TBaseXiOV;
-class TInfoColonneOVListeCursus;
 class TRegistreClassesCadres;
 struct IMondeListeCursus;
 
 // The cursus as a kind of the curriculum list screen (its members in EcrListeCursus.cpp).
-using TGenreListeCursus = TGenreListeCursusModules<TGenreTableCursus, IMondeListeCursus, TAffichageListeCursus,
-                                                   TInfoColonneOVListeCursus, TypeGenreListe::GL_Cursus,
+using TGenreListeCursus = TGenreListeCursusModules<TGenreTableCursus, IMondeListeCursus, TypeGenreListe::GL_Cursus,
                                                    TypeEnumereListe::ListeAffichageCursus>;
 
 extern template class TFicheListeCursusModules<TGenreListeCursus>;

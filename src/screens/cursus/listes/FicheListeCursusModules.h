@@ -11,8 +11,8 @@
 // In consultation (session access Consultation) the list has no creation row and no deletion;
 // only the eye column changes, and folding, sorting and the grouping stay open.
 //
-// A kind (TGenre) is TGenreListeCursusModules over its row table's kind, world, row table and
-// column, with its list genre and catalogue list: the members it declares (its texts, columns,
+// A kind (TGenre) is TGenreListeCursusModules over its row table's kind and world, with its list
+// genre and catalogue list: the members it declares (its texts, columns,
 // general menu groups and what the two kinds read of the base differently: the phantom's name,
 // the service's creation and changes, the extraction label) are defined for the kind in its
 // screen's source file (EcrListeCursus.cpp, EcrListeModule.cpp). Both worlds are
@@ -102,6 +102,11 @@ class TSXFlatBoutonImage;
 class TSXSkinListe;
 enum class TypeEnumereListe : uint8_t;
 
+template <class TGenre>
+class TAffichageListeCursusModules;
+template <class TGenre>
+class TInfoColonneOVListeCursusModules;
+
 // How a column of a kind is offered to in-place editing.
 enum class TEditionColonneCursusModules : uint8_t
 {
@@ -131,16 +136,15 @@ struct TFaitsListeCursusModules
     bool DureeCentree = false;
 };
 
-// A kind of the curriculum list screen: its row table's kind (TGenreTable), world, row table,
-// column, list genre and catalogue list. The kind's screen source file defines the members
-// declared here for its kind.
-template <class TGenreTable, class TMondeGenre, class TTableGenre, class TColonneGenre, TypeGenreListe AGenre,
-          TypeEnumereListe AEnumereListe>
+// A kind of the curriculum list screen: its row table's kind (TGenreTable), world, list genre and
+// catalogue list; its row table and column are the curriculum table and column over the kind.
+// The kind's screen source file defines the members declared here for its kind.
+template <class TGenreTable, class TMondeGenre, TypeGenreListe AGenre, TypeEnumereListe AEnumereListe>
 struct TGenreListeCursusModules : TGenreTable
 {
     using TMonde = TMondeGenre;
-    using TTable = TTableGenre;
-    using TColonne = TColonneGenre;
+    using TTable = TAffichageListeCursusModules<TGenreTable>;
+    using TColonne = TInfoColonneOVListeCursusModules<TGenreListeCursusModules>;
     using TCol = typename TGenreTable::TCol;
     using TContexte = typename TGenreTable::TContexte;
 
@@ -163,7 +167,10 @@ struct TGenreListeCursusModules : TGenreTable
     // The extraction label: the extracted records over the usable ones.
     static QString TexteExtraction(TMonde& AMonde, const TContexte* AContexte);
 
-    static bool Existe(TMonde& AMonde, uint32_t ANumero) { return TGenreTable::Existe(AMonde.Cursus().Base, ANumero); }
+    static bool Existe(TMonde& AMonde, uint32_t ANumero)
+    {
+        return TGenreTable::Existe(AMonde.Cursus().Base, ANumero);
+    }
     // The record made or changed joins the user's extraction.
     static void MarquerExtrait(TMonde& AMonde, uint32_t ANumero)
     {

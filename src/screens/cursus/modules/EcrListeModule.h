@@ -22,13 +22,11 @@
 namespace orv {
 
 class TBaseXiOV;
-class TInfoColonneOVListeModule;
 class TRegistreClassesCadres;
 struct IMondeListeModules;
 
 // The modules as a kind of the curriculum list screen (its members in EcrListeModule.cpp).
-using TGenreListeModules = TGenreListeCursusModules<TGenreTableModules, IMondeListeModules, TAffichageListeModule,
-                                                    TInfoColonneOVListeModule, TypeGenreListe::GL_Module,
+using TGenreListeModules = TGenreListeCursusModules<TGenreTableModules, IMondeListeModules, TypeGenreListe::GL_Module,
                                                     TypeEnumereListe::ListeAffichageModule>;
 
 extern template class TFicheListeCursusModules<TGenreListeModules>;
