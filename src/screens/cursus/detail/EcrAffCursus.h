@@ -42,18 +42,6 @@ public:
     using TFicheAffichageDetail::TFicheAffichageDetail;
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
-
-    // The names the cursus display's callers know.
-    TSXSkinListe* ListeCursusMod() const { return ListeDetail(); }
-    QWidget* PanelFenetreCursusMod() const { return PanelFenetre(); }
-    void InitialiserLaListeCursus() { InitialiserListe(); }
-    void ListeCursusModSurSelection() { ListeSurSelection(); }
-    bool ListeCursusModSurRequeteModification(int32_t ACol, int32_t ARow) { return ListeSurRequeteModification(ACol, ARow); }
-    bool ListeCursusModSurRequeteCreation() { return ListeSurRequeteCreation(); }
-    void EnleverDuCursus() { ListeSurSuppression(); }
-    void ListeCursusModColumnMoved() { ListeColumnMoved(); }
-    void ListeCursusModSurTailleColonneChangee() { ListeSurTailleColonneChangee(); }
-    void ListeCursusModBoutonCleClick() { ListeBoutonCleClick(); }
 };
 
 } // namespace orv

@@ -57,14 +57,14 @@ protected:
         Fiche->show();
         Fiche->ActualiserDetail();
     }
-    TSXSkinListe& Liste() const { return *Fiche->ListeCursusMod(); }
+    TSXSkinListe& Liste() const { return *Fiche->ListeDetail(); }
     int32_t Row(int32_t ARang) const { return Liste().FixedRows() + ARang - 1; }
     void Selectionner(std::initializer_list<int32_t> ARangs)
     {
         Liste().DeselectionnerLignes();
         for (const int32_t r : ARangs)
             Liste().AjouterSelection(uint32_t(r));
-        Fiche->ListeCursusModSurSelection();
+        Fiche->ListeSurSelection();
     }
     // Applies the in-place edit of the named column on the line of that rank (0: creation row).
     bool Editer(const QString& AColonne, int32_t ARang)
@@ -123,7 +123,7 @@ TEST_F(EcranDetailCursus, DeuxCursusTitreEtBullesDesLignes)
     Monde.Selection.clear();
     Fiche->ActualiserDetail();
     EXPECT_TRUE(Fiche->LabelMessageAucuneSelection()->isVisible());
-    EXPECT_FALSE(Fiche->PanelFenetreCursusMod()->isVisible());
+    EXPECT_FALSE(Fiche->PanelFenetre()->isVisible());
 }
 
 // A line of a module changes on the module's screen: nothing is asked or sent from here.
@@ -133,7 +133,7 @@ TEST_F(EcranDetailCursus, UneLigneDeModuleNEstPasEditable)
     Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportModule, algebre);
     Monde.ECTSSaisi = 4;
     Ouvrir({Licence});
-    EXPECT_FALSE(Fiche->ListeCursusModSurRequeteModification(Liste().Liste()->PositionAfficheeColonne(
+    EXPECT_FALSE(Fiche->ListeSurRequeteModification(Liste().Liste()->PositionAfficheeColonne(
                                                                   Liste().NumeroColonneParNom(QStringLiteral("Matiere")))
                                                                   - 1,
                                                               Row(1)));
@@ -155,8 +155,8 @@ TEST_F(EcranDetailCursus, RenommerUnLibelleRenommeAussiLeSuivant)
     ASSERT_TRUE(Fiche->Table().GetElementDeLigne(2)->EstLigneLibelleAuChoix);
     const int32_t colMatiere =
         Liste().Liste()->PositionAfficheeColonne(Liste().NumeroColonneParNom(QStringLiteral("Matiere"))) - 1;
-    EXPECT_TRUE(Fiche->ListeCursusModSurRequeteModification(colMatiere, Row(1)));
-    EXPECT_FALSE(Fiche->ListeCursusModSurRequeteModification(colMatiere, Row(2)));
+    EXPECT_TRUE(Fiche->ListeSurRequeteModification(colMatiere, Row(1)));
+    EXPECT_FALSE(Fiche->ListeSurRequeteModification(colMatiere, Row(2)));
 
     Monde.TexteSaisi = QStringLiteral("  Idiomes ");
     Selectionner({1});
@@ -183,7 +183,7 @@ TEST_F(EcranDetailCursus, LaCaseDesTypesUtilisesCacheEtMontreLesColonnes)
     EXPECT_TRUE(grille.ColonneAfficheeParNom(colTD));
     // A width the user gave the column stays with it while it is hidden.
     grille.ModifierLargeurColonneParNom(colTD, 123);
-    Fiche->ListeCursusModSurTailleColonneChangee();
+    Fiche->ListeSurTailleColonneChangee();
 
     test::CocherCase(*Fiche->CBUniquementTypesUtilises(), true);
     EXPECT_TRUE(Monde.TypesUtilises);
@@ -207,9 +207,9 @@ TEST_F(EcranDetailCursus, LeChoixDesColonnesEstGardeEtApplique)
     Ouvrir({Licence});
     TOzMStringList* grille = Liste().Liste();
     grille->DeplacerColonneParNom(QStringLiteral("ECTS"), 1);
-    Fiche->ListeCursusModColumnMoved();
+    Fiche->ListeColumnMoved();
     grille->ModifierLargeurColonneParNom(QStringLiteral("Matiere"), 150);
-    Fiche->ListeCursusModSurTailleColonneChangee();
+    Fiche->ListeSurTailleColonneChangee();
     Ouvrir({Licence});
     grille = Liste().Liste();
     EXPECT_EQ(grille->NomColonneAffichee(1), QStringLiteral("ECTS"));
@@ -222,7 +222,7 @@ TEST_F(EcranDetailCursus, LeChoixDesColonnesEstGardeEtApplique)
                 c->Visible = false;
         return true;
     };
-    Fiche->ListeCursusModBoutonCleClick();
+    Fiche->ListeBoutonCleClick();
     grille = Liste().Liste();
     EXPECT_FALSE(grille->ColonneAfficheeParNom(QStringLiteral("Nature")));
     EXPECT_EQ(grille->NomColonneAffichee(1), QStringLiteral("ECTS"));
@@ -232,10 +232,10 @@ TEST_F(EcranDetailCursus, LeChoixDesColonnesEstGardeEtApplique)
     // Cancelled: nothing changes; the default widths asked for: Matiere at 200 again.
     Monde.ChoixColonnes = nullptr;
     Monde.LargeursParDefaut = true;
-    Fiche->ListeCursusModBoutonCleClick();
+    Fiche->ListeBoutonCleClick();
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 150);
     Monde.ChoixColonnes = [](TColonnes&) { return true; };
-    Fiche->ListeCursusModBoutonCleClick();
+    Fiche->ListeBoutonCleClick();
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 200);
     EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
 }
@@ -251,7 +251,7 @@ TEST_F(EcranDetailCursus, EnleverUneLigneDeModuleEnleveLeModule)
 
     // Refused at the confirmation: nothing changes.
     Monde.ReponseConfirmation = false;
-    Fiche->EnleverDuCursus();
+    Fiche->ListeSurSuppression();
     ASSERT_EQ(Monde.Enlevements.size(), 1u);
     EXPECT_EQ(Monde.Enlevements.front().Modules, std::vector<uint32_t>{algebre});
     EXPECT_TRUE(Monde.Enlevements.front().MatieresCursus.empty());
@@ -259,7 +259,7 @@ TEST_F(EcranDetailCursus, EnleverUneLigneDeModuleEnleveLeModule)
     EXPECT_EQ(Fiche->Table().NombreLignes(), 2);
 
     Monde.ReponseConfirmation = true;
-    Fiche->EnleverDuCursus();
+    Fiche->ListeSurSuppression();
     EXPECT_EQ(Fiche->Table().NombreLignes(), 1);
     EXPECT_EQ(Fiche->Table().GetElementDeLigne(1)->NomEtCouleurMatiere.Nom, QStringLiteral("Chimie"));
     ASSERT_EQ(Monde.LignesCursusMisesAJour.size(), 1u);
@@ -365,10 +365,10 @@ TEST_F(EcranDetailCursus, EnConsultationToutEstGriseEtRienNeChange)
     for (const TEntreeMenuDetailCursus& e : Menu)
         EXPECT_FALSE(e.Actif) << (e.Cle ? QString::fromUtf16(e.Cle).toStdString() : std::string("séparateur"));
     EXPECT_NE(Commande(u"SupConstToutSelectionner"), nullptr);
-    EXPECT_FALSE(Fiche->ListeCursusModSurRequeteModification(0, Row(1)));
-    EXPECT_FALSE(Fiche->ListeCursusModSurRequeteCreation());
+    EXPECT_FALSE(Fiche->ListeSurRequeteModification(0, Row(1)));
+    EXPECT_FALSE(Fiche->ListeSurRequeteCreation());
     Editer(QStringLiteral("ECTS"), 1);
-    Fiche->EnleverDuCursus();
+    Fiche->ListeSurSuppression();
     EXPECT_TRUE(Monde.Service->Appels.isEmpty());
     EXPECT_TRUE(Monde.Enlevements.empty());
 

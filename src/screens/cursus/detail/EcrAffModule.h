@@ -42,18 +42,6 @@ public:
     using TFicheAffichageDetail::TFicheAffichageDetail;
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
-
-    // The names the module display's callers know.
-    TSXSkinListe* ListeModule() const { return ListeDetail(); }
-    QWidget* PanelListeModule() const { return PanelListe(); }
-    void InitialiserAffichage() { InitialiserListe(); }
-    void ListeModuleSurSelection() { ListeSurSelection(); }
-    bool ListeModuleSurRequeteModification(int32_t ACol, int32_t ARow) { return ListeSurRequeteModification(ACol, ARow); }
-    bool ListeModuleSurRequeteCreation() { return ListeSurRequeteCreation(); }
-    void ListeModuleSurSuppression() { ListeSurSuppression(); }
-    void ListeModuleColumnMoved() { ListeColumnMoved(); }
-    void ListeModuleSurTailleColonneChangee() { ListeSurTailleColonneChangee(); }
-    void ListeModuleBoutonCleClick() { ListeBoutonCleClick(); }
 };
 
 } // namespace orv
