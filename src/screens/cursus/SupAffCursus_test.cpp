@@ -66,30 +66,9 @@ protected:
         c.Proprietaire = AProprietaire;
         return F.Base->XiCursus()->CreerCS(c);
     }
-    uint32_t Module(const QString& ALibelle)
-    {
-        TypeModule m;
-        F.Base->XiModule()->InitialiserArticle(m);
-        m.Libelle = ALibelle;
-        m.Code = ALibelle.left(2);
-        return F.Base->XiModule()->CreerCS(m);
-    }
-    uint32_t Lier(uint32_t ACursus, uint32_t AModule)
-    {
-        TypeRelationCursusModule r;
-        F.Base->XiRelationCursusModule()->InitialiserArticle(r);
-        r.NumeroCursus = ACursus;
-        r.NumeroModule = AModule;
-        return F.Base->XiRelationCursusModule()->CreerCS(r);
-    }
-    uint32_t Suivre(uint32_t ARessource, uint32_t ACursus)
-    {
-        TypeRessourceCursus r;
-        F.Base->XiRessourceCursus()->InitialiserArticle(r);
-        r.NumeroRessource = ARessource;
-        r.NumeroCursus = ACursus;
-        return F.Base->XiRessourceCursus()->CreerCS(r);
-    }
+    uint32_t Module(const QString& ALibelle) { return F.Module(ALibelle, ALibelle.left(2)); }
+    uint32_t Lier(uint32_t ACursus, uint32_t AModule) { return F.LierCursusModule(ACursus, AModule); }
+    uint32_t Suivre(uint32_t ARessource, uint32_t ACursus) { return F.SuivreCursus(ARessource, ACursus); }
 
     test::TBaseEssaiVide F;
     test::TParametresUtilisateurEssai P;

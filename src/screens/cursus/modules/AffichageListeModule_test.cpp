@@ -62,12 +62,7 @@ TEST_F(AffichageListeModule, UnModuleSansMatiereEstEnCouleurJusquAUneMatiere)
     EXPECT_TRUE(ligne.AvecCouleur);
 
     // A subject of a cursus does not count: only the module's own.
-    TypeMatiereCursus mc;
-    F.Base->XiMatiereCursus()->InitialiserArticle(mc);
-    mc.NumeroMatiere = F.Matiere(QStringLiteral("Maths"));
-    mc.GenreApport = TypeGenreApport::ApportModule;
-    mc.NumeroElement = algebre;
-    ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(mc), 0u);
+    ASSERT_NE(F.EntreeMatiere(F.Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportModule, algebre), 0u);
     L.MettreAJourLignes({algebre});
     ASSERT_TRUE(L.GetElementDeRang(1, true, ligne));
     EXPECT_FALSE(ligne.AvecCouleur);

@@ -56,13 +56,7 @@ protected:
     uint32_t Cursus(const QString& ALibelle, const QString& ACode) { return F.Cursus(ALibelle, ACode); }
     uint32_t Suivre(uint32_t ARessource, uint32_t ACursus, uint32_t ACalendrier, uint32_t APeriode)
     {
-        TypeRessourceCursus r;
-        F.Base->XiRessourceCursus()->InitialiserArticle(r);
-        r.NumeroRessource = ARessource;
-        r.NumeroCursus = ACursus;
-        r.NumeroCalendrier = ACalendrier;
-        r.PeriodeCalendrier = APeriode;
-        return F.Base->XiRessourceCursus()->CreerCS(r);
+        return F.SuivreCursus(ARessource, ACursus, ACalendrier, APeriode);
     }
     uint32_t Calendrier()
     {
