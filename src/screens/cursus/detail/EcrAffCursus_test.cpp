@@ -15,7 +15,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
-#include "screens/cursus/detail/testing/BaseDetailCursusEssai.h"
+#include "screens/cursus/detail/testing/EcranDetailEssai.h"
 #include "screens/cursus/detail/testing/MondeDetailCursusEssai.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@
 namespace orv {
 namespace {
 
-class EcranDetailCursus : public ::testing::Test, public test::TBaseDetailCursusEssai
+class EcranDetailCursus : public ::testing::Test,
+                          public test::TEcranDetailEssai<TFicheAffichageCursus, test::TMondeDetailCursusEssai>
 {
 protected:
     void SetUp() override
@@ -51,20 +52,8 @@ protected:
 
     void Ouvrir(std::vector<uint32_t> ACursus, int ALargeur = 700, int AHauteur = 300)
     {
-        Monde.Selection = std::move(ACursus);
-        Fiche.reset(TImplFrameAffichage::Construire<TFicheAffichageCursus>(nullptr, Monde));
-        Fiche->resize(ALargeur, AHauteur);
-        Fiche->show();
+        Construire(std::move(ACursus), ALargeur, AHauteur);
         Fiche->ActualiserDetail();
-    }
-    TSXSkinListe& Liste() const { return *Fiche->ListeDetail(); }
-    int32_t Row(int32_t ARang) const { return Liste().FixedRows() + ARang - 1; }
-    void Selectionner(std::initializer_list<int32_t> ARangs)
-    {
-        Liste().DeselectionnerLignes();
-        for (const int32_t r : ARangs)
-            Liste().AjouterSelection(uint32_t(r));
-        Fiche->ListeSurSelection();
     }
     // Applies the in-place edit of the named column on the line of that rank (0: creation row).
     bool Editer(const QString& AColonne, int32_t ARang)
@@ -77,14 +66,6 @@ protected:
                                                                      ARang == 0 ? 1 : Row(ARang), touche, continuer);
         return continuer;
     }
-    const TEntreeMenuDetailCursus* Commande(const char16_t* ACle)
-    {
-        Menu = Fiche->EntreesMenu();
-        for (const TEntreeMenuDetailCursus& e : Menu)
-            if (e.Cle && QStringView(e.Cle) == QStringView(ACle))
-                return &e;
-        return nullptr;
-    }
     int32_t RangDe(const QString& ANom) const
     {
         for (int32_t l = 1; l <= Fiche->Table().NombreLignes(); ++l)
@@ -93,10 +74,6 @@ protected:
         return 0;
     }
 
-    test::TTraductionsEssai Traductions;
-    test::TMondeDetailCursusEssai Monde{*F.Base, P};
-    Possede<TFicheAffichageCursus> Fiche;
-    std::vector<TEntreeMenuDetailCursus> Menu;
     uint32_t Licence = 0, Master = 0, CM = 0, TD = 0;
 };
 

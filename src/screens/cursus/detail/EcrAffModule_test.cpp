@@ -17,7 +17,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/detail/AffichageDetailModule.h"
-#include "screens/cursus/detail/testing/BaseDetailCursusEssai.h"
+#include "screens/cursus/detail/testing/EcranDetailEssai.h"
 #include "screens/cursus/detail/testing/MondeDetailModuleEssai.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@
 namespace orv {
 namespace {
 
-class EcranDetailModule : public ::testing::Test, public test::TBaseDetailCursusEssai
+class EcranDetailModule : public ::testing::Test,
+                          public test::TEcranDetailEssai<TFicheAffichageModule, test::TMondeDetailModuleEssai>
 {
 protected:
     void SetUp() override
@@ -53,27 +54,15 @@ protected:
 
     void Ouvrir(std::vector<uint32_t> AModules, int ALargeur = 700, int AHauteur = 300)
     {
-        Monde.Selection = std::move(AModules);
-        Fiche.reset(TImplFrameAffichage::Construire<TFicheAffichageModule>(nullptr, Monde));
-        Fiche->resize(ALargeur, AHauteur);
-        Fiche->show();
+        Construire(std::move(AModules), ALargeur, AHauteur);
         Fiche->InitialiserListe();
         Fiche->ActualiserDetail();
     }
-    TSXSkinListe& Liste() const { return *Fiche->ListeDetail(); }
-    int32_t Row(int32_t ARang) const { return Liste().FixedRows() + ARang - 1; }
     int32_t Col(const QString& ANom) const
     {
         return Liste().Liste()->PositionAfficheeColonne(Liste().NumeroColonneParNom(ANom)) - 1;
     }
     QString NomType(uint32_t ATypologie) const { return QString::number(F.Base->XiTypologieCours()->Get(ATypologie).Ident); }
-    void Selectionner(std::initializer_list<int32_t> ARangs)
-    {
-        Liste().DeselectionnerLignes();
-        for (const int32_t r : ARangs)
-            Liste().AjouterSelection(uint32_t(r));
-        Fiche->ListeSurSelection();
-    }
     // Applies the in-place edit of the named column on the line of that rank (0: creation row);
     // whether the edit goes on to the next line.
     bool Editer(const QString& AColonne, int32_t ARang)
@@ -86,14 +75,6 @@ protected:
                                                                      continuer);
         return continuer;
     }
-    const TEntreeMenuDetailModule* Commande(const char16_t* ACle)
-    {
-        Menu = Fiche->EntreesMenu();
-        for (const TEntreeMenuDetailModule& e : Menu)
-            if (e.Cle && QStringView(e.Cle) == QStringView(ACle))
-                return &e;
-        return nullptr;
-    }
     int32_t DureeDe(uint32_t AEntree, uint32_t ATypologie) const
     {
         for (const uint32_t a : F.Base->XiApportCursus()->NumerosArticlesDeMatiereCursusNumero(AEntree))
@@ -102,10 +83,6 @@ protected:
         return -1;
     }
 
-    test::TTraductionsEssai Traductions;
-    test::TMondeDetailModuleEssai Monde{*F.Base, P};
-    Possede<TFicheAffichageModule> Fiche;
-    std::vector<TEntreeMenuDetailModule> Menu;
     uint32_t Algebre = 0, Analyse = 0, CM = 0, TD = 0;
 };
 

@@ -12,10 +12,10 @@
 // only the eye column changes, and folding, sorting and the grouping stay open.
 //
 // A kind (TGenre) is TGenreListeCursusModules over its row table's kind and world, with its list
-// genre and catalogue list: the members it declares (its texts, columns,
-// general menu groups and what the two kinds read of the base differently: the phantom's name,
-// the service's creation and changes, the extraction label) are defined for the kind in its
-// screen's source file (EcrListeCursus.cpp, EcrListeModule.cpp). Both worlds are
+// genre and catalogue list: the members it declares (its texts, columns, general menu groups and
+// what the two kinds read of the base differently: the phantom's name, the service's creation and
+// changes, the extraction label) are defined for the kind in its screen's source file
+// (EcrListeCursus.cpp, EcrListeModule.cpp). Both worlds are
 // IMondeListeCursusModules (MondeListeCursusModules.h). The member definitions are in FicheListeCursusModulesCorps.h, included
 // by the one source file of each kind, which instantiates the screen.
 // Threads: the user-interface thread only.
