@@ -14,6 +14,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "platform/rtl/Exception.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "rules/testing/ServiceCursusEssai.h"
 #include "rules/testing/ServicesReglesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -26,11 +27,9 @@
 namespace orv {
 namespace {
 
-class TServiceDuplicationCursusEssai : public TObjetInterfacable, public virtual IServiceCursus
+class TServiceDuplicationCursusEssai : public test::TServiceCursusBaseEssai
 {
 public:
-    ORV_INTERFACES(TObjetInterfacable, IServiceCursus)
-    void AjouterModule(uint32_t, uint32_t, uint32_t&) override {}
     IPtr<IResultat> DupliquerTableau(const TTableauNumeros& ATableau, TTableauNumeros& ACrees, TOption) override
     {
         Recus = ATableau;

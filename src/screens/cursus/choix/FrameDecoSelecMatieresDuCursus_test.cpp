@@ -20,6 +20,7 @@
 #include "domain/cursus/MatiereCursus.h"
 #include "platform/rtl/Exception.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "rules/testing/ServiceCursusEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/AffichageSelecMatieres.h"
 #include "screens/cursus/choix/AffichageSelecModules.h"
@@ -42,11 +43,9 @@
 namespace orv {
 namespace {
 
-class TServiceCursusChoixEssai : public TObjetInterfacable, public virtual IServiceCursus
+class TServiceCursusChoixEssai : public test::TServiceCursusBaseEssai
 {
 public:
-    ORV_INTERFACES(TObjetInterfacable, IServiceCursus)
-    void AjouterModule(uint32_t, uint32_t, uint32_t&) override {}
     IPtr<IResultat> AjouterModulesPourTableau(const TTableauNumeros&, const TTableauNumeros& AModules, TOption) override
     {
         Modules = AModules;

@@ -15,6 +15,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "platform/rtl/Exception.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "rules/testing/ServiceCursusEssai.h"
 #include "rules/testing/ServicesReglesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -25,11 +26,9 @@
 namespace orv {
 namespace {
 
-class TServiceCursusNoteEssai : public TObjetInterfacable, public virtual IServiceCursus
+class TServiceCursusNoteEssai : public test::TServiceCursusBaseEssai
 {
 public:
-    ORV_INTERFACES(TObjetInterfacable, IServiceCursus)
-    void AjouterModule(uint32_t, uint32_t, uint32_t&) override {}
     void ModifierLibelle(uint32_t, const QString& ALibelle) override
     {
         Appels << QStringLiteral("ModifierLibelle");
