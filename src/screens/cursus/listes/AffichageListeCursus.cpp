@@ -16,6 +16,11 @@
 
 namespace orv {
 
+// The shared places of the columns are the enumeration's.
+static_assert(TGenreTableCursus::ColCode == TypeColonneCursus::ColCursusCode
+              && TGenreTableCursus::ColAutre == TypeColonneCursus::ColCursusPromotions
+              && TGenreTableCursus::ColVisible == TypeColonneCursus::ColCursusVisible);
+
 template <>
 void TGenreTableCursus::CompleterContexte(TContexte& C)
 {

@@ -29,6 +29,11 @@ TVisibiliteModules* VisibiliteModulesDeLaBase(const TBaseXiOV& ABase)
 
 } // namespace
 
+// The shared places of the columns are the enumeration's.
+static_assert(TGenreTableModules::ColCode == TypeColonneModule::ColModuleCode
+              && TGenreTableModules::ColAutre == TypeColonneModule::ColModuleCursus
+              && TGenreTableModules::ColVisible == TypeColonneModule::ColModuleVisible);
+
 template <>
 void TGenreTableModules::CompleterContexte(TContexte& C)
 {
