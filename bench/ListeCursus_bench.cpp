@@ -85,8 +85,8 @@ struct TBaseCursus
         }
         Contexte.Rubriques = &Rubriques;
         Contexte.RubriqueDeployee = [this](uint32_t R) { return Rubriques.Deployees.count(R) != 0; };
-        Contexte.CursusVisible = [](uint32_t) { return true; };
-        CompleterContexteAffichageListeCursus(Contexte);
+        Contexte.Visible = [](uint32_t) { return true; };
+        TGenreTableCursus::CompleterContexte(Contexte);
     }
     uint32_t IdentFamille() const { return B.Base->XiFamille()->Get(Famille).Ident; }
 
@@ -136,7 +136,7 @@ void BM_MettreAJourUnCursus(benchmark::State& state)
     TAffichageListeCursus liste(TypeColonneCursus::ColCursusLibelle, ColonnesBancCursus(), b.Contexte);
     liste.Initialiser(b.IdentFamille(), 1, true, false);
     const uint32_t n = b.Cursus[b.Cursus.size() / 2];
-    liste.SetSelectionSelonCursus({n});
+    liste.SetSelectionSelonNumeros({n});
     uint32_t tour = 0;
     for (auto _ : state) {
         state.PauseTiming();

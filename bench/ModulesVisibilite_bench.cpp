@@ -99,8 +99,8 @@ struct TBaseModules
         Contexte.Rubriques = &Rubriques;
         Contexte.RubriqueDeployee = [this](uint32_t R) { return Rubriques.Deployees.count(R) != 0; };
         Contexte.ModuleVisibleSelonFiltrage = [this](uint32_t M) { return Visibilite.ModuleEstVisibleSelonFiltrage(M); };
-        Contexte.ModuleVisible = [this](uint32_t M) { return Visibilite.ModuleEstVisible(M); };
-        CompleterContexteAffichageListeModule(Contexte);
+        Contexte.Visible = [this](uint32_t M) { return Visibilite.ModuleEstVisible(M); };
+        TGenreTableModules::CompleterContexte(Contexte);
     }
     uint32_t IdentFamille() const { return B.Base->XiFamille()->Get(Famille).Ident; }
 

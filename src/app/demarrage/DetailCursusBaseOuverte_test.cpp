@@ -101,7 +101,7 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
             if (QWidget* modale = QApplication::activeModalWidget())
                 modale->hide();
         });
-        TOzMStringList& creation = *detail->ListeCursusMod()->Liste();
+        TOzMStringList& creation = *detail->ListeDetail()->Liste();
         TypeToucheDeValidation toucheCreation{};
         bool continuerCreation = false;
         creation.Colonne(creation.NumeroColonneParNom(QStringLiteral("Matiere")))
@@ -117,7 +117,7 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
                 && L->NumerosMatiereCursus == std::vector<uint32_t>{entree};
 
         // 1 h 30 typed in the first course type's column, validated by Enter.
-        TOzMStringList& grille = *detail->ListeCursusMod()->Liste();
+        TOzMStringList& grille = *detail->ListeDetail()->Liste();
         const QString nom = QString::number(ABase.XiTypologieCours()->Get(types.front()).Ident);
         const int32_t numero = grille.NumeroColonneParNom(nom);
         if (numero < 1)

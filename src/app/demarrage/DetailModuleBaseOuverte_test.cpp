@@ -132,7 +132,7 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
             if (QWidget* modale = QApplication::activeModalWidget())
                 modale->hide();
         });
-        TOzMStringList& grille = *detail->ListeModule()->Liste();
+        TOzMStringList& grille = *detail->ListeDetail()->Liste();
         TypeToucheDeValidation toucheCreation{};
         bool continuerCreation = false;
         grille.Colonne(grille.NumeroColonneParNom(QStringLiteral("Matiere")))
@@ -147,7 +147,7 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
         ajoutee = detail->Table().NombreLignes() == 1 && L && L->NumerosMatiereCursus == std::vector<uint32_t>{entree};
 
         // 1 h 30 typed in the first course type's column, validated by Enter.
-        TOzMStringList& grilleDetail = *detail->ListeModule()->Liste();
+        TOzMStringList& grilleDetail = *detail->ListeDetail()->Liste();
         const int32_t numero =
             grilleDetail.NumeroColonneParNom(QString::number(ABase.XiTypologieCours()->Get(types.front()).Ident));
         ASSERT_GE(numero, 1);
@@ -167,8 +167,8 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
         const uint32_t apport = ABase.XiApportCursus()->NumeroArticleDeMatiereCursusEtType(entree, types.front());
         heures = apport != 0 && ABase.XiApportCursus()->Get(apport).QuotiteMatiere == 150;
         // The list hears of it when the input ends.
-        if (detail->ListeModule()->SurTerminerEdition)
-            detail->ListeModule()->SurTerminerEdition(&grilleDetail);
+        if (detail->ListeDetail()->SurTerminerEdition)
+            detail->ListeDetail()->SurTerminerEdition(&grilleDetail);
         TypeAffichageListeModule ligne;
         const uint32_t rang = liste->TableAffichage()->RangDuNumero(module);
         dureeListe = rang != 0 && liste->TableAffichage()->GetElementDeRang(rang, true, ligne) && ligne.Duree == 150;

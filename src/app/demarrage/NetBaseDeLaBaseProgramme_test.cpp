@@ -106,8 +106,8 @@ const TCasAffichage CasAffichages[] = {
          const Possede<IParametresUtilisateurClient> client = ClientParametresUtilisateur(P);
          const TContexteCursus cursus{B, *client, {}};
          TContexteAffichageListeCursus contexte(cursus);
-         CompleterContexteAffichageListeCursus(contexte);
-         return contexte.CursusVisible(N);
+         TGenreTableCursus::CompleterContexte(contexte);
+         return contexte.Visible(N);
      }},
 };
 

@@ -77,31 +77,14 @@ public:
     uint32_t Suivre(uint32_t ARessource, uint32_t ACursus, uint32_t APeriode, const std::vector<TApportEssai>& AApports,
                     uint32_t ACalendrier = 0)
     {
-        TypeRessourceCursus rc;
-        Base->XiRessourceCursus()->InitialiserArticle(rc);
-        rc.NumeroRessource = ARessource;
-        rc.NumeroCursus = ACursus;
-        rc.NumeroCalendrier = ACalendrier;
-        rc.PeriodeCalendrier = APeriode;
-        const uint32_t lien = Base->XiRessourceCursus()->CreerCS(rc);
+        const uint32_t lien = SuivreCursus(ARessource, ACursus, ACalendrier, APeriode);
         // One subject-in-cursus per subject, whatever its course types.
         std::map<uint32_t, uint32_t> matieresCursus;
         for (const TApportEssai& a : AApports) {
             uint32_t& nmc = matieresCursus[a.Matiere];
-            if (nmc == 0) {
-                TypeMatiereCursus mc;
-                Base->XiMatiereCursus()->InitialiserArticle(mc);
-                mc.NumeroMatiere = a.Matiere;
-                mc.GenreApport = TypeGenreApport::ApportCursus;
-                mc.NumeroElement = ACursus;
-                nmc = Base->XiMatiereCursus()->CreerCS(mc);
-            }
-            TypeApportCursus ap;
-            Base->XiApportCursus()->InitialiserArticle(ap);
-            ap.NumeroMatiereCursus = nmc;
-            ap.NumeroType = a.Type;
-            ap.QuotiteMatiere = a.Quotite;
-            const uint32_t nap = Base->XiApportCursus()->CreerCS(ap);
+            if (nmc == 0)
+                nmc = EntreeMatiere(a.Matiere, TypeGenreApport::ApportCursus, ACursus);
+            const uint32_t nap = HeuresEntree(nmc, a.Type, a.Quotite);
             TypePersonnalisationCursus p;
             Base->XiPersonnalisationCursus()->InitialiserArticle(p);
             p.NoRessourceCursus = lien;

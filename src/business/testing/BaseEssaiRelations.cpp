@@ -3,7 +3,12 @@
 #include "data/basexi/ListeNetBases.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/Cursus.h"
+#include "domain/cursus/GenreApport.h"
+#include "domain/cursus/MatiereCursus.h"
+#include "domain/cursus/RelationCursusModule.h"
+#include "domain/cursus/RessourceCursus.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/matieres/Matiere.h"
@@ -270,6 +275,69 @@ uint32_t TRemplissageBaseEssai::Cursus(const QString& ALibelle, const QString& A
     c.Libelle = ALibelle;
     c.Code = ACode;
     return Base->XiCursus()->CreerCS(c);
+}
+
+uint32_t TRemplissageBaseEssai::Module(const QString& ALibelle, const QString& ACode)
+{
+    TypeModule m;
+    Base->XiModule()->InitialiserArticle(m);
+    m.Libelle = ALibelle;
+    m.Code = ACode;
+    return Base->XiModule()->CreerCS(m);
+}
+
+uint32_t TRemplissageBaseEssai::LierCursusModule(uint32_t ACursus, uint32_t AModule)
+{
+    TypeRelationCursusModule r;
+    Base->XiRelationCursusModule()->InitialiserArticle(r);
+    r.NumeroCursus = ACursus;
+    r.NumeroModule = AModule;
+    return Base->XiRelationCursusModule()->CreerCS(r);
+}
+
+uint32_t TRemplissageBaseEssai::SuivreCursus(uint32_t ARessource, uint32_t ACursus, uint32_t ACalendrier,
+                                             uint32_t APeriode)
+{
+    TypeRessourceCursus r;
+    Base->XiRessourceCursus()->InitialiserArticle(r);
+    r.NumeroRessource = ARessource;
+    r.NumeroCursus = ACursus;
+    r.NumeroCalendrier = ACalendrier;
+    r.PeriodeCalendrier = APeriode;
+    return Base->XiRessourceCursus()->CreerCS(r);
+}
+
+uint32_t TRemplissageBaseEssai::EntreeMatiere(uint32_t AMatiere, TypeGenreApport AGenre, uint32_t AElement,
+                                              uint32_t ALibelle, double AECTS)
+{
+    TypeMatiereCursus e;
+    Base->XiMatiereCursus()->InitialiserArticle(e);
+    e.NumeroMatiere = AMatiere;
+    e.GenreApport = AGenre;
+    e.NumeroElement = AElement;
+    e.Nature = ALibelle != 0 ? TypeNatureApport::NA_AuChoix : TypeNatureApport::NA_Obligatoire;
+    e.NumeroLibelle = ALibelle;
+    e.ECTS = AECTS;
+    return Base->XiMatiereCursus()->CreerCS(e);
+}
+
+uint32_t TRemplissageBaseEssai::LibelleAuChoix(const QString& ATexte, double AECTS)
+{
+    TypeLibelleMatiereCursus l;
+    Base->XiLibelleMatiereCursus()->InitialiserArticle(l);
+    l.Libelle = ATexte;
+    l.ECTS = AECTS;
+    return Base->XiLibelleMatiereCursus()->CreerCS(l);
+}
+
+uint32_t TRemplissageBaseEssai::HeuresEntree(uint32_t AEntree, uint32_t ATypologie, int32_t ACentiHeures)
+{
+    TypeApportCursus a;
+    Base->XiApportCursus()->InitialiserArticle(a);
+    a.NumeroMatiereCursus = AEntree;
+    a.NumeroType = ATypologie;
+    a.QuotiteMatiere = ACentiHeures;
+    return Base->XiApportCursus()->CreerCS(a);
 }
 
 uint32_t TRemplissageBaseEssai::Matiere(const QString& ALibelle)

@@ -37,6 +37,7 @@ namespace orv {
 
 class TBaseXiOV;
 class TDateTime;
+enum class TypeGenreApport : uint8_t;
 
 namespace test {
 
@@ -80,6 +81,17 @@ public:
     uint32_t Matiere(const QString& ALibelle);
     // A cursus of that label and code, the table's defaults otherwise.
     uint32_t Cursus(const QString& ALibelle, const QString& ACode);
+    // The curriculum records, the tables' defaults otherwise: a module of that label and code; a
+    // module in a cursus; a resource following a cursus (in a period of a calendar); a subject
+    // entry of a cursus or module (optional under its choice label when ALibelle is one); a
+    // choice label; the hours (centi-hours) of a course type of an entry.
+    uint32_t Module(const QString& ALibelle, const QString& ACode);
+    uint32_t LierCursusModule(uint32_t ACursus, uint32_t AModule);
+    uint32_t SuivreCursus(uint32_t ARessource, uint32_t ACursus, uint32_t ACalendrier = 0, uint32_t APeriode = 0);
+    uint32_t EntreeMatiere(uint32_t AMatiere, TypeGenreApport AGenre, uint32_t AElement, uint32_t ALibelle = 0,
+                           double AECTS = 0);
+    uint32_t LibelleAuChoix(const QString& ATexte, double AECTS = 0);
+    uint32_t HeuresEntree(uint32_t AEntree, uint32_t ATypologie, int32_t ACentiHeures);
     uint32_t RelationMatiere(uint32_t ARessource, uint32_t AMatiere, uint32_t AMatierePerso);
 
     TBaseXiOV* Base = nullptr;

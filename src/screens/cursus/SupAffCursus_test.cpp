@@ -14,6 +14,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "platform/rtl/Exception.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "rules/testing/ServiceCursusEssai.h"
 #include "rules/testing/ServicesReglesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -26,11 +27,9 @@
 namespace orv {
 namespace {
 
-class TServiceDuplicationCursusEssai : public TObjetInterfacable, public virtual IServiceCursus
+class TServiceDuplicationCursusEssai : public test::TServiceCursusBaseEssai
 {
 public:
-    ORV_INTERFACES(TObjetInterfacable, IServiceCursus)
-    void AjouterModule(uint32_t, uint32_t, uint32_t&) override {}
     IPtr<IResultat> DupliquerTableau(const TTableauNumeros& ATableau, TTableauNumeros& ACrees, TOption) override
     {
         Recus = ATableau;
@@ -66,30 +65,9 @@ protected:
         c.Proprietaire = AProprietaire;
         return F.Base->XiCursus()->CreerCS(c);
     }
-    uint32_t Module(const QString& ALibelle)
-    {
-        TypeModule m;
-        F.Base->XiModule()->InitialiserArticle(m);
-        m.Libelle = ALibelle;
-        m.Code = ALibelle.left(2);
-        return F.Base->XiModule()->CreerCS(m);
-    }
-    uint32_t Lier(uint32_t ACursus, uint32_t AModule)
-    {
-        TypeRelationCursusModule r;
-        F.Base->XiRelationCursusModule()->InitialiserArticle(r);
-        r.NumeroCursus = ACursus;
-        r.NumeroModule = AModule;
-        return F.Base->XiRelationCursusModule()->CreerCS(r);
-    }
-    uint32_t Suivre(uint32_t ARessource, uint32_t ACursus)
-    {
-        TypeRessourceCursus r;
-        F.Base->XiRessourceCursus()->InitialiserArticle(r);
-        r.NumeroRessource = ARessource;
-        r.NumeroCursus = ACursus;
-        return F.Base->XiRessourceCursus()->CreerCS(r);
-    }
+    uint32_t Module(const QString& ALibelle) { return F.Module(ALibelle, ALibelle.left(2)); }
+    uint32_t Lier(uint32_t ACursus, uint32_t AModule) { return F.LierCursusModule(ACursus, AModule); }
+    uint32_t Suivre(uint32_t ARessource, uint32_t ACursus) { return F.SuivreCursus(ARessource, ACursus); }
 
     test::TBaseEssaiVide F;
     test::TParametresUtilisateurEssai P;

@@ -117,7 +117,7 @@ std::vector<TLigneListeCursusImp> TMondeImpressionCursusProgramme::LignesListe(T
     // Every heading of the printout unfolded, the user's folding on screen left as it is.
     contexte.Rubriques = nullptr;
     contexte.RubriqueDeployee = [](uint32_t) { return true; };
-    CompleterContexteAffichageListeCursus(contexte);
+    TGenreTableCursus::CompleterContexte(contexte);
     TEnsembleColonnesLignes colonnes;
     for (int32_t c = 0; c < NombreColonnesCursus; ++c)
         colonnes.Inclure(ColC(c));

@@ -301,12 +301,12 @@ Possede<ITableListeImp> Modules(TBaseXiOV& ABase, TParametresUtilisateur& AParam
     monde->RenseignerContexteTable(*contexte);
     contexte->Rubriques = nullptr;
     contexte->RubriqueDeployee = [](uint32_t) { return true; };
-    CompleterContexteAffichageListeModule(*contexte);
+    TGenreTableModules::CompleterContexte(*contexte);
     auto table = FairePossede<TAffichageListeModule>(tri, TEnsembleColonnesLignes{C::ColModuleLibelle, tri}, *contexte);
     table->Initialiser(D.IdentFamillePourCumul, D.RangFamilleCourante, D.AfficherParCumul, D.AvecNonExtrait);
     auto t = Programme<TAffichageListeModule>({monde, contexte}, std::move(table));
     t->Selection = [](TAffichageListeModule& T, const std::vector<uint32_t>& S, ISelectionFamille*) {
-        T.SetSelectionSelonModules(S);
+        T.SetSelectionSelonNumeros(S);
     };
     return t;
 }
@@ -320,12 +320,12 @@ Possede<ITableListeImp> Cursus(TBaseXiOV& ABase, TParametresUtilisateur& AParame
     monde->RenseignerContexteTable(*contexte);
     contexte->Rubriques = nullptr;
     contexte->RubriqueDeployee = [](uint32_t) { return true; };
-    CompleterContexteAffichageListeCursus(*contexte);
+    TGenreTableCursus::CompleterContexte(*contexte);
     auto table = FairePossede<TAffichageListeCursus>(tri, TEnsembleColonnesLignes{C::ColCursusLibelle, tri}, *contexte);
     table->Initialiser(D.IdentFamillePourCumul, D.RangFamilleCourante, D.AfficherParCumul, D.AvecNonExtrait);
     auto t = Programme<TAffichageListeCursus>({monde, contexte}, std::move(table));
     t->Selection = [](TAffichageListeCursus& T, const std::vector<uint32_t>& S, ISelectionFamille*) {
-        T.SetSelectionSelonCursus(S);
+        T.SetSelectionSelonNumeros(S);
     };
     return t;
 }

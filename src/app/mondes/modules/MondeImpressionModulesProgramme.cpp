@@ -117,7 +117,7 @@ std::vector<TLigneListeModuleImp> TMondeImpressionModulesProgramme::LignesListe(
     // Every heading of the printout unfolded, the user's folding on screen left as it is.
     contexte.Rubriques = nullptr;
     contexte.RubriqueDeployee = [](uint32_t) { return true; };
-    CompleterContexteAffichageListeModule(contexte);
+    TGenreTableModules::CompleterContexte(contexte);
     TEnsembleColonnesLignes colonnes;
     for (int32_t c = 0; c < NombreColonnesModuleImp; ++c)
         colonnes.Inclure(Col(c));

@@ -78,7 +78,7 @@ void TMondeListeModulesProgramme::RenseignerContexteTable(TContexteAffichageList
         const TVisibiliteModules* v = VisibiliteModules(*base);
         return v == nullptr || v->ModuleEstVisibleSelonFiltrage(AModule);
     };
-    AContexte.ModuleVisible = [base = &FBase](uint32_t AModule) {
+    AContexte.Visible = [base = &FBase](uint32_t AModule) {
         const TVisibiliteModules* v = VisibiliteModules(*base);
         return v != nullptr && v->ModuleEstVisible(AModule);
     };

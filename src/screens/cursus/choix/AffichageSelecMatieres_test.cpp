@@ -35,30 +35,11 @@ protected:
         Extraites.push_back(n);
         return n;
     }
-    uint32_t CursusSelec(const QString& ALibelle)
-    {
-        TypeCursus c;
-        F.Base->XiCursus()->InitialiserArticle(c);
-        c.Libelle = ALibelle;
-        return F.Base->XiCursus()->CreerCS(c);
-    }
-    uint32_t LibelleSelec(const QString& ATexte)
-    {
-        TypeLibelleMatiereCursus l;
-        F.Base->XiLibelleMatiereCursus()->InitialiserArticle(l);
-        l.Libelle = ATexte;
-        return F.Base->XiLibelleMatiereCursus()->CreerCS(l);
-    }
+    uint32_t CursusSelec(const QString& ALibelle) { return F.Cursus(ALibelle, QString()); }
+    uint32_t LibelleSelec(const QString& ATexte) { return F.LibelleAuChoix(ATexte); }
     void Placer(uint32_t AMatiere, uint32_t ACursus, uint32_t ALibelle = 0)
     {
-        TypeMatiereCursus e;
-        F.Base->XiMatiereCursus()->InitialiserArticle(e);
-        e.NumeroMatiere = AMatiere;
-        e.GenreApport = TypeGenreApport::ApportCursus;
-        e.NumeroElement = ACursus;
-        e.Nature = ALibelle ? TypeNatureApport::NA_AuChoix : TypeNatureApport::NA_Obligatoire;
-        e.NumeroLibelle = ALibelle;
-        ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(e), 0u);
+        ASSERT_NE(F.EntreeMatiere(AMatiere, TypeGenreApport::ApportCursus, ACursus, ALibelle), 0u);
     }
     // The rows shown: headings as "[key]", subjects by name.
     QStringList Rangs(const TAffichageSelecMatieres& T) const

@@ -26,40 +26,18 @@ protected:
         P.Libelles.FPreferences[size_t(TypeCategorieRessource::CR_Modules)][size_t(TypeGenreAffichage::GA_Liste)] =
             ParametresAffichageEnCardinal(TypeParametresAffichage{TypeParametreAffichage::PAI_Nom});
     }
-    uint32_t CursusModules(const QString& ALibelle)
-    {
-        TypeCursus c;
-        F.Base->XiCursus()->InitialiserArticle(c);
-        c.Libelle = ALibelle;
-        return F.Base->XiCursus()->CreerCS(c);
-    }
+    uint32_t CursusModules(const QString& ALibelle) { return F.Cursus(ALibelle, QString()); }
     uint32_t ModuleChoix(const QString& ALibelle, const QString& ACode, std::initializer_list<uint32_t> ACursus)
     {
-        TypeModule m;
-        F.Base->XiModule()->InitialiserArticle(m);
-        m.Libelle = ALibelle;
-        m.Code = ACode;
-        const uint32_t n = F.Base->XiModule()->CreerCS(m);
+        const uint32_t n = F.Module(ALibelle, ACode);
         P.MarquerExtrait(TypeEnsembleExtraits::Modules, n, true);
-        for (const uint32_t c : ACursus) {
-            TypeRelationCursusModule r;
-            F.Base->XiRelationCursusModule()->InitialiserArticle(r);
-            r.NumeroCursus = c;
-            r.NumeroModule = n;
-            EXPECT_NE(F.Base->XiRelationCursusModule()->CreerCS(r), 0u);
-        }
+        for (const uint32_t c : ACursus)
+            EXPECT_NE(F.LierCursusModule(c, n), 0u);
         return n;
     }
     void DansModule(uint32_t AModule, const QString& AMatiere, uint32_t ALibelle = 0)
     {
-        TypeMatiereCursus e;
-        F.Base->XiMatiereCursus()->InitialiserArticle(e);
-        e.NumeroMatiere = F.Matiere(AMatiere);
-        e.GenreApport = TypeGenreApport::ApportModule;
-        e.NumeroElement = AModule;
-        e.Nature = ALibelle ? TypeNatureApport::NA_AuChoix : TypeNatureApport::NA_Obligatoire;
-        e.NumeroLibelle = ALibelle;
-        EXPECT_NE(F.Base->XiMatiereCursus()->CreerCS(e), 0u);
+        EXPECT_NE(F.EntreeMatiere(F.Matiere(AMatiere), TypeGenreApport::ApportModule, AModule, ALibelle), 0u);
     }
     QStringList Rangs(const TAffichageSelecModules& T) const
     {
@@ -82,10 +60,7 @@ TEST_F(AffichageSelecModules, ModulesProposesEtLibelleUneFois)
     ModuleChoix(QStringLiteral("Commun"), QStringLiteral("C"), {licence, master});
     const uint32_t langues = ModuleChoix(QStringLiteral("Langues"), QStringLiteral("L"), {licence});
     const uint32_t physique = ModuleChoix(QStringLiteral("Physique"), QStringLiteral("P"), {});
-    TypeLibelleMatiereCursus l;
-    F.Base->XiLibelleMatiereCursus()->InitialiserArticle(l);
-    l.Libelle = QStringLiteral("Au choix LV2");
-    const uint32_t libelle = F.Base->XiLibelleMatiereCursus()->CreerCS(l);
+    const uint32_t libelle = F.LibelleAuChoix(QStringLiteral("Au choix LV2"));
     DansModule(langues, QStringLiteral("Allemand"), libelle);
     DansModule(langues, QStringLiteral("Russe"), libelle);
     DansModule(langues, QStringLiteral("Anglais"));

@@ -20,6 +20,7 @@
 #include "domain/cursus/MatiereCursus.h"
 #include "platform/rtl/Exception.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "rules/testing/ServiceCursusEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/AffichageSelecMatieres.h"
 #include "screens/cursus/choix/AffichageSelecModules.h"
@@ -42,11 +43,9 @@
 namespace orv {
 namespace {
 
-class TServiceCursusChoixEssai : public TObjetInterfacable, public virtual IServiceCursus
+class TServiceCursusChoixEssai : public test::TServiceCursusBaseEssai
 {
 public:
-    ORV_INTERFACES(TObjetInterfacable, IServiceCursus)
-    void AjouterModule(uint32_t, uint32_t, uint32_t&) override {}
     IPtr<IResultat> AjouterModulesPourTableau(const TTableauNumeros&, const TTableauNumeros& AModules, TOption) override
     {
         Modules = AModules;
@@ -104,21 +103,10 @@ class FrameDecoSelecMatieresDuCursus : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TypeCursus c;
-        F.Base->XiCursus()->InitialiserArticle(c);
-        c.Libelle = QStringLiteral("Licence");
-        Licence = F.Base->XiCursus()->CreerCS(c);
-        TypeModule m;
-        F.Base->XiModule()->InitialiserArticle(m);
-        m.Libelle = QStringLiteral("Algèbre");
-        Module = F.Base->XiModule()->CreerCS(m);
+        Licence = F.Cursus(QStringLiteral("Licence"), QString());
+        Module = F.Module(QStringLiteral("Algèbre"), QString());
         P.MarquerExtrait(TypeEnsembleExtraits::Modules, Module, true);
-        TypeMatiereCursus e;
-        F.Base->XiMatiereCursus()->InitialiserArticle(e);
-        e.NumeroMatiere = F.Matiere(QStringLiteral("Maths"));
-        e.GenreApport = TypeGenreApport::ApportModule;
-        e.NumeroElement = Module;
-        ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(e), 0u);
+        ASSERT_NE(F.EntreeMatiere(F.Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportModule, Module), 0u);
         Physique = F.Matiere(QStringLiteral("Physique"));
         Extraites = {Physique};
     }
@@ -340,18 +328,9 @@ namespace {
 // removed and one added are sent together for that label.
 TEST_F(FrameDecoSelecMatieresDuCursus, MatieresDUnLibelle)
 {
-    TypeLibelleMatiereCursus l;
-    F.Base->XiLibelleMatiereCursus()->InitialiserArticle(l);
-    l.Libelle = QStringLiteral("Sciences");
-    const uint32_t libelle = F.Base->XiLibelleMatiereCursus()->CreerCS(l);
+    const uint32_t libelle = F.LibelleAuChoix(QStringLiteral("Sciences"));
     const uint32_t chimie = F.Matiere(QStringLiteral("Chimie"));
-    TypeMatiereCursus e;
-    F.Base->XiMatiereCursus()->InitialiserArticle(e);
-    e.NumeroMatiere = Physique;
-    e.NumeroElement = Licence;
-    e.Nature = TypeNatureApport::NA_AuChoix;
-    e.NumeroLibelle = libelle;
-    ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(e), 0u);
+    ASSERT_NE(F.EntreeMatiere(Physique, TypeGenreApport::ApportCursus, Licence, libelle), 0u);
     Extraites = {chimie, Physique};
 
     bool vue = false;

@@ -616,17 +616,32 @@ bool TFicheListeCreationCoursDuCursus::CliquerCellule(const QString& AColonne)
     }
 }
 
-void TFicheListeCreationCoursDuCursus::EditerNbSeance(TAffichageCreationCoursDuCursus& ALigne)
+std::optional<int32_t> TFicheListeCreationCoursDuCursus::SaisirEntierDansCellule(
+    const TAffichageCreationCoursDuCursus& ALigne, const QString& AColonne, int32_t AValeur, int32_t AMinimum)
 {
     const int32_t rang = FLignes->Liste().RangDeLElement(&ALigne);
-    const int32_t col = FListe->NumeroColonneParNom(QStringLiteral("5"));
+    const int32_t col = FListe->NumeroColonneParNom(AColonne);
     const QRect rect = FListe->Liste()->CellRect(col, rang - 1 + LignesFixes);
-    int32_t valeur = ALigne.NbSeance;
+    int32_t valeur = AValeur;
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-    if (!SaisirEntier(FListe->Liste()->viewport(), rect, false, 0, 99, true, true, {}, touche, valeur, false, {}))
-        return;
+    if (!SaisirEntier(FListe->Liste()->viewport(), rect, false, AMinimum, 99, true, true, {}, touche, valeur, false, {}))
+        return std::nullopt;
+    return valeur;
+}
+
+bool TFicheListeCreationCoursDuCursus::NbSeanceDansLesBornes(int32_t AValeur) const
+{
     const int32_t min = EditeurSemaines().ValeurMinimale(), max = EditeurSemaines().ValeurMaximale();
-    if (valeur != ALigne.NbSeance && ((min >= 0 && valeur < min) || (max >= 0 && valeur > max)))
+    return !((min >= 0 && AValeur < min) || (max >= 0 && AValeur > max));
+}
+
+void TFicheListeCreationCoursDuCursus::EditerNbSeance(TAffichageCreationCoursDuCursus& ALigne)
+{
+    const std::optional<int32_t> saisie = SaisirEntierDansCellule(ALigne, QStringLiteral("5"), ALigne.NbSeance, 0);
+    if (!saisie)
+        return;
+    int32_t valeur = *saisie;
+    if (valeur != ALigne.NbSeance && !NbSeanceDansLesBornes(valeur))
         valeur = ALigne.NbSeance;
     if (!FLignes->AppliquerNbSeance(ALigne, valeur))
         InformationSelonReglage(Txt_(u"EcrLstCreationCoursDuCursusDomaineEgalNbSeance"),
@@ -650,14 +665,10 @@ void TFicheListeCreationCoursDuCursus::EditerProprietesPlacement(TAffichageCreat
 
 void TFicheListeCreationCoursDuCursus::EditerExemplaires(TAffichageCreationCoursDuCursus& ALigne)
 {
-    const int32_t rang = FLignes->Liste().RangDeLElement(&ALigne);
-    const int32_t col = FListe->NumeroColonneParNom(QStringLiteral("9"));
-    const QRect rect = FListe->Liste()->CellRect(col, rang - 1 + LignesFixes);
-    int32_t valeur = ALigne.ExCours;
-    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-    if (!SaisirEntier(FListe->Liste()->viewport(), rect, false, 1, 99, true, true, {}, touche, valeur, false, {}))
+    const std::optional<int32_t> saisie = SaisirEntierDansCellule(ALigne, QStringLiteral("9"), ALigne.ExCours, 1);
+    if (!saisie)
         return;
-    ALigne.ExCours = valeur;
+    ALigne.ExCours = *saisie;
     FLignes->RecalculerLigneEtMatiere(ALigne);
     Repeindre();
 }
@@ -688,10 +699,8 @@ void TFicheListeCreationCoursDuCursus::AffecterNbSeance()
     if (valeur == question->NbSeance) {
         InformationSelonReglage(Txt_(u"EcrLstCreationCoursDuCursusDomaineEgalNbSeance"),
                                 Txt_(u"SupEditeModificationImpossible"));
-    } else {
-        const int32_t min = EditeurSemaines().ValeurMinimale(), max = EditeurSemaines().ValeurMaximale();
-        if ((min >= 0 && valeur < min) || (max >= 0 && valeur > max))
-            valeur = question->NbSeance;
+    } else if (!NbSeanceDansLesBornes(valeur)) {
+        valeur = question->NbSeance;
     }
     bool repeindre = false;
     for (TAffichageCreationCoursDuCursus* l : LignesSelectionnees())

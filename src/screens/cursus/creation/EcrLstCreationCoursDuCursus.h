@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -106,6 +107,12 @@ private:
     void EditerNbSeance(TAffichageCreationCoursDuCursus& ALigne);
     void EditerProprietesPlacement(TAffichageCreationCoursDuCursus& ALigne);
     void EditerExemplaires(TAffichageCreationCoursDuCursus& ALigne);
+    // The number the user types over the line's cell of that column, from AMinimum to 99; none
+    // when he leaves the input.
+    std::optional<int32_t> SaisirEntierDansCellule(const TAffichageCreationCoursDuCursus& ALigne, const QString& AColonne,
+                                                   int32_t AValeur, int32_t AMinimum);
+    // The week editor takes that number of sessions (within its bounds, where it has them).
+    bool NbSeanceDansLesBornes(int32_t AValeur) const;
     // The line the pencils ask on: the first selected when several, or the single one when it
     // is a checked course line (any course line with ACocheeOuNon).
     TAffichageCreationCoursDuCursus* LigneDeQuestion(bool ACocheeOuNon) const;

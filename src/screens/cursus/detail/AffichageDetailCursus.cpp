@@ -33,11 +33,9 @@ using CT = TypeParamChampTri;
 } // namespace
 
 // The collation keys of a line's texts, made once per line for the sort.
-struct TAffichageDetailCursus::TCles
+struct TAffichageDetailCursus::TCles : TClesMatiereDetail
 {
-    QByteArray Module, NomModule, CodeModule, Libelle, Code, Nom, LibelleLong, NomMatiere, NomAffiche, NomDesCursus;
-    // Keeps apart lines the sort finds equal: the first entry, or the first label of a label line.
-    uint32_t Departage = 0;
+    QByteArray Module, NomModule, CodeModule, NomMatiere, NomDesCursus;
 };
 
 // One building of the lines: the merge of equal lines and the reuse of label lines go through
@@ -242,17 +240,12 @@ private:
     TypeAffichageDetailCursus& Ajouter(TypeAffichageDetailCursus&& L, uint32_t ADepartage)
     {
         TCles k;
+        RemplirClesMatiereDetail(k, L, ADepartage);
         k.Module = CleTriTexte(L.Module);
         k.NomModule = CleTriTexte(L.NomModule);
         k.CodeModule = CleTriTexte(L.CodeModule);
-        k.Libelle = CleTriTexte(L.LibelleMatiereCursus);
-        k.Code = CleTriTexte(L.CodeMatiere);
-        k.Nom = CleTriTexte(L.NomMatiere);
-        k.LibelleLong = CleTriTexte(L.LibelleLongMatiere);
         k.NomMatiere = k.Nom;
-        k.NomAffiche = CleTriTexte(L.NomEtCouleurMatiere.Nom);
         k.NomDesCursus = CleTriTexte(L.NomDesCursus);
-        k.Departage = ADepartage;
         T.FCles.push_back(std::move(k));
         T.FLignes.push_back(std::move(L));
         return T.FLignes.back();

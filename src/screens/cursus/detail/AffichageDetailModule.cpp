@@ -24,11 +24,9 @@ constexpr QChar SeparateurCle(0x1F);
 } // namespace
 
 // The collation keys of a line's texts, made once per line for the sort.
-struct TAffichageDetailModule::TCles
+struct TAffichageDetailModule::TCles : TClesMatiereDetail
 {
-    QByteArray Libelle, Code, Nom, LibelleLong, NomAffiche, NomModules;
-    // Keeps apart lines the sort finds equal: the first entry, or the first label of a label line.
-    uint32_t Departage = 0;
+    QByteArray NomModules;
 };
 
 // One building of the lines: the merge of equal lines and the reuse of label lines go through
@@ -132,12 +130,7 @@ private:
     TypeAffichageDetailModule& Ajouter(TypeAffichageDetailModule&& L, uint32_t ADepartage)
     {
         TCles k;
-        k.Libelle = CleTriTexte(L.LibelleMatiereCursus);
-        k.Code = CleTriTexte(L.CodeMatiere);
-        k.Nom = CleTriTexte(L.NomMatiere);
-        k.LibelleLong = CleTriTexte(L.LibelleLongMatiere);
-        k.NomAffiche = CleTriTexte(L.NomEtCouleurMatiere.Nom);
-        k.Departage = ADepartage;
+        RemplirClesMatiereDetail(k, L, ADepartage);
         T.FCles.push_back(std::move(k));
         T.FLignes.push_back(std::move(L));
         return T.FLignes.back();

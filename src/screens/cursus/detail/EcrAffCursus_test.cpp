@@ -15,7 +15,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
-#include "screens/cursus/detail/testing/BaseDetailCursusEssai.h"
+#include "screens/cursus/detail/testing/EcranDetailEssai.h"
 #include "screens/cursus/detail/testing/MondeDetailCursusEssai.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@
 namespace orv {
 namespace {
 
-class EcranDetailCursus : public ::testing::Test, public test::TBaseDetailCursusEssai
+class EcranDetailCursus : public ::testing::Test,
+                          public test::TEcranDetailEssai<TFicheAffichageCursus, test::TMondeDetailCursusEssai>
 {
 protected:
     void SetUp() override
@@ -51,20 +52,8 @@ protected:
 
     void Ouvrir(std::vector<uint32_t> ACursus, int ALargeur = 700, int AHauteur = 300)
     {
-        Monde.Selection = std::move(ACursus);
-        Fiche.reset(TImplFrameAffichage::Construire<TFicheAffichageCursus>(nullptr, Monde));
-        Fiche->resize(ALargeur, AHauteur);
-        Fiche->show();
+        Construire(std::move(ACursus), ALargeur, AHauteur);
         Fiche->ActualiserDetail();
-    }
-    TSXSkinListe& Liste() const { return *Fiche->ListeCursusMod(); }
-    int32_t Row(int32_t ARang) const { return Liste().FixedRows() + ARang - 1; }
-    void Selectionner(std::initializer_list<int32_t> ARangs)
-    {
-        Liste().DeselectionnerLignes();
-        for (const int32_t r : ARangs)
-            Liste().AjouterSelection(uint32_t(r));
-        Fiche->ListeCursusModSurSelection();
     }
     // Applies the in-place edit of the named column on the line of that rank (0: creation row).
     bool Editer(const QString& AColonne, int32_t ARang)
@@ -77,14 +66,6 @@ protected:
                                                                      ARang == 0 ? 1 : Row(ARang), touche, continuer);
         return continuer;
     }
-    const TEntreeMenuDetailCursus* Commande(const char16_t* ACle)
-    {
-        Menu = Fiche->EntreesMenu();
-        for (const TEntreeMenuDetailCursus& e : Menu)
-            if (e.Cle && QStringView(e.Cle) == QStringView(ACle))
-                return &e;
-        return nullptr;
-    }
     int32_t RangDe(const QString& ANom) const
     {
         for (int32_t l = 1; l <= Fiche->Table().NombreLignes(); ++l)
@@ -93,10 +74,6 @@ protected:
         return 0;
     }
 
-    test::TTraductionsEssai Traductions;
-    test::TMondeDetailCursusEssai Monde{*F.Base, P};
-    Possede<TFicheAffichageCursus> Fiche;
-    std::vector<TEntreeMenuDetailCursus> Menu;
     uint32_t Licence = 0, Master = 0, CM = 0, TD = 0;
 };
 
@@ -123,7 +100,7 @@ TEST_F(EcranDetailCursus, DeuxCursusTitreEtBullesDesLignes)
     Monde.Selection.clear();
     Fiche->ActualiserDetail();
     EXPECT_TRUE(Fiche->LabelMessageAucuneSelection()->isVisible());
-    EXPECT_FALSE(Fiche->PanelFenetreCursusMod()->isVisible());
+    EXPECT_FALSE(Fiche->PanelFenetre()->isVisible());
 }
 
 // A line of a module changes on the module's screen: nothing is asked or sent from here.
@@ -133,7 +110,7 @@ TEST_F(EcranDetailCursus, UneLigneDeModuleNEstPasEditable)
     Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportModule, algebre);
     Monde.ECTSSaisi = 4;
     Ouvrir({Licence});
-    EXPECT_FALSE(Fiche->ListeCursusModSurRequeteModification(Liste().Liste()->PositionAfficheeColonne(
+    EXPECT_FALSE(Fiche->ListeSurRequeteModification(Liste().Liste()->PositionAfficheeColonne(
                                                                   Liste().NumeroColonneParNom(QStringLiteral("Matiere")))
                                                                   - 1,
                                                               Row(1)));
@@ -155,8 +132,8 @@ TEST_F(EcranDetailCursus, RenommerUnLibelleRenommeAussiLeSuivant)
     ASSERT_TRUE(Fiche->Table().GetElementDeLigne(2)->EstLigneLibelleAuChoix);
     const int32_t colMatiere =
         Liste().Liste()->PositionAfficheeColonne(Liste().NumeroColonneParNom(QStringLiteral("Matiere"))) - 1;
-    EXPECT_TRUE(Fiche->ListeCursusModSurRequeteModification(colMatiere, Row(1)));
-    EXPECT_FALSE(Fiche->ListeCursusModSurRequeteModification(colMatiere, Row(2)));
+    EXPECT_TRUE(Fiche->ListeSurRequeteModification(colMatiere, Row(1)));
+    EXPECT_FALSE(Fiche->ListeSurRequeteModification(colMatiere, Row(2)));
 
     Monde.TexteSaisi = QStringLiteral("  Idiomes ");
     Selectionner({1});
@@ -183,7 +160,7 @@ TEST_F(EcranDetailCursus, LaCaseDesTypesUtilisesCacheEtMontreLesColonnes)
     EXPECT_TRUE(grille.ColonneAfficheeParNom(colTD));
     // A width the user gave the column stays with it while it is hidden.
     grille.ModifierLargeurColonneParNom(colTD, 123);
-    Fiche->ListeCursusModSurTailleColonneChangee();
+    Fiche->ListeSurTailleColonneChangee();
 
     test::CocherCase(*Fiche->CBUniquementTypesUtilises(), true);
     EXPECT_TRUE(Monde.TypesUtilises);
@@ -207,9 +184,9 @@ TEST_F(EcranDetailCursus, LeChoixDesColonnesEstGardeEtApplique)
     Ouvrir({Licence});
     TOzMStringList* grille = Liste().Liste();
     grille->DeplacerColonneParNom(QStringLiteral("ECTS"), 1);
-    Fiche->ListeCursusModColumnMoved();
+    Fiche->ListeColumnMoved();
     grille->ModifierLargeurColonneParNom(QStringLiteral("Matiere"), 150);
-    Fiche->ListeCursusModSurTailleColonneChangee();
+    Fiche->ListeSurTailleColonneChangee();
     Ouvrir({Licence});
     grille = Liste().Liste();
     EXPECT_EQ(grille->NomColonneAffichee(1), QStringLiteral("ECTS"));
@@ -222,7 +199,7 @@ TEST_F(EcranDetailCursus, LeChoixDesColonnesEstGardeEtApplique)
                 c->Visible = false;
         return true;
     };
-    Fiche->ListeCursusModBoutonCleClick();
+    Fiche->ListeBoutonCleClick();
     grille = Liste().Liste();
     EXPECT_FALSE(grille->ColonneAfficheeParNom(QStringLiteral("Nature")));
     EXPECT_EQ(grille->NomColonneAffichee(1), QStringLiteral("ECTS"));
@@ -232,10 +209,10 @@ TEST_F(EcranDetailCursus, LeChoixDesColonnesEstGardeEtApplique)
     // Cancelled: nothing changes; the default widths asked for: Matiere at 200 again.
     Monde.ChoixColonnes = nullptr;
     Monde.LargeursParDefaut = true;
-    Fiche->ListeCursusModBoutonCleClick();
+    Fiche->ListeBoutonCleClick();
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 150);
     Monde.ChoixColonnes = [](TColonnes&) { return true; };
-    Fiche->ListeCursusModBoutonCleClick();
+    Fiche->ListeBoutonCleClick();
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 200);
     EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
 }
@@ -251,7 +228,7 @@ TEST_F(EcranDetailCursus, EnleverUneLigneDeModuleEnleveLeModule)
 
     // Refused at the confirmation: nothing changes.
     Monde.ReponseConfirmation = false;
-    Fiche->EnleverDuCursus();
+    Fiche->ListeSurSuppression();
     ASSERT_EQ(Monde.Enlevements.size(), 1u);
     EXPECT_EQ(Monde.Enlevements.front().Modules, std::vector<uint32_t>{algebre});
     EXPECT_TRUE(Monde.Enlevements.front().MatieresCursus.empty());
@@ -259,7 +236,7 @@ TEST_F(EcranDetailCursus, EnleverUneLigneDeModuleEnleveLeModule)
     EXPECT_EQ(Fiche->Table().NombreLignes(), 2);
 
     Monde.ReponseConfirmation = true;
-    Fiche->EnleverDuCursus();
+    Fiche->ListeSurSuppression();
     EXPECT_EQ(Fiche->Table().NombreLignes(), 1);
     EXPECT_EQ(Fiche->Table().GetElementDeLigne(1)->NomEtCouleurMatiere.Nom, QStringLiteral("Chimie"));
     ASSERT_EQ(Monde.LignesCursusMisesAJour.size(), 1u);
@@ -365,10 +342,10 @@ TEST_F(EcranDetailCursus, EnConsultationToutEstGriseEtRienNeChange)
     for (const TEntreeMenuDetailCursus& e : Menu)
         EXPECT_FALSE(e.Actif) << (e.Cle ? QString::fromUtf16(e.Cle).toStdString() : std::string("séparateur"));
     EXPECT_NE(Commande(u"SupConstToutSelectionner"), nullptr);
-    EXPECT_FALSE(Fiche->ListeCursusModSurRequeteModification(0, Row(1)));
-    EXPECT_FALSE(Fiche->ListeCursusModSurRequeteCreation());
+    EXPECT_FALSE(Fiche->ListeSurRequeteModification(0, Row(1)));
+    EXPECT_FALSE(Fiche->ListeSurRequeteCreation());
     Editer(QStringLiteral("ECTS"), 1);
-    Fiche->EnleverDuCursus();
+    Fiche->ListeSurSuppression();
     EXPECT_TRUE(Monde.Service->Appels.isEmpty());
     EXPECT_TRUE(Monde.Enlevements.empty());
 

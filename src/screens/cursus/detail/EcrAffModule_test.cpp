@@ -17,7 +17,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/detail/AffichageDetailModule.h"
-#include "screens/cursus/detail/testing/BaseDetailCursusEssai.h"
+#include "screens/cursus/detail/testing/EcranDetailEssai.h"
 #include "screens/cursus/detail/testing/MondeDetailModuleEssai.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@
 namespace orv {
 namespace {
 
-class EcranDetailModule : public ::testing::Test, public test::TBaseDetailCursusEssai
+class EcranDetailModule : public ::testing::Test,
+                          public test::TEcranDetailEssai<TFicheAffichageModule, test::TMondeDetailModuleEssai>
 {
 protected:
     void SetUp() override
@@ -53,27 +54,15 @@ protected:
 
     void Ouvrir(std::vector<uint32_t> AModules, int ALargeur = 700, int AHauteur = 300)
     {
-        Monde.Selection = std::move(AModules);
-        Fiche.reset(TImplFrameAffichage::Construire<TFicheAffichageModule>(nullptr, Monde));
-        Fiche->resize(ALargeur, AHauteur);
-        Fiche->show();
-        Fiche->InitialiserAffichage();
+        Construire(std::move(AModules), ALargeur, AHauteur);
+        Fiche->InitialiserListe();
         Fiche->ActualiserDetail();
     }
-    TSXSkinListe& Liste() const { return *Fiche->ListeModule(); }
-    int32_t Row(int32_t ARang) const { return Liste().FixedRows() + ARang - 1; }
     int32_t Col(const QString& ANom) const
     {
         return Liste().Liste()->PositionAfficheeColonne(Liste().NumeroColonneParNom(ANom)) - 1;
     }
     QString NomType(uint32_t ATypologie) const { return QString::number(F.Base->XiTypologieCours()->Get(ATypologie).Ident); }
-    void Selectionner(std::initializer_list<int32_t> ARangs)
-    {
-        Liste().DeselectionnerLignes();
-        for (const int32_t r : ARangs)
-            Liste().AjouterSelection(uint32_t(r));
-        Fiche->ListeModuleSurSelection();
-    }
     // Applies the in-place edit of the named column on the line of that rank (0: creation row);
     // whether the edit goes on to the next line.
     bool Editer(const QString& AColonne, int32_t ARang)
@@ -86,14 +75,6 @@ protected:
                                                                      continuer);
         return continuer;
     }
-    const TEntreeMenuDetailModule* Commande(const char16_t* ACle)
-    {
-        Menu = Fiche->EntreesMenu();
-        for (const TEntreeMenuDetailModule& e : Menu)
-            if (e.Cle && QStringView(e.Cle) == QStringView(ACle))
-                return &e;
-        return nullptr;
-    }
     int32_t DureeDe(uint32_t AEntree, uint32_t ATypologie) const
     {
         for (const uint32_t a : F.Base->XiApportCursus()->NumerosArticlesDeMatiereCursusNumero(AEntree))
@@ -102,10 +83,6 @@ protected:
         return -1;
     }
 
-    test::TTraductionsEssai Traductions;
-    test::TMondeDetailModuleEssai Monde{*F.Base, P};
-    Possede<TFicheAffichageModule> Fiche;
-    std::vector<TEntreeMenuDetailModule> Menu;
     uint32_t Algebre = 0, Analyse = 0, CM = 0, TD = 0;
 };
 
@@ -114,12 +91,12 @@ TEST_F(EcranDetailModule, SansSelectionLeMessageSeul)
     Ouvrir({});
     EXPECT_TRUE(Fiche->LabelMessageAucuneSelection()->isVisible());
     EXPECT_EQ(Fiche->LabelMessageAucuneSelection()->text(), QStringLiteral("Sélectionnez un module."));
-    EXPECT_FALSE(Fiche->PanelListeModule()->isVisible());
+    EXPECT_FALSE(Fiche->PanelListe()->isVisible());
 
     Monde.Selection = {Algebre};
     Fiche->ActualiserDetail();
     EXPECT_FALSE(Fiche->LabelMessageAucuneSelection()->isVisible());
-    EXPECT_TRUE(Fiche->PanelListeModule()->isVisible());
+    EXPECT_TRUE(Fiche->PanelListe()->isVisible());
     EXPECT_EQ(Fiche->Titre()->text(), QStringLiteral("Algèbre - Matières"));
 }
 
@@ -165,7 +142,7 @@ TEST_F(EcranDetailModule, LaCaseDesTypesUtilisesGardeLesLargeurs)
     TOzMStringList& grille = *Liste().Liste();
     const QString colTD = NomType(TD);
     grille.ModifierLargeurColonneParNom(colTD, 123);
-    Fiche->ListeModuleSurTailleColonneChangee();
+    Fiche->ListeSurTailleColonneChangee();
 
     test::CocherCase(*Fiche->CBUniquementTypesUtilises(), true);
     EXPECT_TRUE(Monde.TypesUtilises);
@@ -189,7 +166,7 @@ TEST_F(EcranDetailModule, LeChoixDesColonnesEstApplique)
     Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportModule, Algebre);
     Ouvrir({Algebre});
     Liste().Liste()->ModifierLargeurColonneParNom(QStringLiteral("Matiere"), 150);
-    Fiche->ListeModuleSurTailleColonneChangee();
+    Fiche->ListeSurTailleColonneChangee();
     Monde.ChoixColonnes = [](TColonnes& AColonnes) {
         TColonne* c = nullptr;
         for (bool ok = AColonnes.GetPremiereColonne(c); ok; ok = AColonnes.GetColonneSuivante(c)) {
@@ -200,7 +177,7 @@ TEST_F(EcranDetailModule, LeChoixDesColonnesEstApplique)
         }
         return true;
     };
-    Fiche->ListeModuleBoutonCleClick();
+    Fiche->ListeBoutonCleClick();
     EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
     EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 150);
@@ -212,10 +189,10 @@ TEST_F(EcranDetailModule, LeChoixDesColonnesEstApplique)
     // Cancelled: nothing changes; the default widths asked for: Matiere at 200 again.
     Monde.ChoixColonnes = nullptr;
     Monde.LargeursParDefaut = true;
-    Fiche->ListeModuleBoutonCleClick();
+    Fiche->ListeBoutonCleClick();
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 150);
     Monde.ChoixColonnes = [](TColonnes&) { return true; };
-    Fiche->ListeModuleBoutonCleClick();
+    Fiche->ListeBoutonCleClick();
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 200);
     EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
 }
@@ -252,9 +229,9 @@ TEST_F(EcranDetailModule, RenommerUnLibelleSurDeuxLignes)
     Ouvrir({Algebre, Analyse});
     ASSERT_TRUE(Fiche->Table().GetElementDeLigne(1)->EstLigneLibelleAuChoix);
     ASSERT_TRUE(Fiche->Table().GetElementDeLigne(2)->EstLigneLibelleAuChoix);
-    EXPECT_TRUE(Fiche->ListeModuleSurRequeteModification(Col(QStringLiteral("Matiere")), Row(1)));
-    EXPECT_FALSE(Fiche->ListeModuleSurRequeteModification(Col(QStringLiteral("Matiere")), Row(2)));
-    EXPECT_FALSE(Fiche->ListeModuleSurRequeteModification(Col(QStringLiteral("Matiere")), Row(3)));
+    EXPECT_TRUE(Fiche->ListeSurRequeteModification(Col(QStringLiteral("Matiere")), Row(1)));
+    EXPECT_FALSE(Fiche->ListeSurRequeteModification(Col(QStringLiteral("Matiere")), Row(2)));
+    EXPECT_FALSE(Fiche->ListeSurRequeteModification(Col(QStringLiteral("Matiere")), Row(3)));
 
     Monde.TexteSaisi = QStringLiteral("  Idiomes ");
     Selectionner({1});
@@ -357,7 +334,7 @@ TEST_F(EcranDetailModule, MenuDUneLigneDeLibelleEtSuppression)
 
     const int32_t rangMaths = Fiche->Table().GetElementDeLigne(3)->NomEtCouleurMatiere.Nom == QStringLiteral("Maths") ? 3 : 1;
     Selectionner({rangMaths});
-    Fiche->ListeModuleSurSuppression();
+    Fiche->ListeSurSuppression();
     ASSERT_EQ(Monde.Suppressions.size(), 1u);
     EXPECT_EQ(Monde.Suppressions.front().MatieresCursus, std::vector<uint32_t>{maths});
     EXPECT_EQ(Fiche->Table().NombreLignes(), 2);
@@ -381,12 +358,12 @@ TEST_F(EcranDetailModule, EnConsultationRienNeChange)
     for (const TEntreeMenuDetailModule& e : Menu)
         EXPECT_FALSE(e.Cle && e.Actif) << QString::fromUtf16(e.Cle).toStdString();
     EXPECT_NE(Commande(u"SupConstToutSelectionner"), nullptr);
-    EXPECT_FALSE(Fiche->ListeModuleSurRequeteModification(Col(QStringLiteral("ECTS")), Row(1)));
-    EXPECT_FALSE(Fiche->ListeModuleSurRequeteCreation());
+    EXPECT_FALSE(Fiche->ListeSurRequeteModification(Col(QStringLiteral("ECTS")), Row(1)));
+    EXPECT_FALSE(Fiche->ListeSurRequeteCreation());
     for (int32_t n = 1; n <= Liste().Liste()->TotalColCount(); ++n)
         EXPECT_FALSE(Liste().Liste()->Colonne(n)->Editable) << Liste().Liste()->Colonne(n)->Nom.toStdString();
     Editer(QStringLiteral("ECTS"), 1);
-    Fiche->ListeModuleSurSuppression();
+    Fiche->ListeSurSuppression();
     Fiche->ModifierECTSSelection();
     EXPECT_TRUE(Monde.Service->Appels.isEmpty());
     EXPECT_TRUE(Monde.Suppressions.empty());

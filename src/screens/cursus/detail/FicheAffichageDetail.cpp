@@ -48,8 +48,9 @@ TFicheAffichageDetail<TGenre>::TFicheAffichageDetail(QWidget* AProprietaire, TMo
     : TCadreLargeurParClasse(AProprietaire, LargeursDetail, false), FMonde(AMonde),
       FTable(FairePossede<TTable>(AMonde.Cursus())), FChoixColonnes(FairePossede<TChoixColonnesDetail>())
 {
-    const QString suffixe = QString::fromLatin1(TGenre::SuffixeObjets);
-    FLabelMessageAucuneSelection = new QLabel(Txt_(TGenre::CleMessageAucuneSelection), this);
+    setObjectName(QString::fromLatin1(TGenre::Faits().NomClasse));
+    const QString suffixe = QString::fromLatin1(TGenre::Faits().SuffixeObjets);
+    FLabelMessageAucuneSelection = new QLabel(Txt_(TGenre::Faits().CleMessageAucuneSelection), this);
     FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     FLabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     FLabelMessageAucuneSelection->setWordWrap(true);
@@ -70,7 +71,7 @@ TFicheAffichageDetail<TGenre>::TFicheAffichageDetail(QWidget* AProprietaire, TMo
     };
 
     QWidget* parentListe = FPanelFenetre;
-    if constexpr (TGenre::AvecPanelListe) {
+    if (TGenre::Faits().AvecPanelListe) {
         FPanelListe = new QWidget(FPanelFenetre);
         FPanelListe->setObjectName(QStringLiteral("PanelListe") + suffixe);
         parentListe = FPanelListe;
@@ -80,9 +81,9 @@ TFicheAffichageDetail<TGenre>::TFicheAffichageDetail(QWidget* AProprietaire, TMo
     TOzMStringList* grille = FListe->Liste();
     grille->SetFixedCols(0);
     grille->ShowOzMHint = true;
-    FListe->SetDefaultRowHeight(TGenre::HauteurLigne);
-    if constexpr (TGenre::LargeurColonneParDefaut > 0)
-        FListe->SetDefaultColWidth(TGenre::LargeurColonneParDefaut);
+    FListe->SetDefaultRowHeight(TGenre::Faits().HauteurLigne);
+    if (TGenre::Faits().LargeurColonneParDefaut > 0)
+        FListe->SetDefaultColWidth(TGenre::Faits().LargeurColonneParDefaut);
 
     FListe->SurSelection = [this](TSXSkinListe*) { ListeSurSelection(); };
     FListe->SurRequeteModification = [this](TSXSkinListe*, const TListCoord& C) {
@@ -146,7 +147,7 @@ void TFicheAffichageDetail<TGenre>::InitialiserListe()
             const auto* L = FTable->GetElementDeLigne(RangDeRangee(ARow));
             return L ? TGenre::TexteFantome(*L) : QString();
         },
-        consultation || !FMonde.DroitModificationCursus() ? QString() : Txt_(TGenre::CleInvitation));
+        consultation || !FMonde.DroitModificationCursus() ? QString() : Txt_(TGenre::Faits().CleInvitation));
     MettreAJourColonnes();
 }
 
@@ -158,11 +159,11 @@ void TFicheAffichageDetail<TGenre>::MettreAJourColonnes()
     const bool consultation = Consultation();
     IPtr<IRestaurationVisibilite> masque = FListe->SupprimerColonnes(true);
     const auto apres = [this](bool AValideeParTouche) { return ApresEdition(AValideeParTouche); };
-    for (const TColonneFixeDetail& c : TGenre::ColonnesFixes)
+    for (const TColonneFixeDetail& c : TGenre::Faits().ColonnesFixes)
         FListe->AjouterColonne(FairePossede<TInfoColonneOVAffDetail<TGenreColonne>>(TParametres{
             *FTable, FMonde, QString::fromLatin1(c.Nom), 0, c.Largeur, c.Editable && !consultation, apres}));
     FNomsColonnesCachees = AjouterColonnesTypologiesDetail(
-        *FListe, TParametres{*FTable, FMonde, QString(), 0, TGenre::LargeurTypologie, !consultation, apres},
+        *FListe, TParametres{*FTable, FMonde, QString(), 0, TGenre::Faits().LargeurTypologie, !consultation, apres},
         FMonde.AfficherUniquementTypesUtilises());
     TBaseXiOV& base = FMonde.Cursus().Base;
     // The settings from the list, then the user's saved choice over them.
@@ -172,10 +173,10 @@ void TFicheAffichageDetail<TGenre>::MettreAJourColonnes()
 template <class TGenre>
 int32_t TFicheAffichageDetail<TGenre>::LargeurParDefautColonne(const QString& ANom) const
 {
-    for (const TColonneFixeDetail& c : TGenre::ColonnesFixes)
+    for (const TColonneFixeDetail& c : TGenre::Faits().ColonnesFixes)
         if (ANom == QLatin1String(c.Nom))
             return c.Largeur;
-    return TGenre::LargeurTypologie;
+    return TGenre::Faits().LargeurTypologie;
 }
 
 template <class TGenre>
@@ -212,14 +213,14 @@ template <class TGenre>
 void TFicheAffichageDetail<TGenre>::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
 {
     setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    if constexpr (TGenre::TaillePolice > 0) {
+    if (const int32_t taille = TGenre::Faits().TaillePolice; taille > 0) {
         // The list's font and row height, the same in every size class.
         const bool visible = !FListe->isHidden();
         FListe->hide();
         QFont police = FListe->font();
-        police.setPointSize(TGenre::TaillePolice);
+        police.setPointSize(taille);
         FListe->setFont(police);
-        FListe->SetDefaultRowHeight(TGenre::HauteurLigne);
+        FListe->SetDefaultRowHeight(TGenre::Faits().HauteurLigne);
         FListe->setVisible(visible);
     }
     Disposer();
@@ -229,7 +230,7 @@ template <class TGenre>
 void TFicheAffichageDetail<TGenre>::Disposer()
 {
     FLabelMessageAucuneSelection->setGeometry(0, (height() - HauteurMessageDetail) / 2,
-                                              std::max(0, width() - TGenre::MargeMessage), HauteurMessageDetail);
+                                              std::max(0, width() - TGenre::Faits().MargeMessage), HauteurMessageDetail);
     FPanelFenetre->setGeometry(rect());
     FTitreListe->setGeometry(0, 0, width(), HauteurTitreDetail);
     const int32_t largeurCase = std::min(LargeurCaseTypesUtilises, width() / 2);
@@ -274,7 +275,7 @@ void TFicheAffichageDetail<TGenre>::ActualiserDetail()
     MontrerSelection();
     FCBUniquementTypesUtilises->InitialiserChecked(FMonde.AfficherUniquementTypesUtilises());
     const std::vector<uint32_t>& elements = TGenre::Affiches(*FTable);
-    const QString suite = QStringLiteral(" - ") + Txt_(TGenre::CleTitre);
+    const QString suite = QStringLiteral(" - ") + Txt_(TGenre::Faits().CleTitre);
     FTitre->setText(elements.size() == 1 ? TGenre::NomElement(FMonde, elements.front()) + suite
                                          : TGenre::TexteNombre(FMonde, int32_t(elements.size())) + suite);
     FPanelFenetre->setVisible(!elements.empty());
@@ -334,7 +335,7 @@ void TFicheAffichageDetail<TGenre>::ListeSurSuppression()
         return;
     if (!TGenre::Enlever(FMonde, *FTable))
         return;
-    if constexpr (TGenre::RelireApresEnlevement) {
+    if (TGenre::Faits().RelireApresEnlevement) {
         FListe->DeselectionnerLignes();
         FTable->SetSelection({});
         ActualiserDetail();
@@ -368,7 +369,7 @@ std::vector<TEntreeMenuDetail> TFicheAffichageDetail<TGenre>::EntreesMenu()
     if (TerminerSaisie())
         return entrees;
     const std::vector<int32_t> selection = FTable->GetSelection();
-    if (selection.empty() && !TGenre::MenuSansSelection)
+    if (selection.empty() && !TGenre::Faits().MenuSansSelection)
         return entrees;
     const bool actif = !Consultation();
     entrees.push_back({u"SupConstToutSelectionner", actif, [this] { ToutSelectionner(); }});
@@ -392,7 +393,7 @@ std::vector<TEntreeMenuDetail> TFicheAffichageDetail<TGenre>::EntreesMenu()
         if (!tousLibellesModifiables)
             entrees.push_back({u"EcrAffModuleModifierDuree", actif, [this] { ModifierDureeSelection(); }});
     }
-    entrees.push_back({TGenre::CleEnlever, actif, [this] { ListeSurSuppression(); }});
+    entrees.push_back({TGenre::Faits().CleEnlever, actif, [this] { ListeSurSuppression(); }});
     return entrees;
 }
 

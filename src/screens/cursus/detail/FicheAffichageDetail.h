@@ -12,11 +12,12 @@
 // In consultation (session access Consultation) there is no creation row, no cell is edited,
 // the delete key removes nothing and every menu command is greyed.
 //
-// What a kind gives (the traits class): its types (world, line table, line, column and its
-// parameters), its widgets' object names and texts, its row height, font and fixed columns, the
-// records it shows and how they are named, which label line is renamed in place, which lines the
-// menu changes, and its removal. The members are in FicheAffichageDetail.cpp, instantiated there
-// for both kinds.
+// A kind (TGenre) is TGenreFicheAffDetail over its world, line table, line and column kind: the
+// members it declares (what the frame shows in its own way, TFaitsFicheAffDetail; the records it
+// shows and how they are named, which label line is renamed in place, which lines the menu
+// changes, and its removal) are defined for the kind in its frame's source file
+// (EcrAffCursus.cpp, EcrAffModule.cpp). The frame's members are in FicheAffichageDetail.cpp,
+// instantiated there for both kinds.
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
@@ -26,6 +27,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 class QLabel;
@@ -45,12 +48,72 @@ struct TColonneFixeDetail
     bool Editable;
 };
 
+// What a kind's detail frame shows in its own way.
+struct TFaitsFicheAffDetail
+{
+    // The frame's object name (its class name in the registry).
+    const char* NomClasse = nullptr;
+    // The suffix of its widgets' object names ("PanelFenetreModule").
+    const char* SuffixeObjets = nullptr;
+    // The list stands in a panel of its own ("PanelListe" and the suffix).
+    bool AvecPanelListe = false;
+    const char16_t* CleMessageAucuneSelection = nullptr;
+    const char16_t* CleInvitation = nullptr;
+    const char16_t* CleTitre = nullptr;
+    const char16_t* CleEnlever = nullptr;
+    int32_t HauteurLigne = 0;
+    // The list's default column width; 0 keeps the list's own.
+    int32_t LargeurColonneParDefaut = 0;
+    // The list's font size, the same in every size class; 0 keeps the frame's font.
+    int32_t TaillePolice = 0;
+    // How far the message keeps off the frame's right edge.
+    int32_t MargeMessage = 0;
+    std::span<const TColonneFixeDetail> ColonnesFixes;
+    int32_t LargeurTypologie = 0;
+    // The menu offers the whole selection and the removal even with no line selected.
+    bool MenuSansSelection = false;
+    // After a removal the selection is dropped and the detail read again; else the selected lines
+    // are read again, the others' selection kept.
+    bool RelireApresEnlevement = false;
+};
+
+// A kind of the curriculum detail frame: its world, line table, line and column kind. The kind's
+// frame source file defines the members declared here for its kind.
+template <class TMondeGenre, class TTableGenre, class TLigneGenre, class TGenreColonneGenre>
+struct TGenreFicheAffDetail
+{
+    using TMonde = TMondeGenre;
+    using TTable = TTableGenre;
+    using TLigne = TLigneGenre;
+    using TGenreColonne = TGenreColonneGenre;
+
+    static const TFaitsFicheAffDetail& Faits();
+    // The records the kind's list has selected, and those the table shows.
+    static std::vector<uint32_t> Selectionnes(TMonde& AMonde);
+    static const std::vector<uint32_t>& Affiches(const TTable& ATable);
+    // The title's name of one record, and its text for several.
+    static QString NomElement(TMonde& AMonde, uint32_t ANumero);
+    static QString TexteNombre(TMonde& AMonde, int32_t ANombre);
+    // The kind's list updates the rows of these records.
+    static void MettreAJourLignes(TMonde& AMonde, const std::vector<uint32_t>& ANumeros);
+    // The creation row's text over a line.
+    static QString TexteFantome(const TLigne& ALigne);
+    static bool RenommableEnPlace(const TTable& ATable, int32_t ARang);
+    static bool ModifiableParMenu(const TLigne& ALigne);
+    static std::vector<uint32_t> EntreesModifiables(const TTable& ATable);
+    static std::vector<uint32_t> LibellesModifiables(const TTable& ATable);
+    // The selected lines removed after the user's confirmation; whether it was confirmed.
+    static bool Enlever(TMonde& AMonde, const TTable& ATable);
+};
+
 template <class TGenre>
 class TFicheAffichageDetail : public TCadreLargeurParClasse
 {
 public:
     using TMonde = typename TGenre::TMonde;
     using TTable = typename TGenre::TTable;
+    // What the registry's factory reads the world from while a base is open.
+    using TFournisseurMonde = std::function<TMonde*()>;
 
     TFicheAffichageDetail(QWidget* AProprietaire, TMonde& AMonde);
     ~TFicheAffichageDetail() override;

@@ -1,5 +1,7 @@
 #include "screens/cursus/detail/OutilsLignesDetail.h"
 
+#include "screens/cursus/detail/LigneMatiereDetail.h"
+
 #include "platform/rtl/FloatText.h"
 #include "presentation/cellules/ParametresListes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -8,6 +10,16 @@
 #include <algorithm>
 
 namespace orv {
+
+void RemplirClesMatiereDetail(TClesMatiereDetail& ACles, const TypeLigneMatiereDetail& ALigne, uint32_t ADepartage)
+{
+    ACles.Libelle = CleTriTexte(ALigne.LibelleMatiereCursus);
+    ACles.Code = CleTriTexte(ALigne.CodeMatiere);
+    ACles.Nom = CleTriTexte(ALigne.NomMatiere);
+    ACles.LibelleLong = CleTriTexte(ALigne.LibelleLongMatiere);
+    ACles.NomAffiche = CleTriTexte(ALigne.NomEtCouleurMatiere.Nom);
+    ACles.Departage = ADepartage;
+}
 
 QString TexteECTS(double AECTS)
 {

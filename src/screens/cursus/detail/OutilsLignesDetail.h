@@ -19,6 +19,7 @@
 namespace orv {
 
 struct IParametresUtilisateurClient;
+struct TypeLigneMatiereDetail;
 enum class TypeCategorieRessource : uint8_t;
 
 QString TexteECTS(double AECTS);
@@ -29,14 +30,25 @@ TypeParamChampTri ChampTriPrincipal(const IParametresUtilisateurClient& AParamet
 void AjouterDansEnsemble(std::vector<uint32_t>& AEnsemble, uint32_t AValeur);
 bool EnsembleContient(const std::vector<uint32_t>& AEnsemble, uint32_t AValeur);
 
+// The collation keys of a subject line that both details sort on (each detail's keys add those of
+// the records holding the line).
+struct TClesMatiereDetail
+{
+    QByteArray Libelle, Code, Nom, LibelleLong, NomAffiche;
+    // Keeps apart lines the sort finds equal: the first entry, or the first label of a label line.
+    uint32_t Departage = 0;
+};
+
+// The keys of the line's subject and label, ADepartage the tie-break.
+void RemplirClesMatiereDetail(TClesMatiereDetail& ACles, const TypeLigneMatiereDetail& ALigne, uint32_t ADepartage);
+
 inline int32_t ComparerEntiersTriDetail(int64_t A, int64_t B)
 {
     return A < B ? -1 : (A > B ? 1 : 0);
 }
 
 // The order of two subject lines by the user's subject sort field AChamp, over their collation
-// keys (TCles: Libelle, Code, Nom, LibelleLong, NomAffiche, Departage, and the keys ANomMatiere
-// and ANomElements name: the subject's own name, the names of the records holding the line):
+// keys (TCles, a TClesMatiereDetail, and the keys ANomMatiere and ANomElements name: the subject's own name, the names of the records holding the line):
 // by code or colour, the compulsory subjects first and the label groups after them by label
 // text; by name or long name, a label group among the subjects by its label text; under one
 // label text the label line before its subjects; then by nature, names, subject, and the

@@ -16,65 +16,101 @@
 
 namespace orv {
 
-template class TAffichageListeCursusModules<TGenreTableCursus>;
+// The shared places of the columns are the enumeration's.
+static_assert(TGenreTableCursus::ColCode == TypeColonneCursus::ColCursusCode
+              && TGenreTableCursus::ColAutre == TypeColonneCursus::ColCursusPromotions
+              && TGenreTableCursus::ColVisible == TypeColonneCursus::ColCursusVisible);
 
-void CompleterContexteAffichageListeCursus(TContexteAffichageListeCursus& C)
+template <>
+void TGenreTableCursus::CompleterContexte(TContexte& C)
 {
     TBaseXiOV& base = C.Cursus.Base;
     CompleterContexteFamillesListe(C, base, TypeGenreFamilles::GF_Cursus);
-    if (!C.CursusVisible)
-        C.CursusVisible = [&base](uint32_t ACursus) {
+    if (!C.Visible)
+        C.Visible = [&base](uint32_t ACursus) {
             auto* net = NetBaseDeLaBaseEn<TSupNetBaseUtilisateur>(base);
             const TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Cursus) : nullptr;
             return v != nullptr && v->EstVisible(ACursus);
         };
 }
 
-TXiCursus* TGenreTableCursus::Table(TBaseXiOV& ABase)
+template <>
+const char* TGenreTableCursus::NomColonne(TCol AColonne)
 {
-    return ABase.XiCursus();
+    return NomColonneCursus(AColonne);
 }
 
+template <>
+TypeCursus TypeAffichageListeCursus::*TGenreTableCursus::MembreElement()
+{
+    return &TypeAffichageListeCursus::Cursus;
+}
+
+template <>
+QString TypeAffichageListeCursus::*TGenreTableCursus::MembreAutre()
+{
+    return &TypeAffichageListeCursus::PromotionsDuCursus;
+}
+
+template <>
+bool TGenreTableCursus::Existe(TBaseXiOV& ABase, uint32_t ANumero)
+{
+    return ABase.XiCursus()->Existe(ANumero);
+}
+
+template <>
+bool TGenreTableCursus::Lire(TBaseXiOV& ABase, uint32_t ANumero, TypeCursus& AElement)
+{
+    return ABase.XiCursus()->TryGet(ANumero, AElement);
+}
+
+template <>
 int32_t TGenreTableCursus::DureeTotale(TBaseXiOV& ABase, uint32_t ANumero)
 {
     return ABase.RequetesCursus()->DureeTotaleCursus(ANumero);
 }
 
-std::vector<uint32_t> TAffichageListeCursus::NumerosArticlesMetier(bool AExtraits)
+template <>
+TypeEnsembleExtraits TGenreTableCursus::EnsembleExtraits()
 {
-    return ListerCursusSelonFiltre(FContexte.Cursus, AExtraits ? 0 : 1);
+    return TypeEnsembleExtraits::Cursus;
 }
 
-bool TAffichageListeCursus::ArticleQualifie(uint32_t ANumero)
+template <>
+std::vector<uint32_t> TGenreTableCursus::NumerosSelonExtraction(const TContexte& AContexte, int32_t AGenreExtraction)
 {
-    return ArticleExiste(ANumero) && CursusEstVisibleSelonFiltrage(FContexte.Cursus, ANumero)
-           && (AvecNonExtrait() || FContexte.Cursus.Parametres.EstExtrait(TypeEnsembleExtraits::Cursus, ANumero));
+    return ListerCursusSelonFiltre(AContexte.Cursus, AGenreExtraction);
 }
 
-void TAffichageListeCursus::CalculerColonneDuGenre(T& L, TypeColonneCursus AColonne, bool APourAffichage)
+template <>
+bool TGenreTableCursus::VisibleSelonFiltrage(const TContexte& AContexte, uint32_t ANumero)
 {
-    using Col = TypeColonneCursus;
-    TBaseXiOV& base = FContexte.Cursus.Base;
-    switch (AColonne) {
-    case Col::ColCursusLibelle:
-        if (APourAffichage)
-            L.AvecCouleur =
-                NombreModulesDuCursus(base, L.Numero) == 0
-                && base.XiMatiereCursus()->NombreMatiereCursusDeLElementDuGenre(L.Numero, TypeGenreApport::ApportCursus)
-                       == 0;
-        break;
-    case Col::ColCursusPromotions:
-        L.PromotionsDuCursus = TStrCursus(FContexte.Cursus).StrPromotionsUtilisantLeCursus(L.Numero);
-        break;
-    case Col::ColCursusProfil:
-        L.ProfilUtilisateur = TStrCursus(FContexte.Cursus).StrProfilUtilisateurDeCursusNumero(L.Numero);
-        break;
-    case Col::ColCursusVisible:
-        L.Visible = FContexte.CursusVisible && FContexte.CursusVisible(L.Numero);
-        break;
-    default:
-        break;
-    }
+    return CursusEstVisibleSelonFiltrage(AContexte.Cursus, ANumero);
 }
+
+// A cursus without module nor subject of its own.
+template <>
+bool TGenreTableCursus::EstVide(TBaseXiOV& ABase, uint32_t ANumero)
+{
+    TXiMatiereCursus& matieres = *ABase.XiMatiereCursus();
+    return NombreModulesDuCursus(ABase, ANumero) == 0
+           && matieres.NombreMatiereCursusDeLElementDuGenre(ANumero, TypeGenreApport::ApportCursus) == 0;
+}
+
+// The promotions that follow the cursus.
+template <>
+QString TGenreTableCursus::TexteAutre(const TContexteCursus& AContexte, uint32_t ANumero)
+{
+    return TStrCursus(AContexte).StrPromotionsUtilisantLeCursus(ANumero);
+}
+
+// The hint shows for an owner whose user copy is gone.
+template <>
+bool TGenreTableCursus::IndiceProprietaireIllisible()
+{
+    return true;
+}
+
+template class TAffichageListeCursusModules<TGenreTableCursus>;
 
 } // namespace orv

@@ -6,7 +6,7 @@
 // (folding kept in the user's settings, headings that go with their last cursus, selection
 // under its heading, type-ahead within the selection's heading).
 //
-//   TContexteAffichageListeCursus c{contexteCursus};  CompleterContexteAffichageListeCursus(c);
+//   TContexteAffichageListeCursus c{contexteCursus};  TGenreTableCursus::CompleterContexte(c);
 //   TAffichageListeCursus liste(TypeColonneCursus::ColCursusLibelle, visibles, c);
 //   liste.Initialiser(identFamille, 1, true, false);
 //   TypeAffichageListeCursus ligne;
@@ -28,69 +28,26 @@
 
 namespace orv {
 
-class TBaseXiOV;
-class TXiCursus;
-
 struct TypeAffichageListeCursus : TypeLigneListeCursusModules
 {
     TypeCursus Cursus;
     QString PromotionsDuCursus;
 };
 
-// What the cursus table reads besides the base: the shared families, owners and headings, and
-// the visibility of cursus for the connected user. CompleterContexteAffichageListeCursus fills
-// what is left empty from the open base; tests hand in their own.
+// What the cursus table reads besides the base: the shared families, owners, headings and
+// visibility. TGenreTableCursus::CompleterContexte fills what is left empty from the open base
+// (the visibility of cursus for the connected user); tests hand in their own.
 struct TContexteAffichageListeCursus : TContexteListeCursusModules
 {
     using TContexteListeCursusModules::TContexteListeCursusModules;
-
-    // The cursus's visibility record for the connected user (false without record).
-    std::function<bool(uint32_t ACursus)> CursusVisible;
 };
 
-void CompleterContexteAffichageListeCursus(TContexteAffichageListeCursus& AContexte);
-
-// The cursus as a kind of the curriculum row table.
-struct TGenreTableCursus
-{
-    using TLigne = TypeAffichageListeCursus;
-    using TCol = TypeColonneCursus;
-    using TContexte = TContexteAffichageListeCursus;
-    using TElement = TypeCursus;
-
-    static constexpr TCol ColCode = TCol::ColCursusCode;
-    static constexpr TCol ColLibelle = TCol::ColCursusLibelle;
-    static constexpr TCol ColFamille = TCol::ColCursusFamille;
-    static constexpr TCol ColDuree = TCol::ColCursusDuree;
-    // What the record belongs to or brings: the promotions of a cursus.
-    static constexpr TCol ColAutre = TCol::ColCursusPromotions;
-    static constexpr TCol ColProprietaire = TCol::ColCursusProprietaire;
-    static constexpr TCol ColProfil = TCol::ColCursusProfil;
-    static constexpr TCol ColVisible = TCol::ColCursusVisible;
-    // The owner's hint shows for an owner whose user copy is gone.
-    static constexpr bool IndiceProprietaireIllisible = true;
-
-    static const char* NomColonne(TCol AColonne) { return NomColonneCursus(AColonne); }
-    static TXiCursus* Table(TBaseXiOV& ABase);
-    static int32_t DureeTotale(TBaseXiOV& ABase, uint32_t ANumero);
-    static TypeCursus& Element(TLigne& ALigne) { return ALigne.Cursus; }
-    static const TypeCursus& Element(const TLigne& ALigne) { return ALigne.Cursus; }
-    static const QString& TexteAutre(const TLigne& ALigne) { return ALigne.PromotionsDuCursus; }
-};
+// The cursus as a kind of the curriculum row table (its members in AffichageListeCursus.cpp).
+using TGenreTableCursus =
+    TGenreTableCursusModules<TypeCursus, TypeAffichageListeCursus, TypeColonneCursus, TContexteAffichageListeCursus>;
 
 extern template class TAffichageListeCursusModules<TGenreTableCursus>;
 
-class TAffichageListeCursus : public TAffichageListeCursusModules<TGenreTableCursus>
-{
-public:
-    using TAffichageListeCursusModules::TAffichageListeCursusModules;
-
-    void SetSelectionSelonCursus(const std::vector<uint32_t>& ACursus) { SetSelectionSelonNumeros(ACursus); }
-
-protected:
-    std::vector<uint32_t> NumerosArticlesMetier(bool AExtraits) override;
-    bool ArticleQualifie(uint32_t ANumero) override;
-    void CalculerColonneDuGenre(T& ALigne, TypeColonneCursus AColonne, bool APourAffichage) override;
-};
+using TAffichageListeCursus = TAffichageListeCursusModules<TGenreTableCursus>;
 
 } // namespace orv

@@ -2,6 +2,10 @@
 
 #include "screens/cursus/listes/AffichageListeCursusModulesCorps.h"
 
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "timetable/base/BaseXiOV.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -16,6 +20,16 @@ bool cursusmodules::LireDureeTapee(const QString& AChaine, int32_t& AMinutes)
         return false;
     AMinutes = m.captured(1).toInt() * 60 + (m.captured(2).isEmpty() ? 0 : m.captured(2).toInt());
     return true;
+}
+
+QString cursusmodules::NomProfilDuProprietaire(TBaseXiOV& ABase, uint32_t AProprietaire)
+{
+    TypeCopieUtilisateur copie;
+    TypeCopieGroupeUtilisateur groupe;
+    return AProprietaire != 0 && ABase.XiCopieUtilisateur()->TryGet(AProprietaire, copie) && copie.NoCopieGroupe != 0
+                   && ABase.XiCopieGroupeUtilisateur()->TryGet(copie.NoCopieGroupe, groupe)
+               ? groupe.Nom
+               : QString();
 }
 
 } // namespace orv

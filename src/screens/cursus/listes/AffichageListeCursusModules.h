@@ -4,13 +4,14 @@
 // grouped under the sub-families of a family of that kind (the heading of the records of no
 // sub-family last, named "Sans rubrique"), sorted on one column then on name and code; texts
 // computed when a row is first drawn; the type-ahead on code, name, families, duration and the
-// kind's other text column; the hints of the owner and profile columns.
+// kind's other text column; the hints of the owner and profile columns; the red name of a record
+// that brings nothing, the owner's profile, the eye.
 //
-// What a kind gives (TGenre, a traits class beside its table): its row, column enumeration and
-// context types, its columns, how the record is read and whether it exists, its total duration
-// and its other text column. The kind's table adds which records it lists and qualifies, and the
-// columns only it computes (the red name, the other text, the profile, the eye). The member
-// definitions are in AffichageListeCursusModulesCorps.h, included by each kind's source file.
+// A kind (TGenre) is TGenreTableCursusModules over its record, row, column enumeration and
+// context: the members it declares are what the two kinds read of the base in their own way, and
+// each kind's source file defines them for its kind (AffichageListeCursus.cpp,
+// AffichageListeModule.cpp). The table's member definitions are in AffichageListeCursusModulesCorps.h,
+// included by each kind's source file.
 // Threads: the user-interface thread only.
 
 #include "data/lignes/AffichageListeRubriques.h"
@@ -25,7 +26,9 @@
 
 namespace orv {
 
+class TBaseXiOV;
 struct TContexteCursus;
+enum class TypeEnsembleExtraits : uint8_t;
 
 // What both kinds' rows hold besides their record and their other text column.
 struct TypeLigneListeCursusModules : TypeLigneAffichage
@@ -56,6 +59,68 @@ struct TContexteListeCursusModules : TContexteFamillesListe
 
     // The base and the user's extracted records.
     const TContexteCursus& Cursus;
+    // The record's visibility flag for the connected user (false without a record).
+    std::function<bool(uint32_t ANumero)> Visible;
+};
+
+// The columns of both kinds, in the order both enumerations list them (TypeColonneCursus,
+// TypeColonneModule), which is also the order of their catalogue names.
+template <class TColonne>
+struct TPlacesColonnesCursusModules
+{
+    using TCol = TColonne;
+
+    static constexpr TCol ColBidon = TCol(0);
+    static constexpr TCol ColCode = TCol(1);
+    static constexpr TCol ColLibelle = TCol(2);
+    static constexpr TCol ColFamille = TCol(3);
+    static constexpr TCol ColDuree = TCol(4);
+    // What the record belongs to or brings: the promotions of a cursus, the cursus of a module.
+    static constexpr TCol ColAutre = TCol(5);
+    static constexpr TCol ColProprietaire = TCol(6);
+    static constexpr TCol ColProfil = TCol(7);
+    static constexpr TCol ColVisible = TCol(8);
+};
+
+// A kind of the curriculum row table: its record, row, column enumeration and table context,
+// and what it reads of the base in its own way. The kind's source file defines each member.
+template <class TElementGenre, class TLigneGenre, class TColGenre, class TContexteGenre>
+struct TGenreTableCursusModules : TPlacesColonnesCursusModules<TColGenre>
+{
+    using TElement = TElementGenre;
+    using TLigne = TLigneGenre;
+    using TCol = TColGenre;
+    using TContexte = TContexteGenre;
+
+    // Fills what the context leaves empty from the open base (the families of the kind, the
+    // visibility for the connected user; the module filter).
+    static void CompleterContexte(TContexte& AContexte);
+    // The catalogue name of a column ("ColCursusCode").
+    static const char* NomColonne(TCol AColonne);
+    // Where the row keeps its record and the text of its other column (ColAutre).
+    static TElement TLigne::*MembreElement();
+    static QString TLigne::*MembreAutre();
+    static bool Existe(TBaseXiOV& ABase, uint32_t ANumero);
+    static bool Lire(TBaseXiOV& ABase, uint32_t ANumero, TElement& AElement);
+    // In centi-hours.
+    static int32_t DureeTotale(TBaseXiOV& ABase, uint32_t ANumero);
+    // The user's extraction of the kind.
+    static TypeEnsembleExtraits EnsembleExtraits();
+    // The records the user's data filtering lets through, of that extraction (0 the extracted
+    // ones, 1 the others, 2 all).
+    static std::vector<uint32_t> NumerosSelonExtraction(const TContexte& AContexte, int32_t AGenreExtraction);
+    static bool VisibleSelonFiltrage(const TContexte& AContexte, uint32_t ANumero);
+    // The name is drawn in red: the record brings nothing (what it lacks depends on the kind).
+    static bool EstVide(TBaseXiOV& ABase, uint32_t ANumero);
+    static QString TexteAutre(const TContexteCursus& AContexte, uint32_t ANumero);
+    // The owner's hint stands for a record with an owner even when his name could not be read
+    // (false: only where the name was read).
+    static bool IndiceProprietaireIllisible();
+
+    static TElement& Element(TLigne& ALigne) { return ALigne.*MembreElement(); }
+    static const TElement& Element(const TLigne& ALigne) { return ALigne.*MembreElement(); }
+    static QString& Autre(TLigne& ALigne) { return ALigne.*MembreAutre(); }
+    static const QString& Autre(const TLigne& ALigne) { return ALigne.*MembreAutre(); }
 };
 
 template <class TGenre>
@@ -89,6 +154,8 @@ public:
     QString GetHint(const QString& ANomColonne, uint32_t ALigne, bool& ATjsAfficher);
 
 protected:
+    std::vector<uint32_t> NumerosArticlesMetier(bool AExtraits) override;
+    bool ArticleQualifie(uint32_t ANumero) override;
     bool ArticleExiste(uint32_t ANumero) override;
     bool InitialiserLigne(uint32_t ANumero, T& ALigne) override;
     void InitialiserValeurNecessairePourColTri(T& ALigne, TCol AColonne) override;
@@ -101,9 +168,6 @@ protected:
     bool MasqueRecherche(const QString& AChaine, TCol AColonne, T& AMasque) const override;
     std::vector<uint32_t> RubriquesDeElement(uint32_t ANumero) override;
     QString TitreRubrique(uint32_t ARubrique) override;
-
-    // The columns only the kind computes (its row exists and is no heading).
-    virtual void CalculerColonneDuGenre(T& ALigne, TCol AColonne, bool APourAffichage) = 0;
 
     typename TGenre::TContexte FContexte;
 

@@ -4,8 +4,10 @@
 
 #include "screens/cursus/listes/AffichageListeCursusModules.h"
 
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "platform/rtl/Format.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "timetable/base/BaseXiOV.h"
@@ -20,6 +22,10 @@ inline int32_t ComparerEntiers(int64_t A, int64_t B) { return A < B ? -1 : (A > 
 // The typed duration of the type-ahead, a clock time ("1:30", "1h30", "2"), in minutes; false
 // when it is not one.
 bool LireDureeTapee(const QString& AChaine, int32_t& AMinutes);
+
+// The name of the profile (user group) of the record's owner; empty without owner, user copy or
+// group.
+QString NomProfilDuProprietaire(TBaseXiOV& ABase, uint32_t AProprietaire);
 
 } // namespace cursusmodules
 
@@ -53,15 +59,28 @@ void TAffichageListeCursusModules<TGenre>::Initialiser(const std::vector<uint32_
 }
 
 template <class TGenre>
+std::vector<uint32_t> TAffichageListeCursusModules<TGenre>::NumerosArticlesMetier(bool AExtraits)
+{
+    return TGenre::NumerosSelonExtraction(FContexte, AExtraits ? 0 : 1);
+}
+
+template <class TGenre>
+bool TAffichageListeCursusModules<TGenre>::ArticleQualifie(uint32_t ANumero)
+{
+    return ArticleExiste(ANumero) && TGenre::VisibleSelonFiltrage(FContexte, ANumero)
+           && (this->AvecNonExtrait() || FContexte.Cursus.Parametres.EstExtrait(TGenre::EnsembleExtraits(), ANumero));
+}
+
+template <class TGenre>
 bool TAffichageListeCursusModules<TGenre>::ArticleExiste(uint32_t ANumero)
 {
-    return ANumero != 0 && TGenre::Table(FContexte.Cursus.Base)->Existe(ANumero);
+    return ANumero != 0 && TGenre::Existe(FContexte.Cursus.Base, ANumero);
 }
 
 template <class TGenre>
 bool TAffichageListeCursusModules<TGenre>::InitialiserLigne(uint32_t ANumero, T& ALigne)
 {
-    if (!TGenre::Table(FContexte.Cursus.Base)->TryGet(ANumero, TGenre::Element(ALigne)))
+    if (!TGenre::Lire(FContexte.Cursus.Base, ANumero, TGenre::Element(ALigne)))
         return false;
     ALigne.Numero = ANumero;
     ALigne.CleLibelle = CleTriTexte(TGenre::Element(ALigne).Libelle);
@@ -77,7 +96,7 @@ void TAffichageListeCursusModules<TGenre>::InitialiserValeurNecessairePourColTri
         ALigne.CleTri = CleTriTexte(ALigne.Rubriques);
         ALigne.CleTriVide = ALigne.Rubriques.isEmpty();
     } else if (AColonne == TGenre::ColAutre) {
-        ALigne.CleTri = CleTriTexte(TGenre::TexteAutre(ALigne));
+        ALigne.CleTri = CleTriTexte(TGenre::Autre(ALigne));
     } else if (AColonne == TGenre::ColProprietaire) {
         ALigne.CleTri = CleTriTexte(ALigne.NomProprietaire);
     } else if (AColonne == TGenre::ColProfil) {
@@ -96,7 +115,7 @@ void TAffichageListeCursusModules<TGenre>::InitialiserValeursCommunesPourAfficha
 {
     // The record read again: it may have changed since the row was made.
     typename TGenre::TElement element;
-    if (ALigne.Numero != 0 && TGenre::Table(FContexte.Cursus.Base)->TryGet(ALigne.Numero, element))
+    if (ALigne.Numero != 0 && TGenre::Lire(FContexte.Cursus.Base, ALigne.Numero, element))
         TGenre::Element(ALigne) = element;
 }
 
@@ -104,9 +123,12 @@ template <class TGenre>
 void TAffichageListeCursusModules<TGenre>::CalculerColonne(T& L, TCol AColonne, bool APourAffichage)
 {
     TBaseXiOV& base = FContexte.Cursus.Base;
-    if (L.FNiveauCumul == NiveauEnteteRubrique || !TGenre::Table(base)->Existe(L.Numero))
+    if (L.FNiveauCumul == NiveauEnteteRubrique || !TGenre::Existe(base, L.Numero))
         return;
-    if (AColonne == TGenre::ColFamille) {
+    if (AColonne == TGenre::ColLibelle) {
+        if (APourAffichage)
+            L.AvecCouleur = TGenre::EstVide(base, L.Numero);
+    } else if (AColonne == TGenre::ColFamille) {
         L.Rubriques = FContexte.TexteSousFamilles ? FContexte.TexteSousFamilles(FRangFamilleCourante, L.Numero) : QString();
     } else if (AColonne == TGenre::ColDuree) {
         L.Duree = TGenre::DureeTotale(base, L.Numero);
@@ -117,8 +139,12 @@ void TAffichageListeCursusModules<TGenre>::CalculerColonne(T& L, TCol AColonne, 
         TypeCopieUtilisateur copie;
         L.NomProprietaire =
             proprietaire != 0 && base.XiCopieUtilisateur()->TryGet(proprietaire, copie) ? copie.Nom : QString();
-    } else {
-        CalculerColonneDuGenre(L, AColonne, APourAffichage);
+    } else if (AColonne == TGenre::ColAutre) {
+        TGenre::Autre(L) = TGenre::TexteAutre(FContexte.Cursus, L.Numero);
+    } else if (AColonne == TGenre::ColProfil) {
+        L.ProfilUtilisateur = cursusmodules::NomProfilDuProprietaire(base, TGenre::Element(L).Proprietaire);
+    } else if (AColonne == TGenre::ColVisible) {
+        L.Visible = FContexte.Visible && FContexte.Visible(L.Numero);
     }
 }
 
@@ -176,7 +202,7 @@ QString TAffichageListeCursusModules<TGenre>::TexteColonne(const T& L, TCol ACol
     if (AColonne == TGenre::ColDuree)
         return L.DureeEnString;
     if (AColonne == TGenre::ColAutre)
-        return TGenre::TexteAutre(L);
+        return TGenre::Autre(L);
     if (AColonne == TGenre::ColProprietaire)
         return L.NomProprietaire;
     if (AColonne == TGenre::ColProfil)
@@ -235,7 +261,7 @@ QString TAffichageListeCursusModules<TGenre>::GetHint(const QString& ANomColonne
         return {};
     const uint32_t proprietaire = TGenre::Element(ligne).Proprietaire;
     if (colonne == TGenre::ColProprietaire) {
-        if (TGenre::IndiceProprietaireIllisible ? proprietaire == 0 : ligne.NomProprietaire.isEmpty())
+        if (TGenre::IndiceProprietaireIllisible() ? proprietaire == 0 : ligne.NomProprietaire.isEmpty())
             return {};
         if (FContexte.CopieUtilisateurExiste && FContexte.CopieUtilisateurExiste(proprietaire))
             return ligne.NomProprietaire;

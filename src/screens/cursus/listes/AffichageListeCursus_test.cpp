@@ -29,7 +29,7 @@ protected:
     {
         ASSERT_TRUE(ChargerTextes());
         RenseignerContexte();
-        Contexte.CursusVisible = [](uint32_t) { return true; };
+        Contexte.Visible = [](uint32_t) { return true; };
         NomsSousFamilles = {{1, QStringLiteral("Licences")}, {2, QStringLiteral("Masters")}};
     }
     uint32_t Cursus(const QString& ALibelle, uint32_t AProprietaire = 0, bool AExtrait = true)
@@ -56,14 +56,7 @@ TEST_F(AffichageListeCursus, UnCursusVideEstEnCouleurJusquAUnModule)
     ASSERT_TRUE(L.GetElementDeRang(1, true, ligne));
     EXPECT_TRUE(ligne.AvecCouleur);
 
-    TypeModule m;
-    F.Base->XiModule()->InitialiserArticle(m);
-    m.Libelle = QStringLiteral("Algèbre");
-    TypeRelationCursusModule r;
-    F.Base->XiRelationCursusModule()->InitialiserArticle(r);
-    r.NumeroCursus = vide;
-    r.NumeroModule = F.Base->XiModule()->CreerCS(m);
-    ASSERT_NE(F.Base->XiRelationCursusModule()->CreerCS(r), 0u);
+    ASSERT_NE(F.LierCursusModule(vide, F.Module(QStringLiteral("Algèbre"), QString())), 0u);
     L.MettreAJourLignes({vide});
     ASSERT_TRUE(L.GetElementDeRang(1, true, ligne));
     EXPECT_FALSE(ligne.AvecCouleur);
@@ -129,13 +122,8 @@ TEST_F(AffichageListeCursus, UneColonneAfficheeSeRemplitPartoutEtLExtractionComp
     const uint32_t licence = Cursus(QStringLiteral("Licence"));
     const uint32_t master = Cursus(QStringLiteral("Master"));
     const uint32_t cache = Cursus(QStringLiteral("Caché"), 0, false);
-    for (uint32_t c : {licence, master}) {
-        TypeRessourceCursus r;
-        F.Base->XiRessourceCursus()->InitialiserArticle(r);
-        r.NumeroRessource = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("P%1").arg(c));
-        r.NumeroCursus = c;
-        ASSERT_NE(F.Base->XiRessourceCursus()->CreerCS(r), 0u);
-    }
+    for (uint32_t c : {licence, master})
+        ASSERT_NE(F.SuivreCursus(F.Ressource(TypeGenreRessource::Classe, QStringLiteral("P%1").arg(c)), c), 0u);
     TAffichageListeCursus L(Col::ColCursusLibelle, Visibles, Contexte);
     L.Initialiser(0, 1, false, false);
     EXPECT_EQ(Ordre(L), (std::vector<uint32_t>{licence, master}));

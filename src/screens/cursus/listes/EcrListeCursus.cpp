@@ -16,8 +16,20 @@
 
 namespace orv {
 
-template class TFicheListeCursusModules<TGenreListeCursus>;
+template <>
+const TFaitsListeCursusModules& TGenreListeCursus::Faits()
+{
+    static const TFaitsListeCursusModules faits{
+        .SuffixeObjets = "Cursus",
+        .CleTitre = u"SupConstCursus1",
+        .CleTitreParCumul = u"EcrListeCursusTitreOrdonnesPar",
+        .CleCreation = u"EcrListeCursusCliquez",
+        .DureeCentree = false,
+    };
+    return faits;
+}
 
+template <>
 const std::vector<TColonneCursusModules<TypeColonneCursus>>& TGenreListeCursus::Colonnes()
 {
     using E = TEditionColonneCursusModules;
@@ -34,47 +46,45 @@ const std::vector<TColonneCursusModules<TypeColonneCursus>>& TGenreListeCursus::
     return colonnes;
 }
 
-void TGenreListeCursus::CompleterContexte(TContexte& AContexte)
+template <>
+QList<uint32_t> TGenreListeCursus::GroupesMenuGeneral()
 {
-    CompleterContexteAffichageListeCursus(AContexte);
+    return {4};
 }
 
-bool TGenreListeCursus::Existe(TMonde& AMonde, uint32_t ANumero)
-{
-    return AMonde.Cursus().Base.XiCursus()->Existe(ANumero);
-}
-
+template <>
 QString TGenreListeCursus::NomSelonParametres(TMonde& AMonde, uint32_t ANumero)
 {
     return TStrCursus(AMonde.Cursus()).StrNomCursusSelonConfig(ANumero, TypeGenreAffichage::GA_Liste);
 }
 
+template <>
 TStatutOu<uint32_t> TGenreListeCursus::Creer(TBaseXiOV& ABase, const QString& ALibelle)
 {
     return CreerCursus(ABase, ALibelle, QString());
 }
 
+template <>
 bool TGenreListeCursus::ModifierCode(TBaseXiOV& ABase, uint32_t ANumero, const QString& ACode)
 {
     return bool(ModifierCodeCursus(ABase, ANumero, ACode));
 }
 
+template <>
 bool TGenreListeCursus::ModifierLibelle(TBaseXiOV& ABase, uint32_t ANumero, const QString& ALibelle)
 {
     return bool(ModifierLibelleCursus(ABase, ANumero, ALibelle));
 }
 
-void TGenreListeCursus::MarquerExtrait(TMonde& AMonde, uint32_t ANumero)
-{
-    AMonde.Cursus().Parametres.MarquerExtrait(TypeEnsembleExtraits::Cursus, ANumero, true);
-}
-
+template <>
 QString TGenreListeCursus::TexteExtraction(TMonde& AMonde, const TContexte*)
 {
     const TContexteCursus& cursus = AMonde.Cursus();
     return QString::number(ListerCursusSelonFiltre(cursus, 0).size()) + QStringLiteral(" / ")
            + QString::number(ListerCursusSelonFiltre(cursus, 2).size());
 }
+
+template class TFicheListeCursusModules<TGenreListeCursus>;
 
 void SupprimerCursusSelectionnes(TBaseXiOV& ABase, const std::function<void()>& AActualiser)
 {

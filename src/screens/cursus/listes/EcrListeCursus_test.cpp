@@ -13,6 +13,7 @@
 #include "domain/cursus/Cursus.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
+#include "rules/testing/ServiceCursusEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/AffichageListeCursus.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
@@ -38,12 +39,10 @@ namespace {
 
 using Col = TypeColonneCursus;
 
-class TServiceCursusEcranEssai : public TObjetInterfacable, public virtual IServiceCursus
+class TServiceCursusEcranEssai : public test::TServiceCursusBaseEssai
 {
 public:
-    ORV_INTERFACES(TObjetInterfacable, IServiceCursus)
     explicit TServiceCursusEcranEssai(TBaseXiOV& ABase) : FBase(ABase) {}
-    void AjouterModule(uint32_t, uint32_t, uint32_t&) override {}
     void Creer(const QString& ALibelle, const QString& ACode, uint32_t& ANumero) override
     {
         TypeCursus c;
@@ -72,7 +71,7 @@ public:
     void RenseignerContexteTable(TContexteAffichageListeCursus& AContexte) override
     {
         TMondeListeCursusModulesEssai::RenseignerContexteTable(AContexte);
-        AContexte.CursusVisible = [this](uint32_t N) { return Visibles.count(N) != 0; };
+        AContexte.Visible = [this](uint32_t N) { return Visibles.count(N) != 0; };
     }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {

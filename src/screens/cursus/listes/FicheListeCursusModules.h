@@ -11,10 +11,11 @@
 // In consultation (session access Consultation) the list has no creation row and no deletion;
 // only the eye column changes, and folding, sorting and the grouping stay open.
 //
-// What a kind gives (the traits class): its types (world, row table, row, table context, column,
-// column parameters, column enumeration), its list genre, the suffix of its widgets' object
-// names, its columns, its texts, its general menu groups and what the two kinds read of the base
-// differently (existence, the phantom's name, the extraction label). Both worlds are
+// A kind (TGenre) is TGenreListeCursusModules over its row table's kind and world, with its list
+// genre and catalogue list: the members it declares (its texts, columns, general menu groups and
+// what the two kinds read of the base differently: the phantom's name, the service's creation and
+// changes, the extraction label) are defined for the kind in its screen's source file
+// (EcrListeCursus.cpp, EcrListeModule.cpp). Both worlds are
 // IMondeListeCursusModules (MondeListeCursusModules.h). The member definitions are in FicheListeCursusModulesCorps.h, included
 // by the one source file of each kind, which instantiates the screen.
 // Threads: the user-interface thread only.
@@ -27,7 +28,7 @@
 //   `TContexteCursus`, the families (ident to family, sub-families of a cursus, names, the family
 //   column's text), the connected user's cursus visibility, whether an owner (group) copy is still a
 //   user of the users base, and the user's unfolded cursus headings;
-//   `CompleterContexteAffichageListeCursus` fills what is left empty from the open base. A column
+//   `TGenreTableCursus::CompleterContexte` fills what is left empty from the open base. A column
 //   newly shown is computed in every row (`CalculerNouvellesColonnesPartout`).
 //
 // - **The screen is handed its world** (`IMondeListeCursus`): session access and rights, the user's
@@ -75,12 +76,16 @@
 //   and instantiates once. Where the two copies differed for no reason the shared code keeps: the
 //   table's "always show" hint (an owner who left the users base) on both lists; the column's
 //   reported key (Return once the service took the value, none when it refused it or nothing was
-//   typed). The composition's size class stays the cursus list's (`AvecComposition`: only the cursus
-//   world keeps catalogue widths by size class).
+//   typed). The composition's size class stays the cursus list's: only the cursus world
+//   answers catalogue widths by size class (`LargeurCatalogueColonne`).
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
 #include "platform/rtl/Possede.h"
+#include "platform/rtl/StatutOu.h"
+
+#include <QList>
+#include <QString>
 
 #include <cstdint>
 #include <vector>
@@ -90,10 +95,17 @@ class QWidget;
 
 namespace orv {
 
+class TBaseXiOV;
 class TBoutonOeil;
 class TSXbsSkinComboBox;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
+enum class TypeEnumereListe : uint8_t;
+
+template <class TGenre>
+class TAffichageListeCursusModules;
+template <class TGenre>
+class TInfoColonneOVListeCursusModules;
 
 // How a column of a kind is offered to in-place editing.
 enum class TEditionColonneCursusModules : uint8_t
@@ -110,6 +122,60 @@ struct TColonneCursusModules
     TCol Genre;
     const char16_t* CleHint = nullptr;
     TEditionColonneCursusModules Edition = TEditionColonneCursusModules::Jamais;
+};
+
+// What a kind's list screen shows in its own way.
+struct TFaitsListeCursusModules
+{
+    // The suffix of its widgets' object names ("ListeCursus").
+    const char* SuffixeObjets = nullptr;
+    const char16_t* CleTitre = nullptr;
+    const char16_t* CleTitreParCumul = nullptr;
+    const char16_t* CleCreation = nullptr;
+    // The duration column centred (else right-aligned).
+    bool DureeCentree = false;
+};
+
+// A kind of the curriculum list screen: its row table's kind (TGenreTable), world, list genre and
+// catalogue list; its row table and column are the curriculum table and column over the kind.
+// The kind's screen source file defines the members declared here for its kind.
+template <class TGenreTable, class TMondeGenre, TypeGenreListe AGenre, TypeEnumereListe AEnumereListe>
+struct TGenreListeCursusModules : TGenreTable
+{
+    using TMonde = TMondeGenre;
+    using TTable = TAffichageListeCursusModules<TGenreTable>;
+    using TColonne = TInfoColonneOVListeCursusModules<TGenreListeCursusModules>;
+    using TCol = typename TGenreTable::TCol;
+    using TContexte = typename TGenreTable::TContexte;
+
+    static constexpr TypeGenreListe Genre = AGenre;
+    static constexpr TypeEnumereListe EnumereListe = AEnumereListe;
+    // The longest code and name the in-place input takes.
+    static constexpr int32_t LongueurMaxCode = 20;
+    static constexpr int32_t LongueurMaxLibelle = 50;
+    // The red of the name of a record that brings nothing (0x00BBGGRR).
+    static constexpr int32_t CouleurVide = 0x000000FF;
+
+    static const TFaitsListeCursusModules& Faits();
+    static const std::vector<TColonneCursusModules<TCol>>& Colonnes();
+    static QList<uint32_t> GroupesMenuGeneral();
+    static QString NomSelonParametres(TMonde& AMonde, uint32_t ANumero);
+    // The service's creation and changes; false when it refused (it told why).
+    static TStatutOu<uint32_t> Creer(TBaseXiOV& ABase, const QString& ALibelle);
+    static bool ModifierCode(TBaseXiOV& ABase, uint32_t ANumero, const QString& ACode);
+    static bool ModifierLibelle(TBaseXiOV& ABase, uint32_t ANumero, const QString& ALibelle);
+    // The extraction label: the extracted records over the usable ones.
+    static QString TexteExtraction(TMonde& AMonde, const TContexte* AContexte);
+
+    static bool Existe(TMonde& AMonde, uint32_t ANumero)
+    {
+        return TGenreTable::Existe(AMonde.Cursus().Base, ANumero);
+    }
+    // The record made or changed joins the user's extraction.
+    static void MarquerExtrait(TMonde& AMonde, uint32_t ANumero)
+    {
+        AMonde.Cursus().Parametres.MarquerExtrait(TGenreTable::EnsembleExtraits(), ANumero, true);
+    }
 };
 
 template <class TGenre>

@@ -74,11 +74,11 @@ TFicheListeCursusModules<TGenre>::TFicheListeCursusModules(QWidget* AProprietair
 {
     using namespace cursusmodules;
     DefinirGenreListeCourant(TGenre::Genre);
-    const QString suffixe = QString::fromLatin1(TGenre::SuffixeObjets);
+    const QString suffixe = QString::fromLatin1(TGenre::Faits().SuffixeObjets);
 
     FPanelTitre = new QWidget(this);
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre") + suffixe);
-    FTitre = new QLabel(Txt_(TGenre::CleTitre), FPanelTitre);
+    FTitre = new QLabel(Txt_(TGenre::Faits().CleTitre), FPanelTitre);
     FTitre->setObjectName(QStringLiteral("Titre") + suffixe);
     FCBOrdonnerRubriques = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release();
     FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
@@ -92,7 +92,7 @@ TFicheListeCursusModules<TGenre>::TFicheListeCursusModules(QWidget* AProprietair
     grille->SetFixedCols(0);
     grille->ShowOzMHint = true;
     grille->LibelleCreationCourt = Txt_(u"SupConstNouveau1");
-    grille->LibelleCreationLong = Txt_(TGenre::CleCreation);
+    grille->LibelleCreationLong = Txt_(TGenre::Faits().CleCreation);
     FListe->SetDefaultRowHeight(HauteurLigne);
     FListe->SetNombreTris(1);
     // The key button, made before its hint, opens the list customisation dialog on this list.
@@ -377,10 +377,10 @@ template <class TGenre>
 void TFicheListeCursusModules<TGenre>::RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect)
 {
     using namespace cursusmodules;
-    // A kind whose world keeps the catalogue's widths by size class: while its list is the current
-    // list, the composition's size class gives its font, row height and widths, and the frame is
-    // no wider than its columns.
-    if constexpr (TGenre::AvecComposition) {
+    // A kind whose world keeps the catalogue's widths by size class (it answers them): while its
+    // list is the current list, the composition's size class gives its font, row height and
+    // widths, and the frame is no wider than its columns.
+    if constexpr (requires { FMonde.LargeurCatalogueColonne(QString(), uint8_t(0)); }) {
         if (AInfo && GenreListeCourante() == TGenre::Genre)
             AppliquerCompositionListe(
                 *FListe,
@@ -620,7 +620,8 @@ void TFicheListeCursusModules<TGenre>::AfficherInfos()
         return;
     FListe->LibelleSelection().SetCaption(QString::number(FTableAffichage->NombreSelectionnes()));
     FListe->LibelleExtraction().SetCaption(TGenre::TexteExtraction(FMonde, FContexteTable.get()));
-    FTitre->setText(Txt_(FSurAffichageCumulRubriques ? TGenre::CleTitreParCumul : TGenre::CleTitre));
+    const TFaitsListeCursusModules& faits = TGenre::Faits();
+    FTitre->setText(Txt_(FSurAffichageCumulRubriques ? faits.CleTitreParCumul : faits.CleTitre));
     FCBOrdonnerRubriques->setVisible(FSurAffichageCumulRubriques);
 }
 

@@ -17,10 +17,6 @@ using TParametresColonneListeCursus = TParametresColonneListeCursusModules<TGenr
 
 extern template class TInfoColonneOVListeCursusModules<TGenreListeCursus>;
 
-class TInfoColonneOVListeCursus final : public TInfoColonneOVListeCursusModules<TGenreListeCursus>
-{
-public:
-    using TInfoColonneOVListeCursusModules::TInfoColonneOVListeCursusModules;
-};
+using TInfoColonneOVListeCursus = TGenreListeCursus::TColonne;
 
 } // namespace orv

@@ -147,9 +147,9 @@ TInfoColonneOVListeCursusModules<TGenre>::Descripteurs()
                                               TGenre::CouleurVide);
         });
         t.Texte(TGenre::ColFamille, DT_LEFT, [](const TLigne& L, const X&) { return L.Rubriques; });
-        t.Texte(TGenre::ColDuree, TGenre::DureeCentree ? DT_CENTER : DT_RIGHT,
+        t.Texte(TGenre::ColDuree, TGenre::Faits().DureeCentree ? DT_CENTER : DT_RIGHT,
                 [](const TLigne& L, const X&) { return L.DureeEnString; }, HorsConsultation);
-        t.Texte(TGenre::ColAutre, DT_LEFT, [](const TLigne& L, const X&) { return TGenre::TexteAutre(L); },
+        t.Texte(TGenre::ColAutre, DT_LEFT, [](const TLigne& L, const X&) { return TGenre::Autre(L); },
                 [](const TLigne&, const X&) { return true; });
         // The owner in grey once he left the users base.
         t.Texte(TGenre::ColProprietaire, DT_LEFT, [](const TLigne& L, const X&) { return L.NomProprietaire; },

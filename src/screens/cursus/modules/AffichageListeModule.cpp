@@ -4,8 +4,6 @@
 #include "domain/cursus/GenreApport.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/enums/Enumerations.h"
-#include "domain/referentiel/CopieGroupeUtilisateur.h"
-#include "domain/referentiel/CopieUtilisateur.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionVisibiliteModules.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -19,8 +17,6 @@
 
 namespace orv {
 
-template class TAffichageListeCursusModules<TGenreTableModules>;
-
 namespace {
 
 // The modules' visibility table of the base the list shows, none when that base has no user's
@@ -33,7 +29,13 @@ TVisibiliteModules* VisibiliteModulesDeLaBase(const TBaseXiOV& ABase)
 
 } // namespace
 
-void CompleterContexteAffichageListeModule(TContexteAffichageListeModule& C)
+// The shared places of the columns are the enumeration's.
+static_assert(TGenreTableModules::ColCode == TypeColonneModule::ColModuleCode
+              && TGenreTableModules::ColAutre == TypeColonneModule::ColModuleCursus
+              && TGenreTableModules::ColVisible == TypeColonneModule::ColModuleVisible);
+
+template <>
+void TGenreTableModules::CompleterContexte(TContexte& C)
 {
     TBaseXiOV& base = C.Cursus.Base;
     CompleterContexteFamillesListe(C, base, TypeGenreFamilles::GF_Modules);
@@ -42,68 +44,88 @@ void CompleterContexteAffichageListeModule(TContexteAffichageListeModule& C)
             const TVisibiliteModules* v = VisibiliteModulesDeLaBase(base);
             return v == nullptr || v->ModuleEstVisibleSelonFiltrage(AModule);
         };
-    if (!C.ModuleVisible)
-        C.ModuleVisible = [&base](uint32_t AModule) {
+    if (!C.Visible)
+        C.Visible = [&base](uint32_t AModule) {
             const TVisibiliteModules* v = VisibiliteModulesDeLaBase(base);
             return v != nullptr && v->ModuleEstVisible(AModule);
         };
 }
 
-TXiModule* TGenreTableModules::Table(TBaseXiOV& ABase)
+template <>
+const char* TGenreTableModules::NomColonne(TCol AColonne)
 {
-    return ABase.XiModule();
+    return NomColonneModule(AColonne);
 }
 
+template <>
+TypeModule TypeAffichageListeModule::*TGenreTableModules::MembreElement()
+{
+    return &TypeAffichageListeModule::Module;
+}
+
+template <>
+QString TypeAffichageListeModule::*TGenreTableModules::MembreAutre()
+{
+    return &TypeAffichageListeModule::CursusDuModule;
+}
+
+template <>
+bool TGenreTableModules::Existe(TBaseXiOV& ABase, uint32_t ANumero)
+{
+    return ABase.XiModule()->Existe(ANumero);
+}
+
+template <>
+bool TGenreTableModules::Lire(TBaseXiOV& ABase, uint32_t ANumero, TypeModule& AElement)
+{
+    return ABase.XiModule()->TryGet(ANumero, AElement);
+}
+
+template <>
 int32_t TGenreTableModules::DureeTotale(TBaseXiOV& ABase, uint32_t ANumero)
 {
     return ABase.RequetesCursus()->DureeTotaleModule(ANumero);
 }
 
-bool TAffichageListeModule::PasseLeFiltre(uint32_t ANumero) const
+template <>
+TypeEnsembleExtraits TGenreTableModules::EnsembleExtraits()
 {
-    return !FContexte.ModuleVisibleSelonFiltrage || FContexte.ModuleVisibleSelonFiltrage(ANumero);
+    return TypeEnsembleExtraits::Modules;
 }
 
-std::vector<uint32_t> TAffichageListeModule::NumerosArticlesMetier(bool AExtraits)
+template <>
+std::vector<uint32_t> TGenreTableModules::NumerosSelonExtraction(const TContexte& AContexte, int32_t AGenreExtraction)
 {
-    return NumerosModulesSelonExtraction(FContexte.Cursus, FContexte.ModuleVisibleSelonFiltrage, AExtraits ? 0 : 1);
+    return NumerosModulesSelonExtraction(AContexte.Cursus, AContexte.ModuleVisibleSelonFiltrage, AGenreExtraction);
 }
 
-bool TAffichageListeModule::ArticleQualifie(uint32_t ANumero)
+template <>
+bool TGenreTableModules::VisibleSelonFiltrage(const TContexte& AContexte, uint32_t ANumero)
 {
-    return ArticleExiste(ANumero) && PasseLeFiltre(ANumero)
-           && (AvecNonExtrait() || FContexte.Cursus.Parametres.EstExtrait(TypeEnsembleExtraits::Modules, ANumero));
+    return !AContexte.ModuleVisibleSelonFiltrage || AContexte.ModuleVisibleSelonFiltrage(ANumero);
 }
 
-void TAffichageListeModule::CalculerColonneDuGenre(T& L, TypeColonneModule AColonne, bool APourAffichage)
+// A module without subject.
+template <>
+bool TGenreTableModules::EstVide(TBaseXiOV& ABase, uint32_t ANumero)
 {
-    using Col = TypeColonneModule;
-    TBaseXiOV& base = FContexte.Cursus.Base;
-    switch (AColonne) {
-    case Col::ColModuleLibelle:
-        if (APourAffichage)
-            L.AvecCouleur =
-                base.XiMatiereCursus()->NombreMatiereCursusDeLElementDuGenre(L.Numero, TypeGenreApport::ApportModule) == 0;
-        break;
-    case Col::ColModuleCursus:
-        L.CursusDuModule = TStrCursus(FContexte.Cursus).StrCursusUtilisantLeModule(L.Numero);
-        break;
-    case Col::ColModuleProfil: {
-        TypeCopieUtilisateur copie;
-        TypeCopieGroupeUtilisateur groupe;
-        L.ProfilUtilisateur = L.Module.Proprietaire != 0 && base.XiCopieUtilisateur()->TryGet(L.Module.Proprietaire, copie)
-                                      && copie.NoCopieGroupe != 0
-                                      && base.XiCopieGroupeUtilisateur()->TryGet(copie.NoCopieGroupe, groupe)
-                                  ? groupe.Nom
-                                  : QString();
-        break;
-    }
-    case Col::ColModuleVisible:
-        L.Visible = FContexte.ModuleVisible && FContexte.ModuleVisible(L.Numero);
-        break;
-    default:
-        break;
-    }
+    return ABase.XiMatiereCursus()->NombreMatiereCursusDeLElementDuGenre(ANumero, TypeGenreApport::ApportModule) == 0;
 }
+
+// The cursus the module belongs to.
+template <>
+QString TGenreTableModules::TexteAutre(const TContexteCursus& AContexte, uint32_t ANumero)
+{
+    return TStrCursus(AContexte).StrCursusUtilisantLeModule(ANumero);
+}
+
+// No owner's hint without the owner's name.
+template <>
+bool TGenreTableModules::IndiceProprietaireIllisible()
+{
+    return false;
+}
+
+template class TAffichageListeCursusModules<TGenreTableModules>;
 
 } // namespace orv

@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(ChargerTextes());
         RenseignerContexte();
         Contexte.ModuleVisibleSelonFiltrage = [this](uint32_t M) { return !Filtrage || Caches.count(M) == 0; };
-        Contexte.ModuleVisible = [this](uint32_t M) { return Caches.count(M) == 0; };
+        Contexte.Visible = [this](uint32_t M) { return Caches.count(M) == 0; };
         NomsSousFamilles = {{1, QStringLiteral("Sciences")}, {2, QStringLiteral("Lettres")}};
     }
     uint32_t Module(const QString& ALibelle, const QString& ACode, uint32_t AProprietaire = 0, bool AExtrait = true)
@@ -62,12 +62,7 @@ TEST_F(AffichageListeModule, UnModuleSansMatiereEstEnCouleurJusquAUneMatiere)
     EXPECT_TRUE(ligne.AvecCouleur);
 
     // A subject of a cursus does not count: only the module's own.
-    TypeMatiereCursus mc;
-    F.Base->XiMatiereCursus()->InitialiserArticle(mc);
-    mc.NumeroMatiere = F.Matiere(QStringLiteral("Maths"));
-    mc.GenreApport = TypeGenreApport::ApportModule;
-    mc.NumeroElement = algebre;
-    ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(mc), 0u);
+    ASSERT_NE(F.EntreeMatiere(F.Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportModule, algebre), 0u);
     L.MettreAJourLignes({algebre});
     ASSERT_TRUE(L.GetElementDeRang(1, true, ligne));
     EXPECT_FALSE(ligne.AvecCouleur);

@@ -18,8 +18,6 @@
 
 namespace orv {
 
-template class TFicheListeCursusModules<TGenreListeModules>;
-
 namespace {
 
 // The modules by extraction (NumerosModulesSelonExtraction's kinds), over the table's filter
@@ -47,6 +45,20 @@ uint32_t NombreModules(IMondeListeModules& AMonde, const TContexteAffichageListe
 
 } // namespace
 
+template <>
+const TFaitsListeCursusModules& TGenreListeModules::Faits()
+{
+    static const TFaitsListeCursusModules faits{
+        .SuffixeObjets = "Modules",
+        .CleTitre = u"SupConstModules",
+        .CleTitreParCumul = u"EcrListeModuleTitreOrdonnesPar",
+        .CleCreation = u"EcrListeModuleCliquez",
+        .DureeCentree = true,
+    };
+    return faits;
+}
+
+template <>
 const std::vector<TColonneCursusModules<TypeColonneModule>>& TGenreListeModules::Colonnes()
 {
     using E = TEditionColonneCursusModules;
@@ -63,46 +75,44 @@ const std::vector<TColonneCursusModules<TypeColonneModule>>& TGenreListeModules:
     return colonnes;
 }
 
-void TGenreListeModules::CompleterContexte(TContexte& AContexte)
+template <>
+QList<uint32_t> TGenreListeModules::GroupesMenuGeneral()
 {
-    CompleterContexteAffichageListeModule(AContexte);
+    return {1, 3, 9, 34, 40};
 }
 
-bool TGenreListeModules::Existe(TMonde& AMonde, uint32_t ANumero)
-{
-    return AMonde.Cursus().Base.XiModule()->Existe(ANumero);
-}
-
+template <>
 QString TGenreListeModules::NomSelonParametres(TMonde& AMonde, uint32_t ANumero)
 {
     return NomModuleSelonParametres(AMonde.Cursus(), ANumero, TypeGenreAffichage::GA_Liste);
 }
 
+template <>
 TStatutOu<uint32_t> TGenreListeModules::Creer(TBaseXiOV& ABase, const QString& ALibelle)
 {
     return CreerModule(ABase, ALibelle);
 }
 
+template <>
 bool TGenreListeModules::ModifierCode(TBaseXiOV& ABase, uint32_t ANumero, const QString& ACode)
 {
     return bool(ModifierCodeModule(ABase, ANumero, ACode));
 }
 
+template <>
 bool TGenreListeModules::ModifierLibelle(TBaseXiOV& ABase, uint32_t ANumero, const QString& ALibelle)
 {
     return bool(ModifierLibelleModule(ABase, ANumero, ALibelle));
 }
 
-void TGenreListeModules::MarquerExtrait(TMonde& AMonde, uint32_t ANumero)
-{
-    AMonde.Cursus().Parametres.MarquerExtrait(TypeEnsembleExtraits::Modules, ANumero, true);
-}
-
+template <>
 QString TGenreListeModules::TexteExtraction(TMonde& AMonde, const TContexte* AContexte)
 {
     return QString::number(NombreModules(AMonde, AContexte, 2)) + QStringLiteral(" / ")
            + QString::number(NombreModules(AMonde, AContexte, 1));
 }
+
+template class TFicheListeCursusModules<TGenreListeModules>;
 
 uint32_t TFicheListeModules::NombreModulesSelonExtraction(int32_t AGenre)
 {

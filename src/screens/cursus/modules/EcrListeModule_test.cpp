@@ -85,7 +85,7 @@ public:
     {
         TMondeListeCursusModulesEssai::RenseignerContexteTable(AContexte);
         AContexte.ModuleVisibleSelonFiltrage = [](uint32_t) { return true; };
-        AContexte.ModuleVisible = [this](uint32_t N) { return Visibles.count(N) != 0; };
+        AContexte.Visible = [this](uint32_t N) { return Visibles.count(N) != 0; };
     }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {

@@ -17,10 +17,6 @@ using TParametresColonneListeModule = TParametresColonneListeCursusModules<TGenr
 
 extern template class TInfoColonneOVListeCursusModules<TGenreListeModules>;
 
-class TInfoColonneOVListeModule final : public TInfoColonneOVListeCursusModules<TGenreListeModules>
-{
-public:
-    using TInfoColonneOVListeCursusModules::TInfoColonneOVListeCursusModules;
-};
+using TInfoColonneOVListeModule = TGenreListeModules::TColonne;
 
 } // namespace orv

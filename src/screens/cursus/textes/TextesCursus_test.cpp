@@ -15,6 +15,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "platform/rtl/Exception.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "rules/testing/ServiceCursusEssai.h"
 #include "rules/testing/ServicesReglesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -25,11 +26,9 @@
 namespace orv {
 namespace {
 
-class TServiceCursusNoteEssai : public TObjetInterfacable, public virtual IServiceCursus
+class TServiceCursusNoteEssai : public test::TServiceCursusBaseEssai
 {
 public:
-    ORV_INTERFACES(TObjetInterfacable, IServiceCursus)
-    void AjouterModule(uint32_t, uint32_t, uint32_t&) override {}
     void ModifierLibelle(uint32_t, const QString& ALibelle) override
     {
         Appels << QStringLiteral("ModifierLibelle");
@@ -56,13 +55,7 @@ protected:
     uint32_t Cursus(const QString& ALibelle, const QString& ACode) { return F.Cursus(ALibelle, ACode); }
     uint32_t Suivre(uint32_t ARessource, uint32_t ACursus, uint32_t ACalendrier, uint32_t APeriode)
     {
-        TypeRessourceCursus r;
-        F.Base->XiRessourceCursus()->InitialiserArticle(r);
-        r.NumeroRessource = ARessource;
-        r.NumeroCursus = ACursus;
-        r.NumeroCalendrier = ACalendrier;
-        r.PeriodeCalendrier = APeriode;
-        return F.Base->XiRessourceCursus()->CreerCS(r);
+        return F.SuivreCursus(ARessource, ACursus, ACalendrier, APeriode);
     }
     uint32_t Calendrier()
     {

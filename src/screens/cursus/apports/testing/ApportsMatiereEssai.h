@@ -39,22 +39,11 @@ public:
     // The promotion follows the cursus in that period (0 the whole year) of its calendar.
     uint32_t Suivre(uint32_t APromo, uint32_t ACursus, uint32_t APeriode = 0)
     {
-        TypeRessourceCursus l;
-        F.Base->XiRessourceCursus()->InitialiserArticle(l);
-        l.NumeroRessource = APromo;
-        l.NumeroCursus = ACursus;
-        l.NumeroCalendrier = F.Base->XiRessource()->Get(APromo).NumeroCalendrier;
-        l.PeriodeCalendrier = APeriode;
-        return F.Base->XiRessourceCursus()->CreerCS(l);
+        return F.SuivreCursus(APromo, ACursus, F.Base->XiRessource()->Get(APromo).NumeroCalendrier, APeriode);
     }
     uint32_t Heures(uint32_t AEntree, uint32_t ATypologie, int32_t ACentiHeures)
     {
-        TypeApportCursus a;
-        F.Base->XiApportCursus()->InitialiserArticle(a);
-        a.NumeroMatiereCursus = AEntree;
-        a.NumeroType = ATypologie;
-        a.QuotiteMatiere = ACentiHeures;
-        return F.Base->XiApportCursus()->CreerCS(a);
+        return F.HeuresEntree(AEntree, ATypologie, ACentiHeures);
     }
     // The promotion's link takes the contribution.
     uint32_t Prendre(uint32_t ALien, uint32_t AApport)

@@ -33,18 +33,9 @@ public:
     uint32_t Cursus(const QString& ALibelle, const QString& ACode) { return F.Cursus(ALibelle, ACode); }
     uint32_t Module(const QString& ALibelle, const QString& ACode, std::initializer_list<uint32_t> ACursus)
     {
-        TypeModule m;
-        F.Base->XiModule()->InitialiserArticle(m);
-        m.Libelle = ALibelle;
-        m.Code = ACode;
-        const uint32_t n = F.Base->XiModule()->CreerCS(m);
-        for (const uint32_t c : ACursus) {
-            TypeRelationCursusModule r;
-            F.Base->XiRelationCursusModule()->InitialiserArticle(r);
-            r.NumeroCursus = c;
-            r.NumeroModule = n;
-            (void)F.Base->XiRelationCursusModule()->CreerCS(r);
-        }
+        const uint32_t n = F.Module(ALibelle, ACode);
+        for (const uint32_t c : ACursus)
+            (void)F.LierCursusModule(c, n);
         return n;
     }
     uint32_t Matiere(const QString& ALibelle, const QString& ACode = QString(), TColor ACouleur = 0)
@@ -56,25 +47,10 @@ public:
         F.Base->XiMatiere()->ModifierCS(n, m);
         return n;
     }
-    uint32_t Libelle(const QString& ATexte, double AECTS = 0)
-    {
-        TypeLibelleMatiereCursus l;
-        F.Base->XiLibelleMatiereCursus()->InitialiserArticle(l);
-        l.Libelle = ATexte;
-        l.ECTS = AECTS;
-        return F.Base->XiLibelleMatiereCursus()->CreerCS(l);
-    }
+    uint32_t Libelle(const QString& ATexte, double AECTS = 0) { return F.LibelleAuChoix(ATexte, AECTS); }
     uint32_t Entree(uint32_t AMatiere, TypeGenreApport AGenre, uint32_t AElement, uint32_t ALibelle = 0, double AECTS = 0)
     {
-        TypeMatiereCursus e;
-        F.Base->XiMatiereCursus()->InitialiserArticle(e);
-        e.NumeroMatiere = AMatiere;
-        e.GenreApport = AGenre;
-        e.NumeroElement = AElement;
-        e.Nature = ALibelle != 0 ? TypeNatureApport::NA_AuChoix : TypeNatureApport::NA_Obligatoire;
-        e.NumeroLibelle = ALibelle;
-        e.ECTS = AECTS;
-        return F.Base->XiMatiereCursus()->CreerCS(e);
+        return F.EntreeMatiere(AMatiere, AGenre, AElement, ALibelle, AECTS);
     }
     uint32_t Typologie(const QString& ANom)
     {
@@ -85,12 +61,7 @@ public:
     }
     void Apport(uint32_t AEntree, uint32_t ATypologie, int32_t ACentiHeures)
     {
-        TypeApportCursus a;
-        F.Base->XiApportCursus()->InitialiserArticle(a);
-        a.NumeroMatiereCursus = AEntree;
-        a.NumeroType = ATypologie;
-        a.QuotiteMatiere = ACentiHeures;
-        (void)F.Base->XiApportCursus()->CreerCS(a);
+        (void)F.HeuresEntree(AEntree, ATypologie, ACentiHeures);
     }
 
     TBaseEssaiVide F;
