@@ -55,7 +55,7 @@ bool ColonneDetailSuivi(C AGenre)
 } // namespace
 
 TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* AProprietaire, IMondeSuiviHebdomadaireCFA& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FSuivi(FairePossede<TSuiviHebdomadaireCFA>(AMonde))
+    : TImplFrameAffichageFixe(AProprietaire), FSuivi(FairePossede<TSuiviHebdomadaireCFA>(AMonde))
 {
     setObjectName(QString::fromLatin1(NomClasse));
 
@@ -185,21 +185,15 @@ void TFicheSuiviHebdomadaireCFA::GetTailleNecessaire(const TypeInfoRetaillage& A
 {
     const int32_t L = std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7);
     ATaille.setX(Dimensions.LargeurNecessaire[size_t(L - 1)]);
-    AAffichageFixe = true;
+    TImplFrameAffichageFixe::GetTailleNecessaire(AInfo, ATaille, AAffichageFixe);
 }
 
-void TFicheSuiviHebdomadaireCFA::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint, TRectangle ARect)
+// The columns take the widths of the new width class before the frame is laid out in its room.
+void TFicheSuiviHebdomadaireCFA::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect)
 {
     FNiveauLargeur = std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7);
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
     AppliquerLargeurs();
-    Disposer();
-}
-
-void TFicheSuiviHebdomadaireCFA::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
+    TImplFrameAffichageFixe::RedimensionnerCadre(AInfo, ATailleNecessaire, ARect);
 }
 
 // ---- columns, rows and layout

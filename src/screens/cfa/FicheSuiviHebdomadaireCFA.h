@@ -62,7 +62,7 @@
 //   apprenticeship-centre mode, so in these lists a new teacher starts from the table's initial
 //   record and his contribution is typed in the statutory base.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "display/cadres/ImplFrameAffichageFixe.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cfa/SuiviHebdomadaireCFA.h"
 
@@ -72,7 +72,6 @@
 #include <vector>
 
 class QLabel;
-class QResizeEvent;
 
 namespace orv {
 
@@ -84,7 +83,7 @@ class TSXSkinListe;
 struct TypeInfosCelluleListe;
 enum class TypeToucheDeValidation : uint8_t;
 
-class TFicheSuiviHebdomadaireCFA : public TImplFrameAffichageClientGraphique
+class TFicheSuiviHebdomadaireCFA : public TImplFrameAffichageFixe
 {
 public:
     static constexpr const char* NomClasse = "TFicheSuiviHebdomadaireCFA";
@@ -139,12 +138,11 @@ protected:
     void Entrer() override;
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void ConstruireColonnes();
     void AppliquerLargeurs();
-    void Disposer();
+    void Disposer() override;
     void DisposerFenetre();
     int32_t LargeurListes() const;
     uint32_t SemaineDeRow(int32_t ARow) const;

@@ -43,7 +43,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -401,7 +400,7 @@ TContexteTextesServices TMondeServices::ContexteTextes()
 }
 
 TFicheAffichageServices::TFicheAffichageServices(QWidget* AProprietaire, TMondeServices& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FContexteTextes(AMonde.ContexteTextes()),
+    : TImplFrameAffichageFixe(AProprietaire), FMonde(AMonde), FContexteTextes(AMonde.ContexteTextes()),
       FTextes(FairePossede<TTextesServices>(AMonde.Modele, FContexteTextes))
 {
     setObjectName(QString::fromLatin1(NomClasse));
@@ -527,23 +526,6 @@ TypeEnumereListe TFicheAffichageServices::ListeEnCoursDeService(TypeGenreService
 TypeGenreService TFicheAffichageServices::Genre() const
 {
     return FMonde.Modele.GenreServiceCourant;
-}
-
-void TFicheAffichageServices::GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool& AAffichageFixe)
-{
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageServices::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageServices::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
 }
 
 void TFicheAffichageServices::Disposer()
