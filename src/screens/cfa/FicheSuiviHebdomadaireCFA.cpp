@@ -10,7 +10,6 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cfa/InfoColonneSuiviHebdomadaireCFA.h"
@@ -144,12 +143,6 @@ TFicheSuiviHebdomadaireCFA::~TFicheSuiviHebdomadaireCFA()
     semaines.reset();
     totaux.reset();
 }
-
-void TFicheSuiviHebdomadaireCFA::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheSuiviHebdomadaireCFA>(ARegistre, NomClasse, AMonde);
-}
-
 
 // ---- the display's life
 

@@ -1,7 +1,6 @@
 #include "screens/services/ecran/FicheAffichageServices.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/dialogues/SXSkinBoiteDeDialogue.h"
 #include "controls/listes/CurseursPartages.h"
 #include "controls/listes/OzMStringList.h"
@@ -76,7 +75,6 @@ std::vector<TFamilleColonnesServices> FamillesDesRubriques(const TBaseXiOV& ABas
     }
     return familles;
 }
-
 
 using C = TypeColonneCleService;
 using G = TypeGenreService;
@@ -487,11 +485,6 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* AProprietaire, TMondeS
 TFicheAffichageServices::~TFicheAffichageServices()
 {
     FBoiteMatiere.reset();
-}
-
-void TFicheAffichageServices::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageServices>(ARegistre, NomClasse, AMonde);
 }
 
 TypeGenreService TFicheAffichageServices::GenreDeOnglet(const QString& AOnglet)

@@ -26,6 +26,7 @@
 // of `screens/cours/detailcfa` in a box that lives until the release. A course's relations are read
 // once for all its rows. One walk over 8,800 rows 0.2 ms.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/cadres/ImplFrameAffichageFixe.h"
 #include "platform/rtl/Possede.h"
 #include "screens/services/calcul/ModeleServices.h"
@@ -47,7 +48,6 @@ namespace orv {
 class TOrdreColonnesServices;
 class TParametresTemps;
 class TParametresUtilisateur;
-class TRegistreClassesCadres;
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
 class TBoiteMatierePerso;
@@ -107,16 +107,13 @@ struct TMondeServices
     TContexteTextesServices ContexteTextes();
 };
 
-class TFicheAffichageServices : public TImplFrameAffichageFixe
+class TFicheAffichageServices : public TImplFrameAffichageFixe, public TEcranSurMonde<TFicheAffichageServices, TMondeServices>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageServices";
-    using TFournisseurMonde = std::function<TMondeServices*()>;
 
     TFicheAffichageServices(QWidget* AProprietaire, TMondeServices& AMonde);
     ~TFicheAffichageServices() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The genre of a tab's key; subjects for any other key.
     static TypeGenreService GenreDeOnglet(const QString& AOnglet);
