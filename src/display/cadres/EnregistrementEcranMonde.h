@@ -3,11 +3,20 @@
 // world, and the display keeps the registry's labelled placeholder rather than an empty area.
 //
 //   EnregistrerEcranMonde<TFicheListeCursus>(registre, TFicheListeCursus::NomClasse, fournisseur);
+//
+// A screen registered under its NomClasse inherits TEcranSurMonde, which gives it its provider
+// type and its Enregistrer:
+//
+//   class TFicheListeSMS : public TImplFrameAffichageListe, public TEcranSurMonde<TFicheListeSMS, IMondeModelesMessages>
+//   TFicheListeSMS::Enregistrer(registre, [&]() -> IMondeModelesMessages* { return monde.get(); });
 
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/ImplFrameAffichage.h"
 
 #include <QString>
+
+#include <functional>
+#include <utility>
 
 namespace orv {
 
@@ -24,5 +33,18 @@ void EnregistrerEcranMonde(TRegistreClassesCadres& ARegistre, const char* ANomCl
         return TImplFrameAffichage::Construire<TFiche>(AProprietaire, *monde);
     });
 }
+
+// TFiche declares NomClasse and a constructor (owner, TMonde&); the registration is compiled
+// where Enregistrer is called, with the screen's full declaration at hand.
+template <class TFiche, class TMonde>
+struct TEcranSurMonde
+{
+    using TFournisseurMonde = std::function<TMonde*()>;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+    {
+        EnregistrerEcranMonde<TFiche>(ARegistre, TFiche::NomClasse, std::move(AMonde));
+    }
+};
 
 } // namespace orv

@@ -13,7 +13,6 @@
 #include "controls/socle/MessageOzm.h"
 #include "data/lignes/SelectionSansEntetes.h"
 #include "display/cadres/BoutonCumul.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
@@ -192,11 +191,6 @@ TFicheListeAbsenceEleve::~TFicheListeAbsenceEleve()
     // The columns reach the table: they go with the list first.
     Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
     liste.reset();
-}
-
-void TFicheListeAbsenceEleve::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeAbsenceEleve>(ARegistre, NomClasse, AMonde);
 }
 
 // The screen stays while one of its handlers runs (a box processes pending events, in which the

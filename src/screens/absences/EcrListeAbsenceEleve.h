@@ -15,6 +15,7 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/ColonnesAbsenceEleve.h"
@@ -24,7 +25,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,7 +35,6 @@ namespace orv {
 
 class TAffichageListeAbsenceEleve;
 class TInfoColonneOVListeAbsenceEleve;
-class TRegistreClassesCadres;
 class TSXbsSkinComboBox;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
@@ -43,16 +42,16 @@ class TSXSkinPanelTitre;
 struct IMondeListeAbsenceEleve;
 enum class TypeMediaMessage : uint8_t;
 
-class TFicheListeAbsenceEleve : public TImplFrameAffichageListe, public IAffichageInfosAbsenceEleve
+class TFicheListeAbsenceEleve : public TImplFrameAffichageListe,
+                                public IAffichageInfosAbsenceEleve,
+                                public TEcranSurMonde<TFicheListeAbsenceEleve, IMondeListeAbsenceEleve>
 {
 public:
     static constexpr const char* NomClasse = "TFicheListeAbsenceEleve";
-    using TFournisseurMonde = std::function<IMondeListeAbsenceEleve*()>;
 
     TFicheListeAbsenceEleve(QWidget* AProprietaire, IMondeListeAbsenceEleve& AMonde);
     ~TFicheListeAbsenceEleve() override;
 
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
     // What the screen was handed (its rows' world, which the absences export reads).
     IMondeListeAbsenceEleve& Monde() const { return FMonde; }
 

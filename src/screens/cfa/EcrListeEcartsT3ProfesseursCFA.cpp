@@ -1,6 +1,5 @@
 #include "screens/cfa/EcrListeEcartsT3ProfesseursCFA.h"
 
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/ressources/ControleCFA.h"
 #include "screens/cfa/ColonnesEcartsT3CFA.h"
@@ -18,11 +17,6 @@ TFicheListeEcartsT3ProfesseursCFA::TFicheListeEcartsT3ProfesseursCFA(QWidget* AP
                                                                      IMondeListesProfesseursCFA& AMonde)
     : TCadreListeProfesseursCFA(AProprietaire, AMonde, NomClasse, QStringLiteral("ListeEcartsT3ProfesseursCFA"))
 {
-}
-
-void TFicheListeEcartsT3ProfesseursCFA::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeEcartsT3ProfesseursCFA>(ARegistre, NomClasse, AMonde);
 }
 
 std::vector<TColonneProfesseurCFA> TFicheListeEcartsT3ProfesseursCFA::DefinirColonnes()

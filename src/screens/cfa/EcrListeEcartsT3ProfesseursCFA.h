@@ -11,23 +11,18 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cfa/CadreListeProfesseursCFA.h"
-
-#include <functional>
 
 namespace orv {
 
-class TRegistreClassesCadres;
-
-class TFicheListeEcartsT3ProfesseursCFA : public TCadreListeProfesseursCFA
+class TFicheListeEcartsT3ProfesseursCFA : public TCadreListeProfesseursCFA,
+                                          public TEcranSurMonde<TFicheListeEcartsT3ProfesseursCFA, IMondeListesProfesseursCFA>
 {
 public:
     static constexpr const char* NomClasse = "TFicheListeEcartsT3ProfesseursCFA";
-    using TFournisseurMonde = std::function<IMondeListesProfesseursCFA*()>;
 
     TFicheListeEcartsT3ProfesseursCFA(QWidget* AProprietaire, IMondeListesProfesseursCFA& AMonde);
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void BtnParamClick() override;
     TCelluleProfesseurCFA Cellule(TypeColonneProf AGenre, uint32_t ARang) override;

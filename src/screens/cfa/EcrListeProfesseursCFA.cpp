@@ -6,7 +6,6 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/ressources/ControleCFA.h"
 #include "screens/cfa/FicheParamRecapitulatifAnnuelCFA.h"
@@ -140,11 +139,6 @@ int32_t TFicheListeProfesseursCFA::GroupePeint(TypeColonneProf AGenre, const QRe
 QString TFicheListeProfesseursCFA::HintTitre(TypeColonneProf AGenre) const
 {
     return HintTitreProfesseurCFA(AGenre, FOptions);
-}
-
-void TFicheListeProfesseursCFA::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeProfesseursCFA>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheListeProfesseursCFA::LireOptions()

@@ -11,23 +11,17 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cfa/CadreListeProfesseursCFA.h"
-
-#include <functional>
 
 namespace orv {
 
-class TRegistreClassesCadres;
-
-class TFicheListeProfesseursCFA : public TCadreListeProfesseursCFA
+class TFicheListeProfesseursCFA : public TCadreListeProfesseursCFA, public TEcranSurMonde<TFicheListeProfesseursCFA, IMondeListesProfesseursCFA>
 {
 public:
     static constexpr const char* NomClasse = "TFicheListeProfesseursCFA";
-    using TFournisseurMonde = std::function<IMondeListesProfesseursCFA*()>;
 
     TFicheListeProfesseursCFA(QWidget* AProprietaire, IMondeListesProfesseursCFA& AMonde);
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void BtnParamClick() override;
     // A left click on the base group's title opens the base menu (the recap only); on a cell of

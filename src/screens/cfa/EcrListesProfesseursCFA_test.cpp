@@ -38,8 +38,6 @@ namespace {
 
 using CP = TypeColonneProf;
 
-constexpr int32_t HeuresEcransCFA(int32_t h) { return h * 60; }
-
 class ListesProfesseursCFAEcran : public ::testing::Test
 {
 protected:
@@ -54,25 +52,7 @@ protected:
             M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageProf, NomColonneProf(CP(c)),
                                                   TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
         // Dupont: T1 quota 600 h, 610 h done; Martin: nothing done, A1 and A2 a tenth of his service.
-        TEntreesControleCFA& d = M.Entrees[M.Dupont];
-        d.QuotiteService = 100000;
-        d.QuotiteT1 = 60000;
-        d.QuotiteT3 = 10000;
-        d.HebdoT1.SetValeur(2, HeuresEcransCFA(610));
-        d.DomaineRealise = TypeDomaine(TypeDomaine::BitsIntervalle(1, 10));
-        TEntreesControleCFA& m = M.Entrees[M.Martin];
-        m.QuotiteService = 100000;
-        m.QuotiteT1 = 50000;
-        m.QuotiteT3 = 20000;
-        m.HebdoA1.SetValeur(3, HeuresEcransCFA(60));
-        m.HebdoA2.SetValeur(4, HeuresEcransCFA(40));
-        m.DomaineRealise = d.DomaineRealise;
-        for (uint32_t p : {M.Dupont, M.Martin})
-            M.Modifier(p, [&](TypeRessource& R) {
-                R.QuotiteService = M.Entrees[p].QuotiteService;
-                R.QuotiteT1 = M.Entrees[p].QuotiteT1;
-                R.QuotiteT3 = M.Entrees[p].QuotiteT3;
-            });
+        M.DonnerServicesDupontEtMartin();
     }
     ~ListesProfesseursCFAEcran() override
     {

@@ -10,7 +10,6 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cfa/InfoColonneSuiviHebdomadaireCFA.h"
@@ -55,7 +54,7 @@ bool ColonneDetailSuivi(C AGenre)
 } // namespace
 
 TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* AProprietaire, IMondeSuiviHebdomadaireCFA& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FSuivi(FairePossede<TSuiviHebdomadaireCFA>(AMonde))
+    : TImplFrameAffichageFixe(AProprietaire), FSuivi(FairePossede<TSuiviHebdomadaireCFA>(AMonde))
 {
     setObjectName(QString::fromLatin1(NomClasse));
 
@@ -145,12 +144,6 @@ TFicheSuiviHebdomadaireCFA::~TFicheSuiviHebdomadaireCFA()
     totaux.reset();
 }
 
-void TFicheSuiviHebdomadaireCFA::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheSuiviHebdomadaireCFA>(ARegistre, NomClasse, AMonde);
-}
-
-
 // ---- the display's life
 
 void TFicheSuiviHebdomadaireCFA::Entrer()
@@ -185,21 +178,15 @@ void TFicheSuiviHebdomadaireCFA::GetTailleNecessaire(const TypeInfoRetaillage& A
 {
     const int32_t L = std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7);
     ATaille.setX(Dimensions.LargeurNecessaire[size_t(L - 1)]);
-    AAffichageFixe = true;
+    TImplFrameAffichageFixe::GetTailleNecessaire(AInfo, ATaille, AAffichageFixe);
 }
 
-void TFicheSuiviHebdomadaireCFA::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint, TRectangle ARect)
+// The columns take the widths of the new width class before the frame is laid out in its room.
+void TFicheSuiviHebdomadaireCFA::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect)
 {
     FNiveauLargeur = std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7);
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
     AppliquerLargeurs();
-    Disposer();
-}
-
-void TFicheSuiviHebdomadaireCFA::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
+    TImplFrameAffichageFixe::RedimensionnerCadre(AInfo, ATailleNecessaire, ARect);
 }
 
 // ---- columns, rows and layout

@@ -62,38 +62,33 @@
 //   apprenticeship-centre mode, so in these lists a new teacher starts from the table's initial
 //   record and his contribution is typed in the statutory base.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
+#include "display/cadres/ImplFrameAffichageFixe.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cfa/SuiviHebdomadaireCFA.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 class QLabel;
-class QResizeEvent;
 
 namespace orv {
 
 class TCanevas;
 class TInfoColonneSuiviHebdomadaireCFA;
-class TRegistreClassesCadres;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct TypeInfosCelluleListe;
 enum class TypeToucheDeValidation : uint8_t;
 
-class TFicheSuiviHebdomadaireCFA : public TImplFrameAffichageClientGraphique
+class TFicheSuiviHebdomadaireCFA : public TImplFrameAffichageFixe, public TEcranSurMonde<TFicheSuiviHebdomadaireCFA, IMondeSuiviHebdomadaireCFA>
 {
 public:
     static constexpr const char* NomClasse = "TFicheSuiviHebdomadaireCFA";
-    using TFournisseurMonde = std::function<IMondeSuiviHebdomadaireCFA*()>;
 
     TFicheSuiviHebdomadaireCFA(QWidget* AProprietaire, IMondeSuiviHebdomadaireCFA& AMonde);
     ~TFicheSuiviHebdomadaireCFA() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- what the menus and the program ask
     // Between entering and leaving the display.
@@ -139,12 +134,11 @@ protected:
     void Entrer() override;
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void ConstruireColonnes();
     void AppliquerLargeurs();
-    void Disposer();
+    void Disposer() override;
     void DisposerFenetre();
     int32_t LargeurListes() const;
     uint32_t SemaineDeRow(int32_t ARow) const;

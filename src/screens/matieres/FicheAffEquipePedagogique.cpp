@@ -9,7 +9,6 @@
 #include "controls/socle/Canevas.h"
 #include "controls/socle/Couleurs.h"
 #include "data/xi/IndexXi.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "rules/selection/EquipePedagogique.h"
 #include "rules/selection/SourceEquipeBase.h"
@@ -101,11 +100,6 @@ TFicheAffEquipePedagogique::~TFicheAffEquipePedagogique()
 {
     // The columns reach the table: they go with the list first.
     Possede<TSXSkinListe>(std::exchange(ListeEquipePedagogique, nullptr)).reset();
-}
-
-void TFicheAffEquipePedagogique::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffEquipePedagogique>(ARegistre, NomClasse, AMonde);
 }
 
 bool TFicheAffEquipePedagogique::EquipeComplete()

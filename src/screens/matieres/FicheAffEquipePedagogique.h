@@ -12,13 +12,13 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 #include "screens/matieres/IFicheAffEquipePedagogique.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,7 +28,6 @@ class QWidget;
 namespace orv {
 
 class TEquipePedagogique;
-class TRegistreClassesCadres;
 class TSourceEquipeBase;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
@@ -36,17 +35,16 @@ class TSXSkinRadioButton;
 struct IMondeMatieres;
 struct TypeAffichageIntervenant;
 
-class TFicheAffEquipePedagogique : public TCadreLargeurParClasse, public virtual IFicheAffEquipePedagogique
+class TFicheAffEquipePedagogique : public TCadreLargeurParClasse,
+                                   public virtual IFicheAffEquipePedagogique,
+                                   public TEcranSurMonde<TFicheAffEquipePedagogique, IMondeMatieres>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffEquipePedagogique";
-    using TFournisseurMonde = std::function<IMondeMatieres*()>;
 
     // AMonde outlives the frame. The tab is the primary list's at creation (promotions or rooms).
     TFicheAffEquipePedagogique(QWidget* AProprietaire, IMondeMatieres& AMonde);
     ~TFicheAffEquipePedagogique() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // IFicheAffEquipePedagogique
     TSXSkinListe* ListeEquipe() override { return ListeEquipePedagogique; }

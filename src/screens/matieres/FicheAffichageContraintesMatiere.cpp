@@ -9,7 +9,6 @@
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Canevas.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/matieres/DessinMatieres.h"
@@ -79,11 +78,6 @@ TFicheAffichageContraintesMatiere::~TFicheAffichageContraintesMatiere()
 {
     // The columns reach the table: they go with the list first.
     Possede<TSXSkinListe>(std::exchange(ListeContraintesMatiere, nullptr)).reset();
-}
-
-void TFicheAffichageContraintesMatiere::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageContraintesMatiere>(ARegistre, NomClasse, AMonde);
 }
 
 bool TFicheAffichageContraintesMatiere::Consultation() const

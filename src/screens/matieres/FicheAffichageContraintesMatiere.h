@@ -12,11 +12,11 @@
 // In consultation (session access Consultation) nothing is added or removed.
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "screens/matieres/SupAffContraintesMatiere.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QAction;
@@ -26,22 +26,18 @@ class QWidget;
 
 namespace orv {
 
-class TRegistreClassesCadres;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
 struct IMondeMatieres;
 
-class TFicheAffichageContraintesMatiere : public TCadreLargeurParClasse
+class TFicheAffichageContraintesMatiere : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageContraintesMatiere, IMondeMatieres>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageContraintesMatiere";
-    using TFournisseurMonde = std::function<IMondeMatieres*()>;
 
     // AMonde outlives the frame.
     TFicheAffichageContraintesMatiere(QWidget* AProprietaire, IMondeMatieres& AMonde);
     ~TFicheAffichageContraintesMatiere() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- what the list's events run (public so that tests reach them)
     // The creation line's subject choice over ARect: each chosen subject made incompatible with

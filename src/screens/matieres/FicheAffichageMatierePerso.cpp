@@ -11,7 +11,6 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Canevas.h"
 #include "data/acces/EnveloppesPersonnes.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "rules/selection/SourceEquipeBase.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -94,11 +93,6 @@ TFicheAffichageMatierePerso::~TFicheAffichageMatierePerso()
 {
     // The columns reach the table: they go with the list first.
     Possede<TSXSkinListe>(std::exchange(ListeMatierePerso, nullptr)).reset();
-}
-
-void TFicheAffichageMatierePerso::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageMatierePerso>(ARegistre, NomClasse, AMonde);
 }
 
 bool TFicheAffichageMatierePerso::Consultation() const

@@ -13,11 +13,11 @@
 // In consultation (session access Consultation) nothing is changed.
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,7 +28,6 @@ class QWidget;
 
 namespace orv {
 
-class TRegistreClassesCadres;
 class TSourceEquipeBase;
 class TSXSkinCheckBox;
 class TSXSkinListe;
@@ -36,17 +35,14 @@ class TSXSkinPanelTitre;
 class TTableMatierePerso;
 struct IMondeMatieres;
 
-class TFicheAffichageMatierePerso : public TCadreLargeurParClasse
+class TFicheAffichageMatierePerso : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageMatierePerso, IMondeMatieres>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageMatierePerso";
-    using TFournisseurMonde = std::function<IMondeMatieres*()>;
 
     // AMonde outlives the frame.
     TFicheAffichageMatierePerso(QWidget* AProprietaire, IMondeMatieres& AMonde);
     ~TFicheAffichageMatierePerso() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- what the list's events run (public so that tests reach them)
     // Personalises the selected lines (the line of ARang when it is not selected) with the

@@ -14,7 +14,6 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
@@ -111,7 +110,6 @@ void DessinerTitreParties(TOzMStringList* L, const QRect& ARect, const QString& 
     canevas->DessinerTexte(ARect.adjusted(2, 0, -2, 0), DT_CENTER | DT_VCENTER | DT_SINGLELINE, ATexte);
     canevas->Police.setBold(false);
 }
-
 
 // The columns of the TD list or of the options list: one row of this table a column, the lines'
 // count, texts, boldness, check state and edition handed in by the screen.
@@ -285,11 +283,6 @@ TFicheAffichageParties::~TFicheAffichageParties()
     // The columns reach the tables: they go with the lists first.
     for (TSXSkinListe** liste : {&ListePartition, &ListeTD, &ListeOption})
         Possede<TSXSkinListe>(std::exchange(*liste, nullptr)).reset();
-}
-
-void TFicheAffichageParties::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageParties>(ARegistre, NomClasse, AMonde);
 }
 
 bool TFicheAffichageParties::Consultation() const

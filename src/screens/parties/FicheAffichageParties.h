@@ -13,12 +13,12 @@
 // line and no deletion, and the creation buttons are disabled.
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parties/SupAffParties.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,7 +29,6 @@ class QWidget;
 
 namespace orv {
 
-class TRegistreClassesCadres;
 class TStatut;
 class TSXbsSkinButton;
 class TSXSkinListe;
@@ -39,11 +38,10 @@ struct IMondeParties;
 struct TypeRessource;
 enum class TypeToucheDeValidation : uint8_t;
 
-class TFicheAffichageParties : public TCadreLargeurParClasse
+class TFicheAffichageParties : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageParties, IMondeParties>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageParties";
-    using TFournisseurMonde = std::function<IMondeParties*()>;
 
     // AMonde outlives the frame.
     TFicheAffichageParties(QWidget* AProprietaire, IMondeParties& AMonde);
@@ -51,7 +49,6 @@ public:
 
     // The factory under the class name: the world of the open base, the registry's placeholder
     // without one.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- refreshing
     void ActualiserPartitions();

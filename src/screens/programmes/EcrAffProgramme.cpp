@@ -16,7 +16,6 @@
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/mobilier/SXSkinSplitter.h"
 #include "controls/socle/CacheImages.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/programmes/EcrAffProgrammeService.h"
 #include "screens/programmes/InfoColonneOVAffProgramme.h"
@@ -188,11 +187,6 @@ TFicheAffichageProgramme::~TFicheAffichageProgramme()
     liste.reset();
     Possede<TFicheAffichageProgrammeService> services(std::exchange(FServices, nullptr));
     services.reset();
-}
-
-void TFicheAffichageProgramme::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageProgramme>(ARegistre, NomClasse, AMonde);
 }
 
 bool TFicheAffichageProgramme::Consultation() const

@@ -17,6 +17,7 @@
 // order arrows and menu commands disabled.
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 
@@ -33,7 +34,6 @@ class QLabel;
 namespace orv {
 
 class TFicheAffichageProgrammeService;
-class TRegistreClassesCadres;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 class TSXSkinSplitter;
@@ -49,18 +49,16 @@ struct TEntreeMenuProgramme
     std::function<void()> Action;
 };
 
-class TFicheAffichageProgramme : public TCadreLargeurParClasse
+class TFicheAffichageProgramme : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageProgramme, IMondeProgrammes>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageProgramme";
-    using TFournisseurMonde = std::function<IMondeProgrammes*()>;
 
     TFicheAffichageProgramme(QWidget* AProprietaire, IMondeProgrammes& AMonde);
     ~TFicheAffichageProgramme() override;
 
     // The factory under the class name: the world of the open base, the registry's placeholder
     // without one.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- what the controls run (public so that tests reach them)
     void ActualiserProgrammes();

@@ -20,7 +20,6 @@
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/mobilier/SXSkinSplitter.h"
 #include "controls/socle/MessageOzm.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
 #include "platform/rtl/Possede.h"
@@ -142,11 +141,6 @@ TFicheAffichageGrilleAbsence::~TFicheAffichageGrilleAbsence()
     // The columns read the table: they go first.
     Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
     liste.reset();
-}
-
-void TFicheAffichageGrilleAbsence::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageGrilleAbsence>(ARegistre, NomClasse, AMonde);
 }
 
 // ---- IAffichageListeOV: the month list as the printing and the mail merge reach it

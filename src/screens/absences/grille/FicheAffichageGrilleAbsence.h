@@ -16,6 +16,7 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "platform/rtl/Possede.h"
@@ -25,7 +26,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,7 +39,6 @@ class TAffichageListeGrilleAbsenceEleve;
 class TFrameEnsembleGrille;
 class TFrameGrilleAbsence;
 class TInfoCommuneGrilleCoursEmploiDate;
-class TRegistreClassesCadres;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 class TSXSkinSplitter;
@@ -56,18 +55,15 @@ struct TReglagesAffichageGrilleAbsence
 
 class TFicheAffichageGrilleAbsence : public TImplFrameAffichageClientGraphique,
                                      public IAffichageInfosAbsenceEleve,
-                                     public virtual IAffichageListeOV
+                                     public virtual IAffichageListeOV, public TEcranSurMonde<TFicheAffichageGrilleAbsence, IMondeGrilleAbsence>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageGrilleAbsence";
-    using TFournisseurMonde = std::function<IMondeGrilleAbsence*()>;
 
     // AMonde outlives the frame.
     TFicheAffichageGrilleAbsence(QWidget* AProprietaire, IMondeGrilleAbsence& AMonde,
                                  const TReglagesAffichageGrilleAbsence& AReglages = {});
     ~TFicheAffichageGrilleAbsence() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     TFrameEnsembleGrille* EnsembleFrameGrille() const { return FEnsembleFrameGrille; }
     TFrameGrilleAbsence* Frame() const { return FFrameGrille; }

@@ -11,7 +11,6 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "core/proprietes/Proprietes.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
@@ -256,11 +255,6 @@ TFicheAffichageFeuilleAppel::~TFicheAffichageFeuilleAppel()
     // The grid's information may outlive this screen by a reference: it hears nothing more.
     FSuiviSelection->Oublier();
     FCommune->Desabonner({IPtr<IInterface>(static_cast<IAbonneDiagnostic*>(FSuiviSelection.get()))});
-}
-
-void TFicheAffichageFeuilleAppel::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageFeuilleAppel>(ARegistre, NomClasse, AMonde);
 }
 
 int32_t TFicheAffichageFeuilleAppel::LargeurColonneEtudiant() const

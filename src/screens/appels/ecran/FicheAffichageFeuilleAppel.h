@@ -44,6 +44,7 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "screens/appels/ecran/IFicheAffichageFeuilleAppel.h"
 #include "screens/appels/ecran/InfoColonneOVFeuilleAppel.h"
@@ -64,7 +65,6 @@ class TFrameEnsembleGrille;
 class TFrameGrilleAvecFleche;
 class TInfoCommuneGrilleCoursEmploiJour;
 class TParametresUtilisateur;
-class TRegistreClassesCadres;
 class TSuiviSelectionFeuilleAppel;
 class TSXFlatBoutonImage;
 class TSXSkinCheckBox;
@@ -99,16 +99,13 @@ struct TMondeEcranFeuilleAppel
 
 class TFicheAffichageFeuilleAppel : public TCadreLargeurParClasse,
                                     public IFicheAffichageFeuilleAppel,
-                                    public IListeFeuilleAppelInfo
+                                    public IListeFeuilleAppelInfo, public TEcranSurMonde<TFicheAffichageFeuilleAppel, TMondeEcranFeuilleAppel>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageFeuilleAppel";
-    using TFournisseurMonde = std::function<TMondeEcranFeuilleAppel*()>;
 
     TFicheAffichageFeuilleAppel(QWidget* AProprietaire, TMondeEcranFeuilleAppel& AMonde);
     ~TFicheAffichageFeuilleAppel() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IFicheAffichageFeuilleAppel
     TDateTime GetDateChoisie() override { return FModele.Date(); }

@@ -7,7 +7,6 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
@@ -102,11 +101,6 @@ TFicheAppelsNonFaits::TFicheAppelsNonFaits(QWidget* AProprietaire, TMondeAppelsN
 }
 
 TFicheAppelsNonFaits::~TFicheAppelsNonFaits() = default;
-
-void TFicheAppelsNonFaits::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAppelsNonFaits>(ARegistre, NomClasse, AMonde);
-}
 
 void TFicheAppelsNonFaits::InitialiserColonnes()
 {

@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/cadres/ImplFrameAffichageFixe.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
@@ -28,7 +29,6 @@ namespace orv {
 
 class TAffichageAppelsNonFaits;
 class TBaseXiOV;
-class TRegistreClassesCadres;
 class TSXbsSkinButton;
 class TSXSkinListe;
 struct IParametresUtilisateurClient;
@@ -45,16 +45,15 @@ struct TMondeAppelsNonFaits
     std::function<void(std::function<void()>)> DefinirSurChangementPeriode;
 };
 
-class TFicheAppelsNonFaits : public TImplFrameAffichageFixe, public IFicheAppelsNonFaits
+class TFicheAppelsNonFaits : public TImplFrameAffichageFixe,
+                             public IFicheAppelsNonFaits,
+                             public TEcranSurMonde<TFicheAppelsNonFaits, TMondeAppelsNonFaits>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAppelsNonFaits";
-    using TFournisseurMonde = std::function<TMondeAppelsNonFaits*()>;
 
     TFicheAppelsNonFaits(QWidget* AProprietaire, TMondeAppelsNonFaits& AMonde);
     ~TFicheAppelsNonFaits() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IFicheAppelsNonFaits
     TypeSemaineEtPlace GetSemaineEtPlaceDebut() override;

@@ -113,6 +113,36 @@ public:
         B.Base->XiRessource()->ModifierCS(AProf, r);
     }
     TypeRessource Lire(uint32_t AProf) const { return B.Base->XiRessource()->Get(AProf); }
+    // The two teachers' services, in the figures' inputs and in the base: Dupont 1000 h, T1 600 h,
+    // T3 100 h, 610 h of T1 in week 2; Martin 1000 h, T1 500 h, T3 200 h, 60 h of A1 in week 3 and
+    // 40 h of A2 in week 4; both realised over weeks 1 to 10. Dupont's months of work when given.
+    void DonnerServicesDupontEtMartin(std::optional<int32_t> AMoisDeTravailDupont = std::nullopt)
+    {
+        constexpr int32_t MinutesParHeure = 60;
+        TEntreesControleCFA& d = Entrees[Dupont];
+        d.QuotiteService = 100000;
+        d.QuotiteT1 = 60000;
+        d.QuotiteT3 = 10000;
+        if (AMoisDeTravailDupont)
+            d.NombreMoisDeTravail = *AMoisDeTravailDupont;
+        d.HebdoT1.SetValeur(2, 610 * MinutesParHeure);
+        d.DomaineRealise = TypeDomaine(TypeDomaine::BitsIntervalle(1, 10));
+        TEntreesControleCFA& m = Entrees[Martin];
+        m.QuotiteService = 100000;
+        m.QuotiteT1 = 50000;
+        m.QuotiteT3 = 20000;
+        m.HebdoA1.SetValeur(3, 60 * MinutesParHeure);
+        m.HebdoA2.SetValeur(4, 40 * MinutesParHeure);
+        m.DomaineRealise = d.DomaineRealise;
+        for (uint32_t p : {Dupont, Martin})
+            Modifier(p, [&](TypeRessource& R) {
+                R.QuotiteService = Entrees[p].QuotiteService;
+                R.QuotiteT1 = Entrees[p].QuotiteT1;
+                R.QuotiteT3 = Entrees[p].QuotiteT3;
+                if (AMoisDeTravailDupont)
+                    R.NombreMoisDeTravail = Entrees[p].NombreMoisDeTravail;
+            });
+    }
     uint32_t Relation(uint32_t AProf) const
     {
         return B.Base->XiRessource() ? B.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(AProf, AProf)

@@ -114,31 +114,6 @@ TFichePlacerEtAmenager::~TFichePlacerEtAmenager()
     F->Forme.reset();
 }
 
-HRESULT TFichePlacerEtAmenager::QueryInterface(const TGUID& AIID, IInterface** AObjet)
-{
-    if (AIID == IProgressionOptimiseur::IID) {
-        *AObjet = static_cast<IProgressionOptimiseur*>(this);
-    } else if (AIID == IInterruptible::IID || AIID == IInterface::IID) {
-        *AObjet = static_cast<IInterruptible*>(this);
-    } else {
-        *AObjet = nullptr;
-        return E_NOINTERFACE;
-    }
-    _AddRef();
-    return S_OK;
-}
-
-int32_t TFichePlacerEtAmenager::_AddRef()
-{
-    return ++FReferences;
-}
-
-int32_t TFichePlacerEtAmenager::_Release()
-{
-    // The creator owns the window: the last release frees nothing.
-    return --FReferences;
-}
-
 TSXSkinFormArrondie* TFichePlacerEtAmenager::Fenetre() const
 {
     return F->Forme.get();

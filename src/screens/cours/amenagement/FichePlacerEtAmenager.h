@@ -21,6 +21,7 @@
 // (`TPrecisionsDuCours`).
 
 #include "platform/rtl/Possede.h"
+#include "screens/cours/amenagement/ProgressionFenetre.h"
 #include "solver/placement/InterfacesCalculateur.h"
 
 #include <memory>
@@ -55,7 +56,7 @@ struct TContexteFichePlacerEtAmenager
     ISessionDeTravail* Session = nullptr;
 };
 
-class TFichePlacerEtAmenager final : public virtual IProgressionOptimiseur
+class TFichePlacerEtAmenager final : public TProgressionFenetre<IProgressionOptimiseur>
 {
 public:
     explicit TFichePlacerEtAmenager(const TContexteFichePlacerEtAmenager& AContexte);
@@ -63,11 +64,6 @@ public:
     ~TFichePlacerEtAmenager();
     TFichePlacerEtAmenager(const TFichePlacerEtAmenager&) = delete;
     TFichePlacerEtAmenager& operator=(const TFichePlacerEtAmenager&) = delete;
-
-    // IInterface: counted, never freed by its last release.
-    HRESULT QueryInterface(const TGUID& AIID, IInterface** AObjet) override;
-    int32_t _AddRef() override;
-    int32_t _Release() override;
 
     // IInterruptible
     bool Interruption() override { return FInterruption; }
@@ -101,7 +97,6 @@ private:
     struct TImpl;
     Possede<TImpl> F;
     bool FInterruption = false;
-    int32_t FReferences = 0;
 };
 
 // False without an interface, its Interruption() otherwise.

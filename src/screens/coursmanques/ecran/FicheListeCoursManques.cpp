@@ -6,7 +6,6 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
@@ -142,11 +141,6 @@ TFicheListeCoursManques::~TFicheListeCoursManques()
     // The world calls the screen no more before its columns are saved.
     FAbonnementPeriode.reset();
     SauverColonnes();
-}
-
-void TFicheListeCoursManques::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeCoursManques>(ARegistre, NomClasse, AMonde);
 }
 
 TColonnesCumulCoursManques TFicheListeCoursManques::GetColonnesCumul()

@@ -50,6 +50,7 @@
 //   `ModifierReglementTableau`, the rows then read again.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/cadres/ImplFrameAffichageFixe.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
@@ -70,7 +71,6 @@ class TAffichageListeCoursManques;
 class TBaseXiOV;
 class TColonnes;
 class TProprietes;
-class TRegistreClassesCadres;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
 struct IParametresUtilisateurClient;
@@ -96,16 +96,15 @@ struct TMondeCoursManques
     TDateTime DerniereDateFin;
 };
 
-class TFicheListeCoursManques : public TImplFrameAffichageFixe, public IFicheListeCoursManques
+class TFicheListeCoursManques : public TImplFrameAffichageFixe,
+                                public IFicheListeCoursManques,
+                                public TEcranSurMonde<TFicheListeCoursManques, TMondeCoursManques>
 {
 public:
     static constexpr const char* NomClasse = "TFicheListeCoursManques";
-    using TFournisseurMonde = std::function<TMondeCoursManques*()>;
 
     TFicheListeCoursManques(QWidget* AProprietaire, TMondeCoursManques& AMonde);
     ~TFicheListeCoursManques() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IFicheListeCoursManques
     TColonnesCumulCoursManques GetColonnesCumul() override;

@@ -11,7 +11,6 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/proprietes/Proprietes.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
@@ -240,11 +239,6 @@ void TFicheAffichageReleveAbsences::DeplacerSeparateur(int32_t ADecalage)
     const int32_t actuelle = std::min(FPositionSeparateur, FListeAbsences->LargeurTotale());
     FPositionSeparateur = std::max(Disposition().LargeurAbsencesMin, actuelle + ADecalage);
     Disposer();
-}
-
-void TFicheAffichageReleveAbsences::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageReleveAbsences>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheAffichageReleveAbsences::InitialiserColonnes()

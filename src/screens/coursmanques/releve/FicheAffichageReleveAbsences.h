@@ -12,6 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/ObjetInterfacable.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
@@ -33,7 +34,6 @@ class TAffichageListeAbsenceEleveMatiere;
 class TBaseXiOV;
 class TColonnes;
 class TProprietes;
-class TRegistreClassesCadres;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
 class TSXSkinPuceTitre;
@@ -61,16 +61,15 @@ struct TMondeReleveAbsences
     TDateTime DerniereDateFin;
 };
 
-class TFicheAffichageReleveAbsences : public TImplFrameAffichageClientGraphique, public IFicheAffichageReleveAbsences
+class TFicheAffichageReleveAbsences : public TImplFrameAffichageClientGraphique,
+                                      public IFicheAffichageReleveAbsences,
+                                      public TEcranSurMonde<TFicheAffichageReleveAbsences, TMondeReleveAbsences>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageReleveAbsences";
-    using TFournisseurMonde = std::function<TMondeReleveAbsences*()>;
 
     TFicheAffichageReleveAbsences(QWidget* AProprietaire, TMondeReleveAbsences& AMonde);
     ~TFicheAffichageReleveAbsences() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IFicheAffichageReleveAbsences
     TSXbsSkinComboBox* GetComboDateDebut() override { return FBandeau.Debut; }

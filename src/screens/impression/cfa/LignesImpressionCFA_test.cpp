@@ -26,28 +26,7 @@ class LignesImpressionCFA : public ::testing::Test
 protected:
     LignesImpressionCFA()
     {
-        test::TMondeListesProfesseursCFAEssai& L = M.Listes_;
-        TEntreesControleCFA& d = L.Entrees[L.Dupont];
-        d.QuotiteService = 100000;
-        d.QuotiteT1 = 60000;
-        d.QuotiteT3 = 10000;
-        d.NombreMoisDeTravail = 10;
-        d.HebdoT1.SetValeur(2, HeuresCFA(610));
-        d.DomaineRealise = TypeDomaine(TypeDomaine::BitsIntervalle(1, 10));
-        TEntreesControleCFA& m = L.Entrees[L.Martin];
-        m.QuotiteService = 100000;
-        m.QuotiteT1 = 50000;
-        m.QuotiteT3 = 20000;
-        m.HebdoA1.SetValeur(3, HeuresCFA(60));
-        m.HebdoA2.SetValeur(4, HeuresCFA(40));
-        m.DomaineRealise = d.DomaineRealise;
-        for (uint32_t p : {L.Dupont, L.Martin})
-            L.Modifier(p, [&](TypeRessource& R) {
-                R.QuotiteService = L.Entrees[p].QuotiteService;
-                R.QuotiteT1 = L.Entrees[p].QuotiteT1;
-                R.QuotiteT3 = L.Entrees[p].QuotiteT3;
-                R.NombreMoisDeTravail = L.Entrees[p].NombreMoisDeTravail;
-            });
+        M.Listes_.DonnerServicesDupontEtMartin(10);
     }
     test::TMondeImpressionCFAEssai M;
 };

@@ -2,7 +2,6 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "core/serialisation/Stream.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "mail/courrier/CourrierOV.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Format.h"
@@ -89,11 +88,6 @@ TFicheAffichageCourrier::TFicheAffichageCourrier(QWidget* AProprietaire, IMondeM
 TFicheAffichageCourrier::~TFicheAffichageCourrier()
 {
     FMonde.DefinirAffichageCourrier(nullptr);
-}
-
-void TFicheAffichageCourrier::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageCourrier>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheAffichageCourrier::SetEstLettreDefautEditable(bool A)

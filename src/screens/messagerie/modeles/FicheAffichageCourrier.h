@@ -12,6 +12,7 @@
 // Templates delivered with the program are read only unless EstLettreDefautEditable is set (the
 // developer command that edits the default files). Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "domain/messages/LettreType.h"
 
@@ -19,7 +20,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class QLabel;
 class QWidget;
@@ -27,20 +27,16 @@ class QWidget;
 namespace orv {
 
 class TFrameRichTextWPToolsOV;
-class TRegistreClassesCadres;
 class TSXbsSkinButton;
 struct IMondeModelesMessages;
 
-class TFicheAffichageCourrier : public TCadreLargeurParClasse
+class TFicheAffichageCourrier : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageCourrier, IMondeModelesMessages>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageCourrier";
-    using TFournisseurMonde = std::function<IMondeModelesMessages*()>;
 
     TFicheAffichageCourrier(QWidget* AProprietaire, IMondeModelesMessages& AMonde);
     ~TFicheAffichageCourrier() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The letter on show stored when modified; true when nothing was left unsaved (the refusal
     // told to the user otherwise). Also asked before the base is saved.

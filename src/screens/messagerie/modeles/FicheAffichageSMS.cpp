@@ -3,7 +3,6 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/saisie/SXSkinMemo.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "mail/rubriques/BaliseIgnore.h"
 #include "mail/rubriques/RubriqueItem.h"
 #include "mail/rubriques/RubriquesMessageOV.h"
@@ -90,11 +89,6 @@ TFicheAffichageSMS::TFicheAffichageSMS(QWidget* AProprietaire, IMondeModelesMess
 TFicheAffichageSMS::~TFicheAffichageSMS()
 {
     FMemoTexte->removeEventFilter(this);
-}
-
-void TFicheAffichageSMS::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageSMS>(ARegistre, NomClasse, AMonde);
 }
 
 bool TFicheAffichageSMS::Droit()

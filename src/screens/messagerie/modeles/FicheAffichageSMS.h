@@ -11,12 +11,12 @@
 // Without the right to edit templates, or in consultation, the text is only shown.
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class QLabel;
 class QWidget;
@@ -24,7 +24,6 @@ class QWidget;
 namespace orv {
 
 class TBaliseIgnore;
-class TRegistreClassesCadres;
 class TRubriqueItem;
 class TRubriquesSMSParGenre;
 class TSXbsSkinButton;
@@ -32,16 +31,13 @@ class TSXSkinMemo;
 class TSXPopupMenu;
 struct IMondeModelesMessages;
 
-class TFicheAffichageSMS : public TCadreLargeurParClasse
+class TFicheAffichageSMS : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageSMS, IMondeModelesMessages>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageSMS";
-    using TFournisseurMonde = std::function<IMondeModelesMessages*()>;
 
     TFicheAffichageSMS(QWidget* AProprietaire, IMondeModelesMessages& AMonde);
     ~TFicheAffichageSMS() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void Entrer() override;
     void Sortir() override;

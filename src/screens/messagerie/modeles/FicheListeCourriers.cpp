@@ -3,28 +3,24 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
-#include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/composition/CompositionListe.h"
 #include "platform/rtl/Format.h"
-#include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
-#include "screens/messagerie/modeles/ColonnesListeCourrier.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "screens/messagerie/modeles/FiltreGenresMessage.h"
 #include "screens/messagerie/modeles/ImportLettreType.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
+#include "screens/messagerie/modeles/ModeleDisparu.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 #include "screens/messagerie/modeles/NomCopieLettreType.h"
 #include "users/parametres/InfosListes.h"
 #include "screens/messagerie/modeles/RenommageLettreType.h"
 
 #include <QAction>
-#include <QLabel>
 
 #include <algorithm>
 #include <utility>
@@ -36,13 +32,13 @@ namespace {
 using Col = TypeColonneCourrier;
 using G = TypeGenreIndividuMessage;
 
-constexpr int32_t HauteurLigneListeCourriers = 19;
-constexpr int32_t HauteurTitreListeCourriers = 24;
-constexpr int32_t HauteurComboListeCourriers = 22;
-constexpr int32_t EcartListeCourriers = 12;
 constexpr int32_t HauteurBoutonCourriers = 26;
 constexpr int32_t EcartBoutonsCourriers = 6;
 constexpr int32_t LargeurColonneCourrierInitiale = 50;
+
+const TDescriptionListeModeles KDescriptionListeCourriers{
+    TFicheListeCourriers::NomClasse, TypeGenreListe::GL_Courrier, "PanelTitreCourriers", "TitreCourriers", "CBLettreType",
+    "ListeCourriers", u"SupConstLettresTypes", u"SupConstNouvelle1", u"EcrListeCourrierCliquez"};
 
 TEMPLATE_ENSEMBLE<uint32_t> Ensemble(const std::vector<uint32_t>& AListe)
 {
@@ -60,32 +56,10 @@ QString LibelleEtCategorie(const TypeLettreType& ALettre)
 } // namespace
 
 TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModelesMessages& AMonde)
-    : TImplFrameAffichageListe(AProprietaire), FMonde(AMonde)
+    : TCadreListeModeles(AProprietaire, AMonde, KDescriptionListeCourriers)
 {
-    setObjectName(QString::fromLatin1(NomClasse));
-    DefinirGenreListeCourant(TypeGenreListe::GL_Courrier);
     FMonde.DefinirListeCourriers(this);
-
-    FPanelTitre = new QWidget(this);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreCourriers"));
-    FTitre = new QLabel(Txt_(u"SupConstLettresTypes"), FPanelTitre);
-    FTitre->setObjectName(QStringLiteral("TitreCourriers"));
-
-    FCBLettreType = FairePossede<TSXbsSkinComboBox>(this).release(); // owned by the screen
-    FCBLettreType->setObjectName(QStringLiteral("CBLettreType"));
-    FCBLettreType->SetDropDownCount(16);
-    FCBLettreType->OnChange = [this] { CBLettreTypeChange(); };
-
-    FListeCourriers = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
-    FListeCourriers->setObjectName(QStringLiteral("ListeCourriers"));
-    TOzMStringList* grille = FListeCourriers->Liste();
-    grille->SetOzMOptions(AvecMultiSelec | AvecModification);
-    grille->SetFixedCols(0);
-    grille->ShowOzMHint = true;
-    grille->LibelleCreationCourt = Txt_(u"SupConstNouvelle1");
-    grille->LibelleCreationLong = Txt_(u"EcrListeCourrierCliquez");
-    FListeCourriers->SetDefaultRowHeight(HauteurLigneListeCourriers);
-    FListeCourriers->SetNombreTris(1);
+    FListe->Liste()->SetOzMOptions(AvecMultiSelec | AvecModification);
 
     FPanelBoutons = new QWidget(this);
     FPanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
@@ -98,34 +72,34 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModeles
     FBtnRecuperer->SetCaption(Txt_(u"EcrListeCourrierRecupererLettreType"));
     FBtnRecuperer->OnClick = [this] { (void)BtnRecupererClick(); };
 
-    FListeCourriers->SurSelection = [this](TSXSkinListe*) { ListeCourriersSurSelection(); };
-    FListeCourriers->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) {
+    FListe->SurSelection = [this](TSXSkinListe*) { ListeCourriersSurSelection(); };
+    FListe->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) {
         return ListeCourriersSurRequeteSelection(C.Y);
     };
-    FListeCourriers->SurRequeteModification = [this](TSXSkinListe*, const TListCoord& C) {
+    FListe->SurRequeteModification = [this](TSXSkinListe*, const TListCoord& C) {
         TypeAffichageListeLettreType L;
         return FMonde.DroitModeles() && !FMonde.Consultation() && FTableAffichage
                && FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(C.Y))), false, L) && !L.EstTitre;
     };
-    FListeCourriers->SurRequeteSuppression = [this](TSXSkinListe*, const TListCoord& C) {
+    FListe->SurRequeteSuppression = [this](TSXSkinListe*, const TListCoord& C) {
         TypeAffichageListeLettreType L;
         return FTableAffichage && FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(C.Y))), false, L)
                && !L.EstTitre && FMonde.LettreTypeModifiable(L.Numero);
     };
-    FListeCourriers->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) {
+    FListe->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) {
         return FMonde.DroitModeles() && !FMonde.Consultation();
     };
-    FListeCourriers->SurTerminerCreation = [this](TOzMStringList*) {
+    FListe->SurTerminerCreation = [this](TOzMStringList*) {
         MettreAJourSelection(false);
         return true;
     };
-    FListeCourriers->SurTerminerEdition = [this](TOzMStringList*) {
+    FListe->SurTerminerEdition = [this](TOzMStringList*) {
         if (FTableAffichage)
             FTableAffichage->SetModeEdition(false);
         MettreAJourSelection(false);
     };
-    FListeCourriers->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
-    FListeCourriers->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
+    FListe->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
+    FListe->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
         ListeCourriersSurRelachement();
     };
 }
@@ -133,29 +107,8 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModeles
 TFicheListeCourriers::~TFicheListeCourriers()
 {
     FMonde.DefinirListeCourriers(nullptr);
-    DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     // The columns reach the table: they go with the list first.
-    Possede<TSXSkinListe> liste(std::exchange(FListeCourriers, nullptr));
-    liste.reset();
-}
-
-void TFicheListeCourriers::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeCourriers>(ARegistre, NomClasse, AMonde);
-}
-
-// The screen stays while one of its handlers runs (a box processes pending events, in which the
-// display may drop its last reference to it).
-IPtr<IAffichageListeOV> TFicheListeCourriers::GardeVie()
-{
-    if (CompteurReferences() == 0)
-        return {};
-    return IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(this));
-}
-
-int32_t TFicheListeCourriers::RangDeLigne(int32_t ARow) const
-{
-    return ARow - FListeCourriers->Liste()->FixedRows() + 1;
+    LibererListe();
 }
 
 // ---- building
@@ -167,25 +120,22 @@ TypeGenresIndividuMessage TFicheListeCourriers::GenresDeLigne(int32_t ALigne) co
 
 void TFicheListeCourriers::RemplirCombo()
 {
-    const bool avant = std::exchange(FSurRafraichissement, true);
-    RemplirFiltreGenres(*FCBLettreType, Txt_(u"EcrListeCourrierToutesLesLettresTypes"), FMonde.GestionParEleves(),
-                        FMonde.FiltreLettresTypes());
-    FSurRafraichissement = avant;
+    RemplirFiltre(Txt_(u"EcrListeCourrierToutesLesLettresTypes"), FMonde.FiltreLettresTypes());
 }
 
 void TFicheListeCourriers::InitialiserListe()
 {
     FSurRafraichissement = true;
-    if (FCBLettreType->count() == 0)
+    if (FCombo->count() == 0)
         RemplirCombo();
     if (!FTableAffichage)
         FTableAffichage = FairePossede<TAffichageListeLettreType>(
-            FMonde, GenresDeLigne(FCBLettreType->currentIndex()),
+            FMonde, GenresDeLigne(FCombo->currentIndex()),
             TEnsembleColonnesLignes{uint32_t(Col::ColCourrierLibelle), uint32_t(Col::ColCourrierCategorie)});
     FTableAffichage->Initialiser();
     FTableAffichage->SetSelectionSelonLettresTypes(FMonde.LettresTypesSelectionnees());
     InitialiserColonnes();
-    FListeCourriers->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     FSurRafraichissement = false;
     MettreAJourSelection(false);
     EvaluerBoutons();
@@ -194,18 +144,12 @@ void TFicheListeCourriers::InitialiserListe()
 void TFicheListeCourriers::InitialiserColonnes()
 {
     const bool droit = FMonde.DroitModeles() && !FMonde.Consultation();
-    TOzMStringList* grille = FListeCourriers->Liste();
-    TOzMOptions options = grille->OzMOptions() & ~(AvecModification | AvecSuppression | AvecCreation);
+    AutoriserModification(droit, 0);
     if (droit)
-        options |= AvecModification | AvecSuppression | AvecCreation;
-    grille->SetOzMOptions(options);
-    // The creation row below the titles, for who may create.
-    FListeCourriers->SetFixedRows(droit ? 2 : 1);
-    if (droit)
-        FListeCourriers->SurSuppression = [this](TSXSkinListe*) { SupprimerLettresTypes(); };
+        FListe->SurSuppression = [this](TSXSkinListe*) { SupprimerLettresTypes(); };
     else
-        FListeCourriers->SurSuppression = nullptr;
-    FListeCourriers->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
+        FListe->SurSuppression = nullptr;
+    FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
         TypeAffichageListeLettreType L;
         if (!FTableAffichage || !FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L)
             || L.EstTitre)
@@ -213,25 +157,13 @@ void TFicheListeCourriers::InitialiserColonnes()
         return QStringLiteral("%1 - %2").arg(L.LettreType.Libelle, L.Categorie);
     };
 
-    IPtr<IRestaurationVisibilite> masque = FListeCourriers->SupprimerColonnes(true);
-    for (const auto& [genre, editable] : {std::pair{Col::ColCourrierLibelle, droit}, std::pair{Col::ColCourrierCategorie, false}}) {
-        TypeInfosColonne infos;
-        infos.Liste = TypeEnumereListe::ListeAffichageCourrier;
-        infos.NomColonne = QString::fromLatin1(NomColonneCourrier(genre));
-        (void)TitresColonneParNom(infos.NomColonne, infos);
+    RefaireColonnes(droit, [this](TypeColonneCourrier AGenre, const TypeInfosColonne& AInfos, bool AEditable) -> Possede<TInfoColonne> {
         auto colonne = FairePossede<TInfoColonneOVListeLettresTypes>(
-            *FTableAffichage, *FListeCourriers, FMonde, genre, infos, LargeurColonneCourrierInitiale, editable,
+            *FTableAffichage, *FListe, FMonde, AGenre, AInfos, LargeurColonneCourrierInitiale, AEditable,
             [this](const std::vector<uint32_t>& ANumeros) { MontrerLettresTypes(ANumeros); });
         colonne->GenresAffiches = [this] { return FTableAffichage ? FTableAffichage->GenresAffiches() : TypeGenresIndividuMessage{}; };
-        FListeCourriers->AjouterColonne(std::move(colonne));
-    }
-    masque.reset();
-    MettreAJourColonnes();
-}
-
-void TFicheListeCourriers::MettreAJourColonnes()
-{
-    MettreAJourColonnesListeCourrier(*FListeCourriers, FMonde.CatalogueListes(), FMonde.ClasseResolution());
+        return colonne;
+    });
 }
 
 void TFicheListeCourriers::Reconstruire()
@@ -241,14 +173,14 @@ void TFicheListeCourriers::Reconstruire()
     const IPtr<IAffichageListeOV> garde = GardeVie();
     FSurRafraichissement = true;
     const std::vector<uint32_t> selection = FTableAffichage->GetLettresTypesSelectionnees();
-    FListeCourriers->DeselectionnerLignes();
+    FListe->DeselectionnerLignes();
     FTableAffichage = FairePossede<TAffichageListeLettreType>(
-        FMonde, GenresDeLigne(FCBLettreType->currentIndex()),
+        FMonde, GenresDeLigne(FCombo->currentIndex()),
         TEnsembleColonnesLignes{uint32_t(Col::ColCourrierLibelle), uint32_t(Col::ColCourrierCategorie)});
     FTableAffichage->Initialiser();
     FTableAffichage->SetSelectionSelonLettresTypes(selection);
     InitialiserColonnes();
-    FListeCourriers->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     FSurRafraichissement = false;
     MettreAJourSelection(true);
 }
@@ -258,7 +190,7 @@ void TFicheListeCourriers::MettreAJourLignes()
     if (!FTableAffichage)
         return;
     FTableAffichage->MettreAJourLignes(FMonde.LettresTypesSelectionnees());
-    FListeCourriers->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     MettreAJourSelection(false);
 }
 
@@ -270,7 +202,7 @@ void TFicheListeCourriers::MontrerLettresTypes(const std::vector<uint32_t>& ANum
         if (FMonde.LettreTypeExiste(n))
             existants.push_back(n);
     FTableAffichage->SetSelectionSelonLettresTypes(existants);
-    FListeCourriers->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     MettreAJourSelection(true);
 }
 
@@ -280,7 +212,7 @@ void TFicheListeCourriers::RetaillerAffichage(const TypeInfoRetaillage* AInfo, Q
     // row height and the catalogue's widths.
     if (AInfo && GenreListeCourante() == TypeGenreListe::GL_Courrier)
         AppliquerCompositionListe(
-            *FListeCourriers,
+            *FListe,
             [this](const QString& ANom, uint8_t AGenreTaille) { return FMonde.LargeurCatalogueColonne(ANom, AGenreTaille); },
             *AInfo, ARect);
     setGeometry(ARect);
@@ -291,9 +223,7 @@ void TFicheListeCourriers::Disposer()
 {
     const int32_t l = width();
     const int32_t h = height();
-    FPanelTitre->setGeometry(0, 0, l, HauteurTitreListeCourriers);
-    FTitre->setGeometry(0, 0, l, HauteurTitreListeCourriers);
-    FCBLettreType->setGeometry(0, HauteurTitreListeCourriers, l, HauteurComboListeCourriers);
+    const int32_t haut = DisposerEntete(l);
     // Two buttons high with a selection to duplicate, one (the import) without: the list takes
     // the room of the other.
     const bool deux = FTableAffichage && !FTableAffichage->GetLettresTypesSelectionnees().empty();
@@ -304,8 +234,7 @@ void TFicheListeCourriers::Disposer()
     FBtnDupliquer->setVisible(deux);
     FBtnDupliquer->setGeometry(EcartBoutonsCourriers, 0, largeurBouton, HauteurBoutonCourriers);
     FBtnRecuperer->setGeometry(EcartBoutonsCourriers, deux ? hauteurBouton : 0, largeurBouton, HauteurBoutonCourriers);
-    const int32_t haut = HauteurTitreListeCourriers + HauteurComboListeCourriers + EcartListeCourriers;
-    FListeCourriers->setGeometry(0, haut, l, std::max(0, h - haut - boutons - EcartBoutonsCourriers));
+    FListe->setGeometry(0, haut, l, std::max(0, h - haut - boutons - EcartBoutonsCourriers));
 }
 
 TEMPLATE_ENSEMBLE<uint32_t> TFicheListeCourriers::GetSelection()
@@ -323,7 +252,7 @@ void TFicheListeCourriers::SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASele
     const std::vector<uint32_t> numeros = ASelection.CopierVersTableau();
     FTableAffichage->MettreAJourLignes(numeros);
     FTableAffichage->SetSelectionSelonLettresTypes(numeros);
-    FListeCourriers->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
     MettreAJourSelection(false);
 }
 
@@ -345,27 +274,19 @@ void TFicheListeCourriers::ToutSelectionner()
     if (!FTableAffichage)
         return;
     for (uint32_t r = 1; r <= FTableAffichage->NombreArticlesVisibles(); ++r)
-        FListeCourriers->AjouterSelection(r);
+        FListe->AjouterSelection(r);
     ListeCourriersSurSelection();
 }
 
-void TFicheListeCourriers::CreerDefautPopupListe()
+void TFicheListeCourriers::AjouterCommandesMenu(TSXSkinPopupMenu& AMenu)
 {
-    TSXSkinPopupMenu* menu = FListeCourriers->PopupContextuel();
-    QObject::connect(menu, &QMenu::aboutToShow, this, [this] { RemplirMenuContextuel(); });
-}
-
-void TFicheListeCourriers::RemplirMenuContextuel()
-{
-    TSXSkinPopupMenu* menu = FListeCourriers->PopupContextuel();
-    menu->clear();
-    if (FListeCourriers->Liste()->EnEdition || !FTableAffichage)
+    if (!FTableAffichage)
         return;
     const std::vector<uint32_t> selection = FTableAffichage->GetLettresTypesSelectionnees();
-    QAction* dupliquer = menu->addAction(Txt_(u"EcrListeCourrierMenuDupliquer"));
+    QAction* dupliquer = AMenu.addAction(Txt_(u"EcrListeCourrierMenuDupliquer"));
     dupliquer->setEnabled(FBtnDupliquer->isEnabled());
     QObject::connect(dupliquer, &QAction::triggered, this, [this] { (void)BtnDupliquerClick(); });
-    QAction* supprimer = menu->addAction(Txt_(u"EcrListeCourrierMenuSupprimer"));
+    QAction* supprimer = AMenu.addAction(Txt_(u"EcrListeCourrierMenuSupprimer"));
     supprimer->setEnabled(FMonde.DroitModeles() && !FMonde.Consultation()
                           && (selection.size() > 1 || (selection.size() == 1 && FMonde.LettreTypeModifiable(selection.front()))));
     QObject::connect(supprimer, &QAction::triggered, this, [this] { SupprimerLettresTypes(); });
@@ -377,10 +298,10 @@ void TFicheListeCourriers::MettreAJourSelection(bool APublier)
 {
     if (!FTableAffichage)
         return;
-    FListeCourriers->DeselectionnerLignes();
+    FListe->DeselectionnerLignes();
     for (uint32_t rang : FTableAffichage->GetSelection())
-        FListeCourriers->AjouterSelection(rang);
-    FListeCourriers->Liste()->update();
+        FListe->AjouterSelection(rang);
+    FListe->Liste()->update();
     if (APublier)
         Publier();
     else
@@ -403,8 +324,8 @@ void TFicheListeCourriers::ListeCourriersSurSelection()
         return;
     std::vector<uint32_t> lignes;
     std::vector<uint32_t> titres;
-    for (int32_t i = 1; i <= FListeCourriers->NombreLignesSelectionnees(); ++i) {
-        const uint32_t ligne = FListeCourriers->LigneSelectionnee(i);
+    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
+        const uint32_t ligne = FListe->LigneSelectionnee(i);
         TypeAffichageListeLettreType L;
         if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.EstTitre)
             titres.push_back(ligne);
@@ -412,7 +333,7 @@ void TFicheListeCourriers::ListeCourriersSurSelection()
             lignes.push_back(ligne);
     }
     for (uint32_t l : titres)
-        FListeCourriers->EnleverSelection(l);
+        FListe->EnleverSelection(l);
     FTableAffichage->SetSelection(lignes);
     Publier();
 }
@@ -425,8 +346,7 @@ bool TFicheListeCourriers::ListeCourriersSurRequeteSelection(int32_t ARow)
     if (L.EstTitre)
         return false;
     if (!FMonde.LettreTypeExiste(L.Numero)) {
-        FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
-        FMonde.RafraichirAffichageCourant(true);
+        SignalerModeleDisparu(FMonde);
         return false;
     }
     return true;
@@ -440,15 +360,12 @@ void TFicheListeCourriers::ListeCourriersSurRelachement()
     if (selection.size() != 1 || FMonde.LettreTypeExiste(selection.front()))
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
-    FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
-    FMonde.RafraichirAffichageCourant(true);
+    SignalerModeleDisparu(FMonde);
 }
 
-void TFicheListeCourriers::CBLettreTypeChange()
+void TFicheListeCourriers::FiltreChange()
 {
-    if (FSurRafraichissement)
-        return;
-    FMonde.DefinirFiltreLettresTypes(FCBLettreType->currentIndex());
+    FMonde.DefinirFiltreLettresTypes(FCombo->currentIndex());
     Reconstruire();
 }
 
@@ -465,8 +382,8 @@ void TFicheListeCourriers::AfficherInfos()
     if (!FTableAffichage)
         return;
     const QString nombre = QString::number(FTableAffichage->NombreDeLettresTypesAffichees());
-    FListeCourriers->LibelleExtraction().SetCaption(nombre + QStringLiteral(" / ") + nombre);
-    FListeCourriers->LibelleSelection().SetCaption(QString::number(FTableAffichage->GetLettresTypesSelectionnees().size()));
+    FListe->LibelleExtraction().SetCaption(nombre + QStringLiteral(" / ") + nombre);
+    FListe->LibelleSelection().SetCaption(QString::number(FTableAffichage->GetLettresTypesSelectionnees().size()));
 }
 
 // ---- commands
@@ -487,7 +404,7 @@ void TFicheListeCourriers::SupprimerLettresTypes()
     } else if (FMonde.LettreTypeModifiable(numero)
                && FMonde.Confirmer(Format(Txt_(u"EcrListeCourrierSupprimerLettreType"), {LibelleEtCategorie(lettre)}))) {
         if (FMonde.SupprimerLettreType(numero)) {
-            FListeCourriers->DeselectionnerLignes();
+            FListe->DeselectionnerLignes();
         } else {
             FMonde.Bip();
             FMonde.Message(Txt_(u"SupConstLettreTypeErreurSuppression"), QString());

@@ -8,6 +8,7 @@
 #include "screens/messagerie/modeles/CategoriesMessage.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
+#include "screens/messagerie/modeles/ModeleDisparu.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 #include "screens/messagerie/modeles/RenommageLettreType.h"
 
@@ -104,8 +105,7 @@ void TInfoColonneOVListeLettresTypes::AppliquerProcedureEdition(int32_t ACol, in
     if (!LigneDuRang(ARow, L) || L.EstTitre)
         return;
     if (!FMonde.LettreTypeExiste(L.Numero)) {
-        FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
-        FMonde.RafraichirAffichageCourant(true);
+        SignalerModeleDisparu(FMonde);
         return;
     }
     FTable.SetModeEdition(true);

@@ -8,6 +8,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
 #include "screens/hote/HoteEcran.h"
+#include "screens/messagerie/modeles/ModeleDisparu.h"
 #include "screens/messagerie/modeles/ModelesSMS.h"
 #include "screens/messagerie/modeles/TableAffSMSTypeOV.h"
 
@@ -135,8 +136,7 @@ void TInfoColonneOVListeSMS::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
     if (!LigneDuRang(ARow, L) || !EstModeleDeLaColonneSMS(L))
         return;
     if (!FModeles.SMSTypeExiste(L.NumeroArticle)) {
-        FHote.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
-        FHote.RafraichirAffichageCourant(true);
+        SignalerModeleDisparu(FHote);
         return;
     }
     bool fait = false;

@@ -3,7 +3,6 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -93,11 +92,6 @@ TFicheOVSMSEnvoye::~TFicheOVSMSEnvoye()
     SaisieDateFin->OnDateChange = nullptr;
     ComboBoxProduit->OnChange = nullptr;
     ComboPeriode->OnChange = nullptr;
-}
-
-void TFicheOVSMSEnvoye::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheOVSMSEnvoye>(ARegistre, NomClasse, AMonde);
 }
 
 int32_t TFicheOVSMSEnvoye::GenreDeOnglet(const QString& AIdentifiant)

@@ -12,12 +12,11 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/Possede.h"
 
 #include <QString>
-
-#include <functional>
 
 class QLabel;
 class QWidget;
@@ -25,23 +24,19 @@ class QWidget;
 namespace orv {
 
 class TPeriodesSMSEnvoyes;
-class TRegistreClassesCadres;
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
 class TSXbsSkinDateEdit;
 class TVuePageSMS;
 struct IMondeSMSEnvoyes;
 
-class TFicheOVSMSEnvoye : public TImplFrameAffichageClientGraphique
+class TFicheOVSMSEnvoye : public TImplFrameAffichageClientGraphique, public TEcranSurMonde<TFicheOVSMSEnvoye, IMondeSMSEnvoyes>
 {
 public:
     static constexpr const char* NomClasse = "TFicheOVSMSEnvoye";
-    using TFournisseurMonde = std::function<IMondeSMSEnvoyes*()>;
 
     TFicheOVSMSEnvoye(QWidget* AProprietaire, IMondeSMSEnvoyes& AMonde);
     ~TFicheOVSMSEnvoye() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool&) override {}
     void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;

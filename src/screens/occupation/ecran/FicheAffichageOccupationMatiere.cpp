@@ -7,7 +7,6 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/ScrollStyle.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/temps/ParametresTemps.h"
@@ -113,11 +112,6 @@ TFicheAffichageOccupationMatiere::~TFicheAffichageOccupationMatiere()
         Possede<TSXSkinListe> liste(std::exchange(*l, nullptr));
         liste.reset();
     }
-}
-
-void TFicheAffichageOccupationMatiere::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageOccupationMatiere>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheAffichageOccupationMatiere::Sortir()

@@ -10,6 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "screens/occupation/calcul/ModeleOccupationMatiere.h"
 #include "screens/occupation/ecran/MiseEnFormeSemaine.h"
@@ -31,7 +32,6 @@ class TCanevas;
 class TPanelMois;
 class TFicheParametreOccupationMatiere;
 class TParametresUtilisateur;
-class TRegistreClassesCadres;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 
@@ -66,16 +66,14 @@ struct TMondeOccupationMatiere
     std::function<void(const QString& ALegende, const std::function<void()>& ATravail)> Attente;
 };
 
-class TFicheAffichageOccupationMatiere : public TCadreLargeurParClasse
+class TFicheAffichageOccupationMatiere : public TCadreLargeurParClasse,
+                                         public TEcranSurMonde<TFicheAffichageOccupationMatiere, TMondeOccupationMatiere>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageOccupationMatiere";
-    using TFournisseurMonde = std::function<TMondeOccupationMatiere*()>;
 
     TFicheAffichageOccupationMatiere(QWidget* AProprietaire, TMondeOccupationMatiere& AMonde);
     ~TFicheAffichageOccupationMatiere() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void BtnParamClick();
     QString Titre() const;

@@ -9,7 +9,6 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/ScrollStyle.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "platform/rtl/Possede.h"
@@ -168,11 +167,6 @@ TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation()
         Possede<TSXSkinListe> liste(std::exchange(*l, nullptr));
         liste.reset();
     }
-}
-
-void TFicheListeSallesTauxOccupation::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheListeSallesTauxOccupation>(ARegistre, NomClasse, AMonde);
 }
 
 TypeGenreListe TFicheListeSallesTauxOccupation::GenreListe()

@@ -25,6 +25,7 @@
 // course-detail dialog on a double-click, the names list's deploy buttons and the eye button, the
 // hints and pointers of the cells.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
 #include "platform/rtl/Possede.h"
 #include "screens/occupation/ecran/MiseEnFormeSemaine.h"
@@ -42,7 +43,6 @@ class QLabel;
 namespace orv {
 
 class TBoutonOeil;
-class TRegistreClassesCadres;
 class TPanelMois;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
@@ -69,16 +69,13 @@ struct TDispositionOccupation
     int32_t LargeurBoutonDeploiement = 15;
 };
 
-class TFicheListeSallesTauxOccupation : public TImplFrameAffichageListe
+class TFicheListeSallesTauxOccupation : public TImplFrameAffichageListe, public TEcranSurMonde<TFicheListeSallesTauxOccupation, TMondeOccupation>
 {
 public:
     static constexpr const char* NomClasse = "TFicheListeSallesTauxOccupation";
-    using TFournisseurMonde = std::function<TMondeOccupation*()>;
 
     TFicheListeSallesTauxOccupation(QWidget* AProprietaire, TMondeOccupation& AMonde);
     ~TFicheListeSallesTauxOccupation() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- IAffichageListeOV
     TSXSkinListe* Liste() override { return FListeSemaines; }

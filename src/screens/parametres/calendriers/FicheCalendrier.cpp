@@ -12,7 +12,6 @@
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/CacheImages.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/principal/EcranPrincipal.h"
 #include "domain/referentiel/Calendrier.h"
@@ -197,11 +196,6 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
 TFicheCalendrier::~TFicheCalendrier()
 {
     LibererListe();
-}
-
-void TFicheCalendrier::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheCalendrier>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheCalendrier::CreerColonnes()

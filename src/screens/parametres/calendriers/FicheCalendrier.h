@@ -12,6 +12,7 @@
 // in consultation nothing but the user's own visibility changes.
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
 #include "screens/parametres/listesproprietaire/PageListeProprietaire.h"
@@ -19,7 +20,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,23 +27,20 @@ class QGroupBox;
 
 namespace orv {
 
-class TRegistreClassesCadres;
 class TSXSkinObjetDomaine;
 class TSXSkinPanelTitre;
 class TSXbsSkinButton;
 struct IMondeCalendriers;
 struct TypeDomaine;
 
-class TFicheCalendrier : public TPageListeProprietaire<TAffichageListeCalendrier, IMondeCalendriers>
+class TFicheCalendrier : public TPageListeProprietaire<TAffichageListeCalendrier, IMondeCalendriers>,
+                         public TEcranSurMonde<TFicheCalendrier, IMondeCalendriers>
 {
 public:
     static constexpr const char* NomClasse = "TFicheCalendrier";
-    using TFournisseurMonde = std::function<IMondeCalendriers*()>;
 
     TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AMonde);
     ~TFicheCalendrier() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The rows filled again, the selected calendars kept.
     void Actualiser() override;

@@ -18,7 +18,6 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Couleurs.h"
 #include "core/serialisation/StatutResultat.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/cours/Administre.h"
 #include "domain/cours/ModeleCours.h"
 #include "domain/cours/ProtectionModeleCours.h"
@@ -193,11 +192,6 @@ TFicheParametresModeleCours::TFicheParametresModeleCours(QWidget* AProprietaire,
 TFicheParametresModeleCours::~TFicheParametresModeleCours()
 {
     LibererListe();
-}
-
-void TFicheParametresModeleCours::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheParametresModeleCours>(ARegistre, NomClasse, AMonde);
 }
 
 // ---- construction

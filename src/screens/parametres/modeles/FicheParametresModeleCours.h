@@ -14,6 +14,7 @@
 // page and fills its combo again when that window is closed.
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/listesproprietaire/PageListeProprietaire.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
@@ -28,7 +29,6 @@ class QLineEdit;
 
 namespace orv {
 
-class TRegistreClassesCadres;
 class TSXSkinCheckBox;
 class TSXSkinListe;
 class TSXSkinMemo;
@@ -41,16 +41,14 @@ struct IMondeModelesCours;
 struct IServiceModeleCours;
 enum class TypeGenreFractionnement : uint8_t;
 
-class TFicheParametresModeleCours : public TPageListeProprietaire<TAffichageListeModeleCours, IMondeModelesCours>
+class TFicheParametresModeleCours : public TPageListeProprietaire<TAffichageListeModeleCours, IMondeModelesCours>,
+                                    public TEcranSurMonde<TFicheParametresModeleCours, IMondeModelesCours>
 {
 public:
     static constexpr const char* NomClasse = "TFicheParametresModeleCours";
-    using TFournisseurMonde = std::function<IMondeModelesCours*()>;
 
     TFicheParametresModeleCours(QWidget* AProprietaire, IMondeModelesCours& AMonde);
     ~TFicheParametresModeleCours() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The rows filled again, the selected templates kept.
     void Actualiser() override;

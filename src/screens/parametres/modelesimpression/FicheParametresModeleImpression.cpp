@@ -6,7 +6,6 @@
 #include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/documents/FormatImpression.h"
 #include "domain/referentiel/NomCopie.h"
 #include "platform/rtl/DateTime.h"
@@ -135,11 +134,6 @@ TFicheParametresModeleImpression::~TFicheParametresModeleImpression()
     // The columns call back into the page: they go with their lists first.
     Possede<TSXSkinListe> modeles(std::exchange(FListeModelesImpression, nullptr));
     Possede<TSXSkinListe> contenu(std::exchange(FListeContenuDuModele, nullptr));
-}
-
-void TFicheParametresModeleImpression::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheParametresModeleImpression>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheParametresModeleImpression::DefinirColonnes()

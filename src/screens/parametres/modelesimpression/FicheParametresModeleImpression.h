@@ -32,6 +32,7 @@
 //   (`TFicheParametreModificationTraduction`, GEN.TRADUCTION) stores the mode when it goes; a
 //   refused mode is told and the buttons show the stored one.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/cadres/ImplFrameAffichageParametre.h"
 
 #include "controls/listes/TypesListe.h"
@@ -39,12 +40,10 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace orv {
 
-class TRegistreClassesCadres;
 class TSXSkinListe;
 class TSXInfoColonneClientGraphique;
 class TSXSkinPanelTitre;
@@ -53,11 +52,11 @@ struct IMondeModelesImpression;
 // Longest name of a template.
 inline constexpr int32_t LongueurMaxNomModele = 30;
 
-class TFicheParametresModeleImpression : public TImplFrameAffichageParametre
+class TFicheParametresModeleImpression : public TImplFrameAffichageParametre,
+                                         public TEcranSurMonde<TFicheParametresModeleImpression, IMondeModelesImpression>
 {
 public:
     static constexpr const char* NomClasse = "TFicheParametresModeleImpression";
-    using TFournisseurMonde = std::function<IMondeModelesImpression*()>;
 
     struct TypeInfoModele
     {
@@ -71,8 +70,6 @@ public:
 
     TFicheParametresModeleImpression(QWidget* AProprietaire, IMondeModelesImpression& AMonde);
     ~TFicheParametresModeleImpression() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void Actualiser() override { ChargerListeModeles(); }
     // The templates read again from the base.

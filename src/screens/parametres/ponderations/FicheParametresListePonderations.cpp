@@ -8,7 +8,6 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/socle/Canevas.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/matieres/Ponderation.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/ponderations/DessinPonderation.h"
@@ -133,11 +132,6 @@ TFicheParametresListePonderations::~TFicheParametresListePonderations()
     // The column calls back into the page: it goes with the list first.
     Possede<TSXSkinListe> liste(std::exchange(FListePonderations, nullptr));
     liste.reset();
-}
-
-void TFicheParametresListePonderations::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheParametresListePonderations>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheParametresListePonderations::DefinirColonne()

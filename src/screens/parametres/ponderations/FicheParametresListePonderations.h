@@ -9,36 +9,34 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/cadres/ImplFrameAffichageParametre.h"
 
 #include "controls/listes/TypesListe.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QAction;
 
 namespace orv {
 
-class TRegistreClassesCadres;
 class TSXSkinListe;
 class TSXInfoColonneClientGraphique;
 class TSXSkinPanelTitre;
 struct IMondeListePonderations;
 
-class TFicheParametresListePonderations : public TImplFrameAffichageParametre
+class TFicheParametresListePonderations : public TImplFrameAffichageParametre,
+                                          public TEcranSurMonde<TFicheParametresListePonderations, IMondeListePonderations>
 {
 public:
     static constexpr const char* NomClasse = "TFicheParametresListePonderations";
-    using TFournisseurMonde = std::function<IMondeListePonderations*()>;
 
     TFicheParametresListePonderations(QWidget* AProprietaire, IMondeListePonderations& AMonde);
     ~TFicheParametresListePonderations() override;
 
     // The factory under the class name: the world of the open base, the registry's placeholder
     // without one.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void Actualiser() override { ActualiserListe(2); }
     // The row count follows the table, then the selection is shown again.

@@ -6,7 +6,6 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/referentiel/NomCopie.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -108,11 +107,6 @@ TFicheParametreModificationTraduction::~TFicheParametreModificationTraduction()
     (void)EnregistrerMode();
     // The columns call back into the page: they go with the list first.
     Possede<TSXSkinListe> liste(std::exchange(FListeTraduction, nullptr));
-}
-
-void TFicheParametreModificationTraduction::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheParametreModificationTraduction>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheParametreModificationTraduction::Actualiser()

@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/cadres/ImplFrameAffichageParametre.h"
 
 #include "controls/listes/TypesListe.h"
@@ -18,7 +19,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class QLabel;
 class QRadioButton;
@@ -26,7 +26,6 @@ class QRadioButton;
 namespace orv {
 
 class TInfoColonneOVParamModifTraduction;
-class TRegistreClassesCadres;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
 struct IMondeModificationTraduction;
@@ -34,17 +33,15 @@ struct IMondeModificationTraduction;
 // Longest custom word.
 inline constexpr int32_t LongueurMaxLibellePersonnalise = 30;
 
-class TFicheParametreModificationTraduction : public TImplFrameAffichageParametre
+class TFicheParametreModificationTraduction : public TImplFrameAffichageParametre,
+                                              public TEcranSurMonde<TFicheParametreModificationTraduction, IMondeModificationTraduction>
 {
 public:
     static constexpr const char* NomClasse = "TFicheParametreModificationTraduction";
-    using TFournisseurMonde = std::function<IMondeModificationTraduction*()>;
 
     TFicheParametreModificationTraduction(QWidget* AProprietaire, IMondeModificationTraduction& AMonde);
     // Stores the mode when it changed.
     ~TFicheParametreModificationTraduction() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void Actualiser() override;
     // The mode chosen on the page sent when it differs from the base's; a refusal is told and

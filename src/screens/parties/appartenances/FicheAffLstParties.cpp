@@ -9,7 +9,6 @@
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Canevas.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/ressources/Partition.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
@@ -87,11 +86,6 @@ TFicheAffLstParties::~TFicheAffLstParties()
 {
     // The column reaches the lines: it goes with the list first.
     Possede<TSXSkinListe>(std::exchange(ListePartie, nullptr)).reset();
-}
-
-void TFicheAffLstParties::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffLstParties>(ARegistre, NomClasse, AMonde);
 }
 
 bool TFicheAffLstParties::Consultation() const

@@ -12,12 +12,12 @@
 // and no deletion, and the removal of the context menu is disabled.
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/DateTime.h"
 #include "screens/parties/appartenances/LignesLstParties.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QAction;
@@ -26,23 +26,19 @@ class QWidget;
 
 namespace orv {
 
-class TRegistreClassesCadres;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
 struct IMondeAffLstParties;
 enum class TypeToucheDeValidation : uint8_t;
 
-class TFicheAffLstParties : public TCadreLargeurParClasse
+class TFicheAffLstParties : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffLstParties, IMondeAffLstParties>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffLstParties";
-    using TFournisseurMonde = std::function<IMondeAffLstParties*()>;
 
     // AMonde outlives the frame.
     TFicheAffLstParties(QWidget* AProprietaire, IMondeAffLstParties& AMonde);
     ~TFicheAffLstParties() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // Shows the selected students' lines again.
     void Actualiser() override;

@@ -10,7 +10,6 @@
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Canevas.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
@@ -104,11 +103,6 @@ TFicheAffichageComposantes::~TFicheAffichageComposantes()
 {
     // The columns reach the lines: they go with the list first.
     Possede<TSXSkinListe>(std::exchange(ListeComposantes, nullptr)).reset();
-}
-
-void TFicheAffichageComposantes::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageComposantes>(ARegistre, NomClasse, AMonde);
 }
 
 bool TFicheAffichageComposantes::Consultation() const

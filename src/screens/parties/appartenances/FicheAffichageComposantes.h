@@ -12,11 +12,11 @@
 // deletion and the removal of the context menu is disabled.
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "screens/parties/appartenances/LignesComposantes.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QAction;
@@ -25,7 +25,6 @@ class QWidget;
 
 namespace orv {
 
-class TRegistreClassesCadres;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
 class TStatut;
@@ -38,17 +37,14 @@ enum class TypeToucheDeValidation : uint8_t;
 // the service accepted.
 bool SoustraireComposanteAvecControle(IMondeComposantes& AMonde, uint32_t AComposante, uint32_t AGroupe);
 
-class TFicheAffichageComposantes : public TCadreLargeurParClasse
+class TFicheAffichageComposantes : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageComposantes, IMondeComposantes>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageComposantes";
-    using TFournisseurMonde = std::function<IMondeComposantes*()>;
 
     // AMonde outlives the frame.
     TFicheAffichageComposantes(QWidget* AProprietaire, IMondeComposantes& AMonde);
     ~TFicheAffichageComposantes() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void Actualiser() override;
     // The creation line: the components chosen in the selection box added to the group.

@@ -12,7 +12,6 @@
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Canevas.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Ressource.h"
@@ -122,11 +121,6 @@ TFicheAffichageLiens::~TFicheAffichageLiens()
     // The columns reach the tables: they go with the lists first.
     for (TSXSkinListe** liste : {&ListeLiens, &ListePartiesAutresClasses})
         Possede<TSXSkinListe>(std::exchange(*liste, nullptr)).reset();
-}
-
-void TFicheAffichageLiens::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageLiens>(ARegistre, NomClasse, AMonde);
 }
 
 bool TFicheAffichageLiens::Consultation() const

@@ -13,6 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parties/appartenances/LignesLiens.h"
@@ -20,7 +21,6 @@
 #include <QImage>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,7 +32,6 @@ class QWidget;
 namespace orv {
 
 class TOzMStringList;
-class TRegistreClassesCadres;
 class TStatut;
 class TSXFlatBoutonImage;
 class TSXbsSkinButton;
@@ -41,17 +40,14 @@ class TSXSkinPanelTitre;
 struct IMondeLiens;
 enum class TypeToucheDeValidation : uint8_t;
 
-class TFicheAffichageLiens : public TCadreLargeurParClasse
+class TFicheAffichageLiens : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageLiens, IMondeLiens>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageLiens";
-    using TFournisseurMonde = std::function<IMondeLiens*()>;
 
     // AMonde outlives the frame.
     TFicheAffichageLiens(QWidget* AProprietaire, IMondeLiens& AMonde);
     ~TFicheAffichageLiens() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void Actualiser() override;
     // The click on a row of a list (AAutres: the other promotions' list): its link toggled.

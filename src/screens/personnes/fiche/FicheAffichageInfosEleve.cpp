@@ -2,7 +2,6 @@
 
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/fiche/MondeFicheEleve.h"
@@ -84,11 +83,6 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* AProprietaire, IMo
 TFicheAffichageInfosEleve::~TFicheAffichageInfosEleve()
 {
     LibererCadres();
-}
-
-void TFicheAffichageInfosEleve::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageInfosEleve>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheAffichageInfosEleve::LibererCadres()

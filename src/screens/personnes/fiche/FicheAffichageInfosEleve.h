@@ -64,6 +64,7 @@
 //   switches the three tabs 100 times for a student of 3 and 30 memberships and builds the history
 //   and the assignments for both.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 
@@ -79,25 +80,22 @@ namespace orv {
 
 class TFicheAffichageInfosEleveIdent;
 class TFicheAffichageInfosEleveScola;
-class TRegistreClassesCadres;
 class TSXbsSkinPageControl;
 class TSXSkinPanelTitre;
 struct IMondeFicheEleve;
 
 enum class TypeAffichageInfosEleveActif : uint8_t { TAA_Eleve, TAA_Scolarite, TAA_Responsable };
 
-class TFicheAffichageInfosEleve : public TCadreLargeurParClasse
+class TFicheAffichageInfosEleve : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageInfosEleve, IMondeFicheEleve>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageInfosEleve";
-    using TFournisseurMonde = std::function<IMondeFicheEleve*()>;
 
     // AMonde outlives the frame.
     TFicheAffichageInfosEleve(QWidget* AProprietaire, IMondeFicheEleve& AMonde);
     ~TFicheAffichageInfosEleve() override;
 
     // Registers the class; AMonde answers the open base's world, or null between bases.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     bool EstAffichageEleveActif() const { return FAffichageInfosEleveActif == TypeAffichageInfosEleveActif::TAA_Eleve; }
     bool EstAffichageScolariteActif() const

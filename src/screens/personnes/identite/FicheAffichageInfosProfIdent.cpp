@@ -6,7 +6,6 @@
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/CurseursPartages.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/FormatSettings.h"
@@ -103,11 +102,6 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprieta
 }
 
 TFicheAffichageInfosProfIdent::~TFicheAffichageInfosProfIdent() = default;
-
-void TFicheAffichageInfosProfIdent::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageInfosProfIdent>(ARegistre, NomClasse, AMonde);
-}
 
 bool TFicheAffichageInfosProfIdent::Modifiable()
 {

@@ -11,19 +11,18 @@
 // panel is disabled: no double click opens the dialog and the switches do not answer.
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class QLabel;
 class QWidget;
 
 namespace orv {
 
-class TRegistreClassesCadres;
 class TSXFlatBoutonImage;
 class TSXSkinCheckBox;
 class TSXSkinPanelAdresseVisualisation;
@@ -32,17 +31,14 @@ class TSXSkinPanelTelephonesVisualisation;
 class TSXSkinPanelTitre;
 struct IMondeIdentiteProfesseur;
 
-class TFicheAffichageInfosProfIdent : public TCadreLargeurParClasse
+class TFicheAffichageInfosProfIdent : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageInfosProfIdent, IMondeIdentiteProfesseur>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageInfosProfIdent";
-    using TFournisseurMonde = std::function<IMondeIdentiteProfesseur*()>;
 
     // AMonde outlives the frame.
     TFicheAffichageInfosProfIdent(QWidget* AProprietaire, IMondeIdentiteProfesseur& AMonde);
     ~TFicheAffichageInfosProfIdent() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- what the controls' events run (public so that tests reach them)
     void ImgBtnAccepteSMSClick();

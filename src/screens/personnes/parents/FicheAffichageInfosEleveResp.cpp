@@ -4,7 +4,6 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinScrollBox.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "screens/personnes/identite/CreationControles.h"
@@ -127,11 +126,6 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* AProprieta
 }
 
 TFicheAffichageInfosEleveResp::~TFicheAffichageInfosEleveResp() = default;
-
-void TFicheAffichageInfosEleveResp::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageInfosEleveResp>(ARegistre, NomClasse, AMonde);
-}
 
 bool TFicheAffichageInfosEleveResp::Modification() const
 {

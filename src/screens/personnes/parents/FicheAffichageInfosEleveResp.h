@@ -14,11 +14,11 @@
 // In consultation (session access Consultation) the frame is disabled and no title button shows.
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "platform/rtl/Possede.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,15 +31,13 @@ class THandleMultiSelection;
 class TSXbsSkinScrollBox;
 class TSXFlatBoutonImage;
 class TSXSkinCheckBox;
-class TRegistreClassesCadres;
 class TSXSkinVisualisationResponsable;
 struct IMondeParents;
 
-class TFicheAffichageInfosEleveResp : public TCadreLargeurParClasse
+class TFicheAffichageInfosEleveResp : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageInfosEleveResp, IMondeParents>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageInfosEleveResp";
-    using TFournisseurMonde = std::function<IMondeParents*()>;
 
     // AMonde outlives the frame.
     TFicheAffichageInfosEleveResp(QWidget* AProprietaire, IMondeParents& AMonde);
@@ -47,7 +45,6 @@ public:
 
     // Registers the frame class NomClasse: made over the world AMonde answers (the registry's
     // placeholder while it answers none, between bases).
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The refresh the record screen calls.
     void ActualiserAffichageInfosEleveResp(bool AActualiserListeSecondaire);

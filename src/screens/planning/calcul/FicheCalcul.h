@@ -19,7 +19,7 @@
 
 #include "platform/rtl/Possede.h"
 #include "screens/planning/calcul/PlacementAuto.h"
-#include "screens/planning/calcul/ProgressionFenetre.h"
+#include "screens/cours/amenagement/ProgressionFenetre.h"
 #include "solver/placement/InterfacesCalculateur.h"
 #include "values/temps/Domaine.h"
 

@@ -15,7 +15,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "screens/planning/calcul/ProgressionFenetre.h"
+#include "screens/cours/amenagement/ProgressionFenetre.h"
 #include "solver/placement/InterfacesCalculateur.h"
 #include "values/temps/Domaine.h"
 

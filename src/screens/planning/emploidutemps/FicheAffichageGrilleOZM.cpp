@@ -1,7 +1,6 @@
 #include "screens/planning/emploidutemps/FicheAffichageGrilleOZM.h"
 
 #include "screens/planning/emploidutemps/FrameEnsembleGrilleSelecteur.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/planning/emploidutemps/FrameGrilleOZM.h"
 #include "screens/planning/cadres/MenusEnsembleGrille.h"
 #include "screens/planning/emploidutemps/MondeEmploiDuTemps.h"
@@ -16,7 +15,6 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
-
 
 #include <utility>
 
@@ -80,11 +78,6 @@ TFicheAffichageGrilleOZM::~TFicheAffichageGrilleOZM()
     // The grids go while the world they were handed lives.
     Possede<TFrameEnsembleGrilleSelecteur>(std::exchange(FEnsembleFrameGrille, nullptr)).reset();
     FMenus.reset();
-}
-
-void TFicheAffichageGrilleOZM::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageGrilleOZM>(ARegistre, NomClasse, AMonde);
 }
 
 std::vector<TypeRessourceEx> TFicheAffichageGrilleOZM::GetRessources() const

@@ -14,6 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/enums/GenreElementGrille.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
@@ -29,13 +30,11 @@ class IMondeEmploiDuTemps;
 class TFrameEnsembleGrilleSelecteur;
 class TFrameGrille;
 class TMenusEnsembleGrille;
-class TRegistreClassesCadres;
 
-class TFicheAffichageGrilleOZM : public TCadreLargeurParClasse
+class TFicheAffichageGrilleOZM : public TCadreLargeurParClasse, public TEcranSurMonde<TFicheAffichageGrilleOZM, IMondeEmploiDuTemps>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageGrilleOZM";
-    using TFournisseurMonde = std::function<IMondeEmploiDuTemps*()>;
 
     // AMonde outlives the display.
     TFicheAffichageGrilleOZM(QWidget* AProprietaire, IMondeEmploiDuTemps& AMonde);
@@ -43,7 +42,6 @@ public:
 
     // The factory under the class name: the world of the open base, the registry's placeholder
     // without one.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The resource of each grid (the empty resource for a grid without exactly one).
     std::vector<TypeRessourceEx> GetRessources() const;

@@ -1,7 +1,6 @@
 #include "screens/planning/hebdo/FicheAffichageGrillePlanningHebdomadaire.h"
 
 #include "screens/planning/hebdo/FrameGrillePlanningHebdomadaire.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/planning/hebdo/InfoCommuneGrilleCoursHebdo.h"
 #include "screens/planning/hebdo/MondePlanningHebdo.h"
 
@@ -12,7 +11,6 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ParametresUtilisateur.h"
-
 
 #include <memory>
 
@@ -66,11 +64,6 @@ TFicheAffichageGrillePlanningHebdomadaire::~TFicheAffichageGrillePlanningHebdoma
     FMonde.RestaurerFicheCours();
     FMonde.ViderParametresTraitement();
     FMonde.LierMenus(nullptr);
-}
-
-void TFicheAffichageGrillePlanningHebdomadaire::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageGrillePlanningHebdomadaire>(ARegistre, NomClasse, AMonde);
 }
 
 TFrameGrillePlanningHebdomadaire* TFicheAffichageGrillePlanningHebdomadaire::Frame() const

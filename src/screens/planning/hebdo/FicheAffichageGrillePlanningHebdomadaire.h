@@ -9,11 +9,11 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/planning/cadres/FicheAffichageEnsembleGrille.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class QWidget;
 
@@ -22,7 +22,6 @@ namespace orv {
 class IMondePlanningHebdo;
 class TFrameEnsembleGrille;
 class TFrameGrillePlanningHebdomadaire;
-class TRegistreClassesCadres;
 
 // The widths the display asks for, by screen-size class (640×480 to the largest).
 struct TReglagesPlanningHebdo
@@ -30,19 +29,17 @@ struct TReglagesPlanningHebdo
     TLargeursNecessaires LargeursNecessaires{400, 540, 700, 850, 950, 1050, 1300};
 };
 
-class TFicheAffichageGrillePlanningHebdomadaire : public TFicheAffichageEnsembleGrille
+class TFicheAffichageGrillePlanningHebdomadaire : public TFicheAffichageEnsembleGrille,
+                                                  public TEcranSurMonde<TFicheAffichageGrillePlanningHebdomadaire, IMondePlanningHebdo>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageGrillePlanningHebdomadaire";
     // The world at the time a display opens the form; null leaves the registry's placeholder.
-    using TFournisseurMonde = std::function<IMondePlanningHebdo*()>;
 
     // AMonde outlives the form.
     TFicheAffichageGrillePlanningHebdomadaire(QWidget* AProprietaire, IMondePlanningHebdo& AMonde,
                                               const TReglagesPlanningHebdo& AReglages = {});
     ~TFicheAffichageGrillePlanningHebdomadaire() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     TFrameGrillePlanningHebdomadaire* Frame() const;
     // The refresh of the display (its argument, the secondary list's, does not matter here).

@@ -1,7 +1,6 @@
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
 
 #include "screens/planning/libres/GrilleSallesLibres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/planning/libres/ListeSallesLibres.h"
 #include "screens/planning/libres/MondeRechercheSallesLibres.h"
 #include "screens/planning/libres/ResultatSallesLibres.h"
@@ -469,11 +468,6 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* AProprietaire, IMo
 TFicRechercheSallesLibres::~TFicRechercheSallesLibres()
 {
     D->Monde.DefinirLibresAuMoinsUneSemaine(D->LibresAuMoinsUneSemaine->isChecked());
-}
-
-void TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicRechercheSallesLibres>(ARegistre, NomClasse, AMonde);
 }
 
 TypeRechercheSalle TFicRechercheSallesLibres::Mode() const

@@ -11,26 +11,24 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cadres/CadreLargeurParClasse.h"
 #include "screens/planning/libres/ReglagesEcranSallesLibres.h"
 
-#include <functional>
 #include <memory>
 
 namespace orv {
 
-class TRegistreClassesCadres;
 class TResultatSallesLibres;
 struct IMondeRechercheSallesLibres;
 enum class TypeRechercheSalle : uint8_t;
 
-class TFicRechercheSallesLibres : public TCadreLargeurParClasse
+class TFicRechercheSallesLibres : public TCadreLargeurParClasse, public TEcranSurMonde<TFicRechercheSallesLibres, IMondeRechercheSallesLibres>
 {
 public:
     static constexpr const char* NomClasse = "TFicRechercheSallesLibres";
     // The world of the screen at the time a display opens it; null leaves the display empty.
-    using TFournisseurMonde = std::function<IMondeRechercheSallesLibres*()>;
 
     // AMonde outlives the frame.
     TFicRechercheSallesLibres(QWidget* AProprietaire, IMondeRechercheSallesLibres& AMonde,
@@ -38,7 +36,6 @@ public:
     ~TFicRechercheSallesLibres() override;
 
     // Registers the class under its name, its world given by AMonde.
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     TypeRechercheSalle Mode() const;
     TResultatSallesLibres& Resultat();

@@ -7,10 +7,8 @@
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 
 #include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
-
 
 namespace orv {
 
@@ -37,11 +35,6 @@ TFicheAffichageGrillePlanningGeneral::~TFicheAffichageGrillePlanningGeneral()
     FMonde.Parametres().SetAfficherPlanningEnJourEnSemaine(VueAStocker(*FFrameGrille));
     FMonde.LierMenus(nullptr);
     FMonde.MasquerFicheCours();
-}
-
-void TFicheAffichageGrillePlanningGeneral::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageGrillePlanningGeneral>(ARegistre, NomClasse, AMonde);
 }
 
 TypeFrameRadioBouton TFicheAffichageGrillePlanningGeneral::GetBoutonCheck() const

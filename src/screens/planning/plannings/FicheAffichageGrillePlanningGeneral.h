@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/planning/plannings/FicheAffichageGrillePlanningRessource.h"
 
 #include "values/conteneurs/Ensemble.h"
@@ -17,17 +18,15 @@ namespace orv {
 
 class TFrameGrillePlanningGeneral;
 
-class TFicheAffichageGrillePlanningGeneral : public TFicheAffichageEnsembleGrille
+class TFicheAffichageGrillePlanningGeneral : public TFicheAffichageEnsembleGrille,
+                                             public TEcranSurMonde<TFicheAffichageGrillePlanningGeneral, IMondePlannings>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageGrillePlanningGeneral";
-    using TFournisseurMonde = std::function<IMondePlannings*()>;
 
     // AMonde outlives the form.
     TFicheAffichageGrillePlanningGeneral(QWidget* AProprietaire, IMondePlannings& AMonde);
     ~TFicheAffichageGrillePlanningGeneral() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     TFrameGrillePlanningGeneral* Frame() const { return FFrameGrille; }
     TypeFrameRadioBouton GetBoutonCheck() const;

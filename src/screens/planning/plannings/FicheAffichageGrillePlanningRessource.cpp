@@ -8,11 +8,9 @@
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 
 #include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
 #include "platform/rtl/Possede.h"
 #include "users/parametres/ParametresUtilisateur.h"
-
 
 #include <algorithm>
 
@@ -67,11 +65,6 @@ TFicheAffichageGrillePlanningRessource::~TFicheAffichageGrillePlanningRessource(
     (void)FMonde.RetablirCoursFiche();
     FMonde.LierMenus(nullptr);
     FMonde.MasquerFicheCours();
-}
-
-void TFicheAffichageGrillePlanningRessource::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageGrillePlanningRessource>(ARegistre, NomClasse, AMonde);
 }
 
 TypeFrameRadioBouton TFicheAffichageGrillePlanningRessource::GetBoutonCheck() const

@@ -10,12 +10,12 @@
 //
 // Threads: the user-interface thread only.
 
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/planning/cadres/FicheAffichageEnsembleGrille.h"
 #include "platform/rtl/Possede.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,7 +27,6 @@ class IMondePlannings;
 class TFrameEnsembleGrille;
 class TFrameGrillePlanningRessource;
 class TInfoCommuneGrilleCours;
-class TRegistreClassesCadres;
 enum class TypeFrameRadioBouton : uint8_t;
 struct TypeRessourceEx;
 
@@ -45,19 +44,17 @@ Possede<TInfoCommuneGrilleCours> CreerInfoCommunePlanning(IMondePlannings& AMond
 void AppliquerVueStockee(TFrameGrillePlanningRessource& AFrame, int32_t AVue);
 int32_t VueAStocker(const TFrameGrillePlanningRessource& AFrame);
 
-class TFicheAffichageGrillePlanningRessource : public TFicheAffichageEnsembleGrille
+class TFicheAffichageGrillePlanningRessource : public TFicheAffichageEnsembleGrille,
+                                               public TEcranSurMonde<TFicheAffichageGrillePlanningRessource, IMondePlannings>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageGrillePlanningRessource";
     // The world at the time a display opens the form; null leaves the registry's placeholder.
-    using TFournisseurMonde = std::function<IMondePlannings*()>;
 
     // AMonde outlives the form.
     TFicheAffichageGrillePlanningRessource(QWidget* AProprietaire, IMondePlannings& AMonde,
                                            const TReglagesAffichagePlannings& AReglages = {});
     ~TFicheAffichageGrillePlanningRessource() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     TFrameGrillePlanningRessource* Frame() const { return FFrameGrille; }
     TypeFrameRadioBouton GetBoutonCheck() const;

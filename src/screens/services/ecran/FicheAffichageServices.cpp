@@ -1,7 +1,6 @@
 #include "screens/services/ecran/FicheAffichageServices.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/dialogues/SXSkinBoiteDeDialogue.h"
 #include "controls/listes/CurseursPartages.h"
 #include "controls/listes/OzMStringList.h"
@@ -43,7 +42,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -77,7 +75,6 @@ std::vector<TFamilleColonnesServices> FamillesDesRubriques(const TBaseXiOV& ABas
     }
     return familles;
 }
-
 
 using C = TypeColonneCleService;
 using G = TypeGenreService;
@@ -401,7 +398,7 @@ TContexteTextesServices TMondeServices::ContexteTextes()
 }
 
 TFicheAffichageServices::TFicheAffichageServices(QWidget* AProprietaire, TMondeServices& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FContexteTextes(AMonde.ContexteTextes()),
+    : TImplFrameAffichageFixe(AProprietaire), FMonde(AMonde), FContexteTextes(AMonde.ContexteTextes()),
       FTextes(FairePossede<TTextesServices>(AMonde.Modele, FContexteTextes))
 {
     setObjectName(QString::fromLatin1(NomClasse));
@@ -490,11 +487,6 @@ TFicheAffichageServices::~TFicheAffichageServices()
     FBoiteMatiere.reset();
 }
 
-void TFicheAffichageServices::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
-{
-    EnregistrerEcranMonde<TFicheAffichageServices>(ARegistre, NomClasse, AMonde);
-}
-
 TypeGenreService TFicheAffichageServices::GenreDeOnglet(const QString& AOnglet)
 {
     if (AOnglet == u"PROFESSEURS")
@@ -527,23 +519,6 @@ TypeEnumereListe TFicheAffichageServices::ListeEnCoursDeService(TypeGenreService
 TypeGenreService TFicheAffichageServices::Genre() const
 {
     return FMonde.Modele.GenreServiceCourant;
-}
-
-void TFicheAffichageServices::GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool& AAffichageFixe)
-{
-    AAffichageFixe = true;
-}
-
-void TFicheAffichageServices::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
-{
-    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
-    Disposer();
-}
-
-void TFicheAffichageServices::resizeEvent(QResizeEvent* AEvent)
-{
-    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
-    Disposer();
 }
 
 void TFicheAffichageServices::Disposer()

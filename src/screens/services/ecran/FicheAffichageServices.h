@@ -26,7 +26,8 @@
 // of `screens/cours/detailcfa` in a box that lives until the release. A course's relations are read
 // once for all its rows. One walk over 8,800 rows 0.2 ms.
 
-#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
+#include "display/cadres/ImplFrameAffichageFixe.h"
 #include "platform/rtl/Possede.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/calcul/TextesServices.h"
@@ -47,7 +48,6 @@ namespace orv {
 class TOrdreColonnesServices;
 class TParametresTemps;
 class TParametresUtilisateur;
-class TRegistreClassesCadres;
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
 class TBoiteMatierePerso;
@@ -107,16 +107,13 @@ struct TMondeServices
     TContexteTextesServices ContexteTextes();
 };
 
-class TFicheAffichageServices : public TImplFrameAffichageClientGraphique
+class TFicheAffichageServices : public TImplFrameAffichageFixe, public TEcranSurMonde<TFicheAffichageServices, TMondeServices>
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageServices";
-    using TFournisseurMonde = std::function<TMondeServices*()>;
 
     TFicheAffichageServices(QWidget* AProprietaire, TMondeServices& AMonde);
     ~TFicheAffichageServices() override;
-
-    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The genre of a tab's key; subjects for any other key.
     static TypeGenreService GenreDeOnglet(const QString& AOnglet);
@@ -179,12 +176,9 @@ public:
     int NombreActualisations() const { return FNombreActualisations; }
 
 protected:
-    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
-    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
     void Entrer() override;
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
 
 private:
     void ConstruireColonnes();
@@ -194,7 +188,7 @@ private:
     void ReselectionnerLignesDeLaFiche(const std::set<uint32_t>& ACours);
     uint32_t CoursDeFiche(uint32_t ACours) const;
     void SignalerEtat();
-    void Disposer();
+    void Disposer() override;
     // The first columns that share the panel's free width.
     int32_t NombreColonnesElargies() const;
     TypeGenreService Genre() const;

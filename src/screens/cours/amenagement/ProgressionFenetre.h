@@ -4,7 +4,7 @@
 // their order, then for IInterruptible and IInterface; it counts the references and frees nothing
 // on the last release, since the window goes with its creator.
 //
-//   class TFicheSolutioneur : public TProgressionFenetre<IProgressionSolutionneur> { ... };
+//   class TFichePlacerEtAmenager final : public TProgressionFenetre<IProgressionOptimiseur> { ... };
 //
 // Threads: the user-interface thread only.
 
