@@ -16,6 +16,7 @@
 
 #include "presentation/colonnes/ColonnesParents.h"
 #include "presentation/colonnes/EnumereListe.h"
+#include "screens/listes/fiche/DispositionListeRessource.h"
 #include "screens/listes/fiche/FicheListeRessource.h"
 #include "screens/listes/parents/MondeListeParents.h"
 #include "users/parametres/ColonnesListesRessources.h"
@@ -42,13 +43,8 @@ template <> struct TColonnesListe<TypeColonneParents>
     static constexpr TypeColonneParents Nom = TypeColonneParents::ColParentsNom;
 };
 
-// Pixels of the screen's layout.
-struct TDispositionListeParents
-{
-    int32_t HauteurTitre = 22;
-    int32_t EcartTitre = 6;
-    int32_t HauteurLigne = 19;
-};
+// Pixels of the screen's layout: a resource list's.
+using TDispositionListeParents = TDispositionListeRessource;
 
 // The parents list asks no right: what it offers follows the session's access only.
 enum class TypeDroitListeParents : uint8_t { Aucun };

@@ -17,6 +17,7 @@
 // Threads: the user-interface thread only.
 
 #include "presentation/colonnes/EnumereListe.h"
+#include "screens/listes/fiche/DispositionListeRessource.h"
 #include "screens/listes/fiche/FicheListeRessource.h"
 #include "screens/listes/matieres/ColonnesMatieres.h"
 #include "screens/listes/matieres/ecran/MondeListeMatieres.h"
@@ -39,13 +40,8 @@ struct TContexteAffichageListeMatiere;
 struct TParametresColonneListeMatiere;
 struct TypeAffichageListeMatiere;
 
-// Pixels of the screen's layout.
-struct TDispositionListeMatiere
-{
-    int32_t HauteurTitre = 22;
-    int32_t EcartTitre = 6;
-    int32_t HauteurLigne = 19;
-};
+// Pixels of the screen's layout: a resource list's.
+using TDispositionListeMatiere = TDispositionListeRessource;
 
 class TFichelisteMatiere;
 
