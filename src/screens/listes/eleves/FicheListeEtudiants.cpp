@@ -181,19 +181,9 @@ void TGenreListeEleve::MettreAJourLignes(TTable& ATable, const std::vector<uint3
     ATable.MettreAJourLignes(AEleves, true);
 }
 
-std::vector<uint32_t> TGenreListeEleve::Selectionnes(const TTable& ATable)
-{
-    return ATable.GetEtudiantsSelectionnes();
-}
-
 void TGenreListeEleve::SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AEleves)
 {
     ATable.SetSelectionSelonEtudiants(AEleves);
-}
-
-uint32_t TGenreListeEleve::PremierSelectionne(TTable& ATable)
-{
-    return ATable.NumeroPremierEtudiantSelectionne();
 }
 
 bool TGenreListeEleve::NumeroValide(TMonde& AMonde, uint32_t AEleve)

@@ -97,9 +97,6 @@ struct TGenreListeParent
     {
         SelectionnerNumeros(ATable, ASelection);
     }
-    static std::vector<uint32_t> Selectionnes(const TTable& ATable);
-    static void SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AParents);
-    static uint32_t PremierSelectionne(TTable& ATable);
     static bool NumeroValide(TMonde& AMonde, uint32_t AParent);
     static bool Existe(TMonde& AMonde, const TLigne& ALigne);
     // The table's text of the cell, unmeasured: the screen drops it where it fits its cell.

@@ -89,9 +89,6 @@ struct TGenreListeMatiere
     static std::vector<TCol> ColonnesVisibles(TMonde& AMonde);
     static void AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, TTable* ATable, bool AUniquementLeTri,
                                   const TDisposition& ADisposition);
-    static std::vector<uint32_t> Selectionnes(const TTable& ATable);
-    static void SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AMatieres);
-    static uint32_t PremierSelectionne(TTable& ATable);
     static bool NumeroValide(TMonde& AMonde, uint32_t AMatiere);
     // The subject table's cursor follows the first selected subject.
     static void SelectionPubliee(TMonde& AMonde);
