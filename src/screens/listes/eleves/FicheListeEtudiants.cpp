@@ -141,18 +141,11 @@ QString TGenreListeEleve::TexteExtraction(const TTable&, TMonde& AMonde)
     return QStringLiteral("%1 / %2").arg(extraits).arg(tous);
 }
 
+// The other resource lists' rule with the two displays swapped.
 void TGenreListeEleve::OptionsDAcces(bool AGrilleOzm, bool AConsultation, bool ADroitSuppression, uint32_t& AOptions,
                                      bool& AFantome)
 {
-    if (!AGrilleOzm) {
-        if (AConsultation)
-            AOptions &= ~AvecCreation;
-    } else if (AConsultation) {
-        AOptions &= ~(AvecCreation | AvecSuppression);
-        AFantome = false;
-    } else if (!ADroitSuppression) {
-        AOptions &= ~AvecSuppression;
-    }
+    TGenreListeRessource::OptionsDAcces(!AGrilleOzm, AConsultation, ADroitSuppression, AOptions, AFantome);
 }
 
 bool TGenreListeEleve::Existe(TMonde& AMonde, const TLigne& ALigne)
