@@ -158,7 +158,7 @@ TEST(ElevesDePromotionsBaseOuverte, LaListeDeSelectionMontreLEtudiantEtLEmploiDu
 
         selection->Liste()->DeselectionnerLignes();
         selection->Liste()->AjouterSelection(rang);
-        selection->ListeElevesSelectionSurSelection();
+        selection->ListeSurSelection();
         QApplication::processEvents();
         EXPECT_EQ(SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)].NoElementSelectionne, eleve.Eleve);
         auto* emploi = dynamic_cast<TFicheAffichageGrilleOZM*>(composition->AffichageCourant());
@@ -204,7 +204,7 @@ TEST(ElevesDePromotionsBaseOuverte, LesEtudiantsDeLaPromotionEtLeRetraitSansDate
 
         fiche->GetListeEleve()->DeselectionnerLignes();
         fiche->GetListeEleve()->AjouterSelection(rang);
-        fiche->ListeEleveSurSelection();
+        fiche->ListeSurSelection();
         programme.Messages.clear();
         // Over the year the confirmation proposes "never been in it"; every box answers yes.
         fiche->ListeEleveSurSuppression();

@@ -7,6 +7,10 @@
 //
 //   PrendreSelectionSansEntetes<TypeAffichageListeCours>(*FListeCours, *FTableAffichage);
 //
+// LigneHorsEntete<TLigne>(table, rang) tells whether a rank holds a row that may be selected or
+// deleted (a row, not a heading); SelectionnerRangs(liste, n) selects the list's ranks 1 to n,
+// headings too (the list's own selection handler then takes them out).
+//
 // TListe answers NombreLignesSelectionnees, LigneSelectionnee (from 1) and EnleverSelection (the
 // skinned list); TTable answers GetElementDeRang and SetSelection (TAffichageLignes).
 // Threads: the user-interface thread only.
@@ -34,6 +38,24 @@ void PrendreSelectionSansEntetes(TListe& AListe, TTable& ATable)
     for (const uint32_t l : entetes)
         AListe.EnleverSelection(l);
     ATable.SetSelection(lignes);
+}
+
+// ATable may be null (no rows yet): false. ARang counts from 1.
+template <class TLigne, class TTable>
+bool LigneHorsEntete(TTable* ATable, int32_t ARang)
+{
+    TLigne L;
+    return ATable && ARang >= 1 && ATable->GetElementDeRang(uint32_t(ARang), false, L)
+           && L.FNiveauCumul != NiveauEnteteRubrique;
+}
+
+// The list's selection becomes its ranks 1 to ANombre, in order.
+template <class TListe>
+void SelectionnerRangs(TListe& AListe, int32_t ANombre)
+{
+    AListe.DeselectionnerLignes();
+    for (int32_t l = 1; l <= ANombre; ++l)
+        AListe.AjouterSelection(uint32_t(l));
 }
 
 } // namespace orv

@@ -215,19 +215,6 @@ const TTableDescripteursClasse& TInfoColonneOVListeClasse::Descripteurs()
     return table;
 }
 
-void TInfoColonneOVListeClasse::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
-{
-    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
-    switch (FGenre) {
-    case CC::ColClasseFamille: titre = TypeTitreColonne::Famille; break;
-    case CC::ColClasseOccAnnuel: titre = TypeTitreColonne::OccupationAnnuelle; break;
-    case CC::ColClasseOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
-    case CC::ColClassePresents: titre = TypeTitreColonne::Presence; break;
-    case CC::ColClasseVisible: titre = TypeTitreColonne::Oeil; break;
-    default: break;
-    }
-    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
-}
 
 void TInfoColonneOVListeClasse::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,
                                                         TListOzMDrawState AState)

@@ -90,10 +90,18 @@ class TInfoColonneOVListeClasse
 public:
     explicit TInfoColonneOVListeClasse(const TParametresColonneListeClasse& AParametres);
 
+    // The columns whose title is not the catalogue's text.
+    static constexpr TTitreParticulier TitresParticuliers[] = {
+        {TypeColonneClasse::ColClasseFamille, TypeTitreColonne::Famille},
+        {TypeColonneClasse::ColClasseOccAnnuel, TypeTitreColonne::OccupationAnnuelle},
+        {TypeColonneClasse::ColClasseOccPeriode, TypeTitreColonne::OccupationPeriode},
+        {TypeColonneClasse::ColClassePresents, TypeTitreColonne::Presence},
+        {TypeColonneClasse::ColClasseVisible, TypeTitreColonne::Oeil},
+    };
+
     // A family header as a band across the row, a part's row by its part, the others as their
     // descriptor says.
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
-    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;

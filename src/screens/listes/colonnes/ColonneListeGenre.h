@@ -6,8 +6,10 @@
 // TColonneListeRubriques) — and does what they all do the same way: paints a row's cell (in a kind listed
 // under families, a family header as one bold band across the row; else as its descriptor says), answers a print of the list
 // with its descriptor's format and texts (for the rows the list shows, and for any row of the kind a print gathers), brings the rows of edited relations up to date with
-// the list's row count, and makes the resource typed on the creation row. A kind's column derives
-// from it, gives its descriptor table and paints and edits the rest itself.
+// the list's row count, paints the title cell as the kind's particular titles say (the catalogue's
+// text for the other columns), and makes the resource typed on the creation row. A kind's column
+// derives from it, gives its descriptor table and its particular titles
+// (static constexpr TTitreParticulier TitresParticuliers[]), and paints and edits the rest itself.
 //
 //   class TInfoColonneOVListeSalle
 //       : public TColonneListeGenre<TypeAffichageListeSalle, TAffichageListeSalle, IMondeListeSalle,
@@ -52,6 +54,13 @@ public:
     using typename TGenre::TTableDescripteursGenre;
     using typename TGenre::TDescripteurGenre;
 
+    // A column whose title is not the catalogue's text, and the title it shows.
+    struct TTitreParticulier
+    {
+        TCol Colonne;
+        TypeTitreColonne Titre;
+    };
+
 protected:
     // What the column reads of its bases (through a dependent base: named here).
     using TGenre::Colonne;
@@ -63,6 +72,7 @@ protected:
     using TColonneListeRubriques::Commun;
     using TColonneListeRubriques::CompterLignes;
     using TColonneListeRubriques::DessinerBandeauRubrique;
+    using TColonneListeRubriques::DessinerTitreSelon;
 
 public:
     // A row's cell: a family header as the band every column paints, else as the descriptor says;
@@ -85,6 +95,15 @@ public:
                 else if (FSansDescripteur == TCelluleSansLigne::Vide)
                     canevas.RemplirRectangle(cellule.Rect);
             });
+    }
+
+    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override
+    {
+        TypeTitreColonne titre = TypeTitreColonne::Catalogue;
+        for (const TTitreParticulier& t : TColonne::TitresParticuliers)
+            if (t.Colonne == FGenre)
+                titre = t.Titre;
+        DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
     }
 
     // The table's rows of those relations brought up to date, the list's row count following.

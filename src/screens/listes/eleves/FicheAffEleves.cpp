@@ -1,7 +1,5 @@
 #include "screens/listes/eleves/FicheAffEleves.h"
 
-#include "controls/boutons/PanelBoutonImage.h"
-#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
@@ -11,10 +9,8 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
-#include "controls/socle/CacheImages.h"
 #include "data/lignes/SelectionSansEntetes.h"
 #include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/BoutonCumul.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -40,17 +36,8 @@ namespace orv {
 
 using CE = TypeColonneEleve;
 
-namespace {
-
-TypeInfosListe& EntreeElevesAffEleves()
-{
-    return SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
-}
-
-} // namespace
-
 TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotions& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TFicheElevesLectureSeule(AProprietaire, AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelTitreEleve = FairePossede<TSXSkinPanelTitre>(this).release(); // owned by the frame
@@ -78,12 +65,6 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     FLabelOrdonnesPar = new QLabel(Txt_(u"SupConstOrdonnesPar"), FPanelTitreEleve);
     FLabelOrdonnesPar->setObjectName(QStringLiteral("LabelOrdonnesPar"));
     FLabelOrdonnesPar->hide();
-    FCBOrdonnerRubriques = new QComboBox(FPanelTitreEleve);
-    FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
-    FCBOrdonnerRubriques->setMaxVisibleItems(8);
-    FCBOrdonnerRubriques->hide();
-    QObject::connect(FCBOrdonnerRubriques, &QComboBox::currentIndexChanged, this,
-                     [this](int AIndex) { CBOrdonnerRubriquesChange(AIndex); });
 
     FLabelMessageAucuneSelection = new QLabel(this);
     FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
@@ -92,86 +73,38 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     FLabelMessageAucuneSelection->setFont(gras);
     FLabelMessageAucuneSelection->hide();
 
-    FListeEleve = FairePossede<TSXSkinListe>(this).release(); // owned by the frame
-    FListeEleve->setObjectName(QStringLiteral("ListeEleve"));
-    TOzMStringList* grille = FListeEleve->Liste();
-    grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression);
-    grille->SetFixedCols(0);
-    grille->ShowOzMHint = true;
+    CreerListe(FPanelTitreEleve, this, QStringLiteral("ListeEleve"), AvecMultiSelec | AvecCreation | AvecSuppression,
+               Disposition.HauteurLigne);
+    FCBOrdonnerRubriques->hide();
+    TOzMStringList* grille = FListe->Liste();
     grille->LibelleCreationCourt = Txt_(u"SupAffRessourceAjouter");
     grille->LibelleCreationLong = Txt_(u"EcrAffElevesAjouter");
-    PoserTrisEtCleEleves(*FListeEleve, Disposition.HauteurLigne);
-
-    FPanelBtnFamille = CreerPanelBoutonImage(FListeEleve, QStringLiteral("PanelBtnFamille"),
-                                             DonnerImageDepuisCache(QStringLiteral("choixFamille")),
-                                             [this] { BtnFamilleClick(); });
-
-    FListeEleve->SurSelection = [this](TSXSkinListe*) { ListeEleveSurSelection(); };
-    FListeEleve->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) { return ListeEleveSurRequeteCreation(); };
-    FListeEleve->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) {
-        return ListeEleveSurRequeteSelection(C.Y);
-    };
-    FListeEleve->SurRequeteSuppression = [this](TSXSkinListe*, const TListCoord& C) {
+    FListe->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) { return ListeEleveSurRequeteCreation(); };
+    FListe->SurRequeteSuppression = [this](TSXSkinListe*, const TListCoord& C) {
         return ListeEleveSurRequeteSuppression(C.Y);
     };
-    FListeEleve->SurTerminerCreation = [this](TOzMStringList*) {
+    FListe->SurTerminerCreation = [this](TOzMStringList*) {
         ListeEleveSurTerminerCreation();
         return true;
     };
-    FListeEleve->SurTerminerEdition = [this](TOzMStringList*) {
-        MettreAJourSelection();
+    FListe->SurTerminerEdition = [this](TOzMStringList*) {
+        MettreAJourSelection(true);
         FMonde.MettreAJourListePrimaire(RelationsACote());
     };
-    FListeEleve->SurTrierColonnes = [this](TSXSkinListe*, uint8_t ATris) { ListeEleveSurTrierColonnes(ATris); };
-    FListeEleve->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
-        ListeElevesSurTailleColonneChangee(ANumero);
-    };
-    FListeEleve->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeElevesColumnMoved(); };
-    FListeEleve->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
-                                    int32_t AY) { ListeEleveMouseUp(ABouton, AX, AY, false); };
-    FListeEleve->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return HintCelluleEleve(*FListeEleve, FTableAffichage.get(), AColonne, ALigne, ANomCol);
-    };
-    FListeEleve->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
-        return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
-    };
-    FListeEleve->OnBoutonCleClick = [this](TSXSkinListe*) { ListeEleveBoutonCleClick(); };
-    FListeEleve->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu*) { PreparerMenuContextuel(); };
-
-    FBtnCumul = AjouterBoutonCumulEleves(*FListeEleve, [this] { BoutonCumulClick(); });
-    FMonde.DefinirListe(FListeEleve);
+    FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t ATris) { ListeEleveSurTrierColonnes(ATris); };
+    FListe->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu*) { PreparerMenuContextuel(); };
+    FMonde.DefinirListe(FListe);
 }
 
 TFicheAffEleves::~TFicheAffEleves()
 {
     FMonde.DefinirListe(nullptr);
-    // The columns reach the table: they go with the list first.
-    Possede<TSXSkinListe> liste(std::exchange(FListeEleve, nullptr));
-    liste.reset();
+    LibererListe();
 }
 
 void TFicheAffEleves::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
     EnregistrerEcranMonde<TFicheAffEleves>(ARegistre, NomClasse, AMonde);
-}
-
-// The frame stays while one of its handlers runs: a dialog processes the pending events, in
-// which the display may drop its last reference to it.
-IPtr<IInterface> TFicheAffEleves::GardeVie()
-{
-    if (CompteurReferences() == 0)
-        return {};
-    return IPtr<IInterface>(static_cast<IInterface*>(static_cast<TImplFrameAffichage*>(this)));
-}
-
-int32_t TFicheAffEleves::RangDeLigne(int32_t ARow) const
-{
-    return ARow - FListeEleve->Liste()->FixedRows() + 1;
-}
-
-TInfoColonneOVListeEtudiant* TFicheAffEleves::ColonneAffichee(int32_t ACol) const
-{
-    return ColonneEleveAffichee(*FListeEleve, ACol);
 }
 
 TypeGenreListe TFicheAffEleves::GenreListeACote() const
@@ -203,11 +136,6 @@ TDateTime TFicheAffEleves::GetDateChoisie() const
     return FDateEditAffectation->Date();
 }
 
-void TFicheAffEleves::EvaluerBoutonCumul()
-{
-    PoserBoutonCumul(*FBtnCumul, !FMonde.FamillesDEleves().empty(), FSurAffichageCumulRubriques, FMonde);
-}
-
 // ---- the composition's operations
 
 void TFicheAffEleves::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
@@ -222,39 +150,31 @@ void TFicheAffEleves::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRe
     setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
     const int32_t titre = Disposition.HauteurTitre;
     FPanelTitreEleve->setGeometry(0, 0, width(), titre);
-    FListeEleve->setGeometry(0, titre + Disposition.EcartListe, width(),
+    FListe->setGeometry(0, titre + Disposition.EcartListe, width(),
                              std::max(0, height() - titre - Disposition.EcartListe));
     FLabelMessageAucuneSelection->setGeometry(0, (height() - titre + 6) / 2, width(), Disposition.HauteurMessage);
     AjusterTailleListe();
 }
 
-// The list takes the composition's font and row height and no more width than its columns.
 void TFicheAffEleves::AjusterTailleListe()
 {
-    const bool visible = !FListeEleve->isHidden();
-    FListeEleve->setVisible(false);
-    QFont police = FListeEleve->font();
+    const bool visible = !FListe->isHidden();
+    FListe->setVisible(false);
+    QFont police = FListe->font();
     police.setPointSize(Disposition.TaillePolice);
-    FListeEleve->setFont(police);
+    FListe->setFont(police);
     const int32_t ascenseur = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (FListeEleve->width() - ascenseur > 0) {
-        FListeEleve->SetDefaultRowHeight(Disposition.HauteurLigne);
-        const int32_t largeur = FListeEleve->LargeurTotale() + ascenseur;
-        FListeEleve->resize(largeur < width() ? largeur : width(), FListeEleve->height());
+    if (FListe->width() - ascenseur > 0) {
+        FListe->SetDefaultRowHeight(Disposition.HauteurLigne);
+        const int32_t largeur = FListe->LargeurTotale() + ascenseur;
+        FListe->resize(largeur < width() ? largeur : width(), FListe->height());
     }
-    FListeEleve->setVisible(visible);
+    FListe->setVisible(visible);
 }
 
 void TFicheAffEleves::Entrer()
 {
-    FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
-    if (!FTableAffichage) {
-        TEnsembleColonnesLignes visibles;
-        for (CE c : ColonnesElevesVisibles(FMonde.Catalogue()))
-            visibles.Inclure(c);
-        FTableAffichage = FairePossede<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
-                                                                FMonde.ColonneTri(2), visibles, true);
-    }
+    PreparerTable(true);
     // The date: today, held within the school year.
     const TDateTime premiere = FMonde.PremiereDate();
     const TDateTime derniere = FMonde.DerniereDate();
@@ -267,9 +187,7 @@ void TFicheAffEleves::Entrer()
         jour = derniere;
     FDateEditAffectation->InitDate(jour);
     RemplirTable();
-    TypeInfosListe& entree = EntreeElevesAffEleves();
-    FTableAffichage->SetSelectionSelonRelationFamille(entree.SelectionParFamille.get(),
-                                                      entree.Selection.CopierVersTableau(), true);
+    ReprendreSelectionEntree();
     EvaluerBoutonCumul();
 }
 
@@ -288,12 +206,12 @@ void TFicheAffEleves::ActualiserCadre(bool)
     const IPtr<IInterface> garde = GardeVie();
     const QScopedValueRollback<bool> actualisation(FSurActualisation, true);
     EvaluerBoutonCumul();
-    FListeEleve->DeselectionnerLignes();
+    FListe->DeselectionnerLignes();
     FPanelBtnFamille->hide();
     const TypeGenreListe genre = GenreListeACote();
     const std::vector<uint32_t> relations = RelationsACote();
     if (relations.empty()) {
-        FListeEleve->hide();
+        FListe->hide();
         FPanelTitreEleve->hide();
         FLabelMessageAucuneSelection->setText(Txt_(genre == TypeGenreListe::GL_Groupe
                                                        ? u"EcrAffPartiesSelectionnezUnGroupe"
@@ -303,7 +221,7 @@ void TFicheAffEleves::ActualiserCadre(bool)
         return;
     }
     FPanelTitreEleve->show();
-    FListeEleve->show();
+    FListe->show();
     FLabelMessageAucuneSelection->hide();
     QString titre;
     FEnMultiSelection = relations.size() > 1;
@@ -327,12 +245,10 @@ void TFicheAffEleves::ActualiserCadre(bool)
     DisposerTitre(titre);
     CreerColonnes();
     RemplirTable();
-    FListeEleve->DeselectionnerLignes();
-    TypeInfosListe& entree = EntreeElevesAffEleves();
-    FTableAffichage->SetSelectionSelonRelationFamille(entree.SelectionParFamille.get(),
-                                                      entree.Selection.CopierVersTableau(), true);
-    FListeEleve->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
-    MettreAJourSelection();
+    FListe->DeselectionnerLignes();
+    ReprendreSelectionEntree();
+    AjusterNombreLignes();
+    MettreAJourSelection(true);
     AjusterTailleListe();
 }
 
@@ -364,19 +280,11 @@ void TFicheAffEleves::DisposerTitre(const QString& ATitre)
     FCBOrdonnerRubriques->setGeometry(x, haut, Disposition.LargeurCombo, h);
 }
 
-void TFicheAffEleves::AjouterColonnes(std::span<const TColonneEleveLectureSeule> AColonnes)
-{
-    for (const TColonneEleveLectureSeule& c : AColonnes)
-        FListeEleve->AjouterColonne(FairePossede<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
-            *FTableAffichage, *FListeEleve, FMonde, FEleveSaisi, c.Colonne, c.Largeur, HintColonneEleve(c), false,
-            FPanelBtnFamille}));
-}
-
 void TFicheAffEleves::CreerColonnes()
 {
     const QScopedValueRollback<bool> pose(FPoseColonnes, true);
-    FListeEleve->setVisible(false);
-    TOzMStringList* grille = FListeEleve->Liste();
+    FListe->setVisible(false);
+    TOzMStringList* grille = FListe->Liste();
     TOzMOptions options = AvecMultiSelec | AvecCreation | AvecSuppression;
     bool suppression = true;
     bool fantome = true;
@@ -397,21 +305,21 @@ void TFicheAffEleves::CreerColonnes()
         options &= ~AvecCreation;
     grille->SetOzMOptions(options);
     const int32_t fixes = (options & AvecCreation) != 0 ? 2 : 1;
-    FListeEleve->SetRowCount(std::max(FListeEleve->RowCount(), fixes + 1));
-    FListeEleve->SetFixedRows(fixes);
-    FListeEleve->SurSuppression = suppression ? TSXSkinListe::TNotification([this](TSXSkinListe*) { ListeEleveSurSuppression(); })
+    FListe->SetRowCount(std::max(FListe->RowCount(), fixes + 1));
+    FListe->SetFixedRows(fixes);
+    FListe->SurSuppression = suppression ? TSXSkinListe::TNotification([this](TSXSkinListe*) { ListeEleveSurSuppression(); })
                                               : TSXSkinListe::TNotification();
     if (fantome)
-        FListeEleve->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) {
+        FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) {
             TypeAffichageListeEtudiant L;
             if (!FTableAffichage || !FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), true, L))
                 return QString();
             return L.Affiche().NomComplet;
         };
     else
-        FListeEleve->SurAccederInfoFantome = nullptr;
+        FListe->SurAccederInfoFantome = nullptr;
 
-    IPtr<IRestaurationVisibilite> masque = FListeEleve->SupprimerColonnes(true);
+    IPtr<IRestaurationVisibilite> masque = FListe->SupprimerColonnes(true);
     static constexpr TColonneEleveLectureSeule Connexion[] = {
         {CE::ColEleveMotDePasse, 150, u"SupConstMot_de_passe3"},
         {CE::ColEleveIdentifiantCAS, 140, u"SupConstHintListeIdentifiantCAS"},
@@ -425,44 +333,20 @@ void TFicheAffEleves::CreerColonnes()
     if (tous && !groupes)
         AjouterColonnes(Dates);
     AjouterColonnes(ColonnesSuiteEleves());
-    FListeEleve->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
-    FListeEleve->setVisible(true);
+    AjusterNombreLignes();
+    FListe->setVisible(true);
     MettreAJourColonnesEcran(false);
     // On the creation row the name comes first.
-    if (const int32_t nom = FListeEleve->NumeroColonneParNom(NomColonneEleve(CE::ColEleveNom)); nom >= 1)
+    if (const int32_t nom = FListe->NumeroColonneParNom(NomColonneEleve(CE::ColEleveNom)); nom >= 1)
         grille->DefinirOrdreCreation(nom, 1);
     grille->DefinirOrdreCreation(0, 2);
 }
 
-void TFicheAffEleves::MettreAJourColonnesEcran(bool AUniquementLeTri)
-{
-    const QScopedValueRollback<bool> pose(FPoseColonnes, true);
-    MettreAJourColonnesElevesLectureSeule(*FListeEleve, FMonde, AUniquementLeTri, FDispositionEleves, FTableAffichage.get());
-    FPanelBtnFamille->hide();
-}
-
-void TFicheAffEleves::RemplirComboFamilles()
-{
-    const QScopedValueRollback<bool> remplissage(FRemplissageCombo, true);
-    RemplirComboFamillesEleves(*FCBOrdonnerRubriques, FTabFamilles, FMonde);
-}
-
 // ---- selection
-
-void TFicheAffEleves::MettreAJourSelection()
-{
-    if (!FTableAffichage)
-        return;
-    FListeEleve->DeselectionnerLignes();
-    for (uint32_t rang : FTableAffichage->GetSelection())
-        FListeEleve->AjouterSelection(rang);
-    MemoriserSelection();
-    FListeEleve->Liste()->update();
-}
 
 void TFicheAffEleves::MemoriserSelection()
 {
-    TypeInfosListe& entree = EntreeElevesAffEleves();
+    TypeInfosListe& entree = EntreeEleves();
     std::vector<uint32_t> eleves = FTableAffichage->GetEtudiantsSelectionnes();
     TEMPLATE_ENSEMBLE<uint32_t> selection;
     selection.AffecterValeurs(eleves);
@@ -472,27 +356,16 @@ void TFicheAffEleves::MemoriserSelection()
     entree.NoElementSelectionne = eleves.empty() ? 0 : FTableAffichage->NumeroPremierEtudiantSelectionne();
 }
 
-void TFicheAffEleves::ListeEleveSurSelection()
-{
-    if (!FTableAffichage)
-        return;
-    PrendreSelectionSansEntetes<TypeAffichageListeEtudiant>(*FListeEleve, *FTableAffichage);
-    MemoriserSelection();
-}
-
 void TFicheAffEleves::SelectionnerToutesLesLignes()
 {
     if (!FTableAffichage)
         return;
-    FListeEleve->DeselectionnerLignes();
-    const int32_t n = int32_t(FTableAffichage->NombreArticlesVisibles());
-    for (int32_t l = 1; l <= n; ++l)
-        FListeEleve->AjouterSelection(uint32_t(l));
+    SelectionnerRangs(*FListe, int32_t(FTableAffichage->NombreArticlesVisibles()));
     std::vector<uint32_t> lignes;
-    for (int32_t i = 1; i <= FListeEleve->NombreLignesSelectionnees(); ++i)
-        lignes.push_back(FListeEleve->LigneSelectionnee(i));
+    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
+        lignes.push_back(FListe->LigneSelectionnee(i));
     FTableAffichage->SetSelection(lignes);
-    FListeEleve->Liste()->update();
+    FListe->Liste()->update();
 }
 
 // ---- requests
@@ -502,15 +375,13 @@ bool TFicheAffEleves::ListeEleveSurRequeteCreation()
     return !FMonde.Consultation() && FMonde.Droit(TypeDroitListeEtudiants::Modification);
 }
 
-bool TFicheAffEleves::ListeEleveSurRequeteSelection(int32_t ARow)
+bool TFicheAffEleves::ListeSurRequeteSelection(int32_t ARow)
 {
-    TypeAffichageListeEtudiant L;
-    const int32_t rang = RangDeLigne(ARow);
-    if (!FTableAffichage || rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
-        || L.FNiveauCumul == NiveauEnteteRubrique)
+    if (!TFicheElevesLectureSeule::ListeSurRequeteSelection(ARow))
         return false;
+    TypeAffichageListeEtudiant L;
     TypeEleve lu;
-    if (!FMonde.Lignes().Eleve(L.Numero, lu)) {
+    if (FTableAffichage->GetElementDeRang(uint32_t(RangDeLigne(ARow)), false, L) && !FMonde.Lignes().Eleve(L.Numero, lu)) {
         const IPtr<IInterface> garde = GardeVie();
         FMonde.Message(Txt_(u"SupConstArticleNExistePlus"), QString());
         ActualiserCadre(true);
@@ -521,10 +392,7 @@ bool TFicheAffEleves::ListeEleveSurRequeteSelection(int32_t ARow)
 
 bool TFicheAffEleves::ListeEleveSurRequeteSuppression(int32_t ARow)
 {
-    TypeAffichageListeEtudiant L;
-    const int32_t rang = RangDeLigne(ARow);
-    return FTableAffichage && rang >= 1 && FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
-           && L.FNiveauCumul != NiveauEnteteRubrique;
+    return LigneHorsEntete<TypeAffichageListeEtudiant>(FTableAffichage.get(), RangDeLigne(ARow));
 }
 
 void TFicheAffEleves::ListeEleveSurTerminerCreation()
@@ -545,7 +413,7 @@ void TFicheAffEleves::ListeEleveSurSuppression()
     TDateTime date = FDateEditAffectation->Date();
     bool aLaDate = FBtnALaDate->Checked();
     const std::vector<uint32_t> eleves = FTableAffichage->GetEtudiantsSelectionnes();
-    if (FListeEleve->NombreLignesSelectionnees() == 0 || eleves.empty() || RelationsACote().empty())
+    if (FListe->NombreLignesSelectionnees() == 0 || eleves.empty() || RelationsACote().empty())
         return;
     if (!FMonde.ConfirmerSortie(date, aLaDate))
         return;
@@ -570,41 +438,11 @@ void TFicheAffEleves::ListeEleveSurSuppression()
 
 void TFicheAffEleves::ListeEleveSurTrierColonnes(uint8_t ATrisChanges)
 {
-    (void)TerminerSaisieDynamique(false);
-    if (!FTableAffichage)
-        return;
-    ReporterTriEleves(*FListeEleve, FMonde, ATrisChanges, FTableAffichage.get());
-    if (!FPoseColonnes)
-        MettreAJourSelection();
+    if (ReporterTri(ATrisChanges) && !FPoseColonnes)
+        MettreAJourSelection(true);
 }
 
-void TFicheAffEleves::ListeElevesSurTailleColonneChangee(int32_t ANumero)
-{
-    if (!FPoseColonnes)
-        ReporterLargeurColonneEleves(*FListeEleve, FMonde, ANumero);
-}
-
-void TFicheAffEleves::ListeElevesColumnMoved()
-{
-    if (!FPoseColonnes)
-        ReporterOrdreColonnesEleves(*FListeEleve, FMonde);
-    FPanelBtnFamille->hide();
-}
-
-// ---- mouse, buttons and menu
-
-void TFicheAffEleves::ListeEleveMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic)
-{
-    if (!FTableAffichage || ABouton != Qt::LeftButton)
-        return;
-    const IPtr<IInterface> garde = GardeVie();
-    if (ChoisirFamilleSurTitreEleves(*FListeEleve, FMonde, AX, AY)) {
-        ActualiserCadre(false);
-        return;
-    }
-    if (!ADoubleClic && PloyerOuDeployerRubriqueEleves(*FListeEleve, *FTableAffichage, AX, AY))
-        MettreAJourSelection();
-}
+// ---- buttons and menu
 
 void TFicheAffEleves::BtnAffectationClick()
 {
@@ -620,43 +458,9 @@ void TFicheAffEleves::DateEditAffectationChange()
     ActualiserCadre(false);
 }
 
-void TFicheAffEleves::BoutonCumulClick()
-{
-    const bool enCours = TerminerSaisieDynamique(false);
-    if (!BasculerCumul(*FBtnCumul, enCours, FTableAffichage && FTableAffichage->AffichageParCumul(),
-                       FSurAffichageCumulRubriques, FMonde))
-        return;
-    ActualiserCadre(true);
-    FListeEleve->Liste()->AfficherLigneSelectionnee();
-}
-
-void TFicheAffEleves::BtnFamilleClick()
-{
-    (void)TerminerSaisieDynamique(false);
-    FMonde.ChoisirFamille(FPanelBtnFamille->mapToGlobal(QPoint(0, FPanelBtnFamille->height())));
-    ActualiserCadre(true);
-}
-
-void TFicheAffEleves::CBOrdonnerRubriquesChange(int32_t AIndex)
-{
-    if (FRemplissageCombo || AIndex < 0 || size_t(AIndex) >= FTabFamilles.size())
-        return;
-    FMonde.DefinirIdentFamillePourCumul(FTabFamilles[size_t(AIndex)]);
-    ActualiserCadre(true);
-}
-
-void TFicheAffEleves::ListeEleveBoutonCleClick()
-{
-    if (TerminerSaisieDynamique(false))
-        return;
-    FMonde.PersonnaliserColonnes(*FListeEleve);
-    MettreAJourColonnesEcran(false);
-    AjusterTailleListe();
-}
-
 void TFicheAffEleves::PreparerMenuContextuel()
 {
-    TSXSkinPopupMenu* menu = FListeEleve->PopupContextuel();
+    TSXSkinPopupMenu* menu = FListe->PopupContextuel();
     menu->clear();
     // Nothing while an in-place input was open, nor beside groups.
     if (TerminerSaisieDynamique(false) || GenreListeACote() == TypeGenreListe::GL_Groupe) {

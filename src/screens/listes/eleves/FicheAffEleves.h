@@ -15,36 +15,23 @@
 // The frame reads GenreListeCourant to know the list beside and never sets it.
 // Threads: the user-interface thread only.
 
-#include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
-#include "domain/eleves/Eleve.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/rtl/Possede.h"
-#include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "screens/impression/listes/IFicheAffEleves.h"
-#include "screens/listes/etudiants/ColonnesEleve.h"
+#include "screens/listes/eleves/FicheElevesLectureSeule.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <span>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QWidget;
 
 namespace orv {
 
-class TAffichageListeEtudiant;
-class TInfoColonneOVListeEtudiant;
-struct TColonneEleveLectureSeule;
 class TRegistreClassesCadres;
 class TSXbsSkinDateEdit;
-class TSXFlatBoutonImage;
-class TSXSkinListe;
 class TSXSkinPanelTitre;
 class TSXSkinRadioButton;
 struct IMondeElevesDePromotions;
@@ -66,11 +53,10 @@ struct TDispositionAffEleves
     int32_t HauteurLigne = 19;
 };
 
-class TFicheAffEleves : public TImplFrameAffichageClientGraphique, public IFicheAffEleves
+class TFicheAffEleves : public TFicheElevesLectureSeule<TImplFrameAffichageClientGraphique>, public IFicheAffEleves
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffEleves";
-    using TFournisseurMonde = std::function<IMondeElevesDePromotions*()>;
 
     TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotions& AMonde);
     ~TFicheAffEleves() override;
@@ -78,7 +64,7 @@ public:
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // ---- what the list printing and the mail merge read of the frame
-    TSXSkinListe* GetListeEleve() const { return FListeEleve; }
+    TSXSkinListe* GetListeEleve() const { return FListe; }
     std::vector<uint32_t> GetEtudiantsSelectionnes() const override;
     bool GetTousLesEtudiants() const override;
     TDateTime GetDateChoisie() const override;
@@ -86,35 +72,24 @@ public:
     // ---- what the controls and the list's events run (public so that tests reach them)
     void BtnAffectationClick();
     void DateEditAffectationChange();
-    void ListeEleveSurSelection();
     bool ListeEleveSurRequeteCreation();
-    bool ListeEleveSurRequeteSelection(int32_t ARow);
+    // A student still in the base: one gone is told and the frame built again.
+    bool ListeSurRequeteSelection(int32_t ARow) override;
     bool ListeEleveSurRequeteSuppression(int32_t ARow);
     void ListeEleveSurSuppression();
     void ListeEleveSurTerminerCreation();
     void ListeEleveSurTrierColonnes(uint8_t ATrisChanges);
-    void ListeElevesSurTailleColonneChangee(int32_t ANumero);
-    void ListeElevesColumnMoved();
-    void ListeEleveMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic);
-    void BoutonCumulClick();
-    void BtnFamilleClick();
-    void CBOrdonnerRubriquesChange(int32_t AIndex);
-    void ListeEleveBoutonCleClick();
     void SelectionnerToutesLesLignes();
     // The context menu's items set up again (as before each opening).
     void PreparerMenuContextuel();
 
-    TAffichageListeEtudiant* TableAffichage() const { return FTableAffichage.get(); }
     TSXSkinRadioButton* BtnTous() const { return FBtnTous; }
     TSXSkinRadioButton* BtnALaDate() const { return FBtnALaDate; }
     TSXbsSkinDateEdit* DateEditAffectation() const { return FDateEditAffectation; }
     QLabel* LabelTitre() const { return FLabelTitre; }
     QLabel* LabelMessageAucuneSelection() const { return FLabelMessageAucuneSelection; }
     TSXSkinPanelTitre* PanelTitre() const { return FPanelTitreEleve; }
-    TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
     bool EnMultiSelection() const { return FEnMultiSelection; }
-    // The list's column at that position (from 0), or null.
-    TInfoColonneOVListeEtudiant* ColonneAffichee(int32_t ACol) const;
 
     TDispositionAffEleves Disposition;
 
@@ -124,26 +99,19 @@ protected:
     void Entrer() override;
     void Sortir() override {}
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
+    void ReconstruireEleves() override { ActualiserCadre(true); }
+    void MemoriserSelection() override;
+    // The list takes the frame's font and row height and no more width than its columns.
+    void AjusterTailleListe() override;
 
 private:
     // The kind of the list beside (GL_Classe, GL_Groupe; GL_Aucune for any other).
     TypeGenreListe GenreListeACote() const;
     std::vector<uint32_t> RelationsACote() const;
     void CreerColonnes();
-    void AjouterColonnes(std::span<const TColonneEleveLectureSeule> AColonnes);
-    void MettreAJourColonnesEcran(bool AUniquementLeTri);
     void RemplirTable();
-    void RemplirComboFamilles();
-    void EvaluerBoutonCumul();
     void DisposerTitre(const QString& ATitre);
-    void AjusterTailleListe();
-    void MettreAJourSelection();
-    void MemoriserSelection();
-    int32_t RangDeLigne(int32_t ARow) const;
-    IPtr<IInterface> GardeVie();
 
-    IMondeElevesDePromotions& FMonde;
-    TSXSkinListe* FListeEleve = nullptr;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     TSXSkinPanelTitre* FPanelTitreEleve = nullptr;
     QLabel* FLabelTitre = nullptr;
@@ -151,18 +119,8 @@ private:
     TSXSkinRadioButton* FBtnALaDate = nullptr;
     TSXbsSkinDateEdit* FDateEditAffectation = nullptr;
     QLabel* FLabelOrdonnesPar = nullptr;
-    QComboBox* FCBOrdonnerRubriques = nullptr;
-    QWidget* FPanelBtnFamille = nullptr;
-    TSXFlatBoutonImage* FBtnCumul = nullptr;
-    std::vector<uint32_t> FTabFamilles;
-    bool FSurAffichageCumulRubriques = false;
     bool FEnMultiSelection = false;
-    bool FRemplissageCombo = false;
-    bool FPoseColonnes = false;
     bool FSurActualisation = false;
-    TypeEleve FEleveSaisi;
-    TDispositionListeEtudiants FDispositionEleves;
-    Possede<TAffichageListeEtudiant> FTableAffichage;
 };
 
 } // namespace orv

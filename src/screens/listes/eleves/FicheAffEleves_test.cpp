@@ -105,7 +105,7 @@ protected:
         liste.DeselectionnerLignes();
         for (const QString& n : ANoms)
             liste.AjouterSelection(uint32_t(Lignes().indexOf(n) + 1));
-        Ecran->ListeEleveSurSelection();
+        Ecran->ListeSurSelection();
     }
     // The radios stand in the title panel, on show while a promotion or group is chosen beside.
     void Cocher(TSXSkinRadioButton* ABouton)

@@ -1,7 +1,5 @@
 #include "screens/listes/eleves/FicheListeElevesSelection.h"
 
-#include "controls/boutons/PanelBoutonImage.h"
-#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/InfosLibelle.h"
@@ -10,10 +8,8 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXbsSkinPageControlPopup.h"
 #include "controls/mobilier/SXbsSkinTabSheet.h"
-#include "controls/socle/CacheImages.h"
 #include "data/lignes/SelectionSansEntetes.h"
 #include "display/arbre/RegistreClassesCadres.h"
-#include "display/cadres/BoutonCumul.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -39,11 +35,6 @@ using CE = TypeColonneEleve;
 
 namespace {
 
-TypeInfosListe& EntreeElevesSelection()
-{
-    return SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
-}
-
 TEMPLATE_ENSEMBLE<uint32_t> EnsembleElevesSelection(const std::vector<uint32_t>& AListe)
 {
     TEMPLATE_ENSEMBLE<uint32_t> r;
@@ -54,7 +45,7 @@ TEMPLATE_ENSEMBLE<uint32_t> EnsembleElevesSelection(const std::vector<uint32_t>&
 } // namespace
 
 TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* AProprietaire, IMondeElevesDePromotions& AMonde)
-    : TImplFrameAffichageListe(AProprietaire), FMonde(AMonde)
+    : TFicheElevesLectureSeule(AProprietaire, AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelListeEleve = new QWidget(this);
@@ -77,58 +68,23 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* AProprietaire, I
     FPanelChoixRubrique->hide();
     FLabelOrdonnesPar = new QLabel(Txt_(u"EcrLstSelectionElevesOrdonnesPar"), FPanelChoixRubrique);
     FLabelOrdonnesPar->setObjectName(QStringLiteral("LabelOrdonnesPar"));
-    FCBOrdonnerRubriques = new QComboBox(FPanelChoixRubrique);
-    FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
-    FCBOrdonnerRubriques->setMaxVisibleItems(8);
-    QObject::connect(FCBOrdonnerRubriques, &QComboBox::currentIndexChanged, this,
-                     [this](int AIndex) { CBOrdonnerRubriquesChange(AIndex); });
 
-    FListe = FairePossede<TSXSkinListe>(FPanelElevesSelection).release(); // owned by its panel
-    FListe->setObjectName(QStringLiteral("ListeElevesSelection"));
-    TOzMStringList* grille = FListe->Liste();
     // Read-only: no creation row, so one fixed title row.
-    grille->SetOzMOptions(AvecMultiSelec);
-    grille->SetFixedCols(0);
-    grille->ShowOzMHint = true;
+    CreerListe(FPanelChoixRubrique, FPanelElevesSelection, QStringLiteral("ListeElevesSelection"), AvecMultiSelec,
+               Disposition.HauteurLigne);
     FListe->SetRowCount(2);
     FListe->SetFixedRows(1);
-    PoserTrisEtCleEleves(*FListe, Disposition.HauteurLigne);
     FListe->LibelleExtraction().Automatique = false;
-
-    FPanelBtnFamille = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnFamille"),
-                                             DonnerImageDepuisCache(QStringLiteral("choixFamille")),
-                                             [this] { BtnFamilleClick(); });
-
-    FBtnCumul = AjouterBoutonCumulEleves(*FListe, [this] { BoutonCumulClick(); });
-
-    FListe->SurSelection = [this](TSXSkinListe*) { ListeElevesSelectionSurSelection(); };
-    FListe->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) {
-        return ListeElevesSelectionSurRequeteSelection(C.Y);
-    };
-    FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t ATris) { ListeElevesSelectionSurTrierColonnes(ATris); };
-    FListe->SurInverserTri = [this](TSXSkinListe*, uint8_t ATris) { ListeElevesSelectionSurInverserTri(ATris); };
-    FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
-        ListeElevesSelectionSurTailleColonneChangee(ANumero);
-    };
-    FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeElevesSelectionColumnMoved(); };
+    FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t ATris) { ListeSurTrierColonnes(ATris); };
+    FListe->SurInverserTri = [this](TSXSkinListe*, uint8_t ATris) { ListeSurInverserTri(ATris); };
     FListe->OnPreTopLeftChanged = [this](TSXSkinListe*, const TListCoord&, const TListCoord&) {
         FPanelBtnFamille->hide();
     };
-    FListe->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
-        ListeElevesSelectionMouseUp(ABouton, AX, AY, false);
-    };
-    FListe->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return HintCelluleEleve(*FListe, FTableAffichage.get(), AColonne, ALigne, ANomCol);
-    };
     FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t) {
-        const std::vector<uint32_t> eleves = EntreeElevesSelection().Selection.CopierVersTableau();
+        const std::vector<uint32_t> eleves = EntreeEleves().Selection.CopierVersTableau();
         return eleves.empty() ? QString() : FMonde.Lignes().NomEtudiant(eleves.front());
     };
-    FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
-        return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
-    };
     FListe->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfosListeElevesSelection(); };
-    FListe->OnBoutonCleClick = [this](TSXSkinListe*) { ListeElevesSelectionBoutonCleClick(); };
     FPages->Loaded();
 }
 
@@ -137,13 +93,11 @@ TFicheListeElevesSelection::~TFicheListeElevesSelection()
     // Freed by its owner while shown: the hold goes without another deletion.
     FGardeAffichage.reset();
     // The GL_Eleve entry must not keep a list that is gone.
-    TypeInfosListe& entree = EntreeElevesSelection();
+    TypeInfosListe& entree = EntreeEleves();
     if (static_cast<IInterface*>(entree.FInfosListe.get())
         == static_cast<IInterface*>(static_cast<IAffichageListeOV*>(this)))
         DefinirAffichageListeDuGenre(entree, nullptr);
-    // The columns reach the table: they go with the list first.
-    Possede<TSXSkinListe> liste(std::exchange(FListe, nullptr));
-    liste.reset();
+    LibererListe();
 }
 
 void TFicheListeElevesSelection::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -174,49 +128,16 @@ void TFicheListeElevesSelection::SortirAffichage()
     FGardeAffichage = nullptr;
 }
 
-// The screen stays while one of its handlers runs: a refresh may drop the display's last
-// reference to it.
-IPtr<IAffichageListeOV> TFicheListeElevesSelection::GardeVie()
-{
-    if (CompteurReferences() == 0)
-        return {};
-    return IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(static_cast<TImplFrameAffichageListe*>(this)));
-}
-
-int32_t TFicheListeElevesSelection::RangDeLigne(int32_t ARow) const
-{
-    return ARow - FListe->Liste()->FixedRows() + 1;
-}
-
-TInfoColonneOVListeEtudiant* TFicheListeElevesSelection::ColonneAffichee(int32_t ACol) const
-{
-    return ColonneEleveAffichee(*FListe, ACol);
-}
-
-void TFicheListeElevesSelection::EvaluerBoutonCumul()
-{
-    PoserBoutonCumul(*FBtnCumul, !FMonde.FamillesDEleves().empty(), FSurAffichageCumulRubriques, FMonde);
-}
-
 // ---- building
 
 void TFicheListeElevesSelection::InitialiserListe()
 {
-    FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
-    if (!FTableAffichage) {
-        TEnsembleColonnesLignes visibles;
-        for (CE c : ColonnesElevesVisibles(FMonde.Catalogue()))
-            visibles.Inclure(c);
-        FTableAffichage = FairePossede<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
-                                                                FMonde.ColonneTri(2), visibles, false);
-    }
+    PreparerTable(false);
     EvaluerBoutonCumul();
     RemplirTable();
     CreerColonnes();
-    TypeInfosListe& entree = EntreeElevesSelection();
-    FTableAffichage->SetSelectionSelonRelationFamille(entree.SelectionParFamille.get(),
-                                                      entree.Selection.CopierVersTableau(), true);
-    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    ReprendreSelectionEntree();
+    AjusterNombreLignes();
     AppliquerDeploiement();
 }
 
@@ -265,7 +186,7 @@ void TFicheListeElevesSelection::ActiverListe()
     FPanelElevesSelection->hide();
     FPanelElevesSelection->setParent(FTabEleve);
     DisposerPanneau();
-    TypeInfosListe& entree = EntreeElevesSelection();
+    TypeInfosListe& entree = EntreeEleves();
     DefinirAffichageListeDuGenre(entree, IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(this)));
     // The students picked last are selected again.
     SetSelection(entree.Selection);
@@ -279,19 +200,11 @@ void TFicheListeElevesSelection::DesactiverListe()
     FPanelElevesSelection->hide();
     FPanelElevesSelection->setParent(this);
     // Another screen may show the students meanwhile: only this list's own entry is let go.
-    TypeInfosListe& entree = EntreeElevesSelection();
+    TypeInfosListe& entree = EntreeEleves();
     if (static_cast<IInterface*>(entree.FInfosListe.get())
         == static_cast<IInterface*>(static_cast<IAffichageListeOV*>(this)))
         DefinirAffichageListeDuGenre(entree, nullptr);
     FEstActive = false;
-}
-
-void TFicheListeElevesSelection::AjouterColonnes(std::span<const TColonneEleveLectureSeule> AColonnes)
-{
-    for (const TColonneEleveLectureSeule& c : AColonnes)
-        FListe->AjouterColonne(FairePossede<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
-            *FTableAffichage, *FListe, FMonde, FEleveSaisi, c.Colonne, c.Largeur, HintColonneEleve(c), false,
-            FPanelBtnFamille}));
 }
 
 void TFicheListeElevesSelection::CreerColonnes()
@@ -309,38 +222,23 @@ void TFicheListeElevesSelection::CreerColonnes()
     AjouterColonnes(Connexion);
     AjouterColonnes(ColonnesAffectationEleves());
     AjouterColonnes(ColonnesSuiteEleves());
-    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    AjusterNombreLignes();
     MettreAJourColonnesEcran(false);
-}
-
-void TFicheListeElevesSelection::MettreAJourColonnesEcran(bool AUniquementLeTri)
-{
-    const QScopedValueRollback<bool> pose(FPoseColonnes, true);
-    MettreAJourColonnesElevesLectureSeule(*FListe, FMonde, AUniquementLeTri, FDispositionEleves, FTableAffichage.get());
-    FPanelBtnFamille->hide();
-}
-
-void TFicheListeElevesSelection::RemplirComboFamilles()
-{
-    const QScopedValueRollback<bool> remplissage(FRemplissageCombo, true);
-    RemplirComboFamillesEleves(*FCBOrdonnerRubriques, FTabFamilles, FMonde);
 }
 
 void TFicheListeElevesSelection::ReconstruireLignes()
 {
     if (!FTableAffichage)
         return;
-    const IPtr<IAffichageListeOV> garde = GardeVie();
+    const IPtr<IInterface> garde = GardeVie();
     EvaluerBoutonCumul();
     FPanelChoixRubrique->setVisible(FSurAffichageCumulRubriques);
     DisposerPanneau();
     RemplirComboFamilles();
     RemplirTable();
     FListe->DeselectionnerLignes();
-    TypeInfosListe& entree = EntreeElevesSelection();
-    FTableAffichage->SetSelectionSelonRelationFamille(entree.SelectionParFamille.get(),
-                                                      entree.Selection.CopierVersTableau(), true);
-    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    ReprendreSelectionEntree();
+    AjusterNombreLignes();
     MettreAJourSelection(true);
 }
 
@@ -385,7 +283,7 @@ void TFicheListeElevesSelection::SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>&
         FTableAffichage->MettreAJourLignes(eleves, true);
     FTableAffichage->SetSelectionSelonEtudiants(eleves);
     FListe->DeselectionnerLignes();
-    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    AjusterNombreLignes();
     for (uint32_t rang : FTableAffichage->GetSelection())
         FListe->AjouterSelection(rang);
     FListe->Liste()->AfficherLigneSelectionnee();
@@ -395,30 +293,15 @@ void TFicheListeElevesSelection::ToutSelectionner()
 {
     if (!FTableAffichage)
         return;
-    FListe->DeselectionnerLignes();
-    const int32_t n = int32_t(FTableAffichage->NombreArticlesVisibles());
-    for (int32_t l = 1; l <= n; ++l)
-        FListe->AjouterSelection(uint32_t(l));
-    ListeElevesSelectionSurSelection();
-    FListe->Liste()->update();
-}
-
-void TFicheListeElevesSelection::MettreAJourSelection(bool AMemoriser)
-{
-    if (!FTableAffichage)
-        return;
-    FListe->DeselectionnerLignes();
-    for (uint32_t rang : FTableAffichage->GetSelection())
-        FListe->AjouterSelection(rang);
-    if (AMemoriser)
-        MemoriserSelection();
+    SelectionnerRangs(*FListe, int32_t(FTableAffichage->NombreArticlesVisibles()));
+    ListeSurSelection();
     FListe->Liste()->update();
 }
 
 void TFicheListeElevesSelection::MemoriserSelection()
 {
-    const IPtr<IAffichageListeOV> garde = GardeVie();
-    TypeInfosListe& entree = EntreeElevesSelection();
+    const IPtr<IInterface> garde = GardeVie();
+    TypeInfosListe& entree = EntreeEleves();
     entree.Selection = GetSelection();
     if (entree.SelectionParFamille)
         FTableAffichage->RenseignerSelectionFamille(*entree.SelectionParFamille);
@@ -428,23 +311,6 @@ void TFicheListeElevesSelection::MemoriserSelection()
             : 0;
     // The frame of the display follows the picked student; the lists stay as they are.
     FMonde.RafraichirCadreCourant();
-}
-
-void TFicheListeElevesSelection::ListeElevesSelectionSurSelection()
-{
-    if (!FTableAffichage)
-        return;
-    // Family headings are never selected.
-    PrendreSelectionSansEntetes<TypeAffichageListeEtudiant>(*FListe, *FTableAffichage);
-    MemoriserSelection();
-}
-
-bool TFicheListeElevesSelection::ListeElevesSelectionSurRequeteSelection(int32_t ARow)
-{
-    TypeAffichageListeEtudiant L;
-    const int32_t rang = RangDeLigne(ARow);
-    return FTableAffichage && rang >= 1 && FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
-           && L.FNiveauCumul != NiveauEnteteRubrique;
 }
 
 // ---- counters
@@ -461,82 +327,21 @@ void TFicheListeElevesSelection::AfficherInfosListeElevesSelection()
 
 // ---- sorting, columns
 
-void TFicheListeElevesSelection::ListeElevesSelectionSurTrierColonnes(uint8_t ATrisChanges)
+void TFicheListeElevesSelection::ListeSurTrierColonnes(uint8_t ATrisChanges)
 {
-    (void)TerminerSaisieDynamique(false);
-    if (!FTableAffichage)
-        return;
-    ReporterTriEleves(*FListe, FMonde, ATrisChanges, FTableAffichage.get());
     // While the columns are being made the selection is not stored.
-    MettreAJourSelection(!FInitialisationEnCours);
+    if (ReporterTri(ATrisChanges))
+        MettreAJourSelection(!FInitialisationEnCours);
 }
 
-void TFicheListeElevesSelection::ListeElevesSelectionSurInverserTri(uint8_t ATrisChanges)
+void TFicheListeElevesSelection::ListeSurInverserTri(uint8_t ATrisChanges)
 {
     ReporterTriEleves(*FListe, FMonde, ATrisChanges, nullptr);
 }
 
-void TFicheListeElevesSelection::ListeElevesSelectionSurTailleColonneChangee(int32_t ANumero)
+int32_t TFicheListeElevesSelection::DecalageMenuFamilles() const
 {
-    if (!FPoseColonnes)
-        ReporterLargeurColonneEleves(*FListe, FMonde, ANumero);
-}
-
-void TFicheListeElevesSelection::ListeElevesSelectionColumnMoved()
-{
-    if (!FPoseColonnes)
-        ReporterOrdreColonnesEleves(*FListe, FMonde);
-    FPanelBtnFamille->hide();
-}
-
-// ---- mouse and buttons
-
-void TFicheListeElevesSelection::ListeElevesSelectionMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY,
-                                                             bool ADoubleClic)
-{
-    if (!FTableAffichage || ABouton != Qt::LeftButton)
-        return;
-    const IPtr<IAffichageListeOV> garde = GardeVie();
-    if (ChoisirFamilleSurTitreEleves(*FListe, FMonde, AX, AY)) {
-        ReconstruireLignes();
-        return;
-    }
-    if (!ADoubleClic && PloyerOuDeployerRubriqueEleves(*FListe, *FTableAffichage, AX, AY))
-        MettreAJourSelection(true);
-}
-
-void TFicheListeElevesSelection::BoutonCumulClick()
-{
-    const bool enCours = TerminerSaisieDynamique(false);
-    if (!BasculerCumul(*FBtnCumul, enCours, FTableAffichage && FTableAffichage->AffichageParCumul(),
-                       FSurAffichageCumulRubriques, FMonde))
-        return;
-    ReconstruireLignes();
-    FListe->Liste()->AfficherLigneSelectionnee();
-}
-
-void TFicheListeElevesSelection::BtnFamilleClick()
-{
-    (void)TerminerSaisieDynamique(false);
-    const int32_t decalage = FPanelChoixRubrique->isVisible() ? FPanelChoixRubrique->height() : 0;
-    FMonde.ChoisirFamille(FPanelBtnFamille->mapToGlobal(QPoint(0, FPanelBtnFamille->height() - decalage)));
-    ReconstruireLignes();
-}
-
-void TFicheListeElevesSelection::CBOrdonnerRubriquesChange(int32_t AIndex)
-{
-    if (FRemplissageCombo || AIndex < 0 || size_t(AIndex) >= FTabFamilles.size())
-        return;
-    FMonde.DefinirIdentFamillePourCumul(FTabFamilles[size_t(AIndex)]);
-    ReconstruireLignes();
-}
-
-void TFicheListeElevesSelection::ListeElevesSelectionBoutonCleClick()
-{
-    if (TerminerSaisieDynamique(false))
-        return;
-    FMonde.PersonnaliserColonnes(*FListe);
-    MettreAJourColonnesEcran(false);
+    return FPanelChoixRubrique->isVisible() ? FPanelChoixRubrique->height() : 0;
 }
 
 } // namespace orv

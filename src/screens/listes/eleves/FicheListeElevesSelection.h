@@ -20,32 +20,20 @@
 
 #include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
-#include "domain/eleves/Eleve.h"
-#include "platform/rtl/Possede.h"
-#include "screens/listes/eleves/FicheListeEtudiants.h"
+#include "screens/listes/eleves/FicheElevesLectureSeule.h"
 #include "screens/listes/eleves/IFicheAffichageLstSelectionEtudiants.h"
-#include "screens/listes/etudiants/ColonnesEleve.h"
 
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <span>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QWidget;
 
 namespace orv {
 
-class TAffichageListeEtudiant;
-class TInfoColonneOVListeEtudiant;
-struct TColonneEleveLectureSeule;
 class TRegistreClassesCadres;
 class TSXbsSkinPageControlPopup;
 class TSXbsSkinTabSheet;
-class TSXFlatBoutonImage;
-class TSXSkinListe;
 struct IMondeElevesDePromotions;
 
 // Pixels of the screen.
@@ -57,11 +45,11 @@ struct TDispositionListeElevesSelection
     int32_t HauteurLigne = 19;
 };
 
-class TFicheListeElevesSelection : public TImplFrameAffichageListe, public IFicheAffichageLstSelectionEtudiants
+class TFicheListeElevesSelection : public TFicheElevesLectureSeule<TImplFrameAffichageListe>,
+                                   public IFicheAffichageLstSelectionEtudiants
 {
 public:
     static constexpr const char* NomClasse = "TFicheListeElevesSelection";
-    using TFournisseurMonde = std::function<IMondeElevesDePromotions*()>;
 
     TFicheListeElevesSelection(QWidget* AProprietaire, IMondeElevesDePromotions& AMonde);
     ~TFicheListeElevesSelection() override;
@@ -96,7 +84,6 @@ public:
     int32_t _AddRef() override { return TImplFrameAffichageListe::_AddRef(); }
     int32_t _Release() override { return TImplFrameAffichageListe::_Release(); }
 
-    void MettreAJourColonnesEcran(bool AUniquementLeTri);
     void ReconstruireLignes();
     // True in the timetable display of a base managed by students.
     bool SelectionElevesPossible();
@@ -106,26 +93,12 @@ public:
     void PageCoursNonPlacesChange();
 
     // ---- what the list's events run (public so that tests reach them)
-    void ListeElevesSelectionSurSelection();
-    bool ListeElevesSelectionSurRequeteSelection(int32_t ARow);
-    void ListeElevesSelectionSurTrierColonnes(uint8_t ATrisChanges);
-    void ListeElevesSelectionSurInverserTri(uint8_t ATrisChanges);
-    void ListeElevesSelectionSurTailleColonneChangee(int32_t ANumero);
-    void ListeElevesSelectionColumnMoved();
-    void ListeElevesSelectionMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic);
-    void BoutonCumulClick();
-    void BtnFamilleClick();
-    void CBOrdonnerRubriquesChange(int32_t AIndex);
-    void ListeElevesSelectionBoutonCleClick();
+    void ListeSurTrierColonnes(uint8_t ATrisChanges);
+    void ListeSurInverserTri(uint8_t ATrisChanges);
 
-    TAffichageListeEtudiant* TableAffichage() const { return FTableAffichage.get(); }
     TSXbsSkinPageControlPopup* Pages() const { return FPages; }
     TSXbsSkinTabSheet* TabEleve() const { return FTabEleve; }
     QWidget* PanelElevesSelection() const { return FPanelElevesSelection; }
-    TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
-    QComboBox* ComboFamilles() const { return FCBOrdonnerRubriques; }
-    // The list's column at that position (from 0), or null.
-    TInfoColonneOVListeEtudiant* ColonneAffichee(int32_t ACol) const;
 
     TDispositionListeElevesSelection Disposition;
 
@@ -136,41 +109,27 @@ protected:
     void EntrerAffichage() override;
     // The list above stays the current list: only this list's own entry is let go.
     void SortirAffichage() override;
+    void ReconstruireEleves() override { ReconstruireLignes(); }
+    // The selection stored, and the frame of the display told to show the picked student.
+    void MemoriserSelection() override;
+    // The menu of families opens under the family button, less the rubric choice above the list.
+    int32_t DecalageMenuFamilles() const override;
 
 private:
     void ActiverListe();
     void CreerColonnes();
-    void AjouterColonnes(std::span<const TColonneEleveLectureSeule> AColonnes);
     void RemplirTable();
-    void RemplirComboFamilles();
-    void EvaluerBoutonCumul();
     void DisposerPanneau();
-    void MettreAJourSelection(bool AMemoriser);
-    void MemoriserSelection();
     void AfficherInfosListeElevesSelection();
-    int32_t RangDeLigne(int32_t ARow) const;
-    IPtr<IAffichageListeOV> GardeVie();
 
-    IMondeElevesDePromotions& FMonde;
     QWidget* FPanelListeEleve = nullptr;
     TSXbsSkinPageControlPopup* FPages = nullptr;
     TSXbsSkinTabSheet* FTabEleve = nullptr;
     QWidget* FPanelElevesSelection = nullptr;
     QWidget* FPanelChoixRubrique = nullptr;
     QLabel* FLabelOrdonnesPar = nullptr;
-    QComboBox* FCBOrdonnerRubriques = nullptr;
-    TSXSkinListe* FListe = nullptr;
-    QWidget* FPanelBtnFamille = nullptr;
-    TSXFlatBoutonImage* FBtnCumul = nullptr;
     bool FInitialisationEnCours = false;
     bool FEstActive = false;
-    bool FSurAffichageCumulRubriques = false;
-    bool FRemplissageCombo = false;
-    bool FPoseColonnes = false;
-    std::vector<uint32_t> FTabFamilles;
-    TypeEleve FEleveSaisi;
-    TDispositionListeEtudiants FDispositionEleves;
-    Possede<TAffichageListeEtudiant> FTableAffichage;
     IPtr<IAffichageListeOV> FGardeAffichage;
 };
 

@@ -120,7 +120,7 @@ protected:
         Ecran->Liste()->DeselectionnerLignes();
         for (uint32_t r : ARangs)
             Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeElevesSelectionSurSelection();
+        Ecran->ListeSurSelection();
     }
     bool ListeActiveDansLEntree()
     {
@@ -213,7 +213,7 @@ TEST_F(ListeElevesSelectionEcran, UneRubriqueAvecDesEtudiantsNeGardeQueLesEtudia
     EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 1);
     // The frame follows the picked student.
     EXPECT_GT(M.RafraichissementsCadre, rafraichissements);
-    EXPECT_FALSE(Ecran->ListeElevesSelectionSurRequeteSelection(Ecran->Liste()->FixedRows()));
+    EXPECT_FALSE(Ecran->ListeSurRequeteSelection(Ecran->Liste()->FixedRows()));
     Selectionner({});
     EXPECT_TRUE(EntreeEleves().Selection.EstVide());
     EXPECT_EQ(EntreeEleves().NoElementSelectionne, 0u);
@@ -342,7 +342,7 @@ TEST_F(ListeElevesSelectionEcran, UneLargeurChangeeIciSeVoitDansLaListeDesEtudia
     const int32_t email = selection.NumeroColonneParNom(NomColonneEleve(CE::ColEleveEmail));
     ASSERT_GE(email, 1);
     selection.ModifierLargeurColonne(email, 211);
-    Ecran->ListeElevesSelectionSurTailleColonneChangee(email);
+    Ecran->ListeSurTailleColonneChangee(email);
 
     // The student list reads the same settings.
     MondeListeSurCatalogue autre(M.Catalogue_);
@@ -368,13 +368,13 @@ TEST_F(ListeElevesSelectionEcran, UnTriPendantLaCreationDesColonnesNeMemorisePas
     // A sort reported while the columns are made again.
     M.PendantLectureTri = [&] {
         trie = true;
-        Ecran->ListeElevesSelectionSurTrierColonnes(2);
+        Ecran->ListeSurTrierColonnes(2);
     };
     Ecran->InitialiserListe();
     ASSERT_TRUE(trie);
     EXPECT_EQ(M.RafraichissementsCadre, avant);
     // The user's sort stores it.
-    Ecran->ListeElevesSelectionSurTrierColonnes(2);
+    Ecran->ListeSurTrierColonnes(2);
     EXPECT_GT(M.RafraichissementsCadre, avant);
     EXPECT_EQ(EntreeEleves().Selection.CopierVersTableau(), std::vector<uint32_t>{Martin});
 }

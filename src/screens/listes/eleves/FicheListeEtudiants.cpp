@@ -141,18 +141,11 @@ QString TGenreListeEleve::TexteExtraction(const TTable&, TMonde& AMonde)
     return QStringLiteral("%1 / %2").arg(extraits).arg(tous);
 }
 
+// The other resource lists' rule with the two displays swapped.
 void TGenreListeEleve::OptionsDAcces(bool AGrilleOzm, bool AConsultation, bool ADroitSuppression, uint32_t& AOptions,
                                      bool& AFantome)
 {
-    if (!AGrilleOzm) {
-        if (AConsultation)
-            AOptions &= ~AvecCreation;
-    } else if (AConsultation) {
-        AOptions &= ~(AvecCreation | AvecSuppression);
-        AFantome = false;
-    } else if (!ADroitSuppression) {
-        AOptions &= ~AvecSuppression;
-    }
+    TGenreListeRessource::OptionsDAcces(!AGrilleOzm, AConsultation, ADroitSuppression, AOptions, AFantome);
 }
 
 bool TGenreListeEleve::Existe(TMonde& AMonde, const TLigne& ALigne)
@@ -181,19 +174,9 @@ void TGenreListeEleve::MettreAJourLignes(TTable& ATable, const std::vector<uint3
     ATable.MettreAJourLignes(AEleves, true);
 }
 
-std::vector<uint32_t> TGenreListeEleve::Selectionnes(const TTable& ATable)
-{
-    return ATable.GetEtudiantsSelectionnes();
-}
-
 void TGenreListeEleve::SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AEleves)
 {
     ATable.SetSelectionSelonEtudiants(AEleves);
-}
-
-uint32_t TGenreListeEleve::PremierSelectionne(TTable& ATable)
-{
-    return ATable.NumeroPremierEtudiantSelectionne();
 }
 
 bool TGenreListeEleve::NumeroValide(TMonde& AMonde, uint32_t AEleve)

@@ -114,9 +114,7 @@ struct TGenreListeEleve
     static void CreerTable(Possede<TTable>& ATable, Possede<TContexteListesRessources>& AContexte, TMonde& AMonde,
                            const TEnsembleColonnesLignes& AVisibles);
     static void MettreAJourLignes(TTable& ATable, const std::vector<uint32_t>& AEleves);
-    static std::vector<uint32_t> Selectionnes(const TTable& ATable);
     static void SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AEleves);
-    static uint32_t PremierSelectionne(TTable& ATable);
     static bool NumeroValide(TMonde& AMonde, uint32_t AEleve);
 
     // The user's columns (MettreAJourColonnesEleves), the cells editable by default only, and the

@@ -291,6 +291,16 @@ struct TGenreListeRessourceDe : TGenreListeRessource
     using TCol = TColGenre;
     using TDisposition = TDispositionGenre;
     using TParametresColonne = TParametresColonneListe<TTableGenre, TMondeGenre, TColGenre>;
+
+    // A kind that publishes its own numbers reads them from its table's selected rows, selects
+    // the rows of given numbers and names the first selected one as its table does for any row
+    // (a kind whose table selects otherwise names its own).
+    static std::vector<uint32_t> Selectionnes(const TTable& ATable) { return ATable.GetNumerosSelectionnes(); }
+    static void SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& ANumeros)
+    {
+        ATable.SetSelectionSelonNumeros(ANumeros);
+    }
+    static uint32_t PremierSelectionne(TTable& ATable) { return ATable.NumeroPremierSelectionne(); }
 };
 
 template <class TGenre>

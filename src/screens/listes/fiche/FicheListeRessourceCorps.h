@@ -710,10 +710,7 @@ void TFicheListeRessource<TGenre>::ToutSelectionner()
 {
     if (!FTableAffichage)
         return;
-    FListe->DeselectionnerLignes();
-    const int32_t n = int32_t(FTableAffichage->NombreArticlesVisibles());
-    for (int32_t l = 1; l <= n; ++l)
-        FListe->AjouterSelection(uint32_t(l));
+    SelectionnerRangs(*FListe, int32_t(FTableAffichage->NombreArticlesVisibles()));
     ListeSurSelection();
     FListe->Liste()->update();
 }
@@ -861,12 +858,7 @@ bool TFicheListeRessource<TGenre>::ListeSurRequeteCreation()
 template <class TGenre>
 bool TFicheListeRessource<TGenre>::ListeSurRequeteModification(int32_t ACol, int32_t ARow)
 {
-    TLigne L;
-    const int32_t rang = RangDeLigne(ARow);
-    if (!FTableAffichage || rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
-        || L.FNiveauCumul == NiveauEnteteRubrique)
-        return false;
-    return ColonneModifiable(ColonneAffichee(ACol));
+    return LigneHorsEntete<TLigne>(FTableAffichage.get(), RangDeLigne(ARow)) && ColonneModifiable(ColonneAffichee(ACol));
 }
 
 template <class TGenre>
@@ -888,10 +880,7 @@ bool TFicheListeRessource<TGenre>::ListeSurRequeteSelection(int32_t ARow)
 template <class TGenre>
 bool TFicheListeRessource<TGenre>::ListeSurRequeteSuppression(int32_t ARow)
 {
-    TLigne L;
-    const int32_t rang = RangDeLigne(ARow);
-    return FTableAffichage && rang >= 1 && FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
-           && L.FNiveauCumul != NiveauEnteteRubrique;
+    return LigneHorsEntete<TLigne>(FTableAffichage.get(), RangDeLigne(ARow));
 }
 
 template <class TGenre>

@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "presentation/colonnes/EnumereListe.h"
+#include "screens/listes/fiche/DispositionListeRessource.h"
 #include "screens/listes/fiche/FicheListeRessource.h"
 #include "screens/listes/groupes/MondeListeGroupe.h"
 #include "users/parametres/ColonnesListesRessources.h"
@@ -33,20 +34,8 @@ class TEnsembleColonnesLignes;
 class TInfoColonneOVListeGroupe;
 struct TypeAffichageListeRegroupement;
 
-// Pixels of the screen's layout.
-struct TDispositionListeGroupe
-{
-    int32_t HauteurTitre = 22;
-    int32_t EcartTitre = 6;
-    int32_t HauteurLigne = 19;
-    // Left under the list for the folded student selection list, and between the frame and
-    // what the display places below it.
-    int32_t PlaceSelectionEleves = 40;
-    int32_t EcartSuivant = 5;
-    // The drag ghost while the pointer is over the list: navy, its shape white.
-    int32_t FondFantomeSurListe = 0x800000;
-    int32_t FormeFantome = 0xFFFFFF;
-};
+// Pixels of the screen's layout: a grouping list's.
+using TDispositionListeGroupe = TDispositionListeRegroupements;
 
 class TFicheListeGroupe;
 

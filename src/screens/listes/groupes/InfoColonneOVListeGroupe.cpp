@@ -165,17 +165,6 @@ void TInfoColonneOVListeGroupe::DessinerNomGroupe(TCanevas& ACanevas, TypeInfosC
     ACellule.Rect = cellule;
 }
 
-void TInfoColonneOVListeGroupe::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
-{
-    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
-    switch (FGenre) {
-    case CG::ColGroupeOccAnnuelle: titre = TypeTitreColonne::OccupationAnnuelle; break;
-    case CG::ColGroupeOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
-    case CG::ColGroupeVisible: titre = TypeTitreColonne::Oeil; break;
-    default: break;
-    }
-    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
-}
 
 void TInfoColonneOVListeGroupe::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {

@@ -63,7 +63,13 @@ class TInfoColonneOVListeGroupe
 public:
     explicit TInfoColonneOVListeGroupe(const TParametresColonneListeGroupe& AParametres);
 
-    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    // The columns whose title is not the catalogue's text.
+    static constexpr TTitreParticulier TitresParticuliers[] = {
+        {TypeColonneGroupe::ColGroupeOccAnnuelle, TypeTitreColonne::OccupationAnnuelle},
+        {TypeColonneGroupe::ColGroupeOccPeriode, TypeTitreColonne::OccupationPeriode},
+        {TypeColonneGroupe::ColGroupeVisible, TypeTitreColonne::Oeil},
+    };
+
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;

@@ -88,21 +88,6 @@ void TGenreListeParent::Initialiser(TTable& ATable, TMonde&, bool, double)
     ATable.Initialiser(false);
 }
 
-std::vector<uint32_t> TGenreListeParent::Selectionnes(const TTable& ATable)
-{
-    return ATable.GetParentsSelectionnes();
-}
-
-void TGenreListeParent::SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AParents)
-{
-    ATable.SetSelectionSelonParents(AParents);
-}
-
-uint32_t TGenreListeParent::PremierSelectionne(TTable& ATable)
-{
-    return ATable.NumeroPremierParentsSelectionne();
-}
-
 bool TGenreListeParent::NumeroValide(TMonde& AMonde, uint32_t AParent)
 {
     return AMonde.Base().XiResponsable()->Existe(AParent);

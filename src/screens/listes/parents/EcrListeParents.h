@@ -16,6 +16,7 @@
 
 #include "presentation/colonnes/ColonnesParents.h"
 #include "presentation/colonnes/EnumereListe.h"
+#include "screens/listes/fiche/DispositionListeRessource.h"
 #include "screens/listes/fiche/FicheListeRessource.h"
 #include "screens/listes/parents/MondeListeParents.h"
 #include "users/parametres/ColonnesListesRessources.h"
@@ -42,13 +43,8 @@ template <> struct TColonnesListe<TypeColonneParents>
     static constexpr TypeColonneParents Nom = TypeColonneParents::ColParentsNom;
 };
 
-// Pixels of the screen's layout.
-struct TDispositionListeParents
-{
-    int32_t HauteurTitre = 22;
-    int32_t EcartTitre = 6;
-    int32_t HauteurLigne = 19;
-};
+// Pixels of the screen's layout: a resource list's.
+using TDispositionListeParents = TDispositionListeRessource;
 
 // The parents list asks no right: what it offers follows the session's access only.
 enum class TypeDroitListeParents : uint8_t { Aucun };
@@ -101,9 +97,6 @@ struct TGenreListeParent
     {
         SelectionnerNumeros(ATable, ASelection);
     }
-    static std::vector<uint32_t> Selectionnes(const TTable& ATable);
-    static void SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AParents);
-    static uint32_t PremierSelectionne(TTable& ATable);
     static bool NumeroValide(TMonde& AMonde, uint32_t AParent);
     static bool Existe(TMonde& AMonde, const TLigne& ALigne);
     // The table's text of the cell, unmeasured: the screen drops it where it fits its cell.

@@ -9,7 +9,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
-#include "screens/listes/fiche/testing/EcranListeEssai.h"
+#include "screens/listes/fiche/testing/EcranListeRessourceEssai.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/professeurs/testing/MondeListeProfesseurEssai.h"
@@ -30,13 +30,12 @@ namespace {
 
 using CP = TypeColonneProf;
 
-class ListeProfesseursEcran : public ::testing::Test
+class ListeProfesseursEcran
+    : public test::TEcranListeRessourceEssai<TGenreListeProfesseur, test::TMondeListeProfesseurEssai>
 {
 protected:
     ListeProfesseursEcran()
     {
-        ReinitialiserInfosListes();
-        MontrerToutesLesColonnes();
         EXPECT_TRUE(Traductions.Charger(
             {{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
              {QStringLiteral("SupConstArticleNExistePlus"), QStringLiteral("N'existe plus")},
@@ -45,41 +44,13 @@ protected:
              {QStringLiteral("SupConstSemaines_de_présence4"), QStringLiteral("Semaines de présence")},
              {QStringLiteral("SupConstEnseignants1"), QStringLiteral("Enseignants")}}));
     }
-    ~ListeProfesseursEcran() override
-    {
-        Ecran.reset();
-        ReinitialiserInfosListes();
-    }
 
-    void MontrerToutesLesColonnes()
-    {
-        for (size_t c = 1; c < TColonnesListe<CP>::Nombre; ++c)
-            M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageProf, NomColonneProf(CP(c)),
-                                                  TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
-    }
-    TFicheListeProfesseur* Creer()
-    {
-        Ecran.reset();
-        Ecran = test::MontrerEcranListe<TFicheListeProfesseur>(M, QRect(0, 0, 1200, 400));
-        Ecran->ActualiserListe();
-        return Ecran.get();
-    }
-    TAffichageListeProfesseur& Table() { return *Ecran->TableAffichage(); }
-    TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
-    QStringList Lignes()
+    TFicheListeProfesseur* Creer() { return TEcranListeRessourceEssai::Creer(QRect(0, 0, 1200, 400)); }
+    QStringList Lignes() override
     {
         return test::TextesDesLignesParFamilles<TypeAffichageListeProfesseur>(
             Table(), Table().NombreArticlesVisibles(), false,
             [](const TypeAffichageListeProfesseur& L) { return L.Professeur.Nom; });
-    }
-    uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
-    int32_t Colonne(CP AGenre) { return test::ColonneDeListe(*Ecran, AGenre); }
-    int32_t Ligne(uint32_t ARang) { return test::LigneDeRang(*Ecran, ARang); }
-    std::vector<uint32_t> SelectionPubliee() { return test::SelectionPublieeDe(TypeGenreListe::GL_Professeur); }
-    void Selectionner(const std::vector<uint32_t>& ARangs) { test::SelectionnerRangs(*Ecran, ARangs); }
-    bool Editer(CP AGenre, uint32_t ARang, TypeToucheDeValidation& ATouche)
-    {
-        return test::EditerCellule(*Ecran, AGenre, Ligne(ARang), ATouche);
     }
     // The creation row clicked as a user does, the walk's inputs typed into the real in-place
     // editor as ASaisies answers them.
@@ -96,27 +67,13 @@ protected:
         Ecran->show();
         return Grille().grab().toImage();
     }
-
-    test::TTraductionsEssai Traductions;
-    test::TMondeListeProfesseurEssai M;
-    Possede<TFicheListeProfesseur> Ecran;
 };
 
 // ---- the screen
 
 TEST_F(ListeProfesseursEcran, SansFamilleDEnseignantsLeCumulEstInactifEtLaListePlate)
 {
-    test::TMondeListeProfesseurEssai sansFamilles(false);
-    sansFamilles.ParCumul = true;
-    Possede<TFicheListeProfesseur> e(TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, sansFamilles));
-    e->InitialiserListe();
-    e->ActualiserListe();
-    EXPECT_FALSE(e->BoutonCumul()->isEnabled());
-    EXPECT_FALSE(e->TableAffichage()->AffichageParCumul());
-    EXPECT_FALSE(sansFamilles.ParCumul);
-    EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Professeur);
-    e.reset();
-    EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Aucune);
+    VerifierCumulSansFamilles();
 }
 
 TEST_F(ListeProfesseursEcran, ParFamillesUnEnteteSelectionneAvecDesEnseignantsNeGardeQueLesEnseignants)
@@ -163,31 +120,13 @@ TEST_F(ListeProfesseursEcran, LAffichagePresenceATitreBandeDesSemainesSansCreati
 
 TEST_F(ListeProfesseursEcran, CreationSuppressionEtLignesFixesSelonAffichageModeEtDroit)
 {
-    struct Cas
-    {
-        const char* Affichage;
-        bool DroitSuppression;
-        bool Consultation;
-        bool Suppression;
-        bool Creation;
-        int32_t Fixes;
-    };
-    const Cas cas[] = {
+    const test::TCasRequetesListe cas[] = {
         {"LISTE", true, false, true, true, 2},         {"LISTE", false, false, false, true, 2},
         {"GRILLEOZMNG", false, false, true, true, 2},  {"GRILLEOZMNG", true, true, true, false, 1},
         {"LISTE", true, true, false, false, 1},        {"PRESENCE", true, false, true, false, 2},
         {"PRESENCE", true, true, false, false, 2},
     };
-    for (const Cas& c : cas) {
-        M.Affichage = QString::fromLatin1(c.Affichage);
-        M.Droits[TypeDroitListeProfesseur::Suppression] = c.DroitSuppression;
-        M.Commun.AccesSession = c.Consultation ? TypeAcces::Consultation : TypeAcces::Modification;
-        Creer();
-        const QString cas_ = QStringLiteral("%1 droit %2 consultation %3").arg(c.Affichage).arg(c.DroitSuppression).arg(c.Consultation);
-        EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Suppression) << cas_.toStdString();
-        EXPECT_EQ((Grille().OzMOptions() & AvecCreation) != 0, c.Creation) << cas_.toStdString();
-        EXPECT_EQ(Grille().FixedRows(), c.Fixes) << cas_.toStdString();
-    }
+    VerifierRequetes(std::span(cas), TypeDroitListeProfesseur::Suppression, QRect(0, 0, 1200, 400));
 }
 
 TEST_F(ListeProfesseursEcran, EnConsultationSeulesLesColonnesVisibleEtPeriodesAcceptentUneModification)
@@ -259,13 +198,7 @@ TEST_F(ListeProfesseursEcran, UnEnseignantDisparuEstSignaleEtLaListeRafraichie)
 TEST_F(ListeProfesseursEcran, UneRelationDisparueAuClicEstSignaleeEtLesLignesRafraichies)
 {
     Creer();
-    Selectionner({RangDe("Petit")});
-    M.B.Base->XiRelationRessources()->DetruireCS(M.Relation(M.Petit));
-    M.B.Base->XiRessource()->DetruireCS(M.Petit);
-    Ecran->ListeMouseUp(Qt::LeftButton, 5, 5, false);
-    EXPECT_EQ(M.Commun.Alertes, QStringList({"N'existe plus"}));
-    EXPECT_FALSE(Lignes().contains("Petit"));
-    EXPECT_TRUE(SelectionPubliee().empty());
+    VerifierDisparueAuClic(M.Petit, QStringLiteral("Petit"));
 }
 
 TEST_F(ListeProfesseursEcran, LeTitreSeLaissePrendreParUnAutreEcran)

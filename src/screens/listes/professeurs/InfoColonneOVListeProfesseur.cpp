@@ -167,20 +167,6 @@ void TInfoColonneOVListeProfesseur::DessinerCellulePresence(TCanevas& ACanevas, 
                               });
 }
 
-void TInfoColonneOVListeProfesseur::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
-                                                         TListOzMDrawState AState)
-{
-    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
-    switch (FGenre) {
-    case CP::ColProfFamille: titre = TypeTitreColonne::Famille; break;
-    case CP::ColProfOccAnnuel: titre = TypeTitreColonne::OccupationAnnuelle; break;
-    case CP::ColProfOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
-    case CP::ColProfPresents: titre = TypeTitreColonne::Presence; break;
-    case CP::ColProfVisible: titre = TypeTitreColonne::Oeil; break;
-    default: break;
-    }
-    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
-}
 
 void TInfoColonneOVListeProfesseur::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,
                                                             TListOzMDrawState AState)

@@ -58,7 +58,15 @@ class TInfoColonneOVListeProfesseur
 public:
     explicit TInfoColonneOVListeProfesseur(const TParametresColonneListeProfesseur& AParametres);
 
-    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    // The columns whose title is not the catalogue's text.
+    static constexpr TTitreParticulier TitresParticuliers[] = {
+        {TypeColonneProf::ColProfFamille, TypeTitreColonne::Famille},
+        {TypeColonneProf::ColProfOccAnnuel, TypeTitreColonne::OccupationAnnuelle},
+        {TypeColonneProf::ColProfOccPeriode, TypeTitreColonne::OccupationPeriode},
+        {TypeColonneProf::ColProfPresents, TypeTitreColonne::Presence},
+        {TypeColonneProf::ColProfVisible, TypeTitreColonne::Oeil},
+    };
+
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;

@@ -19,6 +19,7 @@
 
 #include "presentation/colonnes/EnumereListe.h"
 #include "screens/listes/classes/ecran/MondeListeClasse.h"
+#include "screens/listes/fiche/DispositionListeRessource.h"
 #include "screens/listes/fiche/FicheListeRessource.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
@@ -35,20 +36,11 @@ class TBaseXiOV;
 class TEnsembleColonnesLignes;
 struct TypeAffichageListePromotion;
 
-// Pixels and colours of the screen.
-struct TDispositionListeClasse
+// Pixels and colours of the screen: a grouping list's, and the drag shape of a part row in
+// modification.
+struct TDispositionListeClasse : TDispositionListeRegroupements
 {
-    int32_t HauteurTitre = 22;
-    int32_t EcartTitre = 6;
-    int32_t HauteurLigne = 19;
-    // Below the list in the timetable display of a base managed by students: the folded student
-    // selection list's strip, and the gap before the next frame.
-    int32_t PlaceSelectionEleves = 40;
-    int32_t EcartSuivant = 5;
-    // The drag shape over the list itself (navy on white), and of a part row in modification.
-    int32_t FondFantomeSurListe = 0x800000;
     int32_t FondFantomePartie = 0x0000FF;
-    int32_t FormeFantome = 0xFFFFFF;
 };
 
 class TFicheListeClasse;

@@ -110,21 +110,6 @@ void TGenreListeMatiere::AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde,
     grille->DefinirOrdreCreation(0, 3);
 }
 
-std::vector<uint32_t> TGenreListeMatiere::Selectionnes(const TTable& ATable)
-{
-    return ATable.GetMatieresSelectionnees();
-}
-
-void TGenreListeMatiere::SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AMatieres)
-{
-    ATable.SetSelectionSelonMatieres(AMatieres);
-}
-
-uint32_t TGenreListeMatiere::PremierSelectionne(TTable& ATable)
-{
-    return ATable.NumeroPremiereMatiereSelectionnee();
-}
-
 bool TGenreListeMatiere::NumeroValide(TMonde& AMonde, uint32_t AMatiere)
 {
     return AMonde.Matieres().Base.XiMatiere()->Existe(AMatiere);

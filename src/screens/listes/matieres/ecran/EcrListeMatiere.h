@@ -17,6 +17,7 @@
 // Threads: the user-interface thread only.
 
 #include "presentation/colonnes/EnumereListe.h"
+#include "screens/listes/fiche/DispositionListeRessource.h"
 #include "screens/listes/fiche/FicheListeRessource.h"
 #include "screens/listes/matieres/ColonnesMatieres.h"
 #include "screens/listes/matieres/ecran/MondeListeMatieres.h"
@@ -39,13 +40,8 @@ struct TContexteAffichageListeMatiere;
 struct TParametresColonneListeMatiere;
 struct TypeAffichageListeMatiere;
 
-// Pixels of the screen's layout.
-struct TDispositionListeMatiere
-{
-    int32_t HauteurTitre = 22;
-    int32_t EcartTitre = 6;
-    int32_t HauteurLigne = 19;
-};
+// Pixels of the screen's layout: a resource list's.
+using TDispositionListeMatiere = TDispositionListeRessource;
 
 class TFichelisteMatiere;
 
@@ -93,9 +89,6 @@ struct TGenreListeMatiere
     static std::vector<TCol> ColonnesVisibles(TMonde& AMonde);
     static void AppliquerColonnes(TSXSkinListe& AListe, TMonde& AMonde, TTable* ATable, bool AUniquementLeTri,
                                   const TDisposition& ADisposition);
-    static std::vector<uint32_t> Selectionnes(const TTable& ATable);
-    static void SelectionnerNumeros(TTable& ATable, const std::vector<uint32_t>& AMatieres);
-    static uint32_t PremierSelectionne(TTable& ATable);
     static bool NumeroValide(TMonde& AMonde, uint32_t AMatiere);
     // The subject table's cursor follows the first selected subject.
     static void SelectionPubliee(TMonde& AMonde);

@@ -47,17 +47,7 @@ TEST_F(ListeSallesEcran, SansFamilleDeSallesLeCumulEstInactifEtLaListePlate)
 {
     Ecran.reset();
     ReinitialiserInfosListes();
-    test::TMondeListeSalleEssai sansFamilles(false);
-    sansFamilles.ParCumul = true;
-    Possede<TFicheListeSalle> e(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, sansFamilles));
-    e->InitialiserListe();
-    e->ActualiserListe();
-    EXPECT_FALSE(e->BoutonCumul()->isEnabled());
-    EXPECT_FALSE(e->TableAffichage()->AffichageParCumul());
-    EXPECT_FALSE(sansFamilles.ParCumul);
-    EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Salle);
-    e.reset();
-    EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Aucune);
+    VerifierCumulSansFamilles();
 }
 
 TEST_F(ListeSallesEcran, ParFamillesLesEntetesQuittentLaSelectionEtLesSallesSontPubliees)
@@ -128,28 +118,13 @@ TEST_F(ListeSallesEcran, LargeurEtOrdreDesColonnesSontGardesDansLeCatalogue)
 
 TEST_F(ListeSallesEcran, RequetesSelonLesDroitsLeModeEtLAffichage)
 {
-    struct Cas
-    {
-        const char* Affichage;
-        bool DroitSuppression;
-        bool Consultation;
-        bool Suppression;
-        bool Creation;
+    // In consultation one fixed row (the title), else the creation row too.
+    const test::TCasRequetesListe cas[] = {
+        {"LISTE", true, false, true, true, 2},        {"LISTE", false, false, false, true, 2},
+        {"GRILLEOZMNG", false, false, true, true, 2}, {"GRILLEOZMNG", true, true, true, false, 1},
+        {"LISTE", true, true, false, false, 1},
     };
-    const Cas cas[] = {
-        {"LISTE", true, false, true, true},         {"LISTE", false, false, false, true},
-        {"GRILLEOZMNG", false, false, true, true},  {"GRILLEOZMNG", true, true, true, false},
-        {"LISTE", true, true, false, false},
-    };
-    for (const Cas& c : cas) {
-        M.Affichage = QString::fromLatin1(c.Affichage);
-        M.Droits[TypeDroitListeSalle::Suppression] = c.DroitSuppression;
-        M.Commun.AccesSession = c.Consultation ? TypeAcces::Consultation : TypeAcces::Modification;
-        Creer();
-        EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Suppression) << c.Affichage << c.DroitSuppression;
-        EXPECT_EQ((Grille().OzMOptions() & AvecCreation) != 0, c.Creation) << c.Affichage << c.Consultation;
-        EXPECT_EQ(Grille().FixedRows(), c.Consultation ? 1 : 2);
-    }
+    VerifierRequetes(std::span(cas), TypeDroitListeSalle::Suppression, QRect(0, 0, 900, 400));
     // Without the right to modify rooms only the visible column accepts an edit.
     M.Commun.AccesSession = TypeAcces::Modification;
     M.Droits[TypeDroitListeSalle::Modification] = false;
@@ -162,14 +137,7 @@ TEST_F(ListeSallesEcran, RequetesSelonLesDroitsLeModeEtLAffichage)
 TEST_F(ListeSallesEcran, UneSalleDisparueEstSignaleeUneFoisEtLesLignesRafraichies)
 {
     Creer();
-    Selectionner({RangDe("C303")});
-    const uint32_t relation = M.Relation(M.C303);
-    M.B.Base->XiRelationRessources()->DetruireCS(relation);
-    M.B.Base->XiRessource()->DetruireCS(M.C303);
-    Ecran->ListeMouseUp(Qt::LeftButton, 5, 5, false);
-    EXPECT_EQ(M.Commun.Alertes, QStringList({"N'existe plus"}));
-    EXPECT_FALSE(Lignes().contains("C303"));
-    EXPECT_TRUE(SelectionPubliee().empty());
+    VerifierDisparueAuClic(M.C303, QStringLiteral("C303"));
 }
 
 // ---- the columns

@@ -194,27 +194,19 @@ void TInfoColonneOVListeSalle::DessinerCelluleAcces(TCanevas& ACanevas, TypeInfo
 
 void TInfoColonneOVListeSalle::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
 {
-    TypeTitreColonne titre = TypeTitreColonne::Catalogue;
-    switch (FGenre) {
-    case CS::ColSalleFamille: titre = TypeTitreColonne::Famille; break;
-    case CS::ColSalleOccAnnuelle: titre = TypeTitreColonne::OccupationAnnuelle; break;
-    case CS::ColSalleOccPeriode: titre = TypeTitreColonne::OccupationPeriode; break;
-    case CS::ColSalleVisible: titre = TypeTitreColonne::Oeil; break;
-    case CS::ColSalleDocumentJoint: {
-        // The attached documents' title is their paper clip.
-        TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-        if (!canevas)
-            return;
-        TypeInfosCelluleListe cellule;
-        InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-        canevas->Police.setBold(true);
-        DessinerTitreAvecTrombone(*canevas, cellule, Txt_(u"EcrAffProgrammePJColonne"));
-        RestituerParametresCellule(ARect, cellule);
+    if (FGenre != CS::ColSalleDocumentJoint) {
+        TColonneListeGenre::DessinerCelluleTitre(ACol, ARow, ARect, AState);
         return;
     }
-    default: break;
-    }
-    DessinerTitreSelon(titre, ACol, ARow, ARect, AState);
+    // The attached documents' title is their paper clip.
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    canevas->Police.setBold(true);
+    DessinerTitreAvecTrombone(*canevas, cellule, Txt_(u"EcrAffProgrammePJColonne"));
+    RestituerParametresCellule(ARect, cellule);
 }
 
 void TInfoColonneOVListeSalle::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)

@@ -51,6 +51,14 @@ class TInfoColonneOVListeSalle
 public:
     explicit TInfoColonneOVListeSalle(const TParametresColonneListeSalle& AParametres);
 
+    // The columns whose title is not the catalogue's text; the attached documents' is their paper clip.
+    static constexpr TTitreParticulier TitresParticuliers[] = {
+        {TypeColonneSalle::ColSalleFamille, TypeTitreColonne::Famille},
+        {TypeColonneSalle::ColSalleOccAnnuelle, TypeTitreColonne::OccupationAnnuelle},
+        {TypeColonneSalle::ColSalleOccPeriode, TypeTitreColonne::OccupationPeriode},
+        {TypeColonneSalle::ColSalleVisible, TypeTitreColonne::Oeil},
+    };
+
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
