@@ -1,7 +1,9 @@
 #include "screens/impression/ficheliste/PoseColonnesImp.h"
 
 #include "printing/listesimprimables/ColonnesImprimableListe.h"
+#include "printing/listesimprimables/ListeImprimable.h"
 #include "printing/panneauliste/SXSkinListeParametrable.h"
+#include "printing/plateforme/CanevasImp.h"
 
 #include <QString>
 
@@ -40,6 +42,22 @@ std::vector<TypeInfosTailleColonneImp> TaillesDansOrdreAffiche(const TSXSkinList
             tailles.push_back(*c);
     }
     return tailles;
+}
+
+int32_t LargeurEnGras(TCanevasImp& ACanvas, const QString& AExemple)
+{
+    const auto style = ACanvas.Police.Style;
+    ACanvas.Police.Style = fsBold;
+    const int32_t largeur = ACanvas.TextWidth(AExemple);
+    ACanvas.Police.Style = style;
+    return largeur;
+}
+
+void ViderColonnesParcours(TListeParcoursColonnes& AListe)
+{
+    AListe.ColonnesFixesGauche.SupprimerColonnes();
+    AListe.ColonnesFixesDroite.SupprimerColonnes();
+    AListe.ColonnesAParcourir.SupprimerColonnes();
 }
 
 } // namespace orv
