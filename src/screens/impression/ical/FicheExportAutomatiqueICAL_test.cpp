@@ -8,7 +8,6 @@
 
 #include "screens/impression/ical/FrameGenreDonnees.h"
 #include "screens/impression/ical/Module.h"
-#include "screens/impression/ical/ImageFicheICALEssai.h"
 #include "screens/impression/ical/MondeExportICALEssai.h"
 #include "screens/impression/ical/PanneauContenuICAL.h"
 
@@ -175,8 +174,26 @@ TEST_F(FicheExportAutomatiqueICALEssai, RefusDuServiceDitUneFoisEtSaisieGardee)
 TEST_F(FicheExportAutomatiqueICALEssai, Image)
 {
     Monde.Parametres[G::ProfesseurImp] = Record(true, F::FE_Enregistrement, true, true);
-    test::ComparerImageFicheICAL<TFicheExportAutomatiqueICAL>(
-        Monde, QStringLiteral("TFicheExportAutomatiqueICAL"),
-        {QStringLiteral("PROFESSEURS"), QStringLiteral("EXPORTAUTOMATIQUEICAL")}, QStringLiteral("ImpEnseignantAutoIcal"),
-        QStringLiteral("fiche_export_automatique_ical"));
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger(test::LibellesContenusCours()));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+    const IPtr<IGestionSkin> gestion = InstallerGestionSkinApplication(nullptr);
+    ASSERT_TRUE(gestion);
+    {
+        TRegistreFichesImpression registre;
+        registre.Enregistrer(QStringLiteral("TFicheExportAutomatiqueICAL"), [this](QWidget* AProprietaire) {
+            return FairePossede<TFicheExportAutomatiqueICAL>(Monde, AProprietaire).release();
+        });
+        Possede<TSXSkinFormImpression> fiche = registre.Creer(QStringLiteral("TFicheExportAutomatiqueICAL"), nullptr);
+        ASSERT_TRUE(fiche);
+        const QString cle = QStringLiteral("ImpEnseignantAutoIcal");
+        fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("EXPORTAUTOMATIQUEICAL")}, &Monde.Arbre(cle), nullptr,
+                    cle);
+        fiche->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(test::ComparerAvecReference(fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                                QStringLiteral("fiche_export_automatique_ical")));
+        fiche->hide();
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
 }
