@@ -26,7 +26,6 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/base/DroitsFonctionnels.h"
 
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -95,7 +94,7 @@ TypeDomaine SemainesFeriees(const TAnneeCalendrier& AAnnee)
 } // namespace
 
 TFicheImpCalendrier::TFicheImpCalendrier(IMondeImpressionCalendrier& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionPreparee(AProprietaire), FMonde(AMonde), FDroits(std::make_unique<TypeDroitsFonctionnels>())
+    : TFicheImpressionPresentations(AProprietaire), FMonde(AMonde), FDroits(std::make_unique<TypeDroitsFonctionnels>())
 {
     setObjectName(QStringLiteral("FicheImpCalendrier"));
     FAnnee = FMonde.Annee();
@@ -113,16 +112,8 @@ TFicheImpCalendrier::~TFicheImpCalendrier()
 
 void TFicheImpCalendrier::Construire()
 {
+    PoserPanneau(LargeurFiche - 20, HauteurChoixImpression);
     QWidget* client = Client();
-    auto* disposition = new QVBoxLayout(client);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    QRVCLImprimante1 = FairePossede<TSXSkinImprimanteListe>(client).release(); // owned by the form
-    QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
-    disposition->addWidget(QRVCLImprimante1);
-
-    GBChoixImpression = Groupe(client, "GBChoixImpression",
-                               TxtOuDefaut(u"SupImpressionChoisissezVotreImpression", QStringLiteral("Choisissez votre impression")),
-                               QRect(0, 0, LargeurFiche - 20, HauteurChoixImpression));
     struct TRadio
     {
         TSXSkinRadioButton*& Radio;
@@ -260,13 +251,7 @@ TSXSkinRadioButton* TFicheImpCalendrier::RadioDe(TypeCalendrierAImprimer ADispos
 
 TProprietes* TFicheImpCalendrier::SousArbre() const
 {
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages)
-        return nullptr;
-    const QString cle = Detaille() ? CleDetaille : CleGeneral;
-    if (!reglages->Get(cle, static_cast<TProprietes*>(nullptr)))
-        reglages->Affecter(cle, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
-    return reglages->Get(cle, static_cast<TProprietes*>(nullptr));
+    return SousArbreReglages(Detaille() ? CleDetaille : CleGeneral);
 }
 
 void TFicheImpCalendrier::Preparer()
@@ -276,15 +261,8 @@ void TFicheImpCalendrier::Preparer()
     SetCaption(TxtOuDefaut(u"EcrImpCalendrierImpressionCalendrier", QStringLiteral("Impression des calendriers")));
     *FDroits = FMonde.Droits();
     CreerRapport();
-    if (TProprietes* reglages = OptionsFiche()) {
-        if (!reglages->ProprieteExiste(CleCalendrierAImprimer))
-            reglages->Affecter(CleCalendrierAImprimer, TypeValeurProp::DepuisInteger(int32_t(FCalendrierAImprimer)));
-        for (const QString& cle : {CleGeneral, CleDetaille})
-            if (!reglages->Get(cle, static_cast<TProprietes*>(nullptr)))
-                reglages->Affecter(cle, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
-        const int32_t lu = reglages->Get(CleCalendrierAImprimer, int32_t(0));
-        FCalendrierAImprimer = lu >= 0 && lu <= 4 ? TypeCalendrierAImprimer(lu) : TypeCalendrierAImprimer::ParJourAnnuel;
-    }
+    const int32_t lu = PresentationReglee(CleCalendrierAImprimer, int32_t(FCalendrierAImprimer), {CleGeneral, CleDetaille});
+    FCalendrierAImprimer = lu >= 0 && lu <= 4 ? TypeCalendrierAImprimer(lu) : TypeCalendrierAImprimer::ParJourAnnuel;
     LireReglages();
     ArrangerControles();
     TSXSkinImprimanteListe& p = *QRVCLImprimante1;

@@ -15,7 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "printing/calendriers/AnneeCalendrier.h"
-#include "screens/impression/preparation/FicheImpressionPreparee.h"
+#include "screens/impression/preparation/FicheImpressionPresentations.h"
 #include "values/temps/Domaine.h"
 
 #include <array>
@@ -40,7 +40,7 @@ enum class TDispositionCalendrier : uint8_t;
 // The layouts as the settings number them.
 enum class TypeCalendrierAImprimer : uint8_t { ParJourAnnuel = 0, ParJourMois = 1, ParPeriode = 2, ParSemaineAnnuel = 3, ParSemaineMois = 4 };
 
-class TFicheImpCalendrier : public TFicheImpressionPreparee
+class TFicheImpCalendrier : public TFicheImpressionPresentations
 {
 public:
     // The world outlives the dialog.
@@ -73,8 +73,6 @@ public:
     // The calendar numbers printed as "selection" (the object handed by the calendars page).
     std::vector<uint32_t> Selection() const;
 
-    TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
-    TSXSkinGroupBox* GBChoixImpression = nullptr;
     TSXSkinRadioButton* RadioButtonParJourAnnuel = nullptr;
     TSXSkinRadioButton* RadioButtonParJourMois = nullptr;
     TSXSkinRadioButton* RadioButtonParPeriode = nullptr;

@@ -38,7 +38,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <initializer_list>
@@ -93,32 +92,187 @@ bool EstEnseignant(TypeGenreListe AGenre)
     return AGenre == TypeGenreListe::GL_Professeur;
 }
 
-// One box and the option it copies its state into.
-template <class TOptions>
-struct TCaseOption
+using TFiche = TFicheImpCoursDeRessource;
+
+// The genres a box shows for, one bit by RangGenre.
+constexpr uint8_t PourEnseignants = 1 << 0;
+constexpr uint8_t PourPromotions = 1 << 1;
+constexpr uint8_t PourEtudiants = 1 << 2;
+constexpr uint8_t PourRegroupements = 1 << 3;
+constexpr uint8_t PourTous = PourEnseignants | PourPromotions | PourEtudiants | PourRegroupements;
+
+// A control of the dialog: its member, name, caption (key and French text) and place in its
+// parent.
+template <class TControle>
+struct TLigneControle
 {
-    TSXSkinCheckBox* Case;
-    bool TOptions::*Option;
+    TControle* TFiche::*Membre;
+    const char* Nom;
+    const char16_t* Cle;
+    const char* Defaut;
+    QRect Place;
+
+    // The control laid on AParent with its caption, kept in its member of AFiche.
+    TControle* Poser(TFiche& AFiche, QWidget* AParent) const
+    {
+        TControle* c = Controle<TControle>(AParent, Nom, Place);
+        c->SetCaption(TxtOuDefaut(QStringView(Cle), QString::fromUtf8(Defaut)));
+        AFiche.*Membre = c;
+        return c;
+    }
 };
 
-// Each box copies its state into its option of the options AOptions answers (none without a
-// printable of that kind).
-template <class TOptions, class FOptions>
-void RelierCases(std::initializer_list<TCaseOption<TOptions>> ACases, FOptions AOptions)
+// A box, the option of its presentation it copies its state into and is checked from, and the
+// genres it shows for.
+template <class TOptions>
+struct TLigneCase
 {
-    for (const TCaseOption<TOptions>& c : ACases) {
-        bool TOptions::*option = c.Option;
-        c.Case->OnClick = [AOptions, option](TSXCustomCBRB& C) {
+    TLigneControle<TSXSkinCheckBox> Controle;
+    bool TOptions::*Option;
+    uint8_t Genres = PourTous;
+};
+
+using TCaseCumul = TLigneCase<TOptionsCumul>;
+using TCaseOZM = TLigneCase<TOptionsOZM>;
+
+const TCaseCumul CasesCumulTitre[] = {
+    {{&TFiche::CheckBoxCumulDate, "CheckBoxCumulDate", u"SupConstDates", "Dates", QRect(10, 18, 160, 18)}, &TOptionsCumul::AvecDate},
+    {{&TFiche::CheckBoxCumulNoSemaine, "CheckBoxCumulNoSemaine", u"EcrImpCalendrierNoSemaine", "N° semaine", QRect(180, 18, 170, 18)},
+     &TOptionsCumul::AvecNumeroSemaine},
+};
+
+// The contribution and the curriculum share a place: never for the same genre.
+const TCaseCumul CasesColonnes[] = {
+    {{&TFiche::CheckBoxColSalle, "CheckBoxColSalle", u"SupConstSalle1", "Salle", QRect(10, 18, 160, 18)}, &TOptionsCumul::BColSalle},
+    {{&TFiche::CheckBoxColEtat, "CheckBoxColEtat", u"SupConstEtat", "État", QRect(180, 18, 170, 18)}, &TOptionsCumul::BColEtat},
+    {{&TFiche::CheckBoxColPonderation, "CheckBoxColPonderation", u"SupConstPondération2", "Pondération", QRect(10, 38, 160, 18)},
+     &TOptionsCumul::BColPonderation, PourEnseignants | PourPromotions},
+    {{&TFiche::CheckBoxColTotalOcc, "CheckBoxColTotalOcc", u"EcrParamCoursDeRessourceTotal", "Total (durée pondérée)",
+     QRect(180, 38, 170, 18)}, &TOptionsCumul::BColTotalOcc, PourEnseignants | PourPromotions},
+    {{&TFiche::CheckBoxColApport, "CheckBoxColApport", u"SupConstApport1", "Apport", QRect(10, 58, 160, 18)}, &TOptionsCumul::BColApport,
+     PourEnseignants},
+    {{&TFiche::CheckBoxColCursus, "CheckBoxColCursus", u"SupConstCursus1", "Cursus", QRect(10, 58, 160, 18)}, &TOptionsCumul::BColCursus,
+     PourPromotions},
+};
+
+const TCaseCumul CasesCumulGroupe[] = {
+    {{&TFiche::CheckBoxCumulDetailComposante, "CheckBoxCumulDetailComposante", u"EcrImpCoursDeRessourceDetailComposante",
+     "Détail des composantes des regroupements", QRect(10, 18, 340, 18)}, &TOptionsCumul::BCumulDetailComposante},
+};
+
+// The naming of the resource: a teacher by code, title and name, the others by code, name and
+// (promotions and students) long label.
+const TCaseOZM CasesDenomination[] = {
+    {{&TFiche::CheckBoxCodeDiplome, "CheckBoxCodeDiplome", u"SupConstCode1", "Code", QRect(10, 18, 100, 18)}, &TOptionsOZM::BTitreCode,
+     PourTous & ~PourEnseignants},
+    {{&TFiche::CheckBoxNomDiplome, "CheckBoxNomDiplome", u"SupConstNom", "Nom", QRect(120, 18, 100, 18)}, &TOptionsOZM::BTitreNom,
+     PourTous & ~PourEnseignants},
+    {{&TFiche::CheckBoxLibelleLongDiplome, "CheckBoxLibelleLongDiplome", u"SupConstLibellé_long3", "Libellé long",
+     QRect(230, 18, 120, 18)}, &TOptionsOZM::BTitreLibelleLong, PourPromotions | PourEtudiants},
+    {{&TFiche::CheckBoxCodeEnseignant, "CheckBoxCodeEnseignant", u"SupConstCode1", "Code", QRect(10, 18, 100, 18)},
+     &TOptionsOZM::BCodeEnseignant, PourEnseignants},
+    {{&TFiche::CheckBoxCiviliteEnseignant, "CheckBoxCiviliteEnseignant", u"SupConstCivilité2", "Civilité", QRect(120, 18, 100, 18)},
+     &TOptionsOZM::BCiviliteEnseignant, PourEnseignants},
+    {{&TFiche::CheckBoxNomEnseignant, "CheckBoxNomEnseignant", u"SupConstNom1", "Nom", QRect(230, 18, 120, 18)},
+     &TOptionsOZM::BNomEnseignant, PourEnseignants},
+};
+
+const TCaseOZM CasesOZMTitre[] = {
+    {{&TFiche::CheckBoxOZMDate, "CheckBoxOZMDate", u"SupConstDates", "Dates", QRect(10, 18, 160, 18)}, &TOptionsOZM::AvecDate},
+    {{&TFiche::CheckBoxOZMNoSemaine, "CheckBoxOZMNoSemaine", u"EcrImpCalendrierNoSemaine", "N° semaine", QRect(180, 18, 170, 18)},
+     &TOptionsOZM::AvecNumeroSemaine},
+};
+
+const TCaseOZM CasesOZMGroupe[] = {
+    {{&TFiche::CheckBoxOZMDetailComposante, "CheckBoxOZMDetailComposante", u"EcrImpCoursDeRessourceDetailComposante",
+     "Détail des composantes des regroupements", QRect(10, 18, 340, 18)}, &TOptionsOZM::BOZMDetailComposante},
+};
+
+const TCaseOZM CasesChoixRegroupement[] = {
+    {{&TFiche::CheckBoxPourRegroupementCoursComposante, "CheckBoxPourRegroupementCoursComposante",
+     u"EcrImpCoursDeRessourcePourUnRegroupementCoursComposante", "Cours des composantes", QRect(120, 0, 235, 18)},
+     &TOptionsOZM::BPourRegroupementCoursComposante},
+};
+
+// What a promotion, a TD part and an option bring in, under their labels.
+const TCaseOZM CasesChoixCours[] = {
+    {{&TFiche::CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome", u"SupConstCours_du_diplôme4", "Cours du diplôme",
+     QRect(120, 0, 235, 18)}, &TOptionsOZM::BPourDiplomeCoursDiplome},
+    {{&TFiche::CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD", u"SupConstCours_des_tds5", "Cours des TD",
+     QRect(120, 18, 235, 18)}, &TOptionsOZM::BPourDiplomeCoursTD},
+    {{&TFiche::CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions", u"SupConstCours_des_options3", "Cours des options",
+     QRect(120, 36, 235, 18)}, &TOptionsOZM::BPourDiplomeCoursOption},
+    {{&TFiche::CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome", u"SupConstCours_du_diplôme4", "Cours du diplôme",
+     QRect(120, 58, 235, 18)}, &TOptionsOZM::BPourTDCoursDiplome},
+    {{&TFiche::CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies", u"SupConstAvecCoursTdsOptionsLies",
+     "Avec les cours des TD et options liés", QRect(120, 76, 235, 18)}, &TOptionsOZM::BPourTDCoursPartiesLies},
+    {{&TFiche::CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome", u"SupConstCours_du_diplôme4", "Cours du diplôme",
+     QRect(120, 98, 235, 18)}, &TOptionsOZM::BPourOptionCoursDiplome},
+    {{&TFiche::CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies", u"SupConstAvecCoursTdsOptionsLies",
+     "Avec les cours des TD et options liés", QRect(120, 116, 235, 18)}, &TOptionsOZM::BPourOptionCoursPartiesLies},
+};
+
+// Lays the boxes of ALignes on AParent, shown for their genres only. A click copies the box's
+// state into its option of the options AOptions answers (none without a printable of that kind),
+// then tells AApres when given.
+template <class TOptions, size_t N, class FOptions>
+void PoserCases(TFiche& AFiche, QWidget* AParent, const TLigneCase<TOptions> (&ALignes)[N], TypeGenreListe AGenre,
+                FOptions AOptions, const std::function<void(TSXSkinCheckBox&)>& AApres = {})
+{
+    const uint8_t genre = uint8_t(1u << RangGenre(AGenre));
+    for (const TLigneCase<TOptions>& l : ALignes) {
+        TSXSkinCheckBox* c = l.Controle.Poser(AFiche, AParent);
+        c->setVisible((l.Genres & genre) != 0);
+        bool TOptions::*option = l.Option;
+        c->OnClick = [AOptions, option, AApres, c](TSXCustomCBRB& C) {
             if (TOptions* o = AOptions())
                 o->*option = C.Checked();
+            if (AApres)
+                AApres(*c);
         };
     }
+}
+
+// Checks the boxes of ALignes from AOptions, without their clicks.
+template <class TOptions, size_t N>
+void CocherCases(const TFiche& AFiche, const TLigneCase<TOptions> (&ALignes)[N], const TOptions& AOptions)
+{
+    for (const TLigneCase<TOptions>& l : ALignes)
+        CocherCaseSansClic(*(AFiche.*l.Controle.Membre), AOptions.*l.Option);
+}
+
+using TLigneRadio = TLigneControle<TSXSkinRadioButton>;
+
+const TLigneRadio RadiosTriCumul[] = {
+    {&TFiche::RadioButtonTriCumul, "RadioButtonTriCumul", u"SupImpCoursDeRessourceTriCumul", "Cumul", QRect(10, 18, 160, 18)},
+    {&TFiche::RadioButtonTriChrono, "RadioButtonTriChrono", u"SupImpCoursDeRessourceTriChronologique", "Ordre chronologique",
+     QRect(180, 18, 160, 18)},
+};
+
+const TLigneRadio RadiosDetailCours[] = {
+    {&TFiche::RadioButtonParSeance, "RadioButtonParSeance", u"EcrImpCoursDeRessourceParSeance", "Par séance", QRect(10, 18, 160, 18)},
+    {&TFiche::RadioButtonParPeriode, "RadioButtonParPeriode", u"EcrImpCoursDeRessourceParPeriode", "Par période",
+     QRect(180, 18, 170, 18)},
+};
+
+const TLigneRadio RadiosOrdreTri[] = {
+    {&TFiche::RadioButtonTriMatiere, "RadioButtonTriMatiere", u"EcrImpCoursDeRessourceTriParMatiere", "Par matière",
+     QRect(10, 18, 160, 18)},
+    {&TFiche::RadioButtonTriPlace, "RadioButtonTriPlace", u"EcrImpCoursDeRessourceTriParPlace", "Par date", QRect(180, 18, 170, 18)},
+};
+
+// Lays the radio buttons of ALignes on AParent, the clicks of all of them told to AClic.
+template <size_t N>
+void PoserRadios(TFiche& AFiche, QWidget* AParent, const TLigneRadio (&ALignes)[N], const std::function<void(TSXCustomCBRB&)>& AClic)
+{
+    for (const TLigneRadio& l : ALignes)
+        l.Poser(AFiche, AParent)->OnClick = AClic;
 }
 
 } // namespace
 
 TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(IMondeImpCoursDeRessource& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionPreparee(AProprietaire), FMonde(AMonde), FGenreListe(AMonde.GenreListe()),
+    : TFicheImpressionPresentations(AProprietaire), FMonde(AMonde), FGenreListe(AMonde.GenreListe()),
       FTypeImpression(TypeImpressionListeCours::impCumul)
 {
     setObjectName(QStringLiteral("FicheImpCoursDeRessource"));
@@ -164,16 +318,8 @@ TImprimableCoursDeRessourceOZM* TFicheImpCoursDeRessource::ImprimableOZM() const
 
 void TFicheImpCoursDeRessource::Construire()
 {
+    PoserPanneau(LargeurFiche - 20, HauteurChoixImpression);
     QWidget* client = Client();
-    auto* disposition = new QVBoxLayout(client);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    QRVCLImprimante1 = FairePossede<TSXSkinImprimanteListe>(client).release(); // owned by the form
-    QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
-    disposition->addWidget(QRVCLImprimante1);
-
-    GBChoixImpression = Groupe(client, "GBChoixImpression",
-                               TxtOuDefaut(u"SupImpressionChoisissezVotreImpression", QStringLiteral("Choisissez votre impression")),
-                               QRect(0, 0, LargeurFiche - 20, HauteurChoixImpression));
     RadioButtonModeCumul = Radio(GBChoixImpression, "RadioButtonModeCumul",
                                  EstEnseignant(FGenreListe)
                                      ? TxtOuDefaut(u"EcrImpCoursDeRessourceListeServicesEnseignant",
@@ -229,23 +375,13 @@ void TFicheImpCoursDeRessource::ConstruireCumul(QWidget* AClient)
                QRect(0, 0, 360, 160));
     // The order and the level are two choices: the order's buttons have a parent of their own.
     auto* ordre = Controle<QWidget>(GroupBoxNiveauDeploiement, "PanelTriCumul", QRect(0, 0, 360, 40));
-    RadioButtonTriCumul = Radio(ordre, "RadioButtonTriCumul",
-                                TxtOuDefaut(u"SupImpCoursDeRessourceTriCumul", QStringLiteral("Cumul")), QRect(10, 18, 160, 18));
-    RadioButtonTriChrono =
-        Radio(ordre, "RadioButtonTriChrono",
-              TxtOuDefaut(u"SupImpCoursDeRessourceTriChronologique", QStringLiteral("Ordre chronologique")), QRect(180, 18, 160, 18));
-    RadioButtonTriCumul->OnClick = [this](TSXCustomCBRB& R) {
+    PoserRadios(*this, ordre, RadiosTriCumul, [this](TSXCustomCBRB& R) {
         if (R.Checked() && ImprimableCumul()) {
-            ImprimableCumul()->OptionsCumul().TriListe = TypeGenreAffichageCoursDeRessource::CumulRessource;
+            ImprimableCumul()->OptionsCumul().TriListe = &R == RadioButtonTriCumul ? TypeGenreAffichageCoursDeRessource::CumulRessource
+                                                                                   : TypeGenreAffichageCoursDeRessource::OrdreChronologique;
             ArrangerControles();
         }
-    };
-    RadioButtonTriChrono->OnClick = [this](TSXCustomCBRB& R) {
-        if (R.Checked() && ImprimableCumul()) {
-            ImprimableCumul()->OptionsCumul().TriListe = TypeGenreAffichageCoursDeRessource::OrdreChronologique;
-            ArrangerControles();
-        }
-    };
+    });
     // Levels 1 and 2 by genre; each further one adds a word to the one above.
     const size_t rang = RangGenre(FGenreListe);
     const QString niveau1 = TxtOuDefaut(QStringView(Niveaux1[rang]), QStringLiteral("Ressource"));
@@ -277,49 +413,23 @@ void TFicheImpCoursDeRessource::ConstruireCumul(QWidget* AClient)
                                               QStringLiteral("Un regroupement par page"));
     CheckBoxUneRessourceParPage = Case(GroupBoxDisposition, "CheckBoxUneRessourceParPage", parPage, QRect(10, 18, 340, 18));
 
+    const auto options = [this]() -> TOptionsCumul* { return ImprimableCumul() ? &ImprimableCumul()->OptionsCumul() : nullptr; };
+    CheckBoxUneRessourceParPage->OnClick = [options](TSXCustomCBRB& C) {
+        if (TOptionsCumul* o = options())
+            o->BUneRessourceParPage = C.Checked();
+    };
     GroupBoxCumulTitre = Groupe(AClient, "GroupBoxCumulTitre",
                                 EntreBlancs(TxtOuDefaut(u"SupImpressionPeriodeImpression", QStringLiteral("Période d'impression"))),
                                 QRect(0, 0, 360, 44));
-    CheckBoxCumulDate = Case(GroupBoxCumulTitre, "CheckBoxCumulDate", TxtOuDefaut(u"SupConstDates", QStringLiteral("Dates")),
-                             QRect(10, 18, 160, 18));
-    CheckBoxCumulNoSemaine = Case(GroupBoxCumulTitre, "CheckBoxCumulNoSemaine",
-                                  TxtOuDefaut(u"EcrImpCalendrierNoSemaine", QStringLiteral("N° semaine")), QRect(180, 18, 170, 18));
-
+    PoserCases(*this, GroupBoxCumulTitre, CasesCumulTitre, FGenreListe, options);
     GroupBoxColonnes = Groupe(AClient, "GroupBoxColonnes",
                               EntreBlancs(TxtOuDefaut(u"SupImpressionColonnesOptionnelles", QStringLiteral("Colonnes à imprimer"))),
                               QRect(0, 0, 360, 84));
-    CheckBoxColSalle = Case(GroupBoxColonnes, "CheckBoxColSalle", TxtOuDefaut(u"SupConstSalle1", QStringLiteral("Salle")),
-                            QRect(10, 18, 160, 18));
-    CheckBoxColEtat = Case(GroupBoxColonnes, "CheckBoxColEtat", TxtOuDefaut(u"SupConstEtat", QStringLiteral("État")),
-                           QRect(180, 18, 170, 18));
-    CheckBoxColPonderation = Case(GroupBoxColonnes, "CheckBoxColPonderation",
-                                  TxtOuDefaut(u"SupConstPondération2", QStringLiteral("Pondération")), QRect(10, 38, 160, 18));
-    CheckBoxColTotalOcc = Case(GroupBoxColonnes, "CheckBoxColTotalOcc",
-                               TxtOuDefaut(u"EcrParamCoursDeRessourceTotal", QStringLiteral("Total (durée pondérée)")), QRect(180, 38, 170, 18));
-    CheckBoxColApport = Case(GroupBoxColonnes, "CheckBoxColApport", TxtOuDefaut(u"SupConstApport1", QStringLiteral("Apport")),
-                             QRect(10, 58, 160, 18));
-    // In the contribution box's place.
-    CheckBoxColCursus = Case(GroupBoxColonnes, "CheckBoxColCursus", TxtOuDefaut(u"SupConstCursus1", QStringLiteral("Cursus")),
-                             QRect(10, 58, 160, 18));
-
+    PoserCases(*this, GroupBoxColonnes, CasesColonnes, FGenreListe, options);
     GroupBoxCumulGroupe = Groupe(AClient, "GroupBoxCumulGroupe",
                                  EntreBlancs(TxtOuDefaut(u"SupConstRegroupement1", QStringLiteral("Regroupement"))),
                                  QRect(0, 0, 360, 44));
-    CheckBoxCumulDetailComposante =
-        Case(GroupBoxCumulGroupe, "CheckBoxCumulDetailComposante",
-             TxtOuDefaut(u"EcrImpCoursDeRessourceDetailComposante", QStringLiteral("Détail des composantes des regroupements")), QRect(10, 18, 340, 18));
-
-    RelierCases<TOptionsCumul>({{CheckBoxUneRessourceParPage, &TOptionsCumul::BUneRessourceParPage},
-                                {CheckBoxColSalle, &TOptionsCumul::BColSalle},
-                                {CheckBoxColEtat, &TOptionsCumul::BColEtat},
-                                {CheckBoxColPonderation, &TOptionsCumul::BColPonderation},
-                                {CheckBoxColTotalOcc, &TOptionsCumul::BColTotalOcc},
-                                {CheckBoxColApport, &TOptionsCumul::BColApport},
-                                {CheckBoxColCursus, &TOptionsCumul::BColCursus},
-                                {CheckBoxCumulDetailComposante, &TOptionsCumul::BCumulDetailComposante},
-                                {CheckBoxCumulDate, &TOptionsCumul::AvecDate},
-                                {CheckBoxCumulNoSemaine, &TOptionsCumul::AvecNumeroSemaine}},
-                               [this]() -> TOptionsCumul* { return ImprimableCumul() ? &ImprimableCumul()->OptionsCumul() : nullptr; });
+    PoserCases(*this, GroupBoxCumulGroupe, CasesCumulGroupe, FGenreListe, options);
 }
 
 void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
@@ -348,53 +458,21 @@ void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
                                                ? TxtOuDefaut(u"EcrImpressionEmploiTitrePourEleve", QStringLiteral("Dénomination de l'étudiant"))
                                                : TxtOuDefaut(u"EcrImpressionEmploiTitre", QStringLiteral("Dénomination"))),
                                QRect(0, 0, 360, 44));
-    CheckBoxCodeDiplome = Case(GroupBoxRessource, "CheckBoxCodeDiplome", TxtOuDefaut(u"SupConstCode1", QStringLiteral("Code")),
-                               QRect(10, 18, 100, 18));
-    CheckBoxNomDiplome = Case(GroupBoxRessource, "CheckBoxNomDiplome", TxtOuDefaut(u"SupConstNom", QStringLiteral("Nom")),
-                              QRect(120, 18, 100, 18));
-    CheckBoxLibelleLongDiplome = Case(GroupBoxRessource, "CheckBoxLibelleLongDiplome",
-                                      TxtOuDefaut(u"SupConstLibellé_long3", QStringLiteral("Libellé long")), QRect(230, 18, 120, 18));
-    CheckBoxCodeEnseignant = Case(GroupBoxRessource, "CheckBoxCodeEnseignant", TxtOuDefaut(u"SupConstCode1", QStringLiteral("Code")),
-                                  QRect(10, 18, 100, 18));
-    CheckBoxCiviliteEnseignant = Case(GroupBoxRessource, "CheckBoxCiviliteEnseignant",
-                                      TxtOuDefaut(u"SupConstCivilité2", QStringLiteral("Civilité")), QRect(120, 18, 100, 18));
-    CheckBoxNomEnseignant = Case(GroupBoxRessource, "CheckBoxNomEnseignant", TxtOuDefaut(u"SupConstNom1", QStringLiteral("Nom")),
-                                 QRect(230, 18, 120, 18));
-    for (TSXSkinCheckBox* c : {CheckBoxCodeDiplome, CheckBoxNomDiplome, CheckBoxLibelleLongDiplome, CheckBoxCodeEnseignant,
-                               CheckBoxCiviliteEnseignant, CheckBoxNomEnseignant}) {
-        TSXSkinCheckBox* laCase = c;
-        c->OnClick = [this, laCase](TSXCustomCBRB&) { DenominationCochee(*laCase); };
-    }
-    for (TSXSkinCheckBox* c : {CheckBoxCodeDiplome, CheckBoxNomDiplome})
-        c->setVisible(!enseignant);
-    CheckBoxLibelleLongDiplome->setVisible(FGenreListe == TypeGenreListe::GL_Classe || FGenreListe == TypeGenreListe::GL_Eleve);
-    for (TSXSkinCheckBox* c : {CheckBoxCodeEnseignant, CheckBoxCiviliteEnseignant, CheckBoxNomEnseignant})
-        c->setVisible(enseignant);
+    const auto options = [this]() -> TOptionsOZM* { return ImprimableOZM() ? &ImprimableOZM()->OptionsOZM() : nullptr; };
+    PoserCases(*this, GroupBoxRessource, CasesDenomination, FGenreListe, options,
+               [this](TSXSkinCheckBox& ACase) { DenominationCochee(ACase); });
 
     GroupBoxOZMTitreDomaineImpression =
         Groupe(AClient, "GroupBoxOZMTitreDomaineImpression",
                EntreBlancs(TxtOuDefaut(u"SupImpressionPeriodeImpression", QStringLiteral("Période d'impression"))),
                QRect(0, 0, 360, 44));
-    CheckBoxOZMDate = Case(GroupBoxOZMTitreDomaineImpression, "CheckBoxOZMDate", TxtOuDefaut(u"SupConstDates", QStringLiteral("Dates")),
-                           QRect(10, 18, 160, 18));
-    CheckBoxOZMNoSemaine = Case(GroupBoxOZMTitreDomaineImpression, "CheckBoxOZMNoSemaine",
-                                TxtOuDefaut(u"EcrImpCalendrierNoSemaine", QStringLiteral("N° semaine")), QRect(180, 18, 170, 18));
-    CheckBoxOZMDate->OnClick = [this](TSXCustomCBRB& C) {
-        if (ImprimableOZM())
-            ImprimableOZM()->OptionsOZM().AvecDate = C.Checked();
-    };
-    CheckBoxOZMNoSemaine->OnClick = [this](TSXCustomCBRB& C) {
-        if (ImprimableOZM())
-            ImprimableOZM()->OptionsOZM().AvecNumeroSemaine = C.Checked();
-    };
+    PoserCases(*this, GroupBoxOZMTitreDomaineImpression, CasesOZMTitre, FGenreListe, options);
 
     GroupBoxOZMGroupe = Groupe(AClient, "GroupBoxOZMGroupe",
                                EntreBlancs(enseignant ? TxtOuDefaut(u"EcrImpCoursDeRessourceBasDePage", QStringLiteral("Bas de page"))
                                                       : TxtOuDefaut(u"SupConstRegroupement1", QStringLiteral("Regroupement"))),
                                QRect(0, 0, 360, 44));
-    CheckBoxOZMDetailComposante =
-        Case(GroupBoxOZMGroupe, "CheckBoxOZMDetailComposante",
-             TxtOuDefaut(u"EcrImpCoursDeRessourceDetailComposante", QStringLiteral("Détail des composantes des regroupements")), QRect(10, 18, 340, 18));
+    PoserCases(*this, GroupBoxOZMGroupe, CasesOZMGroupe, FGenreListe, options);
     if (enseignant) {
         // A teacher's groupings are listed at the foot of his pages.
         GroupBoxOZMGroupe->resize(GroupBoxOZMGroupe->width(), 62);
@@ -402,10 +480,6 @@ void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
             ->setText(TxtOuDefaut(u"EcrImpCoursDeRessourceFinLabelBasDePage",
                                   QStringLiteral("(les regroupements de l'enseignant en fin de liste)")));
     }
-    CheckBoxOZMDetailComposante->OnClick = [this](TSXCustomCBRB& C) {
-        if (ImprimableOZM())
-            ImprimableOZM()->OptionsOZM().BOZMDetailComposante = C.Checked();
-    };
 
     ConstruireCoursAImprimer(AClient);
 
@@ -423,36 +497,20 @@ void TFicheImpCoursDeRessource::ConstruireOZM(QWidget* AClient)
     GroupBoxDetailCours = Groupe(AClient, "GroupBoxDetailCours",
                                  EntreBlancs(TxtOuDefaut(u"EcrImpCoursDeRessourceDetaillerLesCours", QStringLiteral("Détailler les cours"))),
                                  QRect(0, 0, 360, 44));
-    RadioButtonParSeance = Radio(GroupBoxDetailCours, "RadioButtonParSeance",
-                                 TxtOuDefaut(u"EcrImpCoursDeRessourceParSeance", QStringLiteral("Par séance")), QRect(10, 18, 160, 18));
-    RadioButtonParPeriode = Radio(GroupBoxDetailCours, "RadioButtonParPeriode",
-                                  TxtOuDefaut(u"EcrImpCoursDeRessourceParPeriode", QStringLiteral("Par période")), QRect(180, 18, 170, 18));
-    for (TSXSkinRadioButton* r : {RadioButtonParSeance, RadioButtonParPeriode})
-        r->OnClick = [this](TSXCustomCBRB&) {
-            if (ImprimableOZM())
-                ImprimableOZM()->OptionsOZM().BParSeanceEnseignement = RadioButtonParSeance->Checked();
-        };
+    PoserRadios(*this, GroupBoxDetailCours, RadiosDetailCours, [this](TSXCustomCBRB&) {
+        if (ImprimableOZM())
+            ImprimableOZM()->OptionsOZM().BParSeanceEnseignement = RadioButtonParSeance->Checked();
+    });
 
     GroupBoxOrdreTri = Groupe(AClient, "GroupBoxOrdreTri",
                               EntreBlancs(TxtOuDefaut(u"SupImpCoursDeRessourceTypeTri", QStringLiteral("Ordre de tri"))),
                               QRect(0, 0, 360, 44));
-    RadioButtonTriMatiere = Radio(GroupBoxOrdreTri, "RadioButtonTriMatiere",
-                                  TxtOuDefaut(u"EcrImpCoursDeRessourceTriParMatiere", QStringLiteral("Par matière")), QRect(10, 18, 160, 18));
-    RadioButtonTriPlace = Radio(GroupBoxOrdreTri, "RadioButtonTriPlace",
-                                TxtOuDefaut(u"EcrImpCoursDeRessourceTriParPlace", QStringLiteral("Par date")), QRect(180, 18, 170, 18));
-    for (TSXSkinRadioButton* r : {RadioButtonTriMatiere, RadioButtonTriPlace})
-        r->OnClick = [this](TSXCustomCBRB&) {
-            if (ImprimableOZM())
-                ImprimableOZM()->OptionsOZM().TriCours =
-                    RadioButtonTriMatiere->Checked() ? TypeTriCours::Tri_Matiere : TypeTriCours::Tri_Place;
-        };
+    PoserRadios(*this, GroupBoxOrdreTri, RadiosOrdreTri, [this](TSXCustomCBRB&) {
+        if (ImprimableOZM())
+            ImprimableOZM()->OptionsOZM().TriCours = RadioButtonTriMatiere->Checked() ? TypeTriCours::Tri_Matiere : TypeTriCours::Tri_Place;
+    });
 
-    for (QWidget* g : std::initializer_list<QWidget*>{GroupBoxNiveauDeploiement, GroupBoxDisposition, GroupBoxCumulTitre,
-                                                      GroupBoxColonnes, GroupBoxCumulGroupe, GroupBoxDomaineImpression,
-                                                      GroupBoxRessource, GroupBoxOZMTitreDomaineImpression, GroupBoxOZMGroupe,
-                                                      GroupBoxCoursAImprimer, GroupBoxInformationsDesCours, GroupBoxDetailCours,
-                                                      GroupBoxOrdreTri})
-        g->hide();
+    MasquerGroupes();
 }
 
 void TFicheImpCoursDeRessource::ConstruireCoursAImprimer(QWidget* AClient)
@@ -495,44 +553,19 @@ void TFicheImpCoursDeRessource::ConstruireCoursAImprimer(QWidget* AClient)
     };
     etiquette(PanelChoixRegroupement, "LabelPourUnRegroupement",
               TxtOuDefaut(u"EcrImpressionEmploiPourRegroupement", QStringLiteral("Pour un regroupement :")), 0);
-    CheckBoxPourRegroupementCoursComposante =
-        Case(PanelChoixRegroupement, "CheckBoxPourRegroupementCoursComposante",
-             TxtOuDefaut(u"EcrImpCoursDeRessourcePourUnRegroupementCoursComposante", QStringLiteral("Cours des composantes")),
-             QRect(120, 0, 235, 18));
+    const auto options = [this]() -> TOptionsOZM* { return ImprimableOZM() ? &ImprimableOZM()->OptionsOZM() : nullptr; };
+    PoserCases(*this, PanelChoixRegroupement, CasesChoixRegroupement, FGenreListe, options);
 
     // A promotion's panel takes the grouping's place.
     PanelChoixCours = Controle<QWidget>(GroupBoxCoursAImprimer, "PanelChoixCours",
                                         QRect(0, HautEtats + (groupes ? HauteurChoixRegroupement : 0), 360, HauteurChoixCours));
-    const QString coursDiplome = TxtOuDefaut(u"SupConstCours_du_diplôme4", QStringLiteral("Cours du diplôme"));
-    const QString partiesLiees =
-        TxtOuDefaut(u"SupConstAvecCoursTdsOptionsLies", QStringLiteral("Avec les cours des TD et options liés"));
     etiquette(PanelChoixCours, "LabelPourUnDiplome", TxtOuDefaut(u"EcrImpressionEmploiPourDiplome", QStringLiteral("Pour un diplôme :")), 0);
-    CheckBoxPourDiplomeCoursDiplome = Case(PanelChoixCours, "CheckBoxPourDiplomeCoursDiplome", coursDiplome, QRect(120, 0, 235, 18));
-    CheckBoxPourDiplomeCoursTD = Case(PanelChoixCours, "CheckBoxPourDiplomeCoursTD",
-                                      TxtOuDefaut(u"SupConstCours_des_tds5", QStringLiteral("Cours des TD")), QRect(120, 18, 235, 18));
-    CheckBoxPourDiplomeCoursOptions =
-        Case(PanelChoixCours, "CheckBoxPourDiplomeCoursOptions",
-             TxtOuDefaut(u"SupConstCours_des_options3", QStringLiteral("Cours des options")), QRect(120, 36, 235, 18));
     etiquette(PanelChoixCours, "LabelPourUnTD", TxtOuDefaut(u"EcrImpressionEmploiPourTD", QStringLiteral("Pour un TD :")), 58);
-    CheckBoxPourTDCoursDiplome = Case(PanelChoixCours, "CheckBoxPourTDCoursDiplome", coursDiplome, QRect(120, 58, 235, 18));
-    CheckBoxPourTDCoursPartiesLies = Case(PanelChoixCours, "CheckBoxPourTDCoursPartiesLies", partiesLiees, QRect(120, 76, 235, 18));
     etiquette(PanelChoixCours, "LabelPourUneOption",
               TxtOuDefaut(u"EcrImpressionEmploiPourOption", QStringLiteral("Pour une option :")), 98);
-    CheckBoxPourOptionCoursDiplome = Case(PanelChoixCours, "CheckBoxPourOptionCoursDiplome", coursDiplome, QRect(120, 98, 235, 18));
-    CheckBoxPourOptionCoursPartiesLies =
-        Case(PanelChoixCours, "CheckBoxPourOptionCoursPartiesLies", partiesLiees, QRect(120, 116, 235, 18));
+    PoserCases(*this, PanelChoixCours, CasesChoixCours, FGenreListe, options);
     PanelChoixCours->setVisible(promotion || groupes);
     PanelChoixRegroupement->setVisible(groupes);
-
-    RelierCases<TOptionsOZM>({{CheckBoxPourDiplomeCoursDiplome, &TOptionsOZM::BPourDiplomeCoursDiplome},
-                              {CheckBoxPourDiplomeCoursTD, &TOptionsOZM::BPourDiplomeCoursTD},
-                              {CheckBoxPourDiplomeCoursOptions, &TOptionsOZM::BPourDiplomeCoursOption},
-                              {CheckBoxPourTDCoursDiplome, &TOptionsOZM::BPourTDCoursDiplome},
-                              {CheckBoxPourTDCoursPartiesLies, &TOptionsOZM::BPourTDCoursPartiesLies},
-                              {CheckBoxPourOptionCoursDiplome, &TOptionsOZM::BPourOptionCoursDiplome},
-                              {CheckBoxPourOptionCoursPartiesLies, &TOptionsOZM::BPourOptionCoursPartiesLies},
-                              {CheckBoxPourRegroupementCoursComposante, &TOptionsOZM::BPourRegroupementCoursComposante}},
-                             [this]() -> TOptionsOZM* { return ImprimableOZM() ? &ImprimableOZM()->OptionsOZM() : nullptr; });
 }
 
 void TFicheImpCoursDeRessource::ConstruireArbreContenu()
@@ -634,13 +667,7 @@ void TFicheImpCoursDeRessource::AfficherDecomptes()
 
 TProprietes* TFicheImpCoursDeRessource::SousArbre() const
 {
-    TProprietes* reglages = OptionsFiche();
-    if (!reglages)
-        return nullptr;
-    const QString cle = FTypeImpression == TypeImpressionListeCours::impCumul ? CleCoursCumules : CleEmploiDuTemps;
-    if (!reglages->Get(cle, static_cast<TProprietes*>(nullptr)))
-        reglages->Affecter(cle, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
-    return reglages->Get(cle, static_cast<TProprietes*>(nullptr));
+    return SousArbreReglages(FTypeImpression == TypeImpressionListeCours::impCumul ? CleCoursCumules : CleEmploiDuTemps);
 }
 
 void TFicheImpCoursDeRessource::Preparer()
@@ -664,16 +691,10 @@ void TFicheImpCoursDeRessource::Preparer()
 
 TypeImpressionListeCours TFicheImpCoursDeRessource::PresentationDesReglages()
 {
-    TypeImpressionListeCours type = FTypeImpression;
-    if (TProprietes* reglages = OptionsFiche()) {
-        if (!reglages->ProprieteExiste(CleListeCoursAImprimer))
-            reglages->Affecter(CleListeCoursAImprimer, TypeValeurProp::DepuisInteger(int32_t(type)));
-        for (const QString& cle : {CleCoursCumules, CleEmploiDuTemps})
-            if (!reglages->Get(cle, static_cast<TProprietes*>(nullptr)))
-                reglages->Affecter(cle, TypeValeurProp::DepuisProprietes(FairePossede<TProprietes>()));
-        type = reglages->Get(CleListeCoursAImprimer, int32_t(0)) == 1 ? TypeImpressionListeCours::impOZMListe
-                                                                       : TypeImpressionListeCours::impCumul;
-    }
+    const TypeImpressionListeCours type =
+        PresentationReglee(CleListeCoursAImprimer, int32_t(FTypeImpression), {CleCoursCumules, CleEmploiDuTemps}) == 1
+            ? TypeImpressionListeCours::impOZMListe
+            : TypeImpressionListeCours::impCumul;
     return CumulPermis() ? type : TypeImpressionListeCours::impOZMListe;
 }
 
@@ -761,6 +782,27 @@ void TFicheImpCoursDeRessource::EcrireReglages()
     reglages->Affecter(CleListeCoursAImprimer, TypeValeurProp::DepuisInteger(int32_t(FTypeImpression)));
 }
 
+void TFicheImpCoursDeRessource::MasquerGroupes()
+{
+    for (QWidget* g : std::initializer_list<QWidget*>{GroupBoxNiveauDeploiement, GroupBoxDisposition, GroupBoxCumulTitre,
+                                                      GroupBoxColonnes, GroupBoxCumulGroupe, GroupBoxDomaineImpression,
+                                                      GroupBoxRessource, GroupBoxOZMTitreDomaineImpression, GroupBoxOZMGroupe,
+                                                      GroupBoxCoursAImprimer, GroupBoxInformationsDesCours, GroupBoxDetailCours,
+                                                      GroupBoxOrdreTri})
+        g->hide();
+}
+
+void TFicheImpCoursDeRessource::EmpilerOptions(const std::vector<QWidget*>& AGroupes)
+{
+    int y = 0;
+    for (QWidget* g : AGroupes) {
+        QRVCLImprimante1->AffectationOptions(g, TAlign::alNone);
+        g->move(0, y);
+        g->show();
+        y += g->height() + 5;
+    }
+}
+
 void TFicheImpCoursDeRessource::ArrangerControles()
 {
     TSXSkinImprimanteListe& p = *QRVCLImprimante1;
@@ -768,12 +810,7 @@ void TFicheImpCoursDeRessource::ArrangerControles()
     const bool enseignant = EstEnseignant(FGenreListe);
     const bool promotion = FGenreListe == TypeGenreListe::GL_Classe;
     const bool groupes = FGenreListe == TypeGenreListe::GL_Groupe;
-    for (QWidget* g : std::initializer_list<QWidget*>{GroupBoxNiveauDeploiement, GroupBoxDisposition, GroupBoxCumulTitre,
-                                                      GroupBoxColonnes, GroupBoxCumulGroupe, GroupBoxDomaineImpression,
-                                                      GroupBoxRessource, GroupBoxOZMTitreDomaineImpression, GroupBoxOZMGroupe,
-                                                      GroupBoxCoursAImprimer, GroupBoxInformationsDesCours, GroupBoxDetailCours,
-                                                      GroupBoxOrdreTri})
-        g->hide();
+    MasquerGroupes();
     p.SetHauteurPanel(TypePanelInsertion::PanelSousOnglet, cumul ? 0 : HauteurDomaine);
     if (cumul) {
         const TOptionsCumul& o = ImprimableCumul()->OptionsCumul();
@@ -782,13 +819,7 @@ void TFicheImpCoursDeRessource::ArrangerControles()
         std::vector<QWidget*> options{GroupBoxCumulTitre, GroupBoxColonnes};
         if (enseignant || groupes)
             options.push_back(GroupBoxCumulGroupe);
-        int y = 0;
-        for (QWidget* g : options) {
-            p.AffectationOptions(g, TAlign::alNone);
-            g->move(0, y);
-            g->show();
-            y += g->height() + 5;
-        }
+        EmpilerOptions(options);
         const bool ordreCumul = o.TriListe == TypeGenreAffichageCoursDeRessource::CumulRessource;
         CocherRadioSansClic(*RadioButtonTriCumul, ordreCumul);
         CocherRadioSansClic(*RadioButtonTriChrono, !ordreCumul);
@@ -796,21 +827,11 @@ void TFicheImpCoursDeRessource::ArrangerControles()
             RadioButtonCumulNiveau[n]->setEnabled(ordreCumul);
             CocherRadioSansClic(*RadioButtonCumulNiveau[n], o.FNiveauDeploiement == n);
         }
-        CheckBoxColPonderation->setVisible(enseignant || promotion);
-        CheckBoxColTotalOcc->setVisible(enseignant || promotion);
-        CheckBoxColApport->setVisible(enseignant);
         CheckBoxColApport->setEnabled(ordreCumul);
-        CheckBoxColCursus->setVisible(promotion);
         CocherCaseSansClic(*CheckBoxUneRessourceParPage, o.BUneRessourceParPage);
-        CocherCaseSansClic(*CheckBoxCumulDate, o.AvecDate);
-        CocherCaseSansClic(*CheckBoxCumulNoSemaine, o.AvecNumeroSemaine);
-        CocherCaseSansClic(*CheckBoxColSalle, o.BColSalle);
-        CocherCaseSansClic(*CheckBoxColEtat, o.BColEtat);
-        CocherCaseSansClic(*CheckBoxColPonderation, o.BColPonderation);
-        CocherCaseSansClic(*CheckBoxColTotalOcc, o.BColTotalOcc);
-        CocherCaseSansClic(*CheckBoxColApport, o.BColApport);
-        CocherCaseSansClic(*CheckBoxColCursus, o.BColCursus);
-        CocherCaseSansClic(*CheckBoxCumulDetailComposante, o.BCumulDetailComposante);
+        CocherCases(*this, CasesCumulTitre, o);
+        CocherCases(*this, CasesColonnes, o);
+        CocherCases(*this, CasesCumulGroupe, o);
     } else {
         TOptionsOZM& o = ImprimableOZM()->OptionsOZM();
         if (o.ChoixEtatsCours.EstVide())
@@ -827,13 +848,7 @@ void TFicheImpCoursDeRessource::ArrangerControles()
             options.push_back(GroupBoxCoursAImprimer);
         options.push_back(GroupBoxDetailCours);
         options.push_back(GroupBoxOrdreTri);
-        int y = 0;
-        for (QWidget* g : options) {
-            p.AffectationOptions(g, TAlign::alNone);
-            g->move(0, y);
-            g->show();
-            y += g->height() + 5;
-        }
+        EmpilerOptions(options);
         // The course items on the right, under the courses brought in when they stand there.
         int yDroite = 0;
         if (aDroite) {
@@ -849,33 +864,13 @@ void TFicheImpCoursDeRessource::ArrangerControles()
                                     GroupBoxInformationsDesCours->height() - 26);
         GroupBoxInformationsDesCours->show();
         ConstruireArbreContenu();
-        const struct
-        {
-            TSXSkinCheckBox* Case;
-            bool Valeur;
-        } choixCours[] = {
-            {CheckBoxPourDiplomeCoursDiplome, o.BPourDiplomeCoursDiplome},
-            {CheckBoxPourDiplomeCoursTD, o.BPourDiplomeCoursTD},
-            {CheckBoxPourDiplomeCoursOptions, o.BPourDiplomeCoursOption},
-            {CheckBoxPourTDCoursDiplome, o.BPourTDCoursDiplome},
-            {CheckBoxPourTDCoursPartiesLies, o.BPourTDCoursPartiesLies},
-            {CheckBoxPourOptionCoursDiplome, o.BPourOptionCoursDiplome},
-            {CheckBoxPourOptionCoursPartiesLies, o.BPourOptionCoursPartiesLies},
-            {CheckBoxPourRegroupementCoursComposante, o.BPourRegroupementCoursComposante},
-        };
-        for (const auto& c : choixCours)
-            CocherCaseSansClic(*c.Case, c.Valeur);
+        CocherCases(*this, CasesChoixCours, o);
+        CocherCases(*this, CasesChoixRegroupement, o);
         AfficherEtats();
-        CocherCaseSansClic(*CheckBoxCodeDiplome, o.BTitreCode);
-        CocherCaseSansClic(*CheckBoxNomDiplome, o.BTitreNom);
-        CocherCaseSansClic(*CheckBoxLibelleLongDiplome, o.BTitreLibelleLong);
-        CocherCaseSansClic(*CheckBoxCodeEnseignant, o.BCodeEnseignant);
-        CocherCaseSansClic(*CheckBoxCiviliteEnseignant, o.BCiviliteEnseignant);
-        CocherCaseSansClic(*CheckBoxNomEnseignant, o.BNomEnseignant);
+        CocherCases(*this, CasesDenomination, o);
         CheckBoxCiviliteEnseignant->setEnabled(o.BNomEnseignant);
-        CocherCaseSansClic(*CheckBoxOZMDate, o.AvecDate);
-        CocherCaseSansClic(*CheckBoxOZMNoSemaine, o.AvecNumeroSemaine);
-        CocherCaseSansClic(*CheckBoxOZMDetailComposante, o.BOZMDetailComposante);
+        CocherCases(*this, CasesOZMTitre, o);
+        CocherCases(*this, CasesOZMGroupe, o);
         CocherRadioSansClic(*RadioButtonParSeance, o.BParSeanceEnseignement);
         CocherRadioSansClic(*RadioButtonParPeriode, !o.BParSeanceEnseignement);
         CocherRadioSansClic(*RadioButtonTriMatiere, o.TriCours == TypeTriCours::Tri_Matiere);

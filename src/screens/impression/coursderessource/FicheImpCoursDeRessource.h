@@ -17,7 +17,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "printing/calendriers/AnneeCalendrier.h"
-#include "screens/impression/preparation/FicheImpressionPreparee.h"
+#include "screens/impression/preparation/FicheImpressionPresentations.h"
 #include "printing/listes/DecompteImp.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "users/base/DroitsFonctionnels.h"
@@ -59,7 +59,7 @@ inline constexpr char NomClasseFicheImpCoursDeRessource[] = "TFicheImpCoursDeRes
 // The presentations as the settings number them.
 enum class TypeImpressionListeCours : uint8_t { impCumul = 0, impOZMListe = 1 };
 
-class TFicheImpCoursDeRessource : public TFicheImpressionPreparee
+class TFicheImpCoursDeRessource : public TFicheImpressionPresentations
 {
 public:
     // The world outlives the dialog.
@@ -99,8 +99,6 @@ public:
     // The cumulated list may be chosen (print or PDF right, or a teacher list).
     bool CumulPermis() const;
 
-    TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
-    TSXSkinGroupBox* GBChoixImpression = nullptr;
     TSXSkinRadioButton* RadioButtonModeCumul = nullptr;
     TSXSkinRadioButton* RadioButtonModeOZM = nullptr;
     // The cumulated list.
@@ -185,6 +183,10 @@ private:
     // sub-trees made when absent.
     TypeImpressionListeCours PresentationDesReglages();
     void ArrangerControles();
+    // Every group of both presentations hidden.
+    void MasquerGroupes();
+    // The groups laid one under the other on the options page, 5 pixels apart.
+    void EmpilerOptions(const std::vector<QWidget*>& AGroupes);
     void CaptionFenetre();
     TProprietes* SousArbre() const;
     // The day combos refilled from the period's weeks.

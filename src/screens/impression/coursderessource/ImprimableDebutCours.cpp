@@ -9,6 +9,7 @@
 #include "printing/plateforme/CanevasImp.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/coursressource/AffichageDebutCours.h"
+#include "screens/impression/ficheliste/PoseColonnesImp.h"
 
 #include <array>
 #include <cmath>
@@ -116,8 +117,7 @@ void TImprimableDebutCours::DefinirColonnesListe(TBlocImpression& ABloc)
         return;
     FColonnes.clear();
     FAvecColPeriode = false;
-    const int32_t visible = colonnes->LargeurVisible();
-    int32_t utilisee = 0;
+    TPoseColonnesImp pose(*colonnes);
     for (const TypeInfosTailleColonneImp& c :
          TInfosColonneImp::InfosColonnesImpression(FCatalogue, TypeEnumereListe::ListeImpressionDebutCours)) {
         const CDC colonne = ColonneDebutCoursDeNom(c.NomColonne);
@@ -125,13 +125,8 @@ void TImprimableDebutCours::DefinirColonnesListe(TBlocImpression& ABloc)
             continue;
         FAvecColPeriode = FAvecColPeriode || colonne == CDC::ColPeriodeDC;
         FColonnes.push_back(colonne);
-        // The column that reaches the right edge takes what is left and is the last one.
-        if (utilisee + c.TailleEnPixels >= visible) {
-            colonnes->AjouterColonne(int32_t(colonne), visible - utilisee, 0);
+        if (!pose.Ajouter(int32_t(colonne), c.TailleEnPixels))
             break;
-        }
-        colonnes->AjouterColonne(int32_t(colonne), c.TailleEnPixels, 0);
-        utilisee += c.TailleEnPixels;
     }
 }
 

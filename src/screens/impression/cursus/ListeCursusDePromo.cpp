@@ -3,6 +3,7 @@
 #include "printing/blocs/BlocImpression.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/impression/ficheliste/PoseColonnesImp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,15 +38,9 @@ QString TListeCursusDePromo::TitreListe() const
 
 void TListeCursusDePromo::DefinirColonnesAParcourir(TBlocImpression& ABloc)
 {
-    TCanevasImp& canvas = *ABloc.Canvas();
-    const int32_t style = canvas.Police.Style;
-    canvas.Police.Style = fsBold;
-    const int32_t w = canvas.TextWidth(QStringLiteral(" XX 9999h99 "));
-    const int32_t w2 = canvas.TextWidth(QStringLiteral(" 99999 "));
-    canvas.Police.Style = style;
-    ColonnesFixesGauche.SupprimerColonnes();
-    ColonnesFixesDroite.SupprimerColonnes();
-    ColonnesAParcourir.SupprimerColonnes();
+    const int32_t w = LargeurEnGras(*ABloc.Canvas(), QStringLiteral(" XX 9999h99 "));
+    const int32_t w2 = LargeurEnGras(*ABloc.Canvas(), QStringLiteral(" 99999 "));
+    ViderColonnesParcours(*this);
     ColonnesFixesGauche.AjouterColonne(KColonneMatiere, 3 * w, impHorsCadreAutorise);
     ColonnesFixesGauche.AjouterColonne(KColonneNature, w, impHorsCadreAutorise);
     ColonnesAParcourir.AjouterColonne(KColonneECTS, w2, impHorsCadreAutorise);

@@ -13,6 +13,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/lignes/TextesListeDemandes.h"
+#include "screens/impression/ficheliste/PoseColonnesImp.h"
 
 #include <QImage>
 #include <QPolygon>
@@ -163,16 +164,9 @@ void TImprimableDemandeReservation::DefinirColonnesListe(TBlocImpression& ABloc)
     if (!colonnes)
         return;
     const std::vector<TypeInfosTailleColonneImp> catalogue = TInfosColonneImp::InfosColonnesImpression(FCatalogue, ListeImpression());
-    const int32_t visible = colonnes->LargeurVisible();
-    int32_t utilisee = 0;
-    const int32_t n = FColonnes.NbColVisibleImpression();
-    for (int32_t p = 1; p <= n; ++p) {
-        QString nom;
-        FColonnes.NomColonneAffichee(p, nom);
-        const auto c = std::find_if(catalogue.begin(), catalogue.end(),
-                                    [&nom](const TypeInfosTailleColonneImp& AInfos) { return AInfos.NomColonne == nom; });
-        if (c == catalogue.end())
-            continue;
+    TPoseColonnesImp pose(*colonnes);
+    for (const TypeInfosTailleColonneImp& c : TaillesDansOrdreAffiche(FColonnes, catalogue)) {
+        const QString& nom = c.NomColonne;
         int32_t identifiant = 0;
         if (FEstSuiviDeDemandes) {
             TypeColonneSuiviDeDemandes s{};
@@ -185,13 +179,8 @@ void TImprimableDemandeReservation::DefinirColonnesListe(TBlocImpression& ABloc)
                 continue;
             identifiant = int32_t(d);
         }
-        // The column that reaches the right edge takes what is left and is the last one.
-        if (utilisee + c->TailleEnPixels >= visible) {
-            colonnes->AjouterColonne(identifiant, visible - utilisee, 0);
+        if (!pose.Ajouter(identifiant, c.TailleEnPixels))
             break;
-        }
-        colonnes->AjouterColonne(identifiant, c->TailleEnPixels, 0);
-        utilisee += c->TailleEnPixels;
     }
 }
 

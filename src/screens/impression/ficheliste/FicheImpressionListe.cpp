@@ -9,7 +9,6 @@
 #include "printing/dessin/ExceptionsImpression.h"
 #include "screens/impression/apercu/LancerApercu.h"
 #include "screens/impression/ficheliste/MondeImpressionListe.h"
-#include "screens/impression/ficheliste/ImpressionPdfImposee.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/listes/InfosColonneImp.h"
 #include "printing/listesimprimables/OptionsImprimableListe.h"
@@ -19,13 +18,10 @@
 #include "printing/rapportsliste/RapportListeOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
-#include <QHideEvent>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
-#include <QShowEvent>
 
 #include <algorithm>
 #include <utility>
@@ -43,24 +39,11 @@ constexpr int KHauteurColonnesListe = 190;
 
 TFicheImpressionListe::TFicheImpressionListe(IMondeImpressionListe& AMonde, TDescriptionFicheListe ADescription,
                                              QWidget* AProprietaire)
-    : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FDescription(std::move(ADescription)),
-      FDialogues(FairePossede<TDialoguesCibleImposes>(AMonde.Dialogues()))
+    : TFicheImpressionPanneau(ADescription.Nom, AMonde.Dialogues(), 6, AProprietaire), FMonde(AMonde),
+      FDescription(std::move(ADescription))
 {
-    setObjectName(FDescription.Nom);
-    SetAide(false);
-    SetConfiguration(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { close(); };
     SetCaption(FDescription.TitreFenetre);
-
-    QRVCLImprimante1 = FairePossede<TSXSkinImprimanteListe>(Client()).release(); // owned by the client zone
-    QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
-    QRVCLImprimante1->SetBoutonsVisible(Bouton(TypeBouton::BoutonFermer) | Bouton(TypeBouton::BoutonApercu) |
-                                        Bouton(TypeBouton::BoutonImprimer) | Bouton(TypeBouton::BoutonFormatImpression));
     QRVCLImprimante1->SetContenu_Affichage(true);
-    QRVCLImprimante1->SetTailleFontMin(6);
-    QRVCLImprimante1->SetTailleFontMax(20);
     SXSkinListeParametrable = FairePossede<TSXSkinListeParametrable>(QRVCLImprimante1).release(); // owned by the panel
     SXSkinListeParametrable->setObjectName(QStringLiteral("SXSkinListeParametrable"));
     SXSkinListeParametrable->SetRapportPositionHorsZone(0.8);
@@ -71,13 +54,7 @@ TFicheImpressionListe::TFicheImpressionListe(IMondeImpressionListe& AMonde, TDes
     SXSkinListeParametrable->resize(KLargeurFicheListe - 40, KHauteurColonnesListe);
     SXSkinListeParametrable->FinChargement();
     QRVCLImprimante1->SetListeParametrable(SXSkinListeParametrable);
-    QRVCLImprimante1->FinChargement();
-    QRVCLImprimante1->OnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
-        QRVCLImprimante1ClickButton(ABouton);
-    };
-    QRVCLImprimante1->FormatImpressionOnClickButton = [this](TSXSkinImprimanteListeDesign*, uint32_t) {
-        ButtonFormatImpClick();
-    };
+    TerminerPanneau();
     Informer = [](const QString& ATitre, const QString& AMessage) { TExceptionImpression::AfficherMessage(AMessage, ATitre); };
 }
 
@@ -108,11 +85,6 @@ void TFicheImpressionListe::Decompter(uint32_t ASelection, uint32_t AExtraction,
     Decompter(ASelection, extraction, tout);
 }
 
-void TFicheImpressionListe::SignalerAucuneDonnee()
-{
-    SetStrAucuneDonnee(TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
-}
-
 bool TFicheImpressionListe::ColonneImprimee(const QString& ANomColonne) const
 {
     TypeInfosColonne infos;
@@ -120,28 +92,10 @@ bool TFicheImpressionListe::ColonneImprimee(const QString& ANomColonne) const
            infos.Attributs.Contient(TypeAttributColonne::ColVisible);
 }
 
-void TFicheImpressionListe::showEvent(QShowEvent* AEvenement)
+void TFicheImpressionListe::AvantEcritureAuMasquage()
 {
-    TSXSkinFormImpression::showEvent(AEvenement);
-    if (!FPrepare)
-        Preparer();
-}
-
-void TFicheImpressionListe::hideEvent(QHideEvent* AEvenement)
-{
-    TSXSkinFormImpression::hideEvent(AEvenement);
-    if (!AEvenement->spontaneous() && FPrepare) {
-        // The print's saved columns stay the user's, whatever the list on screen hid.
-        if (FGestionnaire)
-            FGestionnaire->RetablirColonnesCacheesParLaListe();
-        EcrireReglages();
-    }
-}
-
-void TFicheImpressionListe::DisposerClient()
-{
-    if (QRVCLImprimante1)
-        QRVCLImprimante1->setGeometry(Client()->rect());
+    if (FGestionnaire)
+        FGestionnaire->RetablirColonnesCacheesParLaListe();
 }
 
 void TFicheImpressionListe::Preparer()
@@ -155,9 +109,7 @@ void TFicheImpressionListe::Preparer()
 
     DisposerClient();
     QRVCLImprimante1->SetAccesFormatImpression(AccesFormatImpression());
-    QRVCLImprimante1->SetNombreMaxSelection(FDecompte.GetDecompteChoix(TD::impSelection).Total(), true);
-    QRVCLImprimante1->SetNombreMaxExtraction(FDecompte.GetDecompteChoix(TD::impExtraction).Total(), true);
-    QRVCLImprimante1->SetNombreMaxTout(FDecompte.GetDecompteChoix(TD::impTout).Total(), true);
+    AfficherDecomptes();
     FGestionnaire = CreerGestionnaire();
     // A dialog that fixes its columns itself shows no columns tab.
     if (!FGestionnaire) {
@@ -254,35 +206,6 @@ void TFicheImpressionListe::DessinerTitreOeil(TCanevas& ACanevas, const QRect& A
     const int cote = int(std::min(ARect.width(), ARect.height()) * AProportion);
     ACanevas.Peintre().drawImage(
         QRect(ARect.left() + (ARect.width() - cote) / 2, ARect.top() + (ARect.height() - cote) / 2, cote, cote), oeil);
-}
-
-void TFicheImpressionListe::QRVCLImprimante1ClickButton(uint32_t ANumeroBouton)
-{
-    if (!FRapportListe || (ANumeroBouton != 1 && ANumeroBouton != 2))
-        return;
-    FRapportListe->LancerProgression(TSXPatienceOptions(SXPOAvecInterruption | SXPOInfinie));
-    // Stopped before an error reaches the panel.
-    struct TArret
-    {
-        TRapportListeOV& Rapport;
-        ~TArret() { Rapport.ArreterProgression(); }
-    } arret{*FRapportListe};
-    if (LancerImpression(ANumeroBouton == 1)) {
-        SetDeroulementOK(true);
-        close();
-    }
-}
-
-bool TFicheImpressionListe::ImprimerVersPdf(const QString& AChemin)
-{
-    if (!FPrepare)
-        Preparer();
-    return ImprimerVersPdfImpose(*QRVCLImprimante1, *FDialogues, AChemin,
-                                 [this] {
-                                     SetDeroulementOK(false);
-                                     QRVCLImprimante1ClickButton(2);
-                                 }) &&
-           DeroulementOK() && QFileInfo::exists(AChemin);
 }
 
 void TFicheImpressionListe::EcrireReglages()

@@ -25,8 +25,7 @@
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/EnumereListe.h"
-#include "printing/dialogues/SXSkinFormImpression.h"
-#include "printing/listes/DecompteImp.h"
+#include "screens/impression/ficheliste/FicheImpressionPanneau.h"
 #include "users/base/DroitsFonctionnels.h"
 
 #include <QString>
@@ -34,20 +33,16 @@
 #include <cstdint>
 #include <functional>
 
-class QHideEvent;
 class QRect;
-class QShowEvent;
 
 namespace orv {
 
 class IMondeImpressionListe;
 class TCanevas;
-class TDialoguesCibleImposes;
 class TGestionnaireColonnes;
 class TOzMStringList;
 class TProprietes;
 class TRapportListeOV;
-class TSXSkinImprimanteListe;
 class TSXSkinListeParametrable;
 struct TServicesRapportListe;
 
@@ -67,27 +62,19 @@ struct TDescriptionFicheListe
     int32_t Hauteur = 635;
 };
 
-class TFicheImpressionListe : public TSXSkinFormImpression
+class TFicheImpressionListe : public TFicheImpressionPanneau
 {
 public:
     ~TFicheImpressionListe() override;
 
     // The report, the settings, the counts and the column manager; done once, at the first showing.
-    void Preparer();
-    // The panel's buttons: 1 the preview, 2 the print; the dialog closes after an output that
-    // went through.
-    void QRVCLImprimante1ClickButton(uint32_t ANumeroBouton);
+    void Preparer() override;
     // "Gestion des paramètres d'impression": the settings written, the print format dialog opened
     // on the dialog's key and list kind; reloaded settings are read and the columns shown again.
-    void ButtonFormatImpClick();
-    // Every row of the data choice as it stands into that PDF file, no window shown (the
-    // display tests); false when nothing was written.
-    bool ImprimerVersPdf(const QString& AChemin) override;
+    void ButtonFormatImpClick() override;
 
-    TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
     TSXSkinListeParametrable* SXSkinListeParametrable = nullptr;
 
-    const TypeDecompteDonneesImp& Decompte() const { return FDecompte; }
     TypeEnumereListe Liste() const { return FDescription.Liste; }
     // Shows a refusal of the column manager (the program's message box unless a test hands one).
     std::function<void(const QString& ATitre, const QString& AMessage)> Informer;
@@ -105,7 +92,7 @@ protected:
     virtual QString TitrePage() const = 0;
     // Gathers the rows of the data choice and launches the report (its preview with AApercu),
     // the waiting box shown; whether the output went through.
-    virtual bool LancerImpression(bool AApercu) = 0;
+    bool LancerImpression(bool AApercu) override = 0;
     // The title cell of the columns panel (title row only): bold, the long title or the short
     // one when the long one does not fit, centred or on the left.
     virtual void DessinerTitreColonne(TOzMStringList* AListe, int32_t ACol, int32_t ARow, QRect& ARect) const;
@@ -129,8 +116,6 @@ protected:
     // The counts of the three data choices; nothing in all tells there is nothing to print.
     void Decompter(uint32_t ASelection, const TypeDecompteImp& AExtraction, const TypeDecompteImp& ATout);
     void Decompter(uint32_t ASelection, uint32_t AExtraction, uint32_t ATout);
-    // "Il n'y a aucune donnée à imprimer." instead of showing.
-    void SignalerAucuneDonnee();
     // The title cell of a visibility column: filled, the eye centred in it, its side AProportion
     // of the cell's smaller side.
     static void DessinerTitreOeil(TCanevas& ACanevas, const QRect& ARect, double AProportion = 1.0);
@@ -146,12 +131,10 @@ protected:
     // The report's file dialogs: the world's, or the file imposed by ImprimerVersPdf.
     TDialoguesCibleImposes& DialoguesRapport() const { return *FDialogues; }
 
-    void showEvent(QShowEvent* AEvenement) override;
-    void hideEvent(QHideEvent* AEvenement) override;
-    void DisposerClient() override;
-
 private:
-    void EcrireReglages();
+    void EcrireReglages() final;
+    // The print's saved columns stay the user's, whatever the list on screen hid.
+    void AvantEcritureAuMasquage() final;
     void DefinirTitresColonnes();
     // The report over the panel with the page title, the saved settings read.
     void MonterRapport();
@@ -159,12 +142,7 @@ private:
     IMondeImpressionListe& FMonde;
     TDescriptionFicheListe FDescription;
     TypeDroitsFonctionnels FDroits;
-    // Made before the report, whose targets refer to them.
-    Possede<TDialoguesCibleImposes> FDialogues;
-    Possede<TRapportListeOV> FRapportListe;
-    TypeDecompteDonneesImp FDecompte;
     IPtr<TGestionnaireColonnes> FGestionnaire;
-    bool FPrepare = false;
 };
 
 // The shell with the dialog's own report and column manager classes.

@@ -21,27 +21,21 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
-#include "printing/dialogues/SXSkinFormImpression.h"
-#include "printing/listes/DecompteImp.h"
+#include "screens/impression/ficheliste/FicheImpressionPanneau.h"
 #include "users/base/DroitsFonctionnels.h"
 
 #include <QString>
 
 #include <cstdint>
 
-class QHideEvent;
-class QShowEvent;
-
 namespace orv {
 
 class IMondeImpressionRapport;
 class TCibleRapportMailImprimante;
-class TDialoguesCibleImposes;
 class TImprimable;
 class TProprietes;
 class TRapportListeOV;
 class TRapportOldListeOV;
-class TSXSkinImprimanteListe;
 
 // What tells one such dialog from another at its making.
 struct TDescriptionFicheSansColonnes
@@ -56,28 +50,18 @@ struct TDescriptionFicheSansColonnes
     int32_t LignesFixes = 0;
 };
 
-class TFicheImpressionSansColonnes : public TSXSkinFormImpression
+class TFicheImpressionSansColonnes : public TFicheImpressionPanneau
 {
 public:
-    ~TFicheImpressionSansColonnes() override;
-
     // The report, the settings and the counts; done once, at the first showing.
-    void Preparer();
-    // 1 the preview, 2 the print; the dialog closes after an output that went through.
-    void QRVCLImprimante1ClickButton(uint32_t ANumeroBouton);
+    void Preparer() override;
     // "Gestion des paramètres d'impression": the settings written, the print format dialog opened
     // on the dialog's key; reloaded settings are read again.
-    void ButtonFormatImpClick();
-    // The data choice as it stands into that PDF file, no window shown (the display tests);
-    // false when nothing was written.
-    bool ImprimerVersPdf(const QString& AChemin) override;
+    void ButtonFormatImpClick() override;
 
-    const TypeDecompteDonneesImp& Decompte() const { return FDecompte; }
     TRapportListeOV* RapportListe() const { return FRapportListe.get(); }
     // The older-style report of a dialog with heading lines (null otherwise).
     TRapportOldListeOV* RapportOldListe() const;
-
-    TSXSkinImprimanteListe* QRVCLImprimante1 = nullptr;
 
     // The dialog's width at its first showing.
     static constexpr int32_t Largeur = 555;
@@ -97,8 +81,6 @@ protected:
     // With an older-style report: the rows PreparerLignes gathered.
     virtual int32_t NombreLignes() const { return 0; }
     virtual void RienAImprimer() {}
-    // After every run, whatever happened (the printable forgets its lines).
-    virtual void ApresImpression() {}
     // Options of its own: read once the report read its own (at the preparation, after the
     // print format dialog reloaded the settings and after RefaireRapport), written before the
     // report's into the emptied settings.
@@ -116,33 +98,22 @@ protected:
 
     // The counts of the three data choices.
     TypeDecompteDonneesImp& DecompteModifiable() { return FDecompte; }
-    // "Il n'y a aucune donnée à imprimer." instead of showing.
-    void SignalerAucuneDonnee();
     // The settings written, the report made again with its printable, the settings read back
     // (a dialog whose printable changes with one of its options).
     void RefaireRapport();
-    // The panel's handlers and its place in the dialog, once the dialog added its own controls.
-    void TerminerPanneau();
     // The height asked at the first showing (a dialog whose controls grow adds to it).
     void DefinirHauteur(int32_t AHauteur) { FDescription.Hauteur = AHauteur; }
 
-    void showEvent(QShowEvent* AEvenement) override;
-    void hideEvent(QHideEvent* AEvenement) override;
-    void DisposerClient() override;
-
 private:
+    // Hands the printable the lines of the run (PreparerLignes) and prints them.
+    bool LancerImpression(bool AApercu) final;
+    void EcrireReglages() final;
     void CreerRapport();
     void LireReglages();
-    void EcrireReglages();
 
     IMondeImpressionRapport& FMonde;
     TDescriptionFicheSansColonnes FDescription;
     TypeDroitsFonctionnels FDroits;
-    // Made before the report, whose targets refer to them.
-    Possede<TDialoguesCibleImposes> FDialogues;
-    Possede<TRapportListeOV> FRapportListe;
-    TypeDecompteDonneesImp FDecompte;
-    bool FPrepare = false;
 };
 
 } // namespace orv

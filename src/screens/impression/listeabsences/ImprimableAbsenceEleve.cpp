@@ -9,6 +9,7 @@
 #include "printing/listesimprimables/ListeImprimable.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
+#include "screens/impression/ficheliste/PoseColonnesImp.h"
 
 namespace orv {
 
@@ -56,19 +57,11 @@ void TImprimableAbsenceEleve::DefinirColonnesListe(TBlocImpression& ABloc)
     TColonnesImprimableListe* colonnes = ColonnesCourantesVidees();
     if (!colonnes)
         return;
-    const int32_t visible = colonnes->LargeurVisible();
-    int32_t utilisee = 0;
+    TPoseColonnesImp pose(*colonnes);
     for (const TypeInfosTailleColonneImp& c :
-         TInfosColonneImp::InfosColonnesImpression(FCatalogue, TypeEnumereListe::ListeImpressionAbsenceEleve)) {
-        const int32_t identifiant = int32_t(TColonneAbsenceEleveHelper::ChercherTypeColonne(c.NomColonne));
-        // The column that reaches the right edge takes what is left and is the last one.
-        if (utilisee + c.TailleEnPixels >= visible) {
-            colonnes->AjouterColonne(identifiant, visible - utilisee, 0);
+         TInfosColonneImp::InfosColonnesImpression(FCatalogue, TypeEnumereListe::ListeImpressionAbsenceEleve))
+        if (!pose.Ajouter(int32_t(TColonneAbsenceEleveHelper::ChercherTypeColonne(c.NomColonne)), c.TailleEnPixels))
             break;
-        }
-        colonnes->AjouterColonne(identifiant, c.TailleEnPixels, 0);
-        utilisee += c.TailleEnPixels;
-    }
 }
 
 void TImprimableAbsenceEleve::ImprimerTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)

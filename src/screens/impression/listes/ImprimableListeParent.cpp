@@ -13,6 +13,7 @@
 #include "screens/listes/personnes/AffichageListeParents.h"
 #include "screens/listes/personnes/ContexteListesPersonnes.h"
 #include "timetable/base/BaseXiOV.h"
+#include "screens/impression/ficheliste/PoseColonnesImp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,24 +127,10 @@ void TImprimableListeParent::DefinirColonnesListe(TBlocImpression& ABloc)
         TInfosColonneImp::InfosColonnesImpression(FCatalogue, TypeEnumereListe::ListeImpressionParents);
     TColonnesImprimableListe& colonnes = liste->Colonnes();
     colonnes.SupprimerColonnes();
-    const int32_t visible = colonnes.LargeurVisible();
-    int32_t utilisee = 0;
-    const int32_t n = FColonnes.NbColVisibleImpression();
-    for (int32_t p = 1; p <= n; ++p) {
-        QString nom;
-        FColonnes.NomColonneAffichee(p, nom);
-        const auto c = std::find_if(catalogue.begin(), catalogue.end(),
-                                    [&nom](const TypeInfosTailleColonneImp& AInfos) { return AInfos.NomColonne == nom; });
-        if (c == catalogue.end())
-            continue;
-        // The column that reaches the right edge takes what is left and is the last one.
-        if (utilisee + c->TailleEnPixels >= visible) {
-            colonnes.AjouterColonne(int32_t(ColonneParentDeNom(nom)), visible - utilisee, 0);
+    TPoseColonnesImp pose(colonnes);
+    for (const TypeInfosTailleColonneImp& c : TaillesDansOrdreAffiche(FColonnes, catalogue))
+        if (!pose.Ajouter(int32_t(ColonneParentDeNom(c.NomColonne)), c.TailleEnPixels))
             break;
-        }
-        colonnes.AjouterColonne(int32_t(ColonneParentDeNom(nom)), c->TailleEnPixels, 0);
-        utilisee += c->TailleEnPixels;
-    }
 }
 
 int32_t TImprimableListeParent::HauteurTitresColonnes(TBlocImpression& ABloc, bool AEstNouvellePage)

@@ -2,6 +2,7 @@
 
 #include "printing/blocs/BlocImpression.h"
 #include "printing/plateforme/CanevasImp.h"
+#include "screens/impression/ficheliste/PoseColonnesImp.h"
 
 #include <QStringList>
 
@@ -39,14 +40,8 @@ QString TListeMatieresParType::Libelles() const
 
 void TListeMatieresParType::DefinirColonnesAParcourir(TBlocImpression& ABloc)
 {
-    TCanevasImp& canvas = *ABloc.Canvas();
-    const int32_t style = canvas.Police.Style;
-    canvas.Police.Style = fsBold;
-    const int32_t w = canvas.TextWidth(QStringLiteral(" 9999h99 "));
-    canvas.Police.Style = style;
-    ColonnesFixesGauche.SupprimerColonnes();
-    ColonnesFixesDroite.SupprimerColonnes();
-    ColonnesAParcourir.SupprimerColonnes();
+    const int32_t w = LargeurEnGras(*ABloc.Canvas(), QStringLiteral(" 9999h99 "));
+    ViderColonnesParcours(*this);
     int32_t fixes = 0;
     for (const TColonneFixe& c : FColonnesFixes) {
         ColonnesFixesGauche.AjouterColonne(c.Identifiant, c.Largeur * w, impHorsCadreAutorise);

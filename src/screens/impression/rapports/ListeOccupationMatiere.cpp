@@ -6,6 +6,7 @@
 #include "screens/impression/rapports/MondeImpressionOccupationMatiere.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "values/temps/CustomTime.h"
+#include "screens/impression/ficheliste/PoseColonnesImp.h"
 
 #include <utility>
 
@@ -72,14 +73,8 @@ bool TListeOccupationMatiere::ListeDeDocumentIdentique(const TListe& AListe) con
 
 void TListeOccupationMatiere::DefinirColonnesAParcourir(TBlocImpression& ABloc)
 {
-    TCanevasImp& canvas = *ABloc.Canvas();
-    const auto style = canvas.Police.Style;
-    canvas.Police.Style = fsBold;
-    const int32_t w = canvas.TextWidth(QStringLiteral(" 9999h99 "));
-    canvas.Police.Style = style;
-    ColonnesFixesGauche.SupprimerColonnes();
-    ColonnesFixesDroite.SupprimerColonnes();
-    ColonnesAParcourir.SupprimerColonnes();
+    const int32_t w = LargeurEnGras(*ABloc.Canvas(), QStringLiteral(" 9999h99 "));
+    ViderColonnesParcours(*this);
     ColonnesFixesGauche.AjouterColonne(KColonneMatiere, 4 * w, impHorsCadreAutorise);
     // Each page takes the week columns that fit at their width: widening them to the page would
     // leave the walk counting fewer columns than the page printed.

@@ -3,6 +3,7 @@
 #include "printing/blocs/BlocImpression.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "screens/impression/rapports/LectureTauxOccupation.h"
+#include "screens/impression/ficheliste/PoseColonnesImp.h"
 
 #include <utility>
 
@@ -66,9 +67,6 @@ QString TListeTauxOccupation::TexteTotalSemaine(uint32_t ASemaine) const
 
 void TListeTauxOccupation::DefinirColonnesAParcourir(TBlocImpression& ABloc)
 {
-    TCanevasImp& canvas = *ABloc.Canvas();
-    const auto style = canvas.Police.Style;
-    canvas.Police.Style = fsBold;
     const TReglagesTauxOccupation reglages = FLecture.Reglages();
     QString exemple = QStringLiteral("9999h99 / 9999h99");
     double facteur = 2;
@@ -79,11 +77,8 @@ void TListeTauxOccupation::DefinirColonnesAParcourir(TBlocImpression& ABloc)
         exemple = QStringLiteral("9999h99 ");
         facteur = 3.5;
     }
-    const int32_t w = canvas.TextWidth(exemple);
-    canvas.Police.Style = style;
-    ColonnesFixesGauche.SupprimerColonnes();
-    ColonnesFixesDroite.SupprimerColonnes();
-    ColonnesAParcourir.SupprimerColonnes();
+    const int32_t w = LargeurEnGras(*ABloc.Canvas(), exemple);
+    ViderColonnesParcours(*this);
     ColonnesFixesGauche.AjouterColonne(KColonneNom, int32_t(facteur * w), impHorsCadreAutorise);
     // The week columns keep their width: widened to the page, the walk would count fewer columns
     // than the page printed.
