@@ -32,6 +32,7 @@ TAllocateurParBloc::TAllocateurParBloc(int32_t ATailleElement, int32_t APremierB
 TAllocateurParBloc::~TAllocateurParBloc()
 {
     LibererTousLesBlocs();
+    LibererReserve();
 }
 
 char* TAllocateurParBloc::Elements(TEnteteBloc* ABloc) const
@@ -44,13 +45,25 @@ void*& TAllocateurParBloc::SlotOwner(void* AElement) const
     return *reinterpret_cast<void**>(static_cast<char*>(AElement) + FOffsetOwner);
 }
 
+size_t TAllocateurParBloc::OctetsBloc(int32_t ANombre) const
+{
+    return size_t(ArrondiAuMultiple(int32_t(sizeof(TEnteteBloc)), FAlignement)) + size_t(ANombre) * size_t(FPas);
+}
+
 void TAllocateurParBloc::NouveauBloc()
 {
     const int32_t n = FNbElementsProchaineAlloc;
-    const size_t taille = size_t(ArrondiAuMultiple(int32_t(sizeof(TEnteteBloc)), FAlignement))
-                          + size_t(n) * size_t(FPas);
-    void* memoire = ::operator new(taille, std::align_val_t(size_t(FAlignement)));
-    auto* bloc = static_cast<TEnteteBloc*>(memoire);
+    TEnteteBloc* bloc;
+    if (FReserve && FReserve->FNombre == n) {
+        // The same sequence of sizes as the filling before: its block comes back as it is.
+        bloc = FReserve;
+        FReserve = FReserve->FPrecedent;
+        FOctetsEnReserve -= OctetsBloc(n);
+    } else {
+        // A kept block of another size would never fit again.
+        LibererReserve();
+        bloc = static_cast<TEnteteBloc*>(::operator new(OctetsBloc(n), std::align_val_t(size_t(FAlignement))));
+    }
     bloc->FPrecedent = FDernierBloc;
     bloc->FNombre = n;
     FDernierBloc = bloc;
@@ -104,16 +117,59 @@ int32_t TAllocateurParBloc::AgrandirElements(int32_t AOctets)
 
 void TAllocateurParBloc::LibererTousLesBlocs()
 {
+    // Reversing the chain (newest first) puts the oldest block first in the reserve, the order
+    // in which the next filling asks for them.
+    TEnteteBloc* garde = nullptr;
+    TEnteteBloc** fin = &garde;
+    size_t octets = 0;
+    TEnteteBloc* enOrdre = nullptr;
     while (FDernierBloc) {
         TEnteteBloc* precedent = FDernierBloc->FPrecedent;
-        ::operator delete(FDernierBloc, std::align_val_t(size_t(FAlignement)));
+        FDernierBloc->FPrecedent = enOrdre;
+        enOrdre = FDernierBloc;
         FDernierBloc = precedent;
     }
+    // The earlier reserve's blocks follow those just used: they are the same sizes' next ones.
+    TEnteteBloc** queue = &enOrdre;
+    while (*queue)
+        queue = &(*queue)->FPrecedent;
+    *queue = FReserve;
+    FReserve = nullptr;
+    FOctetsEnReserve = 0;
+    // Kept in order up to the cap: past the first block that does not fit, the next ones (larger)
+    // could not be reused in sequence.
+    bool plein = false;
+    while (enOrdre) {
+        TEnteteBloc* suivant = enOrdre->FPrecedent;
+        const size_t taille = OctetsBloc(enOrdre->FNombre);
+        plein = plein || octets + taille > OctetsReserveMax;
+        if (!plein) {
+            enOrdre->FPrecedent = nullptr;
+            *fin = enOrdre;
+            fin = &enOrdre->FPrecedent;
+            octets += taille;
+        } else {
+            ::operator delete(enOrdre, std::align_val_t(size_t(FAlignement)));
+        }
+        enOrdre = suivant;
+    }
+    FReserve = garde;
+    FOctetsEnReserve = octets;
     FAddrRecyclage = nullptr;
     FAddrElementLibre = nullptr;
     FNbElemsAvantNouvelleAlloc = 0;
     FNbElemsAlloues = 0;
     FNbElementsProchaineAlloc = FPremierBlocFait != 0 ? FPremierBlocFait : FNbElementsPremierBloc;
+}
+
+void TAllocateurParBloc::LibererReserve()
+{
+    while (FReserve) {
+        TEnteteBloc* suivant = FReserve->FPrecedent;
+        ::operator delete(FReserve, std::align_val_t(size_t(FAlignement)));
+        FReserve = suivant;
+    }
+    FOctetsEnReserve = 0;
 }
 
 std::vector<int32_t> TAllocateurParBloc::TaillesDesBlocs() const

@@ -31,6 +31,68 @@ TEST(AllocateurParBloc, LesBlocsCroissentDeMoitiePlusUn)
     EXPECT_EQ(a.NbElementsProchaineAlloc(), 10);
 }
 
+// A table emptied and filled again (a list rebuilt at each click) gets its own blocks back, in
+// the same sizes and order, instead of new memory.
+TEST(AllocateurParBloc, UnRemplissageApresVidageReprendLesMemesBlocs)
+{
+    TAllocateurParBloc a(24, 10);
+    std::vector<void*> premiers;
+    for (int i = 0; i < 27; ++i)
+        premiers.push_back(a.Allouer());
+    a.LibererTousLesBlocs();
+    EXPECT_TRUE(a.TaillesDesBlocs().empty());
+    EXPECT_GT(a.OctetsEnReserve(), 27u * 24u);
+
+    // Twice, so that a block kept once is kept again.
+    for (int tour = 0; tour < 2; ++tour) {
+        std::vector<void*> seconds;
+        for (int i = 0; i < 27; ++i)
+            seconds.push_back(a.Allouer());
+        EXPECT_EQ(seconds, premiers) << tour;
+        EXPECT_EQ(a.TaillesDesBlocs(), (std::vector<int32_t>{10, 16, 25}));
+        EXPECT_EQ(a.OctetsEnReserve(), 0u);
+        a.LibererTousLesBlocs();
+    }
+
+    // A shorter filling takes the first kept blocks; the larger ones stay kept for a longer one.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(a.Allouer(), premiers[size_t(i)]);
+    a.LibererTousLesBlocs();
+    for (int i = 0; i < 27; ++i)
+        EXPECT_EQ(a.Allouer(), premiers[size_t(i)]) << i;
+    a.LibererReserve();
+    EXPECT_EQ(a.OctetsEnReserve(), 0u);
+}
+
+// A table filled past the cap keeps only its oldest blocks within it: the kept memory stays
+// under the cap, and the next filling reuses those and makes the larger ones anew.
+TEST(AllocateurParBloc, LaMemoireGardeeResteSousLePlafond)
+{
+    constexpr int32_t taille = 64 * 1024;
+    TAllocateurParBloc a(taille, 10);
+    std::vector<void*> premiers;
+    for (int i = 0; i < 700; ++i)
+        premiers.push_back(a.Allouer());
+    size_t octetsBlocs = 0;
+    for (int32_t n : a.TaillesDesBlocs())
+        octetsBlocs += size_t(n) * size_t(taille);
+    ASSERT_GT(octetsBlocs, TAllocateurParBloc::OctetsReserveMax);
+
+    a.LibererTousLesBlocs();
+    EXPECT_LE(a.OctetsEnReserve(), TAllocateurParBloc::OctetsReserveMax);
+    EXPECT_GT(a.OctetsEnReserve(), TAllocateurParBloc::OctetsReserveMax / 4);
+
+    for (int i = 0; i < 700; ++i) {
+        void* e = a.Allouer();
+        if (i < 10)
+            EXPECT_EQ(e, premiers[size_t(i)]) << i;
+    }
+    EXPECT_EQ(a.OctetsEnReserve(), 0u);
+    EXPECT_EQ(a.NbElemsAlloues(), 700);
+    a.LibererTousLesBlocs();
+    EXPECT_LE(a.OctetsEnReserve(), TAllocateurParBloc::OctetsReserveMax);
+}
+
 TEST(AllocateurParBloc, LeDernierLibereEstLePremierRendu)
 {
     TAllocateurParBloc a(16, 4);
