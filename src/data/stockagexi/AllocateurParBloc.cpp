@@ -1,6 +1,7 @@
 #include "data/stockagexi/AllocateurParBloc.h"
 
 #include "data/stockagexi/Messages.h"
+#include "data/stockagexi/ReserveBlocs.h"
 #include "platform/rtl/Exception.h"
 
 #include <cstring>
@@ -13,6 +14,12 @@ namespace {
 int32_t ArrondiAuMultiple(int32_t AValeur, int32_t AMultiple)
 {
     return (AValeur + AMultiple - 1) / AMultiple * AMultiple;
+}
+
+// The bytes of a block of ANombre elements of APas bytes after its header.
+size_t OctetsBloc(size_t AEntete, int32_t ANombre, int32_t APas, int32_t AAlignement)
+{
+    return size_t(ArrondiAuMultiple(int32_t(AEntete), AAlignement)) + size_t(ANombre) * size_t(APas);
 }
 
 } // namespace
@@ -32,7 +39,6 @@ TAllocateurParBloc::TAllocateurParBloc(int32_t ATailleElement, int32_t APremierB
 TAllocateurParBloc::~TAllocateurParBloc()
 {
     LibererTousLesBlocs();
-    LibererReserve();
 }
 
 char* TAllocateurParBloc::Elements(TEnteteBloc* ABloc) const
@@ -45,25 +51,14 @@ void*& TAllocateurParBloc::SlotOwner(void* AElement) const
     return *reinterpret_cast<void**>(static_cast<char*>(AElement) + FOffsetOwner);
 }
 
-size_t TAllocateurParBloc::OctetsBloc(int32_t ANombre) const
-{
-    return size_t(ArrondiAuMultiple(int32_t(sizeof(TEnteteBloc)), FAlignement)) + size_t(ANombre) * size_t(FPas);
-}
-
 void TAllocateurParBloc::NouveauBloc()
 {
     const int32_t n = FNbElementsProchaineAlloc;
-    TEnteteBloc* bloc;
-    if (FReserve && FReserve->FNombre == n) {
-        // The same sequence of sizes as the filling before: its block comes back as it is.
-        bloc = FReserve;
-        FReserve = FReserve->FPrecedent;
-        FOctetsEnReserve -= OctetsBloc(n);
-    } else {
-        // A kept block of another size would never fit again.
-        LibererReserve();
-        bloc = static_cast<TEnteteBloc*>(::operator new(OctetsBloc(n), std::align_val_t(size_t(FAlignement))));
-    }
+    const size_t taille = OctetsBloc(sizeof(TEnteteBloc), n, FPas, FAlignement);
+    // A table emptied and refilled asks for the same sizes again: the reserve gives back those
+    // its blocks were, already mapped.
+    void* memoire = AllouerBlocReserve(taille, size_t(FAlignement));
+    auto* bloc = static_cast<TEnteteBloc*>(memoire);
     bloc->FPrecedent = FDernierBloc;
     bloc->FNombre = n;
     FDernierBloc = bloc;
@@ -117,59 +112,17 @@ int32_t TAllocateurParBloc::AgrandirElements(int32_t AOctets)
 
 void TAllocateurParBloc::LibererTousLesBlocs()
 {
-    // Reversing the chain (newest first) puts the oldest block first in the reserve, the order
-    // in which the next filling asks for them.
-    TEnteteBloc* garde = nullptr;
-    TEnteteBloc** fin = &garde;
-    size_t octets = 0;
-    TEnteteBloc* enOrdre = nullptr;
     while (FDernierBloc) {
         TEnteteBloc* precedent = FDernierBloc->FPrecedent;
-        FDernierBloc->FPrecedent = enOrdre;
-        enOrdre = FDernierBloc;
+        LibererBlocReserve(FDernierBloc, OctetsBloc(sizeof(TEnteteBloc), FDernierBloc->FNombre, FPas, FAlignement),
+                           size_t(FAlignement));
         FDernierBloc = precedent;
     }
-    // The earlier reserve's blocks follow those just used: they are the same sizes' next ones.
-    TEnteteBloc** queue = &enOrdre;
-    while (*queue)
-        queue = &(*queue)->FPrecedent;
-    *queue = FReserve;
-    FReserve = nullptr;
-    FOctetsEnReserve = 0;
-    // Kept in order up to the cap: past the first block that does not fit, the next ones (larger)
-    // could not be reused in sequence.
-    bool plein = false;
-    while (enOrdre) {
-        TEnteteBloc* suivant = enOrdre->FPrecedent;
-        const size_t taille = OctetsBloc(enOrdre->FNombre);
-        plein = plein || octets + taille > OctetsReserveMax;
-        if (!plein) {
-            enOrdre->FPrecedent = nullptr;
-            *fin = enOrdre;
-            fin = &enOrdre->FPrecedent;
-            octets += taille;
-        } else {
-            ::operator delete(enOrdre, std::align_val_t(size_t(FAlignement)));
-        }
-        enOrdre = suivant;
-    }
-    FReserve = garde;
-    FOctetsEnReserve = octets;
     FAddrRecyclage = nullptr;
     FAddrElementLibre = nullptr;
     FNbElemsAvantNouvelleAlloc = 0;
     FNbElemsAlloues = 0;
     FNbElementsProchaineAlloc = FPremierBlocFait != 0 ? FPremierBlocFait : FNbElementsPremierBloc;
-}
-
-void TAllocateurParBloc::LibererReserve()
-{
-    while (FReserve) {
-        TEnteteBloc* suivant = FReserve->FPrecedent;
-        ::operator delete(FReserve, std::align_val_t(size_t(FAlignement)));
-        FReserve = suivant;
-    }
-    FOctetsEnReserve = 0;
 }
 
 std::vector<int32_t> TAllocateurParBloc::TaillesDesBlocs() const

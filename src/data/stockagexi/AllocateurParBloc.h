@@ -4,11 +4,6 @@
 // released, first reused: recently touched memory stays hot). Blocks grow geometrically: a
 // block of N elements is followed by one of N + N / 2 + 1.
 //
-// Emptying the allocator keeps its blocks, the oldest first, up to OctetsReserveMax bytes: a
-// table emptied and filled again (a list rebuilt at each click) takes the same block sizes in
-// the same order, and gets back memory the system has already mapped instead of new blocks
-// whose every page is faulted in (zero-filled) again at each filling.
-//
 //   TAllocateurParBloc a(24, 10);      // elements of 24 bytes, first block of 10
 //   void* e = a.Allouer();
 //   a.Liberer(e);                       // the next Allouer gives e back
@@ -19,7 +14,6 @@
 // object is handed out, so that clearing the allocator destroys every live object exactly once
 // and a second release of the same object does nothing.
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,21 +37,9 @@ public:
     // allocation (raises EInvalidOperation afterwards).
     int32_t AgrandirElements(int32_t AOctets);
 
-    // Every element free again and the free list emptied; the next block is again as large as
-    // the first one that was made. The blocks are kept for the next fillings, oldest first, as
-    // long as they total at most OctetsReserveMax bytes; the others are freed.
+    // Frees every block and empties the free list; the next block is again as large as the
+    // first one that was made.
     void LibererTousLesBlocs();
-    // Frees the blocks kept by LibererTousLesBlocs.
-    void LibererReserve();
-
-    // The cap on the bytes an emptied allocator keeps. The kept blocks are never more than the
-    // table held at its fullest; the cap stops a table filled once to a large size and then
-    // emptied for good (an import's working table, a computation's scratch rows) from holding
-    // that memory until it is destroyed. 16 MiB holds the blocks of a table of some 50,000
-    // rows of a few hundred bytes, the size of the lists refilled at each click.
-    static constexpr size_t OctetsReserveMax = size_t(16) << 20;
-    // The bytes of the blocks kept for reuse.
-    size_t OctetsEnReserve() const { return FOctetsEnReserve; }
 
     int32_t NbElemsAlloues() const { return FNbElemsAlloues; }
     int32_t TailleElement() const { return FTailleBloc; }
@@ -94,13 +76,9 @@ private:
     };
 
     char* Elements(TEnteteBloc* ABloc) const;
-    size_t OctetsBloc(int32_t ANombre) const;
     void NouveauBloc();
 
     TEnteteBloc* FDernierBloc = nullptr;
-    // The kept blocks, the next one to reuse first (chained by FPrecedent).
-    TEnteteBloc* FReserve = nullptr;
-    size_t FOctetsEnReserve = 0;
     int32_t FNbElemsAlloues = 0;
     int32_t FTailleBloc = 0;             // element size asked
     int32_t FPas = 0;                    // element stride (size rounded to the alignment)

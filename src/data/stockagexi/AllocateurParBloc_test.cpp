@@ -1,9 +1,12 @@
 #include "data/stockagexi/AllocateurParBloc.h"
+#include "data/stockagexi/ReserveBlocs.h"
 
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 
 namespace orv {
@@ -31,66 +34,66 @@ TEST(AllocateurParBloc, LesBlocsCroissentDeMoitiePlusUn)
     EXPECT_EQ(a.NbElementsProchaineAlloc(), 10);
 }
 
+// The process-wide reserve of freed blocks, empty before and after each case.
+class ReserveBlocs : public ::testing::Test
+{
+protected:
+    void SetUp() override { ViderReserveBlocs(); }
+    void TearDown() override { ViderReserveBlocs(); }
+};
+
 // A table emptied and filled again (a list rebuilt at each click) gets its own blocks back, in
-// the same sizes and order, instead of new memory.
-TEST(AllocateurParBloc, UnRemplissageApresVidageReprendLesMemesBlocs)
+// the same sizes, instead of new memory; blocks below the reserve's floor are left to the heap.
+TEST_F(ReserveBlocs, UnRemplissageApresVidageReprendLesMemesBlocs)
 {
-    TAllocateurParBloc a(24, 10);
-    std::vector<void*> premiers;
-    for (int i = 0; i < 27; ++i)
-        premiers.push_back(a.Allouer());
-    a.LibererTousLesBlocs();
-    EXPECT_TRUE(a.TaillesDesBlocs().empty());
-    EXPECT_GT(a.OctetsEnReserve(), 27u * 24u);
-
-    // Twice, so that a block kept once is kept again.
-    for (int tour = 0; tour < 2; ++tour) {
-        std::vector<void*> seconds;
-        for (int i = 0; i < 27; ++i)
-            seconds.push_back(a.Allouer());
-        EXPECT_EQ(seconds, premiers) << tour;
-        EXPECT_EQ(a.TaillesDesBlocs(), (std::vector<int32_t>{10, 16, 25}));
-        EXPECT_EQ(a.OctetsEnReserve(), 0u);
-        a.LibererTousLesBlocs();
-    }
-
-    // A shorter filling takes the first kept blocks; the larger ones stay kept for a longer one.
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(a.Allouer(), premiers[size_t(i)]);
-    a.LibererTousLesBlocs();
-    for (int i = 0; i < 27; ++i)
-        EXPECT_EQ(a.Allouer(), premiers[size_t(i)]) << i;
-    a.LibererReserve();
-    EXPECT_EQ(a.OctetsEnReserve(), 0u);
-}
-
-// A table filled past the cap keeps only its oldest blocks within it: the kept memory stays
-// under the cap, and the next filling reuses those and makes the larger ones anew.
-TEST(AllocateurParBloc, LaMemoireGardeeResteSousLePlafond)
-{
-    constexpr int32_t taille = 64 * 1024;
+    constexpr int32_t taille = 1024; // the first block (10 elements) is under the floor
     TAllocateurParBloc a(taille, 10);
     std::vector<void*> premiers;
-    for (int i = 0; i < 700; ++i)
+    for (int i = 0; i < 89; ++i)
         premiers.push_back(a.Allouer());
-    size_t octetsBlocs = 0;
-    for (int32_t n : a.TaillesDesBlocs())
-        octetsBlocs += size_t(n) * size_t(taille);
-    ASSERT_GT(octetsBlocs, TAllocateurParBloc::OctetsReserveMax);
-
+    const std::vector<int32_t> blocs = a.TaillesDesBlocs();
+    EXPECT_EQ(blocs, (std::vector<int32_t>{10, 16, 25, 38}));
     a.LibererTousLesBlocs();
-    EXPECT_LE(a.OctetsEnReserve(), TAllocateurParBloc::OctetsReserveMax);
-    EXPECT_GT(a.OctetsEnReserve(), TAllocateurParBloc::OctetsReserveMax / 4);
+    // 16, 25 and 38 elements of 1 KiB, each with its 16-byte header; not the first block.
+    EXPECT_EQ(OctetsReserveBlocs(), size_t(16 + 25 + 38) * taille + 3 * 16);
 
-    for (int i = 0; i < 700; ++i) {
-        void* e = a.Allouer();
-        if (i < 10)
-            EXPECT_EQ(e, premiers[size_t(i)]) << i;
+    // Twice, so that a block reused once is kept again.
+    for (int tour = 0; tour < 2; ++tour) {
+        std::set<void*> seconds;
+        for (int i = 0; i < 89; ++i)
+            seconds.insert(a.Allouer());
+        // The elements from the second block on are those of the filling before.
+        EXPECT_TRUE(std::all_of(premiers.begin() + 10, premiers.end(), [&](void* e) { return seconds.count(e) == 1; }))
+            << tour;
+        EXPECT_EQ(a.TaillesDesBlocs(), blocs);
+        EXPECT_EQ(OctetsReserveBlocs(), 0u);
+        a.LibererTousLesBlocs();
     }
-    EXPECT_EQ(a.OctetsEnReserve(), 0u);
-    EXPECT_EQ(a.NbElemsAlloues(), 700);
-    a.LibererTousLesBlocs();
-    EXPECT_LE(a.OctetsEnReserve(), TAllocateurParBloc::OctetsReserveMax);
+}
+
+// Tables filled past the cap and emptied keep within it what they give back: the kept memory
+// stays under the cap, the rest goes back to the system.
+TEST_F(ReserveBlocs, LaMemoireGardeeResteSousLePlafond)
+{
+    constexpr int32_t taille = 64 * 1024;
+    std::vector<std::unique_ptr<TAllocateurParBloc>> tables;
+    size_t octetsBlocs = 0;
+    for (int t = 0; t < 3; ++t) {
+        tables.push_back(std::make_unique<TAllocateurParBloc>(taille, 10));
+        for (int i = 0; i < 300; ++i)
+            tables.back()->Allouer();
+        for (int32_t n : tables.back()->TaillesDesBlocs())
+            octetsBlocs += size_t(n) * size_t(taille);
+    }
+    ASSERT_GT(octetsBlocs, OctetsReserveBlocsMax);
+    for (auto& t : tables)
+        t->LibererTousLesBlocs();
+    EXPECT_LE(OctetsReserveBlocs(), OctetsReserveBlocsMax);
+    EXPECT_GT(OctetsReserveBlocs(), OctetsReserveBlocsMax / 2);
+    // Destroying the tables frees nothing more: their blocks are already given back.
+    const size_t gardes = OctetsReserveBlocs();
+    tables.clear();
+    EXPECT_EQ(OctetsReserveBlocs(), gardes);
 }
 
 TEST(AllocateurParBloc, LeDernierLibereEstLePremierRendu)
