@@ -1,6 +1,7 @@
 #include "data/stockagexi/AllocateurParBloc.h"
 
 #include "data/stockagexi/Messages.h"
+#include "data/stockagexi/ReserveBlocs.h"
 #include "platform/rtl/Exception.h"
 
 #include <cstring>
@@ -13,6 +14,12 @@ namespace {
 int32_t ArrondiAuMultiple(int32_t AValeur, int32_t AMultiple)
 {
     return (AValeur + AMultiple - 1) / AMultiple * AMultiple;
+}
+
+// The bytes of a block of ANombre elements of APas bytes after its header.
+size_t OctetsBloc(size_t AEntete, int32_t ANombre, int32_t APas, int32_t AAlignement)
+{
+    return size_t(ArrondiAuMultiple(int32_t(AEntete), AAlignement)) + size_t(ANombre) * size_t(APas);
 }
 
 } // namespace
@@ -47,9 +54,10 @@ void*& TAllocateurParBloc::SlotOwner(void* AElement) const
 void TAllocateurParBloc::NouveauBloc()
 {
     const int32_t n = FNbElementsProchaineAlloc;
-    const size_t taille = size_t(ArrondiAuMultiple(int32_t(sizeof(TEnteteBloc)), FAlignement))
-                          + size_t(n) * size_t(FPas);
-    void* memoire = ::operator new(taille, std::align_val_t(size_t(FAlignement)));
+    const size_t taille = OctetsBloc(sizeof(TEnteteBloc), n, FPas, FAlignement);
+    // A table emptied and refilled asks for the same sizes again: the reserve gives back those
+    // its blocks were, already mapped.
+    void* memoire = AllouerBlocReserve(taille, size_t(FAlignement));
     auto* bloc = static_cast<TEnteteBloc*>(memoire);
     bloc->FPrecedent = FDernierBloc;
     bloc->FNombre = n;
@@ -106,7 +114,8 @@ void TAllocateurParBloc::LibererTousLesBlocs()
 {
     while (FDernierBloc) {
         TEnteteBloc* precedent = FDernierBloc->FPrecedent;
-        ::operator delete(FDernierBloc, std::align_val_t(size_t(FAlignement)));
+        LibererBlocReserve(FDernierBloc, OctetsBloc(sizeof(TEnteteBloc), FDernierBloc->FNombre, FPas, FAlignement),
+                           size_t(FAlignement));
         FDernierBloc = precedent;
     }
     FAddrRecyclage = nullptr;

@@ -1,9 +1,12 @@
 #include "data/stockagexi/AllocateurParBloc.h"
+#include "data/stockagexi/ReserveBlocs.h"
 
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 
 namespace orv {
@@ -29,6 +32,68 @@ TEST(AllocateurParBloc, LesBlocsCroissentDeMoitiePlusUn)
     EXPECT_TRUE(a.TaillesDesBlocs().empty());
     EXPECT_EQ(a.NbElemsAlloues(), 0);
     EXPECT_EQ(a.NbElementsProchaineAlloc(), 10);
+}
+
+// The process-wide reserve of freed blocks, empty before and after each case.
+class ReserveBlocs : public ::testing::Test
+{
+protected:
+    void SetUp() override { ViderReserveBlocs(); }
+    void TearDown() override { ViderReserveBlocs(); }
+};
+
+// A table emptied and filled again (a list rebuilt at each click) gets its own blocks back, in
+// the same sizes, instead of new memory; blocks below the reserve's floor are left to the heap.
+TEST_F(ReserveBlocs, UnRemplissageApresVidageReprendLesMemesBlocs)
+{
+    constexpr int32_t taille = 1024; // the first block (10 elements) is under the floor
+    TAllocateurParBloc a(taille, 10);
+    std::vector<void*> premiers;
+    for (int i = 0; i < 89; ++i)
+        premiers.push_back(a.Allouer());
+    const std::vector<int32_t> blocs = a.TaillesDesBlocs();
+    EXPECT_EQ(blocs, (std::vector<int32_t>{10, 16, 25, 38}));
+    a.LibererTousLesBlocs();
+    // 16, 25 and 38 elements of 1 KiB, each with its 16-byte header; not the first block.
+    EXPECT_EQ(OctetsReserveBlocs(), size_t(16 + 25 + 38) * taille + 3 * 16);
+
+    // Twice, so that a block reused once is kept again.
+    for (int tour = 0; tour < 2; ++tour) {
+        std::set<void*> seconds;
+        for (int i = 0; i < 89; ++i)
+            seconds.insert(a.Allouer());
+        // The elements from the second block on are those of the filling before.
+        EXPECT_TRUE(std::all_of(premiers.begin() + 10, premiers.end(), [&](void* e) { return seconds.count(e) == 1; }))
+            << tour;
+        EXPECT_EQ(a.TaillesDesBlocs(), blocs);
+        EXPECT_EQ(OctetsReserveBlocs(), 0u);
+        a.LibererTousLesBlocs();
+    }
+}
+
+// Tables filled past the cap and emptied keep within it what they give back: the kept memory
+// stays under the cap, the rest goes back to the system.
+TEST_F(ReserveBlocs, LaMemoireGardeeResteSousLePlafond)
+{
+    constexpr int32_t taille = 64 * 1024;
+    std::vector<std::unique_ptr<TAllocateurParBloc>> tables;
+    size_t octetsBlocs = 0;
+    for (int t = 0; t < 3; ++t) {
+        tables.push_back(std::make_unique<TAllocateurParBloc>(taille, 10));
+        for (int i = 0; i < 300; ++i)
+            tables.back()->Allouer();
+        for (int32_t n : tables.back()->TaillesDesBlocs())
+            octetsBlocs += size_t(n) * size_t(taille);
+    }
+    ASSERT_GT(octetsBlocs, OctetsReserveBlocsMax);
+    for (auto& t : tables)
+        t->LibererTousLesBlocs();
+    EXPECT_LE(OctetsReserveBlocs(), OctetsReserveBlocsMax);
+    EXPECT_GT(OctetsReserveBlocs(), OctetsReserveBlocsMax / 2);
+    // Destroying the tables frees nothing more: their blocks are already given back.
+    const size_t gardes = OctetsReserveBlocs();
+    tables.clear();
+    EXPECT_EQ(OctetsReserveBlocs(), gardes);
 }
 
 TEST(AllocateurParBloc, LeDernierLibereEstLePremierRendu)

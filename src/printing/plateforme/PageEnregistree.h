@@ -27,6 +27,7 @@
 #include "printing/plateforme/OutilsCanevas.h"
 #include "printing/plateforme/PoliceCanevas.h"
 #include "printing/plateforme/Rect.h"
+#include "printing/plateforme/TamponsOperationsPage.h"
 
 #include <QImage>
 #include <QPoint>
@@ -115,6 +116,8 @@ struct TOpTransformation
 
 using TOperationPage = std::variant<TOpLigne, TOpRectangle, TOpRemplissage, TOpPolygone, TOpEllipse, TOpTexte,
                                     TOpImage, TOpClip, TOpTransformation>;
+// A page's operations, their buffers drawn from the thread's pool (TamponsOperationsPage.h).
+using TOperationsPage = std::vector<TOperationPage, TAllocateurOperations<TOperationPage>>;
 
 class TPageEnregistree
 {
@@ -131,7 +134,7 @@ public:
     // transformation are back to none afterwards. (A sheet carrying several copies of a page
     // for cutting is made so.)
     void Inclure(const TPageEnregistree& ASource, QPoint AOrigine);
-    const std::vector<TOperationPage>& Operations() const { return FOperations; }
+    const TOperationsPage& Operations() const { return FOperations; }
     void Vider() { FOperations.clear(); }
     // Only the first ANombre operations kept (a part of the page drawn again replaces its
     // earlier attempt).
@@ -149,7 +152,7 @@ public:
 private:
     QSize FTaille;
     int32_t FPixelsParPouce;
-    std::vector<TOperationPage> FOperations;
+    TOperationsPage FOperations;
 };
 
 } // namespace orv
