@@ -533,6 +533,9 @@ TEST(FicheEmailEmploi, LaCaseDesEnseignantsSuitLeurChoixEtDecideDesCourriels)
             }
             test::CliquerBouton(*AChoix.BoutonValider());
         });
+        // The dialog back on top once the choice is closed is a new box to the pilot: it is left
+        // to the first action, which goes on with it, instead of being closed by Escape.
+        pilote.PuisBoite<TFicheEmailEmploi>([](TFicheEmailEmploi&) {});
         EXPECT_EQ(fiche.Executer(), mrOk);
         EXPECT_EQ(compte, c.Compte);
         EXPECT_EQ(actifs, c.EnseignantsActifs);
