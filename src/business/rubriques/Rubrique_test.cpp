@@ -197,8 +197,9 @@ TEST(Rubriques, UneRubriqueRejointLaSeuleDeSaRessourceQuandToutesSesClesSontLesM
             EXPECT_EQ(rubriques[k]->LibelleRubrique, QString::fromUtf8(c.Liste[k].Libelle)) << k;
             EXPECT_EQ(rubriques[k]->NombreCoursAssocies, c.Liste[k].Cours) << k;
         }
-        if (std::string(c.Nom).starts_with("another first"))
+        if (std::string(c.Nom).starts_with("another first")) {
             EXPECT_EQ(rubriques[0]->ValeurTri1, QStringLiteral("a"));
+        }
     }
 }
 

@@ -153,13 +153,15 @@ TEST_F(CellulesColonnesCoursEssai, LesCellulesImprimentLesTextesDeLaListeSaufCeQ
             const TypeCelluleCours attendu = cas != std::end(papier) ? cas->Papier(*l) : liste;
             EXPECT_EQ(cellule.Texte, attendu.Texte);
             EXPECT_EQ(cellule.Image, attendu.Image);
-            if (!attendu.Texte.isEmpty())
+            if (!attendu.Texte.isEmpty()) {
                 EXPECT_EQ(int(cellule.Alignement), int(attendu.Alignement));
+            }
             differe = differe || attendu.Texte != liste.Texte || !attendu.Image.isEmpty() ||
                       (!attendu.Texte.isEmpty() && attendu.Alignement != liste.Alignement);
         }
-        if (cas != std::end(papier) && std::find(std::begin(peutEgaler), std::end(peutEgaler), colonne) == std::end(peutEgaler))
+        if (cas != std::end(papier) && std::find(std::begin(peutEgaler), std::end(peutEgaler), colonne) == std::end(peutEgaler)) {
             EXPECT_TRUE(differe) << "no line tells the paper's cell from the list's";
+        }
     }
 }
 
