@@ -2,6 +2,7 @@
 
 #include "screens/cours/creation/CreationCours.h"
 #include "screens/cours/creation/ElementsDessinesCreation.h"
+#include "screens/cours/creation/internal/DispositionBoutonsDialogues.h"
 #include "screens/cours/creation/ProtectionCoursSalles.h"
 
 #include "business/rubriques/Rubrique.h"
@@ -170,6 +171,10 @@ TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, TEtatCreationC
     // Named for whoever drives the form through its widgets.
     BtnCreer->setObjectName(QStringLiteral("BtnCreer"));
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnCreer})
+        b->setFixedSize(KDispositionBoutonsDialogues.LargeurBouton, KDispositionBoutonsDialogues.HauteurBouton);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnCreer);

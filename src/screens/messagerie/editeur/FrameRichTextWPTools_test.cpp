@@ -17,6 +17,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/serialisation/Stream.h"
 #include "mail/courrier/CourrierOV.h"
 #include "mail/orthographe/ModuleCorrecteurOrthographique.h"
@@ -336,7 +337,7 @@ TEST_F(FrameEditeurCourrier, LeCorrecteurSouligneLaFauteEtLaVerificationLaCorrig
         EXPECT_EQ(ADialogue.LabelMot->text(), QStringLiteral("enfent"));
         EXPECT_EQ(Frame->WPRichText1->textCursor().selectedText(), QStringLiteral("enfent"));
         ADialogue.EditRemplacement->setText(QStringLiteral("enfant"));
-        ADialogue.BtnRemplacer->ButtonClick();
+        test::CliquerBouton(*ADialogue.BtnRemplacer);
         EXPECT_TRUE(ADialogue.Termine());
     };
     Frame->BtnABC->Click();
