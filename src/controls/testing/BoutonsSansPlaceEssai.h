@@ -26,11 +26,16 @@ inline QStringList BoutonsSansPlace(const QWidget& AFenetre)
         auto* bouton = dynamic_cast<TSXbsSkinButton*>(w);
         if (!bouton || !bouton->isVisible() || !bouton->rect().isEmpty())
             continue;
-        r << QStringLiteral("bouton sans place : %1 « %2 » (%3×%4) dans « %5 »")
+        // The named parents, so that a button with neither name nor caption can be found.
+        QStringList parents;
+        for (const QWidget* p = bouton->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            if (!p->objectName().isEmpty())
+                parents << p->objectName();
+        r << QStringLiteral("bouton sans place : %1 « %2 » (%3×%4) sous %5 dans « %6 » (%7)")
                  .arg(bouton->objectName(), bouton->Caption())
                  .arg(bouton->width())
                  .arg(bouton->height())
-                 .arg(bouton->window()->windowTitle());
+                 .arg(parents.join(QLatin1Char('/')), bouton->window()->windowTitle(), bouton->window()->objectName());
     }
     return r;
 }

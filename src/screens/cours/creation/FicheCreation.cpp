@@ -264,6 +264,9 @@ void TFicheCreation::ConstruireProtection(QWidget* AParent)
     RBPersonnalise = RadioCreation(Txt_(u"EcrCreatPersonnalise"), PanelAccesLimite);
     BtnAccesLimite = FairePossede<TSXbsSkinButton>(PanelAccesLimite).release();
     BtnAccesLimite->SetCaption(Txt_(u"EcrCreatBtnPersonnalise"));
+    // Laid out with no size of its own, a skinned button gets no room: out of a user's reach.
+    BtnAccesLimite->setFixedSize(std::max(BtnAccesLimite->LargeurDuBouton(), int(KDispositionBoutonsDialogues.LargeurBouton)),
+                                 KDispositionBoutonsDialogues.HauteurBouton);
     couche->addWidget(CheckBoxProtection);
     couche->addWidget(RBUtilisateurGroupe);
     auto* personnalise = FairePossede<QHBoxLayout>().release();

@@ -315,7 +315,7 @@ TEST_F(FicheCreationEssai, ThreeCopiesFromTheForm)
     f->ActualiserFicheCoursPourCreation();
     ASSERT_TRUE(f->BtnCreer->isEnabled());
     f->ComboBoxExemplaire->setCurrentIndex(2);
-    test::CliquerBouton(*f->BtnCreer);
+    f->BtnCreer->ButtonClick();
     EXPECT_TRUE(f->CoursCrees);
     EXPECT_EQ(Services.Cours->Operations().count(QStringLiteral("ModifierMemoTableau")), 3);
     EXPECT_FALSE(f->BtnCreer->isEnabled());

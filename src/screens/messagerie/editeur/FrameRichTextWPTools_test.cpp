@@ -17,7 +17,6 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/ImagesReferenceEssai.h"
-#include "controls/testing/ClicsEssai.h"
 #include "core/serialisation/Stream.h"
 #include "mail/courrier/CourrierOV.h"
 #include "mail/orthographe/ModuleCorrecteurOrthographique.h"
@@ -337,7 +336,7 @@ TEST_F(FrameEditeurCourrier, LeCorrecteurSouligneLaFauteEtLaVerificationLaCorrig
         EXPECT_EQ(ADialogue.LabelMot->text(), QStringLiteral("enfent"));
         EXPECT_EQ(Frame->WPRichText1->textCursor().selectedText(), QStringLiteral("enfent"));
         ADialogue.EditRemplacement->setText(QStringLiteral("enfant"));
-        test::CliquerBouton(*ADialogue.BtnRemplacer);
+        ADialogue.BtnRemplacer->ButtonClick();
         EXPECT_TRUE(ADialogue.Termine());
     };
     Frame->BtnABC->Click();
