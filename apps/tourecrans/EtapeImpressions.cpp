@@ -1,5 +1,7 @@
 #include "EtapeImpressions.h"
 
+#include "controls/testing/BoutonsSansPlaceEssai.h"
+
 #include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/dialogues/SXSkinFormImpression.h"
 #include "printing/listes/DefinitionImpressionOV.h"
@@ -48,6 +50,9 @@ void VisiterImpression(IDefinitionImpressionOV& ACatalogue, const QString& ACle,
         auto* fiche = dynamic_cast<TSXSkinFormImpression*>(modale);
         if (fiche && fiche->isVisible() && fiche->windowHandle() && fiche->windowHandle()->isExposed()) {
             vue = true;
+            for (const QString& l : test::BoutonsSansPlace(*fiche))
+                if (const QString echec = QStringLiteral("!! IMPRESSION %1 : %2").arg(classe, l); !ABilan.Echecs.contains(echec))
+                    ABilan.Echecs << echec;
             if (!AVisite.DossierPhoto.isEmpty()) {
                 const QString photo =
                     QDir(AVisite.DossierPhoto).filePath(NomFichierSur(QStringLiteral("impression-%1-%2").arg(ACle, classe)) + QStringLiteral(".png"));

@@ -74,6 +74,7 @@
 // the runner window, without running a test (EtapeTestsServices.h).
 
 #include "DocumentsDuTour.h"
+#include "controls/testing/BoutonsSansPlaceEssai.h"
 #include "EtapeApercu.h"
 #include "EtapeCoursNonPlaces.h"
 #include "EtapeDetailExportLumerel.h"
@@ -229,9 +230,16 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const IPtr<IDefinitionImpressio
     AEcran.resize(AOptions.Taille);
     IMoteurAffichage* moteur = &AEcran.Moteur();
     TControleEcrans inspection;
-    contexte.ApresAffichage = [&inspection, &moteur](const QString& AAdresse) {
+    // Each button with no room once, at the first display that shows it.
+    QStringList boutonsSansPlace, boutonsVus;
+    contexte.ApresAffichage = [&inspection, &moteur, &boutonsSansPlace, &boutonsVus](const QString& AAdresse) {
         if (const TSXCompositionAffichage* composition = moteur->GetCompositionAffichage())
             inspection.Inspecter(AAdresse, *composition, DonnerBaseXiOVCourante());
+        for (const QString& l : test::BoutonsSansPlaceMontres(QApplication::topLevelWidgets()))
+            if (!boutonsVus.contains(l)) {
+                boutonsVus << l;
+                boutonsSansPlace << QStringLiteral("%1 : %2").arg(AAdresse, l);
+            }
     };
     Possede<QWidget> fenetre;
     if (AOptions.Moteur != QLatin1String("principal")) {
@@ -299,6 +307,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const IPtr<IDefinitionImpressio
         fiche->BilanCadres(TRegistreClassesCadres::Programme(), AOptions.Ecrans);
     ABilan.Provisoires = cadres.Provisoires;
     ABilan.Echecs << cadres.Echecs << inspection.Echecs;
+    ABilan.Echecs << boutonsSansPlace;
     if (fenetre)
         fenetre->hide();
     if (AOptions.Impressions) {

@@ -1,5 +1,7 @@
 #include "VisiteModale.h"
 
+#include "controls/testing/BoutonsSansPlaceEssai.h"
+
 #include <QAction>
 #include <QDir>
 #include <QTimer>
@@ -45,6 +47,8 @@ void VerifierEnVue(const QString& AEtape, std::initializer_list<std::pair<QWidge
     for (const auto& [controle, nom] : AControles)
         if (!controle || controle->visibleRegion().isEmpty())
             AEchecs << QStringLiteral("%1 : %2 ne se voit pas").arg(AEtape, QString::fromUtf8(nom));
+    for (const QString& l : test::BoutonsSansPlaceMontres(QApplication::topLevelWidgets()))
+        AEchecs << QStringLiteral("%1 : %2").arg(AEtape, l);
 }
 
 QString Photographier(QWidget& AFenetre, const QString& ADossier, const QString& ANomFichier, const QString& AEtape,

@@ -46,7 +46,8 @@ TFenetre* FenetreMontree()
 void SurveillerModale(int AAttenteMs, const std::function<bool()>& AEssayer, const std::function<void()>& ALancer);
 
 // Lets the shown window lay itself out and paint, then adds to AEchecs "<AEtape> : <nom> ne se
-// voit pas" for every control missing or out of sight.
+// voit pas" for every control missing or out of sight, and a line for every skinned button of a
+// shown window laid out with no room.
 void VerifierEnVue(const QString& AEtape, std::initializer_list<std::pair<QWidget*, const char*>> AControles,
                    QStringList& AEchecs);
 

@@ -23,6 +23,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/ServicesOV.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -131,7 +132,7 @@ TEST_F(AdministrationUtilisateurs, UnMauvaisMotDePasseLaisseLaFenetreFermee)
                 ++fenetres;
                 auto* liste = dynamic_cast<TFicheListeUtilisateurs*>(f->Frame());
                 superviseur = liste && liste->AdministrationDuZIR();
-                f->BtnFermer->ButtonClick();
+                test::CliquerBouton(*f->BtnFermer);
             }
     });
     EXPECT_TRUE(AfficherAdministrationUtilisateurs(false, Monde.Contexte));
@@ -491,7 +492,7 @@ TEST_F(ListeUtilisateurs, LaRecuperationRemplaceLeFichierEtRedemandeLeMotDePasse
         Monde.NumeroConfirme = c.Confirme;
         Ouvrir(Monde.Superviseur());
         Fiche->CBVersions->SetItemIndex(1);
-        Fiche->BtnValider->ButtonClick();
+        test::CliquerBouton(*Fiche->BtnValider);
 
         ASSERT_EQ(Monde.FichiersProposes.size(), 1);
         EXPECT_EQ(QFileInfo(Monde.FichiersProposes[0]).fileName(), QStringLiteral("Orvanel2010.Profils"));

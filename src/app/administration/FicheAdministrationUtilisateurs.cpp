@@ -32,6 +32,8 @@ namespace orv {
 
 namespace {
 
+constexpr QSize KTailleBoutonsAdministrationUtilisateurs{75, 26};
+
 constexpr int LargeurClient = 824;
 constexpr int HauteurClient = 518;
 constexpr int HauteurOngletAdministration = 22;
@@ -73,6 +75,9 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(TContexteAdmi
     couche->addWidget(ControleOnglets);
     couche->addWidget(PanelContainer, 1);
     auto* bas = new QHBoxLayout;
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    BtnFermer->setFixedSize(KTailleBoutonsAdministrationUtilisateurs);
     bas->addStretch();
     bas->addWidget(BtnFermer);
     couche->addLayout(bas);

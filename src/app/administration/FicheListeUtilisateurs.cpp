@@ -33,6 +33,8 @@ namespace orv {
 
 namespace {
 
+constexpr QSize KTailleBoutonsListeUtilisateurs{75, 26};
+
 constexpr int32_t LignesFixesListeUtilisateurs = 2;
 constexpr int MargeCocheVerte = 7;
 constexpr int BordurePanelPrincipal = 3;
@@ -178,6 +180,8 @@ TFicheListeUtilisateurs::TFicheListeUtilisateurs(QWidget* AParent, TContexteAdmi
     BtnValider->SetCaption(Txt_(u"SupConstValider"));
     ligne->addWidget(LabelRecupererUtilisateurs);
     ligne->addWidget(CBVersions);
+    // Laid out with no size of its own, a skinned button gets no room: out of a user's reach.
+    BtnValider->setFixedSize(KTailleBoutonsListeUtilisateurs);
     ligne->addWidget(BtnValider);
     ligne->addStretch();
     BtnImporter = FairePossede<TSXbsSkinButton>(PanelRecupererUtilisateurs).release();

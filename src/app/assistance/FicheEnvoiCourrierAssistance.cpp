@@ -32,6 +32,8 @@ const QString TFicheEnvoiCourrierAssistance::MasqueTelephone = QStringLiteral("9
 
 namespace {
 
+constexpr QSize KTailleBoutonsEnvoiCourrierAssistance{75, 26};
+
 QLabel* EtoileObligatoire(QWidget* AParent)
 {
     return new QLabel(QStringLiteral("*"), AParent);
@@ -106,6 +108,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
     EditNomFichier->setMaxLength(LongueurMaxChamp * 5);
     BtnParcourir = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnParcourir->SetCaption(TxtParcourir());
+    // Laid out with no size of its own, a skinned button gets no room: out of a user's reach.
+    BtnParcourir->setFixedSize(KTailleBoutonsEnvoiCourrierAssistance);
     grille->addWidget(EditNomFichier, ligne, 0, 1, 2);
     grille->addWidget(BtnParcourir, ligne++, 2);
 
@@ -115,6 +119,10 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(QWidget* AParent)
     BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->SetCaption(TxtEnvoyer());
     auto* boutons = new QHBoxLayout();
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
+        b->setFixedSize(KTailleBoutonsEnvoiCourrierAssistance);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnValider);

@@ -9,6 +9,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/cursus/Programme.h"
 #include "platform/rtl/Possede.h"
@@ -59,7 +60,7 @@ TEST_F(DetailCoursProgrammeEssai, LesSemainesDuCoursEtLeMemoDUneSeance)
         lignes = fiche->Table().NombreLignes();
         semaine = fiche->Table().GetIndexTri(3).NumeroSemaine;
         fiche->Editer(QStringLiteral("Memo"), 3);
-        fiche->BtnFermer->ButtonClick();
+        test::CliquerBouton(*fiche->BtnFermer);
     });
     TContexteOperationsCours contexte = Contexte();
     AfficherDetailCoursFiche(*F.Base, Dialogue, contexte);
@@ -125,7 +126,7 @@ TEST_F(DetailCoursProgrammeEssai, ChaqueSeanceMontreLeContenuDeSonProgramme)
             document = document || r.AvecDocumentJoint;
         }
         fiche->Editer(QStringLiteral("Contenu"), 1);
-        fiche->BtnFermer->ButtonClick();
+        test::CliquerBouton(*fiche->BtnFermer);
     });
     TContexteOperationsCours contexte = Contexte();
     AfficherDetailCoursFiche(*F.Base, Dialogue, contexte);

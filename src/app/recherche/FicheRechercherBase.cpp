@@ -37,6 +37,8 @@ namespace orv {
 
 namespace {
 
+constexpr int KHauteurBoutonsRechercherBase = 26;
+
 using recherche::Texte;
 
 constexpr int KLargeurClient = 626;
@@ -183,6 +185,9 @@ void TFicheRechercherBase::FormCreate()
     FLabel4->setText(Texte(u"EcrRechercherBaseResultats"));
     FOuvrirFichier->SetCaption(Texte(u"EcrRechercherBaseOuvrirFichier"));
     FAnnuler->SetCaption(Texte(u"SupConstAnnuler"));
+    // Laid out with no size of their own, skinned buttons get no room: each takes its caption's.
+    for (TSXbsSkinButton* b : {FRechercher, FArreter, FOuvrirFichier, FAnnuler})
+        b->setFixedSize(b->LargeurDuBouton(), KHauteurBoutonsRechercherBase);
 
     // The start folder: the root of the current directory's file system.
     SetRepertoireRecherche(QString());

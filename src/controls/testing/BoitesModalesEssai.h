@@ -3,6 +3,9 @@
 // for the active modal widget; each new one is handed, in order, to the next action of the
 // list (which reads it and closes it) once its window is exposed. A box with no action left, or
 // still open two seconds after its action, is closed by Escape so that no test waits for ever.
+// A box that shows a skinned button laid out with no room fails the test that opened it.
+
+#include "controls/testing/BoutonsSansPlaceEssai.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,6 +17,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -108,6 +113,8 @@ private:
         FDerniere = boite;
         FDepuisAction.start();
         ++FVues;
+        for (const QString& l : BoutonsSansPlace(*boite))
+            ADD_FAILURE() << l.toStdString();
         if (FActions.isEmpty()) {
             Echap(boite);
             return;

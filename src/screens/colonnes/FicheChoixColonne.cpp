@@ -27,6 +27,8 @@ namespace orv {
 
 namespace {
 
+constexpr QSize KTailleBoutonsChoixColonne{75, 26};
+
 // The designed sizes of the dialog and of its lists' columns.
 struct TDimensionsChoixColonne
 {
@@ -141,6 +143,11 @@ TFicheChoixColonne::TFicheChoixColonne(QWidget* AParent)
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->SetModalResult(mrCancel);
     BtnAnnuler->OnClick = [this] { Fermer(mrCancel); };
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    LargeursParDefaut->setFixedSize(LargeursParDefaut->LargeurDuBouton(), KTailleBoutonsChoixColonne.height());
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnFermer})
+        b->setFixedSize(KTailleBoutonsChoixColonne);
     boutons->addWidget(LargeursParDefaut);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);

@@ -7,6 +7,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
+#include "controls/testing/ClicsEssai.h"
 #include "screens/colonnes/AffichageChoixColonne.h"
 #include "screens/colonnes/ChoixColonnesListe.h"
 #include "screens/colonnes/ColonnesListe.h"
@@ -216,7 +217,7 @@ void PendantLeChoix(std::function<void(TFicheChoixColonne&)> AAction)
             if (auto* fiche = dynamic_cast<TFicheChoixColonne*>(w); fiche && fiche->isVisible()) {
                 AAction(*fiche);
                 if (fiche->isVisible())
-                    fiche->BtnAnnuler->ButtonClick();
+                    test::CliquerBouton(*fiche->BtnAnnuler);
                 return;
             }
     });
@@ -229,9 +230,9 @@ TEST(ChoisirColonnesListe, AnnulerApresLargeursParDefautNeChangeRien)
     TColonne* premiere = colonnes.GetColonneDIndex(1);
     PendantLeChoix([](TFicheChoixColonne& AFiche) {
         EXPECT_TRUE(AFiche.LargeursParDefaut->isVisibleTo(&AFiche));
-        AFiche.LargeursParDefaut->ButtonClick();
+        test::CliquerBouton(*AFiche.LargeursParDefaut);
         AFiche.OzMSelectionColonnes->PasserToutVersDestination();
-        AFiche.BtnAnnuler->ButtonClick();
+        test::CliquerBouton(*AFiche.BtnAnnuler);
     });
     bool largeurs = true;
     EXPECT_FALSE(ChoisirColonnesListe(colonnes, false, largeurs));
@@ -260,9 +261,9 @@ TEST(ChoisirColonnesListe, ValiderRendLesColonnesEtLeDrapeau)
         PendantLeChoix([clique, offert](TFicheChoixColonne& AFiche) {
             EXPECT_EQ(AFiche.LargeursParDefaut->isVisibleTo(&AFiche), offert);
             if (clique)
-                AFiche.LargeursParDefaut->ButtonClick();
+                test::CliquerBouton(*AFiche.LargeursParDefaut);
             AFiche.OzMSelectionColonnes->PasserToutVersDestination();
-            AFiche.BtnFermer->ButtonClick();
+            test::CliquerBouton(*AFiche.BtnFermer);
         });
         bool largeurs = c.Offert;
         EXPECT_TRUE(ChoisirColonnesListe(colonnes, false, largeurs));

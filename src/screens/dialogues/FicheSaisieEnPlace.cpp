@@ -12,6 +12,12 @@
 
 namespace orv {
 
+namespace {
+
+constexpr QSize KTailleBoutonsSaisieEnPlace{75, 26};
+
+} // namespace
+
 TFicheSaisieEnPlace::TFicheSaisieEnPlace(QWidget* AParent, const QString& ATitre) : TFicheValidee(AParent, ATitre)
 {
     SetCaption(Txt_(u"SupConstAffecter"));
@@ -47,9 +53,11 @@ void TFicheSaisieEnPlace::AjouterBoutons(QSize ATailleBoutons)
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(Txt_(u"SupConstValider1"));
     BtnValider->OnClick = [this] { Fermer(true); };
-    if (ATailleBoutons.isValid())
-        for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
-            b->setFixedSize(ATailleBoutons);
+    // Beside the stretch a skinned button gets only the size it is given: with none the layout
+    // would leave it no room, so a form that names no size gets the button's own.
+    const QSize taille = ATailleBoutons.isValid() ? ATailleBoutons : KTailleBoutonsSaisieEnPlace;
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
+        b->setFixedSize(taille);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnValider);

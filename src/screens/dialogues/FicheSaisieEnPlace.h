@@ -32,7 +32,7 @@ protected:
     TPanelSaisieValeur* FairePanelSaisie(const QString& ANom);
     // The label at the left and the value panel at the right of one row.
     void AjouterLigne(QLabel* ALibelle);
-    // "Annuler" and "Valider" under the rows; an invalid size leaves them the layout's.
+    // "Annuler" and "Valider" under the rows, of that size (an invalid one: the button's own 75 x 26).
     void AjouterBoutons(QSize ATailleBoutons = {});
     QVBoxLayout* Colonne() const { return FColonne; }
 

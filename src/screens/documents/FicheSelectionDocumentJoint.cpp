@@ -34,6 +34,8 @@ namespace orv {
 
 namespace {
 
+constexpr int KHauteurBoutonsSelectionDocumentJoint = 26;
+
 const QString ColCoche = QStringLiteral("CochePJ");
 const QString ColNom = QStringLiteral("NomPJ");
 const QString ColTaille = QStringLiteral("TaillePJ");
@@ -243,6 +245,10 @@ TFicheSelectionDocumentJoint::TFicheSelectionDocumentJoint(TContexteDocumentsJoi
     BtnAnnuler->OnClick = [this] { Fermer(mrCancel); };
     BtnMAJ->setEnabled(false);
     BtnRecuperer->setEnabled(false);
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnMAJ, BtnRecuperer, BtnAnnuler})
+        b->setFixedSize(b->LargeurDuBouton(), KHauteurBoutonsSelectionDocumentJoint);
     boutons->addWidget(BtnMAJ);
     boutons->addWidget(BtnRecuperer);
     boutons->addStretch();

@@ -30,6 +30,8 @@ namespace orv {
 
 namespace {
 
+constexpr int KHauteurBoutonsCreationComposant = 26;
+
 // The widths the patterns may take and what each prefix takes from them.
 constexpr int KLongueurCodeParties = 16;
 constexpr int KLongueurCodeAvecPromotion = 5;
@@ -194,6 +196,9 @@ void TFicheCreationComposant::Preparer()
         TitreGroupBox->setText(Txt_(u"EcrCrComDefinitionPartiesOptions"));
         BtnValider->SetCaption(Txt_(u"EcrCrComLancerOption"));
     }
+    // Laid out with no size of their own, skinned buttons get no room: each takes its caption's.
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
+        b->setFixedSize(b->LargeurDuBouton(), KHauteurBoutonsCreationComposant);
     cbChNomPartition->setVisible(FCreationTD);
     PanelListe->setVisible(FCreationTD);
 

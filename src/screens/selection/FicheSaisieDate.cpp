@@ -21,6 +21,8 @@ namespace orv {
 
 namespace {
 
+constexpr QSize KTailleBoutonsSaisieDate{75, 26};
+
 TDateTime DerniereDateSaisie(const TParametresTemps& ATemps)
 {
     return TDateTime(ATemps.PremiereDate().Valeur() + 364.0);
@@ -59,6 +61,10 @@ TFicheSaisieDate::TFicheSaisieDate(const TParametresTemps& ATemps, QWidget* APar
         SaisieDateDuJourExit();
         Fermer(true);
     };
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnAnnule, BtnValider})
+        b->setFixedSize(KTailleBoutonsSaisieDate);
     boutons->addStretch();
     boutons->addWidget(BtnAnnule);
     boutons->addWidget(BtnValider);

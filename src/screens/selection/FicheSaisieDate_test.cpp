@@ -8,6 +8,7 @@
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/MessagesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
@@ -122,7 +123,7 @@ TEST_F(FicheSaisieDateTest, AnnulerOuValider)
     TDateTime jour = 0;
     {
         test::TPiloteBoites pilote;
-        pilote.Puis([](QWidget& ABoite) { dynamic_cast<TFicheSaisieDate&>(ABoite).BtnAnnule->ButtonClick(); });
+        pilote.Puis([](QWidget& ABoite) { test::CliquerBouton(*dynamic_cast<TFicheSaisieDate&>(ABoite).BtnAnnule); });
         EXPECT_FALSE(SaisirJourExtraction(TypeJourExtraction::Cours, Temps(), EncodeDate(2026, 11, 10), jour));
         EXPECT_EQ(jour, 0.0);
     }
@@ -131,7 +132,7 @@ TEST_F(FicheSaisieDateTest, AnnulerOuValider)
         auto& fiche = dynamic_cast<TFicheSaisieDate&>(ABoite);
         EXPECT_EQ(fiche.Caption(), QStringLiteral("Extraction"));
         fiche.SaisieDateDuJour->SetDate(EncodeDate(2026, 9, 2));
-        fiche.BtnValider->ButtonClick();
+        test::CliquerBouton(*fiche.BtnValider);
     });
     EXPECT_TRUE(SaisirJourExtraction(TypeJourExtraction::Cours, Temps(), EncodeDate(2026, 11, 10), jour));
     EXPECT_EQ(jour, EncodeDate(2026, 9, 2));
@@ -156,7 +157,7 @@ TEST(ExtractionDuJour, AnnulerNeChangeAucuneExtraction)
     const std::vector<uint32_t> avant = extraits();
     for (TypeJourExtraction type : {TypeJourExtraction::Cours, TypeJourExtraction::Ressources, TypeJourExtraction::Eleves}) {
         test::TPiloteBoites pilote;
-        pilote.Puis([](QWidget& ABoite) { dynamic_cast<TFicheSaisieDate&>(ABoite).BtnAnnule->ButtonClick(); });
+        pilote.Puis([](QWidget& ABoite) { test::CliquerBouton(*dynamic_cast<TFicheSaisieDate&>(ABoite).BtnAnnule); });
         EXPECT_FALSE(ExtraireDuJour(type, cours, ressources, temps, EncodeDate(2026, 9, 2)));
     }
     EXPECT_EQ(extraits(), avant);
@@ -164,7 +165,7 @@ TEST(ExtractionDuJour, AnnulerNeChangeAucuneExtraction)
 
     // Validated on Wednesday 2 September: the courses of that day.
     test::TPiloteBoites pilote;
-    pilote.Puis([](QWidget& ABoite) { dynamic_cast<TFicheSaisieDate&>(ABoite).BtnValider->ButtonClick(); });
+    pilote.Puis([](QWidget& ABoite) { test::CliquerBouton(*dynamic_cast<TFicheSaisieDate&>(ABoite).BtnValider); });
     EXPECT_TRUE(ExtraireDuJour(TypeJourExtraction::Cours, cours, ressources, temps, EncodeDate(2026, 9, 2)));
     EXPECT_EQ(extraits(), (std::vector<uint32_t>{base.TPLabo, base.EPSPere, base.EPSFils1, base.EPSFils2}));
 }

@@ -32,6 +32,8 @@ namespace orv {
 
 namespace {
 
+constexpr int KHauteurBoutonsParametrageSarvex = 26;
+
 namespace M = MessagesOptionsDynamiques;
 
 constexpr int32_t LignesFixes = 1;
@@ -177,6 +179,10 @@ TSXFicheParametrageSarvex::TSXFicheParametrageSarvex(QWidget* AParent)
     BtnAnnuler->SetCancel(true);
     BtnFermer = Bouton(Client(), "BtnFermer", M::Ok);
     BtnFermer->SetModalResult(mrOk);
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnDemo, BtnValeursParDefaut, BtnSave, SXbsSkinButton1, BtnAnnuler, BtnFermer})
+        b->setFixedSize(b->LargeurDuBouton(), KHauteurBoutonsParametrageSarvex);
     for (TSXbsSkinButton* b : {BtnDemo, BtnValeursParDefaut, BtnSave, SXbsSkinButton1})
         boutons->addWidget(b);
     boutons->addStretch();

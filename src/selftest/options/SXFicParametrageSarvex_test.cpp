@@ -14,6 +14,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/MessagesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/parametres/OptionsWrapperCommunProduits.h"
 #include "runtime/application/OptionsLibrairies.h"
 #include "runtime/options/OptionsWrapperDebug.h"
@@ -158,7 +159,7 @@ TEST_F(OptionsDynamiques, UnBooleenChangeLeRecordATOnceEtSaLigneEnGras)
     DoubleCliquer(f, f.LigneOption(QStringLiteral("xi.IgnoreCheckCurrent")));
     DoubleCliquer(f, ligne);
     EXPECT_FALSE(OptionsLibrairies().xi.IgnoreCheckCurrent);
-    f.BtnValeursParDefaut->ButtonClick();
+    test::CliquerBouton(*f.BtnValeursParDefaut);
     EXPECT_TRUE(OptionsLibrairies().xi.IgnoreCheckCurrent);
     EXPECT_FALSE(OptionsLibrairies().netbase.affichageTrace);
 }
@@ -178,9 +179,9 @@ TEST_F(OptionsDynamiques, LaDemonstrationNEcritQuApresOk)
             EXPECT_FALSE(demo->BtnDemo->isVisible());
             DoubleCliquer(*demo, demo->LigneOption(QStringLiteral("NotreBool")));
             pendant = OptionsTestParametrables().NotreBool;
-            (ok ? demo->BtnFermer : demo->BtnAnnuler)->ButtonClick();
+            test::CliquerBouton(*(ok ? demo->BtnFermer : demo->BtnAnnuler));
         });
-        f.BtnDemo->ButtonClick();
+        test::CliquerBouton(*f.BtnDemo);
         EXPECT_EQ(titre, QStringLiteral("Jeux de tests"));
         EXPECT_FALSE(pendant) << "the demonstration writes back only when it answers Ok";
         EXPECT_EQ(OptionsTestParametrables().NotreBool, ok);
@@ -307,9 +308,9 @@ TEST_F(OptionsDynamiques, LeFichierSauvegardePuisSupprime)
 {
     TSXFicheParametrageSarvex& f = Ouvrir({0});
     const QString fichier = FDossier.filePath(QStringLiteral("Options Librairies.xml"));
-    f.BtnSave->ButtonClick();
+    test::CliquerBouton(*f.BtnSave);
     EXPECT_TRUE(QFileInfo::exists(fichier));
-    f.SXbsSkinButton1->ButtonClick();
+    test::CliquerBouton(*f.SXbsSkinButton1);
     EXPECT_FALSE(QFileInfo::exists(fichier));
     EXPECT_TRUE(FMessages.Messages.isEmpty());
 
@@ -318,7 +319,7 @@ TEST_F(OptionsDynamiques, LeFichierSauvegardePuisSupprime)
     ASSERT_TRUE(bloque.open(QIODevice::WriteOnly));
     bloque.close();
     DefinirRepertoireOptions(bloque.fileName());
-    f.BtnSave->ButtonClick();
+    test::CliquerBouton(*f.BtnSave);
     ASSERT_EQ(FMessages.Messages.size(), 1);
     EXPECT_EQ(FMessages.Messages.front().Type, TOzMMsgDlgType::MDTAlerte);
     EXPECT_TRUE(FMessages.Messages.front().Message.contains(QStringLiteral("Options Librairies.xml")));

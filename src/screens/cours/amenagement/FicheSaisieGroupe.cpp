@@ -18,6 +18,8 @@ namespace orv {
 
 namespace {
 
+constexpr QSize KTailleBoutonsSaisieGroupe{75, 26};
+
 // The margin right of the field.
 constexpr int32_t KMargeSaisieGroupe = 15;
 // A group name holds at most this many characters.
@@ -49,6 +51,10 @@ TFicheSaisieGroupe::TFicheSaisieGroupe(QWidget* AParent)
     BtnOK->SetCaption(Txt_(u"SupConstValider"));
     BtnOK->SetDefault(true);
     BtnOK->OnClick = [this] { Fermer(true); };
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnOK})
+        b->setFixedSize(KTailleBoutonsSaisieGroupe);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnOK);

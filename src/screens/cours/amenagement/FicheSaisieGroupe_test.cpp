@@ -3,6 +3,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "screens/cours/amenagement/SaisieNomGroupe.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -41,7 +42,7 @@ TEST(FicheSaisieGroupe, ValiderRendLeNomSaisiEtMasqueLaFiche)
         EXPECT_EQ(f.EditNom->maxLength(), 30);
         EXPECT_GE(f.Client()->minimumWidth(), f.EditNom->minimumWidth() + 15);
         f.EditNom->setText(QStringLiteral("Langues vivantes"));
-        f.BtnOK->ButtonClick();
+        test::CliquerBouton(*f.BtnOK);
     });
     EXPECT_EQ(SaisirNomGroupe(QStringLiteral("Langues"), &fiche), QStringLiteral("Langues vivantes"));
     EXPECT_FALSE(fiche.Visible);
@@ -53,7 +54,7 @@ TEST(FicheSaisieGroupe, AnnulerRendUnNomVide)
     pilote.Puis([](QWidget& ABoite) {
         auto& f = dynamic_cast<TFicheSaisieGroupe&>(ABoite);
         f.EditNom->setText(QStringLiteral("Ignoré"));
-        f.BtnAnnuler->ButtonClick();
+        test::CliquerBouton(*f.BtnAnnuler);
     });
     EXPECT_TRUE(SaisirNomGroupe(QString(), nullptr).isEmpty());
 }

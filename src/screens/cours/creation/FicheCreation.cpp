@@ -2,6 +2,7 @@
 
 #include "screens/cours/creation/CreationCours.h"
 #include "screens/cours/creation/ElementsDessinesCreation.h"
+#include "screens/cours/creation/internal/DispositionBoutonsDialogues.h"
 #include "screens/cours/creation/ProtectionCoursSalles.h"
 
 #include "business/rubriques/Rubrique.h"
@@ -170,6 +171,10 @@ TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, TEtatCreationC
     // Named for whoever drives the form through its widgets.
     BtnCreer->setObjectName(QStringLiteral("BtnCreer"));
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnCreer})
+        b->setFixedSize(KDispositionBoutonsDialogues.LargeurBouton, KDispositionBoutonsDialogues.HauteurBouton);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnCreer);
@@ -259,6 +264,9 @@ void TFicheCreation::ConstruireProtection(QWidget* AParent)
     RBPersonnalise = RadioCreation(Txt_(u"EcrCreatPersonnalise"), PanelAccesLimite);
     BtnAccesLimite = FairePossede<TSXbsSkinButton>(PanelAccesLimite).release();
     BtnAccesLimite->SetCaption(Txt_(u"EcrCreatBtnPersonnalise"));
+    // Laid out with no size of its own, a skinned button gets no room: out of a user's reach.
+    BtnAccesLimite->setFixedSize(std::max(BtnAccesLimite->LargeurDuBouton(), int(KDispositionBoutonsDialogues.LargeurBouton)),
+                                 KDispositionBoutonsDialogues.HauteurBouton);
     couche->addWidget(CheckBoxProtection);
     couche->addWidget(RBUtilisateurGroupe);
     auto* personnalise = FairePossede<QHBoxLayout>().release();

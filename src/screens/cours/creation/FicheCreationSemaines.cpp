@@ -9,6 +9,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "screens/cours/creation/internal/DispositionBoutonsDialogues.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/MessageOzm.h"
@@ -26,6 +27,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -104,6 +107,9 @@ void TFicheCreation::ConstruireSemainesEtGrille(QWidget* AParent)
     BtnVoeux = FairePossede<TSXbsSkinButton>(PanelDisponibilites).release();
     BtnVoeux->SetCaption(Txt_(u"SupConstVoeux1"));
     BtnVoeux->OnClick = [this] { BtnIndispClick(TypeGenreDisponibilite::GRVoeu); };
+    // Laid out with no size of its own, a skinned button gets no room: out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnIndisponibilites, BtnVoeux})
+        b->setFixedSize(std::max(b->LargeurDuBouton(), int(KDispositionBoutonsDialogues.LargeurBouton)), KDispositionBoutonsDialogues.HauteurBouton);
     couche->addWidget(BtnIndisponibilites);
     couche->addWidget(BtnVoeux);
     couche->addStretch();

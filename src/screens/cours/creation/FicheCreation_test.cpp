@@ -20,6 +20,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/cours/ModeleCours.h"
 #include "operations/creation/CreationExemplaires.h"
 #include "operations/creation/EntreeFicheCreation.h"
@@ -256,7 +257,7 @@ TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
         professeurs = int(f.FicheCreation().NombreRubriquesDuGenre(GR::RubProfesseur));
         enCours = Etat.EnCours && Etat.Fiche == &f && EntreeSelection == f.Entree();
         MettreAJourFicheCreationSelonLeContexte(Etat);
-        f.BtnAnnuler->ButtonClick();
+        test::CliquerBouton(*f.BtnAnnuler);
     });
     // The program's entry for the other sheets, lent to the form and given back at its close.
     test::TFicheSelectionEssai autreFiche;
@@ -430,7 +431,7 @@ TEST_F(FicheCreationEssai, PersonalisedAccessWithItsButtonDisabledOpensTheDialog
         auto* d = dynamic_cast<TFicheProtection*>(&ABoite);
         protection = d != nullptr;
         if (d)
-            d->BtnValider->ButtonClick();
+            test::CliquerBouton(*d->BtnValider);
     });
     f->RBPersonnalise->SetChecked(true);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);

@@ -51,6 +51,9 @@ struct TDimensionsDetail
     int MargeTrombone = 3;
     int MargeContenu = 4;
     int MargeBas = 5;
+    // The Fermer button's size: a skinned button has no size hint to place it by.
+    int LargeurBouton = 75;
+    int HauteurBouton = 26;
     int LongueurMemoMax = 255;
     int LargeurMinimale = 5;
 };
@@ -332,10 +335,10 @@ void TFicheDetailPlaceCours::resizeEvent(QResizeEvent* AEvent)
     if (!ListeDetail)
         return;
     const int largeur = Client()->width();
-    const int hauteurBouton = BtnFermer->sizeHint().height();
-    BtnFermer->setGeometry(largeur - BtnFermer->sizeHint().width() - Dimensions().MargeBas,
-                           Client()->height() - hauteurBouton - Dimensions().MargeBas, BtnFermer->sizeHint().width(),
-                           hauteurBouton);
+    const int hauteurBouton = Dimensions().HauteurBouton;
+    const int largeurBouton = std::max(Dimensions().LargeurBouton, BtnFermer->LargeurDuBouton());
+    BtnFermer->setGeometry(largeur - largeurBouton - Dimensions().MargeBas,
+                           Client()->height() - hauteurBouton - Dimensions().MargeBas, largeurBouton, hauteurBouton);
     ListeDetail->setGeometry(0, 0, largeur, std::max(0, BtnFermer->y() - Dimensions().MargeBas));
     LabelMessageFermer->setGeometry(0, Client()->height() / 2 - 20, largeur, 40);
 }

@@ -22,6 +22,8 @@ namespace orv {
 
 namespace {
 
+constexpr QSize KTailleBoutonsFenetreSaisie{75, 26};
+
 // The space right of the value panel, and between and around the two buttons.
 constexpr int32_t KMargeFenetreSaisie = 15;
 constexpr int32_t KMargeBoutonsFenetreSaisie = 10;
@@ -60,6 +62,10 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(QWidget* AParent) : TSXSkinFormArrondie
     BtnValider = FairePossede<TSXbsSkinButton>(Client()).release();
     BtnValider->SetModalResult(mrOk);
     BtnValider->OnClick = [this] { Fermer(mrOk); };
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
+        b->setFixedSize(KTailleBoutonsFenetreSaisie);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnValider);

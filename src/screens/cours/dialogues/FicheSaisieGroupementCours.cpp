@@ -28,6 +28,8 @@ namespace orv {
 
 namespace {
 
+constexpr QSize KTailleBoutonsSaisieGroupementCours{75, 26};
+
 constexpr int32_t KLargeurPanelGroupement = 100;
 // A grouping name holds at most this many characters.
 constexpr int32_t KLongueurNomGroupement = 8;
@@ -74,6 +76,10 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(QWidget* AParent)
         (void)TerminerSaisieDynamique(false);
         Fermer(true);
     };
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
+        b->setFixedSize(KTailleBoutonsSaisieGroupementCours);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnValider);

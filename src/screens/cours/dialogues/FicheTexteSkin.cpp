@@ -18,6 +18,8 @@ namespace orv {
 
 namespace {
 
+constexpr QSize KTailleBoutonsTexteSkin{75, 26};
+
 constexpr int32_t KMargeFicheTexte = 15;
 constexpr int32_t KLargeurEditTexte = 200;
 
@@ -46,6 +48,10 @@ TFicheTexteSkin::TFicheTexteSkin(QWidget* AParent) : TFicheValidee(AParent, QStr
     BtnValider->SetCaption(Txt_(u"SaisirTexteSupConstValider"));
     BtnValider->SetDefault(true);
     BtnValider->OnClick = [this] { Fermer(true); };
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnAnnule, BtnValider})
+        b->setFixedSize(KTailleBoutonsTexteSkin);
     boutons->addStretch();
     boutons->addWidget(BtnAnnule);
     boutons->addWidget(BtnValider);

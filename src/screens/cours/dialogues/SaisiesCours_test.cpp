@@ -18,6 +18,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MessagesEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/RegroupementCours.h"
 #include "data/selection/ListeSelection.h"
@@ -88,7 +89,7 @@ TEST_F(SaisiesCours, EffectifZeroMontreUnTiretEtPlusDe99999EstRefuse)
         })
         .QuandFormeSansEditeur<TFicheSaisieEffectifCours>([](TFicheSaisieEffectifCours& f) {
             EXPECT_EQ(f.PanelSaisie->Texte(), QStringLiteral("10000"));
-            f.BtnValider->ButtonClick();
+            test::CliquerBouton(*f.BtnValider);
         });
     uint32_t effectif = 0;
     EXPECT_TRUE(SaisirEffectifCours(effectif));
@@ -102,7 +103,7 @@ TEST_F(SaisiesCours, AnnulerApresSaisieRendLaValeurAvecFaux)
     Scenario.QuandEditeur([] { Taper(QStringLiteral("42")); })
         .QuandFormeSansEditeur<TFicheSaisieEffectifCours>([](TFicheSaisieEffectifCours& f) {
             EXPECT_EQ(f.Caption(), QStringLiteral("SupConstAffecter"));
-            f.BtnAnnuler->ButtonClick();
+            test::CliquerBouton(*f.BtnAnnuler);
         });
     uint32_t effectif = 12;
     EXPECT_FALSE(SaisirEffectifCours(effectif));
@@ -136,7 +137,7 @@ protected:
                     QTest::keyClick(EditeurEnPlace(), Qt::Key_Return);
             })
             .QuandFormeSansEditeur<TFicheSaisieGroupementCours>(
-                [](TFicheSaisieGroupementCours& f) { f.BtnValider->ButtonClick(); });
+                [](TFicheSaisieGroupementCours& f) { test::CliquerBouton(*f.BtnValider); });
         const bool r = SaisirNomGroupementCours(*F.Base, Dialogue, ASelection, ANom);
         EXPECT_TRUE(Scenario.Fini());
         return r;
@@ -197,7 +198,7 @@ TEST_F(SaisieGroupementCours, BoutonDeSelectionProposeLeRegroupementChoisi)
                 });
                 QTest::mouseClick(f.BtnSelectionGroupementCours, Qt::LeftButton);
                 propose = f.NomSaisi;
-                f.BtnValider->ButtonClick();
+                test::CliquerBouton(*f.BtnValider);
             });
         QString nom;
         (void)SaisirNomGroupementCours(*F.Base, Dialogue, {F.MathsA, F.FrancaisB}, nom);
@@ -233,7 +234,7 @@ TEST_F(SaisiesCours, FenetreNombrePlusieursValeursPuisAnnuler)
                 EXPECT_EQ(f.PanelApport->Texte(), c.Saisie ? QString::fromLatin1(c.Saisie) : QStringLiteral("XXX"));
                 EXPECT_EQ(f.Caption(), QStringLiteral("Nombre"));
                 EXPECT_EQ(f.LabelAffecter->text(), QStringLiteral("Séances"));
-                f.BtnAnnuler->ButtonClick();
+                test::CliquerBouton(*f.BtnAnnuler);
             });
         int32_t valeur = 7;
         EXPECT_EQ(SaisirNombreDansFenetre(QStringLiteral("Nombre"), QStringLiteral("Séances"), valeur, true, false, 0, 999),
@@ -259,7 +260,7 @@ TEST_F(SaisiesCours, FenetreNombreValideeEtEditeurOuvertUneSeuleFois)
             QTest::qWait(20);
             if (EditeurEnPlace())
                 ++ouvertures;
-            f.BtnValider->ButtonClick();
+            test::CliquerBouton(*f.BtnValider);
         });
     int32_t valeur = 0;
     EXPECT_EQ(SaisirNombreDansFenetre(QStringLiteral("Jours"), QStringLiteral("Maximum"), valeur, false, false, 0, 364),
@@ -298,7 +299,7 @@ TEST_F(SaisiesCours, FenetreTexte)
             f.EditTexte->clear();
             QTest::keyClicks(f.EditTexte, c.Saisie);
             if (c.Fin == 0)
-                f.BtnValider->ButtonClick();
+                test::CliquerBouton(*f.BtnValider);
             else if (c.Fin == 1)
                 QTest::keyClick(f.EditTexte, Qt::Key_Return);
             else

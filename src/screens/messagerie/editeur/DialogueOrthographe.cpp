@@ -14,6 +14,12 @@
 
 namespace orv {
 
+namespace {
+
+constexpr int KHauteurBoutonsOrthographe = 26;
+
+} // namespace
+
 using namespace editeurcourrier;
 
 TDialogueOrthographe::TDialogueOrthographe(QTextEdit& AEditeur, const TModuleCorrecteurOrthographique& AModule,
@@ -50,6 +56,8 @@ TDialogueOrthographe::TDialogueOrthographe(QTextEdit& AEditeur, const TModuleCor
         TSXbsSkinButton* b = FairePossede<TSXbsSkinButton>(Client()).release();
         b->SetCaption(ACaption);
         b->OnClick = std::move(AClic);
+        // Laid out with no size of its own, a skinned button gets no room: out of a user's reach.
+        b->setFixedSize(b->LargeurDuBouton(), KHauteurBoutonsOrthographe);
         boutons->addWidget(b);
         return b;
     };

@@ -21,6 +21,8 @@ namespace orv {
 
 namespace {
 
+constexpr QSize KTailleBoutonsParamLiens{75, 26};
+
 // The left of a choice's picture in its button: after the button's box.
 constexpr int PositionImageParamLiens = 18;
 
@@ -82,6 +84,9 @@ TFicheParamLiens::TFicheParamLiens(IMondeLiens& AMonde, uint32_t APromotion, QWi
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->SetCaption(Txt_(u"SupConstFermer"));
     BtnFermer->OnClick = [this] { hide(); };
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    BtnFermer->setFixedSize(KTailleBoutonsParamLiens);
     boutons->addWidget(BtnFermer);
     MontrerValeurs();
 }

@@ -13,6 +13,12 @@
 
 namespace orv {
 
+namespace {
+
+constexpr QSize KTailleBoutonsSaisieLien{75, 26};
+
+} // namespace
+
 TFicheSaisieLien::TFicheSaisieLien(int32_t ATag, bool AAvecSelection, TAppliquer AAppliquer, QWidget* AParent)
     : TSXSkinFormArrondie(AParent, Txt_(u"EcrSaisieLienTitre")), FTag(ATag), FAppliquer(std::move(AAppliquer))
 {
@@ -54,6 +60,10 @@ TFicheSaisieLien::TFicheSaisieLien(int32_t ATag, bool AAvecSelection, TAppliquer
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnFermer->OnClick = [this] { hide(); };
+    // Beside the stretch a skinned button gets only the size it is given: without one the
+    // layout leaves it no room, out of sight and out of a user's reach.
+    for (TSXbsSkinButton* b : {BtnValider, BtnFermer})
+        b->setFixedSize(KTailleBoutonsSaisieLien);
     boutons->addWidget(BtnValider);
     boutons->addWidget(BtnFermer);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The size of the Annuler and Valider buttons of the course state and placement dialogs. A
-// skinned button has no size of its own: the dialogs' layouts give their buttons this one (none
-// would leave them out of sight, and out of a user's reach).
+// The size of the Annuler and Valider buttons of the course state, placement and creation
+// dialogs. A skinned button has no size of its own: the dialogs' layouts give their buttons this
+// one (none would leave them out of sight, and out of a user's reach).
 
 #include <cstdint>
 
