@@ -63,6 +63,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 #include <memory>
 #include <set>
 #include <vector>
@@ -278,8 +279,8 @@ int32_t ColonneDeListeCourante(typename L::Fiche& AFiche, typename L::Colonne AC
 // The dialogs that a double-clicked cell opens, answered as a user does: the first by the
 // test's answer, and each later one closed by Escape. A cell whose dialog is validated walks on
 // to the next row's cell and opens its dialog too; Escape there leaves that row as it was and ends
-// the walk. A rounded window shown counts as one opening until it is answered: a window that its
-// own set-up hides and shows again is still the one opening.
+// the walk. A rounded window of the first one's class shown counts as one opening until it is
+// answered: a window that its own set-up hides and shows again is still the one opening.
 class TReponsesDialogues : public QObject
 {
 public:
@@ -305,6 +306,12 @@ protected:
         for (const QPointer<QWidget>& attendu : FAttendus)
             if (attendu == fenetre)
                 return false;
+        // Only the dialogs of the first one's class: a waiting box the change shows on a busy
+        // machine is no opening of the walk, and closes itself.
+        if (FOuvertures > 0 && typeid(*fenetre) != *FGenre)
+            return false;
+        if (FOuvertures == 0)
+            FGenre = &typeid(*fenetre);
         const int rang = FOuvertures++;
         FAttendus.emplace_back(fenetre);
         QPointer<QWidget> dialogue(fenetre);
@@ -324,6 +331,7 @@ protected:
 private:
     TypeReponse FPremiere;
     std::vector<QPointer<QWidget>> FAttendus;
+    const std::type_info* FGenre = nullptr;
     int FOuvertures = 0;
 };
 
