@@ -7,6 +7,8 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/BoutonsSansPlaceEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
@@ -153,4 +155,16 @@ TEST(FrameImpGrillePresentation, CouleurUniSeulementQuandChoisie)
     EXPECT_EQ(e.Previ.CouleurCoursTemoin(), TypeCouleurCoursPrevi::PreviCouleurTexteMatiere);
     QTest::mouseClick(e.Cadre->RadioButtonCouleurAucune, Qt::LeftButton);
     EXPECT_EQ(e.Grille().CouleurCours, TypeCouleurCoursImp::impCouleurSans);
+}
+
+TEST(FrameImpGrillePresentation, ModifierLesHorairesSeClique)
+{
+    TPresentationEssai e;
+    e.Init();
+    // The button stands alone in a row of the times' panel: it must be laid out with room.
+    EXPECT_EQ(test::BoutonsSansPlace(e.Hote), QStringList());
+    int ouvertures = 0;
+    e.Cadre->OnModifierHoraires = [&] { ++ouvertures; };
+    test::CliquerBouton(*e.Cadre->BtnModifierHoraire);
+    EXPECT_EQ(ouvertures, 1);
 }
