@@ -15,6 +15,11 @@
 //   Lecture          2,000: 2.32 ms   20,000: 15.4 ms   (x6.6)
 //   LectureAncienne  2,000: 0.27 ms   20,000: 2.57 ms   (x9.5; it holds the courses' flags only,
 //                    about a sixth of the current reading)
+// The lists read are hash tables by ident (they were trees, whose nodes scattered over the heap
+// made the old reading grow x16-17 for x10 on a loaded machine). Since, on another machine
+// (load 9), CPU time at 0.5 s a figure:
+//   Lecture          2,000: 0.95 ms   20,000: 6.27 ms   (x6.6)
+//   LectureAncienne  2,000: 0.12 ms   20,000: 1.07 ms   (x9.2; 1.94-2.06 ms with the trees)
 // The old file stops after its flags: the reading goes on to its end, every later value keeping
 // its default.
 

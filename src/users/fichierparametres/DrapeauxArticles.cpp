@@ -15,6 +15,7 @@
 #include "users/fichierparametres/SuiteDrapeauxArticles.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace orv {
@@ -49,6 +50,8 @@ TDrapeauxLus LireListe(TLecteurParametres& r, bool AAvecFamilles)
 {
     TDrapeauxLus lus;
     const uint32_t nombre = r.C();
+    // The count is the file's: a damaged one must not reserve gigabytes.
+    lus.reserve(std::min<uint32_t>(nombre, 1u << 20));
     for (uint32_t i = 0; i < nombre; ++i) {
         const uint32_t ident = r.C();
         TypeDrapeauArticle d;

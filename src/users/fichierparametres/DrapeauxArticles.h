@@ -15,7 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 
 namespace orv {
 
@@ -24,13 +24,15 @@ class TParametresUtilisateur;
 struct IFormatter;
 struct ISuiteDrapeauxArticles;
 
-// One list as read: ident → flag and, for courses, families' byte.
+// One list as read: ident → flag and, for courses, families' byte. Looked up by ident once per
+// article of the table; a hash keeps the reading linear where a tree's scattered nodes made the
+// lookups of a large base miss the caches.
 struct TypeDrapeauArticle
 {
     bool Drapeau = false;
     uint8_t Familles = 0;
 };
-using TDrapeauxLus = std::map<uint32_t, TypeDrapeauArticle>;
+using TDrapeauxLus = std::unordered_map<uint32_t, TypeDrapeauArticle>;
 
 // The lists of the base's tables, as read (an absent list, as an old file may have, is left
 // empty: every article takes the flag of an absent one, relations keep theirs).

@@ -173,6 +173,8 @@ void LireDrapeauxAnciens(TBaseXiOV& ABase, P& p, TLecteurBrut& r, const TypeVers
             break;
         const int64_t debut = r.Stream()->GetPosition();
         bool complete = *taille == 8;
+        if (complete && !avant699)
+            lus[l].reserve(std::min<uint32_t>(*nombre, 1u << 20)); // the file's count, bounded
         for (uint32_t i = 0; complete && i < *nombre; ++i) {
             uint8_t entree[8];
             if (!r.Lire(entree, 8)) {
