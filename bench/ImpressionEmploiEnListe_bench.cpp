@@ -18,6 +18,13 @@
 // lesson, 110.3 / 446.9 M -> 110.6 / 437.8 M per run; time (taskset -c 4,5, medians of 3, two
 // runs, load about 9) per lesson 56.3-59.0 / 233-239 ms -> 52.7-53.0 / 215-221 ms at 100 / 400
 // teachers, per run 12.7-12.8 / 60.5-60.7 ms -> 12.2-12.9 / 57.6-59.0 ms.
+// The texts that repeat from row to row (a course's times by its start and length, a lesson's
+// number, a resource, room or site by its rank) are then made once in a build and shared by the
+// rows, which no longer each allocate, hold and free copies of them. On another machine (15
+// cores, load 6-9, CPU time at 0.5 s a figure) per lesson 2.19 / 24.9 / 121 ms -> 1.15 / 11.3 /
+// 54.2 ms at 10 / 100 / 400 teachers (x11.3 and x4.9 -> x9.8 and x4.8, fitted exponent 1.08 ->
+// 1.04), per run 0.58 / 5.80 / 29.3 ms -> 0.30 / 2.87 / 13.1 ms; before, the quick growth check
+// had failed its three passes there at x4.7-4.9 for x4.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_impression_emploi_en_liste.
 

@@ -195,6 +195,30 @@ QString TConstructeurImpressionOZM::TexteDuree(uint32_t ADuree) const
     return texte;
 }
 
+QString TConstructeurImpressionOZM::TexteHoraire(uint32_t ADebut, uint32_t ADuree)
+{
+    const uint64_t cle = uint64_t(ADebut) << 32 | ADuree;
+    auto it = FHoraires.find(cle);
+    if (it == FHoraires.end())
+        it = FHoraires.insert(cle, TxtOuDefaut(u"SupConstDe", QStringLiteral("de")) + QLatin1Char(' ') +
+                                       Texte(FSource.LibelleDebut, ADebut) + QLatin1Char(' ') +
+                                       TxtOuDefaut(u"SupConstà1", QStringLiteral("à")) + QLatin1Char(' ') +
+                                       Texte(FSource.LibelleFin, ADebut + std::max<uint32_t>(ADuree, 1) - 1));
+    return *it;
+}
+
+QString TConstructeurImpressionOZM::TexteRang(QHash<uint32_t, QString>& ATextes,
+                                              const std::function<QString(uint32_t)>& AFonction,
+                                              const std::vector<uint32_t>& ARangs, size_t AIndice)
+{
+    if (!AFonction || AIndice >= ARangs.size())
+        return {};
+    auto it = ATextes.find(ARangs[AIndice]);
+    if (it == ATextes.end())
+        it = ATextes.insert(ARangs[AIndice], AFonction(ARangs[AIndice]));
+    return *it;
+}
+
 void TConstructeurImpressionOZM::AjouterEnTeteBloc(bool ANouveauBloc)
 {
     if (PositionDansPage() != 0 && !ANouveauBloc)
@@ -263,11 +287,6 @@ void TConstructeurImpressionOZM::AjouterCours()
 
     const bool place = EstPlaceLigneOZM(c.Etat);
     const bool mobileNonPlace = c.Mobile && !place;
-    const auto texteRang = [](const std::function<QString(uint32_t)>& AFonction, const std::vector<uint32_t>& ARangs,
-                              size_t AIndice) {
-        return AFonction && AIndice < ARangs.size() ? AFonction(ARangs[AIndice]) : QString();
-    };
-
     {
         TypeImpressionOZM& l = NouvelleLigne(TypeGenreLigneOZM::Liste);
         l.Domaine = c.Domaine;
@@ -276,26 +295,27 @@ void TConstructeurImpressionOZM::AjouterCours()
         l.EtatCours = c.Etat;
         if (place) {
             l.JourOV = FSource.Liste.Jour(c.Place);
-            const uint32_t debut = uint32_t(c.PlaceDansJour);
-            l.StrHoraireCours = TxtOuDefaut(u"SupConstDe", QStringLiteral("de")) + QLatin1Char(' ') +
-                                Texte(FSource.LibelleDebut, debut) + QLatin1Char(' ') +
-                                TxtOuDefaut(u"SupConstà1", QStringLiteral("à")) + QLatin1Char(' ') +
-                                Texte(FSource.LibelleFin, debut + std::max<uint32_t>(c.Duree, 1) - 1);
+            l.StrHoraireCours = TexteHoraire(uint32_t(c.PlaceDansJour), c.Duree);
         } else if (FOptions.TriCours == TypeTriCours::Tri_Place && c.Mobile) {
             l.StrHoraireCours = TexteSeances(c) + QLatin1Char(' ') + TexteDuree(c.Duree);
         } else {
             l.StrHoraireCours = TxtOuDefaut(u"SupConstNon_placé3", QStringLiteral("non placé")) + QLatin1Char(' ') +
                                 TexteDuree(c.Duree);
         }
-        if (c.Domaine.NombreSemaines() == 1 && FSource.NumeroSeance)
-            l.StrNumeroSeance = QString::number(FSource.NumeroSeance(c.NumeroCours, c.Domaine.PremiereSemaine()));
+        if (c.Domaine.NombreSemaines() == 1 && FSource.NumeroSeance) {
+            const uint32_t numero = FSource.NumeroSeance(c.NumeroCours, c.Domaine.PremiereSemaine());
+            auto it = FNumerosSeance.find(numero);
+            if (it == FNumerosSeance.end())
+                it = FNumerosSeance.insert(numero, QString::number(numero));
+            l.StrNumeroSeance = *it;
+        }
         l.StrPonderation = Texte(FSource.TextePonderation, c.NumeroCours);
         l.StrTypeCours = Texte(FSource.TexteTypeCours, c.NumeroCours);
         l.StrMatiere = c.LibelleMatiere;
         l.StrEffectif = FSource.Effectif ? FSource.Effectif(c.NumeroCours, FOptions.Domaine) : QStringLiteral("-");
-        l.StrRessourcePrincipale = texteRang(FSource.TexteRessource, c.TabRessources, 0);
-        l.StrSalle = texteRang(FSource.TexteSalle, c.TabSalles, 0);
-        l.StrSite = texteRang(FSource.TexteSite, c.TabSites, 0);
+        l.StrRessourcePrincipale = TexteRang(FRessourcesDeRang, FSource.TexteRessource, c.TabRessources, 0);
+        l.StrSalle = TexteRang(FSallesDeRang, FSource.TexteSalle, c.TabSalles, 0);
+        l.StrSite = TexteRang(FSitesDeRang, FSource.TexteSite, c.TabSites, 0);
         if (FGenreListe == TypeGenreListe::GL_Classe || FGenreListe == TypeGenreListe::GL_Groupe)
             l.StrDiplome = Texte(FSource.TexteDiplome, c.NumeroRessource);
         const uint32_t M = mobileNonPlace && FOptions.TriCours == TypeTriCours::Tri_Matiere ? 1 : 0;
@@ -315,9 +335,9 @@ void TConstructeurImpressionOZM::AjouterCours()
         }
         TypeImpressionOZM& l = NouvelleLigne(TypeGenreLigneOZM::SousListe);
         l.NombreSousLigne = reste;
-        l.StrRessourcePrincipale = texteRang(FSource.TexteRessource, c.TabRessources, i);
-        l.StrSalle = texteRang(FSource.TexteSalle, c.TabSalles, i);
-        l.StrSite = texteRang(FSource.TexteSite, c.TabSites, i);
+        l.StrRessourcePrincipale = TexteRang(FRessourcesDeRang, FSource.TexteRessource, c.TabRessources, i);
+        l.StrSalle = TexteRang(FSallesDeRang, FSource.TexteSalle, c.TabSalles, i);
+        l.StrSite = TexteRang(FSitesDeRang, FSource.TexteSite, c.TabSites, i);
         if (i == 1 && M == 1) {
             l.StrEntete = TexteSemaines(c.NombreSemainesPotentiels);
             l.StrHoraireCours = TexteSeances(c);

@@ -16,6 +16,7 @@
 #include "screens/impression/coursderessource/ConstructeurImpressionLignes.h"
 #include "screens/impression/coursderessource/ListeCoursOZM.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -134,6 +135,9 @@ private:
     {
         return AFonction ? AFonction(AValeur) : QString();
     }
+    QString TexteHoraire(uint32_t ADebut, uint32_t ADuree);
+    QString TexteRang(QHash<uint32_t, QString>& ATextes, const std::function<QString(uint32_t)>& AFonction,
+                      const std::vector<uint32_t>& ARangs, size_t AIndice);
 
     const TOptionsOZM& FOptions;
     const TSourceImpressionOZM& FSource;
@@ -142,6 +146,15 @@ private:
     uint32_t FPremierePage = 1;
     uint32_t FProfesseurDestinataire = 0;
     uint32_t FEleveDestinataire = 0;
+    // The texts that repeat from row to row (a course's times by its start and length, a
+    // lesson's number, a resource, room or site by its rank), made once in a build and shared by
+    // the rows: a large print holds hundreds of thousands of rows, and their own copies of the
+    // same texts made its memory, and its time, grow faster than its rows.
+    QHash<uint64_t, QString> FHoraires;
+    QHash<uint32_t, QString> FNumerosSeance;
+    QHash<uint32_t, QString> FRessourcesDeRang;
+    QHash<uint32_t, QString> FSallesDeRang;
+    QHash<uint32_t, QString> FSitesDeRang;
 };
 
 } // namespace orv

@@ -27,6 +27,8 @@ struct TCoursLigneOZM
     uint32_t Correspondants;
     TypeEtatCours Etat = TypeEtatCours::Pose;
     bool Mobile = false;
+    uint32_t Place = 10;
+    uint32_t Duree = 2;
 };
 
 struct TMondeImpressionOZM
@@ -46,8 +48,8 @@ struct TMondeImpressionOZM
                 t.Etat = c.Etat;
                 t.Mobile = c.Mobile;
                 t.NombreSemaines = 2;
-                t.Place = 10;
-                t.Duree = 2;
+                t.Place = c.Place;
+                t.Duree = c.Duree;
                 t.DomaineRessource.AjouterIntervalle(3, 4);
                 t.DomainePotentiel = t.DomaineRessource;
                 cours.push_back(t);
@@ -297,6 +299,27 @@ TEST(ConstructeurImpressionOZM, PromotionImprimeePourSesDestinatairesSansAdresse
     // Groupings are never printed for a mailing.
     m.Cours[5] = {{2, 1, 1}};
     EXPECT_TRUE(m.Construire(TypeGenreListe::GL_Groupe, {5}, TypeCibleEmail::impCiblePourImpressionMail, &email).empty());
+}
+
+// A course's times are those of its own start and length, for every teacher: the builder makes
+// each text once and shares it between the rows.
+TEST(ConstructeurImpressionOZM, HorairesDeChaqueCours)
+{
+    TMondeImpressionOZM m;
+    m.Options.TriCours = TypeTriCours::Tri_Place;
+    m.Source.LibelleDebut = [](uint32_t p) { return QStringLiteral("%1h").arg(8 + p); };
+    m.Source.LibelleFin = [](uint32_t p) { return QStringLiteral("%1h").arg(9 + p); };
+    // Tuesday (places 10 to 19): the first place of the day for two places, the third for one or
+    // three; each teacher's rows in the order of their places.
+    m.Cours[1] = {{1, 1, 1, TypeEtatCours::Pose, false, 10, 2}, {2, 1, 1, TypeEtatCours::Pose, false, 12, 1}};
+    m.Cours[2] = {{3, 1, 1, TypeEtatCours::Pose, false, 12, 3}, {4, 1, 1, TypeEtatCours::Pose, false, 10, 2}};
+    std::vector<QString> horaires;
+    for (const TypeImpressionOZM& l : m.Construire(TypeGenreListe::GL_Professeur, {1, 2}))
+        if (l.GenreLigneOZM == G::Liste)
+            horaires.push_back(l.StrHoraireCours);
+    const std::vector<QString> attendus = {QStringLiteral("de 8h à 10h"), QStringLiteral("de 10h à 11h"),
+                                           QStringLiteral("de 8h à 10h"), QStringLiteral("de 10h à 13h")};
+    EXPECT_EQ(horaires, attendus);
 }
 
 } // namespace orv
