@@ -12,10 +12,10 @@
 #include "screens/impression/ical/FrameGenreDonnees.h"
 #include "screens/impression/ical/FrameImpCibleICAL.h"
 #include "screens/impression/ical/FrameImpDomaine.h"
-#include "screens/impression/ical/ImageFicheICALEssai.h"
 #include "screens/impression/ical/Module.h"
 #include "screens/impression/ical/MondeExportICALEssai.h"
 #include "screens/impression/ical/PanneauContenuICAL.h"
+#include "screens/impression/ical/testing/ImageFicheICALEssai.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
