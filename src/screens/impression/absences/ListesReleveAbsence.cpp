@@ -36,6 +36,18 @@ void TListeReleve::SetLignes(std::vector<QStringList> ALignes)
     NombreElementsVertical = NombreLignes();
 }
 
+void TListeReleve::PoserColonnes(int32_t APremiere, int32_t ALargeurPremiereMM, std::initializer_list<int32_t> ALargeurs)
+{
+    TColonnesImprimableListe& c = Colonnes();
+    c.SupprimerColonnes();
+    c.AjouterColonneMM(APremiere, ALargeurPremiereMM, impLargeurAdaptative);
+    int32_t identifiant = APremiere;
+    for (const int32_t largeur : ALargeurs)
+        c.AjouterColonne(++identifiant, largeur, 0);
+    if (c.LargeurDesColonnes() > c.LargeurVisible())
+        c.AdapterColonnesSurLargeur();
+}
+
 TAlignment TListeReleve::AlignementColonne(int32_t ANumColonne) const
 {
     return ANumColonne >= 0 && size_t(ANumColonne) < FAlignements.size() ? FAlignements[size_t(ANumColonne)]
@@ -93,19 +105,11 @@ QStringList TListeReleveAbsence::TitresColonnes() const
 
 void TListeReleveAbsence::InitialiserColonnes(TCanevasImp& ACanvas, int32_t AMargesTexte)
 {
-    TColonnesImprimableListe& c = Colonnes();
-    c.SupprimerColonnes();
     const int32_t heures =
         LargeurColonneHeures(ACanvas, LoadResString(SupImprimableAbsenceReleve_RS_ColCoursObligatoire), AMargesTexte);
-    c.AjouterColonneMM(0, 750, impLargeurAdaptative);
-    c.AjouterColonne(1, heures, 0);
-    c.AjouterColonne(2, heures, 0);
-    c.AjouterColonne(3,
-                     LargeurColonneHeures(ACanvas, LoadResString(SupImprimableAbsenceReleve_RS_ColJustifie),
-                                          AMargesTexte),
-                     0);
-    if (c.LargeurDesColonnes() > c.LargeurVisible())
-        c.AdapterColonnesSurLargeur();
+    PoserColonnes(0, 750,
+                  {heures, heures,
+                   LargeurColonneHeures(ACanvas, LoadResString(SupImprimableAbsenceReleve_RS_ColJustifie), AMargesTexte)});
 }
 
 TListeDetailMatiere::TListeDetailMatiere(uint32_t ANumeroEleve, const TOptionsAbsenceReleve& AOptions,
@@ -137,15 +141,9 @@ QStringList TListeDetailMatiere::TitresColonnes() const
 
 void TListeDetailMatiere::InitialiserColonnes(TCanevasImp& ACanvas, int32_t AMargesTexte)
 {
-    TColonnesImprimableListe& c = Colonnes();
-    c.SupprimerColonnes();
     const int32_t heures =
         LargeurColonneHeures(ACanvas, LoadResString(SupImprimableAbsenceReleve_RS_ColCoursObligatoire), AMargesTexte);
-    c.AjouterColonneMM(4, 500, impLargeurAdaptative);
-    c.AjouterColonne(5, heures, 0);
-    c.AjouterColonne(6, heures, 0);
-    if (c.LargeurDesColonnes() > c.LargeurVisible())
-        c.AdapterColonnesSurLargeur();
+    PoserColonnes(4, 500, {heures, heures});
 }
 
 } // namespace orv

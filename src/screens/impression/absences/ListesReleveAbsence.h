@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace orv {
@@ -49,6 +50,10 @@ public:
 
 protected:
     void SetLignes(std::vector<QStringList> ALignes);
+    // The columns laid again: APremiere, ALargeurPremiereMM tenths of a millimetre wide and taking
+    // what room is left, then one column of each width of ALargeurs (in pixels), numbered on from APremiere;
+    // narrowed to the page when they do not fit.
+    void PoserColonnes(int32_t APremiere, int32_t ALargeurPremiereMM, std::initializer_list<int32_t> ALargeurs);
 
     const uint32_t FNumeroEtudiant;
     const TOptionsAbsenceReleve& FOptions;

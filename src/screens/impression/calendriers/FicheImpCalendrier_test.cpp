@@ -16,6 +16,7 @@
 #include "printing/calendriers/ImprimableCalendriers.h"
 #include "printing/calendriers/SelectionCalendriers.h"
 #include "screens/impression/calendriers/MondeImpressionCalendrier.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
 #include "printing/cibles/CibleRapportPDF.h"
 #include "printing/listes/DecompteImp.h"
 #include "printing/moteur/CibleRapport.h"
@@ -48,14 +49,11 @@ using TCA = TypeCalendrierAImprimer;
 
 // A year starting on Wednesday 1 September 2027, worked Monday to Friday, with the autumn
 // holidays (weeks 8 and 9 whole) and two calendars.
-class TMondeCalendrierEssai : public IMondeImpressionCalendrier
+class TMondeCalendrierEssai : public test::TServicesImpressionRapportEssai<IMondeImpressionCalendrier>
 {
 public:
     TMondeCalendrierEssai()
     {
-        FDroits.ActivationImpressions = true;
-        FDroits.ActivationGenerationPDF = true;
-        FImprimante.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
         Affichage.AjouterIntervalle(1, 4);
         TCalendrierAImprimer annuel;
         annuel.Numero = 11;
@@ -101,24 +99,9 @@ public:
                     r.push_back(c);
         return r;
     }
-    TypeDroitsFonctionnels Droits() const override { return FDroits; }
-    IImprimanteCourante& Imprimante() override { return FImprimante; }
-    IDialoguesCible& Dialogues() override { return FDialogues; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return FCommunes; }
-    TIdentiteRapportOV IdentiteRapport() const override
-    {
-        return TIdentiteRapportOV{QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")};
-    }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     TypeDomaine Affichage;
     std::vector<TCalendrierAImprimer> Base;
-
-private:
-    test::TImprimanteEssai FImprimante;
-    test::TDialoguesCibleEssai FDialogues;
-    TOptionsImpressionCommunOV FCommunes;
-    TypeDroitsFonctionnels FDroits;
 };
 
 // The first page of a PDF as a person sees it, at 40 pixels per inch.

@@ -3,15 +3,15 @@
 // user and the print catalogue: the school year the calendars are drawn over (first date,
 // working days, holidays, week numbering), the weeks the user displays, the calendars of the base
 // and what each holds, the printers, file dialogs and common print options of the list report,
-// the user's rights, the report's identity and the print format dialog's context. The program
+// the user's rights, the report's identity and the print format dialog's context (the services of
+// every print's report, IMondeImpressionRapport). The program
 // answers it over the open base (app/mondes/impression); tests hand in one over a small year.
 //
 // Threads: the user-interface thread only.
 
 #include "printing/calendriers/AnneeCalendrier.h"
 #include "printing/calendriers/LignesImpressionCalendriers.h"
-#include "screens/impression/formats/FicheFormatImpression.h"
-#include "printing/rapport/RapportOV.h"
+#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -19,15 +19,9 @@
 
 namespace orv {
 
-class IDialoguesCible;
-class IImprimanteCourante;
-class TOptionsImpressionCommunOV;
-struct TypeDroitsFonctionnels;
-
-class IMondeImpressionCalendrier
+class IMondeImpressionCalendrier : public IMondeImpressionRapport
 {
 public:
-    virtual ~IMondeImpressionCalendrier() = default;
 
     // The year of the base's time grid, its working days and holidays, the user's week numbers.
     virtual TAnneeCalendrier Annee() = 0;
@@ -37,13 +31,6 @@ public:
     virtual std::vector<uint32_t> NumerosCalendriers() = 0;
     // The calendars of those numbers with their label and periods; an unknown number is left out.
     virtual std::vector<TCalendrierAImprimer> Calendriers(const std::vector<uint32_t>& ANumeros) = 0;
-
-    virtual TypeDroitsFonctionnels Droits() const = 0;
-    virtual IImprimanteCourante& Imprimante() = 0;
-    virtual IDialoguesCible& Dialogues() = 0;
-    virtual TOptionsImpressionCommunOV& OptionsCommunes() = 0;
-    virtual TIdentiteRapportOV IdentiteRapport() const = 0;
-    virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
 };
 
 } // namespace orv

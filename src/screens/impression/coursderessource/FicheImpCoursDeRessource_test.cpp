@@ -40,6 +40,7 @@
 #include "screens/impression/coursderessource/ImprimableCoursDeRessourceCumul.h"
 #include "screens/impression/coursderessource/ImprimableCoursDeRessourceOZM.h"
 #include "screens/impression/coursderessource/MondeImpCoursDeRessource.h"
+#include "screens/impression/ficheliste/testing/ServicesImpressionRapportEssai.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"
 #include "users/base/DroitsFonctionnels.h"
 
@@ -102,15 +103,12 @@ public:
     bool ParametrerCalendriers() override { return false; }
 };
 
-class TMondeEssai : public IMondeImpCoursDeRessource
+class TMondeEssai : public test::TServicesImpressionRapportEssai<IMondeImpCoursDeRessource>
 {
 public:
     TMondeEssai()
     {
-        Droits_.ActivationImpressions = true;
-        Droits_.ActivationGenerationPDF = true;
-        Droits_.ActivationEnvoiMails = true;
-        FImprimante.AvecImprimante(600, QSize(4961, 7016), TRect{100, 100, 4861, 6916});
+        DroitsEssai.ActivationEnvoiMails = true;
         Etat.DateDebut = EncodeDate(2026, 8, 31);
         Etat.DateFin = EncodeDate(2027, 8, 29);
         Etat.Domaine = TypeDomaine(TypeDomaine::BitsIntervalle(2, 3));
@@ -142,39 +140,26 @@ public:
     Possede<TCibleRapportMailImprimante> CreerCibleEmail(TRapportOldListeOV& ARapport) override
     {
         ++CiblesCreees;
-        return FairePossede<TCibleMailImprimanteCoursDeRessource>(ARapport, FImprimante, *F.Base, &Envoi, FImprimante,
-                                                                   FDialogues);
+        return FairePossede<TCibleMailImprimanteCoursDeRessource>(ARapport, ImprimanteEssai, *F.Base, &Envoi,
+                                                                   ImprimanteEssai, DialoguesEssai);
     }
     bool DialogueEmail(TOptionsEmailOV&, bool) override { return true; }
     QString NomDocument(const TypeRessourceImp&) override { return QStringLiteral("document"); }
     bool AvecSitesActifs() const override { return Sites; }
     IPeriodeImpression& Periode() override { return FPeriode; }
     void ActualiserAffichage() override { ++Actualisations; }
-    TypeDroitsFonctionnels Droits() const override { return Droits_; }
-    IImprimanteCourante& Imprimante() override { return FImprimante; }
-    IDialoguesCible& Dialogues() override { return FDialogues; }
-    TOptionsImpressionCommunOV& OptionsCommunes() override { return FCommunes; }
-    TIdentiteRapportOV IdentiteRapport() const override
-    {
-        return TIdentiteRapportOV{QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")};
-    }
-    TContexteFicheFormatImpression ContexteFormatImpression() override { return {}; }
 
     test::TBaseGrillesEssai F;
     TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
     bool Sites = false;
     TEtatAffichageImpCoursDeRessource Etat;
     std::optional<TypeDecompteDonneesImp> Decomptes;
-    TypeDroitsFonctionnels Droits_;
     TCoursVides Table;
     test::TEnvoiCourrielsEnregistreur Envoi;
     int CiblesCreees = 0;
     int Actualisations = 0;
 
 private:
-    test::TImprimanteEssai FImprimante;
-    test::TDialoguesCibleEssai FDialogues;
-    TOptionsImpressionCommunOV FCommunes;
     TPeriodeEssai FPeriode;
 };
 
@@ -333,7 +318,7 @@ TEST_F(FicheImpCoursDeRessourceEssai, CibleEmailSelonGenre)
     for (const auto& k : cas) {
         SCOPED_TRACE(k.Nom);
         Monde.Genre = k.Genre;
-        Monde.Droits_.ActivationEnvoiMails = k.Mails;
+        Monde.DroitsEssai.ActivationEnvoiMails = k.Mails;
         Reglages.Vider();
         TFicheImpCoursDeRessource& f = Ouvrir();
         ASSERT_EQ(f.TypeImpression(), TIC::impCumul);
@@ -445,8 +430,8 @@ TEST_F(FicheImpCoursDeRessourceEssai, EnTeteEmailGardeSesTextesParPresentation)
 // cumulated choice then opens on the timetable list.
 TEST_F(FicheImpCoursDeRessourceEssai, DroitsDuCumul)
 {
-    Monde.Droits_.ActivationImpressions = false;
-    Monde.Droits_.ActivationGenerationPDF = false;
+    Monde.DroitsEssai.ActivationImpressions = false;
+    Monde.DroitsEssai.ActivationGenerationPDF = false;
     for (const TypeGenreListe genre : {TypeGenreListe::GL_Professeur, TypeGenreListe::GL_Classe}) {
         SCOPED_TRACE(int(genre));
         Monde.Genre = genre;

@@ -4,7 +4,8 @@
 // the display (deployment level, column order, period, displayed weeks), the school year, the
 // answers both presentations read of the base (made for each report, with the e-mail options
 // of its target), the e-mail target when the user may mail, and the services of every list
-// print (rights, printers, file dialogs, common options, report stamp, print formats). The
+// print (rights, printers, file dialogs, common options, report stamp, print formats:
+// IMondeImpressionRapport). The
 // program answers it over the courses-of-a-resource display's world (app/mondes/coursressource);
 // tests hand in a small one.
 //
@@ -16,9 +17,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "printing/calendriers/AnneeCalendrier.h"
-#include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/listes/DecompteImp.h"
-#include "printing/rapport/RapportOV.h"
+#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -28,16 +28,12 @@
 
 namespace orv {
 
-class IDialoguesCible;
-class IImprimanteCourante;
 class IPeriodeImpression;
 class TCibleRapportMailImprimante;
 class TOptionsEmailOV;
-class TOptionsImpressionCommunOV;
 class TRapportOldListeOV;
 struct TSourceCumul;
 struct TSourceImpressionOZM;
-struct TypeDroitsFonctionnels;
 struct TypeRessourceImp;
 enum class TypeGenreListe : uint8_t;
 
@@ -63,14 +59,9 @@ public:
     virtual const TSourceImpressionOZM& EmploiEnListe() = 0;
 };
 
-class IMondeImpCoursDeRessource
+class IMondeImpCoursDeRessource : public IMondeImpressionRapport
 {
 public:
-    IMondeImpCoursDeRessource() = default;
-    virtual ~IMondeImpCoursDeRessource() = default;
-    IMondeImpCoursDeRessource(const IMondeImpCoursDeRessource&) = delete;
-    IMondeImpCoursDeRessource& operator=(const IMondeImpCoursDeRessource&) = delete;
-
     virtual TypeGenreListe GenreListe() const = 0;
     // The resources a data choice prints: the display's own (selection), the extracted ones of
     // the list, all of the kind; in the display's order when AOrdreAffichage.
@@ -102,13 +93,6 @@ public:
     virtual IPeriodeImpression& Periode() = 0;
     // The display of the courses of a resource built and shown again after a cumulated print.
     virtual void ActualiserAffichage() = 0;
-
-    virtual TypeDroitsFonctionnels Droits() const = 0;
-    virtual IImprimanteCourante& Imprimante() = 0;
-    virtual IDialoguesCible& Dialogues() = 0;
-    virtual TOptionsImpressionCommunOV& OptionsCommunes() = 0;
-    virtual TIdentiteRapportOV IdentiteRapport() const = 0;
-    virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
 };
 
 } // namespace orv

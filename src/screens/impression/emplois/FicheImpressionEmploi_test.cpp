@@ -12,8 +12,6 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinMoisDomaine.h"
 #include "screens/impression/ical/FrameImpDomaine.h"
-#include "controls/socle/MessageOzm.h"
-#include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -30,6 +28,7 @@
 #include "printing/cibleemail/testing/DialogueEmailEnregistreur.h"
 #include "rules/selection/SourceEquipeBase.h"
 #include "screens/impression/plannings/testing/FicheGrilleEssai.h"
+#include "screens/impression/plannings/testing/MessagesRetenusEssai.h"
 #include "screens/impression/plannings/testing/MondeImpressionEmploiEssai.h"
 #include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/dessin/ExceptionsImpression.h"
@@ -178,16 +177,10 @@ protected:
              {QStringLiteral("SupImpressionMsgOptionsIncompatiblesSuspendGroupementParties"), QStringLiteral("parties")},
              {QStringLiteral("SupConstSemaine"), QStringLiteral("Semaine")},
              {QStringLiteral("SupConstDate1"), QStringLiteral("Date")}}));
-        HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,
-                                  QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
-            Messages << AMessage;
-            return mrOk;
-        };
     }
-    void TearDown() override { HookOzmMessage() = {}; }
 
     test::TTraductionsEssai Traductions;
-    QStringList Messages;
+    test::TMessagesRetenus<QStringList> Messages;
 };
 
 TEST_F(OptionsSuspenduesEssai, UneDispositionDitLesOptionsQuElleLaisseDeCoteSansLesChanger)

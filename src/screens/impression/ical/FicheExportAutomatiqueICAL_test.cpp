@@ -10,20 +10,15 @@
 #include "screens/impression/ical/Module.h"
 #include "screens/impression/ical/MondeExportICALEssai.h"
 #include "screens/impression/ical/PanneauContenuICAL.h"
+#include "screens/impression/ical/testing/ImageFicheICALEssai.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
-#include "controls/skin/GestionSkin.h"
-#include "controls/skin/IGestionSkin.h"
-#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
-#include "core/objet/DictionnaireExtensions.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/options/OptionsCible.h"
-#include "runtime/testing/TraductionsEssai.h"
 
 #include <QApplication>
 
@@ -174,26 +169,8 @@ TEST_F(FicheExportAutomatiqueICALEssai, RefusDuServiceDitUneFoisEtSaisieGardee)
 TEST_F(FicheExportAutomatiqueICALEssai, Image)
 {
     Monde.Parametres[G::ProfesseurImp] = Record(true, F::FE_Enregistrement, true, true);
-    test::TTraductionsEssai traductions;
-    ASSERT_TRUE(traductions.Charger(test::LibellesContenusCours()));
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
-    const IPtr<IGestionSkin> gestion = InstallerGestionSkinApplication(nullptr);
-    ASSERT_TRUE(gestion);
-    {
-        TRegistreFichesImpression registre;
-        registre.Enregistrer(QStringLiteral("TFicheExportAutomatiqueICAL"), [this](QWidget* AProprietaire) {
-            return FairePossede<TFicheExportAutomatiqueICAL>(Monde, AProprietaire).release();
-        });
-        Possede<TSXSkinFormImpression> fiche = registre.Creer(QStringLiteral("TFicheExportAutomatiqueICAL"), nullptr);
-        ASSERT_TRUE(fiche);
-        const QString cle = QStringLiteral("ImpEnseignantAutoIcal");
-        fiche->Init({QStringLiteral("PROFESSEURS"), QStringLiteral("EXPORTAUTOMATIQUEICAL")}, &Monde.Arbre(cle), nullptr,
-                    cle);
-        fiche->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(test::ComparerAvecReference(fiche->grab().toImage(), test::DossierReferencesEssai(),
-                                                QStringLiteral("fiche_export_automatique_ical")));
-        fiche->hide();
-    }
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+    test::ComparerImageFicheICAL<TFicheExportAutomatiqueICAL>(
+        Monde, QStringLiteral("TFicheExportAutomatiqueICAL"),
+        {QStringLiteral("PROFESSEURS"), QStringLiteral("EXPORTAUTOMATIQUEICAL")}, QStringLiteral("ImpEnseignantAutoIcal"),
+        QStringLiteral("fiche_export_automatique_ical"));
 }

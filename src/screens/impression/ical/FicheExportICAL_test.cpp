@@ -15,6 +15,7 @@
 #include "screens/impression/ical/Module.h"
 #include "screens/impression/ical/MondeExportICALEssai.h"
 #include "screens/impression/ical/PanneauContenuICAL.h"
+#include "screens/impression/ical/testing/ImageFicheICALEssai.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -25,13 +26,7 @@
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "controls/skin/GestionSkin.h"
-#include "controls/skin/IGestionSkin.h"
-#include "controls/testing/ImagesReferenceEssai.h"
-#include "core/objet/DictionnaireExtensions.h"
-#include "printing/dialogues/RegistreFichesImpression.h"
 #include "printing/options/OptionsCible.h"
-#include "runtime/testing/TraductionsEssai.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -254,25 +249,7 @@ TEST_F(FicheExportICALEssai, CadrePeriode)
 // Made by the program's skin manager through the registry, as the catalogue makes it.
 TEST_F(FicheExportICALEssai, Image)
 {
-    test::TTraductionsEssai traductions;
-    ASSERT_TRUE(traductions.Charger(test::LibellesContenusCours()));
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
-    const IPtr<IGestionSkin> gestion = InstallerGestionSkinApplication(nullptr);
-    ASSERT_TRUE(gestion);
-    {
-        TRegistreFichesImpression registre;
-        registre.Enregistrer(QStringLiteral("TFicheExportICAL"), [this](QWidget* AProprietaire) {
-            return FairePossede<TFicheExportICAL>(Monde, AProprietaire).release();
-        });
-        Possede<TSXSkinFormImpression> fiche = registre.Creer(QStringLiteral("TFicheExportICAL"), nullptr);
-        ASSERT_TRUE(fiche);
-        const QString cle = QStringLiteral("ImpDiplomeIcal");
-        fiche->Init({QStringLiteral("CLASSES"), QStringLiteral("EXPORTICAL")}, &Monde.Arbre(cle), nullptr, cle);
-        fiche->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(test::ComparerAvecReference(fiche->grab().toImage(), test::DossierReferencesEssai(),
-                                                QStringLiteral("fiche_export_ical")));
-        fiche->hide();
-    }
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+    test::ComparerImageFicheICAL<TFicheExportICAL>(Monde, QStringLiteral("TFicheExportICAL"),
+                                                   {QStringLiteral("CLASSES"), QStringLiteral("EXPORTICAL")},
+                                                   QStringLiteral("ImpDiplomeIcal"), QStringLiteral("fiche_export_ical"));
 }

@@ -30,6 +30,7 @@
 #include "printing/testing/PolicesEssai.h"
 #include "printing/testing/ProgressionEssai.h"
 #include "screens/cours/testing/ListeCoursEssai.h"
+#include "screens/impression/listecours/testing/FicheImpCoursEssai.h"
 #include "screens/impression/listecours/testing/MondeImpressionCoursEssai.h"
 #include "screens/impression/listes/testing/ListeEcranEssai.h"
 
@@ -58,58 +59,21 @@ const std::vector<std::pair<C, uint32_t>> KColonnesCours = {
     {C::ColCoursDuree, 150}, {C::ColCoursJourHeure, 300}, {C::ColCoursEtat, 250},
     {C::ColCoursProf, 300},  {C::ColCoursClasse, 300},    {C::ColCoursSalle, 300}};
 
-struct FicheImpCoursListeEssai : ::testing::Test
+struct FicheImpCoursListeEssai : test::TFicheImpCoursEssai<TFicheImpCoursListe>
 {
+    FicheImpCoursListeEssai() { AvecPremierePage = true; }
+
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        Reglages.Vider();
+        TFicheImpCoursEssai::SetUp();
         ColonnesCoursImprimees(Monde.Catalogue, TypeEnumereListe::ListeImpressionCours, KColonnesCours);
     }
-    void TearDown() override { Fiche.reset(); }
 
     TFicheImpCoursListe& Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpCoursListe>(Monde);
-        Fiche->Init({QStringLiteral("COURS"), QStringLiteral("LISTE")}, &Reglages, nullptr, QStringLiteral("ImpCoursListe"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            if (Remplacer && Fiche->Table())
-                Remplacer(const_cast<TTableImpressionCours&>(*Fiche->Table()));
-            Lignes.clear();
-            if (const TTableImpressionCours* t = Fiche->Table())
-                for (int32_t r = 1; r <= t->Nombre(); ++r)
-                    Lignes.push_back(t->Ligne(r));
-            ARapport.GenererPages();
-            Textes.clear();
-            Images = 0;
-            Polygones.clear();
-            if (ARapport.NumeroDernierePage() >= 1)
-                PremierePage = test::ImagePage(*ARapport.GetPage(1), QSize(4961, 7016));
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations()) {
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Textes.push_back(*t);
-                    if (std::holds_alternative<TOpImage>(op))
-                        ++Images;
-                    if (const auto* p = std::get_if<TOpPolygone>(&op))
-                        Polygones.push_back(*p);
-                }
-            ARapport.LibererPages();
-            return false;
-        };
-        return *Fiche;
+        return TFicheImpCoursEssai::Ouvrir({QStringLiteral("COURS"), QStringLiteral("LISTE")}, QStringLiteral("ImpCoursListe"));
     }
-    void Apercu(TDC AChoix, bool ANoirEtBlanc = false)
-    {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetImprimerNoirEtBlanc(ANoirEtBlanc);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
-        Fiche->QRVCLImprimante1ClickButton(1);
-    }
+    void Apercu(TDC AChoix, bool ANoirEtBlanc = false) { Lancer(AChoix, &ANoirEtBlanc); }
     int32_t NombreTextes(const QString& ATexte) const
     {
         return int32_t(std::count_if(Textes.begin(), Textes.end(), [&](const TOpTexte& T) { return T.Texte == ATexte; }));
@@ -123,19 +87,6 @@ struct FicheImpCoursListeEssai : ::testing::Test
                 r.push_back(l.Cours);
         return r;
     }
-
-    TSXbsSkinData Skin;
-    TMondeImpressionCoursEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpCoursListe> Fiche;
-    std::vector<TypeImpressionCours> Lignes;
-    std::vector<TOpTexte> Textes;
-    int32_t Images = 0;
-    std::vector<TOpPolygone> Polygones;
-    QImage PremierePage;
-    // When set, the run's rows are rewritten before the pages are made (the rows a test wants
-    // drawn, whatever the base holds).
-    std::function<void(TTableImpressionCours&)> Remplacer;
 };
 
 } // namespace

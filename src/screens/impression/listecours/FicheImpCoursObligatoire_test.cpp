@@ -15,6 +15,7 @@
 #include "printing/rapportsliste/RapportOldListeOV.h"
 #include "printing/testing/PolicesEssai.h"
 #include "printing/testing/ProgressionEssai.h"
+#include "screens/impression/listecours/testing/FicheImpCoursEssai.h"
 #include "screens/impression/listecours/testing/MondeImpressionCoursEssai.h"
 
 #include <gtest/gtest.h>
@@ -32,60 +33,30 @@ using TDC = TypeChoixDonneesImp;
 using F = TypeFamilleLigneCours;
 constexpr TypeEnumereListe KListeObligatoireEssai = TypeEnumereListe::ListeImpressionCoursPourAbsences;
 
-struct FicheImpCoursObligatoireEssai : ::testing::Test
+struct FicheImpCoursObligatoireEssai : test::TFicheImpCoursEssai<TFicheImpCoursObligatoire>
 {
     void SetUp() override
     {
-        ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        ASSERT_TRUE(test::ChargerSkinEssai(Skin));
-        Reglages.Vider();
+        TFicheImpCoursEssai::SetUp();
         test::ColonnesCoursImprimees(Monde.Catalogue, KListeObligatoireEssai,
                                      {{C::ColCoursDuree, 150}, {C::ColCoursJourHeure, 300}, {C::ColCoursProf, 300},
                                       {C::ColCoursClasse, 300}});
     }
-    void TearDown() override { Fiche.reset(); }
 
     void Apercu(TDC AChoix)
     {
         Ouvrir();
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
-        Fiche->QRVCLImprimante1ClickButton(1);
+        Lancer(AChoix, nullptr);
     }
     void Ouvrir()
     {
-        Fiche = FairePossede<TFicheImpCoursObligatoire>(Monde);
-        Fiche->Init({QStringLiteral("GESTIONAPPELS"), QStringLiteral("GESTIONAPPELS")}, &Reglages, nullptr,
-                    QStringLiteral("ImpAbsCoursObligatoire"));
-        Fiche->show();
-        QApplication::processEvents();
-        Fiche->RapportListe()->Options().AvecDate = false;
-        Fiche->RapportListe()->AfficherApercu = [this](TRapport& ARapport, std::function<bool()>) {
-            Lignes.clear();
-            if (const TTableImpressionCours* t = Fiche->Table())
-                for (int32_t r = 1; r <= t->Nombre(); ++r)
-                    Lignes.push_back(t->Ligne(r));
-            ARapport.GenererPages();
-            Textes.clear();
-            for (int32_t i = 1; i <= ARapport.NumeroDernierePage(); ++i)
-                for (const auto& op : ARapport.GetPage(i)->Operations())
-                    if (const auto* t = std::get_if<TOpTexte>(&op))
-                        Textes.push_back(*t);
-            ARapport.LibererPages();
-            return false;
-        };
+        (void)TFicheImpCoursEssai::Ouvrir({QStringLiteral("GESTIONAPPELS"), QStringLiteral("GESTIONAPPELS")},
+                                          QStringLiteral("ImpAbsCoursObligatoire"));
     }
     bool Imprime(const QString& ATexte) const
     {
         return std::any_of(Textes.begin(), Textes.end(), [&](const TOpTexte& T) { return T.Texte == ATexte; });
     }
-
-    TSXbsSkinData Skin;
-    test::TMondeImpressionCoursEssai Monde;
-    TProprietes Reglages;
-    Possede<TFicheImpCoursObligatoire> Fiche;
-    std::vector<TypeImpressionCours> Lignes;
-    std::vector<TOpTexte> Textes;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "screens/impression/occupation/FicheImpressionOccupation.h"
 
 #include "screens/impression/plannings/testing/FicheGrilleEssai.h"
+#include "screens/impression/plannings/testing/MessagesRetenusEssai.h"
 #include "screens/impression/plannings/testing/MondeImpressionEmploiEssai.h"
 #include "screens/impression/plannings/testing/TextesFrancaisEssai.h"
 
@@ -16,7 +17,6 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
-#include "controls/socle/MessageOzm.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/cadres/FrameImpGrilleCible.h"
@@ -59,14 +59,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        // The information boxes are read here, not shown.
-        HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons, QWidget*,
-                                  const TOzmFinMessage&, int32_t, bool, bool) {
-            Messages << AMessage;
-            return mrOk;
-        };
     }
-    void TearDown() override { HookOzmMessage() = nullptr; }
 
     TFicheImpressionOccupation& Ouvrir(const QString& AOnglet = QStringLiteral("PROFESSEURS"),
                                        const QString& ACle = QStringLiteral("ImpEnseignantIndisponibilite"))
@@ -92,7 +85,8 @@ protected:
     test::TMondeImpressionEmploiEssai Monde;
     TParametresUtilisateur Parametres{*Monde.FBase.Base};
     TProprietes Reglages;
-    QStringList Messages;
+    // The information boxes are read here, not shown.
+    test::TMessagesRetenus<QStringList> Messages;
     Possede<TFicheImpressionOccupation> Fiche;
 };
 

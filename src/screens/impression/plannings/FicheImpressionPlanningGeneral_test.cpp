@@ -6,6 +6,7 @@
 
 #include "screens/impression/plannings/MondeImpressionPlanning.h"
 #include "screens/impression/plannings/testing/FicheGrilleEssai.h"
+#include "screens/impression/plannings/testing/MessagesRetenusEssai.h"
 #include "screens/impression/plannings/testing/MondeImpressionEmploiEssai.h"
 #include "screens/impression/plannings/testing/TextesFrancaisEssai.h"
 
@@ -15,7 +16,6 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
-#include "controls/socle/MessageOzm.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
@@ -75,13 +75,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(test::ChargerPolicesImpressionEssai());
-        HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons, QWidget*,
-                                  const TOzmFinMessage&, int32_t, bool, bool) {
-            Messages.push_back(AMessage);
-            return int32_t(1);
-        };
     }
-    void TearDown() override { HookOzmMessage() = nullptr; }
 
     // The dialog shown as the catalogue shows it (without its modal loop).
     TFicheImpressionPlanningGeneral& Ouvrir(const QString& AOnglet, const QString& AAffichage, const QString& ACle)
@@ -139,7 +133,7 @@ protected:
     TJoursAffiches Jours;
     TProprietes Reglages;
     Possede<TFicheImpressionPlanningGeneral> Fiche;
-    std::vector<QString> Messages;
+    test::TMessagesRetenus<std::vector<QString>> Messages;
 };
 
 } // namespace
