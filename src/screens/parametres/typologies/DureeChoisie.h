@@ -1,0 +1,26 @@
+#pragma once
+// The "Durée" pencil of the course-type lists: the duration chosen next to the screen, written to
+// each selected type through the course-type service. The table's current record, which the
+// service's write moves, is put back afterwards, so that the list's cursor stays where it was.
+//
+//   if (const std::optional<TStatut> statut = ModifierDureeChoisie(FMonde, this, selection); statut && !*statut)
+//       Informer(statut->Message());
+//
+// Threads: the user-interface thread only.
+
+#include "platform/rtl/Statut.h"
+#include "presentation/typologies/TypologiesCours.h"
+
+#include <optional>
+
+class QWidget;
+
+namespace orv {
+
+class IMondeTypologies;
+
+// Nothing when no duration was chosen; otherwise the write's status.
+std::optional<TStatut> ModifierDureeChoisie(IMondeTypologies& AMonde, QWidget* AControle,
+                                            const TNumerosTypologie& ATypologies);
+
+} // namespace orv
