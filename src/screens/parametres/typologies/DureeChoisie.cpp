@@ -1,12 +1,27 @@
 #include "screens/parametres/typologies/DureeChoisie.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Possede.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace orv {
+
+TSXFlatBoutonImage* CreerCrayonDuree(QWidget& APanneau, std::function<void()> ASurClic)
+{
+    TSXFlatBoutonImage* bouton = FairePossede<TSXFlatBoutonImage>(&APanneau).release();
+    bouton->setObjectName(QStringLiteral("BtnCrayonDuree"));
+    bouton->AffecterGlyphDepuisRessourcePng(QStringLiteral("CrayonPourListe"));
+    bouton->setToolTip(Txt_(u"EcrAffModuleBtnCrayonDureeHint"));
+    bouton->OnClick = std::move(ASurClic);
+    bouton->setEnabled(false);
+    return bouton;
+}
 
 std::optional<TStatut> ModifierDureeChoisie(IMondeTypologies& AMonde, QWidget* AControle,
                                             const TNumerosTypologie& ATypologies)

@@ -249,12 +249,7 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
     FBoutonValider->OnClick = [this] { hide(); };
 
     FPanelCrayonDuree = new QWidget(FListe);
-    FBtnCrayonDuree = FairePossede<TSXFlatBoutonImage>(FPanelCrayonDuree).release();
-    FBtnCrayonDuree->setObjectName(QStringLiteral("BtnCrayonDuree"));
-    FBtnCrayonDuree->AffecterGlyphDepuisRessourcePng(QStringLiteral("CrayonPourListe"));
-    FBtnCrayonDuree->setToolTip(Txt_(u"EcrAffModuleBtnCrayonDureeHint"));
-    FBtnCrayonDuree->OnClick = [this] { BtnCrayonDureeClick(); };
-    FBtnCrayonDuree->setEnabled(false);
+    FBtnCrayonDuree = CreerCrayonDuree(*FPanelCrayonDuree, [this] { BtnCrayonDureeClick(); });
     FPanelCrayonDuree->setVisible(typologies);
 
     Actualiser();

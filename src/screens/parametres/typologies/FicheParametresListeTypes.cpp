@@ -92,12 +92,7 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(QWidget* AProprietaire, I
 
     FPanelCrayonDuree = new QWidget(FListeTypes);
     FPanelCrayonDuree->setObjectName(QStringLiteral("PanelCrayonDuree"));
-    FBtnCrayonDuree = FairePossede<TSXFlatBoutonImage>(FPanelCrayonDuree).release();
-    FBtnCrayonDuree->setObjectName(QStringLiteral("BtnCrayonDuree"));
-    FBtnCrayonDuree->AffecterGlyphDepuisRessourcePng(QStringLiteral("CrayonPourListe"));
-    FBtnCrayonDuree->setToolTip(Txt_(u"EcrAffModuleBtnCrayonDureeHint"));
-    FBtnCrayonDuree->OnClick = [this] { BtnCrayonDureeClick(); };
-    FBtnCrayonDuree->setEnabled(false);
+    FBtnCrayonDuree = CreerCrayonDuree(*FPanelCrayonDuree, [this] { BtnCrayonDureeClick(); });
 
     ConstruireMenuContextuel();
     RafraichirListe(false);
