@@ -19,6 +19,7 @@
 #include "screens/parametres/calendriers/AffichageListeCalendrier.h"
 #include "screens/parametres/calendriers/testing/MondeCalendriersEssai.h"
 #include "screens/parametres/listesproprietaire/MenuListeProprietaire.h"
+#include "screens/testing/ListeArticlesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,9 @@ TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
     return test::TBaseEssaiVide::Semaines(ADebut, AFin);
 }
 
-class PageCalendriers : public ::testing::Test
+class PageCalendriers : public ::testing::Test,
+                        protected test::TListeArticlesEssai<TFicheCalendrier, &TFicheCalendrier::ListeCalendrier,
+                                                            &TFicheCalendrier::ListeCalendrierSurSelection>
 {
 protected:
     void SetUp() override
@@ -79,37 +82,6 @@ protected:
         auto* page = TImplFrameAffichage::Construire<TFicheCalendrier>(&Fenetre, Monde);
         page->resize(900, 600);
         return page;
-    }
-    static int32_t LigneDuRang(TFicheCalendrier& APage, uint32_t ARang)
-    {
-        return int32_t(ARang) + APage.ListeCalendrier()->FixedRows() - 1;
-    }
-    static void Selectionner(TFicheCalendrier& APage, std::initializer_list<uint32_t> ACalendriers)
-    {
-        TSXSkinListe* liste = APage.ListeCalendrier();
-        liste->DeselectionnerLignes();
-        for (uint32_t c : ACalendriers)
-            liste->AjouterSelection(APage.TableAffichage().RangDuNumero(c));
-        APage.ListeCalendrierSurSelection();
-    }
-    // A click on the cell of that column in the calendar's row (0: the creation row).
-    static void Editer(TFicheCalendrier& APage, const char* AColonne, uint32_t ACalendrier)
-    {
-        TOzMStringList* liste = APage.ListeCalendrier()->Liste();
-        TInfoColonne* colonne = liste->Colonne(liste->NumeroColonneParNom(QString::fromLatin1(AColonne)));
-        ASSERT_NE(colonne, nullptr);
-        const int32_t ligne = ACalendrier == 0 ? liste->FixedRows() - 1
-                                               : LigneDuRang(APage, APage.TableAffichage().RangDuNumero(ACalendrier));
-        TV touche = TV::tvRetour;
-        bool continuer = false;
-        colonne->AppliquerProcedureEdition(0, ligne, touche, continuer);
-    }
-    static Numeros Lignes(TFicheCalendrier& APage)
-    {
-        Numeros n;
-        for (uint32_t r = 1; r <= APage.TableAffichage().NombreArticlesVisibles(); ++r)
-            n.push_back(APage.TableAffichage().NumeroDuRang(r));
-        return n;
     }
     TypeCalendrier Lire(uint32_t C) { return F.Base->XiCalendrier()->Get(C); }
 

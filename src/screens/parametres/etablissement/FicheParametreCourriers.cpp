@@ -6,6 +6,7 @@
 #include "platform/rtl/Exception.h"
 #include "screens/parametres/etablissement/MondeEtablissement.h"
 #include "screens/parametres/etablissement/TextesEtablissement.h"
+#include "screens/parametres/pages/DispositionPageParametres.h"
 #include "services/referentiel/InterfacesParametres.h"
 
 #include <QHBoxLayout>
@@ -18,13 +19,9 @@ namespace orv {
 TFicheParametreCourriers::TFicheParametreCourriers(QWidget* AProprietaire, IMondeEtablissement& AMonde)
     : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde)
 {
-    setObjectName(QString::fromLatin1(NomClasse));
-    resize(780, 200);
-    auto* disposition = new QVBoxLayout(this);
-    auto* titre = new QLabel(QLatin1Char(' ') + TraduireEtablissement(FMonde, u"SupConstEnvoiDeSMS",
-                                                                      QStringLiteral("Envoi de SMS")), this);
-    titre->setObjectName(QStringLiteral("PanelTitre"));
-    disposition->addWidget(titre);
+    QVBoxLayout* disposition = DisposerPageParametres(*this, NomClasse, {780, 200},
+                                                      TraduireEtablissement(FMonde, u"SupConstEnvoiDeSMS",
+                                                                            QStringLiteral("Envoi de SMS")));
     auto* ligne = new QHBoxLayout();
     ligne->addWidget(new QLabel(TraduireEtablissement(FMonde, u"SupParametresSMSIndicatifDefaut",
                                                       QStringLiteral("Indicatif international par défaut :")),

@@ -3,6 +3,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "screens/parametres/etablissement/MondeEtablissement.h"
+#include "screens/parametres/pages/DispositionPageParametres.h"
 #include "services/referentiel/InterfacesParametres.h"
 
 #include <QCheckBox>
@@ -19,11 +20,10 @@ TFicheParametreEtablissementEtudiants::TFicheParametreEtablissementEtudiants(QWi
     setObjectName(QString::fromLatin1(NomClasse));
     resize(780, 300);
     auto* disposition = new QVBoxLayout(this);
-    auto* titre = new QLabel(QLatin1Char(' ') + TraduireEtablissement(FMonde, u"EcrOngletDonneeEleves",
-                                                                      QStringLiteral("Étudiants")), this);
-    titre->setObjectName(QStringLiteral("PanelTitreEleves"));
-    titre->setWhatsThis(QStringLiteral("MFicheActiverGestionEtudiant"));
-    disposition->addWidget(titre);
+    AjouterTitrePageParametres(*this, *disposition,
+                               TraduireEtablissement(FMonde, u"EcrOngletDonneeEleves", QStringLiteral("Étudiants")),
+                               QStringLiteral("PanelTitreEleves"))
+        ->setWhatsThis(QStringLiteral("MFicheActiverGestionEtudiant"));
     FCheckBoxGererEleve = new QCheckBox(TraduireEtablissement(FMonde, u"EcrParametrePreferenceDonneesApportGestionEleve",
                                                               QStringLiteral("Gérer les étudiants")), this);
     FCheckBoxGererEleve->setObjectName(QStringLiteral("CheckBoxGererEleve"));
@@ -39,11 +39,10 @@ TFicheParametreEtablissementEtudiants::TFicheParametreEtablissementEtudiants(QWi
     FRB2->setObjectName(QStringLiteral("RBGestionEffectifEleve2"));
     disposition->addWidget(FRB1);
     disposition->addWidget(FRB2);
-    auto* titreCursus = new QLabel(QLatin1Char(' ') + TraduireEtablissement(FMonde, u"SupConstCursus1",
-                                                                            QStringLiteral("Cursus")), this);
-    titreCursus->setObjectName(QStringLiteral("PanelTitreCursus"));
-    titreCursus->setWhatsThis(QStringLiteral("MFicheActiverGestionCursus"));
-    disposition->addWidget(titreCursus);
+    AjouterTitrePageParametres(*this, *disposition,
+                               TraduireEtablissement(FMonde, u"SupConstCursus1", QStringLiteral("Cursus")),
+                               QStringLiteral("PanelTitreCursus"))
+        ->setWhatsThis(QStringLiteral("MFicheActiverGestionCursus"));
     FCheckBoxGererCursus = new QCheckBox(TraduireEtablissement(FMonde, u"EcrParametreActiverGestionCursus",
                                                                QStringLiteral("Gérer les cursus et les modules")), this);
     FCheckBoxGererCursus->setObjectName(QStringLiteral("CheckBoxGererCursus"));

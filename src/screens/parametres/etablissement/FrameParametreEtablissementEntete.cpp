@@ -9,6 +9,7 @@
 #include "presentation/entete/DessinEnteteEtablissement.h"
 #include "screens/parametres/etablissement/MondeEtablissement.h"
 #include "screens/parametres/etablissement/TextesEtablissement.h"
+#include "screens/parametres/pages/DispositionPageParametres.h"
 #include "timetable/parametres/ParametresEtablissementEntete.h"
 
 #include <QBuffer>
@@ -105,12 +106,7 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
                                                                        const TLimitesEntete& ALimites)
     : TImplFrameAffichageParametre(AProprietaire), F(FairePossede<TPrive>(AMonde, ALimites))
 {
-    setObjectName(QString::fromLatin1(NomClasse));
-    resize(780, 520);
-    auto* disposition = new QVBoxLayout(this);
-    auto* titre = new QLabel(QLatin1Char(' ') + textesetablissement::TitreEntete(), this);
-    titre->setObjectName(QStringLiteral("PanelTitre"));
-    disposition->addWidget(titre);
+    QVBoxLayout* disposition = DisposerPageParametres(*this, NomClasse, {780, 520}, textesetablissement::TitreEntete());
 
     const auto creerCase = [this](const char* ANom, const QString& ATexte) {
         auto* c = new QCheckBox(ATexte, this);

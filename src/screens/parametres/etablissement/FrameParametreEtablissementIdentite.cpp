@@ -9,6 +9,7 @@
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/etablissement/MondeEtablissement.h"
 #include "screens/parametres/etablissement/TextesEtablissement.h"
+#include "screens/parametres/pages/DispositionPageParametres.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 
 #include <QComboBox>
@@ -103,13 +104,9 @@ TFrameParametreEtablissementIdentite::TFrameParametreEtablissementIdentite(QWidg
                                                                            IMondeEtablissement& AMonde)
     : TImplFrameAffichageParametre(AProprietaire), F(FairePossede<TPrive>(AMonde))
 {
-    setObjectName(QString::fromLatin1(NomClasse));
     move(0, 0);
-    resize(780, 480);
-    auto* disposition = new QVBoxLayout(this);
-    auto* titre = new QLabel(QLatin1Char(' ') + textesetablissement::TitreIdentite(), this);
-    titre->setObjectName(QStringLiteral("PanelTitre"));
-    disposition->addWidget(titre);
+    QVBoxLayout* disposition =
+        DisposerPageParametres(*this, NomClasse, {780, 480}, textesetablissement::TitreIdentite());
     auto* grille = new QGridLayout();
     int ligne = 0;
     for (const TDescriptionChampIdentite& d : ChampsIdentite) {

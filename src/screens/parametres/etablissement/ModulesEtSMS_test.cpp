@@ -8,6 +8,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/etablissement/MondeEtablissementEssai.h"
+#include "screens/testing/PageConstruiteEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,6 @@
 namespace orv {
 namespace {
 
-template <class T>
-Possede<T> CreerPageModules(test::TMondeEtablissementEssai& AMonde)
-{
-    Possede<T> page(TImplFrameAffichage::Construire<T>(nullptr, AMonde));
-    AMonde.Journal.Appels.clear();
-    return page;
-}
 
 TEST(PageEtudiants, LesEtudiantsArretesOuRefusesSelonLeModule)
 {
@@ -55,7 +49,7 @@ TEST(PageEtudiants, LesEtudiantsArretesOuRefusesSelonLeModule)
         monde.BlocConfig.FGestionParEleves = c.ActifAvant;
         monde.Eleves = c.Eleves;
         monde.AccepterDesactivation = monde.AccepterActivation = c.Accepter;
-        auto page = CreerPageModules<TFicheParametreEtablissementEtudiants>(monde);
+        auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementEtudiants>(monde);
         EXPECT_EQ(page->RBGestionEffectifEleve1()->isEnabled(), c.ActifAvant) << c.Nom;
         page->CheckBoxGererEleve()->click();
         EXPECT_EQ(monde.Journal.Appels, c.Appels) << c.Nom;
@@ -69,7 +63,7 @@ TEST(PageEtudiants, LesEtudiantsArretesOuRefusesSelonLeModule)
 TEST(PageEtudiants, LeChoixDeLEffectifEstEnvoye)
 {
     test::TMondeEtablissementEssai monde;
-    auto page = CreerPageModules<TFicheParametreEtablissementEtudiants>(monde);
+    auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementEtudiants>(monde);
     EXPECT_TRUE(page->RBGestionEffectifEleve2()->isChecked());
     page->RBGestionEffectifEleve1()->click();
     page->RBGestionEffectifEleve2()->click();
@@ -79,7 +73,7 @@ TEST(PageEtudiants, LeChoixDeLEffectifEstEnvoye)
 TEST(PageEtudiants, LaColonneCursusSuitLeModuleEtUnRefusEstDit)
 {
     test::TMondeEtablissementEssai monde;
-    auto page = CreerPageModules<TFicheParametreEtablissementEtudiants>(monde);
+    auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementEtudiants>(monde);
     page->CheckBoxGererCursus()->click();
     EXPECT_EQ(monde.ColonneCursusVisible, std::optional<bool>(true));
     EXPECT_TRUE(monde.BlocConfig.FModulesEtCursusActives);
@@ -103,7 +97,7 @@ TEST(PageEtudiants, EnConsultationToutEstGrise)
 {
     test::TMondeEtablissementEssai monde;
     monde.AccesSession = TypeAcces::Consultation;
-    auto page = CreerPageModules<TFicheParametreEtablissementEtudiants>(monde);
+    auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementEtudiants>(monde);
     for (QWidget* w : std::initializer_list<QWidget*>{page->CheckBoxGererEleve(), page->CheckBoxGererCursus(),
                                                       page->RBGestionEffectifEleve1(), page->RBGestionEffectifEleve2()})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
@@ -113,12 +107,12 @@ TEST(PageSMS, LIndicatifEstEnregistreEnQuittantSeulementSIlAChange)
 {
     test::TMondeEtablissementEssai monde;
     monde.BlocConfig.FIndicatifSMSDefaut = QStringLiteral("41");
-    auto page = CreerPageModules<TFicheParametreCourriers>(monde);
+    auto page = test::ConstruirePageSansAppels<TFicheParametreCourriers>(monde);
     EXPECT_EQ(page->EditIndicatifParDefaut()->text(), QStringLiteral("41"));
     page.reset();
     EXPECT_TRUE(monde.Journal.Appels.isEmpty());
 
-    page = CreerPageModules<TFicheParametreCourriers>(monde);
+    page = test::ConstruirePageSansAppels<TFicheParametreCourriers>(monde);
     QLineEdit* edit = page->EditIndicatifParDefaut();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("33a4"));
@@ -134,7 +128,7 @@ TEST(PageSMS, EnConsultationLIndicatifSeLitSansSeModifier)
 {
     test::TMondeEtablissementEssai monde;
     monde.AccesSession = TypeAcces::Consultation;
-    auto page = CreerPageModules<TFicheParametreCourriers>(monde);
+    auto page = test::ConstruirePageSansAppels<TFicheParametreCourriers>(monde);
     EXPECT_EQ(page->EditIndicatifParDefaut()->text(), QStringLiteral("33"));
     EXPECT_FALSE(page->EditIndicatifParDefaut()->isEnabled());
 }
@@ -143,7 +137,7 @@ TEST(PageSMS, UnRefusEnQuittantEstDitSansSortirDeLaPage)
 {
     test::TMondeEtablissementEssai monde;
     monde.Journal.Refuser << QStringLiteral("ModifierIndicatifSMSDefaut");
-    auto page = CreerPageModules<TFicheParametreCourriers>(monde);
+    auto page = test::ConstruirePageSansAppels<TFicheParametreCourriers>(monde);
     page->EditIndicatifParDefaut()->setText(QStringLiteral("32"));
     page.reset();
     EXPECT_EQ(monde.Messages.size(), 1);

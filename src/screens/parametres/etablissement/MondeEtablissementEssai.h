@@ -9,16 +9,15 @@
 #include "data/acces/ServicesOV.h"
 #include "domain/etablissements/Etablissement.h"
 #include "domain/parametres/ParametresConfiguration.h"
-#include "platform/rtl/Exception.h"
 #include "screens/parametres/etablissement/MondeEtablissement.h"
 #include "screens/testing/HoteEcranEssai.h"
+#include "screens/testing/JournalOperationsEssai.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/parametres/ParametresEtablissementEntete.h"
 
 #include <QImage>
 #include <QPoint>
-#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -26,29 +25,11 @@
 
 namespace orv::test {
 
-// Notes each call and raises for the refused ones; AEcrire changes the block.
-class TJournalAppelsEssai
-{
-public:
-    QStringList Appels;
-    // Operation names ("ModifierCP", "ModifierHeight"…) that raise.
-    QSet<QString> Refuser;
-
-    template <class F>
-    void Noter(const QString& AOperation, const QString& AValeur, F AEcrire)
-    {
-        Appels << (AValeur.isNull() ? AOperation : AOperation + QLatin1Char(' ') + AValeur);
-        if (Refuser.contains(AOperation))
-            throw Exception(QStringLiteral("Refusé par le serveur"));
-        AEcrire();
-    }
-};
-
 class TServiceEtablissementEssai : public TObjetInterfacable, public virtual IServiceEtablissement
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IServiceEtablissement)
-    TServiceEtablissementEssai(TypeEtablissement& AEtab, TJournalAppelsEssai& AJournal) : Etab(AEtab), Journal(AJournal) {}
+    TServiceEtablissementEssai(TypeEtablissement& AEtab, TJournalOperationsEssai& AJournal) : Etab(AEtab), Journal(AJournal) {}
 
     void Creer(const TypeEtablissement&, uint32_t&) override {}
     void ModifierNom(uint32_t, const QString& A) override { Ecrire("ModifierNom", A, Etab.Nom); }
@@ -64,7 +45,7 @@ public:
     }
 
     TypeEtablissement& Etab;
-    TJournalAppelsEssai& Journal;
+    TJournalOperationsEssai& Journal;
 
 private:
     void Ecrire(const char* AOperation, const QString& AValeur, QString& AChamp)
@@ -77,7 +58,7 @@ class TServiceEnteteEssai : public TObjetInterfacable, public virtual IServicePa
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IServiceParametresEtablissementEntete)
-    TServiceEnteteEssai(TParametresEtablissementEntete& ABloc, TJournalAppelsEssai& AJournal) : B(ABloc), Journal(AJournal) {}
+    TServiceEnteteEssai(TParametresEtablissementEntete& ABloc, TJournalOperationsEssai& AJournal) : B(ABloc), Journal(AJournal) {}
 
     void ModifierAffichageDuLogo(bool A) override { N("ModifierAffichageDuLogo", A, [&] { B.FAfficherLeLogo = A; }); }
     void ModifierTailleVerticale(uint32_t A) override { N("ModifierTailleVerticale", A, [&] { B.FTailleVerticale = A; }); }
@@ -117,7 +98,7 @@ public:
     void ModifierInfosLogo(const TypeInfosLogo&) override {}
 
     TParametresEtablissementEntete& B;
-    TJournalAppelsEssai& Journal;
+    TJournalOperationsEssai& Journal;
 
 private:
     template <class V, class F>
@@ -131,7 +112,7 @@ class TServiceConfigurationEssai : public TObjetInterfacable, public virtual ISe
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IServiceParametresConfiguration)
-    TServiceConfigurationEssai(TParametresConfiguration& ABloc, TJournalAppelsEssai& AJournal) : B(ABloc), Journal(AJournal) {}
+    TServiceConfigurationEssai(TParametresConfiguration& ABloc, TJournalOperationsEssai& AJournal) : B(ABloc), Journal(AJournal) {}
 
     void ModifierLienSelonAutresClasses(bool) override {}
     void ModifierActivationModuleEtCursus(bool A) override
@@ -158,7 +139,7 @@ public:
     }
 
     TParametresConfiguration& B;
-    TJournalAppelsEssai& Journal;
+    TJournalOperationsEssai& Journal;
 };
 
 class TMondeEtablissementEssai : public THoteEcranEssai<IMondeEtablissement>
@@ -229,7 +210,7 @@ public:
     QStringList Polices() const override { return PolicesImprimante; }
     QString Traduire(QStringView) const override { return {}; }
 
-    TJournalAppelsEssai Journal;
+    TJournalOperationsEssai Journal;
     TypeEtablissement Etab;
     bool EtablissementPresent = true;
     std::vector<TGenreEtablissementAffiche> Genres;

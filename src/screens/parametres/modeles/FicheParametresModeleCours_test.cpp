@@ -34,6 +34,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
 #include "screens/parametres/modeles/testing/MondeModelesCoursEssai.h"
+#include "screens/testing/ListeArticlesEssai.h"
 #include "services/modeles/ImplServiceModeleCours.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -52,7 +53,10 @@ namespace {
 using Numeros = std::vector<uint32_t>;
 using Frac = TypeGenreFractionnement;
 
-class PageModelesCours : public ::testing::Test
+class PageModelesCours : public ::testing::Test,
+                         protected test::TListeArticlesEssai<TFicheParametresModeleCours,
+                                                             &TFicheParametresModeleCours::ListeModelesCours,
+                                                             &TFicheParametresModeleCours::ListeModelesCoursSurSelection>
 {
 protected:
     void SetUp() override
@@ -108,37 +112,6 @@ protected:
         auto* page = TImplFrameAffichage::Construire<TFicheParametresModeleCours>(&Fenetre, Monde);
         page->resize(1000, 600);
         return page;
-    }
-    static int32_t LigneDuRang(TFicheParametresModeleCours& APage, uint32_t ARang)
-    {
-        return int32_t(ARang) + APage.ListeModelesCours()->FixedRows() - 1;
-    }
-    static void Selectionner(TFicheParametresModeleCours& APage, std::initializer_list<uint32_t> AModeles)
-    {
-        TSXSkinListe* liste = APage.ListeModelesCours();
-        liste->DeselectionnerLignes();
-        for (uint32_t m : AModeles)
-            liste->AjouterSelection(APage.TableAffichage().RangDuNumero(m));
-        APage.ListeModelesCoursSurSelection();
-    }
-    // A click on the cell of that column in the template's row (0: the creation row).
-    static void Editer(TFicheParametresModeleCours& APage, const char* AColonne, uint32_t AModele, int32_t ARang = 0)
-    {
-        TOzMStringList* liste = APage.ListeModelesCours()->Liste();
-        TInfoColonne* colonne = liste->Colonne(liste->NumeroColonneParNom(QString::fromLatin1(AColonne)));
-        ASSERT_NE(colonne, nullptr);
-        const int32_t ligne = AModele == 0 && ARang == 0 ? liste->FixedRows() - 1
-                              : ARang != 0                ? LigneDuRang(APage, uint32_t(ARang))
-                                           : LigneDuRang(APage, APage.TableAffichage().RangDuNumero(AModele));
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-        bool continuer = false;
-        colonne->AppliquerProcedureEdition(0, ligne, touche, continuer);
-    }
-    static bool ColonneEditable(TFicheParametresModeleCours& APage, const char* AColonne)
-    {
-        TOzMStringList* liste = APage.ListeModelesCours()->Liste();
-        TInfoColonne* colonne = liste->Colonne(liste->NumeroColonneParNom(QString::fromLatin1(AColonne)));
-        return colonne && colonne->Editable;
     }
 
     test::TTraductionsEssai Traductions;

@@ -1,16 +1,17 @@
 #include "screens/parametres/securite/FicheParametreCCCAStatutsEnseignants.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
-#include "controls/socle/Skin.h"
 #include "controls/editioncellule/SaisieDuree.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/socle/Skin.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "platform/rtl/Possede.h"
-#include "presentation/panneaux/ParametrageDomaines.h"
 #include "platform/rtl/StatutException.h"
+#include "presentation/panneaux/ParametrageDomaines.h"
+#include "screens/parametres/pages/DispositionPageParametres.h"
 #include "screens/parametres/securite/MondeStatutsEnseignants.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "values/temps/CustomTime.h"
@@ -121,9 +122,7 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
     resize(780, 560);
     auto* disposition = new QVBoxLayout(this);
     auto* entete = new QHBoxLayout();
-    auto* titre = new QLabel(QLatin1Char(' ') + TexteStatuts(FMonde, u"SupConstCFA", QStringLiteral("CFA")), this);
-    titre->setObjectName(QStringLiteral("PanelTitre"));
-    entete->addWidget(titre);
+    AjouterTitrePageParametres(*this, *entete, TexteStatuts(FMonde, u"SupConstCFA", QStringLiteral("CFA")));
     FCheckBoxActiverCFA = new QCheckBox(TexteStatuts(FMonde, u"EcrParametreActiverCFA", QStringLiteral("Activer le module CFA")), this);
     FCheckBoxActiverCFA->setObjectName(QStringLiteral("checkBoxActiverCFA"));
     entete->addWidget(FCheckBoxActiverCFA);

@@ -10,6 +10,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/securite/MondeStatutsEnseignantsEssai.h"
+#include "screens/testing/PageConstruiteEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,6 @@ namespace {
 
 using Page = TFicheParametreCCCAStatutsEnseignants;
 
-Possede<Page> CreerPageStatuts(test::TMondeStatutsEnseignantsEssai& AMonde)
-{
-    Possede<Page> page(TImplFrameAffichage::Construire<Page>(nullptr, AMonde));
-    AMonde.Journal.Appels.clear();
-    return page;
-}
 
 TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
 {
@@ -61,7 +56,7 @@ TEST(PageStatuts, LApportHebdomadaireEnRougeSurLesCentiemesStockes)
         monde.Statut(1).QuotiteHebdomadaire = c.Hebdo;
         if (c.Hebdo == 1667)
             monde.Statut(1).DomaineApplication = Semaines(1, 36);
-        auto page = CreerPageStatuts(monde);
+        auto page = test::ConstruirePageSansAppels<Page>(monde);
         EXPECT_EQ(EnRouge(*page, page->PremiereLigneStatut()), c.Rouge) << c.Nom;
     }
     EXPECT_TRUE(ApportHebdomadaireIncoherent(test::TMondeStatutsEnseignantsEssai().Statut(2)) == false);
@@ -70,7 +65,7 @@ TEST(PageStatuts, LApportHebdomadaireEnRougeSurLesCentiemesStockes)
 TEST(PageStatuts, UneDureeSaisieEnMinutesEstStockeeEnCentiemes)
 {
     test::TMondeStatutsEnseignantsEssai monde;
-    auto page = CreerPageStatuts(monde);
+    auto page = test::ConstruirePageSansAppels<Page>(monde);
     const int ligne = page->PremiereLigneStatut() + 1; // "Mi-temps"
     page->AppliquerDuree(ligne, Page::ColApportHebdo, 16 * 60 + 40);
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierChampStatut 2 6 1667"}));
@@ -88,7 +83,7 @@ TEST(PageStatuts, UneDureeSaisieEnMinutesEstStockeeEnCentiemes)
 TEST(PageStatuts, LesSemainesDeDeuxStatutsEtUneSemaineGrisee)
 {
     test::TMondeStatutsEnseignantsEssai monde;
-    auto page = CreerPageStatuts(monde);
+    auto page = test::ConstruirePageSansAppels<Page>(monde);
     const int premiere = page->PremiereLigneStatut();
     // "Mi-temps" works weeks 1 to 30, "Vacataire" 1 to 20.
     page->ListeStatuts()->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -131,7 +126,7 @@ TEST(PageStatuts, LesSemainesDeDeuxStatutsEtUneSemaineGrisee)
 TEST(PageStatuts, NomsCreationEtDoublons)
 {
     test::TMondeStatutsEnseignantsEssai monde;
-    auto page = CreerPageStatuts(monde);
+    auto page = test::ConstruirePageSansAppels<Page>(monde);
     const int premiere = page->PremiereLigneStatut();
     ASSERT_EQ(page->LigneCreation(), 0);
     page->AppliquerNom(premiere + 1, "  VACATAIRE ");
@@ -152,7 +147,7 @@ TEST(PageStatuts, NomsCreationEtDoublons)
 TEST(PageStatuts, CycleHeuresSupEtSuppression)
 {
     test::TMondeStatutsEnseignantsEssai monde;
-    auto page = CreerPageStatuts(monde);
+    auto page = test::ConstruirePageSansAppels<Page>(monde);
     for (const auto& [semaines, stocke] : std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {52, 52}, {53, 52}, {-1, 52}}) {
         page->AppliquerCycle(semaines);
         EXPECT_EQ(monde.Bloc.FCycleT1, stocke) << semaines;
@@ -172,7 +167,7 @@ TEST(PageStatuts, CycleHeuresSupEtSuppression)
 TEST(PageStatuts, LeModuleEtLesDroits)
 {
     test::TMondeStatutsEnseignantsEssai monde;
-    auto page = CreerPageStatuts(monde);
+    auto page = test::ConstruirePageSansAppels<Page>(monde);
     page->CheckBoxActiverCFA()->click();
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierActivationCFA 0"}));
     EXPECT_FALSE(page->EditionAutorisee());
@@ -189,13 +184,13 @@ TEST(PageStatuts, LeModuleEtLesDroits)
 
     monde.Active = true;
     monde.Modification = false;
-    auto consultation = CreerPageStatuts(monde);
+    auto consultation = test::ConstruirePageSansAppels<Page>(monde);
     EXPECT_FALSE(consultation->CheckBoxActiverCFA()->isEnabled());
     EXPECT_FALSE(consultation->EditionAutorisee());
 
     monde.Modification = true;
     monde.Journal.Refuser = {"ModifierActivationCFA"};
-    auto refus = CreerPageStatuts(monde);
+    auto refus = test::ConstruirePageSansAppels<Page>(monde);
     refus->CheckBoxActiverCFA()->click();
     EXPECT_TRUE(refus->CheckBoxActiverCFA()->isChecked());
     EXPECT_EQ(monde.Messages.size(), 1);

@@ -4,6 +4,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
+#include "screens/parametres/pages/DispositionPageParametres.h"
 #include "screens/parametres/securite/MondeParametresSecurite.h"
 #include "services/referentiel/InterfacesParametres.h"
 
@@ -37,13 +38,9 @@ TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJ
                                                                                        IMondeParametresSecurite& AMonde)
     : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde)
 {
-    setObjectName(QString::fromLatin1(NomClasse));
-    resize(780, 200);
-    auto* disposition = new QVBoxLayout(this);
-    auto* titre = new QLabel(QLatin1Char(' ') + TraduireSecurite(FMonde, u"SupConstPreferenceJournal", QStringLiteral("Journal")),
-                             this);
-    titre->setObjectName(QStringLiteral("PanelTitre"));
-    disposition->addWidget(titre);
+    QVBoxLayout* disposition = DisposerPageParametres(*this, NomClasse, {780, 200},
+                                                      TraduireSecurite(FMonde, u"SupConstPreferenceJournal",
+                                                                       QStringLiteral("Journal")));
 
     const QString nom = QFileInfo(FMonde.FichierBase()).completeBaseName();
     const QString dossier = nom + QLatin1Char('\\') + QStringLiteral("Journaux");

@@ -2,6 +2,7 @@
 
 #include "display/arbre/RegistreClassesCadres.h"
 #include "runtime/application/SauvegardeAutomatique.h"
+#include "screens/parametres/pages/DispositionPageParametres.h"
 #include "screens/parametres/securite/MondeParametresSecurite.h"
 
 #include <QCheckBox>
@@ -28,15 +29,10 @@ TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneral
     QWidget* AProprietaire, IMondeParametresSecurite& AMonde)
     : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde)
 {
-    setObjectName(QString::fromLatin1(NomClasse));
-    resize(780, 200);
     FEnConstruction = true;
-    auto* disposition = new QVBoxLayout(this);
-    auto* titre = new QLabel(QLatin1Char(' ') + TraduireSecurite(FMonde, u"SupConstPreferenceSauvegarde",
-                                                                 QStringLiteral("Sauvegarde automatique")),
-                             this);
-    titre->setObjectName(QStringLiteral("PanelTitre"));
-    disposition->addWidget(titre);
+    QVBoxLayout* disposition = DisposerPageParametres(*this, NomClasse, {780, 200},
+                                                      TraduireSecurite(FMonde, u"SupConstPreferenceSauvegarde",
+                                                                       QStringLiteral("Sauvegarde automatique")));
     FCheckBoxActiver = new QCheckBox(TraduireSecurite(FMonde, u"EcrParametrePreferencesGeneralesJournalCheckBoxActiverSauvegarde",
                                                       QStringLiteral("Activer la sauvegarde automatique")),
                                      this);

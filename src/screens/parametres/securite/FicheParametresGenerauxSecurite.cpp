@@ -1,6 +1,7 @@
 #include "screens/parametres/securite/FicheParametresGenerauxSecurite.h"
 
 #include "display/arbre/RegistreClassesCadres.h"
+#include "screens/parametres/pages/DispositionPageParametres.h"
 #include "screens/parametres/securite/MondeParametresSecurite.h"
 
 #include <QLabel>
@@ -12,14 +13,9 @@ namespace orv {
 TFicheParametresGenerauxSecurite::TFicheParametresGenerauxSecurite(QWidget* AProprietaire, IMondeParametresSecurite& AMonde)
     : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde)
 {
-    setObjectName(QString::fromLatin1(NomClasse));
-    resize(780, 200);
-    auto* disposition = new QVBoxLayout(this);
-    auto* titre = new QLabel(QLatin1Char(' ') + TraduireSecurite(FMonde, u"EcrParametresGenerauxSecuriteTitre",
-                                                                 QStringLiteral("Mots de passe des enseignants")),
-                             this);
-    titre->setObjectName(QStringLiteral("PanelTitre"));
-    disposition->addWidget(titre);
+    QVBoxLayout* disposition = DisposerPageParametres(*this, NomClasse, {780, 200},
+                                                      TraduireSecurite(FMonde, u"EcrParametresGenerauxSecuriteTitre",
+                                                                       QStringLiteral("Mots de passe des enseignants")));
     const bool edition = FMonde.EditionAutorisee();
     const auto bouton = [&](QStringView ACle, const QString& AFrancais, const char* ANom) {
         auto* b = new QRadioButton(TraduireSecurite(FMonde, ACle, AFrancais), this);

@@ -7,35 +7,20 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/parametres/ParametresConfiguration.h"
-#include "platform/rtl/Exception.h"
 #include "runtime/application/SauvegardeAutomatique.h"
 #include "screens/parametres/securite/MondeParametresSecurite.h"
+#include "screens/testing/JournalOperationsEssai.h"
 #include "services/referentiel/InterfacesParametres.h"
 
-#include <QSet>
 #include <QStringList>
 
 namespace orv::test {
-
-class TJournalSecuriteEssai
-{
-public:
-    QStringList Appels;
-    QSet<QString> Refuser;
-
-    void Noter(const QString& AOperation, const QString& AValeur = QString())
-    {
-        Appels << (AValeur.isEmpty() ? AOperation : AOperation + QLatin1Char(' ') + AValeur);
-        if (Refuser.contains(AOperation))
-            throw Exception(QStringLiteral("Refusé par le serveur"));
-    }
-};
 
 class TServiceConfigurationSecuriteEssai : public TObjetInterfacable, public virtual IServiceParametresConfiguration
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IServiceParametresConfiguration)
-    TServiceConfigurationSecuriteEssai(TParametresConfiguration& ABloc, TJournalSecuriteEssai& AJournal)
+    TServiceConfigurationSecuriteEssai(TParametresConfiguration& ABloc, TJournalOperationsEssai& AJournal)
         : Bloc(ABloc), Journal(AJournal)
     {
     }
@@ -61,7 +46,7 @@ public:
     void ModifierIndicatifSMSDefaut(const QString&) override {}
 
     TParametresConfiguration& Bloc;
-    TJournalSecuriteEssai& Journal;
+    TJournalOperationsEssai& Journal;
 };
 
 class TMondeParametresSecuriteEssai : public IMondeParametresSecurite
@@ -117,7 +102,7 @@ public:
     void Alerter(const QString& AMessage) override { Messages << AMessage; }
     QString Traduire(QStringView) const override { return {}; }
 
-    TJournalSecuriteEssai Journal;
+    TJournalOperationsEssai Journal;
     bool Administrateur = true;
     bool Modification = true;
     QString Fichier = QStringLiteral("/bases/lycee/cours.orv");

@@ -8,11 +8,10 @@
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/referentiel/StatutProfesseur.h"
-#include "platform/rtl/Exception.h"
 #include "screens/parametres/securite/MondeStatutsEnseignants.h"
+#include "screens/testing/JournalOperationsEssai.h"
 #include "services/referentiel/InterfacesParametres.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -20,29 +19,16 @@
 
 namespace orv::test {
 
-class TJournalStatutsEssai
-{
-public:
-    QStringList Appels;
-    QSet<QString> Refuser;
-
-    bool Noter(const QString& AOperation, const QString& AValeur = QString())
-    {
-        Appels << (AValeur.isEmpty() ? AOperation : AOperation + QLatin1Char(' ') + AValeur);
-        return !Refuser.contains(AOperation);
-    }
-};
-
 inline TStatut RefusEssai()
 {
-    return TStatut::Echec(QStringLiteral("Refusé par le serveur"));
+    return TStatut::Echec(RaisonRefusEssai());
 }
 
 class TServiceParametresStatutEssai : public TObjetInterfacable, public virtual IServiceParametresStatutProfesseur
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IServiceParametresStatutProfesseur)
-    TServiceParametresStatutEssai(TParametresStatutProfesseur& ABloc, TJournalStatutsEssai& AJournal)
+    TServiceParametresStatutEssai(TParametresStatutProfesseur& ABloc, TJournalOperationsEssai& AJournal)
         : Bloc(ABloc), Journal(AJournal)
     {
     }
@@ -57,13 +43,11 @@ public:
 
     void Ecrire(const char* AOperation, int32_t AValeur, int32_t& AChamp)
     {
-        if (!Journal.Noter(QString::fromLatin1(AOperation), QString::number(AValeur)))
-            throw Exception(QStringLiteral("Refusé par le serveur"));
-        AChamp = AValeur;
+        Journal.Noter(QString::fromLatin1(AOperation), QString::number(AValeur), [&] { AChamp = AValeur; });
     }
 
     TParametresStatutProfesseur& Bloc;
-    TJournalStatutsEssai& Journal;
+    TJournalOperationsEssai& Journal;
 };
 
 class TMondeStatutsEnseignantsEssai : public IMondeStatutsEnseignants
@@ -96,7 +80,7 @@ public:
     bool ActivationCFA() const override { return Active; }
     TStatut ModifierActivationCFA(bool A) override
     {
-        if (!Journal.Noter(QStringLiteral("ModifierActivationCFA"), QString::number(int(A))))
+        if (!Journal.Accepter(QStringLiteral("ModifierActivationCFA"), QString::number(int(A))))
             return RefusEssai();
         Active = A;
         return TStatut::Succes();
@@ -113,7 +97,7 @@ public:
     }
     TStatut CreerStatut(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3) override
     {
-        if (!Journal.Noter(QStringLiteral("CreerStatut"),
+        if (!Journal.Accepter(QStringLiteral("CreerStatut"),
                            QStringLiteral("%1 %2 %3 %4").arg(ANom).arg(AQuotite).arg(AT1).arg(AT3)))
             return RefusEssai();
         Ajouter(ANom, AQuotite, 41, 3500, 0);
@@ -121,14 +105,14 @@ public:
     }
     TStatut ModifierNomStatut(uint32_t A, const QString& ANom) override
     {
-        if (!Journal.Noter(QStringLiteral("ModifierNomStatut"), QStringLiteral("%1 %2").arg(A).arg(ANom)))
+        if (!Journal.Accepter(QStringLiteral("ModifierNomStatut"), QStringLiteral("%1 %2").arg(A).arg(ANom)))
             return RefusEssai();
         Statut(A).Nom.DepuisChaine(ANom);
         return TStatut::Succes();
     }
     TStatut ModifierChampStatut(uint32_t A, TypeChampStatut AChamp, int32_t AValeur) override
     {
-        if (!Journal.Noter(QStringLiteral("ModifierChampStatut"), QStringLiteral("%1 %2 %3").arg(A).arg(int(AChamp)).arg(AValeur)))
+        if (!Journal.Accepter(QStringLiteral("ModifierChampStatut"), QStringLiteral("%1 %2 %3").arg(A).arg(int(AChamp)).arg(AValeur)))
             return RefusEssai();
         TypeStatutProfesseur& s = Statut(A);
         switch (AChamp) {
@@ -145,7 +129,7 @@ public:
     TStatut ModifierDomainesStatuts(const std::vector<uint32_t>& AStatuts, const TypeDomaine& AAjouter,
                                     const TypeDomaine& AEnlever) override
     {
-        if (!Journal.Noter(QStringLiteral("ModifierDomainesStatuts"), AAjouter.EnChaine() + QLatin1Char(' ') + AEnlever.EnChaine()))
+        if (!Journal.Accepter(QStringLiteral("ModifierDomainesStatuts"), AAjouter.EnChaine() + QLatin1Char(' ') + AEnlever.EnChaine()))
             return RefusEssai();
         for (uint32_t n : AStatuts) {
             TypeDomaine& d = Statut(n).DomaineApplication;
@@ -155,7 +139,7 @@ public:
     }
     TStatut DefinirStatutParDefaut(uint32_t A) override
     {
-        if (!Journal.Noter(QStringLiteral("DefinirStatutParDefaut"), QString::number(A)))
+        if (!Journal.Accepter(QStringLiteral("DefinirStatutParDefaut"), QString::number(A)))
             return RefusEssai();
         for (TypeStatutProfesseur& s : Statuts_)
             s.Defaut = s.Ident == A;
@@ -166,7 +150,7 @@ public:
         QStringList numeros;
         for (uint32_t n : AStatuts)
             numeros << QString::number(n);
-        Journal.Noter(QStringLiteral("SupprimerStatutsAvecConfirmation"), numeros.join(QLatin1Char(',')));
+        (void)Journal.Accepter(QStringLiteral("SupprimerStatutsAvecConfirmation"), numeros.join(QLatin1Char(',')));
         if (!AccepterSuppression)
             return false;
         Statuts_.erase(std::remove_if(Statuts_.begin(), Statuts_.end(),
@@ -187,7 +171,7 @@ public:
     void Alerter(const QString& AMessage) override { Messages << AMessage; }
     QString Traduire(QStringView) const override { return {}; }
 
-    TJournalStatutsEssai Journal;
+    TJournalOperationsEssai Journal;
     std::vector<TypeStatutProfesseur> Statuts_;
     TParametresStatutProfesseur Bloc;
     bool Administrateur = true;

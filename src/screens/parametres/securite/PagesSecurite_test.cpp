@@ -12,6 +12,7 @@
 #include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/securite/MondeParametresSecuriteEssai.h"
+#include "screens/testing/PageConstruiteEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,7 @@ namespace {
 template <class T>
 Possede<T> CreerPage(test::TMondeParametresSecuriteEssai& AMonde)
 {
-    Possede<T> page(TImplFrameAffichage::Construire<T>(nullptr, AMonde));
-    AMonde.Journal.Appels.clear();
+    Possede<T> page = test::ConstruirePageSansAppels<T>(AMonde);
     // On show, for the clicks of a user.
     page->resize(700, 500);
     page->show();

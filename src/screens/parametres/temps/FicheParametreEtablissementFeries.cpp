@@ -1,15 +1,16 @@
 #include "screens/parametres/temps/FicheParametreEtablissementFeries.h"
 
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "data/acces/ServicesOV.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
+#include "screens/parametres/pages/DispositionPageParametres.h"
 #include "screens/parametres/temps/GrilleJoursFeries.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
 #include "values/temps/MethodesCalendrier.h"
@@ -60,14 +61,10 @@ QStringList NomsMois()
 TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* AProprietaire, IMondeParametresTemps& AMonde)
     : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde)
 {
-    setObjectName(QString::fromLatin1(NomClasse));
-    resize(780, 520);
     FEnConstruction = true;
-    auto* disposition = new QVBoxLayout(this);
-    auto* titre = new QLabel(QLatin1Char(' ') + TraduireTemps(FMonde, u"EcrParametreEtablissementFeriesTitre",
-                                                              QStringLiteral("Jours fériés")), this);
-    titre->setObjectName(QStringLiteral("PanelTitre"));
-    disposition->addWidget(titre);
+    QVBoxLayout* disposition = DisposerPageParametres(*this, NomClasse, {780, 520},
+                                                      TraduireTemps(FMonde, u"EcrParametreEtablissementFeriesTitre",
+                                                                    QStringLiteral("Jours fériés")));
     auto* titre2 = new QLabel(TraduireTemps(FMonde, u"EcrParametreEtablissementFeriesTitre2",
                                             QStringLiteral("Cliquez et faites glisser sur les jours pour les rendre "
                                                            "fériés ou ouvrés.")),

@@ -1,14 +1,15 @@
 #include "screens/parametres/temps/FicheParametreEtablissementHoraires.h"
 
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "data/acces/ServicesOV.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StatutException.h"
+#include "screens/parametres/pages/DispositionPageParametres.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
 #include "screens/parametres/temps/TextesParametresTemps.h"
 #include "timetable/parametres/LibelleHeure.h"
@@ -70,9 +71,7 @@ void TFicheParametreEtablissementHoraires::Construire()
     const bool administrateur = FMonde.AdministrateurProfil();
     const bool edition = FMonde.EditionAutorisee();
     auto* disposition = new QVBoxLayout(this);
-    auto* titre = new QLabel(QLatin1Char(' ') + TraduireTemps(FMonde, u"SupConstHoraires", QStringLiteral("Horaires")), this);
-    titre->setObjectName(QStringLiteral("PanelTitre"));
-    disposition->addWidget(titre);
+    AjouterTitrePageParametres(*this, *disposition, TraduireTemps(FMonde, u"SupConstHoraires", QStringLiteral("Horaires")));
 
     auto* corps = new QHBoxLayout();
     auto* saisie = new QVBoxLayout();

@@ -1,14 +1,15 @@
 #include "screens/parametres/temps/FicheParametreEtablissementVerrouPeriode.h"
 
-#include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/socle/Skin.h"
 #include "data/acces/ServicesOV.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/panneaux/ParametrageDomaines.h"
-#include "platform/rtl/Exception.h"
+#include "screens/parametres/pages/DispositionPageParametres.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
 #include "values/temps/Domaine.h"
 #include "values/temps/MethodesCalendrier.h"
@@ -38,13 +39,9 @@ TFicheParametreEtablissementVerrouPeriode::TFicheParametreEtablissementVerrouPer
                                                                                      IMondeParametresTemps& AMonde)
     : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde)
 {
-    setObjectName(QString::fromLatin1(NomClasse));
-    resize(780, 200);
-    auto* disposition = new QVBoxLayout(this);
-    auto* titre = new QLabel(QLatin1Char(' ') + TraduireTemps(FMonde, u"SupConstClôturer_une_période5",
-                                                              QStringLiteral("Clôture des périodes")), this);
-    titre->setObjectName(QStringLiteral("PanelTitre"));
-    disposition->addWidget(titre);
+    QVBoxLayout* disposition = DisposerPageParametres(*this, NomClasse, {780, 200},
+                                                      TraduireTemps(FMonde, u"SupConstClôturer_une_période5",
+                                                                    QStringLiteral("Clôture des périodes")));
 
     FCtrlDomaineVerrouillage = FairePossede<TSXSkinCustomDomaine>(this).release();
     FCtrlDomaineVerrouillage->setObjectName(QStringLiteral("CtrlDomaineVerrouillage"));

@@ -8,6 +8,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/temps/testing/MondeParametresTempsEssai.h"
+#include "screens/testing/PageConstruiteEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,6 @@
 namespace orv {
 namespace {
 
-Possede<TFicheParametreEtablissementVerrouPeriode> CreerPageVerrou(test::TMondeParametresTempsEssai& AMonde)
-{
-    Possede<TFicheParametreEtablissementVerrouPeriode> page(
-        TImplFrameAffichage::Construire<TFicheParametreEtablissementVerrouPeriode>(nullptr, AMonde));
-    AMonde.Journal.Appels.clear();
-    return page;
-}
 
 TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
 {
@@ -52,7 +46,7 @@ TEST(PageVerrouPeriode, LesSemainesModifiablesSuiventLaClotureAutomatique)
         test::TMondeParametresTempsEssai monde;
         monde.Temps.FClotureAutomatique = c.Cloture;
         monde.Jour = c.Aujourdhui;
-        auto page = CreerPageVerrou(monde);
+        auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementVerrouPeriode>(monde);
         EXPECT_EQ(page->CtrlDomaineVerrouillage()->MaskDomaine(), c.Masque) << c.Nom;
         EXPECT_EQ(page->CheckBoxCloture()->isChecked(), c.Cloture) << c.Nom;
     }
@@ -61,7 +55,7 @@ TEST(PageVerrouPeriode, LesSemainesModifiablesSuiventLaClotureAutomatique)
 TEST(PageVerrouPeriode, UneSemaineVerrouilleeEstEcriteAussitot)
 {
     test::TMondeParametresTempsEssai monde;
-    auto page = CreerPageVerrou(monde);
+    auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementVerrouPeriode>(monde);
     TSXSkinCustomDomaine& editeur = *page->CtrlDomaineVerrouillage();
     editeur.SetDomaine(Semaines(3, 4));
     editeur.SurPostModificationDomaine(editeur);
@@ -75,7 +69,7 @@ TEST(PageVerrouPeriode, LaClotureAutomatiqueVerrouilleLEcouleEtSArrete)
 {
     test::TMondeParametresTempsEssai monde;
     monde.Temps.FDomaineVerrouillage = Semaines(30, 30);
-    auto page = CreerPageVerrou(monde);
+    auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementVerrouPeriode>(monde);
     page->CheckBoxCloture()->click();
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierClotureAutomatique 1", "CloturerLesSemainesEcoulees"}));
     TypeDomaine attendu = Semaines(1, 15);
@@ -98,20 +92,20 @@ TEST(PageVerrouPeriode, DroitsEtRefus)
     test::TMondeParametresTempsEssai monde;
     monde.Administrateur = false;
     monde.Temps.FDomaineVerrouillage = Semaines(2, 2);
-    auto lecture = CreerPageVerrou(monde);
+    auto lecture = test::ConstruirePageSansAppels<TFicheParametreEtablissementVerrouPeriode>(monde);
     EXPECT_FALSE(lecture->CheckBoxCloture()->isEnabled());
     EXPECT_EQ(lecture->CtrlDomaineVerrouillage()->MaskDomaine(), DomaineVide);
     EXPECT_EQ(lecture->CtrlDomaineVerrouillage()->DomaineVerrouille(), Semaines(2, 2));
 
     monde.Administrateur = true;
     monde.AccesSession = TypeAcces::Consultation;
-    auto consultation = CreerPageVerrou(monde);
+    auto consultation = test::ConstruirePageSansAppels<TFicheParametreEtablissementVerrouPeriode>(monde);
     EXPECT_FALSE(consultation->CheckBoxCloture()->isEnabled());
     EXPECT_FALSE(consultation->CtrlDomaineVerrouillage()->isEnabled());
 
     monde.AccesSession = TypeAcces::Modification;
     monde.Journal.Refuser = {"ModifierDomaineVerrouillage", "ModifierClotureAutomatique"};
-    auto page = CreerPageVerrou(monde);
+    auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementVerrouPeriode>(monde);
     TSXSkinCustomDomaine& editeur = *page->CtrlDomaineVerrouillage();
     editeur.SetDomaine(Semaines(2, 5));
     editeur.SurPostModificationDomaine(editeur);

@@ -23,6 +23,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/ponderations/ValeurPonderationEditee.h"
 #include "screens/parametres/typologies/ContexteColonnesMonde.h"
+#include "screens/parametres/typologies/DureeChoisie.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/GenresEtablissement.h"
 #include "screens/parametres/typologies/Messages.h"
@@ -248,12 +249,7 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
     FBoutonValider->OnClick = [this] { hide(); };
 
     FPanelCrayonDuree = new QWidget(FListe);
-    FBtnCrayonDuree = FairePossede<TSXFlatBoutonImage>(FPanelCrayonDuree).release();
-    FBtnCrayonDuree->setObjectName(QStringLiteral("BtnCrayonDuree"));
-    FBtnCrayonDuree->AffecterGlyphDepuisRessourcePng(QStringLiteral("CrayonPourListe"));
-    FBtnCrayonDuree->setToolTip(Txt_(u"EcrAffModuleBtnCrayonDureeHint"));
-    FBtnCrayonDuree->OnClick = [this] { BtnCrayonDureeClick(); };
-    FBtnCrayonDuree->setEnabled(false);
+    FBtnCrayonDuree = CreerCrayonDuree(*FPanelCrayonDuree, [this] { BtnCrayonDureeClick(); });
     FPanelCrayonDuree->setVisible(typologies);
 
     Actualiser();
@@ -362,15 +358,13 @@ void TFicheEdition::ListeParametresDonneesSurSuppression()
 void TFicheEdition::BtnCrayonDureeClick()
 {
     const std::vector<uint32_t> selection = EntreesSelectionnees();
-    uint32_t duree = 0;
-    if (FGenre != G::Typologies || FConsultation || selection.empty() || !FMonde.ChoisirDuree(this, duree))
+    if (FGenre != G::Typologies || FConsultation || selection.empty())
         return;
-    TGestionCourant<TypeTypologieCours>* courant = FMonde.Base().XiTypologieCours()->_Courant();
-    courant->Sauver();
-    const TStatut statut = ModifierDureeTypologiesCours(FMonde.Base(), selection, int32_t(duree));
-    (void)courant->Restaurer();
+    const std::optional<TStatut> statut = ModifierDureeChoisie(FMonde, this, selection);
     if (!statut)
-        InformerEdition(statut.Message());
+        return;
+    if (!*statut)
+        InformerEdition(statut->Message());
     Actualiser();
     FBtnCrayonDuree->SetSourisDessus(false);
 }

@@ -13,6 +13,7 @@
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/typologies/ContexteColonnesMonde.h"
+#include "screens/parametres/typologies/DureeChoisie.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
@@ -91,12 +92,7 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(QWidget* AProprietaire, I
 
     FPanelCrayonDuree = new QWidget(FListeTypes);
     FPanelCrayonDuree->setObjectName(QStringLiteral("PanelCrayonDuree"));
-    FBtnCrayonDuree = FairePossede<TSXFlatBoutonImage>(FPanelCrayonDuree).release();
-    FBtnCrayonDuree->setObjectName(QStringLiteral("BtnCrayonDuree"));
-    FBtnCrayonDuree->AffecterGlyphDepuisRessourcePng(QStringLiteral("CrayonPourListe"));
-    FBtnCrayonDuree->setToolTip(Txt_(u"EcrAffModuleBtnCrayonDureeHint"));
-    FBtnCrayonDuree->OnClick = [this] { BtnCrayonDureeClick(); };
-    FBtnCrayonDuree->setEnabled(false);
+    FBtnCrayonDuree = CreerCrayonDuree(*FPanelCrayonDuree, [this] { BtnCrayonDureeClick(); });
 
     ConstruireMenuContextuel();
     RafraichirListe(false);
@@ -143,15 +139,13 @@ void TFicheParametresListeTypes::GererSelectionTypes()
 void TFicheParametresListeTypes::BtnCrayonDureeClick()
 {
     const TNumerosTypologie selection = TypologiesSelectionnees();
-    uint32_t duree = 0;
-    if (FConsultation || selection.empty() || !FMonde.ChoisirDuree(this, duree))
+    if (FConsultation || selection.empty())
         return;
-    TGestionCourant<TypeTypologieCours>* courant = FMonde.Base().XiTypologieCours()->_Courant();
-    courant->Sauver();
-    const TStatut statut = ModifierDureeTypologiesCours(FMonde.Base(), selection, int32_t(duree));
-    (void)courant->Restaurer();
+    const std::optional<TStatut> statut = ModifierDureeChoisie(FMonde, this, selection);
     if (!statut)
-        InformerTypologies(statut.Message());
+        return;
+    if (!*statut)
+        InformerTypologies(statut->Message());
     RafraichirListe(true);
     FBtnCrayonDuree->SetSourisDessus(false);
 }

@@ -44,16 +44,8 @@ protected:
     IdentiteEleve() : TVueIdentiteEssai({650, 420}) {}
     void SetUp() override
     {
-        TypeEleve lea;
-        lea.Nom = QStringLiteral("MARTIN");
-        lea.Prenom = QStringLiteral("Léa");
-        lea.NumeroCivilite = 3;
-        lea.InfoNaissance.Sexe = true;
-        lea.InfoNaissance.Date = TDateTime(38000);
-        lea.InfoNaissance.NumeroLieu = 5;
-        lea.InfoNaissance.Nationalite = 4;
+        TypeEleve lea = test::LeaMartinEssai();
         lea.NumeroNational = QStringLiteral("123");
-        lea.Telephone.Portable.Numero = QStringLiteral("0601020304");
         lea.AvecReceptionSMS = true;
         Monde.Eleves[1] = lea;
         TypeEleve tom;

@@ -35,13 +35,8 @@ protected:
 
     void SetUp() override
     {
-        TypeRessource p;
-        p.Nom = QStringLiteral("DURAND");
-        p.Prenom = QStringLiteral("Paul");
-        p.NumeroCivilite = 2;
-        p.Email = QStringLiteral("paul@exemple.fr");
+        TypeRessource p = test::PaulDurandEssai();
         p.AvecReceptionEMAIL = true;
-        p.InfoNaissance.Date = TDateTime(30000);
         Monde.Professeurs[4] = p;
         Monde.Selection = {4};
     }

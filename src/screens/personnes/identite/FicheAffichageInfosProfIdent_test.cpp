@@ -33,14 +33,9 @@ protected:
     VueIdentiteProfesseur() : TVueIdentiteEssai({620, 400}) {}
     void SetUp() override
     {
-        TypeRessource durand;
-        durand.Nom = QStringLiteral("DURAND");
-        durand.Prenom = QStringLiteral("Paul");
-        durand.NumeroCivilite = 2;
-        durand.Email = QStringLiteral("paul@exemple.fr");
+        TypeRessource durand = test::PaulDurandEssai();
         durand.Telephone.Portable.Numero = QStringLiteral("0601020304");
         durand.AvecReceptionSMS = true;
-        durand.InfoNaissance.Date = TDateTime(30000);
         Monde.Professeurs[1] = durand;
         TypeRessource martin;
         martin.Nom = QStringLiteral("MARTIN");

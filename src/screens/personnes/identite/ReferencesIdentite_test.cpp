@@ -46,15 +46,11 @@ TEST(ReferencesIdentite, VueEnseignant)
 {
     (void)PrendreGraphiquesAbsents();
     test::MondeIdentitePersonnesEssai monde;
-    TypeRessource p;
-    p.Nom = QStringLiteral("DURAND");
-    p.Prenom = QStringLiteral("Paul");
-    p.NumeroCivilite = 2;
+    TypeRessource p = test::PaulDurandEssai();
     p.Email = QStringLiteral("paul.durand@exemple.fr");
     p.Telephone.Fixe = QStringLiteral("0478000000");
     p.Telephone.Portable.Numero = QStringLiteral("0601020304");
     p.AvecReceptionSMS = true;
-    p.InfoNaissance.Date = TDateTime(30000);
     p.Adresse = AdresseReference();
     monde.Professeurs[1] = p;
     monde.Selection = {1};
@@ -66,17 +62,9 @@ TEST(ReferencesIdentite, VueEtudiant)
 {
     (void)PrendreGraphiquesAbsents();
     test::MondeIdentiteEleveEssai monde;
-    TypeEleve e;
-    e.Nom = QStringLiteral("MARTIN");
-    e.Prenom = QStringLiteral("Léa");
-    e.NumeroCivilite = 3;
-    e.InfoNaissance.Sexe = true;
-    e.InfoNaissance.Date = TDateTime(38000);
-    e.InfoNaissance.NumeroLieu = 5;
-    e.InfoNaissance.Nationalite = 4;
+    TypeEleve e = test::LeaMartinEssai();
     e.NumeroNational = QStringLiteral("1234567890123");
     e.Email = QStringLiteral("lea.martin@exemple.fr");
-    e.Telephone.Portable.Numero = QStringLiteral("0601020304");
     e.DestinataireEnvoiInfo = true;
     e.Adresse = AdresseReference();
     monde.Eleves[1] = e;

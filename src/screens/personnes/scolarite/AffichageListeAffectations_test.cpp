@@ -22,10 +22,7 @@ class AffectationsEleve : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Monde.AjouterRessource(10, TypeGenreRessource::Classe, QStringLiteral("P1"));
-        Monde.AjouterRessource(11, TypeGenreRessource::Classe, QStringLiteral("Q1"));
-        Monde.AjouterRessource(20, TypeGenreRessource::TD, QStringLiteral("TDA"), 10);
-        Monde.AjouterRessource(21, TypeGenreRessource::Option, QStringLiteral("OPTB"), 11);
+        Monde.AjouterPromotionsAffectations();
     }
 
     // A row as its text, "|" the entry and exit texts; the heading as "# <text>"; a part under

@@ -29,10 +29,7 @@ class ListeAffectationsEdition : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Monde.AjouterRessource(10, TypeGenreRessource::Classe, QStringLiteral("P1"));
-        Monde.AjouterRessource(20, TypeGenreRessource::TD, QStringLiteral("TDA"), 10);
-        Monde.AjouterRessource(21, TypeGenreRessource::Option, QStringLiteral("OPTB"), 11);
-        Monde.AjouterRessource(11, TypeGenreRessource::Classe, QStringLiteral("Q1"));
+        Monde.AjouterPromotionsAffectations();
         Monde.AjouterRelation(1, KEleveListe, 10, 0, 45050);
         Monde.AjouterRelation(2, KEleveListe, 20);
         Monde.AjouterRelation(3, KEleveListe, 21);

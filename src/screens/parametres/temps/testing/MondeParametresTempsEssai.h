@@ -9,15 +9,14 @@
 #include "data/acces/ServicesOV.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/temps/ParametresTemps.h"
-#include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
 #include "screens/parametres/temps/CalendrierFeries.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
 #include "screens/testing/HoteEcranEssai.h"
+#include "screens/testing/JournalOperationsEssai.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "values/temps/MethodesCalendrier.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -27,21 +26,6 @@
 #include <vector>
 
 namespace orv::test {
-
-// Notes each call and raises for the refused ones.
-class TJournalTempsEssai
-{
-public:
-    QStringList Appels;
-    QSet<QString> Refuser;
-
-    void Noter(const QString& AOperation, const QString& AValeur = QString())
-    {
-        Appels << (AValeur.isEmpty() ? AOperation : AOperation + QLatin1Char(' ') + AValeur);
-        if (Refuser.contains(AOperation))
-            throw Exception(QStringLiteral("Refusé par le serveur"));
-    }
-};
 
 inline QString DateEssai(TDateTime ADate)
 {
@@ -79,7 +63,7 @@ class TServiceJourFerieEssai : public TObjetInterfacable, public virtual IServic
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IServiceJourFerie)
-    TServiceJourFerieEssai(TFeriesEssai& AFeries, TJournalTempsEssai& AJournal) : Feries(AFeries), Journal(AJournal) {}
+    TServiceJourFerieEssai(TFeriesEssai& AFeries, TJournalOperationsEssai& AJournal) : Feries(AFeries), Journal(AJournal) {}
 
     void Ajouter(const TDateTime& ADebut, const TDateTime& AFin, uint32_t& ANumeroCree) override
     {
@@ -105,14 +89,14 @@ public:
     }
 
     TFeriesEssai& Feries;
-    TJournalTempsEssai& Journal;
+    TJournalOperationsEssai& Journal;
 };
 
 class TServiceParametresTempsEssai : public TObjetInterfacable, public virtual IServiceParametresTemps
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IServiceParametresTemps)
-    TServiceParametresTempsEssai(TParametresTemps& ATemps, TJournalTempsEssai& AJournal, TDateTime AAujourdhui)
+    TServiceParametresTempsEssai(TParametresTemps& ATemps, TJournalOperationsEssai& AJournal, TDateTime AAujourdhui)
         : Temps(ATemps), Journal(AJournal), Aujourdhui(AAujourdhui)
     {
     }
@@ -141,7 +125,7 @@ public:
     }
 
     TParametresTemps& Temps;
-    TJournalTempsEssai& Journal;
+    TJournalOperationsEssai& Journal;
     TDateTime Aujourdhui;
 };
 
@@ -149,7 +133,7 @@ class TServiceLibelleHeureEssai : public TObjetInterfacable, public virtual ISer
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IServiceLibelleHeure)
-    TServiceLibelleHeureEssai(TParametresLibelleHeure& ALibelles, TJournalTempsEssai& AJournal)
+    TServiceLibelleHeureEssai(TParametresLibelleHeure& ALibelles, TJournalOperationsEssai& AJournal)
         : Libelles(ALibelles), Journal(AJournal)
     {
     }
@@ -192,7 +176,7 @@ public:
     }
 
     TParametresLibelleHeure& Libelles;
-    TJournalTempsEssai& Journal;
+    TJournalOperationsEssai& Journal;
 };
 
 class TMondeParametresTempsEssai : public THoteEcranEssai<IMondeParametresTemps>
@@ -237,7 +221,7 @@ public:
     void ArreterClotureAutomatique() override { Minuterie = false; }
     QString Traduire(QStringView) const override { return {}; }
 
-    TJournalTempsEssai Journal;
+    TJournalOperationsEssai Journal;
     TParametresTemps Temps;
     TParametresLibelleHeure Libelles;
     TFeriesEssai Feries;

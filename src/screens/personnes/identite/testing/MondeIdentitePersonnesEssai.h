@@ -15,6 +15,34 @@
 
 namespace orv::test {
 
+// The sample people of the identity tests, which each test completes: Léa MARTIN, a woman (civility
+// 3) born on day 38000 in Lyon (place 5), of nationality 4, with a mobile; Paul DURAND (civility 2),
+// born on day 30000, with an e-mail.
+inline TypeEleve LeaMartinEssai()
+{
+    TypeEleve e;
+    e.Nom = QStringLiteral("MARTIN");
+    e.Prenom = QStringLiteral("Léa");
+    e.NumeroCivilite = 3;
+    e.InfoNaissance.Sexe = true;
+    e.InfoNaissance.Date = TDateTime(38000);
+    e.InfoNaissance.NumeroLieu = 5;
+    e.InfoNaissance.Nationalite = 4;
+    e.Telephone.Portable.Numero = QStringLiteral("0601020304");
+    return e;
+}
+
+inline TypeRessource PaulDurandEssai()
+{
+    TypeRessource p;
+    p.Nom = QStringLiteral("DURAND");
+    p.Prenom = QStringLiteral("Paul");
+    p.NumeroCivilite = 2;
+    p.Email = QStringLiteral("paul@exemple.fr");
+    p.InfoNaissance.Date = TDateTime(30000);
+    return p;
+}
+
 // What both worlds answer alike: references and lists, and over the host's fake the access,
 // refreshes and boxes, recorded in the world's journal among its own calls.
 template <class I>

@@ -56,6 +56,15 @@ struct MondeScolariteEleveEssai : THoteEcranEssai<IMondeScolariteEleve>
     {
         Ressources[ANumero] = {AGenre, AMere == 0 ? ANumero : AMere, ANom};
     }
+    // The assignment lists' promotions: P1 (10) with its group TDA (20), Q1 (11) with its option
+    // OPTB (21).
+    void AjouterPromotionsAffectations()
+    {
+        AjouterRessource(10, TypeGenreRessource::Classe, QStringLiteral("P1"));
+        AjouterRessource(11, TypeGenreRessource::Classe, QStringLiteral("Q1"));
+        AjouterRessource(20, TypeGenreRessource::TD, QStringLiteral("TDA"), 10);
+        AjouterRessource(21, TypeGenreRessource::Option, QStringLiteral("OPTB"), 11);
+    }
     void AjouterRelation(uint32_t ARelation, uint32_t AEleve, uint32_t ARessource, double AEntree = 0,
                          double ASortie = 0)
     {
