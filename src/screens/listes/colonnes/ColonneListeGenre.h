@@ -24,6 +24,7 @@
 #include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/cellules/ColonneDescripteursGenre.h"
 #include "presentation/cellules/DescripteurColonne.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/ColonneListeRubriques.h"
 #include "screens/listes/colonnes/CreationRessourceSaisie.h"
 
@@ -123,6 +124,85 @@ protected:
                  P.Monde.Enveloppes(), P.Monde.Dialogues(), P.Monde.Catalogue(), APanneaux),
           FSansDescripteur(ASansDescripteur)
     {
+    }
+
+    // What a kind says of the in-place edit of its rows' cells (EditerCelluleDeLigne).
+    struct TEditionLigne
+    {
+        // The row's resource still in the base (asked of a row that is no family heading).
+        std::function<bool(const TLigne&)> Existe;
+        // The cell's input, on a row (the table in its edit mode) or on the creation row.
+        std::function<void(const TLigne&, TypeInfosEdition&)> Editer;
+        // After the input on the creation row.
+        std::function<void(TypeInfosEdition&)> Creer;
+        // The table's count of the rows the walk goes down.
+        std::function<uint32_t()> Nombre;
+        // On a family heading, which takes no input: whether the table enters its edit mode
+        // before the walk ends there, and whether the list's row count is set again after.
+        bool ModeEditionSurEntete = false;
+        bool RecompterSurEntete = false;
+    };
+
+    // The in-place edit of a cell as the kinds with their own creation row run it. The edit's
+    // parameters are read from the list (the column the sort's or not) and written back once it
+    // ends, the table leaving its edit mode unless the walk goes on. On a row: a row the list
+    // holds no more ends the walk; one whose resource vanished is told, ends it and the current
+    // display is refreshed; a family heading ends it; otherwise the table enters its edit mode.
+    // Then the kind's input; on the creation row, its creation; on a row, the walk goes on down
+    // to the next row that takes input, the selection dropped and the edited relation's rows
+    // read again.
+    void EditerCelluleDeLigne(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuerEdition,
+                              const TEditionLigne& ARegle)
+    {
+        TypeInfosEdition edition;
+        this->InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition,
+                                           FMonde.ColonneTri() == FGenre);
+        const bool creation = this->SurLigneCreation();
+        const auto fin = [&] {
+            if (!edition.ContinuerEdition)
+                FTableAffichage.SetModeEdition(false);
+            this->RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
+        };
+        TLigne L;
+        const int32_t rang = this->Rang(ARow);
+        if (!creation) {
+            if (rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L)) {
+                edition.ContinuerEdition = false;
+                fin();
+                return;
+            }
+            const bool entete = L.FNiveauCumul == NiveauEnteteRubrique;
+            if (!entete && !ARegle.Existe(L)) {
+                Commun().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
+                edition.ContinuerEdition = false;
+                fin();
+                FMonde.RafraichirAffichageCourant(true);
+                return;
+            }
+            if (entete) {
+                if (ARegle.ModeEditionSurEntete)
+                    FTableAffichage.SetModeEdition(true);
+                edition.ContinuerEdition = false;
+                fin();
+                if (ARegle.RecompterSurEntete)
+                    FListe.InitialiserNombreLignes(int32_t(ARegle.Nombre()), 2);
+                return;
+            }
+            FTableAffichage.SetModeEdition(true);
+        }
+        ARegle.Editer(L, edition);
+        if (creation) {
+            ARegle.Creer(edition);
+            fin();
+            return;
+        }
+        if (edition.ContinuerEdition)
+            edition.ContinuerEdition = LigneSuivanteSaisissable<TLigne>(FTableAffichage, rang, ARegle.Nombre());
+        FListe.DeselectionnerLignes();
+        if (!edition.ContinuerEdition)
+            FTableAffichage.SetModeEdition(false);
+        this->MettreAJourLignesEtNombre({L.NumeroRelationRessources});
+        fin();
     }
 
     // The three title panels the parameters carry.

@@ -20,6 +20,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+
 
 namespace orv {
 
@@ -51,6 +53,16 @@ protected:
         r.Code = QStringLiteral("C") + ANom;
         r.NumeroCalendrier = 1;
         return r;
+    }
+    // A case of a table starts afresh: the world as new with room 5 "101" and teacher 8
+    // "Martin", the service's calls forgotten, then the case's own settings.
+    void Recommencer(const std::function<void(TMondeEssai&)>& APreparer)
+    {
+        Monde = TMondeEssai();
+        Ressource(5, G::Salle, QStringLiteral("101"));
+        Ressource(8, G::Professeur, QStringLiteral("Martin"));
+        Espion.Appels.clear();
+        APreparer(Monde);
     }
     // Runs one editor on resource 5 with the edit's state marked, and answers it.
     TypeInfosEdition Editer(E AEditeur, uint32_t ARessource = 5)
@@ -154,7 +166,6 @@ TEST_F(ColonnesRessourceTest, ComposantesDUnGroupe)
 
 TEST_F(ColonnesRessourceTest, SaisiesEtServices)
 {
-    Ressource(8, G::Professeur, QStringLiteral("Martin"));
     struct Cas
     {
         const char* Nom;
@@ -193,11 +204,7 @@ TEST_F(ColonnesRessourceTest, SaisiesEtServices)
          T::tvFlecheBas, 0},
     };
     for (const Cas& c : cas) {
-        Monde = TMondeEssai();
-        Ressource(5, G::Salle, QStringLiteral("101"));
-        Ressource(8, G::Professeur, QStringLiteral("Martin"));
-        Espion.Appels.clear();
-        c.Preparer(Monde);
+        Recommencer(c.Preparer);
         const TypeInfosEdition e = Editer(c.Editeur, c.Ressource);
         EXPECT_EQ(Espion.Appels, c.Appels) << c.Nom;
         EXPECT_EQ(e.ToucheFinale, c.Touche) << c.Nom;
@@ -261,7 +268,6 @@ TEST_F(ColonnesRessourceTest, RefusEtAbandon)
 // the cell; before, these refusals ended quietly as if stored.
 TEST_F(ColonnesRessourceTest, UnChangementRefuseDitLaRaisonDuService)
 {
-    Ressource(8, G::Professeur, QStringLiteral("Martin"));
     struct Cas
     {
         const char* Nom;
@@ -295,14 +301,10 @@ TEST_F(ColonnesRessourceTest, UnChangementRefuseDitLaRaisonDuService)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        Monde = TMondeEssai();
-        Ressource(5, G::Salle, QStringLiteral("101"));
-        Ressource(8, G::Professeur, QStringLiteral("Martin"));
-        Espion.Appels.clear();
         Espion.Accepter = false;
         Espion.RaisonRefus = raison;
         Espion.EchecDoublon = c.Doublon;
-        c.Preparer(Monde);
+        Recommencer(c.Preparer);
         const TypeInfosEdition e = Editer(c.Editeur, c.Ressource);
         EXPECT_EQ(Espion.Appels.size(), 1);
         EXPECT_EQ(Monde.Alertes, QStringList{c.Alerte});

@@ -10,6 +10,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
+#include "screens/listes/fiche/ComboFamilles.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/eleves/MondeElevesDePromotions.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
@@ -101,22 +102,8 @@ void MettreAJourColonnesElevesLectureSeule(TSXSkinListe& AListe, IMondeElevesDeP
 
 void RemplirComboFamillesEleves(QComboBox& ACombo, std::vector<uint32_t>& AIdents, IMondeElevesDePromotions& AMonde)
 {
-    ACombo.clear();
-    AIdents.clear();
-    const std::vector<std::pair<uint32_t, QString>> familles = AMonde.FamillesDEleves();
-    int32_t index = -1;
-    const uint32_t ident = AMonde.IdentFamillePourCumul();
-    for (const auto& [identFamille, nom] : familles) {
-        if (identFamille == ident)
-            index = int32_t(AIdents.size());
-        AIdents.push_back(identFamille);
-        ACombo.addItem(nom);
-    }
-    if (index < 0) {
-        index = 0;
-        AMonde.DefinirIdentFamillePourCumul(familles.empty() ? 0 : familles.front().first);
-    }
-    ACombo.setCurrentIndex(familles.empty() ? -1 : index);
+    RemplirComboFamilles(ACombo, AIdents, AMonde.FamillesDEleves(), AMonde.IdentFamillePourCumul(),
+                         [&AMonde](uint32_t AIdent) { AMonde.DefinirIdentFamillePourCumul(AIdent); });
 }
 
 void PoserTrisEtCleEleves(TSXSkinListe& AListe, int32_t AHauteurLigne)

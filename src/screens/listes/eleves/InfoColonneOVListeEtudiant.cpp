@@ -10,7 +10,6 @@
 #include "platform/rtl/FormatSettings.h"
 #include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
-#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/cellules/TitreColonneLargeur.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -51,13 +50,12 @@ bool MemeJour(TDateTime A, TDateTime B)
 } // namespace
 
 TInfoColonneOVListeEtudiant::TInfoColonneOVListeEtudiant(const TParametresColonneListeEtudiant& P)
-    : TInfoColonneOVClientGraphique(NomColonneEleve(P.Genre), P.Largeur), FGenre(P.Genre),
-      FDescripteur(Descripteurs().De(P.Genre)), FEditableParDefaut(P.Editable),
-      FInfosColonne(InfosColonneDuCatalogue(P.Monde.Catalogue(), TypeEnumereListe::ListeAffichageEleve, Nom)),
-      FTableAffichage(P.Table), FListeEtudiants(P.Liste), FMonde(P.Monde), FEleveSaisi(P.EleveSaisi),
-      FPanelBtnFamille(P.PanelBtnFamille)
+    : TColonneDescripteursGenre(P.Genre, Descripteurs(), P.Table, P.Liste, P.Monde, NomColonneEleve(P.Genre), P.Largeur,
+                                P.HintCelluleTitre,
+                                InfosColonneDuCatalogue(P.Monde.Catalogue(), TypeEnumereListe::ListeAffichageEleve,
+                                                        NomColonneEleve(P.Genre))),
+      FEditableParDefaut(P.Editable), FEleveSaisi(P.EleveSaisi), FPanelBtnFamille(P.PanelBtnFamille)
 {
-    DefaultHint = P.HintCelluleTitre;
     Editable = P.Editable;
 }
 
@@ -74,7 +72,7 @@ bool TInfoColonneOVListeEtudiant::SurLigneCreation() const
 void TInfoColonneOVListeEtudiant::MettreAJourLignesEleves(const std::vector<uint32_t>& AEleves)
 {
     FTableAffichage.MettreAJourLignes(AEleves, true);
-    FListeEtudiants.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
+    FListe.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
 }
 
 std::vector<uint32_t> TInfoColonneOVListeEtudiant::ElevesSelectionnes() const
@@ -94,14 +92,14 @@ void TInfoColonneOVListeEtudiant::DessinerCellule(int32_t ACol, int32_t ARow, QR
         [&](TCanevas& c, TypeInfosCelluleListe& cellule, const TypeAffichageListeEtudiant& L) {
             if (L.FNiveauCumul == NiveauEnteteRubrique) {
                 // Every column paints the same band, so that the heading reads as one line.
-                const TOzMStringList* grille = FListeEtudiants.Liste();
+                const TOzMStringList* grille = FListe.Liste();
                 const QRect premiere = grille->CellRect(0, ARow);
                 const QRect derniere = grille->CellRect(grille->ColCount() - 1, ARow);
                 cellule.Rect = QRect(QPoint(premiere.left(), ARect.top()),
                                      QPoint(std::max(derniere.right(), ARect.right()), ARect.bottom()));
                 c.Police.setBold(true);
-                const TJeuxCouleurs& jeu = FListeEtudiants.JeuxCouleurs();
-                c.CouleurPinceau = jeu.EstVide() ? FListeEtudiants.CouleurNonEditable() : jeu.CouleurLight;
+                const TJeuxCouleurs& jeu = FListe.JeuxCouleurs();
+                c.CouleurPinceau = jeu.EstVide() ? FListe.CouleurNonEditable() : jeu.CouleurLight;
                 DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
             } else {
                 // The students of chosen promotions are only assigned from the creation row.
@@ -109,7 +107,7 @@ void TInfoColonneOVListeEtudiant::DessinerCellule(int32_t ACol, int32_t ARow, QR
                 if ((FTableAffichage.SurAffichageEtudiantsDePromo() || FTableAffichage.SurAffichageEtuDePromoSurDomaine()
                      || !Editable)
                     && !selectionnee)
-                    c.CouleurPinceau = FListeEtudiants.CouleurNonEditable();
+                    c.CouleurPinceau = FListe.CouleurNonEditable();
                 if (FDescripteur)
                     DessinerSelonDescripteur(*FDescripteur, *this, c, cellule, L, *this);
             }
@@ -324,7 +322,7 @@ void TInfoColonneOVListeEtudiant::AppliquerProcedureEdition(int32_t ACol, int32_
             if (L.FNiveauCumul == NiveauEnteteRubrique) {
                 edition.ContinuerEdition = false;
                 fin();
-                FListeEtudiants.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
+                FListe.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
                 return;
             }
         }
@@ -344,7 +342,7 @@ void TInfoColonneOVListeEtudiant::AppliquerProcedureEdition(int32_t ACol, int32_
             fin();
             return;
         }
-        FListeEtudiants.DeselectionnerLignes();
+        FListe.DeselectionnerLignes();
         if (!edition.ContinuerEdition)
             FTableAffichage.SetModeEdition(false);
         MettreAJourLignesEleves({L.Numero});
@@ -738,16 +736,6 @@ void TInfoColonneOVListeEtudiant::ChoisirDateEtAffecter(TypeInfosEdition& E)
         FTableAffichage.SetDateChoisie(date);
         E.ContinuerEdition = true;
     }
-}
-
-QString TInfoColonneOVListeEtudiant::TexteImprime(int32_t ARang) const
-{
-    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
-}
-
-QString TInfoColonneOVListeEtudiant::TexteImprimeDe(const TypeAffichageListeEtudiant& ALigne) const
-{
-    return TexteImprimeDeLigne(FDescripteur, ALigne, *this);
 }
 
 } // namespace orv

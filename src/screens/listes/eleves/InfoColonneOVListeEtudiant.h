@@ -15,10 +15,8 @@
 //
 // Threads: the user-interface thread only.
 
-#include "presentation/cellules/ColonneImprimee.h"
+#include "presentation/cellules/ColonneDescripteursGenre.h"
 #include "presentation/cellules/DescripteurColonne.h"
-#include "presentation/cellules/InfoColonneOVClientGraphique.h"
-#include "presentation/colonnes/InfosColonne.h"
 #include "screens/listes/etudiants/ColonnesEleve.h"
 
 #include <cstdint>
@@ -76,27 +74,18 @@ class TInfoColonneOVListeEtudiant;
 using TTableDescripteursEtudiant =
     TTableDescripteurs<TypeAffichageListeEtudiant, TInfoColonneOVListeEtudiant, TypeColonneEleve>;
 
-class TInfoColonneOVListeEtudiant : public TInfoColonneOVClientGraphique,
-                                    public IColonneImprimee,
-                                    public IColonneImprimeeDe<TypeAffichageListeEtudiant>
+class TInfoColonneOVListeEtudiant
+    : public TColonneDescripteursGenre<TColonneCatalogue, TypeAffichageListeEtudiant, TAffichageListeEtudiant,
+                                       IMondeFicheListeEtudiants, TypeColonneEleve, TInfoColonneOVListeEtudiant>
 {
 public:
     explicit TInfoColonneOVListeEtudiant(const TParametresColonneListeEtudiant& AParametres);
 
-    TypeColonneEleve Genre() const { return FGenre; }
     // Whether the column may be edited at all (the catalogue may only narrow it: a column made
     // read-only for consultation stays so).
     bool EditableParDefaut() const { return FEditableParDefaut; }
-    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
-    // What a print of the list reads of the column (IColonneImprimee): the title its header shows,
-    // its descriptor's format and texts, for the rows the list shows and for any student row a
-    // print gathers (IColonneImprimeeDe).
-    QString TitreImprime() const override { return TitreImprimeDeColonne(*this, FInfosColonne); }
-    uint32_t FormatImprime() const override { return FDescripteur ? FDescripteur->Alignement : 0; }
-    QString TexteImprime(int32_t ARang) const override;
-    QString TexteImprimeDe(const TypeAffichageListeEtudiant& ALigne) const override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
@@ -139,14 +128,7 @@ private:
     void Refuser(TypeInfosEdition& E, const QString& AMessage);
     std::vector<uint32_t> ElevesSelectionnes() const;
 
-    TypeColonneEleve FGenre;
-    // This column's cells (null for a column without cells).
-    const TTableDescripteursEtudiant::TDescripteur* FDescripteur = nullptr;
     bool FEditableParDefaut;
-    TypeInfosColonne FInfosColonne;
-    TAffichageListeEtudiant& FTableAffichage;
-    TSXSkinListe& FListeEtudiants;
-    IMondeFicheListeEtudiants& FMonde;
     TypeEleve& FEleveSaisi;
     QWidget* FPanelBtnFamille;
 };

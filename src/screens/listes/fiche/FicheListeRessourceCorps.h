@@ -25,6 +25,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
+#include "screens/listes/fiche/ComboFamilles.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -534,24 +535,10 @@ void TFicheListeRessource<TGenre>::RemplirComboFamilles()
 {
     if constexpr (TGenre::Options.AvecFamilles) {
         FRemplissageCombo = true;
-        FCBOrdonnerRubriques->clear();
-        FTabFamilles.clear();
-        const std::vector<std::pair<uint32_t, QString>> familles = TGenre::Familles(FMonde);
-        int32_t index = -1;
-        const uint32_t ident = FMonde.IdentFamillePourCumul();
-        for (const auto& [identFamille, nom] : familles) {
-            if (identFamille == ident)
-                index = int32_t(FTabFamilles.size());
-            FTabFamilles.push_back(identFamille);
-            FCBOrdonnerRubriques->addItem(nom);
-        }
-        // A family that no longer groups the kind gives way to the first one.
-        if (index < 0) {
-            index = 0;
-            if (!familles.empty() || ident != 0)
-                FMonde.DefinirIdentFamillePourCumul(familles.empty() ? 0 : familles.front().first);
-        }
-        FCBOrdonnerRubriques->setCurrentIndex(familles.empty() ? -1 : index);
+        // The free function (this member bears its name).
+        orv::RemplirComboFamilles(*FCBOrdonnerRubriques, FTabFamilles, TGenre::Familles(FMonde),
+                                  FMonde.IdentFamillePourCumul(),
+                                  [this](uint32_t AIdent) { FMonde.DefinirIdentFamillePourCumul(AIdent); });
         FRemplissageCombo = false;
     }
 }

@@ -182,12 +182,11 @@ TFicheListeParents::TFicheListeParents(QWidget* AProprietaire, IMondeListeParent
 
 void TFicheListeParents::PoserColonnes(bool, bool)
 {
-    TCatalogueColonnes* catalogue = Monde().Catalogue();
     for (const TypeColonneParentsCreee& c : ColonnesCreees) {
         QString hint = c.Hint ? QString::fromUtf8(c.Hint) : QString();
         if (c.Genre == CP::ColParentsEmail)
             hint = Txt_(u"SupConstAdresse_mail2");
-        AjouterColonneFaite(FairePossede<TInfoColonneOVListeParents>(*FTableAffichage, catalogue, c.Genre, c.Largeur, hint));
+        AjouterColonneFaite(FairePossede<TInfoColonneOVListeParents>(*FTableAffichage, *FListe, Monde(), c.Genre, c.Largeur, hint));
     }
     FListe->DefinirLibelleTri(1, Txt_(u"EcrCoursTri1"));
     FListe->DefinirLibelleTri(2, Txt_(u"EcrCoursTri2"));

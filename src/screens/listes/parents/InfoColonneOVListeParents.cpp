@@ -4,8 +4,8 @@
 #include "controls/socle/Canevas.h"
 #include "presentation/cellules/CelluleDeLigne.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
-#include "presentation/cellules/TexteImprimeDescripteur.h"
 #include "presentation/colonnes/NomsColonnes.h"
+#include "screens/listes/parents/MondeListeParents.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
 
 #include <utility>
@@ -52,15 +52,15 @@ bool ColonneParentsDeNom(const QString& ANom, TypeColonneParents& AColonne)
     return ColonneDeNomDans(TColonnesParents::Noms, ANom, AColonne);
 }
 
-TInfoColonneOVListeParents::TInfoColonneOVListeParents(TAffichageListeParents& ATable, TCatalogueColonnes* ACatalogue,
-                                                       TypeColonneParents AGenre, int32_t ALargeur,
-                                                       const QString& AHintCelluleTitre)
-    : TInfoColonneOVClientGraphique(NomColonneParents(AGenre), ALargeur), FGenre(AGenre),
-      FDescripteur(Descripteurs().De(AGenre)), FTableAffichage(ATable)
+TInfoColonneOVListeParents::TInfoColonneOVListeParents(TAffichageListeParents& ATable, TSXSkinListe& AListe,
+                                                       IMondeListeParents& AMonde, TypeColonneParents AGenre,
+                                                       int32_t ALargeur, const QString& AHintCelluleTitre)
+    : TColonneDescripteursGenre(AGenre, Descripteurs(), ATable, AListe, AMonde, NomColonneParents(AGenre), ALargeur,
+                                AHintCelluleTitre,
+                                InfosColonneDuCatalogue(AMonde.Catalogue(), TypeEnumereListe::ListeAffichageParents,
+                                                        NomColonneParents(AGenre)))
 {
-    DefaultHint = AHintCelluleTitre;
     Editable = false;
-    FInfosColonne = InfosColonneDuCatalogue(ACatalogue, TypeEnumereListe::ListeAffichageParents, Nom);
 }
 
 void TInfoColonneOVListeParents::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
@@ -71,7 +71,7 @@ void TInfoColonneOVListeParents::DessinerCellule(int32_t ACol, int32_t ARow, QRe
             return FDescripteur && ARang >= 1 && FTableAffichage.GetElementDeRang(uint32_t(ARang), true, L);
         },
         [&](TCanevas& canevas, TypeInfosCelluleListe& cellule, const TypeAffichageListeParents& L) {
-            DessinerSelonDescripteur(*FDescripteur, *this, canevas, cellule, L, *this);
+            DessinerSelonDescripteur(*FDescripteur, *this, canevas, cellule, L, Colonne());
         });
 }
 
@@ -98,16 +98,6 @@ void TInfoColonneOVListeParents::AppliquerProcedureEdition(int32_t ACol, int32_t
     InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition, false);
     edition.ContinuerEdition = false;
     RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
-}
-
-QString TInfoColonneOVListeParents::TexteImprime(int32_t ARang) const
-{
-    return TexteImprimeSelonDescripteur(FDescripteur, FTableAffichage, ARang, *this);
-}
-
-QString TInfoColonneOVListeParents::TexteImprimeDe(const TypeAffichageListeParents& ALigne) const
-{
-    return TexteImprimeDeLigne(FDescripteur, ALigne, *this);
 }
 
 } // namespace orv

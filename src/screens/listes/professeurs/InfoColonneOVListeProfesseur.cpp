@@ -193,59 +193,24 @@ void TInfoColonneOVListeProfesseur::AppliquerProcedureEdition(int32_t ACol, int3
                                                               TypeToucheDeValidation& AToucheFinale,
                                                               bool& AContinuerEdition)
 {
-    TypeInfosEdition edition;
-    InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition,
-                                 FMonde.ColonneTri() == FGenre);
-    const bool creation = SurLigneCreation();
-    const auto fin = [&] {
-        if (!edition.ContinuerEdition)
-            FTableAffichage.SetModeEdition(false);
-        RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
-    };
-    TypeAffichageListeProfesseur L;
-    const int32_t rang = Rang(ARow);
-    if (!creation) {
-        if (rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L)) {
-            edition.ContinuerEdition = false;
-            fin();
-            return;
-        }
-        // A teacher that still exists is edited even when it is not extracted.
-        if (L.FNiveauCumul != NiveauEnteteRubrique && !FMonde.Base().XiRessource()->Existe(L.Numero)) {
-            Commun().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
-            edition.ContinuerEdition = false;
-            fin();
-            FMonde.RafraichirAffichageCourant(true);
-            return;
-        }
-        if (L.FNiveauCumul == NiveauEnteteRubrique) {
-            edition.ContinuerEdition = false;
-            fin();
-            FListe.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
-            return;
-        }
-        FTableAffichage.SetModeEdition(true);
-    }
-    EditerColonne(L, edition);
-    if (creation) {
-        // The teacher is made once his last typed cell is left: the first name, or the name
-        // when the first-name column is not shown.
-        const bool dernier = FGenre == CP::ColProfPrenom
-                             || (FGenre == CP::ColProfNom
-                                 && !(OzmStringList && OzmStringList->ColonneAfficheeParNom(NomColonneProf(CP::ColProfPrenom))));
-        if (dernier)
-            CreerProfesseurSaisi(edition);
-        fin();
-        return;
-    }
-    if (edition.ContinuerEdition)
-        edition.ContinuerEdition = LigneSuivanteSaisissable<TypeAffichageListeProfesseur>(
-            FTableAffichage, rang, FTableAffichage.NombreArticlesVisibles());
-    FListe.DeselectionnerLignes();
-    if (!edition.ContinuerEdition)
-        FTableAffichage.SetModeEdition(false);
-    MettreAJourLignesEtNombre({L.NumeroRelationRessources});
-    fin();
+    EditerCelluleDeLigne(
+        ACol, ARow, AToucheFinale, AContinuerEdition,
+        {// A teacher that still exists is edited even when it is not extracted.
+         .Existe = [this](const TypeAffichageListeProfesseur& L) { return FMonde.Base().XiRessource()->Existe(L.Numero); },
+         .Editer = [this](const TypeAffichageListeProfesseur& L, TypeInfosEdition& E) { EditerColonne(L, E); },
+         .Creer =
+             [this](TypeInfosEdition& E) {
+                 // The teacher is made once his last typed cell is left: the first name, or the
+                 // name when the first-name column is not shown.
+                 const bool dernier =
+                     FGenre == CP::ColProfPrenom
+                     || (FGenre == CP::ColProfNom
+                         && !(OzmStringList && OzmStringList->ColonneAfficheeParNom(NomColonneProf(CP::ColProfPrenom))));
+                 if (dernier)
+                     CreerProfesseurSaisi(E);
+             },
+         .Nombre = [this] { return FTableAffichage.NombreArticlesVisibles(); },
+         .RecompterSurEntete = true});
 }
 
 void TInfoColonneOVListeProfesseur::EditerColonne(const TypeAffichageListeProfesseur& L, TypeInfosEdition& E)

@@ -4,6 +4,7 @@
 #include "business/familles/SelectionFamille.h"
 #include "data/lignes/CleTriTexte.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/ressources/ArticlesALaSuite.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
 #include "screens/listes/ressources/SelectionLignesRessources.h"
 
@@ -289,19 +290,7 @@ int32_t TAffichageListeProfesseur::CompareChaineFixe(const T& A, const T& B) con
 
 std::vector<TArticle<TypeAffichageListeProfesseur>*> TAffichageListeProfesseur::LignesDeRelation(uint32_t ANumeroRelation)
 {
-    std::vector<TArticle<T>*> r;
-    if (ANumeroRelation == 0)
-        return r;
-    T masque;
-    masque.NumeroRelationRessources = ANumeroRelation;
-    uint32_t rang = IndexNumeroRelationRessources->RangDuContenu(masque);
-    for (; rang >= 1 && rang <= IndexNumeroRelationRessources->Count(); ++rang) {
-        TArticle<T>* a = IndexNumeroRelationRessources->ArticleDuRang(rang);
-        if (a->Contenu.NumeroRelationRessources != ANumeroRelation)
-            break;
-        r.push_back(a);
-    }
-    return r;
+    return LignesDeRelationDans(*IndexNumeroRelationRessources, ANumeroRelation);
 }
 
 void TAffichageListeProfesseur::SupprimerLigneProfesseur(TArticle<T>* ALigne)

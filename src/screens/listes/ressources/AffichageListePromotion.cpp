@@ -7,6 +7,7 @@
 #include "data/lignes/CleTriTexte.h"
 #include "domain/ressources/Partition.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/ressources/ArticlesALaSuite.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
 #include "screens/listes/ressources/SelectionLignesRessources.h"
 #include "timetable/base/BaseXiOV.h"
@@ -658,24 +659,25 @@ TArticle<TypeAffichageListePromotion>* TAffichageListePromotion::GetPremierArtic
     return meilleur;
 }
 
+std::vector<TArticle<TypeAffichageListePromotion>*> TAffichageListePromotion::ArticlesDePartition(uint32_t ANumeroPartition)
+{
+    T masque;
+    masque.NumeroPartition = ANumeroPartition;
+    return ArticlesALaSuite(*IndexNumeroPartition, masque,
+                            [ANumeroPartition](const T& L) { return L.NumeroPartition == ANumeroPartition; });
+}
+
 TArticle<TypeAffichageListePromotion>* TAffichageListePromotion::GetPremierArticleDePartition(uint32_t ANumeroPartition,
                                                                                             bool AVisibleSeulement)
 {
     TIndexTable<T>* index = AVisibleSeulement ? IndexTri : IndexTriSansDeploiement;
     TArticle<T>* meilleur = nullptr;
     uint32_t meilleurRang = 0;
-    T masque;
-    masque.NumeroPartition = ANumeroPartition;
-    for (uint32_t rang = IndexNumeroPartition->RangDuContenu(masque); rang >= 1 && rang <= IndexNumeroPartition->Count();
-         ++rang) {
-        TArticle<T>* a = IndexNumeroPartition->ArticleDuRang(rang);
-        if (a->Contenu.NumeroPartition != ANumeroPartition)
-            break;
+    for (TArticle<T>* a : ArticlesDePartition(ANumeroPartition))
         if (const uint32_t r = index->RangArticle(a); r != 0 && (meilleurRang == 0 || r < meilleurRang)) {
             meilleurRang = r;
             meilleur = a;
         }
-    }
     return meilleur;
 }
 
@@ -686,17 +688,7 @@ void TAffichageListePromotion::PloyerOuDeployerArticleNumero(uint32_t ANumeroCla
 
 void TAffichageListePromotion::PloyerOuDeployerPartitionNumero(uint32_t ANumeroPartition)
 {
-    T masque;
-    masque.NumeroPartition = ANumeroPartition;
-    std::vector<TArticle<T>*> lignes;
-    for (uint32_t rang = IndexNumeroPartition->RangDuContenu(masque); rang >= 1 && rang <= IndexNumeroPartition->Count();
-         ++rang) {
-        TArticle<T>* a = IndexNumeroPartition->ArticleDuRang(rang);
-        if (a->Contenu.NumeroPartition != ANumeroPartition)
-            break;
-        lignes.push_back(a);
-    }
-    for (TArticle<T>* a : lignes) {
+    for (TArticle<T>* a : ArticlesDePartition(ANumeroPartition)) {
         T ligne = a->Contenu;
         ligne.PartitionEstDeployee = !ligne.PartitionEstDeployee;
         ModifierArticle(a, ligne);
@@ -872,19 +864,7 @@ void TAffichageListePromotion::SetSelectionSelonRelationFamille(ISelectionFamill
 
 std::vector<TArticle<TypeAffichageListePromotion>*> TAffichageListePromotion::ArticlesDeRelation(uint32_t ANumeroRelation)
 {
-    std::vector<TArticle<T>*> r;
-    if (ANumeroRelation == 0)
-        return r;
-    T masque;
-    masque.NumeroRelationRessources = ANumeroRelation;
-    for (uint32_t rang = IndexNumRelationRessources->RangDuContenu(masque);
-         rang >= 1 && rang <= IndexNumRelationRessources->Count(); ++rang) {
-        TArticle<T>* a = IndexNumRelationRessources->ArticleDuRang(rang);
-        if (a->Contenu.NumeroRelationRessources != ANumeroRelation)
-            break;
-        r.push_back(a);
-    }
-    return r;
+    return LignesDeRelationDans(*IndexNumRelationRessources, ANumeroRelation);
 }
 
 void TAffichageListePromotion::ReconstruireClasses(const std::set<uint32_t>& AClasses)

@@ -264,6 +264,8 @@ private:
     void DefinirPromotionSaisie();
     TypeClesPromotion ClesRessource(uint32_t ARessource, TypeColonneClasse AColonne);
     std::vector<TArticle<T>*> ArticlesDeRelation(uint32_t ANumeroRelation);
+    // The rows that carry that part.
+    std::vector<TArticle<T>*> ArticlesDePartition(uint32_t ANumeroPartition);
     void ReconstruireClasses(const std::set<uint32_t>& AClasses);
     std::vector<TArticle<T>*> CandidatsRecherche();
 

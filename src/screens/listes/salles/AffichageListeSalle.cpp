@@ -5,6 +5,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "data/lignes/CleTriTexte.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/ressources/ArticlesALaSuite.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
 #include "screens/listes/ressources/SelectionLignesRessources.h"
 #include "timetable/base/BaseXiOV.h"
@@ -350,56 +351,31 @@ TArticle<TypeAffichageListeSalle>* TAffichageListeSalle::TrouverArticleNiveau(ui
 
 std::vector<TArticle<TypeAffichageListeSalle>*> TAffichageListeSalle::ArticlesDeLaRelation(uint32_t ARelation)
 {
-    std::vector<TArticle<T>*> r;
-    if (ARelation == 0)
-        return r;
-    T masque;
-    masque.NumeroRelationRessources = ARelation;
-    for (uint32_t rang = IndexNumeroRelationRessources->RangDuContenu(masque);
-         rang >= 1 && rang <= IndexNumeroRelationRessources->Count(); ++rang) {
-        TArticle<T>* a = IndexNumeroRelationRessources->ArticleDuRang(rang);
-        if (a->Contenu.NumeroRelationRessources != ARelation)
-            break;
-        r.push_back(a);
-    }
-    return r;
+    return LignesDeRelationDans(*IndexNumeroRelationRessources, ARelation);
 }
 
 std::vector<TArticle<TypeAffichageListeSalle>*> TAffichageListeSalle::ArticlesDeRubrique(uint32_t ARubrique)
 {
-    std::vector<TArticle<T>*> r;
     T masque;
     masque.FNiveauCumul = NiveauLigneDeRubrique;
     masque.FNumeroRubrique = ARubrique;
     masque.Numero = 0;
-    for (uint32_t rang = IndexNiveauRubriqueEtSalle->RangDuContenu(masque);
-         rang >= 1 && rang <= IndexNiveauRubriqueEtSalle->Count(); ++rang) {
-        TArticle<T>* a = IndexNiveauRubriqueEtSalle->ArticleDuRang(rang);
-        if (a->Contenu.FNiveauCumul != NiveauLigneDeRubrique || a->Contenu.FNumeroRubrique != ARubrique)
-            break;
-        r.push_back(a);
-    }
-    return r;
+    return ArticlesALaSuite(*IndexNiveauRubriqueEtSalle, masque, [ARubrique](const T& L) {
+        return L.FNiveauCumul == NiveauLigneDeRubrique && L.FNumeroRubrique == ARubrique;
+    });
 }
 
 std::vector<TArticle<TypeAffichageListeSalle>*> TAffichageListeSalle::MembresDuGroupe(uint32_t AGroupe, uint8_t ANiveau,
                                                                                     uint32_t ARubrique)
 {
-    std::vector<TArticle<T>*> r;
     T masque;
     masque.FNumeroGroupeDeSalle = AGroupe;
     masque.FNiveauCumul = ANiveau;
     masque.FNumeroRubrique = ARubrique;
     masque.Numero = 0;
-    for (uint32_t rang = IndexMembresGroupe->RangDuContenu(masque); rang >= 1 && rang <= IndexMembresGroupe->Count();
-         ++rang) {
-        TArticle<T>* a = IndexMembresGroupe->ArticleDuRang(rang);
-        const T& l = a->Contenu;
-        if (l.FNumeroGroupeDeSalle != AGroupe || l.FNiveauCumul != ANiveau || l.FNumeroRubrique != ARubrique)
-            break;
-        r.push_back(a);
-    }
-    return r;
+    return ArticlesALaSuite(*IndexMembresGroupe, masque, [&](const T& L) {
+        return L.FNumeroGroupeDeSalle == AGroupe && L.FNiveauCumul == ANiveau && L.FNumeroRubrique == ARubrique;
+    });
 }
 
 bool TAffichageListeSalle::EstAffichable(const T& ALigne)

@@ -290,6 +290,8 @@ private:
     void MettreAJourRelation(const std::vector<TArticle<T>*>& ALignes, uint32_t ARelation);
     void MettreAJourRelationParRubriques(const std::vector<TArticle<T>*>& ALignes, uint32_t ARelation);
     void EnleverArticles(const std::vector<TArticle<T>*>& ALignes);
+    // The rows of the members of a room group (none for group 0).
+    std::vector<TArticle<T>*> ArticlesDuGroupe(uint32_t AGroupe);
     std::set<uint32_t> RelationsAfficheesDuGroupe(uint32_t AGroupe);
     std::set<uint32_t> SallesAfficheesDuGroupe(uint32_t AGroupe);
     uint32_t NombreArticlesDeRubrique(uint32_t ARubrique);

@@ -10,6 +10,7 @@
 #include "screens/listes/salles/AffichageListeSalle.h"
 
 #include "business/parcours/BaseCourante.h"
+#include "screens/listes/ressources/ArticlesALaSuite.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
@@ -290,36 +291,29 @@ void TAffichageListeSalle::MettreAJourRelationParRubriques(const std::vector<TAr
 
 // ---- Lookups of the updates ----
 
+std::vector<TArticle<TypeAffichageListeSalle>*> TAffichageListeSalle::ArticlesDuGroupe(uint32_t AGroupe)
+{
+    if (AGroupe == 0)
+        return {};
+    T masque;
+    masque.FNumeroGroupeDeSalle = AGroupe;
+    return ArticlesALaSuite(*IndexMembresGroupe, masque, [AGroupe](const T& L) { return L.FNumeroGroupeDeSalle == AGroupe; });
+}
+
 std::set<uint32_t> TAffichageListeSalle::RelationsAfficheesDuGroupe(uint32_t AGroupe)
 {
     std::set<uint32_t> r;
-    if (AGroupe == 0)
-        return r;
-    T masque;
-    masque.FNumeroGroupeDeSalle = AGroupe;
-    for (uint32_t rang = IndexMembresGroupe->RangDuContenu(masque); rang >= 1 && rang <= IndexMembresGroupe->Count(); ++rang) {
-        const TArticle<T>* a = IndexMembresGroupe->ArticleDuRang(rang);
-        if (a->Contenu.FNumeroGroupeDeSalle != AGroupe)
-            break;
+    for (const TArticle<T>* a : ArticlesDuGroupe(AGroupe))
         if (a->Contenu.NumeroRelationRessources != 0)
             r.insert(a->Contenu.NumeroRelationRessources);
-    }
     return r;
 }
 
 std::set<uint32_t> TAffichageListeSalle::SallesAfficheesDuGroupe(uint32_t AGroupe)
 {
     std::set<uint32_t> r;
-    if (AGroupe == 0)
-        return r;
-    T masque;
-    masque.FNumeroGroupeDeSalle = AGroupe;
-    for (uint32_t rang = IndexMembresGroupe->RangDuContenu(masque); rang >= 1 && rang <= IndexMembresGroupe->Count(); ++rang) {
-        const TArticle<T>* a = IndexMembresGroupe->ArticleDuRang(rang);
-        if (a->Contenu.FNumeroGroupeDeSalle != AGroupe)
-            break;
+    for (const TArticle<T>* a : ArticlesDuGroupe(AGroupe))
         r.insert(a->Contenu.Numero);
-    }
     return r;
 }
 

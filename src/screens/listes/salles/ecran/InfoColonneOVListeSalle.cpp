@@ -225,53 +225,17 @@ void TInfoColonneOVListeSalle::DessinerCelluleCreation(int32_t ACol, int32_t ARo
 void TInfoColonneOVListeSalle::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                                          bool& AContinuerEdition)
 {
-    TypeInfosEdition edition;
-    InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition,
-                                 FMonde.ColonneTri() == FGenre);
-    const bool creation = SurLigneCreation();
-    const auto fin = [&] {
-        if (!edition.ContinuerEdition)
-            FTableAffichage.SetModeEdition(false);
-        RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
-    };
-    TypeAffichageListeSalle L;
-    const int32_t rang = Rang(ARow);
-    if (!creation) {
-        if (rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L)) {
-            edition.ContinuerEdition = false;
-            fin();
-            return;
-        }
-        // The rule of the rows: the room exists and is extracted (by its own relation or its mother's).
-        const bool existe = L.FNiveauCumul == NiveauEnteteRubrique || RequetesListesRessources::RessourceEtMereCompatibles(FMonde.Base(), L.Numero, true);
-        if (!existe) {
-            Commun().Message(Txt_(u"SupConstArticleNExistePlus"), QString());
-            edition.ContinuerEdition = false;
-            fin();
-            FMonde.RafraichirAffichageCourant(true);
-            return;
-        }
-        FTableAffichage.SetModeEdition(true);
-        if (L.FNiveauCumul == NiveauEnteteRubrique) {
-            edition.ContinuerEdition = false;
-            fin();
-            return;
-        }
-    }
-    EditerColonne(L, edition);
-    if (creation) {
-        CreerSalleSaisie(edition);
-        fin();
-        return;
-    }
-    if (edition.ContinuerEdition)
-        edition.ContinuerEdition =
-            LigneSuivanteSaisissable<TypeAffichageListeSalle>(FTableAffichage, rang, FTableAffichage.NombreArticlesAffiches());
-    FListe.DeselectionnerLignes();
-    if (!edition.ContinuerEdition)
-        FTableAffichage.SetModeEdition(false);
-    MettreAJourLignesEtNombre({L.NumeroRelationRessources});
-    fin();
+    EditerCelluleDeLigne(
+        ACol, ARow, AToucheFinale, AContinuerEdition,
+        {// The rule of the rows: the room exists and is extracted (by its own relation or its mother's).
+         .Existe =
+             [this](const TypeAffichageListeSalle& L) {
+                 return RequetesListesRessources::RessourceEtMereCompatibles(FMonde.Base(), L.Numero, true);
+             },
+         .Editer = [this](const TypeAffichageListeSalle& L, TypeInfosEdition& E) { EditerColonne(L, E); },
+         .Creer = [this](TypeInfosEdition& E) { CreerSalleSaisie(E); },
+         .Nombre = [this] { return FTableAffichage.NombreArticlesAffiches(); },
+         .ModeEditionSurEntete = true});
 }
 
 void TInfoColonneOVListeSalle::EditerColonne(const TypeAffichageListeSalle& L, TypeInfosEdition& E)
