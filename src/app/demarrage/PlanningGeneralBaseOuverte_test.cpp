@@ -34,6 +34,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/testing/DomaineEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QImage>
@@ -148,7 +149,7 @@ TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
             TFrameGrillePlanningGeneral& frame = *fiche->Frame();
             frame.SetTableauRelations({});
             choix.Programmer();
-            frame.BtnProfs->ButtonClick();
+            test::CliquerBouton(*frame.BtnProfs);
             EXPECT_TRUE(choix.Vu);
             EXPECT_EQ(choix.Coches, 2);
             std::vector<TypeRessourceEx> montrees = frame.GetRessources();
