@@ -148,6 +148,9 @@ TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
             ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
             TFrameGrillePlanningGeneral& frame = *fiche->Frame();
             frame.SetTableauRelations({});
+            // On show, as the program's window shows it, for the click to reach the button.
+            ecran.show();
+            fiche->AfficherDansParent(&ecran);
             choix.Programmer();
             test::CliquerBouton(*frame.BtnProfs);
             EXPECT_TRUE(choix.Vu);
