@@ -562,8 +562,8 @@ TEST_F(ListeUtilisateurs, LesImportsEnregistresSOuvrentDepuisLeursBoutons)
     Ouvrir(Dupont);
     ASSERT_TRUE(Fiche->BtnImporter->isEnabled());
     ASSERT_TRUE(Fiche->BtnImportAscii->isEnabled());
-    Fiche->BtnImporter->ButtonClick();
-    Fiche->BtnImportAscii->ButtonClick();
+    test::CliquerBouton(*Fiche->BtnImporter);
+    test::CliquerBouton(*Fiche->BtnImportAscii);
     EXPECT_EQ(imports->Appels, (QStringList{QStringLiteral("LDAP"), QStringLiteral("Texte")}));
     EXPECT_EQ(imports->Rafraichir, static_cast<IActualisable*>(Fiche.get()));
 }

@@ -27,6 +27,7 @@
 #include "screens/cursus/creation/EcrLstCreationCoursDuCursus.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -53,7 +54,7 @@ struct TCreationCoursVueEssai
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* f = dynamic_cast<TFicheListeCreationCoursDuCursus*>(w); f && f->isVisible()) {
                     Vue = true;
-                    f->BtnAnnuler()->ButtonClick();
+                    test::CliquerBouton(*f->BtnAnnuler());
                     return;
                 }
             if (AEssais > 0)
@@ -160,7 +161,7 @@ TEST(ApportsMatiereBaseOuverte, LeCursusDUnePromotionSesCochesEtLaCreationDesCou
         // The course creation opens on the class.
         boutonActif = fiche->BtnCreationCours()->isEnabled();
         creation.Programmer();
-        fiche->BtnCreationCours()->ButtonClick();
+        test::CliquerBouton(*fiche->BtnCreationCours());
 
         // The check of the first contribution's cell, clicked: the class no longer takes it.
         int32_t ligne = 0;

@@ -34,6 +34,7 @@
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -132,7 +133,7 @@ TEnvois CliquerEnvois(TSXFlatBoutonImage& AEnveloppe, TSXFlatBoutonImage& ASMS)
         pilote.DefinirDelaiEchap(20000);
         pilote.PuisBoite<TFichePublipostage>([&](TFichePublipostage& AFiche) {
             vu.Courrier = AFiche.Caption();
-            AFiche.BtnFermer->ButtonClick();
+            test::CliquerBouton(*AFiche.BtnFermer);
         });
         QTest::mouseClick(&AEnveloppe, Qt::LeftButton, {}, AEnveloppe.rect().center());
     }
@@ -141,7 +142,7 @@ TEnvois CliquerEnvois(TSXFlatBoutonImage& AEnveloppe, TSXFlatBoutonImage& ASMS)
         pilote.DefinirDelaiEchap(20000);
         pilote.PuisBoite<TFicheEditionEtEnvoiSMS>([&](TFicheEditionEtEnvoiSMS& AFiche) {
             vu.SMS = AFiche.isVisible();
-            AFiche.BtnAnnuler->ButtonClick();
+            test::CliquerBouton(*AFiche.BtnAnnuler);
         });
         QTest::mouseClick(&ASMS, Qt::LeftButton, {}, ASMS.rect().center());
     }

@@ -37,6 +37,7 @@
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/demandes/criteres/FicheDetailDemandeCriteres.h"
 #include "timetable/base/BaseXiOV.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,7 +133,7 @@ TEST(CommandesFicheCoursBaseOuverte, LaLigneDeLaDemandeMontreSesCriteresEtSAnnul
                 return;
             criteresVus = true;
             capacite = criteres->LblCapaciteValeur()->text();
-            criteres->BtnValider()->ButtonClick();
+            test::CliquerBouton(*criteres->BtnValider());
         });
         menu.actions().front()->trigger();
 
@@ -203,7 +204,7 @@ TEST(CommandesFicheCoursBaseOuverte, LeMemoDeLaFicheEtLesCellulesDesLignes)
                 return;
             saisie = true;
             fiche->MemoTexte()->setPlainText(memo);
-            fiche->BtnValider()->ButtonClick();
+            test::CliquerBouton(*fiche->BtnValider());
         });
         fenetre->BoutonMemo()->click();
         lu = ABase.XiCours()->GetTexteMemo(cours);

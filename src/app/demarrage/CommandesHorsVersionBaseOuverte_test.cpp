@@ -13,6 +13,7 @@
 #include "display/menus/CommandeMenu.h"
 #include "display/menus/EcrMenus.h"
 #include "screens/selection/FicheSelection.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,7 +117,7 @@ TEST(CommandesHorsVersionBaseOuverte, SeulesLesCommandesHorsVersionDisentQueLeur
                         b && b->isVisible()
                         && (b->Cancel() || b->objectName().contains(QStringLiteral("Annuler"))
                             || b->objectName().contains(QStringLiteral("Fermer")))) {
-                        b->ButtonClick();
+                        test::CliquerBouton(*b);
                         return;
                     }
                 QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

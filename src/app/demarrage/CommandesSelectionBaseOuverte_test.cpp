@@ -33,6 +33,7 @@
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -210,7 +211,7 @@ TEST(CommandesSelectionBaseOuverte, LEffectifSaisiDevientCeluiDesDeuxSallesSelec
                    [] {
                        for (QWidget* w : QApplication::activeModalWidget()->findChildren<QWidget*>())
                            if (auto* b = dynamic_cast<TSXbsSkinButton*>(w); b && b->isVisible() && b->ModalResult() == mrOk) {
-                               b->ButtonClick();
+                               test::CliquerBouton(*b);
                                return;
                            }
                    });

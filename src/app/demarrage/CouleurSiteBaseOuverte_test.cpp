@@ -15,6 +15,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,8 @@ TEST(CouleurSiteBaseOuverte, LaFenetreDeCouleurDuProgrammeRendLaCouleurOuLaLaiss
             fenetre->ChampR()->SetValue(0);
             fenetre->ChampG()->SetValue(255);
             fenetre->ChampB()->SetValue(0);
-            fenetre->BoutonAjouter()->ButtonClick();
-            fenetre->BoutonValider()->ButtonClick();
+            test::CliquerBouton(*fenetre->BoutonAjouter());
+            test::CliquerBouton(*fenetre->BoutonValider());
         });
         apresValidation = KRouge;
         valide = monde->ChoisirCouleur(apresValidation);
@@ -57,7 +58,7 @@ TEST(CouleurSiteBaseOuverte, LaFenetreDeCouleurDuProgrammeRendLaCouleurOuLaLaiss
         pilote.Puis([](QWidget& ABoite) {
             if (auto* fenetre = dynamic_cast<TFenetreCouleur*>(&ABoite)) {
                 fenetre->ChampB()->SetValue(255);
-                fenetre->BoutonAnnuler()->ButtonClick();
+                test::CliquerBouton(*fenetre->BoutonAnnuler());
             }
         });
         apresAnnulation = KVert;

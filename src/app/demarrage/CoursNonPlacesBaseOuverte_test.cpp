@@ -28,6 +28,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/testing/DomaineEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -172,7 +173,7 @@ TEST(CoursNonPlacesBaseOuverte, LeBoutonDeLaGrilleListeLesCoursAPlacerEtLaValida
             okSansLigne = f->BoutonOk()->isEnabled();
             f->ListeDetail()->AjouterSelection(table.RangDuNumero(p.APlacer));
             f->ListeDetailSurSelection();
-            f->BoutonOk()->ButtonClick();
+            test::CliquerBouton(*f->BoutonOk());
         });
         attente.start();
         frame->AfficherCoursNonPlaceClick();

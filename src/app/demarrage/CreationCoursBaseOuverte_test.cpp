@@ -44,6 +44,7 @@
 #include "runtime/testing/ApplicationEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/testing/DomaineEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,9 +127,9 @@ struct TCreationParMenuEssai
             auto* creer = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnCreer"));
             CreerActif = creer != nullptr && creer->isEnabled();
             if (CreerActif)
-                creer->ButtonClick();
+                test::CliquerBouton(*creer);
             else if (auto* annuler = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnAnnuler")))
-                annuler->ButtonClick();
+                test::CliquerBouton(*annuler);
         });
         // The main menu's item, as the planner clicks it.
         QAction* item = ItemMenuPrincipal(QStringLiteral("CmdNouveauCours"));

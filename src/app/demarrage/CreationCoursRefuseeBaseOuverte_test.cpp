@@ -19,6 +19,7 @@
 #include "runtime/testing/ApplicationEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,9 +89,9 @@ TEST(CreationCoursRefuseeBaseOuverte, LeMenuDitLaRaisonDuServiceQuiRefuseLeCours
             auto* creer = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnCreer"));
             creerActif = creer != nullptr && creer->isEnabled();
             if (creerActif)
-                creer->ButtonClick();
+                test::CliquerBouton(*creer);
             else if (auto* annuler = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnAnnuler")))
-                annuler->ButtonClick();
+                test::CliquerBouton(*annuler);
         });
         QAction* item = ItemDuMenuPourCreationRefusee(QStringLiteral("CmdNouveauCours"));
         ASSERT_NE(item, nullptr);

@@ -17,6 +17,7 @@
 #include "screens/cours/detail/FicheDetailPlaceCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,7 +120,7 @@ TEST(DetailCoursBaseOuverte, LesSemainesDuCoursEtLeMemoDUneSeanceDansLaBase)
                 if (!saisie)
                     return;
                 saisie->MemoTexte()->setPlainText(memo);
-                saisie->BtnValider()->ButtonClick();
+                test::CliquerBouton(*saisie->BtnValider());
             });
             detail->Editer(QStringLiteral("Memo"), ligne);
             fermee = detail->MessageFermerAffiche();
@@ -127,7 +128,7 @@ TEST(DetailCoursBaseOuverte, LesSemainesDuCoursEtLeMemoDUneSeanceDansLaBase)
             for (uint32_t i = 1; i <= lignesApres; ++i)
                 if (table.GetIndexTri(i).NumeroSemaine == semaine)
                     memoAffiche = table.GetIndexTri(i).Memo;
-            detail->BtnFermer->ButtonClick();
+            test::CliquerBouton(*detail->BtnFermer);
         });
         QAction item;
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdAfficherDetailsClick, &item);

@@ -16,6 +16,7 @@
 #include "timetable/tables/RelationProfesseurDiplome.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +70,7 @@ TEST(DiplomesPreferentielsBaseOuverte, DecocherUneClasseLaRetireAuProfesseur)
             TOzMStringList* l = liste->Liste();
             const QRect coche = l->CellRect(liste->NumeroColonneParNom(QStringLiteral("1")), liste->FixedRows());
             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, coche.center());
-            f->BoutonValider()->ButtonClick();
+            test::CliquerBouton(*f->BoutonValider());
         });
         QAction item;
         menus->Executer(TypeCommandeMenu::CmdAffecterdiplomepreferentielClick, &item);

@@ -40,6 +40,7 @@
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QTemporaryDir>
 
@@ -179,9 +180,9 @@ TEnvoiDemande EnvoyerDemande(test::TProgrammeSurBaseEssai& AProgramme, TDemandeu
             AFiche.MemoCorpsMessage->Memo()->setFocus();
             test::TaperTexte(*AFiche.MemoCorpsMessage->Memo(),
                              TImpBalise::GetTexteBaliseType(TypeImpBalise::BaliseMelDemande));
-            AFiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
+            test::CliquerBouton(*AFiche.ButtonEnvoyerProfesseurEleve);
             if (AFiche.isVisible())
-                AFiche.ButtonFermer->ButtonClick();
+                test::CliquerBouton(*AFiche.ButtonFermer);
         });
         AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::MailBtnClick);
         InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)].Selection = {};

@@ -62,6 +62,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -232,16 +233,16 @@ void EnvoyerAuxDeuxProfesseurs(const QString& ASource, bool ACopieCachee)
             test::TaperTexte(*AFiche.EditObjet, QStringLiteral("Conseil de classe"));
             AFiche.MemoCorpsMessage->Memo()->setFocus();
             test::TaperTexte(*AFiche.MemoCorpsMessage->Memo(), QStringLiteral("Bonjour, réunion à 17 h."));
-            AFiche.BtnPieceJointe->ButtonClick();
+            test::CliquerBouton(*AFiche.BtnPieceJointe);
         });
         pilote.PuisChoisirFichier(piece);
         // Sent, then closed.
         pilote.PuisBoite<TFicheEnvoiEmail>([&](TFicheEnvoiEmail& AFiche) {
             pieces = AFiche.PiecesJointes();
             envoiPossible = AFiche.ButtonEnvoyerProfesseurEleve->isEnabled();
-            AFiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
+            test::CliquerBouton(*AFiche.ButtonEnvoyerProfesseurEleve);
             if (AFiche.isVisible())
-                AFiche.ButtonFermer->ButtonClick();
+                test::CliquerBouton(*AFiche.ButtonFermer);
         });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::MailBtnClick);
     });

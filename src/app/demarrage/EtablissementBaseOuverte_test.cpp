@@ -22,6 +22,7 @@
 #include "services/referentiel/InterfacesParametres.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/parametres/ParametresEtablissementEntete.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -123,7 +124,7 @@ TEST(EtablissementBaseOuverte, LIdentiteSaisieEstDansLaBaseEtYReste)
                     pageGriseePourLInvite = !page->Champ(TFrameParametreEtablissementIdentite::TypeChamp::Nom)->isEnabled();
                 }
             minuterie.stop();
-            f->BtnFermer1()->ButtonClick();
+            test::CliquerBouton(*f->BtnFermer1());
         });
         minuterie.start();
         OuvrirFenetreParametres(QStringLiteral("ETA"), QStringLiteral("IDENTITE"));

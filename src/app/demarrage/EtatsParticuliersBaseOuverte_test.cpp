@@ -12,6 +12,7 @@
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/visu/RequetesVisuProfesseur.h"
 #include "users/parametres/InfosListes.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QDir>
 #include <QPointer>
@@ -111,7 +112,7 @@ TEST(EtatsParticuliersBaseOuverte, ImprimerLesEtatsParticuliersEnPdfNommeLesEnse
                 pdf->OptionsPDF().Repertoire = dossier.path();
                 pdf->OptionsPDF().ConfirmationRepertoire = false;
                 pdf->OptionsPDF().OuvertureDossier = false;
-                QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+                QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
             });
             programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImprimerSpClick);
             ASSERT_TRUE(fiche || vue) << "\"Imprimer les états particuliers\" opens the dialog";

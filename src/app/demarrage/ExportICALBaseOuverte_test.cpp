@@ -24,6 +24,7 @@
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,7 @@ TEST(ExportICALBaseOuverte, LaCommandeDesEnseignantsEcritUnCalendrierParEnseigna
                 return;
             }
             // Out of the pilot's own turn: the folder dialog it opens is the pilot's next box.
-            QTimer::singleShot(0, fiche, [fiche] { fiche->BtnGenerer->ButtonClick(); });
+            QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->BtnGenerer); });
         });
         pilote.Puis([&](QWidget& ABoite) { ChoisirDossier(ABoite, sortie, choisi); });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExportICALClick);
@@ -151,7 +152,7 @@ TEST(ExportICALBaseOuverte, LExportAutomatiqueAChaqueEnregistrementEcritALaSauve
             fiche->RBEnregistrement->Click();
             // The folder as the browse button leaves it.
             fiche->EditChemin->setText(sortie + QLatin1Char('/'));
-            fiche->BtnValider->ButtonClick();
+            test::CliquerBouton(*fiche->BtnValider);
             valide = !fiche->isVisible();
         });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExportAutomatiqueICALClick);

@@ -22,6 +22,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/temps/Domaine.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,7 +115,7 @@ TExportVIZProgramme ExporterDepuisLeMenu(const QString& ASource, bool AFrancais)
                 return;
             }
             EXPECT_TRUE(fiche->BtnExporter->isEnabled()) << "the base has classes and weeks are displayed";
-            QTimer::singleShot(0, fiche, [fiche] { fiche->BtnExporter->ButtonClick(); });
+            QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->BtnExporter); });
         });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExporteStarSAClick);
     });

@@ -23,6 +23,7 @@
 #include "screens/impression/listes/FicheImpEnseignantFicheIdent.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QDir>
 #include <QPointer>
@@ -79,7 +80,7 @@ TBilanFiches ImprimerFiches(test::TProgrammeSurBaseEssai& AProgramme, const QStr
         pdf->OptionsPDF().ConfirmationRepertoire = false;
         pdf->OptionsPDF().OuvertureDossier = false;
         pdf->OptionsPDF().UnDocumentParRessource = true;
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+        QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     bilan.Fermee = fiche.isNull() || !fiche->isVisible();

@@ -32,6 +32,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QDir>
 #include <QPointer>
@@ -105,7 +106,7 @@ TBilan Imprimer(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossie
         if (AAvant)
             AAvant(*fiche);
         if (!AImprimer) {
-            QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonQuitter->ButtonClick(); });
+            QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonQuitter); });
             return;
         }
         TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
@@ -119,7 +120,7 @@ TBilan Imprimer(test::TProgrammeSurBaseEssai& AProgramme, const QString& ADossie
         }
         pdf->OptionsPDF().Repertoire = ADossier;
         pdf->OptionsPDF().ConfirmationRepertoire = false;
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+        QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     bilan.Fermee = fiche.isNull() || !fiche->isVisible();

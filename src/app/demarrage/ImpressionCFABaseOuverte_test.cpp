@@ -20,6 +20,7 @@
 #include "screens/impression/cfa/FicheImpEnseignantRecapitulatifAnnuel.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "users/parametres/InfosListes.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -212,7 +213,7 @@ TEST(ImpressionCFABaseOuverte, SuiviHebdomadaireUnPdfParEnseignant)
             pdf->OptionsPDF().ConfirmationRepertoire = false;
             pdf->OptionsPDF().OuvertureDossier = false;
             pdf->OptionsPDF().UnDocumentParRessource = true;
-            QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+            QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
         });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
         EXPECT_TRUE(fiche.isNull() || !fiche->isVisible()) << "a print that went through closes the dialog";

@@ -32,6 +32,7 @@
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/requetes/RequetesEleves.h"
 #include "timetable/tables/RelationRessourceEleve.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QTemporaryDir>
 
@@ -84,7 +85,7 @@ TBilanCoursRessource ImprimerCoursEnPdf(test::TProgrammeSurBaseEssai& AProgramme
         pdf->OptionsPDF().ConfirmationRepertoire = false;
         pdf->OptionsPDF().OuvertureDossier = false;
         pdf->Options().UnDocumentParRessource = true;
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+        QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     bilan.Fermee = fiche.isNull() || !fiche->isVisible();

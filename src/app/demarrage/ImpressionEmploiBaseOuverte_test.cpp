@@ -35,6 +35,7 @@
 #include "runtime/traduction/ChangementDeLangue.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,7 +144,7 @@ TEST(ImpressionEmploiBaseOuverte, ImprimerSurLEmploiDuTempsDesEnseignantsOuvreLa
                     modeles = dynamic_cast<TFicheFormatImpression*>(&AFormat) != nullptr;
                     AFormat.hide();
                 });
-                fiche->ButtonFormatImp->ButtonClick();
+                test::CliquerBouton(*fiche->ButtonFormatImp);
             }
             ABoite.close();
         });
@@ -210,7 +211,7 @@ TEST(ImpressionEmploiBaseOuverte, UnPdfParEnseignantDansLeDossierChoisi)
                 static_cast<QDialog*>(fichiers)->accept();
             };
             enregistrement.Puis(repondre);
-            emplois->ButtonImprimer->ButtonClick();
+            test::CliquerBouton(*emplois->ButtonImprimer);
             fermee = !emplois->isVisible();
             if (!fermee)
                 ABoite.close();
@@ -297,7 +298,7 @@ TEST(ImpressionEmploiBaseOuverte, LaGrilleDUnCoursImprimeLaRessourceQuElleMontre
             test::TPiloteBoites enregistrement;
             enregistrement.DefinirDelaiEchap(120000);
             RepondreEnregistrement(enregistrement, fichier, question);
-            emplois->ButtonImprimer->ButtonClick();
+            test::CliquerBouton(*emplois->ButtonImprimer);
             fermee = !emplois->isVisible();
             if (!fermee)
                 ABoite.close();

@@ -148,10 +148,10 @@ void EnvoyerEmploisDesEnseignants(const QString& ASource, int32_t ANouveauxEnsei
                     titreDialogue = f->windowTitle();
                     test::CliquerCase(*f->RBMail);
                     EXPECT_TRUE(f->RBMail->Checked());
-                    f->ButtonValider->ButtonClick();
+                    test::CliquerBouton(*f->ButtonValider);
                 };
                 confirmation.Puis(repondre);
-                emplois->ButtonImprimer->ButtonClick();
+                test::CliquerBouton(*emplois->ButtonImprimer);
                 if (emplois->isVisible())
                     ABoite.close();
             });

@@ -38,6 +38,7 @@
 #include "screens/impression/listes/FicheImpEleveListe.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "timetable/base/BaseXiOV.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QDir>
 #include <QPointer>
@@ -91,7 +92,7 @@ TBilanEleves Imprimer(test::TProgrammeSurBaseEssai& AProgramme, const QString& A
         if (AAvant)
             AAvant(*fiche);
         if (!AImprimer) {
-            QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonQuitter->ButtonClick(); });
+            QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonQuitter); });
             return;
         }
         TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
@@ -105,7 +106,7 @@ TBilanEleves Imprimer(test::TProgrammeSurBaseEssai& AProgramme, const QString& A
         }
         pdf->OptionsPDF().Repertoire = ADossier;
         pdf->OptionsPDF().ConfirmationRepertoire = false;
-        QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+        QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
     });
     AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
     bilan.Fermee = fiche.isNull() || !fiche->isVisible();

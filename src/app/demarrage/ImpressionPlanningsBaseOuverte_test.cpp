@@ -157,7 +157,7 @@ TBilanImpression ImprimerEnPdf(const QString& AAdresse, const QString& ADossier,
             PdfSansQuestion(*fiche->FrameCible(), *fiche->Cibles(), ADossier);
             if (AAvant)
                 AAvant(*fiche);
-            QTimer::singleShot(0, fiche, [fiche] { fiche->ButtonImprimer->ButtonClick(); });
+            QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->ButtonImprimer); });
         });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
         bilan.Fermee = fiche.isNull() || !fiche->isVisible();

@@ -193,7 +193,7 @@ TEST(ImpressionProgrammeBaseOuverte, UniquementLeProgrammeSelectionneDuProfesseu
             pdf->OptionsPDF().ConfirmationRepertoire = false;
             pdf->OptionsPDF().OuvertureDossier = false;
             QTimer::singleShot(0, fiche, [fiche] {
-                fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+                test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
         });
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdImpressionContexteClick);
         fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);

@@ -145,7 +145,7 @@ TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation
                 TFicheChoixFamille* f = FicheCursusOuverte<TFicheChoixFamille>();
                 choixFamille = f != nullptr;
                 if (f)
-                    f->BtnAnnuler()->ButtonClick();
+                    test::CliquerBouton(*f->BtnAnnuler());
             });
             familles->AppliquerProcedureEdition(colFamille, ligne, touche, continuer);
         }

@@ -19,6 +19,7 @@
 #include "platform/system/MagasinReglages.h"
 #include "screens/messagerie/reglages/FicheParametresInternet.h"
 #include "screens/messagerie/reglages/FrameParametresMessagerie.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,7 +89,7 @@ TEST_F(MessagerieBaseOuverte, LeMenuOuvreLesParametresEtLesGardeApresRedemarrage
             F.FrameServeur->EditSmtp->setText(QStringLiteral("smtp.lycee.fr"));
             F.FrameServeur->EditPortSmtp->setText(QStringLiteral("587"));
             F.FrameServeur->RegletteTimeout->setValue(30);
-            F.BtnValider->ButtonClick();
+            test::CliquerBouton(*F.BtnValider);
         });
         a->trigger();
     });
@@ -110,7 +111,7 @@ TEST_F(MessagerieBaseOuverte, LeMenuOuvreLesParametresEtLesGardeApresRedemarrage
             serveur = F.FrameServeur->EditSmtp->text();
             port = F.FrameServeur->EditPortSmtp->text();
             delai = F.FrameServeur->LabelValeurTimeout->text();
-            F.BtnAnnuler->ButtonClick();
+            test::CliquerBouton(*F.BtnAnnuler);
         });
         if (QAction* a = ItemMenuMessagerie(QStringLiteral("CmdMessagerieElectronique")))
             a->trigger();
@@ -161,7 +162,7 @@ TEST_F(MessagerieBaseOuverte, LeCourrierAssistanceArriveAvecLaBaseJointe)
             F.EditNomFichier->setText(programme.Base);
             F.EditNomFichierExit();
             F.CBAvecBase->SetChecked(true);
-            F.BtnValider->ButtonClick();
+            test::CliquerBouton(*F.BtnValider);
         });
         a->trigger();
     });

@@ -46,6 +46,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,9 +129,9 @@ uint32_t CreerCoursAvecModeleEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase, const 
         }
         auto* creer = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnCreer"));
         if (creer && creer->isEnabled())
-            creer->ButtonClick();
+            test::CliquerBouton(*creer);
         else if (auto* annuler = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnAnnuler")))
-            annuler->ButtonClick();
+            test::CliquerBouton(*annuler);
     });
     QAction* item = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -219,7 +220,7 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
                     auto* valider = ABoite.findChild<TSXbsSkinButton*>(QStringLiteral("BtnValider"));
                     dialogueAcces = valider != nullptr;
                     if (valider)
-                        valider->ButtonClick();
+                        test::CliquerBouton(*valider);
                     else
                         ABoite.close();
                 });

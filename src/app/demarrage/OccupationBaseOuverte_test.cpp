@@ -31,6 +31,7 @@
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -172,7 +173,7 @@ TEST(OccupationBaseOuverte, LaSalleMontreSonCoursEtLaSurOccupeeEstExtraite)
         pilote.Puis([&](QWidget& ABoite) {
             if (auto* detail = dynamic_cast<TFicheDetailPlaceCours*>(&ABoite)) {
                 lignesDetail = detail->Table().NombreLignes();
-                detail->BtnFermer->ButtonClick();
+                test::CliquerBouton(*detail->BtnFermer);
             }
         });
         EXPECT_TRUE(fiche->OuvrirDetail(QStringLiteral("Occ1"), rang));

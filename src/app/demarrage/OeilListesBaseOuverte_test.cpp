@@ -20,6 +20,7 @@
 #include "screens/planning/preferences/FichePreference.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QFile>
@@ -189,14 +190,14 @@ TEST_F(OeilListesBaseOuverte, ChaqueListeMontreLOeilDuFiltrageEtOuvreLesPreferen
                     QApplication::processEvents();
                 vu.Preferences = moteurPreferences->DonnerAdresseAffichageCourant();
                 minuterie.stop();
-                f->BtnFermer1()->ButtonClick();
+                test::CliquerBouton(*f->BtnFermer1());
             });
             minuterie.start();
             QTest::mouseClick(oeil, Qt::LeftButton, {}, centre);
             QCoreApplication::processEvents();
             minuterie.stop();
             if (TFichePreference* f = oeillistes::PreferencesOuvertes())
-                f->BtnFermer1()->ButtonClick();
+                test::CliquerBouton(*f->BtnFermer1());
         }
     });
     ASSERT_TRUE(programme.BaseOuverte) << programme.Messages.join(QLatin1Char('|')).toStdString();

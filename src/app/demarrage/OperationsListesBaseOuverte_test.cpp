@@ -35,6 +35,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 
@@ -205,7 +206,7 @@ TEST(OperationsListesBaseOuverte, ChaqueOperationChangeLaBase)
                  fenetre->ChampR()->SetValue(0);
                  fenetre->ChampG()->SetValue(128);
                  fenetre->ChampB()->SetValue(255);
-                 fenetre->BoutonValider()->ButtonClick();
+                 test::CliquerBouton(*fenetre->BoutonValider());
              },
              -1, [&] { return ABase.XiMatiere()->Get(matiere).CouleurMatiere == TColor(255 << 16 | 128 << 8); }},
             {"dupliquer une promotion", TypeGenreListe::GL_Classe, TypeCommandeMenu::CmdDupliquerSelectionRessourceClick,

@@ -23,6 +23,7 @@
 #include "screens/planning/config/FicheConfigurationPlanning.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +96,7 @@ TEST(OutilsMenusBaseOuverte, LesOutilsDesMenusFontLeurTravail)
                 if (!detail)
                     return;
                 lignes = detail->Table().NombreLignes();
-                detail->BtnFermer->ButtonClick();
+                test::CliquerBouton(*detail->BtnFermer);
             });
             ExecuterOutil(TypeCommandeMenu::CmdAfficherDetailsServiceClick);
             if (!vue || lignes != 3)
@@ -132,7 +133,7 @@ TEST(OutilsMenusBaseOuverte, LesOutilsDesMenusFontLeurTravail)
                     return;
                 joursCaches = configuration->FAvecOngletGrille && configuration->FAvecOngletCours
                               && !configuration->ChoixAffichageCoursAffichage()->PanelJours()->isVisibleTo(configuration);
-                configuration->BtnFermer()->ButtonClick();
+                test::CliquerBouton(*configuration->BtnFermer());
             });
             TMenuItemOV item(nullptr);
             item.FRessourceEx.Genre = TypeGenreRessourceEx::SalleEx;

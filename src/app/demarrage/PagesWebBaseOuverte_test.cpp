@@ -39,6 +39,7 @@
 #include "runtime/testing/JournauxEssai.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "values/conteneurs/TableauIndices.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -222,7 +223,7 @@ TEST(PagesWebBaseOuverte, PublierPuisSuperviser)
             cible = fiche && fiche->Cibles()->GetCible(TypeCibleRapport::impCiblePublication) &&
                     !fiche->Cibles()->GetCible(TypeCibleRapport::impCibleImprimante);
             if (fiche)
-                fiche->ButtonImprimer->ButtonClick();
+                test::CliquerBouton(*fiche->ButtonImprimer);
             else
                 ABoite.close();
         });

@@ -22,6 +22,7 @@
 #include "screens/parametres/temps/GrilleJoursFeries.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,7 +137,7 @@ TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBa
                     grillePourLInvite = page->GrilleJoursFeries()->isEnabled();
                 }
             minuterie.stop();
-            f->BtnFermer1()->ButtonClick();
+            test::CliquerBouton(*f->BtnFermer1());
         });
         minuterie.start();
         OuvrirFenetreParametres(QStringLiteral("GEN"), QStringLiteral("FERIES"));

@@ -23,6 +23,7 @@
 #include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -109,7 +110,7 @@ TEST(PartiesBaseOuverte, TDSurLaLigneDeCreationEtOptionsParLaCreationAutomatique
                     dialogue = !d->FCreationTD;
                     d->EditNom->setText(QStringLiteral("Option essai ##"));
                     d->EditNombre->setText(QStringLiteral("3"));
-                    d->BtnValider->ButtonClick();
+                    test::CliquerBouton(*d->BtnValider);
                     return;
                 }
         });

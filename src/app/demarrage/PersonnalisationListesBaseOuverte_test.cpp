@@ -117,7 +117,7 @@ TEST(PersonnalisationListesBaseOuverte, FermerGardeAnnulerNeChangeRien)
                     Selectionner(transfert.FenetreDestination(), transfert.ListeDeDestination.Count());
                     transfert.MonterElement();
                     attendu = fiche->NomsDestination();
-                    (annuler ? fiche->BtnAnnuler : fiche->BtnFermer)->ButtonClick();
+                    test::CliquerBouton(*(annuler ? fiche->BtnAnnuler : fiche->BtnFermer));
                     return;
                 }
             });
@@ -185,7 +185,7 @@ void LeBoutonCleOuvreLeDialogue()
                         Selectionner(fiche->OzMSelectionColonnes->FenetreDestination(), l);
                         fiche->OzMSelectionColonnes->PasserSelectionVersOrigine();
                     }
-                fiche->BtnFermer->ButtonClick();
+                test::CliquerBouton(*fiche->BtnFermer);
                 return;
             }
         });

@@ -14,6 +14,7 @@
 #include "domain/ressources/Ressource.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,7 +86,7 @@ TEST(PlacementAutoBaseOuverte, LeMenuOuvreLeCalculQuiPlaceLeCoursExtrait)
             fenetreCalcul = QApplication::activeModalWidget() != nullptr;
             if (TSXbsSkinButton* lancer = BoutonFenetreModale(QStringLiteral("Lancer le calcul"))) {
                 boutonLancer = lancer->isEnabled();
-                lancer->ButtonClick();
+                test::CliquerBouton(*lancer);
             }
             if (QWidget* fenetre = QApplication::activeModalWidget())
                 fenetre->close();

@@ -34,6 +34,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/testing/DomaineEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QImage>
@@ -147,8 +148,11 @@ TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
             ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
             TFrameGrillePlanningGeneral& frame = *fiche->Frame();
             frame.SetTableauRelations({});
+            // On show, as the program's window shows it, for the click to reach the button.
+            ecran.show();
+            fiche->AfficherDansParent(&ecran);
             choix.Programmer();
-            frame.BtnProfs->ButtonClick();
+            test::CliquerBouton(*frame.BtnProfs);
             EXPECT_TRUE(choix.Vu);
             EXPECT_EQ(choix.Coches, 2);
             std::vector<TypeRessourceEx> montrees = frame.GetRessources();

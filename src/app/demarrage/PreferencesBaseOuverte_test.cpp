@@ -13,6 +13,7 @@
 #include "screens/planning/preferences/FichePreferencePlacement.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -66,7 +67,7 @@ TEST(PreferencesBaseOuverte, LePoidsSaisiSurLaPagePlacementEstDansLesParametres)
                     break;
                 }
             minuterie.stop();
-            f->BtnFermer1()->ButtonClick();
+            test::CliquerBouton(*f->BtnFermer1());
         });
         minuterie.start();
         OuvrirFenetrePreferences(QStringLiteral("PRFPLA"));

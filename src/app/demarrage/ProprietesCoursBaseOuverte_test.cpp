@@ -41,6 +41,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -227,7 +228,7 @@ TEST(ProprietesCoursBaseOuverte, NommerLeRegroupementCreeLeGroupeDuCours)
                 edit->setText(nom);
             // The click closes and frees the box: nothing of it is read afterwards.
             if (ok)
-                ok->ButtonClick();
+                test::CliquerBouton(*ok);
         });
         menus->Executer(TypeCommandeMenu::CmdNommerRegroupementClick);
         for (auto it = ABase.XiRessource()->Numeros(); it.Suivant();) {
@@ -272,7 +273,7 @@ TEST(ProprietesCoursBaseOuverte, AffecterUnMemoEcritLeMemoSaisi)
             saisie = true;
             fiche->MemoTexte()->setPlainText(memo);
             // The click closes the form: nothing of it is read afterwards.
-            fiche->BtnValider()->ButtonClick();
+            test::CliquerBouton(*fiche->BtnValider());
         });
         menus->Executer(TypeCommandeMenu::CmdAffecterUnMemoClick);
         lu = ABase.XiCours()->GetTexteMemo(d.Cours);

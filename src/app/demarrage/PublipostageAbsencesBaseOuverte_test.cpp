@@ -30,6 +30,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -123,7 +124,7 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
             bilan.Destinataires = AFiche.ConstruireDestinataires();
             auto* monde = dynamic_cast<TMondePublipostageProgramme*>(&AFiche.Monde());
             if (!monde || bilan.Destinataires <= 0 || !AFiche.BtnApercu->isEnabled()) {
-                AFiche.BtnFermer->ButtonClick();
+                test::CliquerBouton(*AFiche.BtnFermer);
                 return;
             }
             monde->DialoguesFichiers = &dialogues;
@@ -135,11 +136,11 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
             // Then printed to PDF.
             AFiche.ChoisirCible(TypeCiblePublipostage::Pdf);
             bilan.Imprime = AFiche.BtnApercuOuImprimerClick(false);
-            AFiche.BtnFermer->ButtonClick();
+            test::CliquerBouton(*AFiche.BtnFermer);
         });
         pilote.PuisBoite<TFicheApercuImp>([&](TFicheApercuImp& AApercu) {
             bilan.ApercuVu = true;
-            AApercu.BtnFermer->ButtonClick();
+            test::CliquerBouton(*AApercu.BtnFermer);
         });
         // The dialog back on top after the preview: left to the action that is still running.
         pilote.PuisBoite<TFichePublipostage>([](TFichePublipostage&) {});

@@ -38,6 +38,7 @@
 #include "screens/messagerie/sms/FicheEditionEtEnvoiSMS.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -99,7 +100,7 @@ TEST(PublipostageBaseOuverte, LeBoutonCourrierDeLaListeDesEnseignantsOuvreLEnvoi
                 vu.Montre = AFiche.isVisible();
                 vu.Titre = AFiche.Caption();
                 vu.Destinataires = AFiche.ConstruireDestinataires();
-                AFiche.BtnFermer->ButtonClick();
+                test::CliquerBouton(*AFiche.BtnFermer);
             });
             programme.Messages.clear();
             programme.Application->FicheMenus()->Executer(TypeCommandeMenu::BtnCourrierClick);
@@ -152,7 +153,7 @@ TEST(PublipostageBaseOuverte, ImprimerEnPdfArchiveUneLettreParEnseignant)
             pilote.PuisBoite<TFichePublipostage>([&](TFichePublipostage& AFiche) {
                 auto* monde = dynamic_cast<TMondePublipostageProgramme*>(&AFiche.Monde());
                 if (!monde) {
-                    AFiche.BtnFermer->ButtonClick();
+                    test::CliquerBouton(*AFiche.BtnFermer);
                     return;
                 }
                 monde->DialoguesFichiers = &dialogues;
@@ -163,9 +164,9 @@ TEST(PublipostageBaseOuverte, ImprimerEnPdfArchiveUneLettreParEnseignant)
                 imprimable = AFiche.BtnImprimer->isEnabled();
                 destinataires = AFiche.ConstruireDestinataires();
                 if (imprimable)
-                    AFiche.BtnImprimer->ButtonClick();
+                    test::CliquerBouton(*AFiche.BtnImprimer);
                 else
-                    AFiche.BtnFermer->ButtonClick();
+                    test::CliquerBouton(*AFiche.BtnFermer);
             });
             const std::vector<uint32_t> archiveesAvant =
                 ABase.XiLettreEnvoyee()->NumerosArticlesGenreDestinataire(TypeGenreIndividuMessage::GIM_Enseignant);
@@ -226,7 +227,7 @@ TEST(PublipostageBaseOuverte, LaFicheIdentiteEtLaFicheCoursOuvrentLeDialogueSMS)
                 pilote.PuisBoite<TFicheEditionEtEnvoiSMS>([&](TFicheEditionEtEnvoiSMS& AFiche) {
                     identite.Montre = AFiche.isVisible();
                     identite.Destinataires = AFiche.InfosPublipostageOV() ? AFiche.InfosPublipostageOV()->NombreAffichagesSource() : -1;
-                    AFiche.BtnAnnuler->ButtonClick();
+                    test::CliquerBouton(*AFiche.BtnAnnuler);
                 });
                 monde.Publipostage(TypePublipostageIdentite::SMS);
             }
@@ -279,7 +280,7 @@ TEST(PublipostageBaseOuverte, LaFicheIdentiteEtLaFicheCoursOuvrentLeDialogueSMS)
             pilote.PuisBoite<TFicheEditionEtEnvoiSMS>([&](TFicheEditionEtEnvoiSMS& AFiche) {
                 cours.Montre = AFiche.isVisible();
                 cours.Destinataires = AFiche.InfosPublipostageOV() ? AFiche.InfosPublipostageOV()->NombreAffichagesSource() : -1;
-                AFiche.BtnAnnuler->ButtonClick();
+                test::CliquerBouton(*AFiche.BtnAnnuler);
             });
             programme.Messages.clear();
             fenetre->SurEnvoyerSMS();

@@ -28,6 +28,7 @@
 #include "screens/messagerie/publipostage/FichePublipostage.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -141,7 +142,7 @@ TEST_F(PublipostageEmailBaseOuverte, SeulesLesLettresAccepteesParLeServeurSontAr
         pilote.PuisBoite<TFichePublipostage>([&](TFichePublipostage& AFiche) {
             auto* monde = dynamic_cast<TMondePublipostageProgramme*>(&AFiche.Monde());
             if (!monde) {
-                AFiche.BtnFermer->ButtonClick();
+                test::CliquerBouton(*AFiche.BtnFermer);
                 return;
             }
             monde->DialogueEmail = &dialogueMail;
@@ -152,7 +153,7 @@ TEST_F(PublipostageEmailBaseOuverte, SeulesLesLettresAccepteesParLeServeurSontAr
             destinataires = AFiche.ConstruireDestinataires();
             if (imprimable)
                 sortie = AFiche.BtnApercuOuImprimerClick(false);
-            AFiche.BtnFermer->ButtonClick();
+            test::CliquerBouton(*AFiche.BtnFermer);
         });
         programme.Messages.clear();
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::BtnCourrierClick);

@@ -25,6 +25,7 @@
 #include "runtime/testing/JournauxEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresParametresTaches.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,9 +100,9 @@ TEST(ScriptSQLBaseOuverte, LesReglagesDuDialogueEcriventLeScriptALEnregistrement
                 return true;
             };
             f->ParcourirOne->Click();
-            f->BtnValider->ButtonClick();
+            test::CliquerBouton(*f->BtnValider);
             if (f->isVisible())
-                f->BtnFermer->ButtonClick();
+                test::CliquerBouton(*f->BtnFermer);
         });
         saisie.start();
         menus->Executer(TypeCommandeMenu::CmdExportAutoSQLClick);
@@ -192,7 +193,7 @@ TEST(ScriptSQLBaseOuverte, UneBaseVenueDAilleursNEcritSonScriptQuApresLaConfirma
             saisie.stop();
             QTest::mouseClick(f->BtnValider, Qt::LeftButton, {}, f->BtnValider->rect().center());
             if (f->isVisible())
-                f->BtnFermer->ButtonClick();
+                test::CliquerBouton(*f->BtnFermer);
         });
         saisie.start();
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdExportAutoSQLClick);

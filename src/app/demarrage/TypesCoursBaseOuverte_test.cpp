@@ -28,6 +28,7 @@
 #include "data/selection/ListeSelection.h"
 #include "screens/parametres/fenetre/FicheParametresPrincipaleNouvelle.h"
 #include "screens/parametres/typologies/FicheParametresListeTypes.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -89,7 +90,7 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
                 if (auto* page = dynamic_cast<TFicheParametresListeTypes*>(w))
                     pageDansLaFenetre = pageDansLaFenetre || page->isVisible();
             minuterie.stop();
-            f->BtnFermer1()->ButtonClick();
+            test::CliquerBouton(*f->BtnFermer1());
         });
         minuterie.start();
         OuvrirFenetreParametres(QStringLiteral("AUT"), QStringLiteral("TYPE"));
@@ -144,7 +145,7 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
             fenetre->ChampR()->SetValue(0);
             fenetre->ChampG()->SetValue(128);
             fenetre->ChampB()->SetValue(255);
-            fenetre->BoutonValider()->ButtonClick();
+            test::CliquerBouton(*fenetre->BoutonValider());
         });
         TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
         bool continuer = false;

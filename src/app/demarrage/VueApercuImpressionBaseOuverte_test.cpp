@@ -27,6 +27,7 @@
 #include "printing/testing/RapportGrillesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QDir>
 #include <QProcess>
@@ -108,7 +109,7 @@ void ApercuPuisPdf(const QString& ASource, bool ACreer)
             pages = fiche->NombrePages();
             fiche->DernierePage();
             fiche->PremierePage();
-            fiche->BtnImprimer->ButtonClick();
+            test::CliquerBouton(*fiche->BtnImprimer);
         });
         lance = AfficherApercuRapport(e.Rapport, nullptr);
         vues = pilote.NombreBoitesVues();

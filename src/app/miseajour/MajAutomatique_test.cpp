@@ -8,6 +8,8 @@
 #include "controls/socle/MessageOzm.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "platform/system/MagasinReglages.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QDomDocument>
 #include <QLabel>
@@ -53,8 +55,17 @@ protected:
         FContexte.AfficherDialogue = [this](TFicheSkinMAJAuto& AFiche) {
             FDialogues << AFiche.LabelVersionDisponible()->text();
             FTelechargementVisible << !AFiche.BtnTelecharger()->isHidden();
-            if (FCliquerTelecharger)
-                AFiche.BtnTelecharger()->ButtonClick();
+            // Shown as the program shows it, for the click to reach the button; a page not opened
+            // leaves the dialog up, closed then.
+            if (FCliquerTelecharger) {
+                test::TPiloteBoites pilote;
+                pilote.Puis([&AFiche](QWidget&) {
+                    test::CliquerBouton(*AFiche.BtnTelecharger());
+                    if (AFiche.isVisible())
+                        AFiche.close();
+                });
+                AFiche.Afficher();
+            }
         };
         HookOzmMessage() = [this](bool, const QString& AMessage, const QString&, TOzMMsgDlgType, TOzMMsgDlgButtons,
                                   QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {

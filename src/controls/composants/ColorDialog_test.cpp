@@ -11,6 +11,7 @@
 #include "controls/saisie/SXbsSkinSpinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "platform/rtl/Possede.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -152,8 +153,8 @@ TEST(SXbsSkinColorDialog, AnnulerPuisAjouterEtValider)
     pilote.Puis([](QWidget& ABoite) {
         auto& fenetre = dynamic_cast<TFenetreCouleur&>(ABoite);
         fenetre.ChampR()->SetValue(255);
-        fenetre.BoutonAjouter()->ButtonClick();
-        fenetre.BoutonAnnuler()->ButtonClick();
+        test::CliquerBouton(*fenetre.BoutonAjouter());
+        test::CliquerBouton(*fenetre.BoutonAnnuler());
     });
     EXPECT_FALSE(dialogue.Execute(nullptr));
     EXPECT_EQ(dialogue.Color(), 0);
@@ -162,8 +163,8 @@ TEST(SXbsSkinColorDialog, AnnulerPuisAjouterEtValider)
     pilote.Puis([](QWidget& ABoite) {
         auto& fenetre = dynamic_cast<TFenetreCouleur&>(ABoite);
         fenetre.ChampR()->SetValue(255);
-        fenetre.BoutonAjouter()->ButtonClick();
-        fenetre.BoutonValider()->ButtonClick();
+        test::CliquerBouton(*fenetre.BoutonAjouter());
+        test::CliquerBouton(*fenetre.BoutonValider());
     });
     EXPECT_TRUE(dialogue.Execute(nullptr));
     EXPECT_EQ(dialogue.Color(), KRouge);
@@ -177,7 +178,7 @@ TEST(SXbsSkinColorDialog, AnnulerPuisAjouterEtValider)
         offertes = fenetre.GrillePersonnalisee()->Nombre();
         premiere = fenetre.GrillePersonnalisee()->Couleurs()[0];
         EXPECT_EQ(fenetre.ChampR()->Value(), 255); // opened on Color
-        fenetre.BoutonAnnuler()->ButtonClick();
+        test::CliquerBouton(*fenetre.BoutonAnnuler());
     });
     EXPECT_FALSE(dialogue.Execute(nullptr));
     EXPECT_EQ(offertes, 1);

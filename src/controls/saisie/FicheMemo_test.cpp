@@ -9,6 +9,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/MulticastEvent.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST_F(FicheMemo, LectureSeule)
         EXPECT_FALSE(AFiche->MemoTexte()->isEnabled());
         EXPECT_FALSE(AFiche->BtnValider()->isEnabled());
         EXPECT_EQ(AFiche->focusWidget(), AFiche->BtnAnnule());
-        AFiche->BtnAnnule()->ButtonClick();
+        test::CliquerBouton(*AFiche->BtnAnnule());
     });
     EXPECT_FALSE(SaisirTexteMemo(QStringLiteral("T"), QStringLiteral("L"), 0, 0, 0, texte, false));
     EXPECT_EQ(texte, QStringLiteral("Lu"));
@@ -129,7 +130,7 @@ TEST_F(FicheMemo, FaiteParLeGestionnaireDeSkin)
     TSXbsSkinData* vue = nullptr;
     Pendant([&](TFicheMemo* AFiche) {
         vue = AFiche->GetSXSkinData();
-        AFiche->BtnValider()->ButtonClick();
+        test::CliquerBouton(*AFiche->BtnValider());
     });
     EXPECT_TRUE(SaisirTexteMemo(QStringLiteral("T"), QStringLiteral("L"), 0, 0, 0, texte, true));
     EXPECT_EQ(vue, gestion->GetSkinData(1));

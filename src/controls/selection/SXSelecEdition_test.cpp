@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(SelecEdition, BoutonEtLigneNouveau)
         EXPECT_TRUE(B->BoutonNouveau()->isVisible());
         EXPECT_EQ(B->GetRowIndiceOfNewRow(), 0);
         EXPECT_TRUE(B->IsLigneNouveau(-1));
-        B->BoutonNouveau()->ButtonClick();
+        test::CliquerBouton(*B->BoutonNouveau());
         EXPECT_EQ(B->NbChoix(), 4);
         test::CliquerItem(B, -1, 1); // the creation row
         EXPECT_EQ(B->NbChoix(), 5);

@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -88,12 +89,12 @@ TEST(Selec, ChoixSimple)
     const Cas cas[] = {
         {"cancelled", 2, [](TSXSelec* B) { QTest::keyClick(B, Qt::Key_Escape); }, -7},
         {"validated with nothing", -1, [](TSXSelec* B) { B->Valider(); }, -7},
-        {"default validated", 2, [](TSXSelec* B) { B->BoutonValider()->ButtonClick(); }, 2},
+        {"default validated", 2, [](TSXSelec* B) { test::CliquerBouton(*B->BoutonValider()); }, 2},
         {"row clicked", -1,
          [](TSXSelec* B) {
              CliquerItem(B, 3);
              EXPECT_TRUE(B->BoutonValider()->isEnabled());
-             B->BoutonValider()->ButtonClick();
+             test::CliquerBouton(*B->BoutonValider());
          },
          3},
     };

@@ -7,6 +7,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,10 @@ TEST_F(Transfert, PassageRefusePourCertains)
     T.SurRequetePassage = [](TSXSkinTransfert*, uint32_t e) { return e != 30; };
     E passes;
     T.SurPassageVersDestination = [&](TSXSkinTransfert*, const E& AElements) { passes = AElements; };
+    T.show();
     Selectionner(T.FenetreOrigine(), {4, 3, 1});
     EXPECT_TRUE(T.BtnAjouter()->isEnabled());
-    T.BtnAjouter()->ButtonClick();
+    test::CliquerBouton(*T.BtnAjouter());
     EXPECT_EQ(passes, (E{10, 40}));
     EXPECT_EQ(Contenu(T.EnsembleOrigine), (E{20, 30, 50, 60}));
     EXPECT_EQ(Contenu(T.ListeDeDestination), (E{10, 40}));

@@ -11,6 +11,8 @@
 #include "display/menus/Module.h"
 #include "display/menus/TableItemsMenus.h"
 #include "platform/system/MagasinReglages.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -265,7 +267,9 @@ TEST_F(ReouvertureBases, DialogueDuNombreDeBases)
     fiche.ComboNombreBases()->ChangeIndex(2);
     EXPECT_FALSE(fiche.BtnValider()->isEnabled());
     fiche.ComboNombreBases()->ChangeIndex(4);
-    fiche.BtnValider()->ButtonClick();
+    test::TPiloteBoites pilote;
+    pilote.Puis([&](QWidget&) { test::CliquerBouton(*fiche.BtnValider()); });
+    fiche.Afficher();
     EXPECT_TRUE(fiche.Valide());
     EXPECT_EQ(NombreBasesMemorisees(), 5);
     EXPECT_EQ(LireValeurSession(QStringLiteral("NombreBasesMemorisees")), QStringLiteral("5"));
@@ -284,7 +288,8 @@ TEST_F(ReouvertureBases, DialogueDuNombreDeBases)
     TFicheNombreBases annulee(reouverture.Source(), reouverture.OnReconstruire);
     annulee.Preparer();
     annulee.ComboNombreBases()->ChangeIndex(9);
-    annulee.BtnAnnuler()->ButtonClick();
+    pilote.Puis([&](QWidget&) { test::CliquerBouton(*annulee.BtnAnnuler()); });
+    annulee.Afficher();
     EXPECT_FALSE(annulee.Valide());
     EXPECT_EQ(NombreBasesMemorisees(), 5);
 }
@@ -299,7 +304,7 @@ TEST_F(ReouvertureBases, LeParametrageOuvreLeDialogueModal)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* fiche = dynamic_cast<TFicheNombreBases*>(w); fiche && fiche->isVisible()) {
                 vu = true;
-                fiche->BtnAnnuler()->ButtonClick();
+                test::CliquerBouton(*fiche->BtnAnnuler());
             }
     });
     Menu.actions().last()->trigger();

@@ -6,6 +6,7 @@
 #include "controls/selection/FicheSelectionAvecCoche.h"
 #include "data/selectioncoche/XiSelec.h"
 #include "editing/etatscours/PresentationEtatsCours.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST(ChoixEtatsCours, AnnulerLaisseLEnsembleDeLAppelant)
         EXPECT_EQ(AFiche.NombreLignes(), 5);
         CliquerLigne(AFiche, 1); // placed
         CliquerLigne(AFiche, 2); // to place
-        AFiche.BoutonAnnuler()->ButtonClick();
+        test::CliquerBouton(*AFiche.BoutonAnnuler());
     });
     EXPECT_FALSE(ChoisirEtatsCours(etats));
     EXPECT_EQ(etats, TypeEnsembleEtatCours({E::APoser}));
@@ -127,7 +128,7 @@ TEST(ChoixEtatsCours, ValiderRemplaceLEnsemble)
         AFiche.ListeSelection()->Liste()->viewport()->repaint();
         CliquerLigne(AFiche, 5); // imposed
         CliquerLigne(AFiche, 2); // to place
-        AFiche.BoutonValider()->ButtonClick();
+        test::CliquerBouton(*AFiche.BoutonValider());
     });
     EXPECT_TRUE(ChoisirEtatsCours(etats));
     EXPECT_EQ(etats, TypeEnsembleEtatCours({E::Impose}));

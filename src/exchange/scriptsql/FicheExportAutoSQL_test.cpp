@@ -82,7 +82,8 @@ TEST_F(FicheExportAutoSQL, LeDialecteStockeEstMontreEtGarde)
         f.SetParametres(Reglages(true, c.Format, M::FE_Enregistrement, QStringLiteral("export")));
         EXPECT_TRUE(f.ParametresInitialises());
         EXPECT_EQ(f.CBFormat->ItemIndex(), c.Index) << c.Index;
-        f.BtnValider->ButtonClick();
+        f.show();
+        test::CliquerBouton(*f.BtnValider);
         EXPECT_EQ(f.ResultatModal(), mrOk);
         EXPECT_EQ(f.Parametres().Format, c.Format) << c.Index;
     }
@@ -153,7 +154,8 @@ TEST_F(FicheExportAutoSQL, UnRepertoireDisparuDevientCeluiDeLaBase)
     TParametresExportAutoSQL p = Reglages(true, F::FSSQL_MySQL, M::FE_Fermeture, QStringLiteral("disparu"));
     FFiche.SetParametres(p);
     EXPECT_EQ(FFiche.EditChemin1Etab->text(), Chemin(QStringLiteral("base/_OV_SQL.sql")));
-    FFiche.BtnValider->ButtonClick();
+    FFiche.show();
+    test::CliquerBouton(*FFiche.BtnValider);
     EXPECT_EQ(FFiche.ResultatModal(), mrOk);
     EXPECT_EQ(FFiche.Parametres().Repertoire, FDossier.filePath(QStringLiteral("base")) + QLatin1Char('/'));
 
@@ -184,7 +186,8 @@ TEST_F(FicheExportAutoSQL, LeFichierChoisiParLeBoutonDevientCeluiDuScript)
     FFiche.ChoisirFichier = [](QString&) { return false; };
     FFiche.ParcourirOne->Click();
     EXPECT_EQ(FFiche.EditChemin1Etab->text(), Chemin(QStringLiteral("base/lycee.sql")));
-    FFiche.BtnValider->ButtonClick();
+    FFiche.show();
+    test::CliquerBouton(*FFiche.BtnValider);
     EXPECT_EQ(FFiche.Parametres().Repertoire, FDossier.filePath(QStringLiteral("base")) + QLatin1Char('/'));
     EXPECT_EQ(FFiche.Parametres().NomFichier, QStringLiteral("lycee.sql"));
 }
@@ -201,7 +204,7 @@ TEST_F(FicheExportAutoSQL, UnRepertoireInexistantRefuseUnExportActif)
     FFiche.ParcourirOne->Click();
     ASSERT_TRUE(QDir(FDossier.filePath(QStringLiteral("export"))).removeRecursively());
     FFiche.show();
-    FFiche.BtnValider->ButtonClick();
+    test::CliquerBouton(*FFiche.BtnValider);
     ASSERT_EQ(FMessages.Messages.size(), 1);
     EXPECT_EQ(FMessages.Messages[0].Message,
               QStringLiteral("Le répertoire %1 n'existe pas !").arg(Chemin(QStringLiteral("export"))));
@@ -210,7 +213,7 @@ TEST_F(FicheExportAutoSQL, UnRepertoireInexistantRefuseUnExportActif)
     EXPECT_NE(FFiche.ResultatModal(), mrOk);
 
     FFiche.CheckBoxActiver->Click();
-    FFiche.BtnValider->ButtonClick();
+    test::CliquerBouton(*FFiche.BtnValider);
     EXPECT_FALSE(FFiche.isVisible());
     EXPECT_EQ(FFiche.ResultatModal(), mrOk);
     EXPECT_FALSE(FFiche.Parametres().Actif);
@@ -222,7 +225,8 @@ TEST_F(FicheExportAutoSQL, AnnulerNeRendRien)
 {
     FFiche.SetParametres(Reglages(true, F::FSSQL_Oracle, M::FE_Fermeture, QStringLiteral("export")));
     FFiche.CheckBoxActiver->Click();
-    FFiche.BtnFermer->ButtonClick();
+    FFiche.show();
+    test::CliquerBouton(*FFiche.BtnFermer);
     EXPECT_EQ(FFiche.ResultatModal(), mrCancel);
     EXPECT_TRUE(FFiche.Parametres().Actif);
 }

@@ -16,6 +16,7 @@
 #include "printing/grille/OptionsImprimableGrille.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/rapport/AccesRapport.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QLabel>
 #include <QTest>
@@ -174,7 +175,7 @@ TEST(FrameImpGrilleDisposition, PermuterDeuxFoisRendLesLegendes)
     const bool gauche = e.Cadre->CBAGauche->Checked();
     const bool bas = e.Cadre->CBEnBas->Checked();
     const int appels = e.Appels;
-    e.Cadre->BtnPermuterAxesFlecheHaut->ButtonClick();
+    test::CliquerBouton(*e.Cadre->BtnPermuterAxesFlecheHaut);
     EXPECT_NE(e.Grille().RenduGrille.HorairesEnLignes, enLignes);
     EXPECT_EQ(e.Grille().PositionsHoraire, tranche);
     // Every box keeps its state and its side.
@@ -182,7 +183,7 @@ TEST(FrameImpGrilleDisposition, PermuterDeuxFoisRendLesLegendes)
     EXPECT_EQ(e.Cadre->CBEnBas->Checked(), bas);
     EXPECT_EQ(e.Previ.Orientation(), enLignes ? TSXSkinImpressionPrevi::TOrientation::Ordonnee
                                               : TSXSkinImpressionPrevi::TOrientation::Abscisse);
-    e.Cadre->BtnPermuterAxesFlecheBas->ButtonClick();
+    test::CliquerBouton(*e.Cadre->BtnPermuterAxesFlecheBas);
     EXPECT_EQ(e.Grille().RenduGrille.HorairesEnLignes, enLignes);
     EXPECT_EQ(e.Grille().PositionsHoraire, horaire);
     EXPECT_EQ(e.Grille().PositionsTranche, tranche);

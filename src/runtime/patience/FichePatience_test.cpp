@@ -7,6 +7,7 @@
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "platform/rtl/Possede.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST(FichePatience, TerminerTraitementFinitSurLeBoutonOuLeMasquage)
 {
     auto fiche = Fiche();
     fiche->Afficher();
-    QTimer::singleShot(0, fiche.get(), [&] { fiche->BtnInterrompre()->ButtonClick(); });
+    QTimer::singleShot(0, fiche.get(), [&] { test::CliquerBouton(*fiche->BtnInterrompre()); });
     fiche->TerminerTraitement();
     EXPECT_TRUE(fiche->InterruptionDemandee());
     EXPECT_EQ(fiche->BtnInterrompre()->Caption(), "&Fermer");

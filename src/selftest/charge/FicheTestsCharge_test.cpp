@@ -16,6 +16,7 @@
 #include "selftest/charge/TacheTestsCharge.h"
 #include "platform/rtl/Exception.h"
 #include "selftest/charge/TestDeCharge.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QTest>
@@ -174,7 +175,7 @@ TEST_F(FicheTestsCharge, LaFenetreNeuve)
 TEST_F(FicheTestsCharge, OneShotUnePasseEtLaTacheResteArretee)
 {
     Fiche->show();
-    Fiche->BoutonValider->ButtonClick();
+    test::CliquerBouton(*Fiche->BoutonValider);
     EXPECT_EQ(Executions(), (QList<int>{1, 1, 1}));
     for (const auto& t : Tests)
         EXPECT_EQ(t->GetCptr(), Cptr::eCTDC_Ok);
@@ -192,7 +193,7 @@ TEST_F(FicheTestsCharge, PeriodeDeHuitMinutes)
     Fiche->show();
     Fiche->ComboBoxPeriodicite->ChangeIndex(6);
     const TDateTime avant = Now();
-    Fiche->BoutonValider->ButtonClick();
+    test::CliquerBouton(*Fiche->BoutonValider);
     EXPECT_EQ(Executions(), (QList<int>{1, 1, 1}));
     ASSERT_TRUE(Fiche->TacheActive());
     EXPECT_NEAR(Fiche->Tache()->PeriodeEnMinutes(), 8.0, 1e-9);
@@ -204,7 +205,7 @@ TEST_F(FicheTestsCharge, PeriodeDeHuitMinutes)
     EXPECT_FALSE(Gestionnaire.DeconnexionActivee) << "scheduled: automatic disconnection stays off";
 
     // "Arrêter" switches the task off.
-    Fiche->BoutonValider->ButtonClick();
+    test::CliquerBouton(*Fiche->BoutonValider);
     EXPECT_FALSE(Fiche->TacheActive());
     EXPECT_EQ(Executions(), (QList<int>{1, 1, 1}));
     EXPECT_EQ(Fiche->Caption(), QStringLiteral("Tests Charge"));
@@ -262,13 +263,14 @@ TEST_F(FicheTestsCharge, UnDepartTombeDansLAttenteEstRepris)
 
 TEST_F(FicheTestsCharge, ReprendreApresUnePasseArreteeOuComplete)
 {
-    Tests.at(0)->Pendant = [this] { Fiche->BoutonValider->ButtonClick(); };
-    Fiche->BoutonValider->ButtonClick();
+    Tests.at(0)->Pendant = [this] { test::CliquerBouton(*Fiche->BoutonValider); };
+    Fiche->show();
+    test::CliquerBouton(*Fiche->BoutonValider);
     EXPECT_EQ(Executions(), (QList<int>{1, 0, 0}));
     EXPECT_EQ(Tests.at(1)->GetCptr(), Cptr::eCTDC_Pret);
     Tests.at(0)->Pendant = nullptr;
     ASSERT_TRUE(Fiche->BoutonReprendre->isEnabled());
-    Fiche->BoutonReprendre->ButtonClick();
+    test::CliquerBouton(*Fiche->BoutonReprendre);
     EXPECT_EQ(Executions(), (QList<int>{1, 1, 1})) << "continues after the last test run";
     EXPECT_EQ(Tests.at(0)->GetCptr(), Cptr::eCTDC_Ok);
     EXPECT_FALSE(Fiche->BoutonReprendre->isEnabled()) << "the pass is complete";
@@ -287,7 +289,7 @@ TEST_F(FicheTestsCharge, UnTestArreteParSaCaseOnEstSauteEtResteGris)
     TOzMStringList* liste = Fiche->Liste(Mode::eMTDC_EnModification);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, CentreCellule(liste, 0, 2));
     ASSERT_FALSE(Tests.at(1)->GetOn());
-    Fiche->BoutonValider->ButtonClick();
+    test::CliquerBouton(*Fiche->BoutonValider);
     EXPECT_EQ(Executions(), (QList<int>{1, 0, 1}));
     EXPECT_EQ(Tests.at(1)->GetCptr(), Cptr::eCTDC_Off);
 
@@ -351,7 +353,7 @@ TEST_F(FicheTestsCharge, UnePasseEnEchecMontreLaFenetreCachee)
 {
     Tests.append(CreerPartage<TTestFauxCharge>(Fiche, QStringLiteral("D"), Mode::eMTDC_EnModification, Cptr::eCTDC_Nok));
     Fiche->show();
-    Fiche->BoutonAnnuler->ButtonClick();
+    test::CliquerBouton(*Fiche->BoutonAnnuler);
     ASSERT_FALSE(Fiche->isVisible());
     Fiche->BoutonValiderClick();
     EXPECT_TRUE(Fiche->isVisible());
@@ -375,7 +377,7 @@ TEST_F(FicheTestsCharge, UneExceptionArreteLaPasseQuiEchoueEtDitPourquoi)
 {
     Tests.at(1)->Pendant = [] { throw Exception(QStringLiteral("La connexion au serveur est perdue.")); };
     Fiche->show();
-    Fiche->BoutonAnnuler->ButtonClick();
+    test::CliquerBouton(*Fiche->BoutonAnnuler);
     ASSERT_FALSE(Fiche->isVisible());
     Fiche->BoutonValiderClick();
     EXPECT_TRUE(Fiche->isVisible());

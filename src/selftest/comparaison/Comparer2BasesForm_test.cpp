@@ -25,6 +25,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "runtime/application/Progression.h"
 #include "timetable/testing/GlobalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QApplication>
 #include <QDir>
@@ -127,7 +128,8 @@ protected:
         AFiche.EditFichier1->setText(AFichier1);
         AFiche.EditFichier2->setText(AFichier2);
         ASSERT_TRUE(AFiche.ButtonOK->isEnabled());
-        AFiche.ButtonOK->ButtonClick();
+        AFiche.show();
+        test::CliquerBouton(*AFiche.ButtonOK);
     }
     // The summary's lines, read back from its file.
     QStringList LignesSortie() const

@@ -32,6 +32,7 @@
 #include "selftest/options/SXFicParametrageSarvex.h"
 #include "domain/cours/Cours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,12 +133,12 @@ protected:
                     return;
                 f->EditFichier1->setText(copie1);
                 f->EditFichier2->setText(copie2);
-                f->ButtonOK->ButtonClick();
+                test::CliquerBouton(*f->ButtonOK);
                 const QByteArray sortie = LireFichier(f->NomFichierSortie());
                 EXPECT_TRUE(sortie.startsWith("\xEF\xBB\xBF"));
                 lignes = QString::fromUtf8(sortie.mid(3)).split(QStringLiteral("\r\n"));
-                f->ButtonAfficher->ButtonClick();
-                f->ButtonFermer->ButtonClick();
+                test::CliquerBouton(*f->ButtonAfficher);
+                test::CliquerBouton(*f->ButtonFermer);
             });
             QAction* item = ItemMenuPrincipal(QStringLiteral("CmdComparer2Bases"));
             ASSERT_NE(item, nullptr);

@@ -19,6 +19,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
+#include "controls/testing/ClicsEssai.h"
 #include "exchange/lumerel/AffichageDetailExportLumerel.h"
 #include "exchange/lumerel/detail/CadreDetailCoursExportLUMEREL.h"
 #include "operations/cours/ContexteOperationsCours.h"
@@ -114,7 +115,7 @@ inline bool AfficherColonneStatutExport(TFicheListeCours2& AListe)
                 const std::vector<QString> affichees = fiche->NomsDestination();
                 passee = std::find(affichees.begin(), affichees.end(), KColonneStatutExport) != affichees.end();
             }
-            fiche->BtnFermer->ButtonClick();
+            test::CliquerBouton(*fiche->BtnFermer);
             return;
         }
     });

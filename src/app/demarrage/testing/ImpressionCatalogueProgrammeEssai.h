@@ -11,6 +11,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -118,7 +119,7 @@ TImpressionCatalogue ImprimerParCatalogueEnPdf(TProgrammeSurBaseEssai& AProgramm
             pdf->OptionsPDF().ConfirmationRepertoire = false;
             pdf->OptionsPDF().OuvertureDossier = false;
             pdf->OptionsPDF().UnDocumentParRessource = false;
-            QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->ButtonClick(); });
+            QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
         });
         IPtr<IDefinitionImpressionOV> catalogue = AProgramme.Application->Catalogue();
         ASSERT_TRUE(catalogue);

@@ -47,6 +47,7 @@
 
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -388,7 +389,7 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LaReponseDuDialogueDEtatArriveAuTr
         test::TPiloteBoites pilote;
         pilote.Puis([](QWidget& ABoite) {
             if (TSXbsSkinButton* annuler = BoutonDialogue(ABoite, false))
-                annuler->ButtonClick();
+                test::CliquerBouton(*annuler);
         });
         EXPECT_FALSE(ModifierEtatUnCours(melange, F.MathsA, true));
         EXPECT_EQ(pilote.NombreBoitesVues(), 1);
@@ -406,7 +407,7 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LaReponseDuDialogueDEtatArriveAuTr
             deuxOffertes = actions[0]->isEnabled() && actions[1]->isEnabled() && !actions[2]->isEnabled() &&
                            actions[0]->Checked();
             actions[1]->Click();
-            valider->ButtonClick();
+            test::CliquerBouton(*valider);
         });
         (void)ModifierEtatUnCours(melange, F.MathsA, true);
         EXPECT_TRUE(deuxOffertes);
@@ -440,7 +441,7 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LeDialogueDePlacementOffreLesMobil
             vu = true;
             places[1]->Click(); // the variable place
             casesActives = cases[1]->isEnabled() && cases[2]->isEnabled();
-            valider->ButtonClick();
+            test::CliquerBouton(*valider);
         });
         (void)ModifierProprietesPlacementUnCours(melange, F.MathsA, true);
         EXPECT_TRUE(vu);
@@ -487,7 +488,7 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LaSaisieDuMemoPasseParLaFicheMemo)
             modifiable = fiche->MemoTexte()->isEnabled() && fiche->BtnValider()->isEnabled();
             fiche->MemoTexte()->setPlainText(tape);
             // A read-only form cannot be validated: the planner can only close it.
-            (k.Valider && modifiable ? fiche->BtnValider() : fiche->BtnAnnule())->ButtonClick();
+            test::CliquerBouton(*(k.Valider && modifiable ? fiche->BtnValider() : fiche->BtnAnnule()));
         });
         (void)AffecterMemoCoursFiche(melange, true);
         EXPECT_TRUE(vue);

@@ -15,6 +15,7 @@
 #include "printing/testing/ImprimanteEssai.h"
 #include "screens/messagerie/impression/FicheEmailAdresse.h"
 #include "screens/messagerie/impression/FicheEmailEmploi.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -52,15 +53,15 @@ TEST(DialogueEmailImpression, LesAutresAdressesPassentParLeCarnetDeLaDemande)
         test::TPiloteBoites pilote;
         pilote.PuisBoite<TFicheEmailEmploi>([&](TFicheEmailEmploi& AFiche) {
             autresVus = AFiche.CBAutres->isVisibleTo(&AFiche) && !AFiche.CBAutres->isEnabled();
-            AFiche.ButtonAutres->ButtonClick();
+            test::CliquerBouton(*AFiche.ButtonAutres);
         });
         pilote.PuisBoite<TFicheEmailAdresse>([&](TFicheEmailAdresse& AFiche) {
             AFiche.EditCc->setText(QStringLiteral("dir@lycee.fr"));
-            (c.AdressesValidees ? AFiche.ButtonValider : AFiche.ButtonAnnuler)->ButtonClick();
+            test::CliquerBouton(*(c.AdressesValidees ? AFiche.ButtonValider : AFiche.ButtonAnnuler));
         });
         pilote.PuisBoite<TFicheEmailEmploi>([&](TFicheEmailEmploi& AFiche) {
             autresCoches = AFiche.CBAutres->Checked();
-            (c.MailValide ? AFiche.ButtonValider : AFiche.ButtonAnnuler)->ButtonClick();
+            test::CliquerBouton(*(c.MailValide ? AFiche.ButtonValider : AFiche.ButtonAnnuler));
         });
         TDialogueEmailImpression dialogue;
         EXPECT_EQ(dialogue.Choisir(options, demande, nullptr), c.MailValide);
@@ -87,8 +88,8 @@ TEST(DialogueEmailImpression, SansCarnetLeBoutonDesAutresNOuvreRien)
     options.Destinataires = BitDestinataire(impDestProfesseur);
     test::TPiloteBoites pilote;
     pilote.PuisBoite<TFicheEmailEmploi>([&](TFicheEmailEmploi& AFiche) {
-        AFiche.ButtonAutres->ButtonClick();
-        AFiche.ButtonValider->ButtonClick();
+        test::CliquerBouton(*AFiche.ButtonAutres);
+        test::CliquerBouton(*AFiche.ButtonValider);
     });
     TDialogueEmailImpression dialogue;
     EXPECT_TRUE(dialogue.Choisir(options, TDemandeEmailImp{}, nullptr));

@@ -9,6 +9,7 @@
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/ov/vues/ViewExportCibleOV.h"
 #include "exchange/vues/ViewImportExportTable.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST_F(FicheApercuExport, WithoutFieldEmptyAndWithoutActionNoExportButton)
         EXPECT_FALSE(apercu.BtnExporter->isVisible());
         EXPECT_TRUE(apercu.ButtonFermer->isVisible());
         EXPECT_GT(apercu.ButtonFermer->x(), apercu.Client()->width() / 2);
-        apercu.ButtonFermer->ButtonClick();
+        test::CliquerBouton(*apercu.ButtonFermer);
     });
     EXPECT_EQ(apercu.Executer(), mrCancel);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
@@ -107,7 +108,7 @@ TEST_F(FicheApercuExport, TheExportButtonRunsTheAction)
     pilote.Puis([&](QWidget&) {
         EXPECT_TRUE(apercu.BtnExporter->isVisible());
         EXPECT_LT(apercu.ButtonFermer->x(), apercu.BtnExporter->x());
-        apercu.BtnExporter->ButtonClick();
+        test::CliquerBouton(*apercu.BtnExporter);
     });
     EXPECT_EQ(apercu.Executer(), mrOk);
     EXPECT_EQ(exports, 1);

@@ -14,6 +14,7 @@
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/ov/vues/ViewExportCibleOV.h"
 #include "exchange/vues/ViewImportExportTable.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +224,7 @@ TEST_F(FicheNewExport, ClosingModifiedAsksOnlyWhenConfirmationsAreOn)
                 QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QApplication::sendEvent(&ABoite, &echap);
             } else if (c.Fermeture == 0) {
-                f.ButtonFermer->ButtonClick();
+                test::CliquerBouton(*f.ButtonFermer);
             } else {
                 f.FermerFenetre();
             }
@@ -248,7 +249,8 @@ TEST_F(FicheNewExport, FormatSavedIsReloadedAndAnUnreadableOneToldWhenLoaded)
         f.RBUTF8->SetChecked(true);
         ASSERT_TRUE(f.ParametresModifies());
         Monde.FichiersFormat = {Chemin("mon format")};
-        f.BtnSaveFormat->ButtonClick();
+        f.show();
+        test::CliquerBouton(*f.BtnSaveFormat);
         EXPECT_TRUE(QFile::exists(format));
         EXPECT_FALSE(f.ParametresModifies());
         EXPECT_EQ(Monde.Format, format);
@@ -275,7 +277,8 @@ TEST_F(FicheNewExport, FormatSavedIsReloadedAndAnUnreadableOneToldWhenLoaded)
     EXPECT_GT(h.FrameChoixChamps().NombreColonnes(), 0) << "the kind's fields all the same";
     // Loaded by the user: told once.
     Monde.FichiersFormat = {abime};
-    h.BtnLoadFormat->ButtonClick();
+    h.show();
+    test::CliquerBouton(*h.BtnLoadFormat);
     EXPECT_EQ(Boites.size(), 1);
     EXPECT_EQ(Monde.Filtres.last(), QStringLiteral("Format d'export (*.xml)|*.xml|charger"));
 }

@@ -11,6 +11,7 @@
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/ov/vues/ViewExportCibleOV.h"
 #include "exchange/vues/ViewImportExportTable.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ TEST_F(FrameExportSelectionChamps, EveryFieldUncheckedLeavesNoColumn)
         auto* choix = dynamic_cast<TFicheExportSelectionChamps*>(&ABoite);
         ASSERT_NE(choix, nullptr);
         choix->BasculerTous();
-        choix->ButtonOK->ButtonClick();
+        test::CliquerBouton(*choix->ButtonOK);
     });
     Frame->BtnSelect->OnClick();
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);

@@ -9,6 +9,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "exchange/dialogues/sql/Module.h"
 #include "exchange/dialogues/testing/MondeImportEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QTimer>
 
@@ -29,8 +30,8 @@ TEST(FicheEditerSQL, ValiderRendLaRequeteAnnulerNon)
         int32_t Resultat;
     };
     const TCas cas[] = {
-        {"Valider", [](TFicheEditerSQL& F) { F.BtnValider->ButtonClick(); }, mrOk},
-        {"Annuler", [](TFicheEditerSQL& F) { F.BtnFermer->ButtonClick(); }, mrCancel},
+        {"Valider", [](TFicheEditerSQL& F) { test::CliquerBouton(*F.BtnValider); }, mrOk},
+        {"Annuler", [](TFicheEditerSQL& F) { test::CliquerBouton(*F.BtnFermer); }, mrCancel},
         {"fermeture du titre", [](TFicheEditerSQL& F) { F.OnBoutonFermerTitreClick(); }, mrCancel},
     };
     for (const TCas& c : cas) {

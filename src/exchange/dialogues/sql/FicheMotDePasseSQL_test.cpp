@@ -6,6 +6,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinPasswordEdit.h"
 #include "exchange/dialogues/sql/Module.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -26,8 +27,8 @@ TEST(FicheMotDePasseSQL, ValiderRendLeMotDePasseAnnulerNon)
         std::function<void(TFicheMotDePasseSQL&)> Fermer;
         bool Valide;
     } cas[] = {
-        {"Valider", [](TFicheMotDePasseSQL& F) { F.BtnValider->ButtonClick(); }, true},
-        {"Annuler", [](TFicheMotDePasseSQL& F) { F.BtnAnnuler->ButtonClick(); }, false},
+        {"Valider", [](TFicheMotDePasseSQL& F) { test::CliquerBouton(*F.BtnValider); }, true},
+        {"Annuler", [](TFicheMotDePasseSQL& F) { test::CliquerBouton(*F.BtnAnnuler); }, false},
         {"fermeture du titre", [](TFicheMotDePasseSQL& F) { F.OnBoutonFermerTitreClick(); }, false},
     };
     for (const auto& c : cas) {

@@ -361,13 +361,16 @@ QString TFrameGrille::GetTitre() const
 void TFrameGrille::ActualiserVisibilite(bool AAvecTitre)
 {
     const bool aucune = AucuneSelection();
+    const bool titreAvant = FTitrePlanning->isVisibleTo(this);
     FLabelMessageAucuneSelection->setVisible(aucune && EstLaPremiereFrame());
     FTitrePlanning->setVisible(AAvecTitre || !aucune);
     if (FGrille)
         FGrille->setVisible(!aucune);
     FLabelMessageAucuneSelection->setText(GetMessage());
     FTitrePlanning->SetCaption(GetTitre());
-    if (FLabelMessageAucuneSelection->isVisibleTo(this))
+    // The grids' zone starts under the title: a title that comes or goes moves it, or the grid
+    // left where it was covers the title and its controls.
+    if (FLabelMessageAucuneSelection->isVisibleTo(this) || FTitrePlanning->isVisibleTo(this) != titreAvant)
         Disposer();
 }
 
