@@ -1,6 +1,6 @@
 #include "screens/planning/calcul/FicheSolutioneur.h"
 
-#include "screens/planning/calcul/FenetreCalculEssai.h"
+#include "screens/planning/calcul/testing/FenetreCalculEssai.h"
 
 #include "business/testing/DialoguesEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
