@@ -32,7 +32,8 @@ TSXGrilleCours* TFrameGrilleIndisposOZMCours::CreerVueGrille(Possede<TInfoGrille
                                                              TSXMultiGrille* AMultiGrille, bool ATranchesVerticales,
                                                              Possede<TOptionsGrille> AOptions)
 {
-    return CreerVueGrilleIndispo<TSXGrilleCoursIndispoOZMCours>(std::move(AModele), AMultiGrille, ATranchesVerticales, std::move(AOptions));
+    return CreerVueGrilleIndispo<TSXGrilleCoursIndispoOZMCours>(std::move(AModele), AMultiGrille, ATranchesVerticales,
+                                                                std::move(AOptions));
 }
 
 std::vector<uint32_t> TFrameGrilleIndisposOZMCours::CoursSansPeres() const

@@ -33,7 +33,8 @@ TSXGrilleCours* TFrameGrilleIndisposOZMRessource::CreerVueGrille(Possede<TInfoGr
                                                                  TSXMultiGrille* AMultiGrille, bool ATranchesVerticales,
                                                                  Possede<TOptionsGrille> AOptions)
 {
-    return CreerVueGrilleIndispo<TSXGrilleCoursIndispoOZMRessource>(std::move(AModele), AMultiGrille, ATranchesVerticales, std::move(AOptions));
+    return CreerVueGrilleIndispo<TSXGrilleCoursIndispoOZMRessource>(std::move(AModele), AMultiGrille, ATranchesVerticales,
+                                                                    std::move(AOptions));
 }
 
 void TFrameGrilleIndisposOZMRessource::AffecterRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources,
