@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace orv {
 
@@ -218,13 +219,7 @@ void TFicheExtractionRessource::TImpl::ConstruireOccupation(QVBoxLayout* ALayout
     Domaine->SetBoutonCalendrier2Enabled(bool(Contexte.EditerCalendriers));
     ALayout->addWidget(Domaine);
 
-    BrancherGrilleExtraction(
-        *Grille, TSourisGrilleExtraction{
-                     [this](QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
-                         DessinerCellule(APeintre, AColonne, ALigne, ARect);
-                     },
-                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseDown(ACellule); },
-                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseMove(ACellule); }, [this] { GrilleMouseUp(); }});
+    BrancherGrilleExtraction(*Grille, *this);
 }
 
 void TFicheExtractionRessource::TImpl::ConstruireFamilles(QVBoxLayout* ALayout)
@@ -455,11 +450,8 @@ void TFicheExtractionRessource::TImpl::GrilleMouseDown(const TCoordonneeGrille& 
 
 void TFicheExtractionRessource::TImpl::GrilleMouseMove(const TCoordonneeGrille& ACellule)
 {
-    if (!Dragging)
-        return;
-    const TCoordonneeGrille borne = BorneDansGrille(*Grille, ACellule);
-    const TRectangleGrille ancien = Rectangle.Rectangle();
-    if (!Rectangle.Deplacer(borne))
+    const std::optional<TRectangleGrille> ancien = DeplacerGlisse(Dragging, Rectangle, *Grille, ACellule);
+    if (!ancien)
         return;
     Criteres.MarquesOccupe = GrilleInitialeOccupe;
     Criteres.MarquesLibre = GrilleInitialeLibre;
@@ -480,7 +472,7 @@ void TFicheExtractionRessource::TImpl::GrilleMouseMove(const TCoordonneeGrille& 
                     places.Poser(Criteres.MarquesOccupe, place, false);
             }
         }
-    Grille->InvalidateGrilleRect(TRectangleGlisse::Union(ancien, r));
+    Grille->InvalidateGrilleRect(TRectangleGlisse::Union(*ancien, r));
 }
 
 void TFicheExtractionRessource::TImpl::GrilleMouseUp()
@@ -505,12 +497,8 @@ void TFicheExtractionRessource::TImpl::DessinerCellule(QPainter& APeintre, int A
 
 void TFicheExtractionRessource::TImpl::BtnExtraireClick(int ATag)
 {
-    if (ATag < 0) {
-        Fiche.reject();
+    if (!CommencerAction(Fiche, ATag))
         return;
-    }
-    for (const char* b : {"BtnExtraire", "BtnAjouter", "BtnEnlever"})
-        Btn(b).setEnabled(false);
     Criteres.Operation = ATag;
     Criteres.ToutesLesRubriques = RB("rbToutesLesRubriques").Checked();
     Criteres.Rubriques.clear();

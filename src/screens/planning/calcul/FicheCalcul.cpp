@@ -83,14 +83,9 @@ void Colorer(QLabel* ALabel, const QString& AStyle)
 
 } // namespace
 
-using TFormeCalcul = TFormePilotee<TFicheCalcul>;
-
-struct TFicheCalcul::TImpl
+struct TFicheCalcul::TImpl : TEtatFormePilotee<TFicheCalcul, TContexteFicheCalcul>
 {
-    explicit TImpl(TBaseXiOV& ABase) : Base(ABase) {}
-    TBaseXiOV& Base;
-    TContexteFicheCalcul Contexte;
-    Possede<TFormeCalcul> Forme;
+    using TEtatFormePilotee::TEtatFormePilotee;
     QWidget* PanelCriteres = nullptr;
     QTabBar* ControleOnglets = nullptr;
     TSXbsSkinPanel* SkinPanelArrondi = nullptr;
@@ -106,7 +101,6 @@ struct TFicheCalcul::TImpl
     TSXbsSkinButton* BoutonLancerCalcul = nullptr;
     TSXbsSkinButton* BoutonAbandonner = nullptr;
     TSXbsSkinButton* BoutonAnnuler = nullptr;
-    Possede<TDesactivationFenetres> Desactivation;
     Possede<IFichePatience> Patience;
     TTableEtatsCalcul Table;
     TypeDomaine DomaineDeTravail;
@@ -119,12 +113,8 @@ struct TFicheCalcul::TImpl
 TFicheCalcul::TFicheCalcul(TBaseXiOV& ABase, const TContexteFicheCalcul& AContexte) : F(FairePossede<TImpl>(ABase))
 {
     F->Contexte = CompleterContexteCalcul(ABase, AContexte);
-    F->Forme = FairePossede<TFormeCalcul>(*this, QSize(KLargeurCalcul, KHauteurCalcul), &TFicheCalcul::EnCalcul);
-    TFormeCalcul& forme = *F->Forme;
-    QWidget* client = forme.Client();
-    forme.SetAide(false);
-    forme.SetConfiguration(false);
-    forme.SetFermer(true);
+    QWidget* client = F->OuvrirForme(*this, QSize(KLargeurCalcul, KHauteurCalcul), &TFicheCalcul::EnCalcul);
+    TImpl::TForme& forme = *F->Forme;
     forme.setWindowTitle(Txt_(u"EcrCalcuTitreFenetre"));
 
     // The settings: the tab bar above the page of the active tab, the re-initialisation box.
@@ -404,8 +394,7 @@ bool TFicheCalcul::Interruption()
 
 void TFicheCalcul::EtatModifie()
 {
-    if (F->Contexte.Session)
-        F->Contexte.Session->DeclencherSessionModifiee();
+    F->SignalerModification();
 }
 
 bool TFicheCalcul::Confirmer(const QString& ATexte, bool AvecAnnuler)

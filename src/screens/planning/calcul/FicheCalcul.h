@@ -18,6 +18,7 @@
 // Threads: the user-interface thread only; the placement processes events between courses.
 
 #include "platform/rtl/Possede.h"
+#include "screens/planning/calcul/ContexteFenetreCalcul.h"
 #include "screens/planning/calcul/PlacementAuto.h"
 #include "screens/cours/amenagement/ProgressionFenetre.h"
 #include "solver/placement/InterfacesCalculateur.h"
@@ -36,13 +37,11 @@ class QWidget;
 
 namespace orv {
 
-class IFenetreFicheCours;
 class TBaseXiOV;
 class TSXSkinCheckBox;
 class TSXSkinFormArrondie;
 class TSXbsSkinButton;
 class TSXbsSkinGauge;
-struct ISessionDeTravail;
 struct TTableEtatsCalcul;
 
 // The window's limits, with their defaults.
@@ -60,16 +59,11 @@ struct TParametresFicheCalcul
 inline constexpr const char16_t* OngletsFicheCalcul[] = {u"ParamPauseDej", u"ParamSite", u"ParamIntercours",
                                                           u"Preference"};
 
-// What the window reaches outside itself; the empty entries take their defaults.
-struct TContexteFicheCalcul
+// What the window reaches outside itself beyond the shared entries; the empty entries take
+// their defaults.
+struct TContexteFicheCalcul : TContexteFenetreCalcul
 {
-    IFenetreFicheCours* FicheCours = nullptr;
-    // Told when the resolver changed the base.
-    ISessionDeTravail* Session = nullptr;
-    // The processing weeks of the active period (default: every week).
-    std::function<TypeDomaine()> DomainePeriodeActive;
-    // The user's settings (defaults: the solver's environment, then off).
-    std::function<bool()> FractionnerCoursFixes;
+    // The user's settings (default: off).
     std::function<bool()> PlacementAutoAvecResoluteur;
     std::function<bool()> ArretSur1erEchec;
     // The courses of the course sheet (no deleted course, no child of a selected parent), and
@@ -78,7 +72,6 @@ struct TContexteFicheCalcul
     std::function<void(const std::vector<uint32_t>&)> ChargerFicheCours;
     // The course list sorted again when it is sorted on the empty column.
     std::function<void()> RetrierListeCours;
-    std::function<void()> RafraichirAffichageCourant;
     // The run (default: LancerPlacementAutomatique over the window's base and Placement).
     std::function<void(const IPtr<IProgressionCalculCours>& AProgression, TypeInfosModeCalcul AMode,
                        const TypeDomaine& ADomaine)>

@@ -1,5 +1,7 @@
 #include "screens/planning/calcul/FicheCalcul.h"
 
+#include "screens/planning/calcul/testing/FenetreCalculEssai.h"
+
 #include "business/testing/DialoguesEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinGauge.h"
@@ -33,27 +35,16 @@ namespace {
 using EssaiCalcul = test::TBaseFamillesEssai;
 using EtatCalcul = TypeEtatProgressionCalcul;
 
-class TFicheCoursCalcul : public IFenetreFicheCours
-{
-public:
-    bool EstVisible() const override { return Visible; }
-    void DefinirVisible(bool AVisible) override { Visible = AVisible; }
-    bool Visible = true;
-};
-
-class FicheCalculEssai : public ::testing::Test
+class FicheCalculEssai : public test::TFenetreCalculEssai<TContexteFicheCalcul>
 {
 protected:
     void SetUp() override
     {
-        ReinitialiserDrapeauxPlacement();
-        Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
-        TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
+        TFenetreCalculEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupConstVoulez-vous_interrompre_le_placement_aut6"),
                               QStringLiteral("Interrompre le placement ?")},
                              {QStringLiteral("EcrCalcuConfirmArretResoluteur"), QStringLiteral("Arrêter la résolution ?")},
                              {QStringLiteral("SupConstPlacement"), QStringLiteral("Placement")}});
-        Contexte.FicheCours = &FicheCours;
         Contexte.Horloge = [this] { return Maintenant; };
         Contexte.CoursFiche = [] { return std::vector<uint32_t>{7, 8}; };
         Contexte.ChargerFicheCours = [this](const std::vector<uint32_t>& ACours) { Charges.push_back(ACours); };
@@ -62,27 +53,14 @@ protected:
         Contexte.Placement.OuvrirOperation = [](TypeOperationUtilisateur) {
             return IPtr<INotifieurDebutFinOperationCours>();
         };
-        Autre.show();
-    }
-    void TearDown() override
-    {
-        TSetupBaseXi::SetBaseTrans(F.Base, nullptr);
-        ReinitialiserDrapeauxPlacement();
     }
     uint32_t AExtraire(uint32_t ADuree = 1)
     {
         return F.CoursAPoser(ADuree, EssaiCalcul::Semaines(1, 10), {F.Prof});
     }
 
-    EssaiCalcul F;
-    IPtr<test::TBaseTransEssai> Transactions;
-    test::TTraductionsEssai Traductions;
-    test::TDialoguesEssai Dialogues;
-    TFicheCoursCalcul FicheCours;
-    TContexteFicheCalcul Contexte;
     int64_t Maintenant = 0;
     std::vector<std::vector<uint32_t>> Charges;
-    QWidget Autre;
 };
 
 TEST_F(FicheCalculEssai, SansCoursExtraitLeCalculNePeutPasPartir)

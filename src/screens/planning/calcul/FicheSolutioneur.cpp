@@ -58,14 +58,9 @@ TContexteFicheSolutioneur CompleterContexteSolut(TBaseXiOV& ABase, TContexteFich
 
 } // namespace
 
-using TFormeSolutioneur = TFormePilotee<TFicheSolutioneur>;
-
-struct TFicheSolutioneur::TImpl
+struct TFicheSolutioneur::TImpl : TEtatFormePilotee<TFicheSolutioneur, TContexteFicheSolutioneur>
 {
-    explicit TImpl(TBaseXiOV& ABase) : Base(ABase) {}
-    TBaseXiOV& Base;
-    TContexteFicheSolutioneur Contexte;
-    Possede<TFormeSolutioneur> Forme;
+    using TEtatFormePilotee::TEtatFormePilotee;
     TSXbsSkinButton* BtnLancer = nullptr;
     TSXbsSkinButton* BtnInterrompre = nullptr;
     TSXbsSkinButton* BtnFermer = nullptr;
@@ -87,19 +82,13 @@ struct TFicheSolutioneur::TImpl
     QTimer* LeTimer = nullptr;
     int32_t Ticks = 0;
     TypeDomaine Domaine;
-    Possede<TDesactivationFenetres> Desactivation;
 };
 
 TFicheSolutioneur::TFicheSolutioneur(TBaseXiOV& ABase, const TContexteFicheSolutioneur& AContexte)
     : F(FairePossede<TImpl>(ABase))
 {
     F->Contexte = CompleterContexteSolut(ABase, AContexte);
-    F->Forme = FairePossede<TFormeSolutioneur>(*this, QSize(KLargeurSolut, KHauteurSolut), &TFicheSolutioneur::EnRecherche);
-    TFormeSolutioneur& forme = *F->Forme;
-    QWidget* client = forme.Client();
-    forme.SetAide(false);
-    forme.SetConfiguration(false);
-    forme.SetFermer(true);
+    QWidget* client = F->OuvrirForme(*this, QSize(KLargeurSolut, KHauteurSolut), &TFicheSolutioneur::EnRecherche);
 
     auto* panneau = FairePossede<TSXbsSkinPanel>(client).release();
     panneau->setGeometry(8, 8, KLargeurSolut - 16, 196);
@@ -144,8 +133,8 @@ TFicheSolutioneur::TFicheSolutioneur(TBaseXiOV& ABase, const TContexteFicheSolut
     F->BtnFermer->SetModalResult(mrCancel);
     F->BtnFermer->OnClick = [this] { F->Forme->close(); };
 
-    F->LeTimer = FairePossede<QTimer>(&forme).release();
-    QObject::connect(F->LeTimer, &QTimer::timeout, &forme, [this] { ActualiserSurTimer(); });
+    F->LeTimer = FairePossede<QTimer>(F->Forme.get()).release();
+    QObject::connect(F->LeTimer, &QTimer::timeout, F->Forme.get(), [this] { ActualiserSurTimer(); });
 }
 
 TFicheSolutioneur::~TFicheSolutioneur()
@@ -303,8 +292,7 @@ void TFicheSolutioneur::AfficherEtat(uint32_t ADureeEchecsDepart, uint32_t ADure
 
 void TFicheSolutioneur::EtatModifie()
 {
-    if (F->Contexte.Session)
-        F->Contexte.Session->DeclencherSessionModifiee();
+    F->SignalerModification();
 }
 
 TSXSkinFormArrondie* TFicheSolutioneur::Fenetre() const { return F->Forme.get(); }

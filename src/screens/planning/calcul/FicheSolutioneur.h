@@ -15,6 +15,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
+#include "screens/planning/calcul/ContexteFenetreCalcul.h"
 #include "screens/cours/amenagement/ProgressionFenetre.h"
 #include "solver/placement/InterfacesCalculateur.h"
 #include "values/temps/Domaine.h"
@@ -27,26 +28,18 @@ class QTimer;
 
 namespace orv {
 
-class IFenetreFicheCours;
 class TBaseXiOV;
 class TSXSkinCheckBox;
 class TSXSkinFormArrondie;
 class TSXbsSkinButton;
 class TSXbsSkinGaugeLabels;
-struct ISessionDeTravail;
 
-// What the window reaches outside itself; the empty entries take their defaults.
-struct TContexteFicheSolutioneur
+// What the window reaches outside itself beyond the shared entries; the empty entries take
+// their defaults.
+struct TContexteFicheSolutioneur : TContexteFenetreCalcul
 {
-    IFenetreFicheCours* FicheCours = nullptr;
-    // Told when the resolver changed the base.
-    ISessionDeTravail* Session = nullptr;
-    // The processing weeks of the active period (default: every week).
-    std::function<TypeDomaine()> DomainePeriodeActive;
-    // The user's setting "split fixed courses" (default: the solver's environment; not kept).
-    std::function<bool()> FractionnerCoursFixes;
+    // The box "split fixed courses" changed (default: not kept).
     std::function<void(bool)> DefinirFractionnerCoursFixes;
-    std::function<void()> RafraichirAffichageCourant;
     // The resolver over every failed course of the weeks (default: LancerResolutionEchecs, no
     // limit on the passes).
     std::function<void(const IPtr<IProgressionSolutionneur>& AProgression, const TypeDomaine& ADomaine)> Resoudre;

@@ -1,5 +1,7 @@
 #include "screens/planning/calcul/FicheSolutioneur.h"
 
+#include "screens/planning/calcul/testing/FenetreCalculEssai.h"
+
 #include "business/testing/DialoguesEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinGaugeLabels.h"
@@ -29,22 +31,12 @@ namespace {
 
 using EssaiSolut = test::TBaseFamillesEssai;
 
-class TFicheCoursSolut : public IFenetreFicheCours
-{
-public:
-    bool EstVisible() const override { return Visible; }
-    void DefinirVisible(bool AVisible) override { Visible = AVisible; }
-    bool Visible = true;
-};
-
-class FicheSolutioneurEssai : public ::testing::Test
+class FicheSolutioneurEssai : public test::TFenetreCalculEssai<TContexteFicheSolutioneur>
 {
 protected:
     void SetUp() override
     {
-        ReinitialiserDrapeauxPlacement();
-        Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
-        TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
+        TFenetreCalculEssai::SetUp();
         Traductions.Charger({{QStringLiteral("SupOptimAucunCoursEnEchec"), QStringLiteral("Aucun cours en échec")},
                              {QStringLiteral("EcrSolutTousEchecsResolus"), QStringLiteral("Tous résolus")},
                              {QStringLiteral("EcrSolutEchecNonResolu"), QStringLiteral("Un échec non résolu")},
@@ -55,16 +47,9 @@ protected:
                              {QStringLiteral("SupOptimEmePasse"), QStringLiteral("ème passe")},
                              {QStringLiteral("SupConstVoulez-vous_interrompre_la_recherche_?7"),
                               QStringLiteral("Voulez-vous interrompre la recherche ?")}});
-        Contexte.FicheCours = &FicheCours;
         Contexte.FractionnerCoursFixes = [this] { return Fractionner; };
         Contexte.DefinirFractionnerCoursFixes = [this](bool AValeur) { Fractionner = AValeur; };
         Contexte.RafraichirAffichageCourant = [this] { ++Rafraichissements; };
-        Autre.show();
-    }
-    void TearDown() override
-    {
-        TSetupBaseXi::SetBaseTrans(F.Base, nullptr);
-        ReinitialiserDrapeauxPlacement();
     }
 
     uint32_t EnEchec(uint32_t ADuree, const TypeDomaine& ASemaines)
@@ -74,15 +59,8 @@ protected:
         return c;
     }
 
-    EssaiSolut F;
-    IPtr<test::TBaseTransEssai> Transactions;
-    test::TTraductionsEssai Traductions;
-    test::TDialoguesEssai Dialogues;
-    TFicheCoursSolut FicheCours;
-    TContexteFicheSolutioneur Contexte;
     bool Fractionner = false;
     int32_t Rafraichissements = 0;
-    QWidget Autre;
 };
 
 TEST_F(FicheSolutioneurEssai, SansEchecLaRechercheNePeutPasPartir)

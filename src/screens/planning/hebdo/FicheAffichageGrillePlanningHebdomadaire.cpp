@@ -4,6 +4,7 @@
 #include "screens/planning/hebdo/InfoCommuneGrilleCoursHebdo.h"
 #include "screens/planning/hebdo/MondePlanningHebdo.h"
 
+#include "screens/planning/cadres/AttenteActualisation.h"
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 
 #include "controls/grillevue/MultiGrille.h"
@@ -15,34 +16,6 @@
 #include <memory>
 
 namespace orv {
-
-namespace {
-
-// The waiting box and the multi-grid's silence of a refresh, undone whatever happens.
-class TAttenteActualisationHebdo
-{
-public:
-    TAttenteActualisationHebdo(IMondePlanningHebdo& AMonde, TSXMultiGrille* AMulti) : FMonde(AMonde), FMulti(AMulti)
-    {
-        FMonde.CommencerAttente(Txt_(u"EcrAffPlanningMessageAttente"));
-        if (FMulti != nullptr)
-            FMulti->InhiberNotifications(true);
-    }
-    ~TAttenteActualisationHebdo()
-    {
-        if (FMulti != nullptr)
-            FMulti->InhiberNotifications(false);
-        FMonde.FinirAttente();
-    }
-    TAttenteActualisationHebdo(const TAttenteActualisationHebdo&) = delete;
-    TAttenteActualisationHebdo& operator=(const TAttenteActualisationHebdo&) = delete;
-
-private:
-    IMondePlanningHebdo& FMonde;
-    TSXMultiGrille* FMulti;
-};
-
-} // namespace
 
 TFicheAffichageGrillePlanningHebdomadaire::TFicheAffichageGrillePlanningHebdomadaire(QWidget* AProprietaire,
                                                                                      IMondePlanningHebdo& AMonde,
@@ -74,7 +47,7 @@ TFrameGrillePlanningHebdomadaire* TFicheAffichageGrillePlanningHebdomadaire::Fra
 void TFicheAffichageGrillePlanningHebdomadaire::ActualiserCadre(bool)
 {
     {
-        TAttenteActualisationHebdo attente(FMonde, EnsembleFrameGrille()->MultiGrille());
+        TAttenteActualisation attente(FMonde, EnsembleFrameGrille()->MultiGrille());
         const TypeDomaine domaine = FMonde.Parametres().DomaineAffichage();
         EnsembleFrameGrille()->ActualiserRessourcesEtDomaine({FMonde.RessourceSelectionnee()}, FMonde.CoursFiche(), domaine);
         const std::vector<uint32_t> cours =

@@ -2,6 +2,7 @@
 
 #include "screens/planning/indispoecrans/MondeAffichageIndispo.h"
 
+#include "screens/planning/cadres/AttenteActualisation.h"
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 
 #include "controls/grillevue/MultiGrille.h"
@@ -9,38 +10,9 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 
-
 #include <utility>
 
 namespace orv {
-
-namespace {
-
-// The waiting box and the multi-grid's silence of a refresh, undone whatever happens.
-class TAttenteActualisationIndispo
-{
-public:
-    TAttenteActualisationIndispo(IMondeAffichageIndispo& AMonde, TSXMultiGrille* AMulti) : FMonde(AMonde), FMulti(AMulti)
-    {
-        FMonde.CommencerAttente(Txt_(u"EcrAffPlanningMessageAttente"));
-        if (FMulti != nullptr)
-            FMulti->InhiberNotifications(true);
-    }
-    ~TAttenteActualisationIndispo()
-    {
-        if (FMulti != nullptr)
-            FMulti->InhiberNotifications(false);
-        FMonde.FinirAttente();
-    }
-    TAttenteActualisationIndispo(const TAttenteActualisationIndispo&) = delete;
-    TAttenteActualisationIndispo& operator=(const TAttenteActualisationIndispo&) = delete;
-
-private:
-    IMondeAffichageIndispo& FMonde;
-    TSXMultiGrille* FMulti;
-};
-
-} // namespace
 
 TFicheAffichageGrilleIndispoBase::TFicheAffichageGrilleIndispoBase(QWidget* AProprietaire, IMondeAffichageIndispo& AMonde,
                                                                    const TReglagesAffichageIndispo& AReglages)
@@ -80,7 +52,7 @@ void TFicheAffichageGrilleIndispoBase::ActualiserAvecAttente(const std::function
 {
     if (FEnsembleFrameGrille == nullptr)
         return;
-    TAttenteActualisationIndispo attente(FMonde, FEnsembleFrameGrille->MultiGrille());
+    TAttenteActualisation attente(FMonde, FEnsembleFrameGrille->MultiGrille());
     AActualisation();
 }
 

@@ -5,12 +5,6 @@
 #include "screens/planning/indispoecrans/PanelBoutonIndispo.h"
 #include "screens/planning/indispoecrans/SXGrilleCoursIndispoHebdo.h"
 
-#include "screens/planning/cadres/FrameEnsembleGrille.h"
-#include "screens/planning/config/FicheConfigurationPlanning.h"
-
-#include "controls/grillemodele/OptionsGrille.h"
-#include "controls/grillevue/FournisseurPopupGrille.h"
-#include "grid/cours/RangeurBlocsOccup.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -19,19 +13,11 @@
 namespace orv {
 
 TFrameGrilleIndisposHebdo::TFrameGrilleIndisposHebdo(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille)
-    : TFrameGrilleCustomPlanningHebdomadaire(AOwner, AGenreElementGrille),
-      FImplementIndipos(FairePossede<TFrameGrilleImplementIndispos>())
+    : TFrameGrilleIndisposSur(AOwner, AGenreElementGrille)
 {
-    FPanelFond = FairePossede<QWidget>(this).release(); // owned by the frame
-    FPanelFond->setObjectName(QStringLiteral("PanelFond"));
     ActiverBoutonAide(QStringLiteral("MFicheIndisponibilite"));
     CreerGrille();
-    TParametresUtilisateur* parametres = FrameParente()->ParametresUtilisateur();
-    FPanelBouton = FairePossede<TPanelBoutonIndispo>(FPanelFond,
-                                                     parametres ? &parametres->ParametreAffectationDispo : nullptr,
-                                                     true, AffichageSaisieIndispo(this), GrilleIndispo())
-                       .release(); // owned by the background panel
-    if (parametres)
+    if (TParametresUtilisateur* parametres = CreerPanelBouton(true))
         FPanelBouton->SetChoixSaisieVoeuxIndispo(parametres->ChoixSaisieVoeuxIndispo());
     FTitreFrame = Txt_(u"SupConstContraintes");
     FEtendreBoutonSelectionCours = true;
@@ -39,11 +25,6 @@ TFrameGrilleIndisposHebdo::TFrameGrilleIndisposHebdo(TFrameEnsembleGrille* AOwne
 }
 
 TFrameGrilleIndisposHebdo::~TFrameGrilleIndisposHebdo() = default;
-
-TSXGrilleCoursIndispo* TFrameGrilleIndisposHebdo::GrilleIndispo() const
-{
-    return dynamic_cast<TSXGrilleCoursIndispo*>(Grille());
-}
 
 Possede<TInfoGrille> TFrameGrilleIndisposHebdo::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
@@ -57,37 +38,8 @@ Possede<TInfoGrille> TFrameGrilleIndisposHebdo::CreerInfoGrille(TInfoCommuneGril
 TSXGrilleCours* TFrameGrilleIndisposHebdo::CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
                                                           bool ATranchesVerticales, Possede<TOptionsGrille> AOptions)
 {
-    // Owned by the background panel.
-    return FairePossede<TSXGrilleCoursIndispoHebdo>(FPanelFond, ATranchesVerticales, FairePossede<TRangeurBlocsOccup>(),
-                                                    std::move(AOptions), AMultiGrille, std::move(AModele))
-        .release();
-}
-
-Possede<TOptionsGrille> TFrameGrilleIndisposHebdo::CreerOptionsGrille()
-{
-    Possede<TOptionsGrille> options = TFrameGrilleCustomPlanningHebdomadaire::CreerOptionsGrille();
-    FImplementIndipos->AdapterOptions(*options);
-    return options;
-}
-
-void TFrameGrilleIndisposHebdo::CreerGrille()
-{
-    TFrameGrilleCustomPlanningHebdomadaire::CreerGrille();
-    // Unavailability grids have no pop-up menu, whatever the program's preparation gave.
-    if (FGrille)
-        FGrille->SetFournisseurPopup(nullptr);
-}
-
-void TFrameGrilleIndisposHebdo::CreerActionneur(TInfoGrille& AModele)
-{
-    FImplementIndipos->CreerActionneur(AModele, GenreElementGrille());
-}
-
-QString TFrameGrilleIndisposHebdo::GetMessageAucuneRessource() const
-{
-    QString message;
-    FImplementIndipos->GetMessageSiRessourceVide(GenreElementGrille(), message);
-    return message;
+    return CreerVueGrilleIndispo<TSXGrilleCoursIndispoHebdo>(std::move(AModele), AMultiGrille, ATranchesVerticales,
+                                                             std::move(AOptions));
 }
 
 void TFrameGrilleIndisposHebdo::AffecterRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources,
@@ -98,39 +50,11 @@ void TFrameGrilleIndisposHebdo::AffecterRessourcesEtDomaine(const std::vector<Ty
         vue->AffichageIndispo = FImplementIndipos->GetTypeAffichageIndispo(*XiB(), ARessources);
 }
 
-void TFrameGrilleIndisposHebdo::ActualiserVisibilite(bool AAvecTitre)
-{
-    TFrameGrilleCustomPlanningHebdomadaire::ActualiserVisibilite(AAvecTitre);
-    FPanelFond->setVisible(FGrille != nullptr && !FGrille->isHidden());
-    Disposer();
-}
-
-void TFrameGrilleIndisposHebdo::ActualiserAffichage()
-{
-    TFrameGrilleCustomPlanningHebdomadaire::ActualiserAffichage();
-    if (FPanelBouton)
-        FPanelBouton->Repeindre();
-}
-
-TypeParametrageFicheConfigurationGrille TFrameGrilleIndisposHebdo::GetParametrageConfiguration() const
-{
-    TypeParametrageFicheConfigurationGrille r = TFrameGrilleCustomPlanningHebdomadaire::GetParametrageConfiguration();
-    r.FAvecOngletCours = false;
-    return r;
-}
-
 void TFrameGrilleIndisposHebdo::DeterminerBoutonsRessourceLiee(const std::vector<TypeRessourceEx>& ARessources,
                                                                uint8_t& AVisibles, uint8_t& AActifs) const
 {
     TFrameGrilleCustomPlanningHebdomadaire::DeterminerBoutonsRessourceLiee(ARessources, AVisibles, AActifs);
     FImplementIndipos->GetGroupeBoutonSelectionCours(AActifs, AVisibles);
-}
-
-void TFrameGrilleIndisposHebdo::Disposer()
-{
-    TFrameGrilleCustomPlanningHebdomadaire::Disposer();
-    if (FPanelFond)
-        DisposerFondIndispo(*FPanelFond, ZoneGrilles(), FPanelBouton, FGrille);
 }
 
 } // namespace orv

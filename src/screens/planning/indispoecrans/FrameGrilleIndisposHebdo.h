@@ -10,47 +10,23 @@
 
 #include "platform/rtl/Possede.h"
 #include "screens/planning/hebdo/FrameGrilleCustomPlanningHebdomadaire.h"
-#include "screens/planning/indispoecrans/FrameGrilleImplementIndispos.h"
-
-#include <memory>
+#include "screens/planning/indispoecrans/FrameGrilleIndisposSur.h"
 
 namespace orv {
 
-class TPanelBoutonIndispo;
-class TSXGrilleCoursIndispo;
-
-class TFrameGrilleIndisposHebdo : public TFrameGrilleCustomPlanningHebdomadaire
+class TFrameGrilleIndisposHebdo : public TFrameGrilleIndisposSur<TFrameGrilleCustomPlanningHebdomadaire>
 {
 public:
     // The set's shared information must be a TInfoCommuneGrilleCoursIndispoHebdo.
     TFrameGrilleIndisposHebdo(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille);
     ~TFrameGrilleIndisposHebdo() override;
 
-    QWidget* PanelFond() const { return FPanelFond; }
-    TPanelBoutonIndispo* PanelBouton() const { return FPanelBouton; }
-    TSXGrilleCoursIndispo* GrilleIndispo() const;
-
     Possede<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
     TSXGrilleCours* CreerVueGrille(Possede<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
                                    bool ATranchesVerticales, Possede<TOptionsGrille> AOptions) override;
-    Possede<TOptionsGrille> CreerOptionsGrille() override;
-    void CreerGrille() override;
-    void CreerActionneur(TInfoGrille& AModele) override;
-    QString GetMessageAucuneRessource() const override;
     void AffecterRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ADomaine) override;
-    void ActualiserVisibilite(bool AAvecTitre) override;
-    void ActualiserAffichage() override;
-    TypeParametrageFicheConfigurationGrille GetParametrageConfiguration() const override;
     void DeterminerBoutonsRessourceLiee(const std::vector<TypeRessourceEx>& ARessources, uint8_t& AVisibles,
                                         uint8_t& AActifs) const override;
-
-protected:
-    void Disposer() override;
-
-private:
-    QWidget* FPanelFond = nullptr;
-    TPanelBoutonIndispo* FPanelBouton = nullptr;
-    Possede<TFrameGrilleImplementIndispos> FImplementIndipos;
 };
 
 } // namespace orv

@@ -1,49 +1,41 @@
 #pragma once
 // TFrameGrilleIndisposOZM: the base of the unavailability frames by day: the timetable grid frame
-// whose grid sits, under a brush panel, on a background panel that is shown with it; no course
-// tab in its configuration, hover notifications on, no pop-up menu, the painting controller of
-// the unavailability grids and their message without selection. A derived frame makes its grid
-// (CreerGrille) and then its brush panel (AjouterPanelBouton) at the end of its constructor.
+// as an unavailability frame (TFrameGrilleIndisposSur), hover notifications on. A derived frame
+// makes its grid (CreerGrille) and then its brush panel (AjouterPanelBouton) at the end of its
+// constructor.
 //
 // Threads: the user-interface thread only.
 
-#include "platform/rtl/Possede.h"
 #include "screens/planning/emploidutemps/FrameGrilleCustomOZM.h"
-#include "screens/planning/indispoecrans/FrameGrilleImplementIndispos.h"
-
-#include <memory>
+#include "screens/planning/indispoecrans/FrameGrilleIndisposSur.h"
 
 namespace orv {
 
-class TPanelBoutonIndispo;
-class TSXGrilleCoursIndispo;
+class TInfoCommuneGrilleCoursIndispoJour;
 
-class TFrameGrilleIndisposOZM : public TFrameGrilleCustomOZM
+class TFrameGrilleIndisposOZM : public TFrameGrilleIndisposSur<TFrameGrilleCustomOZM>
 {
 public:
     ~TFrameGrilleIndisposOZM() override;
 
-    QWidget* PanelFond() const { return FPanelFond; }
-    TPanelBoutonIndispo* PanelBouton() const { return FPanelBouton; }
-    TSXGrilleCoursIndispo* GrilleIndispo() const;
-
-    Possede<TOptionsGrille> CreerOptionsGrille() override;
+    // The grid made, then laid out.
     void CreerGrille() override;
-    void CreerActionneur(TInfoGrille& AModele) override;
-    QString GetMessageAucuneRessource() const override;
-    void ActualiserVisibilite(bool AAvecTitre) override;
-    void ActualiserAffichage() override;
-    TypeParametrageFicheConfigurationGrille GetParametrageConfiguration() const override;
 
 protected:
     TFrameGrilleIndisposOZM(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille);
-    // The brush panel over the grid made (combo shown or not).
+    // The brush panel over the grid made (combo shown or not), then laid out.
     void AjouterPanelBouton(bool AChangementGrilleVisible);
-    void Disposer() override;
 
-    QWidget* FPanelFond = nullptr;
-    TPanelBoutonIndispo* FPanelBouton = nullptr;
-    Possede<TFrameGrilleImplementIndispos> FImplementIndipos;
+    // The day model TInfo over AInfoCommune, which must be an unavailability day's shared
+    // information (an error otherwise).
+    template <class TInfo>
+    static Possede<TInfoGrille> CreerInfoGrilleIndispo(TInfoCommuneGrilleCours* AInfoCommune)
+    {
+        return FairePossede<TInfo>(CommuneIndispoJour(AInfoCommune));
+    }
+
+private:
+    static TInfoCommuneGrilleCoursIndispoJour* CommuneIndispoJour(TInfoCommuneGrilleCours* AInfoCommune);
 };
 
 } // namespace orv

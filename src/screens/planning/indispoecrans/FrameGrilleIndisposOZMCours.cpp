@@ -7,8 +7,6 @@
 #include "screens/planning/indispo/InfoGrilleIndispoCours.h"
 
 #include "domain/cours/Cours.h"
-#include "grid/cours/RangeurBlocsOccup.h"
-#include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -27,21 +25,15 @@ TFrameGrilleIndisposOZMCours::TFrameGrilleIndisposOZMCours(TFrameEnsembleGrille*
 
 Possede<TInfoGrille> TFrameGrilleIndisposOZMCours::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
-    auto* commune = dynamic_cast<TInfoCommuneGrilleCoursIndispoJour*>(AInfoCommune);
-    if (commune == nullptr)
-        throw Exception(QStringLiteral("La grille des indisponibilités demande des informations de grille d'indisponibilités."));
-    return FairePossede<TInfoGrilleIndispoCours>(commune);
+    return CreerInfoGrilleIndispo<TInfoGrilleIndispoCours>(AInfoCommune);
 }
 
 TSXGrilleCours* TFrameGrilleIndisposOZMCours::CreerVueGrille(Possede<TInfoGrille> AModele,
                                                              TSXMultiGrille* AMultiGrille, bool ATranchesVerticales,
                                                              Possede<TOptionsGrille> AOptions)
 {
-    // Owned by the background panel.
-    return FairePossede<TSXGrilleCoursIndispoOZMCours>(FPanelFond, ATranchesVerticales,
-                                                           FairePossede<TRangeurBlocsOccup>(), std::move(AOptions),
-                                                           AMultiGrille, std::move(AModele))
-        .release();
+    return CreerVueGrilleIndispo<TSXGrilleCoursIndispoOZMCours>(std::move(AModele), AMultiGrille, ATranchesVerticales,
+                                                                std::move(AOptions));
 }
 
 std::vector<uint32_t> TFrameGrilleIndisposOZMCours::CoursSansPeres() const

@@ -6,8 +6,6 @@
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/indispo/InfoGrilleCoursEmploiIndispoJours.h"
 
-#include "grid/cours/RangeurBlocsOccup.h"
-#include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -28,21 +26,15 @@ TFrameGrilleIndisposOZMRessource::TFrameGrilleIndisposOZMRessource(TFrameEnsembl
 
 Possede<TInfoGrille> TFrameGrilleIndisposOZMRessource::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
 {
-    auto* commune = dynamic_cast<TInfoCommuneGrilleCoursIndispoJour*>(AInfoCommune);
-    if (commune == nullptr)
-        throw Exception(QStringLiteral("La grille des indisponibilités demande des informations de grille d'indisponibilités."));
-    return FairePossede<TInfoGrilleCoursEmploiIndispoJoursRessource>(commune);
+    return CreerInfoGrilleIndispo<TInfoGrilleCoursEmploiIndispoJoursRessource>(AInfoCommune);
 }
 
 TSXGrilleCours* TFrameGrilleIndisposOZMRessource::CreerVueGrille(Possede<TInfoGrille> AModele,
                                                                  TSXMultiGrille* AMultiGrille, bool ATranchesVerticales,
                                                                  Possede<TOptionsGrille> AOptions)
 {
-    // Owned by the background panel.
-    return FairePossede<TSXGrilleCoursIndispoOZMRessource>(FPanelFond, ATranchesVerticales,
-                                                               FairePossede<TRangeurBlocsOccup>(), std::move(AOptions),
-                                                               AMultiGrille, std::move(AModele))
-        .release();
+    return CreerVueGrilleIndispo<TSXGrilleCoursIndispoOZMRessource>(std::move(AModele), AMultiGrille, ATranchesVerticales,
+                                                                    std::move(AOptions));
 }
 
 void TFrameGrilleIndisposOZMRessource::AffecterRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources,

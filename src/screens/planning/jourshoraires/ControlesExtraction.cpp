@@ -8,8 +8,10 @@
 #include "controls/domaine/TypesDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "screens/planning/jourshoraires/MondeExtractionCours.h"
+#include "screens/planning/jourshoraires/RectangleGlisse.h"
 
 #include <QBoxLayout>
+#include <QDialog>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -29,6 +31,17 @@ TSXSkinRadioButton& TControlesExtraction::RB(const char* ANom) const
 TSXbsSkinButton& TControlesExtraction::Btn(const char* ANom) const
 {
     return *static_cast<TSXbsSkinButton*>(Ctrl(ANom));
+}
+
+bool TControlesExtraction::CommencerAction(QDialog& ADialogue, int ATag)
+{
+    if (ATag < 0) {
+        ADialogue.reject();
+        return false;
+    }
+    for (const char* b : {"BtnExtraire", "BtnAjouter", "BtnEnlever"})
+        Btn(b).setEnabled(false);
+    return true;
 }
 
 void TControlesExtraction::AjouterBoutonsActions(QBoxLayout& ALayout, QWidget& AParent,
@@ -129,9 +142,17 @@ void TPlacesGrilleExtraction::Poser(TypeOccupation& AMarques, uint32_t APlace, b
         TMethodesBitSet::IncludeOrExcludeBit(AMarques, uint16_t(APlace), AInclure);
 }
 
-TCoordonneeGrille BorneDansGrille(const TSXCustomGrille& AGrille, const TCoordonneeGrille& ACellule)
+std::optional<TRectangleGrille> DeplacerGlisse(bool AEnCours, TRectangleGlisse& ARectangle, const TSXCustomGrille& AGrille,
+                                               const TCoordonneeGrille& ACellule)
 {
-    return {std::clamp(ACellule.Colonne, 0, AGrille.ColCount() - 1), std::clamp(ACellule.Ligne, 0, AGrille.RowCount() - 1)};
+    if (!AEnCours)
+        return std::nullopt;
+    const TCoordonneeGrille borne{std::clamp(ACellule.Colonne, 0, AGrille.ColCount() - 1),
+                                  std::clamp(ACellule.Ligne, 0, AGrille.RowCount() - 1)};
+    const TRectangleGrille ancien = ARectangle.Rectangle();
+    if (!ARectangle.Deplacer(borne))
+        return std::nullopt;
+    return ancien;
 }
 
 } // namespace orv

@@ -2,7 +2,7 @@
 // What the extraction dialogs (courses, resources) build alike: their controls kept by object
 // name, the row of action buttons ("Extraire"/"Remplacer", "Ajouter", "Enlever", "Annuler"), the
 // families tree with a check box per sub-family, and the week grid's places (one bit a place,
-// days in columns, places of the day in rows).
+// days in columns, places of the day in rows), its wiring and the move of a drag over it.
 //
 //   struct TImpl : TControlesExtraction { ... Creer<TSXSkinCheckBox>("CBAvecParties", &Fiche); ... };
 //
@@ -18,15 +18,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QBoxLayout;
+class QDialog;
 class QPainter;
 class QRect;
 class QTreeWidget;
 
 namespace orv {
 
+class TRectangleGlisse;
 class TSXCustomGrille;
 class TSXSkinObjetDomaine;
 class TSXSkinCheckBox;
@@ -56,6 +59,9 @@ public:
     void AjouterBoutonsActions(QBoxLayout& ALayout, QWidget& AParent,
                                const std::function<QString(const char16_t*, const char*)>& ATexte,
                                const char* ADefautExtraire, const std::function<void(int)>& AClic);
+    // The start of an action button's click: "Annuler" (ATag < 0) rejects ADialogue and answers
+    // false; an action disables the three action buttons while it runs and answers true.
+    bool CommencerAction(QDialog& ADialogue, int ATag);
 
     // The panel "PanelRadiosFamilles" of the two family rules ("rbAuMoinsUne", checked, and
     // "rbToutesLesRubriques"), side by side or one above the other, ALargeur wide each.
@@ -100,8 +106,25 @@ struct TSourisGrilleExtraction
     std::function<void()> Relacher;
 };
 void BrancherGrilleExtraction(TSXCustomGrille& AGrille, const TSourisGrilleExtraction& ASouris);
+// The same, run by the dialog's own DessinerCellule, GrilleMouseDown, GrilleMouseMove and
+// GrilleMouseUp.
+template <class TDialogue>
+void BrancherGrilleExtraction(TSXCustomGrille& AGrille, TDialogue& ADialogue)
+{
+    BrancherGrilleExtraction(
+        AGrille, TSourisGrilleExtraction{
+                     [&ADialogue](QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
+                         ADialogue.DessinerCellule(APeintre, AColonne, ALigne, ARect);
+                     },
+                     [&ADialogue](const TCoordonneeGrille& ACellule) { ADialogue.GrilleMouseDown(ACellule); },
+                     [&ADialogue](const TCoordonneeGrille& ACellule) { ADialogue.GrilleMouseMove(ACellule); },
+                     [&ADialogue] { ADialogue.GrilleMouseUp(); }});
+}
 
-// The cell brought inside the grid.
-TCoordonneeGrille BorneDansGrille(const TSXCustomGrille& AGrille, const TCoordonneeGrille& ACellule);
+// A drag over the grid moved to ACellule, brought inside AGrille: the rectangle it covered before
+// the move when a drag is under way (AEnCours) and the cell is another one; none otherwise, and
+// then nothing is to repaint.
+std::optional<TRectangleGrille> DeplacerGlisse(bool AEnCours, TRectangleGlisse& ARectangle, const TSXCustomGrille& AGrille,
+                                               const TCoordonneeGrille& ACellule);
 
 } // namespace orv

@@ -47,6 +47,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -802,13 +803,7 @@ void TFicheExtractionCours::TImpl::ConstruireGrille(QVBoxLayout* ALayout)
     DomaineExtraction->SetBoutonCalendrier2Enabled(bool(Contexte.EditerCalendriers));
     ALayout->addWidget(DomaineExtraction);
 
-    BrancherGrilleExtraction(
-        *Grille, TSourisGrilleExtraction{
-                     [this](QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
-                         DessinerCellule(APeintre, AColonne, ALigne, ARect);
-                     },
-                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseDown(ACellule); },
-                     [this](const TCoordonneeGrille& ACellule) { GrilleMouseMove(ACellule); }, [this] { GrilleMouseUp(); }});
+    BrancherGrilleExtraction(*Grille, *this);
 }
 
 void TFicheExtractionCours::TImpl::InstallerInfoSemaine()
@@ -933,18 +928,15 @@ void TFicheExtractionCours::TImpl::GrilleMouseDown(const TCoordonneeGrille& ACel
 
 void TFicheExtractionCours::TImpl::GrilleMouseMove(const TCoordonneeGrille& ACellule)
 {
-    if (!Dragging)
-        return;
-    const TCoordonneeGrille borne = BorneDansGrille(*Grille, ACellule);
-    const TRectangleGrille ancien = Rectangle.Rectangle();
-    if (!Rectangle.Deplacer(borne))
+    const std::optional<TRectangleGrille> ancien = DeplacerGlisse(Dragging, Rectangle, *Grille, ACellule);
+    if (!ancien)
         return;
     Plages() = GrilleInitiale;
     const TRectangleGrille r = Rectangle.Rectangle();
     for (int c = r.HautGauche.Colonne; c <= r.BasDroite.Colonne; ++c)
         for (int l = r.HautGauche.Ligne; l <= r.BasDroite.Ligne; ++l)
             Places().Poser(Plages(), PlaceDe({c, l}), Ajout);
-    Grille->InvalidateGrilleRect(TRectangleGlisse::Union(ancien, r));
+    Grille->InvalidateGrilleRect(TRectangleGlisse::Union(*ancien, r));
 }
 
 void TFicheExtractionCours::TImpl::GrilleMouseUp()
@@ -989,12 +981,8 @@ void TFicheExtractionCours::TImpl::StockerEtats()
 void TFicheExtractionCours::TImpl::BtnExtraireClick(int ATag)
 {
     StockerEtats();
-    if (ATag < 0) {
-        Fiche.reject();
+    if (!CommencerAction(Fiche, ATag))
         return;
-    }
-    for (const char* b : {"BtnExtraire", "BtnAjouter", "BtnEnlever"})
-        Btn(b).setEnabled(false);
     TCriteresExtractionCours& c = Contexte.Criteres;
     DefinirModeExtraction(Contexte.Etat, ATag);
     StockerListes();

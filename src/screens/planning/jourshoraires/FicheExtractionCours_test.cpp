@@ -120,13 +120,7 @@ protected:
     void Bouton(const char* ANom) { QTest::mouseClick(&Fiche->Bouton(ANom), Qt::LeftButton); }
     void Souris(QEvent::Type AType, const TCoordonneeGrille& ACellule)
     {
-        TSXCustomGrille& g = Fiche->GrilleExtraction();
-        QWidget& vue = *g.viewport();
-        const QPointF point = g.CoordToRect(ACellule).center();
-        const Qt::MouseButtons boutons = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(AType, point, vue.mapToGlobal(point), AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      boutons, {});
-        QCoreApplication::sendEvent(&vue, &e);
+        test::SourisSurCellule(Fiche->GrilleExtraction(), AType, ACellule);
     }
     void Glisser(const TCoordonneeGrille& ADe, std::initializer_list<TCoordonneeGrille> AVers)
     {

@@ -11,6 +11,7 @@
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "values/temps/Domaine.h"
 #include "screens/planning/parametres/EcrituresDemiPension.h"
+#include "screens/planning/parametres/GlissementBarre.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/parametres/ParametresDemiPension.h"
@@ -346,29 +347,11 @@ bool TFicheParametreEtablissementPauseDejeuner::eventFilter(QObject* AObjet, QEv
     }
     auto* barre = qobject_cast<QWidget*>(AObjet);
     if (barre && (barre == F->PanelBarreDebutDemiPension || barre == F->PanelBarreFinDemiPension)) {
-        switch (AEvent->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* e = static_cast<QMouseEvent*>(AEvent);
-            if (e->button() == Qt::LeftButton && barre->isEnabled()) {
-                CommencerGlisser(barre, barre->mapToParent(e->position().toPoint()));
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseMove:
-            if (F->PDragging) {
-                Glisser(barre->mapToParent(static_cast<QMouseEvent*>(AEvent)->position().toPoint()));
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            if (F->PDragging) {
-                TerminerGlisser();
-                return true;
-            }
-            break;
-        default: break;
-        }
+        const TGlissementBarre glissement{
+            {}, [this, barre](const QPoint& APointGrille) { CommencerGlisser(barre, APointGrille); },
+            [this](const QPoint& APointGrille) { Glisser(APointGrille); }, [this] { TerminerGlisser(); }};
+        if (FiltrerSourisBarre(*barre, *AEvent, F->PDragging, glissement))
+            return true;
     }
     return TImplFrameAffichageParametre::eventFilter(AObjet, AEvent);
 }

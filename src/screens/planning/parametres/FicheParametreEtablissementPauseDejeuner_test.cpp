@@ -7,6 +7,7 @@
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
+#include "screens/planning/parametres/testing/BarreGlisseeEssai.h"
 #include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
 
 #include <gtest/gtest.h>
@@ -23,21 +24,10 @@ namespace {
 
 using test::TMondeParametresEtablissementEssai;
 
-void EnvoyerSouris(QWidget* ABarre, QEvent::Type AType, int AYGrille)
-{
-    const QPointF local(5, AYGrille - ABarre->y());
-    const Qt::MouseButtons boutons = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButton bouton = AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(AType, local, ABarre->mapToGlobal(local), bouton, boutons, Qt::NoModifier);
-    QApplication::sendEvent(ABarre, &e);
-}
-
 // Presses the bar, moves the pointer over ALigne, releases it.
 void Glisser(TFicheParametreEtablissementPauseDejeuner& APage, QWidget* ABarre, int ALigne)
 {
-    EnvoyerSouris(ABarre, QEvent::MouseButtonPress, ABarre->y() + 2);
-    EnvoyerSouris(ABarre, QEvent::MouseMove, APage.YDeLigne(uint32_t(ALigne)));
-    EnvoyerSouris(ABarre, QEvent::MouseButtonRelease, APage.YDeLigne(uint32_t(ALigne)));
+    test::GlisserBarre(ABarre, APage.YDeLigne(uint32_t(ALigne)));
 }
 
 TSXCustomGrille& Grille(TFicheParametreEtablissementPauseDejeuner& APage)

@@ -7,6 +7,7 @@
 #include "screens/planning/jourshoraires/PreparerGrilleJoursHoraires.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "screens/planning/parametres/EcrituresDemiPension.h"
+#include "screens/planning/parametres/GlissementBarre.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/parametres/ParametresDemiPension.h"
@@ -561,31 +562,13 @@ bool TFicheParametresListeIntercours::eventFilter(QObject* AObjet, QEvent* AEven
     auto* barre = qobject_cast<QFrame*>(AObjet);
     const int pause = barre ? barre->property("tag").toInt() : 0;
     if (pause >= 1 && pause <= NombrePauses && barre == BarrePause(pause)) {
-        switch (AEvent->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* e = static_cast<QMouseEvent*>(AEvent);
+        const TGlissementBarre glissement{
             // The left button alone drags; the right one does nothing.
-            if (e->button() == Qt::LeftButton && !(e->buttons() & Qt::RightButton) && barre->isEnabled()
-                && F->Edition()) {
-                CommencerGlisser(pause, barre->mapToParent(e->position().toPoint()));
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseMove:
-            if (F->Dragging) {
-                Glisser(barre->mapToParent(static_cast<QMouseEvent*>(AEvent)->position().toPoint()));
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            if (F->Dragging) {
-                TerminerGlisser();
-                return true;
-            }
-            break;
-        default: break;
-        }
+            [this](const QMouseEvent& AEvenement) { return !(AEvenement.buttons() & Qt::RightButton) && F->Edition(); },
+            [this, pause](const QPoint& APointGrille) { CommencerGlisser(pause, APointGrille); },
+            [this](const QPoint& APointGrille) { Glisser(APointGrille); }, [this] { TerminerGlisser(); }};
+        if (FiltrerSourisBarre(*barre, *AEvent, F->Dragging, glissement))
+            return true;
     }
     return TImplFrameAffichageParametre::eventFilter(AObjet, AEvent);
 }

@@ -10,6 +10,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/preferences/FichesPreferences.h"
+#include "screens/planning/parametres/testing/BarreGlisseeEssai.h"
 #include "screens/planning/preferences/testing/PreferencesEssai.h"
 
 #include <gtest/gtest.h>
@@ -50,15 +51,6 @@ void ChoisirEntree(QComboBox* ACombo, int AEntree)
 {
     ACombo->setCurrentIndex(AEntree);
     emit ACombo->activated(AEntree);
-}
-
-void EnvoyerSouris(QWidget* ABarre, QEvent::Type AType, int AYGrille)
-{
-    const QPointF local(5, AYGrille - ABarre->y());
-    const Qt::MouseButtons boutons = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButton bouton = AType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(AType, local, ABarre->mapToGlobal(local), bouton, boutons, Qt::NoModifier);
-    QApplication::sendEvent(ABarre, &e);
 }
 
 class Intercours : public ::testing::Test
@@ -280,11 +272,7 @@ TEST_F(Intercours, GlisserUneBarreDeplaceLaPause)
     auto page = Page();
     page->show();
     QWidget* barre = page->BarrePause(1);
-    const auto glisser = [&](int ALigne) {
-        EnvoyerSouris(barre, QEvent::MouseButtonPress, barre->y() + 2);
-        EnvoyerSouris(barre, QEvent::MouseMove, page->YDeLigne(uint32_t(ALigne)));
-        EnvoyerSouris(barre, QEvent::MouseButtonRelease, page->YDeLigne(uint32_t(ALigne)));
-    };
+    const auto glisser = [&](int ALigne) { test::GlisserBarre(barre, page->YDeLigne(uint32_t(ALigne))); };
     glisser(10);
     EXPECT_EQ(Appels(), QStringList{"PausePlace 1 10"});
     EXPECT_EQ(page->LigneDeBarre(barre), 10u);

@@ -4,6 +4,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "platform/rtl/Possede.h"
+#include "screens/planning/calcul/ContexteFenetreCalcul.h"
 #include "solver/placement/EnvironnementSolveur.h"
 
 #include <QLabel>
@@ -30,8 +31,7 @@ inline TSXbsSkinButton* BoutonForme(QWidget* AClient, int AHauteurClient, int AX
 
 // The defaults both contexts share: every week, the solver's own fixed-course splitting, no
 // display to refresh.
-template <class TContexte>
-void CompleterContexteForme(TContexte& C)
+inline void CompleterContexteForme(TContexteFenetreCalcul& C)
 {
     if (!C.DomainePeriodeActive)
         C.DomainePeriodeActive = [] { return DomainePlein; };
