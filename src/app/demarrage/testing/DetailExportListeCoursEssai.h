@@ -19,7 +19,6 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
-#include "controls/testing/ClicsEssai.h"
 #include "exchange/lumerel/AffichageDetailExportLumerel.h"
 #include "exchange/lumerel/detail/CadreDetailCoursExportLUMEREL.h"
 #include "operations/cours/ContexteOperationsCours.h"
@@ -115,7 +114,9 @@ inline bool AfficherColonneStatutExport(TFicheListeCours2& AListe)
                 const std::vector<QString> affichees = fiche->NomsDestination();
                 passee = std::find(affichees.begin(), affichees.end(), KColonneStatutExport) != affichees.end();
             }
-            test::CliquerBouton(*fiche->BtnFermer);
+            // Pressed, not clicked: the screen tour, built without the test libraries, runs
+            // this step too.
+            fiche->BtnFermer->ButtonClick();
             return;
         }
     });
