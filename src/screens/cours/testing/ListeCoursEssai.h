@@ -15,6 +15,7 @@
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
@@ -76,31 +77,14 @@ public:
     // The family of course rubrics and its sub-families; the ident to hand Initialiser.
     uint32_t Famille(const QString& ANom)
     {
-        TypeFamille f;
-        B.Base->XiFamille()->InitialiserArticle(f);
-        f.Nom = ANom;
-        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Cours});
-        NumeroFamille = B.Base->XiFamille()->CreerCS(f);
+        NumeroFamille = CreerFamilleEssai(*B.Base, TypeGenreFamilles::GF_Cours, ANom);
         IdentFamille = B.Base->XiFamille()->Get(NumeroFamille).Ident;
         return IdentFamille;
     }
-    uint32_t SousFamille(const QString& ANom)
-    {
-        TypeSousFamille s;
-        B.Base->XiSousFamille()->InitialiserArticle(s);
-        s.NumeroFamille = NumeroFamille;
-        s.Nom = ANom;
-        return B.Base->XiSousFamille()->CreerCS(s);
-    }
+    uint32_t SousFamille(const QString& ANom) { return CreerSousFamilleEssai(*B.Base, NumeroFamille, ANom); }
     uint32_t Classer(uint32_t ACours, uint32_t ASousFamille)
     {
-        TypeRelationFamille r;
-        B.Base->XiRelationFamille()->InitialiserArticle(r);
-        r.NumeroElement = ACours;
-        r.GenreFamille = TypeGenreFamilles::GF_Cours;
-        r.NumeroFamille = NumeroFamille;
-        r.NumeroSousFamille = ASousFamille;
-        return B.Base->XiRelationFamille()->CreerCS(r);
+        return ClasserEssai(*B.Base, TypeGenreFamilles::GF_Cours, ACours, ASousFamille, NumeroFamille);
     }
 
     // The courses of the shown lines in order (a heading reads 0).
