@@ -15,10 +15,11 @@
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Possede.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
-#include "screens/listes/fiche/testing/FamillesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
+#include "screens/testing/NumerosVisiblesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
@@ -90,11 +91,7 @@ public:
     // The courses of the shown lines in order (a heading reads 0).
     std::vector<uint32_t> Lignes()
     {
-        std::vector<uint32_t> r;
-        TAffichageListeCours& l = Liste();
-        for (uint32_t rang = 1; rang <= l.NombreArticlesVisibles(); ++rang)
-            r.push_back(l.NumeroDuRang(rang));
-        return r;
+        return NumerosVisiblesEssai(Liste());
     }
     // The headings' names and the courses, in line order ("[name]" for a heading).
     QStringList LignesAvecEntetes()
