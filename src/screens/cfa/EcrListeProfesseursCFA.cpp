@@ -17,11 +17,28 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace orv {
 
 using CP = TypeColonneProf;
 using A = TypeAffichageProfesseursCFA;
+
+namespace {
+
+// The list's cell under the mouse with its shown column; none outside the shown columns.
+std::optional<std::pair<TListCoord, CP>> CelluleSouris(TOzMStringList& AGrille, const std::vector<CP>& AColonnes,
+                                                       int32_t AX, int32_t AY)
+{
+    const TListCoord cellule = AGrille.MouseCoord(AX, AY);
+    if (cellule.X < 0 || size_t(cellule.X) >= AColonnes.size())
+        return std::nullopt;
+    return std::pair{cellule, AColonnes[size_t(cellule.X)]};
+}
+
+} // namespace
 
 TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* AProprietaire, IMondeListesProfesseursCFA& AMonde)
     : TCadreListeProfesseursCFA(AProprietaire, AMonde, NomClasse, QStringLiteral("ListeProfesseursCFA"))
@@ -77,11 +94,10 @@ void TFicheListeProfesseursCFA::ListeMouseUp(Qt::MouseButton ABouton, int32_t AX
     if (ABouton != Qt::LeftButton || FOptions.Affichage == A::SuiviHebdo || TerminerSaisieDynamique(false))
         return;
     TOzMStringList* grille = Liste()->Liste();
-    const TListCoord cellule = grille->MouseCoord(AX, AY);
-    const std::vector<CP> colonnes = ColonnesAffichees();
-    if (cellule.X < 0 || size_t(cellule.X) >= colonnes.size())
+    const auto souris = CelluleSouris(*grille, ColonnesAffichees(), AX, AY);
+    if (!souris)
         return;
-    const CP colonne = colonnes[size_t(cellule.X)];
+    const auto [cellule, colonne] = *souris;
     if (cellule.Y >= grille->FixedRows()) {
         const char16_t* sousFamille = SousFamilleDetailCFA(colonne);
         TypeAffichageListeProfesseur L;
@@ -100,12 +116,12 @@ void TFicheListeProfesseursCFA::ListeMouseMove(int32_t AX, int32_t AY)
     if (FOptions.Affichage == A::SuiviHebdo)
         return;
     TOzMStringList* grille = Liste()->Liste();
-    const TListCoord cellule = grille->MouseCoord(AX, AY);
-    const std::vector<CP> colonnes = ColonnesAffichees();
-    if (cellule.X < 0 || size_t(cellule.X) >= colonnes.size())
+    const auto souris = CelluleSouris(*grille, ColonnesAffichees(), AX, AY);
+    if (!souris)
         return;
+    const auto [cellule, colonne] = *souris;
     if (cellule.Y >= grille->FixedRows()) {
-        const bool detail = SousFamilleDetailCFA(colonnes[size_t(cellule.X)]) != nullptr;
+        const bool detail = SousFamilleDetailCFA(colonne) != nullptr;
         grille->viewport()->setCursor(detail ? CurseurPartage(CurseurDoubleClic) : QCursor(Qt::ArrowCursor));
     } else if (cellule.Y >= 0 && !grille->LaColonneAUnHint(cellule.X + 1)) {
         grille->viewport()->setCursor(QCursor(Qt::ArrowCursor));

@@ -19,6 +19,7 @@
 #include "screens/cursus/AffichageSelecCursusDuCours.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/internal/FrameDecoSelecCursusDuCours.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
@@ -64,26 +65,11 @@ protected:
     // A family of cursus with its sub-families; the cursus classified as asked.
     uint32_t Famille(const QString& ANom, std::initializer_list<std::pair<QString, std::vector<uint32_t>>> ASousFamilles)
     {
-        TypeFamille f;
-        Base().XiFamille()->InitialiserArticle(f);
-        f.Nom = ANom;
-        f.Genres = TypeGenresFamilles{TypeGenreFamilles::GF_Cursus};
-        const uint32_t famille = Base().XiFamille()->CreerCS(f);
+        const uint32_t famille = test::CreerFamilleEssai(Base(), TypeGenreFamilles::GF_Cursus, ANom);
         for (const auto& [nom, cursus] : ASousFamilles) {
-            TypeSousFamille s;
-            Base().XiSousFamille()->InitialiserArticle(s);
-            s.NumeroFamille = famille;
-            s.Nom = nom;
-            const uint32_t sf = Base().XiSousFamille()->CreerCS(s);
-            for (const uint32_t c : cursus) {
-                TypeRelationFamille r;
-                Base().XiRelationFamille()->InitialiserArticle(r);
-                r.NumeroElement = c;
-                r.GenreFamille = TypeGenreFamilles::GF_Cursus;
-                r.NumeroFamille = famille;
-                r.NumeroSousFamille = sf;
-                Base().XiRelationFamille()->CreerCS(r);
-            }
+            const uint32_t sf = test::CreerSousFamilleEssai(Base(), famille, nom);
+            for (const uint32_t c : cursus)
+                test::ClasserEssai(Base(), TypeGenreFamilles::GF_Cursus, c, sf, famille);
         }
         return famille;
     }

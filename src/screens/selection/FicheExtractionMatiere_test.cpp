@@ -13,6 +13,7 @@
 #include "controls/testing/ClicsEssai.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 #include "screens/selection/internal/FicheExtractionMatiere.h"
 #include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "rules/extraction/CriteresExtractionCours.h"
@@ -56,22 +57,9 @@ protected:
     // A subject family "Pôles" with the sub-family "Sciences" holding Maths.
     uint32_t FamilleSciences()
     {
-        TypeFamille f;
-        F.Base->XiFamille()->InitialiserArticle(f);
-        f.Nom = QStringLiteral("Pôles");
-        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Matieres});
-        const uint32_t famille = F.Base->XiFamille()->CreerCS(f);
-        TypeSousFamille s;
-        F.Base->XiSousFamille()->InitialiserArticle(s);
-        s.NumeroFamille = famille;
-        s.Nom = QStringLiteral("Sciences");
-        const uint32_t sciences = F.Base->XiSousFamille()->CreerCS(s);
-        TypeRelationFamille r;
-        r.NumeroElement = Maths;
-        r.GenreFamille = TypeGenreFamilles::GF_Matieres;
-        r.NumeroFamille = famille;
-        r.NumeroSousFamille = sciences;
-        F.Base->XiRelationFamille()->CreerCS(r);
+        const uint32_t famille = test::CreerFamilleEssai(*F.Base, TypeGenreFamilles::GF_Matieres, QStringLiteral("Pôles"));
+        const uint32_t sciences = test::CreerSousFamilleEssai(*F.Base, famille, QStringLiteral("Sciences"));
+        test::ClasserEssai(*F.Base, TypeGenreFamilles::GF_Matieres, Maths, sciences, famille);
         return sciences;
     }
     void Ouvrir(const std::function<void(TFicheExtractionMatiere&)>& AFaire)

@@ -66,7 +66,7 @@ private:
     TFicheCreation& FFiche;
 };
 
-// A weighting or a site with what its owner-drawn item shows beside its text.
+// A weighting, a course type or a site with what its owner-drawn item shows beside its text.
 void AjouterPonderation(QComboBox& ACombo, const TypeElementCreation& AElement)
 {
     ACombo.addItem(AElement.Texte);
@@ -78,6 +78,34 @@ void AjouterSite(QComboBox& ACombo, const TypeElementCreation& AElement)
 {
     ACombo.addItem(AElement.Texte);
     ACombo.setItemData(ACombo.count() - 1, uint32_t(AElement.Couleur), RoleCouleurSite);
+}
+
+void AjouterTypologie(QComboBox& ACombo, const TypeElementCreation& AElement) { ACombo.addItem(AElement.Texte); }
+
+// The combo cleared and filled with the elements, each as AAjouter adds it; the elements.
+std::vector<TypeElementCreation> Remplir(QComboBox& ACombo, std::vector<TypeElementCreation> AElements,
+                                         void (*AAjouter)(QComboBox&, const TypeElementCreation&))
+{
+    ACombo.clear();
+    for (const TypeElementCreation& e : AElements)
+        AAjouter(ACombo, e);
+    return AElements;
+}
+
+// The combo cleared and filled with "Aucun" then the sites, enabled only when there are some;
+// with none nothing is chosen. The sites.
+std::vector<TypeElementCreation> RemplirSites(QComboBox& ACombo, std::vector<TypeElementCreation> ASites)
+{
+    ACombo.clear();
+    ACombo.setEnabled(!ASites.empty());
+    if (ASites.empty()) {
+        ACombo.setCurrentIndex(-1);
+        return ASites;
+    }
+    ACombo.addItem(Txt_(u"SupConstAucun1"));
+    for (const TypeElementCreation& e : ASites)
+        AjouterSite(ACombo, e);
+    return ASites;
 }
 
 int RangDe(const std::vector<TypeElementCreation>& AListe, uint32_t ANumero)
@@ -351,29 +379,17 @@ void TFicheCreation::InitialiserCaracteristiques()
 {
     IParametresCreationCours& p = *FContexte.Parametres;
     BtnCreer->setEnabled(false);
-    ComboBoxPonderation->clear();
-    const std::vector<TypeElementCreation> ponderations = p.Ponderations();
-    for (const TypeElementCreation& e : ponderations)
-        AjouterPonderation(*ComboBoxPonderation, e);
+    const std::vector<TypeElementCreation> ponderations = Remplir(*ComboBoxPonderation, p.Ponderations(), AjouterPonderation);
     ComboBoxPonderation->setCurrentIndex(RangDe(ponderations, p.NumeroPonderation()));
-    ComboBoxType->clear();
-    const std::vector<TypeElementCreation> typologies = p.Typologies();
-    for (const TypeElementCreation& e : typologies)
-        ComboBoxType->addItem(e.Texte);
+    const std::vector<TypeElementCreation> typologies = Remplir(*ComboBoxType, p.Typologies(), AjouterTypologie);
     ComboBoxType->setCurrentIndex(RangDe(typologies, p.NumeroTypologie()));
-    ComboBoxSite->clear();
-    const std::vector<TypeElementCreation> sites = p.Sites();
-    ComboBoxSite->setEnabled(!sites.empty());
+    const std::vector<TypeElementCreation> sites = RemplirSites(*ComboBoxSite, p.Sites());
     if (!sites.empty()) {
-        ComboBoxSite->addItem(Txt_(u"SupConstAucun1"));
-        for (const TypeElementCreation& e : sites)
-            AjouterSite(*ComboBoxSite, e);
         // A remembered site that no longer exists is forgotten.
         if (FEtat.Site != 0 && RangDe(sites, FEtat.Site) < 0)
             FEtat.Site = 0;
         ComboBoxSite->setCurrentIndex(FEtat.Site == 0 ? 0 : RangDe(sites, FEtat.Site) + 1);
-    } else
-        ComboBoxSite->setCurrentIndex(-1);
+    }
     ComboBoxDuree->clear();
     for (uint32_t n = 1; n <= p.PlacesParJour(); ++n)
         ComboBoxDuree->addItem(p.TexteDuree(n));
@@ -430,28 +446,14 @@ void TFicheCreation::RemplirListesCaracteristiques(uint32_t ATypologie, uint32_t
     IParametresCreationCours& p = *FContexte.Parametres;
     const QSignalBlocker bloqueType(ComboBoxType);
     const QSignalBlocker bloquePonderation(ComboBoxPonderation);
-    ComboBoxPonderation->clear();
-    const std::vector<TypeElementCreation> ponderations = p.Ponderations();
-    for (const TypeElementCreation& e : ponderations)
-        AjouterPonderation(*ComboBoxPonderation, e);
+    const std::vector<TypeElementCreation> ponderations = Remplir(*ComboBoxPonderation, p.Ponderations(), AjouterPonderation);
     const int ponderation = RangDe(ponderations, APonderation);
     ComboBoxPonderation->setCurrentIndex(ponderation >= 0 ? ponderation : RangDe(ponderations, p.PonderationDefaut()));
-    ComboBoxType->clear();
-    const std::vector<TypeElementCreation> typologies = p.Typologies();
-    for (const TypeElementCreation& e : typologies)
-        ComboBoxType->addItem(e.Texte);
+    const std::vector<TypeElementCreation> typologies = Remplir(*ComboBoxType, p.Typologies(), AjouterTypologie);
     const int typologie = RangDe(typologies, ATypologie);
     ComboBoxType->setCurrentIndex(typologie >= 0 ? typologie : RangDe(typologies, p.TypologieAucun()));
-    ComboBoxSite->clear();
-    const std::vector<TypeElementCreation> sites = p.Sites();
-    ComboBoxSite->setEnabled(!sites.empty());
-    if (!sites.empty()) {
-        ComboBoxSite->addItem(Txt_(u"SupConstAucun1"));
-        for (const TypeElementCreation& e : sites)
-            AjouterSite(*ComboBoxSite, e);
+    if (const std::vector<TypeElementCreation> sites = RemplirSites(*ComboBoxSite, p.Sites()); !sites.empty())
         ComboBoxSite->setCurrentIndex(ASite == 0 ? 0 : std::max(0, RangDe(sites, ASite) + 1));
-    } else
-        ComboBoxSite->setCurrentIndex(-1);
     const QSignalBlocker bloqueModeles(CBModelesCours);
     RemplirComboModeles(AModele);
     RedessinerListes();

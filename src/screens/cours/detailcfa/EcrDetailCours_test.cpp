@@ -20,6 +20,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
@@ -65,11 +66,7 @@ public:
         Anglais = Matiere(QStringLiteral("Anglais"));
         Histoire = Matiere(QStringLiteral("Histoire"));
 
-        TypeFamille f;
-        Base->XiFamille()->InitialiserArticle(f);
-        f.Nom = QStringLiteral("CFA");
-        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Matieres});
-        Famille = Base->XiFamille()->CreerCS(f);
+        Famille = test::CreerFamilleEssai(*Base, TypeGenreFamilles::GF_Matieres, QStringLiteral("CFA"));
         T1 = SousFamille(QStringLiteral("T1"));
         T2 = SousFamille(QStringLiteral("T2"));
         Vide = SousFamille(QStringLiteral("T3"));
@@ -110,23 +107,10 @@ public:
         RelationCours(AutreRubrique, Durand, Semaines(1, 10));
     }
 
-    uint32_t SousFamille(const QString& ANom)
-    {
-        TypeSousFamille s;
-        Base->XiSousFamille()->InitialiserArticle(s);
-        s.NumeroFamille = Famille;
-        s.Nom = ANom;
-        return Base->XiSousFamille()->CreerCS(s);
-    }
+    uint32_t SousFamille(const QString& ANom) { return test::CreerSousFamilleEssai(*Base, Famille, ANom); }
     void Classer(uint32_t AMatiere, uint32_t ASousFamille)
     {
-        TypeRelationFamille r;
-        Base->XiRelationFamille()->InitialiserArticle(r);
-        r.NumeroElement = AMatiere;
-        r.GenreFamille = TypeGenreFamilles::GF_Matieres;
-        r.NumeroFamille = Famille;
-        r.NumeroSousFamille = ASousFamille;
-        (void)Base->XiRelationFamille()->CreerCS(r);
+        (void)test::ClasserEssai(*Base, TypeGenreFamilles::GF_Matieres, AMatiere, ASousFamille, Famille);
     }
     void Modifier(uint32_t ACours, const std::function<void(TypeCours&)>& AChangement)
     {

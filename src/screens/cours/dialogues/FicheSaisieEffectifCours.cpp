@@ -22,7 +22,8 @@ constexpr int32_t KLargeurPanelEffectif = 80;
 
 } // namespace
 
-TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* AParent)
+template <>
+TFicheSaisieEffectifCours::TFicheSaisieValeur(QWidget* AParent)
     : TFicheSaisieEnPlace(AParent, QStringLiteral("Effectif de cours"))
 {
     MsgAide = FairePossede<QLabel>(Txt_(u"EcrEffectifCoursNouvelEffectif"), Client()).release();
@@ -31,31 +32,31 @@ TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* AParent)
     AjouterBoutons();
 }
 
-QString TFicheSaisieEffectifCours::TexteEffectif(int32_t AEffectif)
+template <>
+QString TFicheSaisieEffectifCours::Texte(int32_t AEffectif)
 {
     return AEffectif == 0 ? QStringLiteral("-") : QString::number(AEffectif);
 }
 
-void TFicheSaisieEffectifCours::AfficherValeur() { PanelSaisie->SetTexte(TexteEffectif(EffectifSaisi)); }
-
-void TFicheSaisieEffectifCours::SaisirValeur()
+template <>
+int32_t TFicheSaisieEffectifCours::Saisir(int32_t AEffectif)
 {
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-    int32_t valeur = EffectifSaisi;
+    int32_t valeur = AEffectif;
+    // An input left without validation keeps the head-count.
     if (SaisirEntier(PanelSaisie, PanelSaisie->ClientRectEdit(EnumTypeEdition::TE_NOMBRE), false, 0, KEffectifCoursMax,
                      true, false, {}, touche, valeur, false, QString()))
-        EffectifSaisi = valeur;
-    AfficherValeur();
-    BtnValider->setFocus();
+        return valeur;
+    return AEffectif;
 }
 
 bool SaisirEffectifCours(uint32_t& AEffectif)
 {
     const Possede<TFicheSaisieEffectifCours> fiche = CreerFicheSkinnee<TFicheSaisieEffectifCours>();
-    fiche->EffectifSaisi = int32_t(std::min<uint32_t>(AEffectif, uint32_t(KEffectifCoursMax)));
+    fiche->Saisie = int32_t(std::min<uint32_t>(AEffectif, uint32_t(KEffectifCoursMax)));
     const bool valide = fiche->Executer();
     // The value typed comes back even when the dialog was cancelled.
-    AEffectif = uint32_t(fiche->EffectifSaisi);
+    AEffectif = uint32_t(fiche->Saisie);
     return valide;
 }
 

@@ -23,6 +23,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/panneaux/ObjetDomainePrincipal.h"
+#include "screens/cours/testing/ContexteGrilleCoursEssai.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
@@ -39,37 +40,14 @@ namespace {
 
 using B = test::TBaseEssaiVide;
 
-// A grid context whose position is always the place and weeks the test sets, showing the
-// resources the test lists.
-class TContexteGrillePanneau : public TObjetInterfacable,
-                               public virtual IContexteGrille,
-                               public virtual IContexteGrilleCours,
-                               public virtual IContexteGrilleDomaineStd,
-                               public virtual IContexteGrilleRessourceStd
+// The course grid context of the tests that also shows the resources the test lists; its
+// selection is the weeks of its positions.
+class TContexteGrillePanneau : public test::TContexteGrilleCoursEssai, public virtual IContexteGrilleRessourceStd
 {
 public:
-    ORV_INTERFACES(TObjetInterfacable, IContexteGrille, IContexteGrilleCours, IContexteGrilleDomaineStd,
-                   IContexteGrilleRessourceStd)
+    ORV_INTERFACES(test::TContexteGrilleCoursEssai, IContexteGrilleRessourceStd)
 
-    TypePreferencesGrilleCours ParametresUtilisateur() const override { return {}; }
-    TBaseXiOV* XiB() const override { return Base; }
     TypeDomaine GetDomaineSelection() const override { return Semaines; }
-    bool SetPlaceEtDomaineDansPosition(uint32_t, const TypeDomaine&, TypePosition&) const override { return false; }
-    void PositionEnPlaceEtDomaine(const TypePosition&, uint32_t& APlace, TypeDomaine& ADomaine) const override
-    {
-        APlace = Place;
-        ADomaine = Semaines;
-    }
-    bool EstMonoSemaine(const TypePosition&) const override { return Semaines.NombreSemaines() == 1; }
-    TypeJourOV GetJourOV(TypePlage, int32_t) const override { return 0; }
-    bool EstAffichageAbsences() const override { return false; }
-    std::vector<TypeRessourceEx> GetRessourcesConcernees() const override { return Ressources; }
-
-    TypeDomaine GetDomaineGrille() const override { return DomainePlein; }
-    TypeDomaine GetDomaineTranche(int32_t) const override { return DomainePlein; }
-    std::vector<int32_t> GetTranchesDomaine(const TypeDomaine&) const override { return {-1}; }
-    TypeCouloirs CouloirsFeries(TypePlage, int32_t) const override { return 0; }
-
     TypeRessourceEx GetRessourceTranche(int32_t) const override
     {
         return Ressources.empty() ? RessourceVide() : Ressources.front();
@@ -81,11 +59,6 @@ public:
         return Ressources.size() == 1;
     }
     void SetRessourceGrille(const std::vector<TypeRessourceEx>&, const TypeDomaine&) override {}
-
-    TBaseXiOV* Base = nullptr;
-    uint32_t Place = 0;
-    TypeDomaine Semaines;
-    std::vector<TypeRessourceEx> Ressources;
 };
 
 class ObjetDomaineOV : public ::testing::Test

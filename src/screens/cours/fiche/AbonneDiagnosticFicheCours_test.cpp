@@ -21,6 +21,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "screens/cours/fiche/SynchronisationRessourcesFiche.h"
+#include "screens/cours/testing/ContexteGrilleCoursEssai.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "solver/valeurs/ValPlaces.h"
 #include "timetable/base/BaseXiOV.h"
@@ -35,43 +36,12 @@ namespace {
 
 using B = test::TBaseEssaiVide;
 
-// A course grid context whose positions all give the place and weeks the test sets.
-class TContexteGrilleFiche : public TObjetInterfacable,
-                             public virtual IContexteGrille,
-                             public virtual IContexteGrilleCours,
-                             public virtual IContexteGrilleDomaineStd
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, IContexteGrille, IContexteGrilleCours, IContexteGrilleDomaineStd)
-
-    TypePreferencesGrilleCours ParametresUtilisateur() const override { return {}; }
-    TBaseXiOV* XiB() const override { return nullptr; }
-    TypeDomaine GetDomaineSelection() const override { return Selection; }
-    bool SetPlaceEtDomaineDansPosition(uint32_t, const TypeDomaine&, TypePosition&) const override { return false; }
-    void PositionEnPlaceEtDomaine(const TypePosition&, uint32_t& APlace, TypeDomaine& ADomaine) const override
-    {
-        APlace = Place;
-        ADomaine = Semaines;
-    }
-    bool EstMonoSemaine(const TypePosition&) const override { return Semaines.NombreSemaines() == 1; }
-    TypeJourOV GetJourOV(TypePlage, int32_t) const override { return 0; }
-    bool EstAffichageAbsences() const override { return false; }
-    std::vector<TypeRessourceEx> GetRessourcesConcernees() const override { return {}; }
-    TypeDomaine GetDomaineGrille() const override { return DomainePlein; }
-    TypeDomaine GetDomaineTranche(int32_t) const override { return DomainePlein; }
-    std::vector<int32_t> GetTranchesDomaine(const TypeDomaine&) const override { return {-1}; }
-    TypeCouloirs CouloirsFeries(TypePlage, int32_t) const override { return 0; }
-
-    uint32_t Place = 0;
-    TypeDomaine Semaines;
-    TypeDomaine Selection = B::Semaines(1, 10);
-};
-
 class AbonneDiagnosticFicheCours : public ::testing::Test
 {
 protected:
     AbonneDiagnosticFicheCours()
     {
+        Contexte.Selection = B::Semaines(1, 10);
         Principale.setGeometry(0, 0, 1000, 800);
         Fenetre = FairePossede<TFicheCours>(&Principale);
         Fenetre->ZoneEcran = [] { return QRect(0, 0, 1280, 1024); };
@@ -130,7 +100,7 @@ protected:
     QWidget Principale;
     Possede<TFicheCours> Fenetre;
     Possede<TInfoCommuneGrille> Commune = FairePossede<TInfoCommuneGrille>();
-    TContexteGrilleFiche Contexte;
+    test::TContexteGrilleCoursEssai Contexte;
     Possede<TAbonneDiagnosticFicheCours> Abonne;
     TypeDomaine SemainesTraitement, Meilleures;
     int32_t Selections = 0, Calendriers = 0, Redessins = 0;

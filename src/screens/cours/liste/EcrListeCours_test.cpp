@@ -14,6 +14,7 @@
 #include "screens/cours/liste/BoiteInfosExportLumerel.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
+#include "screens/cours/testing/EcranListeCoursEssai.h"
 #include "screens/cours/testing/MondeListeCoursEssai.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "business/relations/AccesUtilisateur.h"
@@ -128,14 +129,8 @@ protected:
 
     TFicheListeCours2* Creer(bool AAppelOblig = false)
     {
-        TFicheListeCours2* e = AAppelOblig ? TImplFrameAffichage::Construire<TFicheListeCoursAppelOblig>(nullptr, M)
-                                           : TImplFrameAffichage::Construire<TFicheListeCours2>(nullptr, M);
+        TFicheListeCours2* e = test::OuvrirListeCoursEssai(M, AAppelOblig);
         Ecran = e;
-        e->resize(900, 500);
-        QRect r(0, 0, 900, 500);
-        e->RetaillerAffichage(nullptr, r);
-        e->InitialiserListe();
-        e->ActualiserListeCours(false);
         return e;
     }
     TAffichageListeCours& Table() { return *Ecran->TableAffichage(); }

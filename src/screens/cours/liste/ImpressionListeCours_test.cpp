@@ -11,6 +11,7 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
+#include "screens/cours/testing/EcranListeCoursEssai.h"
 #include "screens/cours/testing/MondeListeCoursEssai.h"
 #include "users/parametres/InfosListes.h"
 
@@ -29,13 +30,7 @@ protected:
     void SetUp() override
     {
         ReinitialiserInfosListes();
-        TFicheListeCours2* e = TImplFrameAffichage::Construire<TFicheListeCours2>(nullptr, M);
-        Ecran = e;
-        e->resize(900, 500);
-        QRect r(0, 0, 900, 500);
-        e->RetaillerAffichage(nullptr, r);
-        e->InitialiserListe();
-        e->ActualiserListeCours(false);
+        Ecran = test::OuvrirListeCoursEssai(M);
     }
     void TearDown() override
     {

@@ -15,6 +15,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "platform/rtl/Possede.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
@@ -109,23 +110,9 @@ TEST_F(SelectionPourMatiere, ParFamilleSansSousFamilleSousUnBlancDAbord)
 {
     const uint32_t physique = Matiere(QStringLiteral("Physique"), QStringLiteral("PH"));
     Matiere(QStringLiteral("Dessin"), QStringLiteral("DE"));
-    TypeFamille f;
-    F.Base->XiFamille()->InitialiserArticle(f);
-    f.Nom = QStringLiteral("Pôles");
-    f.Genres = TypeGenresFamilles{TypeGenreFamilles::GF_Matieres};
-    const uint32_t famille = F.Base->XiFamille()->CreerCS(f);
-    TypeSousFamille s;
-    F.Base->XiSousFamille()->InitialiserArticle(s);
-    s.NumeroFamille = famille;
-    s.Nom = QStringLiteral("Sciences");
-    const uint32_t sciences = F.Base->XiSousFamille()->CreerCS(s);
-    TypeRelationFamille r;
-    F.Base->XiRelationFamille()->InitialiserArticle(r);
-    r.NumeroElement = physique;
-    r.GenreFamille = TypeGenreFamilles::GF_Matieres;
-    r.NumeroFamille = famille;
-    r.NumeroSousFamille = sciences;
-    ASSERT_NE(F.Base->XiRelationFamille()->CreerCS(r), 0u);
+    const uint32_t famille = test::CreerFamilleEssai(*F.Base, TypeGenreFamilles::GF_Matieres, QStringLiteral("Pôles"));
+    const uint32_t sciences = test::CreerSousFamilleEssai(*F.Base, famille, QStringLiteral("Sciences"));
+    ASSERT_NE(test::ClasserEssai(*F.Base, TypeGenreFamilles::GF_Matieres, physique, sciences, famille), 0u);
     RecalculerRubriquesSelection(*Table, *F.Base, int32_t(famille));
     EXPECT_EQ(Ordre(true), (QStringList{QStringLiteral("[ ]"), QStringLiteral("  Dessin DE"),
                                         QStringLiteral("[Sciences]"), QStringLiteral("Sciences Physique PH")}));

@@ -18,6 +18,8 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
+#include "screens/testing/NumerosVisiblesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
@@ -76,41 +78,20 @@ public:
     // The family of course rubrics and its sub-families; the ident to hand Initialiser.
     uint32_t Famille(const QString& ANom)
     {
-        TypeFamille f;
-        B.Base->XiFamille()->InitialiserArticle(f);
-        f.Nom = ANom;
-        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Cours});
-        NumeroFamille = B.Base->XiFamille()->CreerCS(f);
+        NumeroFamille = CreerFamilleEssai(*B.Base, TypeGenreFamilles::GF_Cours, ANom);
         IdentFamille = B.Base->XiFamille()->Get(NumeroFamille).Ident;
         return IdentFamille;
     }
-    uint32_t SousFamille(const QString& ANom)
-    {
-        TypeSousFamille s;
-        B.Base->XiSousFamille()->InitialiserArticle(s);
-        s.NumeroFamille = NumeroFamille;
-        s.Nom = ANom;
-        return B.Base->XiSousFamille()->CreerCS(s);
-    }
+    uint32_t SousFamille(const QString& ANom) { return CreerSousFamilleEssai(*B.Base, NumeroFamille, ANom); }
     uint32_t Classer(uint32_t ACours, uint32_t ASousFamille)
     {
-        TypeRelationFamille r;
-        B.Base->XiRelationFamille()->InitialiserArticle(r);
-        r.NumeroElement = ACours;
-        r.GenreFamille = TypeGenreFamilles::GF_Cours;
-        r.NumeroFamille = NumeroFamille;
-        r.NumeroSousFamille = ASousFamille;
-        return B.Base->XiRelationFamille()->CreerCS(r);
+        return ClasserEssai(*B.Base, TypeGenreFamilles::GF_Cours, ACours, ASousFamille, NumeroFamille);
     }
 
     // The courses of the shown lines in order (a heading reads 0).
     std::vector<uint32_t> Lignes()
     {
-        std::vector<uint32_t> r;
-        TAffichageListeCours& l = Liste();
-        for (uint32_t rang = 1; rang <= l.NombreArticlesVisibles(); ++rang)
-            r.push_back(l.NumeroDuRang(rang));
-        return r;
+        return NumerosVisiblesEssai(Liste());
     }
     // The headings' names and the courses, in line order ("[name]" for a heading).
     QStringList LignesAvecEntetes()

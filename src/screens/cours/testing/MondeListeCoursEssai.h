@@ -15,6 +15,7 @@
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "screens/cours/liste/BoiteInfosExportLumerel.h"
 #include "screens/cours/liste/MondeListeCours.h"
+#include "screens/listes/fiche/testing/FamillesEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
@@ -48,23 +49,8 @@ public:
     uint32_t FamilleAvecCours(uint32_t ACours, const QString& ANom = QStringLiteral("Options"))
     {
         TBaseXiOV& b = Base();
-        TypeFamille f;
-        b.XiFamille()->InitialiserArticle(f);
-        f.Nom = ANom;
-        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Cours});
-        const uint32_t famille = b.XiFamille()->CreerCS(f);
-        TypeSousFamille s;
-        b.XiSousFamille()->InitialiserArticle(s);
-        s.NumeroFamille = famille;
-        s.Nom = QStringLiteral("Option A");
-        const uint32_t sous = b.XiSousFamille()->CreerCS(s);
-        TypeRelationFamille r;
-        b.XiRelationFamille()->InitialiserArticle(r);
-        r.NumeroElement = ACours;
-        r.GenreFamille = TypeGenreFamilles::GF_Cours;
-        r.NumeroFamille = famille;
-        r.NumeroSousFamille = sous;
-        (void)b.XiRelationFamille()->CreerCS(r);
+        const uint32_t famille = CreerFamilleEssai(b, TypeGenreFamilles::GF_Cours, ANom);
+        (void)ClasserEssai(b, TypeGenreFamilles::GF_Cours, ACours, CreerSousFamilleEssai(b, famille, QStringLiteral("Option A")));
         return b.XiFamille()->Get(famille).Ident;
     }
 

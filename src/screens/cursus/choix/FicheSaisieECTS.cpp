@@ -24,7 +24,8 @@ double ArrondirECTS(double AECTS)
     return std::nearbyint(AECTS * 10) / 10;
 }
 
-TFicheSaisieECTS::TFicheSaisieECTS(QWidget* AParent) : TFicheSaisieEnPlace(AParent, QStringLiteral("Affecter"))
+template <>
+TFicheSaisieECTS::TFicheSaisieValeur(QWidget* AParent) : TFicheSaisieEnPlace(AParent, QStringLiteral("Affecter"))
 {
     setObjectName(QStringLiteral("TFicheSaisieECTS"));
     MsgAide = FairePossede<QLabel>(Txt_(u"SupConstECTS") + QStringLiteral(" : "), Client()).release();
@@ -35,31 +36,29 @@ TFicheSaisieECTS::TFicheSaisieECTS(QWidget* AParent) : TFicheSaisieEnPlace(APare
     Client()->setMinimumSize(205, 67);
 }
 
-QString TFicheSaisieECTS::TexteECTS(double AECTS)
+template <>
+QString TFicheSaisieECTS::Texte(double AECTS)
 {
     return FloatToStr(static_cast<long double>(AECTS), FormatNombresUtilisateur());
 }
 
-void TFicheSaisieECTS::AfficherValeur() { PanelSaisie->SetTexte(TexteECTS(ECTSSaisi)); }
-
-void TFicheSaisieECTS::SaisirValeur()
+template <>
+double TFicheSaisieECTS::Saisir(double AECTS)
 {
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-    double valeur = ECTSSaisi;
+    double valeur = AECTS;
     (void)SaisirReel(PanelSaisie, PanelSaisie->ClientRectEdit(EnumTypeEdition::TE_NOMBRE), false, 0, ECTSMaxSaisie, 1,
                      true, true, {}, touche, valeur, false, QString());
     // Validated or not, the value kept never has more than one decimal.
-    ECTSSaisi = ArrondirECTS(valeur);
-    AfficherValeur();
-    BtnValider->setFocus();
+    return ArrondirECTS(valeur);
 }
 
 bool SaisirECTSMatiere(double& AECTS)
 {
     const Possede<TFicheSaisieECTS> fiche = CreerFicheSkinnee<TFicheSaisieECTS>();
-    fiche->ECTSSaisi = ArrondirECTS(AECTS);
+    fiche->Saisie = ArrondirECTS(AECTS);
     const bool valide = fiche->Executer();
-    AECTS = ArrondirECTS(fiche->ECTSSaisi);
+    AECTS = ArrondirECTS(fiche->Saisie);
     return valide;
 }
 

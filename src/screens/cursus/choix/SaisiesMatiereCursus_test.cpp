@@ -135,7 +135,7 @@ TEST_F(SaisiesMatiereCursus, ImagesDesDialoguesDureeEtCredits)
 
     TFicheSaisieECTS ects;
     ects.SXSkinInformations().SetSXSkinData(&skin);
-    ects.ECTSSaisi = 2.5;
+    ects.Saisie = 2.5;
     ects.show();
     EXPECT_FALSE(ects.BtnValider->visibleRegion().isEmpty());
     EXPECT_TRUE(test::ComparerAvecReference(ects.grab().toImage(), test::DossierReferencesEssai(),

@@ -8,23 +8,12 @@
 #include "business/testing/ServicesEssai.h"
 #include "platform/rtl/Exception.h"
 
-#include "business/testing/BaseEssaiCursus.h"
-#include "rules/testing/ParametresUtilisateurEssai.h"
-#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/creation/testing/BaseCreationCoursDuCursusEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
-
-// The base with the user's labels the lines read.
-struct TBaseRunCreationEssai : test::TBaseEssaiCursus
-{
-    TContexteCreationCoursDuCursus Contexte(uint32_t AIdentModele = 0) { return {C, Promo, AIdentModele}; }
-
-    test::TParametresUtilisateurEssai P;
-    TContexteCursus C{*Base, P, {}};
-};
 
 class CreationCoursDuCursusRun : public ::testing::Test
 {
@@ -49,7 +38,7 @@ protected:
         ASSERT_TRUE(Ligne->EstLigneDeCours());
     }
 
-    TBaseRunCreationEssai F;
+    test::TBaseCreationCoursDuCursusEssai F;
     test::TServicesEssai Services;
     uint32_t CM = 0, Cursus = 0;
     int Appels = 0, Refuse = -1;

@@ -5,23 +5,12 @@
 
 #include "runtime/testing/TraductionsEssai.h"
 
-#include "business/testing/BaseEssaiCursus.h"
-#include "rules/testing/ParametresUtilisateurEssai.h"
-#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/creation/testing/BaseCreationCoursDuCursusEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
-
-// The base with the user's labels the lines read.
-struct TBaseLignesCreationEssai : test::TBaseEssaiCursus
-{
-    TContexteCreationCoursDuCursus Contexte(uint32_t AIdentModele = 0) { return {C, Promo, AIdentModele}; }
-
-    test::TParametresUtilisateurEssai P;
-    TContexteCursus C{*Base, P, {}};
-};
 
 using test::TBaseEssaiVide;
 
@@ -51,7 +40,7 @@ protected:
     }
 
     test::TTraductionsEssai Traductions;
-    TBaseLignesCreationEssai F;
+    test::TBaseCreationCoursDuCursusEssai F;
     uint32_t CM = 0;
 };
 
@@ -100,7 +89,7 @@ TEST_F(LignesCreationCours, PropositionSelonLesCoursExistants)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        TBaseLignesCreationEssai f;
+        test::TBaseCreationCoursDuCursusEssai f;
         const uint32_t type = f.Type(QStringLiteral("CM"), c.DureeType);
         f.Suivre(f.Promo, f.Cursus(QStringLiteral("L1")), 0, {{f.Maths, type, c.Quotite}});
         if (c.DureeExistant != 0)

@@ -60,11 +60,7 @@ protected:
     {
         const int32_t numero = Liste().NumeroColonneParNom(AColonne);
         EXPECT_GE(numero, 0) << AColonne.toStdString();
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-        bool continuer = false;
-        Liste().Liste()->Colonne(numero)->AppliquerProcedureEdition(Liste().Liste()->PositionAfficheeColonne(numero) - 1,
-                                                                     ARang == 0 ? 1 : Row(ARang), touche, continuer);
-        return continuer;
+        return EditerColonne(numero, ARang);
     }
     int32_t RangDe(const QString& ANom) const
     {
@@ -162,11 +158,7 @@ TEST_F(EcranDetailCursus, LaCaseDesTypesUtilisesCacheEtMontreLesColonnes)
     grille.ModifierLargeurColonneParNom(colTD, 123);
     Fiche->ListeSurTailleColonneChangee();
 
-    test::CocherCase(*Fiche->CBUniquementTypesUtilises(), true);
-    EXPECT_TRUE(Monde.TypesUtilises);
-    EXPECT_TRUE(grille.ColonneAfficheeParNom(colCM));
-    EXPECT_FALSE(grille.ColonneAfficheeParNom(colTD));
-    EXPECT_EQ(Fiche->NomsColonnesCachees(), std::vector<QString>{colTD});
+    CocherTypesUtilises(colCM, colTD);
 
     test::CocherCase(*Fiche->CBUniquementTypesUtilises(), false);
     EXPECT_FALSE(Monde.TypesUtilises);
@@ -207,14 +199,7 @@ TEST_F(EcranDetailCursus, LeChoixDesColonnesEstGardeEtApplique)
     EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
 
     // Cancelled: nothing changes; the default widths asked for: Matiere at 200 again.
-    Monde.ChoixColonnes = nullptr;
-    Monde.LargeursParDefaut = true;
-    Fiche->ListeBoutonCleClick();
-    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 150);
-    Monde.ChoixColonnes = [](TColonnes&) { return true; };
-    Fiche->ListeBoutonCleClick();
-    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 200);
-    EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
+    VerifierDialogueAnnuleEtLargeursParDefaut();
 }
 
 TEST_F(EcranDetailCursus, EnleverUneLigneDeModuleEnleveLeModule)

@@ -69,11 +69,7 @@ protected:
     {
         const int32_t numero = Liste().NumeroColonneParNom(AColonne);
         EXPECT_GE(numero, 1) << AColonne.toStdString();
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-        bool continuer = false;
-        Liste().Liste()->Colonne(numero)->AppliquerProcedureEdition(Col(AColonne), ARang == 0 ? 1 : Row(ARang), touche,
-                                                                     continuer);
-        return continuer;
+        return EditerColonne(numero, ARang);
     }
     int32_t DureeDe(uint32_t AEntree, uint32_t ATypologie) const
     {
@@ -144,11 +140,7 @@ TEST_F(EcranDetailModule, LaCaseDesTypesUtilisesGardeLesLargeurs)
     grille.ModifierLargeurColonneParNom(colTD, 123);
     Fiche->ListeSurTailleColonneChangee();
 
-    test::CocherCase(*Fiche->CBUniquementTypesUtilises(), true);
-    EXPECT_TRUE(Monde.TypesUtilises);
-    EXPECT_TRUE(grille.ColonneAfficheeParNom(NomType(CM)));
-    EXPECT_FALSE(grille.ColonneAfficheeParNom(colTD));
-    EXPECT_EQ(Fiche->NomsColonnesCachees(), std::vector<QString>{colTD});
+    CocherTypesUtilises(NomType(CM), colTD);
 
     test::CocherCase(*Fiche->CBUniquementTypesUtilises(), false);
     EXPECT_TRUE(grille.ColonneAfficheeParNom(colTD));
@@ -187,14 +179,7 @@ TEST_F(EcranDetailModule, LeChoixDesColonnesEstApplique)
     EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
 
     // Cancelled: nothing changes; the default widths asked for: Matiere at 200 again.
-    Monde.ChoixColonnes = nullptr;
-    Monde.LargeursParDefaut = true;
-    Fiche->ListeBoutonCleClick();
-    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 150);
-    Monde.ChoixColonnes = [](TColonnes&) { return true; };
-    Fiche->ListeBoutonCleClick();
-    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 200);
-    EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
+    VerifierDialogueAnnuleEtLargeursParDefaut();
 }
 
 // Credits refused in place: a beep, the service's reason, the line keeps its credits and the

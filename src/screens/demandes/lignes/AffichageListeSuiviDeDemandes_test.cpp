@@ -3,6 +3,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
+#include "screens/testing/NumerosVisiblesEssai.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
 
 #include <gtest/gtest.h>
@@ -56,10 +57,7 @@ protected:
     }
     std::vector<uint32_t> Ordre(TAffichageListeSuiviDeDemandes& ATable)
     {
-        std::vector<uint32_t> r;
-        for (uint32_t rang = 1; rang <= ATable.NombreArticlesVisibles(); ++rang)
-            r.push_back(ATable.NumeroDuRang(rang));
-        return r;
+        return test::NumerosVisiblesEssai(ATable);
     }
 
     test::TTraductionsEssai Traductions;

@@ -35,6 +35,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace orv::test {
@@ -102,27 +103,32 @@ public:
     {
         TextesInitiaux << ATexte;
         ListesSaisies.push_back(AListe);
-        AToucheFinale = TypeToucheDeValidation::tvRetour;
-        if (SaisiesCellules.empty())
-            return false;
-        const TypeSaisie s = SaisiesCellules.front();
-        SaisiesCellules.pop_front();
-        if (s.Valide)
-            ATexte = s.Texte.left(ALongueurMax);
-        return s.Valide;
+        const std::optional<QString> texte = SaisieSuivante(AToucheFinale);
+        if (texte)
+            ATexte = texte->left(ALongueurMax);
+        return texte.has_value();
     }
     bool SaisirEntier(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, int32_t,
                       TypeToucheDeValidation& AToucheFinale, int32_t& AValeur) override
     {
         TextesInitiaux << (AValeur < 0 ? QString() : QString::number(AValeur));
+        const std::optional<QString> texte = SaisieSuivante(AToucheFinale);
+        if (texte)
+            AValeur = texte->toInt();
+        return texte.has_value();
+    }
+
+private:
+    // The next scripted cell input, taken off the queue, ended by Return; none when no input is
+    // left or the next one is cancelled.
+    std::optional<QString> SaisieSuivante(TypeToucheDeValidation& AToucheFinale)
+    {
         AToucheFinale = TypeToucheDeValidation::tvRetour;
         if (SaisiesCellules.empty())
-            return false;
+            return std::nullopt;
         const TypeSaisie s = SaisiesCellules.front();
         SaisiesCellules.pop_front();
-        if (s.Valide)
-            AValeur = s.Texte.toInt();
-        return s.Valide;
+        return s.Valide ? std::optional<QString>(s.Texte) : std::nullopt;
     }
 };
 

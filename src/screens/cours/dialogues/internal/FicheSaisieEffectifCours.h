@@ -1,29 +1,22 @@
 #pragma once
 // TFicheSaisieEffectifCours: the head-count of a course, in a value panel whose in-place number
-// editor (0 to 99999) opens as soon as the dialog shows.
+// editor (0 to 99999) opens as soon as the dialog shows; 0 reads "-".
 //
 // Threads: the user-interface thread only.
 
-#include "screens/dialogues/FicheSaisieEnPlace.h"
+#include "screens/dialogues/FicheSaisieValeur.h"
 
 #include <cstdint>
 
 namespace orv {
 
-class TFicheSaisieEffectifCours : public TFicheSaisieEnPlace
+// The head-count as a kind of value dialog (its layout, text and editor in
+// FicheSaisieEffectifCours.cpp).
+struct TGenreSaisieEffectifCours
 {
-public:
-    explicit TFicheSaisieEffectifCours(QWidget* AParent = nullptr);
-
-    // "-" for 0.
-    static QString TexteEffectif(int32_t AEffectif);
-
-    QLabel* MsgAide = nullptr;
-    int32_t EffectifSaisi = 0;
-
-protected:
-    void AfficherValeur() override;
-    void SaisirValeur() override;
+    using TValeur = int32_t;
 };
+
+using TFicheSaisieEffectifCours = TFicheSaisieValeur<TGenreSaisieEffectifCours>;
 
 } // namespace orv

@@ -4,24 +4,16 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/dialogues/FicheSaisieEnPlace.h"
+#include "screens/dialogues/FicheSaisieValeur.h"
 
 namespace orv {
 
-class TFicheSaisieECTS : public TFicheSaisieEnPlace
+// The credits as a kind of value dialog (its layout, text and editor in FicheSaisieECTS.cpp).
+struct TGenreSaisieECTS
 {
-public:
-    explicit TFicheSaisieECTS(QWidget* AParent = nullptr);
-
-    // The credits as the panel shows them.
-    static QString TexteECTS(double AECTS);
-
-    QLabel* MsgAide = nullptr;
-    double ECTSSaisi = 0;
-
-protected:
-    void AfficherValeur() override;
-    void SaisirValeur() override;
+    using TValeur = double;
 };
+
+using TFicheSaisieECTS = TFicheSaisieValeur<TGenreSaisieECTS>;
 
 } // namespace orv

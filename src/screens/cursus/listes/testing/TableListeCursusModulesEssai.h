@@ -15,6 +15,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
+#include "screens/testing/NumerosVisiblesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QString>
@@ -68,10 +69,7 @@ public:
     template <class TTable>
     static std::vector<uint32_t> Ordre(TTable& ATable)
     {
-        std::vector<uint32_t> r;
-        for (uint32_t rang = 1; rang <= ATable.NombreArticlesVisibles(); ++rang)
-            r.push_back(ATable.NumeroDuRang(rang));
-        return r;
+        return NumerosVisiblesEssai(ATable);
     }
 
     TBaseEssaiVide F;
