@@ -57,8 +57,7 @@ TFicheImpDiplomeEleve::~TFicheImpDiplomeEleve() = default;
 
 IPtr<TGestionnaireColonnes> TFicheImpDiplomeEleve::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesDiplomeEleve>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                           SXSkinListeParametrable, FMonde.FicheAffEleves());
+    return GestionnaireListe(FMonde.FicheAffEleves());
 }
 
 void TFicheImpDiplomeEleve::RemplirLignes(TTableImpressionDiplomeEleve& ATable)

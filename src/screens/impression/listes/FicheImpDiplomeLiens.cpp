@@ -50,9 +50,7 @@ TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(IMondeImpressionDiplomeLiens& AMond
     const TDecompteLiensImp decompte = FMonde.DecompteLiens();
     Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
     FToutVide = decompte.Tout.Total() == 0;
-    SetStrAucuneDonnee(FToutVide && decompte.Extraction.Total() == 0
-                           ? TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer."))
-                           : QString());
+    SignalerAucuneDonnee(FToutVide && decompte.Extraction.Total() == 0);
 }
 
 TFicheImpDiplomeLiens::~TFicheImpDiplomeLiens() = default;

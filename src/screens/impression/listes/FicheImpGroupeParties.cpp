@@ -55,9 +55,7 @@ TFicheImpGroupeParties::TFicheImpGroupeParties(IMondeImpressionGroupeParties& AM
     // Groupings only: the classes, TD and options among the chosen groups print nothing.
     const TDecompteRegroupementsImp decompte = FMonde.DecompteRegroupements();
     Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
-    SetStrAucuneDonnee(decompte.Tout == 0 ? TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer",
-                                                        QStringLiteral("Il n'y a aucune donnée à imprimer."))
-                                          : QString());
+    SignalerAucuneDonnee(decompte.Tout == 0);
 }
 
 TFicheImpGroupeParties::~TFicheImpGroupeParties() = default;
