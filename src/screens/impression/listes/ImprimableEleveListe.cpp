@@ -60,24 +60,23 @@ std::optional<uint32_t> TImprimableEleveListe::IndiceColonne(const QString& ANom
     return uint32_t(colonne);
 }
 
-void TImprimableEleveListe::AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                                            uint32_t AIndice)
+void TImprimableEleveListe::ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
 {
-    if (AMarque.Titre && ALigne == 0) {
-        // An eye heads the visibility column, its title in black and white.
-        if (ColE(AIndice) == ColE::ColEleveVisible && !EstNoirEtBlanc())
-            ImprimerImageCellule(ACanvas, ARect, QStringLiteral("Oeil"), 0);
-        else
-            ImprimerTitreColonneEleve(ACanvas, ARect, AIndice);
+    // An eye heads the visibility column, its title in black and white.
+    if (ColE(AIndice) == ColE::ColEleveVisible && !EstNoirEtBlanc())
+        ImprimerImageCellule(ACanvas, ARect, QStringLiteral("Oeil"), 0);
+    else
+        ImprimerTitreColonneEleve(ACanvas, ARect, AIndice);
+}
+
+void TImprimableEleveListe::ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleveListe& ALigne, uint32_t AIndice)
+{
+    if (ALigne.Marqueur == M::Vide)
         return;
-    }
-    const TypeImpressionEleveListe* ligne = LigneLue(AMarque);
-    if (!ligne || ligne->Marqueur == M::Vide)
-        return;
-    if (ligne->Marqueur == M::LigneRubrique)
-        ImprimerRubrique(ACanvas, ARect, ligne->StrRubrique, TColor(ligne->Couleur));
-    else if (!ImprimerImageEleve(ACanvas, ARect, *ligne, AIndice))
-        ImprimerTexteCelluleEleve(ACanvas, ARect, *ligne, AIndice);
+    if (ALigne.Marqueur == M::LigneRubrique)
+        ImprimerRubrique(ACanvas, ARect, ALigne.StrRubrique, TColor(ALigne.Couleur));
+    else if (!ImprimerImageEleve(ACanvas, ARect, ALigne, AIndice))
+        ImprimerTexteCelluleEleve(ACanvas, ARect, ALigne, AIndice);
 }
 
 bool TImprimableEleveListe::ImprimerImageEleve(TCanevasImp& ACanvas, const TRect& ARect,

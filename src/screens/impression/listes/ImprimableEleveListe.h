@@ -41,7 +41,8 @@ public:
 protected:
     // Every column of the list, a name it does not know as the empty one.
     std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;
-    void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) override;
+    void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const override;
+    void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleveListe& ALigne, uint32_t AIndice) override;
 
 private:
     void ImprimerTitreColonneEleve(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;

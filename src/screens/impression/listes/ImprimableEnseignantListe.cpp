@@ -75,24 +75,16 @@ std::optional<uint32_t> TImprimableEnseignantListe::IndiceColonne(const QString&
     return ColonneImprimable(colonne) ? std::optional<uint32_t>(uint32_t(colonne)) : std::nullopt;
 }
 
-void TImprimableEnseignantListe::AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                                                 uint32_t AIndice)
+void TImprimableEnseignantListe::ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionProfesseur& ALigne, uint32_t AIndice)
 {
-    if (AMarque.Titre && ALigne == 0) {
-        ImprimerTitreColonneProf(ACanvas, ARect, AIndice);
-        return;
-    }
-    const TypeImpressionProfesseur* ligne = LigneLue(AMarque);
-    if (!ligne)
-        return;
-    switch (ligne->Marqueur) {
-    case MPf::LigneRubrique: ImprimerRubrique(ACanvas, ARect, ligne->StrRubrique, TColor(ligne->Couleur)); return;
-    case MPf::LigneRessource: ImprimerTexteCelluleProf(ACanvas, ARect, *ligne, AIndice); return;
+    switch (ALigne.Marqueur) {
+    case MPf::LigneRubrique: ImprimerRubrique(ACanvas, ARect, ALigne.StrRubrique, TColor(ALigne.Couleur)); return;
+    case MPf::LigneRessource: ImprimerTexteCelluleProf(ACanvas, ARect, ALigne, AIndice); return;
     case MPf::Vide: return;
     }
 }
 
-void TImprimableEnseignantListe::ImprimerTitreColonneProf(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
+void TImprimableEnseignantListe::ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
 {
     const CP colonne = CP(AIndice);
     if (colonne == CP::ColProfVisible && !EstNoirEtBlanc()) {

@@ -40,10 +40,10 @@ public:
 
 protected:
     std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;
-    void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) override;
+    void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const override;
+    void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionProfesseur& ALigne, uint32_t AIndice) override;
 
 private:
-    void ImprimerTitreColonneProf(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
     void ImprimerTexteCelluleProf(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionProfesseur& ALigne,
                                   uint32_t AIndice) const;
     void ImprimerImageProf(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage) const;

@@ -40,16 +40,10 @@ std::optional<uint32_t> TImprimableGroupeListe::IndiceColonne(const QString& ANo
     return colonne == ColGrL::ColGroupeBidon ? std::nullopt : std::optional<uint32_t>(uint32_t(colonne));
 }
 
-void TImprimableGroupeListe::AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                                             uint32_t AIndice)
+void TImprimableGroupeListe::ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionGroupe& ALigne, uint32_t AIndice)
 {
-    if (AMarque.Titre && ALigne == 0) {
-        ImprimerTitreColonneGroupe(ACanvas, ARect, AIndice);
-        return;
-    }
-    const TypeImpressionGroupe* ligne = LigneLue(AMarque);
-    if (ligne && ligne->Marqueur == TypeMarqueurGroupe::LigneRessource)
-        ImprimerTexteCelluleGroupe(ACanvas, ARect, *ligne, AIndice);
+    if (ALigne.Marqueur == TypeMarqueurGroupe::LigneRessource)
+        ImprimerTexteCelluleGroupe(ACanvas, ARect, ALigne, AIndice);
 }
 
 void TImprimableGroupeListe::ImprimerOeilGroupe(TCanevasImp& ACanvas, const TRect& ARect, TColor AFond) const
@@ -60,7 +54,7 @@ void TImprimableGroupeListe::ImprimerOeilGroupe(TCanevasImp& ACanvas, const TRec
     TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(ARect, KCarreImage), &image, false, AFond);
 }
 
-void TImprimableGroupeListe::ImprimerTitreColonneGroupe(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
+void TImprimableGroupeListe::ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
 {
     const ColGrL colonne = ColGrL(AIndice);
     if (colonne == ColGrL::ColGroupeVisible && !EstNoirEtBlanc()) {

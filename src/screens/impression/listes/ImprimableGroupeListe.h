@@ -33,10 +33,10 @@ public:
 
 protected:
     std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;
-    void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) override;
+    void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const override;
+    void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionGroupe& ALigne, uint32_t AIndice) override;
 
 private:
-    void ImprimerTitreColonneGroupe(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
     void ImprimerTexteCelluleGroupe(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionGroupe& ALigne,
                                     uint32_t AIndice) const;
     // The code or name cell with the genre marks.

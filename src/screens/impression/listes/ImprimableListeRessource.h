@@ -4,13 +4,13 @@
 // columns of the dialog's column list, in its order and printed widths, each cell drawn by the
 // printable from the column's index; a heading row is one cell across the band in its colour; a
 // column's title is its long title in the catalogue, or its short one where the long one does
-// not fit. TImprimableListeRessourceDe adds the row table of the run and the row each band's
-// line reads from it.
+// not fit. TImprimableListeRessourceDe adds the row table of the run, and draws each cell as the
+// title the dialog gives its column or as the dialog draws the row the band's line reads.
 //
 //   class TImprimableSalleListe : public TImprimableListeRessourceDe<TTableImpressionSalle>
 //   std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;   // none: no cell, no place
-//   void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-//                        uint32_t AIndice) override;                               // LigneLue(AMarque)
+//   void ImprimerTitre(TCanevasImp&, const TRect&, uint32_t AIndice) const override;
+//   void ImprimerLigne(TCanevasImp&, const TRect&, const TypeImpressionSalle& ALigne, uint32_t AIndice) override;
 //
 // Threads: the user-interface thread only.
 
@@ -80,6 +80,21 @@ public:
 
 protected:
     using TLigne = std::decay_t<decltype(std::declval<const TTable&>().Ligne(1))>;
+
+    // The title cell of the column of that index.
+    virtual void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const = 0;
+    // The cell of the column of that index on the row read.
+    virtual void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TLigne& ALigne, uint32_t AIndice) = 0;
+
+    void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) final
+    {
+        if (AMarque.Titre && ALigne == 0) {
+            ImprimerTitre(ACanvas, ARect, AIndice);
+            return;
+        }
+        if (const TLigne* ligne = LigneLue(AMarque))
+            ImprimerLigne(ACanvas, ARect, *ligne, AIndice);
+    }
 
     bool Lire(int32_t APosition) override
     {

@@ -39,24 +39,16 @@ std::optional<uint32_t> TImprimableMatiereListe::IndiceColonne(const QString& AN
     return uint32_t(colonne);
 }
 
-void TImprimableMatiereListe::AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                                              uint32_t AIndice)
+void TImprimableMatiereListe::ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionMatiere& ALigne, uint32_t AIndice)
 {
-    if (AMarque.Titre && ALigne == 0) {
-        ImprimerTitreColonneMatiere(ACanvas, ARect, AIndice);
-        return;
-    }
-    const TypeImpressionMatiere* ligne = LigneLue(AMarque);
-    if (!ligne)
-        return;
-    switch (ligne->Marqueur) {
-    case MarqMatImp::LigneRubrique: ImprimerRubrique(ACanvas, ARect, ligne->StrRubrique, TColor(ligne->Couleur)); return;
-    case MarqMatImp::LigneRessource: ImprimerCelluleMatiere(ACanvas, ARect, *ligne, AIndice); return;
+    switch (ALigne.Marqueur) {
+    case MarqMatImp::LigneRubrique: ImprimerRubrique(ACanvas, ARect, ALigne.StrRubrique, TColor(ALigne.Couleur)); return;
+    case MarqMatImp::LigneRessource: ImprimerCelluleMatiere(ACanvas, ARect, ALigne, AIndice); return;
     case MarqMatImp::Vide: return;
     }
 }
 
-void TImprimableMatiereListe::ImprimerTitreColonneMatiere(TCanevasImp& ACanvas, const TRect& ARect,
+void TImprimableMatiereListe::ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect,
                                                           uint32_t AIndice) const
 {
     const ColMatImp colonne = ColMatImp(AIndice);

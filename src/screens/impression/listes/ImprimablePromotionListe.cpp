@@ -38,19 +38,10 @@ std::optional<uint32_t> TImprimablePromotionListe::IndiceColonne(const QString& 
     return uint32_t(colonne);
 }
 
-void TImprimablePromotionListe::AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                                                uint32_t AIndice)
+void TImprimablePromotionListe::ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionPromotion& ALigne, uint32_t AIndice)
 {
-    if (AMarque.Titre && ALigne == 0) {
-        ImprimerTitreColonnePromotion(ACanvas, ARect, AIndice);
-        return;
-    }
-    const TypeImpressionPromotion* lue = LigneLue(AMarque);
-    if (!lue)
-        return;
-    const TypeImpressionPromotion& ligne = *lue;
-    switch (ligne.Marqueur) {
-    case MPr::LigneRubrique: ImprimerRubrique(ACanvas, ARect, ligne.StrRubrique, TColor(ligne.Couleur)); return;
+    switch (ALigne.Marqueur) {
+    case MPr::LigneRubrique: ImprimerRubrique(ACanvas, ARect, ALigne.StrRubrique, TColor(ALigne.Couleur)); return;
     case MPr::LignePartition: {
         if (ColCl(AIndice) != ColCl::ColClasseNom)
             return;
@@ -60,16 +51,16 @@ void TImprimablePromotionListe::AfficherCellule(int32_t ALigne, TMarque AMarque,
         AffecterFont(ACanvas, clBlack, 0);
         TRect texte = ligneEntiere;
         texte.Left = ARect.Left;
-        AffecterChaine(ACanvas, texte, QStringLiteral("  ") + ligne.Promotion.NomPartition, KGauche, true,
+        AffecterChaine(ACanvas, texte, QStringLiteral("  ") + ALigne.Promotion.NomPartition, KGauche, true,
                        QStringLiteral("."));
         return;
     }
-    case MPr::LigneRessource: ImprimerTexteCellulePromotion(ACanvas, ARect, ligne, AIndice); return;
+    case MPr::LigneRessource: ImprimerTexteCellulePromotion(ACanvas, ARect, ALigne, AIndice); return;
     case MPr::Vide: return;
     }
 }
 
-void TImprimablePromotionListe::ImprimerTitreColonnePromotion(TCanevasImp& ACanvas, const TRect& ARect,
+void TImprimablePromotionListe::ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect,
                                                               uint32_t AIndice) const
 {
     const ColCl colonne = ColCl(AIndice);

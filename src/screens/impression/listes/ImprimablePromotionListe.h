@@ -39,10 +39,10 @@ public:
 
 protected:
     std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;
-    void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) override;
+    void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const override;
+    void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionPromotion& ALigne, uint32_t AIndice) override;
 
 private:
-    void ImprimerTitreColonnePromotion(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
     void ImprimerTexteCellulePromotion(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionPromotion& ALigne,
                                        uint32_t AIndice) const;
     void ImprimerNomOuCodePromotion(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionPromotion& ALigne,

@@ -39,24 +39,16 @@ std::optional<uint32_t> TImprimableSalleListe::IndiceColonne(const QString& ANom
     return SansDessinSalle(colonne) ? std::nullopt : std::optional<uint32_t>(uint32_t(colonne));
 }
 
-void TImprimableSalleListe::AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                                            uint32_t AIndice)
+void TImprimableSalleListe::ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionSalle& ALigne, uint32_t AIndice)
 {
-    if (AMarque.Titre && ALigne == 0) {
-        ImprimerTitreColonneSalle(ACanvas, ARect, AIndice);
-        return;
-    }
-    const TypeImpressionSalle* ligne = LigneLue(AMarque);
-    if (!ligne)
-        return;
-    switch (ligne->Marqueur) {
-    case MSa::LigneRubrique: ImprimerRubrique(ACanvas, ARect, ligne->StrRubrique, TColor(ligne->Couleur)); return;
-    case MSa::LigneRessource: ImprimerTexteCelluleSalle(ACanvas, ARect, *ligne, AIndice); return;
+    switch (ALigne.Marqueur) {
+    case MSa::LigneRubrique: ImprimerRubrique(ACanvas, ARect, ALigne.StrRubrique, TColor(ALigne.Couleur)); return;
+    case MSa::LigneRessource: ImprimerTexteCelluleSalle(ACanvas, ARect, ALigne, AIndice); return;
     case MSa::Vide: return;
     }
 }
 
-void TImprimableSalleListe::ImprimerTitreColonneSalle(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
+void TImprimableSalleListe::ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
 {
     const ColSa colonne = ColSa(AIndice);
     if (colonne == ColSa::ColSalleVisible && !EstNoirEtBlanc()) {

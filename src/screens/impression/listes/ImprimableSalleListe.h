@@ -38,10 +38,10 @@ public:
 
 protected:
     std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;
-    void AfficherCellule(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) override;
+    void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const override;
+    void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionSalle& ALigne, uint32_t AIndice) override;
 
 private:
-    void ImprimerTitreColonneSalle(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
     void ImprimerTexteCelluleSalle(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionSalle& ALigne,
                                    uint32_t AIndice) const;
     void ImprimerSiteSalle(TCanevasImp& ACanvas, const TRect& ARect, const TypeAffichageListeSalle& ASalle,
