@@ -164,8 +164,17 @@ protected:
     template <class... TAutres>
     IPtr<TGestionnaireColonnes> GestionnaireListe(TAutres&&... AAutres)
     {
-        return CreerPartage<TGestionnaire>(this->MondeListe().Colonnes(), this->MondeListe().Tris(),
-                                           this->QRVCLImprimante1->OzmSelection, this->SXSkinListeParametrable,
+        return GestionnaireDe(*this, std::forward<TAutres>(AAutres)...);
+    }
+
+private:
+    // Over the dialog as a template parameter, so that the world and the panel need be complete
+    // types only where a dialog makes its manager.
+    template <class TFiche, class... TAutres>
+    static IPtr<TGestionnaireColonnes> GestionnaireDe(TFiche& AFiche, TAutres&&... AAutres)
+    {
+        return CreerPartage<TGestionnaire>(AFiche.MondeListe().Colonnes(), AFiche.MondeListe().Tris(),
+                                           AFiche.QRVCLImprimante1->OzmSelection, AFiche.SXSkinListeParametrable,
                                            std::forward<TAutres>(AAutres)...);
     }
 };
