@@ -37,8 +37,7 @@ TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(IMondeImpressionDiplomeLiens& AMond
     CheckBoxUneRessourceParPage = ConstruireGroupeParPage(
         "CheckBoxUneRessourceParPage",
         TxtOuDefaut(u"EcrImpDiplomeLiensCBUnePartieParPage", QStringLiteral("Une partie ou une promotion par page")));
-    GroupBoxContenu = Groupe(this, "GroupBoxContenu", EntreBlancs(TxtOuDefaut(u"SupConstContenu1", QStringLiteral("Contenu"))),
-                             QRect(0, 42, 500, 42));
+    GroupBoxContenu = ConstruireGroupeContenu("GroupBoxContenu", TxtOuDefaut(u"SupConstContenu1", QStringLiteral("Contenu")));
     CheckBoxListeLienEtudiant = Case(
         GroupBoxContenu, "CheckBoxListeLienEtudiant",
         TxtOuDefaut(u"EcrAffLiensListeDePartieOuDiplome", QStringLiteral("Parties ou promotions d'autres promotions")),

@@ -35,10 +35,8 @@ TFicheImpGroupeParties::TFicheImpGroupeParties(IMondeImpressionGroupeParties& AM
 {
     CheckBoxUnRegroupParPage = ConstruireGroupeParPage(
         "CheckBoxUnRegroupParPage", TxtOuDefaut(u"EcrImpGroupePartiesUnRegroupParPage", QStringLiteral("Un regroupement par page")));
-    GroupBoxInfosRegroup =
-        Groupe(this, "GroupBoxInfosRegroup",
-               EntreBlancs(TxtOuDefaut(u"EcrImpGroupePartiesRegroupInfos", QStringLiteral("Informations sur le regroupement"))),
-               QRect(0, 42, 500, 42));
+    GroupBoxInfosRegroup = ConstruireGroupeContenu(
+        "GroupBoxInfosRegroup", TxtOuDefaut(u"EcrImpGroupePartiesRegroupInfos", QStringLiteral("Informations sur le regroupement")));
     CheckBoxRegroupCode =
         Case(GroupBoxInfosRegroup, "CheckBoxRegroupCode", TxtOuDefaut(u"SupConstCode1", QStringLiteral("Code")), QRect(10, 18, 140, 18));
     CheckBoxRegroupOcc = Case(GroupBoxInfosRegroup, "CheckBoxRegroupOcc",
