@@ -71,21 +71,13 @@ public:
     TSourceDetailCursus Detail;
 };
 
-class FicheImpCursus : public test::TFicheImpRapportEssai<TFicheImpCursus>
+class FicheImpCursus : public test::TFicheImpRapportSurEssai<TFicheImpCursus, TMondeImpressionCursusEssai>
 {
 protected:
-    TFicheImpCursus& Ouvrir()
+    FicheImpCursus()
+        : TFicheImpRapportSurEssai({QStringLiteral("MODULESCURSUS"), QStringLiteral("CURSUS")}, QStringLiteral("ImpChoixCursus"))
     {
-        return OuvrirSur(Monde, {QStringLiteral("MODULESCURSUS"), QStringLiteral("CURSUS")},
-                         QStringLiteral("ImpChoixCursus"));
     }
-    void TearDown() override
-    {
-        if (Fiche)
-            Fermer();
-    }
-
-    TMondeImpressionCursusEssai Monde;
 };
 
 } // namespace

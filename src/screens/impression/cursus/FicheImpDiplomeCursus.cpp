@@ -20,7 +20,7 @@ constexpr int32_t KHauteurFicheDiplomeCursus = 478;
 } // namespace
 
 TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(IMondeImpressionDiplomeCursus& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpDiplomeCursus"), KHauteurFicheDiplomeCursus}, AProprietaire),
+    : TFicheImpressionSansColonnesDe(AMonde, {QStringLiteral("FicheImpDiplomeCursus"), KHauteurFicheDiplomeCursus}, AProprietaire),
       FMonde(AMonde)
 {
     DecompteModifiable() = FMonde.Decompte();
@@ -31,23 +31,16 @@ TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(IMondeImpressionDiplomeCursus& AM
     Construire();
 }
 
-TFicheImpDiplomeCursus::~TFicheImpDiplomeCursus()
-{
-    FImprimable = nullptr;
-}
+TFicheImpDiplomeCursus::~TFicheImpDiplomeCursus() = default;
 
 void TFicheImpDiplomeCursus::Construire()
 {
     GroupBoxOption = Groupe(this, "GroupBoxOption", EntreBlancs(TxtOuDefaut(u"SupConstOption1", QStringLiteral("Option"))),
                             QRect(0, 0, Largeur - 30, 44));
-    CheckBoxUnDiplomeParPage = Case(GroupBoxOption, "CheckBoxUnDiplomeParPage",
-                                    TxtOuDefaut(u"EcrImpDiplomeApportMatiereUnDiplomeParPage",
-                                                QStringLiteral("Une promotion par page")),
-                                    QRect(10, 18, 300, 18));
-    CheckBoxUnDiplomeParPage->OnClick = [this](TSXCustomCBRB&) {
-        if (!FAffichage)
-            CheckBoxUnDiplomeParPageClick();
-    };
+    CheckBoxUnDiplomeParPage = CaseOption(GroupBoxOption, "CheckBoxUnDiplomeParPage",
+                                          TxtOuDefaut(u"EcrImpDiplomeApportMatiereUnDiplomeParPage",
+                                                      QStringLiteral("Une promotion par page")),
+                                          QRect(10, 18, 300, 18), [this] { CheckBoxUnDiplomeParPageClick(); });
     TerminerPanneau();
     QRVCLImprimante1->AffectationOptions(GroupBoxOption, TAlign::alTop);
     for (auto* evenement : {&QRVCLImprimante1->OnChkSelectionClick, &QRVCLImprimante1->OnChkExtractionClick,
@@ -55,10 +48,9 @@ void TFicheImpDiplomeCursus::Construire()
         *evenement = [this](TSXSkinImprimanteListeDesign*) { QRVCLImprimante1ChoixDonneesClick(); };
 }
 
-TImprimable& TFicheImpDiplomeCursus::CreerImprimable(TRapportListeOV& ARapport)
+TImprimableDiplomeCursus& TFicheImpDiplomeCursus::FaireImprimable(TRapportListeOV& ARapport)
 {
-    FImprimable = &ARapport.CreerImprimable<TImprimableDiplomeCursus>(FMonde.Source());
-    return *FImprimable;
+    return ARapport.CreerImprimable<TImprimableDiplomeCursus>(FMonde.Source());
 }
 
 QString TFicheImpDiplomeCursus::TitrePage() const
@@ -72,17 +64,17 @@ bool TFicheImpDiplomeCursus::PreparerLignes()
     std::vector<uint32_t> promotions = FMonde.PromotionsAImprimer(QRVCLImprimante1->ChoixDonnees());
     if (promotions.empty())
         return false;
-    FImprimable->Init(promotions);
+    Imprimable()->Init(promotions);
     return true;
 }
 
 void TFicheImpDiplomeCursus::ReglagesLus()
 {
-    if (!FImprimable)
+    if (!Imprimable())
         return;
-    FAffichage = true;
-    CheckBoxUnDiplomeParPage->InitialiserChecked(FImprimable->OptionsListe().AutoriserSautPageAnticipe);
-    FAffichage = false;
+    MontrerOptions([this] {
+        CheckBoxUnDiplomeParPage->InitialiserChecked(Imprimable()->OptionsListe().AutoriserSautPageAnticipe);
+    });
     QRVCLImprimante1ChoixDonneesClick();
 }
 
@@ -93,8 +85,8 @@ void TFicheImpDiplomeCursus::QRVCLImprimante1ChoixDonneesClick()
 
 void TFicheImpDiplomeCursus::CheckBoxUnDiplomeParPageClick()
 {
-    if (FImprimable)
-        FImprimable->OptionsListe().AutoriserSautPageAnticipe = CheckBoxUnDiplomeParPage->Checked();
+    if (Imprimable())
+        Imprimable()->OptionsListe().AutoriserSautPageAnticipe = CheckBoxUnDiplomeParPage->Checked();
 }
 
 } // namespace orv

@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnesDe.h"
 
 namespace orv {
 
@@ -22,14 +22,13 @@ class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpDiplomeCursus[] = "TFicheImpDiplomeCursus";
 
-class TFicheImpDiplomeCursus : public TFicheImpressionSansColonnes
+class TFicheImpDiplomeCursus : public TFicheImpressionSansColonnesDe<TImprimableDiplomeCursus>
 {
 public:
     // The world outlives the dialog. The promotions are counted here.
     explicit TFicheImpDiplomeCursus(IMondeImpressionDiplomeCursus& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpDiplomeCursus() override;
 
-    TImprimableDiplomeCursus* Imprimable() const { return FImprimable; }
     void CheckBoxUnDiplomeParPageClick();
     // The panel's data choice changed: "one promotion a page" offered again or not.
     void QRVCLImprimante1ChoixDonneesClick();
@@ -38,7 +37,7 @@ public:
     TSXSkinCheckBox* CheckBoxUnDiplomeParPage = nullptr;
 
 protected:
-    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    TImprimableDiplomeCursus& FaireImprimable(TRapportListeOV& ARapport) override;
     QString TitrePage() const override;
     bool PreparerLignes() override;
     void ReglagesLus() override;
@@ -47,8 +46,6 @@ private:
     void Construire();
 
     IMondeImpressionDiplomeCursus& FMonde;
-    TImprimableDiplomeCursus* FImprimable = nullptr;
-    bool FAffichage = false;
 };
 
 } // namespace orv

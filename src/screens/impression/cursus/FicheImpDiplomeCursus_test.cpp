@@ -68,21 +68,13 @@ public:
     TSourceCursusDePromo S;
 };
 
-class FicheImpDiplomeCursus : public test::TFicheImpRapportEssai<TFicheImpDiplomeCursus>
+class FicheImpDiplomeCursus : public test::TFicheImpRapportSurEssai<TFicheImpDiplomeCursus, TMondeImpressionDiplomeCursusEssai>
 {
 protected:
-    TFicheImpDiplomeCursus& Ouvrir()
+    FicheImpDiplomeCursus()
+        : TFicheImpRapportSurEssai({QStringLiteral("CLASSES"), QStringLiteral("APPMATIERE")}, QStringLiteral("ImpDiplomeCursus"))
     {
-        return OuvrirSur(Monde, {QStringLiteral("CLASSES"), QStringLiteral("APPMATIERE")},
-                         QStringLiteral("ImpDiplomeCursus"));
     }
-    void TearDown() override
-    {
-        if (Fiche)
-            Fermer();
-    }
-
-    TMondeImpressionDiplomeCursusEssai Monde;
 };
 
 } // namespace

@@ -4,20 +4,24 @@
 // promotions of a cursus one per line. The list options' early page break is the dialog's "one
 // list per page".
 
-#include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "screens/impression/ficheliste/OptionsListeCases.h"
+
+#include <array>
 
 namespace orv {
 
-class TOptionsListeCursus : public TOptionsImprimableListe
+class TOptionsListeCursus : public TOptionsListeCases<TOptionsListeCursus>
 {
 public:
     bool FUneListeParCursus = false;
     bool FUnePromotionParLigne = false;
 
-    // After the list keys: "UneListeParCursus", "UnePromotionParLigne"; a missing key keeps
-    // the current value.
-    void LireProps(const TProprietes& AProps) override;
-    void EcrireProps(TProprietes& AProps) const override;
+    // After the list keys: "UneListeParCursus", "UnePromotionParLigne".
+    static auto Cases()
+    {
+        return std::array{Case("UneListeParCursus", &TOptionsListeCursus::FUneListeParCursus),
+                          Case("UnePromotionParLigne", &TOptionsListeCursus::FUnePromotionParLigne)};
+    }
 };
 
 } // namespace orv

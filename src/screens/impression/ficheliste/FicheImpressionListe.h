@@ -23,6 +23,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "screens/impression/ficheliste/FicheImpressionPanneau.h"
@@ -32,6 +33,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class QRect;
 
@@ -156,6 +158,25 @@ public:
 
 protected:
     using TFicheImpressionListe::TFicheImpressionListe;
+
+    // The dialog's column manager over the world's catalogue and sorts, the panel's transfer
+    // control and the columns panel, with what else its kind reads (for CreerGestionnaire).
+    template <class... TAutres>
+    IPtr<TGestionnaireColonnes> GestionnaireListe(TAutres&&... AAutres)
+    {
+        return GestionnaireDe(*this, std::forward<TAutres>(AAutres)...);
+    }
+
+private:
+    // Over the dialog as a template parameter, so that the world and the panel need be complete
+    // types only where a dialog makes its manager.
+    template <class TFiche, class... TAutres>
+    static IPtr<TGestionnaireColonnes> GestionnaireDe(TFiche& AFiche, TAutres&&... AAutres)
+    {
+        return CreerPartage<TGestionnaire>(AFiche.MondeListe().Colonnes(), AFiche.MondeListe().Tris(),
+                                           AFiche.QRVCLImprimante1->OzmSelection, AFiche.SXSkinListeParametrable,
+                                           std::forward<TAutres>(AAutres)...);
+    }
 };
 
 } // namespace orv

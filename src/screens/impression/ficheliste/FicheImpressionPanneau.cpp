@@ -66,6 +66,14 @@ void TFicheImpressionPanneau::SignalerAucuneDonnee()
     SetStrAucuneDonnee(TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer.")));
 }
 
+void TFicheImpressionPanneau::SignalerAucuneDonnee(bool AAucune)
+{
+    if (AAucune)
+        SignalerAucuneDonnee();
+    else
+        SetStrAucuneDonnee(QString());
+}
+
 void TFicheImpressionPanneau::showEvent(QShowEvent* AEvenement)
 {
     TSXSkinFormImpression::showEvent(AEvenement);

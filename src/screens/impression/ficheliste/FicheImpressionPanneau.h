@@ -71,6 +71,8 @@ protected:
     void AfficherDecomptes();
     // "Il n'y a aucune donnée à imprimer." instead of showing.
     void SignalerAucuneDonnee();
+    // The same when AAucune, the dialog shown otherwise whatever the counts said.
+    void SignalerAucuneDonnee(bool AAucune);
 
     void showEvent(QShowEvent* AEvenement) override;
     void hideEvent(QHideEvent* AEvenement) override;

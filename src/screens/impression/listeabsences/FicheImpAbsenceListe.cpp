@@ -22,7 +22,7 @@ constexpr TypeEnumereListe KListe = TypeEnumereListe::ListeImpressionAbsenceElev
 } // namespace
 
 TFicheImpAbsenceListe::TFicheImpAbsenceListe(IMondeImpressionAbsences& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionListeDe(AMonde,
+    : TFicheImpressionListeImprimable(AMonde,
                             {QStringLiteral("FicheImpAbsenceListe"), LoadResString(FicheImpAbsenceListe_RS_Titre), KListe, 1},
                             AProprietaire),
       FMonde(AMonde)
@@ -47,17 +47,14 @@ void TFicheImpAbsenceListe::ConstruireTable(int32_t AColonneTri)
     FTableAffichage = FMonde.CreerTable(tri, visibles);
 }
 
-Possede<TRapportListeOV> TFicheImpAbsenceListe::CreerRapport(TServicesRapportListe AServices)
+TImprimableAbsenceEleve& TFicheImpAbsenceListe::FaireImprimable(TRapportListeOV& ARapport)
 {
-    auto rapport = FairePossede<TRapportListeOV>(FMonde.IdentiteRapport(), AServices);
-    FImprimable = &rapport->CreerImprimable<TImprimableAbsenceEleve>(FMonde.Colonnes());
-    return rapport;
+    return ARapport.CreerImprimable<TImprimableAbsenceEleve>(FMonde.Colonnes());
 }
 
 IPtr<TGestionnaireColonnes> TFicheImpAbsenceListe::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesAbsence>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                      SXSkinListeParametrable);
+    return GestionnaireListe();
 }
 
 QString TFicheImpAbsenceListe::TitrePage() const
@@ -65,7 +62,7 @@ QString TFicheImpAbsenceListe::TitrePage() const
     return LoadResString(FicheImpAbsenceListe_RS_TitrePage);
 }
 
-bool TFicheImpAbsenceListe::LancerImpression(bool AApercu)
+bool TFicheImpAbsenceListe::PreparerLignes()
 {
     ConstruireTable(FMonde.Tris()[KListe].Tri1);
     if (!FTableAffichage)
@@ -79,8 +76,8 @@ bool TFicheImpAbsenceListe::LancerImpression(bool AApercu)
         for (uint32_t r = 1; r <= nombre; ++r)
             rangs.push_back(r);
     }
-    FImprimable->Init(rangs, *FTableAffichage);
-    return RapportListe()->LancementImpression(AApercu);
+    Imprimable()->Init(rangs, *FTableAffichage);
+    return true;
 }
 
 } // namespace orv

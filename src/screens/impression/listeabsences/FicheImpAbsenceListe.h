@@ -16,7 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
-#include "screens/impression/ficheliste/FicheImpressionListe.h"
+#include "screens/impression/ficheliste/FicheImpressionListeImprimable.h"
 
 #include <cstdint>
 
@@ -29,28 +29,27 @@ class TImprimableAbsenceEleve;
 
 inline constexpr char NomClasseFicheImpAbsenceListe[] = "TFicheImpAbsenceListe";
 
-class TFicheImpAbsenceListe : public TFicheImpressionListeDe<TRapportListeOV, TGestionnaireColonnesAbsence>
+class TFicheImpAbsenceListe : public TFicheImpressionListeImprimable<TImprimableAbsenceEleve, TGestionnaireColonnesAbsence>
 {
 public:
     // The world outlives the dialog. The absences are counted here, on a table sorted by student.
     explicit TFicheImpAbsenceListe(IMondeImpressionAbsences& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpAbsenceListe() override;
 
-    TImprimableAbsenceEleve* Imprimable() const { return FImprimable; }
     ITableImpressionAbsences* TableAffichage() const { return FTableAffichage.get(); }
 
 protected:
-    Possede<TRapportListeOV> CreerRapport(TServicesRapportListe AServices) override;
+    TImprimableAbsenceEleve& FaireImprimable(TRapportListeOV& ARapport) override;
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
+    // The table again on the print's first sort, then its rows of the data choice.
+    bool PreparerLignes() override;
 
 private:
     // The table again, sorted by that column, computing the visible printed columns only.
     void ConstruireTable(int32_t AColonneTri);
 
     IMondeImpressionAbsences& FMonde;
-    TImprimableAbsenceEleve* FImprimable = nullptr;
     Possede<ITableImpressionAbsences> FTableAffichage;
 };
 

@@ -69,6 +69,13 @@ protected:
         return Case(GroupBoxOption, ANom, ACaption, QRect(10, 18, 480, 18));
     }
 
+    // The contents' group, named ANom and captioned ACaption, under the layout's (its boxes in one
+    // row, 18 high, from 10 pixels down).
+    TSXSkinGroupBox* ConstruireGroupeContenu(const char* ANom, const QString& ACaption)
+    {
+        return Groupe(this, ANom, EntreBlancs(ACaption), QRect(0, 42, 500, 42));
+    }
+
     // The contents' group AContenu under the layout's, at the top of the first page, the boxes
     // showing the flags.
     void PlacerGroupesOptions(QWidget* AContenu)

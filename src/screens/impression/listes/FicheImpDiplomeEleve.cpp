@@ -24,7 +24,6 @@ namespace orv {
 
 namespace {
 
-constexpr TypeEnumereListe KListeDiplomeEleve = TypeEnumereListe::ListeImpressionEleve;
 const QString KCleUneListeParDiplome = QStringLiteral("AvecUneListeParDiplome");
 const QString KCleUneListeParPage = QStringLiteral("AvecUneListeParPage");
 // The dialog's height with the row of the parts' detail; 22 less without it.
@@ -36,16 +35,11 @@ constexpr int32_t KHauteurDetail = 22;
 TFicheImpDiplomeEleve::TFicheImpDiplomeEleve(IMondeImpressionDiplomeEleve& AMonde, QWidget* AProprietaire)
     : TFicheImpElevesDeRessources(
           AMonde,
-          {QStringLiteral("FicheImpDiplomeEleve"),
-           TxtOuDefaut(u"EcrImpDiplomeEleveTitreFenetre", QStringLiteral("Impression des élèves des promotions")),
-           KListeDiplomeEleve, 2, false, KHauteurFicheDiplomeEleve - (AMonde.AvecComposantes() ? 0 : KHauteurDetail)},
-          {"CheckBoxUneListeParDiplome",
-           AMonde.AvecComposantes()
-               ? TxtOuDefaut(u"EcrImpDiplomeEleveUneListeParDiplomeTDOption",
-                             QStringLiteral("Une liste d'élèves par promotion, TD et option"))
-               : TxtOuDefaut(u"EcrImpDiplomeEleveUneListeParDiplome", QStringLiteral("Une liste d'élèves par promotion")),
-           KCleUneListeParDiplome, KCleUneListeParPage,
-           TxtOuDefaut(u"EcrImpDiplomeEleveListeEtudiants", QStringLiteral("Liste des élèves"))},
+          {QStringLiteral("FicheImpDiplomeEleve"), 2, KHauteurFicheDiplomeEleve, KHauteurDetail, "CheckBoxUneListeParDiplome",
+           TxtOuDefaut(u"EcrImpDiplomeEleveUneListeParDiplomeTDOption",
+                       QStringLiteral("Une liste d'élèves par promotion, TD et option")),
+           TxtOuDefaut(u"EcrImpDiplomeEleveUneListeParDiplome", QStringLiteral("Une liste d'élèves par promotion")),
+           KCleUneListeParDiplome, KCleUneListeParPage},
           AProprietaire)
 {
     PlacerDisposition();
@@ -57,8 +51,7 @@ TFicheImpDiplomeEleve::~TFicheImpDiplomeEleve() = default;
 
 IPtr<TGestionnaireColonnes> TFicheImpDiplomeEleve::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesDiplomeEleve>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                           SXSkinListeParametrable, FMonde.FicheAffEleves());
+    return GestionnaireListe(FMonde.FicheAffEleves());
 }
 
 void TFicheImpDiplomeEleve::RemplirLignes(TTableImpressionDiplomeEleve& ATable)

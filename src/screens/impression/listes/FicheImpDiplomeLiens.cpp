@@ -37,8 +37,7 @@ TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(IMondeImpressionDiplomeLiens& AMond
     CheckBoxUneRessourceParPage = ConstruireGroupeParPage(
         "CheckBoxUneRessourceParPage",
         TxtOuDefaut(u"EcrImpDiplomeLiensCBUnePartieParPage", QStringLiteral("Une partie ou une promotion par page")));
-    GroupBoxContenu = Groupe(this, "GroupBoxContenu", EntreBlancs(TxtOuDefaut(u"SupConstContenu1", QStringLiteral("Contenu"))),
-                             QRect(0, 42, 500, 42));
+    GroupBoxContenu = ConstruireGroupeContenu("GroupBoxContenu", TxtOuDefaut(u"SupConstContenu1", QStringLiteral("Contenu")));
     CheckBoxListeLienEtudiant = Case(
         GroupBoxContenu, "CheckBoxListeLienEtudiant",
         TxtOuDefaut(u"EcrAffLiensListeDePartieOuDiplome", QStringLiteral("Parties ou promotions d'autres promotions")),
@@ -50,9 +49,7 @@ TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(IMondeImpressionDiplomeLiens& AMond
     const TDecompteLiensImp decompte = FMonde.DecompteLiens();
     Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
     FToutVide = decompte.Tout.Total() == 0;
-    SetStrAucuneDonnee(FToutVide && decompte.Extraction.Total() == 0
-                           ? TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer."))
-                           : QString());
+    SignalerAucuneDonnee(FToutVide && decompte.Extraction.Total() == 0);
 }
 
 TFicheImpDiplomeLiens::~TFicheImpDiplomeLiens() = default;

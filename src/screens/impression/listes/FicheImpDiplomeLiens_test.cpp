@@ -26,6 +26,7 @@
 #include "screens/impression/listes/ImprimableDiplomeLiens.h"
 #include "screens/impression/listes/MondeImpressionDiplomeLiens.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
+#include "screens/impression/listes/testing/LignesPagineesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -97,21 +98,15 @@ public:
 // with its resource's number after "@" on the first row of a page.
 QStringList ResumeLiens(const TTableImpressionDiplomeLiens& ATable, int32_t ALignesParPage)
 {
-    QStringList r;
-    for (int32_t i = 1; i <= ATable.Nombre(); ++i) {
-        const TypeImpressionDiplomeLiens& l = ATable.Ligne(i);
-        QString t;
+    return test::ResumeParPage(ATable, ALignesParPage, [](const TypeImpressionDiplomeLiens& l) -> QString {
         switch (l.Marqueur) {
-        case ML::LigneDiplome: t = QStringLiteral("D:") + l.StrRessource; break;
-        case ML::LigneEntete: t = l.BlocCourant == TypeBlocLiens::BlocLien ? QStringLiteral("E") : QStringLiteral("E2"); break;
-        case ML::LigneRessource: t = QStringLiteral("L:") + l.StrRessourceCousin; break;
-        case ML::Vide: t = QStringLiteral("-"); break;
+        case ML::LigneDiplome: return QStringLiteral("D:") + l.StrRessource;
+        case ML::LigneEntete: return l.BlocCourant == TypeBlocLiens::BlocLien ? QStringLiteral("E") : QStringLiteral("E2");
+        case ML::LigneRessource: return QStringLiteral("L:") + l.StrRessourceCousin;
+        case ML::Vide: return QStringLiteral("-");
         }
-        if ((i - 1) % ALignesParPage == 0)
-            t += QStringLiteral("@%1").arg(l.NumeroRessource);
-        r << t;
-    }
-    return r;
+        return QString();
+    });
 }
 
 std::vector<TLienImp> LiensNumerotes(int32_t ANombre)
@@ -122,11 +117,8 @@ std::vector<TLienImp> LiensNumerotes(int32_t ANombre)
     return r;
 }
 
-struct DiplomeLiensEssai : ::testing::Test
+struct DiplomeLiensEssai : test::TLignesPagineesEssai<TMondeDiplomeLiensEssai>
 {
-    void SetUp() override { Traductions.Charger({{QStringLiteral("SupConstSuiteEntreParentheses"), QStringLiteral("(suite)")}}); }
-    test::TTraductionsEssai Traductions;
-    TMondeDiplomeLiensEssai Monde;
 };
 
 } // namespace
@@ -198,14 +190,9 @@ TEST_F(DiplomeLiensEssai, MarquesDesLiens)
 
 namespace {
 
-struct FicheImpDiplomeLiensEssai : test::TFicheImpListeEssai<TFicheImpDiplomeLiens, TMondeDiplomeLiensEssai>
+struct FicheImpDiplomeLiensEssai : test::TFicheImpPagineeEssai<TFicheImpDiplomeLiens, TMondeDiplomeLiensEssai>
 {
-    FicheImpDiplomeLiensEssai() : TFicheImpListeEssai({QStringLiteral("CLASSES"), QStringLiteral("LIENS")}, QStringLiteral("ImpDiplomeLiens")) {}
-    void SetUp() override
-    {
-        TFicheImpListeEssai::SetUp();
-        Traductions.Charger({{QStringLiteral("SupConstSuiteEntreParentheses"), QStringLiteral("(suite)")}});
-    }
+    FicheImpDiplomeLiensEssai() : TFicheImpPagineeEssai({QStringLiteral("CLASSES"), QStringLiteral("LIENS")}, QStringLiteral("ImpDiplomeLiens")) {}
 
     bool CarreDePartition() const { return Rempli(KCouleurPartitionLiens); }
 };

@@ -48,8 +48,7 @@ TFicheImpDiplomeListe::~TFicheImpDiplomeListe() = default;
 
 IPtr<TGestionnaireColonnes> TFicheImpDiplomeListe::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesDiplomeListe>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                           SXSkinListeParametrable, FMonde.GestionParEleves(), FMonde.ModeCFA());
+    return GestionnaireListe(FMonde.GestionParEleves(), FMonde.ModeCFA());
 }
 
 QString TFicheImpDiplomeListe::TitrePage() const

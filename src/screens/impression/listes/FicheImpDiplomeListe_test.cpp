@@ -42,6 +42,7 @@
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/SousFamille.h"
+#include "screens/impression/listes/testing/FicheImpListeEcranEssai.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
@@ -183,23 +184,13 @@ void ColonnesPromotionImprimees(TCatalogueColonnes& ACatalogue, const std::vecto
     test::ColonnesImprimees(ACatalogue, TypeEnumereListe::ListeImpressionClasse, AColonnes, NomColonnePromotion);
 }
 
-struct FicheImpDiplomeListeEssai : test::TFicheImpListeEssai<TFicheImpDiplomeListe, TMondeImpressionPromotionsEssai>
+struct FicheImpDiplomeListeEssai : test::TFicheImpListeEcranEssai<TFicheImpDiplomeListe, TMondeImpressionPromotionsEssai>
 {
-    FicheImpDiplomeListeEssai() : TFicheImpListeEssai({QStringLiteral("CLASSES"), QStringLiteral("LISTE")}, QStringLiteral("ImpDiplomeListe")) { AvecPremierePage = true; }
-    void SetUp() override
+    FicheImpDiplomeListeEssai()
+        : TFicheImpListeEcranEssai({QStringLiteral("CLASSES"), QStringLiteral("LISTE")}, QStringLiteral("ImpDiplomeListe"), {{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}, {QStringLiteral("SupConstOptions1"), QStringLiteral("Options")}},
+                                   [](TCatalogueColonnes& ACatalogue) { ColonnesPromotionImprimees(ACatalogue, {{ColPro::ColClasseNom, 400}, {ColPro::ColClasseCode, 300}}); })
     {
-        // The promotion list on screen files its selection in the lists' infos.
-        ReinitialiserInfosListes();
-        TFicheImpListeEssai::SetUp();
-        Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
-                             {QStringLiteral("SupConstOptions1"), QStringLiteral("Options")}});
-        ColonnesPromotionImprimees(Monde.Catalogue, {{ColPro::ColClasseNom, 400}, {ColPro::ColClasseCode, 300}});
-    }
-    void TearDown() override
-    {
-        TFicheImpListeEssai::TearDown();
-        Monde.Ecran.reset();
-        ReinitialiserInfosListes();
+        AvecPremierePage = true;
     }
 };
 

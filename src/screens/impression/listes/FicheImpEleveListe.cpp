@@ -42,8 +42,7 @@ TFicheImpEleveListe::~TFicheImpEleveListe() = default;
 
 IPtr<TGestionnaireColonnes> TFicheImpEleveListe::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesEleveListe>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                         SXSkinListeParametrable);
+    return GestionnaireListe();
 }
 
 QString TFicheImpEleveListe::TitrePage() const

@@ -9,7 +9,7 @@
 // A dialog adds its columns and its rows.
 //
 //   class TFicheImpGroupeEleve : public TFicheImpElevesDeRessources<TImprimableGroupeEleve, TGestionnaireColonnes>
-//   TFicheImpGroupeEleve(...) : TFicheImpElevesDeRessources(AMonde, {...}, {"CheckBoxUneListeParGroupe", ...}, AProprietaire)
+//   TFicheImpGroupeEleve(...) : TFicheImpElevesDeRessources(AMonde, {"FicheImpGroupeEleve", 1, 598, 20, "CheckBoxUneListeParGroupe", ...}, AProprietaire)
 //
 // Threads: the user-interface thread only.
 
@@ -35,17 +35,23 @@
 
 namespace orv {
 
-// What tells the layout box of one dialog from the other's.
+// What tells one dialog from the other.
 struct TDispositionFicheEleves
 {
-    // The name of the box of one list per resource, and its caption.
+    // The dialog's object name and the sort levels of its columns panel.
+    QString Nom;
+    int32_t NombreTris = 1;
+    // Its height with the row of the parts' detail, and that row's, which a base without parts
+    // (TD and options) lacks.
+    int32_t Hauteur = 0;
+    int32_t HauteurDetail = 0;
+    // The name of the box of one list per resource, and its caption with parts and without.
     const char* NomCaseUneListe = "";
+    QString LibelleUneListeAvecParties;
     QString LibelleUneListe;
     // The settings' keys of the two options.
     QString CleUneListe;
     QString CleUneListeParPage;
-    // The print job's name.
-    QString NomDuJob;
 };
 
 template <class TImprimable, class TGestionnaire>
@@ -73,9 +79,9 @@ protected:
     // The world outlives the dialog. The layout box is made here; the dialog places it among its
     // options (PlacerDisposition) and counts its resources (DecompterRessources) once its own
     // controls are made.
-    TFicheImpElevesDeRessources(IMondeImpressionDiplomeEleve& AMonde, TDescriptionFicheListe ADescription,
-                                TDispositionFicheEleves ADisposition, QWidget* AProprietaire)
-        : TBase(AMonde, std::move(ADescription), AProprietaire), FMonde(AMonde), FDisposition(std::move(ADisposition))
+    TFicheImpElevesDeRessources(IMondeImpressionDiplomeEleve& AMonde, TDispositionFicheEleves ADisposition,
+                                QWidget* AProprietaire)
+        : TBase(AMonde, Description(AMonde, ADisposition), AProprietaire), FMonde(AMonde), FDisposition(std::move(ADisposition))
     {
         this->QRVCLImprimante1->SetUnDocParRessource(true);
         GroupBoxDisposition = Controle<TSXSkinGroupBox>(this, "GroupBoxDisposition", QRect(0, 0, 500, 62));
@@ -85,7 +91,8 @@ protected:
             Controle<TSXSkinCheckBox>(GroupBoxDisposition, "CheckBoxUneListeParPage", QRect(10, 38, 480, 18));
         GroupBoxDisposition->SetCaption(
             EntreBlancs(TxtOuDefaut(u"SupImpressionDisposition", QStringLiteral("Disposition"))));
-        CheckBoxUneListeParRessource->SetCaption(FDisposition.LibelleUneListe);
+        CheckBoxUneListeParRessource->SetCaption(AMonde.AvecComposantes() ? FDisposition.LibelleUneListeAvecParties
+                                                                          : FDisposition.LibelleUneListe);
         CheckBoxUneListeParPage->SetCaption(TxtOuDefaut(u"SupImpressionUneListeParPage", QStringLiteral("Une liste par page")));
         CheckBoxUneListeParRessource->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneListeParRessourceClick(); };
         CheckBoxUneListeParPage->OnClick = [this](TSXCustomCBRB&) { CheckBoxUneListeParPageClick(); };
@@ -131,7 +138,8 @@ protected:
         // One document per resource needs one list per resource, each on pages of its own; the
         // user's choice is given back whatever the run ends with.
         const TOptionsForcees forcees({&FUneListeParRessource, &FUneListeParPage}, this->Imprimable()->UnDocParRessource());
-        this->RapportListe()->Options().NomDuJob = FDisposition.NomDuJob;
+        this->RapportListe()->Options().NomDuJob =
+            TxtOuDefaut(u"EcrImpDiplomeEleveListeEtudiants", QStringLiteral("Liste des élèves"));
         return TBase::LancerImpression(AApercu);
     }
 
@@ -162,6 +170,16 @@ protected:
     bool FUneListeParPage = true;
 
 private:
+    static TDescriptionFicheListe Description(const IMondeImpressionDiplomeEleve& AMonde, const TDispositionFicheEleves& ADisposition)
+    {
+        return {ADisposition.Nom,
+                TxtOuDefaut(u"EcrImpDiplomeEleveTitreFenetre", QStringLiteral("Impression des élèves des promotions")),
+                TypeEnumereListe::ListeImpressionEleve,
+                ADisposition.NombreTris,
+                false,
+                ADisposition.Hauteur - (AMonde.AvecComposantes() ? 0 : ADisposition.HauteurDetail)};
+    }
+
     TDispositionFicheEleves FDisposition;
 };
 

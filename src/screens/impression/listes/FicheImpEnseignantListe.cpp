@@ -55,9 +55,7 @@ TFicheImpEnseignantListe::~TFicheImpEnseignantListe() = default;
 
 IPtr<TGestionnaireColonnes> TFicheImpEnseignantListe::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesEnseignantListe>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                              SXSkinListeParametrable, FMonde.Droits().EnseignantsOccConsult,
-                                                              FMonde.ModeCFA());
+    return GestionnaireListe(FMonde.Droits().EnseignantsOccConsult, FMonde.ModeCFA());
 }
 
 QString TFicheImpEnseignantListe::TitrePage() const

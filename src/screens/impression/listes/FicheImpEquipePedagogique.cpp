@@ -39,7 +39,7 @@ constexpr uint64_t KSemainesAnneeEquipe = ((uint64_t(1) << 53) - 1) & ~uint64_t(
 } // namespace
 
 TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(IMondeImpressionEquipePedagogique& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionSansColonnes(static_cast<IMondeImpressionRapport&>(AMonde),
+    : TFicheImpressionSansColonnesDe(static_cast<IMondeImpressionRapport&>(AMonde),
                                    {QStringLiteral("FicheImpEquipePedagogique"), KHauteurFicheEquipe, KTailleFontMinEquipe,
                                     AMonde.AffichageEquipe().SurToutLAnnee ? KLignesFixesAnnee : KLignesFixesPeriode},
                                    AProprietaire),
@@ -80,10 +80,7 @@ TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(IMondeImpressionEquipePed
     QRVCLImprimante1->AffectationOptions(GroupBoxOption, TAlign::alTop);
 }
 
-TFicheImpEquipePedagogique::~TFicheImpEquipePedagogique()
-{
-    FImprimable = nullptr;
-}
+TFicheImpEquipePedagogique::~TFicheImpEquipePedagogique() = default;
 
 void TFicheImpEquipePedagogique::UneListeParRessourceClick()
 {
@@ -104,10 +101,9 @@ void TFicheImpEquipePedagogique::AfficherOptions()
     UneListeParPage->setEnabled(FUneListeParRessource);
 }
 
-TImprimable& TFicheImpEquipePedagogique::CreerImprimable(TRapportListeOV& ARapport)
+TImprimableEquipePedagogique& TFicheImpEquipePedagogique::FaireImprimable(TRapportListeOV& ARapport)
 {
-    FImprimable = &ARapport.CreerImprimable<TImprimableEquipePedagogique>();
-    return *FImprimable;
+    return ARapport.CreerImprimable<TImprimableEquipePedagogique>();
 }
 
 QString TFicheImpEquipePedagogique::TitrePage() const
@@ -140,18 +136,18 @@ bool TFicheImpEquipePedagogique::PreparerLignes()
         return false;
     // One document per resource needs one list per resource, each on pages of its own, for this
     // run only.
-    const bool unDocument = FImprimable->UnDocParRessource();
+    const bool unDocument = Imprimable()->UnDocParRessource();
     const bool parRessource = FUneListeParRessource || unDocument;
     const bool parPage = FUneListeParPage || unDocument;
 
-    const long double bande = FImprimable->LargeurBande();
+    const long double bande = Imprimable()->LargeurBande();
     FFormateur = FairePossede<TFormateurColonne>(*canevas);
     FFormateur->Initialiser(3, canevas->Police, bande);
     FFormateur->SetLargeurColonne(0, bande / 4);
     FFormateur->SetLargeurColonne(1, bande / 4);
     FFormateur->SetLargeurColonne(2, bande / 20);
 
-    const int32_t lignesParPage = FImprimable->OptionsOldListe().NombreLignesParPage;
+    const int32_t lignesParPage = Imprimable()->OptionsOldListe().NombreLignesParPage;
     const bool avecParties = !PourSalles() && !FMonde.AvecComposantes();
     const uint64_t semaines = FAffichage.SurToutLAnnee ? KSemainesAnneeEquipe : FMonde.SemainesAffichees().Masquee();
     TParametresTableEquipe p;
@@ -193,8 +189,8 @@ bool TFicheImpEquipePedagogique::PreparerLignes()
     dessin.TexteSemaines =
         TxtOuDefaut(u"EcrAffEquipePedagogiqueSemainesConcernes", QStringLiteral("semaine(s) concernée(s)"));
     dessin.TexteAnneeComplete = TxtOuDefaut(u"SupConstAnneeComplete", QStringLiteral("Année complète"));
-    FImprimable->NommerDocument = [this](uint32_t ARessource) { return FMonde.NomDocument(ARessource); };
-    FImprimable->Init(*FTable, lignesParPage, *FFormateur, dessin);
+    Imprimable()->NommerDocument = [this](uint32_t ARessource) { return FMonde.NomDocument(ARessource); };
+    Imprimable()->Init(*FTable, lignesParPage, *FFormateur, dessin);
     return true;
 }
 
@@ -205,8 +201,8 @@ int32_t TFicheImpEquipePedagogique::NombreLignes() const
 
 void TFicheImpEquipePedagogique::ApresImpression()
 {
-    if (FImprimable)
-        FImprimable->Liberer();
+    if (Imprimable())
+        Imprimable()->Liberer();
     // The formatter measures on the test canvas: it goes first.
     FFormateur.reset();
     if (TRapportOldListeOV* rapport = RapportOldListe())

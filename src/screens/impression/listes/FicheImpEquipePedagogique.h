@@ -17,7 +17,7 @@
 
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
-#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnesDe.h"
 #include "screens/impression/listes/MondeImpressionEquipePedagogique.h"
 #include "screens/impression/listes/TableImpressionEquipe.h"
 
@@ -30,7 +30,7 @@ class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpEquipePedagogique[] = "TFicheImpEquipePedagogique";
 
-class TFicheImpEquipePedagogique : public TFicheImpressionSansColonnes
+class TFicheImpEquipePedagogique : public TFicheImpressionSansColonnesDe<TImprimableEquipePedagogique>
 {
 public:
     // The world outlives the dialog. The resources of the current kind are counted here.
@@ -42,14 +42,13 @@ public:
 
     bool AvecUneListeParRessource() const { return FUneListeParRessource; }
     bool AvecUneListeParPage() const { return FUneListeParPage; }
-    TImprimableEquipePedagogique* Imprimable() const { return FImprimable; }
 
     TSXSkinGroupBox* GroupBoxOption = nullptr;
     TSXSkinCheckBox* UneListeParRessource = nullptr;
     TSXSkinCheckBox* UneListeParPage = nullptr;
 
 protected:
-    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    TImprimableEquipePedagogique& FaireImprimable(TRapportListeOV& ARapport) override;
     QString TitrePage() const override;
     bool PreparerLignes() override;
     int32_t NombreLignes() const override;
@@ -64,7 +63,6 @@ private:
     IMondeImpressionEquipePedagogique& FMonde;
     TypeGenreListe FGenre;
     TAffichageEquipeImp FAffichage;
-    TImprimableEquipePedagogique* FImprimable = nullptr;
     bool FUneListeParRessource = true;
     bool FUneListeParPage = true;
     Possede<TFormateurColonne> FFormateur;

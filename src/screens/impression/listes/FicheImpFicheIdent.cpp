@@ -19,7 +19,7 @@ constexpr int32_t KTailleFontMaxFiche = 12;
 TFicheImpFicheIdent::TFicheImpFicheIdent(IMondeImpressionFichesRenseignement& AMonde, TypeRessourceFicheImp AGenre,
                                          TDescriptionFicheSansColonnes ADescription, const QString& ACaption,
                                          QWidget* AProprietaire)
-    : TFicheImpressionSansColonnes(static_cast<IMondeImpressionRapport&>(AMonde), std::move(ADescription),
+    : TFicheImpressionSansColonnesDe(static_cast<IMondeImpressionRapport&>(AMonde), std::move(ADescription),
                                    AProprietaire),
       FMonde(AMonde), FGenre(AGenre)
 {
@@ -33,21 +33,18 @@ TFicheImpFicheIdent::TFicheImpFicheIdent(IMondeImpressionFichesRenseignement& AM
     QRVCLImprimante1->SetUnPDFParRessource(true);
 }
 
-TFicheImpFicheIdent::~TFicheImpFicheIdent()
-{
-    FImprimable = nullptr;
-}
+TFicheImpFicheIdent::~TFicheImpFicheIdent() = default;
 
-TImprimable& TFicheImpFicheIdent::CreerImprimable(TRapportListeOV& ARapport)
+TImprimableFicheRenseignement& TFicheImpFicheIdent::FaireImprimable(TRapportListeOV& ARapport)
 {
-    FImprimable = &ARapport.CreerImprimable<TImprimableFicheRenseignement>(FMonde.Contenu());
-    FImprimable->OptionsListe().AvecTitre = false;
-    return *FImprimable;
+    auto& imprimable = ARapport.CreerImprimable<TImprimableFicheRenseignement>(FMonde.Contenu());
+    imprimable.OptionsListe().AvecTitre = false;
+    return imprimable;
 }
 
 bool TFicheImpFicheIdent::PreparerLignes()
 {
-    FImprimable->Init(FMonde.Ressources(FGenre, QRVCLImprimante1->ChoixDonnees()), FGenre, HistoriqueChangement());
+    Imprimable()->Init(FMonde.Ressources(FGenre, QRVCLImprimante1->ChoixDonnees()), FGenre, HistoriqueChangement());
     return true;
 }
 

@@ -10,7 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnesDe.h"
 
 #include <QString>
 
@@ -20,12 +20,10 @@ class IMondeImpressionFichesRenseignement;
 class TImprimableFicheRenseignement;
 enum class TypeRessourceFicheImp : uint8_t;
 
-class TFicheImpFicheIdent : public TFicheImpressionSansColonnes
+class TFicheImpFicheIdent : public TFicheImpressionSansColonnesDe<TImprimableFicheRenseignement>
 {
 public:
     ~TFicheImpFicheIdent() override;
-
-    TImprimableFicheRenseignement* Imprimable() const { return FImprimable; }
 
 protected:
     // The world outlives the dialog. The persons are counted here.
@@ -35,7 +33,7 @@ protected:
     // A student's sheet shows the history of changes (else the list of assignments).
     virtual bool HistoriqueChangement() const { return true; }
 
-    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    TImprimableFicheRenseignement& FaireImprimable(TRapportListeOV& ARapport) override;
     // No page title: the person's name heads each sheet.
     QString TitrePage() const override { return QString(); }
     bool PreparerLignes() override;
@@ -44,7 +42,6 @@ protected:
 private:
     IMondeImpressionFichesRenseignement& FMonde;
     TypeRessourceFicheImp FGenre;
-    TImprimableFicheRenseignement* FImprimable = nullptr;
 };
 
 } // namespace orv

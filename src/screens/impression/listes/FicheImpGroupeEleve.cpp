@@ -25,7 +25,6 @@ namespace orv {
 namespace {
 
 using ColE = TypeColonneEleve;
-constexpr TypeEnumereListe KListeGroupeEleve = TypeEnumereListe::ListeImpressionEleve;
 const QString KCleUneListeParGroupe = QStringLiteral("AvecUneListeParGroupe");
 const QString KCleUneListeParPageGroupe = QStringLiteral("AvecUneListeParPage");
 const QString KCleColTD = QStringLiteral("AvecColTD");
@@ -40,16 +39,11 @@ constexpr int32_t KHauteurDetailGroupe = 20;
 TFicheImpGroupeEleve::TFicheImpGroupeEleve(IMondeImpressionDiplomeEleve& AMonde, QWidget* AProprietaire)
     : TFicheImpElevesDeRessources(
           AMonde,
-          {QStringLiteral("FicheImpGroupeEleve"),
-           TxtOuDefaut(u"EcrImpDiplomeEleveTitreFenetre", QStringLiteral("Impression des élèves des promotions")),
-           KListeGroupeEleve, 1, false, KHauteurFicheGroupeEleve - (AMonde.AvecComposantes() ? 0 : KHauteurDetailGroupe)},
-          {"CheckBoxUneListeParGroupe",
-           AMonde.AvecComposantes()
-               ? TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption",
-                             QStringLiteral("Une liste d'élèves par regroupement, promotion, TD et option"))
-               : TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupe", QStringLiteral("Une liste d'élèves par regroupement")),
-           KCleUneListeParGroupe, KCleUneListeParPageGroupe,
-           TxtOuDefaut(u"EcrImpDiplomeEleveListeEtudiants", QStringLiteral("Liste des élèves"))},
+          {QStringLiteral("FicheImpGroupeEleve"), 1, KHauteurFicheGroupeEleve, KHauteurDetailGroupe, "CheckBoxUneListeParGroupe",
+           TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption",
+                       QStringLiteral("Une liste d'élèves par regroupement, promotion, TD et option")),
+           TxtOuDefaut(u"EcrImpGroupeEleveUneListeParGroupe", QStringLiteral("Une liste d'élèves par regroupement")),
+           KCleUneListeParGroupe, KCleUneListeParPageGroupe},
           AProprietaire)
 {
     GroupBoxColonneOptionnelle = Controle<TSXSkinGroupBox>(this, "GroupBoxColonneOptionnelle", QRect(0, 62, 500, 42));

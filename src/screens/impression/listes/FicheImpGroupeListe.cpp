@@ -26,9 +26,7 @@ TFicheImpGroupeListe::TFicheImpGroupeListe(IMondeImpressionGroupes& AMonde, QWid
 {
     const TDecompteGroupesImp decompte = FMonde.DecompteGroupes();
     Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
-    SetStrAucuneDonnee(decompte.Tout.Total() == 0
-                           ? TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer."))
-                           : QString());
+    SignalerAucuneDonnee(decompte.Tout.Total() == 0);
 }
 
 TFicheImpGroupeListe::~TFicheImpGroupeListe() = default;
@@ -41,8 +39,7 @@ TypeColonneGroupe TFicheImpGroupeListe::ColonneTri() const
 
 IPtr<TGestionnaireColonnes> TFicheImpGroupeListe::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesGroupeListe>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                          SXSkinListeParametrable);
+    return GestionnaireListe();
 }
 
 QString TFicheImpGroupeListe::TitrePage() const

@@ -30,6 +30,7 @@
 #include "screens/listes/personnes/ContexteListesPersonnes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/visibilite/PreferencesVisibilite.h"
+#include "screens/impression/listes/testing/FicheImpListeEcranEssai.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include "screens/listes/groupes/EcrListeGroupe.h"
@@ -119,22 +120,12 @@ void ColonnesGroupeImprimees(TCatalogueColonnes& ACatalogue, const std::vector<s
     test::ColonnesImprimees(ACatalogue, TypeEnumereListe::ListeImpressionGroupe, AColonnes, NomColonneGroupeImpression);
 }
 
-struct FicheImpGroupeListeEssai : test::TFicheImpListeEssai<TFicheImpGroupeListe, TMondeImpressionGroupesEssai>
+struct FicheImpGroupeListeEssai : test::TFicheImpListeEcranEssai<TFicheImpGroupeListe, TMondeImpressionGroupesEssai>
 {
-    FicheImpGroupeListeEssai() : TFicheImpListeEssai({QStringLiteral("GROUPES"), QStringLiteral("LISTE")}, QStringLiteral("ImpGroupeListe")) {}
-    void SetUp() override
+    FicheImpGroupeListeEssai()
+        : TFicheImpListeEcranEssai({QStringLiteral("GROUPES"), QStringLiteral("LISTE")}, QStringLiteral("ImpGroupeListe"), {},
+                                   [](TCatalogueColonnes& ACatalogue) { ColonnesGroupeImprimees(ACatalogue, {{ColGrE::ColGroupeCode, 200}, {ColGrE::ColGroupeNom, 500}}); })
     {
-        // The group list on screen files its selection in the lists' infos.
-        ReinitialiserInfosListes();
-        TFicheImpListeEssai::SetUp();
-        Traductions.Charger({});
-        ColonnesGroupeImprimees(Monde.Catalogue, {{ColGrE::ColGroupeCode, 200}, {ColGrE::ColGroupeNom, 500}});
-    }
-    void TearDown() override
-    {
-        TFicheImpListeEssai::TearDown();
-        Monde.Ecran.reset();
-        ReinitialiserInfosListes();
     }
 };
 

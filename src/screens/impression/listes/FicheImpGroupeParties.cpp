@@ -35,10 +35,8 @@ TFicheImpGroupeParties::TFicheImpGroupeParties(IMondeImpressionGroupeParties& AM
 {
     CheckBoxUnRegroupParPage = ConstruireGroupeParPage(
         "CheckBoxUnRegroupParPage", TxtOuDefaut(u"EcrImpGroupePartiesUnRegroupParPage", QStringLiteral("Un regroupement par page")));
-    GroupBoxInfosRegroup =
-        Groupe(this, "GroupBoxInfosRegroup",
-               EntreBlancs(TxtOuDefaut(u"EcrImpGroupePartiesRegroupInfos", QStringLiteral("Informations sur le regroupement"))),
-               QRect(0, 42, 500, 42));
+    GroupBoxInfosRegroup = ConstruireGroupeContenu(
+        "GroupBoxInfosRegroup", TxtOuDefaut(u"EcrImpGroupePartiesRegroupInfos", QStringLiteral("Informations sur le regroupement")));
     CheckBoxRegroupCode =
         Case(GroupBoxInfosRegroup, "CheckBoxRegroupCode", TxtOuDefaut(u"SupConstCode1", QStringLiteral("Code")), QRect(10, 18, 140, 18));
     CheckBoxRegroupOcc = Case(GroupBoxInfosRegroup, "CheckBoxRegroupOcc",
@@ -55,9 +53,7 @@ TFicheImpGroupeParties::TFicheImpGroupeParties(IMondeImpressionGroupeParties& AM
     // Groupings only: the classes, TD and options among the chosen groups print nothing.
     const TDecompteRegroupementsImp decompte = FMonde.DecompteRegroupements();
     Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
-    SetStrAucuneDonnee(decompte.Tout == 0 ? TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer",
-                                                        QStringLiteral("Il n'y a aucune donnée à imprimer."))
-                                          : QString());
+    SignalerAucuneDonnee(decompte.Tout == 0);
 }
 
 TFicheImpGroupeParties::~TFicheImpGroupeParties() = default;

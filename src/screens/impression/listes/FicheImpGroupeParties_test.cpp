@@ -26,6 +26,7 @@
 #include "screens/impression/listes/ImprimableGroupeParties.h"
 #include "screens/impression/listes/MondeImpressionGroupeParties.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
+#include "screens/impression/listes/testing/LignesPagineesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -86,22 +87,16 @@ public:
 // "-" a blank row; each with its grouping's number after "@" on the first row of a page.
 QStringList Resume(const TTableImpressionGroupeParties& ATable, int32_t ALignesParPage)
 {
-    QStringList r;
-    for (int32_t i = 1; i <= ATable.Nombre(); ++i) {
-        const TypeImpressionGroupeParties& l = ATable.Ligne(i);
-        QString t;
+    return test::ResumeParPage(ATable, ALignesParPage, [](const TypeImpressionGroupeParties& l) -> QString {
         switch (l.Marqueur) {
-        case MGP::LigneRegroupInfos: t = QStringLiteral("E:") + l.StrNom; break;
-        case MGP::LigneComposantTitre: t = QStringLiteral("T"); break;
-        case MGP::LigneComposant: t = QStringLiteral("C:") + l.StrNom; break;
-        case MGP::LigneComposantAucune: t = QStringLiteral("A"); break;
-        case MGP::Vide: t = QStringLiteral("-"); break;
+        case MGP::LigneRegroupInfos: return QStringLiteral("E:") + l.StrNom;
+        case MGP::LigneComposantTitre: return QStringLiteral("T");
+        case MGP::LigneComposant: return QStringLiteral("C:") + l.StrNom;
+        case MGP::LigneComposantAucune: return QStringLiteral("A");
+        case MGP::Vide: return QStringLiteral("-");
         }
-        if ((i - 1) % ALignesParPage == 0)
-            t += QStringLiteral("@%1").arg(l.NumeroRessource);
-        r << t;
-    }
-    return r;
+        return QString();
+    });
 }
 
 QStringList Parties(int32_t ANombre)
@@ -112,14 +107,8 @@ QStringList Parties(int32_t ANombre)
     return r;
 }
 
-struct GroupePartiesEssai : ::testing::Test
+struct GroupePartiesEssai : test::TLignesPagineesEssai<TMondeGroupePartiesEssai>
 {
-    void SetUp() override
-    {
-        Traductions.Charger({{QStringLiteral("SupConstSuiteEntreParentheses"), QStringLiteral("(suite)")}});
-    }
-    test::TTraductionsEssai Traductions;
-    TMondeGroupePartiesEssai Monde;
 };
 
 } // namespace
@@ -211,13 +200,11 @@ TEST_F(GroupePartiesEssai, MesureDesColonnes)
 
 namespace {
 
-struct FicheImpGroupePartiesEssai : test::TFicheImpListeEssai<TFicheImpGroupeParties, TMondeGroupePartiesEssai>
+struct FicheImpGroupePartiesEssai : test::TFicheImpPagineeEssai<TFicheImpGroupeParties, TMondeGroupePartiesEssai>
 {
-    FicheImpGroupePartiesEssai() : TFicheImpListeEssai({QStringLiteral("GROUPES"), QStringLiteral("COMPOSANTE")}, QStringLiteral("ImpGroupeParties")) {}
-    void SetUp() override
+    FicheImpGroupePartiesEssai()
+        : TFicheImpPagineeEssai({QStringLiteral("GROUPES"), QStringLiteral("COMPOSANTE")}, QStringLiteral("ImpGroupeParties"))
     {
-        TFicheImpListeEssai::SetUp();
-        Traductions.Charger({{QStringLiteral("SupConstSuiteEntreParentheses"), QStringLiteral("(suite)")}});
     }
 };
 

@@ -22,18 +22,14 @@ TFicheImpMatiereListe::TFicheImpMatiereListe(IMondeImpressionMatieres& AMonde, Q
 {
     const uint32_t toutes = FMonde.NombreMatieresVisibles(false);
     Decompter(uint32_t(FMonde.MatieresSelectionnees().size()), FMonde.NombreMatieresVisibles(true), toutes);
-    SetStrAucuneDonnee(toutes == 0 ? TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer",
-                                                 QStringLiteral("Il n'y a aucune donnée à imprimer."))
-                                   : QString());
+    SignalerAucuneDonnee(toutes == 0);
 }
 
 TFicheImpMatiereListe::~TFicheImpMatiereListe() = default;
 
 IPtr<TGestionnaireColonnes> TFicheImpMatiereListe::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesMatiereListe>(FMonde.Colonnes(), FMonde.Tris(),
-                                                           QRVCLImprimante1->OzmSelection, SXSkinListeParametrable,
-                                                           FMonde.ModeCFA());
+    return GestionnaireListe(FMonde.ModeCFA());
 }
 
 QString TFicheImpMatiereListe::TitrePage() const

@@ -34,6 +34,7 @@
 #include "screens/listes/matieres/ecran/testing/MondeListeMatieresEssai.h"
 #include "users/parametres/InfosListes.h"
 #include "timetable/base/BaseXiOV.h"
+#include "screens/impression/listes/testing/FicheImpListeEcranEssai.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
@@ -138,23 +139,12 @@ void ColonnesMatiereImprimees(TCatalogueColonnes& ACatalogue, const std::vector<
     test::ColonnesImprimees(ACatalogue, TypeEnumereListe::ListeImpressionMatiere, AColonnes, [](ColMat AColonne) { return QString::fromLatin1(NomColonneMatiere(AColonne)); });
 }
 
-struct FicheImpMatiereListeEssai : test::TFicheImpListeEssai<TFicheImpMatiereListe, TMondeImpressionMatieresEssai>
+struct FicheImpMatiereListeEssai : test::TFicheImpListeEcranEssai<TFicheImpMatiereListe, TMondeImpressionMatieresEssai>
 {
-    FicheImpMatiereListeEssai() : TFicheImpListeEssai({QStringLiteral("MATIERES"), QStringLiteral("LISTE")}, QStringLiteral("ImpListeMatiere")) {}
-    void SetUp() override
+    FicheImpMatiereListeEssai()
+        : TFicheImpListeEcranEssai({QStringLiteral("MATIERES"), QStringLiteral("LISTE")}, QStringLiteral("ImpListeMatiere"), {{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}, {QStringLiteral("EcrImpMatiereListeEstImprimable"), QStringLiteral("Visible")}},
+                                   [](TCatalogueColonnes& ACatalogue) { ColonnesMatiereImprimees(ACatalogue, {{ColMat::ColMatiereLibelle, 400}, {ColMat::ColMatiereCoeff, 300}}); })
     {
-        // The subject list on screen files its selection in the lists' infos.
-        ReinitialiserInfosListes();
-        TFicheImpListeEssai::SetUp();
-        Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
-                             {QStringLiteral("EcrImpMatiereListeEstImprimable"), QStringLiteral("Visible")}});
-        ColonnesMatiereImprimees(Monde.Catalogue, {{ColMat::ColMatiereLibelle, 400}, {ColMat::ColMatiereCoeff, 300}});
-    }
-    void TearDown() override
-    {
-        TFicheImpListeEssai::TearDown();
-        Monde.Ecran.reset();
-        ReinitialiserInfosListes();
     }
 
     std::pair<QString, QString> TitresCoefficient() const

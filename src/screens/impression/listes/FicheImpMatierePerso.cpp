@@ -23,7 +23,7 @@ constexpr int KTailleFontMinMatierePerso = 5;
 } // namespace
 
 TFicheImpMatierePerso::TFicheImpMatierePerso(IMondeImpressionMatierePerso& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionSansColonnes(static_cast<IMondeImpressionRapport&>(AMonde),
+    : TFicheImpressionSansColonnesDe(static_cast<IMondeImpressionRapport&>(AMonde),
                                    {QStringLiteral("FicheImpMatierePerso"), KHauteurFicheMatierePerso,
                                     KTailleFontMinMatierePerso},
                                    AProprietaire),
@@ -37,14 +37,11 @@ TFicheImpMatierePerso::TFicheImpMatierePerso(IMondeImpressionMatierePerso& AMond
     Construire();
 }
 
-TFicheImpMatierePerso::~TFicheImpMatierePerso()
-{
-    FImprimable = nullptr;
-}
+TFicheImpMatierePerso::~TFicheImpMatierePerso() = default;
 
 TOptionsMatierePerso& TFicheImpMatierePerso::OptionsMatierePerso() const
 {
-    return FImprimable->OptionsMatierePerso();
+    return Imprimable()->OptionsMatierePerso();
 }
 
 void TFicheImpMatierePerso::Construire()
@@ -55,38 +52,26 @@ void TFicheImpMatierePerso::Construire()
 
     GBContenu = Groupe(this, "GBContenu", EntreBlancs(TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu"))),
                        QRect(0, 0, Largeur - 30, 86));
-    CBListeParDiplome = Case(GBContenu, "CBListeParDiplome",
-                                   TxtOuDefaut(u"EcrImpMatierePersoListeParDiplome", QStringLiteral("Une liste par promotion")),
-                                   QRect(10, 18, 300, 18));
-    CBListeParDiplome->OnClick = [this](TSXCustomCBRB&) {
-        if (!FAffichage)
-            CBListeParDiplomeClick();
-    };
-    CBParPage = Case(GBContenu, "CBParPage",
-                                 TxtOuDefaut(u"EcrImpMatierePersoParPage", QStringLiteral("Une liste par page")),
-                                 QRect(30, 40, 300, 18));
-    CBParPage->OnClick = [this](TSXCustomCBRB&) {
-        if (!FAffichage)
-            CBParPageClick();
-    };
-    CBMatPerso = Case(GBContenu, "CBMatPerso",
-                                  TxtOuDefaut(u"EcrImpMatierePersoUniquementPerso",
-                                              QStringLiteral("Uniquement les matières personnalisées")),
-                                  QRect(10, 62, 300, 18));
-    CBMatPerso->OnClick = [this](TSXCustomCBRB&) {
-        if (!FAffichage)
-            CBMatPersoClick();
-    };
+    CBListeParDiplome =
+        CaseOption(GBContenu, "CBListeParDiplome",
+                   TxtOuDefaut(u"EcrImpMatierePersoListeParDiplome", QStringLiteral("Une liste par promotion")),
+                   QRect(10, 18, 300, 18), [this] { CBListeParDiplomeClick(); });
+    CBParPage = CaseOption(GBContenu, "CBParPage", TxtOuDefaut(u"EcrImpMatierePersoParPage", QStringLiteral("Une liste par page")),
+                           QRect(30, 40, 300, 18), [this] { CBParPageClick(); });
+    CBMatPerso = CaseOption(GBContenu, "CBMatPerso",
+                            TxtOuDefaut(u"EcrImpMatierePersoUniquementPerso",
+                                        QStringLiteral("Uniquement les matières personnalisées")),
+                            QRect(10, 62, 300, 18), [this] { CBMatPersoClick(); });
 
     TerminerPanneau();
     QRVCLImprimante1->AffectationOptions(GBContenu, TAlign::alTop);
 }
 
-TImprimable& TFicheImpMatierePerso::CreerImprimable(TRapportListeOV& ARapport)
+TImprimableMatierePerso& TFicheImpMatierePerso::FaireImprimable(TRapportListeOV& ARapport)
 {
-    FImprimable = &ARapport.CreerImprimable<TImprimableMatierePerso>(FMonde.ContexteMatieresPerso());
-    OptionsMatierePerso().FUniquementMatieresDesDiplomes = FMonde.UniquementMatieresDesDiplomes();
-    return *FImprimable;
+    auto& imprimable = ARapport.CreerImprimable<TImprimableMatierePerso>(FMonde.ContexteMatieresPerso());
+    imprimable.OptionsMatierePerso().FUniquementMatieresDesDiplomes = FMonde.UniquementMatieresDesDiplomes();
+    return imprimable;
 }
 
 QString TFicheImpMatierePerso::TitrePage() const
@@ -96,24 +81,24 @@ QString TFicheImpMatierePerso::TitrePage() const
 
 bool TFicheImpMatierePerso::PreparerLignes()
 {
-    FImprimable->Init(FMonde.PromotionsDuChoix(QRVCLImprimante1->ChoixDonnees()));
+    Imprimable()->Init(FMonde.PromotionsDuChoix(QRVCLImprimante1->ChoixDonnees()));
     return true;
 }
 
 void TFicheImpMatierePerso::ReglagesLus()
 {
     const TOptionsMatierePerso& o = OptionsMatierePerso();
-    FAffichage = true;
-    CBListeParDiplome->InitialiserChecked(o.FUneListeParDiplome);
-    CBParPage->InitialiserChecked(o.AutoriserSautPageAnticipe);
-    CBParPage->setEnabled(o.FUneListeParDiplome);
-    CBMatPerso->InitialiserChecked(o.FUniquementMatieresPerso);
-    FAffichage = false;
+    MontrerOptions([&] {
+        CBListeParDiplome->InitialiserChecked(o.FUneListeParDiplome);
+        CBParPage->InitialiserChecked(o.AutoriserSautPageAnticipe);
+        CBParPage->setEnabled(o.FUneListeParDiplome);
+        CBMatPerso->InitialiserChecked(o.FUniquementMatieresPerso);
+    });
 }
 
 void TFicheImpMatierePerso::CBListeParDiplomeClick()
 {
-    if (!FImprimable)
+    if (!Imprimable())
         return;
     OptionsMatierePerso().FUneListeParDiplome = CBListeParDiplome->Checked();
     CBParPage->setEnabled(CBListeParDiplome->Checked());
@@ -121,13 +106,13 @@ void TFicheImpMatierePerso::CBListeParDiplomeClick()
 
 void TFicheImpMatierePerso::CBParPageClick()
 {
-    if (FImprimable)
+    if (Imprimable())
         OptionsMatierePerso().AutoriserSautPageAnticipe = CBParPage->Checked();
 }
 
 void TFicheImpMatierePerso::CBMatPersoClick()
 {
-    if (FImprimable)
+    if (Imprimable())
         OptionsMatierePerso().FUniquementMatieresPerso = CBMatPerso->Checked();
 }
 

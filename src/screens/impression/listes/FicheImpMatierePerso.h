@@ -12,7 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnesDe.h"
 
 namespace orv {
 
@@ -24,7 +24,7 @@ class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpMatierePerso[] = "TFicheImpMatierePerso";
 
-class TFicheImpMatierePerso : public TFicheImpressionSansColonnes
+class TFicheImpMatierePerso : public TFicheImpressionSansColonnesDe<TImprimableMatierePerso>
 {
 public:
     // The world outlives the dialog. The promotions are counted here.
@@ -35,7 +35,6 @@ public:
     void CBParPageClick();
     void CBMatPersoClick();
 
-    TImprimableMatierePerso* Imprimable() const { return FImprimable; }
     TOptionsMatierePerso& OptionsMatierePerso() const;
 
     TSXSkinGroupBox* GBContenu = nullptr;
@@ -44,7 +43,7 @@ public:
     TSXSkinCheckBox* CBMatPerso = nullptr;
 
 protected:
-    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    TImprimableMatierePerso& FaireImprimable(TRapportListeOV& ARapport) override;
     QString TitrePage() const override;
     // The promotions of the panel's data choice.
     bool PreparerLignes() override;
@@ -55,9 +54,6 @@ private:
     void Construire();
 
     IMondeImpressionMatierePerso& FMonde;
-    TImprimableMatierePerso* FImprimable = nullptr;
-    // While the boxes show the options, their handlers write nothing back.
-    bool FAffichage = false;
 };
 
 } // namespace orv

@@ -27,7 +27,7 @@ uint32_t NombreParentsListe(const TContexteListesPersonnes& AContexte, bool AAve
 } // namespace
 
 TFicheImpParentListe::TFicheImpParentListe(IMondeImpressionParents& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionListeDe(AMonde,
+    : TFicheImpressionListeImprimable(AMonde,
                             {QStringLiteral("FicheImpParentListe"), LoadResString(FicheImpParentListe_RS_Titre),
                              TypeEnumereListe::ListeImpressionParents, 1, true},
                             AProprietaire),
@@ -40,18 +40,14 @@ TFicheImpParentListe::TFicheImpParentListe(IMondeImpressionParents& AMonde, QWid
 
 TFicheImpParentListe::~TFicheImpParentListe() = default;
 
-Possede<TRapportListeOV> TFicheImpParentListe::CreerRapport(TServicesRapportListe AServices)
+TImprimableListeParent& TFicheImpParentListe::FaireImprimable(TRapportListeOV& ARapport)
 {
-    auto rapport = FairePossede<TRapportListeOV>(FMonde.IdentiteRapport(), AServices);
-    FImprimable = &rapport->CreerImprimable<TImprimableListeParent>(FMonde.ContexteParents(), FMonde.Colonnes(),
-                                                                    *SXSkinListeParametrable);
-    return rapport;
+    return ARapport.CreerImprimable<TImprimableListeParent>(FMonde.ContexteParents(), FMonde.Colonnes(), *SXSkinListeParametrable);
 }
 
 IPtr<TGestionnaireColonnes> TFicheImpParentListe::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesParent>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                     SXSkinListeParametrable);
+    return GestionnaireListe();
 }
 
 QString TFicheImpParentListe::TitrePage() const
@@ -59,16 +55,16 @@ QString TFicheImpParentListe::TitrePage() const
     return LoadResString(FicheImpParentListe_RS_TitrePage);
 }
 
-bool TFicheImpParentListe::LancerImpression(bool AApercu)
+bool TFicheImpParentListe::PreparerLignes()
 {
     TEnsembleColonnesLignes imprimees;
     for (int32_t c = 1; c < TColonnesParents::Nombre; ++c)
         if (ColonneImprimee(QLatin1String(TColonnesParents::Noms[size_t(c)])))
             imprimees.Inclure(c);
-    FImprimable->Init(LignesParentsAImprimer(FMonde.ContexteParents(), FMonde.ColonneTri1(), FMonde.ColonneTri2(),
+    Imprimable()->Init(LignesParentsAImprimer(FMonde.ContexteParents(), FMonde.ColonneTri1(), FMonde.ColonneTri2(),
                                              imprimees, FMonde.ParentsSelectionnes(), QRVCLImprimante1->ChoixDonnees()),
-                      TTextesColonnesListeEcran<TypeAffichageListeParents>(FMonde.ListeEcran()));
-    return RapportListe()->LancementImpression(AApercu);
+                       TTextesColonnesListeEcran<TypeAffichageListeParents>(FMonde.ListeEcran()));
+    return true;
 }
 
 } // namespace orv

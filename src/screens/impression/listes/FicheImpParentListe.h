@@ -16,7 +16,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "screens/impression/ficheliste/FicheImpressionListe.h"
+#include "screens/impression/ficheliste/FicheImpressionListeImprimable.h"
 
 namespace orv {
 
@@ -26,24 +26,21 @@ class TImprimableListeParent;
 
 inline constexpr char NomClasseFicheImpParentListe[] = "TFicheImpParentListe";
 
-class TFicheImpParentListe : public TFicheImpressionListeDe<TRapportListeOV, TGestionnaireColonnesParent>
+class TFicheImpParentListe : public TFicheImpressionListeImprimable<TImprimableListeParent, TGestionnaireColonnesParent>
 {
 public:
     // The world outlives the dialog. The parents are counted here.
     explicit TFicheImpParentListe(IMondeImpressionParents& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpParentListe() override;
 
-    TImprimableListeParent* Imprimable() const { return FImprimable; }
-
 protected:
-    Possede<TRapportListeOV> CreerRapport(TServicesRapportListe AServices) override;
+    TImprimableListeParent& FaireImprimable(TRapportListeOV& ARapport) override;
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
+    bool PreparerLignes() override;
 
 private:
     IMondeImpressionParents& FMonde;
-    TImprimableListeParent* FImprimable = nullptr;
 };
 
 } // namespace orv

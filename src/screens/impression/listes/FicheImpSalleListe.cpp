@@ -24,18 +24,14 @@ TFicheImpSalleListe::TFicheImpSalleListe(IMondeImpressionSalles& AMonde, QWidget
               NombreRessourcesDeGenre(*FMonde.ContexteTable().Base, TypeGenreRessource::Salle, 2),
               NombreRessourcesDeGenre(*FMonde.ContexteTable().Base, TypeGenreRessource::Salle, 1));
     // Only a base without any room has nothing to print; rooms not listed yet still open the dialog.
-    SetStrAucuneDonnee(
-        NombreRessourcesDeGenre(*FMonde.ContexteTable().Base, TypeGenreRessource::Salle, 0) == 0
-            ? TxtOuDefaut(u"SupImpressionAucuneDonneeAImprimer", QStringLiteral("Il n'y a aucune donnée à imprimer."))
-            : QString());
+    SignalerAucuneDonnee(NombreRessourcesDeGenre(*FMonde.ContexteTable().Base, TypeGenreRessource::Salle, 0) == 0);
 }
 
 TFicheImpSalleListe::~TFicheImpSalleListe() = default;
 
 IPtr<TGestionnaireColonnes> TFicheImpSalleListe::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesSalleListe>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                         SXSkinListeParametrable, FMonde.SitesAffiches());
+    return GestionnaireListe(FMonde.SitesAffiches());
 }
 
 QString TFicheImpSalleListe::TitrePage() const

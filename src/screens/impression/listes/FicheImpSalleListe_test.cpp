@@ -42,6 +42,7 @@
 #include "timetable/tables/RelationRessources.h"
 #include "domain/referentiel/Site.h"
 #include "timetable/tables/SousFamille.h"
+#include "screens/impression/listes/testing/FicheImpListeEcranEssai.h"
 #include "screens/impression/listes/testing/FicheImpListeEssai.h"
 
 #include <gtest/gtest.h>
@@ -184,22 +185,12 @@ void ColonnesSalleImprimees(TCatalogueColonnes& ACatalogue, const std::vector<st
     test::ColonnesImprimees(ACatalogue, TypeEnumereListe::ListeImpressionSalle, AColonnes, NomColonneSalle);
 }
 
-struct FicheImpSalleListeEssai : test::TFicheImpListeEssai<TFicheImpSalleListe, TMondeImpressionSallesEssai>
+struct FicheImpSalleListeEssai : test::TFicheImpListeEcranEssai<TFicheImpSalleListe, TMondeImpressionSallesEssai>
 {
-    FicheImpSalleListeEssai() : TFicheImpListeEssai({QStringLiteral("SALLES"), QStringLiteral("LISTE")}, QStringLiteral("ImpSalleListe")) {}
-    void SetUp() override
+    FicheImpSalleListeEssai()
+        : TFicheImpListeEcranEssai({QStringLiteral("SALLES"), QStringLiteral("LISTE")}, QStringLiteral("ImpSalleListe"), {{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}},
+                                   [](TCatalogueColonnes& ACatalogue) { ColonnesSalleImprimees(ACatalogue, {{ColSal::ColSalleNom, 400}, {ColSal::ColSalleSite, 400}}); })
     {
-        // The room list on screen files its selection in the lists' infos.
-        ReinitialiserInfosListes();
-        TFicheImpListeEssai::SetUp();
-        Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")}});
-        ColonnesSalleImprimees(Monde.Catalogue, {{ColSal::ColSalleNom, 400}, {ColSal::ColSalleSite, 400}});
-    }
-    void TearDown() override
-    {
-        TFicheImpListeEssai::TearDown();
-        Monde.Ecran.reset();
-        ReinitialiserInfosListes();
     }
 };
 

@@ -2,9 +2,6 @@
 
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
-#include "presentation/colonnes/CatalogueColonnes.h"
-#include "printing/listes/InfosColonneImp.h"
-#include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "domain/eleves/Eleve.h"
@@ -19,16 +16,7 @@ namespace {
 using ColE = TypeColonneEleve;
 using M = TypeMarqueurImpression;
 
-constexpr TColor KFondTitre = 0x00C0C0C0;
-constexpr TColor KBlanc = 0x00FFFFFF;
-// Red in the blue-green-red order of the printed colours.
-constexpr TColor KRouge = 0x000000FF;
-constexpr uint8_t KCadreComplet = 15;
-constexpr uint32_t KGauche = DT_LEFT | DT_VCENTER;
-constexpr uint32_t KCentre = DT_CENTER | DT_VCENTER;
 const QString KCoupure = QStringLiteral(".");
-// The picture square: 7/8 of the cell's smaller side.
-constexpr double KRapportImage = 0.875;
 // At most this many characters of the civility on paper.
 constexpr int32_t KCiviliteSurPapier = 5;
 
@@ -65,54 +53,30 @@ bool SansCelluleSurPapier(ColE AColonne)
 
 } // namespace
 
-TImprimableEleveListe::TImprimableEleveListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
-                                             const TSXSkinListeParametrable& AListe)
-    : TImprimableOldListe(ARapport), FCatalogue(ACatalogue), FListe(AListe)
+std::optional<uint32_t> TImprimableEleveListe::IndiceColonne(const QString& ANom) const
 {
+    ColE colonne = ColE::ColEleveBidon;
+    (void)ColonneEleveDeNom(ANom, colonne);
+    return uint32_t(colonne);
 }
 
-void TImprimableEleveListe::DefinirColonnes()
+void TImprimableEleveListe::ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
 {
-    const int32_t n = FListe.NbColVisibleImpression();
-    for (int32_t p = 1; p <= n; ++p) {
-        QString nom;
-        FListe.NomColonneAffichee(p, nom);
-        ColE colonne = ColE::ColEleveBidon;
-        (void)ColonneEleveDeNom(nom, colonne);
-        DefinirColonneIndice(
-            FListe.LargeurImpressionColonne(p), 0, 255,
-            [this](TImprimableOldListe&, int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                   uint32_t AIndice) { AfficherCelluleEleve(ALigne, AMarque, ACanvas, ARect, AIndice); },
-            uint32_t(colonne));
-    }
+    // An eye heads the visibility column, its title in black and white.
+    if (ColE(AIndice) == ColE::ColEleveVisible && !EstNoirEtBlanc())
+        ImprimerImageCellule(ACanvas, ARect, QStringLiteral("Oeil"), 0);
+    else
+        ImprimerTitreColonneEleve(ACanvas, ARect, AIndice);
 }
 
-bool TImprimableEleveListe::Lire(int32_t APosition)
+void TImprimableEleveListe::ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleveListe& ALigne, uint32_t AIndice)
 {
-    FRang = APosition;
-    return FTable && APosition >= 1 && APosition <= FTable->Nombre();
-}
-
-void TImprimableEleveListe::AfficherCelluleEleve(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas,
-                                                 const TRect& ARect, uint32_t AIndice)
-{
-    if (AMarque.Titre && ALigne == 0) {
-        // An eye heads the visibility column, its title in black and white.
-        if (ColE(AIndice) == ColE::ColEleveVisible && !EstNoirEtBlanc())
-            ImprimerImageCellule(ACanvas, ARect, QStringLiteral("Oeil"), 0);
-        else
-            ImprimerTitreColonneEleve(ACanvas, ARect, AIndice);
+    if (ALigne.Marqueur == M::Vide)
         return;
-    }
-    if (!AMarque.ContenuDansXi || !FTable)
-        return;
-    const TypeImpressionEleveListe& ligne = FTable->Ligne(FRang);
-    if (FRang < 1 || FRang > FTable->Nombre() || ligne.Marqueur == M::Vide)
-        return;
-    if (ligne.Marqueur == M::LigneRubrique)
-        ImprimerLigneRubriqueEleve(ACanvas, ARect, ligne);
-    else if (!ImprimerImageEleve(ACanvas, ARect, ligne, AIndice))
-        ImprimerTexteCelluleEleve(ACanvas, ARect, ligne, AIndice);
+    if (ALigne.Marqueur == M::LigneRubrique)
+        ImprimerRubrique(ACanvas, ARect, ALigne.StrRubrique, TColor(ALigne.Couleur));
+    else if (!ImprimerImageEleve(ACanvas, ARect, ALigne, AIndice))
+        ImprimerTexteCelluleEleve(ACanvas, ARect, ALigne, AIndice);
 }
 
 bool TImprimableEleveListe::ImprimerImageEleve(TCanevasImp& ACanvas, const TRect& ARect,
@@ -152,8 +116,8 @@ void TImprimableEleveListe::ImprimerImageCellule(TCanevasImp& ACanvas, const TRe
                                                  int32_t ARetrait) const
 {
     AffecterFond(ACanvas, ARect, KBlanc, false);
-    AffecterCadre(ACanvas, ARect, KCadreComplet, clBlack);
-    TRect carre = CreationCarreImage(ARect, KRapportImage);
+    AffecterCadre(ACanvas, ARect, KCadre, clBlack);
+    TRect carre = CreationCarreImage(ARect, KCarreImage);
     carre.Left += ARetrait;
     carre.Top += ARetrait;
     carre.Right -= ARetrait;
@@ -163,26 +127,9 @@ void TImprimableEleveListe::ImprimerImageCellule(TCanevasImp& ACanvas, const TRe
 
 void TImprimableEleveListe::ImprimerTitreColonneEleve(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
 {
-    TypeInfosColonne infos;
-    QString libelle;
-    if (TInfosColonneImp::GetByNom(FCatalogue, TypeEnumereListe::ListeImpressionEleve, NomColonneEleve(ColE(AIndice)),
-                                   infos)) {
-        libelle = infos.LibelleLong;
-        AffecterFont(ACanvas, clBlack, fsBold);
-        if (ACanvas.TextWidth(libelle) > ARect.Largeur() - 2 * ACanvas.TextWidth(QStringLiteral("i")))
-            libelle = infos.LibelleCourt;
-    }
-    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentre, KCadreComplet, KFondTitre, fsBold, clBlack, true);
-}
-
-void TImprimableEleveListe::ImprimerLigneRubriqueEleve(TCanevasImp& ACanvas, const TRect& ARect,
-                                                       const TypeImpressionEleveListe& ALigne)
-{
-    // One cell across the band, whichever column draws it.
-    TRect rect = ARect;
-    FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
-    (void)ImprimerCellule(ACanvas, rect, ALigne.StrRubrique, KGauche, KCadreComplet, TColor(ALigne.Couleur), 0, clBlack,
-                          true);
+    const QString libelle =
+        LibelleTitre(ACanvas, ARect, TypeEnumereListe::ListeImpressionEleve, NomColonneEleve(ColE(AIndice)));
+    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentre, KCadre, KFondTitre, fsBold, clBlack, true);
 }
 
 void TImprimableEleveListe::ImprimerTexteCelluleEleve(TCanevasImp& ACanvas, const TRect& ARect,
@@ -201,10 +148,10 @@ void TImprimableEleveListe::ImprimerTexteCelluleEleve(TCanevasImp& ACanvas, cons
         ACanvas.Police.Couleur = KRouge;
         ACanvas.Police.Style = fsItalic;
         AffecterChaine(ACanvas, ARect, texte, format, true, KCoupure);
-        AffecterCadre(ACanvas, ARect, KCadreComplet, clBlack);
+        AffecterCadre(ACanvas, ARect, KCadre, clBlack);
         return;
     }
-    (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadreComplet, KBlanc, 0, clBlack, true);
+    (void)ImprimerCellule(ACanvas, ARect, texte, format, KCadre, KBlanc, 0, clBlack, true);
 }
 
 } // namespace orv

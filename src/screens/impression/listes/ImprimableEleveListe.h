@@ -15,7 +15,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/ImprimableListeRessource.h"
 #include "screens/impression/ficheliste/TextesColonnesListeEcran.h"
 #include "screens/impression/listes/TableImpressionEleve.h"
 
@@ -25,14 +25,10 @@
 
 namespace orv {
 
-class TCatalogueColonnes;
-class TSXSkinListeParametrable;
-
-class TImprimableEleveListe : public TImprimableOldListe
+class TImprimableEleveListe : public TImprimableListeRessourceDe<TTableImpressionEleve>
 {
 public:
-    // The catalogue and the column list outlive the printable.
-    TImprimableEleveListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue, const TSXSkinListeParametrable& AListe);
+    using TImprimableListeRessourceDe::TImprimableListeRessourceDe;
 
     // The rows of the next run (the table outlives it) and the student list's columns that say
     // the cells' texts.
@@ -43,14 +39,13 @@ public:
     }
 
 protected:
-    void DefinirColonnes() override;
-    bool Lire(int32_t APosition) override;
+    // Every column of the list, a name it does not know as the empty one.
+    std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;
+    void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const override;
+    void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleveListe& ALigne, uint32_t AIndice) override;
 
 private:
-    void AfficherCelluleEleve(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                              uint32_t AIndice);
     void ImprimerTitreColonneEleve(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
-    void ImprimerLigneRubriqueEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleveListe& ALigne);
     // The picture of a mark column on a colour target; false when the cell prints its text.
     bool ImprimerImageEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleveListe& ALigne,
                             uint32_t AIndice) const;
@@ -60,11 +55,7 @@ private:
     void ImprimerTexteCelluleEleve(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionEleveListe& ALigne,
                                    uint32_t AIndice) const;
 
-    const TCatalogueColonnes& FCatalogue;
-    const TSXSkinListeParametrable& FListe;
-    const TTableImpressionEleve* FTable = nullptr;
     TTextesColonnesListeEcran<TypeAffichageListeEtudiant> FTextes;
-    int32_t FRang = 0;
 };
 
 } // namespace orv

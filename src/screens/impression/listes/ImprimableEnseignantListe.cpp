@@ -2,10 +2,7 @@
 
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
-#include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dessin/DessinImp.h"
-#include "printing/listes/InfosColonneImp.h"
-#include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -20,21 +17,7 @@ namespace {
 using CP = TypeColonneProf;
 using MPf = TypeMarqueurProfesseur;
 
-constexpr TColor KFondTitreProf = 0x00C0C0C0;
-constexpr TColor KBlancProf = 0x00FFFFFF;
-constexpr uint8_t KCadreProf = 15;
-constexpr uint32_t KGaucheProf = DT_LEFT | DT_VCENTER;
-constexpr uint32_t KCentreProf = DT_CENTER | DT_VCENTER;
-// A picture takes this part of the cell's smaller side.
-constexpr double KCarreImageProf = 0.875;
-
 } // namespace
-
-TImprimableEnseignantListe::TImprimableEnseignantListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
-                                                       const TSXSkinListeParametrable& AListe)
-    : TImprimableOldListe(ARapport), FCatalogue(ACatalogue), FListe(AListe)
-{
-}
 
 void TImprimableEnseignantListe::Init(const TTableImpressionProfesseur& ATable, const QString& ANomFamille,
                                       const TTextesColonnesListeEcran<TypeAffichageListeProfesseur>& ATextes,
@@ -86,80 +69,43 @@ bool TImprimableEnseignantListe::ColonneImprimable(TypeColonneProf AColonne)
     }
 }
 
-void TImprimableEnseignantListe::DefinirColonnes()
+std::optional<uint32_t> TImprimableEnseignantListe::IndiceColonne(const QString& ANom) const
 {
-    const int32_t n = FListe.NbColVisibleImpression();
-    for (int32_t p = 1; p <= n; ++p) {
-        QString nom;
-        FListe.NomColonneAffichee(p, nom);
-        const CP colonne = ColonneProfesseurDeNom(nom);
-        if (!ColonneImprimable(colonne))
-            continue;
-        DefinirColonneIndice(
-            FListe.LargeurImpressionColonne(p), 0, 255,
-            [this](TImprimableOldListe&, int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                   uint32_t AIndice) { AfficherCelluleProf(ALigne, AMarque, ACanvas, ARect, AIndice); },
-            uint32_t(colonne));
-    }
+    const CP colonne = ColonneProfesseurDeNom(ANom);
+    return ColonneImprimable(colonne) ? std::optional<uint32_t>(uint32_t(colonne)) : std::nullopt;
 }
 
-bool TImprimableEnseignantListe::Lire(int32_t APosition)
+void TImprimableEnseignantListe::ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionProfesseur& ALigne, uint32_t AIndice)
 {
-    FRang = APosition;
-    return FTable && APosition >= 1 && APosition <= FTable->Nombre();
-}
-
-void TImprimableEnseignantListe::AfficherCelluleProf(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                                                     uint32_t AIndice)
-{
-    if (AMarque.Titre && ALigne == 0) {
-        ImprimerTitreColonneProf(ACanvas, ARect, AIndice);
-        return;
-    }
-    if (!AMarque.ContenuDansXi || !FTable || FRang < 1 || FRang > FTable->Nombre())
-        return;
-    const TypeImpressionProfesseur& ligne = FTable->Ligne(FRang);
-    switch (ligne.Marqueur) {
-    case MPf::LigneRubrique: {
-        // One cell across the band, whichever column draws it.
-        TRect rect = ARect;
-        FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
-        (void)ImprimerCellule(ACanvas, rect, ligne.StrRubrique, KGaucheProf, KCadreProf, TColor(ligne.Couleur), 0, clBlack,
-                              true);
-        return;
-    }
-    case MPf::LigneRessource: ImprimerTexteCelluleProf(ACanvas, ARect, ligne, AIndice); return;
+    switch (ALigne.Marqueur) {
+    case MPf::LigneRubrique: ImprimerRubrique(ACanvas, ARect, ALigne.StrRubrique, TColor(ALigne.Couleur)); return;
+    case MPf::LigneRessource: ImprimerTexteCelluleProf(ACanvas, ARect, ALigne, AIndice); return;
     case MPf::Vide: return;
     }
 }
 
-void TImprimableEnseignantListe::ImprimerTitreColonneProf(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
+void TImprimableEnseignantListe::ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
 {
     const CP colonne = CP(AIndice);
     if (colonne == CP::ColProfVisible && !EstNoirEtBlanc()) {
-        AffecterFond(ACanvas, ARect, KFondTitreProf, true);
-        AffecterCadre(ACanvas, ARect, KCadreProf, clBlack);
+        AffecterFond(ACanvas, ARect, KFondTitre, true);
+        AffecterCadre(ACanvas, ARect, KCadre, clBlack);
         ImprimerImageProf(ACanvas, ARect, QStringLiteral("Oeil"));
         return;
     }
-    TypeInfosColonne infos;
     QString libelle;
     AffecterFont(ACanvas, clBlack, fsBold);
-    if (colonne == CP::ColProfFamille) {
+    if (colonne == CP::ColProfFamille)
         libelle = !FNomFamille.isEmpty() ? FNomFamille : TxtOuDefaut(u"SupConstFamille1", QStringLiteral("Famille"));
-    } else if (TInfosColonneImp::GetByNom(FCatalogue, TypeEnumereListe::ListeImpressionProf, NomColonneProfesseur(colonne),
-                                          infos)) {
-        libelle = infos.LibelleLong;
-        if (ACanvas.TextWidth(libelle) > ARect.Largeur() - 2 * ACanvas.TextWidth(QStringLiteral("i")))
-            libelle = infos.LibelleCourt;
-    }
-    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentreProf, KCadreProf, KFondTitreProf, fsBold, clBlack, true);
+    else
+        libelle = LibelleTitre(ACanvas, ARect, TypeEnumereListe::ListeImpressionProf, NomColonneProfesseur(colonne));
+    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentre, KCadre, KFondTitre, fsBold, clBlack, true);
 }
 
 void TImprimableEnseignantListe::ImprimerImageProf(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage) const
 {
     const QImage& image = DonnerImageDepuisCache(AImage);
-    TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(ARect, KCarreImageProf), &image, false, KBlancProf);
+    TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(ARect, KCarreImage), &image, false, KBlanc);
 }
 
 void TImprimableEnseignantListe::ImprimerTexteCelluleProf(TCanevasImp& ACanvas, const TRect& ARect,
@@ -176,14 +122,14 @@ void TImprimableEnseignantListe::ImprimerTexteCelluleProf(TCanevasImp& ACanvas, 
     default: break;
     }
     if (!image.isEmpty() && !texte.isEmpty() && !EstNoirEtBlanc()) {
-        AffecterFond(ACanvas, ARect, KBlancProf, true);
-        AffecterCadre(ACanvas, ARect, KCadreProf, clBlack);
+        AffecterFond(ACanvas, ARect, KBlanc, true);
+        AffecterCadre(ACanvas, ARect, KCadre, clBlack);
         ImprimerImageProf(ACanvas, ARect, image);
         return;
     }
     const TColor police = colonne == CP::ColProfEcartAnnuel ? TColor(L.ColorFontEcart) : clBlack;
-    (void)ImprimerCellule(ACanvas, ARect, texte, FormatCelluleProfesseur(FTextes, colonne) | DT_VCENTER, KCadreProf,
-                          KBlancProf, 0, police, true);
+    (void)ImprimerCellule(ACanvas, ARect, texte, FormatCelluleProfesseur(FTextes, colonne) | DT_VCENTER, KCadre,
+                          KBlanc, 0, police, true);
 }
 
 } // namespace orv

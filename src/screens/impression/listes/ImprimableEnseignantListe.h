@@ -14,7 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/ImprimableListeRessource.h"
 #include "screens/impression/listes/TableImpressionProfesseur.h"
 
 #include <QString>
@@ -23,14 +23,10 @@
 
 namespace orv {
 
-class TCatalogueColonnes;
-class TSXSkinListeParametrable;
-
-class TImprimableEnseignantListe : public TImprimableOldListe
+class TImprimableEnseignantListe : public TImprimableListeRessourceDe<TTableImpressionProfesseur>
 {
 public:
-    // The catalogue and the column list outlive the printable.
-    TImprimableEnseignantListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue, const TSXSkinListeParametrable& AListe);
+    using TImprimableListeRessourceDe::TImprimableListeRessourceDe;
 
     // The rows of the next run (the table outlives it), the title of the family column (empty:
     // the default one), the columns that say the cells' texts and the options the rows were
@@ -43,23 +39,18 @@ public:
     static bool ColonneImprimable(TypeColonneProf AColonne);
 
 protected:
-    void DefinirColonnes() override;
-    bool Lire(int32_t APosition) override;
+    std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;
+    void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const override;
+    void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionProfesseur& ALigne, uint32_t AIndice) override;
 
 private:
-    void AfficherCelluleProf(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice);
-    void ImprimerTitreColonneProf(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
     void ImprimerTexteCelluleProf(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionProfesseur& ALigne,
                                   uint32_t AIndice) const;
     void ImprimerImageProf(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage) const;
 
-    const TCatalogueColonnes& FCatalogue;
-    const TSXSkinListeParametrable& FListe;
-    const TTableImpressionProfesseur* FTable = nullptr;
     QString FNomFamille;
     TTextesColonnesListeEcran<TypeAffichageListeProfesseur> FTextes;
     TOptionsLignesProfesseur FOptions;
-    int32_t FRang = 0;
 };
 
 } // namespace orv

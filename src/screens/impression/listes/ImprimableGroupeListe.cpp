@@ -3,10 +3,7 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "domain/enums/Enumerations.h"
-#include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dessin/DessinImp.h"
-#include "printing/listes/InfosColonneImp.h"
-#include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 
@@ -20,15 +17,6 @@ namespace {
 
 using ColGrL = TypeColonneGroupe;
 
-constexpr TColor KFondTitreGroupeListe = 0x00C0C0C0;
-constexpr TColor KBlancGroupeListe = 0x00FFFFFF;
-constexpr TColor KRougeGroupeListe = 0x000000FF;
-constexpr uint8_t KCadreGroupeListe = 15;
-constexpr uint32_t KGaucheGroupeListe = DT_LEFT | DT_VCENTER;
-constexpr uint32_t KCentreGroupeListe = DT_CENTER | DT_VCENTER;
-// A picture takes this part of the cell's smaller side.
-constexpr double KCarreImageGroupeListe = 0.875;
-
 // Millimetres in pixels of the device, rounded.
 int32_t MMEnPixelsGroupeListe(const TCanevasImp& ACanvas, double AMillimetres)
 {
@@ -36,12 +24,6 @@ int32_t MMEnPixelsGroupeListe(const TCanevasImp& ACanvas, double AMillimetres)
 }
 
 } // namespace
-
-TImprimableGroupeListe::TImprimableGroupeListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
-                                               const TSXSkinListeParametrable& AListe)
-    : TImprimableOldListe(ARapport), FCatalogue(ACatalogue), FListe(AListe)
-{
-}
 
 void TImprimableGroupeListe::Init(const TTableImpressionGroupe& ATable, bool AAvecComposantes,
                                   const TTextesColonnesListeEcran<TypeAffichageListeRegroupement>& ATextes)
@@ -51,76 +33,45 @@ void TImprimableGroupeListe::Init(const TTableImpressionGroupe& ATable, bool AAv
     FTextes = ATextes;
 }
 
-void TImprimableGroupeListe::DefinirColonnes()
+std::optional<uint32_t> TImprimableGroupeListe::IndiceColonne(const QString& ANom) const
 {
-    const int32_t n = FListe.NbColVisibleImpression();
-    for (int32_t p = 1; p <= n; ++p) {
-        QString nom;
-        FListe.NomColonneAffichee(p, nom);
-        const ColGrL colonne = ColonneGroupeImpressionDeNom(nom);
-        // A name outside the group columns adds nothing.
-        if (colonne == ColGrL::ColGroupeBidon)
-            continue;
-        DefinirColonneIndice(
-            FListe.LargeurImpressionColonne(p), 0, 255,
-            [this](TImprimableOldListe&, int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                   uint32_t AIndice) { AfficherCelluleGroupe(ALigne, AMarque, ACanvas, ARect, AIndice); },
-            uint32_t(colonne));
-    }
+    const ColGrL colonne = ColonneGroupeImpressionDeNom(ANom);
+    // A name outside the group columns adds nothing.
+    return colonne == ColGrL::ColGroupeBidon ? std::nullopt : std::optional<uint32_t>(uint32_t(colonne));
 }
 
-bool TImprimableGroupeListe::Lire(int32_t APosition)
+void TImprimableGroupeListe::ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionGroupe& ALigne, uint32_t AIndice)
 {
-    FRang = APosition;
-    return FTable && APosition >= 1 && APosition <= FTable->Nombre();
-}
-
-void TImprimableGroupeListe::AfficherCelluleGroupe(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                                                   uint32_t AIndice)
-{
-    if (AMarque.Titre && ALigne == 0) {
-        ImprimerTitreColonneGroupe(ACanvas, ARect, AIndice);
-        return;
-    }
-    if (!AMarque.ContenuDansXi || !FTable || FRang < 1 || FRang > FTable->Nombre())
-        return;
-    const TypeImpressionGroupe& ligne = FTable->Ligne(FRang);
-    if (ligne.Marqueur == TypeMarqueurGroupe::LigneRessource)
-        ImprimerTexteCelluleGroupe(ACanvas, ARect, ligne, AIndice);
+    if (ALigne.Marqueur == TypeMarqueurGroupe::LigneRessource)
+        ImprimerTexteCelluleGroupe(ACanvas, ARect, ALigne, AIndice);
 }
 
 void TImprimableGroupeListe::ImprimerOeilGroupe(TCanevasImp& ACanvas, const TRect& ARect, TColor AFond) const
 {
     AffecterFond(ACanvas, ARect, AFond, true);
-    AffecterCadre(ACanvas, ARect, KCadreGroupeListe, clBlack);
+    AffecterCadre(ACanvas, ARect, KCadre, clBlack);
     const QImage& image = DonnerImageDepuisCache(QStringLiteral("Oeil"));
-    TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(ARect, KCarreImageGroupeListe), &image, false, AFond);
+    TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(ARect, KCarreImage), &image, false, AFond);
 }
 
-void TImprimableGroupeListe::ImprimerTitreColonneGroupe(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
+void TImprimableGroupeListe::ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
 {
     const ColGrL colonne = ColGrL(AIndice);
     if (colonne == ColGrL::ColGroupeVisible && !EstNoirEtBlanc()) {
-        ImprimerOeilGroupe(ACanvas, ARect, KFondTitreGroupeListe);
+        ImprimerOeilGroupe(ACanvas, ARect, KFondTitre);
         return;
     }
-    TypeInfosColonne infos;
-    QString libelle;
     AffecterFont(ACanvas, clBlack, fsBold);
-    if (TInfosColonneImp::GetByNom(FCatalogue, TypeEnumereListe::ListeImpressionGroupe, NomColonneGroupeImpression(colonne),
-                                   infos)) {
-        libelle = infos.LibelleLong;
-        if (ACanvas.TextWidth(libelle) > ARect.Largeur() - 2 * ACanvas.TextWidth(QStringLiteral("i")))
-            libelle = infos.LibelleCourt;
-    }
-    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentreGroupeListe, KCadreGroupeListe, KFondTitreGroupeListe, fsBold, clBlack, true);
+    const QString libelle =
+        LibelleTitre(ACanvas, ARect, TypeEnumereListe::ListeImpressionGroupe, NomColonneGroupeImpression(colonne));
+    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentre, KCadre, KFondTitre, fsBold, clBlack, true);
 }
 
 void TImprimableGroupeListe::ImprimerCodeOuNomGroupe(TCanevasImp& ACanvas, const TRect& ARect,
                                                      const TypeImpressionGroupe& ALigne, const QString& ATexte,
                                                      TColor ACouleur) const
 {
-    AffecterFond(ACanvas, ARect, KBlancGroupeListe, true);
+    AffecterFond(ACanvas, ARect, KBlanc, true);
     TRect texte = ARect;
     TFontStyles style = 0;
     const TypeGenreRessource genre = ALigne.Groupe.Ressource.Genre;
@@ -144,8 +95,8 @@ void TImprimableGroupeListe::ImprimerCodeOuNomGroupe(TCanevasImp& ACanvas, const
         texte.Left += retrait;
     }
     AffecterFont(ACanvas, ACouleur, style);
-    AffecterChaine(ACanvas, texte, ATexte, KGaucheGroupeListe, true, QStringLiteral("."));
-    AffecterCadre(ACanvas, ARect, KCadreGroupeListe, clBlack);
+    AffecterChaine(ACanvas, texte, ATexte, KGauche, true, QStringLiteral("."));
+    AffecterCadre(ACanvas, ARect, KCadre, clBlack);
 }
 
 void TImprimableGroupeListe::ImprimerTexteCelluleGroupe(TCanevasImp& ACanvas, const TRect& ARect,
@@ -162,18 +113,18 @@ void TImprimableGroupeListe::ImprimerTexteCelluleGroupe(TCanevasImp& ACanvas, co
     case ColGrL::ColGroupeNom: {
         // A grouping without parts: its name in red.
         const bool vide = G.Ressource.Genre == TypeGenreRessource::Groupe && G.NombreParties == 0;
-        ImprimerCodeOuNomGroupe(ACanvas, ARect, ALigne, texte, vide ? KRougeGroupeListe : clBlack);
+        ImprimerCodeOuNomGroupe(ACanvas, ARect, ALigne, texte, vide ? KRouge : clBlack);
         return;
     }
     case ColGrL::ColGroupeVisible:
         if (G.Visible && !EstNoirEtBlanc()) {
-            ImprimerOeilGroupe(ACanvas, ARect, KBlancGroupeListe);
+            ImprimerOeilGroupe(ACanvas, ARect, KBlanc);
             return;
         }
         break;
     default: break;
     }
-    (void)ImprimerCellule(ACanvas, ARect, texte, FTextes.Format(nom) | DT_VCENTER, KCadreGroupeListe, KBlancGroupeListe, 0,
+    (void)ImprimerCellule(ACanvas, ARect, texte, FTextes.Format(nom) | DT_VCENTER, KCadre, KBlanc, 0,
                           clBlack, true);
 }
 

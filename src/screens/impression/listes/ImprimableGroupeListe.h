@@ -14,7 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/ImprimableListeRessource.h"
 #include "screens/impression/ficheliste/TextesColonnesListeEcran.h"
 #include "screens/impression/listes/TableImpressionGroupe.h"
 
@@ -22,26 +22,21 @@
 
 namespace orv {
 
-class TCatalogueColonnes;
-class TSXSkinListeParametrable;
-
-class TImprimableGroupeListe : public TImprimableOldListe
+class TImprimableGroupeListe : public TImprimableListeRessourceDe<TTableImpressionGroupe>
 {
 public:
-    // The catalogue and the column list outlive the printable.
-    TImprimableGroupeListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue, const TSXSkinListeParametrable& AListe);
+    using TImprimableListeRessourceDe::TImprimableListeRessourceDe;
 
     // The rows of the next run (the table outlives it).
     void Init(const TTableImpressionGroupe& ATable, bool AAvecComposantes,
               const TTextesColonnesListeEcran<TypeAffichageListeRegroupement>& ATextes);
 
 protected:
-    void DefinirColonnes() override;
-    bool Lire(int32_t APosition) override;
+    std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;
+    void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const override;
+    void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionGroupe& ALigne, uint32_t AIndice) override;
 
 private:
-    void AfficherCelluleGroupe(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice);
-    void ImprimerTitreColonneGroupe(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
     void ImprimerTexteCelluleGroupe(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionGroupe& ALigne,
                                     uint32_t AIndice) const;
     // The code or name cell with the genre marks.
@@ -49,12 +44,8 @@ private:
                                  const QString& ATexte, TColor ACouleur) const;
     void ImprimerOeilGroupe(TCanevasImp& ACanvas, const TRect& ARect, TColor AFond) const;
 
-    const TCatalogueColonnes& FCatalogue;
-    const TSXSkinListeParametrable& FListe;
-    const TTableImpressionGroupe* FTable = nullptr;
     bool FAvecComposantes = false;
     TTextesColonnesListeEcran<TypeAffichageListeRegroupement> FTextes;
-    int32_t FRang = 0;
 };
 
 } // namespace orv

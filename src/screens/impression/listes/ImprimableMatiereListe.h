@@ -15,7 +15,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/ImprimableListeRessource.h"
 #include "screens/impression/ficheliste/TextesColonnesListeEcran.h"
 #include "screens/impression/listes/TableImpressionMatiere.h"
 
@@ -25,15 +25,10 @@
 
 namespace orv {
 
-class TCatalogueColonnes;
-class TSXSkinListeParametrable;
-
-class TImprimableMatiereListe : public TImprimableOldListe
+class TImprimableMatiereListe : public TImprimableListeRessourceDe<TTableImpressionMatiere>
 {
 public:
-    // The catalogue and the column list outlive the printable.
-    TImprimableMatiereListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
-                            const TSXSkinListeParametrable& AListe);
+    using TImprimableListeRessourceDe::TImprimableListeRessourceDe;
 
     // The rows of the next run (the table outlives it), the title of the family column (empty:
     // the column's own), whether the coefficients print and the subject list's columns that say
@@ -42,24 +37,18 @@ public:
               const TTextesColonnesListeEcran<TypeAffichageListeMatiere>& ATextes);
 
 protected:
-    void DefinirColonnes() override;
-    bool Lire(int32_t APosition) override;
+    std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;
+    void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const override;
+    void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionMatiere& ALigne, uint32_t AIndice) override;
 
 private:
-    void AfficherCelluleMatiere(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                                uint32_t AIndice);
-    void ImprimerTitreColonneMatiere(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
     void ImprimerCelluleMatiere(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionMatiere& ALigne,
                                 uint32_t AIndice) const;
     void ImprimerImageMatiere(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage) const;
 
-    const TCatalogueColonnes& FCatalogue;
-    const TSXSkinListeParametrable& FListe;
-    const TTableImpressionMatiere* FTable = nullptr;
     QString FNomFamille;
     bool FModeCFA = false;
     TTextesColonnesListeEcran<TypeAffichageListeMatiere> FTextes;
-    int32_t FRang = 0;
 };
 
 } // namespace orv

@@ -17,7 +17,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/ImprimableListeRessource.h"
 #include "screens/impression/listes/TableImpressionPromotion.h"
 
 #include <QString>
@@ -26,15 +26,10 @@
 
 namespace orv {
 
-class TCatalogueColonnes;
-class TSXSkinListeParametrable;
-
-class TImprimablePromotionListe : public TImprimableOldListe
+class TImprimablePromotionListe : public TImprimableListeRessourceDe<TTableImpressionPromotion>
 {
 public:
-    // The catalogue and the column list outlive the printable.
-    TImprimablePromotionListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
-                              const TSXSkinListeParametrable& AListe);
+    using TImprimableListeRessourceDe::TImprimableListeRessourceDe;
 
     // The rows of the next run (the table outlives it), whether the partitions have rows of their
     // own (the parts' squares left empty then), the title of the family column (empty: the
@@ -43,27 +38,21 @@ public:
               const TTextesColonnesListeEcran<TypeAffichageListePromotion>& ATextes, bool AModeCFA);
 
 protected:
-    void DefinirColonnes() override;
-    bool Lire(int32_t APosition) override;
+    std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;
+    void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const override;
+    void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionPromotion& ALigne, uint32_t AIndice) override;
 
 private:
-    void AfficherCellulePromotion(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                                  uint32_t AIndice);
-    void ImprimerTitreColonnePromotion(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
     void ImprimerTexteCellulePromotion(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionPromotion& ALigne,
                                        uint32_t AIndice) const;
     void ImprimerNomOuCodePromotion(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionPromotion& ALigne,
                                     const QString& ATexte) const;
     void ImprimerImagePromotion(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage, bool ANiveauDeGris) const;
 
-    const TCatalogueColonnes& FCatalogue;
-    const TSXSkinListeParametrable& FListe;
-    const TTableImpressionPromotion* FTable = nullptr;
     bool FAfficherPartitionDansListe = false;
     QString FNomFamille;
     TTextesColonnesListeEcran<TypeAffichageListePromotion> FTextes;
     bool FModeCFA = false;
-    int32_t FRang = 0;
 };
 
 } // namespace orv

@@ -2,10 +2,7 @@
 
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
-#include "presentation/colonnes/CatalogueColonnes.h"
 #include "printing/dessin/DessinImp.h"
-#include "printing/listes/InfosColonneImp.h"
-#include "printing/panneauliste/SXSkinListeParametrable.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/CouleursImpression.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -20,21 +17,6 @@ namespace {
 using ColSa = TypeColonneSalle;
 using MSa = TypeMarqueurSalle;
 
-constexpr TColor KFondTitreSalle = 0x00C0C0C0;
-constexpr TColor KBlancSalle = 0x00FFFFFF;
-constexpr TColor KRougeSalle = 0x000000FF;
-constexpr uint8_t KCadreSalle = 15;
-constexpr uint32_t KGaucheSalle = DT_LEFT | DT_VCENTER;
-constexpr uint32_t KCentreSalle = DT_CENTER | DT_VCENTER;
-// A picture takes this part of the cell's smaller side.
-constexpr double KCarreImageSalle = 0.875;
-
-// Millimetres in pixels of the device, truncated.
-int32_t MMEnPixelsSalle(const TCanevasImp& ACanvas, double AMillimetres)
-{
-    return int32_t(ACanvas.PixelsParPouce() * AMillimetres / 25.4);
-}
-
 bool SansDessinSalle(ColSa AColonne)
 {
     return AColonne == ColSa::ColSalleBidon || AColonne == ColSa::ColSalleAccessibleALaReservation ||
@@ -42,12 +24,6 @@ bool SansDessinSalle(ColSa AColonne)
 }
 
 } // namespace
-
-TImprimableSalleListe::TImprimableSalleListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue,
-                                             const TSXSkinListeParametrable& AListe)
-    : TImprimableOldListe(ARapport), FCatalogue(ACatalogue), FListe(AListe)
-{
-}
 
 void TImprimableSalleListe::Init(const TTableImpressionSalle& ATable, const QString& ANomFamille,
                                  const TTextesColonnesListeEcran<TypeAffichageListeSalle>& ATextes)
@@ -57,81 +33,44 @@ void TImprimableSalleListe::Init(const TTableImpressionSalle& ATable, const QStr
     FTextes = ATextes;
 }
 
-void TImprimableSalleListe::DefinirColonnes()
+std::optional<uint32_t> TImprimableSalleListe::IndiceColonne(const QString& ANom) const
 {
-    const int32_t n = FListe.NbColVisibleImpression();
-    for (int32_t p = 1; p <= n; ++p) {
-        QString nom;
-        FListe.NomColonneAffichee(p, nom);
-        const ColSa colonne = ColonneSalleImpressionDeNom(nom);
-        if (SansDessinSalle(colonne))
-            continue;
-        DefinirColonneIndice(
-            FListe.LargeurImpressionColonne(p), 0, 255,
-            [this](TImprimableOldListe&, int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                   uint32_t AIndice) { AfficherCelluleSalle(ALigne, AMarque, ACanvas, ARect, AIndice); },
-            uint32_t(colonne));
-    }
+    const ColSa colonne = ColonneSalleImpressionDeNom(ANom);
+    return SansDessinSalle(colonne) ? std::nullopt : std::optional<uint32_t>(uint32_t(colonne));
 }
 
-bool TImprimableSalleListe::Lire(int32_t APosition)
+void TImprimableSalleListe::ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionSalle& ALigne, uint32_t AIndice)
 {
-    FRang = APosition;
-    return FTable && APosition >= 1 && APosition <= FTable->Nombre();
-}
-
-void TImprimableSalleListe::AfficherCelluleSalle(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect,
-                                                 uint32_t AIndice)
-{
-    if (AMarque.Titre && ALigne == 0) {
-        ImprimerTitreColonneSalle(ACanvas, ARect, AIndice);
-        return;
-    }
-    if (!AMarque.ContenuDansXi || !FTable || FRang < 1 || FRang > FTable->Nombre())
-        return;
-    const TypeImpressionSalle& ligne = FTable->Ligne(FRang);
-    switch (ligne.Marqueur) {
-    case MSa::LigneRubrique: {
-        // One cell across the band, whichever column draws it.
-        TRect rect = ARect;
-        FusionColonnes(rect, 1, int32_t(RecupereNombreColonnes()));
-        (void)ImprimerCellule(ACanvas, rect, ligne.StrRubrique, KGaucheSalle, KCadreSalle, TColor(ligne.Couleur), 0, clBlack,
-                              true);
-        return;
-    }
-    case MSa::LigneRessource: ImprimerTexteCelluleSalle(ACanvas, ARect, ligne, AIndice); return;
+    switch (ALigne.Marqueur) {
+    case MSa::LigneRubrique: ImprimerRubrique(ACanvas, ARect, ALigne.StrRubrique, TColor(ALigne.Couleur)); return;
+    case MSa::LigneRessource: ImprimerTexteCelluleSalle(ACanvas, ARect, ALigne, AIndice); return;
     case MSa::Vide: return;
     }
 }
 
-void TImprimableSalleListe::ImprimerTitreColonneSalle(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
+void TImprimableSalleListe::ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const
 {
     const ColSa colonne = ColSa(AIndice);
     if (colonne == ColSa::ColSalleVisible && !EstNoirEtBlanc()) {
-        AffecterFond(ACanvas, ARect, KFondTitreSalle, true);
-        AffecterCadre(ACanvas, ARect, KCadreSalle, clBlack);
+        AffecterFond(ACanvas, ARect, KFondTitre, true);
+        AffecterCadre(ACanvas, ARect, KCadre, clBlack);
         ImprimerImageSalle(ACanvas, ARect, QStringLiteral("Oeil"));
         return;
     }
-    TypeInfosColonne infos;
     QString libelle;
     AffecterFont(ACanvas, clBlack, fsBold);
-    if (colonne == ColSa::ColSalleFamille) {
+    if (colonne == ColSa::ColSalleFamille)
         libelle = !FNomFamille.isEmpty() ? FNomFamille : TxtOuDefaut(u"SupConstFamille1", QStringLiteral("Famille"));
-    } else if (TInfosColonneImp::GetByNom(FCatalogue, TypeEnumereListe::ListeImpressionSalle, NomColonneSalle(colonne),
-                                          infos)) {
-        libelle = infos.LibelleLong;
-        if (ACanvas.TextWidth(libelle) > ARect.Largeur() - 2 * ACanvas.TextWidth(QStringLiteral("i")))
-            libelle = infos.LibelleCourt;
-    }
-    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentreSalle, KCadreSalle, KFondTitreSalle, fsBold, clBlack, true);
+    else
+        libelle = LibelleTitre(ACanvas, ARect, TypeEnumereListe::ListeImpressionSalle, NomColonneSalle(colonne));
+    (void)ImprimerCellule(ACanvas, ARect, libelle, KCentre, KCadre, KFondTitre, fsBold, clBlack, true);
 }
 
 void TImprimableSalleListe::ImprimerImageSalle(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage) const
 {
     const QImage& image = DonnerImageDepuisCache(AImage);
-    TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(ARect, KCarreImageSalle), &image, false,
-                                       KBlancSalle);
+    TDessinImp::DessinerImageSurCanvas(ACanvas, TDessinImp::ReductionCarre(ARect, KCarreImage), &image, false,
+                                       KBlanc);
 }
 
 void TImprimableSalleListe::ImprimerSiteSalle(TCanevasImp& ACanvas, const TRect& ARect, const TypeAffichageListeSalle& S,
@@ -139,7 +78,7 @@ void TImprimableSalleListe::ImprimerSiteSalle(TCanevasImp& ACanvas, const TRect&
 {
     // A room of a group shows no site of its own: it stays black and without box.
     const bool coherent = S.EstMembreDeGroupe() || S.PeindreCouleurSite;
-    AffecterFond(ACanvas, ARect, KBlancSalle, true);
+    AffecterFond(ACanvas, ARect, KBlanc, true);
     TRect texte = ARect;
     const int32_t hauteur = ARect.Bottom - ARect.Top;
     if (coherent && !ATexte.isEmpty() && !EstNoirEtBlanc()) {
@@ -148,23 +87,23 @@ void TImprimableSalleListe::ImprimerSiteSalle(TCanevasImp& ACanvas, const TRect&
         AffecterFond(ACanvas, boite, TColor(S.NomEtCouleurSite.Couleur), false);
         texte.Left = ARect.Left + hauteur * 4 / 5;
     }
-    AffecterFont(ACanvas, coherent ? clBlack : KRougeSalle, 0);
-    AffecterChaine(ACanvas, texte, ATexte, KGaucheSalle, true, QStringLiteral("."));
-    AffecterCadre(ACanvas, ARect, KCadreSalle, clBlack);
+    AffecterFont(ACanvas, coherent ? clBlack : KRouge, 0);
+    AffecterChaine(ACanvas, texte, ATexte, KGauche, true, QStringLiteral("."));
+    AffecterCadre(ACanvas, ARect, KCadre, clBlack);
 }
 
 void TImprimableSalleListe::ImprimerAccesSalle(TCanevasImp& ACanvas, const TRect& ARect, const TypeAffichageListeSalle& S,
                                                const QString& ATexte) const
 {
-    AffecterFond(ACanvas, ARect, KBlancSalle, true);
-    const int32_t reserve = MMEnPixelsSalle(ACanvas, 5);
+    AffecterFond(ACanvas, ARect, KBlanc, true);
+    const int32_t reserve = MMEnPixels(ACanvas, 5);
     // The mark in the 5 mm reserved at the cell's left, the owner after them.
     if (S.Salle.Protection == TypeProtectionAcces::AccesProtege) {
         const TRect marque{ARect.Left, ARect.Top, ARect.Left + reserve, ARect.Bottom};
         if (EstNoirEtBlanc()) {
             AffecterFont(ACanvas, clBlack, 0);
             ACanvas.DessinerTexteFormate(marque, S.EstProtegee ? QStringLiteral("(R)") : QStringLiteral("(V)"),
-                                         KCentreSalle);
+                                         KCentre);
         } else {
             ImprimerImageSalle(ACanvas, marque,
                                S.EstProtegee ? QStringLiteral("PointRougeEnRelief") : QStringLiteral("PointVertEnRelief"));
@@ -173,8 +112,8 @@ void TImprimableSalleListe::ImprimerAccesSalle(TCanevasImp& ACanvas, const TRect
     TRect texte = ARect;
     texte.Left += reserve;
     AffecterFont(ACanvas, clBlack, S.EstMembreDeGroupe() ? fsItalic : 0);
-    AffecterChaine(ACanvas, texte, ATexte, KGaucheSalle, true, QStringLiteral("."));
-    AffecterCadre(ACanvas, ARect, KCadreSalle, clBlack);
+    AffecterChaine(ACanvas, texte, ATexte, KGauche, true, QStringLiteral("."));
+    AffecterCadre(ACanvas, ARect, KCadre, clBlack);
 }
 
 void TImprimableSalleListe::ImprimerTexteCelluleSalle(TCanevasImp& ACanvas, const TRect& ARect,
@@ -189,12 +128,12 @@ void TImprimableSalleListe::ImprimerTexteCelluleSalle(TCanevasImp& ACanvas, cons
     case ColSa::ColSalleNom:
         if (S.EstMembreDeGroupe()) {
             // A room of a room group: in italics after 5 mm.
-            AffecterFond(ACanvas, ARect, KBlancSalle, true);
+            AffecterFond(ACanvas, ARect, KBlanc, true);
             TRect decale = ARect;
-            decale.Left += MMEnPixelsSalle(ACanvas, 5);
+            decale.Left += MMEnPixels(ACanvas, 5);
             AffecterFont(ACanvas, clBlack, fsItalic);
-            AffecterChaine(ACanvas, decale, texte, KGaucheSalle, true, QStringLiteral("."));
-            AffecterCadre(ACanvas, ARect, KCadreSalle, clBlack);
+            AffecterChaine(ACanvas, decale, texte, KGauche, true, QStringLiteral("."));
+            AffecterCadre(ACanvas, ARect, KCadre, clBlack);
             return;
         }
         break;
@@ -204,8 +143,8 @@ void TImprimableSalleListe::ImprimerTexteCelluleSalle(TCanevasImp& ACanvas, cons
     case ColSa::ColSallePubliable:
         // In colour, the list's picture instead of its word.
         if (!noirEtBlanc && (colonne == ColSa::ColSalleVisible ? S.Visible : S.Salle.EstPublie)) {
-            AffecterFond(ACanvas, ARect, KBlancSalle, true);
-            AffecterCadre(ACanvas, ARect, KCadreSalle, clBlack);
+            AffecterFond(ACanvas, ARect, KBlanc, true);
+            AffecterCadre(ACanvas, ARect, KCadre, clBlack);
             ImprimerImageSalle(ACanvas, ARect,
                                colonne == ColSa::ColSalleVisible ? QStringLiteral("Oeil") : QStringLiteral("Publiable"));
             return;
@@ -213,7 +152,7 @@ void TImprimableSalleListe::ImprimerTexteCelluleSalle(TCanevasImp& ACanvas, cons
         break;
     default: break;
     }
-    (void)ImprimerCellule(ACanvas, ARect, texte, FTextes.Format(nom) | DT_VCENTER, KCadreSalle, KBlancSalle, 0, clBlack,
+    (void)ImprimerCellule(ACanvas, ARect, texte, FTextes.Format(nom) | DT_VCENTER, KCadre, KBlanc, 0, clBlack,
                           true);
 }
 

@@ -16,7 +16,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/ImprimableOldListe.h"
+#include "screens/impression/listes/ImprimableListeRessource.h"
 #include "screens/impression/ficheliste/TextesColonnesListeEcran.h"
 #include "screens/impression/listes/TableImpressionSalle.h"
 
@@ -26,14 +26,10 @@
 
 namespace orv {
 
-class TCatalogueColonnes;
-class TSXSkinListeParametrable;
-
-class TImprimableSalleListe : public TImprimableOldListe
+class TImprimableSalleListe : public TImprimableListeRessourceDe<TTableImpressionSalle>
 {
 public:
-    // The catalogue and the column list outlive the printable.
-    TImprimableSalleListe(TRapport& ARapport, const TCatalogueColonnes& ACatalogue, const TSXSkinListeParametrable& AListe);
+    using TImprimableListeRessourceDe::TImprimableListeRessourceDe;
 
     // The rows of the next run (the table outlives it), the title of the family column (empty:
     // the default one) and the room list's columns that say the cells' texts.
@@ -41,12 +37,11 @@ public:
               const TTextesColonnesListeEcran<TypeAffichageListeSalle>& ATextes);
 
 protected:
-    void DefinirColonnes() override;
-    bool Lire(int32_t APosition) override;
+    std::optional<uint32_t> IndiceColonne(const QString& ANom) const override;
+    void ImprimerTitre(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const override;
+    void ImprimerLigne(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionSalle& ALigne, uint32_t AIndice) override;
 
 private:
-    void AfficherCelluleSalle(int32_t ALigne, TMarque AMarque, TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice);
-    void ImprimerTitreColonneSalle(TCanevasImp& ACanvas, const TRect& ARect, uint32_t AIndice) const;
     void ImprimerTexteCelluleSalle(TCanevasImp& ACanvas, const TRect& ARect, const TypeImpressionSalle& ALigne,
                                    uint32_t AIndice) const;
     void ImprimerSiteSalle(TCanevasImp& ACanvas, const TRect& ARect, const TypeAffichageListeSalle& ASalle,
@@ -55,12 +50,8 @@ private:
                             const QString& ATexte) const;
     void ImprimerImageSalle(TCanevasImp& ACanvas, const TRect& ARect, const QString& AImage) const;
 
-    const TCatalogueColonnes& FCatalogue;
-    const TSXSkinListeParametrable& FListe;
-    const TTableImpressionSalle* FTable = nullptr;
     QString FNomFamille;
     TTextesColonnesListeEcran<TypeAffichageListeSalle> FTextes;
-    int32_t FRang = 0;
 };
 
 } // namespace orv

@@ -8,17 +8,19 @@
 //
 // Threads: the user-interface thread only.
 
-#include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "screens/impression/ficheliste/OptionsListeCases.h"
+
+#include <array>
 
 namespace orv {
 
-class TOptionsListeParent : public TOptionsImprimableListe
+class TOptionsListeParent : public TOptionsListeCases<TOptionsListeParent>
 {
 public:
     bool FUneListeParParent = false;
 
-    void LireProps(const TProprietes& AProps) override;
-    void EcrireProps(TProprietes& AProps) const override;
+    // After the list keys: "UneListeParParent".
+    static auto Cases() { return std::array{Case("UneListeParParent", &TOptionsListeParent::FUneListeParParent)}; }
 };
 
 } // namespace orv

@@ -22,6 +22,7 @@
 
 #include "platform/rtl/Possede.h"
 #include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnesDe.h"
 #include "printing/rapportsliste/RapportListeOV.h"
 
 #include <QString>
@@ -63,23 +64,21 @@ private:
 
 // A row-table report: the dialog's printable over its row table.
 template <class TImprimableRapport, class TTable>
-class TFicheImpRapportLignes : public TFicheImpRapport
+class TFicheImpRapportLignes : public TFicheImpressionSansColonnesDe<TImprimableRapport, TFicheImpRapport>
 {
 public:
-    TImprimableRapport* Imprimable() const { return FImprimable; }
     // The lines of the run under way (none outside a run).
     const TTable* Table() const { return FTable.get(); }
 
 protected:
-    using TFicheImpRapport::TFicheImpRapport;
+    using TFicheImpressionSansColonnesDe<TImprimableRapport, TFicheImpRapport>::TFicheImpressionSansColonnesDe;
 
     // Every line of the run into ATable, then handed to the printable (Imprimable()->Init).
     virtual void RemplirLignes(TTable& ATable) = 0;
 
-    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override
+    TImprimableRapport& FaireImprimable(TRapportListeOV& ARapport) override
     {
-        FImprimable = &ARapport.template CreerImprimable<TImprimableRapport>();
-        return *FImprimable;
+        return ARapport.template CreerImprimable<TImprimableRapport>();
     }
     bool PreparerLignes() override
     {
@@ -91,32 +90,15 @@ protected:
     void ApresImpression() override { FTable.reset(); }
 
 private:
-    TImprimableRapport* FImprimable = nullptr;
     Possede<TTable> FTable;
 };
 
-// A printable-list report: the dialog's printable, remade with the report.
+// A printable-list report: the dialog's printable, remade with the report (FaireImprimable).
 template <class TImprimableRapport>
-class TFicheImpRapportListe : public TFicheImpRapport
+class TFicheImpRapportListe : public TFicheImpressionSansColonnesDe<TImprimableRapport, TFicheImpRapport>
 {
-public:
-    TImprimableRapport* Imprimable() const { return FImprimable; }
-
 protected:
-    using TFicheImpRapport::TFicheImpRapport;
-
-    // The printable made in the report, with what it reads
-    // (ARapport.CreerImprimable<TImprimableRapport>(source)).
-    virtual TImprimableRapport& FaireImprimable(TRapportListeOV& ARapport) = 0;
-
-    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override
-    {
-        FImprimable = &FaireImprimable(ARapport);
-        return *FImprimable;
-    }
-
-private:
-    TImprimableRapport* FImprimable = nullptr;
+    using TFicheImpressionSansColonnesDe<TImprimableRapport, TFicheImpRapport>::TFicheImpressionSansColonnesDe;
 };
 
 } // namespace orv

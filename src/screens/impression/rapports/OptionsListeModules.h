@@ -3,18 +3,19 @@
 // list, one list per module of subjects (instead of one list for all). The list options' early
 // page break is the dialog's "one list per page".
 
-#include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "screens/impression/ficheliste/OptionsListeCases.h"
+
+#include <array>
 
 namespace orv {
 
-class TOptionsListeModules : public TOptionsImprimableListe
+class TOptionsListeModules : public TOptionsListeCases<TOptionsListeModules>
 {
 public:
     bool FUneListeParModule = false;
 
-    // After the list keys: "UneListeParModule"; a missing key keeps the current value.
-    void LireProps(const TProprietes& AProps) override;
-    void EcrireProps(TProprietes& AProps) const override;
+    // After the list keys: "UneListeParModule".
+    static auto Cases() { return std::array{Case("UneListeParModule", &TOptionsListeModules::FUneListeParModule)}; }
 };
 
 } // namespace orv

@@ -29,6 +29,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace orv::test {
 
 template <class TFiche, class TBase = ::testing::Test>
@@ -66,6 +68,34 @@ protected:
     TSXbsSkinData Skin;
     TProprietes Reglages;
     Possede<TFiche> Fiche;
+};
+
+// The same over a world of the test's kind TMonde, opened on the identifiers and settings key
+// given at the fixture's making and, when still open after a test, closed as the user closes it.
+//
+//   class FicheImpCursus : public test::TFicheImpRapportSurEssai<TFicheImpCursus, TMondeImpressionCursusEssai>
+//   {
+//   protected:
+//       FicheImpCursus() : TFicheImpRapportSurEssai({QStringLiteral("MODULESCURSUS"), ...}, QStringLiteral("ImpChoixCursus")) {}
+//   };
+template <class TFiche, class TMonde>
+class TFicheImpRapportSurEssai : public TFicheImpRapportEssai<TFiche>
+{
+protected:
+    TFicheImpRapportSurEssai(QStringList AIdentifiants, QString ACle) : FIdentifiants(std::move(AIdentifiants)), FCle(std::move(ACle)) {}
+
+    TFiche& Ouvrir() { return this->OuvrirSur(Monde, FIdentifiants, FCle); }
+    void TearDown() override
+    {
+        if (this->Fiche)
+            this->Fermer();
+    }
+
+    TMonde Monde;
+
+private:
+    const QStringList FIdentifiants;
+    const QString FCle;
 };
 
 } // namespace orv::test
