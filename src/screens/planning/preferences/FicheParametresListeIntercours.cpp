@@ -330,13 +330,18 @@ void TFicheParametresListeIntercours::PreparerGrillePauses()
     F->Cadre->setFrameStyle(QFrame::Box | QFrame::Plain);
     F->Cadre->setStyleSheet(QStringLiteral("border: 1px solid #00FF00; background: transparent;"));
     F->Cadre->hide();
-    // The bars and markers follow the rows when the grid scrolls.
-    connect(F->GrillePause->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    // The bars and markers follow the rows when the grid scrolls, and when it lays its rows out
+    // again: the grid shares its height between its rows, so the first layout on show may make
+    // them taller than at the page's building, and bars placed then would stand above their rows,
+    // the more so the later the break.
+    const auto replacer = [this] {
         if (!F->Dragging) {
             PlacerMarqueursDemiPension();
             PlacerBarresPauses();
         }
-    });
+    };
+    connect(F->GrillePause->verticalScrollBar(), &QScrollBar::valueChanged, this, replacer);
+    F->GrillePause->OnPostResize = [replacer](TCustomGrille&) { replacer(); };
 }
 
 void TFicheParametresListeIntercours::ChargerEtat()

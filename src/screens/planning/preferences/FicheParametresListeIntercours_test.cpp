@@ -7,6 +7,7 @@
 #include "screens/planning/preferences/FicheParametresListeIntercours.h"
 
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/preferences/FichesPreferences.h"
@@ -38,19 +39,18 @@ QList<int> PlacesOffertes(const QComboBox* ACombo)
     return places;
 }
 
+// A break's place picked in its drop-down list, as the user does.
 void Choisir(QComboBox* ACombo, int APlace)
 {
     const int entree = TFicheParametresListeIntercours::EntreeDeLaPlace(ACombo, uint32_t(APlace));
     ASSERT_GE(entree, 0);
-    ACombo->setCurrentIndex(entree);
-    emit ACombo->activated(entree);
+    test::ChoisirDansLaListe(*ACombo, entree);
 }
 
 // The spacing lists hold durations, chosen by their entry.
 void ChoisirEntree(QComboBox* ACombo, int AEntree)
 {
-    ACombo->setCurrentIndex(AEntree);
-    emit ACombo->activated(AEntree);
+    test::ChoisirDansLaListe(*ACombo, AEntree);
 }
 
 class Intercours : public ::testing::Test
@@ -61,6 +61,8 @@ protected:
         TContexteFicheIntercours c{&Monde, [this](bool AVisible) { Colonne.push_back(AVisible); }};
         auto page = FairePossede<TFicheParametresListeIntercours>(nullptr, c);
         page->resize(760, 540);
+        // On show, so that its lists drop down under the test's clicks.
+        page->show();
         return page;
     }
     void ActiverPause(int APause, uint32_t APlace)
@@ -259,8 +261,10 @@ TEST_F(Intercours, UnUtilisateurQuiNAdministrePasLeProfilNeFaitQueLire)
     EXPECT_FALSE(page->ComboBoxEspacementMinimumProfesseur()->isEnabled());
     EXPECT_FALSE(page->RadioButtonAutourDemiJournee()->isEnabled());
     EXPECT_FALSE(page->GrillePause()->isEnabled());
-    // Even a signal that reaches a handler changes nothing.
-    ChoisirEntree(page->ComboBoxEspacementMinimumClasse(), 0);
+    // Even a signal that reaches a handler changes nothing (sent in code: no user can reach the
+    // disabled box).
+    page->ComboBoxEspacementMinimumClasse()->setCurrentIndex(0);
+    emit page->ComboBoxEspacementMinimumClasse()->activated(0);
     emit page->BtnPause(1)->clicked(false);
     EXPECT_TRUE(Appels().isEmpty());
 }
