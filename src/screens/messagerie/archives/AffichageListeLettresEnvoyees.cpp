@@ -456,26 +456,17 @@ bool TAffichageListeLettresEnvoyees::ColonneDeNom(const QString& ANom, C& AColon
 
 bool TAffichageListeLettresEnvoyees::MasqueRecherche(const QString& AChaine, C AColonne, T& AMasque) const
 {
-    const QByteArray cle = CleTriTexte(AChaine);
-    switch (AColonne) {
-    case Col::ColArcCourrierClasse:
-        AMasque.CleClasse = cle;
-        return true;
-    case Col::ColArcCourrierDestinataire:
-        AMasque.CleDestinataire = cle;
-        return true;
-    case Col::ColArcCourrierCible:
-        AMasque.CleCible = cle;
-        return true;
-    case Col::ColArcCourrierModele:
-        AMasque.CleModele = cle;
-        return true;
-    case Col::ColArcCourrierCategorie:
-        AMasque.CleCategorie = cle;
-        return true;
-    default:
-        return false;
-    }
+    // The sort key each searchable column matches in the mask.
+    static const std::pair<C, QByteArray T::*> cles[] = {
+        {Col::ColArcCourrierClasse, &T::CleClasse},   {Col::ColArcCourrierDestinataire, &T::CleDestinataire},
+        {Col::ColArcCourrierCible, &T::CleCible},     {Col::ColArcCourrierModele, &T::CleModele},
+        {Col::ColArcCourrierCategorie, &T::CleCategorie}};
+    for (const auto& [colonne, membre] : cles)
+        if (colonne == AColonne) {
+            AMasque.*membre = CleTriTexte(AChaine);
+            return true;
+        }
+    return false;
 }
 
 int32_t TAffichageListeLettresEnvoyees::GetRangPourParseur(const QString& AChaine)

@@ -255,18 +255,9 @@ void TFicheEnvoiEmail::Preparer()
 
 void TFicheEnvoiEmail::PreparerFicheCours()
 {
-    SetCaption(QStringLiteral("E-mail destiné aux personnes concernées par le(s) cours sur la période active"));
-    ButtonEnvoyerProfesseurEleve->SetCaption(QStringLiteral("Envoyer l'e-mail"));
-    ButtonEnregistrer->SetCaption(QStringLiteral("Enregistrer"));
-    ButtonEnregistrerEtEnvoyer->SetCaption(QStringLiteral("Enregistrer et envoyer"));
-    ButtonApercu->SetCaption(QStringLiteral("Aperçu"));
-    PanelBalises->show();
-    PanelDestinataires->show();
-    PanelModeles->show();
-    PanelSelection->hide();
-    FFrameBalises->Init(TypeBalisesEMail::tbeCours, EditObjet, MemoCorpsMessage->Memo());
-    FFrameModeles->Init(TypeCategorieModeleMail::CMM_FicheCours, EditObjet, MemoCorpsMessage->Memo(),
-                        [this] { ActualiserBoutons(); });
+    const TypeBalisesEMail balises = TypeBalisesEMail::tbeCours;
+    PreparerComposition(QStringLiteral("E-mail destiné aux personnes concernées par le(s) cours sur la période active"),
+                        &balises, TypeCategorieModeleMail::CMM_FicheCours, true, false);
     LabelChoixDest->setText(QStringLiteral("Choix des destinataires :"));
     const TListeDestinataires vide(G::DestProfesseur);
     const TListeDestinatairesFicheCours* d = FDonneesFicheCours;
@@ -289,6 +280,25 @@ void TFicheEnvoiEmail::PreparerFicheCours()
     }
 }
 
+void TFicheEnvoiEmail::PreparerComposition(const QString& ACaption, const TypeBalisesEMail* ABalises,
+                                           TypeCategorieModeleMail ACategorie, bool ADestinataires, bool ASelection)
+{
+    SetCaption(ACaption);
+    ButtonEnvoyerProfesseurEleve->SetCaption(QStringLiteral("Envoyer l'e-mail"));
+    ButtonEnregistrer->SetCaption(QStringLiteral("Enregistrer"));
+    ButtonEnregistrerEtEnvoyer->SetCaption(QStringLiteral("Enregistrer et envoyer"));
+    // The preview goes with the tags: without them it stays hidden (Preparer).
+    if (ABalises)
+        ButtonApercu->SetCaption(QStringLiteral("Aperçu"));
+    PanelBalises->setVisible(ABalises != nullptr);
+    PanelDestinataires->setVisible(ADestinataires);
+    PanelModeles->show();
+    PanelSelection->setVisible(ASelection);
+    if (ABalises)
+        FFrameBalises->Init(*ABalises, EditObjet, MemoCorpsMessage->Memo());
+    FFrameModeles->Init(ACategorie, EditObjet, MemoCorpsMessage->Memo(), [this] { ActualiserBoutons(); });
+}
+
 void TFicheEnvoiEmail::PreparerCaseDestinataire(TSXSkinCheckBox& ACase, const TListeDestinataires& AListe,
                                                 const QString& ALibelle, const QString& AAucun)
 {
@@ -301,18 +311,9 @@ void TFicheEnvoiEmail::PreparerCaseDestinataire(TSXSkinCheckBox& ACase, const TL
 
 void TFicheEnvoiEmail::PreparerDemandes()
 {
-    SetCaption(QStringLiteral("Envoi d'un e-mail"));
-    ButtonEnvoyerProfesseurEleve->SetCaption(QStringLiteral("Envoyer l'e-mail"));
-    ButtonEnregistrer->SetCaption(QStringLiteral("Enregistrer"));
-    ButtonEnregistrerEtEnvoyer->SetCaption(QStringLiteral("Enregistrer et envoyer"));
-    ButtonApercu->SetCaption(QStringLiteral("Aperçu"));
-    PanelBalises->show();
-    PanelModeles->show();
-    PanelDestinataires->hide();
-    PanelSelection->setVisible(FMode == M::eModeDemandeReservation);
-    FFrameBalises->Init(TypeBalisesEMail::tbeResa, EditObjet, MemoCorpsMessage->Memo());
-    FFrameModeles->Init(TypeCategorieModeleMail::CMM_DemandeResa, EditObjet, MemoCorpsMessage->Memo(),
-                        [this] { ActualiserBoutons(); });
+    const TypeBalisesEMail balises = TypeBalisesEMail::tbeResa;
+    PreparerComposition(QStringLiteral("Envoi d'un e-mail"), &balises, TypeCategorieModeleMail::CMM_DemandeResa, false,
+                        FMode == M::eModeDemandeReservation);
     if (FMode == M::eModeDemandeReservation) {
         PreparerListes();
     }
@@ -321,16 +322,7 @@ void TFicheEnvoiEmail::PreparerDemandes()
 void TFicheEnvoiEmail::PreparerListes()
 {
     if (!EstModeDemande()) {
-        SetCaption(QStringLiteral("Envoi d'un e-mail"));
-        ButtonEnvoyerProfesseurEleve->SetCaption(QStringLiteral("Envoyer l'e-mail"));
-        ButtonEnregistrer->SetCaption(QStringLiteral("Enregistrer"));
-        ButtonEnregistrerEtEnvoyer->SetCaption(QStringLiteral("Enregistrer et envoyer"));
-        PanelBalises->hide();
-        PanelDestinataires->hide();
-        PanelModeles->show();
-        PanelSelection->show();
-        FFrameModeles->Init(TypeCategorieModeleMail::CMM_Divers, EditObjet, MemoCorpsMessage->Memo(),
-                            [this] { ActualiserBoutons(); });
+        PreparerComposition(QStringLiteral("Envoi d'un e-mail"), nullptr, TypeCategorieModeleMail::CMM_Divers, false, true);
     }
     FFrameChoixDest->SetMode(FMode);
     FFrameChoixDest->Init(FDonneesPublipostage, [this] { ActualiserBoutons(); }, true);
