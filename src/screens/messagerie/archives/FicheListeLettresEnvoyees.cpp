@@ -16,6 +16,7 @@
 #include "platform/rtl/Format.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/archives/AffichageListeLettresEnvoyees.h"
 #include "screens/messagerie/archives/InfoColonneOVListeLettresEnvoyees.h"
 #include "screens/messagerie/archives/MondeArchivesCourriers.h"
@@ -122,17 +123,14 @@ TFicheListeLettresEnvoyees::TFicheListeLettresEnvoyees(QWidget* AProprietaire, I
     FLabelDu->setObjectName(QStringLiteral("LabelDu"));
     FLabelAu = new QLabel(Txt_(u"SupConstAu"), FPanelDates);
     FLabelAu->setObjectName(QStringLiteral("LabelAu"));
-    FComboDateDebut = FairePossede<TSXbsSkinComboBox>(FPanelDates).release(); // owned by its panel
-    FComboDateDebut->setObjectName(QStringLiteral("ComboDateDebut"));
+    FComboDateDebut = ControleNomme<TSXbsSkinComboBox>(FPanelDates, "ComboDateDebut");
     FComboDateDebut->SetDropDownCount(LignesComboDates);
     FComboDateDebut->OnChange = [this] { ComboDateDebutChange(); };
-    FComboDateFin = FairePossede<TSXbsSkinComboBox>(FPanelDates).release(); // owned by its panel
-    FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
+    FComboDateFin = ControleNomme<TSXbsSkinComboBox>(FPanelDates, "ComboDateFin");
     FComboDateFin->SetDropDownCount(LignesComboDates);
     FComboDateFin->OnChange = [this] { ComboDateFinChange(); };
 
-    FListeLettresEnvoyees = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
-    FListeLettresEnvoyees->setObjectName(QStringLiteral("ListeLettresEnvoyees"));
+    FListeLettresEnvoyees = ControleNomme<TSXSkinListe>(this, "ListeLettresEnvoyees");
     TOzMStringList* grille = FListeLettresEnvoyees->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecModification);
     grille->SetFixedCols(0);
@@ -141,12 +139,10 @@ TFicheListeLettresEnvoyees::TFicheListeLettresEnvoyees(QWidget* AProprietaire, I
 
     FPanelBoutons = new QWidget(this);
     FPanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
-    FBtnSupprimer = FairePossede<TSXbsSkinButton>(FPanelBoutons).release(); // owned by its panel
-    FBtnSupprimer->setObjectName(QStringLiteral("BtnSupprimer"));
+    FBtnSupprimer = ControleNomme<TSXbsSkinButton>(FPanelBoutons, "BtnSupprimer");
     FBtnSupprimer->SetCaption(Txt_(u"EcrListeArchiveCourrierSupprimerLaSelection"));
     FBtnSupprimer->OnClick = [this] { SupprimerLettresEnvoyees(); };
-    FBtnReimprimer = FairePossede<TSXbsSkinButton>(FPanelBoutons).release(); // owned by its panel
-    FBtnReimprimer->setObjectName(QStringLiteral("BtnReimprimer"));
+    FBtnReimprimer = ControleNomme<TSXbsSkinButton>(FPanelBoutons, "BtnReimprimer");
     FBtnReimprimer->SetCaption(Txt_(u"EcrListeArchiveCourrierReimprimerLaSelection"));
     FBtnReimprimer->OnClick = [this] { (void)ReimprimerSelection(); };
 

@@ -16,6 +16,7 @@
 #include "mail/publipostage/ListeDestinataires.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/email/EnvoiMail.h"
 #include "screens/messagerie/email/FicheApercuEmail.h"
 #include "screens/messagerie/email/FrameInsererBalises.h"
@@ -61,17 +62,9 @@ constexpr int SupplementHauteurEnvoi = 20;
 constexpr int EcartCasesEnvoi = 10;
 constexpr int EcartBoutonsEnvoi = 5;
 
-template <class TControle>
-TControle* ControleEnvoi(QWidget* AParent, const char* ANom)
-{
-    TControle* c = FairePossede<TControle>(AParent).release();
-    c->setObjectName(QString::fromLatin1(ANom));
-    return c;
-}
-
 QWidget* PanneauEnvoi(QWidget* AParent, const char* ANom)
 {
-    return ControleEnvoi<QWidget>(AParent, ANom);
+    return ControleNomme<QWidget>(AParent, ANom);
 }
 
 bool EstBouton(QEvent* AEvent, std::initializer_list<int> ATouches)
@@ -114,28 +107,28 @@ TFicheEnvoiEmail::TFicheEnvoiEmail(IMondeEmail& AMonde, QWidget* AParent) : TSXS
     FFrameChoixDest = FairePossede<TFrameChoixDestinataires>(PanelSelection).release();
 
     PanelDestinataires = PanneauEnvoi(PanelEmail, "PanelDestinataires");
-    LabelChoixDest = ControleEnvoi<QLabel>(PanelDestinataires, "LabelChoixDest");
-    CBDestEnseignant = ControleEnvoi<TSXSkinCheckBox>(PanelDestinataires, "CBDestEnseignant");
-    CBDestResponsableSalle = ControleEnvoi<TSXSkinCheckBox>(PanelDestinataires, "CBDestResponsableSalle");
-    CBDestEtudiant = ControleEnvoi<TSXSkinCheckBox>(PanelDestinataires, "CBDestEtudiant");
+    LabelChoixDest = ControleNomme<QLabel>(PanelDestinataires, "LabelChoixDest");
+    CBDestEnseignant = ControleNomme<TSXSkinCheckBox>(PanelDestinataires, "CBDestEnseignant");
+    CBDestResponsableSalle = ControleNomme<TSXSkinCheckBox>(PanelDestinataires, "CBDestResponsableSalle");
+    CBDestEtudiant = ControleNomme<TSXSkinCheckBox>(PanelDestinataires, "CBDestEtudiant");
     for (TSXSkinCheckBox* c : {CBDestEnseignant, CBDestResponsableSalle, CBDestEtudiant}) {
         c->SetAutoSize(true);
         c->OnClick = [this](TSXCustomCBRB&) { ActualiserBoutons(); };
     }
 
     PanelMessage = PanneauEnvoi(PanelEmail, "PanelMessage");
-    LabelObjet = ControleEnvoi<QLabel>(PanelMessage, "LabelObjet");
-    EditObjet = ControleEnvoi<TSXSkinMemo>(PanelMessage, "EditObjet");
+    LabelObjet = ControleNomme<QLabel>(PanelMessage, "LabelObjet");
+    EditObjet = ControleNomme<TSXSkinMemo>(PanelMessage, "EditObjet");
     EditObjet->setLineWrapMode(QPlainTextEdit::NoWrap);
     EditObjet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditObjet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditObjet->setTabChangesFocus(true);
     EditObjet->installEventFilter(this);
-    LabelJoindre = ControleEnvoi<QLabel>(PanelMessage, "LabelJoindre");
-    BtnPieceJointe = ControleEnvoi<TSXbsSkinButton>(PanelMessage, "BtnPieceJointe");
+    LabelJoindre = ControleNomme<QLabel>(PanelMessage, "LabelJoindre");
+    BtnPieceJointe = ControleNomme<TSXbsSkinButton>(PanelMessage, "BtnPieceJointe");
     BtnPieceJointe->SetCharteGraphique(false);
     BtnPieceJointe->OnClick = [this] { BtnPieceJointeClick(); };
-    MemoPieceJointe = ControleEnvoi<TSXSkinMemo>(PanelMessage, "MemoPieceJointe");
+    MemoPieceJointe = ControleNomme<TSXSkinMemo>(PanelMessage, "MemoPieceJointe");
     MemoPieceJointe->setReadOnly(true);
     MemoPieceJointe->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MemoPieceJointe->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -144,27 +137,27 @@ TFicheEnvoiEmail::TFicheEnvoiEmail(IMondeEmail& AMonde, QWidget* AParent) : TSXS
     MemoPieceJointe->setTabChangesFocus(true);
     MemoPieceJointe->installEventFilter(this);
     MemoPieceJointe->viewport()->installEventFilter(this);
-    MemoCorpsMessage = ControleEnvoi<TSXSkinMemoScrollBars>(PanelMessage, "MemoCorpsMessage");
+    MemoCorpsMessage = ControleNomme<TSXSkinMemoScrollBars>(PanelMessage, "MemoCorpsMessage");
     MemoCorpsMessage->SetScrollBars(TScrollStyle::ssBoth);
     MemoCorpsMessage->OnEnter = [this](TSXSkinMemoScrollBars&) { ActualiserBoutonInserer(); };
     MemoCorpsMessage->OnExit = [this](TSXSkinMemoScrollBars&) { ActualiserBoutonInserer(); };
     MemoCorpsMessage->OnPopup = [this](TSXSkinPopupMenu* AMenu) { AjouterMenuPopup(AMenu); };
 
     PanelBas = PanneauEnvoi(client, "PanelBas");
-    CheckBoxFermerFenetre = ControleEnvoi<TSXSkinCheckBox>(PanelBas, "CheckBoxFermerFenetre");
+    CheckBoxFermerFenetre = ControleNomme<TSXSkinCheckBox>(PanelBas, "CheckBoxFermerFenetre");
     CheckBoxFermerFenetre->SetAutoSize(true);
     CheckBoxFermerFenetre->OnClick = [this](TSXCustomCBRB&) {
         FMonde.SetFermerFenetreEnvoiAlerteParEMail(CheckBoxFermerFenetre->Checked());
     };
-    ButtonFermer = ControleEnvoi<TSXbsSkinButton>(PanelBas, "ButtonFermer");
+    ButtonFermer = ControleNomme<TSXbsSkinButton>(PanelBas, "ButtonFermer");
     ButtonFermer->OnClick = [this] { ButtonFermerClick(); };
-    ButtonEnvoyerProfesseurEleve = ControleEnvoi<TSXbsSkinButton>(PanelBas, "ButtonEnvoyerProfesseurEleve");
+    ButtonEnvoyerProfesseurEleve = ControleNomme<TSXbsSkinButton>(PanelBas, "ButtonEnvoyerProfesseurEleve");
     ButtonEnvoyerProfesseurEleve->OnClick = [this] { ButtonEnvoyerClick(); };
-    ButtonApercu = ControleEnvoi<TSXbsSkinButton>(PanelBas, "ButtonApercu");
+    ButtonApercu = ControleNomme<TSXbsSkinButton>(PanelBas, "ButtonApercu");
     ButtonApercu->OnClick = [this] { ButtonApercuClick(); };
-    ButtonEnregistrer = ControleEnvoi<TSXbsSkinButton>(PanelBas, "ButtonEnregistrer");
+    ButtonEnregistrer = ControleNomme<TSXbsSkinButton>(PanelBas, "ButtonEnregistrer");
     ButtonEnregistrer->OnClick = [this] { ButtonEnregistrerClick(); };
-    ButtonEnregistrerEtEnvoyer = ControleEnvoi<TSXbsSkinButton>(PanelBas, "ButtonEnregistrerEtEnvoyer");
+    ButtonEnregistrerEtEnvoyer = ControleNomme<TSXbsSkinButton>(PanelBas, "ButtonEnregistrerEtEnvoyer");
     ButtonEnregistrerEtEnvoyer->OnClick = [this] { ButtonEnregistrerEtEnvoyerClick(); };
 }
 

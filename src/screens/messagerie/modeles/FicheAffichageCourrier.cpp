@@ -7,6 +7,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
 #include "screens/messagerie/editeur/LargeursCadreMessage.h"
 #include "screens/messagerie/modeles/FicheListeCourriers.h"
@@ -62,8 +63,7 @@ TFicheAffichageCourrier::TFicheAffichageCourrier(QWidget* AProprietaire, IMondeM
         FLabels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         FLabels[i]->setWordWrap(true);
     }
-    FBoutonReattribuerLettre = FairePossede<TSXbsSkinButton>(FPanelFichierAbsent).release(); // owned by its panel
-    FBoutonReattribuerLettre->setObjectName(QStringLiteral("BoutonReattribuerLettre"));
+    FBoutonReattribuerLettre = ControleNomme<TSXbsSkinButton>(FPanelFichierAbsent, "BoutonReattribuerLettre");
     FBoutonReattribuerLettre->OnClick = [this] { BoutonReattribuerLettreClick(); };
     FPanelFichierAbsent->hide();
 

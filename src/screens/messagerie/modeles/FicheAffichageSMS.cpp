@@ -8,6 +8,7 @@
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/editeur/LargeursCadreMessage.h"
 #include "screens/messagerie/modeles/FicheListeSMS.h"
 #include "screens/messagerie/modeles/LimitationCaracteresSMS.h"
@@ -63,13 +64,11 @@ TFicheAffichageSMS::TFicheAffichageSMS(QWidget* AProprietaire, IMondeModelesMess
     FPanelInfosSMS->setText(Format(Txt_(u"SupAffSMSTypeInfosLimitationCaractereMemo"), {LongueurMaxSMS}));
     FPanelBalises = new QWidget(FPanelSurSelection);
     FPanelBalises->setObjectName(QStringLiteral("PanelBalises"));
-    FOzMSBInsererRubriqueSMS = FairePossede<TSXbsSkinButton>(FPanelBalises).release(); // owned by its panel
-    FOzMSBInsererRubriqueSMS->setObjectName(QStringLiteral("OzMSBInsererRubriqueSMS"));
+    FOzMSBInsererRubriqueSMS = ControleNomme<TSXbsSkinButton>(FPanelBalises, "OzMSBInsererRubriqueSMS");
     FOzMSBInsererRubriqueSMS->SetCaption(Txt_(u"LettreTypeInserer"));
     FOzMSBInsererRubriqueSMS->OnClick = [this] { OzMSBInsererRubriqueSMSClick(); };
     FPopupMenuInsererRubrique = FairePossede<TSXPopupMenu>(FPanelBalises).release(); // owned by its panel
-    FMemoTexte = FairePossede<TSXSkinMemo>(FPanelSurSelection).release(); // owned by its panel
-    FMemoTexte->setObjectName(QStringLiteral("MemoTexte"));
+    FMemoTexte = ControleNomme<TSXSkinMemo>(FPanelSurSelection, "MemoTexte");
     FMemoTexte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QObject::connect(FMemoTexte, &QPlainTextEdit::textChanged, this, [this] { MemoTexteChange(); });
     FMemoTexte->installEventFilter(this);

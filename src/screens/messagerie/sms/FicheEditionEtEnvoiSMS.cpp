@@ -13,6 +13,7 @@
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/email/FrameChoixDestinataires.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
@@ -85,8 +86,7 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(IMondeSMS& AMonde, QWidget* APa
     PanelContainer->setObjectName(QStringLiteral("PanelContainer"));
     PanelSMSType = new QWidget(client);
     PanelSMSType->setObjectName(QStringLiteral("PanelSMSType"));
-    ListeSMS = FairePossede<TSXSkinListe>(PanelSMSType).release(); // owned by its panel
-    ListeSMS->setObjectName(QStringLiteral("ListeSMS"));
+    ListeSMS = ControleNomme<TSXSkinListe>(PanelSMSType, "ListeSMS");
     PanelDroiteSMSType = new QWidget(PanelSMSType);
     PanelDroiteSMSType->setObjectName(QStringLiteral("PanelDroiteSMSType"));
     LabelSelectionner = new QLabel(Txt_(u"EcrEditionEtEnvoiSMSSelectionner"), PanelDroiteSMSType);
@@ -101,13 +101,11 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(IMondeSMS& AMonde, QWidget* APa
     QFont gras = PanelTitreEditionSMS->font();
     gras.setBold(true);
     PanelTitreEditionSMS->setFont(gras);
-    MemoTexte = FairePossede<TSXSkinMemo>(PanelSurSelection).release(); // owned by its panel
-    MemoTexte->setObjectName(QStringLiteral("MemoTexte"));
+    MemoTexte = ControleNomme<TSXSkinMemo>(PanelSurSelection, "MemoTexte");
     MemoTexte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PanelBalises = new QWidget(PanelSurSelection);
     PanelBalises->setObjectName(QStringLiteral("PanelBalises"));
-    OzMSBInsererRubriqueSMS = FairePossede<TSXbsSkinButton>(PanelBalises).release(); // owned by its panel
-    OzMSBInsererRubriqueSMS->setObjectName(QStringLiteral("OzMSBInsererRubriqueSMS"));
+    OzMSBInsererRubriqueSMS = ControleNomme<TSXbsSkinButton>(PanelBalises, "OzMSBInsererRubriqueSMS");
     OzMSBInsererRubriqueSMS->SetCaption(Txt_(u"LettreTypeInserer"));
     OzMSBInsererRubriqueSMS->OnClick = [this] { OzMSBInsererRubriqueSMSClick(); };
     FPopupMenuInsererRubrique = FairePossede<TSXPopupMenu>(PanelBalises).release(); // owned by its panel
@@ -125,19 +123,16 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(IMondeSMS& AMonde, QWidget* APa
 
     PanelBoutons = new QWidget(client);
     PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
-    BtnAnnuler = FairePossede<TSXbsSkinButton>(PanelBoutons).release(); // owned by its panel
-    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    BtnAnnuler = ControleNomme<TSXbsSkinButton>(PanelBoutons, "BtnAnnuler");
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnAnnuler->OnClick = [this] {
         FResultat = false;
         close();
     };
-    BtnEnregistrerEtEnvoyer = FairePossede<TSXbsSkinButton>(PanelBoutons).release(); // owned by its panel
-    BtnEnregistrerEtEnvoyer->setObjectName(QStringLiteral("BtnEnregistrerEtEnvoyer"));
+    BtnEnregistrerEtEnvoyer = ControleNomme<TSXbsSkinButton>(PanelBoutons, "BtnEnregistrerEtEnvoyer");
     BtnEnregistrerEtEnvoyer->SetCaption(Txt_(u"EcrEditionEtEnvoiSMSEnregEtEnvoi"));
     BtnEnregistrerEtEnvoyer->OnClick = [this] { BtnEnvoyerClick(BtnEnregistrerEtEnvoyer); };
-    BtnEnvoyer = FairePossede<TSXbsSkinButton>(PanelBoutons).release(); // owned by its panel
-    BtnEnvoyer->setObjectName(QStringLiteral("BtnEnvoyer"));
+    BtnEnvoyer = ControleNomme<TSXbsSkinButton>(PanelBoutons, "BtnEnvoyer");
     BtnEnvoyer->SetCaption(Txt_(u"EcrEditionEtEnvoiSMSEnvoyer"));
     BtnEnvoyer->OnClick = [this] { BtnEnvoyerClick(BtnEnvoyer); };
     PanelSMSDirect = new QWidget(client);
