@@ -110,15 +110,13 @@ TFicheListeLettresEnvoyees::TFicheListeLettresEnvoyees(QWidget* AProprietaire, I
         FOngletConnu = onglet == QLatin1String("PROFESSEURS");
     DefinirGenreListeCourant(TypeGenreListe::GL_ArchiveCourrier);
 
-    FPanelTitre = new QWidget(this);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreLettresEnvoyees"));
+    FPanelTitre = ControleNomme<QWidget>(this, "PanelTitreLettresEnvoyees");
     FRBPeriodeActive = new QRadioButton(QStringLiteral("Ceux de la période active"), FPanelTitre);
     FRBPeriodeActive->setObjectName(QStringLiteral("RBPeriodeActive"));
     FRBTous = new QRadioButton(QStringLiteral("Tous"), FPanelTitre);
     FRBTous->setObjectName(QStringLiteral("RBTous"));
 
-    FPanelDates = new QWidget(this);
-    FPanelDates->setObjectName(QStringLiteral("PanelDates"));
+    FPanelDates = ControleNomme<QWidget>(this, "PanelDates");
     FLabelDu = new QLabel(Txt_(u"SupConstDu"), FPanelDates);
     FLabelDu->setObjectName(QStringLiteral("LabelDu"));
     FLabelAu = new QLabel(Txt_(u"SupConstAu"), FPanelDates);
@@ -137,8 +135,7 @@ TFicheListeLettresEnvoyees::TFicheListeLettresEnvoyees(QWidget* AProprietaire, I
     grille->ShowOzMHint = true;
     FListeLettresEnvoyees->SetDefaultRowHeight(HauteurLigneLettresEnvoyees);
 
-    FPanelBoutons = new QWidget(this);
-    FPanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
+    FPanelBoutons = ControleNomme<QWidget>(this, "PanelBoutons");
     FBtnSupprimer = ControleNomme<TSXbsSkinButton>(FPanelBoutons, "BtnSupprimer");
     FBtnSupprimer->SetCaption(Txt_(u"EcrListeArchiveCourrierSupprimerLaSelection"));
     FBtnSupprimer->OnClick = [this] { SupprimerLettresEnvoyees(); };

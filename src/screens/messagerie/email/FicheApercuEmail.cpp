@@ -5,6 +5,7 @@
 #include "controls/saisie/SXSkinMemoScrollBars.h"
 #include "platform/rtl/Possede.h"
 #include "screens/dialogues/ControleNomme.h"
+#include "screens/dialogues/TitreFermetureSeule.h"
 
 #include <QLabel>
 
@@ -25,10 +26,7 @@ constexpr int HauteurMinimale = 300;
 TFicheApercuEmail::TFicheApercuEmail(QWidget* AParent) : TSXSkinFormArrondie(AParent)
 {
     setObjectName(QStringLiteral("FicheApercuEmail"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { hide(); };
+    TitreFermetureSeule(*this);
     QWidget* client = Client();
     LabelObjet = FairePossede<QLabel>(client).release();
     EditObjet = ControleNomme<TSXSkinMemo>(client, "EditObjet");

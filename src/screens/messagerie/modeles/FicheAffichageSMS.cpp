@@ -42,8 +42,7 @@ TFicheAffichageSMS::TFicheAffichageSMS(QWidget* AProprietaire, IMondeModelesMess
     : TCadreLargeurParClasse(AProprietaire, LargeursCadreSMS, false), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FPanelEditionSMS = new QWidget(this);
-    FPanelEditionSMS->setObjectName(QStringLiteral("PanelEditionSMS"));
+    FPanelEditionSMS = ControleNomme<QWidget>(this, "PanelEditionSMS");
 
     FLabelMessageAucuneSelection = new QLabel(Txt_(u"EcrAffSMSMessageAucuneSelection"), FPanelEditionSMS);
     FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
@@ -57,13 +56,10 @@ TFicheAffichageSMS::TFicheAffichageSMS(QWidget* AProprietaire, IMondeModelesMess
     gras.setBold(true);
     FTitreEditionSMS->setFont(gras);
 
-    FPanelSurSelection = new QWidget(FPanelEditionSMS);
-    FPanelSurSelection->setObjectName(QStringLiteral("PanelSurSelection"));
-    FPanelInfosSMS = new QLabel(FPanelSurSelection);
-    FPanelInfosSMS->setObjectName(QStringLiteral("PanelInfosSMS"));
+    FPanelSurSelection = ControleNomme<QWidget>(FPanelEditionSMS, "PanelSurSelection");
+    FPanelInfosSMS = ControleNomme<QLabel>(FPanelSurSelection, "PanelInfosSMS");
     FPanelInfosSMS->setText(Format(Txt_(u"SupAffSMSTypeInfosLimitationCaractereMemo"), {LongueurMaxSMS}));
-    FPanelBalises = new QWidget(FPanelSurSelection);
-    FPanelBalises->setObjectName(QStringLiteral("PanelBalises"));
+    FPanelBalises = ControleNomme<QWidget>(FPanelSurSelection, "PanelBalises");
     FOzMSBInsererRubriqueSMS = ControleNomme<TSXbsSkinButton>(FPanelBalises, "OzMSBInsererRubriqueSMS");
     FOzMSBInsererRubriqueSMS->SetCaption(Txt_(u"LettreTypeInserer"));
     FOzMSBInsererRubriqueSMS->OnClick = [this] { OzMSBInsererRubriqueSMSClick(); };

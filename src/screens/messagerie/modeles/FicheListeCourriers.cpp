@@ -62,8 +62,7 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModeles
     FMonde.DefinirListeCourriers(this);
     FListe->Liste()->SetOzMOptions(AvecMultiSelec | AvecModification);
 
-    FPanelBoutons = new QWidget(this);
-    FPanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
+    FPanelBoutons = ControleNomme<QWidget>(this, "PanelBoutons");
     FBtnDupliquer = ControleNomme<TSXbsSkinButton>(FPanelBoutons, "BtnDupliquer");
     FBtnDupliquer->SetCaption(Txt_(u"EcrListeCourrierDupliquerLaSelection"));
     FBtnDupliquer->OnClick = [this] { (void)BtnDupliquerClick(); };

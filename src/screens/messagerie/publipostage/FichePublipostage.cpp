@@ -74,23 +74,18 @@ TFichePublipostage::TFichePublipostage(IMondePublipostage& AMonde, QWidget* APar
     setObjectName(QStringLiteral("TFichePublipostage"));
     FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerte"));
     QWidget* client = Client();
-    PanelContainer = new QWidget(client);
-    PanelContainer->setObjectName(QStringLiteral("PanelContainer"));
+    PanelContainer = ControleNomme<QWidget>(client, "PanelContainer");
     PanelContainer->hide();
-    PanelListeInfos = new QWidget(client);
-    PanelListeInfos->setObjectName(QStringLiteral("PanelListeInfos"));
+    PanelListeInfos = ControleNomme<QWidget>(client, "PanelListeInfos");
     ListeModeleCourrier = ControleNomme<TSXSkinListe>(PanelListeInfos, "ListeModeleCourrier");
-    LabelAucun = new QLabel(PanelListeInfos);
-    LabelAucun->setObjectName(QStringLiteral("LabelAucun"));
+    LabelAucun = ControleNomme<QLabel>(PanelListeInfos, "LabelAucun");
     LabelAucun->setWordWrap(true);
     LabelAucun->setAlignment(Qt::AlignCenter);
     LabelAucun->hide();
-    PanelDestinataires = new QWidget(client);
-    PanelDestinataires->setObjectName(QStringLiteral("PanelDestinataires"));
+    PanelDestinataires = ControleNomme<QWidget>(client, "PanelDestinataires");
     PanelDestinataires->hide();
 
-    PanelEtiquette = new QWidget(client);
-    PanelEtiquette->setObjectName(QStringLiteral("PanelEtiquette"));
+    PanelEtiquette = ControleNomme<QWidget>(client, "PanelEtiquette");
     CheckBoxAvecEtiquettes = ControleNomme<TSXSkinCheckBox>(PanelEtiquette, "CheckBoxAvecEtiquettes");
     CheckBoxAvecEtiquettes->SetCaption(Txt_(u"EcrPublipostageImprimerEtiquettesCorrespondantes"));
     BtnConfigurerEtiquettes = ControleNomme<TSXbsSkinButton>(PanelEtiquette, "BtnConfigurerEtiquettes");
@@ -98,8 +93,7 @@ TFichePublipostage::TFichePublipostage(IMondePublipostage& AMonde, QWidget* APar
     BtnConfigurerEtiquettes->setToolTip(Txt_(u"SupConstConfigurer1"));
     BtnConfigurerEtiquettes->OnClick = [this] { FMonde.ConfigurerEtiquettes(); };
 
-    PanelPrint = new QWidget(client);
-    PanelPrint->setObjectName(QStringLiteral("PanelPrint"));
+    PanelPrint = ControleNomme<QWidget>(client, "PanelPrint");
     RBCibleImprimante = ControleNomme<TSXSkinRadioButton>(PanelPrint, "RBCibleImprimante");
     RBCibleImprimante->SetCaption(QStringLiteral("Imprimante"));
     RBCibleImprimante->InitialiserChecked(true);

@@ -82,29 +82,23 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(IMondeSMS& AMonde, QWidget* APa
 {
     setObjectName(QStringLiteral("TFicheEditionEtEnvoiSMS"));
     QWidget* client = Client();
-    PanelContainer = new QWidget(client);
-    PanelContainer->setObjectName(QStringLiteral("PanelContainer"));
-    PanelSMSType = new QWidget(client);
-    PanelSMSType->setObjectName(QStringLiteral("PanelSMSType"));
+    PanelContainer = ControleNomme<QWidget>(client, "PanelContainer");
+    PanelSMSType = ControleNomme<QWidget>(client, "PanelSMSType");
     ListeSMS = ControleNomme<TSXSkinListe>(PanelSMSType, "ListeSMS");
-    PanelDroiteSMSType = new QWidget(PanelSMSType);
-    PanelDroiteSMSType->setObjectName(QStringLiteral("PanelDroiteSMSType"));
+    PanelDroiteSMSType = ControleNomme<QWidget>(PanelSMSType, "PanelDroiteSMSType");
     LabelSelectionner = new QLabel(Txt_(u"EcrEditionEtEnvoiSMSSelectionner"), PanelDroiteSMSType);
     LabelSelectionner->setAlignment(Qt::AlignCenter);
     LabelSelectionner->setWordWrap(true);
 
-    PanelSurSelection = new QWidget(PanelDroiteSMSType);
-    PanelSurSelection->setObjectName(QStringLiteral("PanelSurSelection"));
-    PanelTitreEditionSMS = new QLabel(PanelSurSelection);
-    PanelTitreEditionSMS->setObjectName(QStringLiteral("PanelTitreEditionSMS"));
+    PanelSurSelection = ControleNomme<QWidget>(PanelDroiteSMSType, "PanelSurSelection");
+    PanelTitreEditionSMS = ControleNomme<QLabel>(PanelSurSelection, "PanelTitreEditionSMS");
     PanelTitreEditionSMS->setAlignment(Qt::AlignCenter);
     QFont gras = PanelTitreEditionSMS->font();
     gras.setBold(true);
     PanelTitreEditionSMS->setFont(gras);
     MemoTexte = ControleNomme<TSXSkinMemo>(PanelSurSelection, "MemoTexte");
     MemoTexte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PanelBalises = new QWidget(PanelSurSelection);
-    PanelBalises->setObjectName(QStringLiteral("PanelBalises"));
+    PanelBalises = ControleNomme<QWidget>(PanelSurSelection, "PanelBalises");
     OzMSBInsererRubriqueSMS = ControleNomme<TSXbsSkinButton>(PanelBalises, "OzMSBInsererRubriqueSMS");
     OzMSBInsererRubriqueSMS->SetCaption(Txt_(u"LettreTypeInserer"));
     OzMSBInsererRubriqueSMS->OnClick = [this] { OzMSBInsererRubriqueSMSClick(); };
@@ -112,17 +106,12 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(IMondeSMS& AMonde, QWidget* APa
     PanelInfosSMS = new QLabel(QStringLiteral("Les SMS sont limités à 160 caractères"), PanelSurSelection);
     PanelInfosSMS->setObjectName(QStringLiteral("PanelInfosSMS"));
 
-    PanelInfosDest = new QWidget(PanelDroiteSMSType);
-    PanelInfosDest->setObjectName(QStringLiteral("PanelInfosDest"));
-    LabelNbDestinataires = new QLabel(PanelInfosDest);
-    LabelNbDestinataires->setObjectName(QStringLiteral("LabelNbDestinataires"));
-    LabelNbDestinatairesSansSMS = new QLabel(PanelInfosDest);
-    LabelNbDestinatairesSansSMS->setObjectName(QStringLiteral("LabelNbDestinatairesSansSMS"));
-    LabelNbSMS = new QLabel(PanelInfosDest);
-    LabelNbSMS->setObjectName(QStringLiteral("LabelNbSMS"));
+    PanelInfosDest = ControleNomme<QWidget>(PanelDroiteSMSType, "PanelInfosDest");
+    LabelNbDestinataires = ControleNomme<QLabel>(PanelInfosDest, "LabelNbDestinataires");
+    LabelNbDestinatairesSansSMS = ControleNomme<QLabel>(PanelInfosDest, "LabelNbDestinatairesSansSMS");
+    LabelNbSMS = ControleNomme<QLabel>(PanelInfosDest, "LabelNbSMS");
 
-    PanelBoutons = new QWidget(client);
-    PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
+    PanelBoutons = ControleNomme<QWidget>(client, "PanelBoutons");
     BtnAnnuler = ControleNomme<TSXbsSkinButton>(PanelBoutons, "BtnAnnuler");
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnAnnuler->OnClick = [this] {
@@ -135,8 +124,7 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(IMondeSMS& AMonde, QWidget* APa
     BtnEnvoyer = ControleNomme<TSXbsSkinButton>(PanelBoutons, "BtnEnvoyer");
     BtnEnvoyer->SetCaption(Txt_(u"EcrEditionEtEnvoiSMSEnvoyer"));
     BtnEnvoyer->OnClick = [this] { BtnEnvoyerClick(BtnEnvoyer); };
-    PanelSMSDirect = new QWidget(client);
-    PanelSMSDirect->setObjectName(QStringLiteral("PanelSMSDirect"));
+    PanelSMSDirect = ControleNomme<QWidget>(client, "PanelSMSDirect");
     PanelSMSDirect->hide();
 
     FTableSMSTypeOV = FairePossede<TTableAffSMSTypeOV>(FMonde, FMonde);

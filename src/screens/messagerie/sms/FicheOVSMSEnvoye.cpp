@@ -38,10 +38,8 @@ TFicheOVSMSEnvoye::TFicheOVSMSEnvoye(QWidget* AProprietaire, IMondeSMSEnvoyes& A
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    PanelSMSEnvoyes = new QWidget(this);
-    PanelSMSEnvoyes->setObjectName(QStringLiteral("PanelSMSAutorise"));
-    PanelTitre = new QWidget(PanelSMSEnvoyes);
-    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+    PanelSMSEnvoyes = ControleNomme<QWidget>(this, "PanelSMSAutorise");
+    PanelTitre = ControleNomme<QWidget>(PanelSMSEnvoyes, "PanelTitre");
     LabelTitre = new QLabel(QStringLiteral(" Liste des SMS envoyés par"), PanelTitre);
     LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
     ComboBoxProduit = ControleNomme<TSXbsSkinComboBox>(PanelTitre, "ComboBoxProduit");
@@ -52,15 +50,13 @@ TFicheOVSMSEnvoye::TFicheOVSMSEnvoye(QWidget* AProprietaire, IMondeSMSEnvoyes& A
     SaisieDateDebut = ControleNomme<TSXbsSkinDateEdit>(PanelTitre, "SaisieDateDebut");
     SaisieDateFin = ControleNomme<TSXbsSkinDateEdit>(PanelTitre, "SaisieDateFin");
 
-    PanelDetail = new QWidget(PanelSMSEnvoyes);
-    PanelDetail->setObjectName(QStringLiteral("PanelDetail"));
+    PanelDetail = ControleNomme<QWidget>(PanelSMSEnvoyes, "PanelDetail");
     wbServeurSMS = ControleNomme<TVuePageSMS>(PanelDetail, "wbServeurSMS");
     wbServeurSMS->SurEchec = [this] {
         FMonde.Message(QStringLiteral("La page du serveur de SMS n'a pas pu être affichée."),
                        QStringLiteral("Erreur de communication avec le serveur de SMS"));
     };
-    PanelBoutons = new QWidget(PanelDetail);
-    PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
+    PanelBoutons = ControleNomme<QWidget>(PanelDetail, "PanelBoutons");
     BtnAfficherFactureSMS = ControleNomme<TSXbsSkinButton>(PanelBoutons, "BtnAfficherFactureSMS");
     BtnAfficherFactureSMS->SetCaption(Txt_(u"EcrListeArchiveSMSConsulterLesFactures"));
     BtnAfficherFactureSMS->OnClick = [this] { BtnAfficherFactureSMSClick(); };
