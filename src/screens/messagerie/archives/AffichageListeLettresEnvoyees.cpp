@@ -157,17 +157,12 @@ void TAffichageListeLettresEnvoyees::AjouterDansVueCumulee(uint32_t ANumero)
         };
         const bool eleveDeploye =
             CompterDansCumul(NiveauCumulEleve, classe.Numero, eleve, FNiveau > NiveauCumulEleve, classeDeployee, cumulEleve);
-        T l;
+        // The letter's row under its student's: the same class and student.
+        T l = cumulEleve();
         l.Numero = ANumero;
         l.LettreEnvoyee = lettre;
         l.Niveau = NiveauCumulLettre;
         l.NumeroClasse = classe.Numero;
-        l.NumeroRessource = eleve;
-        l.Classe = classe.Nom;
-        l.StrClasses = strClasses;
-        l.Destinataire = nomEleve;
-        l.CleClasse = CleTriTexte(l.Classe);
-        l.CleDestinataire = CleTriTexte(l.Destinataire);
         l.Modele = FLettres.LibelleLettreType(ANumero);
         l.Categorie = FLettres.CategorieLettreEnvoyee(ANumero);
         l.FVisible = classeDeployee && eleveDeploye;
