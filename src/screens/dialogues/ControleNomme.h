@@ -5,10 +5,13 @@
 //
 //   BtnFermer = ControleNomme<TSXbsSkinButton>(Client(), "BtnFermer");
 //
+//   FLabelDu = LibelleNomme(FPanelDates, "LabelDu", Txt_(u"SupConstDu"));
+//
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +23,14 @@ TControle* ControleNomme(QWidget* AParent, const char* ANom)
     TControle* c = FairePossede<TControle>(AParent).release(); // owned by its parent
     c->setObjectName(QString::fromLatin1(ANom));
     return c;
+}
+
+// A label made so, showing that text.
+inline QLabel* LibelleNomme(QWidget* AParent, const char* ANom, const QString& ATexte)
+{
+    QLabel* l = ControleNomme<QLabel>(AParent, ANom);
+    l->setText(ATexte);
+    return l;
 }
 
 } // namespace orv

@@ -117,10 +117,8 @@ TFicheListeLettresEnvoyees::TFicheListeLettresEnvoyees(QWidget* AProprietaire, I
     FRBTous->setObjectName(QStringLiteral("RBTous"));
 
     FPanelDates = ControleNomme<QWidget>(this, "PanelDates");
-    FLabelDu = new QLabel(Txt_(u"SupConstDu"), FPanelDates);
-    FLabelDu->setObjectName(QStringLiteral("LabelDu"));
-    FLabelAu = new QLabel(Txt_(u"SupConstAu"), FPanelDates);
-    FLabelAu->setObjectName(QStringLiteral("LabelAu"));
+    FLabelDu = LibelleNomme(FPanelDates, "LabelDu", Txt_(u"SupConstDu"));
+    FLabelAu = LibelleNomme(FPanelDates, "LabelAu", Txt_(u"SupConstAu"));
     FComboDateDebut = ControleNomme<TSXbsSkinComboBox>(FPanelDates, "ComboDateDebut");
     FComboDateDebut->SetDropDownCount(LignesComboDates);
     FComboDateDebut->OnChange = [this] { ComboDateDebutChange(); };

@@ -44,13 +44,12 @@ TFicheAffichageSMS::TFicheAffichageSMS(QWidget* AProprietaire, IMondeModelesMess
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelEditionSMS = ControleNomme<QWidget>(this, "PanelEditionSMS");
 
-    FLabelMessageAucuneSelection = new QLabel(Txt_(u"EcrAffSMSMessageAucuneSelection"), FPanelEditionSMS);
-    FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
+    FLabelMessageAucuneSelection =
+        LibelleNomme(FPanelEditionSMS, "LabelMessageAucuneSelection", Txt_(u"EcrAffSMSMessageAucuneSelection"));
     FLabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     FLabelMessageAucuneSelection->setWordWrap(true);
 
-    FTitreEditionSMS = new QLabel(Txt_(u"EcrAffCourrierRedactionSMSTypes"), FPanelEditionSMS);
-    FTitreEditionSMS->setObjectName(QStringLiteral("TitreEditionSMS"));
+    FTitreEditionSMS = LibelleNomme(FPanelEditionSMS, "TitreEditionSMS", Txt_(u"EcrAffCourrierRedactionSMSTypes"));
     FTitreEditionSMS->setAlignment(Qt::AlignCenter);
     QFont gras = FTitreEditionSMS->font();
     gras.setBold(true);

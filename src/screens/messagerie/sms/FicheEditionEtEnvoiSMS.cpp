@@ -103,8 +103,8 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(IMondeSMS& AMonde, QWidget* APa
     OzMSBInsererRubriqueSMS->SetCaption(Txt_(u"LettreTypeInserer"));
     OzMSBInsererRubriqueSMS->OnClick = [this] { OzMSBInsererRubriqueSMSClick(); };
     FPopupMenuInsererRubrique = FairePossede<TSXPopupMenu>(PanelBalises).release(); // owned by its panel
-    PanelInfosSMS = new QLabel(QStringLiteral("Les SMS sont limités à 160 caractères"), PanelSurSelection);
-    PanelInfosSMS->setObjectName(QStringLiteral("PanelInfosSMS"));
+    PanelInfosSMS =
+        LibelleNomme(PanelSurSelection, "PanelInfosSMS", QStringLiteral("Les SMS sont limités à 160 caractères"));
 
     PanelInfosDest = ControleNomme<QWidget>(PanelDroiteSMSType, "PanelInfosDest");
     LabelNbDestinataires = ControleNomme<QLabel>(PanelInfosDest, "LabelNbDestinataires");

@@ -40,8 +40,7 @@ TFicheOVSMSEnvoye::TFicheOVSMSEnvoye(QWidget* AProprietaire, IMondeSMSEnvoyes& A
     setObjectName(QString::fromLatin1(NomClasse));
     PanelSMSEnvoyes = ControleNomme<QWidget>(this, "PanelSMSAutorise");
     PanelTitre = ControleNomme<QWidget>(PanelSMSEnvoyes, "PanelTitre");
-    LabelTitre = new QLabel(QStringLiteral(" Liste des SMS envoyés par"), PanelTitre);
-    LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
+    LabelTitre = LibelleNomme(PanelTitre, "LabelTitre", QStringLiteral(" Liste des SMS envoyés par"));
     ComboBoxProduit = ControleNomme<TSXbsSkinComboBox>(PanelTitre, "ComboBoxProduit");
     LabelPeriode = new QLabel(Txt_(u"SupConstPériode2"), PanelTitre);
     LabelDu = new QLabel(Txt_(u"SupConstDu"), PanelTitre);
