@@ -157,17 +157,12 @@ void TAffichageListeLettresEnvoyees::AjouterDansVueCumulee(uint32_t ANumero)
         };
         const bool eleveDeploye =
             CompterDansCumul(NiveauCumulEleve, classe.Numero, eleve, FNiveau > NiveauCumulEleve, classeDeployee, cumulEleve);
-        T l;
+        // The letter's row under its student's: the same class and student.
+        T l = cumulEleve();
         l.Numero = ANumero;
         l.LettreEnvoyee = lettre;
         l.Niveau = NiveauCumulLettre;
         l.NumeroClasse = classe.Numero;
-        l.NumeroRessource = eleve;
-        l.Classe = classe.Nom;
-        l.StrClasses = strClasses;
-        l.Destinataire = nomEleve;
-        l.CleClasse = CleTriTexte(l.Classe);
-        l.CleDestinataire = CleTriTexte(l.Destinataire);
         l.Modele = FLettres.LibelleLettreType(ANumero);
         l.Categorie = FLettres.CategorieLettreEnvoyee(ANumero);
         l.FVisible = classeDeployee && eleveDeploye;
@@ -456,26 +451,17 @@ bool TAffichageListeLettresEnvoyees::ColonneDeNom(const QString& ANom, C& AColon
 
 bool TAffichageListeLettresEnvoyees::MasqueRecherche(const QString& AChaine, C AColonne, T& AMasque) const
 {
-    const QByteArray cle = CleTriTexte(AChaine);
-    switch (AColonne) {
-    case Col::ColArcCourrierClasse:
-        AMasque.CleClasse = cle;
-        return true;
-    case Col::ColArcCourrierDestinataire:
-        AMasque.CleDestinataire = cle;
-        return true;
-    case Col::ColArcCourrierCible:
-        AMasque.CleCible = cle;
-        return true;
-    case Col::ColArcCourrierModele:
-        AMasque.CleModele = cle;
-        return true;
-    case Col::ColArcCourrierCategorie:
-        AMasque.CleCategorie = cle;
-        return true;
-    default:
-        return false;
-    }
+    // The sort key each searchable column matches in the mask.
+    static const std::pair<C, QByteArray T::*> cles[] = {
+        {Col::ColArcCourrierClasse, &T::CleClasse},   {Col::ColArcCourrierDestinataire, &T::CleDestinataire},
+        {Col::ColArcCourrierCible, &T::CleCible},     {Col::ColArcCourrierModele, &T::CleModele},
+        {Col::ColArcCourrierCategorie, &T::CleCategorie}};
+    for (const auto& [colonne, membre] : cles)
+        if (colonne == AColonne) {
+            AMasque.*membre = CleTriTexte(AChaine);
+            return true;
+        }
+    return false;
 }
 
 int32_t TAffichageListeLettresEnvoyees::GetRangPourParseur(const QString& AChaine)

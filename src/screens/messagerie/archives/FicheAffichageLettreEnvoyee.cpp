@@ -4,6 +4,7 @@
 #include "mail/courrier/Courrier.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/archives/FicheListeLettresEnvoyees.h"
 #include "screens/messagerie/archives/MondeArchivesCourriers.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
@@ -26,26 +27,21 @@ TFicheAffichageLettreEnvoyee::TFicheAffichageLettreEnvoyee(QWidget* AProprietair
     : TCadreLargeurParClasse(AProprietaire, LargeursCadreLettre, false), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FPanelFenetreLettreEnvoyee = new QWidget(this);
-    FPanelFenetreLettreEnvoyee->setObjectName(QStringLiteral("PanelFenetreLettreEnvoyee"));
-    FPanelLettreEnvoyee = new QWidget(FPanelFenetreLettreEnvoyee);
-    FPanelLettreEnvoyee->setObjectName(QStringLiteral("PanelLettreEnvoyee"));
+    FPanelFenetreLettreEnvoyee = ControleNomme<QWidget>(this, "PanelFenetreLettreEnvoyee");
+    FPanelLettreEnvoyee = ControleNomme<QWidget>(FPanelFenetreLettreEnvoyee, "PanelLettreEnvoyee");
 
-    FLabelMessageAucuneSelection = new QLabel(FPanelLettreEnvoyee);
-    FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
+    FLabelMessageAucuneSelection = ControleNomme<QLabel>(FPanelLettreEnvoyee, "LabelMessageAucuneSelection");
     FLabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     FLabelMessageAucuneSelection->setWordWrap(true);
     FLabelMessageAucuneSelection->hide();
 
-    FPanelModele = new QWidget(FPanelLettreEnvoyee);
-    FPanelModele->setObjectName(QStringLiteral("PanelModele"));
-    FLabelMessageLettreEnvoyeeAbsente = new QLabel(FPanelModele);
-    FLabelMessageLettreEnvoyeeAbsente->setObjectName(QStringLiteral("LabelMessageLettreEnvoyeeAbsente"));
+    FPanelModele = ControleNomme<QWidget>(FPanelLettreEnvoyee, "PanelModele");
+    FLabelMessageLettreEnvoyeeAbsente = ControleNomme<QLabel>(FPanelModele, "LabelMessageLettreEnvoyeeAbsente");
     FLabelMessageLettreEnvoyeeAbsente->setAlignment(Qt::AlignCenter);
     FLabelMessageLettreEnvoyeeAbsente->setWordWrap(true);
     FLabelMessageLettreEnvoyeeAbsente->hide();
-    FLabelMessageLettreEnvoyeeVisibiliteRestreinte = new QLabel(FPanelModele);
-    FLabelMessageLettreEnvoyeeVisibiliteRestreinte->setObjectName(QStringLiteral("LabelMessageLettreEnvoyeeVisibiliteRestreinte"));
+    FLabelMessageLettreEnvoyeeVisibiliteRestreinte =
+        ControleNomme<QLabel>(FPanelModele, "LabelMessageLettreEnvoyeeVisibiliteRestreinte");
     FLabelMessageLettreEnvoyeeVisibiliteRestreinte->setAlignment(Qt::AlignCenter);
     FLabelMessageLettreEnvoyeeVisibiliteRestreinte->setWordWrap(true);
     FLabelMessageLettreEnvoyeeVisibiliteRestreinte->hide();

@@ -16,6 +16,7 @@
 #include "platform/rtl/Format.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/archives/AffichageListeLettresEnvoyees.h"
 #include "screens/messagerie/archives/InfoColonneOVListeLettresEnvoyees.h"
 #include "screens/messagerie/archives/MondeArchivesCourriers.h"
@@ -109,44 +110,34 @@ TFicheListeLettresEnvoyees::TFicheListeLettresEnvoyees(QWidget* AProprietaire, I
         FOngletConnu = onglet == QLatin1String("PROFESSEURS");
     DefinirGenreListeCourant(TypeGenreListe::GL_ArchiveCourrier);
 
-    FPanelTitre = new QWidget(this);
-    FPanelTitre->setObjectName(QStringLiteral("PanelTitreLettresEnvoyees"));
+    FPanelTitre = ControleNomme<QWidget>(this, "PanelTitreLettresEnvoyees");
     FRBPeriodeActive = new QRadioButton(QStringLiteral("Ceux de la période active"), FPanelTitre);
     FRBPeriodeActive->setObjectName(QStringLiteral("RBPeriodeActive"));
     FRBTous = new QRadioButton(QStringLiteral("Tous"), FPanelTitre);
     FRBTous->setObjectName(QStringLiteral("RBTous"));
 
-    FPanelDates = new QWidget(this);
-    FPanelDates->setObjectName(QStringLiteral("PanelDates"));
-    FLabelDu = new QLabel(Txt_(u"SupConstDu"), FPanelDates);
-    FLabelDu->setObjectName(QStringLiteral("LabelDu"));
-    FLabelAu = new QLabel(Txt_(u"SupConstAu"), FPanelDates);
-    FLabelAu->setObjectName(QStringLiteral("LabelAu"));
-    FComboDateDebut = FairePossede<TSXbsSkinComboBox>(FPanelDates).release(); // owned by its panel
-    FComboDateDebut->setObjectName(QStringLiteral("ComboDateDebut"));
+    FPanelDates = ControleNomme<QWidget>(this, "PanelDates");
+    FLabelDu = LibelleNomme(FPanelDates, "LabelDu", Txt_(u"SupConstDu"));
+    FLabelAu = LibelleNomme(FPanelDates, "LabelAu", Txt_(u"SupConstAu"));
+    FComboDateDebut = ControleNomme<TSXbsSkinComboBox>(FPanelDates, "ComboDateDebut");
     FComboDateDebut->SetDropDownCount(LignesComboDates);
     FComboDateDebut->OnChange = [this] { ComboDateDebutChange(); };
-    FComboDateFin = FairePossede<TSXbsSkinComboBox>(FPanelDates).release(); // owned by its panel
-    FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
+    FComboDateFin = ControleNomme<TSXbsSkinComboBox>(FPanelDates, "ComboDateFin");
     FComboDateFin->SetDropDownCount(LignesComboDates);
     FComboDateFin->OnChange = [this] { ComboDateFinChange(); };
 
-    FListeLettresEnvoyees = FairePossede<TSXSkinListe>(this).release(); // owned by the screen
-    FListeLettresEnvoyees->setObjectName(QStringLiteral("ListeLettresEnvoyees"));
+    FListeLettresEnvoyees = ControleNomme<TSXSkinListe>(this, "ListeLettresEnvoyees");
     TOzMStringList* grille = FListeLettresEnvoyees->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecModification);
     grille->SetFixedCols(0);
     grille->ShowOzMHint = true;
     FListeLettresEnvoyees->SetDefaultRowHeight(HauteurLigneLettresEnvoyees);
 
-    FPanelBoutons = new QWidget(this);
-    FPanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
-    FBtnSupprimer = FairePossede<TSXbsSkinButton>(FPanelBoutons).release(); // owned by its panel
-    FBtnSupprimer->setObjectName(QStringLiteral("BtnSupprimer"));
+    FPanelBoutons = ControleNomme<QWidget>(this, "PanelBoutons");
+    FBtnSupprimer = ControleNomme<TSXbsSkinButton>(FPanelBoutons, "BtnSupprimer");
     FBtnSupprimer->SetCaption(Txt_(u"EcrListeArchiveCourrierSupprimerLaSelection"));
     FBtnSupprimer->OnClick = [this] { SupprimerLettresEnvoyees(); };
-    FBtnReimprimer = FairePossede<TSXbsSkinButton>(FPanelBoutons).release(); // owned by its panel
-    FBtnReimprimer->setObjectName(QStringLiteral("BtnReimprimer"));
+    FBtnReimprimer = ControleNomme<TSXbsSkinButton>(FPanelBoutons, "BtnReimprimer");
     FBtnReimprimer->SetCaption(Txt_(u"EcrListeArchiveCourrierReimprimerLaSelection"));
     FBtnReimprimer->OnClick = [this] { (void)ReimprimerSelection(); };
 

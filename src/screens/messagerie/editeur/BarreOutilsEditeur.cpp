@@ -125,22 +125,10 @@ TBarreOutilsEditeur::TBarreOutilsEditeur(QTextEdit* AEditeur, QWidget* AParent)
         f.setFontPointSize(ComboTaille->itemData(AIndice).toInt());
         AppliquerFormat(f);
     });
-    ActionCouleurTexte = Action(TxtCouleurTexte(), QStringLiteral("CT"), [this] {
-        const QColor c = ChoisirCouleur ? ChoisirCouleur(FEditeur->textColor()) : QColor();
-        if (!c.isValid())
-            return;
-        QTextCharFormat f;
-        f.setForeground(c);
-        AppliquerFormat(f);
-    });
-    ActionCouleurFond = Action(TxtCouleurFond(), QStringLiteral("CF"), [this] {
-        const QColor c = ChoisirCouleur ? ChoisirCouleur(FEditeur->textBackgroundColor()) : QColor();
-        if (!c.isValid())
-            return;
-        QTextCharFormat f;
-        f.setBackground(c);
-        AppliquerFormat(f);
-    });
+    ActionCouleurTexte = Action(TxtCouleurTexte(), QStringLiteral("CT"),
+                                [this] { AppliquerCouleur(FEditeur->textColor(), &QTextFormat::setForeground); });
+    ActionCouleurFond = Action(TxtCouleurFond(), QStringLiteral("CF"),
+                               [this] { AppliquerCouleur(FEditeur->textBackgroundColor(), &QTextFormat::setBackground); });
     Separateur();
     ActionGras = Action(TxtGras(), QStringLiteral("LG"), [this] {
         QTextCharFormat f;
@@ -224,6 +212,16 @@ void TBarreOutilsEditeur::AjouterControle(QWidget* AControle)
 void TBarreOutilsEditeur::Actualiser()
 {
     FormatChange(FEditeur->currentCharFormat());
+}
+
+void TBarreOutilsEditeur::AppliquerCouleur(const QColor& AActuelle, void (QTextFormat::*ADefinir)(const QBrush&))
+{
+    const QColor c = ChoisirCouleur ? ChoisirCouleur(AActuelle) : QColor();
+    if (!c.isValid())
+        return;
+    QTextCharFormat f;
+    (f.*ADefinir)(c);
+    AppliquerFormat(f);
 }
 
 void TBarreOutilsEditeur::AppliquerFormat(const QTextCharFormat& AFormat)

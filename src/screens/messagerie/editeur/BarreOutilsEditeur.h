@@ -12,11 +12,13 @@
 #include <functional>
 
 class QAction;
+class QBrush;
 class QColor;
 class QComboBox;
 class QFontComboBox;
 class QHBoxLayout;
 class QTextCharFormat;
+class QTextFormat;
 class QTextEdit;
 class QToolButton;
 
@@ -68,6 +70,9 @@ private:
     void Separateur();
     void FormatChange(const QTextCharFormat& AFormat);
     void AppliquerFormat(const QTextCharFormat& AFormat);
+    // The colour the user picks, offered from AActuelle, set on the selection by ADefinir (its
+    // text or its background); nothing when he picks none.
+    void AppliquerCouleur(const QColor& AActuelle, void (QTextFormat::*ADefinir)(const QBrush&));
     void Aligner(Qt::Alignment AAlignement);
     void OperationTable(int AOperation);
 

@@ -386,22 +386,23 @@ void TFrameRichTextWPTools::ChoisirRubrique(TRubriqueItem* AItem)
 
 void TFrameRichTextWPTools::SBCadreAdresseClick()
 {
-    TCourrier* lettre = Courrier();
-    if (!lettre)
-        return;
-    if (SBCadreAdresse->Down() != lettre->EnveloppeAFenetre())
-        lettre->SetEnveloppeAFenetre(SBCadreAdresse->Down());
-    lettre->Actualiser();
-    WPRichText1->viewport()->update();
+    AppliquerOptionPage(SBCadreAdresse->Down(), &TCourrier::EnveloppeAFenetre, &TCourrier::SetEnveloppeAFenetre);
 }
 
 void TFrameRichTextWPTools::CheckBoxEnteteEtablissementClick()
 {
+    AppliquerOptionPage(CheckBoxEnteteEtablissement->Checked(), &TCourrier::EnteteEtablissement,
+                        &TCourrier::SetEnteteEtablissement);
+}
+
+void TFrameRichTextWPTools::AppliquerOptionPage(bool AValeur, bool (TCourrier::*ALire)() const,
+                                                void (TCourrier::*AEcrire)(bool))
+{
     TCourrier* lettre = Courrier();
     if (!lettre)
         return;
-    if (CheckBoxEnteteEtablissement->Checked() != lettre->EnteteEtablissement())
-        lettre->SetEnteteEtablissement(CheckBoxEnteteEtablissement->Checked());
+    if (AValeur != (lettre->*ALire)())
+        (lettre->*AEcrire)(AValeur);
     lettre->Actualiser();
     WPRichText1->viewport()->update();
 }

@@ -153,6 +153,9 @@ private:
     void MettreAJourImageOrientation();
     void MontrerMenu(const QPoint& AGlobal);
     void DocumentChange();
+    // A page option of the letter (envelope window, header) set to the control's state when it
+    // differs, the letter laid out again and shown.
+    void AppliquerOptionPage(bool AValeur, bool (TCourrier::*ALire)() const, void (TCourrier::*AEcrire)(bool));
     // The paper in 96-dpi units, landscape turned.
     QSizeF PapierUnites() const;
 

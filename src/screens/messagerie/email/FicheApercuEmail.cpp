@@ -4,6 +4,8 @@
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXSkinMemoScrollBars.h"
 #include "platform/rtl/Possede.h"
+#include "screens/dialogues/ControleNomme.h"
+#include "screens/dialogues/TitreFermetureSeule.h"
 
 #include <QLabel>
 
@@ -24,29 +26,21 @@ constexpr int HauteurMinimale = 300;
 TFicheApercuEmail::TFicheApercuEmail(QWidget* AParent) : TSXSkinFormArrondie(AParent)
 {
     setObjectName(QStringLiteral("FicheApercuEmail"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { hide(); };
+    TitreFermetureSeule(*this);
     QWidget* client = Client();
     LabelObjet = FairePossede<QLabel>(client).release();
-    EditObjet = FairePossede<TSXSkinMemo>(client).release();
-    EditObjet->setObjectName(QStringLiteral("EditObjet"));
+    EditObjet = ControleNomme<TSXSkinMemo>(client, "EditObjet");
     EditObjet->setReadOnly(true);
     EditObjet->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoCorpsMessage = FairePossede<TSXSkinMemoScrollBars>(client).release();
-    MemoCorpsMessage->setObjectName(QStringLiteral("MemoCorpsMessage"));
+    MemoCorpsMessage = ControleNomme<TSXSkinMemoScrollBars>(client, "MemoCorpsMessage");
     MemoCorpsMessage->SetReadOnly(true);
     MemoCorpsMessage->SetScrollBars(TScrollStyle::ssVertical);
-    ButtonFermer = FairePossede<TSXbsSkinButton>(client).release();
-    ButtonFermer->setObjectName(QStringLiteral("ButtonFermer"));
+    ButtonFermer = ControleNomme<TSXbsSkinButton>(client, "ButtonFermer");
     ButtonFermer->OnClick = [this] { hide(); };
-    BtnPrec = FairePossede<TSXbsSkinButton>(client).release();
-    BtnPrec->setObjectName(QStringLiteral("BtnPrec"));
+    BtnPrec = ControleNomme<TSXbsSkinButton>(client, "BtnPrec");
     BtnPrec->SetCaption(QStringLiteral("<"));
     BtnPrec->OnClick = [this] { Montrer(FCurrent - 1); };
-    BtnSuiv = FairePossede<TSXbsSkinButton>(client).release();
-    BtnSuiv->setObjectName(QStringLiteral("BtnSuiv"));
+    BtnSuiv = ControleNomme<TSXbsSkinButton>(client, "BtnSuiv");
     BtnSuiv->SetCaption(QStringLiteral(">"));
     BtnSuiv->OnClick = [this] { Montrer(FCurrent + 1); };
     SetResizeable(true);

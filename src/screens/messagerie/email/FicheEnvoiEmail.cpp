@@ -16,6 +16,7 @@
 #include "mail/publipostage/ListeDestinataires.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/email/EnvoiMail.h"
 #include "screens/messagerie/email/FicheApercuEmail.h"
 #include "screens/messagerie/email/FrameInsererBalises.h"
@@ -61,17 +62,9 @@ constexpr int SupplementHauteurEnvoi = 20;
 constexpr int EcartCasesEnvoi = 10;
 constexpr int EcartBoutonsEnvoi = 5;
 
-template <class TControle>
-TControle* ControleEnvoi(QWidget* AParent, const char* ANom)
-{
-    TControle* c = FairePossede<TControle>(AParent).release();
-    c->setObjectName(QString::fromLatin1(ANom));
-    return c;
-}
-
 QWidget* PanneauEnvoi(QWidget* AParent, const char* ANom)
 {
-    return ControleEnvoi<QWidget>(AParent, ANom);
+    return ControleNomme<QWidget>(AParent, ANom);
 }
 
 bool EstBouton(QEvent* AEvent, std::initializer_list<int> ATouches)
@@ -114,28 +107,28 @@ TFicheEnvoiEmail::TFicheEnvoiEmail(IMondeEmail& AMonde, QWidget* AParent) : TSXS
     FFrameChoixDest = FairePossede<TFrameChoixDestinataires>(PanelSelection).release();
 
     PanelDestinataires = PanneauEnvoi(PanelEmail, "PanelDestinataires");
-    LabelChoixDest = ControleEnvoi<QLabel>(PanelDestinataires, "LabelChoixDest");
-    CBDestEnseignant = ControleEnvoi<TSXSkinCheckBox>(PanelDestinataires, "CBDestEnseignant");
-    CBDestResponsableSalle = ControleEnvoi<TSXSkinCheckBox>(PanelDestinataires, "CBDestResponsableSalle");
-    CBDestEtudiant = ControleEnvoi<TSXSkinCheckBox>(PanelDestinataires, "CBDestEtudiant");
+    LabelChoixDest = ControleNomme<QLabel>(PanelDestinataires, "LabelChoixDest");
+    CBDestEnseignant = ControleNomme<TSXSkinCheckBox>(PanelDestinataires, "CBDestEnseignant");
+    CBDestResponsableSalle = ControleNomme<TSXSkinCheckBox>(PanelDestinataires, "CBDestResponsableSalle");
+    CBDestEtudiant = ControleNomme<TSXSkinCheckBox>(PanelDestinataires, "CBDestEtudiant");
     for (TSXSkinCheckBox* c : {CBDestEnseignant, CBDestResponsableSalle, CBDestEtudiant}) {
         c->SetAutoSize(true);
         c->OnClick = [this](TSXCustomCBRB&) { ActualiserBoutons(); };
     }
 
     PanelMessage = PanneauEnvoi(PanelEmail, "PanelMessage");
-    LabelObjet = ControleEnvoi<QLabel>(PanelMessage, "LabelObjet");
-    EditObjet = ControleEnvoi<TSXSkinMemo>(PanelMessage, "EditObjet");
+    LabelObjet = ControleNomme<QLabel>(PanelMessage, "LabelObjet");
+    EditObjet = ControleNomme<TSXSkinMemo>(PanelMessage, "EditObjet");
     EditObjet->setLineWrapMode(QPlainTextEdit::NoWrap);
     EditObjet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditObjet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditObjet->setTabChangesFocus(true);
     EditObjet->installEventFilter(this);
-    LabelJoindre = ControleEnvoi<QLabel>(PanelMessage, "LabelJoindre");
-    BtnPieceJointe = ControleEnvoi<TSXbsSkinButton>(PanelMessage, "BtnPieceJointe");
+    LabelJoindre = ControleNomme<QLabel>(PanelMessage, "LabelJoindre");
+    BtnPieceJointe = ControleNomme<TSXbsSkinButton>(PanelMessage, "BtnPieceJointe");
     BtnPieceJointe->SetCharteGraphique(false);
     BtnPieceJointe->OnClick = [this] { BtnPieceJointeClick(); };
-    MemoPieceJointe = ControleEnvoi<TSXSkinMemo>(PanelMessage, "MemoPieceJointe");
+    MemoPieceJointe = ControleNomme<TSXSkinMemo>(PanelMessage, "MemoPieceJointe");
     MemoPieceJointe->setReadOnly(true);
     MemoPieceJointe->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MemoPieceJointe->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -144,27 +137,27 @@ TFicheEnvoiEmail::TFicheEnvoiEmail(IMondeEmail& AMonde, QWidget* AParent) : TSXS
     MemoPieceJointe->setTabChangesFocus(true);
     MemoPieceJointe->installEventFilter(this);
     MemoPieceJointe->viewport()->installEventFilter(this);
-    MemoCorpsMessage = ControleEnvoi<TSXSkinMemoScrollBars>(PanelMessage, "MemoCorpsMessage");
+    MemoCorpsMessage = ControleNomme<TSXSkinMemoScrollBars>(PanelMessage, "MemoCorpsMessage");
     MemoCorpsMessage->SetScrollBars(TScrollStyle::ssBoth);
     MemoCorpsMessage->OnEnter = [this](TSXSkinMemoScrollBars&) { ActualiserBoutonInserer(); };
     MemoCorpsMessage->OnExit = [this](TSXSkinMemoScrollBars&) { ActualiserBoutonInserer(); };
     MemoCorpsMessage->OnPopup = [this](TSXSkinPopupMenu* AMenu) { AjouterMenuPopup(AMenu); };
 
     PanelBas = PanneauEnvoi(client, "PanelBas");
-    CheckBoxFermerFenetre = ControleEnvoi<TSXSkinCheckBox>(PanelBas, "CheckBoxFermerFenetre");
+    CheckBoxFermerFenetre = ControleNomme<TSXSkinCheckBox>(PanelBas, "CheckBoxFermerFenetre");
     CheckBoxFermerFenetre->SetAutoSize(true);
     CheckBoxFermerFenetre->OnClick = [this](TSXCustomCBRB&) {
         FMonde.SetFermerFenetreEnvoiAlerteParEMail(CheckBoxFermerFenetre->Checked());
     };
-    ButtonFermer = ControleEnvoi<TSXbsSkinButton>(PanelBas, "ButtonFermer");
+    ButtonFermer = ControleNomme<TSXbsSkinButton>(PanelBas, "ButtonFermer");
     ButtonFermer->OnClick = [this] { ButtonFermerClick(); };
-    ButtonEnvoyerProfesseurEleve = ControleEnvoi<TSXbsSkinButton>(PanelBas, "ButtonEnvoyerProfesseurEleve");
+    ButtonEnvoyerProfesseurEleve = ControleNomme<TSXbsSkinButton>(PanelBas, "ButtonEnvoyerProfesseurEleve");
     ButtonEnvoyerProfesseurEleve->OnClick = [this] { ButtonEnvoyerClick(); };
-    ButtonApercu = ControleEnvoi<TSXbsSkinButton>(PanelBas, "ButtonApercu");
+    ButtonApercu = ControleNomme<TSXbsSkinButton>(PanelBas, "ButtonApercu");
     ButtonApercu->OnClick = [this] { ButtonApercuClick(); };
-    ButtonEnregistrer = ControleEnvoi<TSXbsSkinButton>(PanelBas, "ButtonEnregistrer");
+    ButtonEnregistrer = ControleNomme<TSXbsSkinButton>(PanelBas, "ButtonEnregistrer");
     ButtonEnregistrer->OnClick = [this] { ButtonEnregistrerClick(); };
-    ButtonEnregistrerEtEnvoyer = ControleEnvoi<TSXbsSkinButton>(PanelBas, "ButtonEnregistrerEtEnvoyer");
+    ButtonEnregistrerEtEnvoyer = ControleNomme<TSXbsSkinButton>(PanelBas, "ButtonEnregistrerEtEnvoyer");
     ButtonEnregistrerEtEnvoyer->OnClick = [this] { ButtonEnregistrerEtEnvoyerClick(); };
 }
 
@@ -255,18 +248,9 @@ void TFicheEnvoiEmail::Preparer()
 
 void TFicheEnvoiEmail::PreparerFicheCours()
 {
-    SetCaption(QStringLiteral("E-mail destiné aux personnes concernées par le(s) cours sur la période active"));
-    ButtonEnvoyerProfesseurEleve->SetCaption(QStringLiteral("Envoyer l'e-mail"));
-    ButtonEnregistrer->SetCaption(QStringLiteral("Enregistrer"));
-    ButtonEnregistrerEtEnvoyer->SetCaption(QStringLiteral("Enregistrer et envoyer"));
-    ButtonApercu->SetCaption(QStringLiteral("Aperçu"));
-    PanelBalises->show();
-    PanelDestinataires->show();
-    PanelModeles->show();
-    PanelSelection->hide();
-    FFrameBalises->Init(TypeBalisesEMail::tbeCours, EditObjet, MemoCorpsMessage->Memo());
-    FFrameModeles->Init(TypeCategorieModeleMail::CMM_FicheCours, EditObjet, MemoCorpsMessage->Memo(),
-                        [this] { ActualiserBoutons(); });
+    const TypeBalisesEMail balises = TypeBalisesEMail::tbeCours;
+    PreparerComposition(QStringLiteral("E-mail destiné aux personnes concernées par le(s) cours sur la période active"),
+                        &balises, TypeCategorieModeleMail::CMM_FicheCours, true, false);
     LabelChoixDest->setText(QStringLiteral("Choix des destinataires :"));
     const TListeDestinataires vide(G::DestProfesseur);
     const TListeDestinatairesFicheCours* d = FDonneesFicheCours;
@@ -289,6 +273,25 @@ void TFicheEnvoiEmail::PreparerFicheCours()
     }
 }
 
+void TFicheEnvoiEmail::PreparerComposition(const QString& ACaption, const TypeBalisesEMail* ABalises,
+                                           TypeCategorieModeleMail ACategorie, bool ADestinataires, bool ASelection)
+{
+    SetCaption(ACaption);
+    ButtonEnvoyerProfesseurEleve->SetCaption(QStringLiteral("Envoyer l'e-mail"));
+    ButtonEnregistrer->SetCaption(QStringLiteral("Enregistrer"));
+    ButtonEnregistrerEtEnvoyer->SetCaption(QStringLiteral("Enregistrer et envoyer"));
+    // The preview goes with the tags: without them it stays hidden (Preparer).
+    if (ABalises)
+        ButtonApercu->SetCaption(QStringLiteral("Aperçu"));
+    PanelBalises->setVisible(ABalises != nullptr);
+    PanelDestinataires->setVisible(ADestinataires);
+    PanelModeles->show();
+    PanelSelection->setVisible(ASelection);
+    if (ABalises)
+        FFrameBalises->Init(*ABalises, EditObjet, MemoCorpsMessage->Memo());
+    FFrameModeles->Init(ACategorie, EditObjet, MemoCorpsMessage->Memo(), [this] { ActualiserBoutons(); });
+}
+
 void TFicheEnvoiEmail::PreparerCaseDestinataire(TSXSkinCheckBox& ACase, const TListeDestinataires& AListe,
                                                 const QString& ALibelle, const QString& AAucun)
 {
@@ -301,18 +304,9 @@ void TFicheEnvoiEmail::PreparerCaseDestinataire(TSXSkinCheckBox& ACase, const TL
 
 void TFicheEnvoiEmail::PreparerDemandes()
 {
-    SetCaption(QStringLiteral("Envoi d'un e-mail"));
-    ButtonEnvoyerProfesseurEleve->SetCaption(QStringLiteral("Envoyer l'e-mail"));
-    ButtonEnregistrer->SetCaption(QStringLiteral("Enregistrer"));
-    ButtonEnregistrerEtEnvoyer->SetCaption(QStringLiteral("Enregistrer et envoyer"));
-    ButtonApercu->SetCaption(QStringLiteral("Aperçu"));
-    PanelBalises->show();
-    PanelModeles->show();
-    PanelDestinataires->hide();
-    PanelSelection->setVisible(FMode == M::eModeDemandeReservation);
-    FFrameBalises->Init(TypeBalisesEMail::tbeResa, EditObjet, MemoCorpsMessage->Memo());
-    FFrameModeles->Init(TypeCategorieModeleMail::CMM_DemandeResa, EditObjet, MemoCorpsMessage->Memo(),
-                        [this] { ActualiserBoutons(); });
+    const TypeBalisesEMail balises = TypeBalisesEMail::tbeResa;
+    PreparerComposition(QStringLiteral("Envoi d'un e-mail"), &balises, TypeCategorieModeleMail::CMM_DemandeResa, false,
+                        FMode == M::eModeDemandeReservation);
     if (FMode == M::eModeDemandeReservation) {
         PreparerListes();
     }
@@ -321,16 +315,7 @@ void TFicheEnvoiEmail::PreparerDemandes()
 void TFicheEnvoiEmail::PreparerListes()
 {
     if (!EstModeDemande()) {
-        SetCaption(QStringLiteral("Envoi d'un e-mail"));
-        ButtonEnvoyerProfesseurEleve->SetCaption(QStringLiteral("Envoyer l'e-mail"));
-        ButtonEnregistrer->SetCaption(QStringLiteral("Enregistrer"));
-        ButtonEnregistrerEtEnvoyer->SetCaption(QStringLiteral("Enregistrer et envoyer"));
-        PanelBalises->hide();
-        PanelDestinataires->hide();
-        PanelModeles->show();
-        PanelSelection->show();
-        FFrameModeles->Init(TypeCategorieModeleMail::CMM_Divers, EditObjet, MemoCorpsMessage->Memo(),
-                            [this] { ActualiserBoutons(); });
+        PreparerComposition(QStringLiteral("Envoi d'un e-mail"), nullptr, TypeCategorieModeleMail::CMM_Divers, false, true);
     }
     FFrameChoixDest->SetMode(FMode);
     FFrameChoixDest->Init(FDonneesPublipostage, [this] { ActualiserBoutons(); }, true);

@@ -40,6 +40,8 @@ class TSXSkinCheckBox;
 class TSXSkinMemo;
 class TSXSkinMemoScrollBars;
 class TSXSkinPopupMenu;
+enum class TypeBalisesEMail : uint8_t;
+enum class TypeCategorieModeleMail : uint8_t;
 
 class TFicheEnvoiEmail : public TSXSkinFormArrondie
 {
@@ -114,6 +116,11 @@ private:
     void PreparerFicheCours();
     void PreparerDemandes();
     void PreparerListes();
+    // What every mode sets alike: the window's caption and its sending buttons', the panels shown,
+    // the tags of that kind (none: the tag panel hidden) and the templates of that category over the
+    // subject and body.
+    void PreparerComposition(const QString& ACaption, const TypeBalisesEMail* ABalises, TypeCategorieModeleMail ACategorie,
+                             bool ADestinataires, bool ASelection);
     void PreparerCaseDestinataire(TSXSkinCheckBox& ACase, const TListeDestinataires& AListe, const QString& ALibelle,
                                   const QString& AAucun);
     void ActualiserBoutons();

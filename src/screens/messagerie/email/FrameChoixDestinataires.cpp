@@ -4,6 +4,7 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -59,24 +60,21 @@ TFrameChoixDestinataires::TMode TFrameChoixDestinataires::ModeDeListe(TypeGenreL
 TFrameChoixDestinataires::TFrameChoixDestinataires(QWidget* AParent) : TSXSkinFrame(AParent)
 {
     setObjectName(QStringLiteral("FrameChoixDestinataires"));
-    GroupBoxDestinataire = FairePossede<TSXSkinGroupBox>(this).release();
-    GroupBoxDestinataire->setObjectName(QStringLiteral("GroupBoxDestinataire"));
+    GroupBoxDestinataire = ControleNomme<TSXSkinGroupBox>(this, "GroupBoxDestinataire");
     GroupBoxDestinataire->setGeometry(0, 0, LargeurChoix, HauteurGroupe);
     const int largeur = LargeurChoix - 2 * MargeChoix;
     RadioButtonSelectionEtudiants =
         Radio(GroupBoxDestinataire, "RadioButtonSelectionEtudiants", QRect(MargeChoix, 18, largeur, HauteurLigneChoix));
     RadioButtonRessource = Radio(GroupBoxDestinataire, "RadioButtonRessource",
                                  QRect(MargeChoix, 18 + HauteurLigneChoix, largeur, HauteurLigneChoix));
-    PanelSElExtTous = FairePossede<QWidget>(GroupBoxDestinataire).release();
-    PanelSElExtTous->setObjectName(QStringLiteral("PanelSElExtTous"));
+    PanelSElExtTous = ControleNomme<QWidget>(GroupBoxDestinataire, "PanelSElExtTous");
     PanelSElExtTous->setGeometry(MargeChoix, 18 + 2 * HauteurLigneChoix, largeur, HauteurGroupe - 18 - 2 * HauteurLigneChoix - 4);
     const int tiers = largeur / 3;
     RadioButtonSelection = Radio(PanelSElExtTous, "RadioButtonSelection", QRect(2 * MargeChoix, 0, tiers, HauteurLigneChoix));
     RadioButtonExtraction =
         Radio(PanelSElExtTous, "RadioButtonExtraction", QRect(2 * MargeChoix + tiers, 0, tiers, HauteurLigneChoix));
     RadioButtonTout = Radio(PanelSElExtTous, "RadioButtonTout", QRect(2 * MargeChoix + 2 * tiers, 0, tiers, HauteurLigneChoix));
-    LabelDescriptif = FairePossede<QLabel>(PanelSElExtTous).release();
-    LabelDescriptif->setObjectName(QStringLiteral("LabelDescriptif"));
+    LabelDescriptif = ControleNomme<QLabel>(PanelSElExtTous, "LabelDescriptif");
     LabelDescriptif->setGeometry(2 * MargeChoix, HauteurLigneChoix + 4, largeur - 2 * MargeChoix, HauteurDescriptif + 10);
     for (TSXSkinRadioButton* r : {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout}) {
         r->OnClick = [this](TSXCustomCBRB& ABouton) { ClickFiltre(ABouton); };

@@ -4,6 +4,7 @@
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "printing/aides/BalisesImpression.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/email/MondeEmail.h"
 
 #include <QActionGroup>
@@ -32,8 +33,7 @@ TFrameInsererBalises::TFrameInsererBalises(IMondeEmail& AMonde, QWidget* AParent
     : TSXSkinFrame(AParent), FMonde(AMonde), FBalises(FairePossede<TImpBaliseListe>())
 {
     setObjectName(QStringLiteral("FrameInsererBalises"));
-    ButtonInserer = FairePossede<TSXbsSkinButton>(this).release();
-    ButtonInserer->setObjectName(QStringLiteral("ButtonInserer"));
+    ButtonInserer = ControleNomme<TSXbsSkinButton>(this, "ButtonInserer");
     ButtonInserer->setGeometry(0, 0, 220, 22);
     ButtonInserer->OnClick = [this] { ButtonInsererClick(); };
     PopUpInserer = FairePossede<TSXSkinPopupMenu>(this).release();

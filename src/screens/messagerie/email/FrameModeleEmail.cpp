@@ -8,6 +8,7 @@
 #include "controls/socle/Canevas.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/email/MondeEmail.h"
 
 #include <QLabel>
@@ -32,15 +33,13 @@ TFrameModeleEmail::TFrameModeleEmail(IMondeEmail& AMonde, QWidget* AParent) : TS
     setObjectName(QStringLiteral("FrameModeleEmail"));
     auto* disposition = FairePossede<QVBoxLayout>(this).release();
     disposition->setContentsMargins(0, 0, 0, 0);
-    PanelTop = FairePossede<QWidget>(this).release();
-    PanelTop->setObjectName(QStringLiteral("PanelTop"));
+    PanelTop = ControleNomme<QWidget>(this, "PanelTop");
     auto* haut = FairePossede<QVBoxLayout>(PanelTop).release();
     haut->setContentsMargins(0, 0, 0, 2);
     LabelChoixModele = FairePossede<QLabel>(QStringLiteral("Choisissez un modèle"), PanelTop).release();
     haut->addWidget(LabelChoixModele);
     disposition->addWidget(PanelTop);
-    ListeMail = FairePossede<TSXSkinListe>(this).release();
-    ListeMail->setObjectName(QStringLiteral("ListeMail"));
+    ListeMail = ControleNomme<TSXSkinListe>(this, "ListeMail");
     disposition->addWidget(ListeMail, 1);
     DefinirColonne();
     ListeMail->SurSelection = [this](TSXSkinListe*) { ListeSelection(); };

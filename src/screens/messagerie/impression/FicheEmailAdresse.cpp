@@ -10,6 +10,7 @@
 #include "printing/cibleemail/GestionnaireEmailRessource.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/dialogues/TitreFermetureSeule.h"
 #include "screens/messagerie/impression/FicheEmailListeDestinataire.h"
 
 #include <QEvent>
@@ -34,10 +35,7 @@ TFicheEmailAdresse::TFicheEmailAdresse(TTableEmailDestinataires& ACarnet, QWidge
     : TSXSkinFormImpression(AProprietaire), FCarnet(ACarnet)
 {
     setObjectName(QStringLiteral("FicheEmailAdresse"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { hide(); };
+    TitreFermetureSeule(*this);
     SetCaption(QStringLiteral("Saisie des autres destinataires"));
     QWidget* client = Client();
     const int xChamp = Marge + LargeurBouton + Marge;

@@ -9,6 +9,7 @@
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "platform/rtl/Possede.h"
+#include "screens/dialogues/TitreFermetureSeule.h"
 #include "screens/messagerie/impression/FicheEmailSelecProfesseur.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -48,10 +49,7 @@ TFicheEmailEmploi::TFicheEmailEmploi(bool AImpressionPermise, QWidget* APropriet
     : TSXSkinFormImpression(AProprietaire), FImpressionPermise(AImpressionPermise)
 {
     setObjectName(QStringLiteral("FicheEmailEmploi"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { hide(); };
+    TitreFermetureSeule(*this);
     QWidget* client = Client();
     const QString destinataires =
         TxtOuDefaut(u"SupImpressionEmailDestinataires", QStringLiteral("Destinataires"));

@@ -241,37 +241,27 @@ TEST(FicheEmailEmploi, ValiderEcritLesChoixAnnulerLesLaisse)
     options.Mode = TypeModeEmail::impMail;
     options.TexteImpression = false;
     options.TableRessourceProfsSelectionnes = TEquipes{{10, {1}}};
-    const auto choisir = [](QWidget& ABoite) {
-        auto& fiche = dynamic_cast<TFicheEmailEmploi&>(ABoite);
-        test::CocherCase(*fiche.CBEtudiants, true);
-        test::CocherCase(*fiche.CBEnseignants, false);
-        test::CocherCase(*fiche.RBImprimerDoubleMail, true);
-        test::CocherCase(*fiche.CBTexteImpression, true);
-    };
-    {
+    // The dialog opened over the options, the choices made, then that button clicked; its caption.
+    const auto choisirPuisCliquer = [&](TSXbsSkinButton* TFicheEmailEmploi::*ABouton, int AResultat) {
         TFicheEmailEmploi fiche(true);
         fiche.Init(options, true, true);
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {
-            choisir(ABoite);
-            test::CliquerBouton(*fiche.ButtonAnnuler);
+            auto& boite = dynamic_cast<TFicheEmailEmploi&>(ABoite);
+            test::CocherCase(*boite.CBEtudiants, true);
+            test::CocherCase(*boite.CBEnseignants, false);
+            test::CocherCase(*boite.RBImprimerDoubleMail, true);
+            test::CocherCase(*boite.CBTexteImpression, true);
+            test::CliquerBouton(*(fiche.*ABouton));
         });
-        EXPECT_EQ(fiche.Executer(), mrCancel);
-    }
+        EXPECT_EQ(fiche.Executer(), AResultat);
+        return fiche.Caption();
+    };
+    choisirPuisCliquer(&TFicheEmailEmploi::ButtonAnnuler, mrCancel);
     EXPECT_EQ(options.Destinataires, Enseignants);
     EXPECT_EQ(options.Mode, TypeModeEmail::impMail);
     EXPECT_FALSE(options.TexteImpression);
-    {
-        TFicheEmailEmploi fiche(true);
-        fiche.Init(options, true, true);
-        test::TPiloteBoites pilote;
-        pilote.Puis([&](QWidget& ABoite) {
-            choisir(ABoite);
-            test::CliquerBouton(*fiche.ButtonValider);
-        });
-        EXPECT_EQ(fiche.Executer(), mrOk);
-        EXPECT_EQ(fiche.Caption(), QStringLiteral("Imprimer/Mailer"));
-    }
+    EXPECT_EQ(choisirPuisCliquer(&TFicheEmailEmploi::ButtonValider, mrOk), QStringLiteral("Imprimer/Mailer"));
     EXPECT_EQ(options.Destinataires, Etudiants);
     EXPECT_EQ(options.Mode, TypeModeEmail::impImprimerDoubleMail);
     EXPECT_TRUE(options.TexteImpression);
@@ -293,7 +283,7 @@ TEST(FicheEmailEmploi, SansDroitDImpressionSeulLEnvoiEstOffert)
     EXPECT_FALSE(fiche.CBTexteImpression->isVisibleTo(&fiche));
     // Validated, the mail-only mode is written; nothing goes to paper.
     test::TPiloteBoites pilote;
-    pilote.Puis([&](QWidget&) { fiche.ButtonValider->ButtonClick(); });
+    pilote.Puis([&](QWidget&) { test::CliquerBouton(*fiche.ButtonValider); });
     EXPECT_EQ(fiche.Executer(), mrOk);
     EXPECT_EQ(options.Mode, TypeModeEmail::impMail);
     EXPECT_TRUE(options.TexteImpression);
@@ -451,7 +441,7 @@ TEST(FicheEmailEmploi, AutresSansAdresseDecochesEtGrisesPuisCochesApresSaisie)
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("imprimer-mailer-autres-adresses")));
     test::TPiloteBoites pilote;
-    pilote.Puis([&](QWidget&) { fiche.ButtonValider->ButtonClick(); });
+    pilote.Puis([&](QWidget&) { test::CliquerBouton(*fiche.ButtonValider); });
     EXPECT_EQ(fiche.Executer(), mrOk);
     EXPECT_EQ(options.Destinataires, BitDestinataire(impDestAutre));
 }

@@ -7,6 +7,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
 #include "screens/messagerie/editeur/LargeursCadreMessage.h"
 #include "screens/messagerie/modeles/FicheListeCourriers.h"
@@ -39,36 +40,30 @@ TFicheAffichageCourrier::TFicheAffichageCourrier(QWidget* AProprietaire, IMondeM
     : TCadreLargeurParClasse(AProprietaire, LargeursCadreLettre, false), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FPanelCourrier = new QWidget(this);
-    FPanelCourrier->setObjectName(QStringLiteral("PanelCourrier"));
+    FPanelCourrier = ControleNomme<QWidget>(this, "PanelCourrier");
 
-    FTitreCourrierType = new QLabel(FPanelCourrier);
-    FTitreCourrierType->setObjectName(QStringLiteral("TitreCourrierType"));
+    FTitreCourrierType = ControleNomme<QLabel>(FPanelCourrier, "TitreCourrierType");
     FTitreCourrierType->setAlignment(Qt::AlignCenter);
     QFont gras = FTitreCourrierType->font();
     gras.setBold(true);
     FTitreCourrierType->setFont(gras);
 
-    FLabelMessageAucuneSelection = new QLabel(FPanelCourrier);
-    FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
+    FLabelMessageAucuneSelection = ControleNomme<QLabel>(FPanelCourrier, "LabelMessageAucuneSelection");
     FLabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     FLabelMessageAucuneSelection->setWordWrap(true);
     FLabelMessageAucuneSelection->hide();
 
-    FPanelFichierAbsent = new QWidget(FPanelCourrier);
-    FPanelFichierAbsent->setObjectName(QStringLiteral("PanelFichierAbsent"));
+    FPanelFichierAbsent = ControleNomme<QWidget>(FPanelCourrier, "PanelFichierAbsent");
     for (size_t i = 0; i < FLabels.size(); ++i) {
         FLabels[i] = new QLabel(FPanelFichierAbsent);
         FLabels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         FLabels[i]->setWordWrap(true);
     }
-    FBoutonReattribuerLettre = FairePossede<TSXbsSkinButton>(FPanelFichierAbsent).release(); // owned by its panel
-    FBoutonReattribuerLettre->setObjectName(QStringLiteral("BoutonReattribuerLettre"));
+    FBoutonReattribuerLettre = ControleNomme<TSXbsSkinButton>(FPanelFichierAbsent, "BoutonReattribuerLettre");
     FBoutonReattribuerLettre->OnClick = [this] { BoutonReattribuerLettreClick(); };
     FPanelFichierAbsent->hide();
 
-    FPanelModele = new QWidget(FPanelCourrier);
-    FPanelModele->setObjectName(QStringLiteral("PanelModele"));
+    FPanelModele = ControleNomme<QWidget>(FPanelCourrier, "PanelModele");
     FFrameRichTextOV = FairePossede<TFrameRichTextWPToolsOV>(FPanelModele, FMonde.ContexteRubriques()).release(); // owned by its panel
     FFrameRichTextOV->setObjectName(QStringLiteral("FrameRichTextOV"));
     FFrameRichTextOV->SetSXOptionsRichText(

@@ -8,6 +8,7 @@
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/editeur/LargeursCadreMessage.h"
 #include "screens/messagerie/modeles/FicheListeSMS.h"
 #include "screens/messagerie/modeles/LimitationCaracteresSMS.h"
@@ -41,35 +42,28 @@ TFicheAffichageSMS::TFicheAffichageSMS(QWidget* AProprietaire, IMondeModelesMess
     : TCadreLargeurParClasse(AProprietaire, LargeursCadreSMS, false), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FPanelEditionSMS = new QWidget(this);
-    FPanelEditionSMS->setObjectName(QStringLiteral("PanelEditionSMS"));
+    FPanelEditionSMS = ControleNomme<QWidget>(this, "PanelEditionSMS");
 
-    FLabelMessageAucuneSelection = new QLabel(Txt_(u"EcrAffSMSMessageAucuneSelection"), FPanelEditionSMS);
-    FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
+    FLabelMessageAucuneSelection =
+        LibelleNomme(FPanelEditionSMS, "LabelMessageAucuneSelection", Txt_(u"EcrAffSMSMessageAucuneSelection"));
     FLabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     FLabelMessageAucuneSelection->setWordWrap(true);
 
-    FTitreEditionSMS = new QLabel(Txt_(u"EcrAffCourrierRedactionSMSTypes"), FPanelEditionSMS);
-    FTitreEditionSMS->setObjectName(QStringLiteral("TitreEditionSMS"));
+    FTitreEditionSMS = LibelleNomme(FPanelEditionSMS, "TitreEditionSMS", Txt_(u"EcrAffCourrierRedactionSMSTypes"));
     FTitreEditionSMS->setAlignment(Qt::AlignCenter);
     QFont gras = FTitreEditionSMS->font();
     gras.setBold(true);
     FTitreEditionSMS->setFont(gras);
 
-    FPanelSurSelection = new QWidget(FPanelEditionSMS);
-    FPanelSurSelection->setObjectName(QStringLiteral("PanelSurSelection"));
-    FPanelInfosSMS = new QLabel(FPanelSurSelection);
-    FPanelInfosSMS->setObjectName(QStringLiteral("PanelInfosSMS"));
+    FPanelSurSelection = ControleNomme<QWidget>(FPanelEditionSMS, "PanelSurSelection");
+    FPanelInfosSMS = ControleNomme<QLabel>(FPanelSurSelection, "PanelInfosSMS");
     FPanelInfosSMS->setText(Format(Txt_(u"SupAffSMSTypeInfosLimitationCaractereMemo"), {LongueurMaxSMS}));
-    FPanelBalises = new QWidget(FPanelSurSelection);
-    FPanelBalises->setObjectName(QStringLiteral("PanelBalises"));
-    FOzMSBInsererRubriqueSMS = FairePossede<TSXbsSkinButton>(FPanelBalises).release(); // owned by its panel
-    FOzMSBInsererRubriqueSMS->setObjectName(QStringLiteral("OzMSBInsererRubriqueSMS"));
+    FPanelBalises = ControleNomme<QWidget>(FPanelSurSelection, "PanelBalises");
+    FOzMSBInsererRubriqueSMS = ControleNomme<TSXbsSkinButton>(FPanelBalises, "OzMSBInsererRubriqueSMS");
     FOzMSBInsererRubriqueSMS->SetCaption(Txt_(u"LettreTypeInserer"));
     FOzMSBInsererRubriqueSMS->OnClick = [this] { OzMSBInsererRubriqueSMSClick(); };
     FPopupMenuInsererRubrique = FairePossede<TSXPopupMenu>(FPanelBalises).release(); // owned by its panel
-    FMemoTexte = FairePossede<TSXSkinMemo>(FPanelSurSelection).release(); // owned by its panel
-    FMemoTexte->setObjectName(QStringLiteral("MemoTexte"));
+    FMemoTexte = ControleNomme<TSXSkinMemo>(FPanelSurSelection, "MemoTexte");
     FMemoTexte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QObject::connect(FMemoTexte, &QPlainTextEdit::textChanged, this, [this] { MemoTexteChange(); });
     FMemoTexte->installEventFilter(this);

@@ -17,6 +17,7 @@
 #include "screens/messagerie/modeles/FicheListeSMS.h"
 #include "screens/messagerie/modeles/TableAffSMSTypeOV.h"
 #include "screens/messagerie/modeles/testing/MondeModelesMessagesEssai.h"
+#include "screens/messagerie/modeles/testing/NoticeSMSEssai.h"
 #include "screens/testing/MenuEssai.h"
 #include "users/parametres/InfosListes.h"
 
@@ -172,21 +173,7 @@ TEST_F(FicheAffichageSMSEssai, UnEnregistrementRefuseEstDitEtGardeLeTexte)
 TEST_F(FicheAffichageSMSEssai, LaNoticeDesCaracteres)
 {
     Selectionner(G::GIM_Enseignant, Rentree);
-    struct Cas
-    {
-        QString Texte;
-        QString Fin;
-        bool Rouge;
-    };
-    for (const Cas& c : {Cas{QString(150, QLatin1Char('a')), QStringLiteral(" (il reste 10 caractères)"), false},
-                         Cas{QString(170, QLatin1Char('a')), QStringLiteral(" (10 caractères en trop)"), true},
-                         // Back under the limit: black again.
-                         Cas{QString(160, QLatin1Char('a')), QStringLiteral(" (il reste 0 caractères)"), false}}) {
-        Fiche->MemoTexte()->setPlainText(c.Texte);
-        EXPECT_EQ(Fiche->PanelInfosSMS()->text(), QStringLiteral("Les SMS sont limités à 160 caractères") + c.Fin) << c.Texte.size();
-        EXPECT_EQ(Fiche->TexteTropLong(), c.Rouge) << c.Texte.size();
-        EXPECT_EQ(Fiche->PanelInfosSMS()->styleSheet().contains(QStringLiteral("#FF0000")), c.Rouge) << c.Texte.size();
-    }
+    test::VerifierNoticeSMS(*Fiche->MemoTexte(), *Fiche->PanelInfosSMS(), [this] { return Fiche->TexteTropLong(); });
 }
 
 TEST_F(FicheAffichageSMSEssai, LeMenuDesBalisesInsereDansLeTexte)

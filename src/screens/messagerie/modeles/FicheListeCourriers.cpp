@@ -9,6 +9,7 @@
 #include "display/composition/CompositionListe.h"
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/modeles/AffichageListeLettreType.h"
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 #include "screens/messagerie/modeles/FiltreGenresMessage.h"
@@ -61,14 +62,11 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* AProprietaire, IMondeModeles
     FMonde.DefinirListeCourriers(this);
     FListe->Liste()->SetOzMOptions(AvecMultiSelec | AvecModification);
 
-    FPanelBoutons = new QWidget(this);
-    FPanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
-    FBtnDupliquer = FairePossede<TSXbsSkinButton>(FPanelBoutons).release(); // owned by its panel
-    FBtnDupliquer->setObjectName(QStringLiteral("BtnDupliquer"));
+    FPanelBoutons = ControleNomme<QWidget>(this, "PanelBoutons");
+    FBtnDupliquer = ControleNomme<TSXbsSkinButton>(FPanelBoutons, "BtnDupliquer");
     FBtnDupliquer->SetCaption(Txt_(u"EcrListeCourrierDupliquerLaSelection"));
     FBtnDupliquer->OnClick = [this] { (void)BtnDupliquerClick(); };
-    FBtnRecuperer = FairePossede<TSXbsSkinButton>(FPanelBoutons).release(); // owned by its panel
-    FBtnRecuperer->setObjectName(QStringLiteral("BtnRecuperer"));
+    FBtnRecuperer = ControleNomme<TSXbsSkinButton>(FPanelBoutons, "BtnRecuperer");
     FBtnRecuperer->SetCaption(Txt_(u"EcrListeCourrierRecupererLettreType"));
     FBtnRecuperer->OnClick = [this] { (void)BtnRecupererClick(); };
 

@@ -18,6 +18,7 @@
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/email/FrameChoixDestinataires.h"
 #include "screens/messagerie/publipostage/ChoixAffichageLettreType.h"
 #include "screens/messagerie/publipostage/FrameChoixDestinataireDirect.h"
@@ -73,64 +74,49 @@ TFichePublipostage::TFichePublipostage(IMondePublipostage& AMonde, QWidget* APar
     setObjectName(QStringLiteral("TFichePublipostage"));
     FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerte"));
     QWidget* client = Client();
-    PanelContainer = new QWidget(client);
-    PanelContainer->setObjectName(QStringLiteral("PanelContainer"));
+    PanelContainer = ControleNomme<QWidget>(client, "PanelContainer");
     PanelContainer->hide();
-    PanelListeInfos = new QWidget(client);
-    PanelListeInfos->setObjectName(QStringLiteral("PanelListeInfos"));
-    ListeModeleCourrier = FairePossede<TSXSkinListe>(PanelListeInfos).release(); // owned by its panel
-    ListeModeleCourrier->setObjectName(QStringLiteral("ListeModeleCourrier"));
-    LabelAucun = new QLabel(PanelListeInfos);
-    LabelAucun->setObjectName(QStringLiteral("LabelAucun"));
+    PanelListeInfos = ControleNomme<QWidget>(client, "PanelListeInfos");
+    ListeModeleCourrier = ControleNomme<TSXSkinListe>(PanelListeInfos, "ListeModeleCourrier");
+    LabelAucun = ControleNomme<QLabel>(PanelListeInfos, "LabelAucun");
     LabelAucun->setWordWrap(true);
     LabelAucun->setAlignment(Qt::AlignCenter);
     LabelAucun->hide();
-    PanelDestinataires = new QWidget(client);
-    PanelDestinataires->setObjectName(QStringLiteral("PanelDestinataires"));
+    PanelDestinataires = ControleNomme<QWidget>(client, "PanelDestinataires");
     PanelDestinataires->hide();
 
-    PanelEtiquette = new QWidget(client);
-    PanelEtiquette->setObjectName(QStringLiteral("PanelEtiquette"));
-    CheckBoxAvecEtiquettes = FairePossede<TSXSkinCheckBox>(PanelEtiquette).release(); // owned by its panel
-    CheckBoxAvecEtiquettes->setObjectName(QStringLiteral("CheckBoxAvecEtiquettes"));
+    PanelEtiquette = ControleNomme<QWidget>(client, "PanelEtiquette");
+    CheckBoxAvecEtiquettes = ControleNomme<TSXSkinCheckBox>(PanelEtiquette, "CheckBoxAvecEtiquettes");
     CheckBoxAvecEtiquettes->SetCaption(Txt_(u"EcrPublipostageImprimerEtiquettesCorrespondantes"));
-    BtnConfigurerEtiquettes = FairePossede<TSXbsSkinButton>(PanelEtiquette).release(); // owned by its panel
-    BtnConfigurerEtiquettes->setObjectName(QStringLiteral("BtnConfigurerEtiquettes"));
+    BtnConfigurerEtiquettes = ControleNomme<TSXbsSkinButton>(PanelEtiquette, "BtnConfigurerEtiquettes");
     BtnConfigurerEtiquettes->SetGlyph(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("ImpParametres")));
     BtnConfigurerEtiquettes->setToolTip(Txt_(u"SupConstConfigurer1"));
     BtnConfigurerEtiquettes->OnClick = [this] { FMonde.ConfigurerEtiquettes(); };
 
-    PanelPrint = new QWidget(client);
-    PanelPrint->setObjectName(QStringLiteral("PanelPrint"));
-    RBCibleImprimante = FairePossede<TSXSkinRadioButton>(PanelPrint).release(); // owned by its panel
-    RBCibleImprimante->setObjectName(QStringLiteral("RBCibleImprimante"));
+    PanelPrint = ControleNomme<QWidget>(client, "PanelPrint");
+    RBCibleImprimante = ControleNomme<TSXSkinRadioButton>(PanelPrint, "RBCibleImprimante");
     RBCibleImprimante->SetCaption(QStringLiteral("Imprimante"));
     RBCibleImprimante->InitialiserChecked(true);
     RBCibleImprimante->OnClick = [this](TSXCustomCBRB&) { ChoisirCible(TypeCiblePublipostage::Imprimante); };
-    RBCiblePdf = FairePossede<TSXSkinRadioButton>(PanelPrint).release(); // owned by its panel
-    RBCiblePdf->setObjectName(QStringLiteral("RBCiblePdf"));
+    RBCiblePdf = ControleNomme<TSXSkinRadioButton>(PanelPrint, "RBCiblePdf");
     RBCiblePdf->SetCaption(QStringLiteral("PDF"));
     RBCiblePdf->OnClick = [this](TSXCustomCBRB&) { ChoisirCible(TypeCiblePublipostage::Pdf); };
     RBCiblePdf->setVisible(FMonde.CiblePdfDisponible());
-    RBCibleEmail = FairePossede<TSXSkinRadioButton>(PanelPrint).release(); // owned by its panel
-    RBCibleEmail->setObjectName(QStringLiteral("RBCibleEmail"));
+    RBCibleEmail = ControleNomme<TSXSkinRadioButton>(PanelPrint, "RBCibleEmail");
     RBCibleEmail->SetCaption(QStringLiteral("E-mail"));
     RBCibleEmail->OnClick = [this](TSXCustomCBRB&) { ChoisirCible(TypeCiblePublipostage::Email); };
     RBCibleEmail->setVisible(FMonde.CibleEmailDisponible());
 
-    BtnApercu = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client zone
-    BtnApercu->setObjectName(QStringLiteral("BtnApercu"));
+    BtnApercu = ControleNomme<TSXbsSkinButton>(client, "BtnApercu");
     BtnApercu->SetCaption(Txt_(u"SupConstAperçu2"));
     BtnApercu->OnClick = [this] { (void)BtnApercuOuImprimerClick(true); };
-    BtnFermer = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client zone
-    BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
+    BtnFermer = ControleNomme<TSXbsSkinButton>(client, "BtnFermer");
     BtnFermer->SetCaption(Txt_(u"SupConstFermer"));
     BtnFermer->OnClick = [this] {
         FResultat = false;
         close();
     };
-    BtnImprimer = FairePossede<TSXbsSkinButton>(client).release(); // owned by the client zone
-    BtnImprimer->setObjectName(QStringLiteral("BtnImprimer"));
+    BtnImprimer = ControleNomme<TSXbsSkinButton>(client, "BtnImprimer");
     BtnImprimer->SetCaption(Txt_(u"SupConstImprimer1"));
     BtnImprimer->OnClick = [this] {
         (void)BtnApercuOuImprimerClick(false);

@@ -8,6 +8,7 @@
 #include "controls/socle/Canevas.h"
 #include "mail/publipostage/Destinataire.h"
 #include "mail/publipostage/InfosPublipostage.h"
+#include "screens/dialogues/ControleNomme.h"
 
 #include <algorithm>
 #include <set>
@@ -48,8 +49,7 @@ TFrameChoixDestinataireDirect::TFrameChoixDestinataireDirect(QWidget* AParent) :
     FCocheVerteCadre = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerteAvecCadre"));
     FCocheVideCadre = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVideAvecCadre"));
     FCocheGriseCadre = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheGriseAvecCadre"));
-    ListeDestinataire = FairePossede<TSXSkinListe>(this).release(); // owned by the frame
-    ListeDestinataire->setObjectName(QStringLiteral("ListeDestinataire"));
+    ListeDestinataire = ControleNomme<TSXSkinListe>(this, "ListeDestinataire");
     ListeDestinataire->SetDefaultRowHeight(HauteurLigneDestinataire);
     ListeDestinataire->SetFixedRows(0);
     auto coche = FairePossede<TInfoColonneCallbacks>(QStringLiteral("Coche"), LargeurCoche);

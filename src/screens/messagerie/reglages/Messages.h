@@ -41,26 +41,25 @@ inline QString TxtTesterSMS() { return QStringLiteral("Tester l'envoi de SMS"); 
 inline QString TxtAnnuler() { return QStringLiteral("Annuler"); }
 inline QString TxtValider() { return QStringLiteral("Valider"); }
 
+// The refusal of a field left empty: what the user must give, as the sentence's object.
+inline QString MsgASpecifier(const QString& AObjet) { return QStringLiteral("Vous devez spécifier %1.").arg(AObjet); }
 inline QString MsgServeurManquant()
 {
-    return QStringLiteral("Vous devez spécifier le nom ou l'adresse IP du serveur de messagerie.");
+    return MsgASpecifier(QStringLiteral("le nom ou l'adresse IP du serveur de messagerie"));
 }
 inline QString MsgIdentifiantManquant()
 {
-    return QStringLiteral("Vous devez spécifier un identifiant pour la connexion au serveur de messagerie.");
+    return MsgASpecifier(QStringLiteral("un identifiant pour la connexion au serveur de messagerie"));
 }
 inline QString MsgPortInvalide()
 {
     return QStringLiteral("Le numéro de port du serveur de messagerie doit être un nombre entre 1 et 65535.");
 }
-inline QString MsgNomExpediteurManquant() { return QStringLiteral("Vous devez spécifier le nom de l'expéditeur."); }
-inline QString MsgAdresseExpediteurManquante()
-{
-    return QStringLiteral("Vous devez spécifier l'adresse électronique de l'expéditeur.");
-}
+inline QString MsgNomExpediteurManquant() { return MsgASpecifier(QStringLiteral("le nom de l'expéditeur")); }
+inline QString MsgAdresseExpediteurManquante() { return MsgASpecifier(QStringLiteral("l'adresse électronique de l'expéditeur")); }
 inline QString MsgAdresseCopiesManquante()
 {
-    return QStringLiteral("Vous devez spécifier l'adresse électronique de destination des copies.");
+    return MsgASpecifier(QStringLiteral("l'adresse électronique de destination des copies"));
 }
 inline QString TitreConnexionSmtpReussie()
 {

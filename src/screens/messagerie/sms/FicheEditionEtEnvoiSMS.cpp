@@ -13,6 +13,7 @@
 #include "mail/rubriques/RubriquesMessageOV.h"
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/email/FrameChoixDestinataires.h"
 #include "presentation/colonnes/TitresColonnes.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeLettresTypes.h"
@@ -81,67 +82,49 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(IMondeSMS& AMonde, QWidget* APa
 {
     setObjectName(QStringLiteral("TFicheEditionEtEnvoiSMS"));
     QWidget* client = Client();
-    PanelContainer = new QWidget(client);
-    PanelContainer->setObjectName(QStringLiteral("PanelContainer"));
-    PanelSMSType = new QWidget(client);
-    PanelSMSType->setObjectName(QStringLiteral("PanelSMSType"));
-    ListeSMS = FairePossede<TSXSkinListe>(PanelSMSType).release(); // owned by its panel
-    ListeSMS->setObjectName(QStringLiteral("ListeSMS"));
-    PanelDroiteSMSType = new QWidget(PanelSMSType);
-    PanelDroiteSMSType->setObjectName(QStringLiteral("PanelDroiteSMSType"));
+    PanelContainer = ControleNomme<QWidget>(client, "PanelContainer");
+    PanelSMSType = ControleNomme<QWidget>(client, "PanelSMSType");
+    ListeSMS = ControleNomme<TSXSkinListe>(PanelSMSType, "ListeSMS");
+    PanelDroiteSMSType = ControleNomme<QWidget>(PanelSMSType, "PanelDroiteSMSType");
     LabelSelectionner = new QLabel(Txt_(u"EcrEditionEtEnvoiSMSSelectionner"), PanelDroiteSMSType);
     LabelSelectionner->setAlignment(Qt::AlignCenter);
     LabelSelectionner->setWordWrap(true);
 
-    PanelSurSelection = new QWidget(PanelDroiteSMSType);
-    PanelSurSelection->setObjectName(QStringLiteral("PanelSurSelection"));
-    PanelTitreEditionSMS = new QLabel(PanelSurSelection);
-    PanelTitreEditionSMS->setObjectName(QStringLiteral("PanelTitreEditionSMS"));
+    PanelSurSelection = ControleNomme<QWidget>(PanelDroiteSMSType, "PanelSurSelection");
+    PanelTitreEditionSMS = ControleNomme<QLabel>(PanelSurSelection, "PanelTitreEditionSMS");
     PanelTitreEditionSMS->setAlignment(Qt::AlignCenter);
     QFont gras = PanelTitreEditionSMS->font();
     gras.setBold(true);
     PanelTitreEditionSMS->setFont(gras);
-    MemoTexte = FairePossede<TSXSkinMemo>(PanelSurSelection).release(); // owned by its panel
-    MemoTexte->setObjectName(QStringLiteral("MemoTexte"));
+    MemoTexte = ControleNomme<TSXSkinMemo>(PanelSurSelection, "MemoTexte");
     MemoTexte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PanelBalises = new QWidget(PanelSurSelection);
-    PanelBalises->setObjectName(QStringLiteral("PanelBalises"));
-    OzMSBInsererRubriqueSMS = FairePossede<TSXbsSkinButton>(PanelBalises).release(); // owned by its panel
-    OzMSBInsererRubriqueSMS->setObjectName(QStringLiteral("OzMSBInsererRubriqueSMS"));
+    PanelBalises = ControleNomme<QWidget>(PanelSurSelection, "PanelBalises");
+    OzMSBInsererRubriqueSMS = ControleNomme<TSXbsSkinButton>(PanelBalises, "OzMSBInsererRubriqueSMS");
     OzMSBInsererRubriqueSMS->SetCaption(Txt_(u"LettreTypeInserer"));
     OzMSBInsererRubriqueSMS->OnClick = [this] { OzMSBInsererRubriqueSMSClick(); };
     FPopupMenuInsererRubrique = FairePossede<TSXPopupMenu>(PanelBalises).release(); // owned by its panel
-    PanelInfosSMS = new QLabel(QStringLiteral("Les SMS sont limités à 160 caractères"), PanelSurSelection);
-    PanelInfosSMS->setObjectName(QStringLiteral("PanelInfosSMS"));
+    PanelInfosSMS =
+        LibelleNomme(PanelSurSelection, "PanelInfosSMS", QStringLiteral("Les SMS sont limités à 160 caractères"));
 
-    PanelInfosDest = new QWidget(PanelDroiteSMSType);
-    PanelInfosDest->setObjectName(QStringLiteral("PanelInfosDest"));
-    LabelNbDestinataires = new QLabel(PanelInfosDest);
-    LabelNbDestinataires->setObjectName(QStringLiteral("LabelNbDestinataires"));
-    LabelNbDestinatairesSansSMS = new QLabel(PanelInfosDest);
-    LabelNbDestinatairesSansSMS->setObjectName(QStringLiteral("LabelNbDestinatairesSansSMS"));
-    LabelNbSMS = new QLabel(PanelInfosDest);
-    LabelNbSMS->setObjectName(QStringLiteral("LabelNbSMS"));
+    PanelInfosDest = ControleNomme<QWidget>(PanelDroiteSMSType, "PanelInfosDest");
+    LabelNbDestinataires = ControleNomme<QLabel>(PanelInfosDest, "LabelNbDestinataires");
+    LabelNbDestinatairesSansSMS = ControleNomme<QLabel>(PanelInfosDest, "LabelNbDestinatairesSansSMS");
+    LabelNbSMS = ControleNomme<QLabel>(PanelInfosDest, "LabelNbSMS");
 
-    PanelBoutons = new QWidget(client);
-    PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
-    BtnAnnuler = FairePossede<TSXbsSkinButton>(PanelBoutons).release(); // owned by its panel
-    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    PanelBoutons = ControleNomme<QWidget>(client, "PanelBoutons");
+    BtnAnnuler = ControleNomme<TSXbsSkinButton>(PanelBoutons, "BtnAnnuler");
     BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
     BtnAnnuler->OnClick = [this] {
         FResultat = false;
         close();
     };
-    BtnEnregistrerEtEnvoyer = FairePossede<TSXbsSkinButton>(PanelBoutons).release(); // owned by its panel
-    BtnEnregistrerEtEnvoyer->setObjectName(QStringLiteral("BtnEnregistrerEtEnvoyer"));
+    BtnEnregistrerEtEnvoyer = ControleNomme<TSXbsSkinButton>(PanelBoutons, "BtnEnregistrerEtEnvoyer");
     BtnEnregistrerEtEnvoyer->SetCaption(Txt_(u"EcrEditionEtEnvoiSMSEnregEtEnvoi"));
     BtnEnregistrerEtEnvoyer->OnClick = [this] { BtnEnvoyerClick(BtnEnregistrerEtEnvoyer); };
-    BtnEnvoyer = FairePossede<TSXbsSkinButton>(PanelBoutons).release(); // owned by its panel
-    BtnEnvoyer->setObjectName(QStringLiteral("BtnEnvoyer"));
+    BtnEnvoyer = ControleNomme<TSXbsSkinButton>(PanelBoutons, "BtnEnvoyer");
     BtnEnvoyer->SetCaption(Txt_(u"EcrEditionEtEnvoiSMSEnvoyer"));
     BtnEnvoyer->OnClick = [this] { BtnEnvoyerClick(BtnEnvoyer); };
-    PanelSMSDirect = new QWidget(client);
-    PanelSMSDirect->setObjectName(QStringLiteral("PanelSMSDirect"));
+    PanelSMSDirect = ControleNomme<QWidget>(client, "PanelSMSDirect");
     PanelSMSDirect->hide();
 
     FTableSMSTypeOV = FairePossede<TTableAffSMSTypeOV>(FMonde, FMonde);

@@ -16,6 +16,7 @@
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeSMS.h"
+#include "screens/messagerie/modeles/testing/NoticeSMSEssai.h"
 #include "mail/donnees/InfosPublipostageOV.h"
 #include "mail/publipostage/ContextePublipostage.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -153,20 +154,7 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, LesTitresNeSeSelectionnentPas)
 TEST_F(FicheEditionEtEnvoiSMSEssai, NoticeEtCompteDesSMS)
 {
     Ouvrir();
-    struct Cas
-    {
-        QString Texte;
-        QString Fin;
-        bool Rouge;
-    };
-    for (const Cas& c : {Cas{QString(150, QLatin1Char('a')), QStringLiteral(" (il reste 10 caractères)"), false},
-                         Cas{QString(170, QLatin1Char('a')), QStringLiteral(" (10 caractères en trop)"), true},
-                         Cas{QString(160, QLatin1Char('a')), QStringLiteral(" (il reste 0 caractères)"), false}}) {
-        Fiche->MemoTexte->setPlainText(c.Texte);
-        EXPECT_EQ(Fiche->PanelInfosSMS->text(), QStringLiteral("Les SMS sont limités à 160 caractères") + c.Fin) << c.Texte.size();
-        EXPECT_EQ(Fiche->TexteTropLong(), c.Rouge) << c.Texte.size();
-        EXPECT_EQ(Rouge(Fiche->PanelInfosSMS), c.Rouge) << c.Texte.size();
-    }
+    test::VerifierNoticeSMS(*Fiche->MemoTexte, *Fiche->PanelInfosSMS, [this] { return Fiche->TexteTropLong(); });
     EXPECT_EQ(Fiche->LabelNbDestinataires->text(), QStringLiteral("Enseignant concerné(s) : 3"));
     EXPECT_EQ(Fiche->LabelNbDestinatairesSansSMS->text(), QStringLiteral("Enseignant sans portable : 1"));
     EXPECT_EQ(Fiche->LabelNbSMS->text(), QStringLiteral("SMS envoyés : 2"));

@@ -2,6 +2,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "platform/rtl/Possede.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/sms/MondeSMSEnvoyes.h"
 #include "screens/messagerie/sms/VuePageSMS.h"
 
@@ -25,14 +26,12 @@ TFicheFacturesSMS::TFicheFacturesSMS(IMondeSMSEnvoyes& AMonde, QWidget* AParent)
 {
     setObjectName(QStringLiteral("TFicheFacturesSMS"));
     SetResizeable(true);
-    wbFacturesSMS = FairePossede<TVuePageSMS>(Client()).release(); // owned by the client zone
-    wbFacturesSMS->setObjectName(QStringLiteral("wbFacturesSMS"));
+    wbFacturesSMS = ControleNomme<TVuePageSMS>(Client(), "wbFacturesSMS");
     wbFacturesSMS->SurEchec = [this] {
         FMonde.Message(QStringLiteral("La page des factures n'a pas pu être affichée."),
                        QStringLiteral("Erreur de communication avec le serveur de factures SMS"));
     };
-    BtnFermer = FairePossede<TSXbsSkinButton>(Client()).release(); // owned by the client zone
-    BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
+    BtnFermer = ControleNomme<TSXbsSkinButton>(Client(), "BtnFermer");
     BtnFermer->SetCaption(QStringLiteral("Fermer"));
     BtnFermer->SetDefault(true);
     BtnFermer->OnClick = [this] { close(); };

@@ -6,6 +6,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/messagerie/sms/FicheFacturesSMS.h"
 #include "screens/messagerie/sms/MondeSMSEnvoyes.h"
 #include "screens/messagerie/sms/PeriodesSMSEnvoyes.h"
@@ -37,36 +38,25 @@ TFicheOVSMSEnvoye::TFicheOVSMSEnvoye(QWidget* AProprietaire, IMondeSMSEnvoyes& A
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    PanelSMSEnvoyes = new QWidget(this);
-    PanelSMSEnvoyes->setObjectName(QStringLiteral("PanelSMSAutorise"));
-    PanelTitre = new QWidget(PanelSMSEnvoyes);
-    PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
-    LabelTitre = new QLabel(QStringLiteral(" Liste des SMS envoyés par"), PanelTitre);
-    LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
-    ComboBoxProduit = FairePossede<TSXbsSkinComboBox>(PanelTitre).release(); // owned by its panel
-    ComboBoxProduit->setObjectName(QStringLiteral("ComboBoxProduit"));
+    PanelSMSEnvoyes = ControleNomme<QWidget>(this, "PanelSMSAutorise");
+    PanelTitre = ControleNomme<QWidget>(PanelSMSEnvoyes, "PanelTitre");
+    LabelTitre = LibelleNomme(PanelTitre, "LabelTitre", QStringLiteral(" Liste des SMS envoyés par"));
+    ComboBoxProduit = ControleNomme<TSXbsSkinComboBox>(PanelTitre, "ComboBoxProduit");
     LabelPeriode = new QLabel(Txt_(u"SupConstPériode2"), PanelTitre);
     LabelDu = new QLabel(Txt_(u"SupConstDu"), PanelTitre);
     LabelAu = new QLabel(Txt_(u"SupConstAu"), PanelTitre);
-    ComboPeriode = FairePossede<TSXbsSkinComboBox>(PanelTitre).release(); // owned by its panel
-    ComboPeriode->setObjectName(QStringLiteral("ComboPeriode"));
-    SaisieDateDebut = FairePossede<TSXbsSkinDateEdit>(PanelTitre).release(); // owned by its panel
-    SaisieDateDebut->setObjectName(QStringLiteral("SaisieDateDebut"));
-    SaisieDateFin = FairePossede<TSXbsSkinDateEdit>(PanelTitre).release(); // owned by its panel
-    SaisieDateFin->setObjectName(QStringLiteral("SaisieDateFin"));
+    ComboPeriode = ControleNomme<TSXbsSkinComboBox>(PanelTitre, "ComboPeriode");
+    SaisieDateDebut = ControleNomme<TSXbsSkinDateEdit>(PanelTitre, "SaisieDateDebut");
+    SaisieDateFin = ControleNomme<TSXbsSkinDateEdit>(PanelTitre, "SaisieDateFin");
 
-    PanelDetail = new QWidget(PanelSMSEnvoyes);
-    PanelDetail->setObjectName(QStringLiteral("PanelDetail"));
-    wbServeurSMS = FairePossede<TVuePageSMS>(PanelDetail).release(); // owned by its panel
-    wbServeurSMS->setObjectName(QStringLiteral("wbServeurSMS"));
+    PanelDetail = ControleNomme<QWidget>(PanelSMSEnvoyes, "PanelDetail");
+    wbServeurSMS = ControleNomme<TVuePageSMS>(PanelDetail, "wbServeurSMS");
     wbServeurSMS->SurEchec = [this] {
         FMonde.Message(QStringLiteral("La page du serveur de SMS n'a pas pu être affichée."),
                        QStringLiteral("Erreur de communication avec le serveur de SMS"));
     };
-    PanelBoutons = new QWidget(PanelDetail);
-    PanelBoutons->setObjectName(QStringLiteral("PanelBoutons"));
-    BtnAfficherFactureSMS = FairePossede<TSXbsSkinButton>(PanelBoutons).release(); // owned by its panel
-    BtnAfficherFactureSMS->setObjectName(QStringLiteral("BtnAfficherFactureSMS"));
+    PanelBoutons = ControleNomme<QWidget>(PanelDetail, "PanelBoutons");
+    BtnAfficherFactureSMS = ControleNomme<TSXbsSkinButton>(PanelBoutons, "BtnAfficherFactureSMS");
     BtnAfficherFactureSMS->SetCaption(Txt_(u"EcrListeArchiveSMSConsulterLesFactures"));
     BtnAfficherFactureSMS->OnClick = [this] { BtnAfficherFactureSMSClick(); };
 

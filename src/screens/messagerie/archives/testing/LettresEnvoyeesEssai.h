@@ -10,6 +10,7 @@
 // ILettresEnvoyeesAffichees.
 
 #include "screens/messagerie/archives/LettresEnvoyeesAffichees.h"
+#include "screens/testing/EnregistrementOuVideEssai.h"
 
 #include <map>
 #include <set>
@@ -47,11 +48,7 @@ public:
     }
     std::vector<uint32_t> NumerosLettresEnvoyees(G AGenre) override { return NumerosLettresEnvoyeesEntreDeuxDates(AGenre, -1e9, 1e9); }
     bool LettreEnvoyeeExiste(uint32_t ANumero) override { return Lettres.count(ANumero) != 0; }
-    TypeLettreEnvoyee LettreEnvoyee(uint32_t ANumero) override
-    {
-        const auto it = Lettres.find(ANumero);
-        return it == Lettres.end() ? TypeLettreEnvoyee() : it->second;
-    }
+    TypeLettreEnvoyee LettreEnvoyee(uint32_t ANumero) override { return EnregistrementOuVide(Lettres, ANumero); }
     bool ArchiveEnregistree(uint32_t ANumero) override { return LettreEnvoyeeExiste(ANumero) && NonEnregistrees.count(ANumero) == 0; }
     bool FichierLettreTypePresent(uint32_t ANumero) override
     {

@@ -11,6 +11,7 @@
 // "TexteSMS:<n>", "DefautSMS:<n>:<0|1>", "SupprimerSMS:<n>").
 
 #include "screens/messagerie/modeles/ModelesSMS.h"
+#include "screens/testing/EnregistrementOuVideEssai.h"
 
 #include <QString>
 
@@ -50,11 +51,7 @@ public:
         return r;
     }
     bool SMSTypeExiste(uint32_t ANumero) override { return ModelesSMSEnMemoire.count(ANumero) != 0; }
-    TypeSMSType SMSType(uint32_t ANumero) override
-    {
-        const auto it = ModelesSMSEnMemoire.find(ANumero);
-        return it == ModelesSMSEnMemoire.end() ? TypeSMSType() : it->second;
-    }
+    TypeSMSType SMSType(uint32_t ANumero) override { return EnregistrementOuVide(ModelesSMSEnMemoire, ANumero); }
     bool AbsenceRefereSMSType(uint32_t ANumero) override { return AbsencesSMS.count(ANumero) != 0; }
 
     TStatutOu<uint32_t> CreerSMSType(TypeGenreIndividuMessage AGenre, TypeCategorieMessage ACategorie, const QString& ALibelle,

@@ -16,6 +16,7 @@
 #include "mail/courrier/Courrier.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 #include "screens/messagerie/modeles/testing/ModelesSMSEssai.h"
+#include "screens/testing/EnregistrementOuVideEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
 
 #include <map>
@@ -63,11 +64,7 @@ public:
         return r;
     }
     bool LettreTypeExiste(uint32_t ANumero) override { return Lettres.count(ANumero) != 0; }
-    TypeLettreType LettreType(uint32_t ANumero) override
-    {
-        const auto it = Lettres.find(ANumero);
-        return it == Lettres.end() ? TypeLettreType() : it->second;
-    }
+    TypeLettreType LettreType(uint32_t ANumero) override { return EnregistrementOuVide(Lettres, ANumero); }
     bool FichierPresent(uint32_t ANumero) override { return Contenus.count(ANumero) != 0; }
 
     // ---- IMondeModelesMessages
