@@ -8,6 +8,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "platform/testing/TexteDuPdf.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
@@ -69,7 +70,7 @@ TEST(ApercuRapportListe, ApercuOuvreLaFenetreDApercuEtSonImpressionEcritLePdf)
         auto* fiche = dynamic_cast<TFicheApercuImp*>(&ABoite);
         ASSERT_NE(fiche, nullptr);
         pages = r.NumeroDernierePage();
-        fiche->BtnImprimer->ButtonClick();
+        test::CliquerBouton(*fiche->BtnImprimer);
     });
     panneau->BoutonPreview->OnClick();
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);

@@ -9,6 +9,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXLabel.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/fichiers/RegistreApplication.h"
@@ -321,10 +322,11 @@ TEST_F(FicheApercuImpEssai, PagesEtCopiesDeLImprimante)
         AConf.RBPageEnCours->SetChecked(true);
         EXPECT_EQ(AConf.EditPremierePage->text(), QStringLiteral("3"));
         EXPECT_EQ(AConf.EditDernierePage->text(), QStringLiteral("3"));
-        // 4 lies past the last page chosen: 3 comes back.
+        // 4 lies past the last page chosen: 3 comes back once the field is left by Tab (Return
+        // would press the default button, which closes the dialog).
         AConf.EditDernierePage->setFocus();
         AConf.EditDernierePage->setText(QStringLiteral("4"));
-        QTest::keyClick(AConf.EditDernierePage, Qt::Key_Return);
+        QTest::keyClick(AConf.EditDernierePage, Qt::Key_Tab);
         EXPECT_EQ(AConf.EditDernierePage->text(), QStringLiteral("3"));
         // Copies: empty becomes 1, then 2 is kept.
         AConf.EditCopies->setFocus();
@@ -334,13 +336,13 @@ TEST_F(FicheApercuImpEssai, PagesEtCopiesDeLImprimante)
         AConf.EditCopies->selectAll();
         QTest::keyClicks(AConf.EditCopies, QStringLiteral("2"));
         EXPECT_EQ(AConf.Document().NombreCopie, 2);
-        AConf.BtnFermer->ButtonClick();
+        test::CliquerBouton(*AConf.BtnFermer);
     });
     f.ConfigurerImpression();
     EXPECT_EQ(f.PremierePageImp(), 3);
     EXPECT_EQ(f.DernierePageImp(), 3);
     // Printing sends that range to the target.
-    f.BtnImprimer->ButtonClick();
+    test::CliquerBouton(*f.BtnImprimer);
     EXPECT_EQ(Cible.Lancements, 1);
     EXPECT_EQ(Cible.Premiere, 3);
     EXPECT_EQ(Cible.Derniere, 3);
@@ -389,7 +391,7 @@ TEST_F(FicheApercuImpEssai, FormulaireSupplementaireEtEchecs)
         ++questions;
         return reponse;
     });
-    f.BtnImprimer->ButtonClick();
+    test::CliquerBouton(*f.BtnImprimer);
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(Cible.Lancements, 0);
     EXPECT_TRUE(f.isVisible());
@@ -397,7 +399,7 @@ TEST_F(FicheApercuImpEssai, FormulaireSupplementaireEtEchecs)
     // Answered OK: the preview's pages are released for the e-mail, the output launched.
     reponse = true;
     Cible.Reponse = false;
-    f.BtnImprimer->ButtonClick();
+    test::CliquerBouton(*f.BtnImprimer);
     EXPECT_EQ(Cible.Lancements, 1);
     EXPECT_EQ(Cible.PagesAuLancement, 0);
     // The target refused: the window stays, drawing nothing from the released pages.
@@ -405,7 +407,7 @@ TEST_F(FicheApercuImpEssai, FormulaireSupplementaireEtEchecs)
     f.repaint();
     // A print failure closes the window with Cancel, its message shown.
     Cible.Echec = [] { throw EExceptionImpressionAnnoncee(QStringLiteral("Imprimante absente")); };
-    f.BtnImprimer->ButtonClick();
+    test::CliquerBouton(*f.BtnImprimer);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.ModalResult(), mrCancel);
     ASSERT_FALSE(Messages.Messages.isEmpty());
@@ -419,7 +421,7 @@ TEST_F(FicheApercuImpEssai, ExceptionEtrangereTransmiseParExecuter)
     Fiche = FairePossede<TFicheApercuImp>();
     Fiche->SetRapport(&Documents.Rapport);
     Fiche->SetCibleApercu(C::impCibleImprimante);
-    QuandModale<TFicheApercuImp>([](TFicheApercuImp& AFiche) { AFiche.BtnImprimer->ButtonClick(); });
+    QuandModale<TFicheApercuImp>([](TFicheApercuImp& AFiche) { test::CliquerBouton(*AFiche.BtnImprimer); });
     EXPECT_THROW(Fiche->Executer(), std::runtime_error);
 }
 
@@ -515,7 +517,7 @@ TEST_F(ApercuEmploisEssai, DeuxEnseignantsApercusPuisEnPDF)
         QApplication::processEvents();
         photo = test::ComparerAvecReference(AFiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("apercu_emplois"));
-        AFiche.BtnImprimer->ButtonClick();
+        test::CliquerBouton(*AFiche.BtnImprimer);
     });
     EXPECT_TRUE(AfficherApercuRapport(e.Rapport, nullptr));
     EXPECT_TRUE(photo);
@@ -531,7 +533,7 @@ TEST_F(ApercuEmploisEssai, FermerNeLancePas)
     TCibleRapportPDFOV pdf(e.Rapport, Imprimantes, Dialogues, e.Communes);
     pdf.OptionsPDF().ConfirmationRepertoire = false;
     e.Rapport.SetCibleRapport(&pdf, C::impCiblePDF);
-    QuandModale<TFicheApercuImp>([](TFicheApercuImp& AFiche) { AFiche.BtnFermer->ButtonClick(); });
+    QuandModale<TFicheApercuImp>([](TFicheApercuImp& AFiche) { test::CliquerBouton(*AFiche.BtnFermer); });
     EXPECT_FALSE(AfficherApercuRapport(e.Rapport, nullptr));
     EXPECT_EQ(e.Rapport.NumeroDernierePage(), 0);
     EXPECT_TRUE(QDir(Dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());

@@ -26,6 +26,7 @@
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "printing/options/OptionsCible.h"
 
 #include <QApplication>
@@ -135,7 +136,7 @@ TEST_F(FicheExportICALEssai, DossierRefuseOuEcritureEnEchec)
     // The folder question cancelled: nothing written, the dialog stays.
     TFicheExportICAL& fiche = Ouvrir();
     Monde.DossierChoisi.reset();
-    fiche.BtnGenerer->ButtonClick();
+    test::CliquerBouton(*fiche.BtnGenerer);
     EXPECT_TRUE(Monde.Generations.empty());
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_FALSE(fiche.DeroulementOK());
@@ -144,7 +145,7 @@ TEST_F(FicheExportICALEssai, DossierRefuseOuEcritureEnEchec)
     Monde.DossierChoisi = QStringLiteral("/tmp/ailleurs");
     Monde.EcritureReussie = false;
     fiche.FrameCible()->CBOuvertureDossier->Click();
-    fiche.BtnGenerer->ButtonClick();
+    test::CliquerBouton(*fiche.BtnGenerer);
     ASSERT_EQ(Monde.Generations.size(), 1u);
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_FALSE(fiche.DeroulementOK());
@@ -163,7 +164,7 @@ TEST_F(FicheExportICALEssai, GenerationReussie)
     CliquerSemaine(LignePeriode(), 3);
     fiche.CBIgnorerCalendrierVide->Click();
     fiche.FrameCible()->CBDateNomFichier->Click();
-    fiche.BtnGenerer->ButtonClick();
+    test::CliquerBouton(*fiche.BtnGenerer);
     ASSERT_EQ(Monde.Generations.size(), 1u);
     const TDemandeExportIcal& d = Monde.Generations.front();
     EXPECT_EQ(d.Genre, G::ClasseImp);

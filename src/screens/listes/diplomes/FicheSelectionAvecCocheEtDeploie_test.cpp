@@ -11,6 +11,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
@@ -223,7 +224,7 @@ TEST_F(DiplomesPreferentielsTest, AnnulerNeChangeRien)
     const int32_t resultat = Ouvrir([&](TFicheSelectionAvecCocheEtDeploie& f) {
         f.Cliquer(Rang(f, QStringLiteral("6A G1")), TypeColonnePartie::Coche);
         f.Cliquer(Rang(f, QStringLiteral("5A")), TypeColonnePartie::Coche);
-        f.Fiche().BoutonAnnuler()->ButtonClick();
+        test::CliquerBouton(*f.Fiche().BoutonAnnuler());
     });
     EXPECT_EQ(resultat, TFicheSelectionAvecCoche::ResultatAnnule);
     EXPECT_EQ(Diplomes[100], (std::set<uint32_t>{11}));

@@ -17,6 +17,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/acces/Enveloppes.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -371,7 +372,7 @@ TEST_F(FicheEditionEssai, UneDureeChoisieDepuisLaSelectionLaLaisseIntacte)
             }
         });
         fiche->BtnCrayonDuree()->OnClick();
-        fiche->BoutonValider()->ButtonClick();
+        test::CliquerBouton(*fiche->BoutonValider());
     });
     EXPECT_TRUE(editeurs.Editer(TypeGenreEdition::EditionTypologie));
     EXPECT_TRUE(editeurVu);

@@ -16,6 +16,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "data/basexi/BaseXi.h"
 #include "data/testing/BaseXiEssai.h"
@@ -472,7 +473,7 @@ TEST_F(SaisirAppelObligatoireEssai, ValiderAnnulerEtAucuneLigne)
             AFiche.ListeSelection->DeselectionnerLignes();
             AFiche.ListeSelection->AjouterSelection(ALigne);
             AFiche.ListeSelectionSurSelection();
-            AFiche.BoutonValider->ButtonClick();
+            test::CliquerBouton(*AFiche.BoutonValider);
         };
     };
     const Cas cas[] = {
@@ -488,7 +489,7 @@ TEST_F(SaisirAppelObligatoireEssai, ValiderAnnulerEtAucuneLigne)
          [](TFicheSelecAppelObligTypeCours& AFiche) {
              AFiche.ListeSelection->DeselectionnerLignes();
              AFiche.ListeSelection->AjouterSelection(3);
-             AFiche.BoutonAnnuler->ButtonClick();
+             test::CliquerBouton(*AFiche.BoutonAnnuler);
          },
          false, A::aotcOui},
     };
