@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QTemporaryDir>
 
@@ -64,6 +65,11 @@ TEST(ApercuRapportListe, ApercuOuvreLaFenetreDApercuEtSonImpressionEcritLePdf)
     panneau->GetCiblePDF()->OptionsPDF().ConfirmationRepertoire = false;
     bool lance = false;
     panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) { lance = r.LancementImpression(ABouton == 1); };
+    // The print panel on show in its window, as a print dialog shows it, so its preview button
+    // takes the click.
+    hote.resize(panneau->size());
+    hote.show();
+    QApplication::processEvents();
     test::TPiloteBoites pilote;
     int pages = 0;
     pilote.Puis([&](QWidget& ABoite) {
@@ -72,7 +78,7 @@ TEST(ApercuRapportListe, ApercuOuvreLaFenetreDApercuEtSonImpressionEcritLePdf)
         pages = r.NumeroDernierePage();
         test::CliquerBouton(*fiche->BtnImprimer);
     });
-    panneau->BoutonPreview->OnClick();
+    test::CliquerBouton(*panneau->BoutonPreview);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_GE(pages, 1);
     EXPECT_TRUE(lance);

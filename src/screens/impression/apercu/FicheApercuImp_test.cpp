@@ -175,7 +175,7 @@ TEST_F(FicheApercuImpEssai, UnePageSansDeplacementEtToutesSeule)
         EXPECT_EQ(AConf.EditPremierePage->text(), QStringLiteral("1"));
         EXPECT_EQ(AConf.EditDernierePage->text(), QStringLiteral("1"));
     });
-    f.BtnParametres->Click();
+    test::CliquerBouton(*f.BtnParametres);
     EXPECT_TRUE(vue);
     EXPECT_EQ(f.PremierePageImp(), 1);
     EXPECT_EQ(f.DernierePageImp(), 1);
@@ -188,15 +188,15 @@ TEST_F(FicheApercuImpEssai, DeplacementsEtChampPage)
     EXPECT_EQ(f.EditPage->text(), QStringLiteral("Page 1"));
     EXPECT_FALSE(f.BtnPrecedente->isEnabled());
     EXPECT_TRUE(f.BtnSuivante->isEnabled());
-    f.BtnSuivante->Click();
-    f.BtnSuivante->Click();
+    test::CliquerBouton(*f.BtnSuivante);
+    test::CliquerBouton(*f.BtnSuivante);
     EXPECT_EQ(f.PageCourante(), 3);
     EXPECT_EQ(f.LabelPage->text(), QStringLiteral(" Page 3 sur 5"));
-    f.BtnDerniere->Click();
+    test::CliquerBouton(*f.BtnDerniere);
     EXPECT_EQ(f.PageCourante(), 5);
     EXPECT_FALSE(f.BtnDerniere->isEnabled());
     EXPECT_FALSE(f.BtnSuivante->isEnabled());
-    f.BtnPremiere->Click();
+    test::CliquerBouton(*f.BtnPremiere);
     EXPECT_EQ(f.PageCourante(), 1);
     // "Page 7" of five pages shows the last; a bare number is read too.
     Saisir(*f.EditPage, QStringLiteral("Page 7"));
@@ -237,7 +237,7 @@ TEST_F(FicheApercuImpEssai, Zoom)
     // The fitted page lies wholly in the view.
     EXPECT_LE(f.Image->width(), f.Defilement->viewport()->width());
     EXPECT_LE(f.Image->height(), f.Defilement->viewport()->height());
-    f.BtnTailleReelle->Click();
+    test::CliquerBouton(*f.BtnTailleReelle);
     EXPECT_EQ(f.Zoom(), 100);
     EXPECT_TRUE(f.BtnTailleReelle->Down());
     EXPECT_FALSE(f.BtnAjuster->Down());
@@ -246,7 +246,7 @@ TEST_F(FicheApercuImpEssai, Zoom)
     Saisir(*f.EditZoom, QStringLiteral("220"));
     EXPECT_EQ(f.Zoom(), 220);
     EXPECT_TRUE(f.BtnZoomPlus->isEnabled());
-    f.BtnZoomPlus->Click();
+    test::CliquerBouton(*f.BtnZoomPlus);
     EXPECT_EQ(f.Zoom(), 240);
     EXPECT_FALSE(f.BtnZoomPlus->isEnabled());
     EXPECT_EQ(f.EditZoom->text(), QStringLiteral("240%"));
@@ -278,7 +278,7 @@ TEST_F(FicheApercuImpEssai, Zoom)
                         {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(f.Image, &molette);
     EXPECT_EQ(f.Zoom(), 220);
-    f.BtnAjuster->Click();
+    test::CliquerBouton(*f.BtnAjuster);
     EXPECT_EQ(f.Zoom(), ajuste);
 }
 
@@ -304,7 +304,7 @@ TEST_F(FicheApercuImpEssai, MiniaturesDessineesUneFoisChacune)
     }
     EXPECT_EQ(m.NombreDessins(), 30);
     // Page moves refill the list without drawing again.
-    f.BtnDerniere->Click();
+    test::CliquerBouton(*f.BtnDerniere);
     m.viewport()->repaint();
     EXPECT_EQ(m.NombreDessins(), 30);
     EXPECT_EQ(m.currentRow(), 29);

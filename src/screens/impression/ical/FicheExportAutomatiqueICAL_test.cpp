@@ -143,7 +143,7 @@ TEST_F(FicheExportAutomatiqueICALEssai, RefusDuServiceDitUneFoisEtSaisieGardee)
     TFicheExportAutomatiqueICAL& fiche = Ouvrir(QStringLiteral("ImpDiplomeAutoIcal"));
     fiche.CBActiver->Click();
     fiche.RBEnregistrement->Click();
-    fiche.BtnParcourir->OnClick();
+    test::CliquerBouton(*fiche.BtnParcourir);
     EXPECT_EQ(fiche.EditChemin->text(), QStringLiteral("/partage/promotions/"));
     test::CliquerBouton(*fiche.BtnValider);
     ASSERT_EQ(Messages.Messages.size(), 1);

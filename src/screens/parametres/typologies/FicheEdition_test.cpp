@@ -363,7 +363,7 @@ TEST_F(FicheEditionEssai, UneDureeChoisieDepuisLaSelectionLaLaisseIntacte)
             return;
         editeurVu = true;
         const std::vector<uint32_t>& e = fiche->Entrees();
-        fiche->ListeParametresDonnees()->AjouterSelection(uint32_t(std::find(e.begin(), e.end(), tp) - e.begin()) + 1);
+        test::CliquerLigne(*fiche->ListeParametresDonnees(), uint32_t(std::find(e.begin(), e.end(), tp) - e.begin()) + 1);
         QTimer::singleShot(0, [&] {
             if (auto* menu = dynamic_cast<QMenu*>(QApplication::activePopupWidget())) {
                 menuVu = true;
@@ -371,7 +371,7 @@ TEST_F(FicheEditionEssai, UneDureeChoisieDepuisLaSelectionLaLaisseIntacte)
                 QTest::keyClick(menu, Qt::Key_Return);
             }
         });
-        fiche->BtnCrayonDuree()->OnClick();
+        test::CliquerBouton(*fiche->BtnCrayonDuree());
         test::CliquerBouton(*fiche->BoutonValider());
     });
     EXPECT_TRUE(editeurs.Editer(TypeGenreEdition::EditionTypologie));

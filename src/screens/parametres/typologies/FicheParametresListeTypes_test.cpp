@@ -245,7 +245,7 @@ TEST_F(FicheParametresListeTypesEssai, LaDureeDeLaSelectionEtLAffichageMontreDeN
     TFicheParametresListeTypes& page = Ouvrir();
     Selectionner({tp, td});
     const int avant = Monde.Reaffichages;
-    page.BtnCrayonDuree()->OnClick();
+    test::CliquerBouton(*page.BtnCrayonDuree());
     EXPECT_EQ(Monde.DureesDemandees, 1);
     EXPECT_EQ(Table()->Get(tp).Duree, 3);
     EXPECT_EQ(Table()->Get(td).Duree, 3);
