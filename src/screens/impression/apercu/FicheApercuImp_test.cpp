@@ -319,7 +319,7 @@ TEST_F(FicheApercuImpEssai, PagesEtCopiesDeLImprimante)
     QuandModale<TFicheApercuImpConfiguration>([](TFicheApercuImpConfiguration& AConf) {
         EXPECT_EQ(AConf.RBPageEnCours->Caption(), QStringLiteral("Page en cours (n°3)"));
         EXPECT_EQ(AConf.EditDernierePage->text(), QStringLiteral("10"));
-        AConf.RBPageEnCours->SetChecked(true);
+        test::CocherCase(*AConf.RBPageEnCours, true);
         EXPECT_EQ(AConf.EditPremierePage->text(), QStringLiteral("3"));
         EXPECT_EQ(AConf.EditDernierePage->text(), QStringLiteral("3"));
         // 4 lies past the last page chosen: 3 comes back once the field is left by Tab (Return

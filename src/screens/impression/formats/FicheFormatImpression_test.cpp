@@ -165,13 +165,13 @@ TEST_F(FicheFormatImpressionEssai, CreerDeuxFoisModele1EstRefuse)
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].Message, QStringLiteral("Ce nom de modèle existe déjà dans la base"));
     EXPECT_TRUE(seconde.isVisible());
-    seconde.EditNomModele->setText(QStringLiteral("  "));
+    test::TaperDansLaZone(*seconde.EditNomModele, QStringLiteral("  "));
     test::CliquerBouton(*seconde.ButtonCreer);
     ASSERT_EQ(Messages.Messages.size(), 2);
     EXPECT_EQ(Messages.Messages[1].Message, QStringLiteral("Le nom du modele est obligatoire"));
     // With every print's settings.
-    seconde.EditNomModele->setText(QStringLiteral("Tout"));
-    seconde.RBCreerImpToutes->Click();
+    test::TaperDansLaZone(*seconde.EditNomModele, QStringLiteral("Tout"));
+    test::CliquerCase(*seconde.RBCreerImpToutes);
     test::CliquerBouton(*seconde.ButtonCreer);
     const uint32_t tout = F.Base->XiFormatImpression()->GetNumeroModeleDeNom(QStringLiteral("Tout"));
     ASSERT_NE(tout, 0u);
@@ -200,7 +200,7 @@ TEST_F(FicheFormatImpressionEssai, ModeleIllisibleNonOffertEtRefusDeLaBase)
     ASSERT_EQ(fiche.CBModeleAAppliquer->count(), 1);
     EXPECT_TRUE(fiche.CBModeleAAppliquer->itemText(0).startsWith(QStringLiteral("Lisible du ")));
     Service->Refus = true;
-    fiche.EditNomModele->setText(QStringLiteral("Nouveau"));
+    test::TaperDansLaZone(*fiche.EditNomModele, QStringLiteral("Nouveau"));
     test::CliquerBouton(*fiche.ButtonCreer);
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].Message, QStringLiteral("Le modèle \"Nouveau\" n'a pas pu être enregistré dans la base."));

@@ -106,13 +106,13 @@ TEST_F(FicheExportAutomatiqueICALEssai, ActivationEtNomsDeFichiers)
     EXPECT_TRUE(fiche.CBNomFichierAvecCleUnique->Checked());
     EXPECT_FALSE(fiche.Contenu()->Rendu().Salle.Actif);
 
-    fiche.CBActiver->Click();
+    test::CliquerCase(*fiche.CBActiver);
     EXPECT_TRUE(fiche.RBFermeture->isEnabled());
     EXPECT_TRUE(fiche.CBNomFichierAvecUID->isEnabled());
-    fiche.CBNomFichierAvecUID->Click();
-    fiche.CBNomFichierAvecCleUnique->Click();
+    test::CliquerCase(*fiche.CBNomFichierAvecUID);
+    test::CliquerCase(*fiche.CBNomFichierAvecCleUnique);
     EXPECT_FALSE(fiche.CBNomFichierAvecCleUnique->Checked());
-    fiche.CBNomFichierAvecUID->Click();
+    test::CliquerCase(*fiche.CBNomFichierAvecUID);
     EXPECT_TRUE(fiche.CBNomFichierAvecCleUnique->Checked()) << "one name box stays checked";
 }
 
@@ -128,7 +128,7 @@ TEST_F(FicheExportAutomatiqueICALEssai, TesterUnGenreInactifEtFermerSansRienEcri
 
     // The close button: the base's record stays as it was.
     Monde.Enregistrements.clear();
-    fiche.CBActiver->Click();
+    test::CliquerCase(*fiche.CBActiver);
     test::CliquerBouton(*fiche.BtnFermer);
     EXPECT_TRUE(Monde.Enregistrements.empty());
     EXPECT_FALSE(Monde.Parametres[G::ProfesseurImp].Actif);
@@ -141,8 +141,8 @@ TEST_F(FicheExportAutomatiqueICALEssai, RefusDuServiceDitUneFoisEtSaisieGardee)
     Monde.RefusService = QStringLiteral("Le dossier n'est pas autorisé.");
     Monde.RepertoireAutoChoisi = QStringLiteral("/partage/promotions");
     TFicheExportAutomatiqueICAL& fiche = Ouvrir(QStringLiteral("ImpDiplomeAutoIcal"));
-    fiche.CBActiver->Click();
-    fiche.RBEnregistrement->Click();
+    test::CliquerCase(*fiche.CBActiver);
+    test::CliquerCase(*fiche.RBEnregistrement);
     test::CliquerBouton(*fiche.BtnParcourir);
     EXPECT_EQ(fiche.EditChemin->text(), QStringLiteral("/partage/promotions/"));
     test::CliquerBouton(*fiche.BtnValider);

@@ -114,11 +114,11 @@ TEST_F(FicheExportICALEssai, UneCaseDeNomResteCochee)
     TFrameImpCibleICAL& cible = *fiche.FrameCible();
     EXPECT_FALSE(cible.CBNomFichierAvecUID->Checked());
     ASSERT_TRUE(cible.CBNomFichierAvecCleUnique->Checked());
-    cible.CBNomFichierAvecUID->Click();
-    cible.CBNomFichierAvecCleUnique->Click();
+    test::CliquerCase(*cible.CBNomFichierAvecUID);
+    test::CliquerCase(*cible.CBNomFichierAvecCleUnique);
     EXPECT_TRUE(cible.OptionsCibleICAL().NomFichierAvecUID);
     EXPECT_FALSE(cible.OptionsCibleICAL().NomFichierAvecCleUnique);
-    cible.CBNomFichierAvecUID->Click();
+    test::CliquerCase(*cible.CBNomFichierAvecUID);
     EXPECT_FALSE(cible.CBNomFichierAvecUID->Checked());
     EXPECT_TRUE(cible.CBNomFichierAvecCleUnique->Checked()) << "the code and name checked again";
     EXPECT_TRUE(cible.OptionsCibleICAL().NomFichierAvecCleUnique);
@@ -144,7 +144,7 @@ TEST_F(FicheExportICALEssai, DossierRefuseOuEcritureEnEchec)
     // A writer that fails: the dialog and the common folder stay; the folder still opens when asked.
     Monde.DossierChoisi = QStringLiteral("/tmp/ailleurs");
     Monde.EcritureReussie = false;
-    fiche.FrameCible()->CBOuvertureDossier->Click();
+    test::CliquerCase(*fiche.FrameCible()->CBOuvertureDossier);
     test::CliquerBouton(*fiche.BtnGenerer);
     ASSERT_EQ(Monde.Generations.size(), 1u);
     EXPECT_TRUE(fiche.isVisible());
@@ -160,10 +160,10 @@ TEST_F(FicheExportICALEssai, GenerationReussie)
     EXPECT_TRUE(fiche.Contenu()->GBCoursAImprimer->isVisible());
     EXPECT_FALSE(fiche.Contenu()->Rendu().Diplome.Actif) << "a promotion's own name is not repeated";
     // The TD courses of a promotion are added; week 3 is left out of the period.
-    fiche.Contenu()->CaseFiltre(impAvecPartiePourClasse)->Click();
+    test::CliquerCase(*fiche.Contenu()->CaseFiltre(impAvecPartiePourClasse));
     CliquerSemaine(LignePeriode(), 3);
-    fiche.CBIgnorerCalendrierVide->Click();
-    fiche.FrameCible()->CBDateNomFichier->Click();
+    test::CliquerCase(*fiche.CBIgnorerCalendrierVide);
+    test::CliquerCase(*fiche.FrameCible()->CBDateNomFichier);
     test::CliquerBouton(*fiche.BtnGenerer);
     ASSERT_EQ(Monde.Generations.size(), 1u);
     const TDemandeExportIcal& d = Monde.Generations.front();
@@ -198,7 +198,7 @@ TEST_F(FicheExportICALEssai, ChangementDeGenre)
 {
     Monde.Arbre(QStringLiteral("ImpSalleIcal")).Affecter(QStringLiteral("OuvertureDossier"), TypeValeurProp::DepuisBoolean(true));
     TFicheExportICAL& fiche = Ouvrir();
-    fiche.FrameCible()->CBDateNomFichier->Click();
+    test::CliquerCase(*fiche.FrameCible()->CBDateNomFichier);
     TSXbsSkinComboBox& liste = *fiche.FrameGenreDonnees()->CBGenre;
     liste.setCurrentIndex(2);
     QApplication::processEvents();
