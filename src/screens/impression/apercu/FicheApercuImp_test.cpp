@@ -143,8 +143,7 @@ protected:
     }
     static void Saisir(TSXbsSkinEdit& AChamp, const QString& ATexte)
     {
-        AChamp.setFocus();
-        AChamp.setText(ATexte);
+        test::TaperDansLaZone(AChamp, ATexte);
         QTest::keyClick(&AChamp, Qt::Key_Return);
     }
 
@@ -324,21 +323,19 @@ TEST_F(FicheApercuImpEssai, PagesEtCopiesDeLImprimante)
         EXPECT_EQ(AConf.EditDernierePage->text(), QStringLiteral("3"));
         // 4 lies past the last page chosen: 3 comes back once the field is left by Tab (Return
         // would press the default button, which closes the dialog).
-        AConf.EditDernierePage->setFocus();
-        AConf.EditDernierePage->setText(QStringLiteral("4"));
+        test::TaperDansLaZone(*AConf.EditDernierePage, QStringLiteral("4"));
         QTest::keyClick(AConf.EditDernierePage, Qt::Key_Tab);
         EXPECT_EQ(AConf.EditDernierePage->text(), QStringLiteral("3"));
         // Copies: empty becomes 1, then 2 is kept.
-        AConf.EditCopies->setFocus();
-        AConf.EditCopies->selectAll();
+        ASSERT_TRUE(test::CliquerPourRetaper(*AConf.EditCopies, *AConf.EditCopies));
         QTest::keyClick(AConf.EditCopies, Qt::Key_Backspace);
         EXPECT_EQ(AConf.EditCopies->text(), QStringLiteral("1"));
-        AConf.EditCopies->selectAll();
+        QTest::keyClick(AConf.EditCopies, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(AConf.EditCopies, QStringLiteral("2"));
         EXPECT_EQ(AConf.Document().NombreCopie, 2);
         test::CliquerBouton(*AConf.BtnFermer);
     });
-    f.ConfigurerImpression();
+    test::CliquerBouton(*f.BtnParametres);
     EXPECT_EQ(f.PremierePageImp(), 3);
     EXPECT_EQ(f.DernierePageImp(), 3);
     // Printing sends that range to the target.
