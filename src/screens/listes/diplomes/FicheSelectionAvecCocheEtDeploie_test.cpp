@@ -208,7 +208,7 @@ TEST_F(DiplomesPreferentielsTest, GrisPuisVidePuisPleinDonneLeTDAuxDeux)
         etapes << Lignes(f, Source).filter(QStringLiteral("6A G2"));
         f.Cliquer(Rang(f, QStringLiteral("6A G2")), TypeColonnePartie::Coche);
         etapes << Lignes(f, Source).filter(QStringLiteral("6A G2"));
-        f.Valider();
+        test::CliquerBouton(*f.Fiche().BoutonValider());
     });
     EXPECT_EQ(resultat, TFicheSelectionAvecCoche::ResultatOk);
     EXPECT_EQ(etapes, (QStringList{"6A G2: ", "6A G2:x"}));
@@ -308,7 +308,7 @@ TEST_F(DiplomesPreferentielsTest, ConsultationNeCocheRien)
     Ouvrir([&](TFicheSelectionAvecCocheEtDeploie& f) {
         f.Cliquer(Rang(f, QStringLiteral("5A")), TypeColonnePartie::Coche);
         lignes = Lignes(f, Source);
-        f.Valider();
+        test::CliquerBouton(*f.Fiche().BoutonValider());
     });
     EXPECT_EQ(lignes, (QStringList{"6A: ", "6B: ", "5A: "}));
     EXPECT_EQ(MisesAJour, 0);
@@ -321,7 +321,7 @@ TEST_F(DiplomesPreferentielsTest, EchecsNommesDansUneSeuleAlerte)
     Ouvrir([&](TFicheSelectionAvecCocheEtDeploie& f) {
         f.Cliquer(Rang(f, QStringLiteral("5A")), TypeColonnePartie::Coche);
         f.Cliquer(Rang(f, QStringLiteral("6B")), TypeColonnePartie::Coche);
-        f.Valider();
+        test::CliquerBouton(*f.Fiche().BoutonValider());
     });
     EXPECT_EQ(Diplomes[100], (std::set<uint32_t>{2, 3}));
     EXPECT_TRUE(Diplomes[200].empty());
