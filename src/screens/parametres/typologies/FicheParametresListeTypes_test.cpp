@@ -470,9 +470,7 @@ TEST_F(SaisirAppelObligatoireEssai, ValiderAnnulerEtAucuneLigne)
     };
     const auto choisir = [](uint32_t ALigne) {
         return [ALigne](TFicheSelecAppelObligTypeCours& AFiche) {
-            AFiche.ListeSelection->DeselectionnerLignes();
-            AFiche.ListeSelection->AjouterSelection(ALigne);
-            AFiche.ListeSelectionSurSelection();
+            test::CliquerLigne(*AFiche.ListeSelection, ALigne);
             test::CliquerBouton(*AFiche.BoutonValider);
         };
     };
@@ -480,15 +478,14 @@ TEST_F(SaisirAppelObligatoireEssai, ValiderAnnulerEtAucuneLigne)
         {"\"Non\" validated", A::aotcNonRenseignee, 1, choisir(3), true, A::aotcNon},
         {"\"Oui\" by a double click", A::aotcNon, 3,
          [](TFicheSelecAppelObligTypeCours& AFiche) {
-             AFiche.ListeSelection->DeselectionnerLignes();
-             AFiche.ListeSelection->AjouterSelection(2);
-             AFiche.ListeSelectionDblClick();
+             // A double click's first press and release choose the row, as for a user.
+             test::CliquerLigne(*AFiche.ListeSelection, 2);
+             test::DoubleCliquerCellule(*AFiche.ListeSelection, AFiche.ListeSelection->Liste()->LeftCol(), 2);
          },
          true, A::aotcOui},
         {"cancelled", A::aotcOui, 2,
          [](TFicheSelecAppelObligTypeCours& AFiche) {
-             AFiche.ListeSelection->DeselectionnerLignes();
-             AFiche.ListeSelection->AjouterSelection(3);
+             test::CliquerLigne(*AFiche.ListeSelection, 3);
              test::CliquerBouton(*AFiche.BoutonAnnuler);
          },
          false, A::aotcOui},
