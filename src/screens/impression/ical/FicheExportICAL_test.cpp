@@ -200,7 +200,7 @@ TEST_F(FicheExportICALEssai, ChangementDeGenre)
     TFicheExportICAL& fiche = Ouvrir();
     test::CliquerCase(*fiche.FrameCible()->CBDateNomFichier);
     TSXbsSkinComboBox& liste = *fiche.FrameGenreDonnees()->CBGenre;
-    liste.setCurrentIndex(2);
+    test::ChoisirDansLaListe(liste, 2);
     QApplication::processEvents();
     EXPECT_EQ(fiche.GenreImp(), G::SalleImp);
     EXPECT_EQ(fiche.OptionsFiche(), &Monde.Arbre(QStringLiteral("ImpSalleIcal")));
@@ -231,7 +231,7 @@ TEST_F(FicheExportICALEssai, CadrePeriode)
 
     // The calendar list switches the user's calendar.
     Monde.CalendriersChoisis.clear();
-    panneau.ListeCalendrier().setCurrentIndex(0);
+    test::ChoisirDansLaListe(panneau.ListeCalendrier(), 0);
     EXPECT_EQ(Monde.CalendriersChoisis, std::vector<int32_t>{0});
     EXPECT_EQ(Monde.CalendrierCourant, 0);
 
