@@ -327,7 +327,7 @@ TEST_F(FicheEditionEssai, UnGenreUtiliseNePeutPasPartir)
         liste->DeselectionnerLignes();
         const Numeros& entrees = fiche.Entrees();
         liste->AjouterSelection(uint32_t(std::find(entrees.begin(), entrees.end(), c.Genre) - entrees.begin()) + 1);
-        fiche.ListeParametresDonneesSurSuppression();
+        QTest::keyClick(liste->Liste(), Qt::Key_Delete);
         EXPECT_EQ(Genres()->GetArticle(c.Genre) != nullptr, c.Reste);
         EXPECT_EQ(Dialogues.Textes.isEmpty() ? QString() : Dialogues.Textes.back(), c.Message);
         if (!c.Message.isEmpty()) {

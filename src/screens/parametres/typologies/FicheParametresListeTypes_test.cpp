@@ -265,7 +265,7 @@ TEST_F(FicheParametresListeTypesEssai, LaSuppressionGardeLeTypeUtiliseSelectionn
     TFicheParametresListeTypes& page = Ouvrir();
     Selectionner({tp, cm, td});
     Dialogues.Reponse = mrYes;
-    page.ListeTypesSurSuppression();
+    QTest::keyClick(page.ListeTypes()->Liste(), Qt::Key_Delete);
     EXPECT_FALSE(Table()->GetArticle(tp));
     EXPECT_FALSE(Table()->GetArticle(td));
     ASSERT_TRUE(Table()->GetArticle(cm));
@@ -283,7 +283,7 @@ TEST_F(FicheParametresListeTypesEssai, UneSuppressionRefuseeDitLaRaisonDuService
     Selectionner({tp});
     Dialogues.Reponse = mrYes;
     Dialogues.PendantLaQuestion = [&] { UtiliserParUnCours(tp); };
-    page.ListeTypesSurSuppression();
+    QTest::keyClick(page.ListeTypes()->Liste(), Qt::Key_Delete);
     EXPECT_TRUE(Table()->GetArticle(tp)) << "the service kept the type";
     EXPECT_EQ(Dialogues.Textes, (QStringList{QStringLiteral("Supprimer le type ?"),
                                              QStringLiteral("L'élement est déjà affecté")}));
@@ -296,7 +296,7 @@ TEST_F(FicheParametresListeTypesEssai, LeTypeParDefautNeDemandeRienEtResteLa)
     Type(QStringLiteral("TP"));
     TFicheParametresListeTypes& page = Ouvrir();
     Selectionner({Defaut});
-    page.ListeTypesSurSuppression();
+    QTest::keyClick(page.ListeTypes()->Liste(), Qt::Key_Delete);
     EXPECT_TRUE(Table()->GetArticle(Defaut));
     EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Type par défaut.")});
     EXPECT_EQ(Dialogues.Titres, QStringList{QStringLiteral("Impossible")});
