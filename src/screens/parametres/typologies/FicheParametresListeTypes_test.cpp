@@ -181,12 +181,30 @@ protected:
                 return l;
         return 0;
     }
+    // The types' rows chosen as a user picks them: a click on the first, Ctrl and a click on each
+    // other; none, each chosen row dropped by Ctrl and a click.
     void Selectionner(std::initializer_list<uint32_t> ATypes)
     {
-        Page->ListeTypes()->DeselectionnerLignes();
-        for (uint32_t t : ATypes)
-            Page->ListeTypes()->AjouterSelection(Ligne(t));
-        Page->GererSelectionTypes();
+        TSXSkinListe& liste = *Page->ListeTypes();
+        bool premier = true;
+        for (uint32_t t : ATypes) {
+            CliquerRangee(liste, Ligne(t), premier ? Qt::NoModifier : Qt::ControlModifier);
+            premier = false;
+        }
+        while (premier && liste.NombreLignesSelectionnees() > 0 && !::testing::Test::HasFatalFailure()) {
+            const uint32_t avant = liste.NombreLignesSelectionnees();
+            CliquerRangee(liste, liste.LigneSelectionnee(1), Qt::ControlModifier);
+            ASSERT_LT(liste.NombreLignesSelectionnees(), avant) << "Ctrl and a click keep the row chosen";
+        }
+    }
+    static void CliquerRangee(TSXSkinListe& AListe, uint32_t ALigne, Qt::KeyboardModifiers AModificateurs)
+    {
+        ASSERT_TRUE(test::AmenerLigneEnVue(AListe, ALigne));
+        TOzMStringList& liste = *AListe.Liste();
+        const QRect cellule = liste.CellRect(liste.LeftCol(), liste.FixedRows() + int32_t(ALigne) - 1) & liste.viewport()->rect();
+        ASSERT_FALSE(cellule.isEmpty()) << "row " << ALigne << " is not on show";
+        QTest::mouseClick(liste.viewport(), Qt::LeftButton, AModificateurs, cellule.center());
+        QApplication::processEvents();
     }
     TInfoColonne* Colonne(const char* ANom)
     {
