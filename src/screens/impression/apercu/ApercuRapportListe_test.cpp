@@ -8,6 +8,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "platform/testing/TexteDuPdf.h"
 #include "printing/cibles/CibleRapportMailImprimante.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QTemporaryDir>
 
@@ -63,15 +65,20 @@ TEST(ApercuRapportListe, ApercuOuvreLaFenetreDApercuEtSonImpressionEcritLePdf)
     panneau->GetCiblePDF()->OptionsPDF().ConfirmationRepertoire = false;
     bool lance = false;
     panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) { lance = r.LancementImpression(ABouton == 1); };
+    // The print panel on show in its window, as a print dialog shows it, so its preview button
+    // takes the click.
+    hote.resize(panneau->size());
+    hote.show();
+    QApplication::processEvents();
     test::TPiloteBoites pilote;
     int pages = 0;
     pilote.Puis([&](QWidget& ABoite) {
         auto* fiche = dynamic_cast<TFicheApercuImp*>(&ABoite);
         ASSERT_NE(fiche, nullptr);
         pages = r.NumeroDernierePage();
-        fiche->BtnImprimer->ButtonClick();
+        test::CliquerBouton(*fiche->BtnImprimer);
     });
-    panneau->BoutonPreview->OnClick();
+    test::CliquerBouton(*panneau->BoutonPreview);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_GE(pages, 1);
     EXPECT_TRUE(lance);

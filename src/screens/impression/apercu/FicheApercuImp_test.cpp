@@ -9,6 +9,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXLabel.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/fichiers/RegistreApplication.h"
@@ -142,8 +143,7 @@ protected:
     }
     static void Saisir(TSXbsSkinEdit& AChamp, const QString& ATexte)
     {
-        AChamp.setFocus();
-        AChamp.setText(ATexte);
+        test::TaperDansLaZone(AChamp, ATexte);
         QTest::keyClick(&AChamp, Qt::Key_Return);
     }
 
@@ -174,7 +174,7 @@ TEST_F(FicheApercuImpEssai, UnePageSansDeplacementEtToutesSeule)
         EXPECT_EQ(AConf.EditPremierePage->text(), QStringLiteral("1"));
         EXPECT_EQ(AConf.EditDernierePage->text(), QStringLiteral("1"));
     });
-    f.BtnParametres->Click();
+    test::CliquerBouton(*f.BtnParametres);
     EXPECT_TRUE(vue);
     EXPECT_EQ(f.PremierePageImp(), 1);
     EXPECT_EQ(f.DernierePageImp(), 1);
@@ -187,15 +187,15 @@ TEST_F(FicheApercuImpEssai, DeplacementsEtChampPage)
     EXPECT_EQ(f.EditPage->text(), QStringLiteral("Page 1"));
     EXPECT_FALSE(f.BtnPrecedente->isEnabled());
     EXPECT_TRUE(f.BtnSuivante->isEnabled());
-    f.BtnSuivante->Click();
-    f.BtnSuivante->Click();
+    test::CliquerBouton(*f.BtnSuivante);
+    test::CliquerBouton(*f.BtnSuivante);
     EXPECT_EQ(f.PageCourante(), 3);
     EXPECT_EQ(f.LabelPage->text(), QStringLiteral(" Page 3 sur 5"));
-    f.BtnDerniere->Click();
+    test::CliquerBouton(*f.BtnDerniere);
     EXPECT_EQ(f.PageCourante(), 5);
     EXPECT_FALSE(f.BtnDerniere->isEnabled());
     EXPECT_FALSE(f.BtnSuivante->isEnabled());
-    f.BtnPremiere->Click();
+    test::CliquerBouton(*f.BtnPremiere);
     EXPECT_EQ(f.PageCourante(), 1);
     // "Page 7" of five pages shows the last; a bare number is read too.
     Saisir(*f.EditPage, QStringLiteral("Page 7"));
@@ -236,7 +236,7 @@ TEST_F(FicheApercuImpEssai, Zoom)
     // The fitted page lies wholly in the view.
     EXPECT_LE(f.Image->width(), f.Defilement->viewport()->width());
     EXPECT_LE(f.Image->height(), f.Defilement->viewport()->height());
-    f.BtnTailleReelle->Click();
+    test::CliquerBouton(*f.BtnTailleReelle);
     EXPECT_EQ(f.Zoom(), 100);
     EXPECT_TRUE(f.BtnTailleReelle->Down());
     EXPECT_FALSE(f.BtnAjuster->Down());
@@ -245,7 +245,7 @@ TEST_F(FicheApercuImpEssai, Zoom)
     Saisir(*f.EditZoom, QStringLiteral("220"));
     EXPECT_EQ(f.Zoom(), 220);
     EXPECT_TRUE(f.BtnZoomPlus->isEnabled());
-    f.BtnZoomPlus->Click();
+    test::CliquerBouton(*f.BtnZoomPlus);
     EXPECT_EQ(f.Zoom(), 240);
     EXPECT_FALSE(f.BtnZoomPlus->isEnabled());
     EXPECT_EQ(f.EditZoom->text(), QStringLiteral("240%"));
@@ -277,7 +277,7 @@ TEST_F(FicheApercuImpEssai, Zoom)
                         {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(f.Image, &molette);
     EXPECT_EQ(f.Zoom(), 220);
-    f.BtnAjuster->Click();
+    test::CliquerBouton(*f.BtnAjuster);
     EXPECT_EQ(f.Zoom(), ajuste);
 }
 
@@ -303,7 +303,7 @@ TEST_F(FicheApercuImpEssai, MiniaturesDessineesUneFoisChacune)
     }
     EXPECT_EQ(m.NombreDessins(), 30);
     // Page moves refill the list without drawing again.
-    f.BtnDerniere->Click();
+    test::CliquerBouton(*f.BtnDerniere);
     m.viewport()->repaint();
     EXPECT_EQ(m.NombreDessins(), 30);
     EXPECT_EQ(m.currentRow(), 29);
@@ -318,29 +318,28 @@ TEST_F(FicheApercuImpEssai, PagesEtCopiesDeLImprimante)
     QuandModale<TFicheApercuImpConfiguration>([](TFicheApercuImpConfiguration& AConf) {
         EXPECT_EQ(AConf.RBPageEnCours->Caption(), QStringLiteral("Page en cours (n°3)"));
         EXPECT_EQ(AConf.EditDernierePage->text(), QStringLiteral("10"));
-        AConf.RBPageEnCours->SetChecked(true);
+        test::CocherCase(*AConf.RBPageEnCours, true);
         EXPECT_EQ(AConf.EditPremierePage->text(), QStringLiteral("3"));
         EXPECT_EQ(AConf.EditDernierePage->text(), QStringLiteral("3"));
-        // 4 lies past the last page chosen: 3 comes back.
-        AConf.EditDernierePage->setFocus();
-        AConf.EditDernierePage->setText(QStringLiteral("4"));
-        QTest::keyClick(AConf.EditDernierePage, Qt::Key_Return);
+        // 4 lies past the last page chosen: 3 comes back once the field is left by Tab (Return
+        // would press the default button, which closes the dialog).
+        test::TaperDansLaZone(*AConf.EditDernierePage, QStringLiteral("4"));
+        QTest::keyClick(AConf.EditDernierePage, Qt::Key_Tab);
         EXPECT_EQ(AConf.EditDernierePage->text(), QStringLiteral("3"));
         // Copies: empty becomes 1, then 2 is kept.
-        AConf.EditCopies->setFocus();
-        AConf.EditCopies->selectAll();
+        ASSERT_TRUE(test::CliquerPourRetaper(*AConf.EditCopies, *AConf.EditCopies));
         QTest::keyClick(AConf.EditCopies, Qt::Key_Backspace);
         EXPECT_EQ(AConf.EditCopies->text(), QStringLiteral("1"));
-        AConf.EditCopies->selectAll();
+        QTest::keyClick(AConf.EditCopies, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(AConf.EditCopies, QStringLiteral("2"));
         EXPECT_EQ(AConf.Document().NombreCopie, 2);
-        AConf.BtnFermer->ButtonClick();
+        test::CliquerBouton(*AConf.BtnFermer);
     });
-    f.ConfigurerImpression();
+    test::CliquerBouton(*f.BtnParametres);
     EXPECT_EQ(f.PremierePageImp(), 3);
     EXPECT_EQ(f.DernierePageImp(), 3);
     // Printing sends that range to the target.
-    f.BtnImprimer->ButtonClick();
+    test::CliquerBouton(*f.BtnImprimer);
     EXPECT_EQ(Cible.Lancements, 1);
     EXPECT_EQ(Cible.Premiere, 3);
     EXPECT_EQ(Cible.Derniere, 3);
@@ -389,7 +388,7 @@ TEST_F(FicheApercuImpEssai, FormulaireSupplementaireEtEchecs)
         ++questions;
         return reponse;
     });
-    f.BtnImprimer->ButtonClick();
+    test::CliquerBouton(*f.BtnImprimer);
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(Cible.Lancements, 0);
     EXPECT_TRUE(f.isVisible());
@@ -397,7 +396,7 @@ TEST_F(FicheApercuImpEssai, FormulaireSupplementaireEtEchecs)
     // Answered OK: the preview's pages are released for the e-mail, the output launched.
     reponse = true;
     Cible.Reponse = false;
-    f.BtnImprimer->ButtonClick();
+    test::CliquerBouton(*f.BtnImprimer);
     EXPECT_EQ(Cible.Lancements, 1);
     EXPECT_EQ(Cible.PagesAuLancement, 0);
     // The target refused: the window stays, drawing nothing from the released pages.
@@ -405,7 +404,7 @@ TEST_F(FicheApercuImpEssai, FormulaireSupplementaireEtEchecs)
     f.repaint();
     // A print failure closes the window with Cancel, its message shown.
     Cible.Echec = [] { throw EExceptionImpressionAnnoncee(QStringLiteral("Imprimante absente")); };
-    f.BtnImprimer->ButtonClick();
+    test::CliquerBouton(*f.BtnImprimer);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.ModalResult(), mrCancel);
     ASSERT_FALSE(Messages.Messages.isEmpty());
@@ -419,7 +418,7 @@ TEST_F(FicheApercuImpEssai, ExceptionEtrangereTransmiseParExecuter)
     Fiche = FairePossede<TFicheApercuImp>();
     Fiche->SetRapport(&Documents.Rapport);
     Fiche->SetCibleApercu(C::impCibleImprimante);
-    QuandModale<TFicheApercuImp>([](TFicheApercuImp& AFiche) { AFiche.BtnImprimer->ButtonClick(); });
+    QuandModale<TFicheApercuImp>([](TFicheApercuImp& AFiche) { test::CliquerBouton(*AFiche.BtnImprimer); });
     EXPECT_THROW(Fiche->Executer(), std::runtime_error);
 }
 
@@ -515,7 +514,7 @@ TEST_F(ApercuEmploisEssai, DeuxEnseignantsApercusPuisEnPDF)
         QApplication::processEvents();
         photo = test::ComparerAvecReference(AFiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("apercu_emplois"));
-        AFiche.BtnImprimer->ButtonClick();
+        test::CliquerBouton(*AFiche.BtnImprimer);
     });
     EXPECT_TRUE(AfficherApercuRapport(e.Rapport, nullptr));
     EXPECT_TRUE(photo);
@@ -531,7 +530,7 @@ TEST_F(ApercuEmploisEssai, FermerNeLancePas)
     TCibleRapportPDFOV pdf(e.Rapport, Imprimantes, Dialogues, e.Communes);
     pdf.OptionsPDF().ConfirmationRepertoire = false;
     e.Rapport.SetCibleRapport(&pdf, C::impCiblePDF);
-    QuandModale<TFicheApercuImp>([](TFicheApercuImp& AFiche) { AFiche.BtnFermer->ButtonClick(); });
+    QuandModale<TFicheApercuImp>([](TFicheApercuImp& AFiche) { test::CliquerBouton(*AFiche.BtnFermer); });
     EXPECT_FALSE(AfficherApercuRapport(e.Rapport, nullptr));
     EXPECT_EQ(e.Rapport.NumeroDernierePage(), 0);
     EXPECT_TRUE(QDir(Dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());

@@ -15,6 +15,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/documents/FormatImpression.h"
@@ -120,7 +121,7 @@ TEST_F(FicheFormatImpressionEssai, ModeleSansLImpressionCourante)
     EXPECT_FALSE(fiche.RBPersoImpCourante->isEnabled());
     EXPECT_FALSE(fiche.RBPersoImpCourante->Checked());
     EXPECT_TRUE(fiche.RBPersoImpToutes->Checked());
-    fiche.ButtonAppliquer->ButtonClick();
+    test::CliquerBouton(*fiche.ButtonAppliquer);
     EXPECT_TRUE(fiche.EstParametresRecharges());
     EXPECT_EQ(Valeur(CleCours, "Marge"), 25);
     EXPECT_EQ(Valeur(CleSalles, "Orientation"), 1) << "a print the template lacks keeps its settings";
@@ -135,7 +136,7 @@ TEST_F(FicheFormatImpressionEssai, AppliquerALImpressionCouranteEtSesColonnes)
     TFicheFormatImpression& fiche = Ouvrir(false, true);
     EXPECT_TRUE(fiche.RBPersoImpCourante->isEnabled());
     EXPECT_TRUE(fiche.RBPersoImpCourante->Checked());
-    fiche.ButtonAppliquer->ButtonClick();
+    test::CliquerBouton(*fiche.ButtonAppliquer);
     EXPECT_TRUE(fiche.EstParametresRecharges());
     EXPECT_EQ(Valeur(CleSalles, "Orientation"), 2);
     EXPECT_EQ(Valeur(CleCours, "Marge"), 10) << "only the current print";
@@ -149,7 +150,7 @@ TEST_F(FicheFormatImpressionEssai, CreerDeuxFoisModele1EstRefuse)
     EXPECT_TRUE(fiche.PanelAdminModele->isVisible());
     EXPECT_FALSE(fiche.ButtonEnrichir->isEnabled()) << "nothing to enrich yet";
     EXPECT_EQ(fiche.EditNomModele->text(), QStringLiteral("Modele1"));
-    fiche.ButtonCreer->ButtonClick();
+    test::CliquerBouton(*fiche.ButtonCreer);
     const uint32_t modele = F.Base->XiFormatImpression()->GetNumeroModeleDeNom(QStringLiteral("Modele1"));
     ASSERT_NE(modele, 0u);
     QStringList impressions;
@@ -160,18 +161,18 @@ TEST_F(FicheFormatImpressionEssai, CreerDeuxFoisModele1EstRefuse)
     EXPECT_FALSE(fiche.isVisible());
 
     TFicheFormatImpression& seconde = Ouvrir(true);
-    seconde.ButtonCreer->ButtonClick();
+    test::CliquerBouton(*seconde.ButtonCreer);
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].Message, QStringLiteral("Ce nom de modèle existe déjà dans la base"));
     EXPECT_TRUE(seconde.isVisible());
-    seconde.EditNomModele->setText(QStringLiteral("  "));
-    seconde.ButtonCreer->ButtonClick();
+    test::TaperDansLaZone(*seconde.EditNomModele, QStringLiteral("  "));
+    test::CliquerBouton(*seconde.ButtonCreer);
     ASSERT_EQ(Messages.Messages.size(), 2);
     EXPECT_EQ(Messages.Messages[1].Message, QStringLiteral("Le nom du modele est obligatoire"));
     // With every print's settings.
-    seconde.EditNomModele->setText(QStringLiteral("Tout"));
-    seconde.RBCreerImpToutes->Click();
-    seconde.ButtonCreer->ButtonClick();
+    test::TaperDansLaZone(*seconde.EditNomModele, QStringLiteral("Tout"));
+    test::CliquerCase(*seconde.RBCreerImpToutes);
+    test::CliquerBouton(*seconde.ButtonCreer);
     const uint32_t tout = F.Base->XiFormatImpression()->GetNumeroModeleDeNom(QStringLiteral("Tout"));
     ASSERT_NE(tout, 0u);
     Formats.ListerImpressionsDuFormat(tout, impressions);
@@ -183,7 +184,7 @@ TEST_F(FicheFormatImpressionEssai, EnrichirGardeLesAutresImpressions)
     (void)Service->Format(QStringLiteral("Conseil"), Document({{"ImpCoursListe.Marge", 30}, {"ImpSalleListe.Orientation", 9}}));
     TFicheFormatImpression& fiche = Ouvrir(true);
     ASSERT_TRUE(fiche.ButtonEnrichir->isEnabled());
-    fiche.ButtonEnrichir->ButtonClick();
+    test::CliquerBouton(*fiche.ButtonEnrichir);
     const uint32_t modele = F.Base->XiFormatImpression()->GetNumeroModeleDeNom(QStringLiteral("Conseil"));
     EXPECT_EQ(Formats.LireSousProprietesFormatImpression(modele, CleSalles)->Get(QStringLiteral("Orientation"), 0), 1);
     EXPECT_EQ(Formats.LireSousProprietesFormatImpression(modele, CleCours)->Get(QStringLiteral("Marge"), 0), 30);
@@ -199,8 +200,8 @@ TEST_F(FicheFormatImpressionEssai, ModeleIllisibleNonOffertEtRefusDeLaBase)
     ASSERT_EQ(fiche.CBModeleAAppliquer->count(), 1);
     EXPECT_TRUE(fiche.CBModeleAAppliquer->itemText(0).startsWith(QStringLiteral("Lisible du ")));
     Service->Refus = true;
-    fiche.EditNomModele->setText(QStringLiteral("Nouveau"));
-    fiche.ButtonCreer->ButtonClick();
+    test::TaperDansLaZone(*fiche.EditNomModele, QStringLiteral("Nouveau"));
+    test::CliquerBouton(*fiche.ButtonCreer);
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].Message, QStringLiteral("Le modèle \"Nouveau\" n'a pas pu être enregistré dans la base."));
 }

@@ -17,6 +17,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "printing/options/OptionsCible.h"
 
@@ -76,7 +77,7 @@ TEST_F(FicheExportAutomatiqueICALEssai, HeureFixeMontreeEtValideeCommeFermeture)
     EXPECT_TRUE(fiche.RBFermeture->Checked());
     EXPECT_FALSE(fiche.RBEnregistrement->Checked());
     EXPECT_EQ(fiche.EditChemin->text(), QStringLiteral("/partage/ical/auto/"));
-    fiche.BtnValider->ButtonClick();
+    test::CliquerBouton(*fiche.BtnValider);
     ASSERT_EQ(Monde.Enregistrements.size(), 1u);
     const auto& [genre, p] = Monde.Enregistrements.front();
     EXPECT_EQ(genre, G::ProfesseurImp);
@@ -105,13 +106,13 @@ TEST_F(FicheExportAutomatiqueICALEssai, ActivationEtNomsDeFichiers)
     EXPECT_TRUE(fiche.CBNomFichierAvecCleUnique->Checked());
     EXPECT_FALSE(fiche.Contenu()->Rendu().Salle.Actif);
 
-    fiche.CBActiver->Click();
+    test::CliquerCase(*fiche.CBActiver);
     EXPECT_TRUE(fiche.RBFermeture->isEnabled());
     EXPECT_TRUE(fiche.CBNomFichierAvecUID->isEnabled());
-    fiche.CBNomFichierAvecUID->Click();
-    fiche.CBNomFichierAvecCleUnique->Click();
+    test::CliquerCase(*fiche.CBNomFichierAvecUID);
+    test::CliquerCase(*fiche.CBNomFichierAvecCleUnique);
     EXPECT_FALSE(fiche.CBNomFichierAvecCleUnique->Checked());
-    fiche.CBNomFichierAvecUID->Click();
+    test::CliquerCase(*fiche.CBNomFichierAvecUID);
     EXPECT_TRUE(fiche.CBNomFichierAvecCleUnique->Checked()) << "one name box stays checked";
 }
 
@@ -119,7 +120,7 @@ TEST_F(FicheExportAutomatiqueICALEssai, TesterUnGenreInactifEtFermerSansRienEcri
 {
     Monde.Parametres[G::ProfesseurImp] = Record(false, F::FE_Fermeture, false, true);
     TFicheExportAutomatiqueICAL& fiche = Ouvrir();
-    fiche.BtnTester->ButtonClick();
+    test::CliquerBouton(*fiche.BtnTester);
     EXPECT_EQ(Monde.Tests, std::vector<G>{G::ProfesseurImp});
     ASSERT_EQ(Monde.Enregistrements.size(), 1u) << "the record is written before the trial";
     EXPECT_FALSE(Monde.Enregistrements.front().second.Actif);
@@ -127,8 +128,8 @@ TEST_F(FicheExportAutomatiqueICALEssai, TesterUnGenreInactifEtFermerSansRienEcri
 
     // The close button: the base's record stays as it was.
     Monde.Enregistrements.clear();
-    fiche.CBActiver->Click();
-    fiche.BtnFermer->ButtonClick();
+    test::CliquerCase(*fiche.CBActiver);
+    test::CliquerBouton(*fiche.BtnFermer);
     EXPECT_TRUE(Monde.Enregistrements.empty());
     EXPECT_FALSE(Monde.Parametres[G::ProfesseurImp].Actif);
     EXPECT_FALSE(fiche.isVisible());
@@ -140,11 +141,11 @@ TEST_F(FicheExportAutomatiqueICALEssai, RefusDuServiceDitUneFoisEtSaisieGardee)
     Monde.RefusService = QStringLiteral("Le dossier n'est pas autorisé.");
     Monde.RepertoireAutoChoisi = QStringLiteral("/partage/promotions");
     TFicheExportAutomatiqueICAL& fiche = Ouvrir(QStringLiteral("ImpDiplomeAutoIcal"));
-    fiche.CBActiver->Click();
-    fiche.RBEnregistrement->Click();
-    fiche.BtnParcourir->OnClick();
+    test::CliquerCase(*fiche.CBActiver);
+    test::CliquerCase(*fiche.RBEnregistrement);
+    test::CliquerBouton(*fiche.BtnParcourir);
     EXPECT_EQ(fiche.EditChemin->text(), QStringLiteral("/partage/promotions/"));
-    fiche.BtnValider->ButtonClick();
+    test::CliquerBouton(*fiche.BtnValider);
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].Message, QStringLiteral("Le dossier n'est pas autorisé."));
     EXPECT_EQ(Messages.Messages[0].Titre, QStringLiteral("Export automatique non enregistré"));
@@ -154,12 +155,12 @@ TEST_F(FicheExportAutomatiqueICALEssai, RefusDuServiceDitUneFoisEtSaisieGardee)
     EXPECT_EQ(fiche.EditChemin->text(), QStringLiteral("/partage/promotions/"));
     EXPECT_FALSE(fiche.DeroulementOK());
     // Nothing tried on a record the base does not hold.
-    fiche.BtnTester->ButtonClick();
+    test::CliquerBouton(*fiche.BtnTester);
     EXPECT_TRUE(Monde.Tests.empty());
     EXPECT_EQ(Messages.Messages.size(), 2);
     // Accepted at last.
     Monde.RefusService.clear();
-    fiche.BtnValider->ButtonClick();
+    test::CliquerBouton(*fiche.BtnValider);
     ASSERT_EQ(Monde.Enregistrements.size(), 1u);
     EXPECT_EQ(Monde.Enregistrements.front().second.Frequence, F::FE_Enregistrement);
     EXPECT_TRUE(Monde.Enregistrements.front().second.Actif);

@@ -26,6 +26,7 @@
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "printing/options/OptionsCible.h"
 
 #include <QApplication>
@@ -113,11 +114,11 @@ TEST_F(FicheExportICALEssai, UneCaseDeNomResteCochee)
     TFrameImpCibleICAL& cible = *fiche.FrameCible();
     EXPECT_FALSE(cible.CBNomFichierAvecUID->Checked());
     ASSERT_TRUE(cible.CBNomFichierAvecCleUnique->Checked());
-    cible.CBNomFichierAvecUID->Click();
-    cible.CBNomFichierAvecCleUnique->Click();
+    test::CliquerCase(*cible.CBNomFichierAvecUID);
+    test::CliquerCase(*cible.CBNomFichierAvecCleUnique);
     EXPECT_TRUE(cible.OptionsCibleICAL().NomFichierAvecUID);
     EXPECT_FALSE(cible.OptionsCibleICAL().NomFichierAvecCleUnique);
-    cible.CBNomFichierAvecUID->Click();
+    test::CliquerCase(*cible.CBNomFichierAvecUID);
     EXPECT_FALSE(cible.CBNomFichierAvecUID->Checked());
     EXPECT_TRUE(cible.CBNomFichierAvecCleUnique->Checked()) << "the code and name checked again";
     EXPECT_TRUE(cible.OptionsCibleICAL().NomFichierAvecCleUnique);
@@ -135,7 +136,7 @@ TEST_F(FicheExportICALEssai, DossierRefuseOuEcritureEnEchec)
     // The folder question cancelled: nothing written, the dialog stays.
     TFicheExportICAL& fiche = Ouvrir();
     Monde.DossierChoisi.reset();
-    fiche.BtnGenerer->ButtonClick();
+    test::CliquerBouton(*fiche.BtnGenerer);
     EXPECT_TRUE(Monde.Generations.empty());
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_FALSE(fiche.DeroulementOK());
@@ -143,8 +144,8 @@ TEST_F(FicheExportICALEssai, DossierRefuseOuEcritureEnEchec)
     // A writer that fails: the dialog and the common folder stay; the folder still opens when asked.
     Monde.DossierChoisi = QStringLiteral("/tmp/ailleurs");
     Monde.EcritureReussie = false;
-    fiche.FrameCible()->CBOuvertureDossier->Click();
-    fiche.BtnGenerer->ButtonClick();
+    test::CliquerCase(*fiche.FrameCible()->CBOuvertureDossier);
+    test::CliquerBouton(*fiche.BtnGenerer);
     ASSERT_EQ(Monde.Generations.size(), 1u);
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_FALSE(fiche.DeroulementOK());
@@ -159,11 +160,11 @@ TEST_F(FicheExportICALEssai, GenerationReussie)
     EXPECT_TRUE(fiche.Contenu()->GBCoursAImprimer->isVisible());
     EXPECT_FALSE(fiche.Contenu()->Rendu().Diplome.Actif) << "a promotion's own name is not repeated";
     // The TD courses of a promotion are added; week 3 is left out of the period.
-    fiche.Contenu()->CaseFiltre(impAvecPartiePourClasse)->Click();
+    test::CliquerCase(*fiche.Contenu()->CaseFiltre(impAvecPartiePourClasse));
     CliquerSemaine(LignePeriode(), 3);
-    fiche.CBIgnorerCalendrierVide->Click();
-    fiche.FrameCible()->CBDateNomFichier->Click();
-    fiche.BtnGenerer->ButtonClick();
+    test::CliquerCase(*fiche.CBIgnorerCalendrierVide);
+    test::CliquerCase(*fiche.FrameCible()->CBDateNomFichier);
+    test::CliquerBouton(*fiche.BtnGenerer);
     ASSERT_EQ(Monde.Generations.size(), 1u);
     const TDemandeExportIcal& d = Monde.Generations.front();
     EXPECT_EQ(d.Genre, G::ClasseImp);
@@ -197,9 +198,9 @@ TEST_F(FicheExportICALEssai, ChangementDeGenre)
 {
     Monde.Arbre(QStringLiteral("ImpSalleIcal")).Affecter(QStringLiteral("OuvertureDossier"), TypeValeurProp::DepuisBoolean(true));
     TFicheExportICAL& fiche = Ouvrir();
-    fiche.FrameCible()->CBDateNomFichier->Click();
+    test::CliquerCase(*fiche.FrameCible()->CBDateNomFichier);
     TSXbsSkinComboBox& liste = *fiche.FrameGenreDonnees()->CBGenre;
-    liste.setCurrentIndex(2);
+    test::ChoisirDansLaListe(liste, 2);
     QApplication::processEvents();
     EXPECT_EQ(fiche.GenreImp(), G::SalleImp);
     EXPECT_EQ(fiche.OptionsFiche(), &Monde.Arbre(QStringLiteral("ImpSalleIcal")));
@@ -230,7 +231,7 @@ TEST_F(FicheExportICALEssai, CadrePeriode)
 
     // The calendar list switches the user's calendar.
     Monde.CalendriersChoisis.clear();
-    panneau.ListeCalendrier().setCurrentIndex(0);
+    test::ChoisirDansLaListe(panneau.ListeCalendrier(), 0);
     EXPECT_EQ(Monde.CalendriersChoisis, std::vector<int32_t>{0});
     EXPECT_EQ(Monde.CalendrierCourant, 0);
 

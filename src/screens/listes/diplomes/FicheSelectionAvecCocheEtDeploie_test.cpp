@@ -11,6 +11,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,21 @@ protected:
         }
         return lignes;
     }
+    // A click in the middle of the shown row's (from 1) cell in the tick column or the name
+    // column, the row wheeled and the column scrolled into view first, as a user clicks it.
+    static void Cliquer(TFicheSelectionAvecCocheEtDeploie& AFiche, uint32_t ARang, TypeColonnePartie AColonne)
+    {
+        TSXSkinListe& liste = *AFiche.Fiche().ListeSelection();
+        const int32_t colonne =
+            liste.NumeroColonneParNom(AColonne == TypeColonnePartie::Coche ? QStringLiteral("1") : QStringLiteral("2"));
+        ASSERT_TRUE(test::AmenerLigneEnVue(liste, ARang));
+        ASSERT_TRUE(test::AmenerColonneEnVue(liste, colonne));
+        TOzMStringList& l = *liste.Liste();
+        const QRect cellule = l.CellRect(colonne, l.FixedRows() + int32_t(ARang) - 1) & l.viewport()->rect();
+        ASSERT_FALSE(cellule.isEmpty()) << "row " << ARang << " is not on show";
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, cellule.center());
+        QApplication::processEvents();
+    }
     uint32_t Rang(const TFicheSelectionAvecCocheEtDeploie& AFiche, const QString& ANom)
     {
         const QStringList lignes = Lignes(AFiche, Source);
@@ -203,11 +219,11 @@ TEST_F(DiplomesPreferentielsTest, GrisPuisVidePuisPleinDonneLeTDAuxDeux)
     QStringList etapes;
     const int32_t resultat = Ouvrir([&](TFicheSelectionAvecCocheEtDeploie& f) {
         const uint32_t td = Rang(f, QStringLiteral("6A G2"));
-        f.Cliquer(td, TypeColonnePartie::Coche);
+        Cliquer(f, td, TypeColonnePartie::Coche);
         etapes << Lignes(f, Source).filter(QStringLiteral("6A G2"));
-        f.Cliquer(Rang(f, QStringLiteral("6A G2")), TypeColonnePartie::Coche);
+        Cliquer(f, Rang(f, QStringLiteral("6A G2")), TypeColonnePartie::Coche);
         etapes << Lignes(f, Source).filter(QStringLiteral("6A G2"));
-        f.Valider();
+        test::CliquerBouton(*f.Fiche().BoutonValider());
     });
     EXPECT_EQ(resultat, TFicheSelectionAvecCoche::ResultatOk);
     EXPECT_EQ(etapes, (QStringList{"6A G2: ", "6A G2:x"}));
@@ -221,9 +237,9 @@ TEST_F(DiplomesPreferentielsTest, AnnulerNeChangeRien)
 {
     Diplomes = {{100, {11}}};
     const int32_t resultat = Ouvrir([&](TFicheSelectionAvecCocheEtDeploie& f) {
-        f.Cliquer(Rang(f, QStringLiteral("6A G1")), TypeColonnePartie::Coche);
-        f.Cliquer(Rang(f, QStringLiteral("5A")), TypeColonnePartie::Coche);
-        f.Fiche().BoutonAnnuler()->ButtonClick();
+        Cliquer(f, Rang(f, QStringLiteral("6A G1")), TypeColonnePartie::Coche);
+        Cliquer(f, Rang(f, QStringLiteral("5A")), TypeColonnePartie::Coche);
+        test::CliquerBouton(*f.Fiche().BoutonAnnuler());
     });
     EXPECT_EQ(resultat, TFicheSelectionAvecCoche::ResultatAnnule);
     EXPECT_EQ(Diplomes[100], (std::set<uint32_t>{11}));
@@ -235,15 +251,15 @@ TEST_F(DiplomesPreferentielsTest, DecocherUneClasseSelonLaVariante)
     Diplomes = {{100, {1, 11}}};
     QStringList professeur, base;
     Ouvrir([&](TFicheSelectionAvecCocheEtDeploie& f) {
-        f.Cliquer(Rang(f, QStringLiteral("6A")), TypeColonnePartie::Coche);
+        Cliquer(f, Rang(f, QStringLiteral("6A")), TypeColonnePartie::Coche);
         professeur = Lignes(f, Source).filter(QStringLiteral("6A"));
     });
     // The base dialog starts with nothing ticked: tick the class and its TD, then untick the class.
     Ouvrir<TFicheSelectionAvecCocheEtDeploie>([&](TFicheSelectionAvecCocheEtDeploie& f) {
-        f.Cliquer(Rang(f, QStringLiteral("6A")), TypeColonnePartie::Libelle);
-        f.Cliquer(Rang(f, QStringLiteral("6A")), TypeColonnePartie::Coche);
-        f.Cliquer(Rang(f, QStringLiteral("6A G1")), TypeColonnePartie::Coche);
-        f.Cliquer(Rang(f, QStringLiteral("6A")), TypeColonnePartie::Coche);
+        Cliquer(f, Rang(f, QStringLiteral("6A")), TypeColonnePartie::Libelle);
+        Cliquer(f, Rang(f, QStringLiteral("6A")), TypeColonnePartie::Coche);
+        Cliquer(f, Rang(f, QStringLiteral("6A G1")), TypeColonnePartie::Coche);
+        Cliquer(f, Rang(f, QStringLiteral("6A")), TypeColonnePartie::Coche);
         base = Lignes(f, Source).filter(QStringLiteral("6A"));
     });
     EXPECT_EQ(professeur, (QStringList{"6A: ", "6A G1:x", "6A G2: ", "6A Latin: "}));
@@ -262,7 +278,7 @@ TEST_F(DiplomesPreferentielsTest, TrisEtRubriques)
         image = f.ImageTriVisible();
         f.ChoisirTri(100);
         parFamille = Lignes(f, Source);
-        f.Cliquer(Rang(f, QStringLiteral("[Sixièmes]")), TypeColonnePartie::Coche);
+        Cliquer(f, Rang(f, QStringLiteral("[Sixièmes]")), TypeColonnePartie::Coche);
         replie = Lignes(f, Source);
     });
     // 9 before 10: the keys have ten digits.
@@ -305,9 +321,9 @@ TEST_F(DiplomesPreferentielsTest, ConsultationNeCocheRien)
     Consultation = true;
     QStringList lignes;
     Ouvrir([&](TFicheSelectionAvecCocheEtDeploie& f) {
-        f.Cliquer(Rang(f, QStringLiteral("5A")), TypeColonnePartie::Coche);
+        Cliquer(f, Rang(f, QStringLiteral("5A")), TypeColonnePartie::Coche);
         lignes = Lignes(f, Source);
-        f.Valider();
+        test::CliquerBouton(*f.Fiche().BoutonValider());
     });
     EXPECT_EQ(lignes, (QStringList{"6A: ", "6B: ", "5A: "}));
     EXPECT_EQ(MisesAJour, 0);
@@ -318,9 +334,9 @@ TEST_F(DiplomesPreferentielsTest, EchecsNommesDansUneSeuleAlerte)
     Selection = {100, 200, 300};
     Refuses = {200, 300};
     Ouvrir([&](TFicheSelectionAvecCocheEtDeploie& f) {
-        f.Cliquer(Rang(f, QStringLiteral("5A")), TypeColonnePartie::Coche);
-        f.Cliquer(Rang(f, QStringLiteral("6B")), TypeColonnePartie::Coche);
-        f.Valider();
+        Cliquer(f, Rang(f, QStringLiteral("5A")), TypeColonnePartie::Coche);
+        Cliquer(f, Rang(f, QStringLiteral("6B")), TypeColonnePartie::Coche);
+        test::CliquerBouton(*f.Fiche().BoutonValider());
     });
     EXPECT_EQ(Diplomes[100], (std::set<uint32_t>{2, 3}));
     EXPECT_TRUE(Diplomes[200].empty());

@@ -7,6 +7,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/objetsaffichage/CollectionAffichage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/ArbreAffichage.h"
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/barres/SXControleCollectionAffichage.h"
@@ -93,7 +94,7 @@ protected:
             APendant(*f);
             if (garde && garde->isVisible()) {
                 DefinirSaisieDynamiqueEnCours({});
-                garde->BtnFermer1()->ButtonClick();
+                test::CliquerBouton(*garde->BtnFermer1());
             }
         });
         TFicheParametresPrincipaleNouvelle::AfficherFicheParametres(Contexte, ACategorie, AOnglet, Moteur.get());
@@ -153,7 +154,7 @@ TEST_F(FicheParametresPrincipale, LaFicheCoursEstMasqueeEtLaFermetureAttendLaSai
 
         // An in-place input is open: closing does nothing until it ends.
         DefinirSaisieDynamiqueEnCours([] { return true; });
-        AFiche.BtnFermer1()->ButtonClick();
+        test::CliquerBouton(*AFiche.BtnFermer1());
         EXPECT_FALSE(AFiche.close());
         AttendreEvenements();
         EXPECT_TRUE(AFiche.isVisible());

@@ -17,6 +17,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/acces/Enveloppes.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -326,7 +327,7 @@ TEST_F(FicheEditionEssai, UnGenreUtiliseNePeutPasPartir)
         liste->DeselectionnerLignes();
         const Numeros& entrees = fiche.Entrees();
         liste->AjouterSelection(uint32_t(std::find(entrees.begin(), entrees.end(), c.Genre) - entrees.begin()) + 1);
-        fiche.ListeParametresDonneesSurSuppression();
+        QTest::keyClick(liste->Liste(), Qt::Key_Delete);
         EXPECT_EQ(Genres()->GetArticle(c.Genre) != nullptr, c.Reste);
         EXPECT_EQ(Dialogues.Textes.isEmpty() ? QString() : Dialogues.Textes.back(), c.Message);
         if (!c.Message.isEmpty()) {
@@ -362,7 +363,7 @@ TEST_F(FicheEditionEssai, UneDureeChoisieDepuisLaSelectionLaLaisseIntacte)
             return;
         editeurVu = true;
         const std::vector<uint32_t>& e = fiche->Entrees();
-        fiche->ListeParametresDonnees()->AjouterSelection(uint32_t(std::find(e.begin(), e.end(), tp) - e.begin()) + 1);
+        test::CliquerLigne(*fiche->ListeParametresDonnees(), uint32_t(std::find(e.begin(), e.end(), tp) - e.begin()) + 1);
         QTimer::singleShot(0, [&] {
             if (auto* menu = dynamic_cast<QMenu*>(QApplication::activePopupWidget())) {
                 menuVu = true;
@@ -370,8 +371,8 @@ TEST_F(FicheEditionEssai, UneDureeChoisieDepuisLaSelectionLaLaisseIntacte)
                 QTest::keyClick(menu, Qt::Key_Return);
             }
         });
-        fiche->BtnCrayonDuree()->OnClick();
-        fiche->BoutonValider()->ButtonClick();
+        test::CliquerBouton(*fiche->BtnCrayonDuree());
+        test::CliquerBouton(*fiche->BoutonValider());
     });
     EXPECT_TRUE(editeurs.Editer(TypeGenreEdition::EditionTypologie));
     EXPECT_TRUE(editeurVu);

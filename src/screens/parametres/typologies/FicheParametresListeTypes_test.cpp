@@ -16,6 +16,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "data/basexi/BaseXi.h"
 #include "data/testing/BaseXiEssai.h"
@@ -180,12 +181,30 @@ protected:
                 return l;
         return 0;
     }
+    // The types' rows chosen as a user picks them: a click on the first, Ctrl and a click on each
+    // other; none, each chosen row dropped by Ctrl and a click.
     void Selectionner(std::initializer_list<uint32_t> ATypes)
     {
-        Page->ListeTypes()->DeselectionnerLignes();
-        for (uint32_t t : ATypes)
-            Page->ListeTypes()->AjouterSelection(Ligne(t));
-        Page->GererSelectionTypes();
+        TSXSkinListe& liste = *Page->ListeTypes();
+        bool premier = true;
+        for (uint32_t t : ATypes) {
+            CliquerRangee(liste, Ligne(t), premier ? Qt::NoModifier : Qt::ControlModifier);
+            premier = false;
+        }
+        while (premier && liste.NombreLignesSelectionnees() > 0 && !::testing::Test::HasFatalFailure()) {
+            const uint32_t avant = liste.NombreLignesSelectionnees();
+            CliquerRangee(liste, liste.LigneSelectionnee(1), Qt::ControlModifier);
+            ASSERT_LT(liste.NombreLignesSelectionnees(), avant) << "Ctrl and a click keep the row chosen";
+        }
+    }
+    static void CliquerRangee(TSXSkinListe& AListe, uint32_t ALigne, Qt::KeyboardModifiers AModificateurs)
+    {
+        ASSERT_TRUE(test::AmenerLigneEnVue(AListe, ALigne));
+        TOzMStringList& liste = *AListe.Liste();
+        const QRect cellule = liste.CellRect(liste.LeftCol(), liste.FixedRows() + int32_t(ALigne) - 1) & liste.viewport()->rect();
+        ASSERT_FALSE(cellule.isEmpty()) << "row " << ALigne << " is not on show";
+        QTest::mouseClick(liste.viewport(), Qt::LeftButton, AModificateurs, cellule.center());
+        QApplication::processEvents();
     }
     TInfoColonne* Colonne(const char* ANom)
     {
@@ -244,7 +263,7 @@ TEST_F(FicheParametresListeTypesEssai, LaDureeDeLaSelectionEtLAffichageMontreDeN
     TFicheParametresListeTypes& page = Ouvrir();
     Selectionner({tp, td});
     const int avant = Monde.Reaffichages;
-    page.BtnCrayonDuree()->OnClick();
+    test::CliquerBouton(*page.BtnCrayonDuree());
     EXPECT_EQ(Monde.DureesDemandees, 1);
     EXPECT_EQ(Table()->Get(tp).Duree, 3);
     EXPECT_EQ(Table()->Get(td).Duree, 3);
@@ -264,7 +283,7 @@ TEST_F(FicheParametresListeTypesEssai, LaSuppressionGardeLeTypeUtiliseSelectionn
     TFicheParametresListeTypes& page = Ouvrir();
     Selectionner({tp, cm, td});
     Dialogues.Reponse = mrYes;
-    page.ListeTypesSurSuppression();
+    QTest::keyClick(page.ListeTypes()->Liste(), Qt::Key_Delete);
     EXPECT_FALSE(Table()->GetArticle(tp));
     EXPECT_FALSE(Table()->GetArticle(td));
     ASSERT_TRUE(Table()->GetArticle(cm));
@@ -282,7 +301,7 @@ TEST_F(FicheParametresListeTypesEssai, UneSuppressionRefuseeDitLaRaisonDuService
     Selectionner({tp});
     Dialogues.Reponse = mrYes;
     Dialogues.PendantLaQuestion = [&] { UtiliserParUnCours(tp); };
-    page.ListeTypesSurSuppression();
+    QTest::keyClick(page.ListeTypes()->Liste(), Qt::Key_Delete);
     EXPECT_TRUE(Table()->GetArticle(tp)) << "the service kept the type";
     EXPECT_EQ(Dialogues.Textes, (QStringList{QStringLiteral("Supprimer le type ?"),
                                              QStringLiteral("L'élement est déjà affecté")}));
@@ -295,7 +314,7 @@ TEST_F(FicheParametresListeTypesEssai, LeTypeParDefautNeDemandeRienEtResteLa)
     Type(QStringLiteral("TP"));
     TFicheParametresListeTypes& page = Ouvrir();
     Selectionner({Defaut});
-    page.ListeTypesSurSuppression();
+    QTest::keyClick(page.ListeTypes()->Liste(), Qt::Key_Delete);
     EXPECT_TRUE(Table()->GetArticle(Defaut));
     EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Type par défaut.")});
     EXPECT_EQ(Dialogues.Titres, QStringList{QStringLiteral("Impossible")});
@@ -469,26 +488,23 @@ TEST_F(SaisirAppelObligatoireEssai, ValiderAnnulerEtAucuneLigne)
     };
     const auto choisir = [](uint32_t ALigne) {
         return [ALigne](TFicheSelecAppelObligTypeCours& AFiche) {
-            AFiche.ListeSelection->DeselectionnerLignes();
-            AFiche.ListeSelection->AjouterSelection(ALigne);
-            AFiche.ListeSelectionSurSelection();
-            AFiche.BoutonValider->ButtonClick();
+            test::CliquerLigne(*AFiche.ListeSelection, ALigne);
+            test::CliquerBouton(*AFiche.BoutonValider);
         };
     };
     const Cas cas[] = {
         {"\"Non\" validated", A::aotcNonRenseignee, 1, choisir(3), true, A::aotcNon},
         {"\"Oui\" by a double click", A::aotcNon, 3,
          [](TFicheSelecAppelObligTypeCours& AFiche) {
-             AFiche.ListeSelection->DeselectionnerLignes();
-             AFiche.ListeSelection->AjouterSelection(2);
-             AFiche.ListeSelectionDblClick();
+             // A double click's first press and release choose the row, as for a user.
+             test::CliquerLigne(*AFiche.ListeSelection, 2);
+             test::DoubleCliquerCellule(*AFiche.ListeSelection, AFiche.ListeSelection->Liste()->LeftCol(), 2);
          },
          true, A::aotcOui},
         {"cancelled", A::aotcOui, 2,
          [](TFicheSelecAppelObligTypeCours& AFiche) {
-             AFiche.ListeSelection->DeselectionnerLignes();
-             AFiche.ListeSelection->AjouterSelection(3);
-             AFiche.BoutonAnnuler->ButtonClick();
+             test::CliquerLigne(*AFiche.ListeSelection, 3);
+             test::CliquerBouton(*AFiche.BoutonAnnuler);
          },
          false, A::aotcOui},
     };
