@@ -13,6 +13,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
@@ -556,9 +557,9 @@ TEST(FicheImpAbsenceListeModele, AppliquerUnModeleChangeLesColonnesEtLeTriAffich
         auto* format = dynamic_cast<TFicheFormatImpression*>(&ABoite);
         ASSERT_NE(format, nullptr);
         offert = format->RBPersoImpCourante->isEnabled();
-        format->ButtonAppliquer->ButtonClick();
+        test::CliquerBouton(*format->ButtonAppliquer);
     });
-    fiche.QRVCLImprimante1->BoutonFormatImpression->ButtonClick();
+    test::CliquerBouton(*fiche.QRVCLImprimante1->BoutonFormatImpression);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_TRUE(offert) << "the template holds this print";
     EXPECT_EQ(imprimees(), (QStringList{QStringLiteral("ColAbsenceEleveDateEtHeure"), QStringLiteral("ColAbsenceEleveEtudiant")}));

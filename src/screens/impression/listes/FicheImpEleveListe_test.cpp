@@ -15,6 +15,7 @@
 #include "controls/selection/SXSkinTransfert.h"
 #include "controls/socle/Canevas.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
@@ -459,9 +460,9 @@ TEST(FicheImpEleveListeModele, AppliquerUnModeleRechargeTitreColonnesEtTris)
         auto* format = dynamic_cast<TFicheFormatImpression*>(&ABoite);
         ASSERT_NE(format, nullptr);
         EXPECT_TRUE(format->RBPersoImpCourante->isEnabled()) << "the template holds this print";
-        format->ButtonAppliquer->ButtonClick();
+        test::CliquerBouton(*format->ButtonAppliquer);
     });
-    fiche.QRVCLImprimante1->BoutonFormatImpression->ButtonClick();
+    test::CliquerBouton(*fiche.QRVCLImprimante1->BoutonFormatImpression);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_TRUE(fiche.isVisible()) << "applying a template keeps the dialog open";
     EXPECT_EQ(fiche.RapportListe()->GetOptionsImprimable().Titre, QStringLiteral("Trombinoscope de rentrée"));

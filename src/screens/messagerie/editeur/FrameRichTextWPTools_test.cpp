@@ -16,6 +16,8 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/serialisation/Stream.h"
 #include "mail/courrier/CourrierOV.h"
@@ -330,13 +332,17 @@ TEST_F(FrameEditeurCourrier, LeCorrecteurSouligneLaFauteEtLaVerificationLaCorrig
     EXPECT_EQ(soulignes, QStringList{QStringLiteral("enfent")});
 
     bool montre = false;
+    // The dialog shown modally as the program runs it, answered by the user's typing and click.
     Frame->ExecuterDialogueOrthographe = [&](TDialogueOrthographe& ADialogue) {
-        ASSERT_TRUE(ADialogue.Avancer());
-        montre = true;
-        EXPECT_EQ(ADialogue.LabelMot->text(), QStringLiteral("enfent"));
-        EXPECT_EQ(Frame->WPRichText1->textCursor().selectedText(), QStringLiteral("enfent"));
-        ADialogue.EditRemplacement->setText(QStringLiteral("enfant"));
-        ADialogue.BtnRemplacer->ButtonClick();
+        test::TPiloteBoites pilote;
+        pilote.PuisBoite<TDialogueOrthographe>([&](TDialogueOrthographe& ABoite) {
+            montre = true;
+            EXPECT_EQ(ABoite.LabelMot->text(), QStringLiteral("enfent"));
+            EXPECT_EQ(Frame->WPRichText1->textCursor().selectedText(), QStringLiteral("enfent"));
+            test::TaperDansLaZone(*ABoite.EditRemplacement, QStringLiteral("enfant"));
+            test::CliquerBouton(*ABoite.BtnRemplacer);
+        });
+        ASSERT_TRUE(ADialogue.Executer());
         EXPECT_TRUE(ADialogue.Termine());
     };
     Frame->BtnABC->Click();

@@ -16,6 +16,7 @@
 #include "controls/saisie/SXSkinMemoScrollBars.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "mail/donnees/testing/SourceDonneesPublipostageEssai.h"
 #include "mail/testing/CourrierLuEssai.h"
@@ -158,7 +159,8 @@ TEST_F(FicheEnvoiEmailEssai, ListeEtudiantsEnCopieCacheeOuDirect)
         fiche.Preparer();
         EXPECT_TRUE(fiche.ButtonEnvoyerProfesseurEleve->isEnabled());
         Ecrire(fiche, QStringLiteral("Réunion"), QStringLiteral("Bonjour à tous"));
-        fiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
+        fiche.show();
+        test::CliquerBouton(*fiche.ButtonEnvoyerProfesseurEleve);
         ASSERT_EQ(Recus().size(), ++attendus);
         const test::TMessageAiosmtpd recu = Recus().back();
         EXPECT_EQ(Tries(recu.Pour), c.Enveloppe);
@@ -207,7 +209,7 @@ TEST_F(FicheEnvoiEmailEssai, FicheCoursObjetVideDemandeParCours)
         ASSERT_TRUE(fiche.CheckBoxFermerFenetre->Checked());
         Ecrire(fiche, Tag(B::BaliseImpMatiere), QStringLiteral("Salle : ") + Tag(B::BaliseMelSallesCours));
         fiche.show();
-        fiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
+        test::CliquerBouton(*fiche.ButtonEnvoyerProfesseurEleve);
         EXPECT_EQ(Monde.Confirmations.size(), c.Questions);
         const QList<test::TMessageAiosmtpd> recus = Recus().mid(avant);
         ASSERT_EQ(recus.size(), c.Adresses.size());
@@ -256,7 +258,8 @@ TEST_F(FicheEnvoiEmailEssai, FicheCoursSansDestinataireOuSansServeur)
         Monde.Membres[7].Professeurs = c.ProfesseursDuCours7;
         Monde.Membres[8].Professeurs.clear();
         Ecrire(fiche, QStringLiteral("Objet"), QStringLiteral("Corps"));
-        fiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
+        fiche.show();
+        test::CliquerBouton(*fiche.ButtonEnvoyerProfesseurEleve);
         EXPECT_EQ(Monde.Informations.size(), c.Informations);
         EXPECT_EQ(Monde.Alertes.size(), c.Alertes);
         EXPECT_EQ(Monde.Progressions.size(), Monde.Masquages);
@@ -283,12 +286,13 @@ TEST_F(FicheEnvoiEmailEssai, FicheCoursUnCoursEtSesCases)
     EXPECT_FALSE(fiche.ButtonApercu->isHidden());
     EXPECT_EQ(fiche.Origine(), O::OrigineFicheCours);
     // No box checked: nothing to send.
-    fiche.CBDestEnseignant->SetChecked(false);
+    fiche.show();
+    test::CocherCase(*fiche.CBDestEnseignant, false);
     EXPECT_FALSE(fiche.ButtonEnvoyerProfesseurEleve->isEnabled());
-    fiche.CBDestEnseignant->SetChecked(true);
+    test::CocherCase(*fiche.CBDestEnseignant, true);
     ASSERT_TRUE(fiche.ButtonEnvoyerProfesseurEleve->isEnabled());
     Ecrire(fiche, QStringLiteral("Cours en ") + Tag(B::BaliseMelSallesCours), QStringLiteral("Bonjour"));
-    fiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
+    test::CliquerBouton(*fiche.ButtonEnvoyerProfesseurEleve);
     ASSERT_EQ(Recus().size(), 1);
     EXPECT_EQ(Tries(Recus().front().Pour), (QStringList{"lea.durand@ecole.fr", "paul.martin@ecole.fr"}));
     EXPECT_EQ(test::LireCourrierAvecPython(Recus().front().Contenu)["sujet"].toString(), QStringLiteral("Cours en B12"));
@@ -317,13 +321,14 @@ TEST_F(FicheEnvoiEmailEssai, ModeleEnregistreEtEnvoye)
     EXPECT_TRUE(fiche.ButtonEnregistrer->isEnabled());
     EXPECT_TRUE(fiche.ButtonEnregistrerEtEnvoyer->isEnabled());
     fiche.EditObjet->setPlainText(QStringLiteral("Nouvel objet"));
-    fiche.ButtonEnregistrerEtEnvoyer->ButtonClick();
+    fiche.show();
+    test::CliquerBouton(*fiche.ButtonEnregistrerEtEnvoyer);
     EXPECT_EQ(Monde.Modeles.at(1).second.Objet, QStringLiteral("Nouvel objet"));
     EXPECT_EQ(Monde.ModificationsTexte, 0) << "the body did not change";
     ASSERT_EQ(Recus().size(), 1);
     EXPECT_EQ(test::LireCourrierAvecPython(Recus().front().Contenu)["sujet"].toString(), QStringLiteral("Nouvel objet"));
     Monde.Modeles.erase(1);
-    fiche.ButtonEnregistrerEtEnvoyer->ButtonClick();
+    test::CliquerBouton(*fiche.ButtonEnregistrerEtEnvoyer);
     EXPECT_EQ(Recus().size(), 1);
 }
 
@@ -345,7 +350,8 @@ TEST_F(FicheEnvoiEmailEssai, DemandesAuxDemandeurs)
     EXPECT_TRUE(fiche.PanelDestinataires->isHidden());
     EXPECT_EQ(fiche.Origine(), O::OrigineListeEtudiant);
     Ecrire(fiche, QStringLiteral("Demande du ") + Tag(B::BaliseMelCreneau), QStringLiteral("Bonjour"));
-    fiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
+    fiche.show();
+    test::CliquerBouton(*fiche.ButtonEnvoyerProfesseurEleve);
     const QList<test::TMessageAiosmtpd> recus = Recus();
     ASSERT_EQ(recus.size(), 2);
     EXPECT_EQ(recus[0].Pour, QStringList{"anne@ecole.fr"});
@@ -412,7 +418,7 @@ TEST_F(FicheEnvoiEmailEssai, PiecesJointes)
     EXPECT_EQ(fiche.PiecesJointes(), QStringList{a});
     EXPECT_EQ(fiche.MemoPieceJointe->toPlainText(), QStringLiteral("Programme.pdf;"));
     Ecrire(fiche, QStringLiteral("Documents"), QStringLiteral("Ci-joint."));
-    fiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
+    test::CliquerBouton(*fiche.ButtonEnvoyerProfesseurEleve);
     ASSERT_EQ(Recus().size(), 1);
     QStringList noms;
     for (const QJsonValue p : test::LireCourrierAvecPython(Recus().front().Contenu)["parties"].toArray()) {
@@ -447,7 +453,7 @@ TEST_F(FicheEnvoiEmailEssai, FermetureVideObjetEtCorpsDeLOrigine)
     pilote.PuisBoite<TFicheEnvoiEmail>([&](TFicheEnvoiEmail& AFiche) {
         objetAffiche = AFiche.EditObjet->toPlainText();
         corpsAffiche = AFiche.MemoCorpsMessage->Text();
-        AFiche.ButtonFermer->ButtonClick();
+        test::CliquerBouton(*AFiche.ButtonFermer);
     });
     EXPECT_EQ(fiche.Executer(), mrOk);
     EXPECT_EQ(objetAffiche, QStringLiteral("Conseil de classe"));
@@ -493,7 +499,7 @@ TEST_F(FicheEnvoiEmailEssai, ObjetVideDepuisUneListe)
         fiche.Preparer();
         Ecrire(fiche, QString(), QStringLiteral("Corps"));
         fiche.show();
-        fiche.ButtonEnvoyerProfesseurEleve->ButtonClick();
+        test::CliquerBouton(*fiche.ButtonEnvoyerProfesseurEleve);
         EXPECT_EQ(int(Recus().size()) - avant, c.Envoye ? 1 : 0);
         EXPECT_EQ(Monde.TestObjetVide, c.AvertirApres);
         // Refused, the window stays with what was typed.
@@ -530,9 +536,10 @@ TEST_F(FicheEnvoiEmailEssai, ApercuParCours)
             fleches = !AApercu.BtnPrec->isHidden() && !AApercu.BtnSuiv->isHidden();
             objet = AApercu.EditObjet->toPlainText();
             corps = AApercu.MemoCorpsMessage->Text();
-            AApercu.ButtonFermer->ButtonClick();
+            test::CliquerBouton(*AApercu.ButtonFermer);
         });
-        fiche.ButtonApercu->ButtonClick();
+        fiche.show();
+        test::CliquerBouton(*fiche.ButtonApercu);
         EXPECT_EQ(nombre, int(c.Cours.size()));
         EXPECT_EQ(fleches, c.Fleches);
         EXPECT_EQ(objet, QStringLiteral("Salle B12"));

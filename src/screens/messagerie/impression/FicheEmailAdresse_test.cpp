@@ -13,6 +13,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
@@ -97,7 +98,7 @@ TEST(FicheEmailAdresse, DeuxLignesDuChampAUnTexteSepareEtLeCarnetUneFoisChacune)
     fiche.EditCci->setText(QStringLiteral("dir@lycee.fr"));
     fiche.hide();
     test::TPiloteBoites pilote;
-    pilote.Puis([&](QWidget&) { fiche.ButtonValider->ButtonClick(); });
+    pilote.Puis([&](QWidget&) { test::CliquerBouton(*fiche.ButtonValider); });
     EXPECT_EQ(fiche.Executer(), mrOk);
     EXPECT_EQ(options.AdressesParType(D::Direct), QStringLiteral("a@lycee.fr;b@lycee.fr;cpe@lycee.fr"));
     EXPECT_TRUE(options.AdressesParType(D::EnCopie).isEmpty());
@@ -125,7 +126,8 @@ TEST(FicheEmailAdresse, LeCarnetDuCcSOuvreSansCocheEtEcritLesDeuxCochees)
         lignes.Valider(ACommun, ACoches);
         return true;
     };
-    fiche.ButtonCc->ButtonClick();
+    fiche.show();
+    test::CliquerBouton(*fiche.ButtonCc);
     // The whole book (the To field's address in it), nothing ticked, by name: "a@lycee.fr" has none.
     EXPECT_EQ(vues, (QStringList{QStringLiteral("[ ] |a@lycee.fr"), QStringLiteral("[ ] CPE|cpe@lycee.fr"),
                                  QStringLiteral("[ ] Direction|dir@lycee.fr")}));
@@ -135,7 +137,7 @@ TEST(FicheEmailAdresse, LeCarnetDuCcSOuvreSansCocheEtEcritLesDeuxCochees)
         ACoches.Vider();
         return false;
     };
-    fiche.ButtonCc->ButtonClick();
+    test::CliquerBouton(*fiche.ButtonCc);
     EXPECT_EQ(fiche.EditCc->text(), QStringLiteral("a@lycee.fr; dir@lycee.fr"));
 }
 
@@ -203,7 +205,7 @@ TEST(FicheEmailListeDestinataire, CocheeEnteteEtValidationOuAnnulation)
             EXPECT_EQ(LignesDuCarnetEssai(fiche.Lignes()),
                       (QStringList{QStringLiteral("[ ] CPE|cpe@lycee.fr"), QStringLiteral("[ ] Direction|dir@lycee.fr")}));
             CliquerCellule(liste, QStringLiteral("ColSelection"), 0);
-            (valider ? fiche.BoutonValider() : fiche.BoutonAnnuler())->ButtonClick();
+            test::CliquerBouton(*(valider ? fiche.BoutonValider() : fiche.BoutonAnnuler()));
         });
         EXPECT_EQ(fiche.Executer(), valider ? mrOk : mrCancel);
         EXPECT_EQ(coches.NombreElements(), valider ? 2 : 0) << valider;
@@ -378,7 +380,7 @@ TEST(FicheEmailListeDestinataire, ImageDeReference)
         comparee = true;
         EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("liste_destinataires")));
-        fiche.BoutonAnnuler()->ButtonClick();
+        test::CliquerBouton(*fiche.BoutonAnnuler());
     });
     EXPECT_EQ(fiche.Executer(), mrCancel);
     EXPECT_TRUE(comparee);

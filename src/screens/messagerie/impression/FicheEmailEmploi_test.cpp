@@ -352,7 +352,7 @@ TEST(FicheEmailEmploi, LeTitreDuChoixDesEnseignantsCocheOuDecocheTout)
                 etat += l.Selectionne ? u'x' : u'-';
             etats << etat;
         }
-        fiche.BoutonValider()->ButtonClick();
+        test::CliquerBouton(*fiche.BoutonValider());
     });
     (void)fiche.Executer();
     EXPECT_EQ(etats, (QStringList{QStringLiteral("xxxxx"), QStringLiteral("-----")}));
@@ -372,6 +372,7 @@ TEST(FicheEmailEmploi, LeBoutonDesEnseignantsOuvreLeurChoixEtRecompte)
     fiche.Init(options, true, true);
     ASSERT_TRUE(fiche.ButtonProfesseurs->isVisibleTo(&fiche));
     EXPECT_EQ(fiche.LabelNombreProfesseurs->text(), QStringLiteral("Tous"));
+    fiche.show();
     struct TCas
     {
         const char* Nom;
@@ -398,9 +399,9 @@ TEST(FicheEmailEmploi, LeBoutonDesEnseignantsOuvreLeurChoixEtRecompte)
             titre = choix->Caption();
             // "Première B", "Prof 3", "Seconde A", "Prof 1": Prof 1 unticked.
             Cliquer(*choix, 3);
-            (c.Valider ? choix->BoutonValider() : choix->BoutonAnnuler())->ButtonClick();
+            test::CliquerBouton(*(c.Valider ? choix->BoutonValider() : choix->BoutonAnnuler()));
         });
-        fiche.ButtonProfesseurs->ButtonClick();
+        test::CliquerBouton(*fiche.ButtonProfesseurs);
         EXPECT_TRUE(vue);
         EXPECT_EQ(titre, QStringLiteral("Choix des enseignants"));
         EXPECT_EQ(fiche.LabelNombreProfesseurs->text(), c.Compte);
@@ -430,7 +431,8 @@ TEST(FicheEmailEmploi, AutresSansAdresseDecochesEtGrisesPuisCochesApresSaisie)
     EXPECT_TRUE(fiche.LabelAucunAutre->isVisibleTo(&fiche));
     EXPECT_FALSE(fiche.ButtonValider->isEnabled()) << "nothing countable is ticked";
     // An address typed through the button ticks and enables others.
-    fiche.ButtonAutres->ButtonClick();
+    fiche.show();
+    test::CliquerBouton(*fiche.ButtonAutres);
     EXPECT_EQ(saisies, 1);
     EXPECT_TRUE(fiche.CBAutres->Checked());
     EXPECT_TRUE(fiche.CBAutres->isEnabled());
@@ -440,6 +442,7 @@ TEST(FicheEmailEmploi, AutresSansAdresseDecochesEtGrisesPuisCochesApresSaisie)
     // row, others ticked beside their button, the modes below.
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("imprimer-mailer-autres-adresses")));
+    fiche.hide();
     test::TPiloteBoites pilote;
     pilote.Puis([&](QWidget&) { test::CliquerBouton(*fiche.ButtonValider); });
     EXPECT_EQ(fiche.Executer(), mrOk);

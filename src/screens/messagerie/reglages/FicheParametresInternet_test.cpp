@@ -128,7 +128,7 @@ TEST_F(FicheParametresInternet, LaDemandeOuvreLaFicheSurDesParametresNonConfirme
             delaiAffiche = F.FrameServeur->LabelValeurTimeout->text();
             // An empty port is refilled with 25 when validated.
             test::TaperDansLaZone(*F.FrameServeur->EditPortSmtp, QString());
-            F.BtnValider->ButtonClick();
+            test::CliquerBouton(*F.BtnValider);
         },
         vue);
     TypeParametresSmtp p;
@@ -156,7 +156,7 @@ TEST_F(FicheParametresInternet, AnnulerArreteLEnvoiSansRienEnregistrer)
     QuandOuverte(
         [](TFicheParametresInternet& F) {
             test::TaperDansLaZone(*F.EditName, QStringLiteral("Saisi puis abandonné"));
-            F.BtnAnnuler->ButtonClick();
+            test::CliquerBouton(*F.BtnAnnuler);
         },
         vue);
     try {
@@ -174,7 +174,7 @@ TEST_F(FicheParametresInternet, AnnulerArreteLEnvoiSansRienEnregistrer)
     TDemandeParametresInternet demande;
     TEnvoiCourriersHtml lot("Orvanel", "Orvanel Version 1", demande);
     lot.AjouterCourrierHtml()->AjouterDestinataire("<a@lycee.fr>", TCourrierHtml::TypeDestinataire::Direct);
-    QuandOuverte([](TFicheParametresInternet& F) { F.BtnAnnuler->ButtonClick(); }, vue);
+    QuandOuverte([](TFicheParametresInternet& F) { test::CliquerBouton(*F.BtnAnnuler); }, vue);
     EXPECT_THROW((void)lot.EnvoyerTout(), EEnvoiCourriersAnnule);
     EXPECT_TRUE(vue);
 }
@@ -329,7 +329,8 @@ TEST_F(FicheParametresInternet, LeTestSMSDitSiLaPasserelleRepond)
     o.NomServeurTest = "127.0.0.1";
     o.PortServeurTest = passerelle.Port();
     TFicheParametresInternet f;
-    f.BtnTesterSMS->ButtonClick();
+    f.show();
+    test::CliquerBouton(*f.BtnTesterSMS);
     ASSERT_EQ(FBoites.size(), 1);
     EXPECT_EQ(FBoites[0].Titre, "La communication avec le serveur de SMS a pu être établie à partir de ce poste");
     EXPECT_TRUE(FBoites[0].Message.startsWith("L'envoi de SMS est possible à partir du moment où :\r\n"));
@@ -339,7 +340,7 @@ TEST_F(FicheParametresInternet, LeTestSMSDitSiLaPasserelleRepond)
         std::lock_guard<std::mutex> l(verrou);
         reponse = "2";
     }
-    f.BtnTesterSMS->ButtonClick();
+    test::CliquerBouton(*f.BtnTesterSMS);
     ASSERT_EQ(FBoites.size(), 2);
     EXPECT_EQ(FBoites[1].Titre, "L'envoi de SMS est impossible");
     EXPECT_TRUE(FBoites[1].Message.contains("- Vérifiez que votre anti-virus ne bloque pas le processus "
@@ -350,7 +351,7 @@ TEST_F(FicheParametresInternet, LeTestSMSDitSiLaPasserelleRepond)
     ASSERT_TRUE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, CleParametresSmtp(), "UtiliserProxy", 1));
     ASSERT_TRUE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, CleParametresSmtp(), "NomProxy", "proxy.lycee.fr"));
     ASSERT_TRUE(TMagasinReglages::Ecrire(TypeRacineReglages::Utilisateur, CleParametresSmtp(), "PortIpProxy", 3128));
-    f.BtnTesterSMS->ButtonClick();
+    test::CliquerBouton(*f.BtnTesterSMS);
     ASSERT_EQ(FBoites.size(), 3);
     EXPECT_TRUE(FBoites[2].Message.contains("Dans une version précédente vous aviez déclaré le proxy : proxy.lycee.fr sur "
                                             "le port 3128"))
