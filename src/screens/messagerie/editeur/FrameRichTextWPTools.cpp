@@ -198,6 +198,9 @@ void TFrameRichTextWPTools::ConstruireBarre()
         b->SetGraphic(BandeDeSixCellules(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QString::fromLatin1(AImage))));
         b->setToolTip(AIndice);
         b->OnClick = std::move(AClic);
+        // The bar's row gives a widget the room it asks for, and a picture button asks for none:
+        // it keeps its picture's cell, or it would be laid out with no room to click in.
+        b->setFixedSize(b->size());
         WPToolBar1->AjouterControle(b);
         return b;
     };

@@ -133,7 +133,7 @@ TEST_F(FrameEditeurCourrier, UnItemDuMenuInsereSaBaliseAuCurseur)
         Frame->WPRichText1->setTextCursor(fin);
     };
     auBout();
-    Frame->BtnInsererRubrique->Click();
+    test::CliquerBouton(*Frame->BtnInsererRubrique);
     QApplication::processEvents();
     ASSERT_TRUE(Frame->PopupMenuInsererRubrique->isVisible());
     const QList<QAction*> items = Items(*Frame->PopupMenuInsererRubrique);
@@ -189,14 +189,14 @@ TEST_F(FrameEditeurCourrier, DeuxClicsSurLePiedRamenentAuCorps)
     Ecrire(QStringLiteral("Le corps"));
     int changements = 0;
     Frame->OnChangeText = [&] { ++changements; };
-    Frame->BtnInsertPiedDePage->Click();
+    test::CliquerBouton(*Frame->BtnInsertPiedDePage);
     EXPECT_TRUE(Frame->PiedEnEdition());
     EXPECT_EQ(Frame->WPRichText1->document(), Frame->Courrier()->Pied());
     QTest::keyClicks(Frame->WPRichText1, QStringLiteral("Lycee"));
     EXPECT_EQ(Frame->Courrier()->Pied()->toPlainText(), QStringLiteral("Lycee"));
     EXPECT_EQ(Corps().toPlainText(), QStringLiteral("Le corps"));
     EXPECT_GE(changements, 5) << "every change of the footer's text is told";
-    Frame->BtnInsertPiedDePage->Click();
+    test::CliquerBouton(*Frame->BtnInsertPiedDePage);
     EXPECT_FALSE(Frame->PiedEnEdition());
     EXPECT_EQ(Frame->WPRichText1->document(), &Corps());
     EXPECT_EQ(Frame->WPRichText1->textCursor().document(), &Corps()) << "the caret on the body";
@@ -222,12 +222,12 @@ TEST_F(FrameEditeurCourrier, DeuxClicsSurLOrientationRestaurentPageEtImage)
     EXPECT_LT(portrait.width(), portrait.height());
     EXPECT_EQ(Frame->ImageOrientation(), QStringLiteral("btnPaysage"));
     const QImage imagePortrait = Frame->BtnOrientation->Strip();
-    Frame->BtnOrientation->Click();
+    test::CliquerBouton(*Frame->BtnOrientation);
     EXPECT_TRUE(Frame->Courrier()->Page().Paysage);
     EXPECT_GT(Frame->WPRichText1->Papier().width(), Frame->WPRichText1->Papier().height());
     EXPECT_EQ(Frame->ImageOrientation(), QStringLiteral("btnPortrait"));
     EXPECT_NE(Frame->BtnOrientation->Strip(), imagePortrait);
-    Frame->BtnOrientation->Click();
+    test::CliquerBouton(*Frame->BtnOrientation);
     EXPECT_FALSE(Frame->Courrier()->Page().Paysage);
     EXPECT_EQ(Frame->WPRichText1->Papier(), portrait);
     EXPECT_EQ(Frame->ImageOrientation(), QStringLiteral("btnPaysage"));
@@ -268,14 +268,16 @@ TEST_F(FrameEditeurCourrier, UneImageChoisieEstInsereeSeulementDansUnTexteEditab
         return n;
     };
     Frame->SetEditable(false);
+    // Read-only, the bar is hidden and no user reaches the button: its handler is called to show
+    // it refuses on its own.
     Frame->BtnInsertImage->Click();
     EXPECT_EQ(images(), 0) << "a read-only text has no active paragraph";
     Frame->SetEditable(true);
     choix.clear();
-    Frame->BtnInsertImage->Click();
+    test::CliquerBouton(*Frame->BtnInsertImage);
     EXPECT_EQ(images(), 0) << "no file chosen";
     choix = fichier;
-    Frame->BtnInsertImage->Click();
+    test::CliquerBouton(*Frame->BtnInsertImage);
     ASSERT_EQ(images(), 1);
     EXPECT_TRUE(filtre.contains(u'|'));
     QTextCursor c(&Corps());
@@ -345,7 +347,7 @@ TEST_F(FrameEditeurCourrier, LeCorrecteurSouligneLaFauteEtLaVerificationLaCorrig
         ASSERT_TRUE(ADialogue.Executer());
         EXPECT_TRUE(ADialogue.Termine());
     };
-    Frame->BtnABC->Click();
+    test::CliquerBouton(*Frame->BtnABC);
     EXPECT_TRUE(montre);
     EXPECT_EQ(Corps().toPlainText(), QStringLiteral("Madame, votre enfant est absent."));
 }
