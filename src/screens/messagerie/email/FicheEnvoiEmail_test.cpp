@@ -400,10 +400,11 @@ TEST_F(FicheEnvoiEmailEssai, PiecesJointes)
     fiche.SetDonneesPublipostage(donnees.get());
     fiche.Preparer();
     EXPECT_FALSE(fiche.MemoPieceJointe->isEnabled());
+    fiche.show();
     Monde.FichiersChoisis = {a, b, FDossier.filePath(QStringLiteral("absent.pdf"))};
-    fiche.BtnPieceJointeClick();
+    test::CliquerBouton(*fiche.BtnPieceJointe);
     Monde.FichiersChoisis = {a};
-    fiche.BtnPieceJointeClick();
+    test::CliquerBouton(*fiche.BtnPieceJointe);
     EXPECT_EQ(fiche.PiecesJointes(), (QStringList{a, b}));
     EXPECT_EQ(Monde.DossiersFichiers, (QStringList{FDossier.path(), FDossier.path()}));
     EXPECT_EQ(fiche.MemoPieceJointe->toPlainText(), QStringLiteral("Programme.pdf; Plan.pdf;"));
