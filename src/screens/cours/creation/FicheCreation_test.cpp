@@ -315,7 +315,8 @@ TEST_F(FicheCreationEssai, ThreeCopiesFromTheForm)
     f->ActualiserFicheCoursPourCreation();
     ASSERT_TRUE(f->BtnCreer->isEnabled());
     f->ComboBoxExemplaire->setCurrentIndex(2);
-    f->BtnCreer->ButtonClick();
+    f->show();
+    test::CliquerBouton(*f->BtnCreer);
     EXPECT_TRUE(f->CoursCrees);
     EXPECT_EQ(Services.Cours->Operations().count(QStringLiteral("ModifierMemoTableau")), 3);
     EXPECT_FALSE(f->BtnCreer->isEnabled());
