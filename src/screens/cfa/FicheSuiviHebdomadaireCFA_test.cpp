@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -306,7 +307,9 @@ TEST_F(EcranSuiviHebdomadaireCFA, LeBoutonDesParametresRelitLesReglages)
     const size_t avant = Fiche->Suivi().Colonnes().size();
     M.Options = BitSet{255u & ~(1u << options_suivi_cfa::EcartT2)};
     const int recalculs = M.Recalculs;
-    Fiche->BtnParamClick();
+    Parent.show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Fiche->BoutonParametres());
     EXPECT_EQ(M.Parametrages, 1);
     // The new column set makes the engine lay the display out again.
     EXPECT_GT(M.Recalculs, recalculs);
