@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -297,15 +298,18 @@ TEST_F(EcransOccupationEssai, LeBoutonValiderRecalculeAnnulerNon)
 {
     Ecran().ActualiserListe();
     const int avant = Ecran().NombreCalculs();
-    // The dialog shown modally as the program shows it; the pilot clicks its buttons.
+    // The screen on show for the click on its settings button; the dialog then shown modally
+    // as the program shows it, the pilot clicking its buttons.
+    Ecran().show();
+    QApplication::processEvents();
     test::TPiloteBoites pilote;
     pilote.PuisBoite<TFicheAffichageParametreTauxOccupation>(
         [](TFicheAffichageParametreTauxOccupation& AFiche) { test::CliquerBouton(*AFiche.BtnAnnuler()); });
-    Ecran().BtnParamClick();
+    test::CliquerBouton(*Ecran().BoutonParametres());
     EXPECT_EQ(Ecran().NombreCalculs(), avant);
     pilote.PuisBoite<TFicheAffichageParametreTauxOccupation>(
         [](TFicheAffichageParametreTauxOccupation& AFiche) { test::CliquerBouton(*AFiche.BtnValider()); });
-    Ecran().BtnParamClick();
+    test::CliquerBouton(*Ecran().BoutonParametres());
     EXPECT_EQ(pilote.NombreBoitesVues(), 2);
     EXPECT_EQ(Ecran().NombreCalculs(), avant + 1);
 }
@@ -833,20 +837,23 @@ TEST_F(OccupationMatiereEcranEssai, AnnulerLesParametresLaisseLAffichage)
     Selection = {F.Base->RequetesRessources()->NumeroRelationRessources(F.Classe6A, F.Classe6A)};
     Matieres().Actualiser();
     const bool nonPlaces = Parametres->OccupationMatiereCompterCoursNonPlaces();
-    // The dialog shown modally as the program shows it; the pilot ticks the box and clicks.
+    // The screen on show for the click on its settings button; the dialog then shown modally
+    // as the program shows it, the pilot ticking its box and clicking.
+    Matieres().show();
+    QApplication::processEvents();
     test::TPiloteBoites pilote;
     pilote.PuisBoite<TFicheParametreOccupationMatiere>([](TFicheParametreOccupationMatiere& AFiche) {
         test::CocherCase(*AFiche.CheckBoxOccupationCoursNonPlaces(), !AFiche.CheckBoxOccupationCoursNonPlaces()->Checked());
         test::CliquerBouton(*AFiche.BtnAnnuler());
     });
-    Matieres().BtnParamClick();
+    test::CliquerBouton(*Matieres().BoutonParametres());
     EXPECT_EQ(Matieres().NombreCalculs(), 1);
     EXPECT_EQ(Parametres->OccupationMatiereCompterCoursNonPlaces(), nonPlaces) << "cancel writes nothing";
     pilote.PuisBoite<TFicheParametreOccupationMatiere>([](TFicheParametreOccupationMatiere& AFiche) {
         test::CocherCase(*AFiche.CheckBoxOccupationCoursNonPlaces(), !AFiche.CheckBoxOccupationCoursNonPlaces()->Checked());
         test::CliquerBouton(*AFiche.BtnValider());
     });
-    Matieres().BtnParamClick();
+    test::CliquerBouton(*Matieres().BoutonParametres());
     EXPECT_EQ(pilote.NombreBoitesVues(), 2);
     EXPECT_EQ(Matieres().NombreCalculs(), 2);
     EXPECT_EQ(Parametres->OccupationMatiereCompterCoursNonPlaces(), !nonPlaces);
