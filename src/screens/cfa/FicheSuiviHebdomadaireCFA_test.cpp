@@ -4,6 +4,8 @@
 // button, the contribution dialog, and the picture of the display.
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/TypesListe.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -304,7 +307,9 @@ TEST_F(EcranSuiviHebdomadaireCFA, LeBoutonDesParametresRelitLesReglages)
     const size_t avant = Fiche->Suivi().Colonnes().size();
     M.Options = BitSet{255u & ~(1u << options_suivi_cfa::EcartT2)};
     const int recalculs = M.Recalculs;
-    Fiche->BtnParamClick();
+    Parent.show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Fiche->BoutonParametres());
     EXPECT_EQ(M.Parametrages, 1);
     // The new column set makes the engine lay the display out again.
     EXPECT_GT(M.Recalculs, recalculs);
@@ -331,11 +336,17 @@ TEST_F(EcranSuiviHebdomadaireCFA, LeDialogueDApportGardeOuLaisseLaValeur)
     for (const Cas& c : {Cas{"BtnValider", true, 2500}, Cas{"BtnAnnuler", false, 3500}}) {
         int32_t valeur = 3500;
         QString legende;
+        // The dialog shown as the program shows it; the pilot clicks its button once it is up.
+        test::TPiloteBoites pilote;
+        pilote.PuisBoite<TFicheSaisieQuotite>([&](TFicheSaisieQuotite& AFiche) {
+            test::CliquerBouton(*AFiche.findChild<TSXbsSkinButton*>(QString::fromLatin1(c.bouton)));
+        });
         const bool r = SaisirApportHebdomadaire(valeur, [&](TFicheSaisieQuotite& AFiche) {
             legende = static_cast<QWidget*>(AFiche.PanelSaisieQuotite)->objectName();
             AFiche.DefinirQuotiteSaisie(2500);
-            AFiche.findChild<TSXbsSkinButton*>(QString::fromLatin1(c.bouton))->ButtonClick();
+            AFiche.Afficher();
         });
+        EXPECT_EQ(pilote.NombreBoitesVues(), 1) << c.bouton;
         EXPECT_EQ(r, c.attendu) << c.bouton;
         EXPECT_EQ(valeur, c.valeur) << c.bouton;
         EXPECT_EQ(legende, QStringLiteral("PanelSaisieQuotite"));

@@ -56,11 +56,17 @@ Textes LignesAffichees(TSXSkinListe* AListe)
     return r;
 }
 
+// The row chosen by a click on it, as a user picks the column to move.
 void Selectionner(TSXSkinListe* AListe, uint32_t ALigne)
 {
-    AListe->DeselectionnerLignes();
-    AListe->AjouterSelection(ALigne);
-    AListe->SurSelection(AListe);
+    test::CliquerLigne(*AListe, ALigne);
+}
+
+// The dialog on show, so that its lists and buttons take clicks.
+void Montrer(TFicheChoixColonne& AFiche)
+{
+    AFiche.show();
+    QApplication::processEvents();
 }
 
 std::vector<uint32_t> Rangs(const TColonnes& AColonnes)
@@ -77,6 +83,7 @@ struct FicheChoixColonneEssai : ::testing::Test
     {
         RemplirColonnes(Colonnes);
         Fiche.Preparer(Colonnes, false, true);
+        Montrer(Fiche);
     }
     TSXSkinListe* Origine() const { return Fiche.OzMSelectionColonnes->FenetreOrigine(); }
     TSXSkinListe* Destination() const { return Fiche.OzMSelectionColonnes->FenetreDestination(); }
@@ -104,18 +111,18 @@ TEST_F(FicheChoixColonneEssai, AllerEtRetourGardeLesRangs)
     const std::vector<uint32_t> avant = Rangs(Fiche.Colonnes());
     // B (rank 4) goes to the displayed columns: it comes after A (rank 3), not necessarily last.
     Selectionner(Origine(), 1);
-    Fiche.OzMSelectionColonnes->BtnAjouter()->ButtonClick();
+    test::CliquerBouton(*Fiche.OzMSelectionColonnes->BtnAjouter());
     EXPECT_EQ(LignesAffichees(Destination()), (Textes{"C", "E", "A", "B"}));
     EXPECT_EQ(LignesAffichees(Origine()), (Textes{"D"}));
     EXPECT_TRUE(Fiche.Colonnes().GetColonneDIndex(2)->Visible);
 
     // E goes back, then comes again: it takes its place by rank among the shown ones.
     Selectionner(Destination(), 2);
-    Fiche.OzMSelectionColonnes->BtnEnlever()->ButtonClick();
+    test::CliquerBouton(*Fiche.OzMSelectionColonnes->BtnEnlever());
     EXPECT_EQ(LignesAffichees(Destination()), (Textes{"C", "A", "B"}));
     EXPECT_EQ(LignesAffichees(Origine()), (Textes{"D", "E"}));
     Selectionner(Origine(), 2);
-    Fiche.OzMSelectionColonnes->BtnAjouter()->ButtonClick();
+    test::CliquerBouton(*Fiche.OzMSelectionColonnes->BtnAjouter());
     EXPECT_EQ(LignesAffichees(Destination()), (Textes{"C", "E", "A", "B"}));
     EXPECT_EQ(Rangs(Fiche.Colonnes()), avant);
 }
@@ -183,6 +190,7 @@ TEST(FicheChoixColonneNombreuses, ListesEtTransfertsSurDesTablesDe10A640Colonnes
 
         TFicheChoixColonne fiche;
         fiche.Preparer(colonnes, false, true);
+        Montrer(fiche);
         TSXSkinListe* origine = fiche.OzMSelectionColonnes->FenetreOrigine();
         TSXSkinListe* destination = fiche.OzMSelectionColonnes->FenetreDestination();
         const auto [origineAttendue, destinationAttendue] = LignesDeLaRegle(colonnes);
@@ -191,7 +199,7 @@ TEST(FicheChoixColonneNombreuses, ListesEtTransfertsSurDesTablesDe10A640Colonnes
 
         // The first available column goes across: it takes its place by rank.
         Selectionner(origine, 1);
-        fiche.OzMSelectionColonnes->BtnAjouter()->ButtonClick();
+        test::CliquerBouton(*fiche.OzMSelectionColonnes->BtnAjouter());
         const auto [origineApres, destinationApres] = LignesDeLaRegle(fiche.Colonnes());
         EXPECT_EQ(LignesAffichees(origine), origineApres);
         EXPECT_EQ(LignesAffichees(destination), destinationApres);

@@ -88,7 +88,7 @@ TEST_F(FicheExtractionMatiereTest, SansFamilleLePanneauDisparaitEtToutEstExtrait
         EXPECT_EQ(f.Client()->width(), 15 + 318 + 5) << "the box reaches further than the buttons";
         EXPECT_EQ(f.PanelCouleurs->x(), (338 - 235) / 2);
         EXPECT_EQ(f.ListeCouleurs->RowCount(), 1 + 2) << "one row a colour";
-        f.BtnExtraire->ButtonClick();
+        test::CliquerBouton(*f.BtnExtraire);
     });
     EXPECT_EQ(Extraites(), (std::vector<uint32_t>{Maths, Physique, Latin}));
     EXPECT_EQ(Fiche, (QList<int32_t>{3, 0})) << "the course sheet is the dialog's while it shows";
@@ -113,7 +113,7 @@ TEST_F(FicheExtractionMatiereTest, EnleverUneCouleurCocheeNeRetireQueSesMatieres
         // Rows by hue: blue (160) first, then red (0).
         f.ListeCouleurs->SurRequeteSelection(f.ListeCouleurs, TListCoord{0, 2});
         EXPECT_EQ(Etat.CouleursChoisies.size(), 1u);
-        f.BtnEnlever->ButtonClick();
+        test::CliquerBouton(*f.BtnEnlever);
     });
     EXPECT_EQ(Extraites(), std::vector<uint32_t>{Latin});
     EXPECT_TRUE(Etat.CouleursChoisies.empty()) << "the choice goes with the dialog";
@@ -143,7 +143,7 @@ TEST_F(FicheExtractionMatiereTest, AnnulerNeChangeRien)
     criteres.NombreMinProfesseurs = 2;
     criteres.NombreMinClasses = 1;
     Ecrans.CriteresCours = &criteres;
-    Ouvrir([&](TFicheExtractionMatiere& f) { f.BtnAnnuler->ButtonClick(); });
+    Ouvrir([&](TFicheExtractionMatiere& f) { test::CliquerBouton(*f.BtnAnnuler); });
     EXPECT_TRUE(Extraites().empty());
     EXPECT_EQ(Fiche, (QList<int32_t>{3, 0}));
     EXPECT_EQ(criteres.NombreMinProfesseurs, 0u);
@@ -160,7 +160,7 @@ TEST_F(FicheExtractionMatiereTest, LaListeDesCouleursRemetLesArticlesCourantsApr
         (void)f.ListeCouleurs->grab();
         EXPECT_EQ(matieres->Numero(), Physique);
         EXPECT_EQ(matieres->NombreSauvegardes(), 0) << "every save has its restore";
-        f.BtnAnnuler->ButtonClick();
+        test::CliquerBouton(*f.BtnAnnuler);
     });
 }
 

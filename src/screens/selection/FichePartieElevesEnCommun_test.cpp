@@ -7,6 +7,7 @@
 #include "business/testing/DialoguesEssai.h"
 #include "business/testing/ServicesEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -78,7 +79,7 @@ protected:
             auto& f = dynamic_cast<TFichePartieElevesEnCommun&>(ABoite);
             AFaire(f);
             if (f.isVisible())
-                f.BoutonAnnuler->ButtonClick();
+                test::CliquerBouton(*f.BoutonAnnuler);
         });
         // The check runs behind a box the caller hands in, as the screens do.
         Trouve = VerifierElevesEnCommun(*F.Base, {F.Classe6A}, 0, true, Bilan, &fiche, AvecPatienceDes(Dialogues));
@@ -143,7 +144,7 @@ TEST_F(FichePartieElevesEnCommun, DecocherLesDerniersElevesActiveValider)
         EXPECT_EQ(PaireCourante().EtatDuLien, L::Rien);
         EXPECT_EQ(f.TitreEleveConcerne->Caption(), QStringLiteral("Élèves concernés : 0/2"));
         EXPECT_TRUE(f.BoutonValider->isEnabled());
-        f.BoutonValider->ButtonClick();
+        test::CliquerBouton(*f.BoutonValider);
     });
     EXPECT_FALSE(Bilan.Annule);
     // In the order of the student rows: those of the pair found first, the pair of 6A.
@@ -181,10 +182,10 @@ TEST_F(FichePartieElevesEnCommun, RetablirTousLesLiensPuisValiderCorrigeLesCours
     const uint32_t autre = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 26, 2, DomainePlein);
     F.RelationCours(autre, F.TD6AG2, DomainePlein);
     Ouvrir([&](TFichePartieElevesEnCommun& f) {
-        f.BoutonRetablir->ButtonClick();
+        test::CliquerBouton(*f.BoutonRetablir);
         EXPECT_TRUE(f.BoutonValider->isEnabled());
         EXPECT_EQ(PaireCourante().EtatDuLien, L::Lien);
-        f.BoutonValider->ButtonClick();
+        test::CliquerBouton(*f.BoutonValider);
     });
     EXPECT_FALSE(Bilan.Annule);
     EXPECT_EQ(Bilan.NbCoursModifies, 1u);

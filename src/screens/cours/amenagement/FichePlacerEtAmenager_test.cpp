@@ -1,6 +1,7 @@
 #include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/boutons/SXbsSkinGauge.h"
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -88,7 +89,7 @@ TEST_F(FichePlacerEtAmenagerEssai, InterrompreLeveLeDrapeauQueLaRechercheLit)
     EXPECT_EQ(fiche.Fenetre()->Client()->size(), QSize(317, 88));
     EXPECT_EQ(fiche.BtnInterrompre()->ModalResult(), mrCancel);
     EXPECT_FALSE(EstInterrompu(&fiche));
-    fiche.BtnInterrompre()->ButtonClick();
+    test::CliquerBouton(*fiche.BtnInterrompre());
     EXPECT_TRUE(fiche.Interruption());
     EXPECT_TRUE(EstInterrompu(&fiche));
     EXPECT_TRUE(InterruptionDemandee(&fiche));

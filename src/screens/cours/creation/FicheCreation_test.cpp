@@ -315,7 +315,8 @@ TEST_F(FicheCreationEssai, ThreeCopiesFromTheForm)
     f->ActualiserFicheCoursPourCreation();
     ASSERT_TRUE(f->BtnCreer->isEnabled());
     f->ComboBoxExemplaire->setCurrentIndex(2);
-    f->BtnCreer->ButtonClick();
+    f->show();
+    test::CliquerBouton(*f->BtnCreer);
     EXPECT_TRUE(f->CoursCrees);
     EXPECT_EQ(Services.Cours->Operations().count(QStringLiteral("ModifierMemoTableau")), 3);
     EXPECT_FALSE(f->BtnCreer->isEnabled());
@@ -633,6 +634,7 @@ TEST_F(FicheCreationEssai, AGridDragClearsFromAPaintedCellAndRestoresWhatItLeave
 TEST_F(FicheCreationEssai, TheSettingsButtonsRefillTheListsKeepingTheChoices)
 {
     const Possede<TFicheCreation> f = Former();
+    f->show();
     f->ComboBoxPonderation->setCurrentIndex(1);
     f->ComboBoxType->setCurrentIndex(1);
     // The window adds a weighting and deletes the type "TD".
@@ -640,7 +642,7 @@ TEST_F(FicheCreationEssai, TheSettingsButtonsRefillTheListsKeepingTheChoices)
         Parametres.ListePonderations.push_back({3, QStringLiteral("2")});
         Parametres.ListeTypologies.pop_back();
     };
-    f->BtnAccesPonderation->OnClick();
+    test::CliquerBouton(*f->BtnAccesPonderation);
     EXPECT_EQ(Parametres.PagesOuvertes, QStringList{QStringLiteral("AUT.POND")});
     ASSERT_EQ(f->ComboBoxPonderation->count(), 3);
     EXPECT_EQ(f->ComboBoxPonderation->itemText(2), QStringLiteral("2"));
@@ -649,12 +651,12 @@ TEST_F(FicheCreationEssai, TheSettingsButtonsRefillTheListsKeepingTheChoices)
     EXPECT_EQ(f->ComboBoxType->currentIndex(), 0) << "a deleted type gives way to the none type";
 
     Parametres.AutrePage = nullptr;
-    f->BtnAccesType->OnClick();
-    f->BtnAccesSite->OnClick();
+    test::CliquerBouton(*f->BtnAccesType);
+    test::CliquerBouton(*f->BtnAccesSite);
     // The template's page applies the chosen template again.
     Parametres.Modele.Effectif = 31;
     f->CBModelesCours->setCurrentIndex(1);
-    f->BtnParamModeles->OnClick();
+    test::CliquerBouton(*f->BtnParamModeles);
     EXPECT_EQ(Parametres.PagesOuvertes, (QStringList{QStringLiteral("AUT.POND"), QStringLiteral("AUT.TYPE"),
                                                      QStringLiteral("GEN.SITE"), QStringLiteral("AUT.MODELECOURS")}));
     EXPECT_EQ(f->CBModelesCours->currentIndex(), 1);

@@ -3,6 +3,7 @@
 // script instead of a modal loop.
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "operations/fiche/FicheCours.h"
@@ -158,7 +159,7 @@ TEST_F(CoursNonPlaces, OkNEstPossibleQuAvecUneLigneEtCharge)
         Choisir(F, 0);
         okSansLigne = F.BoutonOk()->isEnabled();
         Choisir(F, B().NonPlace);
-        F.BoutonOk()->ButtonClick();
+        test::CliquerBouton(*F.BoutonOk());
     };
     AfficherCoursNonPlacesDesRessources(M, {B().Durand}, DomainePlein);
     EXPECT_FALSE(okAuDepart);
@@ -198,7 +199,7 @@ TEST_F(CoursNonPlaces, FermerNeChangeRien)
     SelectionsDesListes()[size_t(TypeGenreListe::GL_Cours)].Selection.AffecterValeurs({B().MathsA});
     M.PendantFiche = [&](TFicheCoursNonPlaces& F) {
         Choisir(F, B().NonPlace);
-        F.BoutonFermer()->ButtonClick();
+        test::CliquerBouton(*F.BoutonFermer());
     };
     AfficherCoursNonPlacesDesRessources(M, {B().Durand}, DomainePlein);
     EXPECT_TRUE(Fiche().Cours.empty());

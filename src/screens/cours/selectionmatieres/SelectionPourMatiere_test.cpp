@@ -166,7 +166,7 @@ TEST_F(FicheSelectionMatiere, TroisLignesOuvrentCinqLignesDeHaut)
         hauteurListe = Fiche->ListeSelection()->height();
         largeurListe = Fiche->ListeSelection()->width();
         EXPECT_GE(Fiche->height(), Fiche->HauteurMinimale());
-        Fiche->BoutonAnnuler()->ButtonClick();
+        test::CliquerBouton(*Fiche->BoutonAnnuler());
     });
     EXPECT_EQ(Fiche->Afficher(nullptr, nullptr, nullptr, true),
               TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::ResultatAnnule);
@@ -183,9 +183,9 @@ TEST_F(FicheSelectionMatiere, UneValidationRefuseeGardeLaFicheOuverte)
     bool ouverteApresRefus = false;
     Garder();
     QTimer::singleShot(0, [&] {
-        Fiche->BoutonValider()->ButtonClick();
+        test::CliquerBouton(*Fiche->BoutonValider());
         ouverteApresRefus = Fiche->isVisible();
-        Fiche->BoutonValider()->ButtonClick();
+        test::CliquerBouton(*Fiche->BoutonValider());
     });
     const int32_t resultat = Fiche->Afficher(nullptr, nullptr, [&] { return ++validations > 1; }, false);
     EXPECT_TRUE(ouverteApresRefus);
@@ -246,7 +246,7 @@ TEST_F(FicheSelectionMatiere, UnClicAgitSurLaLigneCliquee)
         };
         cliquer(1); // [B]
         cliquer(2); // Biologie, unfolded under it
-        Fiche->BoutonAnnuler()->ButtonClick();
+        test::CliquerBouton(*Fiche->BoutonAnnuler());
     });
     (void)Fiche->Afficher(
         nullptr,

@@ -5,7 +5,7 @@
 // the window that runs the test's script on it instead of a modal loop.
 //
 //   test::TMondeCoursNonPlacesEssai m;
-//   m.PendantFiche = [](TFicheCoursNonPlaces& F) { ...; F.BoutonOk()->ButtonClick(); };
+//   m.PendantFiche = [](TFicheCoursNonPlaces& F) { ...; test::CliquerBouton(*F.BoutonOk()); };
 //   AfficherFicheCoursNonPlaces(m, durand, {cours});
 //
 // Threads: one thread, the test's.

@@ -331,7 +331,7 @@ TEST_F(EcranApportMatiere, BoutonDeCreationDesCoursPourUneSeuleRessource)
     Monde.Selection = {A};
     Fiche->Actualiser();
     EXPECT_TRUE(Fiche->BtnCreationCours()->isEnabled());
-    Fiche->BtnCreationCours()->ButtonClick();
+    test::CliquerBouton(*Fiche->BtnCreationCours());
     EXPECT_EQ(Monde.Creations, (QStringList{QStringLiteral("%1 Créer les cours du cursus de 6A").arg(A)}));
     // A promotion that takes no subject of its cursus has nothing to create.
     const uint32_t vide = Promo(QStringLiteral("6V"), Annuel);

@@ -97,7 +97,7 @@ TEST_F(SaisiesMatiereCursus, LesCreditsNeGardentQuUneDecimale)
     // A value handed in with two decimals comes back rounded, even when the dialog is cancelled.
     test::TScenarioSaisie scenario;
     scenario.QuandEditeur([] { test::Taper(QString(), true); })
-        .QuandFormeSansEditeur<TFicheSaisieECTS>([](TFicheSaisieECTS& f) { f.BtnAnnuler->ButtonClick(); });
+        .QuandFormeSansEditeur<TFicheSaisieECTS>([](TFicheSaisieECTS& f) { test::CliquerBouton(*f.BtnAnnuler); });
     double ects = 3.14159;
     EXPECT_FALSE(SaisirECTSMatiere(ects));
     EXPECT_TRUE(scenario.Fini());

@@ -99,7 +99,7 @@ TEST_F(ExtractionDemandesEcran, ValiderGardeLesChoixEtRemplaceLExtraction)
         test::CocherCase(*F.CaseEtat(E::tdrDemandeRefusee), true);
         test::CocherCase(*F.CaseUniquementLesMiennes(), true);
         test::TaperDansLaZone(*F.SaisieDateDuJour(), QStringLiteral("04/01/2027"));
-        F.BtnValider()->ButtonClick();
+        test::CliquerBouton(*F.BtnValider());
     };
     EXPECT_TRUE(ExtraireDemandesReservation(M));
     const TypeEnsembleEtatDemandeReservation attendus{E::tdrDemandeValidee, E::tdrDemandeRefusee};
@@ -118,7 +118,7 @@ TEST_F(ExtractionDemandesEcran, AucunEtatCocheDonneUneExtractionVide)
     M.Script = [](TFicheExtractionDemandeReservation& F) {
         for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
             test::CocherCase(*F.CaseEtat(etat), false);
-        F.BtnValider()->ButtonClick();
+        test::CliquerBouton(*F.BtnValider());
     };
     EXPECT_TRUE(ExtraireDemandesReservation(M));
     ASSERT_TRUE(M.Extraction);
@@ -132,7 +132,7 @@ TEST_F(ExtractionDemandesEcran, AnnulerNeChangeNiLExtractionNiLesReglages)
     M.Script = [](TFicheExtractionDemandeReservation& F) {
         test::CocherCase(*F.CaseEtat(E::tdrDemandeAttente), false);
         test::CocherCase(*F.CaseUniquementLesMiennes(), true);
-        F.BtnAnnule()->ButtonClick();
+        test::CliquerBouton(*F.BtnAnnule());
     };
     EXPECT_FALSE(ExtraireDemandesReservation(M));
     EXPECT_EQ(M.Etats, avant);
@@ -167,7 +167,7 @@ TEST_F(ExtractionDemandesEcran, UneDateHorsDeLAnneeEstRefuseeAvecLesDatesDeLAnne
         // An incomplete date keeps the dialog open (the field gives its text without the blanks
         // of its mask).
         test::TaperDansLaZone(*F.SaisieDateDuJour(), QStringLiteral("04/01/"));
-        F.BtnValider()->ButtonClick();
+        test::CliquerBouton(*F.BtnValider());
         EXPECT_FALSE(F.Valide());
     };
     EXPECT_FALSE(ExtraireDemandesReservation(M));

@@ -9,6 +9,8 @@
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listes/OzMStringList.h"
@@ -36,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -295,11 +298,19 @@ TEST_F(EcransOccupationEssai, LeBoutonValiderRecalculeAnnulerNon)
 {
     Ecran().ActualiserListe();
     const int avant = Ecran().NombreCalculs();
-    Monde().MontrerParametres = [](TFicheAffichageParametreTauxOccupation& AFiche) { AFiche.BtnAnnuler()->ButtonClick(); };
-    Ecran().BtnParamClick();
+    // The screen on show for the click on its settings button; the dialog then shown modally
+    // as the program shows it, the pilot clicking its buttons.
+    Ecran().show();
+    QApplication::processEvents();
+    test::TPiloteBoites pilote;
+    pilote.PuisBoite<TFicheAffichageParametreTauxOccupation>(
+        [](TFicheAffichageParametreTauxOccupation& AFiche) { test::CliquerBouton(*AFiche.BtnAnnuler()); });
+    test::CliquerBouton(*Ecran().BoutonParametres());
     EXPECT_EQ(Ecran().NombreCalculs(), avant);
-    Monde().MontrerParametres = [](TFicheAffichageParametreTauxOccupation& AFiche) { AFiche.BtnValider()->ButtonClick(); };
-    Ecran().BtnParamClick();
+    pilote.PuisBoite<TFicheAffichageParametreTauxOccupation>(
+        [](TFicheAffichageParametreTauxOccupation& AFiche) { test::CliquerBouton(*AFiche.BtnValider()); });
+    test::CliquerBouton(*Ecran().BoutonParametres());
+    EXPECT_EQ(pilote.NombreBoitesVues(), 2);
     EXPECT_EQ(Ecran().NombreCalculs(), avant + 1);
 }
 
@@ -701,7 +712,11 @@ TEST_F(ParametreTauxOccupationEssai, AnnulerRemetLeModeMaisGardeLesCases)
     Dialogue().RadioBtnOccupationPartielle()->SetChecked(true);
     Dialogue().CheckBoxOccupationCoursExtrait()->SetChecked(!extrait);
     Glisser(0, 0, 0, 1);
-    Dialogue().BtnAnnuler()->ButtonClick();
+    test::TPiloteBoites pilote;
+    pilote.PuisBoite<TFicheAffichageParametreTauxOccupation>(
+        [](TFicheAffichageParametreTauxOccupation& AFiche) { test::CliquerBouton(*AFiche.BtnAnnuler()); });
+    Dialogue().Afficher();
+    EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_FALSE(Dialogue().Valide());
     EXPECT_TRUE(Parametres->OccupationAffichageEnTaux());
     EXPECT_FALSE(Parametres->OccupationDureeBrute());
@@ -726,7 +741,11 @@ TEST_F(ParametreTauxOccupationEssai, GlisserExclutOuInclutLeRectangle)
     EXPECT_FALSE(g->EstExclue(2 * 20 + 3));
     EXPECT_TRUE(g->EstExclue(20 + 2));
 
-    Dialogue().BtnValider()->ButtonClick();
+    test::TPiloteBoites pilote;
+    pilote.PuisBoite<TFicheAffichageParametreTauxOccupation>(
+        [](TFicheAffichageParametreTauxOccupation& AFiche) { test::CliquerBouton(*AFiche.BtnValider()); });
+    Dialogue().Afficher();
+    EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_TRUE(Dialogue().Valide());
     EXPECT_TRUE(TMethodesBitSet::BitIsIncluded(Parametres->DisponibiliteTauxOccupationSalle, 2));
     EXPECT_TRUE(TMethodesBitSet::BitIsIncluded(ParametresOccupation(*F.Base).FDisponibiliteTauxOccupationSalle, 2))
@@ -818,18 +837,24 @@ TEST_F(OccupationMatiereEcranEssai, AnnulerLesParametresLaisseLAffichage)
     Selection = {F.Base->RequetesRessources()->NumeroRelationRessources(F.Classe6A, F.Classe6A)};
     Matieres().Actualiser();
     const bool nonPlaces = Parametres->OccupationMatiereCompterCoursNonPlaces();
-    FMondeMatiere->MontrerParametres = [](TFicheParametreOccupationMatiere& AFiche) {
-        AFiche.CheckBoxOccupationCoursNonPlaces()->SetChecked(!AFiche.CheckBoxOccupationCoursNonPlaces()->Checked());
-        AFiche.BtnAnnuler()->ButtonClick();
-    };
-    Matieres().BtnParamClick();
+    // The screen on show for the click on its settings button; the dialog then shown modally
+    // as the program shows it, the pilot ticking its box and clicking.
+    Matieres().show();
+    QApplication::processEvents();
+    test::TPiloteBoites pilote;
+    pilote.PuisBoite<TFicheParametreOccupationMatiere>([](TFicheParametreOccupationMatiere& AFiche) {
+        test::CocherCase(*AFiche.CheckBoxOccupationCoursNonPlaces(), !AFiche.CheckBoxOccupationCoursNonPlaces()->Checked());
+        test::CliquerBouton(*AFiche.BtnAnnuler());
+    });
+    test::CliquerBouton(*Matieres().BoutonParametres());
     EXPECT_EQ(Matieres().NombreCalculs(), 1);
     EXPECT_EQ(Parametres->OccupationMatiereCompterCoursNonPlaces(), nonPlaces) << "cancel writes nothing";
-    FMondeMatiere->MontrerParametres = [](TFicheParametreOccupationMatiere& AFiche) {
-        AFiche.CheckBoxOccupationCoursNonPlaces()->SetChecked(!AFiche.CheckBoxOccupationCoursNonPlaces()->Checked());
-        AFiche.BtnValider()->ButtonClick();
-    };
-    Matieres().BtnParamClick();
+    pilote.PuisBoite<TFicheParametreOccupationMatiere>([](TFicheParametreOccupationMatiere& AFiche) {
+        test::CocherCase(*AFiche.CheckBoxOccupationCoursNonPlaces(), !AFiche.CheckBoxOccupationCoursNonPlaces()->Checked());
+        test::CliquerBouton(*AFiche.BtnValider());
+    });
+    test::CliquerBouton(*Matieres().BoutonParametres());
+    EXPECT_EQ(pilote.NombreBoitesVues(), 2);
     EXPECT_EQ(Matieres().NombreCalculs(), 2);
     EXPECT_EQ(Parametres->OccupationMatiereCompterCoursNonPlaces(), !nonPlaces);
 }

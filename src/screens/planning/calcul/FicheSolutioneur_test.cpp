@@ -101,7 +101,7 @@ TEST_F(FicheSolutioneurEssai, LeMessageDeFinSuitLaDureeRestante)
         TFicheSolutioneur fiche(*F.Base, Contexte);
         fiche.Fenetre()->show();
         ASSERT_TRUE(fiche.BtnLancer()->isEnabled());
-        fiche.BtnLancer()->ButtonClick();
+        test::CliquerBouton(*fiche.BtnLancer());
         EXPECT_EQ(fiche.Label1()->text(), QStringLiteral("Recherche terminée"));
         if (k.Message.contains(QStringLiteral("%1")))
             EXPECT_TRUE(fiche.Label2()->text().endsWith(QStringLiteral(" d'échecs non résolus")))
@@ -128,16 +128,16 @@ TEST_F(FicheSolutioneurEssai, NonAuStopLaisseChercherEtLaFermetureAttendLaFin)
         fiche->Fenetre()->close();
         EXPECT_TRUE(fiche->Fenetre()->isVisible());
         Dialogues.Reponse = mrNo;
-        fiche->BtnInterrompre()->ButtonClick();
+        test::CliquerBouton(*fiche->BtnInterrompre());
         EXPECT_FALSE(AProgression->Interruption());
         Dialogues.Reponse = mrYes;
-        fiche->BtnInterrompre()->ButtonClick();
+        test::CliquerBouton(*fiche->BtnInterrompre());
         EXPECT_TRUE(AProgression->Interruption());
     };
     TFicheSolutioneur f(*F.Base, Contexte);
     fiche = &f;
     f.Fenetre()->show();
-    f.BtnLancer()->ButtonClick();
+    test::CliquerBouton(*f.BtnLancer());
     EXPECT_EQ(Dialogues.Textes,
               (QStringList{QStringLiteral("Voulez-vous interrompre la recherche ?"),
                            QStringLiteral("Voulez-vous interrompre la recherche ?")}));
@@ -152,7 +152,7 @@ TEST_F(FicheSolutioneurEssai, LeResoluteurPlaceLEchecEtLaFenetreSuitSesPasses)
     TFicheSolutioneur fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
     test::CocherCase(*fiche.CheckInit(), true);
-    fiche.BtnLancer()->ButtonClick();
+    test::CliquerBouton(*fiche.BtnLancer());
     EXPECT_EQ(F.Base->XiCours()->Get(c).Etat, TypeEtatCours::Pose);
     EXPECT_EQ(fiche.Label2()->text(), QStringLiteral("Tous résolus"));
     EXPECT_FALSE(fiche.CheckInit()->Checked());

@@ -450,9 +450,10 @@ TEST(PlanningGeneral, LePiedDeBoutonsSousLesGrillesDepuisLeBordDroit)
     TPlanningsEssai e;
     e.Parametres->SetAfficherPlanningEnJourEnSemaine(-1);
     auto fiche = e.AfficherGeneral();
+    e.Montrer(*fiche);
     TFrameGrillePlanningGeneral& frame = *fiche->Frame();
     e.Monde->Choix = {e.Abel};
-    frame.BtnProfs->ButtonClick();
+    test::CliquerBouton(*frame.BtnProfs);
     ASSERT_EQ(frame.GetRessources().size(), 1u);
     const QWidget& pied = *frame.PanelBouton();
     EXPECT_EQ(pied.geometry().bottom(), frame.height() - 1);
@@ -468,11 +469,11 @@ TEST(PlanningGeneral, LePiedDeBoutonsSousLesGrillesDepuisLeBordDroit)
     // Each kind's button opens the box of its kind; "empty" empties.
     e.Monde->Appels.clear();
     e.Monde->Choix.clear();
-    frame.BtnClasses->ButtonClick();
-    frame.BtnSalles->ButtonClick();
+    test::CliquerBouton(*frame.BtnClasses);
+    test::CliquerBouton(*frame.BtnSalles);
     EXPECT_EQ(e.Monde->Appels, (QStringList{QStringLiteral("choisir 2 parmi 1 affichées"),
                                              QStringLiteral("choisir 5 parmi 1 affichées")}));
-    frame.BtnVider->ButtonClick();
+    test::CliquerBouton(*frame.BtnVider);
     EXPECT_TRUE(frame.Relations().empty());
     EXPECT_TRUE(frame.GetMessage().startsWith(QStringLiteral("Ajoutez des ressources au planning.")));
 }

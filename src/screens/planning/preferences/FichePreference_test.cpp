@@ -6,6 +6,7 @@
 #include "screens/planning/preferences/FichePreference.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "core/trace/Publisher.h"
 #include "core/trace/PublisherStd.h"
@@ -109,7 +110,7 @@ protected:
             Traiter();
             AAction(*f);
             DefinirSaisieDynamiqueEnCours({});
-            f->BtnFermer1()->ButtonClick();
+            test::CliquerBouton(*f->BtnFermer1());
         });
         minuterie.start();
         QTimer garde;
@@ -178,7 +179,7 @@ TEST_F(FichePreferenceEssai, OuvertureParAdresse)
         if (TFichePreference* f = FenetreOuverte()) {
             Traiter();
             vue = Adresse() == QStringLiteral("PRFDON.PRFDONGRO.AFFICHAGESEUL");
-            f->BtnFermer1()->ButtonClick();
+            test::CliquerBouton(*f->BtnFermer1());
         }
     });
     TFichePreference::AfficherFichePreferences(FContexte, FMoteur.get(), false, QStringLiteral("PRFDON.PRFDONGRO"), {});
@@ -236,7 +237,7 @@ TEST_F(FichePreferenceEssai, TailleMinimaleEtFermeture)
         EXPECT_EQ(f.size(), QSize(900, 700));
         // A value typed in place keeps the window open.
         DefinirSaisieDynamiqueEnCours([] { return true; });
-        f.BtnFermer1()->ButtonClick();
+        test::CliquerBouton(*f.BtnFermer1());
         EXPECT_TRUE(f.isVisible());
         f.close();
         EXPECT_TRUE(f.isVisible());
