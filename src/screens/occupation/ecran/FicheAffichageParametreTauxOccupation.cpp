@@ -9,6 +9,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/occupation/ecran/ControlesParametresOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
@@ -35,8 +36,7 @@ constexpr int KHauteurTexte = 32;
 
 TSXSkinRadioButton* CreerRadio(QWidget* AParent, const char* ANom, const QString& ALibelle, int ARang, int ATag)
 {
-    auto* r = FairePossede<TSXSkinRadioButton>(AParent).release(); // owned by the group
-    r->setObjectName(QString::fromLatin1(ANom));
+    auto* r = ControleNomme<TSXSkinRadioButton>(AParent, ANom); // owned by the group
     r->setGeometry(KBord * 2, KHautTitreGroupe + ARang * KPasCase, KLargeurClient - 6 * KBord, KHauteurCase);
     r->SetCaption(ALibelle);
     r->setProperty("Tag", ATag);
