@@ -67,8 +67,7 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* APro
     FPanelTitre = new QWidget(this); // owned by the screen
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreOccMat"));
     FLabelTitre = new QLabel(Txt_(u"SupConstOccupationMatiere"), FPanelTitre); // owned by the panel
-    FBtnParam = FairePossede<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
-    FBtnParam->setObjectName(QStringLiteral("BtnParam"));
+    FBtnParam = ControleNomme<TSXFlatBoutonImage>(FPanelTitre, "BtnParam");
     FBtnParam->setToolTip(Txt_(u"EcrParametresOccupationMatiereTitre"));
     FBtnParam->OnClick = [this] { BtnParamClick(); };
     FPanelListes = new QWidget(this); // owned by the screen

@@ -71,8 +71,7 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
     FPanelTitre = new QWidget(this); // owned by the screen
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreTauxOccupation"));
     FLabelTitre = new QLabel(FPanelTitre); // owned by the panel
-    FBtnParam = FairePossede<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
-    FBtnParam->setObjectName(QStringLiteral("BtnParam"));
+    FBtnParam = ControleNomme<TSXFlatBoutonImage>(FPanelTitre, "BtnParam");
     FBtnParam->setToolTip(Txt_(u"EcrSalleTauxOccupationParametre"));
     FBtnParam->OnClick = [this] { BtnParamClick(); };
 
