@@ -17,8 +17,6 @@
 #include "controls/grillemodele/Marqueur.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
-#include "grid/cours/ContexteGrilleCours.h"
-#include "grid/standard/ContextesGrilleStd.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
@@ -27,6 +25,7 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrCoursNonPlaces.h"
 #include "screens/cours/liste/OuvertureCoursNonPlaces.h"
+#include "screens/cours/testing/ContexteGrilleCoursEssai.h"
 #include "screens/cours/testing/MondeCoursNonPlacesEssai.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "timetable/base/BaseXiOV.h"
@@ -46,35 +45,6 @@ namespace {
 using namespace orv;
 using B = test::TBaseEssaiVide;
 
-// A course grid whose positions give the place of the simulated mouse over every week.
-class TContexteGrilleBanc : public TObjetInterfacable,
-                            public virtual IContexteGrille,
-                            public virtual IContexteGrilleCours,
-                            public virtual IContexteGrilleDomaineStd
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, IContexteGrille, IContexteGrilleCours, IContexteGrilleDomaineStd)
-
-    TypePreferencesGrilleCours ParametresUtilisateur() const override { return {}; }
-    TBaseXiOV* XiB() const override { return nullptr; }
-    TypeDomaine GetDomaineSelection() const override { return DomainePlein; }
-    bool SetPlaceEtDomaineDansPosition(uint32_t, const TypeDomaine&, TypePosition&) const override { return false; }
-    void PositionEnPlaceEtDomaine(const TypePosition&, uint32_t& APlace, TypeDomaine& ADomaine) const override
-    {
-        APlace = Place;
-        ADomaine = B::Semaines(1, 10);
-    }
-    bool EstMonoSemaine(const TypePosition&) const override { return false; }
-    TypeJourOV GetJourOV(TypePlage, int32_t) const override { return 0; }
-    bool EstAffichageAbsences() const override { return false; }
-    std::vector<TypeRessourceEx> GetRessourcesConcernees() const override { return {}; }
-    TypeDomaine GetDomaineGrille() const override { return DomainePlein; }
-    TypeDomaine GetDomaineTranche(int32_t) const override { return DomainePlein; }
-    std::vector<int32_t> GetTranchesDomaine(const TypeDomaine&) const override { return {-1}; }
-    TypeCouloirs CouloirsFeries(TypePlage, int32_t) const override { return 0; }
-
-    uint32_t Place = 0;
-};
 
 void BM_GlissementFicheCours(benchmark::State& AEtat)
 {
@@ -114,7 +84,10 @@ void BM_GlissementFicheCours(benchmark::State& AEtat)
     TInfoCommuneGrille commune;
     TInfoCours* bloc = commune.EnregistrerInfoCours(FairePossede<TInfoCours>(cours, TypePosition{}));
     commune.SetMarqueurDeplacement(FairePossede<TMarqueur>(bloc, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
-    TContexteGrilleBanc contexte;
+    // The course grid: its positions give the place of the simulated mouse over weeks 1 to 10.
+    test::TContexteGrilleCoursEssai contexte;
+    contexte.Semaines = B::Semaines(1, 10);
+    contexte.Selection = DomainePlein;
     fenetre.Afficher(modele, false, QRect());
     fenetre.SetEtendue(true);
     QImage image(fenetre.size(), QImage::Format_ARGB32_Premultiplied);

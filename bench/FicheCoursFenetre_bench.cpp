@@ -17,8 +17,6 @@
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/selection/SXMultiListes.h"
 #include "domain/temps/ParametresTemps.h"
-#include "grid/cours/ContexteGrilleCours.h"
-#include "grid/standard/ContextesGrilleStd.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
@@ -26,6 +24,7 @@
 #include "screens/cours/domaine/ObjetDomaineOV.h"
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
+#include "screens/cours/testing/ContexteGrilleCoursEssai.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
@@ -92,35 +91,6 @@ void BM_RedessinerFicheCours(benchmark::State& AEtat)
 }
 BENCHMARK(BM_RedessinerFicheCours)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// A course grid whose positions give the place and weeks of the simulated mouse.
-class TContexteGrilleBanc : public TObjetInterfacable,
-                            public virtual IContexteGrille,
-                            public virtual IContexteGrilleCours,
-                            public virtual IContexteGrilleDomaineStd
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, IContexteGrille, IContexteGrilleCours, IContexteGrilleDomaineStd)
-
-    TypePreferencesGrilleCours ParametresUtilisateur() const override { return {}; }
-    TBaseXiOV* XiB() const override { return nullptr; }
-    TypeDomaine GetDomaineSelection() const override { return DomainePlein; }
-    bool SetPlaceEtDomaineDansPosition(uint32_t, const TypeDomaine&, TypePosition&) const override { return false; }
-    void PositionEnPlaceEtDomaine(const TypePosition&, uint32_t& APlace, TypeDomaine& ADomaine) const override
-    {
-        APlace = Place;
-        ADomaine = DomainePlein;
-    }
-    bool EstMonoSemaine(const TypePosition&) const override { return false; }
-    TypeJourOV GetJourOV(TypePlage, int32_t) const override { return 0; }
-    bool EstAffichageAbsences() const override { return false; }
-    std::vector<TypeRessourceEx> GetRessourcesConcernees() const override { return {}; }
-    TypeDomaine GetDomaineGrille() const override { return DomainePlein; }
-    TypeDomaine GetDomaineTranche(int32_t) const override { return DomainePlein; }
-    std::vector<int32_t> GetTranchesDomaine(const TypeDomaine&) const override { return {-1}; }
-    TypeCouloirs CouloirsFeries(TypePlage, int32_t) const override { return 0; }
-
-    uint32_t Place = 0;
-};
 
 void BM_DiagnosticsGlissement(benchmark::State& AEtat)
 {
@@ -150,7 +120,10 @@ void BM_DiagnosticsGlissement(benchmark::State& AEtat)
     TInfoCommuneGrille commune;
     TInfoCours* cours = commune.EnregistrerInfoCours(FairePossede<TInfoCours>(banc.Cours.front(), TypePosition{}));
     commune.SetMarqueurDeplacement(FairePossede<TMarqueur>(cours, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
-    TContexteGrilleBanc contexte;
+    // The course grid: its positions give the place of the simulated mouse and the whole year.
+    test::TContexteGrilleCoursEssai contexte;
+    contexte.Semaines = DomainePlein;
+    contexte.Selection = DomainePlein;
     banc.Fiche->Afficher(banc.Modele, false, QRect());
     QImage image(banc.Fiche->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);

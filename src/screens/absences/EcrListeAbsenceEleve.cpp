@@ -23,6 +23,7 @@
 #include "screens/absences/Messages.h"
 #include "screens/absences/SelectionAbsences.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
 #include "screens/periode/PeriodeComboDate.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
@@ -114,8 +115,7 @@ TFicheListeAbsenceEleve::TFicheListeAbsenceEleve(QWidget* AProprietaire, IMondeL
         return l;
     };
     const auto creerCombo = [this](const char* ANom) {
-        auto* c = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
-        c->setObjectName(QString::fromLatin1(ANom));
+        auto* c = ControleNomme<TSXbsSkinComboBox>(FPanelTitre, ANom); // owned by the title
         return c;
     };
     FLabelListeAbs = creerLabel("LabelListeAbs", absences::MsgListeDesAbsences());

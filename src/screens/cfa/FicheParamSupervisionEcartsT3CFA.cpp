@@ -5,6 +5,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
+#include "screens/dialogues/ControleNomme.h"
 
 #include <QLabel>
 
@@ -36,8 +37,7 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(IMondeListe
         y += KSupPas;
     };
     const auto bouton = [&](const char* ANom, const char16_t* ACle, int AGroupe) {
-        auto* b = FairePossede<TSXSkinRadioButton>(groupe).release(); // owned by the group
-        b->setObjectName(QString::fromLatin1(ANom));
+        auto* b = ControleNomme<TSXSkinRadioButton>(groupe, ANom); // owned by the group
         b->SetCaption(Txt_(ACle));
         b->SetGroupeIndex(AGroupe);
         b->setGeometry(2 * KBord, y, largeurGroupe - 3 * KBord, KSupHauteurLigne);

@@ -14,6 +14,7 @@
 #include "screens/colonnes/AffichageChoixColonne.h"
 #include "screens/colonnes/ChoixColonnesListe.h"
 #include "screens/colonnes/ColonnesListe.h"
+#include "screens/dialogues/TransfertColonnes.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -113,18 +114,8 @@ TFicheChoixColonne::TFicheChoixColonne(QWidget* AParent)
     OnBoutonFermerTitreClick = [this] { Fermer(mrCancel); };
 
     auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
-    OzMSelectionColonnes = FairePossede<TSXSkinTransfert>(Client()).release();
-    OzMSelectionColonnes->setMinimumSize(DimensionsChoixColonne().LargeurTransfert,
-                                         DimensionsChoixColonne().HauteurTransfert);
-    OzMSelectionColonnes->SetPanelUpDownVisible(true);
-    OzMSelectionColonnes->BtnAjouter()->SetCaption(QStringLiteral(">>"));
-    OzMSelectionColonnes->BtnEnlever()->SetCaption(QStringLiteral("<<"));
-    OzMSelectionColonnes->BtnTous()->SetCaption(Txt_(u"SupConstTous1"));
-    OzMSelectionColonnes->BtnAucun()->SetCaption(Txt_(u"SupConstAucun1"));
-    for (TSXSkinListe* liste : {OzMSelectionColonnes->FenetreOrigine(), OzMSelectionColonnes->FenetreDestination()}) {
-        liste->SetScrollBars(TScrollStyle::ssVertical);
-        liste->SetFixedRows(1);
-    }
+    OzMSelectionColonnes = CreerTransfertColonnes(Client(), DimensionsChoixColonne().LargeurTransfert,
+                                                  DimensionsChoixColonne().HauteurTransfert);
     OzMSelectionColonnes->OnListeChange = [this](TSXSkinTransfert*) { ListeChange(); };
     OzMSelectionColonnes->OnClicUp = [this](TSXSkinTransfert*, uint32_t A, uint32_t B) { PermuterRangs(A, B); };
     OzMSelectionColonnes->OnClicDown = [this](TSXSkinTransfert*, uint32_t A, uint32_t B) { PermuterRangs(A, B); };

@@ -25,6 +25,7 @@
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "screens/cours/detailcfa/EcrDetailCoursMatierePerso.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "timetable/visu/LibellesAffichage.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/colonnes/InfosColonne.h"
@@ -315,29 +316,22 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FAncienChronologique = false;
-    FPanelCoursRessource = FairePossede<QWidget>(this).release(); // owned by the screen
-    FPanelCoursRessource->setObjectName(QStringLiteral("PanelCoursRessource"));
-    FPanelTitre = FairePossede<QWidget>(FPanelCoursRessource).release(); // owned by its panel
-    FPanelTitre->setObjectName(QStringLiteral("TitreCoursRessource"));
-    FLabelTitre = FairePossede<QLabel>(FPanelTitre).release(); // owned by the title
-    FLabelTitre->setObjectName(QStringLiteral("LabelTitre"));
+    FPanelCoursRessource = ControleNomme<QWidget>(this, "PanelCoursRessource");
+    FPanelTitre = ControleNomme<QWidget>(FPanelCoursRessource, "TitreCoursRessource");
+    FLabelTitre = ControleNomme<QLabel>(FPanelTitre, "LabelTitre");
     QFont gras = FLabelTitre->font();
     gras.setBold(true);
     FLabelTitre->setFont(gras);
     FLabelDu = FairePossede<QLabel>(Txt_(u"SupConstDu"), FPanelTitre).release();
     FLabelDu->setObjectName(QStringLiteral("LabelDu"));
-    FComboDateDebut = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release();
-    FComboDateDebut->setObjectName(QStringLiteral("ComboDateDebut"));
+    FComboDateDebut = ControleNomme<TSXbsSkinComboBox>(FPanelTitre, "ComboDateDebut");
     FLabelAu = FairePossede<QLabel>(Txt_(u"SupConstAu"), FPanelTitre).release();
     FLabelAu->setObjectName(QStringLiteral("LabelAu"));
-    FComboDateFin = FairePossede<TSXbsSkinComboBox>(FPanelTitre).release();
-    FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
-    FBtnParametres = FairePossede<TSXbsSkinButton>(FPanelTitre).release();
-    FBtnParametres->setObjectName(QStringLiteral("BtnParametres"));
+    FComboDateFin = ControleNomme<TSXbsSkinComboBox>(FPanelTitre, "ComboDateFin");
+    FBtnParametres = ControleNomme<TSXbsSkinButton>(FPanelTitre, "BtnParametres");
     FBtnParametres->SetCaption(QStringLiteral("..."));
     FBtnParametres->setToolTip(Txt_(u"EcrAffCoursDeRessourcesParametreListeCours"));
-    FBtnInverser = FairePossede<TSXFlatBoutonImage>(FPanelCoursRessource).release();
-    FBtnInverser->setObjectName(QStringLiteral("BtnInverser"));
+    FBtnInverser = ControleNomme<TSXFlatBoutonImage>(FPanelCoursRessource, "BtnInverser");
     FBtnInverser->SetGraphic(DonnerImageDepuisCache(QStringLiteral("IntervertirColonne")));
     if (const QString modele = Txt_(u"EcrAffCoursDeRessourceInverserLesColonnes"); modele.contains(QLatin1String("%2")))
         FBtnInverser->setToolTip(modele.arg(Txt_(u"SupConstMatière2"),
@@ -346,14 +340,12 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
                                                 : Txt_(u"SupConstEnseignant1")));
     FBtnInverser->hide();
     FBtnInverser->OnClick = [this] { InverserColonnes(); };
-    FBtnPopup = FairePossede<TSXFlatBoutonImage>(FPanelCoursRessource).release();
-    FBtnPopup->setObjectName(QStringLiteral("BtnPopup"));
+    FBtnPopup = ControleNomme<TSXFlatBoutonImage>(FPanelCoursRessource, "BtnPopup");
     FBtnPopup->SetGraphic(DonnerImageDepuisCache(QStringLiteral("choixFamille")));
     FBtnPopup->hide();
     FBtnPopup->OnClick = [this] { OuvrirMenuFamille(); };
 
-    FListe = FairePossede<TSXSkinListe>(FPanelCoursRessource).release(); // owned by its panel
-    FListe->setObjectName(QStringLiteral("ListeCoursRessource"));
+    FListe = ControleNomme<TSXSkinListe>(FPanelCoursRessource, "ListeCoursRessource");
     // The personalised subjects' box, its right edge at the mouse, the list keeping the focus.
     FBoiteMatiere = FairePossede<TBoiteMatierePerso>(*this, *FListe, FMonde.Base, TPlacementBoiteMatierePerso{true, true});
     FListe->Liste()->SetOzMOptions(AvecMultiSelec | AvecModification);

@@ -18,6 +18,7 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/coursressource/AffichageDebutCours.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/LibellesAffichage.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -172,24 +173,20 @@ TFicheAffichageDebutCours::TFicheAffichageDebutCours(QWidget* AProprietaire, TMo
       FTable(FairePossede<TAffichageDebutCours>(TContexteDebutCours{AMonde.Base, AMonde.Parametres, AMonde.ClasseDeployee}))
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FLabelMessageAucuneSelection = FairePossede<QLabel>(this).release(); // owned by the screen
-    FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
+    FLabelMessageAucuneSelection = ControleNomme<QLabel>(this, "LabelMessageAucuneSelection");
     FLabelMessageAucuneSelection->setText(ListeDesProfesseurs() ? Txt_(u"EcrAffDebutCoursProfAucuneSelection")
                                                                 : Txt_(u"EcrAffDebutCoursDiplomeAucuneSelection"));
     FLabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     FLabelMessageAucuneSelection->setWordWrap(true);
     FLabelMessageAucuneSelection->hide();
 
-    FPanelDebutCours = FairePossede<QWidget>(this).release(); // owned by the screen
-    FPanelDebutCours->setObjectName(QStringLiteral("PanelDebutCours"));
-    FTitre = FairePossede<QLabel>(FPanelDebutCours).release(); // owned by its panel
-    FTitre->setObjectName(QStringLiteral("TitreGeneralDebutCours"));
+    FPanelDebutCours = ControleNomme<QWidget>(this, "PanelDebutCours");
+    FTitre = ControleNomme<QLabel>(FPanelDebutCours, "TitreGeneralDebutCours");
     FTitre->setText(Txt_(u"SupConstDebutDesCours"));
     QFont gras = FTitre->font();
     gras.setBold(true);
     FTitre->setFont(gras);
-    FListeDebutCours = FairePossede<TSXSkinListe>(FPanelDebutCours).release(); // owned by its panel
-    FListeDebutCours->setObjectName(QStringLiteral("ListeDebutCours"));
+    FListeDebutCours = ControleNomme<TSXSkinListe>(FPanelDebutCours, "ListeDebutCours");
     FListeDebutCours->SetDefaultRowHeight(HauteurLigne);
     FListeDebutCours->Liste()->ShowOzMHint = true;
     FListeDebutCours->Liste()->SetOzMOptions(SansSelection);

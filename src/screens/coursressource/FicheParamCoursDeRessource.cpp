@@ -5,8 +5,8 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "domain/enums/Enumerations.h"
-#include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QLabel>
@@ -30,17 +30,9 @@ constexpr int KLargeurLabelEcart = 110;
 constexpr int KLargeurBouton = 90;
 constexpr int KHauteurBouton = 26;
 
-template <class T>
-T* Controle(QWidget* AParent, const char* ANom)
-{
-    auto* c = FairePossede<T>(AParent).release();
-    c->setObjectName(QString::fromLatin1(ANom));
-    return c;
-}
-
 TSXSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const QString& ATexte, int AGroupe, bool ACoche)
 {
-    auto* r = Controle<TSXSkinRadioButton>(AParent, ANom);
+    auto* r = ControleNomme<TSXSkinRadioButton>(AParent, ANom);
     r->SetCaption(ATexte);
     r->SetGroupeIndex(AGroupe);
     r->InitialiserChecked(ACoche);
@@ -49,17 +41,10 @@ TSXSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const QString& ATe
 
 TSXSkinCheckBox* Case(QWidget* AParent, const char* ANom, const QString& ATexte, bool ACoche)
 {
-    auto* c = Controle<TSXSkinCheckBox>(AParent, ANom);
+    auto* c = ControleNomme<TSXSkinCheckBox>(AParent, ANom);
     c->SetCaption(ATexte);
     c->InitialiserChecked(ACoche);
     return c;
-}
-
-QLabel* Label(QWidget* AParent, const char* ANom, const QString& ATexte)
-{
-    auto* l = Controle<QLabel>(AParent, ANom);
-    l->setText(ATexte);
-    return l;
 }
 
 // Places a control APas below the top given when it is shown; a hidden control takes no room and
@@ -102,17 +87,17 @@ void TFicheParamCoursDeRessource::CreerControles()
     const TypeParametresChoixColonneAffCoursDeRessource colonnes = p.ChoixColonneAffCoursDeRessource();
     QWidget* client = Client();
 
-    FGB_Colonnes = Controle<TSXSkinGroupBox>(client, "GB_Colonnes");
+    FGB_Colonnes = ControleNomme<TSXSkinGroupBox>(client, "GB_Colonnes");
     FGB_Colonnes->SetCaption(Txt_(u"SupConstPreferencesDAffichage"));
     FRBOrdreChrono = Radio(FGB_Colonnes, "RBOrdreChrono", Txt_(u"EcrParamCoursDeRessourceTrierParOrdreChrono"), 1, !cumul);
     FRBParCumul = Radio(FGB_Colonnes, "RBParCumul", Txt_(u"EcrParamCoursDeRessourceParCumul"), 1, cumul);
-    FPanelChoixAffichage1 = Controle<QWidget>(FGB_Colonnes, "PanelChoixAffichage1");
-    FLabelAfficher = Label(FPanelChoixAffichage1, "LabelAfficher", Txt_(u"EcrParamCoursDeRessourceLabelAfficher"));
+    FPanelChoixAffichage1 = ControleNomme<QWidget>(FGB_Colonnes, "PanelChoixAffichage1");
+    FLabelAfficher = LibelleNomme(FPanelChoixAffichage1, "LabelAfficher", Txt_(u"EcrParamCoursDeRessourceLabelAfficher"));
     FRBTypologie1 = Radio(FPanelChoixAffichage1, "RBTypologie1", Txt_(u"EcrParamCoursDeRessourceAfficherTypologie"), 2,
                           !familles);
     FRBFamille1 =
         Radio(FPanelChoixAffichage1, "RBFamille1", Txt_(u"EcrParamCoursDeRessourceAfficherFamille"), 2, familles);
-    FPanelChoixAffichage2 = Controle<QWidget>(FGB_Colonnes, "PanelChoixAffichage2");
+    FPanelChoixAffichage2 = ControleNomme<QWidget>(FGB_Colonnes, "PanelChoixAffichage2");
     const char16_t* cleFamille = profs    ? u"EcrParamCoursDeRessourceEnseignantFamilleMatiere"
                                  : eleves ? u"EcrParamCoursDeRessourceEtudiantFamilleMatiere"
                                           : u"EcrParamCoursDeRessourceDiplomeFamilleMatiere";
@@ -121,7 +106,7 @@ void TFicheParamCoursDeRessource::CreerControles()
                                        : u"EcrParamCoursDeRessourceDiplomeTypeMatiere";
     FRBTypologie2 = Radio(FPanelChoixAffichage2, "RBTypologie2", Txt_(cleType), 3, !familles);
     FRBFamille2 = Radio(FPanelChoixAffichage2, "RBFamille2", Txt_(cleFamille), 3, familles);
-    FLabelColonnes = Label(FGB_Colonnes, "LabelColonnes", Txt_(u"EcrParamCoursDeRessourceChoixColonnes"));
+    FLabelColonnes = LibelleNomme(FGB_Colonnes, "LabelColonnes", Txt_(u"EcrParamCoursDeRessourceChoixColonnes"));
     FCheckBoxColSalle =
         Case(FGB_Colonnes, "CheckBoxColSalle", Txt_(u"EcrParamCoursDeRessourceSalle"), colonnes.Contient(C::CACR_ColSalle));
     FCheckBoxColPonderation = Case(FGB_Colonnes, "CheckBoxColPonderation", Txt_(u"EcrParamCoursDeRessourcePonderation"),
@@ -133,7 +118,7 @@ void TFicheParamCoursDeRessource::CreerControles()
                            profs ? Txt_(u"SupConstApport1") : Txt_(u"EcrParamCoursDeRessourceCursus"),
                            colonnes.Contient(C::CACR_ColCursus));
 
-    FGB_Options = Controle<TSXSkinGroupBox>(client, "GB_Options");
+    FGB_Options = ControleNomme<TSXSkinGroupBox>(client, "GB_Options");
     FGB_Options->SetCaption(Txt_(u"SupConstPreferencesDeCalcul"));
     FCheckBoxComptabiliserJoursFeries = Case(FGB_Options, "CheckBoxComptabiliserJoursFeries",
                                              Txt_(u"SupConstComptabiliser_les_jours_fériés6"), p.ComptabiliserJoursFeries());
@@ -145,13 +130,13 @@ void TFicheParamCoursDeRessource::CreerControles()
     FCheckBoxRattacherTdOptions =
         Case(FGB_Options, "CheckBoxRattacherTdOptions", Txt_(u"EcrParamCoursDeRessourceRattacherTDOption"),
              p.RattacherCoursTDOptionAvecDiplome());
-    FLabelCalculEcart = Label(FGB_Options, "LabelCalculEcart", QStringLiteral("Cursus > Ecart = "));
+    FLabelCalculEcart = LibelleNomme(FGB_Options, "LabelCalculEcart", QStringLiteral("Cursus > Ecart = "));
     FRBEcartDepuisDuree = Radio(FGB_Options, "RBEcartDepuisDuree", QStringLiteral("(Cours/Séance > Durée) - (Cursus > Durée)"),
                                 4, !p.CalculEcartCursusAvecTotal());
     FRBEcartDepuisTotal = Radio(FGB_Options, "RBEcartDepuisTotal", QStringLiteral("(Cours/Séance > Total) - (Cursus > Durée)"),
                                 4, p.CalculEcartCursusAvecTotal());
 
-    FBtnFermer = Controle<TSXbsSkinButton>(client, "BtnFermer");
+    FBtnFermer = ControleNomme<TSXbsSkinButton>(client, "BtnFermer");
     FBtnFermer->SetCaption(Txt_(u"SupConstFermer"));
     FBtnFermer->SetModalResult(2);
     FBtnFermer->OnClick = [this] { hide(); };

@@ -8,6 +8,7 @@
 #include "controls/formes/SXSkinFrame.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/planning/config/FrameChoixChamps.h"
 #include "screens/preferences/ParametresPreferencesListes.h"
 
@@ -57,8 +58,7 @@ QVBoxLayout* TPageParametresListe::AjouterGroupe(const char* ANom, const char16_
 TSXSkinCheckBox* TPageParametresListe::AjouterCase(QVBoxLayout* AGroupe, const char* ANom, const char16_t* ACle,
                                                    const QString& ADefaut)
 {
-    auto* c = FairePossede<TSXSkinCheckBox>(AGroupe->parentWidget()).release();
-    c->setObjectName(QLatin1String(ANom));
+    auto* c = ControleNomme<TSXSkinCheckBox>(AGroupe->parentWidget(), ANom);
     c->SetCaption(TxtOuDefaut(ACle, ADefaut));
     c->setMinimumHeight(19);
     AGroupe->addWidget(c);
@@ -68,8 +68,7 @@ TSXSkinCheckBox* TPageParametresListe::AjouterCase(QVBoxLayout* AGroupe, const c
 TSXSkinRadioButton* TPageParametresListe::AjouterRadio(QWidget* AParent, QVBoxLayout* AGroupe, const char* ANom,
                                                        const char16_t* ACle, const QString& ADefaut)
 {
-    auto* r = FairePossede<TSXSkinRadioButton>(AParent).release();
-    r->setObjectName(QLatin1String(ANom));
+    auto* r = ControleNomme<TSXSkinRadioButton>(AParent, ANom);
     r->SetCaption(TxtOuDefaut(ACle, ADefaut));
     r->setMinimumHeight(19);
     AGroupe->addWidget(r);

@@ -15,6 +15,7 @@
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
 #include "screens/listes/etudiants/AffichageListeGrilleAbsenceEleve.h"
+#include "screens/testing/NumerosVisiblesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
@@ -369,10 +370,7 @@ TEST_F(MondeListesEtudiantsProgrammeEssai, AbsencesParSemainesEtPlaces)
     for (const Cas& c : cas) {
         liste.Initialiser(c.Semaines, c.PlaceDebut, c.PlaceFin, ColA::ColAbsenceEleveDateEtHeure, c.Eleve, false, 0,
                           c.Justification);
-        VA lignes;
-        for (uint32_t rang = 1; rang <= liste.NombreArticlesVisibles(); ++rang)
-            lignes.push_back(uint32_t(liste.NumeroDuRang(rang)));
-        EXPECT_EQ(lignes, c.Attendu) << c.PlaceDebut << " " << c.Eleve;
+        EXPECT_EQ(test::NumerosVisiblesEssai(liste), c.Attendu) << c.PlaceDebut << " " << c.Eleve;
     }
 
     // The texts of the rows: start, span, hours, template and justification.
@@ -405,10 +403,7 @@ TEST_F(MondeListesEtudiantsProgrammeEssai, AbsencesParSemainesEtPlaces)
     // Grouped under the family: one row per rubric of the absent student.
     Deployees.AffecterValeurs({0, Internes, Sportifs});
     liste.Initialiser(Semaines(1, 52), 0, 119, ColA::ColAbsenceEleveDateEtHeure, true, IdentFamille);
-    VA rubriques;
-    for (uint32_t rang = 1; rang <= liste.NombreArticlesVisibles(); ++rang)
-        rubriques.push_back(uint32_t(liste.NumeroDuRang(rang)));
-    EXPECT_EQ(rubriques, (VA{0, lundi, mardi, tard, 0, tard, 0, mercredi}));
+    EXPECT_EQ(test::NumerosVisiblesEssai(liste), (VA{0, lundi, mardi, tard, 0, tard, 0, mercredi}));
 
     // Beside the monthly grid: one student's absences over a period of weeks and places.
     TAffichageListeGrilleAbsenceEleve grille(Monde, TypeColonneGrilleAbsenceEleve::ColGrilleAbsenceEleveDateHeur, {});

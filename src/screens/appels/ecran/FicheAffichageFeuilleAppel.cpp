@@ -17,6 +17,7 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/appels/ecran/FicheParamFeuilleAppel.h"
 #include "screens/appels/ecran/FrameGrilleAvecFleche.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/cadres/MondeCadresGrille.h"
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
@@ -169,8 +170,7 @@ TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire,
     FPanelBouton->setObjectName(QStringLiteral("PanelBouton"));
     const auto pinceau = [this](const char* ANom, const char* AImage, const QString& ATexte, bool AJustifie,
                                 QLabel*& ALabel) {
-        auto* b = FairePossede<TSXFlatBoutonImage>(FPanelBouton).release(); // owned by the panel
-        b->setObjectName(QString::fromLatin1(ANom));
+        auto* b = ControleNomme<TSXFlatBoutonImage>(FPanelBouton, ANom); // owned by the panel
         b->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QString::fromLatin1(AImage)));
         b->SetGroupIndex(1);
         b->SetTransparentColor(0x00FF00FF);

@@ -29,6 +29,7 @@
 #include "platform/rtl/Possede.h"
 #include "rules/selection/SourceSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -245,8 +246,7 @@ void TFicheCreation::ConstruireCaracteristiques(QWidget* AParent)
     };
     // A "..." button after the last control, opening the settings page of its list.
     const auto troisPoints = [&](const char* ANom) {
-        auto* b = FairePossede<TSXbsSkinButton>(groupe).release(); // owned by the group
-        b->setObjectName(QString::fromLatin1(ANom));
+        auto* b = ControleNomme<TSXbsSkinButton>(groupe, ANom); // owned by the group
         b->SetCaption(QStringLiteral("..."));
         b->setFixedWidth(24);
         g->addWidget(b, ligne - 1, 2);

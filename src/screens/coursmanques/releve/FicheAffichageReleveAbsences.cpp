@@ -29,6 +29,7 @@
 #include "screens/coursmanques/calcul/AffichageListeAbsenceEleveMatiere.h"
 #include "screens/coursmanques/releve/InfoColonneOVAbsenceEleveMatiere.h"
 #include "screens/coursmanques/releve/SeparateurReleve.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
 #include "screens/periode/PeriodeComboDate.h"
 #include "timetable/visu/LibellesAffichage.h"
@@ -130,8 +131,7 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
     FBandeau.Debut->setFont(normal);
     FBandeau.Fin->setFont(normal);
     const auto creerTitreSection = [this](const char* ANom, const QString& ATexte) {
-        auto* titre = FairePossede<TSXSkinPuceTitre>(FPanelContent).release(); // owned by the content panel
-        titre->setObjectName(QString::fromLatin1(ANom));
+        auto* titre = ControleNomme<TSXSkinPuceTitre>(FPanelContent, ANom); // owned by the content panel
         titre->SetCaption(ATexte);
         titre->SetVertAutoSize(false);
         titre->SetTransparent(true);

@@ -8,6 +8,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 
 #include <QLabel>
 
@@ -81,8 +82,7 @@ TFicheExtractionDemandeReservation::TFicheExtractionDemandeReservation(
     FGroupBoxEtat->SetCaption(Txt_(u"EcrExtractionDemandeReservationEtatsDemande"));
     int rang = 0;
     const auto creerCase = [&](const char* ANom, const QString& ALibelle) {
-        auto* c = FairePossede<TSXSkinCheckBox>(FGroupBoxEtat).release(); // owned by the group
-        c->setObjectName(QString::fromLatin1(ANom));
+        auto* c = ControleNomme<TSXSkinCheckBox>(FGroupBoxEtat, ANom); // owned by the group
         c->SetCaption(ALibelle);
         c->setGeometry(2 * KPage.Bord, KPage.HautTitreGroupe + rang * KPage.Pas, largeurGroupe - 3 * KPage.Bord,
                        KPage.HauteurLigne);

@@ -20,6 +20,7 @@
 #include "screens/demandes/lignes/SelectionEcranDemandes.h"
 #include "screens/demandes/liste/InfoColonneOVDemandeReservation.h"
 #include "screens/demandes/liste/MondeListeDemandes.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "users/parametres/InfosListes.h"
 
 #include <algorithm>
@@ -99,8 +100,7 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
     FPanelTitre->SetSurClic(EnumBoutonTitre::Configuration, [this] { BoutonConfigurationClick(); });
 
     const auto creerCase = [this](const char* ANom, E AEtat) {
-        auto* c = FairePossede<TSXSkinCheckBox>(FPanelTitre).release(); // owned by the title
-        c->setObjectName(QString::fromLatin1(ANom));
+        auto* c = ControleNomme<TSXSkinCheckBox>(FPanelTitre, ANom); // owned by the title
         // White on the title's own background, in their own font rather than the skin's (which
         // would bring its colour back).
         c->SetTransparent(true);

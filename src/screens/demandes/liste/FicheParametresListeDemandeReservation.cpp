@@ -5,6 +5,7 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 
 #include <QLabel>
 
@@ -47,8 +48,7 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
 
     std::vector<TSXSkinCheckBox*> cases;
     const auto creerCase = [&](const char* ANom, const QString& ALibelle) {
-        auto* c = FairePossede<TSXSkinCheckBox>(FGroupBox).release(); // owned by the group
-        c->setObjectName(QString::fromLatin1(ANom));
+        auto* c = ControleNomme<TSXSkinCheckBox>(FGroupBox, ANom); // owned by the group
         c->SetCaption(ALibelle);
         cases.push_back(c);
         return c;

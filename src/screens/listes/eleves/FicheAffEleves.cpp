@@ -16,6 +16,7 @@
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/listes/eleves/ColonnesElevesLectureSeule.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/eleves/MondeElevesDePromotions.h"
@@ -49,8 +50,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     FLabelTitre->setObjectName(QStringLiteral("LabelTitre"));
     FLabelTitre->setFont(gras);
     const auto radio = [&](const char* ANom, bool ACoche) {
-        auto* bouton = FairePossede<TSXSkinRadioButton>(FPanelTitreEleve).release(); // owned by the title
-        bouton->setObjectName(QString::fromLatin1(ANom));
+        auto* bouton = ControleNomme<TSXSkinRadioButton>(FPanelTitreEleve, ANom); // owned by the title
         bouton->setFont(gras);
         bouton->SetGroupeIndex(0);
         bouton->InitialiserChecked(ACoche);

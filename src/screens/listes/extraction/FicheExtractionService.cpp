@@ -1,5 +1,6 @@
 #include "screens/listes/extraction/FicheExtractionService.h"
 
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/listes/extraction/ActionsExtractionServices.h"
 #include "screens/planning/jourshoraires/MondeExtractionCours.h"
 #include "screens/planning/jourshoraires/SaisieLigneListe.h"
@@ -67,8 +68,7 @@ struct TFicheExtractionService::TImpl
     template <class T>
     T* Creer(const char* ANom, QWidget* AParent)
     {
-        auto* c = FairePossede<T>(AParent).release(); // owned by its parent
-        c->setObjectName(QString::fromLatin1(ANom));
+        auto* c = ControleNomme<T>(AParent, ANom); // owned by its parent
         Controles.insert(c->objectName(), c);
         return c;
     }

@@ -10,6 +10,7 @@
 #include "rules/ressources/VisibiliteElements.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/testing/NumerosVisiblesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "users/visibilite/PreferencesVisibilite.h"
@@ -58,13 +59,6 @@ protected:
         TypeResponsable r = b().XiResponsable()->Get(ANumero);
         AModif(r);
         b().XiResponsable()->ModifierCS(ANumero, r);
-    }
-    VP Affiches(TAffichageListeParents& AListe)
-    {
-        VP r;
-        for (uint32_t rang = 1; rang <= AListe.NombreArticlesVisibles(); ++rang)
-            r.push_back(AListe.NumeroDuRang(rang));
-        return r;
     }
     TypeAffichageListeParents Ligne(TAffichageListeParents& AListe, uint32_t AParent, bool ACompleter)
     {
@@ -135,7 +129,7 @@ TEST_F(ListeParents, QuiEstListeEtCombien)
         Parametres.Filtrage = c.Filtrage;
         TAffichageListeParents liste(Contexte, ColP::ColParentsNom, ColP::ColParentsPrenom, Toutes());
         liste.Initialiser(c.AvecNonExtrait);
-        EXPECT_EQ(Affiches(liste), c.Lignes);
+        EXPECT_EQ(test::NumerosVisiblesEssai(liste), c.Lignes);
         EXPECT_EQ(liste.NombreExtraitEtNonExtrait(), c.Nombre);
     }
     Parametres.Filtrage = false;
@@ -162,7 +156,7 @@ TEST_F(ListeParents, TextesDesColonnes)
     });
     TAffichageListeParents liste(Contexte, ColP::ColParentsTelPortIndicatif, ColP::ColParentsNom, Toutes());
     liste.Initialiser(false);
-    EXPECT_EQ(Affiches(liste), (VP{Dupont, Bernard, Martin})) << "by bare calling code, then name";
+    EXPECT_EQ(test::NumerosVisiblesEssai(liste), (VP{Dupont, Bernard, Martin})) << "by bare calling code, then name";
 
     // Before drawing: the sort values only, the address lines joined by blanks.
     TypeAffichageListeParents brute = Ligne(liste, Bernard, false);
@@ -191,7 +185,7 @@ TEST_F(ListeParents, TextesDesColonnes)
     EXPECT_EQ(martin.Pays, QStringLiteral("France"));
     EXPECT_EQ(martin.TelPortInd, QStringLiteral("+33"));
     EXPECT_EQ(martin.TelPort, QStringLiteral("612345678"));
-    EXPECT_EQ(Affiches(liste), (VP{Dupont, Bernard, Martin})) << "drawing a row does not move it";
+    EXPECT_EQ(test::NumerosVisiblesEssai(liste), (VP{Dupont, Bernard, Martin})) << "drawing a row does not move it";
     EXPECT_EQ(liste.GetHint(QStringLiteral("ColParentsProfession"), liste.RangDuNumero(Martin)),
               QStringLiteral("Médecin"));
     EXPECT_EQ(liste.GetHint(QStringLiteral("ColParentsTelPortIndicatif"), liste.RangDuNumero(Martin)),
@@ -288,7 +282,7 @@ TEST_F(ListeParents, LignesEgalesEtIndexInactif)
     Parametres.Ensembles[size_t(TypeEnsembleExtraits::Parents)].insert(jumeau1);
     TAffichageListeParents liste(Contexte, ColP::ColParentsNom, ColP::ColParentsPrenom, Toutes());
     liste.Initialiser(false);
-    EXPECT_EQ(Affiches(liste), (VP{Bernard, Dupont, Martin, jumeau1}));
+    EXPECT_EQ(test::NumerosVisiblesEssai(liste), (VP{Bernard, Dupont, Martin, jumeau1}));
 
     TypeAffichageListeParents l;
     l.Nom = QStringLiteral("reste");
@@ -318,7 +312,7 @@ TEST_F(ListeParents, MiseAJourDesLignes)
     Parametres.Ensembles[size_t(TypeEnsembleExtraits::Parents)].insert(nouveau);
     liste.MettreAJourLignes({Martin, Dupont, nouveau, horsExtraction, nouveau});
 
-    EXPECT_EQ(Affiches(liste), (VP{Martin, Bernard, nouveau})) << "a new parent gets one row";
+    EXPECT_EQ(test::NumerosVisiblesEssai(liste), (VP{Martin, Bernard, nouveau})) << "a new parent gets one row";
     const TypeAffichageListeParents martin = Ligne(liste, Martin, false);
     EXPECT_FALSE(martin.EstCalcule) << "a changed parent's row is incomplete again";
     EXPECT_EQ(martin.Nom, QStringLiteral("Albert"));
@@ -329,7 +323,7 @@ TEST_F(ListeParents, MiseAJourDesLignes)
     // A parent whose name is emptied leaves the list and the selection.
     Modifier(Martin, [](TypeResponsable& r) { r.Nom.clear(); });
     liste.MettreAJourLignes({Martin});
-    EXPECT_EQ(Affiches(liste), (VP{Bernard, nouveau}));
+    EXPECT_EQ(test::NumerosVisiblesEssai(liste), (VP{Bernard, nouveau}));
     EXPECT_TRUE(liste.GetParentsSelectionnes().empty());
 
     // With the filter on, a new parent the user may not see gets no row.

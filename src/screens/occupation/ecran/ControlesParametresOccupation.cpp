@@ -4,6 +4,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 
 #include <utility>
 
@@ -35,8 +36,7 @@ TSXbsSkinButton* CreerBoutonValidation(QWidget* AClient, const QString& ANom, co
 TSXSkinCheckBox* CreerCaseOccupation(QWidget* AGroupe, const char* ANom, const QString& ALibelle, int ARang,
                                      bool AValeur)
 {
-    auto* c = FairePossede<TSXSkinCheckBox>(AGroupe).release(); // owned by the group
-    c->setObjectName(QString::fromLatin1(ANom));
+    auto* c = ControleNomme<TSXSkinCheckBox>(AGroupe, ANom); // owned by the group
     c->setGeometry(2 * KBordCases, KHautTitreGroupeCases + ARang * KPasCases, KLargeurGroupeCases - 6 * KBordCases,
                    KHauteurCases);
     c->SetCaption(ALibelle);

@@ -13,6 +13,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/occupation/ecran/FicheParametreOccupationMatiere.h"
 #include "screens/occupation/ecran/InfoColonneSemaines.h"
 #include "screens/occupation/ecran/PanelMois.h"
@@ -48,8 +49,7 @@ constexpr uint32_t KGaucheMatiere = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
 TSXSkinListe* CreerListeMatiere(QWidget* AParent, const char* ANom)
 {
-    auto* l = FairePossede<TSXSkinListe>(AParent).release(); // owned by the parent
-    l->setObjectName(QString::fromLatin1(ANom));
+    auto* l = ControleNomme<TSXSkinListe>(AParent, ANom); // owned by the parent
     l->SetDefaultRowHeight(KHauteurLigne);
     l->Liste()->SetFixedCols(0);
     return l;
@@ -67,8 +67,7 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* APro
     FPanelTitre = new QWidget(this); // owned by the screen
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreOccMat"));
     FLabelTitre = new QLabel(Txt_(u"SupConstOccupationMatiere"), FPanelTitre); // owned by the panel
-    FBtnParam = FairePossede<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
-    FBtnParam->setObjectName(QStringLiteral("BtnParam"));
+    FBtnParam = ControleNomme<TSXFlatBoutonImage>(FPanelTitre, "BtnParam");
     FBtnParam->setToolTip(Txt_(u"EcrParametresOccupationMatiereTitre"));
     FBtnParam->OnClick = [this] { BtnParamClick(); };
     FPanelListes = new QWidget(this); // owned by the screen

@@ -9,6 +9,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/occupation/ecran/ControlesParametresOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
@@ -35,8 +36,7 @@ constexpr int KHauteurTexte = 32;
 
 TSXSkinRadioButton* CreerRadio(QWidget* AParent, const char* ANom, const QString& ALibelle, int ARang, int ATag)
 {
-    auto* r = FairePossede<TSXSkinRadioButton>(AParent).release(); // owned by the group
-    r->setObjectName(QString::fromLatin1(ANom));
+    auto* r = ControleNomme<TSXSkinRadioButton>(AParent, ANom); // owned by the group
     r->setGeometry(KBord * 2, KHautTitreGroupe + ARang * KPasCase, KLargeurClient - 6 * KBord, KHauteurCase);
     r->SetCaption(ALibelle);
     r->setProperty("Tag", ATag);
@@ -85,8 +85,7 @@ TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(
     QWidget* client = Client();
     const int largeurGroupe = KLargeurClient - 2 * KBord;
 
-    FGBPrefCalcul = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
-    FGBPrefCalcul->setObjectName(QStringLiteral("GBPrefCalcul"));
+    FGBPrefCalcul = ControleNomme<TSXSkinGroupBox>(client, "GBPrefCalcul");
     FGBPrefCalcul->SetCaption(Txt_(u"SupConstPreferencesDeCalcul") + QLatin1Char(' '));
     FGBPrefCalcul->setGeometry(KBord, KBord, largeurGroupe, KHautTitreGroupe + 6 * KPasCase + KBord);
     FCheckBoxOccupationCoursExtrait =
@@ -103,8 +102,7 @@ TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(
                                                Txt_(u"EcrParametrePreferenceDonneesApportOccDureeBrute"), 4, 2);
     FRadioBtnTauxOccup = CreerRadio(FGBPrefCalcul, "RadioBtnTauxOccup", Txt_(u"SupConstTauxDOccupation"), 5, 2);
 
-    FGBPrefAffichage = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
-    FGBPrefAffichage->setObjectName(QStringLiteral("GBPrefAffichage"));
+    FGBPrefAffichage = ControleNomme<TSXSkinGroupBox>(client, "GBPrefAffichage");
     FGBPrefAffichage->SetCaption(Txt_(u"EcrParametresTauxOccupationModeCalcul"));
     FGBPrefAffichage->setGeometry(KBord, FGBPrefCalcul->geometry().bottom() + 1 + KBord, largeurGroupe,
                                   KHautTitreGroupe + 2 * KPasCase + KBord);
@@ -113,8 +111,7 @@ TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(
     FRadioBtnOccupationPartielle = CreerRadio(FGBPrefAffichage, "RadioBtnOccupationPartielle",
                                               Txt_(u"EcrParametrePreferenceDonneesApportOccPartielle"), 1, 0);
 
-    auto* texte = FairePossede<QLabel>(client).release(); // owned by the client area
-    texte->setObjectName(QStringLiteral("TextGrilleTauxOccupation"));
+    auto* texte = ControleNomme<QLabel>(client, "TextGrilleTauxOccupation");
     texte->setWordWrap(true);
     texte->setText(Txt_(u"EcrParametresTauxOccupationTexte"));
     FTexteGrille = texte;

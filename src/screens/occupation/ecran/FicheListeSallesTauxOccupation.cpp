@@ -17,6 +17,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/occupation/ecran/FicheAffichageParametreTauxOccupation.h"
 #include "screens/occupation/ecran/InfoColonneSemaines.h"
 #include "screens/occupation/ecran/MondeOccupation.h"
@@ -56,13 +57,6 @@ TypeGenreListe GenreDeOnglet(const QString& AOnglet)
 constexpr uint32_t KDroite = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 constexpr uint32_t KGauche = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
-TSXSkinListe* CreerListe(QWidget* AParent, const char* ANom)
-{
-    auto* l = FairePossede<TSXSkinListe>(AParent).release(); // owned by the parent
-    l->setObjectName(QString::fromLatin1(ANom));
-    return l;
-}
-
 } // namespace
 
 TContexteOccupation TMondeOccupation::ContexteCalcul() const
@@ -77,16 +71,15 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
     FPanelTitre = new QWidget(this); // owned by the screen
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreTauxOccupation"));
     FLabelTitre = new QLabel(FPanelTitre); // owned by the panel
-    FBtnParam = FairePossede<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
-    FBtnParam->setObjectName(QStringLiteral("BtnParam"));
+    FBtnParam = ControleNomme<TSXFlatBoutonImage>(FPanelTitre, "BtnParam");
     FBtnParam->setToolTip(Txt_(u"EcrSalleTauxOccupationParametre"));
     FBtnParam->OnClick = [this] { BtnParamClick(); };
 
     FPanelListes = new QWidget(this); // owned by the screen
     FPanelListes->setObjectName(QStringLiteral("PanelListeTauxOccupation"));
-    FListeNoms = CreerListe(FPanelListes, "ListeSallesTauxOccupation2");
-    FListeSemaines = CreerListe(FPanelListes, "ListeSallesTauxOccupation");
-    FListeTotaux = CreerListe(FPanelListes, "ListeTotaux");
+    FListeNoms = ControleNomme<TSXSkinListe>(FPanelListes, "ListeSallesTauxOccupation2");
+    FListeSemaines = ControleNomme<TSXSkinListe>(FPanelListes, "ListeSallesTauxOccupation");
+    FListeTotaux = ControleNomme<TSXSkinListe>(FPanelListes, "ListeTotaux");
     FLabelTotaux = new QLabel(Txt_(u"EcrAffServicesLabelTotaux"), FPanelListes); // owned by the panel
     FLabelTotaux->setObjectName(QStringLiteral("LabelTotaux"));
     FPanelMois = FairePossede<TPanelMois>(FPanelListes).release(); // owned by the panel

@@ -4,6 +4,7 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/occupation/ecran/ControlesParametresOccupation.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -30,8 +31,7 @@ TFicheParametreOccupationMatiere::TFicheParametreOccupationMatiere(TParametresUt
     SetAide(false);
     SetMaximiser(false);
     QWidget* client = Client();
-    auto* groupe = FairePossede<TSXSkinGroupBox>(client).release(); // owned by the client area
-    groupe->setObjectName(QStringLiteral("GBPrefCalcul"));
+    auto* groupe = ControleNomme<TSXSkinGroupBox>(client, "GBPrefCalcul");
     groupe->SetCaption(Txt_(u"SupConstPreferencesDeCalcul") + QLatin1Char(' '));
     groupe->setGeometry(KMatBord, KMatBord, KMatLargeurClient - 2 * KMatBord, KMatHautTitreGroupe + 3 * KMatPasCase + KMatBord);
     FCoursExtrait = CreerCaseOccupation(groupe, "CheckBoxOccupationCoursExtrait",

@@ -14,6 +14,8 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
+#include "screens/dialogues/TransfertColonnes.h"
 #include "screens/parametres/colonnes/ColonnesFamillesServices.h"
 #include "screens/parametres/colonnes/TriEditionDesListes.h"
 
@@ -65,8 +67,7 @@ bool EstColonneVisibilite(const QString& ANom)
 
 TSXSkinCheckBox* CreerCase(QWidget* AParent, const char* ANom, const QString& ALibelle)
 {
-    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release();
-    c->setObjectName(QString::fromLatin1(ANom));
+    auto* c = ControleNomme<TSXSkinCheckBox>(AParent, ANom);
     c->SetCaption(ALibelle);
     c->setMinimumHeight(20);
     return c;
@@ -142,18 +143,8 @@ TFicheEditionDesListes::TFicheEditionDesListes(const TContexteEditionDesListes& 
     Client()->setMinimumSize(d.LargeurClient, d.HauteurClient);
 
     auto* colonne = FairePossede<QVBoxLayout>(Client()).release();
-    OzMSelectionColonnes = FairePossede<TSXSkinTransfert>(Client()).release();
+    OzMSelectionColonnes = CreerTransfertColonnes(Client(), d.LargeurTransfert, d.HauteurTransfert);
     OzMSelectionColonnes->setObjectName(QStringLiteral("OzMSelectionColonnes"));
-    OzMSelectionColonnes->setMinimumSize(d.LargeurTransfert, d.HauteurTransfert);
-    OzMSelectionColonnes->SetPanelUpDownVisible(true);
-    OzMSelectionColonnes->BtnAjouter()->SetCaption(QStringLiteral(">>"));
-    OzMSelectionColonnes->BtnEnlever()->SetCaption(QStringLiteral("<<"));
-    OzMSelectionColonnes->BtnTous()->SetCaption(Txt_(u"SupConstTous1"));
-    OzMSelectionColonnes->BtnAucun()->SetCaption(Txt_(u"SupConstAucun1"));
-    for (TSXSkinListe* liste : {OzMSelectionColonnes->FenetreOrigine(), OzMSelectionColonnes->FenetreDestination()}) {
-        liste->SetScrollBars(TScrollStyle::ssVertical);
-        liste->SetFixedRows(1);
-    }
     OzMSelectionColonnes->OnListeChange = [this](TSXSkinTransfert*) { ListeChange(); };
     OzMSelectionColonnes->SurRequetePassage = [this](TSXSkinTransfert*, uint32_t AElement) {
         return PassageAutorise(AElement);

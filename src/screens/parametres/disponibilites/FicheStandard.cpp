@@ -12,6 +12,7 @@
 #include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/parametres/disponibilites/MondeDisponibiliteStandard.h"
 #include "screens/parametres/disponibilites/TraitDisponibiliteStandard.h"
 #include "screens/planning/config/SaisieDirecteLibelleHoraire.h"
@@ -69,8 +70,7 @@ TFicheStandard::TFicheStandard(QWidget* AProprietaire, IMondeDisponibiliteStanda
     auto* pinceaux = FairePossede<QHBoxLayout>().release();
     const auto pinceau = [&](const char* ANomBouton, const char* AImage, const char* ANomLibelle, const char16_t* ACle,
                              TSXbsSkinButton*& ABouton, QLabel*& ALibelle, TypeGenreDisponibilite AGenre) {
-        ABouton = FairePossede<TSXbsSkinButton>(this).release(); // owned by the page
-        ABouton->setObjectName(QString::fromLatin1(ANomBouton));
+        ABouton = ControleNomme<TSXbsSkinButton>(this, ANomBouton); // owned by the page
         ABouton->SetGlyph(DonnerImageDepuisCache(QString::fromLatin1(AImage)));
         ABouton->SetGroupIndex(1);
         ABouton->setFixedSize(26, 26);

@@ -29,6 +29,7 @@
 #include "platform/rtl/StatutException.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/parametres/listesproprietaire/ListeProprietaire.h"
 #include "screens/parametres/listesproprietaire/MenuListeProprietaire.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
@@ -78,21 +79,6 @@ const TDimensionsPageModeles& Dimensions()
     return d;
 }
 
-template <class T>
-T* Enfant(QWidget* AParent, const char* ANom)
-{
-    auto* w = FairePossede<T>(AParent).release(); // owned by its parent
-    w->setObjectName(QString::fromLatin1(ANom));
-    return w;
-}
-
-QLabel* Libelle(QWidget* AParent, const char* ANom, const QString& ATexte)
-{
-    QLabel* l = Enfant<QLabel>(AParent, ANom);
-    l->setText(ATexte);
-    return l;
-}
-
 // The skin's picture of that name on the button when the skin has one, the text otherwise.
 void HabillerBouton(TSXbsSkinButton& ABouton, const char* AImage, const QString& ATexte)
 {
@@ -106,7 +92,7 @@ void HabillerBouton(TSXbsSkinButton& ABouton, const char* AImage, const QString&
 
 TSXbsSkinButton* BoutonTroisPoints(QWidget* AParent, const char* ANom)
 {
-    TSXbsSkinButton* b = Enfant<TSXbsSkinButton>(AParent, ANom);
+    TSXbsSkinButton* b = ControleNomme<TSXbsSkinButton>(AParent, ANom);
     HabillerBouton(*b, "Btn3Points", QStringLiteral("..."));
     b->setFixedWidth(Dimensions().LargeurBouton3Points);
     return b;
@@ -115,7 +101,7 @@ TSXbsSkinButton* BoutonTroisPoints(QWidget* AParent, const char* ANom)
 // A placement kind's picture from the picture cache; nothing shows when the cache has none.
 QLabel* IconePlacement(QWidget* AParent, const char* ANom, const char* AImage)
 {
-    QLabel* icone = Enfant<QLabel>(AParent, ANom);
+    QLabel* icone = ControleNomme<QLabel>(AParent, ANom);
     const QImage& image = DonnerImageDepuisCache(QString::fromLatin1(AImage));
     if (!image.isNull())
         icone->setPixmap(QPixmap::fromImage(image));
@@ -125,7 +111,7 @@ QLabel* IconePlacement(QWidget* AParent, const char* ANom, const char* AImage)
 template <class T>
 T* Case(QWidget* AParent, const char* ANom, const QString& ATexte)
 {
-    T* c = Enfant<T>(AParent, ANom);
+    T* c = ControleNomme<T>(AParent, ANom);
     c->SetCaption(ATexte);
     // The box sizes itself to its caption; the layouts keep that size.
     c->setMinimumSize(c->size());
@@ -136,7 +122,7 @@ T* Case(QWidget* AParent, const char* ANom, const QString& ATexte)
 // shade of its colour set, as in its menus), taken whenever the skin reaches the panel.
 TSXSkinPanel* Separateur(QWidget* AParent, const char* ANom)
 {
-    TSXSkinPanel* p = Enfant<TSXSkinPanel>(AParent, ANom);
+    TSXSkinPanel* p = ControleNomme<TSXSkinPanel>(AParent, ANom);
     p->SetBevelInner(TBevelCut::bvNone);
     p->SetBevelOuter(TBevelCut::bvNone);
     p->SetBorderWidth(0);
@@ -176,7 +162,7 @@ TFicheParametresModeleCours::TFicheParametresModeleCours(QWidget* AProprietaire,
     FTableAffichage = FairePossede<TAffichageListeModeleCours>(*FContexteTable);
     FTableAffichage->Initialiser(false);
 
-    FPanelTitre = Enfant<TSXSkinPanelTitre>(this, "PanelTitre");
+    FPanelTitre = ControleNomme<TSXSkinPanelTitre>(this, "PanelTitre");
     FPanelTitre->SetCaption(Txt_(u"EcrParamModeleCoursTitre"));
     FPanelTitre->SetIdentifiantAide(QStringLiteral("MFicheModeleCours"));
     CreerListe();
@@ -199,8 +185,8 @@ TFicheParametresModeleCours::~TFicheParametresModeleCours()
 void TFicheParametresModeleCours::CreerListe()
 {
     const bool consultation = FMonde.Consultation();
-    FPanelListe = Enfant<QWidget>(this, "PanelListe");
-    FListe = Enfant<TSXSkinListe>(FPanelListe, "ListeModelesCours");
+    FPanelListe = ControleNomme<QWidget>(this, "PanelListe");
+    FListe = ControleNomme<TSXSkinListe>(FPanelListe, "ListeModelesCours");
     ConfigurerListe(TConfigurationListeProprietaire{
         .Creation = !consultation,
         .LibelleCreationCourt = Txt_(u"EcrParametresMdeleCoursNouveauModele"),
@@ -236,25 +222,25 @@ void TFicheParametresModeleCours::CreerColonnes()
 void TFicheParametresModeleCours::CreerDetail()
 {
     const TDimensionsPageModeles& D = Dimensions();
-    FPanelParams = Enfant<QWidget>(this, "PanelParams");
-    FPanelSansSelection = Enfant<QWidget>(FPanelParams, "PanelSansSelection");
-    FLabelSansSelection = Libelle(FPanelSansSelection, "LabelSansSelection", Txt_(u"EcrParamModeleCoursSansSelection"));
+    FPanelParams = ControleNomme<QWidget>(this, "PanelParams");
+    FPanelSansSelection = ControleNomme<QWidget>(FPanelParams, "PanelSansSelection");
+    FLabelSansSelection = LibelleNomme(FPanelSansSelection, "LabelSansSelection", Txt_(u"EcrParamModeleCoursSansSelection"));
     FLabelSansSelection->setAlignment(Qt::AlignCenter);
     FLabelSansSelection->setWordWrap(true);
     auto* couche = FairePossede<QVBoxLayout>(FPanelSansSelection).release();
     couche->addWidget(FLabelSansSelection);
 
-    FPanelDetailParams = Enfant<QWidget>(FPanelParams, "PanelDetailParams");
+    FPanelDetailParams = ControleNomme<QWidget>(FPanelParams, "PanelDetailParams");
     auto* grille = FairePossede<QGridLayout>(FPanelDetailParams).release();
-    QLabel* description = Libelle(FPanelDetailParams, "lblDescription", Txt_(u"EcrParamModeleCoursDescription"));
+    QLabel* description = LibelleNomme(FPanelDetailParams, "lblDescription", Txt_(u"EcrParamModeleCoursDescription"));
     description->setWordWrap(true);
     grille->addWidget(description, 0, 0, 1, 3);
 
     const auto ligneCombo = [&](int ALigne, const char* ANomLibelle, const char16_t* ACle, const char* ANomCombo,
                                 const char* ANomBouton, QLabel*& ALibelle, TSXbsSkinComboBox*& ACombo,
                                 TSXbsSkinButton*& ABouton) {
-        ALibelle = Libelle(FPanelDetailParams, ANomLibelle, Txt_(ACle));
-        ACombo = Enfant<TSXbsSkinComboBox>(FPanelDetailParams, ANomCombo);
+        ALibelle = LibelleNomme(FPanelDetailParams, ANomLibelle, Txt_(ACle));
+        ACombo = ControleNomme<TSXbsSkinComboBox>(FPanelDetailParams, ANomCombo);
         ACombo->setMinimumWidth(D.LargeurCombo);
         ABouton = BoutonTroisPoints(FPanelDetailParams, ANomBouton);
         grille->addWidget(ALibelle, ALigne, 0);
@@ -267,8 +253,8 @@ void TFicheParametresModeleCours::CreerDetail()
                FLblPonderation, FCBPonderation, FBtnModifPonderation);
     ligneCombo(3, "lblSite", u"EcrParamModeleCoursSite", "CBSite", "BtnModifSite", FLblSite, FCBSite, FBtnModifSite);
 
-    FLblEffectif = Libelle(FPanelDetailParams, "lblEffectif", Txt_(u"EcrParamModeleCoursEffectif"));
-    FEditEffectif = Enfant<QLineEdit>(FPanelDetailParams, "EditEffectif");
+    FLblEffectif = LibelleNomme(FPanelDetailParams, "lblEffectif", Txt_(u"EcrParamModeleCoursEffectif"));
+    FEditEffectif = ControleNomme<QLineEdit>(FPanelDetailParams, "EditEffectif");
     FEditEffectif->setMaxLength(D.ChiffresEffectif);
     FEditEffectif->setValidator(FairePossede<QRegularExpressionValidator>(
                                     QRegularExpression(QStringLiteral("\\d{0,%1}").arg(D.ChiffresEffectif)),
@@ -278,17 +264,17 @@ void TFicheParametresModeleCours::CreerDetail()
     grille->addWidget(FLblEffectif, 4, 0);
     grille->addWidget(FEditEffectif, 4, 1, Qt::AlignLeft);
 
-    FLblMemo = Libelle(FPanelDetailParams, "lblMemo", Txt_(u"EcrParamModeleCoursMemo"));
-    FEditMemo = Enfant<TSXSkinMemo>(FPanelDetailParams, "EditMemo");
+    FLblMemo = LibelleNomme(FPanelDetailParams, "lblMemo", Txt_(u"EcrParamModeleCoursMemo"));
+    FEditMemo = ControleNomme<TSXSkinMemo>(FPanelDetailParams, "EditMemo");
     FEditMemo->setFixedHeight(D.HauteurMemo);
     FEditMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FEditMemo->installEventFilter(this);
     grille->addWidget(FLblMemo, 5, 0, Qt::AlignTop);
     grille->addWidget(FEditMemo, 5, 1, 1, 2);
-    grille->addWidget(Libelle(FPanelDetailParams, "LabelRetourALaLigne", Txt_(u"SaisirMemoAideRetourChariot")), 6, 1,
+    grille->addWidget(LibelleNomme(FPanelDetailParams, "LabelRetourALaLigne", Txt_(u"SaisirMemoAideRetourChariot")), 6, 1,
                       1, 2);
 
-    FPanelDroitsAcces = Enfant<QWidget>(FPanelDetailParams, "PanelDroitsAcces");
+    FPanelDroitsAcces = ControleNomme<QWidget>(FPanelDetailParams, "PanelDroitsAcces");
     auto* acces = FairePossede<QHBoxLayout>(FPanelDroitsAcces).release();
     FCBAccesLimite = Case<TSXSkinCheckBox>(FPanelDroitsAcces, "CBAccesLimite", Txt_(u"EcrParamModeleCoursAccesLimite"));
     FRbUtilisateursProfil = Case<TSXSkinRadioButton>(FPanelDroitsAcces, "rbUtilisateursProfil",
@@ -306,9 +292,9 @@ void TFicheParametresModeleCours::CreerDetail()
     FPanelSeparateur2 = Separateur(FPanelDetailParams, "PanelSeparateur2");
     grille->addWidget(FPanelSeparateur2, 9, 0, 1, 3);
 
-    FPanelPlacement = Enfant<QWidget>(FPanelDetailParams, "PanelPlacement");
+    FPanelPlacement = ControleNomme<QWidget>(FPanelDetailParams, "PanelPlacement");
     auto* placement = FairePossede<QGridLayout>(FPanelPlacement).release();
-    placement->addWidget(Libelle(FPanelPlacement, "lblPlacement", Txt_(u"EcrParamModeleCoursPlacement")), 0, 0, 1, 2);
+    placement->addWidget(LibelleNomme(FPanelPlacement, "lblPlacement", Txt_(u"EcrParamModeleCoursPlacement")), 0, 0, 1, 2);
     FBtnPlaceFixe = Case<TSXSkinRadioButton>(FPanelPlacement, "BtnPlaceFixe", Txt_(u"SupConstPlace_fixe2"));
     FCheckBoxMobilesFixe =
         Case<TSXSkinCheckBox>(FPanelPlacement, "CheckBoxMobilesFixe", Txt_(u"SupConstSéances_mobiles3"));
@@ -317,7 +303,7 @@ void TFicheParametresModeleCours::CreerDetail()
         Case<TSXSkinCheckBox>(FPanelPlacement, "CheckBoxMobilesVariable", Txt_(u"SupConstSéances_mobiles3"));
     FCheckBoxCumulables =
         Case<TSXSkinCheckBox>(FPanelPlacement, "CheckBoxCumulables", Txt_(u"SupConstSéances_cumulables3"));
-    FBtnAideProprietesPlacement = Enfant<TSXbsSkinButton>(FPanelPlacement, "BtnAideProprietesPlacement");
+    FBtnAideProprietesPlacement = ControleNomme<TSXbsSkinButton>(FPanelPlacement, "BtnAideProprietesPlacement");
     HabillerBouton(*FBtnAideProprietesPlacement, "MonsieurFiche", QStringLiteral("?"));
     FBtnAideProprietesPlacement->setFixedWidth(Dimensions().LargeurBouton3Points);
     // The help sheet's own text; a short one of the page's when the sheet has none.

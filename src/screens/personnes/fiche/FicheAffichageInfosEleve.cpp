@@ -44,7 +44,7 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* AProprietaire, IMo
     : TCadreLargeurParClasse(AProprietaire, KLargeursFicheEleve, true), FMonde(AMonde)
 {
     setObjectName(QStringLiteral("FicheAffichageInfosEleve"));
-    PanelInfosEleve = CreerControleIdentite<QWidget>(this, "PanelInfosEleve");
+    PanelInfosEleve = ControleNomme<QWidget>(this, "PanelInfosEleve");
     LabelMessageAucuneSelection = CreerLabelIdentite(PanelInfosEleve, "LabelMessageAucuneSelection");
     QFont gras(QStringLiteral("Arial"));
     gras.setBold(true);
@@ -54,13 +54,13 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* AProprietaire, IMo
     LabelMessageAucuneSelection->setText(MsgSelectionnezEleve());
     LabelMessageAucuneSelection->hide();
 
-    OngletInfosEleve = CreerControleIdentite<TSXbsSkinPageControl>(PanelInfosEleve, "OngletInfosEleve");
+    OngletInfosEleve = ControleNomme<TSXbsSkinPageControl>(PanelInfosEleve, "OngletInfosEleve");
     OngletInfosEleve->SetSXRayonCourbure(KRayonOngletsFicheEleve);
-    TabIdentite = CreerControleIdentite<QWidget>(nullptr, "TabIdentite");
-    PanelIdentiteEleve = CreerControleIdentite<QWidget>(TabIdentite, "PanelIdentiteEleve");
-    TabScolarite = CreerControleIdentite<QWidget>(nullptr, "TabScolarite");
-    PanelScolariteEleve = CreerControleIdentite<QWidget>(TabScolarite, "PanelScolariteEleve");
-    PanelResponsablesEleve = CreerControleIdentite<QWidget>(nullptr, "PanelResponsablesEleve");
+    TabIdentite = ControleNomme<QWidget>(nullptr, "TabIdentite");
+    PanelIdentiteEleve = ControleNomme<QWidget>(TabIdentite, "PanelIdentiteEleve");
+    TabScolarite = ControleNomme<QWidget>(nullptr, "TabScolarite");
+    PanelScolariteEleve = ControleNomme<QWidget>(TabScolarite, "PanelScolariteEleve");
+    PanelResponsablesEleve = ControleNomme<QWidget>(nullptr, "PanelResponsablesEleve");
     // The tab widget owns its pages from here on.
     OngletInfosEleve->addTab(TabIdentite, MsgOngletIdentite());
     OngletInfosEleve->addTab(TabScolarite, MsgOngletScolarite());
@@ -69,7 +69,7 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* AProprietaire, IMo
     OngletInfosEleve->tabBar()->installEventFilter(this);
     QObject::connect(OngletInfosEleve, &QTabWidget::currentChanged, this, [this](int) { OngletInfosEleveChange(); });
 
-    PanelTitreEleveIdent = CreerControleIdentite<TSXSkinPanelTitre>(this, "PanelTitreEleveIdent");
+    PanelTitreEleveIdent = ControleNomme<TSXSkinPanelTitre>(this, "PanelTitreEleveIdent");
     PanelTitreEleveIdent->SetTypeTitre(EnumTypeTitre::TT_Principal);
     QFont titre(QStringLiteral("Arial"));
     titre.setPixelSize(KTaillePoliceTitreFicheEleve);

@@ -19,7 +19,7 @@ TCoordonneesIdentite CreerCoordonneesIdentite(QWidget* AParent, IMondeIdentitePe
                                               const std::function<void()>& AEnvoyerEmail)
 {
     TCoordonneesIdentite c;
-    c.Adresse = CreerControleIdentite<TSXSkinPanelAdresseVisualisation>(AParent, "PanelAdresse");
+    c.Adresse = ControleNomme<TSXSkinPanelAdresseVisualisation>(AParent, "PanelAdresse");
     c.Adresse->SetNbCaracteresAdresse(32);
     c.Adresse->SetNbCaracteresCodePostal(8);
     c.Adresse->SetNbCaracteresVille(19);
@@ -31,7 +31,7 @@ TCoordonneesIdentite CreerCoordonneesIdentite(QWidget* AParent, IMondeIdentitePe
     c.Adresse->SurEnveloppeClic = [&AMonde](TSXSkinPanelAdresseVisualisation&) {
         AMonde.Publipostage(TypePublipostageIdentite::Courrier);
     };
-    c.Telephone = CreerControleIdentite<TSXSkinPanelTelephonesVisualisation>(AParent, "PanelTelephone");
+    c.Telephone = ControleNomme<TSXSkinPanelTelephonesVisualisation>(AParent, "PanelTelephone");
     c.Telephone->SetGenreTelephones({TypeGenreTelephone::TGTFixe, TypeGenreTelephone::TGTPortable});
     c.Telephone->SetGestionSMS(true);
     c.Telephone->SetSMSGraphique(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiSMS")));
@@ -42,7 +42,7 @@ TCoordonneesIdentite CreerCoordonneesIdentite(QWidget* AParent, IMondeIdentitePe
     c.Telephone->SurSMSClic = [&AMonde](TSXSkinPanelTelephonesVisualisation&) {
         AMonde.Publipostage(TypePublipostageIdentite::SMS);
     };
-    c.Email = CreerControleIdentite<TSXSkinPanelEMail>(AParent, "PanelEmail");
+    c.Email = ControleNomme<TSXSkinPanelEMail>(AParent, "PanelEmail");
     c.Email->SetAccepteEMail(false);
     c.Email->SetGraphiqueEMail(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("BtnEnvoiEmail")));
     c.Email->SetHintBtnEMail(MsgEnvoyerEMail());

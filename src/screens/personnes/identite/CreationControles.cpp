@@ -12,7 +12,7 @@ namespace {
 TSXbsSkinButton* CreerBoutonIdentite(QWidget* AParent, const char* ANom, const QString& ALibelle,
                                      std::function<void()> AClic)
 {
-    auto* b = CreerControleIdentite<TSXbsSkinButton>(AParent, ANom);
+    auto* b = ControleNomme<TSXbsSkinButton>(AParent, ANom);
     b->SetCaption(ALibelle);
     b->OnClick = std::move(AClic);
     return b;

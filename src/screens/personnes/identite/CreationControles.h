@@ -1,8 +1,8 @@
 #pragma once
-// The child controls of the identity screens: made owned by their parent and named, so that
-// tests find them by name.
+// The child controls of the identity screens, made by ControleNomme (owned by their parent and
+// named, so that tests find them by name): the plain-text label and the box's two buttons.
 
-#include "platform/rtl/Possede.h"
+#include "screens/dialogues/ControleNomme.h"
 
 #include <QLabel>
 #include <QString>
@@ -15,18 +15,10 @@ namespace orv {
 
 class TSXbsSkinButton;
 
-template <class T>
-T* CreerControleIdentite(QWidget* AParent, const char* ANom)
-{
-    T* w = FairePossede<T>(AParent).release();
-    w->setObjectName(QString::fromLatin1(ANom));
-    return w;
-}
-
 // A label that shows its text as it is.
 inline QLabel* CreerLabelIdentite(QWidget* AParent, const char* ANom)
 {
-    QLabel* l = CreerControleIdentite<QLabel>(AParent, ANom);
+    QLabel* l = ControleNomme<QLabel>(AParent, ANom);
     l->setTextFormat(Qt::PlainText);
     return l;
 }

@@ -82,26 +82,26 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* AProprie
     : TCadreLargeurParClasse(AProprietaire, KLargeursEleveIdent, true), FMonde(AMonde)
 {
     OnActualise = true;
-    PanelInfosEleveIdent = CreerControleIdentite<QWidget>(this, "PanelInfosEleveIdent");
+    PanelInfosEleveIdent = ControleNomme<QWidget>(this, "PanelInfosEleveIdent");
     PuceTitreIdentite = CreerLabelIdentite(PanelInfosEleveIdent, "PuceTitreIdentite");
     QFont gras = PuceTitreIdentite->font();
     gras.setBold(true);
     PuceTitreIdentite->setFont(gras);
-    ImgBtnCrayonIdentite = CreerControleIdentite<TSXFlatBoutonImage>(PanelInfosEleveIdent, "ImgBtnCrayonIdentite");
+    ImgBtnCrayonIdentite = ControleNomme<TSXFlatBoutonImage>(PanelInfosEleveIdent, "ImgBtnCrayonIdentite");
     ImgBtnCrayonIdentite->AffecterGlyphDepuisRessourcePng(QStringLiteral("crayon"));
     ImgBtnCrayonIdentite->OnClick = [this] { EditerIdentite(); };
 
-    PanelGroupBoxIdentite = CreerControleIdentite<QWidget>(PanelInfosEleveIdent, "PanelGroupBoxIdentite");
+    PanelGroupBoxIdentite = ControleNomme<QWidget>(PanelInfosEleveIdent, "PanelGroupBoxIdentite");
     LabelNom = CreerLabelIdentite(PanelGroupBoxIdentite, "LabelNom");
     LabelNom->setFont(gras);
     LabelNom->setText(TxtOuDefaut(u"SupConstNom1", QStringLiteral("Nom")));
-    imgSexe = CreerControleIdentite<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "imgSexe");
-    ImgBtnAccepteSMS = CreerControleIdentite<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgBtnAccepteSMS");
+    imgSexe = ControleNomme<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "imgSexe");
+    ImgBtnAccepteSMS = ControleNomme<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgBtnAccepteSMS");
     ImgBtnAccepteSMS->AffecterGlyphDepuisRessourcePng(QStringLiteral("DestinataireSMS"));
     ImgBtnAccepteSMS->SetGroupIndex(1);
     ImgBtnAccepteSMS->SetAllowAllUp(true);
     ImgBtnAccepteSMS->OnClick = [this] { ImgBtnAccepteSMSClick(); };
-    ImgDestinataireAbsence = CreerControleIdentite<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgDestinataireAbsence");
+    ImgDestinataireAbsence = ControleNomme<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgDestinataireAbsence");
     ImgDestinataireAbsence->AffecterGlyphDepuisRessourcePng(QStringLiteral("DestinataireAbsences"));
     ImgDestinataireAbsence->SetGroupIndex(2);
     ImgDestinataireAbsence->SetAllowAllUp(true);
@@ -124,19 +124,19 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* AProprie
     PanelTelephone = coordonnees.Telephone;
     PanelEmail = coordonnees.Email;
 
-    GroupBoxIdentiteMultiSel = CreerControleIdentite<QWidget>(PanelInfosEleveIdent, "GroupBoxIdentiteMultiSel");
+    GroupBoxIdentiteMultiSel = ControleNomme<QWidget>(PanelInfosEleveIdent, "GroupBoxIdentiteMultiSel");
     auto libelle = [this](const char* ANom, const QString& ATexte, int AY) {
         QLabel* l = CreerLabelIdentite(GroupBoxIdentiteMultiSel, ANom);
         l->setText(ATexte);
         l->setGeometry(KMargeEleve, AY, KLargeurLabelMulti, KHauteurLigneEleve);
     };
     auto combo = [this](const char* ANom, int AY) {
-        TSXbsSkinComboBox* c = CreerControleIdentite<TSXbsSkinComboBox>(GroupBoxIdentiteMultiSel, ANom);
+        TSXbsSkinComboBox* c = ControleNomme<TSXbsSkinComboBox>(GroupBoxIdentiteMultiSel, ANom);
         c->setGeometry(KMargeEleve + KLargeurLabelMulti, AY, 220, KHauteurLigneEleve);
         return c;
     };
     auto points = [this](const char* ANom, const QString& AHint, int AY) {
-        TSXFlatBoutonImage* b = CreerControleIdentite<TSXFlatBoutonImage>(GroupBoxIdentiteMultiSel, ANom);
+        TSXFlatBoutonImage* b = ControleNomme<TSXFlatBoutonImage>(GroupBoxIdentiteMultiSel, ANom);
         b->AffecterGlyphDepuisRessourcePng(QStringLiteral("Btn3Points"));
         b->setToolTip(AHint);
         b->setGeometry(KMargeEleve + KLargeurLabelMulti + 224, AY, KTailleBoutonEleve, KHauteurLigneEleve);
@@ -166,11 +166,11 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* AProprie
                                              QStringLiteral("Edition des nationalités")),
                                  KMargeEleve + 2 * pas);
     BtnMultiNationalite->OnClick = [this] { BtnMultiNationaliteClick(); };
-    CheckBoxMultiSMS = CreerControleIdentite<TSXSkinCheckBox>(GroupBoxIdentiteMultiSel, "CheckBoxMultiSMS");
+    CheckBoxMultiSMS = ControleNomme<TSXSkinCheckBox>(GroupBoxIdentiteMultiSel, "CheckBoxMultiSMS");
     CheckBoxMultiSMS->SetCaption(MsgAcceptentSMS());
     CheckBoxMultiSMS->setGeometry(KMargeEleve, KMargeEleve + 3 * pas, 360, KHauteurLigneEleve);
     CheckBoxMultiSMS->OnClick = [this](TSXCustomCBRB&) { CheckBoxMultiSMSClick(); };
-    CheckBoxMultiAbsence = CreerControleIdentite<TSXSkinCheckBox>(GroupBoxIdentiteMultiSel, "CheckBoxMultiAbsence");
+    CheckBoxMultiAbsence = ControleNomme<TSXSkinCheckBox>(GroupBoxIdentiteMultiSel, "CheckBoxMultiAbsence");
     CheckBoxMultiAbsence->SetCaption(TxtOuDefaut(u"EcrAffInfosIdentiteDestinataireAbsences",
                                                  QStringLiteral("Destinataire des courriers liés aux absences")));
     CheckBoxMultiAbsence->setGeometry(KMargeEleve, KMargeEleve + 4 * pas, 360, KHauteurLigneEleve);

@@ -41,20 +41,20 @@ TFicheAffichageInfosEleveIdentEdition::TFicheAffichageInfosEleveIdentEdition(IMo
     const TypeDispositionEditionIdentite& d = Disposition();
 
     CreerNoms(25);
-    QWidget* groupeSexe = CreerControleIdentite<QWidget>(PanelIdentite, "GroupBoxSexe");
+    QWidget* groupeSexe = ControleNomme<QWidget>(PanelIdentite, "GroupBoxSexe");
     Ligne(TxtOuDefaut(u"EcrAffInfosIdentiteSexe", QStringLiteral("Sexe")), groupeSexe);
-    RBFeminin = CreerControleIdentite<TSXSkinRadioButton>(groupeSexe, "RBFeminin");
+    RBFeminin = ControleNomme<TSXSkinRadioButton>(groupeSexe, "RBFeminin");
     RBFeminin->SetCaption(TxtOuDefaut(u"EcrAffInfosEleveIdentFeminin", QStringLiteral("Féminin")));
     RBFeminin->setGeometry(0, 0, 120, d.HauteurLigne);
-    RBMasculin = CreerControleIdentite<TSXSkinRadioButton>(groupeSexe, "RBMasculin");
+    RBMasculin = ControleNomme<TSXSkinRadioButton>(groupeSexe, "RBMasculin");
     RBMasculin->SetCaption(TxtOuDefaut(u"EcrAffInfosEleveIdentMasculin", QStringLiteral("Masculin")));
     RBMasculin->setGeometry(130, 0, 120, d.HauteurLigne);
     CreerDateNaissance();
-    CBLieuNaissance = CreerControleIdentite<TSXbsSkinComboBox>(PanelIdentite, "CBLieuNaissance");
+    CBLieuNaissance = ControleNomme<TSXbsSkinComboBox>(PanelIdentite, "CBLieuNaissance");
     Ligne(TxtOuDefaut(u"EcrAffInfosEleveIdentLieuNaiss", QStringLiteral("Lieu de naissance")), CBLieuNaissance);
     BtnLieuNaissance = Bouton3Points("BtnLieuNaissance", TxtOuDefaut(u"EcrAffInfosEleveIdentHintEditionLieuNaissance",
                                                                      QStringLiteral("Edition des lieux de naissance")));
-    CBNationalite = CreerControleIdentite<TSXbsSkinComboBox>(PanelIdentite, "CBNationalite");
+    CBNationalite = ControleNomme<TSXbsSkinComboBox>(PanelIdentite, "CBNationalite");
     Ligne(TxtOuDefaut(u"EcrAffInfosEleveIdentNationalite", QStringLiteral("Nationalité")), CBNationalite);
     BtnNationalite = Bouton3Points("BtnNationalite", TxtOuDefaut(u"EcrAffInfosEleveIdentHintEditionNationalite",
                                                                  QStringLiteral("Edition des nationalités")));
@@ -63,7 +63,7 @@ TFicheAffichageInfosEleveIdentEdition::TFicheAffichageInfosEleveIdentEdition(IMo
     CreerEmail();
     CreerAdresse(TxtOuDefaut(u"EcrAffInfosEleveIdentHintEditionVille", QStringLiteral("Edition des villes")));
     CreerTelephones();
-    ChkAbsence = CreerControleIdentite<TSXSkinCheckBox>(PanelIdentite, "ChkAbsence");
+    ChkAbsence = ControleNomme<TSXSkinCheckBox>(PanelIdentite, "ChkAbsence");
     ChkAbsence->SetCaption(TxtOuDefaut(u"EcrAffInfosIdentiteDestinataireAbsences",
                                        QStringLiteral("Destinataire des courriers liés aux absences")));
     ChkAbsence->setGeometry(XChamp(), Y(), d.LargeurChamp, d.HauteurLigne);

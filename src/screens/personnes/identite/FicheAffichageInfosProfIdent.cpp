@@ -44,31 +44,31 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprieta
     : TCadreLargeurParClasse(AProprietaire, KLargeursProfIdent, true), FMonde(AMonde)
 {
     OnActualise = true;
-    PanelTitreProf = CreerControleIdentite<TSXSkinPanelTitre>(this, "PanelTitreProf");
-    PanelInfosProf = CreerControleIdentite<QWidget>(this, "PanelInfosProf");
+    PanelTitreProf = ControleNomme<TSXSkinPanelTitre>(this, "PanelTitreProf");
+    PanelInfosProf = ControleNomme<QWidget>(this, "PanelInfosProf");
     LabelMessageAucuneSelection = CreerLabelIdentite(PanelInfosProf, "LabelMessageAucuneSelection");
     LabelMessageAucuneSelection->setText(MsgAucunEnseignantSelectionne());
     LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     LabelMessageAucuneSelection->setWordWrap(true);
     LabelMessageAucuneSelection->hide();
-    PanelProf = CreerControleIdentite<QWidget>(PanelInfosProf, "PanelProf");
+    PanelProf = ControleNomme<QWidget>(PanelInfosProf, "PanelProf");
     IdentitePuceTitreIdentite = CreerLabelIdentite(PanelProf, "IdentitePuceTitreIdentite");
     QFont gras = IdentitePuceTitreIdentite->font();
     gras.setBold(true);
     IdentitePuceTitreIdentite->setFont(gras);
-    BtnCrayon = CreerControleIdentite<TSXFlatBoutonImage>(PanelProf, "BtnCrayon");
+    BtnCrayon = ControleNomme<TSXFlatBoutonImage>(PanelProf, "BtnCrayon");
     BtnCrayon->AffecterGlyphDepuisRessourcePng(QStringLiteral("crayon"));
     BtnCrayon->OnClick = [this] { EditerIdentite(); };
 
-    PanelGroupBoxIdentite = CreerControleIdentite<QWidget>(PanelProf, "PanelGroupBoxIdentite");
+    PanelGroupBoxIdentite = ControleNomme<QWidget>(PanelProf, "PanelGroupBoxIdentite");
     LabelCivilite = CreerLabelIdentite(PanelGroupBoxIdentite, "LabelCivilite");
     LabelCivilite->setFont(gras);
-    ImgBtnAccepteSMS = CreerControleIdentite<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgBtnAccepteSMS");
+    ImgBtnAccepteSMS = ControleNomme<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgBtnAccepteSMS");
     ImgBtnAccepteSMS->AffecterGlyphDepuisRessourcePng(QStringLiteral("DestinataireSMS"));
     ImgBtnAccepteSMS->SetGroupIndex(1);
     ImgBtnAccepteSMS->SetAllowAllUp(true);
     ImgBtnAccepteSMS->OnClick = [this] { ImgBtnAccepteSMSClick(); };
-    ImgBtnAccepterMail = CreerControleIdentite<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgBtnAccepterMail");
+    ImgBtnAccepterMail = ControleNomme<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgBtnAccepterMail");
     ImgBtnAccepterMail->AffecterGlyphDepuisRessourcePng(QStringLiteral("DestinataireEmailParent"));
     ImgBtnAccepterMail->SetGroupIndex(2);
     ImgBtnAccepterMail->SetAllowAllUp(true);
@@ -83,8 +83,8 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprieta
     PanelTelephone = coordonnees.Telephone;
     PanelEmail = coordonnees.Email;
 
-    PanelGroupBoxIdentiteMultiSel = CreerControleIdentite<QWidget>(PanelProf, "PanelGroupBoxIdentiteMultiSel");
-    CheckBoxMultiSMS = CreerControleIdentite<TSXSkinCheckBox>(PanelGroupBoxIdentiteMultiSel, "CheckBoxMultiSMS");
+    PanelGroupBoxIdentiteMultiSel = ControleNomme<QWidget>(PanelProf, "PanelGroupBoxIdentiteMultiSel");
+    CheckBoxMultiSMS = ControleNomme<TSXSkinCheckBox>(PanelGroupBoxIdentiteMultiSel, "CheckBoxMultiSMS");
     CheckBoxMultiSMS->SetCaption(MsgAcceptentSMS());
     CheckBoxMultiSMS->OnClick = [this](TSXCustomCBRB&) { CheckBoxMultiSMSClick(); };
 

@@ -46,7 +46,7 @@ TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMond
     CreerNoms(30);
     CreerDateNaissance();
     CreerEmail();
-    CBRecevoirEMail = CreerControleIdentite<TSXSkinCheckBox>(PanelIdentite, "CBRecevoirEMail");
+    CBRecevoirEMail = ControleNomme<TSXSkinCheckBox>(PanelIdentite, "CBRecevoirEMail");
     CBRecevoirEMail->SetCaption(TxtOuDefaut(u"EcrAffInfosProfIdentRecevoirEMail",
                                             QStringLiteral("J'accepte de recevoir des e-mails de la part des étudiants")));
     CBRecevoirEMail->setGeometry(XChamp(), Y(), d.LargeurChamp + d.LargeurBouton, d.HauteurLigne);

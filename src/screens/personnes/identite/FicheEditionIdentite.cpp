@@ -40,7 +40,7 @@ TFicheEditionIdentite::TFicheEditionIdentite(QWidget* AParent, const QString& AC
     SetConfiguration(false);
     OnBoutonFermerTitreClick = [this] { BtnAnnulerClick(); };
     Client()->setFixedSize(FDisposition.Largeur, FDisposition.Hauteur);
-    PanelIdentite = CreerControleIdentite<QWidget>(Client(), "PanelIdentite");
+    PanelIdentite = ControleNomme<QWidget>(Client(), "PanelIdentite");
     PanelIdentite->setGeometry(0, 0, FDisposition.Largeur, FDisposition.HauteurPanneau);
 }
 
@@ -68,7 +68,7 @@ void TFicheEditionIdentite::Ligne(const QString& ALibelle, QWidget* AChamp, int 
 TSXFlatBoutonImage* TFicheEditionIdentite::Bouton3Points(const char* ANom, const QString& AHint)
 {
     const TypeDispositionEditionIdentite& d = FDisposition;
-    TSXFlatBoutonImage* b = CreerControleIdentite<TSXFlatBoutonImage>(PanelIdentite, ANom);
+    TSXFlatBoutonImage* b = ControleNomme<TSXFlatBoutonImage>(PanelIdentite, ANom);
     b->AffecterGlyphDepuisRessourcePng(QStringLiteral("Btn3Points"));
     b->setToolTip(AHint);
     b->setGeometry(XChamp() + d.LargeurChamp + 4, FY - d.Pas, d.LargeurBouton, d.HauteurLigne);
@@ -77,7 +77,7 @@ TSXFlatBoutonImage* TFicheEditionIdentite::Bouton3Points(const char* ANom, const
 
 TSXbsSkinEdit* TFicheEditionIdentite::Edit(const char* ANom, int ALongueur)
 {
-    TSXbsSkinEdit* e = CreerControleIdentite<TSXbsSkinEdit>(PanelIdentite, ANom);
+    TSXbsSkinEdit* e = ControleNomme<TSXbsSkinEdit>(PanelIdentite, ANom);
     e->setMaxLength(ALongueur);
     return e;
 }
@@ -100,7 +100,7 @@ void RelierTexte(TFicheEditionIdentite* AFiche, TEdit* AEdit, QString* AChamp, T
 
 void TFicheEditionIdentite::CreerNoms(int ALongueurPrenoms)
 {
-    CBCivilite = CreerControleIdentite<TSXbsSkinComboBox>(PanelIdentite, "CBCivilite");
+    CBCivilite = ControleNomme<TSXbsSkinComboBox>(PanelIdentite, "CBCivilite");
     Ligne(TxtOuDefaut(u"SupConstCivilité2", QStringLiteral("Civilité")), CBCivilite);
     EditNom = Edit("EditNom", 30);
     Ligne(TxtOuDefaut(u"SupConstNom1", QStringLiteral("Nom")), EditNom);
@@ -128,7 +128,7 @@ void TFicheEditionIdentite::CreerNoms(int ALongueurPrenoms)
 
 void TFicheEditionIdentite::CreerDateNaissance()
 {
-    EditDateNaissance = CreerControleIdentite<TSXbsSkinDateEdit>(PanelIdentite, "EditDateNaissance");
+    EditDateNaissance = ControleNomme<TSXbsSkinDateEdit>(PanelIdentite, "EditDateNaissance");
     EditDateNaissance->installEventFilter(this);
     Ligne(TxtOuDefaut(u"EcrAffInfosEleveIdentDateNaiss", QStringLiteral("Date de naissance")), EditDateNaissance, 120);
     EditDateNaissance->OnDateChange = [this] {
@@ -156,13 +156,13 @@ void TFicheEditionIdentite::CreerAdresse(const QString& AHintVille)
         EditAdresse[i]->setObjectName(QStringLiteral("EditAdresse%1").arg(i + 1));
         Ligne(i == 0 ? TxtOuDefaut(u"EcrAffInfosEleveScolaAdresse", QStringLiteral("Adresse")) : QString(), EditAdresse[i]);
     }
-    EditCodePostal = CreerControleIdentite<TSXbsSkinMaskEdit>(PanelIdentite, "EditCodePostal");
+    EditCodePostal = ControleNomme<TSXbsSkinMaskEdit>(PanelIdentite, "EditCodePostal");
     EditCodePostal->SetEditMask(QStringLiteral("!99999;1; "));
     Ligne(TxtOuDefaut(u"EcrAffInfosEleveScolaCodePostal", QStringLiteral("Code postal")), EditCodePostal, 80);
-    CBVille = CreerControleIdentite<TSXbsSkinComboBox>(PanelIdentite, "CBVille");
+    CBVille = ControleNomme<TSXbsSkinComboBox>(PanelIdentite, "CBVille");
     Ligne(TxtOuDefaut(u"EcrAffInfosEleveScolaVille", QStringLiteral("Ville")), CBVille);
     BtnVille = Bouton3Points("BtnVille", AHintVille);
-    CBProvince = CreerControleIdentite<TSXbsSkinComboBox>(PanelIdentite, "CBProvince");
+    CBProvince = ControleNomme<TSXbsSkinComboBox>(PanelIdentite, "CBProvince");
     Ligne(TxtOuDefaut(u"EcrAffInfosEleveScolaProvince", QStringLiteral("Province")), CBProvince);
     BtnProvince = Bouton3Points("BtnProvince", TxtOuDefaut(u"EcrAffInfosEleveIdentHintEditionProvince",
                                                           QStringLiteral("Edition des provinces")));
@@ -171,7 +171,7 @@ void TFicheEditionIdentite::CreerAdresse(const QString& AHintVille)
     BtnProvince->setVisible(provinces);
     if (!provinces)
         FY -= FDisposition.Pas;
-    CBNumPays = CreerControleIdentite<TSXbsSkinComboBox>(PanelIdentite, "CBNumPays");
+    CBNumPays = ControleNomme<TSXbsSkinComboBox>(PanelIdentite, "CBNumPays");
     Ligne(TxtOuDefaut(u"EcrAffInfosIdentitePays", QStringLiteral("Pays")), CBNumPays);
     BtnNumPays = Bouton3Points("BtnNumPays", TxtOuDefaut(u"EcrAffInfosIdentiteEditionPays", QStringLiteral("Edition des pays")));
 
@@ -205,10 +205,10 @@ void TFicheEditionIdentite::CreerTelephones()
     Ligne(TxtOuDefaut(u"EcrAffInfosEleveScolaTelephone", QStringLiteral("Téléphone")), EditTelephone, 160);
     EditTelephonePort = Edit("EditTelephonePort", 20);
     Ligne(TxtOuDefaut(u"EcrAffInfosEleveScolaTelephonePort", QStringLiteral("Portable")), EditTelephonePort, 160);
-    EditTelephonePortIndicatif = CreerControleIdentite<TSXbsSkinMaskEdit>(PanelIdentite, "EditTelephonePortIndicatif");
+    EditTelephonePortIndicatif = ControleNomme<TSXbsSkinMaskEdit>(PanelIdentite, "EditTelephonePortIndicatif");
     EditTelephonePortIndicatif->SetEditMask(QStringLiteral("999;0; "));
     EditTelephonePortIndicatif->setGeometry(XChamp() + 170, FY - d.Pas, 50, d.HauteurLigne);
-    CheckBoxSMS = CreerControleIdentite<TSXSkinCheckBox>(PanelIdentite, "CheckBoxSMS");
+    CheckBoxSMS = ControleNomme<TSXSkinCheckBox>(PanelIdentite, "CheckBoxSMS");
     CheckBoxSMS->SetCaption(TxtOuDefaut(u"SupConstSMS", QStringLiteral("SMS")));
     CheckBoxSMS->setGeometry(XChamp() + 230, FY - d.Pas, 70, d.HauteurLigne);
 

@@ -35,7 +35,7 @@ TBoiteInfosResponsable::TBoiteInfosResponsable(QWidget* AParent, IMondeParents& 
     hide();
     TypeResponsable r;
     (void)AMonde.LireResponsable(AResponsable, r);
-    RadioBouton = CreerControleIdentite<TSXSkinRadioButton>(this, "RadioBouton");
+    RadioBouton = ControleNomme<TSXSkinRadioButton>(this, "RadioBouton");
     QFont gras(QStringLiteral("Arial"), 9);
     gras.setBold(true);
     RadioBouton->setFont(gras);

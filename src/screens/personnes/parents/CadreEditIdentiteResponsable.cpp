@@ -80,7 +80,7 @@ TCadreEditIdentiteResponsable::TCadreEditIdentiteResponsable(QWidget* AParent, I
         y += d.Pas;
     };
     auto bouton = [&](const char* ANom, const QString& AImage, const QString& ATexte, const QString& AHint, int AY) {
-        TSXFlatBoutonImage* b = CreerControleIdentite<TSXFlatBoutonImage>(this, ANom);
+        TSXFlatBoutonImage* b = ControleNomme<TSXFlatBoutonImage>(this, ANom);
         b->AffecterGlyphDepuisRessourcePng(AImage);
         b->SetCaption(ATexte);
         b->setToolTip(AHint);
@@ -88,7 +88,7 @@ TCadreEditIdentiteResponsable::TCadreEditIdentiteResponsable(QWidget* AParent, I
         return b;
     };
     auto edit = [&](const char* ANom, int ALongueur) {
-        TSXbsSkinEdit* e = CreerControleIdentite<TSXbsSkinEdit>(this, ANom);
+        TSXbsSkinEdit* e = ControleNomme<TSXbsSkinEdit>(this, ANom);
         e->setMaxLength(ALongueur);
         return e;
     };
@@ -98,10 +98,10 @@ TCadreEditIdentiteResponsable::TCadreEditIdentiteResponsable(QWidget* AParent, I
     LabelSaisieObligatoire->setToolTip(MsgHintSaisieObligatoire());
     LabelSaisieObligatoire->setGeometry(d.Marge, y, d.Largeur - 2 * d.Marge, d.HauteurLigne);
     y += d.Pas;
-    ComboBoxCivilite = CreerControleIdentite<TSXbsSkinComboBox>(this, "ComboBoxCivilite");
+    ComboBoxCivilite = ControleNomme<TSXbsSkinComboBox>(this, "ComboBoxCivilite");
     ligne("LabelCivilite", MsgCivilite(), ComboBoxCivilite);
     ChampEditNom = edit("ChampEditNom", 30);
-    ComboBoxNom = CreerControleIdentite<TSXbsSkinComboBox>(this, "ComboBoxNom");
+    ComboBoxNom = ControleNomme<TSXbsSkinComboBox>(this, "ComboBoxNom");
     ComboBoxNom->setEditable(true);
     ComboBoxNom->setInsertPolicy(QComboBox::NoInsert);
     ComboBoxNom->lineEdit()->setMaxLength(30);
@@ -112,29 +112,29 @@ TCadreEditIdentiteResponsable::TCadreEditIdentiteResponsable(QWidget* AParent, I
     ChampEditPrenoms = edit("ChampEditPrenoms", 30);
     ligne("LabelPrenoms", MsgPrenom(), ChampEditPrenoms);
 
-    PanelLienParente = CreerControleIdentite<QWidget>(this, "PanelLienParente");
+    PanelLienParente = ControleNomme<QWidget>(this, "PanelLienParente");
     PanelLienParente->setGeometry(0, y, d.Largeur, d.HauteurLigne);
     QLabel* lien = CreerLabelIdentite(PanelLienParente, "LabelLienParente");
     lien->setText(MsgLienParente());
     lien->setGeometry(d.Marge, 0, d.LargeurLabel - 4, d.HauteurLigne);
-    ComboBoxLienParente = CreerControleIdentite<TSXbsSkinComboBox>(PanelLienParente, "ComboBoxLienParente");
+    ComboBoxLienParente = ControleNomme<TSXbsSkinComboBox>(PanelLienParente, "ComboBoxLienParente");
     ComboBoxLienParente->setGeometry(xChamp, 0, d.LargeurChamp, d.HauteurLigne);
-    BtnLienParente = CreerControleIdentite<TSXFlatBoutonImage>(PanelLienParente, "BtnLienParente");
+    BtnLienParente = ControleNomme<TSXFlatBoutonImage>(PanelLienParente, "BtnLienParente");
     BtnLienParente->AffecterGlyphDepuisRessourcePng(QStringLiteral("Btn3Points"));
     BtnLienParente->SetCaption(QStringLiteral("..."));
     BtnLienParente->setGeometry(xChamp + d.LargeurChamp + 4, 0, d.LargeurBouton, d.HauteurLigne);
     BtnLienParente->OnClick = [this] { ChoisirReference(TypeReferenceParent::LienParente); };
     y += d.Pas;
-    ComboBoxProfession = CreerControleIdentite<TSXbsSkinComboBox>(this, "ComboBoxProfession");
+    ComboBoxProfession = ControleNomme<TSXbsSkinComboBox>(this, "ComboBoxProfession");
     ligne("LabelProfession", MsgProfession(), ComboBoxProfession);
     BtnProfession = bouton("BtnProfession", QStringLiteral("Btn3Points"), QStringLiteral("..."), QString(), y - d.Pas);
     BtnProfession->OnClick = [this] { ChoisirReference(TypeReferenceParent::Profession); };
-    ComboBoxSituation = CreerControleIdentite<TSXbsSkinComboBox>(this, "ComboBoxSituation");
+    ComboBoxSituation = ControleNomme<TSXbsSkinComboBox>(this, "ComboBoxSituation");
     ligne("LabelSituation", MsgSituation(), ComboBoxSituation);
     BtnSituation = bouton("BtnSituation", QStringLiteral("Btn3Points"), QStringLiteral("..."), QString(), y - d.Pas);
     BtnSituation->OnClick = [this] { ChoisirReference(TypeReferenceParent::Situation); };
 
-    PanelAdresse = CreerControleIdentite<TSXSkinPanelAdresseEdition>(this, "PanelAdresse");
+    PanelAdresse = ControleNomme<TSXSkinPanelAdresseEdition>(this, "PanelAdresse");
     PanelAdresse->SetNbLignesAdresse(4);
     PanelAdresse->SetNbCaracteresAdresse(32);
     PanelAdresse->SetNbCaracteresCodePostal(5);
@@ -147,7 +147,7 @@ TCadreEditIdentiteResponsable::TCadreEditIdentiteResponsable(QWidget* AParent, I
         bouton("BoutonImporterAdresse", QString(), QStringLiteral(">"), MsgRecopierAdresse(), y);
     BoutonImporterAdresse->OnClick = [this] { BoutonImporterAdresseClick(); };
     y += d.HauteurAdresse + 4;
-    PanelTelephone = CreerControleIdentite<TSXSkinPanelTelephonesEdition>(this, "PanelTelephone");
+    PanelTelephone = ControleNomme<TSXSkinPanelTelephonesEdition>(this, "PanelTelephone");
     PanelTelephone->SetGenreTelephones(
         {TypeGenreTelephone::TGTFixe, TypeGenreTelephone::TGTPortable, TypeGenreTelephone::TGTBureau});
     PanelTelephone->SetMaskEditTelIndicatif(QStringLiteral("999;0; "));
@@ -157,9 +157,9 @@ TCadreEditIdentiteResponsable::TCadreEditIdentiteResponsable(QWidget* AParent, I
     y += d.HauteurTelephones + 4;
     ChampEditEmail = edit("ChampEditEmail", 60);
     ligne("LabelEmail", MsgEmail(), ChampEditEmail);
-    PanelRencontres = CreerControleIdentite<QWidget>(this, "PanelRencontres");
+    PanelRencontres = ControleNomme<QWidget>(this, "PanelRencontres");
     PanelRencontres->setGeometry(0, y, d.Largeur, d.HauteurLigne);
-    CheckBoxDestinataire = CreerControleIdentite<TSXSkinCheckBox>(PanelRencontres, "CheckBoxDestinataire");
+    CheckBoxDestinataire = ControleNomme<TSXSkinCheckBox>(PanelRencontres, "CheckBoxDestinataire");
     CheckBoxDestinataire->SetCaption(MsgDestinataireCourriers());
     CheckBoxDestinataire->setGeometry(xChamp, 0, d.LargeurChamp + 40, d.HauteurLigne);
     y += d.Pas;

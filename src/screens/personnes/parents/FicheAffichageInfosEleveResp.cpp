@@ -54,18 +54,18 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* AProprieta
 {
     const TypeDispositionOngletParents& d = KDispositionOngletParents;
     OnActualise = true;
-    ScrollBoxEleveResp = CreerControleIdentite<TSXbsSkinScrollBox>(this, "ScrollBoxEleveResp");
+    ScrollBoxEleveResp = ControleNomme<TSXbsSkinScrollBox>(this, "ScrollBoxEleveResp");
     ScrollBoxEleveResp->setFrameShape(QFrame::NoFrame);
     ScrollBoxEleveResp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PanelEleveResp = CreerControleIdentite<QWidget>(nullptr, "PanelEleveResp");
+    PanelEleveResp = ControleNomme<QWidget>(nullptr, "PanelEleveResp");
     ScrollBoxEleveResp->setWidget(PanelEleveResp);
     for (int k = 0; k < 2; ++k) {
         TypeColonneResp& c = Colonnes[k];
         const QString suffixe = QString::number(k + 1);
         auto nommer = [&suffixe](QWidget* w, const char* ANom) { w->setObjectName(QLatin1String(ANom) + suffixe); };
-        c.OzMPanelResp = CreerControleIdentite<QWidget>(PanelEleveResp, "OzMPanelResp");
+        c.OzMPanelResp = ControleNomme<QWidget>(PanelEleveResp, "OzMPanelResp");
         nommer(c.OzMPanelResp, "OzMPanelResp");
-        c.PanelTitre = CreerControleIdentite<QWidget>(c.OzMPanelResp, "PanelTitre");
+        c.PanelTitre = ControleNomme<QWidget>(c.OzMPanelResp, "PanelTitre");
         nommer(c.PanelTitre, "PanelTitre");
         c.TitreResp = CreerLabelIdentite(c.PanelTitre, "TitreResp");
         nommer(c.TitreResp, "TitreResp");
@@ -73,7 +73,7 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* AProprieta
         gras.setBold(true);
         c.TitreResp->setFont(gras);
         auto bouton = [&](const char* ANom, const QString& AImage, const QString& AHint) {
-            TSXFlatBoutonImage* b = CreerControleIdentite<TSXFlatBoutonImage>(c.PanelTitre, ANom);
+            TSXFlatBoutonImage* b = ControleNomme<TSXFlatBoutonImage>(c.PanelTitre, ANom);
             nommer(b, ANom);
             b->AffecterGlyphDepuisRessourcePng(AImage);
             b->setToolTip(AHint);
@@ -86,7 +86,7 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* AProprieta
         c.BtnSaisir2eConjoint =
             bouton("BtnSaisir2eConjoint", QStringLiteral("Duplication"), MsgAjouterMemeNom(NiveauDeColonne(1 - k)));
         c.BtnSaisir2eConjoint->OnClick = [this, k] { BtnSaisir2eConjointClic(k); };
-        c.PanelInfoResp = CreerControleIdentite<QWidget>(c.OzMPanelResp, "PanelInfoResp");
+        c.PanelInfoResp = ControleNomme<QWidget>(c.OzMPanelResp, "PanelInfoResp");
         nommer(c.PanelInfoResp, "PanelInfoResp");
         c.PanelInfoResp->setMinimumSize(d.LargeurInfoMin, d.HauteurLigne);
         c.LabelPasDeResp = CreerLabelIdentite(c.PanelInfoResp, "LabelPasDeResp");
@@ -97,9 +97,9 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* AProprieta
         nommer(c.FrameResp, "FrameResp");
         if (k == 1)
             c.FrameResp->SetHintEdition(MsgModifierParent());
-        c.PanelMultiResp = CreerControleIdentite<QWidget>(c.PanelInfoResp, "PanelMultiResp");
+        c.PanelMultiResp = ControleNomme<QWidget>(c.PanelInfoResp, "PanelMultiResp");
         nommer(c.PanelMultiResp, "PanelMultiResp");
-        c.CheckBoxMultiRespSMS = CreerControleIdentite<TSXSkinCheckBox>(c.PanelMultiResp, "CheckBoxMultiRespSMS");
+        c.CheckBoxMultiRespSMS = ControleNomme<TSXSkinCheckBox>(c.PanelMultiResp, "CheckBoxMultiRespSMS");
         nommer(c.CheckBoxMultiRespSMS, "CheckBoxMultiRespSMS");
         c.CheckBoxMultiRespSMS->SetCaption(MsgAcceptentSMSParents());
         c.CheckBoxMultiRespSMS->setGeometry(0, 0, d.LargeurInfoMin, d.HauteurLigne);
@@ -108,7 +108,7 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* AProprieta
                 CheckBoxMultiRespMouseUp(k);
         };
         c.CheckBoxMultiRespDestinataire =
-            CreerControleIdentite<TSXSkinCheckBox>(c.PanelMultiResp, "CheckBoxMultiRespDestinataire");
+            ControleNomme<TSXSkinCheckBox>(c.PanelMultiResp, "CheckBoxMultiRespDestinataire");
         nommer(c.CheckBoxMultiRespDestinataire, "CheckBoxMultiRespDestinataire");
         c.CheckBoxMultiRespDestinataire->SetCaption(MsgDestinatairesCourriers());
         c.CheckBoxMultiRespDestinataire->setGeometry(0, d.HauteurLigne + 2, d.LargeurInfoMin, d.HauteurLigne);

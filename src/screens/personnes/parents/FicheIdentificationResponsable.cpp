@@ -48,13 +48,13 @@ TFicheIdentificationResponsable::TFicheIdentificationResponsable(IMondeParents& 
     OnBoutonFermerTitreClick = [this] { BtnAnnulerClick(); };
     PanelHaut = CreerLabelIdentite(Client(), "PanelHaut");
     PanelHaut->setText(MsgCochezParent());
-    ScrollBoxInfos = CreerControleIdentite<TSXbsSkinScrollBox>(Client(), "ScrollBoxInfos");
+    ScrollBoxInfos = ControleNomme<TSXbsSkinScrollBox>(Client(), "ScrollBoxInfos");
     ScrollBoxInfos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBoxInfos->setFrameShape(QFrame::NoFrame);
-    FContenu = CreerControleIdentite<QWidget>(nullptr, "ContenuInfos");
+    FContenu = ControleNomme<QWidget>(nullptr, "ContenuInfos");
     ScrollBoxInfos->setWidget(FContenu);
     ScrollBoxInfos->setWidgetResizable(false);
-    RdNouveauResponsable = CreerControleIdentite<TSXSkinRadioButton>(Client(), "RdNouveauResponsable");
+    RdNouveauResponsable = ControleNomme<TSXSkinRadioButton>(Client(), "RdNouveauResponsable");
     RdNouveauResponsable->SetCaption(MsgNouveauParent());
     RdNouveauResponsable->OnClick = [this](TSXCustomCBRB&) {
         if (!FCochage)

@@ -45,27 +45,27 @@ TSXSkinVisualisationResponsable::TSXSkinVisualisationResponsable(QWidget* AParen
     : QWidget(AParent), FMonde(AMonde)
 {
     setObjectName(QStringLiteral("SXSkinVisualisationResponsable"));
-    PanelTitreIdentite = CreerControleIdentite<QWidget>(this, "PanelTitreIdentite");
+    PanelTitreIdentite = ControleNomme<QWidget>(this, "PanelTitreIdentite");
     PuceTitreIdentite = CreerLabelIdentite(PanelTitreIdentite, "PuceTitreIdentite");
     QFont gras = PuceTitreIdentite->font();
     gras.setBold(true);
     PuceTitreIdentite->setFont(gras);
     PuceTitreIdentite->setText(MsgIdentite());
-    BtnCrayonIdentite = CreerControleIdentite<TSXFlatBoutonImage>(PanelTitreIdentite, "BtnCrayonIdentite");
+    BtnCrayonIdentite = ControleNomme<TSXFlatBoutonImage>(PanelTitreIdentite, "BtnCrayonIdentite");
     BtnCrayonIdentite->AffecterGlyphDepuisRessourcePng(QStringLiteral("crayon"));
     BtnCrayonIdentite->OnClick = [this] { CallbackEditerInfosResponsable(); };
     PanelTitreIdentite->setVisible(ATitreIdentiteVisible);
 
-    PanelNom = CreerControleIdentite<QWidget>(this, "PanelNom");
+    PanelNom = ControleNomme<QWidget>(this, "PanelNom");
     LabelNom = CreerLabelIdentite(PanelNom, "LabelNom");
     LabelNom->setFont(gras);
-    BtnAccepteSMS = CreerControleIdentite<TSXFlatBoutonImage>(PanelNom, "BtnAccepteSMS");
+    BtnAccepteSMS = ControleNomme<TSXFlatBoutonImage>(PanelNom, "BtnAccepteSMS");
     BtnAccepteSMS->AffecterGlyphDepuisRessourcePng(QStringLiteral("DestinataireSMS"));
     BtnAccepteSMS->SetGroupIndex(1);
     BtnAccepteSMS->SetAllowAllUp(true);
     BtnAccepteSMS->OnClick = [this] { BtnAccepteSMSClick(); };
 
-    PanelAdresse = CreerControleIdentite<TSXSkinPanelAdresseVisualisation>(this, "PanelAdresse");
+    PanelAdresse = ControleNomme<TSXSkinPanelAdresseVisualisation>(this, "PanelAdresse");
     PanelAdresse->SetNbCaracteresAdresse(32);
     PanelAdresse->SetNbCaracteresCodePostal(8);
     PanelAdresse->SetNbCaracteresVille(19);
@@ -78,8 +78,8 @@ TSXSkinVisualisationResponsable::TSXSkinVisualisationResponsable(QWidget* AParen
         if (FMonde.LireRelation(FRelEleveResp, r))
             FMonde.PublipostageResponsable(TypePublipostageIdentite::Courrier, r.NumeroResponsable);
     };
-    PanelContact = CreerControleIdentite<QWidget>(this, "PanelContact");
-    PanelTelephone = CreerControleIdentite<TSXSkinPanelTelephonesVisualisation>(PanelContact, "PanelTelephone");
+    PanelContact = ControleNomme<QWidget>(this, "PanelContact");
+    PanelTelephone = ControleNomme<TSXSkinPanelTelephonesVisualisation>(PanelContact, "PanelTelephone");
     PanelTelephone->SetGenreTelephones(
         {TypeGenreTelephone::TGTFixe, TypeGenreTelephone::TGTPortable, TypeGenreTelephone::TGTBureau});
     PanelTelephone->SetMaskEditTelIndicatif(QStringLiteral("999;0; "));
@@ -91,11 +91,11 @@ TSXSkinVisualisationResponsable::TSXSkinVisualisationResponsable(QWidget* AParen
             !PanelTelephone->PortableIndicatif().trimmed().isEmpty() && FMonde.LireRelation(FRelEleveResp, r))
             FMonde.PublipostageResponsable(TypePublipostageIdentite::SMS, r.NumeroResponsable);
     };
-    PanelEmail = CreerControleIdentite<TSXSkinPanelEMail>(PanelContact, "PanelEmail");
+    PanelEmail = ControleNomme<TSXSkinPanelEMail>(PanelContact, "PanelEmail");
     PanelEmail->SetAccepteEMail(false);
     PanelEmail->SetHintBtnEMail(MsgEnvoyerEMailParent());
     PanelEmail->SurEditition = [this](TSXSkinPanelEMail&) { CallbackEditerInfosResponsable(); };
-    PanelProfession = CreerControleIdentite<QWidget>(this, "PanelProfession");
+    PanelProfession = ControleNomme<QWidget>(this, "PanelProfession");
     LabelProfession = CreerLabelIdentite(PanelProfession, "LabelProfession");
     LabelSituation = CreerLabelIdentite(PanelProfession, "LabelSituation");
 

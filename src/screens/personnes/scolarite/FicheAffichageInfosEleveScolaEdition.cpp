@@ -48,37 +48,37 @@ TFicheAffichageInfosEleveScolaEdition::TFicheAffichageInfosEleveScolaEdition(IMo
     OnBoutonFermerTitreClick = [this] { BtnFermerClick(); };
     QWidget* client = Client();
 
-    PanelScolarite = CreerControleIdentite<QWidget>(client, "PanelScolarite");
-    PanelAnneeEnCours = CreerControleIdentite<QWidget>(PanelScolarite, "PanelAnneeEnCours");
+    PanelScolarite = ControleNomme<QWidget>(client, "PanelScolarite");
+    PanelAnneeEnCours = ControleNomme<QWidget>(PanelScolarite, "PanelAnneeEnCours");
     TitreAnneeEnCours = CreerLabelIdentite(PanelAnneeEnCours, "TitreAnneeEnCours");
     QFont gras = TitreAnneeEnCours->font();
     gras.setBold(true);
     TitreAnneeEnCours->setFont(gras);
     TitreAnneeEnCours->setText(MsgAnneeEnCours());
-    CBEleveRedoublant = CreerControleIdentite<TSXSkinCheckBox>(PanelAnneeEnCours, "CBEleveRedoublant");
+    CBEleveRedoublant = ControleNomme<TSXSkinCheckBox>(PanelAnneeEnCours, "CBEleveRedoublant");
     CBEleveRedoublant->SetCaption(MsgEleveRedoublant());
     CBEleveRedoublant->OnClick = [this](TSXCustomCBRB&) { CBEleveRedoublantClick(); };
     LabelAdmission = CreerLabelIdentite(PanelAnneeEnCours, "LabelAdmission");
     LabelAdmission->setText(MsgModalitesAdmission());
-    CBModaliteAdmission = CreerControleIdentite<TSXbsSkinComboBox>(PanelAnneeEnCours, "CBModaliteAdmission");
+    CBModaliteAdmission = ControleNomme<TSXbsSkinComboBox>(PanelAnneeEnCours, "CBModaliteAdmission");
     CBModaliteAdmission->SetDropDownCount(16);
     CBModaliteAdmission->OnChange = [this] { CBModaliteAdmissionChange(); };
-    BtnModaliteAdmission = CreerControleIdentite<TSXFlatBoutonImage>(PanelAnneeEnCours, "BtnModaliteAdmission");
+    BtnModaliteAdmission = ControleNomme<TSXFlatBoutonImage>(PanelAnneeEnCours, "BtnModaliteAdmission");
     BtnModaliteAdmission->AffecterGlyphDepuisRessourcePng(QStringLiteral("Btn3Points"));
     BtnModaliteAdmission->setToolTip(MsgHintEditionModalite());
     BtnModaliteAdmission->OnClick = [this] { BtnModaliteAdmissionClick(); };
 
-    PanelListeAffectations = CreerControleIdentite<QWidget>(client, "PanelListeAffectations");
-    PanelAnneePrecedente = CreerControleIdentite<QWidget>(client, "PanelAnneePrecedente");
+    PanelListeAffectations = ControleNomme<QWidget>(client, "PanelListeAffectations");
+    PanelAnneePrecedente = ControleNomme<QWidget>(client, "PanelAnneePrecedente");
     TitreAnneePrecedente = CreerLabelIdentite(PanelAnneePrecedente, "TitreAnneePrecedente");
     TitreAnneePrecedente->setFont(gras);
     TitreAnneePrecedente->setText(MsgAnneePrecedente());
     LabelCursus = CreerLabelIdentite(PanelAnneePrecedente, "LabelCursus");
     LabelCursus->setText(MsgFormationAnterieure());
-    OzMPanelCursus = CreerControleIdentite<TSXbsSkinEdit>(PanelAnneePrecedente, "OzMPanelCursus");
+    OzMPanelCursus = ControleNomme<TSXbsSkinEdit>(PanelAnneePrecedente, "OzMPanelCursus");
     QObject::connect(OzMPanelCursus, &QLineEdit::textChanged, this, [this] { OzMPanelCursusChange(); });
-    PanelBouton = CreerControleIdentite<QWidget>(client, "PanelBouton");
-    BtnFermer = CreerControleIdentite<TSXbsSkinButton>(PanelBouton, "BtnFermer");
+    PanelBouton = ControleNomme<QWidget>(client, "PanelBouton");
+    BtnFermer = ControleNomme<TSXbsSkinButton>(PanelBouton, "BtnFermer");
     BtnFermer->SetCaption(MsgFermer());
     BtnFermer->OnClick = [this] { BtnFermerClick(); };
 

@@ -8,6 +8,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/planning/config/FicheParametresGrilleJours.h"
 #include "screens/planning/config/ParametresAffichagePlanning.h"
 
@@ -73,8 +74,7 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
     FPanelHoraire = panelAxe("PanelHoraire", "lblHoraire", 24, FLblHoraire);
     FPanelTranche = panelAxe("PanelTranche", "lblTranche", 52, FLblTranche);
     auto bouton = [this](const char* ANom, const char* AImage, int AY) {
-        auto* b = FairePossede<TSXFlatBoutonImage>(FPanelJours).release();
-        b->setObjectName(QLatin1String(ANom));
+        auto* b = ControleNomme<TSXFlatBoutonImage>(FPanelJours, ANom);
         b->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QLatin1String(AImage)));
         b->setToolTip(TxtOuDefaut(u"FrameImpressionGrilleDipositionPermuterAxes", QStringLiteral("Permuter les axes")));
         b->move(285, AY);

@@ -14,6 +14,7 @@
 #include "controls/socle/Canevas.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/planning/config/FicheChoixAffichageGrillePromoTDOpt.h"
 #include "screens/planning/config/FicheChoixAffichageNumeroOrdreSeance.h"
 #include "screens/planning/config/FicheChoixChampsAffichageMatieres.h"
@@ -110,8 +111,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* AOwner, 
     FGBCouleur->setGeometry(5, 392, 545, 38);
     auto radio = [this](const char* ANom, const char16_t* ACle, const QString& ADefaut, int AX,
                         TypeGenreAffichageCouleurCours AValeur) {
-        auto* r = FairePossede<TSXSkinRadioButton>(FGBCouleur).release();
-        r->setObjectName(QLatin1String(ANom));
+        auto* r = ControleNomme<TSXSkinRadioButton>(FGBCouleur, ANom);
         r->SetCaption(TxtOuDefaut(ACle, ADefaut));
         r->move(AX, 16);
         r->OnClick = [this, AValeur](TSXCustomCBRB&) { FParametres.SetGenreAffichageCouleurCours(AValeur); };

@@ -6,6 +6,7 @@
 #include "controls/images/GraphiqueRessource.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/planning/config/ParametresAffichagePlanning.h"
 
 #include <algorithm>
@@ -45,8 +46,7 @@ TFrameChoixChamps::~TFrameChoixChamps()
 TSXSkinCheckBox* TFrameChoixChamps::AjouterCase(const char* ANom, const char16_t* ACle, const QString& ADefaut,
                                                 TypeParametreAffichage AChamp, bool AAuMoinsUn, int AY, int AX)
 {
-    auto* c = FairePossede<TSXSkinCheckBox>(FPanelParent).release();
-    c->setObjectName(QLatin1String(ANom));
+    auto* c = ControleNomme<TSXSkinCheckBox>(FPanelParent, ANom);
     c->SetCaption(TxtOuDefaut(ACle, ADefaut));
     c->SetAutoSize(false);
     c->setGeometry((AvecTri() ? KXCaseAvecTri : KXCaseSansTri) + AX, AY, KLargeurCase, KHauteurCase);
@@ -57,8 +57,7 @@ TSXSkinCheckBox* TFrameChoixChamps::AjouterCase(const char* ANom, const char16_t
 
 void TFrameChoixChamps::AjouterBoutonTri(TSXSkinCheckBox* ACase, const char* ANom, TypeParamChampTri AChampTri)
 {
-    auto* b = FairePossede<TSXFlatBoutonImage>(FPanelParent).release();
-    b->setObjectName(QLatin1String(ANom));
+    auto* b = ControleNomme<TSXFlatBoutonImage>(FPanelParent, ANom);
     // The sort is kept for grids too (the room rule applies to it), only the buttons hide.
     b->SetGroupIndex(KGroupeBoutonsTri);
     if (AvecTri()) {
@@ -79,8 +78,7 @@ void TFrameChoixChamps::AjouterBoutonTri(TSXSkinCheckBox* ACase, const char* ANo
 TSXSkinRadioButton* TFrameChoixChamps::AjouterRadio(const char* ANom, const char16_t* ACle, const QString& ADefaut,
                                                     int AX, int AY)
 {
-    auto* r = FairePossede<TSXSkinRadioButton>(FPanelParent).release();
-    r->setObjectName(QLatin1String(ANom));
+    auto* r = ControleNomme<TSXSkinRadioButton>(FPanelParent, ANom);
     r->SetCaption(TxtOuDefaut(ACle, ADefaut));
     r->SetAutoSize(false);
     r->setGeometry((AvecTri() ? KXCaseAvecTri : KXCaseSansTri) + AX, AY, KLargeurCase, KHauteurCase);

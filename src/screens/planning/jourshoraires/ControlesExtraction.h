@@ -10,6 +10,7 @@
 
 #include "controls/anciens/TypesGrille.h"
 #include "platform/rtl/Possede.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "values/numerique/BitSet.h"
 
 #include <QHash>
@@ -44,8 +45,7 @@ public:
     template <class T>
     T* Creer(const char* ANom, QWidget* AParent)
     {
-        auto* c = FairePossede<T>(AParent).release(); // owned by its parent
-        c->setObjectName(QString::fromLatin1(ANom));
+        auto* c = ControleNomme<T>(AParent, ANom); // owned by its parent
         FControles.insert(c->objectName(), c);
         return c;
     }

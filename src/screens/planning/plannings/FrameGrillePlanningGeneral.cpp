@@ -1,5 +1,6 @@
 #include "screens/planning/plannings/FrameGrillePlanningGeneral.h"
 
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/planning/plannings/AttentePlanning.h"
 #include "screens/planning/plannings/FournisseurPopupGrilleGeneralCours.h"
 #include "screens/planning/plannings/RelationsPlanningGeneral.h"
@@ -36,8 +37,7 @@ size_t IndiceGenre(TypeGenreRessource AGenre)
 
 TSXbsSkinButton* NouveauBouton(QWidget* APanneau, const char16_t* ACaption, const char16_t* AHint, const char* ANom)
 {
-    auto* b = FairePossede<TSXbsSkinButton>(APanneau).release(); // owned by the panel
-    b->setObjectName(QString::fromLatin1(ANom));
+    auto* b = ControleNomme<TSXbsSkinButton>(APanneau, ANom); // owned by the panel
     b->SetCaption(Txt_(ACaption));
     b->setToolTip(Txt_(AHint));
     b->SetCanFocused(false);

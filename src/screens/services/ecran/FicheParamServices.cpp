@@ -5,6 +5,7 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/services/calcul/ActionsService.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -48,8 +49,7 @@ QString LibelleSansRubrique(TypeGenreService AGenre)
 
 TSXSkinCheckBox* CreerCase(QWidget* AParent, const char* ANom, const QString& ALibelle, int ARang, bool AValeur)
 {
-    auto* c = FairePossede<TSXSkinCheckBox>(AParent).release();
-    c->setObjectName(QString::fromLatin1(ANom));
+    auto* c = ControleNomme<TSXSkinCheckBox>(AParent, ANom);
     c->setGeometry(KBord, KHautTitreGroupe + ARang * KPasCase, KLargeurClient - 4 * KBord, KHauteurCase);
     c->SetCaption(ALibelle);
     c->InitialiserChecked(AValeur);

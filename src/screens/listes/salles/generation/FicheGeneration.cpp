@@ -13,6 +13,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/dialogues/ControleNomme.h"
 #include "screens/listes/salles/generation/MondeGenerationGroupeSalles.h"
 #include "screens/listes/salles/generation/ObjetFantome.h"
 
@@ -56,24 +57,9 @@ struct TColonneGeneration
     const char16_t* Hint;
 };
 
-QLabel* CreerLabel(QWidget* AParent, const char* ANom)
-{
-    auto* label = FairePossede<QLabel>(AParent).release();
-    label->setObjectName(QString::fromLatin1(ANom));
-    return label;
-}
-
-QWidget* CreerPanel(QWidget* AParent, const char* ANom)
-{
-    auto* panel = FairePossede<QWidget>(AParent).release();
-    panel->setObjectName(QString::fromLatin1(ANom));
-    return panel;
-}
-
 TSXbsSkinButton* CreerBouton(QWidget* AParent, const char* ANom, const QString& ACaption)
 {
-    auto* bouton = FairePossede<TSXbsSkinButton>(AParent).release();
-    bouton->setObjectName(QString::fromLatin1(ANom));
+    auto* bouton = ControleNomme<TSXbsSkinButton>(AParent, ANom);
     bouton->SetCaption(ACaption);
     return bouton;
 }
@@ -86,17 +72,17 @@ TFicheGeneration::TFicheGeneration(QWidget* AProprietaire, IMondeGenerationGroup
     setObjectName(QString::fromLatin1(NomClasse));
     PanelNomGroupe = FairePossede<TSXSkinPanelTitre>(this).release();
     PanelNomGroupe->setObjectName(QStringLiteral("PanelNomGroupe"));
-    ImageProtection = CreerLabel(PanelNomGroupe, "ImageProtection");
+    ImageProtection = ControleNomme<QLabel>(PanelNomGroupe, "ImageProtection");
     ImageProtection->setPixmap(QPixmap::fromImage(DonnerImageDepuisCache(QStringLiteral("PointRougeEnRelief"))));
-    PanelProtection = CreerLabel(PanelNomGroupe, "PanelProtection");
+    PanelProtection = ControleNomme<QLabel>(PanelNomGroupe, "PanelProtection");
     PanelProtection->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabelMessageAucuneSelection = CreerLabel(this, "LabelMessageAucuneSelection");
+    LabelMessageAucuneSelection = ControleNomme<QLabel>(this, "LabelMessageAucuneSelection");
     LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     LabelMessageAucuneSelection->setWordWrap(true);
     LabelMessageAucuneSelection->setText(Txt_(u"EcrGenerSelectionnezUnGroupeDeSalles"));
 
-    PanelGenererSalle = CreerPanel(this, "PanelGenererSalle");
-    PanelSallesDuGroupe = CreerPanel(PanelGenererSalle, "PanelSallesDuGroupe");
+    PanelGenererSalle = ControleNomme<QWidget>(this, "PanelGenererSalle");
+    PanelSallesDuGroupe = ControleNomme<QWidget>(PanelGenererSalle, "PanelSallesDuGroupe");
     PanelTitreListeSallesDuGroupe = FairePossede<TSXSkinPanelTitre>(PanelSallesDuGroupe).release();
     PanelTitreListeSallesDuGroupe->setObjectName(QStringLiteral("PanelTitreListeSallesDuGroupe"));
     PanelTitreListeSallesDuGroupe->SetCaption(QLatin1Char(' ') + Txt_(u"EcrGenerAffecteesAuGroupe"));
@@ -112,13 +98,13 @@ TFicheGeneration::TFicheGeneration(QWidget* AProprietaire, IMondeGenerationGroup
     CheckBoxSallesExtraites->InitialiserChecked(false);
     CheckBoxSallesExtraites->OnClick = [this](TSXCustomCBRB&) { CheckBoxSallesExtraitesClick(); };
 
-    PanelSallesTotales = CreerPanel(PanelGenererSalle, "PanelSallesTotales");
-    LabelLibreTotal = CreerLabel(PanelSallesTotales, "LabelLibreTotal");
+    PanelSallesTotales = ControleNomme<QWidget>(PanelGenererSalle, "PanelSallesTotales");
+    LabelLibreTotal = ControleNomme<QLabel>(PanelSallesTotales, "LabelLibreTotal");
     LabelLibreTotal->setText(Txt_(u"EcrGenerSallesCouvrantTotalement"));
     ListeSallesTotales = FairePossede<TSXSkinListe>(PanelSallesTotales).release();
     ListeSallesTotales->setObjectName(QStringLiteral("ListeSallesTotales"));
-    PanelSallesPartielles = CreerPanel(PanelGenererSalle, "PanelSallesPartielles");
-    LabelLibrePartiel = CreerLabel(PanelSallesPartielles, "LabelLibrePartiel");
+    PanelSallesPartielles = ControleNomme<QWidget>(PanelGenererSalle, "PanelSallesPartielles");
+    LabelLibrePartiel = ControleNomme<QLabel>(PanelSallesPartielles, "LabelLibrePartiel");
     LabelLibrePartiel->setText(Txt_(u"EcrGenerSallesCouvrantPartiellement"));
     ListeSallesPartielles = FairePossede<TSXSkinListe>(PanelSallesPartielles).release();
     ListeSallesPartielles->setObjectName(QStringLiteral("ListeSallesPartielles"));

@@ -13,6 +13,7 @@
 #include "screens/planning/parametres/CatalogueSites.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "screens/testing/HoteEcranEssai.h"
+#include "screens/testing/JournalOperationsEssai.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -26,24 +27,26 @@
 
 namespace orv::test {
 
-class TServiceDemiPensionEssai : public TObjetInterfacable, public virtual IServiceDemiPension
+class TServiceDemiPensionEssai : public TObjetInterfacable,
+                                 public virtual IServiceDemiPension,
+                                 public TJournalOperationsEssai
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IServiceDemiPension)
 
     explicit TServiceDemiPensionEssai(TParametresDemiPension& ABloc) : Bloc(ABloc) {}
 
-    void ModifierActivation(bool A) override { Noter(QStringLiteral("Activation"), [&] { Bloc.FActivation = A; }); }
-    void ModifierDebut(uint32_t A) override { Noter(QStringLiteral("Debut %1").arg(A), [&] { Bloc.FDebut = A; }); }
-    void ModifierFin(uint32_t A) override { Noter(QStringLiteral("Fin %1").arg(A), [&] { Bloc.FFin = A; }); }
+    void ModifierActivation(bool A) override { Noter(QStringLiteral("Activation"), QString(), [&] { Bloc.FActivation = A; }); }
+    void ModifierDebut(uint32_t A) override { Noter(QStringLiteral("Debut"), QString::number(A), [&] { Bloc.FDebut = A; }); }
+    void ModifierFin(uint32_t A) override { Noter(QStringLiteral("Fin"), QString::number(A), [&] { Bloc.FFin = A; }); }
     void ModifierDureeService(uint32_t A) override
     {
-        Noter(QStringLiteral("DureeService %1").arg(A), [&] { Bloc.FDuree = A; });
+        Noter(QStringLiteral("DureeService"), QString::number(A), [&] { Bloc.FDuree = A; });
     }
     void ModifierGenresRessources(const TypeGenresRessourcesEx& A) override
     {
         // The lunch break is on exactly when some kind is given.
-        Noter(QStringLiteral("GenresRessources %1").arg(A.Bits), [&] {
+        Noter(QStringLiteral("GenresRessources"), QString::number(A.Bits), [&] {
             Bloc.FGenresRessources = A;
             Bloc.FActivation = !A.EstVide();
         });
@@ -53,25 +56,14 @@ public:
     void ModifierEspacementMinimumProfesseur(uint32_t) override {}
     void ModifierPlaceDemiJournee(uint32_t A) override
     {
-        Noter(QStringLiteral("PlaceDemiJournee %1").arg(A), [&] { Bloc.FPlaceDemiJournee = A; });
+        Noter(QStringLiteral("PlaceDemiJournee"), QString::number(A), [&] { Bloc.FPlaceDemiJournee = A; });
     }
     void ModifierPauseActive(int32_t, bool) override {}
     void ModifierPausePlace(int32_t, uint32_t) override {}
 
     TParametresDemiPension& Bloc;
-    QStringList Appels;
-    // Operation names ("Debut", "Fin", "PlaceDemiJournee"…) that raise.
-    QSet<QString> Refuser;
-
-private:
-    template <class F>
-    void Noter(const QString& AAppel, F AEcrire)
-    {
-        Appels << AAppel;
-        if (Refuser.contains(AAppel.section(QLatin1Char(' '), 0, 0)))
-            throw Exception(QStringLiteral("Refusé par le serveur"));
-        AEcrire();
-    }
+    // Its journal: Appels, and Refuser naming the operations ("Debut", "Fin", "PlaceDemiJournee"…)
+    // that raise.
 };
 
 class TCatalogueSitesEssai : public ICatalogueSites

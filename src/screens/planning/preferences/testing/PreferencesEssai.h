@@ -9,6 +9,7 @@
 #include "platform/rtl/Exception.h"
 #include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
 #include "screens/planning/preferences/ParametresPlacement.h"
+#include "screens/testing/JournalOperationsEssai.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/parametres/ParametresDemiPension.h"
 
@@ -59,61 +60,51 @@ private:
     }
 };
 
-class TServiceIntercoursEssai : public TObjetInterfacable, public virtual IServiceDemiPension
+class TServiceIntercoursEssai : public TObjetInterfacable,
+                                public virtual IServiceDemiPension,
+                                public TJournalOperationsEssai
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IServiceDemiPension)
 
     explicit TServiceIntercoursEssai(TParametresDemiPension& ABloc) : Bloc(ABloc) {}
 
-    void ModifierActivation(bool A) override { Noter(QStringLiteral("Activation %1").arg(A), [&] { Bloc.FActivation = A; }); }
-    void ModifierDebut(uint32_t A) override { Noter(QStringLiteral("Debut %1").arg(A), [&] { Bloc.FDebut = A; }); }
-    void ModifierFin(uint32_t A) override { Noter(QStringLiteral("Fin %1").arg(A), [&] { Bloc.FFin = A; }); }
-    void ModifierDureeService(uint32_t A) override { Noter(QStringLiteral("DureeService %1").arg(A), [&] { Bloc.FDuree = A; }); }
+    void ModifierActivation(bool A) override { Noter(QStringLiteral("Activation"), QString::number(A), [&] { Bloc.FActivation = A; }); }
+    void ModifierDebut(uint32_t A) override { Noter(QStringLiteral("Debut"), QString::number(A), [&] { Bloc.FDebut = A; }); }
+    void ModifierFin(uint32_t A) override { Noter(QStringLiteral("Fin"), QString::number(A), [&] { Bloc.FFin = A; }); }
+    void ModifierDureeService(uint32_t A) override { Noter(QStringLiteral("DureeService"), QString::number(A), [&] { Bloc.FDuree = A; }); }
     void ModifierGenresRessources(const TypeGenresRessourcesEx& A) override
     {
-        Noter(QStringLiteral("GenresRessources %1").arg(A.Bits), [&] { Bloc.FGenresRessources = A; });
+        Noter(QStringLiteral("GenresRessources"), QString::number(A.Bits), [&] { Bloc.FGenresRessources = A; });
     }
     void ModifierRegroupementAutourDP(bool A) override
     {
-        Noter(QStringLiteral("RegroupementAutourDP %1").arg(A), [&] { Bloc.FRegroupementAutourDP = A; });
+        Noter(QStringLiteral("RegroupementAutourDP"), QString::number(A), [&] { Bloc.FRegroupementAutourDP = A; });
     }
     void ModifierEspacementMinimumClasse(uint32_t A) override
     {
-        Noter(QStringLiteral("EspacementMinimumClasse %1").arg(A), [&] { Bloc.FEspacementMinimumClasse = A; });
+        Noter(QStringLiteral("EspacementMinimumClasse"), QString::number(A), [&] { Bloc.FEspacementMinimumClasse = A; });
     }
     void ModifierEspacementMinimumProfesseur(uint32_t A) override
     {
-        Noter(QStringLiteral("EspacementMinimumProfesseur %1").arg(A), [&] { Bloc.FEspacementMinimumProfesseur = A; });
+        Noter(QStringLiteral("EspacementMinimumProfesseur"), QString::number(A), [&] { Bloc.FEspacementMinimumProfesseur = A; });
     }
     void ModifierPlaceDemiJournee(uint32_t A) override
     {
-        Noter(QStringLiteral("PlaceDemiJournee %1").arg(A), [&] { Bloc.FPlaceDemiJournee = A; });
+        Noter(QStringLiteral("PlaceDemiJournee"), QString::number(A), [&] { Bloc.FPlaceDemiJournee = A; });
     }
     void ModifierPauseActive(int32_t P, bool A) override
     {
-        Noter(QStringLiteral("PauseActive %1 %2").arg(P).arg(A), [&] { Bloc.FPauseActive[P - 1] = A; });
+        Noter(QStringLiteral("PauseActive"), QStringLiteral("%1 %2").arg(P).arg(A), [&] { Bloc.FPauseActive[P - 1] = A; });
     }
     void ModifierPausePlace(int32_t P, uint32_t A) override
     {
-        Noter(QStringLiteral("PausePlace %1 %2").arg(P).arg(A), [&] { Bloc.FPausePlace[P - 1] = uint8_t(A); });
+        Noter(QStringLiteral("PausePlace"), QStringLiteral("%1 %2").arg(P).arg(A), [&] { Bloc.FPausePlace[P - 1] = uint8_t(A); });
     }
 
     TParametresDemiPension& Bloc;
-    QStringList Appels;
-    // Operation names ("PauseActive", "PausePlace"…) that raise.
-    QSet<QString> Refuser;
-    QString Raison = QStringLiteral("Refusé par le serveur");
-
-private:
-    template <class F>
-    void Noter(const QString& AAppel, F AEcrire)
-    {
-        Appels << AAppel;
-        if (Refuser.contains(AAppel.section(QLatin1Char(' '), 0, 0)))
-            throw Exception(Raison);
-        AEcrire();
-    }
+    // Its journal: Appels, and Refuser naming the operations ("PauseActive", "PausePlace"…) that
+    // raise.
 };
 
 // The establishment world over the noting service; 20 places a day, 2 an hour.
