@@ -31,7 +31,7 @@ using TD = TypeChoixDonneesImp;
 } // namespace
 
 TFicheImpAbsenceReleve::TFicheImpAbsenceReleve(IMondeImpAbsenceReleve& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpAbsenceReleve"), 535, 5}, AProprietaire),
+    : TFicheImpressionSansColonnesDe(AMonde, {QStringLiteral("FicheImpAbsenceReleve"), 535, 5}, AProprietaire),
       FMonde(AMonde), FAvecEmail(AMonde.Droits().ActivationEnvoiMails)
 {
     DecompteModifiable() = FMonde.Decompte();
@@ -43,13 +43,12 @@ TFicheImpAbsenceReleve::TFicheImpAbsenceReleve(IMondeImpAbsenceReleve& AMonde, Q
 
 TFicheImpAbsenceReleve::~TFicheImpAbsenceReleve()
 {
-    FImprimable = nullptr;
     FCibleEmail = nullptr;
 }
 
 TOptionsAbsenceReleve& TFicheImpAbsenceReleve::OptionsReleve() const
 {
-    return FImprimable->GetOptionsRecap();
+    return Imprimable()->GetOptionsRecap();
 }
 
 void TFicheImpAbsenceReleve::Construire()
@@ -65,37 +64,26 @@ void TFicheImpAbsenceReleve::Construire()
 
     GBContenu = Groupe(this, "GBContenu", EntreBlancs(TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu"))),
                        QRect(0, 0, Largeur - 30, 108));
-    CBAbsencesJustifiees = Case(
+    CBAbsencesJustifiees = CaseOption(
         GBContenu, "CBAbsencesJustifiees",
         TxtOuDefaut(u"EcrImpAbsenceReleve_AbsencesJustifiees", QStringLiteral("Imprimer les absences justifiées")),
-        QRect(10, 18, 300, 18));
-    CBAbsencesNonJustifiees = Case(
+        QRect(10, 18, 300, 18), [this] { CBAbsencesJustifieesClick(); });
+    CBAbsencesNonJustifiees = CaseOption(
         GBContenu, "CBAbsencesNonJustifiees",
         TxtOuDefaut(u"EcrImpAbsenceReleve_AbsencesInjustifiees", QStringLiteral("Imprimer les absences non justifiées")),
-        QRect(10, 40, 300, 18));
-    CBIgnorerVide = Case(GBContenu, "CBIgnorerVide", QStringLiteral("Ne pas imprimer les relevés vides"),
-                               QRect(10, 62, 300, 18));
-    CBAvecDetailMatiere = Case(GBContenu, "CBAvecDetailMatiere", QStringLiteral("Imprimer le détail des matières"),
-                                     QRect(10, 84, 300, 18));
-    const auto lier = [this](TSXSkinCheckBox* ACase, void (TFicheImpAbsenceReleve::*AGestionnaire)()) {
-        ACase->OnClick = [this, AGestionnaire](TSXCustomCBRB&) {
-            if (!FAffichage)
-                (this->*AGestionnaire)();
-        };
-    };
-    lier(CBAbsencesJustifiees, &TFicheImpAbsenceReleve::CBAbsencesJustifieesClick);
-    lier(CBAbsencesNonJustifiees, &TFicheImpAbsenceReleve::CBAbsencesNonJustifieesClick);
-    lier(CBIgnorerVide, &TFicheImpAbsenceReleve::CBIgnorerVideClick);
-    lier(CBAvecDetailMatiere, &TFicheImpAbsenceReleve::CBAvecDetailMatiereClick);
+        QRect(10, 40, 300, 18), [this] { CBAbsencesNonJustifieesClick(); });
+    CBIgnorerVide = CaseOption(GBContenu, "CBIgnorerVide", QStringLiteral("Ne pas imprimer les relevés vides"),
+                               QRect(10, 62, 300, 18), [this] { CBIgnorerVideClick(); });
+    CBAvecDetailMatiere = CaseOption(GBContenu, "CBAvecDetailMatiere", QStringLiteral("Imprimer le détail des matières"),
+                                     QRect(10, 84, 300, 18), [this] { CBAvecDetailMatiereClick(); });
 
     TerminerPanneau();
     QRVCLImprimante1->AffectationOptions(GBContenu, TAlign::alTop);
 }
 
-TImprimable& TFicheImpAbsenceReleve::CreerImprimable(TRapportListeOV& ARapport)
+TImprimableAbsenceReleve& TFicheImpAbsenceReleve::FaireImprimable(TRapportListeOV& ARapport)
 {
-    FImprimable = &ARapport.CreerImprimable<TImprimableAbsenceReleve>(FMonde.Contenu());
-    return *FImprimable;
+    return ARapport.CreerImprimable<TImprimableAbsenceReleve>(FMonde.Contenu());
 }
 
 QString TFicheImpAbsenceReleve::TitrePage() const
@@ -151,17 +139,17 @@ void TFicheImpAbsenceReleve::ApresPreparation()
 void TFicheImpAbsenceReleve::AfficherOptions()
 {
     const TOptionsAbsenceReleve& o = OptionsReleve();
-    FAffichage = true;
-    CBAbsencesJustifiees->InitialiserChecked(o.FImprimerAbsencesJustifiees);
-    CBAbsencesNonJustifiees->InitialiserChecked(o.FImprimerAbsencesNonJustifiees);
-    CBIgnorerVide->InitialiserChecked(o.FIgnorerReleveVide);
-    CBAvecDetailMatiere->InitialiserChecked(o.FAvecDetailMatiere);
-    FAffichage = false;
+    MontrerOptions([&] {
+        CBAbsencesJustifiees->InitialiserChecked(o.FImprimerAbsencesJustifiees);
+        CBAbsencesNonJustifiees->InitialiserChecked(o.FImprimerAbsencesNonJustifiees);
+        CBIgnorerVide->InitialiserChecked(o.FIgnorerReleveVide);
+        CBAvecDetailMatiere->InitialiserChecked(o.FAvecDetailMatiere);
+    });
 }
 
 void TFicheImpAbsenceReleve::CBAbsencesJustifieesClick()
 {
-    if (!FImprimable)
+    if (!Imprimable())
         return;
     OptionsReleve().ChoisirAbsencesJustifiees(CBAbsencesJustifiees->Checked());
     AfficherOptions();
@@ -169,7 +157,7 @@ void TFicheImpAbsenceReleve::CBAbsencesJustifieesClick()
 
 void TFicheImpAbsenceReleve::CBAbsencesNonJustifieesClick()
 {
-    if (!FImprimable)
+    if (!Imprimable())
         return;
     OptionsReleve().ChoisirAbsencesNonJustifiees(CBAbsencesNonJustifiees->Checked());
     AfficherOptions();
@@ -177,13 +165,13 @@ void TFicheImpAbsenceReleve::CBAbsencesNonJustifieesClick()
 
 void TFicheImpAbsenceReleve::CBIgnorerVideClick()
 {
-    if (FImprimable)
+    if (Imprimable())
         OptionsReleve().FIgnorerReleveVide = CBIgnorerVide->Checked();
 }
 
 void TFicheImpAbsenceReleve::CBAvecDetailMatiereClick()
 {
-    if (FImprimable)
+    if (Imprimable())
         OptionsReleve().FAvecDetailMatiere = CBAvecDetailMatiere->Checked();
 }
 
@@ -197,8 +185,8 @@ bool TFicheImpAbsenceReleve::PreparerLignes()
         RapportListe()->SetDialogueImpression([this] { return FMonde.DialogueEmail(FCibleEmail->OptionsEmailOV()); });
     else
         RapportListe()->SetDialogueImpression({});
-    FImprimable->Init(FMonde.Eleves(QRVCLImprimante1->ChoixDonnees()), periode->PlaceDebut, periode->Domaine,
-                      periode->PlaceFin);
+    Imprimable()->Init(FMonde.Eleves(QRVCLImprimante1->ChoixDonnees()), periode->PlaceDebut, periode->Domaine,
+                       periode->PlaceFin);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // TFicheImpAbsenceReleve: the dialog, on the shell of the print dialogs without a column list
-// (TFicheImpressionSansColonnes), that prints one absence statement per student of the
+// (TFicheImpressionSansColonnesDe), that prints one absence statement per student of the
 // panel's data choice over the period of the statement display in view: the list print panel
 // (close, preview, print, print format; one PDF a student) and, under "Contenu", which absences
 // are listed (justified, unjustified, never neither), whether empty statements are skipped and
@@ -15,7 +15,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnesDe.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpAbsenceReleve[] = "TFicheImpAbsenceReleve";
 
-class TFicheImpAbsenceReleve : public TFicheImpressionSansColonnes
+class TFicheImpAbsenceReleve : public TFicheImpressionSansColonnesDe<TImprimableAbsenceReleve>
 {
 public:
     // The world outlives the dialog.
@@ -43,7 +43,6 @@ public:
     void CBIgnorerVideClick();
     void CBAvecDetailMatiereClick();
 
-    TImprimableAbsenceReleve* Imprimable() const { return FImprimable; }
     TOptionsAbsenceReleve& OptionsReleve() const;
     // Null without the right to send mail.
     TCibleMailImprimanteReleveAbsence* CibleEmail() const { return FCibleEmail; }
@@ -56,7 +55,7 @@ public:
     TSXSkinCheckBox* CBAvecDetailMatiere = nullptr;
 
 protected:
-    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    TImprimableAbsenceReleve& FaireImprimable(TRapportListeOV& ARapport) override;
     QString TitrePage() const override;
     // The students of the data choice over the display's period; none without a period.
     bool PreparerLignes() override;
@@ -73,11 +72,8 @@ private:
 
     IMondeImpAbsenceReleve& FMonde;
     const bool FAvecEmail;
-    TImprimableAbsenceReleve* FImprimable = nullptr;
     TCibleMailImprimanteReleveAbsence* FCibleEmail = nullptr;
     TFrameImpEnTeteEmail* FFrameEnTeteEmail = nullptr;
-    // While the boxes show the options, their handlers write nothing back.
-    bool FAffichage = false;
 };
 
 } // namespace orv

@@ -26,8 +26,8 @@ constexpr int KTailleFontMinAppels = 5;
 } // namespace
 
 TFicheImpAppelsNonFaits::TFicheImpAppelsNonFaits(IMondeImpAppelsNonFaits& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpAppelsNonFaits"), KHauteurFicheAppels, KTailleFontMinAppels},
-                                   AProprietaire)
+    : TFicheImpressionSansColonnesDe(AMonde, {QStringLiteral("FicheImpAppelsNonFaits"), KHauteurFicheAppels, KTailleFontMinAppels},
+                                     AProprietaire)
 {
     // The rows as the display shows them now.
     FTableAffichage = AMonde.CreerTable();
@@ -42,14 +42,11 @@ TFicheImpAppelsNonFaits::TFicheImpAppelsNonFaits(IMondeImpAppelsNonFaits& AMonde
     Construire();
 }
 
-TFicheImpAppelsNonFaits::~TFicheImpAppelsNonFaits()
-{
-    FImprimable = nullptr;
-}
+TFicheImpAppelsNonFaits::~TFicheImpAppelsNonFaits() = default;
 
 TOptionsAppelsNonFaits& TFicheImpAppelsNonFaits::OptionsAppels() const
 {
-    return FImprimable->OptionsAppels();
+    return Imprimable()->OptionsAppels();
 }
 
 QString TFicheImpAppelsNonFaits::TexteGroupement() const
@@ -66,26 +63,18 @@ void TFicheImpAppelsNonFaits::Construire()
     QRVCLImprimante1->SetOptions_Affichage(true);
     GBContenu = Groupe(this, "GBContenu", EntreBlancs(TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu"))),
                        QRect(0, 0, Largeur - 30, 64));
-    CBListeParDiplome = Case(GBContenu, "CBListeParDiplome",
+    CBListeParDiplome = CaseOption(GBContenu, "CBListeParDiplome",
                                    LoadResString(EcrImpAppelsNonFaits_RS_ListeParDiplome) + TexteGroupement(),
-                                   QRect(10, 18, 300, 18));
-    CBListeParDiplome->OnClick = [this](TSXCustomCBRB&) {
-        if (!FAffichage)
-            CBListeParDiplomeClick();
-    };
-    CBParPage = Case(GBContenu, "CBParPage", QStringLiteral("Une liste par page"), QRect(30, 40, 300, 18));
-    CBParPage->OnClick = [this](TSXCustomCBRB&) {
-        if (!FAffichage)
-            CBParPageClick();
-    };
+                                   QRect(10, 18, 300, 18), [this] { CBListeParDiplomeClick(); });
+    CBParPage = CaseOption(GBContenu, "CBParPage", QStringLiteral("Une liste par page"), QRect(30, 40, 300, 18),
+                           [this] { CBParPageClick(); });
     TerminerPanneau();
     QRVCLImprimante1->AffectationOptions(GBContenu, TAlign::alTop);
 }
 
-TImprimable& TFicheImpAppelsNonFaits::CreerImprimable(TRapportListeOV& ARapport)
+TImprimableAppelsNonFaits& TFicheImpAppelsNonFaits::FaireImprimable(TRapportListeOV& ARapport)
 {
-    FImprimable = &ARapport.CreerImprimable<TImprimableAppelsNonFaits>();
-    return *FImprimable;
+    return ARapport.CreerImprimable<TImprimableAppelsNonFaits>();
 }
 
 QString TFicheImpAppelsNonFaits::TitrePage() const
@@ -96,16 +85,16 @@ QString TFicheImpAppelsNonFaits::TitrePage() const
 void TFicheImpAppelsNonFaits::ReglagesLus()
 {
     const TOptionsAppelsNonFaits& o = OptionsAppels();
-    FAffichage = true;
-    CBListeParDiplome->InitialiserChecked(o.FUneListeParRessource);
-    CBParPage->InitialiserChecked(o.AutoriserSautPageAnticipe);
-    CBParPage->setEnabled(o.FUneListeParRessource);
-    FAffichage = false;
+    MontrerOptions([&] {
+        CBListeParDiplome->InitialiserChecked(o.FUneListeParRessource);
+        CBParPage->InitialiserChecked(o.AutoriserSautPageAnticipe);
+        CBParPage->setEnabled(o.FUneListeParRessource);
+    });
 }
 
 void TFicheImpAppelsNonFaits::CBListeParDiplomeClick()
 {
-    if (!FImprimable)
+    if (!Imprimable())
         return;
     OptionsAppels().FUneListeParRessource = CBListeParDiplome->Checked();
     CBParPage->setEnabled(CBListeParDiplome->Checked());
@@ -113,7 +102,7 @@ void TFicheImpAppelsNonFaits::CBListeParDiplomeClick()
 
 void TFicheImpAppelsNonFaits::CBParPageClick()
 {
-    if (FImprimable)
+    if (Imprimable())
         OptionsAppels().AutoriserSautPageAnticipe = CBParPage->Checked();
 }
 
@@ -127,7 +116,7 @@ bool TFicheImpAppelsNonFaits::PreparerLignes()
         if (FTableAffichage->GetElementDeRang(rang, ligne) && ligne.EstLigneCumul)
             cumuls.push_back(rang);
     }
-    FImprimable->Init(std::move(cumuls), *FTableAffichage);
+    Imprimable()->Init(std::move(cumuls), *FTableAffichage);
     return true;
 }
 

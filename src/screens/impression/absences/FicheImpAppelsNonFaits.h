@@ -1,6 +1,6 @@
 #pragma once
 // TFicheImpAppelsNonFaits: the dialog, on the shell of the print dialogs without a column list
-// (TFicheImpressionSansColonnes), that prints the calls not made as their display shows them,
+// (TFicheImpressionSansColonnesDe), that prints the calls not made as their display shows them,
 // grouped by teacher or by day: the list print panel (close, preview, print, print format) and,
 // under "Contenu", one list per group and, only then, one list per page. The rows are the
 // display's, taken when the dialog is made; none gives "Il n'y a aucune donnée à imprimer."
@@ -13,7 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Possede.h"
-#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnesDe.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpAppelsNonFaits[] = "TFicheImpAppelsNonFaits";
 
-class TFicheImpAppelsNonFaits : public TFicheImpressionSansColonnes
+class TFicheImpAppelsNonFaits : public TFicheImpressionSansColonnesDe<TImprimableAppelsNonFaits>
 {
 public:
     // The world outlives the dialog.
@@ -39,7 +39,6 @@ public:
     void CBParPageClick();
 
     ITableAppelsNonFaits* Table() const { return FTableAffichage.get(); }
-    TImprimableAppelsNonFaits* Imprimable() const { return FImprimable; }
     TOptionsAppelsNonFaits& OptionsAppels() const;
 
     TSXSkinGroupBox* GBContenu = nullptr;
@@ -47,7 +46,7 @@ public:
     TSXSkinCheckBox* CBParPage = nullptr;
 
 protected:
-    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    TImprimableAppelsNonFaits& FaireImprimable(TRapportListeOV& ARapport) override;
     QString TitrePage() const override;
     // Every group line, in rank order; the panel's data choice changes nothing here.
     bool PreparerLignes() override;
@@ -59,9 +58,6 @@ private:
     QString TexteGroupement() const;
 
     Possede<ITableAppelsNonFaits> FTableAffichage;
-    TImprimableAppelsNonFaits* FImprimable = nullptr;
-    // While the boxes show the options, their handlers write nothing back.
-    bool FAffichage = false;
 };
 
 } // namespace orv

@@ -42,7 +42,7 @@ TNiveauCoursManques NiveauCoursManques(const TAffichageListeCoursManques* ATable
 } // namespace
 
 TFicheImpCoursManques::TFicheImpCoursManques(IMondeImpCoursManques& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpCoursManques"), 450, 5}, AProprietaire),
+    : TFicheImpressionSansColonnesDe(AMonde, {QStringLiteral("FicheImpCoursManques"), 450, 5}, AProprietaire),
       FTable(AMonde.CreerTable())
 {
     if (!FTable.Table || FTable.Table->NombreArticlesVisibles() == 0)
@@ -51,10 +51,7 @@ TFicheImpCoursManques::TFicheImpCoursManques(IMondeImpCoursManques& AMonde, QWid
     Construire();
 }
 
-TFicheImpCoursManques::~TFicheImpCoursManques()
-{
-    FImprimable = nullptr;
-}
+TFicheImpCoursManques::~TFicheImpCoursManques() = default;
 
 void TFicheImpCoursManques::Construire()
 {
@@ -64,21 +61,16 @@ void TFicheImpCoursManques::Construire()
     GBContenu = Groupe(this, "GBContenu", EntreBlancs(TxtOuDefaut(u"SupImpressionContenu", QStringLiteral("Contenu"))),
                        QRect(0, 0, Largeur - 30, 44));
     const TNiveauCoursManques niveau = NiveauCoursManques(Table());
-    CBListeParPage = Case(GBContenu, "CBListeParPage", QString(niveau.Modele).replace(QStringLiteral("%s"), niveau.Mot),
-                          QRect(10, 18, 300, 18));
-    CBListeParPage->OnClick = [this](TSXCustomCBRB&) {
-        if (!FAffichage)
-            CBListeParPageClick();
-    };
+    CBListeParPage = CaseOption(GBContenu, "CBListeParPage", QString(niveau.Modele).replace(QStringLiteral("%s"), niveau.Mot),
+                                QRect(10, 18, 300, 18), [this] { CBListeParPageClick(); });
 
     TerminerPanneau();
     QRVCLImprimante1->AffectationOptions(GBContenu, TAlign::alTop);
 }
 
-TImprimable& TFicheImpCoursManques::CreerImprimable(TRapportListeOV& ARapport)
+TImprimableCoursManques& TFicheImpCoursManques::FaireImprimable(TRapportListeOV& ARapport)
 {
-    FImprimable = &ARapport.CreerImprimable<TImprimableCoursManques>();
-    return *FImprimable;
+    return ARapport.CreerImprimable<TImprimableCoursManques>();
 }
 
 QString TFicheImpCoursManques::TitrePage() const
@@ -88,9 +80,9 @@ QString TFicheImpCoursManques::TitrePage() const
 
 void TFicheImpCoursManques::ReglagesLus()
 {
-    FAffichage = true;
-    CBListeParPage->InitialiserChecked(RapportListe()->GetOptionsImprimable().AutoriserSautPageAnticipe);
-    FAffichage = false;
+    MontrerOptions([this] {
+        CBListeParPage->InitialiserChecked(RapportListe()->GetOptionsImprimable().AutoriserSautPageAnticipe);
+    });
 }
 
 void TFicheImpCoursManques::CBListeParPageClick()
@@ -114,7 +106,7 @@ bool TFicheImpCoursManques::PreparerLignes()
                 premiers.push_back(rang);
         }
     }
-    FImprimable->Init(std::move(premiers), table, FTable.DateDebut, FTable.DateFin);
+    Imprimable()->Init(std::move(premiers), table, FTable.DateDebut, FTable.DateFin);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // TFicheImpCoursManques: the dialog, on the shell of the print dialogs without a column list
-// (TFicheImpressionSansColonnes), that prints the students' missed courses as their display
+// (TFicheImpressionSansColonnesDe), that prints the students' missed courses as their display
 // shows them, with its period, cumulation levels and their order: the list print panel without
 // a data choice (close, preview, print, print format) and, under "Contenu", one list per
 // first-level group on pages of its own ("Une matière par page", "Un étudiant par page"…). The
@@ -13,7 +13,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnesDe.h"
 #include "screens/impression/absences/MondeImpCoursManques.h"
 
 #include <QString>
@@ -26,7 +26,7 @@ class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpCoursManques[] = "TFicheImpCoursManques";
 
-class TFicheImpCoursManques : public TFicheImpressionSansColonnes
+class TFicheImpCoursManques : public TFicheImpressionSansColonnesDe<TImprimableCoursManques>
 {
 public:
     // The world outlives the dialog.
@@ -36,13 +36,12 @@ public:
     void CBListeParPageClick();
 
     TAffichageListeCoursManques* Table() const { return FTable.Table.get(); }
-    TImprimableCoursManques* Imprimable() const { return FImprimable; }
 
     TSXSkinGroupBox* GBContenu = nullptr;
     TSXSkinCheckBox* CBListeParPage = nullptr;
 
 protected:
-    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    TImprimableCoursManques& FaireImprimable(TRapportListeOV& ARapport) override;
     QString TitrePage() const override;
     // The display's rows, one list a first-level row; none without the display's table.
     bool PreparerLignes() override;
@@ -54,9 +53,6 @@ private:
     void Construire();
 
     TTableImpCoursManques FTable;
-    TImprimableCoursManques* FImprimable = nullptr;
-    // While the box shows the option, its handler writes nothing back.
-    bool FAffichage = false;
 };
 
 } // namespace orv

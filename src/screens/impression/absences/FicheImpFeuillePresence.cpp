@@ -52,8 +52,8 @@ QLabel* Libelle(QWidget* AParent, const char* ANom, const QString& ATexte, const
 } // namespace
 
 TFicheImpFeuillePresence::TFicheImpFeuillePresence(IMondeImpFeuillePresence& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpFeuillePresence"), KHauteurFiche, KTailleFontMin},
-                                   AProprietaire),
+    : TFicheImpressionSansColonnesDe(AMonde, {QStringLiteral("FicheImpFeuillePresence"), KHauteurFiche, KTailleFontMin},
+                                     AProprietaire),
       FMonde(AMonde)
 {
     SetCaption(LoadResString(FicheImpFeuillePresence_RS_TitreFenetre));
@@ -82,14 +82,11 @@ TFicheImpFeuillePresence::TFicheImpFeuillePresence(IMondeImpFeuillePresence& AMo
     DefinirHauteur(KHauteurFiche + GBFiltres->height() + 3);
 }
 
-TFicheImpFeuillePresence::~TFicheImpFeuillePresence()
-{
-    FImprimable = nullptr;
-}
+TFicheImpFeuillePresence::~TFicheImpFeuillePresence() = default;
 
 TOptionsFeuillePresence& TFicheImpFeuillePresence::OptionsFeuille() const
 {
-    return FImprimable->OptionsFeuille();
+    return Imprimable()->OptionsFeuille();
 }
 
 void TFicheImpFeuillePresence::Construire()
@@ -120,7 +117,7 @@ void TFicheImpFeuillePresence::Construire()
     CBCoursSurHeureChoisie = Controle<TSXSkinCheckBox>(GBFiltres, "CBCoursSurHeureChoisie", QRect(10, 0, KLargeurGroupe - 20, 18));
     CBCoursSurHeureChoisie->SetCaption(QStringLiteral("Uniquement les cours qui débutent sur le créneau horaire choisi"));
     CBCoursSurHeureChoisie->OnClick = [this](TSXCustomCBRB& ACase) {
-        if (!FAffichage && FImprimable)
+        if (!FAffichage && Imprimable())
             OptionsFeuille().FCoursDuCreneau = ACase.Checked();
     };
     LabelTrierPar = Libelle(GBFiltres, "LabelTrierPar", QStringLiteral("Trier par"), QRect(10, 0, 60, 18));
@@ -138,7 +135,7 @@ void TFicheImpFeuillePresence::Construire()
     CBCoursAvecAppel = Controle<TSXSkinCheckBox>(GBFiltres, "CBCoursAvecAppel", QRect(10, 0, KLargeurGroupe - 20, 18));
     CBCoursAvecAppel->SetCaption(QStringLiteral("Uniquement les cours où la présence est obligatoire"));
     CBCoursAvecAppel->OnClick = [this](TSXCustomCBRB& ACase) {
-        if (!FAffichage && FImprimable)
+        if (!FAffichage && Imprimable())
             OptionsFeuille().FCoursAvecAppel = ACase.Checked();
     };
 
@@ -159,7 +156,7 @@ void TFicheImpFeuillePresence::Construire()
     CBAvecPromos = Controle<TSXSkinCheckBox>(GBOptions, "CBAvecPromos", QRect(10, 64, KLargeurGroupe - 20, 18));
     CBAvecPromos->SetCaption(QStringLiteral("Préciser les promotions, TD et options des étudiants"));
     CBAvecPromos->OnClick = [this](TSXCustomCBRB& ACase) {
-        if (!FAffichage && FImprimable)
+        if (!FAffichage && Imprimable())
             OptionsFeuille().FAvecPromotions = ACase.Checked();
     };
 
@@ -233,13 +230,11 @@ void TFicheImpFeuillePresence::ApresPreparation()
     AfficherNombreChoisies();
 }
 
-TImprimable& TFicheImpFeuillePresence::CreerImprimable(TRapportListeOV& ARapport)
+TImprimableFeuillePresence& TFicheImpFeuillePresence::FaireImprimable(TRapportListeOV& ARapport)
 {
     if (CBImprimerSur2Colonnes->Checked())
-        FImprimable = &ARapport.CreerImprimable<TImprimableFeuillePresenceSur2Colonnes>(FMonde.Contenu(), FMonde.PlacesParJour());
-    else
-        FImprimable = &ARapport.CreerImprimable<TImprimableFeuillePresence>(FMonde.Contenu(), FMonde.PlacesParJour());
-    return *FImprimable;
+        return ARapport.CreerImprimable<TImprimableFeuillePresenceSur2Colonnes>(FMonde.Contenu(), FMonde.PlacesParJour());
+    return ARapport.CreerImprimable<TImprimableFeuillePresence>(FMonde.Contenu(), FMonde.PlacesParJour());
 }
 
 QString TFicheImpFeuillePresence::TitrePage() const
@@ -305,7 +300,7 @@ void TFicheImpFeuillePresence::RemplirHauteursLigne()
 
 void TFicheImpFeuillePresence::CBHeureDebutChange()
 {
-    if (FAffichage || !FImprimable || CBHeureDebut->ItemIndex() < 0)
+    if (FAffichage || !Imprimable() || CBHeureDebut->ItemIndex() < 0)
         return;
     TOptionsFeuillePresence& o = OptionsFeuille();
     o.FPlaceDebut = CBHeureDebut->ItemIndex();
@@ -315,7 +310,7 @@ void TFicheImpFeuillePresence::CBHeureDebutChange()
 
 void TFicheImpFeuillePresence::CBHeureFinChange()
 {
-    if (FAffichage || !FImprimable || CBHeureFin->ItemIndex() < 0)
+    if (FAffichage || !Imprimable() || CBHeureFin->ItemIndex() < 0)
         return;
     TOptionsFeuillePresence& o = OptionsFeuille();
     o.FPlaceFin = o.FPlaceDebut + CBHeureFin->ItemIndex() + 1;
@@ -324,7 +319,7 @@ void TFicheImpFeuillePresence::CBHeureFinChange()
 
 void TFicheImpFeuillePresence::CBHauteurLigneEnMmChange()
 {
-    if (FAffichage || !FImprimable || CBHauteurLigneEnMm->ItemIndex() < 0)
+    if (FAffichage || !Imprimable() || CBHauteurLigneEnMm->ItemIndex() < 0)
         return;
     OptionsFeuille().FHauteurLigneEnMm = KHauteurLigneMin + CBHauteurLigneEnMm->ItemIndex();
     RemplirHauteursLigne();
@@ -337,7 +332,7 @@ void TFicheImpFeuillePresence::CBImprimerSur2ColonnesClick()
 
 void TFicheImpFeuillePresence::RadioButtonTriClick()
 {
-    if (FAffichage || !FImprimable)
+    if (FAffichage || !Imprimable())
         return;
     OptionsFeuille().FTri = RadioButtonParHeure->Checked()   ? TypeTriFeuillePresence::tfpParHeure
                             : RadioButtonParSalle->Checked() ? TypeTriFeuillePresence::tfpParSalle
@@ -372,7 +367,7 @@ void TFicheImpFeuillePresence::AfficherNombreChoisies()
 std::vector<TSeanceFeuillePresence> TFicheImpFeuillePresence::ConstruireSeances() const
 {
     std::vector<TSeanceFeuillePresence> seances;
-    if (!FImprimable)
+    if (!Imprimable())
         return seances;
     const TOptionsFeuillePresence& o = OptionsFeuille();
     switch (FModeImpr) {
@@ -411,7 +406,7 @@ bool TFicheImpFeuillePresence::PreparerLignes()
     std::vector<TSeanceFeuillePresence> seances = ConstruireSeances();
     if (seances.empty())
         return false;
-    FImprimable->Init(std::move(seances));
+    Imprimable()->Init(std::move(seances));
     return true;
 }
 
@@ -423,8 +418,8 @@ void TFicheImpFeuillePresence::RienAImprimer()
 
 void TFicheImpFeuillePresence::ApresImpression()
 {
-    if (FImprimable)
-        FImprimable->Init({});
+    if (Imprimable())
+        Imprimable()->Init({});
 }
 
 } // namespace orv

@@ -1,6 +1,6 @@
 #pragma once
 // TFicheImpFeuillePresence: the dialog, on the shell of the print dialogs without a column list
-// (TFicheImpressionSansColonnes), that prints attendance sheets, one a lesson. Its origin is
+// (TFicheImpressionSansColonnesDe), that prints attendance sheets, one a lesson. Its origin is
 // fixed when it is made, from the display it is opened over: the call sheet of a teacher or of a
 // promotion and the absence grid by promotion or by grouping take the lessons of a chosen date
 // in a time slot, from the resources of the panel's data choice (call sheet) or ticked in the
@@ -19,7 +19,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
-#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnesDe.h"
 #include "screens/impression/absences/MondeImpFeuillePresence.h"
 #include "screens/impression/absences/SeanceFeuillePresence.h"
 
@@ -45,7 +45,7 @@ class TSXbsSkinDateEdit;
 
 inline constexpr char NomClasseFicheImpFeuillePresence[] = "TFicheImpFeuillePresence";
 
-class TFicheImpFeuillePresence : public TFicheImpressionSansColonnes
+class TFicheImpFeuillePresence : public TFicheImpressionSansColonnesDe<TImprimableFeuillePresence>
 {
 public:
     // The world outlives the dialog.
@@ -67,7 +67,6 @@ public:
     TypeRessourceOrigine Origine() const { return FModeImpr; }
     TDateTime DateChoisie() const { return FDateChoisie; }
     const std::vector<uint32_t>& RessourcesChoisies() const { return FRessourcesChoisies; }
-    TImprimableFeuillePresence* Imprimable() const { return FImprimable; }
     TOptionsFeuillePresence& OptionsFeuille() const;
 
     TSXSkinGroupBox* GBFiltres = nullptr;
@@ -96,7 +95,7 @@ public:
 
 protected:
     // The one- or two-column printable, as the box says.
-    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    TImprimableFeuillePresence& FaireImprimable(TRapportListeOV& ARapport) override;
     QString TitrePage() const override;
     // The lessons of the origin; none: "nothing to print" told, the dialog staying open.
     bool PreparerLignes() override;
@@ -124,7 +123,6 @@ private:
     TDateTime FDateChoisie;
     std::vector<uint32_t> FRessourcesChoisies;
     const TDetailSelectionGrille* FDetail = nullptr;
-    TImprimableFeuillePresence* FImprimable = nullptr;
     // While the controls show the options, their handlers write nothing back.
     bool FAffichage = false;
 };

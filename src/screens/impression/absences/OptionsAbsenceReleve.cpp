@@ -2,16 +2,10 @@
 
 #include "domain/temps/JourOV.h"
 #include "platform/rtl/FormatSettings.h"
-#include "printing/options/ProprietesOptions.h"
 
 namespace orv {
 
 namespace {
-
-const QString CleIgnorerReleveVide = QStringLiteral("IgnorerReleveVide");
-const QString CleAvecDetailMatiere = QStringLiteral("AvecDetailMatiere");
-const QString CleAbsencesJustifiees = QStringLiteral("ImprimerAbsencesJustifiees");
-const QString CleAbsencesNonJustifiees = QStringLiteral("ImprimerAbsencesNonJustifiees");
 
 QString StrDateDeLaPlace(uint32_t ASemaine, int32_t APlace, TDateTime APremiereDate,
                          const TFuncPlaceDansLaGrilleEnJourOV& AJourDeLaPlace)
@@ -56,24 +50,6 @@ QString TOptionsAbsenceReleve::GetStrDateFin(TDateTime APremiereDate,
                                              const TFuncPlaceDansLaGrilleEnJourOV& AJourDeLaPlace) const
 {
     return StrDateDeLaPlace(FDomaine.DerniereSemaine(), FPlaceFin, APremiereDate, AJourDeLaPlace);
-}
-
-void TOptionsAbsenceReleve::LireProps(const TProprietes& AProps)
-{
-    TOptionsImprimableListe::LireProps(AProps);
-    LireOptionImp(AProps, CleIgnorerReleveVide, FIgnorerReleveVide);
-    LireOptionImp(AProps, CleAvecDetailMatiere, FAvecDetailMatiere);
-    LireOptionImp(AProps, CleAbsencesJustifiees, FImprimerAbsencesJustifiees);
-    LireOptionImp(AProps, CleAbsencesNonJustifiees, FImprimerAbsencesNonJustifiees);
-}
-
-void TOptionsAbsenceReleve::EcrireProps(TProprietes& AProps) const
-{
-    TOptionsImprimableListe::EcrireProps(AProps);
-    EcrireOptionImp(AProps, CleIgnorerReleveVide, FIgnorerReleveVide);
-    EcrireOptionImp(AProps, CleAvecDetailMatiere, FAvecDetailMatiere);
-    EcrireOptionImp(AProps, CleAbsencesJustifiees, FImprimerAbsencesJustifiees);
-    EcrireOptionImp(AProps, CleAbsencesNonJustifiees, FImprimerAbsencesNonJustifiees);
 }
 
 } // namespace orv

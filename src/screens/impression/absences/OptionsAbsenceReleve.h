@@ -12,11 +12,12 @@
 
 #include "domain/temps/SemaineEtPlace.h"
 #include "platform/rtl/DateTime.h"
-#include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "screens/impression/ficheliste/OptionsListeCases.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace orv {
@@ -28,7 +29,7 @@ enum class TypeFiltreJustification : int32_t {
     fjToutes = 2,
 };
 
-class TOptionsAbsenceReleve : public TOptionsImprimableListe
+class TOptionsAbsenceReleve : public TOptionsListeCases<TOptionsAbsenceReleve>
 {
 public:
     TOptionsAbsenceReleve() = default;
@@ -57,8 +58,13 @@ public:
     // After the keys of every list: "IgnorerReleveVide", "AvecDetailMatiere",
     // "ImprimerAbsencesJustifiees", "ImprimerAbsencesNonJustifiees"; an absent key leaves its
     // field as it is. The period is not saved.
-    void LireProps(const TProprietes& AProps) override;
-    void EcrireProps(TProprietes& AProps) const override;
+    static auto Cases()
+    {
+        return std::array{Case("IgnorerReleveVide", &TOptionsAbsenceReleve::FIgnorerReleveVide),
+                          Case("AvecDetailMatiere", &TOptionsAbsenceReleve::FAvecDetailMatiere),
+                          Case("ImprimerAbsencesJustifiees", &TOptionsAbsenceReleve::FImprimerAbsencesJustifiees),
+                          Case("ImprimerAbsencesNonJustifiees", &TOptionsAbsenceReleve::FImprimerAbsencesNonJustifiees)};
+    }
 };
 
 } // namespace orv

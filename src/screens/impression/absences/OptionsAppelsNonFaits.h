@@ -4,18 +4,22 @@
 // option of every list (FAutoriserSautPageAnticipe) puts each of those lists on a page of its
 // own.
 
-#include "printing/listesimprimables/OptionsImprimableListe.h"
+#include "screens/impression/ficheliste/OptionsListeCases.h"
+
+#include <array>
 
 namespace orv {
 
-class TOptionsAppelsNonFaits : public TOptionsImprimableListe
+class TOptionsAppelsNonFaits : public TOptionsListeCases<TOptionsAppelsNonFaits>
 {
 public:
     bool FUneListeParRessource = false;
 
     // After the keys of every list, "UneListeParRessource", read only when present.
-    void LireProps(const TProprietes& AProps) override;
-    void EcrireProps(TProprietes& AProps) const override;
+    static auto Cases()
+    {
+        return std::array{Case("UneListeParRessource", &TOptionsAppelsNonFaits::FUneListeParRessource)};
+    }
 };
 
 } // namespace orv

@@ -26,7 +26,7 @@ const QString KCleLignesSelectionnees = QStringLiteral("AvecLignesSelectionnees"
 
 TFicheImpEnseignantRealiseParSemaine::TFicheImpEnseignantRealiseParSemaine(IMondeImpressionCFA& AMonde,
                                                                            QWidget* AProprietaire)
-    : TFicheImpressionSansColonnes(AMonde, {QStringLiteral("FicheImpEnseignantRealiseParSemaine"), 478, 6, 3}, AProprietaire), FMonde(AMonde)
+    : TFicheImpressionSansColonnesDe(AMonde, {QStringLiteral("FicheImpEnseignantRealiseParSemaine"), 478, 6, 3}, AProprietaire), FMonde(AMonde)
 {
     SetCaption(TxtOuDefaut(u"EcrImpEnseignantRealiseParSemaineTitreFenetre", QStringLiteral("Impression du suivi hebdomadaire des enseignants")));
     if (!CompterProfesseursCFA(FMonde, DecompteModifiable()))
@@ -53,12 +53,12 @@ void TFicheImpEnseignantRealiseParSemaine::CheckBoxLignesSelectionClick()
     FSelectionSeule = FAvecLignesSelectionnees;
 }
 
-TImprimable& TFicheImpEnseignantRealiseParSemaine::CreerImprimable(TRapportListeOV& ARapport)
+TImprimableSuiviHebdomadaire& TFicheImpEnseignantRealiseParSemaine::FaireImprimable(TRapportListeOV& ARapport)
 {
-    FImprimable = &ARapport.CreerImprimable<TImprimableSuiviHebdomadaire>();
+    TImprimableSuiviHebdomadaire& imprimable = ARapport.CreerImprimable<TImprimableSuiviHebdomadaire>();
     // The teacher's title heads each page: no page title.
     ARapport.GetOptionsImprimable().AvecTitre = false;
-    return *FImprimable;
+    return imprimable;
 }
 
 void TFicheImpEnseignantRealiseParSemaine::ReglagesLus()
@@ -100,8 +100,8 @@ bool TFicheImpEnseignantRealiseParSemaine::PreparerLignes()
     demande.TextePremiereSemaine = FMonde.PremiereDateAnnee();
     demande.NomCourtMois = [](uint32_t AMois) { return QLocale().monthName(int(AMois), QLocale::ShortFormat); };
     RemplirTableSuiviHebdomadaire(*FTable, FPages, *suivi, demande);
-    FImprimable->Init(*FTable, FPages, suivi->Monde().OptionsSuivi(), L,
-                      [this](uint32_t AProf) { return FMonde.NomDocumentProfesseur(AProf); });
+    Imprimable()->Init(*FTable, FPages, suivi->Monde().OptionsSuivi(), L,
+                       [this](uint32_t AProf) { return FMonde.NomDocumentProfesseur(AProf); });
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // TFicheImpEnseignantRealiseParSemaine: the dialog, on the shell of the apprenticeship-centre
-// teacher prints (TFicheImpressionSansColonnes with heading lines), that prints the weekly follow-up of the teachers of the
+// teacher prints (TFicheImpressionSansColonnesDe with heading lines), that prints the weekly follow-up of the teachers of the
 // data choice while the weekly follow-up display is active: one document per teacher, a line per
 // week (or per week of the display's selected lines, "AvecLignesSelectionnees", offered only
 // when lines are selected), the cumul lines of the settings, three heading lines and no page
@@ -11,7 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/ficheliste/FicheImpressionSansColonnes.h"
+#include "screens/impression/ficheliste/FicheImpressionSansColonnesDe.h"
 #include "screens/impression/cfa/SuiviHebdomadaireImpressionCFA.h"
 
 namespace orv {
@@ -24,7 +24,7 @@ class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpEnseignantRealiseParSemaine[] = "TFicheImpEnseignantRealiseParSemaine";
 
-class TFicheImpEnseignantRealiseParSemaine : public TFicheImpressionSansColonnes
+class TFicheImpEnseignantRealiseParSemaine : public TFicheImpressionSansColonnesDe<TImprimableSuiviHebdomadaire>
 {
 public:
     // The world outlives the dialog.
@@ -34,13 +34,12 @@ public:
     // The saved option and the effective selection-only flag become the box's state.
     void CheckBoxLignesSelectionClick();
     bool SelectionSeule() const { return FSelectionSeule; }
-    TImprimableSuiviHebdomadaire* Imprimable() const { return FImprimable; }
 
     TSXSkinGroupBox* GroupBoxOption = nullptr;
     TSXSkinCheckBox* CheckBoxLignesSelection = nullptr;
 
 protected:
-    TImprimable& CreerImprimable(TRapportListeOV& ARapport) override;
+    TImprimableSuiviHebdomadaire& FaireImprimable(TRapportListeOV& ARapport) override;
     bool PreparerLignes() override;
     int32_t NombreLignes() const override;
     void ApresImpression() override;
@@ -50,7 +49,6 @@ protected:
 
 private:
     IMondeImpressionCFA& FMonde;
-    TImprimableSuiviHebdomadaire* FImprimable = nullptr;
     Possede<TTableImpressionSuiviHebdo> FTable;
     TPagesSuiviHebdoCFA FPages;
     bool FAvecLignesSelectionnees = false;

@@ -17,6 +17,7 @@
 #include "printing/listesimprimables/ImprimableOldListe.h"
 #include "printing/plateforme/CanevasImp.h"
 #include "screens/impression/cfa/ColonnesFixesCFA.h"
+#include "screens/impression/listes/CouleursPapierListe.h"
 #include "screens/impression/listes/TableLignesImpression.h"
 
 #include <utility>
@@ -25,9 +26,6 @@
 namespace orv {
 
 namespace detail_cfa {
-inline constexpr TColor KFondTitreCFA = 0x00C0C0C0;
-inline constexpr TColor KBlancCFA = 0x00FFFFFF;
-inline constexpr TColor KRougeCFA = 0x000000FF;
 inline constexpr TColor KNoirCFA = 0x00000000;
 inline constexpr uint32_t KGaucheCFA = DT_LEFT | DT_VCENTER;
 inline constexpr uint32_t KCentreCFA = DT_CENTER | DT_VCENTER;
@@ -35,7 +33,7 @@ inline constexpr uint32_t KDroiteCFA = DT_RIGHT | DT_VCENTER;
 } // namespace detail_cfa
 
 template <class TLigne>
-class TImprimableColonnesFixesCFA : public TImprimableOldListe
+class TImprimableColonnesFixesCFA : public TImprimableOldListe, protected TCouleursPapierListe
 {
 public:
     using TColonne = TColonneFixeCFA<TLigne>;
@@ -80,14 +78,14 @@ private:
             TRect rect = ARect;
             if (ALigne == 0 && c.Couvrant) {
                 FusionLignes(rect, 0, 1);
-                (void)ImprimerCellule(ACanvas, rect, Titre(ACanvas, rect, c), KCentreCFA, 15, KFondTitreCFA, fsBold,
+                (void)ImprimerCellule(ACanvas, rect, Titre(ACanvas, rect, c), KCentreCFA, 15, KFondTitre, fsBold,
                                       KNoirCFA, true);
             } else if (ALigne == 0 && c.Etendue > 0) {
                 FusionColonnes(rect, int32_t(AIndice) + 1, int32_t(AIndice) + c.Etendue);
-                (void)ImprimerCellule(ACanvas, rect, c.Groupe, KCentreCFA, c.CadreGroupe, KFondTitreCFA, fsBold, KNoirCFA,
+                (void)ImprimerCellule(ACanvas, rect, c.Groupe, KCentreCFA, c.CadreGroupe, KFondTitre, fsBold, KNoirCFA,
                                       true);
             } else if (ALigne == 1 && !c.Couvrant) {
-                (void)ImprimerCellule(ACanvas, rect, Titre(ACanvas, rect, c), KCentreCFA, c.CadreTitre, KFondTitreCFA, fsBold, KNoirCFA,
+                (void)ImprimerCellule(ACanvas, rect, Titre(ACanvas, rect, c), KCentreCFA, c.CadreTitre, KFondTitre, fsBold, KNoirCFA,
                                       true);
             }
             return;
@@ -98,8 +96,8 @@ private:
         if (ligne.Marqueur != TypeMarqueurCFA::LigneRessource || !c.Valeur)
             return;
         const bool rouge = c.Rouge && ligne.*(c.Rouge);
-        (void)ImprimerCellule(ACanvas, ARect, ligne.*(c.Valeur), c.ADroite ? KDroiteCFA : KGaucheCFA, 15, KBlancCFA, 0,
-                              rouge ? KRougeCFA : KNoirCFA, true);
+        (void)ImprimerCellule(ACanvas, ARect, ligne.*(c.Valeur), c.ADroite ? KDroiteCFA : KGaucheCFA, 15, KBlanc, 0,
+                              rouge ? KRouge : KNoirCFA, true);
     }
 
     // The long title, or the short one when the long one does not fit in bold.

@@ -25,10 +25,10 @@ const char* const KProprieteCouleur = "couleurDebutCours";
 } // namespace
 
 TFicheImpDebutCours::TFicheImpDebutCours(IMondeImpDebutCours& AMonde, QWidget* AProprietaire)
-    : TFicheImpressionListeDe(AMonde,
-                            {QStringLiteral("FicheImpDebutCours"), QStringLiteral("Impression des débuts des cours"),
-                             TypeEnumereListe::ListeImpressionDebutCours, 1, false, 635},
-                            AProprietaire),
+    : TFicheImpressionListeImprimable(AMonde,
+                                    {QStringLiteral("FicheImpDebutCours"), QStringLiteral("Impression des débuts des cours"),
+                                     TypeEnumereListe::ListeImpressionDebutCours, 1, false, 635},
+                                    AProprietaire),
       FMonde(AMonde)
 {
     const TypeDecompteDonneesImp d = FMonde.Decompte();
@@ -86,17 +86,14 @@ void TFicheImpDebutCours::Construire()
     QRVCLImprimante1->AffectationPremierePage(GroupBoxDisposition, TAlign::alTop);
 }
 
-Possede<TRapportListeOV> TFicheImpDebutCours::CreerRapport(TServicesRapportListe AServices)
+TImprimableDebutCours& TFicheImpDebutCours::FaireImprimable(TRapportListeOV& ARapport)
 {
-    auto rapport = FairePossede<TRapportListeOV>(FMonde.IdentiteRapport(), AServices);
-    FImprimable = &rapport->CreerImprimable<TImprimableDebutCours>(FMonde.Source(), FMonde.Colonnes(), FMonde.CouleursParDefaut());
-    return rapport;
+    return ARapport.CreerImprimable<TImprimableDebutCours>(FMonde.Source(), FMonde.Colonnes(), FMonde.CouleursParDefaut());
 }
 
 IPtr<TGestionnaireColonnes> TFicheImpDebutCours::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesDebutCours>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                         SXSkinListeParametrable, FMonde.GenreListe());
+    return GestionnaireListe(FMonde.GenreListe());
 }
 
 QString TFicheImpDebutCours::TitrePage() const
@@ -104,10 +101,10 @@ QString TFicheImpDebutCours::TitrePage() const
     return QStringLiteral("Débuts des cours");
 }
 
-bool TFicheImpDebutCours::LancerImpression(bool AApercu)
+bool TFicheImpDebutCours::PreparerLignes()
 {
-    FImprimable->Init(FMonde.Ressources(QRVCLImprimante1->ChoixDonnees()));
-    return RapportListe()->LancementImpression(AApercu);
+    Imprimable()->Init(FMonde.Ressources(QRVCLImprimante1->ChoixDonnees()));
+    return true;
 }
 
 void TFicheImpDebutCours::ReglagesLus()
@@ -117,9 +114,9 @@ void TFicheImpDebutCours::ReglagesLus()
 
 void TFicheImpDebutCours::AfficherCouleurs()
 {
-    if (!FImprimable)
+    if (!Imprimable())
         return;
-    const TOptionsDebutCours& o = FImprimable->OptionsDebutCours();
+    const TOptionsDebutCours& o = Imprimable()->OptionsDebutCours();
     MontrerCouleurPastille(*pnlCouleurPresence, KProprieteCouleur, o.FCouleurPresence);
     MontrerCouleurPastille(*pnlCouleurFond, KProprieteCouleur, o.FCouleurFond);
     MontrerCouleurPastille(*pnlCouleurAlternee, KProprieteCouleur, o.FCouleurAlternee);
@@ -135,12 +132,12 @@ TColor TFicheImpDebutCours::CouleurPanneau(const QWidget& APanneau)
 
 void TFicheImpDebutCours::ChoixCouleur(QWidget* APanneau)
 {
-    if (!FImprimable || !APanneau)
+    if (!Imprimable() || !APanneau)
         return;
     TColor couleur = CouleurPanneau(*APanneau);
     if (ChoisirCouleur && ChoisirCouleur(couleur))
         MontrerCouleurPastille(*APanneau, KProprieteCouleur, couleur);
-    TOptionsDebutCours& o = FImprimable->OptionsDebutCours();
+    TOptionsDebutCours& o = Imprimable()->OptionsDebutCours();
     o.FCouleurPresence = CouleurPanneau(*pnlCouleurPresence);
     o.FCouleurFond = CouleurPanneau(*pnlCouleurFond);
     o.FCouleurAlternee = CouleurPanneau(*pnlCouleurAlternee);
@@ -148,16 +145,16 @@ void TFicheImpDebutCours::ChoixCouleur(QWidget* APanneau)
 
 void TFicheImpDebutCours::BtnRetablirCouleurClick()
 {
-    if (!FImprimable)
+    if (!Imprimable())
         return;
-    FImprimable->OptionsDebutCours().RetablirCouleurs();
+    Imprimable()->OptionsDebutCours().RetablirCouleurs();
     AfficherCouleurs();
 }
 
 void TFicheImpDebutCours::CheckBoxUneRessourceParPageClick()
 {
-    if (FImprimable)
-        FImprimable->OptionsDebutCours().FAvecSautDePage = CheckBoxUneRessourceParPage->Checked();
+    if (Imprimable())
+        Imprimable()->OptionsDebutCours().FAvecSautDePage = CheckBoxUneRessourceParPage->Checked();
 }
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
-// TFicheImpDebutCours: the dialog, on the shell of the list prints (TFicheImpressionListe), that
+// TFicheImpDebutCours: the dialog, on the shell of the list prints with a printable of the report
+// itself (TFicheImpressionListeImprimable), that
 // prints when each teacher's or promotion's teaching starts and ends: the columns of the
 // course-start list kind, the colours of the period column's ruler (the weeks taught, the bands
 // and the alternate bands, put back to the skin's by "Rétablir") and one resource a page. With
@@ -11,7 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/ficheliste/FicheImpressionListe.h"
+#include "screens/impression/ficheliste/FicheImpressionListeImprimable.h"
 #include "printing/plateforme/CouleursImpression.h"
 
 #include <functional>
@@ -27,14 +28,12 @@ class TSXSkinGroupBox;
 
 inline constexpr char NomClasseFicheImpDebutCours[] = "TFicheImpDebutCours";
 
-class TFicheImpDebutCours : public TFicheImpressionListeDe<TRapportListeOV, TGestionnaireColonnesDebutCours>
+class TFicheImpDebutCours : public TFicheImpressionListeImprimable<TImprimableDebutCours, TGestionnaireColonnesDebutCours>
 {
 public:
     // The world outlives the dialog. The resources are counted here.
     explicit TFicheImpDebutCours(IMondeImpDebutCours& AMonde, QWidget* AProprietaire = nullptr);
     ~TFicheImpDebutCours() override;
-
-    TImprimableDebutCours* Imprimable() const { return FImprimable; }
 
     // One of the three colour swatches clicked: the colour chosen becomes the option's.
     void ChoixCouleur(QWidget* APanneau);
@@ -54,10 +53,11 @@ public:
     TSXSkinCheckBox* CheckBoxUneRessourceParPage = nullptr;
 
 protected:
-    Possede<TRapportListeOV> CreerRapport(TServicesRapportListe AServices) override;
+    TImprimableDebutCours& FaireImprimable(TRapportListeOV& ARapport) override;
     IPtr<TGestionnaireColonnes> CreerGestionnaire() override;
     QString TitrePage() const override;
-    bool LancerImpression(bool AApercu) override;
+    // The resources of the data choice.
+    bool PreparerLignes() override;
     void ReglagesLus() override;
 
 private:
@@ -65,7 +65,6 @@ private:
     void AfficherCouleurs();
 
     IMondeImpDebutCours& FMonde;
-    TImprimableDebutCours* FImprimable = nullptr;
     bool FAffichage = false;
 };
 

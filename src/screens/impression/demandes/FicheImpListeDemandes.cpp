@@ -11,14 +11,14 @@
 namespace orv {
 
 TFicheImpListeDemandes::TFicheImpListeDemandes(IMondeImpressionDemandes& AMonde, bool AEstSuivi, QWidget* AProprietaire)
-    : TFicheImpressionListeDe(AMonde,
-                              {AEstSuivi ? QStringLiteral("FicheImpSuiviDeDemandeListe") : QStringLiteral("FicheImpDemandeReservationListe"),
-                               LoadResString(AEstSuivi ? EcrImpSuiviDeDemandeListe_RS_TitreFenetre
-                                                       : EcrImpDemandeReservationListe_RS_TitreFenetre),
-                               AEstSuivi ? TypeEnumereListe::ListeImpressionSuiviDeDemandes
-                                         : TypeEnumereListe::ListeImpressionDemandeReservation,
-                               1, false},
-                              AProprietaire),
+    : TFicheImpressionListeImprimable(AMonde,
+                                      {AEstSuivi ? QStringLiteral("FicheImpSuiviDeDemandeListe") : QStringLiteral("FicheImpDemandeReservationListe"),
+                                       LoadResString(AEstSuivi ? EcrImpSuiviDeDemandeListe_RS_TitreFenetre
+                                                               : EcrImpDemandeReservationListe_RS_TitreFenetre),
+                                       AEstSuivi ? TypeEnumereListe::ListeImpressionSuiviDeDemandes
+                                                 : TypeEnumereListe::ListeImpressionDemandeReservation,
+                                       1, false},
+                                      AProprietaire),
       FMonde(AMonde), FEstSuivi(AEstSuivi)
 {
     const TNombresDemandes n = AEstSuivi ? CompterSuivi(FMonde) : CompterDemandes(FMonde);
@@ -27,15 +27,13 @@ TFicheImpListeDemandes::TFicheImpListeDemandes(IMondeImpressionDemandes& AMonde,
 
 TFicheImpListeDemandes::~TFicheImpListeDemandes() = default;
 
-Possede<TRapportListeOV> TFicheImpListeDemandes::CreerRapport(TServicesRapportListe AServices)
+TImprimableDemandeReservation& TFicheImpListeDemandes::FaireImprimable(TRapportListeOV& ARapport)
 {
-    auto rapport = FairePossede<TRapportListeOV>(FMonde.IdentiteRapport(), AServices);
-    FImprimable = &rapport->CreerImprimable<TImprimableDemandeReservation>(
+    return ARapport.CreerImprimable<TImprimableDemandeReservation>(
         [this](uint32_t ADemande, TypeAffichageListeDemandeReservation& ALigne) {
             return FLignes && FLignes->Ligne(ADemande, ALigne);
         },
         FMonde.Colonnes(), *SXSkinListeParametrable);
-    return rapport;
 }
 
 QString TFicheImpListeDemandes::TitrePage() const
@@ -43,13 +41,18 @@ QString TFicheImpListeDemandes::TitrePage() const
     return LoadResString(FEstSuivi ? EcrImpSuiviDeDemandeListe_RS_TitrePage : EcrImpDemandeReservationListe_RS_TitrePage);
 }
 
-bool TFicheImpListeDemandes::LancerImpression(bool AApercu)
+bool TFicheImpListeDemandes::PreparerLignes()
 {
     const TypeChoixDonneesImp choix = QRVCLImprimante1->ChoixDonnees();
     std::vector<uint32_t> demandes = FEstSuivi ? SuiviAImprimer(FMonde, choix) : DemandesAImprimer(FMonde, choix);
     FLignes = FairePossede<TLignesDemandes>(FMonde, demandes);
-    FImprimable->Init(std::move(demandes), FEstSuivi);
-    const bool fait = RapportListe()->LancementImpression(AApercu);
+    Imprimable()->Init(std::move(demandes), FEstSuivi);
+    return true;
+}
+
+bool TFicheImpListeDemandes::LancerImpression(bool AApercu)
+{
+    const bool fait = TFicheImpressionListeImprimable::LancerImpression(AApercu);
     FLignes.reset();
     return fait;
 }

@@ -17,7 +17,7 @@
 
 #include "core/objet/IPtr.h"
 #include "platform/rtl/Possede.h"
-#include "screens/impression/ficheliste/FicheImpressionListe.h"
+#include "screens/impression/ficheliste/FicheImpressionListeImprimable.h"
 
 namespace orv {
 
@@ -29,19 +29,20 @@ inline constexpr char NomClasseFicheImpDemandeReservationListe[] = "TFicheImpDem
 inline constexpr char NomClasseFicheImpSuiviDeDemandeListe[] = "TFicheImpSuiviDeDemandeListe";
 
 // What the two dialogs share; each gives its column manager, titles and requests.
-class TFicheImpListeDemandes : public TFicheImpressionListeDe<TRapportListeOV, TGestionnaireColonnes>
+class TFicheImpListeDemandes : public TFicheImpressionListeImprimable<TImprimableDemandeReservation, TGestionnaireColonnes>
 {
 public:
     ~TFicheImpListeDemandes() override;
-
-    TImprimableDemandeReservation* Imprimable() const { return FImprimable; }
 
 protected:
     // The world outlives the dialog. The requests are counted here.
     TFicheImpListeDemandes(IMondeImpressionDemandes& AMonde, bool AEstSuivi, QWidget* AProprietaire);
 
-    Possede<TRapportListeOV> CreerRapport(TServicesRapportListe AServices) override;
+    TImprimableDemandeReservation& FaireImprimable(TRapportListeOV& ARapport) override;
     QString TitrePage() const override;
+    // The requests of the data choice, their rows kept for the run.
+    bool PreparerLignes() override;
+    // The rows are let go once printed.
     bool LancerImpression(bool AApercu) override;
 
     IMondeImpressionDemandes& Monde() const { return FMonde; }
@@ -49,7 +50,6 @@ protected:
 private:
     IMondeImpressionDemandes& FMonde;
     bool FEstSuivi;
-    TImprimableDemandeReservation* FImprimable = nullptr;
     // The rows of the run being printed.
     Possede<TLignesDemandes> FLignes;
 };

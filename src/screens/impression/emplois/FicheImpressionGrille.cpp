@@ -1,5 +1,6 @@
 #include "screens/impression/emplois/FicheImpressionGrille.h"
 
+#include "screens/dialogues/TitreFermetureSeule.h"
 #include "screens/impression/emplois/ControlesFicheGrille.h"
 #include "screens/impression/emplois/MondeImpressionEmploi.h"
 
@@ -67,10 +68,7 @@ TFicheImpressionGrille::TFicheImpressionGrille(IMondeImpressionEmploi& AMonde, T
     : TSXSkinFormImpression(AProprietaire), FMonde(AMonde), FBase(ABase), FGenreListe(AMonde.GenreListeCourant())
 {
     setObjectName(ANom);
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { hide(); };
+    TitreFermetureSeule(*this);
     SetCaption(TxtOuDefaut(u"SupConstImpression", QStringLiteral("Impression")));
     if (IListesImpression* listes = FMonde.Listes())
         FDecompte = std::make_unique<TDecompteImp>(FBase, *listes);

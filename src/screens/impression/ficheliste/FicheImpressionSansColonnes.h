@@ -7,10 +7,11 @@
 // waiting box (the dialog closes after an output that went through), reopens the print format
 // dialog and prints to a PDF file for the display tests.
 //
-// A dialog gives its differences only:
-//   class TFicheImpAppelsNonFaits : public TFicheImpressionSansColonnes
-//   explicit TFicheImpAppelsNonFaits(...) : TFicheImpressionSansColonnes(monde, {nom, 525, 5}, parent) {...}
-//   TImprimable& CreerImprimable(TRapportListeOV&) override;   // the report's one printable
+// A dialog gives its differences only, most through the shell that keeps its printable typed
+// (TFicheImpressionSansColonnesDe, FicheImpressionSansColonnesDe.h):
+//   class TFicheImpAppelsNonFaits : public TFicheImpressionSansColonnesDe<TImprimableAppelsNonFaits>
+//   explicit TFicheImpAppelsNonFaits(...) : TFicheImpressionSansColonnesDe(monde, {nom, 525, 5}, parent) {...}
+//   TImprimableAppelsNonFaits& FaireImprimable(TRapportListeOV&) override;   // the report's one printable
 //   QString TitrePage() const override;
 //   bool PreparerLignes() override;                            // the rows of the run
 // and, with options of its own, ReglagesLus / EcrireOptionsFiche / ApresImpression. A dialog whose

@@ -1,48 +1,33 @@
 #pragma once
 // IMondeImpressionListe: what every list print dialog asks of the program beside its own data
-// (TFicheImpressionListe reads it): the user's column catalogue and the print sort columns, the
-// report's stamp, the user's rights, the printers, the file dialogs of the targets, the common
-// print options and what the print format dialog works on. The worlds of the absences,
-// students, parents, teachers, promotions and rooms list prints add their data to it.
+// (TFicheImpressionListe reads it): the user's column catalogue and the print sort columns, over
+// what every report asks (IMondeImpressionRapport: the report's stamp, the user's rights, the
+// printers, the file dialogs of the targets, the common print options and what the print format
+// dialog works on). The worlds of the absences, students, parents, teachers, promotions and rooms
+// list prints add their data to it.
 //
 //   auto& imp = rapport.CreerImprimable<TImprimableListeParent>(monde.Colonnes(), liste);
 //   TServicesRapportListe{monde.Imprimante(), monde.Dialogues(), monde.OptionsCommunes(), monde.Droits(), fiche};
 //
 // Threads: the user-interface thread only.
 
-#include "screens/impression/formats/FicheFormatImpression.h"
 #include "printing/panneauliste/ColonnesListeEcran.h"
-#include "printing/rapport/RapportOV.h"
-#include "users/base/DroitsFonctionnels.h"
+#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 
 #include <optional>
 
 namespace orv {
 
-class IDialoguesCible;
-class IImprimanteCourante;
 class TCatalogueColonnes;
-class TOptionsImpressionCommunOV;
 class TSXSkinListe;
 class TTrisImpression;
 
-class IMondeImpressionListe
+class IMondeImpressionListe : public IMondeImpressionRapport
 {
 public:
-    IMondeImpressionListe() = default;
-    virtual ~IMondeImpressionListe() = default;
-    IMondeImpressionListe(const IMondeImpressionListe&) = delete;
-    IMondeImpressionListe& operator=(const IMondeImpressionListe&) = delete;
-
     // The catalogue the printed columns are read from and written to (the user's).
     virtual TCatalogueColonnes& Colonnes() = 0;
     virtual TTrisImpression& Tris() = 0;
-    virtual TIdentiteRapportOV IdentiteRapport() const = 0;
-    virtual TypeDroitsFonctionnels Droits() const = 0;
-    virtual IImprimanteCourante& Imprimante() = 0;
-    virtual IDialoguesCible& Dialogues() = 0;
-    virtual TOptionsImpressionCommunOV& OptionsCommunes() = 0;
-    virtual TContexteFicheFormatImpression ContexteFormatImpression() = 0;
     // The columns of the list on screen the print is opened from, read when the dialog opens:
     // its printed columns follow them (TGestionnaireColonnes::SuivreListeEcran). None where no
     // such list is shown or the world does not read one: the saved columns alone then.

@@ -1,5 +1,6 @@
 #include "screens/impression/formats/FicheFormatImpression.h"
 
+#include "screens/dialogues/TitreFermetureSeule.h"
 #include "screens/impression/formats/Messages.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
@@ -90,10 +91,7 @@ TFicheFormatImpression::TFicheFormatImpression(TContexteFicheFormatImpression AC
     : TSXSkinFormArrondie(AProprietaire), FContexte(std::move(AContexte))
 {
     setObjectName(QStringLiteral("FicheFormatImpression"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { hide(); };
+    TitreFermetureSeule(*this);
     const TDispositionFormatImpression& d = DispositionFormat();
     QWidget* client = Client();
 

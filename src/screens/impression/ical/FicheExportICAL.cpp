@@ -1,5 +1,6 @@
 #include "screens/impression/ical/FicheExportICAL.h"
 
+#include "screens/dialogues/TitreFermetureSeule.h"
 #include "screens/impression/ical/FrameGenreDonnees.h"
 #include "screens/impression/ical/FrameImpCibleICAL.h"
 #include "screens/impression/ical/FrameImpDomaine.h"
@@ -51,10 +52,7 @@ TFicheExportICAL::TFicheExportICAL(TMondeExportICAL& AMonde, QWidget* AProprieta
     : TSXSkinFormImpression(AProprietaire), FMonde(AMonde)
 {
     setObjectName(QStringLiteral("FicheExportICAL"));
-    SetAide(false);
-    SetMaximiser(false);
-    SetFermer(true);
-    OnBoutonFermerTitreClick = [this] { hide(); };
+    TitreFermetureSeule(*this);
     const TDispositionExportICAL& d = DispositionExport();
     QWidget* client = Client();
     const int largeur = d.Largeur - 2 * d.Marge;

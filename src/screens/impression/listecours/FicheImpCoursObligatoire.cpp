@@ -45,8 +45,7 @@ TFicheImpCoursObligatoire::~TFicheImpCoursObligatoire() = default;
 
 IPtr<TGestionnaireColonnes> TFicheImpCoursObligatoire::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesCoursObligatoire>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                               SXSkinListeParametrable);
+    return GestionnaireListe();
 }
 
 QString TFicheImpCoursObligatoire::TitrePage() const

@@ -40,10 +40,7 @@ protected:
         const TDecompteCoursImp decompte = FMonde.DecompteCours();
         this->Decompter(decompte.Selection, decompte.Extraction, decompte.Tout);
         // Only a base without any course has nothing to print.
-        if (decompte.Total == 0)
-            this->SignalerAucuneDonnee();
-        else
-            this->SetStrAucuneDonnee(QString());
+        this->SignalerAucuneDonnee(decompte.Total == 0);
     }
 
     // The user's print sorts of the kind, else the list's own.

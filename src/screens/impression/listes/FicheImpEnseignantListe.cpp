@@ -45,10 +45,7 @@ TFicheImpEnseignantListe::TFicheImpEnseignantListe(IMondeImpressionProfesseurs& 
               NombreProfesseursListe(contexte, true));
     // Only a base without any teacher has nothing to print; teachers not listed yet still open
     // the dialog.
-    if (NombreRessourcesDeGenre(*contexte.Base, TypeGenreRessource::Professeur, 0) == 0)
-        SignalerAucuneDonnee();
-    else
-        SetStrAucuneDonnee(QString());
+    SignalerAucuneDonnee(NombreRessourcesDeGenre(*contexte.Base, TypeGenreRessource::Professeur, 0) == 0);
 }
 
 TFicheImpEnseignantListe::~TFicheImpEnseignantListe() = default;

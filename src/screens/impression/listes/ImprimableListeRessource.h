@@ -17,6 +17,7 @@
 #include "controls/socle/Canevas.h"
 #include "printing/listesimprimables/ImprimableOldListe.h"
 #include "presentation/colonnes/EnumereListe.h"
+#include "screens/impression/listes/CouleursPapierListe.h"
 
 #include <QString>
 
@@ -30,19 +31,15 @@ namespace orv {
 class TCatalogueColonnes;
 class TSXSkinListeParametrable;
 
-class TImprimableListeRessource : public TImprimableOldListe
+class TImprimableListeRessource : public TImprimableOldListe, protected TCouleursPapierListe
 {
 public:
     // The catalogue and the column list outlive the printable.
     TImprimableListeRessource(TRapport& ARapport, const TCatalogueColonnes& ACatalogue, const TSXSkinListeParametrable& AListe);
 
 protected:
-    // The list paper's look: titles on grey, cells on white, framed on their four sides; a
-    // picture takes 7/8 of its cell's smaller side.
-    static constexpr TColor KFondTitre = 0x00C0C0C0;
-    static constexpr TColor KBlanc = 0x00FFFFFF;
-    // Red in the blue-green-red order of the printed colours.
-    static constexpr TColor KRouge = 0x000000FF;
+    // The list paper's look: its colours (TCouleursPapierListe), cells framed on their four
+    // sides; a picture takes 7/8 of its cell's smaller side.
     static constexpr uint8_t KCadre = 15;
     static constexpr uint32_t KGauche = DT_LEFT | DT_VCENTER;
     static constexpr uint32_t KCentre = DT_CENTER | DT_VCENTER;

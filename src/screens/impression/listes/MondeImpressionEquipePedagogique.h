@@ -15,7 +15,6 @@
 
 #include "platform/rtl/DateTime.h"
 #include "screens/impression/ficheliste/MondeImpressionListe.h"
-#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
 #include "values/temps/Domaine.h"
 
@@ -58,7 +57,7 @@ struct TLigneEquipeImp
     uint32_t Duree = 0;
 };
 
-class IMondeImpressionEquipePedagogique : public IMondeImpressionListe, public IMondeImpressionRapport
+class IMondeImpressionEquipePedagogique : public IMondeImpressionListe
 {
 public:
     // GL_Classe or GL_Salle.

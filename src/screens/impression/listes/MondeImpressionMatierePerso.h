@@ -11,7 +11,6 @@
 // Threads: the user-interface thread only.
 
 #include "screens/impression/ficheliste/MondeImpressionListe.h"
-#include "screens/impression/ficheliste/MondeImpressionRapport.h"
 #include "printing/listes/DecompteImp.h"
 
 #include <cstdint>
@@ -21,7 +20,7 @@ namespace orv {
 
 struct TContexteMatieresPerso;
 
-class IMondeImpressionMatierePerso : public IMondeImpressionListe, public IMondeImpressionRapport
+class IMondeImpressionMatierePerso : public IMondeImpressionListe
 {
 public:
     // It outlives the lists made over it.

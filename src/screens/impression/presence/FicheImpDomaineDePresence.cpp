@@ -167,8 +167,7 @@ Possede<TRapportListeOV> TFicheImpDomaineDePresence::CreerRapport(TServicesRappo
 
 IPtr<TGestionnaireColonnes> TFicheImpDomaineDePresence::CreerGestionnaire()
 {
-    return CreerPartage<TGestionnaireColonnesDomaineDePresence>(FMonde.Colonnes(), FMonde.Tris(), QRVCLImprimante1->OzmSelection,
-                                                                SXSkinListeParametrable, FGenre);
+    return GestionnaireListe(FGenre);
 }
 
 QString TFicheImpDomaineDePresence::TitrePage() const
