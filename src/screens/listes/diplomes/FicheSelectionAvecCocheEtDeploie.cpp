@@ -348,9 +348,4 @@ void TFicheSelectionAvecCocheEtDeploie::OuvrirMenuTri()
     menu.exec(liste->mapToGlobal(QPoint(0, 0)));
 }
 
-void TFicheSelectionAvecCocheEtDeploie::Valider()
-{
-    FFiche->BoutonValider()->ButtonClick();
-}
-
 } // namespace orv

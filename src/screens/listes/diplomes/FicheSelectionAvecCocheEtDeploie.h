@@ -58,7 +58,6 @@ public:
     bool ImageTriVisible() const;
     // What a click on that shown row (from 1) in that column does.
     void Cliquer(uint32_t ARang, TypeColonnePartie AColonne);
-    void Valider();
 
 protected:
     virtual void ValidationListe() {}
