@@ -141,7 +141,12 @@ struct TPlanningsEssai
              {QStringLiteral("SupConstEnseignants1"), QStringLiteral("Enseignants")},
              {QStringLiteral("SupConstDiplomes2"), QStringLiteral("Diplômes")},
              {QStringLiteral("SupConstSalles1"), QStringLiteral("Salles")},
-             {QStringLiteral("SupConstEnlever1"), QStringLiteral("Enlever")}}));
+             {QStringLiteral("SupConstEnlever1"), QStringLiteral("Enlever")},
+             {QStringLiteral("SupConstLundi"), QStringLiteral("lundi")},
+             {QStringLiteral("SupConstMardi"), QStringLiteral("mardi")},
+             {QStringLiteral("SupConstMercredi"), QStringLiteral("mercredi")},
+             {QStringLiteral("SupConstJeudi"), QStringLiteral("jeudi")},
+             {QStringLiteral("SupConstVendredi"), QStringLiteral("vendredi")}}));
         B.Base->ParametresTemps()->JoursOuvres().SetValeur(TypeEnsembleJoursOV{1, 2, 3, 4, 5});
         Zola = Ressource(TypeGenreRessource::Professeur, QStringLiteral("Zola"));
         Abel = Ressource(TypeGenreRessource::Professeur, QStringLiteral("Abel"));
@@ -489,8 +494,11 @@ TEST(PlanningGeneral, ReferenceDeuxEnseignantsEtUneSalleParSemaine)
         e.Parametres->SetAfficherPlanningEnJourEnSemaine(-1);
         e.Ecran.resize(900, 420);
         auto fiche = e.AfficherGeneral();
+        // On show and added by its button, as a user sees it: the names column and the days'
+        // bands are laid out for a shown frame only.
+        e.Montrer(*fiche);
         e.Monde->Choix = {e.Salle, e.Abel, e.Zola};
-        fiche->Frame()->AjouterRessourcesClick(TypeGenreRessource::Professeur);
+        test::CliquerBouton(*fiche->Frame()->BtnProfs);
         ASSERT_EQ(fiche->Frame()->GetRessources().size(), 3u);
         QImage image(fiche->size(), QImage::Format_RGB32);
         image.fill(Qt::white);
