@@ -6,11 +6,12 @@
 // whole run about x10.
 //
 // Its bound x12 for x10 is on the time; the work is linear: counted by callgrind (--toggle-collect
-// on BM_RapportXML, TTestResult::Run's count, one run) 54.5 / 541.9 M instructions at 1,000 /
-// 10,000 tests (x9.95) with QT_HASH_SEED=0, 50.4 / 533.8 M (x10.6) with Qt's random seeds, whose
-// order of each element's attributes changes the cost of reading and ordering them from one run
-// to the next. The time's x12.3 to x15.1 on the 2-core CI machine is the document of 10,000 tests
-// leaving the caches, held within the suite's margin of 15 % on the least of three runs.
+// on BM_RapportXML, QT_HASH_SEED=0: the run that measures the memory and one timed run)
+// 93.3 / 921.3 M instructions at 1,000 / 10,000 tests (x9.87), 15 % fewer a run than when each
+// element's attribute names were listed and sorted (54.5 / 541.9 M a run). The time's x12.3 to
+// x15.1 on the 2-core CI machine, x17.4 on a core beside eleven busy ones, is the document of
+// 10,000 tests (4.3 kB a test, QtXml's nodes) leaving the caches, held within the suite's margin
+// of 15 % on the least of three runs on the CI machine.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_cadretests.
 
@@ -65,17 +66,26 @@ void BM_RapportXML(benchmark::State& AState)
         racine->AddTest(TTestSuite::DeClasse<TCasTrivial>());
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath(QStringLiteral("rapport.xml"));
+    // One run outside the timing measures the memory: the allocator's count (mallinfo2) walks
+    // every free block of the heap, a cost that grows with the heap's history and not with the
+    // report.
     double octets = 0;
-    for (auto _ : AState) {
+    {
         TIgnorableTestResult resultat;
         TMesureMemoire mesure;
         resultat.AddListener(mesure);
         TNUnitXMLTestListener rapport(fichier);
         resultat.AddListener(rapport);
         resultat.Run(*racine);
+        octets = double(mesure.Fin) - double(mesure.Debut);
+    }
+    for (auto _ : AState) {
+        TIgnorableTestResult resultat;
+        TNUnitXMLTestListener rapport(fichier);
+        resultat.AddListener(rapport);
+        resultat.Run(*racine);
         if (!rapport.StatutEcriture() || resultat.RunCount() != tests)
             AState.SkipWithError("run or report incomplete");
-        octets = double(mesure.Fin) - double(mesure.Debut);
     }
     AState.counters["par_test"] =
         benchmark::Counter(double(tests), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -5,6 +5,11 @@
 // Reported per page: the time (flat in n is aimed at: a page paints its own rows only) and the
 // number of figure computations a page costs ("calculs_par_page"; one per figure cell of the
 // page's rows, none for the names).
+// Each run starts from the top: it once took its page size from the grid as the run before left
+// it, scrolled to the bottom, where it shows only the rows left there (two at 300 teachers, four
+// at 30), and so painted 146 pages a run for 300 teachers instead of 22: x15.4 to x18.8 for x10
+// (bound x12) at 0.33 ms a page either way. From the top: 3 and 22 pages, x8.1 (Release, one core
+// beside eleven busy ones).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_liste_professeurs_cfa.
 
@@ -68,6 +73,9 @@ void BM_PagesRecap(benchmark::State& AEtat)
     const int calculsAvant = monde->Calculs;
     QImage derniere;
     for (auto _ : AEtat) {
+        // The rows a page shows, counted from the top: left at the bottom by the last run, the
+        // grid shows only the rows left there, and the pages would be counted on those.
+        grille.SetTopRow(grille.FixedRows());
         const int32_t parPage = std::max(1, grille.VisibleRowCount());
         for (int32_t haut = grille.FixedRows(); haut < grille.RowCount(); haut += parPage) {
             grille.SetTopRow(haut);

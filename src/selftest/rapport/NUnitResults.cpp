@@ -119,19 +119,24 @@ TXMLResultType GetTestResults(const QDomDocument& ADocument)
 
 namespace {
 
-// Each element's attributes in the order the report creates them.
-QStringList OrdreAttributs(const QString& AElement)
+// Each element's attributes in the order the report creates them; made once, a report of
+// thousands of tests asks for them at every element.
+const QStringList& OrdreAttributs(const QString& AElement)
 {
+    static const QStringList resultats{QStringLiteral("name"),     QStringLiteral("date"),     QStringLiteral("time"),
+                                       QStringLiteral("not-run"),  QStringLiteral("failures"), QStringLiteral("total")};
+    static const QStringList suite{QStringLiteral("success"), QStringLiteral("name"), QStringLiteral("time"),
+                                   QStringLiteral("description"), QStringLiteral("asserts")};
+    static const QStringList cas{QStringLiteral("name"), QStringLiteral("executed"),    QStringLiteral("success"),
+                                 QStringLiteral("time"), QStringLiteral("description"), QStringLiteral("asserts")};
+    static const QStringList autre{QStringLiteral("name")};
     if (AElement == QLatin1String("test-results"))
-        return {QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("time"), QStringLiteral("not-run"),
-                QStringLiteral("failures"), QStringLiteral("total")};
+        return resultats;
     if (AElement == QLatin1String("test-suite"))
-        return {QStringLiteral("success"), QStringLiteral("name"), QStringLiteral("time"), QStringLiteral("description"),
-                QStringLiteral("asserts")};
+        return suite;
     if (AElement == QLatin1String("test-case"))
-        return {QStringLiteral("name"), QStringLiteral("executed"), QStringLiteral("success"), QStringLiteral("time"),
-                QStringLiteral("description"), QStringLiteral("asserts")};
-    return {QStringLiteral("name")};
+        return cas;
+    return autre;
 }
 
 // XML 1.0 allows neither most control characters nor lone surrogates: an exception's message may
@@ -156,19 +161,29 @@ QString TexteXML(const QString& ATexte)
 
 void EcrireElement(QXmlStreamWriter& AEcrivain, const QDomElement& AElement)
 {
-    AEcrivain.writeStartElement(AElement.tagName());
+    const QString balise = AElement.tagName();
+    AEcrivain.writeStartElement(balise);
+    // The attributes of the element's order first, each looked up by its name; the others (none
+    // in the reports this program makes) after them in the order of their names.
+    const QStringList& ordre = OrdreAttributs(balise);
     const QDomNamedNodeMap attributs = AElement.attributes();
-    QStringList noms;
-    for (int i = 0; i < attributs.count(); ++i)
-        noms.append(attributs.item(i).nodeName());
-    const QStringList ordre = OrdreAttributs(AElement.tagName());
-    std::sort(noms.begin(), noms.end(), [&ordre](const QString& A, const QString& B) {
-        const qsizetype a = ordre.contains(A) ? ordre.indexOf(A) : ordre.size();
-        const qsizetype b = ordre.contains(B) ? ordre.indexOf(B) : ordre.size();
-        return a != b ? a < b : A < B;
-    });
-    for (const QString& nom : noms)
-        AEcrivain.writeAttribute(nom, TexteXML(AElement.attribute(nom)));
+    int ecrits = 0;
+    for (const QString& nom : ordre) {
+        const QDomNode attribut = attributs.namedItem(nom);
+        if (!attribut.isNull()) {
+            AEcrivain.writeAttribute(nom, TexteXML(attribut.nodeValue()));
+            ++ecrits;
+        }
+    }
+    if (ecrits < attributs.count()) {
+        QStringList autres;
+        for (int i = 0; i < attributs.count(); ++i)
+            if (const QString nom = attributs.item(i).nodeName(); !ordre.contains(nom))
+                autres.append(nom);
+        std::sort(autres.begin(), autres.end());
+        for (const QString& nom : autres)
+            AEcrivain.writeAttribute(nom, TexteXML(AElement.attribute(nom)));
+    }
     for (QDomNode n = AElement.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isElement())
             EcrireElement(AEcrivain, n.toElement());

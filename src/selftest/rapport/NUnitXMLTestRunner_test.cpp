@@ -237,6 +237,36 @@ TEST_F(RapportXML, UnMessageAvecDesCaracteresDeControleResteLisible)
               QStringLiteral("octet \uFFFD et <balise> & \"guillemets\" "));
 }
 
+// Each element's attributes in the order the report creates them, whatever order they were
+// set in; an attribute outside that order comes after, in the order of the names.
+TEST(LiaisonNUnit, LesAttributsDansLOrdreDuRapport)
+{
+    struct Cas
+    {
+        const char* Balise;
+        QStringList Poses;
+        const char* Attendu;
+    };
+    const Cas cas[] = {
+        {"test-case", {"asserts", "time", "success", "executed", "name"},
+         R"(<test-case name="v" executed="v" success="v" time="v" asserts="v"/>)"},
+        {"test-suite", {"zeta", "name", "alpha", "success"}, R"(<test-suite success="v" name="v" alpha="v" zeta="v"/>)"},
+        {"test-results", {"total", "failures", "not-run", "time", "date", "name"},
+         R"(<test-results name="v" date="v" time="v" not-run="v" failures="v" total="v"/>)"},
+        {"reason", {"message", "name"}, R"(<reason name="v" message="v"/>)"},
+    };
+    for (const Cas& c : cas) {
+        QDomDocument document;
+        QDomElement e = document.createElement(QString::fromLatin1(c.Balise));
+        for (const QString& nom : c.Poses)
+            e.setAttribute(nom, QStringLiteral("v"));
+        document.appendChild(e);
+        EXPECT_EQ(QString::fromUtf8(EcrireDocumentNUnit(document)),
+                  QStringLiteral("<?xml version=\"1.0\"?>") + QString::fromLatin1(c.Attendu))
+            << c.Balise;
+    }
+}
+
 TEST(LiaisonNUnit, LesReglesDesValeursEtDesEnfants)
 {
     QDomDocument document;
