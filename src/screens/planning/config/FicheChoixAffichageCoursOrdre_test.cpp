@@ -11,10 +11,15 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/listes/OzMStringList.h"
 #include "controls/mobilier/SXSkinPuceTitre.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
 
 #include <memory>
 
@@ -29,17 +34,34 @@ class OrdreCours : public ::testing::Test
 protected:
     void SetUp() override { FInfos.RemplirParDefaut(); }
 
+    // The page on show as its own window, so that its controls take clicks.
     Possede<TFicheChoixAffichageCoursOrdre> Creer(GR AGenre)
     {
         auto f = FairePossede<TFicheChoixAffichageCoursOrdre>(nullptr, FParametres, FInfos);
         f->SetGenreRessource(AGenre);
+        f->show();
+        QApplication::processEvents();
         return f;
+    }
+    // A click in the middle of the cell of that column on row ARow (from 1) of the list of lines,
+    // the row wheeled into view first: the tick column shows or hides the line, the label
+    // column selects it.
+    static void CliquerCelluleDesLignes(TFicheChoixAffichageCoursOrdre& AFrame, int32_t AColonne, int32_t ARow)
+    {
+        TSXSkinListe& liste = *AFrame.ListGenres();
+        if (!test::AmenerLigneEnVue(liste, uint32_t(ARow)))
+            return;
+        QWidget& vue = *liste.Liste()->viewport();
+        const QRect cellule = liste.Liste()->CellRect(AColonne, liste.Liste()->FixedRows() + ARow - 1) & vue.rect();
+        ASSERT_FALSE(cellule.isEmpty()) << "row " << ARow << ", column " << AColonne << " is not on show";
+        QTest::mouseClick(&vue, Qt::LeftButton, {}, cellule.center());
+        QApplication::processEvents();
     }
     static void Selectionner(TFicheChoixAffichageCoursOrdre& AFrame, int32_t ARow)
     {
-        AFrame.ListGenres()->DeselectionnerLignes();
-        AFrame.ListGenres()->AjouterSelection(uint32_t(ARow));
-        AFrame.MiseAJourBoutons();
+        CliquerCelluleDesLignes(AFrame, 1, ARow);
+        ASSERT_EQ(AFrame.ListGenres()->NombreLignesSelectionnees(), 1);
+        ASSERT_EQ(AFrame.ListGenres()->LigneSelectionnee(1), uint32_t(ARow));
     }
     uint32_t Rang(GR AGenre, GA ALigne) const { return FInfos.Chercher(AGenre, ALigne)->RangAffiche; }
 
@@ -61,6 +83,7 @@ TEST_F(OrdreCours, LeLignePublicResteEnTete)
         EXPECT_TRUE(f->BtnDown()->isEnabled());
         // Moving row 2 up does nothing.
         Selectionner(*f, 2);
+        // The disabled button's handler reached in code, where no click can.
         f->BtnUpClick();
         EXPECT_EQ(Rang(genre, GA::AffClasse), 1u);
     }
@@ -81,14 +104,14 @@ TEST_F(OrdreCours, SansSitesLaLigneSiteGardeSonRang)
     EXPECT_EQ(f->ListGenres()->RowCount(), 8);
     Selectionner(*f, 1);
     for (int i = 0; i < 4; ++i)
-        f->BtnDownClick();
+        test::CliquerBouton(*f->BtnDown());
     // Past the rooms (rank 4), the weighting (rank 6) comes next: the site keeps rank 5.
     EXPECT_EQ(Rang(GR::ProfesseurEx, GA::AffMatiere), 6u);
     EXPECT_EQ(Rang(GR::ProfesseurEx, GA::AffPond), 4u);
     EXPECT_EQ(Rang(GR::ProfesseurEx, GA::AffSite), 5u);
     EXPECT_EQ(f->LigneDeRangee(5)->GenreAffiche, GA::AffMatiere);
     EXPECT_EQ(f->ListGenres()->LigneSelectionnee(1), 5u);
-    f->BtnUpClick();
+    test::CliquerBouton(*f->BtnUp());
     EXPECT_EQ(Rang(GR::ProfesseurEx, GA::AffMatiere), 4u);
     EXPECT_EQ(Rang(GR::ProfesseurEx, GA::AffSite), 5u);
 }
@@ -98,11 +121,11 @@ TEST_F(OrdreCours, UneLigneDecocheeDisparaitDesBlocs)
     auto f = Creer(GR::SalleEx);
     const TypeArrayOfGenreAAfficher avant = FInfos.ListeGenreAfficher(GR::SalleEx, true);
     ASSERT_EQ(f->LigneDeRangee(1)->GenreAffiche, GA::AffMatiere);
-    f->BasculerVisibilite(1);
+    CliquerCelluleDesLignes(*f, 0, 1);
     TypeArrayOfGenreAAfficher attendu(avant.begin() + 1, avant.end());
     EXPECT_EQ(FInfos.ListeGenreAfficher(GR::SalleEx, true), attendu);
     EXPECT_EQ(Rang(GR::SalleEx, GA::AffMatiere), 1u);
-    f->BasculerVisibilite(1);
+    CliquerCelluleDesLignes(*f, 0, 1);
     EXPECT_EQ(FInfos.ListeGenreAfficher(GR::SalleEx, true), avant);
 }
 
@@ -145,18 +168,18 @@ TEST_F(OrdreCours, NumeroDOrdreEtCouleur)
     TFicheChoixAffichageNumeroOrdreSeance* n = f->ChoixAffichageNumeroOrdreSeance();
     EXPECT_TRUE(n->CheckBoxNumeroOrdreSession()->Checked());
     EXPECT_TRUE(n->RBNumeroOrdre(2)->Checked());
-    n->CheckBoxNumeroOrdreSession()->Click();
+    test::CliquerCase(*n->CheckBoxNumeroOrdreSession());
     EXPECT_EQ(FParametres.NumeroOrdre, TypeNumeroOrdreSeance::TNOS_Sans);
     for (int k = 1; k <= 3; ++k)
         EXPECT_FALSE(n->RBNumeroOrdre(k)->isEnabled());
-    n->CheckBoxNumeroOrdreSession()->Click();
+    test::CliquerCase(*n->CheckBoxNumeroOrdreSession());
     EXPECT_EQ(FParametres.NumeroOrdre, TypeNumeroOrdreSeance::TNOS_FonctionDuService);
     EXPECT_TRUE(n->RBNumeroOrdre(1)->Checked());
-    n->RBNumeroOrdre(3)->Click();
+    test::CliquerCase(*n->RBNumeroOrdre(3));
     EXPECT_EQ(FParametres.NumeroOrdre, TypeNumeroOrdreSeance::TNOS_FonctionDePublicEnseignant);
     EXPECT_EQ(FParametres.Actualisations, 3);
 
-    f->RadioBtnCouleurTypologie()->Click();
+    test::CliquerCase(*f->RadioBtnCouleurTypologie());
     EXPECT_EQ(FParametres.Couleur, TypeGenreAffichageCouleurCours::ACP_Typologie);
     FParametres.Sites = false;
     auto sansSites = Creer(GR::ProfesseurEx);
