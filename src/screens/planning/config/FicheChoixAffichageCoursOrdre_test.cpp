@@ -3,6 +3,7 @@
 // the order-number frame and the colour choice.
 #include "screens/planning/config/FicheChoixAffichageCoursOrdre.h"
 #include "screens/planning/config/FicheChoixAffichageGrillePromoTDOpt.h"
+#include "screens/planning/config/ClicCelluleListeEssai.h"
 #include "screens/planning/config/FicheChoixAffichageNumeroOrdreSeance.h"
 #include "screens/planning/config/FicheChoixChampsAffichageSalles.h"
 #include "screens/planning/config/ParametresAffichagePlanningEssai.h"
@@ -11,15 +12,12 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "controls/listes/OzMStringList.h"
 #include "controls/mobilier/SXSkinPuceTitre.h"
-#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTest>
 
 #include <memory>
 
@@ -43,23 +41,10 @@ protected:
         QApplication::processEvents();
         return f;
     }
-    // A click in the middle of the cell of that column on row ARow (from 1) of the list of lines,
-    // the row wheeled into view first: the tick column shows or hides the line, the label
-    // column selects it.
-    static void CliquerCelluleDesLignes(TFicheChoixAffichageCoursOrdre& AFrame, int32_t AColonne, int32_t ARow)
-    {
-        TSXSkinListe& liste = *AFrame.ListGenres();
-        if (!test::AmenerLigneEnVue(liste, uint32_t(ARow)))
-            return;
-        QWidget& vue = *liste.Liste()->viewport();
-        const QRect cellule = liste.Liste()->CellRect(AColonne, liste.Liste()->FixedRows() + ARow - 1) & vue.rect();
-        ASSERT_FALSE(cellule.isEmpty()) << "row " << ARow << ", column " << AColonne << " is not on show";
-        QTest::mouseClick(&vue, Qt::LeftButton, {}, cellule.center());
-        QApplication::processEvents();
-    }
+    // A click on the line's label (the column beside its tick) selects it.
     static void Selectionner(TFicheChoixAffichageCoursOrdre& AFrame, int32_t ARow)
     {
-        CliquerCelluleDesLignes(AFrame, 1, ARow);
+        test::CliquerCellule(*AFrame.ListGenres(), 1, uint32_t(ARow));
         ASSERT_EQ(AFrame.ListGenres()->NombreLignesSelectionnees(), 1);
         ASSERT_EQ(AFrame.ListGenres()->LigneSelectionnee(1), uint32_t(ARow));
     }
@@ -121,11 +106,11 @@ TEST_F(OrdreCours, UneLigneDecocheeDisparaitDesBlocs)
     auto f = Creer(GR::SalleEx);
     const TypeArrayOfGenreAAfficher avant = FInfos.ListeGenreAfficher(GR::SalleEx, true);
     ASSERT_EQ(f->LigneDeRangee(1)->GenreAffiche, GA::AffMatiere);
-    CliquerCelluleDesLignes(*f, 0, 1);
+    test::CliquerCellule(*f->ListGenres(), 0, 1); // the tick
     TypeArrayOfGenreAAfficher attendu(avant.begin() + 1, avant.end());
     EXPECT_EQ(FInfos.ListeGenreAfficher(GR::SalleEx, true), attendu);
     EXPECT_EQ(Rang(GR::SalleEx, GA::AffMatiere), 1u);
-    CliquerCelluleDesLignes(*f, 0, 1);
+    test::CliquerCellule(*f->ListGenres(), 0, 1); // the tick
     EXPECT_EQ(FInfos.ListeGenreAfficher(GR::SalleEx, true), avant);
 }
 

@@ -1,5 +1,6 @@
 // The planning configuration dialog over settings in memory: the pages a caller offers, the day
 // range, the numbers of days, weeks and resources, the axis swap, and the pictures of both pages.
+#include "screens/planning/config/ClicCelluleListeEssai.h"
 #include "screens/planning/config/FicheChoixAffichageCoursOrdre.h"
 #include "screens/planning/config/FicheConfigurationPlanning.h"
 #include "screens/planning/config/FicheParametresGrilleJours.h"
@@ -175,9 +176,11 @@ TEST_F(ImagesConfigurationPlanning, PagesGrilleEtCours)
     f->Preparer();
     EXPECT_TRUE(test::ComparerAvecReference(f->grab().toImage(), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("configuration_grille")));
-    f->OngletConfigurationPlanning()->setCurrentWidget(f->TabCours());
-    f->ChoixAffichageCoursOrdre()->ListGenres()->AjouterSelection(3);
-    f->ChoixAffichageCoursOrdre()->MiseAJourBoutons();
+    f->show();
+    QApplication::processEvents();
+    test::CliquerOnglet(*f->OngletConfigurationPlanning(), f->OngletConfigurationPlanning()->indexOf(f->TabCours()));
+    // The label of the fourth line, beside its tick.
+    test::CliquerCellule(*f->ChoixAffichageCoursOrdre()->ListGenres(), 1, 3);
     EXPECT_TRUE(test::ComparerAvecReference(f->grab().toImage(), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("configuration_cours")));
 }

@@ -13,6 +13,7 @@
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/affichage/AffichageSites.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ModeExtraction.h"
@@ -97,8 +98,7 @@ protected:
     void Ajouter(const char* ATitre)
     {
         QWidget& titre = Fiche->Controle(ATitre);
-        auto& onglets = W<QTabWidget>("MultiListesExtraction");
-        onglets.setCurrentWidget(titre.parentWidget());
+        test::MontrerPagesDe(titre);
         QTest::mouseClick(&titre, Qt::LeftButton);
     }
     static QStringList Textes(const QListWidget& AListe)
@@ -315,10 +315,10 @@ TEST_F(FicheExtraction, LesListesEtLesChoixRemplissentLesCriteres)
     Cocher("ListeRegroupementCours", 2);
     Cocher("ListeSite", 1);              // sites that disagree
     Cocher("ListeSite", 3);
-    W<QComboBox>("ComboBoxDuree").setCurrentIndex(3);
-    W<QComboBox>("ComboBoxPonderation").setCurrentIndex(2);
-    W<QComboBox>("ComboBoxProprietaire").setCurrentIndex(1);
-    W<QComboBox>("ComboBoxAcces").setCurrentIndex(1);
+    test::ChoisirDansLaListe(W<QComboBox>("ComboBoxDuree"), 3);
+    test::ChoisirDansLaListe(W<QComboBox>("ComboBoxPonderation"), 2);
+    test::ChoisirDansLaListe(W<QComboBox>("ComboBoxProprietaire"), 1);
+    test::ChoisirDansLaListe(W<QComboBox>("ComboBoxAcces"), 1);
     QTreeWidgetItem* master = W<QTreeWidget>("ChoixRubriquesTreeControl").topLevelItem(0)->child(1);
     master->setCheckState(0, Qt::Checked);
     QTest::mouseClick(&Fiche->Controle("rbToutesLesRubriques"), Qt::LeftButton, {}, QPoint(5, 8));
@@ -436,7 +436,7 @@ TEST_F(FicheExtraction, UnNomTapeDansUneListeChoisitSesRessources)
 {
     using G = TypeGenreRubrique;
     auto& enseignants = W<QListWidget>("ListeEnseignants");
-    W<QTabWidget>("MultiListesExtraction").setCurrentIndex(1);
+    test::CliquerOnglet(W<QTabWidget>("MultiListesExtraction"), 1);
     enseignants.setFocus();
     const auto taper = [&](const QString& ASuite, bool AValider = true) {
         QTest::keyClicks(&enseignants, ASuite.left(1));
@@ -482,7 +482,7 @@ TEST_F(FicheExtraction, UnNomTapeDansUneListeChoisitSesRessources)
 
     // The subjects' list types a subject's name the same way.
     Monde.Choix[G::RubMatiere] = {5};
-    W<QTabWidget>("MultiListesExtraction").setCurrentIndex(0);
+    test::CliquerOnglet(W<QTabWidget>("MultiListesExtraction"), 0);
     auto& matieres = W<QListWidget>("ListeMatieres");
     matieres.setFocus();
     QTest::keyClicks(&matieres, QStringLiteral("m"));
