@@ -8,6 +8,7 @@
 #include "screens/planning/libres/ResultatSallesLibres.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -195,7 +196,7 @@ TEST_F(SallesLibresEcran, LesSitesNonPreferesSontEnRouge)
     EXPECT_EQ(couleur(1), QColor(Qt::red));
     EXPECT_EQ(couleur(2), QColor(Qt::black)) << "the preferred site";
     EXPECT_EQ(sites->palette().color(QPalette::Text), QColor(Qt::black));
-    sites->setCurrentIndex(1);
+    test::ChoisirDansLaListe(*sites, 1);
     EXPECT_EQ(sites->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
@@ -581,7 +582,7 @@ TEST_F(SallesLibresEcran, DeuxEcransSurDeuxMondesNeSeTouchentPas)
 
     // The second frame goes: its world takes its setting back, the first one's is untouched.
     autre.AuMoinsUneSemaine = true;
-    second->findChild<QCheckBox*>(QStringLiteral("LibresAuMoinsUneSemaine"))->setChecked(false);
+    test::CocherCase(*second->findChild<QCheckBox*>(QStringLiteral("LibresAuMoinsUneSemaine")), false);
     Possede<QWidget>(second).reset();
     EXPECT_FALSE(autre.AuMoinsUneSemaine);
     EXPECT_TRUE(FMonde.AuMoinsUneSemaine);
