@@ -387,15 +387,16 @@ TEST(PlanningGeneral, LeBoutonDeLaFicheSelectionneSesCoursMemeSansRienAjouter)
     TPlanningsEssai e;
     e.Parametres->SetAfficherPlanningEnJourEnSemaine(-1);
     auto fiche = e.AfficherGeneral();
+    e.Montrer(*fiche);
     TFrameGrillePlanningGeneral& frame = *fiche->Frame();
     e.Monde->RessourcesDeLaFiche = {e.Abel, e.Salle};
-    frame.AjouterRessourcesFicheClick();
+    test::CliquerBouton(*frame.BtnCours);
     EXPECT_EQ(frame.Relations(), e.Relations({e.Abel, e.Salle}));
     const int32_t affichages = frame.NombreAffichages();
     fiche->EnsembleFrameGrille()->SetCoursSelectionne({});
     ASSERT_TRUE(CoursSelectionnes(*fiche->EnsembleFrameGrille()).empty());
     // Everything shown already: nothing drawn again, the sheet's course selected again.
-    frame.AjouterRessourcesFicheClick();
+    test::CliquerBouton(*frame.BtnCours);
     EXPECT_EQ(frame.NombreAffichages(), affichages);
     EXPECT_EQ(CoursSelectionnes(*fiche->EnsembleFrameGrille()), std::set<uint32_t>{e.Cours});
 }
