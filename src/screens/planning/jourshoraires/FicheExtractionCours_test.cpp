@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QToolButton>
@@ -41,6 +42,24 @@
 
 namespace orv {
 namespace {
+
+// A click on the check box of that item of a list or a tree on show, where the view's style
+// draws it: at the left of the item's cell, before its picture. The item must then be ticked, so
+// an item without a box, or one out of sight, fails.
+void CocherItem(QAbstractItemView& AVue, const QModelIndex& AItem)
+{
+    test::MontrerPagesDe(AVue);
+    ASSERT_TRUE(AVue.isVisible()) << test::NomEtCache(AVue);
+    const QRect cellule = AVue.visualRect(AItem) & AVue.viewport()->rect();
+    ASSERT_FALSE(cellule.isEmpty()) << AVue.objectName().toStdString() << ": row " << AItem.row() << " is not on show";
+    QStyle& style = *AVue.style();
+    const int marge = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &AVue) + 1;
+    const QPoint indicateur(cellule.left() + marge + style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &AVue) / 2,
+                            cellule.center().y());
+    QTest::mouseClick(AVue.viewport(), Qt::LeftButton, {}, indicateur);
+    QApplication::processEvents();
+    ASSERT_EQ(AItem.data(Qt::CheckStateRole).toInt(), int(Qt::Checked)) << AVue.objectName().toStdString() << ": row " << AItem.row();
+}
 
 // Keeps what the extraction was asked, criteria and mode included.
 struct TAppelExtraction
@@ -92,7 +111,20 @@ protected:
     }
 
     template <class T> T& W(const char* ANom) { return static_cast<T&>(Fiche->Controle(ANom)); }
-    void Cocher(const char* AListe, int ARang) { W<QListWidget>(AListe).item(ARang)->setCheckState(Qt::Checked); }
+    void Cocher(const char* AListe, int ARang)
+    {
+        auto& liste = W<QListWidget>(AListe);
+        CocherItem(liste, liste.model()->index(ARang, 0));
+    }
+    // A click in the middle of that row of a list on show, which makes it the selected row.
+    static void CliquerLigne(QListWidget& AListe, int ARang)
+    {
+        ASSERT_TRUE(AListe.isVisible()) << test::NomEtCache(AListe);
+        const QRect ligne = AListe.visualItemRect(AListe.item(ARang)) & AListe.viewport()->rect();
+        ASSERT_FALSE(ligne.isEmpty()) << AListe.objectName().toStdString() << ": row " << ARang << " is not on show";
+        QTest::mouseClick(AListe.viewport(), Qt::LeftButton, {}, ligne.center());
+        QApplication::processEvents();
+    }
     void Cliquer(const char* ANom) { QTest::mouseClick(&Fiche->CheckBox(ANom), Qt::LeftButton, {}, QPoint(5, 8)); }
     // A click on a resource list's heading (its tab shown first, as the user does).
     void Ajouter(const char* ATitre)
@@ -319,8 +351,8 @@ TEST_F(FicheExtraction, LesListesEtLesChoixRemplissentLesCriteres)
     test::ChoisirDansLaListe(W<QComboBox>("ComboBoxPonderation"), 2);
     test::ChoisirDansLaListe(W<QComboBox>("ComboBoxProprietaire"), 1);
     test::ChoisirDansLaListe(W<QComboBox>("ComboBoxAcces"), 1);
-    QTreeWidgetItem* master = W<QTreeWidget>("ChoixRubriquesTreeControl").topLevelItem(0)->child(1);
-    master->setCheckState(0, Qt::Checked);
+    auto& rubriques = W<QTreeWidget>("ChoixRubriquesTreeControl");
+    CocherItem(rubriques, rubriques.model()->index(1, 0, rubriques.model()->index(0, 0)));
     QTest::mouseClick(&Fiche->Controle("rbToutesLesRubriques"), Qt::LeftButton, {}, QPoint(5, 8));
     Bouton("BtnExtraire");
     ASSERT_EQ(Extraction.Appels.size(), 1u);
@@ -409,13 +441,13 @@ TEST_F(FicheExtraction, LesListesNeMontrentQueLesRessourcesDeLaFicheDeCriteres)
     enseignants.setFocus();
     QTest::keyClick(&enseignants, Qt::Key_Delete);
     EXPECT_EQ(enseignants.count(), 2);
-    enseignants.setCurrentRow(0);
+    CliquerLigne(enseignants, 0);
     QTest::keyClick(&enseignants, Qt::Key_Delete);
     EXPECT_EQ(Textes(enseignants), QStringList{QStringLiteral("Durand")});
     EXPECT_EQ(Rubriques(Criteres), (std::vector<std::pair<G, uint32_t>>{{G::RubMatiere, 0}, {G::RubProfesseur, 11}}));
 
     // The selected rubric stays selected when another list grows.
-    enseignants.setCurrentRow(0);
+    CliquerLigne(enseignants, 0);
     Monde.Choix[G::RubSalle] = {21};
     Ajouter("TitreListeSalles");
     ASSERT_NE(enseignants.currentItem(), nullptr);
@@ -458,7 +490,7 @@ TEST_F(FicheExtraction, UnNomTapeDansUneListeChoisitSesRessources)
     EXPECT_EQ(Textes(enseignants), QStringList{QStringLiteral("Durand")});
 
     // On the selected line "Durand": Martin takes its place and stays selected.
-    enseignants.setCurrentRow(0);
+    CliquerLigne(enseignants, 0);
     Monde.Choix[G::RubProfesseur] = {12};
     ASSERT_TRUE(taper(QStringLiteral("Mar")));
     ASSERT_EQ(Monde.SaisiesDemandees.size(), 2u);
