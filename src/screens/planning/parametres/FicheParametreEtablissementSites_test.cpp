@@ -55,6 +55,33 @@ void RepondreSaisie(QWidget* AParent, const QString& ATexte, Qt::Key ATouche)
     minuterie->start();
 }
 
+// A double click in the middle of that cell of a list on show, as a user opens it: the list
+// receives a press and a release, then the double click in place of the second press, and its
+// release.
+void DoubleCliquerCase(QTableWidget& AListe, int ALigne, int AColonne)
+{
+    ASSERT_TRUE(AListe.isVisible()) << test::NomEtCache(AListe);
+    const QRect cellule = AListe.visualRect(AListe.model()->index(ALigne, AColonne)) & AListe.viewport()->rect();
+    ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": cell " << ALigne << ", " << AColonne
+                                    << " is not on show";
+    QTest::mouseClick(AListe.viewport(), Qt::LeftButton, {}, cellule.center());
+    QTest::mouseDClick(AListe.viewport(), Qt::LeftButton, {}, cellule.center());
+    QTest::mouseRelease(AListe.viewport(), Qt::LeftButton, {}, cellule.center());
+    QApplication::processEvents();
+}
+
+// The row chosen by a click on its name, then Delete pressed in the list.
+void SupprimerLigne(QTableWidget& AListe, int ALigne)
+{
+    ASSERT_TRUE(AListe.isVisible()) << test::NomEtCache(AListe);
+    const QRect cellule = AListe.visualRect(AListe.model()->index(ALigne, 1)) & AListe.viewport()->rect();
+    ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": row " << ALigne << " is not on show";
+    QTest::mouseClick(AListe.viewport(), Qt::LeftButton, {}, cellule.center());
+    ASSERT_EQ(AListe.currentRow(), ALigne);
+    QTest::keyClick(&AListe, Qt::Key_Delete);
+    QApplication::processEvents();
+}
+
 class Sites : public ::testing::Test
 {
 protected:
@@ -249,13 +276,13 @@ TEST_F(Sites, LeDelaiChoisiEstStockeEtLaListeRefaite)
         test::ChoisirDansLaListe(*fiche->ComboBoxJour, 1);
         test::CliquerBouton(*fiche->BtnValider);
     });
-    page->EditerDelaiTrajet(0);
+    DoubleCliquerCase(*page->ListeTrajetSite(), 0, 2); // the delay of the first pair of sites
     EXPECT_EQ(Env.Catalogue.Appels.filter("SetDureeTrajet"), QStringList{"SetDureeTrajet 1 -2"});
     EXPECT_EQ(page->ListeTrajetSite()->item(0, 2)->text(), "-2");
 
     // Cancelled: nothing stored.
     pilote.Puis([](QWidget& ABoite) { test::CliquerBouton(*dynamic_cast<TFicheDelaiTrajetSite&>(ABoite).BtnAnnule); });
-    page->EditerDelaiTrajet(0);
+    DoubleCliquerCase(*page->ListeTrajetSite(), 0, 2);
     EXPECT_EQ(Env.Catalogue.Appels.filter("SetDureeTrajet").size(), 1);
 }
 
@@ -266,9 +293,9 @@ TEST_F(Sites, UnNomEnDoubleEstRefuse)
     const int ligneSud = page->LigneDeSite(2);
     ASSERT_EQ(page->ListeSite()->item(ligneSud, 1)->text(), "Sud");
     RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral(" nord "), Qt::Key_Return);
-    page->EditerCelluleSite(ligneSud, 1);
+    DoubleCliquerCase(*page->ListeSite(), ligneSud, 1);
     RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral("Sud"), Qt::Key_Return);
-    page->EditerCelluleSite(page->LigneCreation(), 1);
+    DoubleCliquerCase(*page->ListeSite(), page->LigneCreation(), 1);
     EXPECT_EQ(Env.Messages.size(), 2);
     EXPECT_TRUE(Env.Catalogue.Appels.filter("SetNomSite").isEmpty());
     EXPECT_TRUE(Env.Catalogue.Appels.filter("Creer").isEmpty());
@@ -276,7 +303,7 @@ TEST_F(Sites, UnNomEnDoubleEstRefuse)
 
     // A free name is taken, trimmed.
     RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral(" Est "), Qt::Key_Return);
-    page->EditerCelluleSite(ligneSud, 1);
+    DoubleCliquerCase(*page->ListeSite(), ligneSud, 1);
     EXPECT_EQ(Env.Catalogue.GetNomSite(Sud), "Est");
     EXPECT_EQ(page->ListeSite()->item(page->LigneDeSite(1), 1)->text(), "Est");
 }
@@ -288,8 +315,7 @@ TEST_F(Sites, LeSiteParDefautEtLesSuppressions)
     Env.Catalogue.Sites[Sud].Utilise = true;
     auto page = Page();
     const auto supprimer = [&](uint32_t AOrdre) {
-        page->ListeSite()->selectRow(page->LigneDeSite(AOrdre));
-        page->ListeSiteSurSuppression();
+        SupprimerLigne(*page->ListeSite(), page->LigneDeSite(AOrdre));
     };
     // Nord (rank 1) is the default site.
     supprimer(1);
@@ -330,19 +356,18 @@ TEST_F(Sites, UnChangementDeSiteRefuseDitLaRaisonUneFois)
         {"renamed", QStringLiteral("SetNomSite"),
          [&] {
              RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral("Est"), Qt::Key_Return);
-             page->EditerCelluleSite(page->LigneDeSite(2), 1);
+             DoubleCliquerCase(*page->ListeSite(), page->LigneDeSite(2), 1);
          },
          QStringLiteral("Ce nom existe déjà dans la liste.\nDroits insuffisants")},
         {"created", QStringLiteral("Creer"),
          [&] {
              RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral("Ouest"), Qt::Key_Return);
-             page->EditerCelluleSite(page->LigneCreation(), 1);
+             DoubleCliquerCase(*page->ListeSite(), page->LigneCreation(), 1);
          },
          QStringLiteral("Ce nom existe déjà dans la liste.\nDroits insuffisants")},
         {"deleted", QStringLiteral("Supprimer"),
          [&] {
-             page->ListeSite()->selectRow(page->LigneDeSite(2));
-             page->ListeSiteSurSuppression();
+             SupprimerLigne(*page->ListeSite(), page->LigneDeSite(2));
          },
          QStringLiteral("La modification a été refusée.\nDroits insuffisants")},
     };
@@ -412,19 +437,19 @@ TEST_F(Sites, UnChangementDeSiteParDefautRefuseLeDit)
     auto page = Page();
     Env.Catalogue.Refuser.insert(QStringLiteral("ModifierParDefaut"));
     Env.Catalogue.RaisonRefus = QStringLiteral("Droits insuffisants");
-    page->EditerCelluleSite(page->LigneDeSite(2), 2);
+    DoubleCliquerCase(*page->ListeSite(), page->LigneDeSite(2), 2);
     // Told once, with the service's reason.
     EXPECT_EQ(Env.Messages, QStringList{"Modification Impossible !\nDroits insuffisants"});
     EXPECT_TRUE(Env.Catalogue.EstUnSiteParDefaut(Nord));
 
     Env.Catalogue.Refuser.clear();
-    page->EditerCelluleSite(page->LigneDeSite(2), 2);
+    DoubleCliquerCase(*page->ListeSite(), page->LigneDeSite(2), 2);
     EXPECT_TRUE(Env.Catalogue.EstUnSiteParDefaut(Sud));
     EXPECT_EQ(page->ListeSite()->item(page->LigneDeSite(2), 2)->text(), QStringLiteral("✔"));
 
     // The colour goes through the colour dialog.
     Env.CouleurChoisie = 0x0000FF;
-    page->EditerCelluleSite(page->LigneDeSite(1), 0);
+    DoubleCliquerCase(*page->ListeSite(), page->LigneDeSite(1), 0);
     EXPECT_EQ(Env.Catalogue.GetCouleurSite(Nord), 0x0000FF);
 }
 
