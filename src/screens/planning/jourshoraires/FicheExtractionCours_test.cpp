@@ -13,6 +13,7 @@
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/affichage/AffichageSites.h"
+#include "controls/testing/CasesItemsEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "rules/extraction/CriteresExtractionCours.h"
@@ -30,7 +31,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
-#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QToolButton>
@@ -42,24 +42,6 @@
 
 namespace orv {
 namespace {
-
-// A click on the check box of that item of a list or a tree on show, where the view's style
-// draws it: at the left of the item's cell, before its picture. The item must then be ticked, so
-// an item without a box, or one out of sight, fails.
-void CocherItem(QAbstractItemView& AVue, const QModelIndex& AItem)
-{
-    test::MontrerPagesDe(AVue);
-    ASSERT_TRUE(AVue.isVisible()) << test::NomEtCache(AVue);
-    const QRect cellule = AVue.visualRect(AItem) & AVue.viewport()->rect();
-    ASSERT_FALSE(cellule.isEmpty()) << AVue.objectName().toStdString() << ": row " << AItem.row() << " is not on show";
-    QStyle& style = *AVue.style();
-    const int marge = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &AVue) + 1;
-    const QPoint indicateur(cellule.left() + marge + style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &AVue) / 2,
-                            cellule.center().y());
-    QTest::mouseClick(AVue.viewport(), Qt::LeftButton, {}, indicateur);
-    QApplication::processEvents();
-    ASSERT_EQ(AItem.data(Qt::CheckStateRole).toInt(), int(Qt::Checked)) << AVue.objectName().toStdString() << ": row " << AItem.row();
-}
 
 // Keeps what the extraction was asked, criteria and mode included.
 struct TAppelExtraction
@@ -114,7 +96,7 @@ protected:
     void Cocher(const char* AListe, int ARang)
     {
         auto& liste = W<QListWidget>(AListe);
-        CocherItem(liste, liste.model()->index(ARang, 0));
+        test::CocherItem(liste, liste.model()->index(ARang, 0));
     }
     // A click in the middle of that row of a list on show, which makes it the selected row.
     static void CliquerLigne(QListWidget& AListe, int ARang)
@@ -219,7 +201,7 @@ TEST_F(FicheExtraction, ChaqueActionAtteintLExtractionAvecSesCriteres)
         Cliquer("CheckBoxNonFractionnes");
         Cliquer("CheckBoxVariableCumulables");
         Cliquer("BtnDepuisListeCrs");
-        static_cast<QSpinBox&>(Fiche->Controle("EditAuMoinsUnProf")).setValue(2);
+        test::TaperDansLeCompteur(static_cast<QSpinBox&>(Fiche->Controle("EditAuMoinsUnProf")), 2);
         EXPECT_EQ(Fiche->CheckBox("CheckBoxVariable").State(), TCheckBoxState::cbGrayed);
         Bouton(a.Bouton);
         ASSERT_EQ(Extraction.Appels.size(), 1u) << a.Bouton;
@@ -352,7 +334,7 @@ TEST_F(FicheExtraction, LesListesEtLesChoixRemplissentLesCriteres)
     test::ChoisirDansLaListe(W<QComboBox>("ComboBoxProprietaire"), 1);
     test::ChoisirDansLaListe(W<QComboBox>("ComboBoxAcces"), 1);
     auto& rubriques = W<QTreeWidget>("ChoixRubriquesTreeControl");
-    CocherItem(rubriques, rubriques.model()->index(1, 0, rubriques.model()->index(0, 0)));
+    test::CocherItem(rubriques, rubriques.model()->index(1, 0, rubriques.model()->index(0, 0)));
     QTest::mouseClick(&Fiche->Controle("rbToutesLesRubriques"), Qt::LeftButton, {}, QPoint(5, 8));
     Bouton("BtnExtraire");
     ASSERT_EQ(Extraction.Appels.size(), 1u);

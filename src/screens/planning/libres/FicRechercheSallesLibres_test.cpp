@@ -8,6 +8,7 @@
 #include "screens/planning/libres/ResultatSallesLibres.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/testing/CasesItemsEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "display/arbre/CadreProvisoire.h"
@@ -131,8 +132,8 @@ TEST_F(SallesLibresEcran, FamillesEtSitesPassentALaRecherche)
     EXPECT_TRUE(arbre->isVisible());
     EXPECT_TRUE(Controle<QComboBox>("CBSite")->isVisible());
     EXPECT_EQ(Controle<QComboBox>("CBSite")->currentIndex(), 2);
-    arbre->topLevelItem(0)->child(1)->setCheckState(0, Qt::Checked);
-    Controle<QRadioButton>("rbAuMoinsUne")->click();
+    test::CocherItem(*arbre, arbre->model()->index(1, 0, arbre->model()->index(0, 0)));
+    test::CliquerCase(*Controle<QRadioButton>("rbAuMoinsUne"));
     Rechercher();
     ASSERT_EQ(FMonde.Recherches.size(), 1u);
     EXPECT_EQ(FMonde.Recherches[0].SousFamilles, std::vector<uint32_t>{42});
@@ -233,7 +234,7 @@ TEST_F(SallesLibresEcran, UnCritereChangeApresUneRechercheVideLeResultat)
     ASSERT_TRUE(Grille()->isEnabled());
     CliquerCellule(0, 0);
     EXPECT_EQ(Liste()->NombreLignes(), 3u);
-    Controle<QCheckBox>("LibresAuMoinsUneSemaine")->click();
+    test::CliquerCase(*Controle<QCheckBox>("LibresAuMoinsUneSemaine"));
     EXPECT_TRUE(Bouton("Rechercher")->isEnabled());
     EXPECT_FALSE(Grille()->isEnabled());
     EXPECT_EQ(Liste()->NombreLignes(), 0u);
@@ -246,11 +247,11 @@ TEST_F(SallesLibresEcran, LesRadiosDeRubriquesNeVidentQuUnResultatMontre)
     FMonde.Familles = {{QStringLiteral("Équipement"), {{41, QStringLiteral("Vidéo")}}}};
     Ouvrir();
     const int32_t avant = FMonde.Initialisations;
-    Controle<QRadioButton>("rbAuMoinsUne")->click();
+    test::CliquerCase(*Controle<QRadioButton>("rbAuMoinsUne"));
     EXPECT_EQ(FMonde.Initialisations, avant);
     Rechercher();
     const int32_t apres = FMonde.Initialisations;
-    Controle<QRadioButton>("rbToutesLesRubriques")->click();
+    test::CliquerCase(*Controle<QRadioButton>("rbToutesLesRubriques"));
     EXPECT_GT(FMonde.Initialisations, apres);
     EXPECT_TRUE(Bouton("Rechercher")->isEnabled());
 }

@@ -37,7 +37,13 @@ void RepondreSaisie(QWidget* AParent, QStringList ATextes, QList<Qt::Key> ATouch
                 editeur = e;
         if (!editeur || ATextes.isEmpty())
             return;
-        editeur->setText(ATextes.takeFirst());
+        // Typed over the editor's text, as a user retypes it.
+        const QString texte = ATextes.takeFirst();
+        QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+        if (texte.isEmpty())
+            QTest::keyClick(editeur, Qt::Key_Delete);
+        else
+            test::TaperLesTouches(*editeur, texte);
         QTest::keyClick(editeur, ATouches.takeFirst());
         if (ATextes.isEmpty()) {
             minuterie->stop();

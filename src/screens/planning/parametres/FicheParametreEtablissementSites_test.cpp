@@ -48,7 +48,12 @@ void RepondreSaisie(QWidget* AParent, const QString& ATexte, Qt::Key ATouche)
         if (!editeur)
             return;
         minuterie->stop();
-        editeur->setText(ATexte);
+        // Typed over the editor's text, as a user retypes it.
+        QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+        if (ATexte.isEmpty())
+            QTest::keyClick(editeur, Qt::Key_Delete);
+        else
+            test::TaperLesTouches(*editeur, ATexte);
         QTest::keyClick(editeur, ATouche);
         minuterie->deleteLater();
     });
