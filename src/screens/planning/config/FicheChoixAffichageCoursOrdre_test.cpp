@@ -3,7 +3,6 @@
 // the order-number frame and the colour choice.
 #include "screens/planning/config/FicheChoixAffichageCoursOrdre.h"
 #include "screens/planning/config/FicheChoixAffichageGrillePromoTDOpt.h"
-#include "screens/planning/config/ClicCelluleListeEssai.h"
 #include "screens/planning/config/FicheChoixAffichageNumeroOrdreSeance.h"
 #include "screens/planning/config/FicheChoixChampsAffichageSalles.h"
 #include "screens/planning/config/ParametresAffichagePlanningEssai.h"
@@ -13,6 +12,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXSkinPuceTitre.h"
+#include "controls/testing/ClicCelluleListeEssai.h"
 #include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 // The planning configuration dialog over settings in memory: the pages a caller offers, the day
 // range, the numbers of days, weeks and resources, the axis swap, and the pictures of both pages.
-#include "screens/planning/config/ClicCelluleListeEssai.h"
 #include "screens/planning/config/FicheChoixAffichageCoursOrdre.h"
 #include "screens/planning/config/FicheConfigurationPlanning.h"
 #include "screens/planning/config/FicheParametresGrilleJours.h"
@@ -8,9 +7,10 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
-#include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicCelluleListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"

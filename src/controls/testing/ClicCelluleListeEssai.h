@@ -1,5 +1,5 @@
 #pragma once
-// For the tests of this folder: a click in one cell of a skinned list, where the list's own
+// For tests: a click in one cell of a skinned list on show, where the list's own
 // columns mean different gestures (a tick column that shows or hides a line beside the label
 // that selects it).
 
