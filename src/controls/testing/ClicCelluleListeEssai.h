@@ -15,17 +15,16 @@
 namespace orv::test {
 
 // The cell of that column (from 0) on the data row of that rank (from 1) clicked in its middle,
-// the row wheeled into view first; a cell not on show fails the test unclicked.
+// the row wheeled into view first; a cell whose middle is out of sight fails the test unclicked.
 inline void CliquerCellule(TSXSkinListe& AListe, int32_t AColonne, uint32_t ALigne)
 {
     if (!AmenerLigneEnVue(AListe, ALigne))
         return;
     TOzMStringList& liste = *AListe.Liste();
-    QWidget& vue = *liste.viewport();
-    const QRect cellule = liste.CellRect(AColonne, liste.FixedRows() + int32_t(ALigne) - 1) & vue.rect();
-    ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": column " << AColonne << " of row " << ALigne
-                                    << " is not on show";
-    QTest::mouseClick(&vue, Qt::LeftButton, {}, cellule.center());
+    const QPoint milieu = liste.CellRect(AColonne, liste.FixedRows() + int32_t(ALigne) - 1).center();
+    ASSERT_TRUE(liste.viewport()->rect().contains(milieu))
+        << AListe.objectName().toStdString() << ": column " << AColonne << " of row " << ALigne << " is not on show";
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, milieu);
     QApplication::processEvents();
 }
 
