@@ -263,7 +263,9 @@ TEST_F(FrameEnsembleGrilleTest, BoutonsDesRessourcesLiees)
     ASSERT_NE(parties, nullptr);
     EXPECT_FALSE(parties->Down());
     const int avant = salles->Actualisations;
-    parties->Click();
+    Ecran.show();
+    QApplication::processEvents();
+    test::CliquerBouton(*parties);
     EXPECT_TRUE(Parametres.CoursAAfficherRessourceLiee().Contient(TypeParametreCoursAAfficherRessourceLiee::carl_ClasseAvecParties));
     EXPECT_TRUE(parties->Down());
     EXPECT_GT(salles->Actualisations, avant);
@@ -282,12 +284,15 @@ TEST_F(FrameEnsembleGrilleTest, BoutonDesCoursNonPlaces)
     ASSERT_NE(frame->BoutonCoursNonPlaces(), nullptr);
     EXPECT_FALSE(frame->BoutonCoursNonPlaces()->isEnabled());
     EXPECT_EQ(frame->BoutonCoursNonPlaces()->toolTip(), QStringLiteral("Aucun cours non placés"));
+    // The disabled button's handler reached in code, where no click can, to show it asks nothing.
     frame->AfficherCoursNonPlaceClick();
     EXPECT_TRUE(Contexte.RessourcesNonPlaces.empty());
     // Durand has a course to place.
     Ensemble->ActualiserRessourcesEtDomaine({test::Prof(f.Durand)}, {}, DomainePlein);
     EXPECT_TRUE(frame->BoutonCoursNonPlaces()->isEnabled());
-    frame->AfficherCoursNonPlaceClick();
+    Ecran.show();
+    QApplication::processEvents();
+    test::CliquerBouton(*frame->BoutonCoursNonPlaces());
     EXPECT_EQ(Contexte.RessourcesNonPlaces, std::vector<uint32_t>{f.Durand});
     // Room 102 has none.
     Ensemble->ActualiserRessourcesEtDomaine({test::Salle(f.Salle102)}, {}, DomainePlein);
@@ -372,11 +377,17 @@ TEST_F(FrameEnsembleGrilleTest, UnDepotDeListeParLaRoutineDesGrilles)
 TEST_F(FrameEnsembleGrilleTest, ConfigurationAnnuleeOuValidee)
 {
     auto* frame = test::CreerEnfant<TFrameJoursEssai>(Ensemble);
-    frame->ConfigurationClick();
+    // The title's configuration button, as the displays' frames turn it on.
+    frame->ActiverBoutonConfiguration(QStringLiteral("Configurer"));
+    Ecran.show();
+    QApplication::processEvents();
+    TSXFlatBoutonImage* configurer = frame->TitrePlanning()->ControleBouton(EnumBoutonTitre::Configuration);
+    ASSERT_NE(configurer, nullptr);
+    test::CliquerBouton(*configurer);
     EXPECT_EQ(Contexte.Configurations, 1);
     EXPECT_EQ(Contexte.Rafraichissements, 0);
     Contexte.Valider = true;
-    frame->ConfigurationClick();
+    test::CliquerBouton(*configurer);
     EXPECT_EQ(Contexte.Rafraichissements, 1);
 }
 
@@ -467,6 +478,7 @@ TEST_F(FrameEnsembleGrilleTest, CommandesSurLaSelectionDesGrilles)
     // Two blocks of two courses: their lessons may be swapped; the sheet lists both.
     Ensemble->SetCoursSelectionne({f.MathsA, f.LanguesCours});
     EXPECT_TRUE(Ensemble->PermuterDeuxSeancesEnabled());
+    // The main menu's commands: the menus belong to the main window, not to the frame set.
     Ensemble->ImprimerFeuillePresenceClick();
     EXPECT_EQ(Contexte.CoursImprimes, (std::vector<uint32_t>{f.MathsA, f.LanguesCours}));
     // Without a world for the placement operations, the permutation does nothing.

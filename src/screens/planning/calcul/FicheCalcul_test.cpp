@@ -58,6 +58,19 @@ protected:
     {
         return F.CoursAPoser(ADuree, EssaiCalcul::Semaines(1, 10), {F.Prof});
     }
+    // A window shown and its launch button clicked, the run replaced by AEtapes, which play the
+    // solver's phases on the window while it calculates (its stop button enabled only then).
+    void CalculerAvec(const std::function<void(TFicheCalcul&, IProgressionCalculCours&)>& AEtapes)
+    {
+        TFicheCalcul* fiche = nullptr;
+        Contexte.Lancer = [&](const IPtr<IProgressionCalculCours>& AProgression, TypeInfosModeCalcul, const TypeDomaine&) {
+            AEtapes(*fiche, *AProgression);
+        };
+        TFicheCalcul f(*F.Base, Contexte);
+        fiche = &f;
+        f.Fenetre()->show();
+        test::CliquerBouton(*f.BoutonLancerCalcul());
+    }
 
     int64_t Maintenant = 0;
     std::vector<std::vector<uint32_t>> Charges;
@@ -89,7 +102,7 @@ TEST_F(FicheCalculEssai, LeCalculPlaceLesCoursExtraitsEtLesCompteursSuivent)
     ASSERT_TRUE(fiche.BoutonLancerCalcul()->isEnabled());
     EXPECT_EQ(fiche.TableauEtats().Durees[1][size_t(TypeEtatCours::APoser)], 30u);
     EXPECT_EQ(fiche.GaugeCalculateur()->value(), 0);
-    fiche.BoutonLancerCalculClick();
+    test::CliquerBouton(*fiche.BoutonLancerCalcul());
     EXPECT_EQ(F.Base->XiCours()->Get(a).Etat, TypeEtatCours::Pose);
     EXPECT_EQ(F.Base->XiCours()->Get(b).Etat, TypeEtatCours::Pose);
     EXPECT_EQ(fiche.TableauEtats().Durees[1][size_t(TypeEtatCours::Pose)], 30u);
@@ -112,16 +125,17 @@ TEST_F(FicheCalculEssai, LeCompteurDeReclassementChangeToutesLesDixValeurs)
     };
     const TCas cas[] = {{25, false, ""}, {20, false, "20"}, {19, false, "20"}, {11, false, "20"},
                         {10, false, "10"}, {9, true, "9"},   {8, false, "8"}};
-    TFicheCalcul fiche(*F.Base, Contexte);
-    fiche.Fenetre()->show();
-    fiche.SetEnEtat(EtatCalcul::epcCalculReevaluation, true);
+    AExtraire();
     Dialogues.Reponse = mrNo;
-    for (const TCas& k : cas) {
-        if (k.Stop)
-            fiche.BoutonAbandonnerClick();
-        fiche.SetValeur(k.Valeur);
-        EXPECT_EQ(fiche.CaptionAReclasser()->text(), QString::fromUtf8(k.Affiche)) << k.Valeur;
-    }
+    CalculerAvec([&](TFicheCalcul& fiche, IProgressionCalculCours& AProgression) {
+        AProgression.SetEnEtat(EtatCalcul::epcCalculReevaluation, true);
+        for (const TCas& k : cas) {
+            if (k.Stop)
+                test::CliquerBouton(*fiche.BoutonAbandonner());
+            AProgression.SetValeur(k.Valeur);
+            EXPECT_EQ(fiche.CaptionAReclasser()->text(), QString::fromUtf8(k.Affiche)) << k.Valeur;
+        }
+    });
 }
 
 TEST_F(FicheCalculEssai, LaResolutionDUnCoursSArreteApresCinqMinutes)
@@ -169,37 +183,38 @@ TEST_F(FicheCalculEssai, NonAuStopArreteLaPhaseMaisPasLeCalcul)
         {EtatCalcul::epcCalculReevaluation, mrYes, QStringLiteral("Interrompre le placement ?"), true},
         {EtatCalcul::epcCalculResoluteur, mrYes, QStringLiteral("Arrêter la résolution ?"), true},
     };
-    for (const TCas& k : cas) {
-        TFicheCalcul fiche(*F.Base, Contexte);
-        fiche.Fenetre()->show();
-        Dialogues.Textes.clear();
-        Dialogues.Reponse = k.Reponse;
-        fiche.SetEnEtat(k.Phase, true);
-        fiche.BoutonAbandonnerClick();
-        EXPECT_EQ(Dialogues.Textes, QStringList{k.Question});
-        EXPECT_TRUE(fiche.Interruption()) << int(k.Phase);
-        EXPECT_EQ(fiche.InterruptionGlobale(), k.Global);
-        // Leaving the phase lets the run go on unless the whole run was stopped.
-        fiche.SetEnEtat(k.Phase, false);
-        EXPECT_EQ(fiche.Interruption(), k.Global) << int(k.Phase);
-    }
+    AExtraire();
+    for (const TCas& k : cas)
+        CalculerAvec([&](TFicheCalcul& fiche, IProgressionCalculCours& AProgression) {
+            Dialogues.Textes.clear();
+            Dialogues.Reponse = k.Reponse;
+            AProgression.SetEnEtat(k.Phase, true);
+            test::CliquerBouton(*fiche.BoutonAbandonner());
+            EXPECT_EQ(Dialogues.Textes, QStringList{k.Question});
+            EXPECT_TRUE(fiche.Interruption()) << int(k.Phase);
+            EXPECT_EQ(fiche.InterruptionGlobale(), k.Global);
+            // Leaving the phase lets the run go on unless the whole run was stopped.
+            AProgression.SetEnEtat(k.Phase, false);
+            EXPECT_EQ(fiche.Interruption(), k.Global) << int(k.Phase);
+        });
 }
 
 TEST_F(FicheCalculEssai, UnArretPendantLePlacementDemandeConfirmation)
 {
-    TFicheCalcul fiche(*F.Base, Contexte);
-    fiche.Fenetre()->show();
-    fiche.SetEnEtat(EtatCalcul::epcCalculReevaluation, true);
-    fiche.SetEnEtat(EtatCalcul::epcCalculReevaluation, false);
-    ASSERT_EQ(fiche.EtatCalcul(), EtatCalcul::epcCalculPlacement);
-    Dialogues.Reponse = mrNo;
-    fiche.BoutonAbandonnerClick();
-    EXPECT_FALSE(fiche.Interruption());
-    Dialogues.Reponse = mrYes;
-    fiche.BoutonAbandonnerClick();
-    EXPECT_TRUE(fiche.Interruption());
-    EXPECT_TRUE(fiche.InterruptionGlobale());
-    EXPECT_EQ(Dialogues.Textes.size(), 2);
+    AExtraire();
+    CalculerAvec([&](TFicheCalcul& fiche, IProgressionCalculCours& AProgression) {
+        AProgression.SetEnEtat(EtatCalcul::epcCalculReevaluation, true);
+        AProgression.SetEnEtat(EtatCalcul::epcCalculReevaluation, false);
+        ASSERT_EQ(fiche.EtatCalcul(), EtatCalcul::epcCalculPlacement);
+        Dialogues.Reponse = mrNo;
+        test::CliquerBouton(*fiche.BoutonAbandonner());
+        EXPECT_FALSE(fiche.Interruption());
+        Dialogues.Reponse = mrYes;
+        test::CliquerBouton(*fiche.BoutonAbandonner());
+        EXPECT_TRUE(fiche.Interruption());
+        EXPECT_TRUE(fiche.InterruptionGlobale());
+        EXPECT_EQ(Dialogues.Textes.size(), 2);
+    });
 }
 
 TEST_F(FicheCalculEssai, LaFermetureAttendLaFinDuCalculEtLeCoursEnEchecVaDansLaFiche)
@@ -223,7 +238,7 @@ TEST_F(FicheCalculEssai, LaFermetureAttendLaFinDuCalculEtLeCoursEnEchecVaDansLaF
     fiche = &f;
     f.Fenetre()->show();
     test::CocherCase(*f.CheckInit(), true);
-    f.BoutonLancerCalculClick();
+    test::CliquerBouton(*f.BoutonLancerCalcul());
     EXPECT_FALSE(f.CheckInit()->Checked());
     EXPECT_TRUE(f.CheckInit()->isEnabled());
     EXPECT_EQ(f.ArretSurEchecNumero(), 42u);
@@ -244,7 +259,7 @@ TEST_F(FicheCalculEssai, UnePanneDuCalculRendLaFenetreEtSeMontre)
     };
     TFicheCalcul fiche(*F.Base, Contexte);
     fiche.Fenetre()->show();
-    fiche.BoutonLancerCalculClick();
+    test::CliquerBouton(*fiche.BoutonLancerCalcul());
     EXPECT_FALSE(fiche.EnCalcul());
     EXPECT_TRUE(fiche.BoutonAnnuler()->isEnabled());
     EXPECT_TRUE(fiche.CheckInit()->isEnabled());

@@ -12,9 +12,12 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXSkinPuceTitre.h"
+#include "controls/testing/ClicCelluleListeEssai.h"
 #include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include <memory>
 
@@ -29,17 +32,21 @@ class OrdreCours : public ::testing::Test
 protected:
     void SetUp() override { FInfos.RemplirParDefaut(); }
 
+    // The page on show as its own window, so that its controls take clicks.
     Possede<TFicheChoixAffichageCoursOrdre> Creer(GR AGenre)
     {
         auto f = FairePossede<TFicheChoixAffichageCoursOrdre>(nullptr, FParametres, FInfos);
         f->SetGenreRessource(AGenre);
+        f->show();
+        QApplication::processEvents();
         return f;
     }
+    // A click on the line's label (the column beside its tick) selects it.
     static void Selectionner(TFicheChoixAffichageCoursOrdre& AFrame, int32_t ARow)
     {
-        AFrame.ListGenres()->DeselectionnerLignes();
-        AFrame.ListGenres()->AjouterSelection(uint32_t(ARow));
-        AFrame.MiseAJourBoutons();
+        test::CliquerCellule(*AFrame.ListGenres(), 1, uint32_t(ARow));
+        ASSERT_EQ(AFrame.ListGenres()->NombreLignesSelectionnees(), 1);
+        ASSERT_EQ(AFrame.ListGenres()->LigneSelectionnee(1), uint32_t(ARow));
     }
     uint32_t Rang(GR AGenre, GA ALigne) const { return FInfos.Chercher(AGenre, ALigne)->RangAffiche; }
 
@@ -61,6 +68,7 @@ TEST_F(OrdreCours, LeLignePublicResteEnTete)
         EXPECT_TRUE(f->BtnDown()->isEnabled());
         // Moving row 2 up does nothing.
         Selectionner(*f, 2);
+        // The disabled button's handler reached in code, where no click can.
         f->BtnUpClick();
         EXPECT_EQ(Rang(genre, GA::AffClasse), 1u);
     }
@@ -81,14 +89,14 @@ TEST_F(OrdreCours, SansSitesLaLigneSiteGardeSonRang)
     EXPECT_EQ(f->ListGenres()->RowCount(), 8);
     Selectionner(*f, 1);
     for (int i = 0; i < 4; ++i)
-        f->BtnDownClick();
+        test::CliquerBouton(*f->BtnDown());
     // Past the rooms (rank 4), the weighting (rank 6) comes next: the site keeps rank 5.
     EXPECT_EQ(Rang(GR::ProfesseurEx, GA::AffMatiere), 6u);
     EXPECT_EQ(Rang(GR::ProfesseurEx, GA::AffPond), 4u);
     EXPECT_EQ(Rang(GR::ProfesseurEx, GA::AffSite), 5u);
     EXPECT_EQ(f->LigneDeRangee(5)->GenreAffiche, GA::AffMatiere);
     EXPECT_EQ(f->ListGenres()->LigneSelectionnee(1), 5u);
-    f->BtnUpClick();
+    test::CliquerBouton(*f->BtnUp());
     EXPECT_EQ(Rang(GR::ProfesseurEx, GA::AffMatiere), 4u);
     EXPECT_EQ(Rang(GR::ProfesseurEx, GA::AffSite), 5u);
 }
@@ -98,11 +106,11 @@ TEST_F(OrdreCours, UneLigneDecocheeDisparaitDesBlocs)
     auto f = Creer(GR::SalleEx);
     const TypeArrayOfGenreAAfficher avant = FInfos.ListeGenreAfficher(GR::SalleEx, true);
     ASSERT_EQ(f->LigneDeRangee(1)->GenreAffiche, GA::AffMatiere);
-    f->BasculerVisibilite(1);
+    test::CliquerCellule(*f->ListGenres(), 0, 1); // the tick
     TypeArrayOfGenreAAfficher attendu(avant.begin() + 1, avant.end());
     EXPECT_EQ(FInfos.ListeGenreAfficher(GR::SalleEx, true), attendu);
     EXPECT_EQ(Rang(GR::SalleEx, GA::AffMatiere), 1u);
-    f->BasculerVisibilite(1);
+    test::CliquerCellule(*f->ListGenres(), 0, 1); // the tick
     EXPECT_EQ(FInfos.ListeGenreAfficher(GR::SalleEx, true), avant);
 }
 
@@ -145,18 +153,18 @@ TEST_F(OrdreCours, NumeroDOrdreEtCouleur)
     TFicheChoixAffichageNumeroOrdreSeance* n = f->ChoixAffichageNumeroOrdreSeance();
     EXPECT_TRUE(n->CheckBoxNumeroOrdreSession()->Checked());
     EXPECT_TRUE(n->RBNumeroOrdre(2)->Checked());
-    n->CheckBoxNumeroOrdreSession()->Click();
+    test::CliquerCase(*n->CheckBoxNumeroOrdreSession());
     EXPECT_EQ(FParametres.NumeroOrdre, TypeNumeroOrdreSeance::TNOS_Sans);
     for (int k = 1; k <= 3; ++k)
         EXPECT_FALSE(n->RBNumeroOrdre(k)->isEnabled());
-    n->CheckBoxNumeroOrdreSession()->Click();
+    test::CliquerCase(*n->CheckBoxNumeroOrdreSession());
     EXPECT_EQ(FParametres.NumeroOrdre, TypeNumeroOrdreSeance::TNOS_FonctionDuService);
     EXPECT_TRUE(n->RBNumeroOrdre(1)->Checked());
-    n->RBNumeroOrdre(3)->Click();
+    test::CliquerCase(*n->RBNumeroOrdre(3));
     EXPECT_EQ(FParametres.NumeroOrdre, TypeNumeroOrdreSeance::TNOS_FonctionDePublicEnseignant);
     EXPECT_EQ(FParametres.Actualisations, 3);
 
-    f->RadioBtnCouleurTypologie()->Click();
+    test::CliquerCase(*f->RadioBtnCouleurTypologie());
     EXPECT_EQ(FParametres.Couleur, TypeGenreAffichageCouleurCours::ACP_Typologie);
     FParametres.Sites = false;
     auto sansSites = Creer(GR::ProfesseurEx);

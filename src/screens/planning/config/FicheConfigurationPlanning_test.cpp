@@ -7,9 +7,11 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
-#include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicCelluleListeEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 
@@ -33,6 +35,14 @@ protected:
     {
         FInfos.RemplirParDefaut();
         return FairePossede<TFicheConfigurationPlanning>(FParametres, FInfos);
+    }
+    // The dialog prepared and on show as its caller opens it, left modeless so that the test
+    // clicks in it.
+    static void Ouvrir(TFicheConfigurationPlanning& AFiche)
+    {
+        AFiche.Preparer();
+        AFiche.show();
+        QApplication::processEvents();
     }
 
     test::TParametresAffichagePlanningEssai FParametres;
@@ -67,15 +77,16 @@ TEST_F(ConfigurationPlanning, PlageDeJours)
     ASSERT_EQ(jours->PremierJour()->count(), 6);
     EXPECT_EQ(jours->PremierJour()->ItemIndex(), 1);
     EXPECT_EQ(jours->DernierJour()->ItemIndex(), 2);
-    jours->PremierJour()->SetItemIndex(4);
+    Ouvrir(*f);
+    test::ChoisirDansLaListe(*jours->PremierJour(), 4);
     EXPECT_EQ(jours->DernierJour()->ItemIndex(), 4);
     EXPECT_EQ(FParametres.PremierJour, 5);
     EXPECT_EQ(FParametres.DernierJour, 5);
-    jours->DernierJour()->SetItemIndex(0);
+    test::ChoisirDansLaListe(*jours->DernierJour(), 0);
     EXPECT_EQ(jours->PremierJour()->ItemIndex(), 0);
     EXPECT_EQ(FParametres.PremierJour, 1);
     EXPECT_EQ(FParametres.DernierJour, 1);
-    jours->CheckBoxAfficherDuree()->Click();
+    test::CliquerCase(*jours->CheckBoxAfficherDuree());
     EXPECT_TRUE(FParametres.Duree);
 }
 
@@ -88,16 +99,17 @@ TEST_F(ConfigurationPlanning, NombresALEcran)
     EXPECT_EQ(grille->NombreJours()->count(), 5);
     EXPECT_EQ(grille->NombreJours()->ItemIndex(), 2);
     EXPECT_EQ(grille->NombreRessource()->count(), 52);
-    grille->NombreRessource()->SetItemIndex(20);
+    Ouvrir(*f);
+    test::ChoisirDansLaListe(*grille->NombreRessource(), 20);
     EXPECT_EQ(FParametres.NombreSemaines, 21);
     grille->SetParametreTranche(TypeParametreTranche::pt_Ressource);
     EXPECT_EQ(grille->NombreRessource()->count(), 99);
     EXPECT_EQ(grille->NombreRessource()->ItemIndex(), FParametres.NombreRessources - 1);
-    grille->NombreRessource()->SetItemIndex(98);
+    test::ChoisirDansLaListe(*grille->NombreRessource(), 98);
     EXPECT_EQ(FParametres.NombreRessources, 99);
     EXPECT_EQ(FParametres.NombreSemaines, 21);
     // The number of days is stored when the page goes, and only then.
-    grille->NombreJours()->SetItemIndex(4);
+    test::ChoisirDansLaListe(*grille->NombreJours(), 4);
     EXPECT_EQ(FParametres.NombreJours, 3);
     f->Fermer();
     EXPECT_EQ(FParametres.NombreJours, 5);
@@ -116,7 +128,8 @@ TEST_F(ConfigurationPlanning, PermutationDesAxes)
     ASSERT_TRUE(FParametres.VerticalOzm);
     EXPECT_EQ(grille->LblTranche()->text(), QStringLiteral("Heures"));
     EXPECT_EQ(grille->LblHoraire()->text(), QStringLiteral("Semaine"));
-    grille->ImgBtnPermuterAxesFlecheHaut()->Click();
+    Ouvrir(*f);
+    test::CliquerBouton(*grille->ImgBtnPermuterAxesFlecheHaut());
     EXPECT_FALSE(FParametres.VerticalOzm);
     EXPECT_EQ(grille->LblTranche()->text(), QStringLiteral("Semaine"));
     EXPECT_EQ(grille->LblHoraire()->text(), QStringLiteral("Heures"));
@@ -163,9 +176,11 @@ TEST_F(ImagesConfigurationPlanning, PagesGrilleEtCours)
     f->Preparer();
     EXPECT_TRUE(test::ComparerAvecReference(f->grab().toImage(), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("configuration_grille")));
-    f->OngletConfigurationPlanning()->setCurrentWidget(f->TabCours());
-    f->ChoixAffichageCoursOrdre()->ListGenres()->AjouterSelection(3);
-    f->ChoixAffichageCoursOrdre()->MiseAJourBoutons();
+    f->show();
+    QApplication::processEvents();
+    test::CliquerOnglet(*f->OngletConfigurationPlanning(), f->OngletConfigurationPlanning()->indexOf(f->TabCours()));
+    // The label of the fourth line, beside its tick.
+    test::CliquerCellule(*f->ChoixAffichageCoursOrdre()->ListGenres(), 1, 3);
     EXPECT_TRUE(test::ComparerAvecReference(f->grab().toImage(), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("configuration_cours")));
 }

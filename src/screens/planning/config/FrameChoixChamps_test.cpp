@@ -12,8 +12,11 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include <memory>
 
@@ -36,6 +39,13 @@ W* Controle(QWidget* AFrame, const char* ANom)
 TSXSkinCheckBox* Case(QWidget* AFrame, const char* ANom) { return Controle<TSXSkinCheckBox>(AFrame, ANom); }
 TSXFlatBoutonImage* Bouton(QWidget* AFrame, const char* ANom) { return Controle<TSXFlatBoutonImage>(AFrame, ANom); }
 TSXSkinRadioButton* Radio(QWidget* AFrame, const char* ANom) { return Controle<TSXSkinRadioButton>(AFrame, ANom); }
+
+// The frame on show as its own window, so that its controls take clicks.
+void MontrerLaFrame(QWidget& AFrame)
+{
+    AFrame.show();
+    QApplication::processEvents();
+}
 
 class ChoixChamps : public ::testing::Test
 {
@@ -60,9 +70,10 @@ TEST_F(ChoixChamps, LaSeuleCaseCocheeEtLaCaseTrieeRestentCochees)
         SCOPED_TRACE("seule case cochée, grille");
         Stocker(C::CR_Matieres, G::GA_Grille, {P::PAI_Nom});
         TFicheChoixChampsAffichageMatieres frame(nullptr, FParametres, G::GA_Grille);
+        MontrerLaFrame(frame);
         TSXSkinCheckBox* nom = Case(&frame, "cbChLibelle");
         ASSERT_TRUE(nom->Checked());
-        nom->Click();
+        test::CliquerCase(*nom);
         EXPECT_TRUE(nom->Checked());
         EXPECT_EQ(Stocke(C::CR_Matieres, G::GA_Grille), TypeParametresAffichage{P::PAI_Nom});
     }
@@ -70,12 +81,13 @@ TEST_F(ChoixChamps, LaSeuleCaseCocheeEtLaCaseTrieeRestentCochees)
         SCOPED_TRACE("case triée, liste");
         Stocker(C::CR_Matieres, G::GA_Liste, {P::PAI_Code, P::PAI_Nom}, {T::CT_Nom});
         TFicheChoixChampsAffichageMatieres frame(nullptr, FParametres, G::GA_Liste);
+        MontrerLaFrame(frame);
         EXPECT_TRUE(Bouton(&frame, "BtnTriNom")->Down());
         EXPECT_FALSE(Bouton(&frame, "BtnTriCode")->Down());
         EXPECT_FALSE(Bouton(&frame, "BtnTriCouleur")->isEnabled()); // its field is not shown
-        Case(&frame, "cbChLibelle")->Click();
+        test::CliquerCase(*Case(&frame, "cbChLibelle"));
         EXPECT_TRUE(Case(&frame, "cbChLibelle")->Checked());
-        Case(&frame, "cbChCode")->Click();
+        test::CliquerCase(*Case(&frame, "cbChCode"));
         EXPECT_FALSE(Case(&frame, "cbChCode")->Checked());
         EXPECT_FALSE(Bouton(&frame, "BtnTriCode")->isEnabled());
         EXPECT_EQ(Stocke(C::CR_Matieres, G::GA_Liste), TypeParametresAffichage{P::PAI_Nom});
@@ -86,10 +98,11 @@ TEST_F(ChoixChamps, BoutonsDeTriExclusifs)
 {
     Stocker(C::CR_Matieres, G::GA_Liste, {P::PAI_Code, P::PAI_Nom}, {T::CT_Nom});
     TFicheChoixChampsAffichageMatieres frame(nullptr, FParametres, G::GA_Liste);
+    MontrerLaFrame(frame);
     // Releasing the pressed button presses it again: exactly one stays down.
-    Bouton(&frame, "BtnTriNom")->Click();
+    test::CliquerBouton(*Bouton(&frame, "BtnTriNom"));
     EXPECT_TRUE(Bouton(&frame, "BtnTriNom")->Down());
-    Bouton(&frame, "BtnTriCode")->Click();
+    test::CliquerBouton(*Bouton(&frame, "BtnTriCode"));
     EXPECT_TRUE(Bouton(&frame, "BtnTriCode")->Down());
     EXPECT_FALSE(Bouton(&frame, "BtnTriNom")->Down());
     EXPECT_EQ(TriStocke(C::CR_Matieres, G::GA_Liste), TypeParamsChampTri{T::CT_Code});
@@ -100,9 +113,10 @@ TEST_F(ChoixChamps, EnseignantSansNomGardeLaMajuscule)
     Stocker(C::CR_Enseignants, G::GA_Liste,
             {P::PAI_Code, P::PAI_Nom, P::PAI_Prenom, P::PAI_PrenomComplet, P::PAI_EnMajuscule}, {T::CT_Code});
     TFrameChoixChampsAffichageEnseignants frame(nullptr, FParametres, G::GA_Liste);
+    MontrerLaFrame(frame);
     EXPECT_TRUE(Radio(&frame, "rbPrenomComplet")->Checked());
     EXPECT_TRUE(Case(&frame, "cbChEnMajuscule")->isEnabled());
-    Case(&frame, "cbChNom")->Click();
+    test::CliquerCase(*Case(&frame, "cbChNom"));
     EXPECT_FALSE(Case(&frame, "cbChNom")->Checked());
     EXPECT_FALSE(Case(&frame, "cbChEnMajuscule")->isEnabled());
     const TypeParametresAffichage stocke = Stocke(C::CR_Enseignants, G::GA_Liste);
@@ -110,10 +124,10 @@ TEST_F(ChoixChamps, EnseignantSansNomGardeLaMajuscule)
     EXPECT_TRUE(stocke.Contient(P::PAI_EnMajuscule));
     EXPECT_TRUE(stocke.Contient(P::PAI_Code));
     // The name forms follow the first name's box; choosing one stores it.
-    Radio(&frame, "rbInitialePrenom")->Click();
+    test::CliquerCase(*Radio(&frame, "rbInitialePrenom"));
     EXPECT_TRUE(Stocke(C::CR_Enseignants, G::GA_Liste).Contient(P::PAI_InitialeDuPrenom));
     EXPECT_FALSE(Stocke(C::CR_Enseignants, G::GA_Liste).Contient(P::PAI_PrenomComplet));
-    Case(&frame, "cbChPrenom")->Click();
+    test::CliquerCase(*Case(&frame, "cbChPrenom"));
     EXPECT_FALSE(Radio(&frame, "rbInitialePrenom")->isEnabled());
 }
 
@@ -122,12 +136,13 @@ TEST_F(ChoixChamps, SalleSansSitesTrieSurLeNom)
     FParametres.Sites = false;
     Stocker(C::CR_Salles, G::GA_Liste, {P::PAI_Code, P::PAI_Nom, P::PAI_Site}, {T::CT_Site});
     TFicheChoixChampsAffichageSalles frame(nullptr, FParametres, G::GA_Liste);
+    MontrerLaFrame(frame);
     EXPECT_TRUE(Case(&frame, "cbChampsAffichageSite")->isHidden());
     EXPECT_TRUE(Bouton(&frame, "BtnTriSite")->isHidden());
     EXPECT_TRUE(Bouton(&frame, "BtnTriNom")->Down());
     EXPECT_EQ(TriStocke(C::CR_Salles, G::GA_Liste), TypeParamsChampTri{T::CT_Nom});
     // A change stores no site while sites are off.
-    Case(&frame, "cbChampsAffichageCode")->Click();
+    test::CliquerCase(*Case(&frame, "cbChampsAffichageCode"));
     EXPECT_EQ(Stocke(C::CR_Salles, G::GA_Liste), TypeParametresAffichage{P::PAI_Nom});
 }
 
@@ -150,8 +165,9 @@ TEST_F(ChoixChamps, SurLaGrilleLeTriCacheNeRetientAucuneCase)
     // A grid has no sort: the hidden button pressed from the stored entry keeps no box checked.
     Stocker(C::CR_Enseignants, G::GA_Grille, {P::PAI_Code, P::PAI_Nom, P::PAI_PrenomComplet});
     TFrameChoixChampsAffichageEnseignants frame(nullptr, FParametres, G::GA_Grille);
+    MontrerLaFrame(frame);
     EXPECT_TRUE(Bouton(&frame, "BtnTriCode")->Down());
-    Case(&frame, "cbChCode")->Click();
+    test::CliquerCase(*Case(&frame, "cbChCode"));
     EXPECT_FALSE(Case(&frame, "cbChCode")->Checked());
     EXPECT_FALSE(Stocke(C::CR_Enseignants, G::GA_Grille).Contient(P::PAI_Code));
 }
@@ -160,10 +176,11 @@ TEST_F(ChoixChamps, PartieSurLaFicheCoursSansChevrons)
 {
     Stocker(C::CR_Diplomes, G::GA_FicheCours, {P::PAI_NomDiplome, P::PAI_NomTDOpt}, {T::CT_Nom, T::CT_NomTDOpt});
     TFicheChoixChampsAffichageTDOption frame(nullptr, FParametres, G::GA_FicheCours);
+    MontrerLaFrame(frame);
     EXPECT_TRUE(Radio(&frame, "rbTDOptSsChevrons")->Checked());
     EXPECT_TRUE(Radio(&frame, "rbTDOpt")->isHidden());
     // Choosing the promotion and partition stores both and keeps the promotion's field.
-    Radio(&frame, "rbDipPartTdOpt")->Click();
+    test::CliquerCase(*Radio(&frame, "rbDipPartTdOpt"));
     const TypeParametresAffichage stocke = Stocke(C::CR_Diplomes, G::GA_FicheCours);
     EXPECT_TRUE(stocke.Contient(P::PAI_Diplome));
     EXPECT_TRUE(stocke.Contient(P::PAI_Partition));
@@ -177,8 +194,9 @@ TEST_F(ChoixChamps, PromotionGardeLesChampsDesPartiesEtLaCouleur)
     Stocker(C::CR_Diplomes, G::GA_Grille,
             {P::PAI_Couleur, P::PAI_NomDiplome, P::PAI_CodeDiplome, P::PAI_NomTDOpt, P::PAI_Diplome});
     TFicheChoixAffichageGrillePromoTDOpt composite(nullptr, FParametres);
+    MontrerLaFrame(composite);
     QWidget* promo = composite.FramePromotion()->PanelParent();
-    Case(promo, "cbChAffCode")->Click();
+    test::CliquerCase(*Case(promo, "cbChAffCode"));
     EXPECT_EQ(Stocke(C::CR_Diplomes, G::GA_Grille),
               (TypeParametresAffichage{P::PAI_Couleur, P::PAI_NomDiplome, P::PAI_NomTDOpt, P::PAI_Diplome}));
     EXPECT_TRUE(Radio(composite.FrameTDOption()->PanelParent(), "rbDiplomeTdOpt")->Checked());
@@ -188,14 +206,15 @@ TEST_F(ChoixChamps, EcritureRefuseeRemontreLEtatStocke)
 {
     Stocker(C::CR_Matieres, G::GA_Liste, {P::PAI_Code, P::PAI_Nom}, {T::CT_Nom});
     TFicheChoixChampsAffichageMatieres frame(nullptr, FParametres, G::GA_Liste);
+    MontrerLaFrame(frame);
     FParametres.Refuser = true;
-    Case(&frame, "cbChCouleur")->Click();
+    test::CliquerCase(*Case(&frame, "cbChCouleur"));
     EXPECT_EQ(FParametres.EcrituresChamps, 1);
     EXPECT_FALSE(Case(&frame, "cbChCouleur")->Checked());
     EXPECT_FALSE(Bouton(&frame, "BtnTriCouleur")->isEnabled());
-    Case(&frame, "cbChCode")->Click();
+    test::CliquerCase(*Case(&frame, "cbChCode"));
     EXPECT_TRUE(Case(&frame, "cbChCode")->Checked());
-    Bouton(&frame, "BtnTriCode")->Click();
+    test::CliquerBouton(*Bouton(&frame, "BtnTriCode"));
     EXPECT_EQ(FParametres.EcrituresTri, 1);
     EXPECT_TRUE(Bouton(&frame, "BtnTriNom")->Down());
     EXPECT_FALSE(Bouton(&frame, "BtnTriCode")->Down());

@@ -438,6 +438,7 @@ TEST(EcranPlanningHebdo, PermutationDeDeuxSeancesDeLaMemeSemaine)
             b->Marquer(TypeMarqueBloc::cBlocSelectionne);
         }
         const auto avant = BlocsSelectionnes(*vue);
+        // The main menu's command: the menus belong to the main window, not to this display.
         fiche->EnsembleFrameGrille()->PermuterDeuxSeancesClick();
         const QStringList& permutations = e.Monde->FCadres.Traitement.Permutations;
         if (c.Permute)

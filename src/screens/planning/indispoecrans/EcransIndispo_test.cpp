@@ -18,6 +18,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/voeux/ParametreVoeuxEtIndispo.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "platform/rtl/Possede.h"
@@ -39,6 +40,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <memory>
 
@@ -85,6 +87,25 @@ TypeCelluleMaster Lundi(TypeHoraire APlace)
     return c;
 }
 
+// The box clicked open and its item of that rank clicked in the list it drops down, as
+// test::ChoisirDansLaListe does, but with nothing read after the pick: the pick replaces the
+// frame that owns the box, which goes with its list once the posted switch runs.
+void ChoisirEtQuitterLeCadre(TSXbsSkinComboBox& ABoite, int AIndex)
+{
+    ASSERT_TRUE(ABoite.isVisible()) << test::NomEtCache(ABoite);
+    ASSERT_TRUE(ABoite.isEnabled()) << ABoite.objectName().toStdString() << ": the box is disabled";
+    QTest::mouseClick(&ABoite, Qt::LeftButton, {}, ABoite.rect().center());
+    QAbstractItemView& liste = ABoite.ListBox();
+    ASSERT_TRUE(QTest::qWaitFor([&liste] { return liste.isVisible(); }, 1000)) << "the list did not drop down";
+    ASSERT_GE(AIndex, 0);
+    ASSERT_LT(AIndex, ABoite.count());
+    // The list ignores a release that follows its opening within a double-click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect montre = liste.visualRect(liste.model()->index(AIndex, ABoite.modelColumn())) & liste.viewport()->rect();
+    ASSERT_FALSE(montre.isEmpty()) << "item " << AIndex << " is not on show";
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, montre.center());
+}
+
 class EcransIndispoTest : public ::testing::Test
 {
 protected:
@@ -122,6 +143,13 @@ protected:
         FicheCours->ActualiserCadre(false);
         return *FicheCours;
     }
+    // The display on show, so that its controls take clicks.
+    void Montrer()
+    {
+        Ecran.show();
+        Fiche->show();
+        QCoreApplication::processEvents();
+    }
     TFrameGrilleIndisposOZMRessource* FrameOZM() const
     {
         return dynamic_cast<TFrameGrilleIndisposOZMRessource*>(Fiche->Frame());
@@ -152,7 +180,8 @@ TEST_F(EcransIndispoTest, LesPinceauxPeignentEtSontRetenusMaisRestentInertesSurL
     EXPECT_EQ(vue.CurseurCellule(CelluleMasterVide()), crDefaut);
     EXPECT_EQ(CurseurAuMilieu(vue), cCurseurPinceauIndispo);
 
-    panel.BoutonVoeuxClick();
+    Montrer();
+    test::CliquerBouton(*panel.BtnVoeux());
     EXPECT_TRUE(panel.BtnVoeux()->Down());
     EXPECT_FALSE(panel.BtnIndispos()->Down());
     EXPECT_EQ(actionneur->CodeZoneActif(), cCodeZoneVoeu);
@@ -170,8 +199,9 @@ TEST_F(EcransIndispoTest, LesPinceauxPeignentEtSontRetenusMaisRestentInertesSurL
     TPanelBoutonIndispo& panelGroupe = *frame->PanelBouton();
     EXPECT_EQ(frame->GrilleIndispo()->InfoGrille().Actionneur(), nullptr);
     EXPECT_FALSE(panelGroupe.LabelIndispos()->isEnabled());
+    Montrer();
     for (TSXFlatBoutonImage* b : {panelGroupe.BtnIndispos(), panelGroupe.BtnVoeux()}) {
-        b->Click();
+        test::CliquerBouton(*b);
         EXPECT_FALSE(b->Down()) << qPrintable(b->objectName());
     }
     EXPECT_EQ(Monde.Parametres().ParametreAffectationDispo.GenreAffectationDispo(), TypeGenreDisponibilite::GRDisponibilite);
@@ -268,6 +298,7 @@ TEST_F(EcransIndispoTest, LeChangementDeGrilleEstPosteEtGardeLesRessourcesSelect
     ASSERT_NE(FrameOZM(), nullptr);
     EXPECT_EQ(FrameOZM()->GetRessources(), ressources);
     EXPECT_EQ(FrameOZM()->PanelBouton()->ChoixSaisieVoeuxIndispo(), TypeChoixSaisieVoeuxIndispo::svi_EnGrille);
+    Montrer();
 
     struct TEtape
     {
@@ -280,9 +311,14 @@ TEST_F(EcransIndispoTest, LeChangementDeGrilleEstPosteEtGardeLesRessourcesSelect
         const int attentes = Monde.Attentes;
         TFrameGrille* avant = Fiche->Frame();
         auto* panel = e.Hebdo ? FrameOZM()->PanelBouton() : FrameHebdo()->PanelBouton();
-        panel->ComboBoxChoixAffichage()->setCurrentIndex(e.Choix == TypeChoixSaisieVoeuxIndispo::svi_EnPlanning ? 1 : 0);
+        // The frame the combo's own handlers leave, read as the box tells of the user's pick.
+        TFrameGrille* pendantLeChoix = nullptr;
+        QObject ecoute;
+        QObject::connect(panel->ComboBoxChoixAffichage(), &QComboBox::currentIndexChanged, &ecoute,
+                         [&] { pendantLeChoix = Fiche->Frame(); });
+        ChoisirEtQuitterLeCadre(*panel->ComboBoxChoixAffichage(), e.Choix == TypeChoixSaisieVoeuxIndispo::svi_EnPlanning ? 1 : 0);
         // Not inside the combo's handler: the frame that owns the panel is still there.
-        EXPECT_EQ(Fiche->Frame(), avant);
+        EXPECT_EQ(pendantLeChoix, avant);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         EXPECT_EQ(FrameHebdo() != nullptr, e.Hebdo);

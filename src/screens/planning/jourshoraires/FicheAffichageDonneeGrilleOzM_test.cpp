@@ -6,6 +6,7 @@
 #include "controls/anciens/CadreLibelles.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/images/GestionCacheImages.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -255,7 +256,7 @@ TEST_F(GrilleDisponibilites, PlanningUnAppelParJourSansSemaineVerrouillee)
     EXPECT_EQ(Monde->Ecritures[1].Ecriture, (TEcritureDisponibilite{SemainesListe({2, 4}), 1, 1, 0, 1}));
 
     // Back to the grid: the user's setting follows.
-    Fiche->ChoixAffichage().setCurrentIndex(0);
+    test::ChoisirDansLaListe(Fiche->ChoixAffichage(), 0);
     EXPECT_FALSE(Monde->Planning);
     EXPECT_EQ(g.ColCount(), 5);
     EXPECT_EQ(g.RowCount(), 8);
@@ -278,7 +279,7 @@ TEST_F(GrilleDisponibilites, ConfigurationDuModeCourantPuisNouvelleDisposition)
     Monde->ReponseConfiguration = true;
     QTest::mouseClick(&Fiche->BtnConfiguration(), Qt::LeftButton);
     EXPECT_EQ(g.ColCount(), 3);
-    Fiche->ChoixAffichage().setCurrentIndex(0);
+    test::ChoisirDansLaListe(Fiche->ChoixAffichage(), 0);
     QTest::mouseClick(&Fiche->BtnConfiguration(), Qt::LeftButton);
     EXPECT_EQ(Monde->Configurations, (std::vector<bool>{true, true, false}));
 }

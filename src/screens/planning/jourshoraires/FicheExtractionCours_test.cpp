@@ -13,6 +13,8 @@
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/affichage/AffichageSites.h"
+#include "controls/testing/CasesItemsEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ModeExtraction.h"
@@ -91,14 +93,26 @@ protected:
     }
 
     template <class T> T& W(const char* ANom) { return static_cast<T&>(Fiche->Controle(ANom)); }
-    void Cocher(const char* AListe, int ARang) { W<QListWidget>(AListe).item(ARang)->setCheckState(Qt::Checked); }
+    void Cocher(const char* AListe, int ARang)
+    {
+        auto& liste = W<QListWidget>(AListe);
+        test::CocherItem(liste, liste.model()->index(ARang, 0));
+    }
+    // A click in the middle of that row of a list on show, which makes it the selected row.
+    static void CliquerLigne(QListWidget& AListe, int ARang)
+    {
+        ASSERT_TRUE(AListe.isVisible()) << test::NomEtCache(AListe);
+        const QRect ligne = AListe.visualItemRect(AListe.item(ARang)) & AListe.viewport()->rect();
+        ASSERT_FALSE(ligne.isEmpty()) << AListe.objectName().toStdString() << ": row " << ARang << " is not on show";
+        QTest::mouseClick(AListe.viewport(), Qt::LeftButton, {}, ligne.center());
+        QApplication::processEvents();
+    }
     void Cliquer(const char* ANom) { QTest::mouseClick(&Fiche->CheckBox(ANom), Qt::LeftButton, {}, QPoint(5, 8)); }
     // A click on a resource list's heading (its tab shown first, as the user does).
     void Ajouter(const char* ATitre)
     {
         QWidget& titre = Fiche->Controle(ATitre);
-        auto& onglets = W<QTabWidget>("MultiListesExtraction");
-        onglets.setCurrentWidget(titre.parentWidget());
+        test::MontrerPagesDe(titre);
         QTest::mouseClick(&titre, Qt::LeftButton);
     }
     static QStringList Textes(const QListWidget& AListe)
@@ -187,7 +201,7 @@ TEST_F(FicheExtraction, ChaqueActionAtteintLExtractionAvecSesCriteres)
         Cliquer("CheckBoxNonFractionnes");
         Cliquer("CheckBoxVariableCumulables");
         Cliquer("BtnDepuisListeCrs");
-        static_cast<QSpinBox&>(Fiche->Controle("EditAuMoinsUnProf")).setValue(2);
+        test::TaperDansLeCompteur(static_cast<QSpinBox&>(Fiche->Controle("EditAuMoinsUnProf")), 2);
         EXPECT_EQ(Fiche->CheckBox("CheckBoxVariable").State(), TCheckBoxState::cbGrayed);
         Bouton(a.Bouton);
         ASSERT_EQ(Extraction.Appels.size(), 1u) << a.Bouton;
@@ -315,12 +329,12 @@ TEST_F(FicheExtraction, LesListesEtLesChoixRemplissentLesCriteres)
     Cocher("ListeRegroupementCours", 2);
     Cocher("ListeSite", 1);              // sites that disagree
     Cocher("ListeSite", 3);
-    W<QComboBox>("ComboBoxDuree").setCurrentIndex(3);
-    W<QComboBox>("ComboBoxPonderation").setCurrentIndex(2);
-    W<QComboBox>("ComboBoxProprietaire").setCurrentIndex(1);
-    W<QComboBox>("ComboBoxAcces").setCurrentIndex(1);
-    QTreeWidgetItem* master = W<QTreeWidget>("ChoixRubriquesTreeControl").topLevelItem(0)->child(1);
-    master->setCheckState(0, Qt::Checked);
+    test::ChoisirDansLaListe(W<QComboBox>("ComboBoxDuree"), 3);
+    test::ChoisirDansLaListe(W<QComboBox>("ComboBoxPonderation"), 2);
+    test::ChoisirDansLaListe(W<QComboBox>("ComboBoxProprietaire"), 1);
+    test::ChoisirDansLaListe(W<QComboBox>("ComboBoxAcces"), 1);
+    auto& rubriques = W<QTreeWidget>("ChoixRubriquesTreeControl");
+    test::CocherItem(rubriques, rubriques.model()->index(1, 0, rubriques.model()->index(0, 0)));
     QTest::mouseClick(&Fiche->Controle("rbToutesLesRubriques"), Qt::LeftButton, {}, QPoint(5, 8));
     Bouton("BtnExtraire");
     ASSERT_EQ(Extraction.Appels.size(), 1u);
@@ -409,13 +423,13 @@ TEST_F(FicheExtraction, LesListesNeMontrentQueLesRessourcesDeLaFicheDeCriteres)
     enseignants.setFocus();
     QTest::keyClick(&enseignants, Qt::Key_Delete);
     EXPECT_EQ(enseignants.count(), 2);
-    enseignants.setCurrentRow(0);
+    CliquerLigne(enseignants, 0);
     QTest::keyClick(&enseignants, Qt::Key_Delete);
     EXPECT_EQ(Textes(enseignants), QStringList{QStringLiteral("Durand")});
     EXPECT_EQ(Rubriques(Criteres), (std::vector<std::pair<G, uint32_t>>{{G::RubMatiere, 0}, {G::RubProfesseur, 11}}));
 
     // The selected rubric stays selected when another list grows.
-    enseignants.setCurrentRow(0);
+    CliquerLigne(enseignants, 0);
     Monde.Choix[G::RubSalle] = {21};
     Ajouter("TitreListeSalles");
     ASSERT_NE(enseignants.currentItem(), nullptr);
@@ -436,7 +450,7 @@ TEST_F(FicheExtraction, UnNomTapeDansUneListeChoisitSesRessources)
 {
     using G = TypeGenreRubrique;
     auto& enseignants = W<QListWidget>("ListeEnseignants");
-    W<QTabWidget>("MultiListesExtraction").setCurrentIndex(1);
+    test::CliquerOnglet(W<QTabWidget>("MultiListesExtraction"), 1);
     enseignants.setFocus();
     const auto taper = [&](const QString& ASuite, bool AValider = true) {
         QTest::keyClicks(&enseignants, ASuite.left(1));
@@ -458,7 +472,7 @@ TEST_F(FicheExtraction, UnNomTapeDansUneListeChoisitSesRessources)
     EXPECT_EQ(Textes(enseignants), QStringList{QStringLiteral("Durand")});
 
     // On the selected line "Durand": Martin takes its place and stays selected.
-    enseignants.setCurrentRow(0);
+    CliquerLigne(enseignants, 0);
     Monde.Choix[G::RubProfesseur] = {12};
     ASSERT_TRUE(taper(QStringLiteral("Mar")));
     ASSERT_EQ(Monde.SaisiesDemandees.size(), 2u);
@@ -482,7 +496,7 @@ TEST_F(FicheExtraction, UnNomTapeDansUneListeChoisitSesRessources)
 
     // The subjects' list types a subject's name the same way.
     Monde.Choix[G::RubMatiere] = {5};
-    W<QTabWidget>("MultiListesExtraction").setCurrentIndex(0);
+    test::CliquerOnglet(W<QTabWidget>("MultiListesExtraction"), 0);
     auto& matieres = W<QListWidget>("ListeMatieres");
     matieres.setFocus();
     QTest::keyClicks(&matieres, QStringLiteral("m"));

@@ -8,6 +8,8 @@
 #include "screens/planning/libres/ResultatSallesLibres.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/testing/CasesItemsEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -130,8 +132,8 @@ TEST_F(SallesLibresEcran, FamillesEtSitesPassentALaRecherche)
     EXPECT_TRUE(arbre->isVisible());
     EXPECT_TRUE(Controle<QComboBox>("CBSite")->isVisible());
     EXPECT_EQ(Controle<QComboBox>("CBSite")->currentIndex(), 2);
-    arbre->topLevelItem(0)->child(1)->setCheckState(0, Qt::Checked);
-    Controle<QRadioButton>("rbAuMoinsUne")->click();
+    test::CocherItem(*arbre, arbre->model()->index(1, 0, arbre->model()->index(0, 0)));
+    test::CliquerCase(*Controle<QRadioButton>("rbAuMoinsUne"));
     Rechercher();
     ASSERT_EQ(FMonde.Recherches.size(), 1u);
     EXPECT_EQ(FMonde.Recherches[0].SousFamilles, std::vector<uint32_t>{42});
@@ -195,7 +197,7 @@ TEST_F(SallesLibresEcran, LesSitesNonPreferesSontEnRouge)
     EXPECT_EQ(couleur(1), QColor(Qt::red));
     EXPECT_EQ(couleur(2), QColor(Qt::black)) << "the preferred site";
     EXPECT_EQ(sites->palette().color(QPalette::Text), QColor(Qt::black));
-    sites->setCurrentIndex(1);
+    test::ChoisirDansLaListe(*sites, 1);
     EXPECT_EQ(sites->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
@@ -232,7 +234,7 @@ TEST_F(SallesLibresEcran, UnCritereChangeApresUneRechercheVideLeResultat)
     ASSERT_TRUE(Grille()->isEnabled());
     CliquerCellule(0, 0);
     EXPECT_EQ(Liste()->NombreLignes(), 3u);
-    Controle<QCheckBox>("LibresAuMoinsUneSemaine")->click();
+    test::CliquerCase(*Controle<QCheckBox>("LibresAuMoinsUneSemaine"));
     EXPECT_TRUE(Bouton("Rechercher")->isEnabled());
     EXPECT_FALSE(Grille()->isEnabled());
     EXPECT_EQ(Liste()->NombreLignes(), 0u);
@@ -245,11 +247,11 @@ TEST_F(SallesLibresEcran, LesRadiosDeRubriquesNeVidentQuUnResultatMontre)
     FMonde.Familles = {{QStringLiteral("Équipement"), {{41, QStringLiteral("Vidéo")}}}};
     Ouvrir();
     const int32_t avant = FMonde.Initialisations;
-    Controle<QRadioButton>("rbAuMoinsUne")->click();
+    test::CliquerCase(*Controle<QRadioButton>("rbAuMoinsUne"));
     EXPECT_EQ(FMonde.Initialisations, avant);
     Rechercher();
     const int32_t apres = FMonde.Initialisations;
-    Controle<QRadioButton>("rbToutesLesRubriques")->click();
+    test::CliquerCase(*Controle<QRadioButton>("rbToutesLesRubriques"));
     EXPECT_GT(FMonde.Initialisations, apres);
     EXPECT_TRUE(Bouton("Rechercher")->isEnabled());
 }
@@ -581,7 +583,7 @@ TEST_F(SallesLibresEcran, DeuxEcransSurDeuxMondesNeSeTouchentPas)
 
     // The second frame goes: its world takes its setting back, the first one's is untouched.
     autre.AuMoinsUneSemaine = true;
-    second->findChild<QCheckBox*>(QStringLiteral("LibresAuMoinsUneSemaine"))->setChecked(false);
+    test::CocherCase(*second->findChild<QCheckBox*>(QStringLiteral("LibresAuMoinsUneSemaine")), false);
     Possede<QWidget>(second).reset();
     EXPECT_FALSE(autre.AuMoinsUneSemaine);
     EXPECT_TRUE(FMonde.AuMoinsUneSemaine);

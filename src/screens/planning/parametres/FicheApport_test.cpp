@@ -7,6 +7,8 @@
 
 #include "screens/planning/parametres/testing/ParametresEtablissementEssai.h"
 
+#include "controls/testing/ClicsEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,7 +37,13 @@ void RepondreSaisie(QWidget* AParent, QStringList ATextes, QList<Qt::Key> ATouch
                 editeur = e;
         if (!editeur || ATextes.isEmpty())
             return;
-        editeur->setText(ATextes.takeFirst());
+        // Typed over the editor's text, as a user retypes it.
+        const QString texte = ATextes.takeFirst();
+        QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+        if (texte.isEmpty())
+            QTest::keyClick(editeur, Qt::Key_Delete);
+        else
+            test::TaperLesTouches(*editeur, texte);
         QTest::keyClick(editeur, ATouches.takeFirst());
         if (ATextes.isEmpty()) {
             minuterie->stop();
@@ -93,7 +101,8 @@ TEST(ApportProfesseurs, UnRefusNArretePasLesAutresEtEstNomme)
     TFicheApport fiche(nullptr, env);
     fiche.SetGenreSaisie(G::GS_QuotiteT3Professeur);
     fiche.Preparer();
-    fiche.BtnValiderClick();
+    fiche.show();
+    test::CliquerBouton(*fiche.BtnValider);
     EXPECT_EQ(env.Appels.size(), 3);
     ASSERT_EQ(env.Alertes.size(), 1);
     EXPECT_TRUE(env.Alertes[0].contains("Prof1002"));
@@ -136,12 +145,12 @@ TEST(FicheApport, EchapDansLaSaisieNeFermePasLeDialogue)
     fiche.show();
     EXPECT_EQ(fiche.PanelApport->text(), "100h00");
     RepondreSaisie(fiche.Client(), {QStringLiteral("2h00")}, {Qt::Key_Escape});
-    fiche.PanelApport->click();
+    test::CliquerBouton(*fiche.PanelApport);
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_EQ(fiche.ValeurSaisie(), 6000);
 
     RepondreSaisie(fiche.Client(), {QStringLiteral("2h30")}, {Qt::Key_Return});
-    fiche.PanelApport->click();
+    test::CliquerBouton(*fiche.PanelApport);
     EXPECT_EQ(fiche.ValeurSaisie(), 150);
     EXPECT_EQ(fiche.PanelApport->text(), "2h30");
     EXPECT_TRUE(fiche.isVisible());
@@ -160,7 +169,7 @@ TEST(FicheApport, LeNombreDeMoisVaDeUnADouze)
     // 13 and 0 are refused (the input stays open), then 12 is taken.
     RepondreSaisie(fiche.Client(), {QStringLiteral("13"), QStringLiteral("0"), QStringLiteral("12")},
                    {Qt::Key_Return, Qt::Key_Return, Qt::Key_Return});
-    fiche.PanelApport->click();
+    test::CliquerBouton(*fiche.PanelApport);
     EXPECT_EQ(fiche.ValeurSaisie(), 12);
     EXPECT_EQ(fiche.PanelApport->text(), "12");
 }

@@ -5,6 +5,7 @@
 #include "screens/planning/parametres/FicheParametreEtablissementSites.h"
 
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/FicheDelaiTrajetSite.h"
@@ -47,11 +48,43 @@ void RepondreSaisie(QWidget* AParent, const QString& ATexte, Qt::Key ATouche)
         if (!editeur)
             return;
         minuterie->stop();
-        editeur->setText(ATexte);
+        // Typed over the editor's text, as a user retypes it.
+        QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+        if (ATexte.isEmpty())
+            QTest::keyClick(editeur, Qt::Key_Delete);
+        else
+            test::TaperLesTouches(*editeur, ATexte);
         QTest::keyClick(editeur, ATouche);
         minuterie->deleteLater();
     });
     minuterie->start();
+}
+
+// A double click in the middle of that cell of a list on show, as a user opens it: the list
+// receives a press and a release, then the double click in place of the second press, and its
+// release.
+void DoubleCliquerCase(QTableWidget& AListe, int ALigne, int AColonne)
+{
+    ASSERT_TRUE(AListe.isVisible()) << test::NomEtCache(AListe);
+    const QRect cellule = AListe.visualRect(AListe.model()->index(ALigne, AColonne)) & AListe.viewport()->rect();
+    ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": cell " << ALigne << ", " << AColonne
+                                    << " is not on show";
+    QTest::mouseClick(AListe.viewport(), Qt::LeftButton, {}, cellule.center());
+    QTest::mouseDClick(AListe.viewport(), Qt::LeftButton, {}, cellule.center());
+    QTest::mouseRelease(AListe.viewport(), Qt::LeftButton, {}, cellule.center());
+    QApplication::processEvents();
+}
+
+// The row chosen by a click on its name, then Delete pressed in the list.
+void SupprimerLigne(QTableWidget& AListe, int ALigne)
+{
+    ASSERT_TRUE(AListe.isVisible()) << test::NomEtCache(AListe);
+    const QRect cellule = AListe.visualRect(AListe.model()->index(ALigne, 1)) & AListe.viewport()->rect();
+    ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": row " << ALigne << " is not on show";
+    QTest::mouseClick(AListe.viewport(), Qt::LeftButton, {}, cellule.center());
+    ASSERT_EQ(AListe.currentRow(), ALigne);
+    QTest::keyClick(&AListe, Qt::Key_Delete);
+    QApplication::processEvents();
 }
 
 class Sites : public ::testing::Test
@@ -91,7 +124,7 @@ TEST_F(Sites, ActiverAvecUnSeulSiteDemandeUnSecondSite)
         TFicheParametreEtablissementSites page(nullptr, env);
         page.show();
         RepondreSaisie(page.ListeSite()->viewport(), QString::fromLatin1(c.Saisie), c.Touche);
-        page.ActiveSite()->click();
+        test::CliquerCase(*page.ActiveSite());
         EXPECT_EQ(page.ActiveSite()->isChecked(), c.Active);
         EXPECT_EQ(env.Catalogue.GetNombreSites(), c.NombreSites);
         EXPECT_EQ(env.Catalogue.Mode, c.Active ? TypeGenreActivation::ToutMoment : TypeGenreActivation::Aucune);
@@ -109,22 +142,22 @@ TEST_F(Sites, LesCasesDesPausesGardentLeurOrdre)
     {
         auto page = Page();
         EXPECT_TRUE(page->CasePause(2)->isChecked());
-        page->CasePause(2)->click();
+        test::CliquerCase(*page->CasePause(2));
         EXPECT_TRUE(page->CasePause(2)->isChecked());
         EXPECT_TRUE(Env.Catalogue.PausesActives[1]);
-        page->CasePause(1)->click();
+        test::CliquerCase(*page->CasePause(1));
         EXPECT_TRUE(page->CasePause(1)->isChecked());
     }
     Env.Catalogue.PausesActives = {true, false, false};
     {
         auto page = Page();
         ASSERT_TRUE(page->CasePause(3)->isEnabled());
-        page->CasePause(3)->click();
+        test::CliquerCase(*page->CasePause(3));
         EXPECT_FALSE(page->CasePause(3)->isChecked());
         EXPECT_FALSE(Env.Catalogue.PausesActives[2]);
         // Break 2 first, then break 3 may come.
-        page->CasePause(2)->click();
-        page->CasePause(3)->click();
+        test::CliquerCase(*page->CasePause(2));
+        test::CliquerCase(*page->CasePause(3));
         EXPECT_EQ(Env.Catalogue.PausesActives, (std::array<bool, 3>{true, true, true}));
         EXPECT_TRUE(page->ComboPause(3)->isVisibleTo(page.get()));
     }
@@ -140,18 +173,16 @@ TEST_F(Sites, DeplacerUnePausePousseLesSuivantes)
     QComboBox* pause1 = page->ComboPause(1);
     ASSERT_EQ(pause1->count(), 19);
     EXPECT_EQ(pause1->currentIndex(), 3);
-    pause1->setCurrentIndex(7);
-    emit pause1->activated(7);
+    test::ChoisirDansLaListe(*pause1, 7);
     EXPECT_EQ(Env.Catalogue.PlacesPauses, (std::array<uint32_t, 3>{8, 9, 10}));
 
     // Break 2 active: break 1's list stops before it, and break 2 moved pushes break 3.
-    page->CasePause(2)->click();
+    test::CliquerCase(*page->CasePause(2));
     ASSERT_TRUE(Env.Catalogue.PausesActives[1]);
     EXPECT_EQ(pause1->count(), 8);
     QComboBox* pause2 = page->ComboPause(2);
     EXPECT_EQ(pause2->currentIndex(), 0);
-    pause2->setCurrentIndex(2);
-    emit pause2->activated(2);
+    test::ChoisirDansLaListe(*pause2, 2);
     EXPECT_EQ(Env.Catalogue.PlacesPauses, (std::array<uint32_t, 3>{8, 11, 12}));
 }
 
@@ -167,14 +198,19 @@ TEST_F(Sites, LesMaximaSuiventLesPlacesDuJour)
         TMondeParametresEtablissementEssai env;
         env.NombrePlacesParJour = c.Places;
         env.Catalogue.MaxProfs = 7;
+        // The maxima are chosen while site management is on.
+        env.Catalogue.Ajouter(QStringLiteral("Nord"), true);
+        env.Catalogue.Ajouter(QStringLiteral("Sud"));
+        env.Catalogue.Mode = TypeGenreActivation::ToutMoment;
         TFicheParametreEtablissementSites page(nullptr, env);
+        page.show();
         QStringList choix;
         for (int i = 0; i < page.ComboMaxProfs()->count(); ++i)
             choix << page.ComboMaxProfs()->itemText(i);
         EXPECT_EQ(choix, c.Choix);
         EXPECT_EQ(page.ComboMaxProfs()->currentIndex(), c.Choix.size() - 1);
         EXPECT_EQ(page.ComboMaxEleves()->currentIndex(), 1);
-        emit page.ComboMaxEleves()->activated(0);
+        test::ChoisirDansLaListe(*page.ComboMaxEleves(), 0);
         EXPECT_EQ(env.Catalogue.MaxClasses, 0u);
     }
 }
@@ -218,14 +254,15 @@ TEST_F(Sites, LeDialogueDuDelaiNeValideQuUnChangement)
         Env.Catalogue.Trajets[trajet].Duree = c.Stocke;
         TFicheDelaiTrajetSite fiche(nullptr, Env);
         fiche.SetNumeroArticleTrajetSite(trajet);
+        fiche.show();
         EXPECT_TRUE((fiche.*c.Radio)->isChecked());
         EXPECT_TRUE((fiche.*c.Combo)->isEnabled());
         EXPECT_EQ((fiche.*c.Combo)->currentIndex(), c.Ligne);
         EXPECT_FALSE(fiche.BtnValider->isEnabled());
-        fiche.RBAucun->click();
+        test::CliquerCase(*fiche.RBAucun);
         EXPECT_EQ(fiche.DureeTrajetSite(), 0);
         EXPECT_TRUE(fiche.BtnValider->isEnabled());
-        (fiche.*c.Radio)->click();
+        test::CliquerCase(*(fiche.*c.Radio));
         EXPECT_EQ(fiche.DureeTrajetSite(), c.Stocke);
         EXPECT_FALSE(fiche.BtnValider->isEnabled());
     }
@@ -240,18 +277,17 @@ TEST_F(Sites, LeDelaiChoisiEstStockeEtLaListeRefaite)
     pilote.Puis([](QWidget& ABoite) {
         auto* fiche = dynamic_cast<TFicheDelaiTrajetSite*>(&ABoite);
         ASSERT_NE(fiche, nullptr);
-        fiche->RBJour->click();
-        fiche->ComboBoxJour->setCurrentIndex(1);
-        emit fiche->ComboBoxJour->activated(1);
-        fiche->BtnValider->click();
+        test::CliquerCase(*fiche->RBJour);
+        test::ChoisirDansLaListe(*fiche->ComboBoxJour, 1);
+        test::CliquerBouton(*fiche->BtnValider);
     });
-    page->EditerDelaiTrajet(0);
+    DoubleCliquerCase(*page->ListeTrajetSite(), 0, 2); // the delay of the first pair of sites
     EXPECT_EQ(Env.Catalogue.Appels.filter("SetDureeTrajet"), QStringList{"SetDureeTrajet 1 -2"});
     EXPECT_EQ(page->ListeTrajetSite()->item(0, 2)->text(), "-2");
 
     // Cancelled: nothing stored.
-    pilote.Puis([](QWidget& ABoite) { dynamic_cast<TFicheDelaiTrajetSite&>(ABoite).BtnAnnule->click(); });
-    page->EditerDelaiTrajet(0);
+    pilote.Puis([](QWidget& ABoite) { test::CliquerBouton(*dynamic_cast<TFicheDelaiTrajetSite&>(ABoite).BtnAnnule); });
+    DoubleCliquerCase(*page->ListeTrajetSite(), 0, 2);
     EXPECT_EQ(Env.Catalogue.Appels.filter("SetDureeTrajet").size(), 1);
 }
 
@@ -262,9 +298,9 @@ TEST_F(Sites, UnNomEnDoubleEstRefuse)
     const int ligneSud = page->LigneDeSite(2);
     ASSERT_EQ(page->ListeSite()->item(ligneSud, 1)->text(), "Sud");
     RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral(" nord "), Qt::Key_Return);
-    page->EditerCelluleSite(ligneSud, 1);
+    DoubleCliquerCase(*page->ListeSite(), ligneSud, 1);
     RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral("Sud"), Qt::Key_Return);
-    page->EditerCelluleSite(page->LigneCreation(), 1);
+    DoubleCliquerCase(*page->ListeSite(), page->LigneCreation(), 1);
     EXPECT_EQ(Env.Messages.size(), 2);
     EXPECT_TRUE(Env.Catalogue.Appels.filter("SetNomSite").isEmpty());
     EXPECT_TRUE(Env.Catalogue.Appels.filter("Creer").isEmpty());
@@ -272,7 +308,7 @@ TEST_F(Sites, UnNomEnDoubleEstRefuse)
 
     // A free name is taken, trimmed.
     RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral(" Est "), Qt::Key_Return);
-    page->EditerCelluleSite(ligneSud, 1);
+    DoubleCliquerCase(*page->ListeSite(), ligneSud, 1);
     EXPECT_EQ(Env.Catalogue.GetNomSite(Sud), "Est");
     EXPECT_EQ(page->ListeSite()->item(page->LigneDeSite(1), 1)->text(), "Est");
 }
@@ -284,8 +320,7 @@ TEST_F(Sites, LeSiteParDefautEtLesSuppressions)
     Env.Catalogue.Sites[Sud].Utilise = true;
     auto page = Page();
     const auto supprimer = [&](uint32_t AOrdre) {
-        page->ListeSite()->selectRow(page->LigneDeSite(AOrdre));
-        page->ListeSiteSurSuppression();
+        SupprimerLigne(*page->ListeSite(), page->LigneDeSite(AOrdre));
     };
     // Nord (rank 1) is the default site.
     supprimer(1);
@@ -326,19 +361,18 @@ TEST_F(Sites, UnChangementDeSiteRefuseDitLaRaisonUneFois)
         {"renamed", QStringLiteral("SetNomSite"),
          [&] {
              RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral("Est"), Qt::Key_Return);
-             page->EditerCelluleSite(page->LigneDeSite(2), 1);
+             DoubleCliquerCase(*page->ListeSite(), page->LigneDeSite(2), 1);
          },
          QStringLiteral("Ce nom existe déjà dans la liste.\nDroits insuffisants")},
         {"created", QStringLiteral("Creer"),
          [&] {
              RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral("Ouest"), Qt::Key_Return);
-             page->EditerCelluleSite(page->LigneCreation(), 1);
+             DoubleCliquerCase(*page->ListeSite(), page->LigneCreation(), 1);
          },
          QStringLiteral("Ce nom existe déjà dans la liste.\nDroits insuffisants")},
         {"deleted", QStringLiteral("Supprimer"),
          [&] {
-             page->ListeSite()->selectRow(page->LigneDeSite(2));
-             page->ListeSiteSurSuppression();
+             SupprimerLigne(*page->ListeSite(), page->LigneDeSite(2));
          },
          QStringLiteral("La modification a été refusée.\nDroits insuffisants")},
     };
@@ -369,19 +403,19 @@ TEST_F(Sites, UnParametreRefuseDitLaRaisonUneFois)
     const auto& catalogue = Env.Catalogue;
     const Cas cas[] = {
         {"site management off", QStringLiteral("SetGenreActivation"), TypeGenreActivation::ToutMoment,
-         [](TFicheParametreEtablissementSites& p) { p.ActiveSite()->click(); },
+         [](TFicheParametreEtablissementSites& p) { test::CliquerCase(*p.ActiveSite()); },
          [&] { return catalogue.Mode == TypeGenreActivation::ToutMoment; }},
         {"changes at the breaks", QStringLiteral("SetGenreActivation"), TypeGenreActivation::ToutMoment,
-         [](TFicheParametreEtablissementSites& p) { p.RBSurPauses()->click(); },
+         [](TFicheParametreEtablissementSites& p) { test::CliquerCase(*p.RBSurPauses()); },
          [&] { return catalogue.Mode == TypeGenreActivation::ToutMoment; }},
         {"break 2 on", QStringLiteral("SetActivationPause"), TypeGenreActivation::SurPauses,
-         [](TFicheParametreEtablissementSites& p) { p.CasePause(2)->click(); },
+         [](TFicheParametreEtablissementSites& p) { test::CliquerCase(*p.CasePause(2)); },
          [&] { return !catalogue.PausesActives[1]; }},
         {"break 1 moved, pushing the others", QStringLiteral("SetPlacePause"), TypeGenreActivation::SurPauses,
-         [](TFicheParametreEtablissementSites& p) { emit p.ComboPause(1)->activated(7); },
+         [](TFicheParametreEtablissementSites& p) { test::ChoisirDansLaListe(*p.ComboPause(1), 7); },
          [&] { return catalogue.PlacesPauses == std::array<uint32_t, 3>{4, 8, 9}; }},
         {"students' maximum", QStringLiteral("SetMaxChangements"), TypeGenreActivation::ToutMoment,
-         [](TFicheParametreEtablissementSites& p) { emit p.ComboMaxEleves()->activated(0); },
+         [](TFicheParametreEtablissementSites& p) { test::ChoisirDansLaListe(*p.ComboMaxEleves(), 0); },
          [&] { return catalogue.MaxClasses == 1u; }},
     };
     DeuxSites();
@@ -408,19 +442,19 @@ TEST_F(Sites, UnChangementDeSiteParDefautRefuseLeDit)
     auto page = Page();
     Env.Catalogue.Refuser.insert(QStringLiteral("ModifierParDefaut"));
     Env.Catalogue.RaisonRefus = QStringLiteral("Droits insuffisants");
-    page->EditerCelluleSite(page->LigneDeSite(2), 2);
+    DoubleCliquerCase(*page->ListeSite(), page->LigneDeSite(2), 2);
     // Told once, with the service's reason.
     EXPECT_EQ(Env.Messages, QStringList{"Modification Impossible !\nDroits insuffisants"});
     EXPECT_TRUE(Env.Catalogue.EstUnSiteParDefaut(Nord));
 
     Env.Catalogue.Refuser.clear();
-    page->EditerCelluleSite(page->LigneDeSite(2), 2);
+    DoubleCliquerCase(*page->ListeSite(), page->LigneDeSite(2), 2);
     EXPECT_TRUE(Env.Catalogue.EstUnSiteParDefaut(Sud));
     EXPECT_EQ(page->ListeSite()->item(page->LigneDeSite(2), 2)->text(), QStringLiteral("✔"));
 
     // The colour goes through the colour dialog.
     Env.CouleurChoisie = 0x0000FF;
-    page->EditerCelluleSite(page->LigneDeSite(1), 0);
+    DoubleCliquerCase(*page->ListeSite(), page->LigneDeSite(1), 0);
     EXPECT_EQ(Env.Catalogue.GetCouleurSite(Nord), 0x0000FF);
 }
 

@@ -322,12 +322,13 @@ TEST(PlanningGeneral, LesRessourcesSuiventLOrdreDesRelationsQuelQueSoitLOrdreDAj
 {
     TPlanningsEssai e;
     auto fiche = e.AfficherGeneral();
+    e.Montrer(*fiche);
     TFrameGrillePlanningGeneral& frame = *fiche->Frame();
     EXPECT_TRUE(frame.GetMessage().startsWith(QStringLiteral("Ajoutez des ressources au planning.")));
     e.Monde->Choix = {e.Salle, e.Zola, e.TD};
-    frame.AjouterRessourcesClick(TypeGenreRessource::Salle);
+    test::CliquerBouton(*frame.BtnSalles);
     e.Monde->Choix = {e.Martin, e.Abel};
-    frame.AjouterRessourcesClick(TypeGenreRessource::Professeur);
+    test::CliquerBouton(*frame.BtnProfs);
     // Teachers by name, then the class's TD, then the room.
     EXPECT_EQ(frame.GetRessources(),
               (std::vector<TypeRessourceEx>{R(G::ProfesseurEx, e.Abel), R(G::ProfesseurEx, e.Martin),
@@ -342,6 +343,7 @@ TEST(PlanningGeneral, AjouterCeQuiEstDejaMontreNeChangeNiNeRedessineRien)
     e.Parametres->ListeRessourcesPlanningGeneral.AffecterValeurs(
         std::vector<uint32_t>{*e.Relations({e.Abel}).begin()});
     auto fiche = e.AfficherGeneral();
+    e.Montrer(*fiche);
     TFrameGrillePlanningGeneral& frame = *fiche->Frame();
     const int32_t affichages = frame.NombreAffichages();
     struct Cas
@@ -359,7 +361,7 @@ TEST(PlanningGeneral, AjouterCeQuiEstDejaMontreNeChangeNiNeRedessineRien)
         SCOPED_TRACE(c.Nom);
         e.Monde->Choix = c.Choix;
         e.Monde->ValiderBoite = c.Valider;
-        frame.AjouterRessourcesClick(TypeGenreRessource::Professeur);
+        test::CliquerBouton(*frame.BtnProfs);
         EXPECT_EQ(frame.NombreAffichages(), affichages);
         EXPECT_EQ(frame.Relations(), e.Relations({e.Abel}));
     }
@@ -369,11 +371,12 @@ TEST(PlanningGeneral, LaBoiteAnnuleeGardeSonTriEtSonFiltrePourLaFoisSuivante)
 {
     TPlanningsEssai e;
     auto fiche = e.AfficherGeneral();
+    e.Montrer(*fiche);
     TFrameGrillePlanningGeneral& frame = *fiche->Frame();
     EXPECT_EQ(frame.Memoire(2).CaptionTri, QStringLiteral("Nom"));
     e.Monde->ValiderBoite = false;
     e.Monde->MemoireApresBoite = TMemoireSelecPlanningGeneral{QStringLiteral("Capacité"), 1, true};
-    frame.AjouterRessourcesClick(TypeGenreRessource::Salle);
+    test::CliquerBouton(*frame.BtnSalles);
     EXPECT_EQ(frame.Memoire(2).CaptionTri, QStringLiteral("Capacité"));
     EXPECT_EQ(frame.Memoire(2).NoTri, 1);
     EXPECT_TRUE(frame.Memoire(2).QueLesExtraits);
@@ -387,15 +390,16 @@ TEST(PlanningGeneral, LeBoutonDeLaFicheSelectionneSesCoursMemeSansRienAjouter)
     TPlanningsEssai e;
     e.Parametres->SetAfficherPlanningEnJourEnSemaine(-1);
     auto fiche = e.AfficherGeneral();
+    e.Montrer(*fiche);
     TFrameGrillePlanningGeneral& frame = *fiche->Frame();
     e.Monde->RessourcesDeLaFiche = {e.Abel, e.Salle};
-    frame.AjouterRessourcesFicheClick();
+    test::CliquerBouton(*frame.BtnCours);
     EXPECT_EQ(frame.Relations(), e.Relations({e.Abel, e.Salle}));
     const int32_t affichages = frame.NombreAffichages();
     fiche->EnsembleFrameGrille()->SetCoursSelectionne({});
     ASSERT_TRUE(CoursSelectionnes(*fiche->EnsembleFrameGrille()).empty());
     // Everything shown already: nothing drawn again, the sheet's course selected again.
-    frame.AjouterRessourcesFicheClick();
+    test::CliquerBouton(*frame.BtnCours);
     EXPECT_EQ(frame.NombreAffichages(), affichages);
     EXPECT_EQ(CoursSelectionnes(*fiche->EnsembleFrameGrille()), std::set<uint32_t>{e.Cours});
 }
@@ -404,9 +408,10 @@ TEST(PlanningGeneral, EnleverLaDerniereRessourceParLeMenuMontreLeMessage)
 {
     TPlanningsEssai e;
     auto fiche = e.AfficherGeneral();
+    e.Montrer(*fiche);
     TFrameGrillePlanningGeneral& frame = *fiche->Frame();
     e.Monde->Choix = {e.Abel, e.Zola};
-    frame.AjouterRessourcesClick(TypeGenreRessource::Professeur);
+    test::CliquerBouton(*frame.BtnProfs);
     for (uint32_t prof : {e.Zola, e.Abel}) {
         ASSERT_NE(frame.Grille(), nullptr);
         auto fournisseur = CreerPartage<TFournisseurPopupGrilleGeneralCours>(&frame);
@@ -431,9 +436,9 @@ TEST(PlanningGeneral, LaCollectionEtLaVueReviennentALaReouverture)
     TPlanningsEssai e;
     {
         auto fiche = e.AfficherGeneral();
-        e.Monde->Choix = {e.Zola, e.Salle};
-        fiche->Frame()->AjouterRessourcesClick(TypeGenreRessource::Professeur);
         e.Montrer(*fiche);
+        e.Monde->Choix = {e.Zola, e.Salle};
+        test::CliquerBouton(*fiche->Frame()->BtnProfs);
         test::CocherCase(*fiche->Frame()->RbParSemaine, true);
     }
     EXPECT_EQ(e.Parametres->AfficherPlanningEnJourEnSemaine(), -1);

@@ -12,7 +12,9 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/matieres/Famille.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/testing/BoiteSelectionEssai.h"
@@ -274,8 +276,8 @@ TEST_F(SelecPlanningGeneral, LaBoiteRendSonTriEtSonFiltreMemeAnnulee)
         vue = true;
         auto* cb = ABoite.findChild<TSXSkinCheckBox*>(QStringLiteral("CheckBoxUniquementExtraites"));
         if (cb != nullptr)
-            cb->SetChecked(true);
-        ABoite.Annuler();
+            test::CocherCase(*cb, true);
+        test::CliquerBouton(*ABoite.BoutonFermer());
     });
     EXPECT_FALSE(ChoisirRessourcesPlanningGeneral(TContexteSelecPlanningGeneral{*f.Base, {}}, TypeGenreRessource::Professeur,
                                                   {}, memoire, choisies));
@@ -288,8 +290,8 @@ TEST_F(SelecPlanningGeneral, LaBoiteRendSonTriEtSonFiltreMemeAnnulee)
     test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
         auto* cb = ABoite.findChild<TSXSkinCheckBox*>(QStringLiteral("CheckBoxUniquementExtraites"));
         EXPECT_TRUE(cb != nullptr && cb->Checked());
-        ABoite.BasculerItem(1);
-        ABoite.Valider();
+        test::CliquerItem(&ABoite, 1);
+        test::CliquerBouton(*ABoite.BoutonValider());
     });
     EXPECT_TRUE(ChoisirRessourcesPlanningGeneral(TContexteSelecPlanningGeneral{*f.Base, {}}, TypeGenreRessource::Professeur,
                                                  {RelationDeRessource(*f.Base, f.Durand)}, memoire, choisies));
