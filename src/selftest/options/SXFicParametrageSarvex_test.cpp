@@ -132,7 +132,7 @@ TEST_F(OptionsDynamiques, LeChoixNApparaitQuAvecPlusieursWrappers)
                                  "Options Grille OV Debug", "Test"}));
     EXPECT_TRUE(f.BtnDemo->isVisible());
     // Another choice lists the other wrapper's options.
-    f.ComboOptions->ChangeIndex(1);
+    test::ChoisirDansLaListe(*f.ComboOptions, 1);
     EXPECT_EQ(f.OptionsCourantes()->NomOptions(), QStringLiteral("Options CommunProduits"));
     // The common options: 24 switches and the SMS gateway's host.
     EXPECT_EQ(f.ListeParam->RowCount() - f.ListeParam->FixedRows(), 25);

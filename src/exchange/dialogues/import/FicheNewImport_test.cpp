@@ -51,7 +51,7 @@ protected:
     void Enregistrer(TFicheNewImport& AFiche, const QString& ANom)
     {
         Monde.FichiersFormat.push_back(Dossier.filePath(ANom));
-        AFiche.EnregistrerFormat();
+        test::CliquerBouton(*AFiche.BtnSaveFormat);
         ASSERT_EQ(Monde.Format, Dossier.filePath(ANom));
     }
     int32_t Champ(const TFicheNewImport& AFiche, const char* ANom) const
