@@ -168,16 +168,20 @@ TEST_F(FicheNewImport, AFormatThatReplacesEverythingChecksItsRadio)
 
 TEST_F(FicheNewImport, ChoosingTheKindKeepsTheFormatFileAndReloadsItsPairing)
 {
+    // A second kind to pick: the course class stands in for the links.
+    ASSERT_NE(TypeImportOVEnregistre(QStringLiteral("Cours")), nullptr);
+    EnregistrerTypeImportOV(QStringLiteral("LiensTDOpt"), *TypeImportOVEnregistre(QStringLiteral("Cours")));
     auto f = SurFichier();
     f->RafraichirApercu(true);
     f->FrameChoixChamps().Associer(0, Champ(*f, "MAT_NOM"));
     Enregistrer(*f, QStringLiteral("paire.xml"));
     f->FrameChoixChamps().Associer(1, Champ(*f, "SAL_NOM"));
     EXPECT_TRUE(f->FrameChoixChamps().ColonneAssociee(1));
-    // The kind chosen again: the pairing the format holds for it, not the one in the grid. The
-    // course kind is the only one of this base and the box sends no change for the item it
-    // shows, so its change handler runs as a pick of another kind and back would run it.
-    f->CBChoixDonnees->OnChange();
+    // Another kind picked, then the courses again: the pairing the format holds for them, not
+    // the one in the grid.
+    test::ChoisirDansLaListe(*f->CBChoixDonnees, f->ViewBase().GetPositionParNomRefTable(QStringLiteral("LiensTDOpt")));
+    test::ChoisirDansLaListe(*f->CBChoixDonnees, f->ViewBase().GetPositionParNomRefTable(QStringLiteral("Cours")));
+    ASSERT_EQ(f->ViewBase().GetNomRefTableCourante(), QStringLiteral("Cours"));
     EXPECT_EQ(f->NomFichierFormat(), Dossier.filePath(QStringLiteral("paire.xml")));
     EXPECT_TRUE(f->FrameChoixChamps().ColonneAssociee(0));
     EXPECT_FALSE(f->FrameChoixChamps().ColonneAssociee(1));
