@@ -1,8 +1,10 @@
 #include "exchange/dialogues/export/FicheNewExport.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
@@ -212,7 +214,7 @@ TEST_F(FicheNewExport, ClosingModifiedAsksOnlyWhenConfirmationsAreOn)
     {
         const char* Nom;
         bool Confirmations;
-        int Fermeture; // 0 "Fermer", 1 Escape, 2 the window's button
+        int Fermeture; // 0 "Fermer", 1 Escape, 2 the window's button (the title's cross)
         int Questions;
     };
     for (const TCas& c : {TCas{"Fermer", true, 0, 1}, TCas{"Échap", true, 1, 1}, TCas{"fenêtre", true, 2, 0},
@@ -233,7 +235,7 @@ TEST_F(FicheNewExport, ClosingModifiedAsksOnlyWhenConfirmationsAreOn)
             } else if (c.Fermeture == 0) {
                 test::CliquerBouton(*f.ButtonFermer);
             } else {
-                f.FermerFenetre();
+                test::CliquerBouton(*f.Titre()->ControleBouton(EnumBoutonTitre::Fermer));
             }
         });
         const int32_t resultat = f.Executer();
