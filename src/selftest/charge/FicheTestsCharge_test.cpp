@@ -465,9 +465,11 @@ TEST_F(FicheTestsCharge, Image)
     }
     Tests.append(CreerPartage<TTestFauxCharge>(Fiche, QStringLiteral("éteint"), Mode::eMTDC_EnModification,
                                                Cptr::eCTDC_Ok));
-    Tests.last()->SetOn(false);
     Tests.append(CreerPartage<TTestFauxCharge>(Fiche, QStringLiteral("exclusif"), Mode::eMTDC_EnExclusif, Cptr::eCTDC_Ok));
     Fiche->show();
+    // The fourth test switched off by its On cell.
+    CliquerCellule(Fiche->Liste(Mode::eMTDC_EnModification), 0, 4);
+    ASSERT_FALSE(Tests.at(3)->GetOn());
     // The pass started by the handler: a click would leave the focus on "Lancer", drawn lit.
     Fiche->BoutonValiderClick();
     CliquerCellule(Fiche->Liste(Mode::eMTDC_EnModification), 1, 2);
