@@ -132,11 +132,12 @@ TEST_F(FicheExportAutoSQL, LeFormatEtLeMomentSuiventLActivation)
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(FFiche.EditChemin1Etab->isEnabled());
     EXPECT_TRUE(FFiche.ParcourirOne->isEnabled());
-    FFiche.CheckBoxActiver->Click();
+    FFiche.show();
+    test::CliquerCase(*FFiche.CheckBoxActiver);
     EXPECT_TRUE(FFiche.CheckBoxActiver->Checked());
     for (QWidget* w : std::initializer_list<QWidget*>{FFiche.LabelFormat, FFiche.CBFormat, FFiche.RadioFermeture, FFiche.RadioSave})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-    FFiche.CheckBoxActiver->Click();
+    test::CliquerCase(*FFiche.CheckBoxActiver);
     EXPECT_FALSE(FFiche.CBFormat->isEnabled());
 }
 
@@ -179,14 +180,14 @@ TEST_F(FicheExportAutoSQL, LeFichierChoisiParLeBoutonDevientCeluiDuScript)
         AChemin = FDossier.filePath(QStringLiteral("base/lycee.sql"));
         return true;
     };
-    FFiche.ParcourirOne->Click();
+    FFiche.show();
+    test::CliquerBouton(*FFiche.ParcourirOne);
     EXPECT_EQ(propose, FDossier.filePath(QStringLiteral("export/_OV_SQL.sql")));
     EXPECT_EQ(FFiche.EditChemin1Etab->text(), Chemin(QStringLiteral("base/lycee.sql")));
     // Cancelled, the dialog changes nothing.
     FFiche.ChoisirFichier = [](QString&) { return false; };
-    FFiche.ParcourirOne->Click();
+    test::CliquerBouton(*FFiche.ParcourirOne);
     EXPECT_EQ(FFiche.EditChemin1Etab->text(), Chemin(QStringLiteral("base/lycee.sql")));
-    FFiche.show();
     test::CliquerBouton(*FFiche.BtnValider);
     EXPECT_EQ(FFiche.Parametres().Repertoire, FDossier.filePath(QStringLiteral("base")) + QLatin1Char('/'));
     EXPECT_EQ(FFiche.Parametres().NomFichier, QStringLiteral("lycee.sql"));
@@ -201,9 +202,9 @@ TEST_F(FicheExportAutoSQL, UnRepertoireInexistantRefuseUnExportActif)
         AChemin = FDossier.filePath(QStringLiteral("export/_OV_SQL.sql"));
         return true;
     };
-    FFiche.ParcourirOne->Click();
-    ASSERT_TRUE(QDir(FDossier.filePath(QStringLiteral("export"))).removeRecursively());
     FFiche.show();
+    test::CliquerBouton(*FFiche.ParcourirOne);
+    ASSERT_TRUE(QDir(FDossier.filePath(QStringLiteral("export"))).removeRecursively());
     test::CliquerBouton(*FFiche.BtnValider);
     ASSERT_EQ(FMessages.Messages.size(), 1);
     EXPECT_EQ(FMessages.Messages[0].Message,
@@ -212,7 +213,7 @@ TEST_F(FicheExportAutoSQL, UnRepertoireInexistantRefuseUnExportActif)
     EXPECT_TRUE(FFiche.isVisible());
     EXPECT_NE(FFiche.ResultatModal(), mrOk);
 
-    FFiche.CheckBoxActiver->Click();
+    test::CliquerCase(*FFiche.CheckBoxActiver);
     test::CliquerBouton(*FFiche.BtnValider);
     EXPECT_FALSE(FFiche.isVisible());
     EXPECT_EQ(FFiche.ResultatModal(), mrOk);
@@ -224,8 +225,8 @@ TEST_F(FicheExportAutoSQL, UnRepertoireInexistantRefuseUnExportActif)
 TEST_F(FicheExportAutoSQL, AnnulerNeRendRien)
 {
     FFiche.SetParametres(Reglages(true, F::FSSQL_Oracle, M::FE_Fermeture, QStringLiteral("export")));
-    FFiche.CheckBoxActiver->Click();
     FFiche.show();
+    test::CliquerCase(*FFiche.CheckBoxActiver);
     test::CliquerBouton(*FFiche.BtnFermer);
     EXPECT_EQ(FFiche.ResultatModal(), mrCancel);
     EXPECT_TRUE(FFiche.Parametres().Actif);

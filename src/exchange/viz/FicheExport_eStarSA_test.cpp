@@ -8,6 +8,7 @@
 #include "exchange/viz/FicheExport_eStarSA.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
@@ -16,6 +17,7 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/skin/GestionSkin.h"
 #include "controls/skin/IGestionSkin.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "domain/cours/Cours.h"
@@ -134,10 +136,12 @@ TEST_F(FicheExportVIZ, UnFichierParSemaineAfficheeDansLeRepertoireChoisi)
     fiche.Preparer();
     EXPECT_EQ(fiche.Caption(), u"Export e*SA"_qs);
     EXPECT_EQ(fiche.EditCheminExport->text(), M.Documents) << "the documents folder by default";
-    fiche.Parcourir();
+    fiche.show();
+    test::CliquerBouton(*fiche.ParcourirChemin);
     EXPECT_EQ(fiche.EditCheminExport->text(), M.DossierChoisi + QLatin1Char('/'));
     EXPECT_EQ(fiche.Repertoire(), M.DossierChoisi + QLatin1Char('/'));
-    ASSERT_TRUE(fiche.Exporter());
+    test::CliquerBouton(*fiche.BtnExporter);
+    ASSERT_FALSE(fiche.isVisible()) << "the dialog closes once the weeks are written";
     EXPECT_TRUE(fiche.DeroulementOK());
     EXPECT_TRUE(M.Journal.contains(u"Progression:Export e*SA"_qs)) << M.Journal.join(u'|').toStdString();
     EXPECT_EQ(QDir(M.DossierChoisi).entryList(QDir::Files),
@@ -178,6 +182,7 @@ TEST_F(FicheExportVIZ, SansClasseOuSansSemaineLaPhraseRemplaceLExport)
         EXPECT_EQ(fiche.PanelTop->isHidden(), !c.Possible) << c.Nom;
         if (!c.Possible) {
             EXPECT_EQ(fiche.LabelErreur->text(), c.Phrase) << c.Nom;
+            // The button is disabled: its handler, reached all the same, exports nothing.
             EXPECT_FALSE(fiche.Exporter()) << c.Nom;
         }
     }
@@ -192,11 +197,12 @@ TEST_F(FicheExportVIZ, LesReglagesSontLusEcritsEtGardes)
         EXPECT_TRUE(QFile::exists(Reglages())) << "written with the defaults when missing";
         EXPECT_EQ(fiche.ChoixPromos(), C::impExtraction);
         EXPECT_TRUE(fiche.RBExtraites->Checked());
-        fiche.Parcourir();
-        fiche.RBToutes->Click();
+        fiche.show();
+        test::CliquerBouton(*fiche.ParcourirChemin);
+        test::CocherCase(*fiche.RBToutes, true);
         EXPECT_EQ(fiche.ChoixPromos(), C::impTout);
-        fiche.RBConvertir->Click();
-        fiche.CBDureeSequence->ChangeIndex(7);
+        test::CocherCase(*fiche.RBConvertir, true);
+        test::ChoisirDansLaListe(*fiche.CBDureeSequence, 7);
     }
     {
         // Saved when the dialog went: the folder, the choice, the sequence of 1h45.
@@ -240,7 +246,8 @@ TEST_F(FicheExportVIZ, LaDureeConserveeOuConvertieEnSequences)
     EXPECT_FALSE(fiche.CBDureeSequence->isEnabled());
     EXPECT_EQ(options.DureeSequenceEnMn(), 60);
     EXPECT_EQ(fiche.CBDureeSequence->count(), 8);
-    fiche.RBConvertir->Click();
+    fiche.show();
+    test::CocherCase(*fiche.RBConvertir, true);
     EXPECT_TRUE(fiche.CBDureeSequence->isEnabled());
     EXPECT_FALSE(options.ConserverDuree());
     EXPECT_EQ(options.DureeSequenceEnMn(), 45) << "the second entry";
@@ -251,11 +258,11 @@ TEST_F(FicheExportVIZ, LaDureeConserveeOuConvertieEnSequences)
         int32_t Minutes;
     } entrees[] = {{0, "0h30", 30}, {3, "0h55", 55}, {5, "1h15", 75}, {7, "1h45", 105}};
     for (const auto& e : entrees) {
-        fiche.CBDureeSequence->ChangeIndex(e.Index);
+        test::ChoisirDansLaListe(*fiche.CBDureeSequence, e.Index);
         EXPECT_EQ(fiche.CBDureeSequence->itemText(e.Index), QString::fromLatin1(e.Texte));
         EXPECT_EQ(options.DureeSequenceEnMn(), e.Minutes) << e.Texte;
     }
-    fiche.RBConserver->Click();
+    test::CocherCase(*fiche.RBConserver, true);
     EXPECT_TRUE(options.ConserverDuree());
     EXPECT_EQ(options.DureeSequenceEnMn(), 60);
 }
@@ -295,8 +302,11 @@ TEST_F(FicheExportVIZ, LeChoixDesClassesSuitSelectionEtExtraction)
                         ->Checked())
             << c.Nom;
         M.ChoixDemandes.clear();
-        fiche.Parcourir();
-        ASSERT_TRUE(fiche.Exporter()) << c.Nom;
+        fiche.show();
+        test::CliquerBouton(*fiche.ParcourirChemin);
+        test::CliquerBouton(*fiche.BtnExporter);
+        ASSERT_TRUE(fiche.DeroulementOK()) << c.Nom;
+        EXPECT_FALSE(fiche.isVisible()) << c.Nom << ": the dialog closes once the weeks are written";
         EXPECT_EQ(M.ChoixDemandes, std::vector<TypeChoixDonneesImp>{c.Attendu}) << c.Nom;
         EXPECT_EQ(fiche.ListeClasses(), M.ClassesParChoix[c.Attendu]) << c.Nom;
     }
@@ -308,8 +318,10 @@ TEST_F(FicheExportVIZ, UneSemaineQuiNePeutEtreEcriteArreteLExport)
     ASSERT_TRUE(QDir().mkpath(QDir(M.DossierChoisi).filePath(u"planning_vIZ_120922_160922.txt"_qs)));
     TFicheExport_eStarSA fiche(M);
     fiche.Preparer();
-    fiche.Parcourir();
-    EXPECT_FALSE(fiche.Exporter());
+    fiche.show();
+    test::CliquerBouton(*fiche.ParcourirChemin);
+    test::CliquerBouton(*fiche.BtnExporter);
+    EXPECT_TRUE(fiche.isVisible()) << "the dialog stays after a failed export";
     EXPECT_FALSE(fiche.DeroulementOK());
     ASSERT_EQ(M.Messages.size(), 1);
     EXPECT_TRUE(M.Messages[0].contains(u"planning_vIZ_120922_160922.txt"_qs)) << M.Messages[0].toStdString();
@@ -322,6 +334,15 @@ TEST_F(FicheExportVIZ, UneSemaineQuiNePeutEtreEcriteArreteLExport)
 // Made by the program's skin manager, as the menu command makes it, on a folder chosen.
 TEST_F(FicheExportVIZ, Image)
 {
+    // The folder chosen in the dialog before, kept in its settings: the picture is of the dialog
+    // as it opens on it.
+    M.DossierChoisi = QStringLiteral("/partage/lycee/vIZ");
+    {
+        TFicheExport_eStarSA avant(M);
+        avant.Preparer();
+        avant.show();
+        test::CliquerBouton(*avant.ParcourirChemin);
+    }
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
     const IPtr<IGestionSkin> gestion = InstallerGestionSkinApplication(nullptr);
     ASSERT_TRUE(gestion);
@@ -333,9 +354,8 @@ TEST_F(FicheExportVIZ, Image)
         auto* fiche = dynamic_cast<TFicheExport_eStarSA*>(forme);
         ASSERT_TRUE(fiche);
         fiche->show();
-        M.DossierChoisi = QStringLiteral("/partage/lycee/vIZ");
-        fiche->Parcourir();
         QApplication::processEvents();
+        EXPECT_EQ(fiche->EditCheminExport->text(), M.DossierChoisi + QLatin1Char('/'));
         EXPECT_TRUE(test::ComparerAvecReference(fiche->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("fiche_export_viz")));
         fiche->hide();

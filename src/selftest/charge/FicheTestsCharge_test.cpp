@@ -134,6 +134,14 @@ protected:
     {
         return AListe->CellRect(ACol, ARow).center();
     }
+    // The pointer brought over the list's cell (leaving the control it was on), then a click in
+    // its middle, which selects its row (the On column switches the test).
+    void CliquerCellule(TOzMStringList* AListe, int ACol, int ARow, Qt::KeyboardModifiers AModificateurs = {})
+    {
+        QTest::mouseMove(AListe->viewport(), CentreCellule(AListe, ACol, ARow));
+        QTest::mouseClick(AListe->viewport(), Qt::LeftButton, AModificateurs, CentreCellule(AListe, ACol, ARow));
+        QApplication::processEvents();
+    }
     QList<int> Executions() const
     {
         QList<int> r;
@@ -166,8 +174,10 @@ TEST_F(FicheTestsCharge, LaFenetreNeuve)
     EXPECT_EQ(Tests.at(1)->GetReference(), 1);
     EXPECT_EQ(Fiche->GetTest(QStringLiteral("C")).get(), static_cast<ITestDeCharge*>(Tests.at(2).get()));
     EXPECT_EQ(Fiche->GetTest(QStringLiteral("Z")).get(), nullptr);
-    Fiche->ComboBoxNbreEntitesACreerParDefaut->ChangeIndex(19);
+    Fiche->show();
+    test::ChoisirDansLaListe(*Fiche->ComboBoxNbreEntitesACreerParDefaut, 19);
     EXPECT_EQ(Fiche->GetNbreEntitesACreerParDefaut(), 10000);
+    // No item chosen, which no click gives: the count falls back on its default.
     Fiche->ComboBoxNbreEntitesACreerParDefaut->setCurrentIndex(-1);
     EXPECT_EQ(Fiche->GetNbreEntitesACreerParDefaut(), 500);
 }
@@ -191,7 +201,7 @@ TEST_F(FicheTestsCharge, OneShotUnePasseEtLaTacheResteArretee)
 TEST_F(FicheTestsCharge, PeriodeDeHuitMinutes)
 {
     Fiche->show();
-    Fiche->ComboBoxPeriodicite->ChangeIndex(6);
+    test::ChoisirDansLaListe(*Fiche->ComboBoxPeriodicite, 6);
     const TDateTime avant = Now();
     test::CliquerBouton(*Fiche->BoutonValider);
     EXPECT_EQ(Executions(), (QList<int>{1, 1, 1}));
@@ -214,15 +224,16 @@ TEST_F(FicheTestsCharge, PeriodeDeHuitMinutes)
 
 TEST_F(FicheTestsCharge, UnDepartProgrammeReprendLaOuLaPasseSArretait)
 {
-    Tests.at(0)->Pendant = [this] { Fiche->BoutonValiderClick(); };
-    Fiche->BoutonValiderClick();
+    Tests.at(0)->Pendant = [this] { test::CliquerBouton(*Fiche->BoutonValider); };
+    Fiche->show();
+    test::CliquerBouton(*Fiche->BoutonValider);
     EXPECT_EQ(Executions(), (QList<int>{1, 0, 0})) << "stopped after the running test";
     EXPECT_EQ(Fiche->PositionCourante(Mode::eMTDC_EnModification), 0);
     EXPECT_TRUE(Fiche->BoutonReprendre->isEnabled());
     Tests.at(0)->Pendant = nullptr;
 
     // The task's start resumes as "Reprendre" does.
-    Fiche->ComboBoxPeriodicite->ChangeIndex(1);
+    test::ChoisirDansLaListe(*Fiche->ComboBoxPeriodicite, 1);
     Fiche->Tache()->SetActive(true);
     EXPECT_FALSE(Fiche->Tache()->Sauvegarder());
     EXPECT_EQ(Executions(), (QList<int>{1, 1, 1}));
@@ -278,6 +289,7 @@ TEST_F(FicheTestsCharge, ReprendreApresUnePasseArreteeOuComplete)
     // After a complete pass it starts again from the top, counters reset first.
     QStringList detailsAuDepart;
     Tests.at(2)->Pendant = [&] { detailsAuDepart = Tests.at(0)->GetCptrDetails(); };
+    // The button is off after a complete pass: its handler is the one a scheduled start runs.
     Fiche->BoutonReprendreClick();
     EXPECT_EQ(Executions(), (QList<int>{2, 2, 2}));
     EXPECT_EQ(detailsAuDepart, QStringList{QStringLiteral("  OK: ligne de A")}) << "one run's lines, not two";
@@ -323,15 +335,16 @@ TEST_F(FicheTestsCharge, LaPremierePasseDemandeUneFoisSiLaBasePeutEtreModifiee)
         return reponse;
     };
     Fiche->DefinirNomBase([] { return QStringLiteral("Lycee.2026.orv"); });
-    Fiche->BoutonValiderClick();
+    Fiche->show();
+    test::CliquerBouton(*Fiche->BoutonValider);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.at(0).contains(QStringLiteral("« Lycee.2026.orv »"))) << questions.at(0).toStdString();
     EXPECT_EQ(Executions(), (QList<int>{0, 0, 0}));
     reponse = mrYes;
-    Fiche->BoutonValiderClick();
+    test::CliquerBouton(*Fiche->BoutonValider);
     EXPECT_EQ(questions.size(), 2);
     EXPECT_EQ(Executions(), (QList<int>{1, 1, 1}));
-    Fiche->BoutonValiderClick();
+    test::CliquerBouton(*Fiche->BoutonValider);
     EXPECT_EQ(questions.size(), 2) << "asked once per window";
     EXPECT_EQ(Executions(), (QList<int>{2, 2, 2}));
 }
@@ -339,14 +352,13 @@ TEST_F(FicheTestsCharge, LaPremierePasseDemandeUneFoisSiLaBasePeutEtreModifiee)
 TEST_F(FicheTestsCharge, LesDetailsDuTestSelectionne)
 {
     Fiche->show();
-    Fiche->BoutonValiderClick();
+    test::CliquerBouton(*Fiche->BoutonValider);
     TOzMStringList* liste = Fiche->Liste(Mode::eMTDC_EnModification);
-    liste->AjouterSelection(2);
-    liste->SurSelection(liste);
+    CliquerCellule(liste, 1, 2);
     EXPECT_EQ(Fiche->CptrDetails->toPlainText(), QStringLiteral("  OK: ligne de B"));
-    liste->AjouterSelection(3);
-    liste->SurSelection(liste);
-    EXPECT_TRUE(Fiche->CptrDetails->toPlainText().isEmpty()) << "two rows selected";
+    // The list selects one row at a time: Ctrl and a click on it leaves none.
+    CliquerCellule(liste, 1, 2, Qt::ControlModifier);
+    EXPECT_TRUE(Fiche->CptrDetails->toPlainText().isEmpty()) << "no row selected";
 }
 
 TEST_F(FicheTestsCharge, UnePasseEnEchecMontreLaFenetreCachee)
@@ -355,6 +367,8 @@ TEST_F(FicheTestsCharge, UnePasseEnEchecMontreLaFenetreCachee)
     Fiche->show();
     test::CliquerBouton(*Fiche->BoutonAnnuler);
     ASSERT_FALSE(Fiche->isVisible());
+    // The window hidden, as while the scheduled passes run: no click reaches it, the pass is
+    // started by its handler.
     Fiche->BoutonValiderClick();
     EXPECT_TRUE(Fiche->isVisible());
     EXPECT_EQ(Tests.at(3)->GetCptr(), Cptr::eCTDC_Nok);
@@ -367,6 +381,7 @@ TEST_F(FicheTestsCharge, UnePasseEnEchecMontreLaFenetreCachee)
     bool cree = false;
     Fiche = TFicheTestsCharge::GetOrCreateModeless(cree, &Gestionnaire);
     Tests.append(CreerPartage<TTestFauxCharge>(Fiche, QStringLiteral("E"), Mode::eMTDC_EnModification, Cptr::eCTDC_Ok));
+    // Hidden: the handler starts the pass, as above.
     Fiche->BoutonValiderClick();
     EXPECT_FALSE(Fiche->isVisible());
 }
@@ -379,6 +394,7 @@ TEST_F(FicheTestsCharge, UneExceptionArreteLaPasseQuiEchoueEtDitPourquoi)
     Fiche->show();
     test::CliquerBouton(*Fiche->BoutonAnnuler);
     ASSERT_FALSE(Fiche->isVisible());
+    // Hidden, as while the scheduled passes run: the handler starts the pass.
     Fiche->BoutonValiderClick();
     EXPECT_TRUE(Fiche->isVisible());
     EXPECT_EQ(Executions(), (QList<int>{1, 1, 0}));
@@ -389,10 +405,11 @@ TEST_F(FicheTestsCharge, UneExceptionArreteLaPasseQuiEchoueEtDitPourquoi)
 
 TEST_F(FicheTestsCharge, UneBaseNonAutoriseeArreteLaPasseApresLaRemiseAZero)
 {
-    Fiche->BoutonValiderClick();
+    Fiche->show();
+    test::CliquerBouton(*Fiche->BoutonValider);
     Gestionnaire.Autorisee = false;
     EXPECT_FALSE(Fiche->ExecPossible(true));
-    Fiche->BoutonValiderClick();
+    test::CliquerBouton(*Fiche->BoutonValider);
     EXPECT_EQ(Executions(), (QList<int>{1, 1, 1}));
     for (const auto& t : Tests) {
         EXPECT_EQ(t->GetCptr(), Cptr::eCTDC_Pret);
@@ -406,7 +423,8 @@ TEST_F(FicheTestsCharge, LeModeEstDemandeAvantChaqueTest)
 {
     Tests.append(CreerPartage<TTestFauxCharge>(Fiche, QStringLiteral("X"), Mode::eMTDC_EnConsultation, Cptr::eCTDC_Ok));
     Tests.at(1)->Pendant = [this] { Gestionnaire.ModeCourant = Mode::eMTDC_EnConsultation; };
-    Fiche->BoutonValiderClick();
+    Fiche->show();
+    test::CliquerBouton(*Fiche->BoutonValider);
     EXPECT_EQ(Executions(), (QList<int>{1, 1, 0, 1})) << "the rest of the pass comes from the new mode's list";
     EXPECT_EQ(Fiche->ListeTests(Mode::eMTDC_EnConsultation).Count(), 1);
 }
@@ -414,8 +432,8 @@ TEST_F(FicheTestsCharge, LeModeEstDemandeAvantChaqueTest)
 TEST_F(FicheTestsCharge, FermerLibereLaFenetreEtSesTests)
 {
     Fiche->show();
-    Fiche->ComboBoxPeriodicite->ChangeIndex(2);
-    Fiche->BoutonValiderClick();
+    test::ChoisirDansLaListe(*Fiche->ComboBoxPeriodicite, 2);
+    test::CliquerBouton(*Fiche->BoutonValider);
     ASSERT_TRUE(Fiche->TacheActive());
     Gestionnaire.DeconnexionActivee = false;
     Tests.clear();
@@ -447,14 +465,14 @@ TEST_F(FicheTestsCharge, Image)
     }
     Tests.append(CreerPartage<TTestFauxCharge>(Fiche, QStringLiteral("éteint"), Mode::eMTDC_EnModification,
                                                Cptr::eCTDC_Ok));
-    Tests.last()->SetOn(false);
     Tests.append(CreerPartage<TTestFauxCharge>(Fiche, QStringLiteral("exclusif"), Mode::eMTDC_EnExclusif, Cptr::eCTDC_Ok));
     Fiche->show();
+    // The fourth test switched off by its On cell.
+    CliquerCellule(Fiche->Liste(Mode::eMTDC_EnModification), 0, 4);
+    ASSERT_FALSE(Tests.at(3)->GetOn());
+    // The pass started by the handler: a click would leave the focus on "Lancer", drawn lit.
     Fiche->BoutonValiderClick();
-    TOzMStringList* liste = Fiche->Liste(Mode::eMTDC_EnModification);
-    liste->AjouterSelection(2);
-    liste->SurSelection(liste);
-    QApplication::processEvents();
+    CliquerCellule(Fiche->Liste(Mode::eMTDC_EnModification), 1, 2);
     EXPECT_TRUE(test::ComparerAvecReference(Fiche->grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("fiche_tests_charge")));
 }

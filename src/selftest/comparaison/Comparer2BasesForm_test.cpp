@@ -14,6 +14,7 @@
 #include "app/fichiers/ComparateurBaseOV.h"
 #include "app/information/ImplInformationApplicationOV.h"
 #include "business/testing/BaseEcoleEssai.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/CreationFicheSkinnee.h"
 #include "controls/saisie/SXbsSkinEdit.h"
@@ -125,10 +126,10 @@ protected:
     }
     void Comparer(TComparer2BasesForm& AFiche, const QString& AFichier1, const QString& AFichier2)
     {
-        AFiche.EditFichier1->setText(AFichier1);
-        AFiche.EditFichier2->setText(AFichier2);
-        ASSERT_TRUE(AFiche.ButtonOK->isEnabled());
         AFiche.show();
+        test::TaperDansLaZone(*AFiche.EditFichier1, AFichier1);
+        test::TaperDansLaZone(*AFiche.EditFichier2, AFichier2);
+        ASSERT_TRUE(AFiche.ButtonOK->isEnabled());
         test::CliquerBouton(*AFiche.ButtonOK);
     }
     // The summary's lines, read back from its file.
@@ -178,13 +179,14 @@ TEST_F(Comparer2BasesFormEssai, SesChampsEtSesBoutons)
 
     // "Go !" waits for two files.
     EXPECT_FALSE(fiche->ButtonOK->isEnabled());
-    fiche->EditFichier1->setText(Base1);
+    fiche->show();
+    test::TaperDansLaZone(*fiche->EditFichier1, Base1);
     EXPECT_FALSE(fiche->ButtonOK->isEnabled());
-    fiche->EditFichier2->setText(QStringLiteral("   "));
+    test::TaperDansLaZone(*fiche->EditFichier2, QStringLiteral("   "));
     EXPECT_FALSE(fiche->ButtonOK->isEnabled());
-    fiche->EditFichier2->setText(Base2);
+    test::TaperDansLaZone(*fiche->EditFichier2, Base2);
     EXPECT_TRUE(fiche->ButtonOK->isEnabled());
-    fiche->EditFichier1->clear();
+    test::TaperDansLaZone(*fiche->EditFichier1, QString());
     EXPECT_FALSE(fiche->ButtonOK->isEnabled());
 
     // The file buttons fill their field with what was chosen.
@@ -193,12 +195,13 @@ TEST_F(Comparer2BasesFormEssai, SesChampsEtSesBoutons)
         return true;
     };
     fiche = Ouvrir();
-    fiche->ButtonFichier2Click();
+    fiche->show();
+    test::CliquerBouton(*fiche->ButtonFichier2);
     EXPECT_EQ(fiche->EditFichier2->text(), QStringLiteral("/bases/choisie.orv"));
     EXPECT_TRUE(fiche->EditFichier1->text().isEmpty());
 
     // Nothing to show before a first run.
-    fiche->ButtonAfficherClick();
+    test::CliquerBouton(*fiche->ButtonAfficher);
     EXPECT_TRUE(Ouverts.isEmpty());
 }
 
@@ -211,6 +214,8 @@ TEST_F(Comparer2BasesFormEssai, Image)
     {
         Possede<TComparer2BasesForm> fiche = CreerFicheSkinnee<TComparer2BasesForm>();
         fiche->Preparer(&Instanciateur, Environnement);
+        // The files given before the dialog shows: typed, they would leave the focus and the
+        // cursor in the second field, which the picture does not show.
         fiche->EditFichier1->setText(QStringLiteral("/bases/lycee_avant_import.orv"));
         fiche->EditFichier2->setText(QStringLiteral("/bases/lycee_apres_import.orv"));
         fiche->show();
@@ -242,7 +247,7 @@ TEST_F(Comparer2BasesFormEssai, DeuxCopiesDeLaBaseDeReferenceNeDifferentPas)
                                     "affiche Comparaison des bases en cours ...",
                                     "masque Comparaison des bases en cours ..."}));
 
-    fiche->ButtonAfficherClick();
+    test::CliquerBouton(*fiche->ButtonAfficher);
     EXPECT_EQ(Ouverts, (QStringList{Sortie, Repertoire + QLatin1Char('/')}));
 }
 

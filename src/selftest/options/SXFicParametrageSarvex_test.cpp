@@ -132,7 +132,7 @@ TEST_F(OptionsDynamiques, LeChoixNApparaitQuAvecPlusieursWrappers)
                                  "Options Grille OV Debug", "Test"}));
     EXPECT_TRUE(f.BtnDemo->isVisible());
     // Another choice lists the other wrapper's options.
-    f.ComboOptions->ChangeIndex(1);
+    test::ChoisirDansLaListe(*f.ComboOptions, 1);
     EXPECT_EQ(f.OptionsCourantes()->NomOptions(), QStringLiteral("Options CommunProduits"));
     // The common options: 24 switches and the SMS gateway's host.
     EXPECT_EQ(f.ListeParam->RowCount() - f.ListeParam->FixedRows(), 25);
@@ -216,9 +216,9 @@ TEST_F(OptionsDynamiques, UnEnsembleSansNomsIndechiffrableEstRefuse)
             auto* edit = ABoite.findChild<TSXbsSkinEdit*>(QStringLiteral("EditChaine"));
             ASSERT_NE(edit, nullptr);
             montre = edit->text();
-            edit->setText(ATexte);
+            test::TaperDansLaZone(*edit, ATexte);
             if (auto* boite = dynamic_cast<TSXCustomBoiteDeDialogue*>(&ABoite))
-                boite->CliquerBouton(TSXBDBouton::SXBOK);
+                test::CliquerBouton(*boite->Bouton(TSXBDBouton::SXBOK));
         });
         DoubleCliquer(f, ligne);
         return montre;
@@ -243,9 +243,9 @@ TEST_F(OptionsDynamiques, UnEnsembleNommeSeCocheMembreParMembre)
         for (int i = 0; auto* c = ABoite.findChild<TSXSkinCheckBox*>(QStringLiteral("CaseMembre%1").arg(i)); ++i)
             cases << (c->Caption() + (c->Checked() ? QStringLiteral("+") : QString()));
         if (auto* deux = ABoite.findChild<TSXSkinCheckBox*>(QStringLiteral("CaseMembre1")))
-            deux->SetChecked(true);
+            test::CocherCase(*deux, true);
         if (auto* boite = dynamic_cast<TSXCustomBoiteDeDialogue*>(&ABoite))
-            boite->CliquerBouton(TSXBDBouton::SXBOK);
+            test::CliquerBouton(*boite->Bouton(TSXBDBouton::SXBOK));
     });
     DoubleCliquer(f, f.LigneOption(QStringLiteral("TesOptions.TonSetOfType")));
     EXPECT_EQ(cases, (QStringList{"Un+", "Deux", "Trois", "Quatre+", "Cinq", "Six", "Sept"}));
@@ -269,21 +269,21 @@ TEST_F(OptionsDynamiques, LesAutresGenresSeSaisissentDansLeDialogue)
              auto* combo = B.findChild<TSXbsSkinComboBox*>(QStringLiteral("ComboSaisie"));
              ASSERT_NE(combo, nullptr);
              EXPECT_EQ(combo->currentText(), QStringLiteral("Deux"));
-             combo->SetItemIndex(4);
+             test::ChoisirDansLaListe(*combo, 4);
          },
          [] { return OptionsTestParametrables().MesOptions.MonEnum == TypeEnumPourTest::Cinq; }},
         {"MesOptions.UnInt64",
          [](QWidget& B) {
              auto* edit = B.findChild<TSXbsSkinEdit*>(QStringLiteral("EditChaine"));
              ASSERT_NE(edit, nullptr);
-             edit->setText(QStringLiteral("-12345678901"));
+             test::TaperDansLaZone(*edit, QStringLiteral("-12345678901"));
          },
          [] { return OptionsTestParametrables().MesOptions.UnInt64 == -12345678901; }},
         {"MesOptions.MaChaine",
          [](QWidget& B) {
              auto* edit = B.findChild<TSXbsSkinEdit*>(QStringLiteral("EditChaine"));
              ASSERT_NE(edit, nullptr);
-             edit->setText(QStringLiteral("Nouvelle chaîne"));
+             test::TaperDansLaZone(*edit, QStringLiteral("Nouvelle chaîne"));
          },
          [] { return OptionsTestParametrables().MesOptions.MaChaine == QStringLiteral("Nouvelle chaîne"); }},
     };
@@ -293,7 +293,7 @@ TEST_F(OptionsDynamiques, LesAutresGenresSeSaisissentDansLeDialogue)
         pilote.Puis([&](QWidget& ABoite) {
             c.Saisir(ABoite);
             if (auto* boite = dynamic_cast<TSXCustomBoiteDeDialogue*>(&ABoite))
-                boite->CliquerBouton(TSXBDBouton::SXBOK);
+                test::CliquerBouton(*boite->Bouton(TSXBDBouton::SXBOK));
         });
         const int ligne = f.LigneOption(QString::fromUtf8(c.Chemin));
         ASSERT_GT(ligne, 0);

@@ -9,7 +9,10 @@
 #include "selftest/programme/OutilsAutotestProgramme.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/OzMStringList.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/xi/Xi.h"
 #include "data/xi/XiClientServeur.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
@@ -22,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <map>
 
@@ -100,7 +105,7 @@ TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
         montree = fiche->isVisible();
         nombreTests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification).Count();
         nombreExclusifs = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnExclusif).Count();
-        fiche->BoutonAnnulerClick();
+        test::CliquerBouton(*fiche->BoutonAnnuler);
         item->trigger();
         memeFenetre = TFicheTestsCharge::Instance() == fiche && fiche->isVisible();
         TFicheTestsCharge::DetruireModeless();
@@ -113,6 +118,32 @@ TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
     // mode run from the modification list, between the modifications and the suppressions.
     EXPECT_EQ(nombreExclusifs, 0);
     EXPECT_FALSE(Programme.Messages.contains(QStringLiteral("Cette commande n'est pas disponible sur ce système.")));
+}
+
+// The On cell of the test's row in the modification list clicked, the list turned by its wheel
+// first until the row is wholly on show.
+void CliquerCaseOn(TFicheTestsCharge& AFiche, ITestDeCharge* ATest)
+{
+    const TypeModeTestDeCharge mode = TypeModeTestDeCharge::eMTDC_EnModification;
+    const TListeITestDeCharge& tests = AFiche.ListeTests(mode);
+    int32_t ligne = 0;
+    while (ligne < tests.Count() && tests.Test(ligne) != ATest)
+        ++ligne;
+    ASSERT_LT(ligne, tests.Count()) << "the test is not in the list";
+    TOzMStringList& liste = *AFiche.Liste(mode);
+    const int32_t rang = liste.FixedRows() + ligne;
+    QWidget& vue = *liste.viewport();
+    const QPoint milieu(vue.width() / 2, vue.height() / 2);
+    while (rang < liste.TopRow() || rang > liste.TopRow() + liste.VisibleRowCount() - 1) {
+        const int32_t haut = liste.TopRow();
+        QWheelEvent roulette(milieu, vue.mapToGlobal(milieu), QPoint(), QPoint(0, rang < haut ? 120 : -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&vue, &roulette);
+        QApplication::processEvents();
+        ASSERT_NE(liste.TopRow(), haut) << "row " << rang << " does not scroll into view";
+    }
+    QTest::mouseClick(&vue, Qt::LeftButton, {}, liste.CellRect(0, rang).center());
+    QApplication::processEvents();
 }
 
 // What one pass of every test leaves: each test's counter and detail lines by its description,
@@ -141,8 +172,9 @@ TBilanPasse Passer(test::TProgrammeSurBaseEssai& AProgramme, const std::map<QStr
         item->trigger();
         TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
         ASSERT_NE(fiche, nullptr);
-        fiche->ComboBoxPeriodicite->ChangeIndex(0);
-        fiche->ComboBoxNbreEntitesACreerParDefaut->ChangeIndex(2);
+        ASSERT_TRUE(fiche->isVisible());
+        test::ChoisirDansLaListe(*fiche->ComboBoxPeriodicite, 0);
+        test::ChoisirDansLaListe(*fiche->ComboBoxNbreEntitesACreerParDefaut, 2);
         ASSERT_EQ(fiche->GetNbreEntitesACreerParDefaut(), 10);
         // The exclusive-mode and placement tests, made off, run too: the created courses are placed.
         for (const char* nom : {"TTestDeChargePassageModeExclusif", "TTestDeChargeLancerCalculSimpleExclusifOV",
@@ -151,7 +183,8 @@ TBilanPasse Passer(test::TProgrammeSurBaseEssai& AProgramme, const std::map<QStr
             ASSERT_TRUE(exclusif) << nom;
             EXPECT_EQ(exclusif->GetCptr(), TypeCptrTestDeCharge::eCTDC_Off) << nom;
             EXPECT_EQ(exclusif->GetMode(), TypeModeTestDeCharge::eMTDC_EnModification) << nom;
-            exclusif->SetOn(true);
+            CliquerCaseOn(*fiche, exclusif.get());
+            EXPECT_TRUE(exclusif->GetOn()) << nom;
         }
         std::map<ITestDeCharge*, QString> attendus;
         for (const auto& [nom, ligne] : AAttendu) {
@@ -159,7 +192,7 @@ TBilanPasse Passer(test::TProgrammeSurBaseEssai& AProgramme, const std::map<QStr
             ASSERT_TRUE(t) << nom.toStdString();
             attendus[t.get()] = ligne;
         }
-        fiche->BoutonValiderClick();
+        test::CliquerBouton(*fiche->BoutonValider);
         EXPECT_FALSE(fiche->RunEnCours());
         const TListeITestDeCharge& tests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification);
         for (int32_t i = 0; i < tests.Count(); ++i) {

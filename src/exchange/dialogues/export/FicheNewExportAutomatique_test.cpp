@@ -5,6 +5,8 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "exchange/dialogues/automatique/PanneauEchangeAutomatique.h"
 #include "exchange/dialogues/testing/ExportCoursEssai.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -43,6 +46,28 @@ protected:
         p.Actif = AActif;
         p.Frequence = AFrequence;
         p.NomFichier = ANom;
+    }
+
+    // The field clicked, its whole text selected and ATexte typed key by key, as the user types a
+    // name (the field corrects it as it goes, so it need not read ATexte).
+    static void Taper(TSXbsSkinEdit& AZone, const QString& ATexte)
+    {
+        if (test::CliquerPourRetaper(AZone, AZone))
+            test::TaperLesTouches(AZone, ATexte);
+    }
+    // The field clicked, its whole text selected and ATexte pasted over it with Ctrl+V, so the
+    // field sees the whole name at once (an empty one deletes the text).
+    static void Coller(TSXbsSkinEdit& AZone, const QString& ATexte)
+    {
+        if (!test::CliquerPourRetaper(AZone, AZone))
+            return;
+        if (ATexte.isEmpty()) {
+            QTest::keyClick(&AZone, Qt::Key_Delete);
+            return;
+        }
+        QApplication::clipboard()->setText(ATexte);
+        QTest::keyClick(&AZone, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
     }
 
     test::TMondeExportAutoEssai Auto;
@@ -97,18 +122,19 @@ TEST_F(FicheNewExportAutomatique, TheFileNameIsMadeValidAsItIsTyped)
         const char* Tape;
         const char* Attendu;
     };
+    f.show();
     for (const TCas& c : {TCas{"", "EXPAUTO_CRS"}, TCas{"   ", "EXPAUTO_CRS"}, TCas{"a/b:c", "abc"},
                           TCas{"mon export", "mon_export"}, TCas{"//:", "EXPAUTO_CRS"}}) {
         SCOPED_TRACE(c.Tape);
-        nom.setText(QString::fromLatin1(c.Tape));
+        Coller(nom, QString::fromLatin1(c.Tape));
         EXPECT_EQ(nom.text(), QString::fromLatin1(c.Attendu));
         EXPECT_EQ(f.Parametres().NomFichier, QString::fromLatin1(c.Attendu));
         EXPECT_TRUE(f.ParametresModifies());
         EXPECT_TRUE(f.PanelAuto->ButtonTester->isEnabled());
     }
     // Typed key by key at the end of a name: the two characters never show.
-    nom.setText(QStringLiteral("cours"));
-    nom.setCursorPosition(int(nom.text().size()));
+    test::TaperDansLaZone(nom, QStringLiteral("cours"));
+    QTest::keyClick(&nom, Qt::Key_End);
     QTest::keyClicks(&nom, QStringLiteral("/2:6"));
     EXPECT_EQ(nom.text(), QStringLiteral("cours26"));
     f.FermerFenetre();
@@ -135,13 +161,13 @@ TEST_F(FicheNewExportAutomatique, ValidatingSavesTheFormatThenStoresTheSettings)
         {
             TFicheNewExport f(Monde, Auto);
             f.show();
-            (f.*c.Format)->SetChecked(true);
-            f.PanelAuto->CheckBoxActiver->SetChecked(true);
-            f.PanelAuto->RadioSave->SetChecked(true);
-            f.PanelAuto->EditNomFichierExport->setText(QStringLiteral("cours du lycée"));
+            test::CocherCase(*(f.*c.Format), true);
+            test::CocherCase(*f.PanelAuto->CheckBoxActiver, true);
+            test::CocherCase(*f.PanelAuto->RadioSave, true);
+            Taper(*f.PanelAuto->EditNomFichierExport, QStringLiteral("cours du lycée"));
             Monde.FichiersFormat = {format};
-            ASSERT_TRUE(f.BtnValiderClick());
-            EXPECT_FALSE(f.isVisible());
+            test::CliquerBouton(*f.BtnExporter);
+            ASSERT_FALSE(f.isVisible()) << "the dialog closes once the settings are stored";
         }
         EXPECT_TRUE(QFile::exists(format));
         ASSERT_EQ(Auto.Enregistrements.size(), 1);
@@ -176,9 +202,9 @@ TEST_F(FicheNewExportAutomatique, AMissingFolderStoresNothing)
         Monde.FormatsProposes.clear();
         TFicheNewExport f(Monde, Auto);
         f.show();
-        f.PanelAuto->CheckBoxActiver->SetChecked(actif);
+        test::CocherCase(*f.PanelAuto->CheckBoxActiver, actif);
         ASSERT_TRUE(f.ParametresModifies());
-        EXPECT_EQ(f.BtnValiderClick(), !actif);
+        test::CliquerBouton(*f.BtnExporter);
         EXPECT_EQ(Monde.FormatsProposes.size(), 1) << "the format's save dialog first";
         EXPECT_TRUE(Auto.Enregistrements.isEmpty());
         if (actif) {
@@ -201,13 +227,14 @@ TEST_F(FicheNewExportAutomatique, ExportNowRunsTheSlot)
     Regler(Sorties(), false);
     {
         TFicheNewExport f(Monde, Auto);
-        EXPECT_TRUE(f.ButtonTesterClick());
+        f.show();
+        test::CliquerBouton(*f.PanelAuto->ButtonTester);
         EXPECT_EQ(Auto.Executions, QList<TypeExportAsciiAutomatique>{KSlotCoursAuto});
         EXPECT_TRUE(Monde.FormatsProposes.isEmpty());
         EXPECT_TRUE(Auto.Enregistrements.isEmpty());
-        f.RBExportXml->SetChecked(true);
+        test::CocherCase(*f.RBExportXml, true);
         Monde.FichiersFormat = {QDir(Sorties()).filePath(QStringLiteral("DefautExportAuto.xml"))};
-        EXPECT_TRUE(f.ButtonTesterClick());
+        test::CliquerBouton(*f.PanelAuto->ButtonTester);
         EXPECT_EQ(Monde.FormatsProposes.size(), 1);
         ASSERT_EQ(Auto.Enregistrements.size(), 1);
         EXPECT_EQ(Auto.Enregistrements.front().second.Extension, QStringLiteral(".xml"));
@@ -217,7 +244,8 @@ TEST_F(FicheNewExportAutomatique, ExportNowRunsTheSlot)
     Auto.Executions.clear();
     Regler(QDir(Dossier.path()).filePath(QStringLiteral("absent/")), false);
     TFicheNewExport f(Monde, Auto);
-    EXPECT_FALSE(f.ButtonTesterClick());
+    f.show();
+    test::CliquerBouton(*f.PanelAuto->ButtonTester);
     EXPECT_TRUE(Auto.Executions.isEmpty());
     EXPECT_EQ(Monde.Messages.size(), 1) << Monde.Messages.join(u'|').toStdString();
     f.FermerFenetre();
@@ -234,9 +262,9 @@ TEST_F(FicheNewExportAutomatique, ARefusalOfTheServiceIsShownAndTheDialogStaysOp
         Monde.Messages.clear();
         TFicheNewExport f(Monde, Auto);
         f.show();
-        f.PanelAuto->CheckBoxActiver->SetChecked(actif);
-        f.PanelAuto->EditNomFichierExport->setText(QStringLiteral("saisi"));
-        EXPECT_FALSE(f.BtnValiderClick());
+        test::CocherCase(*f.PanelAuto->CheckBoxActiver, actif);
+        test::TaperDansLaZone(*f.PanelAuto->EditNomFichierExport, QStringLiteral("saisi"));
+        test::CliquerBouton(*f.BtnExporter);
         EXPECT_TRUE(f.isVisible());
         ASSERT_EQ(Monde.Messages.size(), 1);
         EXPECT_EQ(Monde.Messages.front(), *Auto.Refus);
@@ -261,10 +289,11 @@ TEST_F(FicheNewExportAutomatique, ChangingTheKindAsksToSaveThenShowsItsSlot)
     TFicheNewExport f(Monde, Auto);
     const int32_t position = f.ViewBase().GetPositionParNomRefTable(NomGenreExportAscii(int32_t(TypeExportAsciiAutomatique::teaSalle)));
     ASSERT_GE(position, 0);
-    f.RBExportXml->SetChecked(true);
+    f.show();
+    test::CocherCase(*f.RBExportXml, true);
     Monde.Reponses = {true};
     Monde.FichiersFormat = {QDir(Sorties()).filePath(QStringLiteral("DefautExportAuto.xml"))};
-    f.ChoisirTable(position);
+    test::ChoisirDansLaListe(*f.CBTypeDonnees, position);
     EXPECT_EQ(Monde.Questions, QStringList{QStringLiteral("Voulez-vous enregistrer ce format d'export automatique")});
     ASSERT_EQ(Auto.Enregistrements.size(), 1);
     EXPECT_EQ(Auto.Enregistrements.front().first, KSlotCoursAuto);
@@ -283,7 +312,8 @@ TEST_F(FicheNewExportAutomatique, TheChosenFolderEndsWithASeparator)
     Regler(QString(), false);
     TFicheNewExport f(Monde, Auto);
     Auto.Dossiers = {QDir(Dossier.path()).filePath(QStringLiteral("sorties"))};
-    f.ParcourirCheminClick();
+    f.show();
+    test::CliquerBouton(*f.PanelAuto->ParcourirChemin);
     EXPECT_EQ(f.PanelAuto->EditChemin->text(), Sorties());
     EXPECT_TRUE(f.ParametresModifies());
     f.FermerFenetre();

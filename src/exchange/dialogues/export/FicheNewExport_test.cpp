@@ -1,8 +1,10 @@
 #include "exchange/dialogues/export/FicheNewExport.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
@@ -58,13 +60,14 @@ TEST_F(FicheNewExport, OffersTheCoursesAndPreviewsThem)
     const QStringList lignes = f.TexteApercu().split(u'\n');
     ASSERT_EQ(lignes.size(), 4) << f.TexteApercu().toStdString();
     EXPECT_TRUE(lignes.first().contains(u';')) << lignes.first().toStdString();
-    f.RBSeparateurTabulation->SetChecked(true);
+    f.show();
+    test::CocherCase(*f.RBSeparateurTabulation, true);
     EXPECT_TRUE(f.TexteApercu().section(u'\n', 0, 0).contains(QChar(0x00BB))) << f.TexteApercu().toStdString();
-    f.RBExportTexteFixe->SetChecked(true);
+    test::CocherCase(*f.RBExportTexteFixe, true);
     EXPECT_FALSE(f.TexteApercu().contains(QChar(0x00BB)));
     EXPECT_FALSE(f.RBSeparateurTabulation->isEnabled()) << "no separator for fixed-width text";
     EXPECT_TRUE(f.RBUTF8->isVisibleTo(&f));
-    f.RBExportDBase->SetChecked(true);
+    test::CocherCase(*f.RBExportDBase, true);
     EXPECT_FALSE(f.RBUTF8->isVisibleTo(&f)) << "no encoding for dBase";
     EXPECT_FALSE(f.LblChoixEncodage->isVisibleTo(&f));
 }
@@ -87,8 +90,9 @@ TEST_F(FicheNewExport, DestinationTakesTheTargetsExtension)
     }
     const QString chemin = Chemin("cours.txt");
     Monde.Fichiers = {chemin};
-    f.CheckBoxFermerExport->InitialiserChecked(false);
-    f.Exporter();
+    f.show();
+    test::CocherCase(*f.CheckBoxFermerExport, false);
+    test::CliquerBouton(*f.BtnExporter);
     ASSERT_TRUE(QFile::exists(chemin)) << Monde.Messages.join(u'\n').toStdString();
     EXPECT_TRUE(Monde.Messages.isEmpty()) << Monde.Messages.join(u'\n').toStdString();
     EXPECT_EQ(LignesFichier(chemin).size(), 4);
@@ -119,11 +123,12 @@ TEST_F(FicheNewExport, AnEmptyOtherSeparatorDisablesTheExport)
 {
     TFicheNewExport f(Monde);
     EXPECT_TRUE(f.BtnExporter->isEnabled());
-    f.RBSeparateurAutre->SetChecked(true);
+    f.show();
+    test::CocherCase(*f.RBSeparateurAutre, true);
     EXPECT_TRUE(f.ViewCible().Separateur().isNull());
     EXPECT_FALSE(f.BtnExporter->isEnabled());
     EXPECT_FALSE(f.BtnAppercu->isEnabled());
-    f.EditAutre->setText(QStringLiteral("|"));
+    test::TaperDansLaZone(*f.EditAutre, QStringLiteral("|"));
     EXPECT_EQ(f.ViewCible().Separateur(), QChar(u'|'));
     EXPECT_TRUE(f.BtnExporter->isEnabled());
     EXPECT_TRUE(f.TexteApercu().section(u'\n', 0, 0).contains(u'|'));
@@ -135,15 +140,16 @@ TEST_F(FicheNewExport, DecimalDurationsAndTheCommaExcludeEachOther)
     TFicheNewExport f(Monde);
     ASSERT_TRUE(f.CBDureeEnDecimal->isVisibleTo(&f)) << "the course kind offers decimal durations";
     EXPECT_TRUE(f.RBSeparateurVirgule->isEnabled());
-    f.CBDureeEnDecimal->SetChecked(true);
+    f.show();
+    test::CocherCase(*f.CBDureeEnDecimal, true);
     EXPECT_TRUE(f.ViewCible().OptionsFormat().DureeEnDecimal());
     EXPECT_FALSE(f.RBSeparateurVirgule->isEnabled());
-    f.CBDureeEnDecimal->SetChecked(false);
+    test::CocherCase(*f.CBDureeEnDecimal, false);
     EXPECT_TRUE(f.RBSeparateurVirgule->isEnabled());
-    f.RBSeparateurVirgule->SetChecked(true);
+    test::CocherCase(*f.RBSeparateurVirgule, true);
     EXPECT_EQ(f.ViewCible().Separateur(), QChar(u','));
     EXPECT_FALSE(f.CBDureeEnDecimal->isEnabled());
-    f.RBSeparateurPointVirgule->SetChecked(true);
+    test::CocherCase(*f.RBSeparateurPointVirgule, true);
     EXPECT_TRUE(f.CBDureeEnDecimal->isEnabled());
 }
 
@@ -161,7 +167,8 @@ TEST_F(FicheNewExport, ShowsTheOptionsOfTheKind)
     EXPECT_LT(f.CBDureeEnDecimal->y(), f.CBDeployerRessource->y());
     EXPECT_LT(f.CBDeployerRessource->y(), f.CBDetailParSeance->y());
     // One line per session: three weeks of each of the three courses.
-    f.CBDetailParSeance->SetChecked(true);
+    f.show();
+    test::CocherCase(*f.CBDetailParSeance, true);
     EXPECT_TRUE(f.ViewCible().OptionsFormat().AvecDetailParSeance());
     EXPECT_EQ(f.FrameChoixChamps().NombreLignesDonnees(), 9);
     EXPECT_TRUE(f.ParametresModifies());
@@ -179,8 +186,9 @@ TEST_F(FicheNewExport, AKindWithoutOptionsShowsTheFirstLineBoxAlone)
     const int32_t cours = f.ViewBase().GetPositionParNomRefTable(QStringLiteral("Cours"));
     ASSERT_GE(calendrier, 0);
     ASSERT_GE(cours, 0);
+    f.show();
     const int hauteurCours = f.GBOptions->height();
-    f.CBTypeDonnees->SetItemIndex(calendrier);
+    test::ChoisirDansLaListe(*f.CBTypeDonnees, calendrier);
     ASSERT_EQ(f.ViewBase().GetNomRefTableCourante(), QStringLiteral("Calendrier"));
     EXPECT_TRUE(f.CBChampsPremiereLigne->isVisibleTo(&f));
     for (QWidget* w : {static_cast<QWidget*>(f.CBDureeEnDecimal), static_cast<QWidget*>(f.CBDeployerRessource),
@@ -192,7 +200,7 @@ TEST_F(FicheNewExport, AKindWithoutOptionsShowsTheFirstLineBoxAlone)
     EXPECT_LT(f.GBOptions->height(), hauteurCours);
     EXPECT_GT(f.GBOptions->height(), f.CBChampsPremiereLigne->y() + f.CBChampsPremiereLigne->height());
     // Back to the courses: their options again.
-    f.CBTypeDonnees->SetItemIndex(cours);
+    test::ChoisirDansLaListe(*f.CBTypeDonnees, cours);
     EXPECT_EQ(f.ViewBase().GetNomRefTableCourante(), QStringLiteral("Cours"));
     EXPECT_TRUE(f.CBDureeEnDecimal->isVisibleTo(&f));
     EXPECT_TRUE(f.GBDomaine->isVisibleTo(&f));
@@ -206,7 +214,7 @@ TEST_F(FicheNewExport, ClosingModifiedAsksOnlyWhenConfirmationsAreOn)
     {
         const char* Nom;
         bool Confirmations;
-        int Fermeture; // 0 "Fermer", 1 Escape, 2 the window's button
+        int Fermeture; // 0 "Fermer", 1 Escape, 2 the window's button (the title's cross)
         int Questions;
     };
     for (const TCas& c : {TCas{"Fermer", true, 0, 1}, TCas{"Échap", true, 1, 1}, TCas{"fenêtre", true, 2, 0},
@@ -216,17 +224,18 @@ TEST_F(FicheNewExport, ClosingModifiedAsksOnlyWhenConfirmationsAreOn)
         Monde.Questions.clear();
         Monde.Reponses = {false};
         TFicheNewExport f(Monde);
-        f.RBSeparateurTabulation->SetChecked(true);
-        ASSERT_TRUE(f.ParametresModifies());
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {
+            // The format changed by the user in the dialog on show, then the dialog closed.
+            test::CocherCase(*f.RBSeparateurTabulation, true);
+            EXPECT_TRUE(f.ParametresModifies());
             if (c.Fermeture == 1) {
                 QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QApplication::sendEvent(&ABoite, &echap);
             } else if (c.Fermeture == 0) {
                 test::CliquerBouton(*f.ButtonFermer);
             } else {
-                f.FermerFenetre();
+                test::CliquerBouton(*f.Titre()->ControleBouton(EnumBoutonTitre::Fermer));
             }
         });
         const int32_t resultat = f.Executer();
@@ -245,11 +254,11 @@ TEST_F(FicheNewExport, FormatSavedIsReloadedAndAnUnreadableOneToldWhenLoaded)
         TFicheNewExport f(Monde);
         EXPECT_EQ(f.LabelNomFichierFormat->text(), QStringLiteral("DefautExport"));
         EXPECT_EQ(f.NomFichierFormat(), Chemin("DefautExport.xml")) << "in the base's folder";
-        f.RBSeparateurTabulation->SetChecked(true);
-        f.RBUTF8->SetChecked(true);
+        f.show();
+        test::CocherCase(*f.RBSeparateurTabulation, true);
+        test::CocherCase(*f.RBUTF8, true);
         ASSERT_TRUE(f.ParametresModifies());
         Monde.FichiersFormat = {Chemin("mon format")};
-        f.show();
         test::CliquerBouton(*f.BtnSaveFormat);
         EXPECT_TRUE(QFile::exists(format));
         EXPECT_FALSE(f.ParametresModifies());
@@ -288,11 +297,12 @@ TEST_F(FicheNewExport, AFailedExportLeavesNoFileAndHidesTheProgress)
 {
     TFicheNewExport f(Monde);
     const QString chemin = Chemin("echec.txt");
-    f.CheckBoxFermerExport->InitialiserChecked(false);
+    f.show();
+    test::CocherCase(*f.CheckBoxFermerExport, false);
     Monde.AuLancement = [](TExport&, TOptionsFormatExportOV&) { throw std::runtime_error("disque plein"); };
     Monde.Progressions.clear();
     Monde.Fichiers = {chemin};
-    f.Exporter();
+    test::CliquerBouton(*f.BtnExporter);
     EXPECT_FALSE(QFile::exists(chemin));
     EXPECT_EQ(Monde.Progressions, (QStringList{QStringLiteral("debut"), QStringLiteral("fin")}));
     EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("disque plein")});

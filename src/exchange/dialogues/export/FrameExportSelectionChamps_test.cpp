@@ -56,6 +56,20 @@ protected:
                 return i;
         return -1;
     }
+    // A click on the check mark of the chooser's row of that rank (from 1; 0: the title's mark),
+    // the row wheeled into view first.
+    static void CliquerMarque(TFicheExportSelectionChamps& AChoix, uint32_t ALigne)
+    {
+        TSXSkinListe& liste = *AChoix.ListeSelection;
+        if (ALigne > 0 && !test::AmenerLigneEnVue(liste, ALigne))
+            return;
+        TOzMStringList& grille = *liste.Liste();
+        const int32_t rang = ALigne > 0 ? grille.FixedRows() + int32_t(ALigne) - 1 : 0;
+        const QRect cellule = grille.CellRect(0, rang) & grille.viewport()->rect();
+        ASSERT_FALSE(cellule.isEmpty()) << "the mark of row " << ALigne << " is not on show";
+        QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, cellule.center());
+        QApplication::processEvents();
+    }
     void Touche(Qt::Key ATouche, Qt::KeyboardModifiers AModificateurs = Qt::NoModifier)
     {
         QTest::keyClick(Frame->AffListe->Liste(), ATouche, AModificateurs);
@@ -189,10 +203,11 @@ TEST_F(FrameExportSelectionChamps, EveryFieldUncheckedLeavesNoColumn)
     pilote.Puis([](QWidget& ABoite) {
         auto* choix = dynamic_cast<TFicheExportSelectionChamps*>(&ABoite);
         ASSERT_NE(choix, nullptr);
-        choix->BasculerTous();
+        CliquerMarque(*choix, 0);
         test::CliquerBouton(*choix->ButtonOK);
     });
-    Frame->BtnSelect->OnClick();
+    Frame->show();
+    test::CliquerBouton(*Frame->BtnSelect);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_EQ(Frame->NombreColonnes(), 0);
     EXPECT_EQ(Frame->NombreLignesDonnees(), 0);
@@ -209,19 +224,21 @@ TEST_F(FrameExportSelectionChamps, AFieldMovedUpInTheChooserMovesLeft)
     {
         TFicheExportSelectionChamps choix;
         choix.InitChampsExport(Table());
+        choix.show();
         EXPECT_TRUE(choix.EstChoisi(1));
-        choix.BasculerTous();
+        CliquerMarque(choix, 0);
         EXPECT_FALSE(choix.EstChoisi(1));
-        choix.BasculerChamp(1);
-        choix.BasculerChamp(3);
-        choix.SelectionnerLigne(3);
+        CliquerMarque(choix, 1);
+        // The click on the third row's mark selects that row too.
+        CliquerMarque(choix, 3);
+        EXPECT_EQ(choix.LigneSelectionnee(), 3);
         EXPECT_TRUE(choix.BtnUp->isEnabled());
-        choix.Deplacer(-1);
-        choix.Deplacer(-1);
+        test::CliquerBouton(*choix.BtnUp);
+        test::CliquerBouton(*choix.BtnUp);
         EXPECT_EQ(choix.LigneSelectionnee(), 1);
         EXPECT_FALSE(choix.BtnUp->isEnabled());
         EXPECT_TRUE(choix.BtnDown->isEnabled());
-        choix.Valider();
+        test::CliquerBouton(*choix.ButtonOK);
     }
     Frame->InitialiserListe();
     ASSERT_EQ(Frame->NombreColonnes(), 2);
@@ -231,8 +248,9 @@ TEST_F(FrameExportSelectionChamps, AFieldMovedUpInTheChooserMovesLeft)
     const QStringList avant = Champs();
     TFicheExportSelectionChamps annule;
     annule.InitChampsExport(Table());
-    annule.BasculerTous();
-    annule.Annuler();
+    annule.show();
+    CliquerMarque(annule, 0);
+    test::CliquerBouton(*annule.ButtonAnnuler);
     EXPECT_EQ(Champs(), avant);
 }
 

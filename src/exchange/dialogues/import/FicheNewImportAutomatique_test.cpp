@@ -4,6 +4,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
@@ -99,6 +100,7 @@ TEST_F(FicheNewImportAutomatique, TheChosenFileTakesTheSourcesExtension)
 {
     Regler(QString(), false);
     Possede<TFicheNewImport> f = Ouvrir();
+    f->show();
     struct TCas
     {
         const char* Choisi;
@@ -107,7 +109,7 @@ TEST_F(FicheNewImportAutomatique, TheChosenFileTakesTheSourcesExtension)
     for (const TCas& c : {TCas{"cours", "cours.txt"}, TCas{"cours.txt", "cours.txt"}, TCas{"COURS.TXT", "COURS.TXT"}}) {
         SCOPED_TRACE(c.Choisi);
         Auto.Fichiers = {Dossier.filePath(QString::fromLatin1(c.Choisi))};
-        f->ParcourirCheminClick();
+        test::CliquerBouton(*f->PanelAuto->ParcourirChemin);
         EXPECT_EQ(f->PanelAuto->EditChemin->text(), Dossier.filePath(QString::fromLatin1(c.Attendu)));
         EXPECT_EQ(f->Parametres().Repertoire, Dossier.filePath(QString::fromLatin1(c.Attendu)));
         EXPECT_TRUE(f->ParametresModifies());
@@ -134,8 +136,8 @@ TEST_F(FicheNewImportAutomatique, ValidatingSavesTheFormatThenStoresTheSettings)
             test::CocherCase(*f->PanelAuto->CheckBoxActiver, true);
             test::CocherCase(*f->PanelAuto->RadioSave, true);
             Monde.FichiersFormat = {Dossier.filePath(QString::fromLatin1(format))};
-            ASSERT_TRUE(f->BtnValiderClick());
-            EXPECT_FALSE(f->isVisible());
+            test::CliquerBouton(*f->BtnImporter);
+            ASSERT_FALSE(f->isVisible()) << "the dialog closes once the settings are stored";
         }
         ASSERT_EQ(Auto.Enregistrements.size(), 1);
         const auto& [slot, p] = Auto.Enregistrements.front();
@@ -173,7 +175,7 @@ TEST_F(FicheNewImportAutomatique, AMissingFileStoresNothing)
         Monde.Messages.clear();
         Monde.FormatsProposes.clear();
         test::CocherCase(*f->PanelAuto->CheckBoxActiver, c.Actif);
-        EXPECT_EQ(f->BtnValiderClick(), !c.Actif);
+        test::CliquerBouton(*f->BtnImporter);
         EXPECT_EQ(Monde.FormatsProposes.size(), 1);
         EXPECT_TRUE(Auto.Enregistrements.isEmpty());
         EXPECT_EQ(Monde.Messages, c.Message ? QStringList{QString::fromUtf8(c.Message)} : QStringList());
@@ -189,7 +191,8 @@ TEST_F(FicheNewImportAutomatique, ImportNowRunsTheSlot)
     Regler(Source, false);
     Possede<TFicheNewImport> f = Ouvrir();
     ASSERT_NE(f->Stream(), nullptr);
-    EXPECT_TRUE(f->ButtonTesterClick());
+    f->show();
+    test::CliquerBouton(*f->PanelAuto->ButtonTester);
     EXPECT_EQ(Auto.Executions, QList<TypeImportAsciiAutomatique>{KSlotImportCours});
     EXPECT_TRUE(Monde.FormatsProposes.isEmpty());
     EXPECT_TRUE(Auto.Enregistrements.isEmpty());
@@ -206,7 +209,7 @@ TEST_F(FicheNewImportAutomatique, ARefusalOfTheServiceIsShownAndTheDialogStaysOp
     Possede<TFicheNewImport> f = Ouvrir();
     f->show();
     test::CocherCase(*f->PanelAuto->CheckBoxActiver, true);
-    EXPECT_FALSE(f->BtnValiderClick());
+    test::CliquerBouton(*f->BtnImporter);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Monde.Messages, QStringList{*Auto.Refus});
     EXPECT_TRUE(f->PanelAuto->CheckBoxActiver->Checked());

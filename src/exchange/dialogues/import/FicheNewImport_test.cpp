@@ -5,6 +5,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/serialisation/Stream.h"
 #include "exchange/dialogues/import/FrameImportSelectionChamps.h"
@@ -42,14 +43,15 @@ protected:
         f->InitialiseSelonMode();
         Monde.Fichiers.push_back(Source);
         EXPECT_TRUE(f->ChoisirFichierSource());
-        f->SelPointVirgule->SetChecked(true);
+        f->show();
+        test::CocherCase(*f->SelPointVirgule, true);
         return f;
     }
     // The format of that dialog saved as the remembered one.
     void Enregistrer(TFicheNewImport& AFiche, const QString& ANom)
     {
         Monde.FichiersFormat.push_back(Dossier.filePath(ANom));
-        AFiche.EnregistrerFormat();
+        test::CliquerBouton(*AFiche.BtnSaveFormat);
         ASSERT_EQ(Monde.Format, Dossier.filePath(ANom));
     }
     int32_t Champ(const TFicheNewImport& AFiche, const char* ANom) const
@@ -107,16 +109,16 @@ TEST_F(FicheNewImport, UncheckingTheSkippedLinesImportsFromTheFirstAndCheckingRe
     f->RafraichirApercu(true);
     ASSERT_TRUE(f->CBChampsPremiereLigne->Checked());
     EXPECT_EQ(f->ComboLignesIgnorees->currentText(), QStringLiteral("1"));
-    f->CBChampsPremiereLigne->SetChecked(false);
+    test::CocherCase(*f->CBChampsPremiereLigne, false);
     EXPECT_FALSE(f->ComboLignesIgnorees->isEnabled());
     EXPECT_EQ(f->FrameChoixChamps().NombreLignesDonnees(), 3);
     EXPECT_EQ(f->FrameChoixChamps().TexteCellule(0, 1), QStringLiteral("Matière"));
-    f->CBChampsPremiereLigne->SetChecked(true);
+    test::CocherCase(*f->CBChampsPremiereLigne, true);
     EXPECT_TRUE(f->ComboLignesIgnorees->isEnabled());
     EXPECT_EQ(f->ComboLignesIgnorees->currentText(), QStringLiteral("1"));
     EXPECT_EQ(f->FrameChoixChamps().NombreLignesDonnees(), 2);
     // Two lines skipped from the combo.
-    f->ComboLignesIgnorees->SetItemIndex(1);
+    test::ChoisirDansLaListe(*f->ComboLignesIgnorees, 1);
     EXPECT_EQ(f->ViewSimul().ViewSourceTxt()->NbLignesAIgnorer(), 2);
     EXPECT_EQ(f->FrameChoixChamps().NombreLignesDonnees(), 1);
 }
@@ -133,16 +135,19 @@ TEST_F(FicheNewImport, ALoadedSkipCountIsTheOneShownAndUsed)
         }
         TFicheNewImport f(Monde, false);
         f.InitialiseSelonMode();
+        f.show();
         EXPECT_EQ(f.ViewSimul().ViewSourceTxt()->NbLignesAIgnorer(), compte);
         EXPECT_EQ(f.ComboLignesIgnorees->currentText(), QString::number(compte));
         EXPECT_EQ(f.ComboLignesIgnorees->count(), compte >= 1 && compte <= 5 ? 5 : 6);
-        f.ComboLignesIgnorees->SetItemIndex(f.ComboLignesIgnorees->findText(QStringLiteral("4")));
+        test::ChoisirDansLaListe(*f.ComboLignesIgnorees, f.ComboLignesIgnorees->findText(QStringLiteral("4")));
         EXPECT_EQ(f.ViewSimul().ViewSourceTxt()->NbLignesAIgnorer(), 4);
     }
 }
 
 TEST_F(FicheNewImport, AFormatThatReplacesEverythingChecksItsRadio)
 {
+    ASSERT_NE(TypeImportOVEnregistre(QStringLiteral("Cours")), nullptr);
+    EnregistrerTypeImportOV(QStringLiteral("LiensTDOpt"), *TypeImportOVEnregistre(QStringLiteral("Cours")));
     {
         auto f = SurFichier();
         f->ViewSimul().OptionsFormatOV().SetModeCreationImport(TypeModeCreationImport::mciRemplacementTotal);
@@ -152,20 +157,31 @@ TEST_F(FicheNewImport, AFormatThatReplacesEverythingChecksItsRadio)
     f.InitialiseSelonMode();
     EXPECT_TRUE(f.RBRemplacerTotalementDonnees->Checked());
     EXPECT_FALSE(f.RBAjouterDonnees->Checked());
-    f.RBRemplacerPartiellementDonnees->SetChecked(true);
+    // The import mode shows only for the links kind, which the user picks first; the course
+    // class stands in for it.
+    f.show();
+    test::ChoisirDansLaListe(*f.CBChoixDonnees, f.ViewBase().GetPositionParNomRefTable(QStringLiteral("LiensTDOpt")));
+    ASSERT_EQ(f.ViewBase().GetNomRefTableCourante(), QStringLiteral("LiensTDOpt"));
+    test::CocherCase(*f.RBRemplacerPartiellementDonnees, true);
     EXPECT_EQ(f.ViewSimul().OptionsFormatOV().ModeCreationImport(), TypeModeCreationImport::mciRemplacementPartiel);
 }
 
 TEST_F(FicheNewImport, ChoosingTheKindKeepsTheFormatFileAndReloadsItsPairing)
 {
+    // A second kind to pick: the course class stands in for the links.
+    ASSERT_NE(TypeImportOVEnregistre(QStringLiteral("Cours")), nullptr);
+    EnregistrerTypeImportOV(QStringLiteral("LiensTDOpt"), *TypeImportOVEnregistre(QStringLiteral("Cours")));
     auto f = SurFichier();
     f->RafraichirApercu(true);
     f->FrameChoixChamps().Associer(0, Champ(*f, "MAT_NOM"));
     Enregistrer(*f, QStringLiteral("paire.xml"));
     f->FrameChoixChamps().Associer(1, Champ(*f, "SAL_NOM"));
     EXPECT_TRUE(f->FrameChoixChamps().ColonneAssociee(1));
-    // The kind chosen again: the pairing the format holds for it, not the one in the grid.
-    f->CBChoixDonnees->OnChange();
+    // Another kind picked, then the courses again: the pairing the format holds for them, not
+    // the one in the grid.
+    test::ChoisirDansLaListe(*f->CBChoixDonnees, f->ViewBase().GetPositionParNomRefTable(QStringLiteral("LiensTDOpt")));
+    test::ChoisirDansLaListe(*f->CBChoixDonnees, f->ViewBase().GetPositionParNomRefTable(QStringLiteral("Cours")));
+    ASSERT_EQ(f->ViewBase().GetNomRefTableCourante(), QStringLiteral("Cours"));
     EXPECT_EQ(f->NomFichierFormat(), Dossier.filePath(QStringLiteral("paire.xml")));
     EXPECT_TRUE(f->FrameChoixChamps().ColonneAssociee(0));
     EXPECT_FALSE(f->FrameChoixChamps().ColonneAssociee(1));
@@ -177,7 +193,8 @@ TEST_F(FicheNewImport, AFileThatCannotBeOpenedKeepsThePreviousStream)
     TStream* avant = f->Stream();
     ASSERT_NE(avant, nullptr);
     Monde.Fichiers.push_back(Dossier.filePath(QStringLiteral("absent.txt")));
-    EXPECT_TRUE(f->ChoisirFichierSource());
+    test::CliquerBouton(*f->BtnChangerSource);
+    EXPECT_TRUE(Monde.Fichiers.empty()) << "the chooser answered the missing file";
     EXPECT_EQ(f->Stream(), avant);
     EXPECT_EQ(f->NomFichierSource(), Source);
     EXPECT_EQ(Monde.Messages.size(), 1);
@@ -192,13 +209,13 @@ TEST_F(FicheNewImport, AnImportThatRaisesRefreshesTheDisplayAndHidesTheProgress)
     f->FrameChoixChamps().Associer(0, Champ(*f, "MAT_NOM"));
     f->FrameChoixChamps().Associer(1, Champ(*f, "SAL_NOM"));
     // The log files cannot be written: their folder is a file.
-    f->CheckBoxFermerImport->SetChecked(false);
+    test::CocherCase(*f->CheckBoxFermerImport, false);
     f->ViewSimul().SetAvecFichiersLog(true);
     Monde.Progressions.clear();
     Monde.Messages.clear();
     QFile::remove(Dossier.filePath(QStringLiteral("cours.log")));
     ASSERT_TRUE(QDir().mkpath(Dossier.filePath(QStringLiteral("cours.log"))));
-    f->Importer();
+    test::CliquerBouton(*f->BtnImporter);
     EXPECT_EQ(Monde.Rafraichissements, 1);
     ASSERT_GE(Monde.Progressions.size(), 2);
     EXPECT_EQ(Monde.Progressions.at(1), QStringLiteral("fin"));
@@ -235,7 +252,17 @@ TEST_F(FicheNewImport, LooksAsItsReferencePicture)
                                        "Physique avec un nom bien trop long pour le champ;102;2h00;[1..3]\r\n"
                                        "Chimie;103;abc;[1..3]\r\n"
                                        ";104;1h00;[1..3]\r\n"));
-    auto f = SurFichier();
+    // The separator the format remembered, so that the picture is of the grid the dialog builds
+    // as it opens, before it shows.
+    {
+        auto g = SurFichier();
+        Enregistrer(*g, QStringLiteral("apercu.xml"));
+    }
+    auto f = FairePossede<TFicheNewImport>(Monde, false);
+    f->InitialiseSelonMode();
+    Monde.Fichiers.push_back(Source);
+    ASSERT_TRUE(f->ChoisirFichierSource());
+    ASSERT_TRUE(f->SelPointVirgule->Checked());
     f->RafraichirApercu(true);
     TFrameImportSelectionChamps& frame = f->FrameChoixChamps();
     frame.Associer(0, Champ(*f, "MAT_NOM"));
@@ -270,7 +297,7 @@ TEST_F(FicheNewImport, LooksAsItsReferencePicture)
 TEST_F(FicheNewImport, AClickOnImporterImportsTheFile)
 {
     auto f = SurFichier();
-    f->CheckBoxFermerImport->SetChecked(false);
+    test::CocherCase(*f->CheckBoxFermerImport, false);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     f->RafraichirApercu(true);
@@ -301,7 +328,7 @@ TEST_F(FicheNewImport, TheReportNamesTheLongerLineAndTheWindows1252Reading)
     octets += "Fran\xE7\x61is;101;102;103\r\n";
     Source = Fichier(QStringLiteral("cours1252.txt"), octets);
     auto f = SurFichier();
-    f->CheckBoxFermerImport->SetChecked(false);
+    test::CocherCase(*f->CheckBoxFermerImport, false);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     f->RafraichirApercu(true);

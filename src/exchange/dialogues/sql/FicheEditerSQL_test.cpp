@@ -4,13 +4,16 @@
 
 #include "exchange/dialogues/sql/FicheEditerSQL.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "exchange/dialogues/sql/Module.h"
 #include "exchange/dialogues/testing/MondeImportEssai.h"
 #include "controls/testing/ClicsEssai.h"
 
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,7 +35,7 @@ TEST(FicheEditerSQL, ValiderRendLaRequeteAnnulerNon)
     const TCas cas[] = {
         {"Valider", [](TFicheEditerSQL& F) { test::CliquerBouton(*F.BtnValider); }, mrOk},
         {"Annuler", [](TFicheEditerSQL& F) { test::CliquerBouton(*F.BtnFermer); }, mrCancel},
-        {"fermeture du titre", [](TFicheEditerSQL& F) { F.OnBoutonFermerTitreClick(); }, mrCancel},
+        {"fermeture du titre", [](TFicheEditerSQL& F) { test::CliquerBouton(*F.Titre()->ControleBouton(EnumBoutonTitre::Fermer)); }, mrCancel},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -45,7 +48,11 @@ TEST(FicheEditerSQL, ValiderRendLaRequeteAnnulerNon)
         fiche.SetRequeteSql(QStringLiteral("SELECT nom\nFROM profs"));
         EXPECT_EQ(fiche.EditRequeteSQL->toPlainText(), QStringLiteral("SELECT nom\nFROM profs"));
         QTimer::singleShot(0, &fiche, [&] {
-            fiche.EditRequeteSQL->appendPlainText(QStringLiteral("WHERE age < 40"));
+            // A line typed at the end of the query.
+            if (test::CliquerPourRetaper(*fiche.EditRequeteSQL, *fiche.EditRequeteSQL->viewport())) {
+                QTest::keyClick(fiche.EditRequeteSQL, Qt::Key_End, Qt::ControlModifier);
+                test::TaperLesTouches(*fiche.EditRequeteSQL, QStringLiteral("\nWHERE age < 40"));
+            }
             EXPECT_EQ(fiche.RequeteSql(), QStringLiteral("SELECT nom\nFROM profs\nWHERE age < 40"));
             EXPECT_GE(fiche.Client()->width(), 650);
             EXPECT_GE(fiche.Client()->height(), 300);

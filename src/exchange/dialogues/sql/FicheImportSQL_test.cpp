@@ -6,7 +6,9 @@
 // was; a user without password gets it asked once, used but never saved; changing the kind shows
 // and runs that kind's own query.
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinEdit.h"
@@ -303,7 +305,7 @@ TEST_F(FicheImportSQL, LAssistantComposeLaChaineEtSonAnnulationLaLaisse)
              test::CliquerBouton(*F.BtnAnnuler);
          },
          "DSN=Scolarite;UID=lecteur", false},
-        {"fermeture du titre", [](TFicheConnexionSQL& F) { F.OnBoutonFermerTitreClick(); }, "DSN=Scolarite;UID=lecteur",
+        {"fermeture du titre", [](TFicheConnexionSQL& F) { test::CliquerBouton(*F.Titre()->ControleBouton(EnumBoutonTitre::Fermer)); }, "DSN=Scolarite;UID=lecteur",
          false},
     };
     for (const auto& c : cas) {

@@ -3,7 +3,9 @@
 
 #include "exchange/dialogues/sql/FicheMotDePasseSQL.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/saisie/SXbsSkinPasswordEdit.h"
 #include "exchange/dialogues/sql/Module.h"
 #include "controls/testing/ClicsEssai.h"
@@ -29,7 +31,7 @@ TEST(FicheMotDePasseSQL, ValiderRendLeMotDePasseAnnulerNon)
     } cas[] = {
         {"Valider", [](TFicheMotDePasseSQL& F) { test::CliquerBouton(*F.BtnValider); }, true},
         {"Annuler", [](TFicheMotDePasseSQL& F) { test::CliquerBouton(*F.BtnAnnuler); }, false},
-        {"fermeture du titre", [](TFicheMotDePasseSQL& F) { F.OnBoutonFermerTitreClick(); }, false},
+        {"fermeture du titre", [](TFicheMotDePasseSQL& F) { test::CliquerBouton(*F.Titre()->ControleBouton(EnumBoutonTitre::Fermer)); }, false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
@@ -38,7 +40,7 @@ TEST(FicheMotDePasseSQL, ValiderRendLeMotDePasseAnnulerNon)
         EXPECT_EQ(boite.EditMotDePasse->echoMode(), QLineEdit::Password);
         QTimer::singleShot(0, &boite, [&] {
             EXPECT_TRUE(boite.EditMotDePasse->text().isEmpty());
-            boite.EditMotDePasse->setText(QStringLiteral("Aa;1 b"));
+            test::TaperDansLaZone(*boite.EditMotDePasse, QStringLiteral("Aa;1 b"));
             c.Fermer(boite);
         });
         EXPECT_EQ(boite.Executer(), c.Valide);

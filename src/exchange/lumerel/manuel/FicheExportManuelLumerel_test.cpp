@@ -4,10 +4,14 @@
 
 #include "exchange/lumerel/manuel/FicheExportManuelLumerel.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/temps/ParametresTemps.h"
 #include "exchange/dialogues/export/FrameExportDomaine.h"
 #include "exchange/dialogues/testing/ExportCoursEssai.h"
@@ -94,8 +98,8 @@ TEST_F(FicheExportManuelLumerel, TheCountsFollowThePeriod)
     const QString avant = Fiche->LabelMessage->text();
     const TypeDomaine semaines = test::TRemplissageBaseEssai::Semaines(1, 3);
     TSXSkinObjetDomaine& panneau = *Fiche->FrameDomaine()->DomaineImp;
-    panneau.DonnerDomaine(1).SetDomaine(semaines);
-    panneau.SurPostModificationDomaine(panneau, 1);
+    Fiche->show();
+    test::TirerSurLesSemaines(panneau.DonnerDomaine(1), 1, 3);
     EXPECT_EQ(Fiche->Domaine(), semaines);
     EXPECT_EQ(Fiche->JourDebut().Valeur(), Jour(2026, 8, 31).Valeur());
     EXPECT_EQ(Fiche->Comptes().Total, 3u);
@@ -113,8 +117,9 @@ TEST_F(FicheExportManuelLumerel, TheFolderIsChosenAndTheButtonsClose)
     Fiche->Preparer(Jour(2026, 9, 1), Dossier.path());
     EXPECT_EQ(Fiche->EditRepertoire->text(), QDir::toNativeSeparators(Dossier.path()));
     EXPECT_TRUE(Fiche->EditRepertoire->isReadOnly());
+    Fiche->show();
     Fiche->ChoisirDossier = [](QString&) { return false; };
-    Fiche->ChoisirRepertoire();
+    test::CliquerBouton(*Fiche->Parcourir);
     EXPECT_EQ(Fiche->Repertoire(), Dossier.path());
     QString propose;
     Fiche->ChoisirDossier = [&](QString& ADossier) {
@@ -122,12 +127,14 @@ TEST_F(FicheExportManuelLumerel, TheFolderIsChosenAndTheButtonsClose)
         ADossier = QStringLiteral("/tmp/ailleurs");
         return true;
     };
-    Fiche->ChoisirRepertoire();
+    test::CliquerBouton(*Fiche->Parcourir);
     EXPECT_EQ(propose, Dossier.path());
     EXPECT_EQ(Fiche->Repertoire(), QStringLiteral("/tmp/ailleurs"));
-    Fiche->Valider();
+    test::CliquerBouton(*Fiche->BtnValider);
     EXPECT_EQ(Fiche->ResultatModal(), mrOk);
-    Fiche->Annuler();
+    EXPECT_FALSE(Fiche->isVisible());
+    Fiche->show();
+    test::CliquerBouton(*Fiche->Titre()->ControleBouton(EnumBoutonTitre::Fermer));
     EXPECT_EQ(Fiche->ResultatModal(), mrCancel);
 }
 
