@@ -255,8 +255,8 @@ struct FicheImpFeuillePresenceEssai : test::TFicheImpAbsencesEssai<TFicheImpFeui
     }
     void Apercu()
     {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1ClickButton(1);
+        test::CocherCase(*Fiche->QRVCLImprimante1->RBSortieImprimante, true);
+        test::CliquerBouton(*Fiche->QRVCLImprimante1->BoutonPreview);
     }
 
     TMondeFicheEssai Monde;
@@ -462,10 +462,10 @@ TEST_F(FicheImpFeuillePresenceEssai, RienAImprimerLaisseLaFicheOuverte)
     // The box cancelled leaves the chosen promotions; confirmed, they are its.
     Monde.ConfirmerChoix = false;
     Monde.Choix = {};
-    fiche.BtnSelectionPromotionsClick();
+    test::CliquerBouton(*fiche.BtnSelectionPromotions);
     EXPECT_EQ(fiche.RessourcesChoisies(), std::vector<uint32_t>{10});
     Monde.ConfirmerChoix = true;
-    fiche.BtnSelectionPromotionsClick();
+    test::CliquerBouton(*fiche.BtnSelectionPromotions);
     EXPECT_TRUE(fiche.RessourcesChoisies().empty());
     EXPECT_EQ(fiche.LabelPromotionsChoisies->text(), QStringLiteral("(0 / 1)"));
 }
