@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <utility>
 
 namespace orv {
@@ -92,6 +93,22 @@ protected:
         Fiche->ListeCourriersSurSelection();
     }
     void EditerLibelle(uint32_t ANumero) { EditerLibelleALaLigne(Ligne(Rang(ANumero))); }
+    // The duplicate button clicked, the list on show in its window; the number of the template
+    // the click created, 0 for none.
+    uint32_t Dupliquer()
+    {
+        Fiche->show();
+        Parent.show();
+        QApplication::processEvents();
+        std::set<uint32_t> avant;
+        for (const auto& [numero, lettre] : M.Lettres)
+            avant.insert(numero);
+        test::CliquerBouton(*Fiche->BoutonDupliquer());
+        for (const auto& [numero, lettre] : M.Lettres)
+            if (!avant.count(numero))
+                return numero;
+        return 0;
+    }
     QStringList Libelles()
     {
         QStringList r;
@@ -259,14 +276,14 @@ TEST_F(FicheListeCourriersEssai, DupliquerSousUnNomDeCopie)
 {
     Ouvrir();
     Selectionner({Avis});
-    const uint32_t premiere = Fiche->BtnDupliquerClick();
+    const uint32_t premiere = Dupliquer();
     ASSERT_NE(premiere, 0u);
     EXPECT_EQ(M.Lettres[premiere].Libelle, QStringLiteral("Copie de Avis"));
     EXPECT_EQ(M.Contenus[premiere], QByteArray("avis"));
     EXPECT_EQ(M.Selection, std::vector<uint32_t>{premiere}) << "the copy becomes the selection";
 
     Selectionner({Avis});
-    const uint32_t seconde = Fiche->BtnDupliquerClick();
+    const uint32_t seconde = Dupliquer();
     ASSERT_NE(seconde, 0u);
     EXPECT_EQ(M.Lettres[seconde].Libelle, QStringLiteral("Copie 2 de Avis"));
 
@@ -274,7 +291,7 @@ TEST_F(FicheListeCourriersEssai, DupliquerSousUnNomDeCopie)
     const uint32_t autre = M.Lettre("Copie de Convocation", G::GIM_Etudiant, CM::CM_Divers, QByteArray("x"));
     Selectionner({Convocation});
     const size_t avant = M.Lettres.size();
-    EXPECT_EQ(Fiche->BtnDupliquerClick(), 0u);
+    EXPECT_EQ(Dupliquer(), 0u);
     EXPECT_EQ(M.Lettres.size(), avant);
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("déjà présente")});
     EXPECT_EQ(M.Bips, 1);
@@ -439,7 +456,7 @@ TEST_F(FicheListeCourriersAvecLettreEssai, LaCopieEmporteCeQuiEstTapeDansLaLettr
 {
     // The store refused: nothing copied, the refusal told once, the letter kept on show, typed.
     M.RefusEnregistrement = QStringLiteral("disque plein");
-    EXPECT_EQ(Fiche->BtnDupliquerClick(), 0u);
+    EXPECT_EQ(Dupliquer(), 0u);
     EXPECT_EQ(M.Lettres.size(), 4u);
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Avis non enregistrée : disque plein")});
     EXPECT_TRUE(Affichage->EstPageCourrierActive());
@@ -448,7 +465,7 @@ TEST_F(FicheListeCourriersAvecLettreEssai, LaCopieEmporteCeQuiEstTapeDansLaLettr
     // Stored, then copied: both files hold the typed text.
     M.RefusEnregistrement.clear();
     M.Messages.clear();
-    const uint32_t copie = Fiche->BtnDupliquerClick();
+    const uint32_t copie = Dupliquer();
     ASSERT_NE(copie, 0u);
     EXPECT_TRUE(TexteLettreStockee(M.Contenus[Avis]).contains(QStringLiteral("Texte tapé")));
     EXPECT_TRUE(TexteLettreStockee(M.Contenus[copie]).contains(QStringLiteral("Texte tapé")));
