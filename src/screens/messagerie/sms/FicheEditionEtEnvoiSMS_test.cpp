@@ -10,6 +10,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXPopupMenu.h"
@@ -161,12 +162,16 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, NoticeEtCompteDesSMS)
     EXPECT_FALSE(Rouge(Fiche->LabelNbSMS));
     EXPECT_EQ(Merge.ArticleMessageChoisi(G::GIM_Enseignant), Rentree);
 
-    // A merge tag from the menu: the limit alone.
-    Fiche->OzMSBInsererRubriqueSMSClick();
+    // A merge tag from the menu the insert button opens, the dialog on show: the limit alone.
+    Fiche->show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Fiche->OzMSBInsererRubriqueSMS);
+    ASSERT_TRUE(Fiche->FPopupMenuInsererRubrique->isVisible());
     QAction* balise = test::PremiereActionDuMenu(Fiche->FPopupMenuInsererRubrique);
     ASSERT_NE(balise, nullptr);
     Fiche->MemoTexte->setPlainText(QString(170, QLatin1Char('a')));
     balise->trigger();
+    Fiche->FPopupMenuInsererRubrique->close();
     EXPECT_TRUE(Fiche->MemoTexte->toPlainText().contains(QChar(0x00AB)));
     EXPECT_EQ(Fiche->PanelInfosSMS->text(), QStringLiteral("Les SMS sont limités à 160 caractères"));
     EXPECT_FALSE(Rouge(Fiche->PanelInfosSMS));
