@@ -124,6 +124,13 @@ protected:
         test::CliquerBouton(*bouton);
         ASSERT_EQ(liste.NiveauCourant(), ANiveau);
     }
+    // The reprint button clicked; the letters it handed to the printer.
+    int32_t Reimprimer()
+    {
+        const qsizetype avant = M.Journal.filter(QStringLiteral("Imprimer:")).size();
+        test::CliquerBouton(*Fiche->BoutonReimprimer());
+        return int32_t(M.Journal.filter(QStringLiteral("Imprimer:")).size() - avant);
+    }
     TAffichageListeLettresEnvoyees& Table() { return *Fiche->TableAffichage(); }
     // The table's rows as "level:class/recipient", the letter number on letter rows.
     QStringList Lignes()
@@ -400,7 +407,7 @@ TEST_F(FicheListeLettresEnvoyeesEssai, ReimpressionUneTacheParLettreEtArchivesAb
             rangs.push_back(Table().RangDuNumero(n));
         SelectionnerRangs(rangs);
         M.Reponses = {true};
-        EXPECT_EQ(Fiche->ReimprimerSelection(), int32_t(c.Travaux));
+        EXPECT_EQ(Reimprimer(), int32_t(c.Travaux));
         EXPECT_EQ(M.Imprimante.Travaux.size(), c.Travaux);
         for (const auto& t : M.Imprimante.Travaux)
             EXPECT_TRUE(t.Termine);
@@ -417,6 +424,8 @@ TEST_F(FicheListeLettresEnvoyeesEssai, ReimpressionDeLignesCumuleesSeulement)
     SelectionnerRangs({1});
     EXPECT_TRUE(M.Selection.empty());
     M.Reponses = {true};
+    // The button is off for class lines alone: its handler is run in code to show it still tells.
+    EXPECT_FALSE(Fiche->BoutonReimprimer()->isEnabled());
     EXPECT_EQ(Fiche->ReimprimerSelection(), 0);
     EXPECT_TRUE(M.Imprimante.Travaux.empty());
     ASSERT_FALSE(M.Messages.isEmpty());
@@ -436,9 +445,10 @@ TEST_F(FicheListeLettresEnvoyeesEssai, LesLettresDeMotDePasseSeulementPourLAdmin
         M.Messages.clear();
         M.TextesImprimes.clear();
         Ouvrir("PROFESSEURS");
+        Montrer();
         SelectionnerRangs({1, 2});
         M.Reponses = {true};
-        EXPECT_EQ(Fiche->ReimprimerSelection(), administrateur ? 2 : 1);
+        EXPECT_EQ(Reimprimer(), administrateur ? 2 : 1);
         EXPECT_EQ(M.TextesImprimes.contains(QStringLiteral("Bonjour Durand")), administrateur);
         EXPECT_EQ(M.Messages.contains(QStringLiteral("1 non réimprimé(s)")), !administrateur)
             << M.Messages.join(u'|').toStdString();
@@ -478,9 +488,10 @@ TEST_F(FicheListeLettresEnvoyeesEssai, ReimpressionVersLeFichierPdf)
         return cible.Lancer();
     };
     Ouvrir();
+    Montrer();
     Selectionner(Bruno);
     M.Reponses = {true};
-    ASSERT_EQ(Fiche->ReimprimerSelection(), 1);
+    ASSERT_EQ(Reimprimer(), 1);
     const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     ASSERT_EQ(fichiers.size(), 1) << fichiers.join(u' ').toStdString();
     const QString chemin = dossier.filePath(fichiers.at(0));
