@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -409,7 +410,13 @@ TEST_F(FicheListeCourriersEssai, ImporterDesFichiersDeLettresTypes)
     M.Lettres.erase(M.Dernier);
     M.FichiersChoisis = {cas[2].Fichier, cas[1].Fichier, cas[3].Fichier};
     M.Messages.clear();
-    EXPECT_EQ(Fiche->BtnRecupererClick(), 2u);
+    M.Journal.clear();
+    Fiche->show();
+    Parent.show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Fiche->BoutonRecuperer());
+    EXPECT_EQ(M.Journal.filter(QRegularExpression(QStringLiteral("^(Creer|Reenregistrer):"))).size(), 2)
+        << M.Journal.join(u' ').toStdString();
     EXPECT_EQ(M.Messages.size(), 1);
     EXPECT_NE(Rang(M.Dernier), 0u) << "the list rebuilt shows the new template";
 }
