@@ -395,7 +395,7 @@ TEST_F(FicheImpFeuillePresenceEssai, LesTroisTrisDesFeuilles)
         {&TFicheImpFeuillePresence::RadioButtonParPromotion, T::tfpParPromotion, {"Cours 1 semaine 2", "Cours 2 semaine 2", "Cours 3 semaine 2"}},
     };
     TFicheImpFeuillePresence& fiche = Ouvrir();
-    fiche.QRVCLImprimante1->SetChoixDonnees(TD::impTout);
+    test::CocherCase(*fiche.QRVCLImprimante1->ChkBoxTout, true);
     for (const TCas& c : cas) {
         SCOPED_TRACE(int(c.Tri));
         test::CliquerCase(*(fiche.*c.Radio));
