@@ -153,11 +153,15 @@ protected:
             Fiche->Liste()->AjouterSelection(r);
         Fiche->ListeSurSelection();
     }
+    // A letter's first row selected: clicked when the list is on show, as the user does.
     void Selectionner(uint32_t ANumero)
     {
         const std::vector<TArticle<TypeAffichageListeLettresEnvoyees>*> lignes = Table().ArticlesDuNumero(ANumero);
         ASSERT_FALSE(lignes.empty());
-        SelectionnerRangs({Table().RangArticle(lignes.front())});
+        if (Fiche->isVisible())
+            test::CliquerLigne(*Fiche->Liste(), Table().RangArticle(lignes.front()));
+        else
+            SelectionnerRangs({Table().RangArticle(lignes.front())});
     }
     QStringList ColonnesAffichees()
     {
