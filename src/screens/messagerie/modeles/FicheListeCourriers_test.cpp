@@ -86,8 +86,13 @@ protected:
     TAffichageListeLettreType& Table() { return *Fiche->TableAffichage(); }
     // The rank of a template's row in the table's display order.
     uint32_t Rang(uint32_t ANumero) { return Table().RangDuNumero(ANumero); }
+    // The templates selected: one clicked on its row when the list is on show, as the user does.
     void Selectionner(std::vector<uint32_t> ANumeros)
     {
+        if (ANumeros.size() == 1 && Fiche->isVisible()) {
+            test::CliquerLigne(*Fiche->Liste(), Rang(ANumeros.front()));
+            return;
+        }
         Fiche->Liste()->DeselectionnerLignes();
         for (uint32_t n : ANumeros)
             Fiche->Liste()->AjouterSelection(Rang(n));
