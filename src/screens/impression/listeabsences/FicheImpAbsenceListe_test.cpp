@@ -235,8 +235,10 @@ struct FicheImpAbsenceListeEssai : ::testing::Test
     void Choisir(TD AChoix)
     {
         TSXSkinImprimanteListe& p = *Fiche->QRVCLImprimante1;
-        test::CocherCase(AChoix == TD::impSelection ? *p.ChkBoxSelection : AChoix == TD::impExtraction ? *p.ChkBoxExtraction : *p.ChkBoxTout,
-                         true);
+        TSXSkinRadioButton& choix = AChoix == TD::impSelection  ? *p.ChkBoxSelection
+                                  : AChoix == TD::impExtraction ? *p.ChkBoxExtraction
+                                                                : *p.ChkBoxTout;
+        test::CocherCase(choix, true);
     }
     void Apercu(TD AChoix)
     {

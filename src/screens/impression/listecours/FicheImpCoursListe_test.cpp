@@ -84,8 +84,10 @@ struct FicheImpCoursListeEssai : test::TFicheImpCoursEssai<TFicheImpCoursListe>
         TSXSkinImprimanteListe& p = *Fiche->QRVCLImprimante1;
         test::CocherCase(*p.RBSortieImprimante, true);
         test::CocherCase(*p.ImpressionNoirEtBlanc, ANoirEtBlanc);
-        test::CocherCase(AChoix == TDC::impSelection ? *p.ChkBoxSelection : AChoix == TDC::impExtraction ? *p.ChkBoxExtraction : *p.ChkBoxTout,
-                         true);
+        TSXSkinRadioButton& choix = AChoix == TDC::impSelection  ? *p.ChkBoxSelection
+                                  : AChoix == TDC::impExtraction ? *p.ChkBoxExtraction
+                                                                 : *p.ChkBoxTout;
+        test::CocherCase(choix, true);
         test::CliquerBouton(*p.BoutonPreview);
     }
     int32_t NombreTextes(const QString& ATexte) const
