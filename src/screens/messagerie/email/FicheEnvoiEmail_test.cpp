@@ -322,8 +322,8 @@ TEST_F(FicheEnvoiEmailEssai, ModeleEnregistreEtEnvoye)
     EXPECT_EQ(fiche.MemoCorpsMessage->Text(), QStringLiteral("Texte"));
     EXPECT_TRUE(fiche.ButtonEnregistrer->isEnabled());
     EXPECT_TRUE(fiche.ButtonEnregistrerEtEnvoyer->isEnabled());
-    fiche.EditObjet->setPlainText(QStringLiteral("Nouvel objet"));
     fiche.show();
+    test::TaperDansLeMemo(*fiche.EditObjet, QStringLiteral("Nouvel objet"));
     test::CliquerBouton(*fiche.ButtonEnregistrerEtEnvoyer);
     EXPECT_EQ(Monde.Modeles.at(1).second.Objet, QStringLiteral("Nouvel objet"));
     EXPECT_EQ(Monde.ModificationsTexte, 0) << "the body did not change";
