@@ -9,6 +9,7 @@
 #include "controls/saisie/MemoArrondi.h"
 #include "controls/saisie/SXSkinMemoScrollBars.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/enums/Enumerations.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
@@ -47,12 +48,7 @@ protected:
         Cadre.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Cadre));
     }
-    void Saisir(TSXSkinMemoScrollBars* AMemo, const QString& ATexte)
-    {
-        AMemo->Memo()->setFocus();
-        AMemo->Memo()->selectAll();
-        QTest::keyClicks(AMemo->Memo(), ATexte);
-    }
+    void Saisir(TSXSkinMemoScrollBars* AMemo, const QString& ATexte) { test::TaperDansLeMemo(*AMemo->Memo(), ATexte); }
 
     test::TImprimanteEssai Imprimante;
     TOptionsEmailOV Options{Imprimante};
@@ -96,7 +92,7 @@ TEST_F(FrameImpEnTeteEmailTest, OngletSauveChoisitLeTroisiemeDestinataireOffert)
     EXPECT_EQ(Cadre.MemoEMailObjet->Text(), QStringLiteral("Objet 4"));
 
     // Each kind keeps its own texts; the document name stays.
-    Cadre.ComboBoxDestinataire->setCurrentIndex(0);
+    test::ChoisirDansLaListe(*Cadre.ComboBoxDestinataire, 0);
     EXPECT_EQ(Cadre.DestinataireCourant(), impDestEleve);
     EXPECT_EQ(Cadre.MemoEMailObjet->Text(), QStringLiteral("Objet 0"));
     Saisir(Cadre.MemoEMailObjet, QStringLiteral("Pour les etudiants"));
@@ -209,18 +205,23 @@ TEST_F(FrameImpEnTeteEmailTest, UneBaliseRemplaceLaSelectionDuMemoQuiALeFocus)
     Cadre.MemoEMailContenu->Memo()->clearFocus();
     QApplication::processEvents();
     EXPECT_FALSE(Cadre.ButtonInserer->isEnabled());
+    // No click reaches the disabled button: its handler is run in code to show it inserts nothing.
     Cadre.ButtonInsererClick();
     EXPECT_EQ(Options.TextesDeDestinataire(impDestResponsableSalle).Objet, QStringLiteral("Salle XXX reservee"));
 
     QPlainTextEdit* objet = Cadre.MemoEMailObjet->Memo();
-    objet->setFocus();
+    // The user clicks into the subject, then selects "XXX" with the keys.
+    QTest::mouseClick(objet->viewport(), Qt::LeftButton, {}, objet->viewport()->rect().center());
     QApplication::processEvents();
+    ASSERT_TRUE(objet->hasFocus());
     EXPECT_TRUE(Cadre.ButtonInserer->isEnabled());
-    QTextCursor curseur = objet->textCursor();
-    curseur.setPosition(6);
-    curseur.setPosition(9, QTextCursor::KeepAnchor);
-    objet->setTextCursor(curseur);
-    QTest::mouseClick(Cadre.ButtonInserer, Qt::LeftButton);
+    QTest::keyClick(objet, Qt::Key_Home);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(objet, Qt::Key_Right);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(objet, Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(objet->textCursor().selectedText(), QStringLiteral("XXX"));
+    test::CliquerBouton(*Cadre.ButtonInserer);
     EXPECT_EQ(Options.TextesDeDestinataire(impDestResponsableSalle).Objet, QStringLiteral("Salle <<NomSalle>> reservee"));
     EXPECT_EQ(Options.TextesDeDestinataire(impDestResponsableSalle).Contenu, QStringLiteral("Bonjour"));
 }
@@ -230,13 +231,13 @@ TEST_F(FrameImpEnTeteEmailTest, PlusieursBalisesOuvrentLeMenuEtInserentDansLeCor
     Offrir({impDestEleve, impDestResponsableEtudiant, impDestAutre});
     Cadre.Init(Options, TypeGenreListe::GL_Eleve);
     ASSERT_NO_FATAL_FAILURE(Montrer());
-    Cadre.ComboBoxDestinataire->setCurrentIndex(1);
+    test::ChoisirDansLaListe(*Cadre.ComboBoxDestinataire, 1);
     ASSERT_EQ(Cadre.DestinataireCourant(), impDestResponsableEtudiant);
     EXPECT_EQ(Cadre.ButtonInserer->Caption(), QStringLiteral("Insérer"));
     EXPECT_EQ(Cadre.ButtonInserer->width(), 70);
 
     Saisir(Cadre.MemoEMailContenu, QStringLiteral("Classe : "));
-    Cadre.ButtonInsererClick();
+    test::CliquerBouton(*Cadre.ButtonInserer);
     const QList<QAction*> entrees = Cadre.PopUpInserer->actions();
     ASSERT_EQ(entrees.size(), 2);
     EXPECT_EQ(entrees[0]->text(), QStringLiteral("Nom de l'étudiant"));

@@ -202,12 +202,12 @@ TEST(FrameImpGrilleDisposition, PlageDesJoursEtDesHeures)
     EXPECT_EQ(e.Cadre->ComboBoxJourFin->currentIndex(), 4);
     EXPECT_EQ(e.Grille().RenduGrille.HeureFin, 9u);
     // "Du" after "au": that single day.
-    e.Cadre->ComboBoxJourFin->setCurrentIndex(2);
-    e.Cadre->ComboBoxJourDebut->setCurrentIndex(3);
+    test::ChoisirDansLaListe(*e.Cadre->ComboBoxJourFin, 2);
+    test::ChoisirDansLaListe(*e.Cadre->ComboBoxJourDebut, 3);
     EXPECT_EQ(e.Cadre->ComboBoxJourFin->currentIndex(), 3);
     EXPECT_EQ(e.Grille().RenduGrille.JoursUtiles, (std::vector<uint32_t>{3}));
     // An end hour before the start moves the start.
-    e.Cadre->ComboBoxHeureFin->setCurrentIndex(1);
+    test::ChoisirDansLaListe(*e.Cadre->ComboBoxHeureFin, 1);
     EXPECT_EQ(e.Grille().RenduGrille.HeureDebut, 1u);
     EXPECT_EQ(e.Cadre->ComboBoxHeureDebut->currentIndex(), 1);
     // Reloading the settings duplicates no entry.

@@ -10,6 +10,7 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
@@ -141,13 +142,17 @@ TEST(FrameImpGrilleCible, TaillesDeLImageBornees)
     EXPECT_TRUE(s.Fini());
     EXPECT_EQ(pdf.RenduImage.TailleDocumentPersonnaliseX(), 1600);
     EXPECT_EQ(e.Cadre->EditTailleImageX->text(), QStringLiteral("1600"));
-    e.Cadre->AppliquerSaisieTaille(TypeAxeImp::impOrdonnee, 10, TypeToucheDeValidation::tvRetour);
+    s.QuandEditeur([] { test::Taper(QStringLiteral("10")); });
+    QTest::mouseClick(e.Cadre->EditTailleImageY, Qt::LeftButton);
+    EXPECT_TRUE(s.Fini());
     EXPECT_EQ(pdf.RenduImage.TailleDocumentPersonnaliseY(), 300);
 
     // In millimetres: the screen-pixel equivalent, within the same bounds.
-    e.Cadre->ComboTailleImageX->setCurrentIndex(0);
+    test::ChoisirDansLaListe(*e.Cadre->ComboTailleImageX, 0);
     EXPECT_EQ(pdf.RenduImage.UniteDocumentPersonnalise, TypeUniteImageImp::imgMillimetre);
-    e.Cadre->AppliquerSaisieTaille(TypeAxeImp::impAbscisse, 100, TypeToucheDeValidation::tvRetour);
+    s.QuandEditeur([] { test::Taper(QStringLiteral("100")); });
+    QTest::mouseClick(e.Cadre->EditTailleImageX, Qt::LeftButton);
+    EXPECT_TRUE(s.Fini());
     const int32_t attendu = std::clamp(
         TOptionsCibleImage::ConvertirTaille(100, TypeUniteConversion::MillimetreEnPixel, TypeAxeImp::impAbscisse), 300, 1600);
     EXPECT_EQ(pdf.RenduImage.TailleDocumentPersonnaliseX(), attendu);
@@ -195,15 +200,15 @@ TEST(FrameImpGrilleCible, MemeFormatDePapierSansReinitialisation)
         dynamic_cast<TCibleRapportImprimante&>(*e.Cibles.GetCible(TC::impCibleImprimante)).OptionsImprimante();
     ASSERT_GE(e.Cadre->ComboBoxFormatPapier->count(), 2);
     const int courant = e.Cadre->ComboBoxFormatPapier->currentIndex();
+    // The box fires its notice only on a change: the handler is reached in code to show that
+    // the format already chosen resets nothing.
     e.Cadre->ComboBoxFormatPapier->OnChange();
     EXPECT_EQ(e.Reinitialisations, 0);
-    e.Cadre->ComboBoxFormatPapier->setCurrentIndex(courant == 0 ? 1 : 0);
+    test::ChoisirDansLaListe(*e.Cadre->ComboBoxFormatPapier, courant == 0 ? 1 : 0);
     EXPECT_EQ(e.Reinitialisations, 1);
     EXPECT_EQ(options.FormatPapier, options.FormatPapierDisponible[e.Cadre->ComboBoxFormatPapier->currentIndex()].Numero);
     // The number of copies typed is the printer's.
-    e.Cadre->EditNbCopies->setFocus();
-    e.Cadre->EditNbCopies->selectAll();
-    QTest::keyClicks(e.Cadre->EditNbCopies, QStringLiteral("3"));
+    test::TaperDansLaZone(*e.Cadre->EditNbCopies, QStringLiteral("3"));
     EXPECT_EQ(options.NbCopies, 3);
 }
 

@@ -37,7 +37,7 @@ struct TPresentationEssai : test::TCadreEssai<TFrameImpGrillePresentation, TSXSk
 
 void Choisir(TSXbsSkinComboBox* ACombo, int ATaille)
 {
-    ACombo->setCurrentIndex(ATaille - 1);
+    test::ChoisirDansLaListe(*ACombo, ATaille - 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
 #include "controls/testing/PolicesFigeesEssai.h"
@@ -209,9 +210,11 @@ TEST_F(PanneauListeLie, UnClicSurUneCibleBasculeEtPrevientLeDialogue)
 {
     TroisCibles();
     Panneau->Actualiser();
+    Montrer();
     int changements = 0;
     Panneau->ChangeCibleOnClick = [&](TSXSkinImprimanteListeDesign*) { ++changements; };
-    Panneau->RBSortiePDF->SetChecked(true);
+    test::CliquerCase(*Panneau->RBSortiePDF);
+    EXPECT_TRUE(Panneau->RBSortiePDF->Checked());
     EXPECT_EQ(Panneau->CibleImpression(), TC::impCiblePDF);
     EXPECT_EQ(changements, 1);
     EXPECT_FALSE(Panneau->PanelPDF->isHidden());
@@ -233,6 +236,7 @@ TEST_F(PanneauListeLie, SansAucuneCibleRienNePeutSImprimer)
     ASSERT_NE(message, nullptr);
     EXPECT_FALSE(message->isHidden());
     EXPECT_TRUE(message->text().contains(QStringLiteral("ni d'imprimer")));
+    // No click reaches the disabled button: its handler is run in code to show it does nothing.
     Panneau->BoutonPreview->OnClick();
     EXPECT_EQ(clics, 0);
 }
@@ -240,33 +244,36 @@ TEST_F(PanneauListeLie, SansAucuneCibleRienNePeutSImprimer)
 TEST_F(PanneauListeLie, UnSecondApercuPendantLePremierEstIgnore)
 {
     TroisCibles();
+    Montrer();
     std::vector<uint32_t> boutons;
     Panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) {
         boutons.push_back(ABouton);
         if (boutons.size() == 1)
-            Panneau->BoutonPreview->OnClick(); // the user clicks again while the preview is being made
+            test::CliquerBouton(*Panneau->BoutonPreview); // the user clicks again while the preview is being made
     };
-    Panneau->BoutonPreview->OnClick();
-    Panneau->BoutonPrint->OnClick();
+    test::CliquerBouton(*Panneau->BoutonPreview);
+    test::CliquerBouton(*Panneau->BoutonPrint);
     EXPECT_EQ(boutons, (std::vector<uint32_t>{1, 2})) << "the guard opens again after the handler";
 }
 
 TEST_F(PanneauListeLie, UneErreurDImpressionEstSignaleeEtLeDialogueReste)
 {
     TroisCibles();
+    Montrer();
     test::TEnregistreurMessages messages;
     int appels = 0;
     Panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t) {
         ++appels;
         throw EExceptionImpressionImpossibleEspace(QStringLiteral("Reduisez la police ou les marges"));
     };
-    EXPECT_NO_THROW(Panneau->BoutonPrint->OnClick());
+    EXPECT_NO_THROW(test::CliquerBouton(*Panneau->BoutonPrint));
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages[0].Titre, QStringLiteral("Impression impossible !"));
     // The guard opened again despite the exception.
-    EXPECT_NO_THROW(Panneau->BoutonPreview->OnClick());
+    EXPECT_NO_THROW(test::CliquerBouton(*Panneau->BoutonPreview));
     EXPECT_EQ(appels, 2);
-    // Any other failure goes on to the caller.
+    // Any other failure goes on to the caller. An exception may not cross Qt's event delivery, so
+    // the button's handler is called in code to catch it.
     Panneau->OnClickButton = [](TSXSkinImprimanteListeDesign*, uint32_t) { throw std::runtime_error("autre"); };
     EXPECT_THROW(Panneau->BoutonPrint->OnClick(), std::runtime_error);
 }
@@ -317,17 +324,23 @@ TEST_F(PanneauListeLie, LesMargesSontBorneesParLePapierEtLaCible)
 {
     TroisCibles();
     Panneau->SetCibleImpression(TC::impCibleImprimante);
+    Montrer();
     ASSERT_EQ(Rapport.TaillePapier(), QSize(2100, 2970));
     EXPECT_NEAR(double(Panneau->LimiteMarges()), 14, 1e-9);
     Rapport.Options().MargesPage.SetBas(3);
-    Panneau->AppliquerMarge(1, 12.5L);
+    test::TScenarioSaisie scenario;
+    scenario.QuandEditeur([] { test::Taper(QLocale().toString(12.5, 'f', 1)); });
+    QTest::mouseClick(Panneau->EHaut, Qt::LeftButton);
+    EXPECT_TRUE(scenario.Fini());
     EXPECT_NEAR(double(Rapport.Options().MargesPage.Haut()), 11, 1e-9);
     EXPECT_EQ(Panneau->EHaut->Texte().trimmed(), QLocale().toString(11.0, 'f', 2));
     // Below what the printer cannot print: raised to it.
     TMarges& nonImprimable = Panneau->GetCibleImprimante()->OptionsImprimante().MargesNonImprimable;
     nonImprimable.Unite = TypeUniteImp::impCentimetre;
     nonImprimable.SetHaut(0.6L);
-    Panneau->AppliquerMarge(1, 0.2L);
+    scenario.QuandEditeur([] { test::Taper(QLocale().toString(0.2, 'f', 1)); });
+    QTest::mouseClick(Panneau->EHaut, Qt::LeftButton);
+    EXPECT_TRUE(scenario.Fini());
     EXPECT_NEAR(double(Rapport.Options().MargesPage.Haut()), 0.6, 1e-9);
 }
 
@@ -361,19 +374,21 @@ TEST_F(PanneauListeLie, UnMailGardeToujoursUnePiece)
     o.Documents = impTypePDF;
     o.ApercuDansEditeur = false;
     Panneau->SetCibleImpression(TC::impCibleMail);
+    Montrer();
     ASSERT_TRUE(Panneau->EmailCBAvecPDF->Checked());
     ASSERT_FALSE(Panneau->EmailCBAvecMhtml->Checked());
-    Panneau->EmailCBAvecPDF->SetChecked(false);
+    test::CocherCase(*Panneau->EmailCBAvecPDF, false);
     EXPECT_TRUE(Panneau->EmailCBApercu->Checked()) << "the picture in the body is checked again";
     EXPECT_TRUE(o.ApercuDansEditeur);
     EXPECT_EQ(o.Documents & (impTypePDF | impTypeMHTML), 0);
     // Without the PDF, "Imprimable" stays disabled, protected or not.
-    Panneau->EmailCBProtegerPDF->SetChecked(true);
+    test::CocherCase(*Panneau->EmailCBProtegerPDF, true);
     EXPECT_FALSE(Panneau->EmailCBPDFImprimable->isEnabled());
-    Panneau->EmailCBProtegerPDF->SetChecked(false);
+    test::CocherCase(*Panneau->EmailCBProtegerPDF, false);
     EXPECT_FALSE(Panneau->EmailCBPDFImprimable->isEnabled());
     // Unchecking the picture with nothing else brings the PDF back.
-    Panneau->EmailCBApercu->SetChecked(false);
+    test::CliquerCase(*Panneau->EmailCBApercu);
+    EXPECT_FALSE(Panneau->EmailCBApercu->Checked());
     EXPECT_TRUE(Panneau->EmailCBAvecPDF->Checked());
     EXPECT_TRUE(o.Documents & impTypePDF);
 }
@@ -392,11 +407,13 @@ TEST_F(PanneauListeLie, UnDocumentPersonnaliseLargeTourneLaPage)
     EXPECT_FALSE(Panneau->Orientation->isEnabled()) << "a custom document sets the orientation itself";
     test::TScenarioSaisie scenario;
     scenario.QuandEditeur([] { test::Taper(QStringLiteral("700")); });
-    Panneau->SaisirTaille(TypeAxeImp::impOrdonnee);
+    QTest::mouseClick(Panneau->EmailTaille.EditH, Qt::LeftButton);
+    EXPECT_TRUE(scenario.Fini());
     EXPECT_EQ(o.RenduImage.TailleDocumentPersonnaliseY(), 700);
     EXPECT_TRUE(Panneau->SelectionPortrait()) << "the height alone turns nothing";
     scenario.QuandEditeur([] { test::Taper(QStringLiteral("1000")); });
-    Panneau->SaisirTaille(TypeAxeImp::impAbscisse);
+    QTest::mouseClick(Panneau->EmailTaille.EditL, Qt::LeftButton);
+    EXPECT_TRUE(scenario.Fini());
     EXPECT_EQ(o.RenduImage.TailleDocumentPersonnaliseX(), 1000);
     EXPECT_FALSE(Panneau->SelectionPortrait());
     EXPECT_EQ(Rapport.Options().Orientation, TPrinterOrientation::poLandscape);
@@ -418,15 +435,17 @@ TEST_F(PanneauListeLie, UneTaillePersonnaliseeEstBornee)
         texte12000 = static_cast<QLineEdit*>(test::EditeurEnPlace())->text();
         test::Taper(QStringLiteral("9999"));
     });
-    Panneau->SaisirTaille(TypeAxeImp::impAbscisse);
+    QTest::mouseClick(Panneau->EmailTaille.EditL, Qt::LeftButton);
+    EXPECT_TRUE(scenario.Fini());
     EXPECT_EQ(texte12000, QStringLiteral("1200"));
     EXPECT_EQ(o.RenduImage.TailleDocumentPersonnaliseX(), o.RenduImage.TailleMaxDocPerso);
     EXPECT_EQ(Panneau->EmailTaille.EditL->text(), QString::number(o.RenduImage.TailleMaxDocPerso));
     // In millimetres the bounds are converted.
-    Panneau->EmailTaille.ComboL->ChangeIndex(0);
+    test::ChoisirDansLaListe(*Panneau->EmailTaille.ComboL, 0);
     EXPECT_EQ(Panneau->EmailTaille.ComboH->currentIndex(), 0);
     scenario.QuandEditeur([] { test::Taper(QStringLiteral("1")); });
-    Panneau->SaisirTaille(TypeAxeImp::impAbscisse);
+    QTest::mouseClick(Panneau->EmailTaille.EditL, Qt::LeftButton);
+    EXPECT_TRUE(scenario.Fini());
     EXPECT_EQ(Panneau->EmailTaille.EditL->text(),
               QString::number(TOptionsCibleImage::ConvertirTaille(o.RenduImage.TailleMinDocPerso,
                                                                   TypeUniteConversion::PixelEnMillimetre,
@@ -443,18 +462,19 @@ TEST_F(PanneauListeLie, LaMiseEnPageSeLitDesOptionsEtLesEcrit)
     Rapport.Options().Pied = {QStringLiteral("Lycée d'essai")};
     TroisCibles();
     Panneau->Actualiser();
+    Montrer();
     EXPECT_EQ(Panneau->EFont->currentText(), QStringLiteral("Arial"));
     EXPECT_EQ(options.Police.Nom, QStringLiteral("Arial")) << "a font the printer lacks gives way to the first";
     EXPECT_EQ(Panneau->ETitre->text(), QStringLiteral("Liste des élèves"));
     EXPECT_FALSE(Panneau->ETitre->isEnabled());
     EXPECT_EQ(Panneau->EPied->text(), QStringLiteral("Lycée d'essai"));
-    Panneau->ChkTitre->SetChecked(true);
+    test::CocherCase(*Panneau->ChkTitre, true);
     EXPECT_TRUE(options.AvecTitre);
-    Panneau->ETitre->setText(QStringLiteral("Autre titre"));
+    test::TaperDansLaZone(*Panneau->ETitre, QStringLiteral("Autre titre"));
     EXPECT_EQ(options.Titre, QStringLiteral("Autre titre"));
-    Panneau->ImpressionNumeroPage->SetChecked(!Rapport.Options().AvecPage);
+    test::CocherCase(*Panneau->ImpressionNumeroPage, !Rapport.Options().AvecPage);
     EXPECT_EQ(Rapport.Options().AvecPage, Panneau->ImpressionNumeroPage->Checked());
-    Panneau->ETailleFont->ChangeIndex(3);
+    test::ChoisirDansLaListe(*Panneau->ETailleFont, 3);
     EXPECT_EQ(double(options.Police.TailleSouhaitee), 3 + Panneau->TailleFontMin());
 }
 

@@ -10,6 +10,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "controls/testing/PolicesFigeesEssai.h"
 #include "core/proprietes/Proprietes.h"
@@ -304,6 +305,7 @@ TEST_F(RapportListe, UnDialogueAnnuleDepuisLePanneauLaisseLeDialogueOuvert)
     TRapportListeOV& r = Creer(Droits(true, true, true));
     Panneau->SetCibleImpression(TC::impCibleImprimante);
     r.Options().MargesPage.SetHaut(2.5);
+    Hote.resize(640, 600);
     Hote.show();
     QApplication::processEvents();
     const QWidgetList avant = QApplication::topLevelWidgets();
@@ -327,8 +329,7 @@ TEST_F(RapportListe, UnDialogueAnnuleDepuisLePanneauLaisseLeDialogueOuvert)
         }
     };
 
-    Panneau->BoutonPrint->OnClick();
-    QApplication::processEvents();
+    test::CliquerBouton(*Panneau->BoutonPrint);
 
     EXPECT_EQ(questions, 1);
     EXPECT_FALSE(boitesPendantLeDialogue.isEmpty()) << "the waiting box shows while the print dialog asks";
@@ -342,7 +343,7 @@ TEST_F(RapportListe, UnDialogueAnnuleDepuisLePanneauLaisseLeDialogueOuvert)
     EXPECT_NEAR(double(r.Options().MargesPage.Haut()), 2.5, 1e-9);
     EXPECT_EQ(r.NumeroDernierePage(), 0);
 
-    Panneau->BoutonPrint->OnClick();
+    test::CliquerBouton(*Panneau->BoutonPrint);
     EXPECT_EQ(questions, 2) << "the print button answers again";
     Hote.hide();
 }
@@ -439,7 +440,9 @@ TEST_F(RapportListe, ImprimerEcritUnPdfQuiContientLaListe)
     Panneau->GetCiblePDF()->OptionsPDF().ConfirmationRepertoire = false;
     bool lance = false;
     Panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) { lance = r.LancementImpression(ABouton == 1); };
-    Panneau->BoutonPrint->OnClick();
+    Hote.resize(640, 600);
+    Hote.show();
+    test::CliquerBouton(*Panneau->BoutonPrint);
     ASSERT_TRUE(lance);
     QStringList pdfs;
     for (QDirIterator it(Dossier.path(), {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
@@ -600,6 +603,7 @@ TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
     QWidget hote;
     TSXSkinImprimanteListe* panneau = FairePossede<TSXSkinImprimanteListe>(&hote).release();
     panneau->PolicesImprimante = [] { return QStringList{QStringLiteral("Arial")}; };
+    panneau->setGeometry(0, 0, 640, 600);
     panneau->FinChargement();
     TRapportListeOV r(TIdentiteRapportOV{QStringLiteral("Lycée d'essai"), QStringLiteral("base.orv")},
                       TServicesRapportListe{imprimante, dialogues, communes, droits});
@@ -613,6 +617,9 @@ TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
 
     int configurations = 0;
     panneau->ConfigurationOnClickButton = [&](TSXSkinImprimanteListeDesign*) { ++configurations; };
+    hote.resize(640, 600);
+    hote.show();
+    QApplication::processEvents();
     test::TPiloteBoites pilote;
     bool systeme = false;
     pilote.Puis([&](QWidget& ABoite) {
@@ -621,14 +628,12 @@ TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
         if (d)
             d->accept();
     });
-    panneau->BoutonImprimante->OnClick();
+    test::CliquerBouton(*panneau->BoutonImprimante);
     EXPECT_TRUE(systeme) << "the system's print dialog";
     EXPECT_EQ(configurations, 1);
 
     // The dialog's road with the system's print dialog shown before the print and cancelled: no
     // job reaches the queue, the dialog stays open, the waiting box is gone.
-    hote.show();
-    QApplication::processEvents();
     const QWidgetList avant = QApplication::topLevelWidgets();
     QList<QPointer<QWidget>> boitesPendantLeDialogue;
     r.SetDialogueImpression([&] {
@@ -656,8 +661,7 @@ TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
             hote.close();
         }
     };
-    panneau->BoutonPrint->OnClick();
-    QApplication::processEvents();
+    test::CliquerBouton(*panneau->BoutonPrint);
     EXPECT_TRUE(annule) << "the system's print dialog was shown and cancelled";
     EXPECT_FALSE(boitesPendantLeDialogue.isEmpty()) << "the waiting box shows while the print dialog asks";
     EXPECT_EQ(fermetures, 0);
@@ -667,11 +671,11 @@ TEST(RapportListeCups, LeDialogueDImpressionDuSystemePuisUneImpressionSurLaFile)
         EXPECT_TRUE(boite.isNull() || !boite->isVisible()) << "no waiting box left shown";
     EXPECT_EQ(r.NumeroDernierePage(), 0);
     r.SetDialogueImpression({});
-    hote.hide();
 
     // Then a print without the dialog: the only file the queue writes is this one.
     panneau->OnClickButton = [&](TSXSkinImprimanteListeDesign*, uint32_t ABouton) { r.LancementImpression(ABouton == 1); };
-    panneau->BoutonPrint->OnClick();
+    test::CliquerBouton(*panneau->BoutonPrint);
+    hote.hide();
     const QStringList fichiers = cups.AttendreFichiers(1);
     ASSERT_EQ(fichiers.size(), 1) << cups.Journal().toStdString();
     EXPECT_TRUE(test::TexteDuPdf(fichiers[0]).contains(QStringLiteral("Alice")));

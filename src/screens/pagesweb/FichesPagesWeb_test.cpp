@@ -16,6 +16,7 @@
 #include "printing/publication/FichiersWeb.h"
 #include "printing/publication/NomsFichiersWeb.h"
 #include "printing/publication/RepertoirePublication.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "printing/testing/ProgressionEssai.h"
 #include "runtime/application/ProceduresAttente.h"
@@ -231,7 +232,8 @@ TEST_F(FichesPagesWebEssai, UnFiltreResteCoche)
     auto fiche = Fiche();
     ASSERT_TRUE(fiche->CheckBoxAjour->Checked());
     ASSERT_FALSE(fiche->CheckBoxModifies->Checked());
-    fiche->CheckBoxAjour->SetChecked(false);
+    fiche->show();
+    test::CocherCase(*fiche->CheckBoxAjour, false);
     EXPECT_TRUE(fiche->CheckBoxModifies->Checked());
     EXPECT_TRUE(FMonde->Modifiees);
     EXPECT_FALSE(FMonde->AJour);
@@ -342,10 +344,12 @@ TEST_F(FichesPagesWebEssai, RepertoireDestination)
     racine.close();
     TFicheRepertoireDestination fiche(*FMonde);
     fiche.Preparer();
+    fiche.show();
+    QApplication::processEvents();
     EXPECT_EQ(fiche.LabelRacine->text(), QStringLiteral("index.htm"));
 
     FMonde->Choix = FDossier.filePath(QStringLiteral("site/accueil.htm"));
-    fiche.BtnModifierClick();
+    test::CliquerBouton(*fiche.BtnModifier);
     EXPECT_TRUE(QFile::exists(FDossier.filePath(QStringLiteral("site/accueil.htm"))));
     EXPECT_FALSE(QFile::exists(FDossier.filePath(QStringLiteral("site/index.htm"))));
     EXPECT_EQ(fiche.LabelRacine->text(), QStringLiteral("accueil.htm"));
@@ -353,17 +357,17 @@ TEST_F(FichesPagesWebEssai, RepertoireDestination)
     ASSERT_TRUE(QDir().mkpath(FDossier.filePath(QStringLiteral("autre"))));
     FMonde->Choix = FDossier.filePath(QStringLiteral("autre/index.htm"));
     FMonde->ReponseConfirmation = true;
-    fiche.BtnModifierClick();
+    test::CliquerBouton(*fiche.BtnModifier);
     EXPECT_EQ(FMonde->Questions.size(), 1);
     EXPECT_TRUE(QFile::exists(FDossier.filePath(QStringLiteral("autre/index.htm"))));
     EXPECT_EQ(fiche.EditPath->text(), QDir::toNativeSeparators(FDossier.filePath(QStringLiteral("autre"))));
 
     FMonde->Refus = QStringLiteral("La base est en lecture seule.");
     FMonde->Choix = FDossier.filePath(QStringLiteral("autre/x.htm"));
-    fiche.BtnModifierClick();
+    test::CliquerBouton(*fiche.BtnModifier);
     ASSERT_EQ(FMonde->Messages.size(), 1);
     EXPECT_EQ(FMonde->Messages[0], QStringLiteral("La base est en lecture seule."));
-    fiche.CheckBoxSuiviModification->SetChecked(false);
+    test::CliquerCase(*fiche.CheckBoxSuiviModification);
     EXPECT_EQ(FMonde->Messages.size(), 2);
     EXPECT_TRUE(FMonde->Suivi);
     EXPECT_TRUE(fiche.CheckBoxSuiviModification->Checked());
@@ -373,6 +377,7 @@ TEST_F(FichesPagesWebEssai, RepertoireDestination)
     fiche.Preparer();
     EXPECT_FALSE(fiche.BtnModifier->isEnabled());
     EXPECT_FALSE(fiche.CheckBoxSuiviModification->isEnabled());
+    // No click reaches the disabled button: its handler is run in code to show it changes nothing.
     fiche.BtnModifierClick();
     EXPECT_EQ(FMonde->FRepertoire.FichierRacine(), FDossier.filePath(QStringLiteral("autre/index.htm")));
 }

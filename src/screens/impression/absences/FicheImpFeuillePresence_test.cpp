@@ -16,6 +16,8 @@
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "domain/cours/Cours.h"
 #include "grid/standard/DetailSelectionGrille.h"
 #include "printing/cibles/CibleRapportImprimante.h"
@@ -253,10 +255,18 @@ struct FicheImpFeuillePresenceEssai : test::TFicheImpAbsencesEssai<TFicheImpFeui
             return false;
         };
     }
+    // The date's digits typed over the date field, whose mask writes the separators.
+    void TaperLaDate(TDateTime ADate)
+    {
+        TSXbsSkinDateEdit& champ = *Fiche->SaisieDate;
+        if (!test::CliquerPourRetaper(champ, champ))
+            return;
+        test::TaperLesTouches(champ, DateToStr(ADate, FormatSettingsFrancais()).remove(QLatin1Char('/')));
+    }
     void Apercu()
     {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TypeCibleRapport::impCibleImprimante);
-        Fiche->QRVCLImprimante1ClickButton(1);
+        test::CocherCase(*Fiche->QRVCLImprimante1->RBSortieImprimante, true);
+        test::CliquerBouton(*Fiche->QRVCLImprimante1->BoutonPreview);
     }
 
     TMondeFicheEssai Monde;
@@ -395,7 +405,7 @@ TEST_F(FicheImpFeuillePresenceEssai, LesTroisTrisDesFeuilles)
         {&TFicheImpFeuillePresence::RadioButtonParPromotion, T::tfpParPromotion, {"Cours 1 semaine 2", "Cours 2 semaine 2", "Cours 3 semaine 2"}},
     };
     TFicheImpFeuillePresence& fiche = Ouvrir();
-    fiche.QRVCLImprimante1->SetChoixDonnees(TD::impTout);
+    test::CocherCase(*fiche.QRVCLImprimante1->ChkBoxTout, true);
     for (const TCas& c : cas) {
         SCOPED_TRACE(int(c.Tri));
         test::CliquerCase(*(fiche.*c.Radio));
@@ -449,11 +459,11 @@ TEST_F(FicheImpFeuillePresenceEssai, RienAImprimerLaisseLaFicheOuverte)
     TFicheImpFeuillePresence& fiche = Ouvrir();
     // A Sunday is not a working day: the field shows the chosen date again.
     const TDateTime avant = fiche.DateChoisie();
-    fiche.SaisieDate->SetDate(JourDeLAnnee(3, 7));
+    TaperLaDate(JourDeLAnnee(3, 7));
     EXPECT_EQ(fiche.DateChoisie().Valeur(), avant.Valeur());
     EXPECT_EQ(fiche.SaisieDate->Date().Valeur(), avant.Valeur());
     // Tuesday of week 3: no course that day.
-    fiche.SaisieDate->SetDate(JourDeLAnnee(3, 2));
+    TaperLaDate(JourDeLAnnee(3, 2));
     EXPECT_EQ(fiche.DateChoisie().Valeur(), JourDeLAnnee(3, 2).Valeur());
     Apercu();
     EXPECT_EQ(Monde.Messages, QStringList{"Impression impossible !|Il n'y a aucune donnée à imprimer."});
@@ -462,10 +472,10 @@ TEST_F(FicheImpFeuillePresenceEssai, RienAImprimerLaisseLaFicheOuverte)
     // The box cancelled leaves the chosen promotions; confirmed, they are its.
     Monde.ConfirmerChoix = false;
     Monde.Choix = {};
-    fiche.BtnSelectionPromotionsClick();
+    test::CliquerBouton(*fiche.BtnSelectionPromotions);
     EXPECT_EQ(fiche.RessourcesChoisies(), std::vector<uint32_t>{10});
     Monde.ConfirmerChoix = true;
-    fiche.BtnSelectionPromotionsClick();
+    test::CliquerBouton(*fiche.BtnSelectionPromotions);
     EXPECT_TRUE(fiche.RessourcesChoisies().empty());
     EXPECT_EQ(fiche.LabelPromotionsChoisies->text(), QStringLiteral("(0 / 1)"));
 }

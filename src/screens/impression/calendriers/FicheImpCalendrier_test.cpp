@@ -7,6 +7,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
@@ -151,14 +152,14 @@ protected:
         Fiche->close();
         Fiche.reset();
     }
-    static void Cliquer(TSXCustomCBRB& ACase) { ACase.Click(); }
+    static void Cliquer(TSXCustomCBRB& ACase) { test::CliquerCase(ACase); }
     TProprietes* Detaille() { return Reglages.Get(QStringLiteral("CalendrierDetaille"), static_cast<TProprietes*>(nullptr)); }
     TProprietes* General() { return Reglages.Get(QStringLiteral("CalendrierGeneral"), static_cast<TProprietes*>(nullptr)); }
     // The PDF target writing into the temporary folder without asking.
     void VersPdf()
     {
         TSXSkinImprimanteListe& p = *Fiche->QRVCLImprimante1;
-        p.SetCibleImpression(TC::impCiblePDF);
+        test::CocherCase(*p.RBSortiePDF, true);
         p.GetCiblePDF()->OptionsPDF().Repertoire = Dossier.path();
         p.GetCiblePDF()->OptionsPDF().ConfirmationRepertoire = false;
         p.GetCiblePDF()->OptionsPDF().OuvertureDossier = false;
@@ -321,10 +322,14 @@ TEST_F(FicheImpCalendrierEssai, ParPeriodeEtParJourEnPdf)
         TFicheImpCalendrier& f = Ouvrir();
         Cliquer(*(f.*c.Radio));
         VersPdf();
-        f.QRVCLImprimante1->SetChoixDonnees(c.Donnees);
+        TSXSkinImprimanteListe& p = *f.QRVCLImprimante1;
+        test::CocherCase(c.Donnees == TypeChoixDonneesImp::impSelection ? *p.ChkBoxSelection
+                         : c.Donnees == TypeChoixDonneesImp::impExtraction ? *p.ChkBoxExtraction
+                                                                           : *p.ChkBoxTout,
+                         true);
         // No print date on the page: the picture stays the same from one run to the next.
-        f.QRVCLImprimante1->SetDateAffichage(false);
-        f.QRVCLImprimante1->BoutonPrint->OnClick();
+        test::CocherCase(*p.ImpressionDateEtHeure, false);
+        test::CliquerBouton(*p.BoutonPrint);
         EXPECT_TRUE(f.DeroulementOK());
         EXPECT_FALSE(f.isVisible()) << "a PDF written closes the dialog";
         const QStringList pdfs = Pdfs(Dossier.path());

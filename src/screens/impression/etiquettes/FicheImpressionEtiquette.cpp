@@ -29,6 +29,7 @@
 #include "users/base/DroitsFonctionnels.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
 #include <QShowEvent>
@@ -93,6 +94,10 @@ TFicheImpressionEtiquette::TFicheImpressionEtiquette(IMondeImpressionEtiquette& 
 
 TFicheImpressionEtiquette::~TFicheImpressionEtiquette()
 {
+    // A field that has the focus when the dialog is destroyed on show ends its input as the
+    // window closes, once this object is no longer whole: the fields' handlers are cut off first.
+    for (QLineEdit* champ : findChildren<QLineEdit*>())
+        QObject::disconnect(champ, nullptr, this, nullptr);
     // The printer frame shows the engine's targets: it goes first.
     Possede<TFrameImpGrilleCible>(FrameImprimante).reset();
 }

@@ -13,6 +13,7 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/mobilier/SXbsSkinPageControl.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
@@ -121,7 +122,13 @@ protected:
         return *Fiche;
     }
     TOptionsImprimableEtiquette& Options() { return Fiche->ImpEtiquettes()->OptionsEtiquette(); }
-    static void Saisir(TSXbsSkinEdit& AEdit, const QString& ATexte) { AEdit.setText(ATexte); }
+    // The value typed over the field's text, then Tab to leave it, as a user goes on to the next.
+    static void Saisir(TSXbsSkinEdit& AEdit, const QString& ATexte)
+    {
+        test::TaperDansLaZone(AEdit, ATexte);
+        QTest::keyClick(&AEdit, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
 
     TMondeEtiquetteEssai Monde;
     TProprietes Reglages;
@@ -140,16 +147,13 @@ TEST_F(FicheImpressionEtiquetteEssai, LesValeursSaisiesSontVerifieesContreLePapi
 
     // A width of 5 mm: refused, 10 mm kept.
     Saisir(*f.EditTailleEtiquetteX, QStringLiteral("5"));
-    f.EditTailleEtiquetteExit(S::Horizontal);
     EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("Valeur impossible !")});
     EXPECT_EQ(Options().RenduEtiquette().Largeur10eMM, 100);
     EXPECT_EQ(f.EditTailleEtiquetteX->text(), QStringLiteral("10,0"));
 
     // Three labels a line of 105 mm do not fit on 210 mm: the width is fitted to 70 mm.
     Saisir(*f.EditTailleEtiquetteX, QStringLiteral("105"));
-    f.EditTailleEtiquetteExit(S::Horizontal);
     Saisir(*f.EditEtiquettesParLigne, QStringLiteral("3"));
-    f.EditEtiquettesExit(S::Horizontal);
     EXPECT_EQ(Options().RenduEtiquette().Largeur10eMM, 700);
     EXPECT_EQ(f.LabelTotalEtiquettes->text(), QStringLiteral("soit un total de 24 étiquettes"));
 
@@ -157,19 +161,15 @@ TEST_F(FicheImpressionEtiquetteEssai, LesValeursSaisiesSontVerifieesContreLePapi
     // three labels no longer fit.
     Options().RenduEtiquette().Largeur10eMM = 200;
     Saisir(*f.EditMargeDroite, QStringLiteral("50"));
-    f.EditMargeExit(2);
     Monde.Alertes.clear();
     Saisir(*f.EditMargeGauche, QStringLiteral("99"));
-    f.EditMargeExit(0);
     EXPECT_EQ(f.EditMargeGauche->text(), QStringLiteral("90"));
     EXPECT_NEAR(double(Options().RenduPlanche().Marges.GaucheEnMillimetres()), 90.0, 1e-9);
     EXPECT_TRUE(Monde.Alertes.isEmpty());
 
     // One label a sheet.
     Saisir(*f.EditEtiquettesParLigne, QStringLiteral("1"));
-    f.EditEtiquettesExit(S::Horizontal);
     Saisir(*f.EditEtiquettesParColonne, QStringLiteral("1"));
-    f.EditEtiquettesExit(S::Vertical);
     EXPECT_EQ(f.LabelTotalEtiquettes->text(), QStringLiteral("soit une seule étiquette"));
 }
 
@@ -189,9 +189,8 @@ TEST_F(FicheImpressionEtiquetteEssai, AnnulerLaisseLesReglagesEtLaFermeturePArLa
             TFicheImpressionEtiquette& f = Ouvrir();
             f.ImpEtiquettes()->EcrireOptions(Reglages);
             Saisir(*f.EditEtiquettesParLigne, QStringLiteral("1"));
-            f.EditEtiquettesExit(S::Horizontal);
             if (c.Annuler)
-                f.ButtonAnnulerClick();
+                test::CliquerBouton(*f.ButtonAnnuler);
             else
                 f.close();
             Fiche.reset();
@@ -206,11 +205,11 @@ TEST_F(FicheImpressionEtiquetteEssai, LaValidationAttendDesTaillesEnAdequation)
 {
     TFicheImpressionEtiquette& f = Ouvrir();
     Options().RenduEtiquette().Largeur10eMM = 1500;
-    f.ButtonValiderClick(false);
+    test::CliquerBouton(*f.ButtonValider);
     EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("Validation impossible !")});
     EXPECT_TRUE(f.isVisible());
     Options().RenduEtiquette().Largeur10eMM = 1000;
-    f.ButtonValiderClick(false);
+    test::CliquerBouton(*f.ButtonValider);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(Reglages.ProprieteExiste(QStringLiteral("CibleEtiquetteImprimante"))) << "validated settings saved";
 }
@@ -262,7 +261,7 @@ TEST_F(FicheImpressionEtiquetteEssai, LImpressionDirecteRefuseAucunDestinataireE
     ASSERT_NE(f.FrameImprimante, nullptr);
     EXPECT_FALSE(f.GroupBoxImprimante->isHidden());
     EXPECT_GT(f.PageControl->y(), f.PanelContainer->geometry().bottom());
-    f.ButtonValiderClick(false);
+    test::CliquerBouton(*f.ButtonValider);
     EXPECT_EQ(Monde.Alertes.size(), 1) << "nobody to print";
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(Monde.FImprimante.Travaux.empty());
@@ -272,10 +271,10 @@ TEST_F(FicheImpressionEtiquetteEssai, LImpressionDirecteRefuseAucunDestinataireE
     Options().RenduPlanche().SetEtiquettesParLigne(3);
     Options().RenduEtiquette().Largeur10eMM = 700;
     Monde.Reponse = false;
-    f.ButtonValiderClick(false);
+    test::CliquerBouton(*f.ButtonValider);
     EXPECT_TRUE(f.isVisible()) << "the print refused at the confirmation";
     Monde.Reponse = true;
-    f.ButtonValiderClick(false);
+    test::CliquerBouton(*f.ButtonValider);
     ASSERT_EQ(Monde.FImprimante.Travaux.size(), 1u);
     EXPECT_EQ(Monde.FImprimante.Travaux[0].Feuilles.size(), 1u) << "24 labels on one 3 × 8 sheet";
     EXPECT_TRUE(f.DeroulementOK());
@@ -305,7 +304,7 @@ TEST_F(FicheImpressionEtiquetteEssai, LeCadreDesDestinatairesEstPlaceEtSonChoixS
         destinataires.Choix = c;
         destinataires.Demandes.clear();
         Monde.Reponse = false;
-        f.ButtonValiderClick(false);
+        test::CliquerBouton(*f.ButtonValider);
         ASSERT_EQ(destinataires.Demandes.size(), 1u);
         EXPECT_EQ(destinataires.Demandes[0], c);
     }
@@ -328,7 +327,7 @@ TEST_F(FicheImpressionEtiquetteEssai, UnePlancheDeVingtQuatreAdressesSurLaFileDI
     Options().RenduEtiquette().Largeur10eMM = 650;
     Options().RenduEtiquette().Hauteur10eMM = 340;
     Options().OrdreParcours = TypeOrdreParcoursEtiquette::opHautEnBas;
-    f.ButtonValiderClick(false);
+    test::CliquerBouton(*f.ButtonValider);
     EXPECT_TRUE(Monde.Alertes.isEmpty()) << Monde.Alertes.join(QLatin1Char('|')).toStdString();
     const QStringList fichiers = cups.AttendreFichiers(1);
     ASSERT_EQ(fichiers.size(), 1) << cups.Journal().toStdString();

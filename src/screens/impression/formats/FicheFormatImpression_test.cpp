@@ -106,6 +106,7 @@ TEST_F(FicheFormatImpressionEssai, SansModeleNiDroitLePanneauEstInactif)
     EXPECT_FALSE(fiche.CBModeleAAppliquer->isEnabled());
     EXPECT_FALSE(fiche.ButtonAppliquer->isEnabled());
     EXPECT_EQ(fiche.width() - 2 * fiche.BorderWidth(), 500);
+    // No click reaches the disabled button: its handler is run in code to show it still refuses.
     fiche.ButtonAppliquerClick();
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].Message, QStringLiteral("Choisissez le modèle"));

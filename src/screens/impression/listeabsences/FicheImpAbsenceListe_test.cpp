@@ -231,11 +231,20 @@ struct FicheImpAbsenceListeEssai : ::testing::Test
         };
         return *Fiche;
     }
+    // The data choice ticked on the dialog's print panel.
+    void Choisir(TD AChoix)
+    {
+        TSXSkinImprimanteListe& p = *Fiche->QRVCLImprimante1;
+        TSXSkinRadioButton& choix = AChoix == TD::impSelection  ? *p.ChkBoxSelection
+                                  : AChoix == TD::impExtraction ? *p.ChkBoxExtraction
+                                                                : *p.ChkBoxTout;
+        test::CocherCase(choix, true);
+    }
     void Apercu(TD AChoix)
     {
-        Fiche->QRVCLImprimante1->SetCibleImpression(TC::impCibleImprimante);
-        Fiche->QRVCLImprimante1->SetChoixDonnees(AChoix);
-        Fiche->QRVCLImprimante1ClickButton(1);
+        test::CocherCase(*Fiche->QRVCLImprimante1->RBSortieImprimante, true);
+        Choisir(AChoix);
+        test::CliquerBouton(*Fiche->QRVCLImprimante1->BoutonPreview);
     }
     QStringList TextesPages() const
     {
@@ -425,8 +434,8 @@ TEST_F(FicheImpAbsenceListeEssai, PasLaPlaceDUneLigneReduisezLaPoliceOuLesMarges
     };
     fiche.RapportListe()->CreerPatience = [&](TSXPatienceOptions) { return IPtr<IProgression>(patience.get()); };
     fiche.RapportListe()->GetOptionsImprimable().Police.TailleSouhaitee = 400;
-    fiche.QRVCLImprimante1->SetChoixDonnees(TD::impTout);
-    fiche.QRVCLImprimante1->BoutonPreview->OnClick();
+    Choisir(TD::impTout);
+    test::CliquerBouton(*fiche.QRVCLImprimante1->BoutonPreview);
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_TRUE(messages.Messages[0].Message.contains(QStringLiteral("Reduisez la police ou les marges")))
         << messages.Messages[0].Message.toStdString();
@@ -470,13 +479,13 @@ TEST_F(FicheImpAbsenceListeEssai, ImprimerEcritLeFichierPdfEtFermeLaFiche)
     ASSERT_TRUE(dossier.isValid());
     ColonnesImprimees(Monde.Catalogue, {{CA::ColAbsenceEleveEtudiant, 400}, {CA::ColAbsenceEleveHCours, 300}});
     TFicheImpAbsenceListe& fiche = Ouvrir();
-    fiche.QRVCLImprimante1->SetCibleImpression(TC::impCiblePDF);
+    test::CocherCase(*fiche.QRVCLImprimante1->RBSortiePDF, true);
     TCibleRapportPDF* pdf = fiche.QRVCLImprimante1->GetCiblePDF();
     ASSERT_NE(pdf, nullptr);
     pdf->OptionsPDF().Repertoire = dossier.path();
     pdf->OptionsPDF().ConfirmationRepertoire = false;
-    fiche.QRVCLImprimante1->SetChoixDonnees(TD::impTout);
-    fiche.QRVCLImprimante1ClickButton(2);
+    Choisir(TD::impTout);
+    test::CliquerBouton(*fiche.QRVCLImprimante1->BoutonPrint);
     EXPECT_TRUE(fiche.DeroulementOK());
     EXPECT_FALSE(fiche.isVisible()) << "a print that went through closes the dialog";
     QStringList fichiers;

@@ -8,9 +8,13 @@
 #include "screens/impression/listecours/FicheImpCoursListe.h"
 
 #include "business/relations/AccesUtilisateur.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXLabel.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/proprietes/Proprietes.h"
@@ -73,7 +77,19 @@ struct FicheImpCoursListeEssai : test::TFicheImpCoursEssai<TFicheImpCoursListe>
     {
         return TFicheImpCoursEssai::Ouvrir({QStringLiteral("COURS"), QStringLiteral("LISTE")}, QStringLiteral("ImpCoursListe"));
     }
-    void Apercu(TDC AChoix, bool ANoirEtBlanc = false) { Lancer(AChoix, &ANoirEtBlanc); }
+    // The printer target, black and white and the data choice ticked on the dialog's print panel,
+    // then its preview button clicked.
+    void Apercu(TDC AChoix, bool ANoirEtBlanc = false)
+    {
+        TSXSkinImprimanteListe& p = *Fiche->QRVCLImprimante1;
+        test::CocherCase(*p.RBSortieImprimante, true);
+        test::CocherCase(*p.ImpressionNoirEtBlanc, ANoirEtBlanc);
+        TSXSkinRadioButton& choix = AChoix == TDC::impSelection  ? *p.ChkBoxSelection
+                                  : AChoix == TDC::impExtraction ? *p.ChkBoxExtraction
+                                                                 : *p.ChkBoxTout;
+        test::CocherCase(choix, true);
+        test::CliquerBouton(*p.BoutonPreview);
+    }
     int32_t NombreTextes(const QString& ATexte) const
     {
         return int32_t(std::count_if(Textes.begin(), Textes.end(), [&](const TOpTexte& T) { return T.Texte == ATexte; }));
@@ -139,7 +155,7 @@ TEST_F(FicheImpCoursListeEssai, LesEtatsChoisisSeulsSontImprimes)
             AEtats = c.Etats;
             return true;
         };
-        Fiche->ButtonChoixEtatClick();
+        test::CliquerBouton(*Fiche->BoutonChoixEtat);
         Apercu(TDC::impTout);
         auto imprime = [this](TypeEtatCours AEtat) {
             return std::any_of(Lignes.begin(), Lignes.end(), [AEtat](const TypeImpressionCours& L) {
@@ -166,13 +182,13 @@ TEST_F(FicheImpCoursListeEssai, EnNoirEtBlancLEtatEstEcritSansImage)
 TEST_F(FicheImpCoursListeEssai, LesDeuxDetailsSExcluent)
 {
     Ouvrir();
-    Fiche->CheckBoxCoursParPeriode->Click();
+    test::CliquerCase(*Fiche->CheckBoxCoursParPeriode);
     EXPECT_TRUE(Fiche->Options().AvecCoursParPeriode);
-    Fiche->CheckBoxCoursParSeance->Click();
+    test::CliquerCase(*Fiche->CheckBoxCoursParSeance);
     EXPECT_TRUE(Fiche->Options().AvecCoursParSeance);
     EXPECT_FALSE(Fiche->Options().AvecCoursParPeriode);
     EXPECT_FALSE(Fiche->CheckBoxCoursParPeriode->Checked());
-    Fiche->CheckBoxCoursParPeriode->Click();
+    test::CliquerCase(*Fiche->CheckBoxCoursParPeriode);
     EXPECT_FALSE(Fiche->CheckBoxCoursParSeance->Checked());
     // Detailed by period, a course over the whole year still prints; the frames come from the blocks.
     Apercu(TDC::impTout);
@@ -352,7 +368,10 @@ TEST_F(FicheImpCoursListeEssai, UneInterruptionPendantLesLignesNImprimeRien)
     Fiche->RapportListe()->CreerPatience = [&](TSXPatienceOptions) { return IPtr<IProgression>(progression.get()); };
     bool apercu = false;
     Fiche->RapportListe()->AfficherApercu = [&](TRapport&, std::function<bool()>) { return apercu = true; };
-    EXPECT_THROW(Apercu(TDC::impTout), EExceptionImpressionInterruption);
+    // The interruption goes on to the caller of the panel's handler, which an exception may not
+    // reach through Qt's event delivery: the handler is run in code.
+    const bool noirEtBlanc = false;
+    EXPECT_THROW(Lancer(TDC::impTout, &noirEtBlanc), EExceptionImpressionInterruption);
     EXPECT_FALSE(apercu);
     EXPECT_EQ(progression->Pas, 2) << "one step a course until the interruption";
     EXPECT_FALSE(progression->Visible);

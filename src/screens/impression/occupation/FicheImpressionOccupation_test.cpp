@@ -13,6 +13,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/mobilier/SXSkinPanel.h"
@@ -71,8 +72,7 @@ protected:
     void ChoisirNombre(int32_t ANombre)
     {
         QComboBox& combo = *Fiche->ComboBoxNombreGrilleParPage;
-        combo.setCurrentIndex(combo.findData(ANombre));
-        emit combo.activated(combo.currentIndex());
+        test::ChoisirDansLaListe(combo, combo.findData(ANombre));
     }
     QStringList Elements() const
     {
@@ -148,7 +148,7 @@ TEST_F(FicheImpressionOccupationEssai, LeModeGrilleOffreLesNombresDeGrillesQuiSe
     EXPECT_TRUE(fiche.CheckBoxRepeterMemeGrille->isEnabled());
     EXPECT_TRUE(fiche.CheckBoxMaximiserGrille->isEnabled());
     EXPECT_TRUE(fiche.CheckBoxSautPageChaqueRessource->isEnabled());
-    fiche.CheckBoxRepeterMemeGrille->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxRepeterMemeGrille, true);
     // A repeated grid fills its page: nothing to maximise, no page break to choose.
     EXPECT_FALSE(fiche.CheckBoxMaximiserGrille->isEnabled());
     EXPECT_FALSE(fiche.CheckBoxSautPageChaqueRessource->isEnabled());
@@ -173,8 +173,7 @@ TEST_F(FicheImpressionOccupationEssai, LaDispositionMarqueLaGrilleChoisieDeSonCu
             opaques += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
     EXPECT_GT(opaques, 20) << "the mark is drawn, its background transparent";
     EXPECT_LT(opaques, 8 * 12);
-    fiche.PageControl1->setCurrentIndex(fiche.PageControl1->indexOf(fiche.Disposition));
-    QApplication::processEvents();
+    test::CliquerOnglet(*fiche.PageControl1, fiche.PageControl1->indexOf(fiche.Disposition));
     EXPECT_TRUE(fiche.ImageCurseurVertical->isVisible());
     EXPECT_EQ(fiche.PanelImgCurseurVertical->y(), fiche.RadioButtonGrilleParPeriode->y() + 4);
     QTest::mouseClick(fiche.RadioButtonGrilleParSemaine, Qt::LeftButton, {}, QPoint(6, fiche.RadioButtonGrilleParSemaine->height() / 2));
@@ -217,12 +216,12 @@ TEST_F(FicheImpressionOccupationEssai, UneGrilleParSemaineAnnonceLaRegletteSuspe
 {
     TFicheImpressionOccupation& fiche = Ouvrir();
     fiche.OptionsEmploi().OptionsTitre.AvecReglette = false;
-    fiche.RadioButtonGrilleParSemaine->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonGrilleParSemaine, true);
     EXPECT_EQ(fiche.OptionsEmploi().GrilleAImprimer, TGrille::impUneGrilleParSemaine);
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'|').toStdString();
-    fiche.RadioButtonGrilleParPeriode->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonGrilleParPeriode, true);
     fiche.OptionsEmploi().OptionsTitre.AvecReglette = true;
-    fiche.RadioButtonGrilleParSemaine->SetChecked(true);
+    test::CocherCase(*fiche.RadioButtonGrilleParSemaine, true);
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].contains(QStringLiteral("  - "))) << Messages[0].toStdString();
 }
@@ -231,7 +230,7 @@ TEST_F(FicheImpressionOccupationEssai, QuatreGrillesRepeteesImprimentUneGrilleQu
 {
     TFicheImpressionOccupation& fiche = Ouvrir();
     ChoisirNombre(4);
-    fiche.CheckBoxRepeterMemeGrille->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxRepeterMemeGrille, true);
     ASSERT_TRUE(fiche.OptionsEmploi().AutoriserRepetitionGrilles);
     int32_t grilles = 0, repetitions = 0;
     bool repetition = true;
@@ -240,7 +239,7 @@ TEST_F(FicheImpressionOccupationEssai, QuatreGrillesRepeteesImprimentUneGrilleQu
         repetition = fiche.OptionsEmploi().AutoriserRepetitionGrilles;
         repetitions = fiche.Rapport()->Options().NbRepetitionsPourMassicotage;
     };
-    fiche.ApercuOuImprimer(false);
+    test::CliquerBouton(*fiche.ButtonImprimer);
     EXPECT_EQ(grilles, 1);
     EXPECT_FALSE(repetition);
     EXPECT_EQ(repetitions, 4);
@@ -257,8 +256,8 @@ TEST_F(FicheImpressionOccupationEssai, UnLancementInterrompuRemetLesOptions)
 {
     TFicheImpressionOccupation& fiche = Ouvrir();
     ChoisirNombre(2);
-    fiche.CheckBoxRepeterMemeGrille->SetChecked(true);
-    fiche.FrameCible()->RBCiblePDF->SetChecked(true);
+    test::CocherCase(*fiche.CheckBoxRepeterMemeGrille, true);
+    test::CocherCase(*fiche.FrameCible()->RBCiblePDF, true);
     fiche.Cibles()->GetCible(TC::impCiblePDF)->Options().UnDocumentParRessource = true;
     fiche.OptionsEmploi().AutoriserSautPageAnticipe = false;
     bool saut = false;
@@ -266,7 +265,7 @@ TEST_F(FicheImpressionOccupationEssai, UnLancementInterrompuRemetLesOptions)
         saut = fiche.OptionsEmploi().AutoriserSautPageAnticipe;
         throw EExceptionImpressionInterruption(QStringLiteral("Interrompu"));
     };
-    fiche.ApercuOuImprimer(false);
+    test::CliquerBouton(*fiche.ButtonImprimer);
     EXPECT_TRUE(saut);
     EXPECT_FALSE(fiche.OptionsEmploi().AutoriserSautPageAnticipe);
     EXPECT_EQ(fiche.OptionsEmploi().NbGrillesMaxParPage, 2);
@@ -283,12 +282,12 @@ TEST_F(FicheImpressionOccupationEssai, LOccupationDesSallesEnPdfMarqueLesCoursDe
     Monde.Domaine = TypeDomaine();
     Monde.Domaine.AjouterIntervalle(1, 30);
     TFicheImpressionOccupation& fiche = Ouvrir(QStringLiteral("SALLES"), QStringLiteral("ImpSalleIndisponibilite"));
-    fiche.FrameCible()->RBCiblePDF->SetChecked(true);
+    test::CocherCase(*fiche.FrameCible()->RBCiblePDF, true);
     auto* pdf = static_cast<TCibleRapportPDF*>(fiche.Cibles()->GetCible(TC::impCiblePDF));
     pdf->OptionsPDF().Repertoire = dossier.path();
     pdf->OptionsPDF().ConfirmationRepertoire = false;
     pdf->OptionsPDF().UnDocumentParRessource = true;
-    fiche.ApercuOuImprimer(false);
+    test::CliquerBouton(*fiche.ButtonImprimer);
     EXPECT_FALSE(fiche.isVisible()) << "a PDF written closes the dialog";
     QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     fichiers.sort();
@@ -330,11 +329,11 @@ TEST_F(FicheImpressionOccupationEssai, ImageDUnePageDesIndisponibilitesVoeuxEtOc
     Monde.FListes.Lignes[TypeListeImp::Professeurs].resize(1);
     TFicheImpressionOccupation& fiche = Ouvrir();
     fiche.Rapport()->Options().AvecDate = false;
-    fiche.CBOccupation->SetChecked(true);
+    test::CocherCase(*fiche.CBOccupation, true);
     ASSERT_TRUE(fiche.CheckBoxIndispo->Checked() && fiche.CheckBoxVoeux->Checked());
     test::TCibleEnregistreuse pages(*fiche.Rapport());
     fiche.Rapport()->SetCibleRapport(&pages, TC::impCibleImprimante);
-    fiche.ApercuOuImprimer(false);
+    test::CliquerBouton(*fiche.ButtonImprimer);
     fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleImprimante);
     ASSERT_EQ(pages.Pages.size(), 1u);
     const QSize papier = pages.Orientation == TPrinterOrientation::poLandscape ? pages.PapierPortrait.transposed()
@@ -352,7 +351,7 @@ TEST_F(FicheImpressionOccupationEssai, LaBoiteDAttenteSeMontrePendantLeLancement
     fiche.Rapport()->SetCibleRapport(&pages, TC::impCibleImprimante);
     bool visible = false;
     fiche.PendantLancement = [&] { visible = Monde.Patience && Monde.Patience->Visible; };
-    fiche.ApercuOuImprimer(false);
+    test::CliquerBouton(*fiche.ButtonImprimer);
     fiche.Rapport()->SetCibleRapport(nullptr, TC::impCibleImprimante);
     EXPECT_TRUE(visible);
     ASSERT_TRUE(Monde.Patience);

@@ -9,6 +9,9 @@
 #include "screens/messagerie/archives/FicheListeLettresEnvoyees.h"
 
 #include "controls/listes/OzMStringList.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
@@ -103,6 +106,31 @@ protected:
         Fiche->InitialiserListe();
         return *Fiche;
     }
+    // On show in its window, for the clicks on its controls.
+    void Montrer()
+    {
+        Parent.resize(520, 420);
+        Fiche->show();
+        Parent.show();
+        QApplication::processEvents();
+    }
+    // The level chosen by a click on its button at the right of the list (the plain view's for 0).
+    void ChoisirNiveau(int ANiveau)
+    {
+        TSXSkinListe& liste = *Fiche->Liste();
+        const int place = ANiveau == 0 ? TSXAscenseurVListe::PlaceSansCumul : liste.NombreNiveaux() - ANiveau;
+        TSXFlatBoutonImage* bouton = liste.PanelDroite()->BoutonCumul(place);
+        ASSERT_NE(bouton, nullptr) << "no button for level " << ANiveau;
+        test::CliquerBouton(*bouton);
+        ASSERT_EQ(liste.NiveauCourant(), ANiveau);
+    }
+    // The reprint button clicked; the letters it handed to the printer.
+    int32_t Reimprimer()
+    {
+        const qsizetype avant = M.Journal.filter(QStringLiteral("Imprimer:")).size();
+        test::CliquerBouton(*Fiche->BoutonReimprimer());
+        return int32_t(M.Journal.filter(QStringLiteral("Imprimer:")).size() - avant);
+    }
     TAffichageListeLettresEnvoyees& Table() { return *Fiche->TableAffichage(); }
     // The table's rows as "level:class/recipient", the letter number on letter rows.
     QStringList Lignes()
@@ -125,11 +153,15 @@ protected:
             Fiche->Liste()->AjouterSelection(r);
         Fiche->ListeSurSelection();
     }
+    // A letter's first row selected: clicked when the list is on show, as the user does.
     void Selectionner(uint32_t ANumero)
     {
         const std::vector<TArticle<TypeAffichageListeLettresEnvoyees>*> lignes = Table().ArticlesDuNumero(ANumero);
         ASSERT_FALSE(lignes.empty());
-        SelectionnerRangs({Table().RangArticle(lignes.front())});
+        if (Fiche->isVisible())
+            test::CliquerLigne(*Fiche->Liste(), Table().RangArticle(lignes.front()));
+        else
+            SelectionnerRangs({Table().RangArticle(lignes.front())});
     }
     QStringList ColonnesAffichees()
     {
@@ -208,10 +240,11 @@ TEST_F(FicheListeLettresEnvoyeesEssai, TousGardeLeNiveauPourLeRetourALaPeriode)
     // A letter outside the period shows only under "Tous".
     const uint32_t ancienne = M.Lettre(G::GIM_Etudiant, 2, "Bruno", M.Jour(6, 1));
     Ouvrir();
+    Montrer();
     EXPECT_TRUE(Fiche->BoutonPeriodeActive()->isChecked());
     EXPECT_EQ(Table().NumeroDuRang(1), 0u);
 
-    Fiche->BoutonTous()->click();
+    test::CliquerCase(*Fiche->BoutonTous());
     EXPECT_TRUE(Fiche->BoutonTous()->isChecked());
     EXPECT_FALSE(M.ReglagesParGenre[G::GIM_Etudiant].SurPeriode);
     EXPECT_EQ(M.ReglagesParGenre[G::GIM_Etudiant].Niveau, 3u) << "the level is kept";
@@ -225,7 +258,7 @@ TEST_F(FicheListeLettresEnvoyeesEssai, TousGardeLeNiveauPourLeRetourALaPeriode)
 
     // The old letter selected is dropped on the way back: it is not in the period.
     Selectionner(ancienne);
-    Fiche->BoutonPeriodeActive()->click();
+    test::CliquerCase(*Fiche->BoutonPeriodeActive());
     EXPECT_TRUE(M.ReglagesParGenre[G::GIM_Etudiant].SurPeriode);
     EXPECT_EQ(Fiche->NiveauAffichageListe(), 3);
     EXPECT_TRUE(Table().EstVueCumulee());
@@ -237,16 +270,15 @@ TEST_F(FicheListeLettresEnvoyeesEssai, TousGardeLeNiveauPourLeRetourALaPeriode)
 TEST_F(FicheListeLettresEnvoyeesEssai, BoutonDeNiveauEnregistreEtReconstruit)
 {
     Ouvrir();
+    Montrer();
     Selectionner(Alice);
     // Level 1: classes only, nothing selected.
-    Fiche->Liste()->SetNiveauCourant(1);
-    Fiche->BoutonNiveauClick();
+    ChoisirNiveau(1);
     EXPECT_EQ(M.ReglagesParGenre[G::GIM_Etudiant].Niveau, 1u);
     EXPECT_EQ(Table().NombreArticlesVisibles(), 3u);
     EXPECT_TRUE(M.Selection.empty());
     // No cumulation: one plain row a letter, the two sort cursors back.
-    Fiche->Liste()->SetNiveauCourant(0);
-    Fiche->BoutonNiveauClick();
+    ChoisirNiveau(0);
     EXPECT_EQ(M.ReglagesParGenre[G::GIM_Etudiant].Niveau, 0u);
     EXPECT_FALSE(Table().EstVueCumulee());
     EXPECT_EQ(Fiche->Liste()->NombreTris(), 2);
@@ -281,10 +313,7 @@ TEST_F(FicheListeLettresEnvoyeesEssai, UnDebutApresLaFinDeplaceLaFin)
     r.DateFin = TDateTime(std::floor(M.Jour(2, 2)));
     Ouvrir();
     // On show in its window, for the clicks on its day boxes.
-    Parent.resize(520, 420);
-    Fiche->show();
-    Parent.show();
-    QApplication::processEvents();
+    Montrer();
     EXPECT_EQ(M.ReglagesParGenre[G::GIM_Etudiant].DateFin.Valeur(), std::floor(M.Jour(2, 4)));
     EXPECT_EQ(Fiche->ComboDateFin()->ItemIndex(), 3) << "the end combo shows Thursday";
     EXPECT_EQ(Table().RangDuNumero(Bruno), 0u) << "Bruno's Wednesday letter is outside Thursday";
@@ -308,11 +337,12 @@ TEST_F(FicheListeLettresEnvoyeesEssai, UnDebutApresLaFinDeplaceLaFin)
 TEST_F(FicheListeLettresEnvoyeesEssai, SuppressionDemandeeRefuseeOuFaite)
 {
     Ouvrir();
+    Montrer();
     Selectionner(Alice);
 
     // Refused by the user: nothing asked of the service.
     M.Reponses = {false};
-    Fiche->SupprimerLettresEnvoyees();
+    test::CliquerBouton(*Fiche->BoutonSupprimer());
     EXPECT_EQ(M.Questions.size(), 1);
     EXPECT_FALSE(M.Journal.join(u' ').contains(QStringLiteral("Supprimer:")));
     EXPECT_EQ(Table().NombreArticlesVisibles(), 9u);
@@ -320,7 +350,7 @@ TEST_F(FicheListeLettresEnvoyeesEssai, SuppressionDemandeeRefuseeOuFaite)
     // Refused by the service: told with its reason, the rows kept.
     M.RefusSuppression = QStringLiteral("archive verrouillée");
     M.Reponses = {true};
-    Fiche->SupprimerLettresEnvoyees();
+    test::CliquerBouton(*Fiche->BoutonSupprimer());
     EXPECT_EQ(M.Bips, 1);
     ASSERT_FALSE(M.Messages.isEmpty());
     EXPECT_TRUE(M.Messages.last().contains(QStringLiteral("archive verrouillée"))) << M.Messages.last().toStdString();
@@ -330,7 +360,7 @@ TEST_F(FicheListeLettresEnvoyeesEssai, SuppressionDemandeeRefuseeOuFaite)
     // Done: both of Alice's classes lose their row; the Latin group, empty, goes.
     M.RefusSuppression.clear();
     M.Reponses = {true};
-    Fiche->SupprimerLettresEnvoyees();
+    test::CliquerBouton(*Fiche->BoutonSupprimer());
     EXPECT_TRUE(M.Journal.contains(QStringLiteral("Supprimer:%1").arg(Alice)));
     EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("1:3B/:1"), QStringLiteral("2:3B/BRUNO Paul:1"),
                                      QStringLiteral("3:3B/BRUNO Paul#%1").arg(Bruno)}))
@@ -342,12 +372,12 @@ TEST_F(FicheListeLettresEnvoyeesEssai, SuppressionDemandeeRefuseeOuFaite)
 TEST_F(FicheListeLettresEnvoyeesEssai, SuppressionDePlusieursLettresEnUnAppel)
 {
     Ouvrir();
-    Fiche->Liste()->SetNiveauCourant(0);
-    Fiche->BoutonNiveauClick();
+    Montrer();
+    ChoisirNiveau(0);
     SelectionnerRangs({1, 2});
     ASSERT_EQ(M.Selection.size(), 2u);
     M.Reponses = {true};
-    Fiche->SupprimerLettresEnvoyees();
+    test::CliquerBouton(*Fiche->BoutonSupprimer());
     EXPECT_EQ(M.Journal.filter(QStringLiteral("SupprimerTableau:")).size(), 1);
     EXPECT_EQ(Table().NombreArticlesVisibles(), 0u);
 }
@@ -360,8 +390,8 @@ TEST_F(FicheListeLettresEnvoyeesEssai, ReimpressionUneTacheParLettreEtArchivesAb
     M.Archive(sansFichier, QStringLiteral("jamais lue"));
     M.FichiersAbsents = {M.LettreEnvoyee(sansFichier).NumeroFichierExterne};
     Ouvrir();
-    Fiche->Liste()->SetNiveauCourant(0);
-    Fiche->BoutonNiveauClick();
+    Montrer();
+    ChoisirNiveau(0);
 
     // Only cumulative rows would select no letter: here the level-3 view's class line.
     struct Cas
@@ -381,7 +411,7 @@ TEST_F(FicheListeLettresEnvoyeesEssai, ReimpressionUneTacheParLettreEtArchivesAb
             rangs.push_back(Table().RangDuNumero(n));
         SelectionnerRangs(rangs);
         M.Reponses = {true};
-        EXPECT_EQ(Fiche->ReimprimerSelection(), int32_t(c.Travaux));
+        EXPECT_EQ(Reimprimer(), int32_t(c.Travaux));
         EXPECT_EQ(M.Imprimante.Travaux.size(), c.Travaux);
         for (const auto& t : M.Imprimante.Travaux)
             EXPECT_TRUE(t.Termine);
@@ -398,6 +428,8 @@ TEST_F(FicheListeLettresEnvoyeesEssai, ReimpressionDeLignesCumuleesSeulement)
     SelectionnerRangs({1});
     EXPECT_TRUE(M.Selection.empty());
     M.Reponses = {true};
+    // The button is off for class lines alone: its handler is run in code to show it still tells.
+    EXPECT_FALSE(Fiche->BoutonReimprimer()->isEnabled());
     EXPECT_EQ(Fiche->ReimprimerSelection(), 0);
     EXPECT_TRUE(M.Imprimante.Travaux.empty());
     ASSERT_FALSE(M.Messages.isEmpty());
@@ -417,9 +449,10 @@ TEST_F(FicheListeLettresEnvoyeesEssai, LesLettresDeMotDePasseSeulementPourLAdmin
         M.Messages.clear();
         M.TextesImprimes.clear();
         Ouvrir("PROFESSEURS");
+        Montrer();
         SelectionnerRangs({1, 2});
         M.Reponses = {true};
-        EXPECT_EQ(Fiche->ReimprimerSelection(), administrateur ? 2 : 1);
+        EXPECT_EQ(Reimprimer(), administrateur ? 2 : 1);
         EXPECT_EQ(M.TextesImprimes.contains(QStringLiteral("Bonjour Durand")), administrateur);
         EXPECT_EQ(M.Messages.contains(QStringLiteral("1 non réimprimé(s)")), !administrateur)
             << M.Messages.join(u'|').toStdString();
@@ -459,9 +492,10 @@ TEST_F(FicheListeLettresEnvoyeesEssai, ReimpressionVersLeFichierPdf)
         return cible.Lancer();
     };
     Ouvrir();
+    Montrer();
     Selectionner(Bruno);
     M.Reponses = {true};
-    ASSERT_EQ(Fiche->ReimprimerSelection(), 1);
+    ASSERT_EQ(Reimprimer(), 1);
     const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     ASSERT_EQ(fichiers.size(), 1) << fichiers.join(u' ').toStdString();
     const QString chemin = dossier.filePath(fichiers.at(0));

@@ -8,7 +8,9 @@
 #include "screens/messagerie/email/testing/EnvoiEmailEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/MemoArrondi.h"
@@ -320,8 +322,8 @@ TEST_F(FicheEnvoiEmailEssai, ModeleEnregistreEtEnvoye)
     EXPECT_EQ(fiche.MemoCorpsMessage->Text(), QStringLiteral("Texte"));
     EXPECT_TRUE(fiche.ButtonEnregistrer->isEnabled());
     EXPECT_TRUE(fiche.ButtonEnregistrerEtEnvoyer->isEnabled());
-    fiche.EditObjet->setPlainText(QStringLiteral("Nouvel objet"));
     fiche.show();
+    test::TaperDansLeMemo(*fiche.EditObjet, QStringLiteral("Nouvel objet"));
     test::CliquerBouton(*fiche.ButtonEnregistrerEtEnvoyer);
     EXPECT_EQ(Monde.Modeles.at(1).second.Objet, QStringLiteral("Nouvel objet"));
     EXPECT_EQ(Monde.ModificationsTexte, 0) << "the body did not change";
@@ -465,7 +467,8 @@ TEST_F(FicheEnvoiEmailEssai, FermetureVideObjetEtCorpsDeLOrigine)
     EXPECT_EQ(Monde.EnregistrementsOptions, 1);
     // Closed by the title's button: emptied too, the answer is no OK.
     Monde.Options.SetObjet(O::OrigineListeEnseignant, QStringLiteral("Encore"));
-    pilote.PuisBoite<TFicheEnvoiEmail>([&](TFicheEnvoiEmail& AFiche) { AFiche.OnBoutonFermerTitreClick(); });
+    pilote.PuisBoite<TFicheEnvoiEmail>(
+        [&](TFicheEnvoiEmail& AFiche) { test::CliquerBouton(*AFiche.Titre()->ControleBouton(EnumBoutonTitre::Fermer)); });
     EXPECT_EQ(fiche.Executer(), mrCancel);
     EXPECT_TRUE(Monde.Options.Objet(O::OrigineListeEnseignant).isEmpty());
 }
@@ -624,7 +627,9 @@ TEST_F(FicheEnvoiEmailEssai, Images)
     Ecrire(fiche, QStringLiteral("Changement de salle"), QStringLiteral("Bonjour,\nLe cours a lieu en ") +
                                                                    Tag(B::BaliseMelSallesCours) + QLatin1Char('.'));
     Monde.FichiersChoisis = {CreerFichier(QStringLiteral("Plan.pdf"), "%PDF")};
-    fiche.BtnPieceJointeClick();
+    fiche.show();
+    QApplication::processEvents();
+    test::CliquerBouton(*fiche.BtnPieceJointe);
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("envoi-email-fiche-cours")));
     const Possede<TDonneesPublipostage> donnees = DonneesEleves({1, 2});

@@ -4,6 +4,7 @@
 #include "screens/messagerie/email/FrameChoixDestinataires.h"
 
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "mail/donnees/testing/SourceDonneesPublipostageEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -64,7 +65,8 @@ TEST_F(FrameChoixDestinatairesEssai, SallesAuFeminin)
     EXPECT_TRUE(f.RadioButtonSelection->isEnabled());
     EXPECT_TRUE(f.RadioButtonSelection->Checked());
     EXPECT_EQ(f.GetFiltrePublipostageSelectionne(), F::eListeSelection);
-    f.RadioButtonTout->Click();
+    f.show();
+    test::CliquerCase(*f.RadioButtonTout);
     EXPECT_EQ(f.GetFiltrePublipostageSelectionne(), F::eListeTout);
     EXPECT_EQ(Actualisations, 1);
 }
@@ -134,11 +136,12 @@ TEST_F(FrameChoixDestinatairesEssai, RegroupementsEtSelectionDEtudiants)
     EXPECT_EQ(f.RadioButtonSelection->Caption(), QStringLiteral("sélectionnés (1)"));
     EXPECT_EQ(f.RadioButtonTout->Caption(), QStringLiteral("tous (2)"));
     EXPECT_EQ(f.LabelDescriptif->text(), QStringLiteral("1 regroupement (2 étudiants)"));
-    f.RadioButtonSelectionEtudiants->Click();
+    f.show();
+    test::CliquerCase(*f.RadioButtonSelectionEtudiants);
     EXPECT_EQ(f.GetFiltrePublipostageSelectionne(), F::eAffSelection);
     EXPECT_FALSE(f.RadioButtonSelection->isEnabled());
     EXPECT_TRUE(f.LabelDescriptif->text().isEmpty());
-    f.RadioButtonRessource->Click();
+    test::CliquerCase(*f.RadioButtonRessource);
     EXPECT_TRUE(f.RadioButtonSelection->isEnabled());
     EXPECT_EQ(f.GetFiltrePublipostageSelectionne(), F::eListeSelection);
     EXPECT_EQ(Actualisations, 2);

@@ -9,6 +9,7 @@
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXSkinMemoScrollBars.h"
+#include "controls/testing/ClicsEssai.h"
 #include "printing/aides/BalisesImpression.h"
 #include "runtime/testing/TraductionsEssai.h"
 
@@ -45,6 +46,13 @@ protected:
     }
 
     static QString Tag(B AType) { return TImpBalise::GetTexteBaliseType(AType); }
+    // What the mail dialog does for its frame: the button takes no focus from the memos, and is
+    // on while one of them has the focus.
+    void CommeLeDialogue()
+    {
+        Frame->ButtonInserer->SetCanFocused(false);
+        Frame->ActualiserActivationButtonInserer(true);
+    }
 
     test::TTraductionsEssai Traductions;
     test::TMondeEmailEssai M;
@@ -97,8 +105,9 @@ TEST_F(FrameInsererBalisesEssai, RubriquesOffertesEtInsertion)
     Corps->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(Corps->hasFocus());
+    CommeLeDialogue();
     // Several tags: the menu opens, nothing is typed.
-    Frame->ButtonInsererClick();
+    test::CliquerBouton(*Frame->ButtonInserer);
     EXPECT_TRUE(Frame->MenuOuvert);
     Frame->PopUpInserer->hide();
     EXPECT_TRUE(Corps->toPlainText().isEmpty());
@@ -127,7 +136,8 @@ TEST_F(FrameInsererBalisesEssai, UneSeuleRubriqueInsereeDirectement)
     Objet->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(Objet->hasFocus());
-    Frame->ButtonInsererClick();
+    CommeLeDialogue();
+    test::CliquerBouton(*Frame->ButtonInserer);
     EXPECT_FALSE(Frame->MenuOuvert);
     EXPECT_EQ(Objet->toPlainText(), Tag(B::BaliseMelHDebut));
 }
@@ -146,10 +156,11 @@ TEST(FicheApercuEmail, FlechesSelonLeNombreDeCourriers)
     deux.Ajouter(QStringLiteral("Objet 1"), QStringLiteral("Corps 1"));
     deux.Ajouter(QStringLiteral("Objet 2"), QStringLiteral("Corps 2"));
     deux.Preparer();
+    deux.show();
     EXPECT_FALSE(deux.BtnSuiv->isHidden());
     EXPECT_FALSE(deux.BtnPrec->isEnabled());
     EXPECT_TRUE(deux.BtnSuiv->isEnabled());
-    deux.BtnSuiv->OnClick();
+    test::CliquerBouton(*deux.BtnSuiv);
     EXPECT_EQ(deux.Courant(), 1);
     EXPECT_EQ(deux.MemoCorpsMessage->Text(), QStringLiteral("Corps 2"));
     EXPECT_TRUE(deux.BtnPrec->isEnabled());

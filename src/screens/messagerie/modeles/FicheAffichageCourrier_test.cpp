@@ -9,6 +9,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/serialisation/Stream.h"
 #include "mail/courrier/CourrierOV.h"
@@ -208,8 +209,12 @@ TEST_F(FicheAffichageCourrierEssai, UnModeleSansFichierMontreLePanneauDuFichierA
 TEST_F(FicheAffichageCourrierEssai, ReattribuerStockeUneLettreViergeEtLaMontre)
 {
     Fiche->Entrer();
+    // On show in its window, for the clicks on its button.
+    Fiche->show();
+    Parent.show();
+    QApplication::processEvents();
     Selectionner({SansFichier});
-    Fiche->BoutonReattribuerLettreClick();
+    test::CliquerBouton(*Fiche->BoutonReattribuerLettre());
     ASSERT_TRUE(M.Contenus.count(SansFichier));
     EXPECT_TRUE(Fiche->EstPageCourrierActive());
     EXPECT_TRUE(Fiche->PanelModele()->isVisibleTo(Fiche));
@@ -223,7 +228,7 @@ TEST_F(FicheAffichageCourrierEssai, ReattribuerStockeUneLettreViergeEtLaMontre)
     const uint32_t autre = M.Lettre("Autre", G::GIM_Enseignant, CM::CM_Divers, std::nullopt);
     M.RefusEnregistrement = QStringLiteral("refus");
     Selectionner({autre});
-    Fiche->BoutonReattribuerLettreClick();
+    test::CliquerBouton(*Fiche->BoutonReattribuerLettre());
     EXPECT_EQ(M.Messages.size(), 1);
     EXPECT_FALSE(M.Contenus.count(autre));
 }

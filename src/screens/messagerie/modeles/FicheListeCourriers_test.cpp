@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -39,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <utility>
 
 namespace orv {
@@ -84,14 +86,35 @@ protected:
     TAffichageListeLettreType& Table() { return *Fiche->TableAffichage(); }
     // The rank of a template's row in the table's display order.
     uint32_t Rang(uint32_t ANumero) { return Table().RangDuNumero(ANumero); }
+    // The templates selected: one clicked on its row when the list is on show, as the user does.
     void Selectionner(std::vector<uint32_t> ANumeros)
     {
+        if (ANumeros.size() == 1 && Fiche->isVisible()) {
+            test::CliquerLigne(*Fiche->Liste(), Rang(ANumeros.front()));
+            return;
+        }
         Fiche->Liste()->DeselectionnerLignes();
         for (uint32_t n : ANumeros)
             Fiche->Liste()->AjouterSelection(Rang(n));
         Fiche->ListeCourriersSurSelection();
     }
     void EditerLibelle(uint32_t ANumero) { EditerLibelleALaLigne(Ligne(Rang(ANumero))); }
+    // The duplicate button clicked, the list on show in its window; the number of the template
+    // the click created, 0 for none.
+    uint32_t Dupliquer()
+    {
+        Fiche->show();
+        Parent.show();
+        QApplication::processEvents();
+        std::set<uint32_t> avant;
+        for (const auto& [numero, lettre] : M.Lettres)
+            avant.insert(numero);
+        test::CliquerBouton(*Fiche->BoutonDupliquer());
+        for (const auto& [numero, lettre] : M.Lettres)
+            if (!avant.count(numero))
+                return numero;
+        return 0;
+    }
     QStringList Libelles()
     {
         QStringList r;
@@ -259,14 +282,14 @@ TEST_F(FicheListeCourriersEssai, DupliquerSousUnNomDeCopie)
 {
     Ouvrir();
     Selectionner({Avis});
-    const uint32_t premiere = Fiche->BtnDupliquerClick();
+    const uint32_t premiere = Dupliquer();
     ASSERT_NE(premiere, 0u);
     EXPECT_EQ(M.Lettres[premiere].Libelle, QStringLiteral("Copie de Avis"));
     EXPECT_EQ(M.Contenus[premiere], QByteArray("avis"));
     EXPECT_EQ(M.Selection, std::vector<uint32_t>{premiere}) << "the copy becomes the selection";
 
     Selectionner({Avis});
-    const uint32_t seconde = Fiche->BtnDupliquerClick();
+    const uint32_t seconde = Dupliquer();
     ASSERT_NE(seconde, 0u);
     EXPECT_EQ(M.Lettres[seconde].Libelle, QStringLiteral("Copie 2 de Avis"));
 
@@ -274,7 +297,7 @@ TEST_F(FicheListeCourriersEssai, DupliquerSousUnNomDeCopie)
     const uint32_t autre = M.Lettre("Copie de Convocation", G::GIM_Etudiant, CM::CM_Divers, QByteArray("x"));
     Selectionner({Convocation});
     const size_t avant = M.Lettres.size();
-    EXPECT_EQ(Fiche->BtnDupliquerClick(), 0u);
+    EXPECT_EQ(Dupliquer(), 0u);
     EXPECT_EQ(M.Lettres.size(), avant);
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("déjà présente")});
     EXPECT_EQ(M.Bips, 1);
@@ -392,7 +415,13 @@ TEST_F(FicheListeCourriersEssai, ImporterDesFichiersDeLettresTypes)
     M.Lettres.erase(M.Dernier);
     M.FichiersChoisis = {cas[2].Fichier, cas[1].Fichier, cas[3].Fichier};
     M.Messages.clear();
-    EXPECT_EQ(Fiche->BtnRecupererClick(), 2u);
+    M.Journal.clear();
+    Fiche->show();
+    Parent.show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Fiche->BoutonRecuperer());
+    EXPECT_EQ(M.Journal.filter(QRegularExpression(QStringLiteral("^(Creer|Reenregistrer):"))).size(), 2)
+        << M.Journal.join(u' ').toStdString();
     EXPECT_EQ(M.Messages.size(), 1);
     EXPECT_NE(Rang(M.Dernier), 0u) << "the list rebuilt shows the new template";
 }
@@ -439,7 +468,7 @@ TEST_F(FicheListeCourriersAvecLettreEssai, LaCopieEmporteCeQuiEstTapeDansLaLettr
 {
     // The store refused: nothing copied, the refusal told once, the letter kept on show, typed.
     M.RefusEnregistrement = QStringLiteral("disque plein");
-    EXPECT_EQ(Fiche->BtnDupliquerClick(), 0u);
+    EXPECT_EQ(Dupliquer(), 0u);
     EXPECT_EQ(M.Lettres.size(), 4u);
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Avis non enregistrée : disque plein")});
     EXPECT_TRUE(Affichage->EstPageCourrierActive());
@@ -448,7 +477,7 @@ TEST_F(FicheListeCourriersAvecLettreEssai, LaCopieEmporteCeQuiEstTapeDansLaLettr
     // Stored, then copied: both files hold the typed text.
     M.RefusEnregistrement.clear();
     M.Messages.clear();
-    const uint32_t copie = Fiche->BtnDupliquerClick();
+    const uint32_t copie = Dupliquer();
     ASSERT_NE(copie, 0u);
     EXPECT_TRUE(TexteLettreStockee(M.Contenus[Avis]).contains(QStringLiteral("Texte tapé")));
     EXPECT_TRUE(TexteLettreStockee(M.Contenus[copie]).contains(QStringLiteral("Texte tapé")));

@@ -5,8 +5,10 @@
 
 #include "screens/messagerie/sms/ChoixModelesMessage.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -75,20 +77,20 @@ TEST(ChoixModelesMessage, ChoixRenduParListe)
         std::vector<int32_t> Selection;
     };
     const Cas cas[] = {
-        {"confirmed as shown", [](TSXSelec* B) { B->Valider(); }, true, {0, -1, 0}},
+        {"confirmed as shown", [](TSXSelec* B) { test::CliquerBouton(*B->BoutonValider()); }, true, {0, -1, 0}},
         {"the parents' second template",
          [](TSXSelec* B) {
              test::CliquerItem(B, 5, 1);
-             B->Valider();
+             test::CliquerBouton(*B->BoutonValider());
          },
          true, {0, -1, 1}},
         {"the empty pair's title clicked",
          [](TSXSelec* B) {
              test::CliquerItem(B, 2, 1);
-             B->Valider();
+             test::CliquerBouton(*B->BoutonValider());
          },
          true, {0, -1, 0}},
-        {"cancelled", [](TSXSelec* B) { B->Annuler(); }, false, {}},
+        {"cancelled", [](TSXSelec* B) { test::CliquerBouton(*B->BoutonFermer()); }, false, {}},
     };
     for (const Cas& c : cas) {
         std::vector<int32_t> selection{9};

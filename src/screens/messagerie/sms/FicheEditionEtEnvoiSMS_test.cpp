@@ -10,6 +10,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXPopupMenu.h"
@@ -115,6 +116,26 @@ protected:
         Fiche->SetInfosPublipostageOV(&Merge);
         Fiche->Preparer();
     }
+    // The dialog on show, for the user's clicks and keys.
+    void Montrer()
+    {
+        if (!Fiche->isVisible()) {
+            Fiche->show();
+            QApplication::processEvents();
+        }
+    }
+    // The text typed over the template's text.
+    void Taper(const QString& ATexte)
+    {
+        Montrer();
+        test::TaperDansLeMemo(*Fiche->MemoTexte, ATexte);
+    }
+    // One of the two send buttons clicked.
+    void Envoyer(TSXbsSkinButton* ABouton)
+    {
+        Montrer();
+        test::CliquerBouton(*ABouton);
+    }
     // The list row of a display rank (the header row first).
     int32_t Ligne(uint32_t ARang) const { return int32_t(ARang) + Fiche->ListeSMS->Liste()->FixedRows() - 1; }
     void Selectionner(uint32_t ARang)
@@ -161,12 +182,14 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, NoticeEtCompteDesSMS)
     EXPECT_FALSE(Rouge(Fiche->LabelNbSMS));
     EXPECT_EQ(Merge.ArticleMessageChoisi(G::GIM_Enseignant), Rentree);
 
-    // A merge tag from the menu: the limit alone.
-    Fiche->OzMSBInsererRubriqueSMSClick();
+    // A merge tag from the menu the insert button opens after a long text: the limit alone.
+    Taper(QString(170, QLatin1Char('a')));
+    test::CliquerBouton(*Fiche->OzMSBInsererRubriqueSMS);
+    ASSERT_TRUE(Fiche->FPopupMenuInsererRubrique->isVisible());
     QAction* balise = test::PremiereActionDuMenu(Fiche->FPopupMenuInsererRubrique);
     ASSERT_NE(balise, nullptr);
-    Fiche->MemoTexte->setPlainText(QString(170, QLatin1Char('a')));
     balise->trigger();
+    Fiche->FPopupMenuInsererRubrique->close();
     EXPECT_TRUE(Fiche->MemoTexte->toPlainText().contains(QChar(0x00AB)));
     EXPECT_EQ(Fiche->PanelInfosSMS->text(), QStringLiteral("Les SMS sont limités à 160 caractères"));
     EXPECT_FALSE(Rouge(Fiche->PanelInfosSMS));
@@ -177,15 +200,15 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, EnvoiDesactiveSansTexteNiNumero)
     Ouvrir();
     EXPECT_TRUE(Fiche->BtnEnvoyer->isEnabled());
     EXPECT_TRUE(Fiche->BtnEnregistrerEtEnvoyer->isEnabled());
-    Fiche->MemoTexte->setPlainText(QStringLiteral("   "));
+    Taper(QStringLiteral("   "));
     EXPECT_FALSE(Fiche->BtnEnvoyer->isEnabled()) << "a blank text";
     EXPECT_FALSE(Fiche->BtnEnregistrerEtEnvoyer->isEnabled());
-    Fiche->MemoTexte->setPlainText(QStringLiteral("Bonjour"));
+    Taper(QStringLiteral("Bonjour"));
     EXPECT_TRUE(Fiche->BtnEnvoyer->isEnabled());
 
     // Nobody with a valid number: off, and the count in red.
     Merge.Personnes = {{G::GIM_Enseignant, "12", {}}};
-    Fiche->MemoTexte->setPlainText(QStringLiteral("Bonjour !"));
+    Taper(QStringLiteral("Bonjour !"));
     EXPECT_FALSE(Fiche->BtnEnvoyer->isEnabled());
     EXPECT_TRUE(Rouge(Fiche->LabelNbSMS));
 
@@ -225,7 +248,7 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, EnvoiRefuseOuConfirme)
         M.ReponseConfirmation = c.Reponse;
         M.ResultatEnvoi = c.Resultat;
         Ouvrir();
-        Fiche->BtnEnvoyerClick(Fiche->BtnEnvoyer);
+        Envoyer(Fiche->BtnEnvoyer);
         EXPECT_EQ(M.Journal, c.Journal) << c.Nom;
         EXPECT_EQ(Fiche->Resultat(), c.Ferme) << c.Nom;
     }
@@ -241,8 +264,8 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, EnregistrerEtEnvoyerGardeLeTexteMemeAnnule)
 {
     M.ReponseConfirmation = false;
     Ouvrir();
-    Fiche->MemoTexte->setPlainText(QStringLiteral("La rentrée est mardi"));
-    Fiche->BtnEnvoyerClick(Fiche->BtnEnregistrerEtEnvoyer);
+    Taper(QStringLiteral("La rentrée est mardi"));
+    Envoyer(Fiche->BtnEnregistrerEtEnvoyer);
     EXPECT_EQ(M.SMSType(Rentree).Texte, QStringLiteral("La rentrée est mardi"));
     EXPECT_EQ(M.Journal, (QStringList{QStringLiteral("TexteSMS:%1").arg(Rentree), QStringLiteral("Confirmer:Envoyer 2 SMS ?")}));
     EXPECT_FALSE(Fiche->Resultat()) << "the dialog stays open";
@@ -250,7 +273,7 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, EnregistrerEtEnvoyerGardeLeTexteMemeAnnule)
     // A refused store is told and nothing is sent.
     M.Journal.clear();
     M.RefusSMS = QStringLiteral("base en lecture seule");
-    Fiche->BtnEnvoyerClick(Fiche->BtnEnregistrerEtEnvoyer);
+    Envoyer(Fiche->BtnEnregistrerEtEnvoyer);
     EXPECT_EQ(M.Journal, (QStringList{QStringLiteral("TexteSMS:%1").arg(Rentree), QStringLiteral("Bip"),
                                       QStringLiteral("Message:base en lecture seule|")}));
 }
@@ -270,7 +293,7 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, ChaqueAbsenceAtteinteCompteUneFois)
     EXPECT_EQ(Fiche->Caption(), QStringLiteral("Envoi de SMS"));
     EXPECT_EQ(Fiche->LabelNbSMS->text(), QStringLiteral("SMS envoyés : 3"));
     EXPECT_TRUE(Fiche->BtnEnvoyer->isEnabled());
-    Fiche->BtnEnvoyerClick(Fiche->BtnEnvoyer);
+    Envoyer(Fiche->BtnEnvoyer);
     ASSERT_EQ(M.Envois.size(), 1u);
     EXPECT_TRUE(M.Envois[0].ModelesPropres);
     EXPECT_TRUE(M.Envois[0].Texte.isEmpty());
@@ -283,7 +306,7 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, ChaqueAbsenceAtteinteCompteUneFois)
     M.Journal.clear();
     M.ResultatEnvoi = {false, 0};
     Ouvrir();
-    Fiche->BtnEnvoyerClick(Fiche->BtnEnvoyer);
+    Envoyer(Fiche->BtnEnvoyer);
     EXPECT_TRUE(M.Journal.filter(QStringLiteral("Compteur:")).isEmpty());
     EXPECT_EQ(M.Compteurs[7], 3u);
 }

@@ -169,7 +169,7 @@ TEST_F(FicheOVSMSEnvoyeEssai, FacturesSansNumeroApresLAlerte)
         M.Messages.clear();
         M.RNE = QString::fromLatin1(rne);
         Ouvrir();
-        Fiche->BtnAfficherFactureSMSClick();
+        test::CliquerBouton(*Fiche->BtnAfficherFactureSMS);
         QStringList attendu;
         if (M.RNE.trimmed().isEmpty())
             attendu << QStringLiteral("Message:Pas de RNE|");
