@@ -20,6 +20,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -113,6 +114,14 @@ protected:
         page->resize(1000, 600);
         return page;
     }
+    // The page on show in its window, as the settings dialog shows the page it displays.
+    void Montrer(TFicheParametresModeleCours& APage)
+    {
+        APage.show();
+        Fenetre.resize(1000, 600);
+        Fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Fenetre));
+    }
 
     test::TTraductionsEssai Traductions;
     test::TBaseEssaiVide F;
@@ -156,11 +165,12 @@ TEST_F(PageModelesCours, LesCombosEcriventDansLeModele)
 {
     Possede<TFicheParametresModeleCours> page(Creer());
     Selectionner(*page, {Chimie});
+    Montrer(*page);
     // The weightings in value order: 1/2, 1 (the default one), 2.
     ASSERT_EQ(page->CBPonderation()->count(), 3);
-    page->CBPonderation()->ChangeIndex(0);
+    test::ChoisirDansLaListe(*page->CBPonderation(), 0);
     EXPECT_EQ(Lire(Chimie).NumeroPonderation, Demi);
-    page->CBTypologie()->ChangeIndex(page->CBTypologie()->FindItem(QStringLiteral("Cours")));
+    test::ChoisirDansLaListe(*page->CBTypologie(), page->CBTypologie()->FindItem(QStringLiteral("Cours")));
     EXPECT_EQ(Lire(Chimie).NumeroTypologie, Cours);
     EXPECT_TRUE(Monde.Journal.isEmpty()) << Monde.Journal.join(QLatin1Char('|')).toStdString();
 }
@@ -200,18 +210,19 @@ TEST_F(PageModelesCours, LePlacementStockeSonGenreEtSaMobilite)
         Service->ModifierPlacement(Chimie, c.Mobile, c.Depart);
         Possede<TFicheParametresModeleCours> page(Creer());
         Selectionner(*page, {Chimie});
+        Montrer(*page);
         for (const char* clic : c.Clics) {
             const QString q = QString::fromLatin1(clic);
             if (q == QLatin1String("fixe"))
-                page->BtnPlaceFixe()->SetChecked(true);
+                test::CliquerCase(*page->BtnPlaceFixe());
             else if (q == QLatin1String("variable"))
-                page->BtnPlaceVariable()->SetChecked(true);
+                test::CliquerCase(*page->BtnPlaceVariable());
             else if (q == QLatin1String("mobilesfixe"))
-                page->CheckBoxMobilesFixe()->SetChecked(!page->CheckBoxMobilesFixe()->Checked());
+                test::CliquerCase(*page->CheckBoxMobilesFixe());
             else if (q == QLatin1String("mobilesvariable"))
-                page->CheckBoxMobilesVariable()->SetChecked(!page->CheckBoxMobilesVariable()->Checked());
+                test::CliquerCase(*page->CheckBoxMobilesVariable());
             else
-                page->CheckBoxCumulables()->SetChecked(!page->CheckBoxCumulables()->Checked());
+                test::CliquerCase(*page->CheckBoxCumulables());
         }
         EXPECT_EQ(Lire(Chimie).CoursMobile, c.MobileStocke);
         EXPECT_EQ(Lire(Chimie).Fractionnement, c.GenreStocke);
@@ -371,10 +382,11 @@ TEST_F(PageModelesCours, UnRefusDuServiceEstDitEtLaValeurStockeeRevient)
     services.ModeleCours->Levee = test::TypeLevee::Exception;
     Possede<TFicheParametresModeleCours> page(Creer());
     Selectionner(*page, {Chimie});
+    Montrer(*page);
     const int32_t avant = page->CBPonderation()->ItemIndex();
-    page->CBPonderation()->ChangeIndex(avant == 0 ? 1 : 0);
+    test::ChoisirDansLaListe(*page->CBPonderation(), avant == 0 ? 1 : 0);
     EXPECT_EQ(page->CBPonderation()->ItemIndex(), avant) << "the stored weighting is shown again";
-    page->CheckBoxMobilesFixe()->SetChecked(true);
+    test::CliquerCase(*page->CheckBoxMobilesFixe());
     EXPECT_FALSE(page->CheckBoxMobilesFixe()->Checked());
     ASSERT_EQ(Monde.Journal.size(), 2);
     EXPECT_TRUE(Monde.Journal.front().startsWith(QStringLiteral("Message "))) << Monde.Journal.front().toStdString();
@@ -386,24 +398,25 @@ TEST_F(PageModelesCours, LesCombosSontRemplisAuRetourDUneAutrePage)
 {
     Possede<TFicheParametresModeleCours> page(Creer());
     Selectionner(*page, {Chimie});
+    Montrer(*page);
     uint32_t triple = 0;
     Monde.AutrePage = [&] {
         triple = Ponderation(108000);
         // A course type another window deleted is no longer offered.
         F.Base->XiTypologieCours()->DetruireCS(Cours);
     };
-    page->BtnModifPonderation()->OnClick();
+    test::CliquerBouton(*page->BtnModifPonderation());
     EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Parametres AUT.POND")}));
     ASSERT_EQ(page->CBPonderation()->count(), 4);
     EXPECT_EQ(page->CBPonderation()->itemText(3).section(QLatin1Char(' '), 0, 0), QStringLiteral("3"));
     EXPECT_EQ(page->CBTypologie()->FindItem(QStringLiteral("Cours")), -1);
-    page->CBPonderation()->ChangeIndex(3);
+    test::ChoisirDansLaListe(*page->CBPonderation(), 3);
     EXPECT_EQ(Lire(Chimie).NumeroPonderation, triple);
 
     Monde.AutrePage = nullptr;
     Monde.Journal.clear();
-    page->BtnModifType()->OnClick();
-    page->BtnModifSite()->OnClick();
+    test::CliquerBouton(*page->BtnModifType());
+    test::CliquerBouton(*page->BtnModifSite());
     EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Parametres AUT.TYPE"), QStringLiteral("Parametres GEN.SITE")}));
 }
 
@@ -528,8 +541,11 @@ TEST_F(PageModelesCours, LAideDuPlacementPrendLeTexteDeLaFicheDAide)
     Monde.TitresAide[QStringLiteral("MFicheProprietePlacement")] = QStringLiteral("Place fixe ou variable, séances mobiles");
     Possede<TFicheParametresModeleCours> page(Creer());
     EXPECT_EQ(page->BtnAideProprietesPlacement()->toolTip(), QStringLiteral("Place fixe ou variable, séances mobiles"));
+    // The button is in the detail, which a template selected brings up.
+    Selectionner(*page, {Chimie});
+    Montrer(*page);
     Monde.Journal.clear();
-    page->BtnAideProprietesPlacement()->OnClick();
+    test::CliquerBouton(*page->BtnAideProprietesPlacement());
     EXPECT_EQ(Monde.Journal, QStringList{QStringLiteral("Aide MFicheProprietePlacement")});
 }
 
