@@ -15,6 +15,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "app/archives/LecteurZip.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/Erreur.h"
@@ -23,6 +24,7 @@
 #include "data/fichier/FichierReseau.h"
 #include "platform/rtl/Exception.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QMenu>
@@ -192,7 +194,9 @@ TEST_F(CourrierAssistance, LeTelephoneEstGardeAfficheEtEcritParPaires)
 
     // The switchboard button.
     EXPECT_TRUE(fiche.RBDirect->Checked());
-    fiche.RBStandard->Click();
+    fiche.show();
+    QApplication::processEvents();
+    test::CliquerCase(*fiche.RBStandard);
     EXPECT_FALSE(courrier.FTelephoneDirect);
     EXPECT_FALSE(fiche.RBDirect->Checked());
     EXPECT_TRUE(courrier.CorpsHtml().contains(QStringLiteral("Ligne standard :")));
