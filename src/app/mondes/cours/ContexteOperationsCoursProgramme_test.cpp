@@ -406,7 +406,7 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LaReponseDuDialogueDEtatArriveAuTr
             // A placed course offers unplace and lock, unplace checked.
             deuxOffertes = actions[0]->isEnabled() && actions[1]->isEnabled() && !actions[2]->isEnabled() &&
                            actions[0]->Checked();
-            actions[1]->Click();
+            test::CliquerCase(*actions[1]);
             test::CliquerBouton(*valider);
         });
         (void)ModifierEtatUnCours(melange, F.MathsA, true);
@@ -439,7 +439,7 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LeDialogueDePlacementOffreLesMobil
             if (places.size() != 2 || cases.size() != 3 || !valider)
                 return;
             vu = true;
-            places[1]->Click(); // the variable place
+            test::CliquerCase(*places[1]); // the variable place
             casesActives = cases[1]->isEnabled() && cases[2]->isEnabled();
             test::CliquerBouton(*valider);
         });
