@@ -9,12 +9,14 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinListView.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QHeaderView>
@@ -23,6 +25,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orv {
 namespace {
@@ -125,11 +129,39 @@ protected:
         return fiche;
     }
 
-    static void Chercher(TFicheRechercherBase& AFiche, const QString& AMotifs)
+    // The screen on show, the patterns typed in their box and the search button clicked; AAvant
+    // runs just before the click.
+    static void Chercher(TFicheRechercherBase& AFiche, const QString& AMotifs, const std::function<void()>& AAvant = {})
     {
-        AFiche.ComboRech()->setEditText(AMotifs);
+        AFiche.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&AFiche));
+        TaperLesMotifs(AFiche, AMotifs);
         ASSERT_TRUE(AFiche.Rechercher()->isEnabled());
-        AFiche.RechercherClick();
+        if (AAvant)
+            AAvant();
+        test::CliquerBouton(*AFiche.Rechercher());
+    }
+    // The patterns typed over the box's text; the box completes them from its history, as a user
+    // sees it, and Delete takes the completion off.
+    static void TaperLesMotifs(TFicheRechercherBase& AFiche, const QString& AMotifs)
+    {
+        QLineEdit* zone = AFiche.ComboRech()->lineEdit();
+        ASSERT_NE(zone, nullptr);
+        if (!test::CliquerPourRetaper(*zone, *zone))
+            return;
+        test::TaperLesTouches(*zone, AMotifs);
+        if (zone->text() != AMotifs && zone->hasSelectedText())
+            QTest::keyClick(zone, Qt::Key_Delete);
+        ASSERT_EQ(zone->text(), AMotifs);
+    }
+    // The row clicked in the list of results.
+    static void CliquerLigne(TFicheRechercherBase& AFiche, QTreeWidgetItem* ALigne)
+    {
+        QTreeWidget* liste = AFiche.ListeRecherche();
+        liste->scrollToItem(ALigne);
+        const QRect rect = liste->visualItemRect(ALigne) & liste->viewport()->rect();
+        ASSERT_FALSE(rect.isEmpty()) << ALigne->text(0).toStdString() << ": the row is not on show";
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
     // The rows as "folder-relative path|size text", in the list's order.
@@ -205,7 +237,7 @@ TEST_F(RechercheBase, MotSimpleEtTaillesTrieesParColonne)
     EXPECT_EQ(parTaille.mid(parTaille.size() - 3),
               (QStringList{QStringLiteral("a.orv|1023"), QStringLiteral("b/c.orv|2 Ko"),
                            QStringLiteral("b/d.txt|3 Ko")}));
-    fiche->ListeRechercheColumnClick(0);
+    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(0) + 5, 5));
     const QStringList parNom = Lignes(*fiche);
     EXPECT_TRUE(parNom.constFirst().startsWith(QStringLiteral("a.orv|"))) << parNom.join(QLatin1Char(' ')).toStdString();
 }
@@ -213,12 +245,13 @@ TEST_F(RechercheBase, MotSimpleEtTaillesTrieesParColonne)
 TEST_F(RechercheBase, SelectionPendantLaRechercheLArrete)
 {
     auto fiche = Fiche();
-    // At the first folder below the start, pending events run: a row is selected there.
-    QTimer::singleShot(0, fiche.get(), [&] {
-        ASSERT_GT(fiche->ListeRecherche()->topLevelItemCount(), 0);
-        fiche->ListeRecherche()->setCurrentItem(fiche->ListeRecherche()->topLevelItem(0));
+    // At the first folder below the start, pending events run: a row is clicked there.
+    Chercher(*fiche, QStringLiteral("*.orv"), [&] {
+        QTimer::singleShot(0, fiche.get(), [&] {
+            ASSERT_GT(fiche->ListeRecherche()->topLevelItemCount(), 0);
+            CliquerLigne(*fiche, fiche->ListeRecherche()->topLevelItem(0));
+        });
     });
-    Chercher(*fiche, QStringLiteral("*.orv"));
     EXPECT_TRUE(fiche->Arret());
     // Only the start folder was searched.
     EXPECT_EQ(fiche->CompteurDossiersScannes(), 1u);
@@ -240,19 +273,20 @@ TEST_F(RechercheBase, OuvrirSelonLeCheminEntier)
     for (const Cas& c : {Cas{"x.txt", true}, Cas{"d.txt", false}, Cas{"ecole.smp", true}, Cas{"a.orv", true}}) {
         QTreeWidgetItem* ligne = LigneNommee(*fiche, QString::fromUtf8(c.Nom));
         ASSERT_NE(ligne, nullptr) << c.Nom;
-        fiche->ListeRecherche()->setCurrentItem(ligne);
+        CliquerLigne(*fiche, ligne);
+        EXPECT_EQ(fiche->ListeRecherche()->currentItem(), ligne) << c.Nom;
         EXPECT_EQ(fiche->OuvrirFichier()->isEnabled(), c.Actif) << c.Nom;
     }
     // Not loaded afterwards: the screen stays.
-    fiche->show();
-    fiche->OuvrirFichierClick();
+    test::CliquerBouton(*fiche->OuvrirFichier());
     EXPECT_EQ(FOuvertes, QStringList{FRacine.path() + QStringLiteral("/a.orv")});
     EXPECT_TRUE(fiche->isVisible());
     FChargee = true;
-    fiche->OuvrirFichierClick();
+    test::CliquerBouton(*fiche->OuvrirFichier());
     EXPECT_FALSE(fiche->isVisible());
     // Editing the patterns disables the command again.
-    fiche->ComboRech()->setEditText(QStringLiteral("*.smp"));
+    fiche->show();
+    TaperLesMotifs(*fiche, QStringLiteral("*.smp"));
     EXPECT_FALSE(fiche->OuvrirFichier()->isEnabled());
 }
 
