@@ -314,7 +314,7 @@ protected:
         FFiche->SetMoteurAFfichage(FMoteur.get());
         for (QCheckBox* c : {FFiche->CheckBox1024, FFiche->CheckBox1280, FFiche->CheckBox1600, FFiche->CheckBoxPleinEcran,
                              FFiche->CheckBoxSansSel, FFiche->CheckBoxMonoSelection, FFiche->CheckBoxMultiSelection})
-            c->setChecked(false);
+            c->setChecked(false); // the starting state, set before the window shows, not a tick
         // On show, for the tests' clicks on its boxes and fields.
         FFiche->show();
         QApplication::processEvents();
