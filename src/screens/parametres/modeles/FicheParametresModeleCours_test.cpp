@@ -237,10 +237,8 @@ TEST_F(PageModelesCours, LePlacementStockeSonGenreEtSaMobilite)
 TEST_F(PageModelesCours, LEffectifSaisiTientEnCinqChiffres)
 {
     Possede<TFicheParametresModeleCours> page(Creer());
-    Fenetre.show();
-    Fenetre.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenetre));
     Selectionner(*page, {Chimie});
+    Montrer(*page);
     QLineEdit* effectif = page->EditEffectif();
     struct Cas
     {
@@ -249,24 +247,30 @@ TEST_F(PageModelesCours, LEffectifSaisiTientEnCinqChiffres)
         uint32_t Stocke;
     };
     const Cas cas[] = {{"", "0", 0}, {"123456", "12345", 12345}, {"4a2", "42", 42}};
+    // A click in the field, as a user leaves it for another.
+    const auto cliquer = [](QWidget& AZone) {
+        ASSERT_TRUE(AZone.isVisible()) << test::NomEtCache(AZone);
+        QTest::mouseClick(&AZone, Qt::LeftButton, {}, AZone.rect().center());
+        QApplication::processEvents();
+    };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Frappe);
-        effectif->setFocus();
-        effectif->clear();
-        QTest::keyClicks(effectif, QString::fromLatin1(c.Frappe));
+        ASSERT_TRUE(test::CliquerPourRetaper(*effectif, *effectif));
+        QTest::keyClick(effectif, Qt::Key_Delete);
+        test::TaperLesTouches(*effectif, QString::fromLatin1(c.Frappe));
         // Leaving the field writes it.
-        page->EditMemo()->setFocus();
-        QApplication::processEvents();
+        cliquer(*page->EditMemo()->viewport());
+        EXPECT_TRUE(page->EditMemo()->hasFocus());
         EXPECT_EQ(effectif->text(), QString::fromLatin1(c.Affiche));
         EXPECT_EQ(Lire(Chimie).Effectif, c.Stocke);
     }
     // Enter goes on to the memo, whose text is written when it is left.
-    effectif->setFocus();
+    cliquer(*effectif);
+    ASSERT_TRUE(effectif->hasFocus());
     QTest::keyClick(effectif, Qt::Key_Return);
     EXPECT_TRUE(page->EditMemo()->hasFocus());
-    QTest::keyClicks(page->EditMemo(), QStringLiteral("hotte"));
-    effectif->setFocus();
-    QApplication::processEvents();
+    test::TaperLesTouches(*page->EditMemo(), QStringLiteral("hotte"));
+    cliquer(*effectif);
     EXPECT_EQ(Lire(Chimie).Memo, QStringLiteral("hotte"));
 }
 
