@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTest>
 #include <QTableWidget>
 
 #include <memory>
@@ -176,9 +177,14 @@ TEST_F(PageFeries, LaListeSupprimeEtMontreLeMoisDuFerie)
     Monde.Feries.Ajouter(JourFerie(2026, 11, 11), JourFerie(2026, 11, 11));
     Monde.Feries.Ajouter(JourFerie(2027, 5, 1), JourFerie(2027, 5, 1));
     auto page = Creer();
-    page->ListeJoursFeries()->setCurrentCell(1, 0);
+    Montrer(*page);
+    QTableWidget& liste = *page->ListeJoursFeries();
+    const QRect ligne = liste.visualItemRect(liste.item(1, 0)) & liste.viewport()->rect();
+    ASSERT_FALSE(ligne.isEmpty()) << "the second holiday is not on show";
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, ligne.center());
     EXPECT_EQ(page->TabSetMois()->currentIndex(), 9);
-    page->SupprimerJourFerieSelectionne();
+    ASSERT_TRUE(liste.hasFocus());
+    QTest::keyClick(&liste, Qt::Key_Delete);
     EXPECT_EQ(Monde.Journal.Appels, QStringList({"Supprimer 2"}));
     EXPECT_EQ(page->ListeJoursFeries()->rowCount(), 1);
 }
