@@ -181,10 +181,14 @@ TEST_F(CourrierAssistance, LeTelephoneEstGardeAfficheEtEcritParPaires)
     courrier.Init();
     TFicheEnvoiCourrierAssistance fiche;
     fiche.Init(&courrier, false);
-    fiche.EditTelephone->setFocus();
-    fiche.EditTelephone->home(false);
+    fiche.show();
+    QApplication::processEvents();
+    // Clicked, typed from its start and left by Tab.
+    ASSERT_TRUE(test::CliquerPourRetaper(*fiche.EditTelephone, *fiche.EditTelephone));
+    QTest::keyClick(fiche.EditTelephone, Qt::Key_Home);
     QTest::keyClicks(fiche.EditTelephone, QStringLiteral("0123456789"));
-    fiche.EditTelephoneExit();
+    QTest::keyClick(fiche.EditTelephone, Qt::Key_Tab);
+    EXPECT_FALSE(fiche.EditTelephone->hasFocus());
     EXPECT_EQ(courrier.FTelephone, QStringLiteral("0123456789"));
     EXPECT_EQ(TCourrierAssistance::FormatageTelephonePourAffichage(courrier.FTelephone), QStringLiteral("0123456789  "));
     EXPECT_EQ(fiche.EditTelephone->text().remove(QLatin1Char(' ')), QStringLiteral("0123456789"));
@@ -194,8 +198,6 @@ TEST_F(CourrierAssistance, LeTelephoneEstGardeAfficheEtEcritParPaires)
 
     // The switchboard button.
     EXPECT_TRUE(fiche.RBDirect->Checked());
-    fiche.show();
-    QApplication::processEvents();
     test::CliquerCase(*fiche.RBStandard);
     EXPECT_FALSE(courrier.FTelephoneDirect);
     EXPECT_FALSE(fiche.RBDirect->Checked());
