@@ -154,6 +154,13 @@ protected:
             QTest::keyClick(zone, Qt::Key_Delete);
         ASSERT_EQ(zone->text(), AMotifs);
     }
+    // The title of that column clicked, as a user sorts the results.
+    static void CliquerTitre(TFicheRechercherBase& AFiche, int AColonne)
+    {
+        QHeaderView* titres = AFiche.ListeRecherche()->header();
+        ASSERT_TRUE(titres->isVisible()) << test::NomEtCache(*titres);
+        QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(AColonne) + 5, 5));
+    }
     // The row clicked in the list of results.
     static void CliquerLigne(TFicheRechercherBase& AFiche, QTreeWidgetItem* ALigne)
     {
@@ -229,15 +236,13 @@ TEST_F(RechercheBase, MotSimpleEtTaillesTrieesParColonne)
     Chercher(*fiche, QStringLiteral("*.*"));
     // Sorted by size (a click on the title): the rows read the table's index, the unit after one
     // blank.
-    fiche->show();
-    QHeaderView* titres = fiche->ListeRecherche()->header();
-    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(2) + 5, 5));
+    CliquerTitre(*fiche, 2);
     const QStringList parTaille = Lignes(*fiche);
     ASSERT_GE(parTaille.size(), 4);
     EXPECT_EQ(parTaille.mid(parTaille.size() - 3),
               (QStringList{QStringLiteral("a.orv|1023"), QStringLiteral("b/c.orv|2 Ko"),
                            QStringLiteral("b/d.txt|3 Ko")}));
-    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(0) + 5, 5));
+    CliquerTitre(*fiche, 0);
     const QStringList parNom = Lignes(*fiche);
     EXPECT_TRUE(parNom.constFirst().startsWith(QStringLiteral("a.orv|"))) << parNom.join(QLatin1Char(' ')).toStdString();
 }
@@ -298,14 +303,14 @@ TEST_F(RechercheBase, LigneSupprimeeAbsenteDesTrisSuivants)
     };
     auto fiche = Fiche();
     Chercher(*fiche, QStringLiteral("*.orv"));
-    fiche->ListeRecherche()->setCurrentItem(LigneNommee(*fiche, QStringLiteral("c.orv")));
-    fiche->ListeRechercheKeyDown(Qt::Key_Delete);
+    CliquerLigne(*fiche, LigneNommee(*fiche, QStringLiteral("c.orv")));
+    QTest::keyClick(fiche->ListeRecherche(), Qt::Key_Delete);
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_TRUE(messages.Messages[0].Message.endsWith(FRacine.path() + QStringLiteral("/b/c.orv")));
     EXPECT_FALSE(QFile::exists(FRacine.path() + QStringLiteral("/b/c.orv")));
     EXPECT_EQ(LigneNommee(*fiche, QStringLiteral("c.orv")), nullptr);
     for (int colonne = 0; colonne < 4; ++colonne) {
-        fiche->ListeRechercheColumnClick(colonne);
+        CliquerTitre(*fiche, colonne);
         EXPECT_EQ(LigneNommee(*fiche, QStringLiteral("c.orv")), nullptr) << colonne;
         EXPECT_EQ(fiche->ListeRecherche()->topLevelItemCount(), 3) << colonne;
     }
@@ -314,8 +319,8 @@ TEST_F(RechercheBase, LigneSupprimeeAbsenteDesTrisSuivants)
     FSuppressionRefusee = true;
     auto autre = Fiche();
     Chercher(*autre, QStringLiteral("*.orv"));
-    autre->ListeRecherche()->setCurrentItem(LigneNommee(*autre, QStringLiteral("a.orv")));
-    autre->ListeRechercheKeyDown(Qt::Key_Delete);
+    CliquerLigne(*autre, LigneNommee(*autre, QStringLiteral("a.orv")));
+    QTest::keyClick(autre->ListeRecherche(), Qt::Key_Delete);
     ASSERT_EQ(messages.Messages.size(), 3);
     EXPECT_EQ(messages.Messages[2].Type, TOzMMsgDlgType::MDTAlerte);
     EXPECT_TRUE(messages.Messages[2].Message.contains(QStringLiteral("Permission refusée")));
@@ -325,24 +330,26 @@ TEST_F(RechercheBase, LigneSupprimeeAbsenteDesTrisSuivants)
     // No: nothing deleted.
     messages.Reponse = {};
     FSuppressionRefusee = false;
-    autre->ListeRecherche()->setCurrentItem(LigneNommee(*autre, QStringLiteral("f.orv")));
+    CliquerLigne(*autre, LigneNommee(*autre, QStringLiteral("f.orv")));
     messages.Reponse = [](const test::TMessageEnregistre&) { return mrNo; };
-    autre->ListeRechercheKeyDown(Qt::Key_Delete);
+    QTest::keyClick(autre->ListeRecherche(), Qt::Key_Delete);
     EXPECT_TRUE(QFile::exists(FRacine.path() + QStringLiteral("/b/e/f.orv")));
 }
 
 TEST_F(RechercheBase, EtatsAvantTouteRecherche)
 {
     auto fiche = Fiche();
+    fiche->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fiche.get()));
     EXPECT_FALSE(fiche->Arreter()->isEnabled());
     EXPECT_FALSE(fiche->OuvrirFichier()->isEnabled());
     // The first entry, its pattern alone.
     EXPECT_EQ(fiche->ComboRech()->currentText(), QStringLiteral("*.orv;*.smp"));
     EXPECT_TRUE(fiche->Rechercher()->isEnabled());
-    fiche->ComboRech()->setEditText(QStringLiteral("  "));
+    TaperLesMotifs(*fiche, QStringLiteral("  "));
     EXPECT_FALSE(fiche->Rechercher()->isEnabled());
     // A column click before any search does nothing more than disable the open command.
-    fiche->ListeRechercheColumnClick(1);
+    CliquerTitre(*fiche, 1);
     EXPECT_EQ(fiche->Table(), nullptr);
     EXPECT_EQ(fiche->ListeRecherche()->topLevelItemCount(), 0);
 }
