@@ -491,7 +491,7 @@ TEST_F(EcranPrincipal, LaFenetreDeDebogageSuitLaTailleDeLaFenetre)
     const QSize exterieur = FEcran->frameGeometry().size();
     EXPECT_EQ(debug->LabelResolution().text(), QStringLiteral("%1 * %2").arg(exterieur.width()).arg(exterieur.height()));
     // Its button brings the window to the smallest screen; the window's resize writes the label.
-    debug->Btn1024Click();
+    test::CliquerBouton(debug->Btn1024());
     QApplication::processEvents();
     EXPECT_EQ(FEcran->frameGeometry().size(), QSize(1024, 768));
     EXPECT_EQ(debug->LabelResolution().text(), QStringLiteral("1024 * 768"));

@@ -248,12 +248,12 @@ TEST_F(PreferencesListesEssai, OccupationRafraichitCeQuiLaMontre)
 {
     TFicheParametresListeSalles salles(&Hote, Contexte);
     Onglet = QStringLiteral("CLASSES");
-    salles.RadioBtnOccupationClick(2);
+    Cliquer(salles.RadioBtnOccupationPartielle);
     EXPECT_EQ(Reinitialisations, 0) << "une autre liste que celle de la page";
     Onglet = QStringLiteral("SALLES");
-    salles.RadioBtnOccupationClick(1);
+    Cliquer(salles.RadioBtnOccupationTotale);
     EXPECT_EQ(Reinitialisations, 1);
-    salles.RadioBtnOccupationClick(1);
+    Cliquer(salles.RadioBtnOccupationTotale);
     EXPECT_EQ(Recalculs, 2) << "sans changement, rien";
     Identifiant = QStringLiteral("OCCUPATION");
     Onglet = QStringLiteral("CLASSES");
