@@ -486,7 +486,20 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LaSaisieDuMemoPasseParLaFicheMemo)
             titre = fiche->Caption();
             libelle = fiche->LabelMemo()->text();
             modifiable = fiche->MemoTexte()->isEnabled() && fiche->BtnValider()->isEnabled();
-            fiche->MemoTexte()->setPlainText(tape);
+            if (modifiable) {
+                // Enter validates the form: the line break is Shift+Enter.
+                TSXSkinMemo& memo = *fiche->MemoTexte();
+                ASSERT_TRUE(test::CliquerPourRetaper(memo, *memo.viewport()));
+                QTest::keyClick(&memo, Qt::Key_Delete);
+                const QStringList lignes = tape.split(QLatin1Char('\n'));
+                for (qsizetype i = 0; i < lignes.size(); ++i) {
+                    if (i > 0)
+                        QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
+                    test::TaperLesTouches(memo, lignes[i]);
+                }
+                EXPECT_EQ(memo.toPlainText(), tape);
+            } else
+                fiche->MemoTexte()->setPlainText(tape); // no key reaches a disabled memo: its text set, to show none is sent
             // A read-only form cannot be validated: the planner can only close it.
             test::CliquerBouton(*(k.Valider && modifiable ? fiche->BtnValider() : fiche->BtnAnnule()));
         });
