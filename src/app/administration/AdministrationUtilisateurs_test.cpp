@@ -491,7 +491,7 @@ TEST_F(ListeUtilisateurs, LaRecuperationRemplaceLeFichierEtRedemandeLeMotDePasse
         Monde.FermeturesFenetrePrincipale = 0;
         Monde.NumeroConfirme = c.Confirme;
         Ouvrir(Monde.Superviseur());
-        Fiche->CBVersions->SetItemIndex(1);
+        test::ChoisirDansLaListe(*Fiche->CBVersions, 1);
         test::CliquerBouton(*Fiche->BtnValider);
 
         ASSERT_EQ(Monde.FichiersProposes.size(), 1);

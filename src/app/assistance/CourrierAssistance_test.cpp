@@ -8,6 +8,7 @@
 #include "app/assistance/MessagerieAssistance.h"
 
 #include "app/archives/AccesBasesArchives.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -15,6 +16,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "app/archives/LecteurZip.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/Erreur.h"
@@ -23,6 +25,7 @@
 #include "data/fichier/FichierReseau.h"
 #include "platform/rtl/Exception.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QMenu>
@@ -179,10 +182,14 @@ TEST_F(CourrierAssistance, LeTelephoneEstGardeAfficheEtEcritParPaires)
     courrier.Init();
     TFicheEnvoiCourrierAssistance fiche;
     fiche.Init(&courrier, false);
-    fiche.EditTelephone->setFocus();
-    fiche.EditTelephone->home(false);
+    fiche.show();
+    QApplication::processEvents();
+    // Clicked, typed from its start and left by Tab.
+    ASSERT_TRUE(test::CliquerPourRetaper(*fiche.EditTelephone, *fiche.EditTelephone));
+    QTest::keyClick(fiche.EditTelephone, Qt::Key_Home);
     QTest::keyClicks(fiche.EditTelephone, QStringLiteral("0123456789"));
-    fiche.EditTelephoneExit();
+    QTest::keyClick(fiche.EditTelephone, Qt::Key_Tab);
+    EXPECT_FALSE(fiche.EditTelephone->hasFocus());
     EXPECT_EQ(courrier.FTelephone, QStringLiteral("0123456789"));
     EXPECT_EQ(TCourrierAssistance::FormatageTelephonePourAffichage(courrier.FTelephone), QStringLiteral("0123456789  "));
     EXPECT_EQ(fiche.EditTelephone->text().remove(QLatin1Char(' ')), QStringLiteral("0123456789"));
@@ -192,7 +199,7 @@ TEST_F(CourrierAssistance, LeTelephoneEstGardeAfficheEtEcritParPaires)
 
     // The switchboard button.
     EXPECT_TRUE(fiche.RBDirect->Checked());
-    fiche.RBStandard->Click();
+    test::CliquerCase(*fiche.RBStandard);
     EXPECT_FALSE(courrier.FTelephoneDirect);
     EXPECT_FALSE(fiche.RBDirect->Checked());
     EXPECT_TRUE(courrier.CorpsHtml().contains(QStringLiteral("Ligne standard :")));
@@ -354,6 +361,8 @@ TEST_F(CourrierAssistance, LaFicheNeSeFermeQueChampsRemplis)
     courrier.Init();
     TFicheEnvoiCourrierAssistance fiche;
     fiche.Init(&courrier, false);
+    fiche.show();
+    QApplication::processEvents();
     EXPECT_FALSE(fiche.CBAvecBase->isEnabled()); // no base named
     const struct
     {
@@ -361,19 +370,23 @@ TEST_F(CourrierAssistance, LaFicheNeSeFermeQueChampsRemplis)
         int32_t Code;
     } etapes[] = {
         {[&] {}, 2},
-        {[&] { fiche.MemoDescription->setPlainText(QStringLiteral("Rien ne va.")); }, 3},
-        {[&] { QTest::keyClicks(fiche.EditNomExpediteur, QStringLiteral("M. Martin")); }, 4},
+        {[&] { test::TaperDansLeMemo(*fiche.MemoDescription, QStringLiteral("Rien ne va.")); }, 3},
+        {[&] { test::TaperDansLaZone(*fiche.EditNomExpediteur, QStringLiteral("M. Martin")); }, 4},
         {[&] {
-             fiche.EditTelephone->setText(QStringLiteral("0123456789"));
-             fiche.EditTelephoneExit();
+             ASSERT_TRUE(test::CliquerPourRetaper(*fiche.EditTelephone, *fiche.EditTelephone));
+             QTest::keyClick(fiche.EditTelephone, Qt::Key_Home);
+             QTest::keyClicks(fiche.EditTelephone, QStringLiteral("0123456789"));
+             QTest::keyClick(fiche.EditTelephone, Qt::Key_Tab);
          },
          5},
-        {[&] { QTest::keyClicks(fiche.EditEmailDest, QStringLiteral("assistance@exemple.fr")); }, 0},
+        {[&] { test::TaperDansLaZone(*fiche.EditEmailDest, QStringLiteral("assistance@exemple.fr")); }, 0},
     };
     for (const auto& e : etapes) {
         e.Saisir();
         const qsizetype avant = Messages.Messages.size();
-        EXPECT_EQ(fiche.Valider(), e.Code == 0) << e.Code;
+        // Valider closes the form only once every field it needs is filled.
+        test::CliquerBouton(*fiche.BtnValider);
+        EXPECT_EQ(fiche.isVisible(), e.Code != 0) << e.Code;
         if (e.Code != 0) {
             EXPECT_EQ(courrier.VerificationConformiteInfos(), e.Code);
             ASSERT_EQ(Messages.Messages.size(), avant + 1);
@@ -383,18 +396,25 @@ TEST_F(CourrierAssistance, LaFicheNeSeFermeQueChampsRemplis)
     EXPECT_EQ(courrier.FNomExpediteur, QStringLiteral("M. Martin"));
     EXPECT_EQ(courrier.FDescription, QStringList{QStringLiteral("Rien ne va.")});
 
-    // A base that does not exist: refused when typed, and when sending.
-    fiche.EditNomFichier->setText(Chemin(QStringLiteral("absente.orv")));
-    fiche.EditNomFichierExit();
+    // A base that does not exist: refused when typed, and when sending. The form, closed by the
+    // last Valider, is shown again.
+    fiche.show();
+    QApplication::processEvents();
+    const auto taperLeFichier = [&fiche](const QString& AChemin) {
+        test::TaperDansLaZone(*fiche.EditNomFichier, AChemin);
+        QTest::keyClick(fiche.EditNomFichier, Qt::Key_Tab);
+    };
+    taperLeFichier(Chemin(QStringLiteral("absente.orv")));
     EXPECT_EQ(Messages.Messages.last().Titre, QStringLiteral("Base de données inexistante !"));
     EXPECT_TRUE(fiche.EditNomFichier->text().isEmpty());
     courrier.FNomBase = Chemin(QStringLiteral("absente.orv"));
-    EXPECT_FALSE(fiche.Valider());
+    test::CliquerBouton(*fiche.BtnValider);
+    EXPECT_TRUE(fiche.isVisible());
     EXPECT_EQ(Messages.Messages.last().Titre, QStringLiteral("Envoi impossible !"));
     EcrireFichierAssistance(Chemin(QStringLiteral("presente.orv")), "BASE");
-    fiche.EditNomFichier->setText(Chemin(QStringLiteral("presente.orv")));
-    fiche.EditNomFichierExit();
+    taperLeFichier(Chemin(QStringLiteral("presente.orv")));
     EXPECT_EQ(courrier.FNomBase, Chemin(QStringLiteral("presente.orv")));
     EXPECT_TRUE(fiche.CBAvecBase->isEnabled());
-    EXPECT_TRUE(fiche.Valider());
+    test::CliquerBouton(*fiche.BtnValider);
+    EXPECT_FALSE(fiche.isVisible());
 }

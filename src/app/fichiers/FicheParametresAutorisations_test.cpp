@@ -4,8 +4,11 @@
 
 #include "app/fichiers/ParametrageCreationBase.h"
 #include "app/fichiers/RangeeJoursOuvres.h"
+#include "controls/testing/ClicsEssai.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -21,6 +24,13 @@ void Cliquer(TRangeeJoursOuvres& ARangee, int AColonne)
                       QPoint(AColonne * TRangeeJoursOuvres::LargeurColonne + TRangeeJoursOuvres::LargeurColonne / 2, 5));
 }
 
+// The dialog on show, as the program shows it, for the clicks.
+void Montrer(TFicheParametresAutorisations& AFiche)
+{
+    AFiche.show();
+    QApplication::processEvents();
+}
+
 } // namespace
 
 TEST(FicheParametresAutorisations, ValideeTelleQuelleUneBaseNeuveA20PlacesParJour)
@@ -28,10 +38,11 @@ TEST(FicheParametresAutorisations, ValideeTelleQuelleUneBaseNeuveA20PlacesParJou
     IPtr<TSupParametrageCreationBase> p = CreerPartage<TSupParametrageCreationBase>();
     TFicheParametresAutorisations fiche;
     fiche.InitialiserParametres(false, *p);
+    Montrer(fiche);
     EXPECT_TRUE(fiche.RadioButton3->isChecked());
     EXPECT_EQ(fiche.ComboBox1->currentIndex(), 8);
     EXPECT_EQ(fiche.ListeJoursOuvres->Jours(), JoursLundiASamedi);
-    fiche.Valider();
+    test::CliquerBouton(*fiche.OKBtn);
     EXPECT_EQ(p->PlacesParJour(), 20);
     EXPECT_EQ(p->FJoursOuvres, JoursLundiASamedi);
 }
@@ -41,9 +52,10 @@ TEST(FicheParametresAutorisations, DixMinutesEtVingtQuatreHeuresFont144Places)
     IPtr<TSupParametrageCreationBase> p = CreerPartage<TSupParametrageCreationBase>();
     TFicheParametresAutorisations fiche;
     fiche.InitialiserParametres(false, *p);
-    fiche.RadioButton1->setChecked(true);
-    fiche.ComboBox1->setCurrentIndex(fiche.ComboBox1->count() - 1);
-    fiche.Valider();
+    Montrer(fiche);
+    test::CocherCase(*fiche.RadioButton1, true);
+    test::ChoisirDansLaListe(*fiche.ComboBox1, fiche.ComboBox1->count() - 1);
+    test::CliquerBouton(*fiche.OKBtn);
     EXPECT_EQ(p->FPlacesParHeure, 6);
     EXPECT_EQ(p->FHeuresParJour, 24);
     EXPECT_EQ(p->PlacesParJour(), 144);
@@ -54,18 +66,20 @@ TEST(FicheParametresAutorisations, LundiResteOuvreDimancheSeBascule)
     IPtr<TSupParametrageCreationBase> p = CreerPartage<TSupParametrageCreationBase>();
     TFicheParametresAutorisations fiche;
     fiche.InitialiserParametres(false, *p);
+    Montrer(fiche);
     Cliquer(*fiche.ListeJoursOuvres, 0);
     EXPECT_EQ(fiche.ListeJoursOuvres->Jours(), JoursLundiASamedi);
     Cliquer(*fiche.ListeJoursOuvres, 6);
     EXPECT_TRUE(fiche.ListeJoursOuvres->Jours().Contient(JourDimanche));
     // Cancelled, the parameters keep what they held.
-    fiche.Annuler();
+    test::CliquerBouton(*fiche.CancelBtn);
     EXPECT_EQ(p->FJoursOuvres, JoursLundiASamedi);
     TFicheParametresAutorisations autre;
     autre.InitialiserParametres(true, *p);
+    Montrer(autre);
     Cliquer(*autre.ListeJoursOuvres, 6);
     Cliquer(*autre.ListeJoursOuvres, 5);
-    autre.Valider();
+    test::CliquerBouton(*autre.OKBtn);
     EXPECT_TRUE(p->FJoursOuvres.Contient(JourDimanche));
     EXPECT_FALSE(p->FJoursOuvres.Contient(6));
     EXPECT_TRUE(p->FJoursOuvres.Contient(JourLundi));

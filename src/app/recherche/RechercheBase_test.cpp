@@ -9,12 +9,14 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinListView.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "platform/rtl/Possede.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QHeaderView>
@@ -23,6 +25,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orv {
 namespace {
@@ -125,11 +129,46 @@ protected:
         return fiche;
     }
 
-    static void Chercher(TFicheRechercherBase& AFiche, const QString& AMotifs)
+    // The screen on show, the patterns typed in their box and the search button clicked; AAvant
+    // runs just before the click.
+    static void Chercher(TFicheRechercherBase& AFiche, const QString& AMotifs, const std::function<void()>& AAvant = {})
     {
-        AFiche.ComboRech()->setEditText(AMotifs);
+        AFiche.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&AFiche));
+        TaperLesMotifs(AFiche, AMotifs);
         ASSERT_TRUE(AFiche.Rechercher()->isEnabled());
-        AFiche.RechercherClick();
+        if (AAvant)
+            AAvant();
+        test::CliquerBouton(*AFiche.Rechercher());
+    }
+    // The patterns typed over the box's text; the box completes them from its history, as a user
+    // sees it, and Delete takes the completion off.
+    static void TaperLesMotifs(TFicheRechercherBase& AFiche, const QString& AMotifs)
+    {
+        QLineEdit* zone = AFiche.ComboRech()->lineEdit();
+        ASSERT_NE(zone, nullptr);
+        if (!test::CliquerPourRetaper(*zone, *zone))
+            return;
+        test::TaperLesTouches(*zone, AMotifs);
+        if (zone->text() != AMotifs && zone->hasSelectedText())
+            QTest::keyClick(zone, Qt::Key_Delete);
+        ASSERT_EQ(zone->text(), AMotifs);
+    }
+    // The title of that column clicked, as a user sorts the results.
+    static void CliquerTitre(TFicheRechercherBase& AFiche, int AColonne)
+    {
+        QHeaderView* titres = AFiche.ListeRecherche()->header();
+        ASSERT_TRUE(titres->isVisible()) << test::NomEtCache(*titres);
+        QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(AColonne) + 5, 5));
+    }
+    // The row clicked in the list of results.
+    static void CliquerLigne(TFicheRechercherBase& AFiche, QTreeWidgetItem* ALigne)
+    {
+        QTreeWidget* liste = AFiche.ListeRecherche();
+        liste->scrollToItem(ALigne);
+        const QRect rect = liste->visualItemRect(ALigne) & liste->viewport()->rect();
+        ASSERT_FALSE(rect.isEmpty()) << ALigne->text(0).toStdString() << ": the row is not on show";
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
     // The rows as "folder-relative path|size text", in the list's order.
@@ -197,15 +236,13 @@ TEST_F(RechercheBase, MotSimpleEtTaillesTrieesParColonne)
     Chercher(*fiche, QStringLiteral("*.*"));
     // Sorted by size (a click on the title): the rows read the table's index, the unit after one
     // blank.
-    fiche->show();
-    QHeaderView* titres = fiche->ListeRecherche()->header();
-    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(2) + 5, 5));
+    CliquerTitre(*fiche, 2);
     const QStringList parTaille = Lignes(*fiche);
     ASSERT_GE(parTaille.size(), 4);
     EXPECT_EQ(parTaille.mid(parTaille.size() - 3),
               (QStringList{QStringLiteral("a.orv|1023"), QStringLiteral("b/c.orv|2 Ko"),
                            QStringLiteral("b/d.txt|3 Ko")}));
-    fiche->ListeRechercheColumnClick(0);
+    CliquerTitre(*fiche, 0);
     const QStringList parNom = Lignes(*fiche);
     EXPECT_TRUE(parNom.constFirst().startsWith(QStringLiteral("a.orv|"))) << parNom.join(QLatin1Char(' ')).toStdString();
 }
@@ -213,12 +250,13 @@ TEST_F(RechercheBase, MotSimpleEtTaillesTrieesParColonne)
 TEST_F(RechercheBase, SelectionPendantLaRechercheLArrete)
 {
     auto fiche = Fiche();
-    // At the first folder below the start, pending events run: a row is selected there.
-    QTimer::singleShot(0, fiche.get(), [&] {
-        ASSERT_GT(fiche->ListeRecherche()->topLevelItemCount(), 0);
-        fiche->ListeRecherche()->setCurrentItem(fiche->ListeRecherche()->topLevelItem(0));
+    // At the first folder below the start, pending events run: a row is clicked there.
+    Chercher(*fiche, QStringLiteral("*.orv"), [&] {
+        QTimer::singleShot(0, fiche.get(), [&] {
+            ASSERT_GT(fiche->ListeRecherche()->topLevelItemCount(), 0);
+            CliquerLigne(*fiche, fiche->ListeRecherche()->topLevelItem(0));
+        });
     });
-    Chercher(*fiche, QStringLiteral("*.orv"));
     EXPECT_TRUE(fiche->Arret());
     // Only the start folder was searched.
     EXPECT_EQ(fiche->CompteurDossiersScannes(), 1u);
@@ -240,19 +278,20 @@ TEST_F(RechercheBase, OuvrirSelonLeCheminEntier)
     for (const Cas& c : {Cas{"x.txt", true}, Cas{"d.txt", false}, Cas{"ecole.smp", true}, Cas{"a.orv", true}}) {
         QTreeWidgetItem* ligne = LigneNommee(*fiche, QString::fromUtf8(c.Nom));
         ASSERT_NE(ligne, nullptr) << c.Nom;
-        fiche->ListeRecherche()->setCurrentItem(ligne);
+        CliquerLigne(*fiche, ligne);
+        EXPECT_EQ(fiche->ListeRecherche()->currentItem(), ligne) << c.Nom;
         EXPECT_EQ(fiche->OuvrirFichier()->isEnabled(), c.Actif) << c.Nom;
     }
     // Not loaded afterwards: the screen stays.
-    fiche->show();
-    fiche->OuvrirFichierClick();
+    test::CliquerBouton(*fiche->OuvrirFichier());
     EXPECT_EQ(FOuvertes, QStringList{FRacine.path() + QStringLiteral("/a.orv")});
     EXPECT_TRUE(fiche->isVisible());
     FChargee = true;
-    fiche->OuvrirFichierClick();
+    test::CliquerBouton(*fiche->OuvrirFichier());
     EXPECT_FALSE(fiche->isVisible());
     // Editing the patterns disables the command again.
-    fiche->ComboRech()->setEditText(QStringLiteral("*.smp"));
+    fiche->show();
+    TaperLesMotifs(*fiche, QStringLiteral("*.smp"));
     EXPECT_FALSE(fiche->OuvrirFichier()->isEnabled());
 }
 
@@ -264,14 +303,14 @@ TEST_F(RechercheBase, LigneSupprimeeAbsenteDesTrisSuivants)
     };
     auto fiche = Fiche();
     Chercher(*fiche, QStringLiteral("*.orv"));
-    fiche->ListeRecherche()->setCurrentItem(LigneNommee(*fiche, QStringLiteral("c.orv")));
-    fiche->ListeRechercheKeyDown(Qt::Key_Delete);
+    CliquerLigne(*fiche, LigneNommee(*fiche, QStringLiteral("c.orv")));
+    QTest::keyClick(fiche->ListeRecherche(), Qt::Key_Delete);
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_TRUE(messages.Messages[0].Message.endsWith(FRacine.path() + QStringLiteral("/b/c.orv")));
     EXPECT_FALSE(QFile::exists(FRacine.path() + QStringLiteral("/b/c.orv")));
     EXPECT_EQ(LigneNommee(*fiche, QStringLiteral("c.orv")), nullptr);
     for (int colonne = 0; colonne < 4; ++colonne) {
-        fiche->ListeRechercheColumnClick(colonne);
+        CliquerTitre(*fiche, colonne);
         EXPECT_EQ(LigneNommee(*fiche, QStringLiteral("c.orv")), nullptr) << colonne;
         EXPECT_EQ(fiche->ListeRecherche()->topLevelItemCount(), 3) << colonne;
     }
@@ -280,8 +319,8 @@ TEST_F(RechercheBase, LigneSupprimeeAbsenteDesTrisSuivants)
     FSuppressionRefusee = true;
     auto autre = Fiche();
     Chercher(*autre, QStringLiteral("*.orv"));
-    autre->ListeRecherche()->setCurrentItem(LigneNommee(*autre, QStringLiteral("a.orv")));
-    autre->ListeRechercheKeyDown(Qt::Key_Delete);
+    CliquerLigne(*autre, LigneNommee(*autre, QStringLiteral("a.orv")));
+    QTest::keyClick(autre->ListeRecherche(), Qt::Key_Delete);
     ASSERT_EQ(messages.Messages.size(), 3);
     EXPECT_EQ(messages.Messages[2].Type, TOzMMsgDlgType::MDTAlerte);
     EXPECT_TRUE(messages.Messages[2].Message.contains(QStringLiteral("Permission refusée")));
@@ -291,24 +330,26 @@ TEST_F(RechercheBase, LigneSupprimeeAbsenteDesTrisSuivants)
     // No: nothing deleted.
     messages.Reponse = {};
     FSuppressionRefusee = false;
-    autre->ListeRecherche()->setCurrentItem(LigneNommee(*autre, QStringLiteral("f.orv")));
+    CliquerLigne(*autre, LigneNommee(*autre, QStringLiteral("f.orv")));
     messages.Reponse = [](const test::TMessageEnregistre&) { return mrNo; };
-    autre->ListeRechercheKeyDown(Qt::Key_Delete);
+    QTest::keyClick(autre->ListeRecherche(), Qt::Key_Delete);
     EXPECT_TRUE(QFile::exists(FRacine.path() + QStringLiteral("/b/e/f.orv")));
 }
 
 TEST_F(RechercheBase, EtatsAvantTouteRecherche)
 {
     auto fiche = Fiche();
+    fiche->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fiche.get()));
     EXPECT_FALSE(fiche->Arreter()->isEnabled());
     EXPECT_FALSE(fiche->OuvrirFichier()->isEnabled());
     // The first entry, its pattern alone.
     EXPECT_EQ(fiche->ComboRech()->currentText(), QStringLiteral("*.orv;*.smp"));
     EXPECT_TRUE(fiche->Rechercher()->isEnabled());
-    fiche->ComboRech()->setEditText(QStringLiteral("  "));
+    TaperLesMotifs(*fiche, QStringLiteral("  "));
     EXPECT_FALSE(fiche->Rechercher()->isEnabled());
     // A column click before any search does nothing more than disable the open command.
-    fiche->ListeRechercheColumnClick(1);
+    CliquerTitre(*fiche, 1);
     EXPECT_EQ(fiche->Table(), nullptr);
     EXPECT_EQ(fiche->ListeRecherche()->topLevelItemCount(), 0);
 }

@@ -56,6 +56,7 @@ protected:
         Inactif->setEnabled(false);
         Coche = Commande(*Fichier, QStringLiteral("Mode consultation"));
         Coche->setCheckable(true);
+        // The command's state as the program sets it before the menu shows, not a user's tick.
         Coche->setChecked(true);
         Edition = Menu.addMenu(QStringLiteral("&Edition"));
         Cache = Commande(*Edition, QStringLiteral("Annuler"));

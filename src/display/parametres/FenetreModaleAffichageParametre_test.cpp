@@ -9,6 +9,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/barres/SXControleOngletsEtAffichages.h"
 #include "display/composition/CompositionAffichageParametre.h"
 #include "display/moteur/MoteurAffichageParametre.h"
@@ -150,12 +151,12 @@ TEST_F(FicheModaleParametre, BoutonsDeTestSelonLeMenuDeveloppeur)
 
     fiche->show();
     Traiter();
-    fiche->BtnLancerTest()->OnClick();
+    test::CliquerBouton(*fiche->BtnLancerTest());
     EXPECT_TRUE(FFicheTestsOuverte);
     EXPECT_EQ(FMoteurTeste, static_cast<IMoteurAffichage*>(FMoteur.get()));
     EXPECT_FALSE(fiche->BtnLancerTest()->isEnabled());
     EXPECT_TRUE(fiche->BtnStopperTest()->isEnabled());
-    fiche->BtnStopperTest()->OnClick();
+    test::CliquerBouton(*fiche->BtnStopperTest());
     EXPECT_EQ(FArrets, 1);
     fiche->hide();
 

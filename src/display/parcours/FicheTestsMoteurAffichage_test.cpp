@@ -314,7 +314,7 @@ protected:
         FFiche->SetMoteurAFfichage(FMoteur.get());
         for (QCheckBox* c : {FFiche->CheckBox1024, FFiche->CheckBox1280, FFiche->CheckBox1600, FFiche->CheckBoxPleinEcran,
                              FFiche->CheckBoxSansSel, FFiche->CheckBoxMonoSelection, FFiche->CheckBoxMultiSelection})
-            c->setChecked(false);
+            c->setChecked(false); // the starting state, set before the window shows, not a tick
         // On show, for the tests' clicks on its boxes and fields.
         FFiche->show();
         QApplication::processEvents();
@@ -466,7 +466,9 @@ TEST_F(TestsMoteurAffichage, CliquerDePartout)
         FQuestions << AMessage;
         return mrNo;
     };
-    EXPECT_FALSE(FFiche->ButtonDebutTestClick());
+    test::CliquerBouton(*FFiche->ButtonDebutTest);
+    EXPECT_FALSE(FFiche->EnCours());
+    EXPECT_TRUE(FFiche->ButtonDebutTest->isEnabled());
     ASSERT_EQ(FQuestions.size(), 1);
     EXPECT_TRUE(FQuestions.first().contains("Lycée Essai.orv"));
     EXPECT_EQ(FEcrans.ClicsNormaux, 0);
@@ -568,7 +570,10 @@ TEST_F(TestsMoteurAffichage, DossierImpossibleArreteLaCourse)
     TFicheTestsMoteurAffichage fiche(contexte);
     fiche.setAttribute(Qt::WA_DeleteOnClose, false);
     fiche.SetMoteurAFfichage(FMoteur.get());
-    EXPECT_FALSE(fiche.ButtonDebutTestClick());
+    fiche.show();
+    QApplication::processEvents();
+    test::CliquerBouton(*fiche.ButtonDebutTest);
+    EXPECT_TRUE(fiche.ButtonDebutTest->isEnabled()) << "nothing started";
     ASSERT_EQ(FQuestions.size(), 1);
     EXPECT_TRUE(FQuestions.first().startsWith("Impossible de créer le dossier"));
     EXPECT_FALSE(fiche.EnCours());

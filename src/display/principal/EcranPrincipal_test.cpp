@@ -13,6 +13,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/trace/Publisher.h"
@@ -302,7 +303,7 @@ TEST_F(EcranPrincipal, LesBoutonsRapidesSuiventLesDroitsEtLaBase)
     EXPECT_TRUE(FEcran->PrintBtn()->isEnabled());
     EXPECT_TRUE(FEcran->BtnEtiquette()->isEnabled());
 
-    FEcran->SaveBtn()->Click();
+    test::CliquerBouton(*FEcran->SaveBtn());
     EXPECT_EQ(FMenus.Commandes, QList<TypeCommandeRapide>{TypeCommandeRapide::Enregistrer});
 }
 
@@ -490,7 +491,7 @@ TEST_F(EcranPrincipal, LaFenetreDeDebogageSuitLaTailleDeLaFenetre)
     const QSize exterieur = FEcran->frameGeometry().size();
     EXPECT_EQ(debug->LabelResolution().text(), QStringLiteral("%1 * %2").arg(exterieur.width()).arg(exterieur.height()));
     // Its button brings the window to the smallest screen; the window's resize writes the label.
-    debug->Btn1024Click();
+    test::CliquerBouton(debug->Btn1024());
     QApplication::processEvents();
     EXPECT_EQ(FEcran->frameGeometry().size(), QSize(1024, 768));
     EXPECT_EQ(debug->LabelResolution().text(), QStringLiteral("1024 * 768"));
@@ -509,6 +510,7 @@ TEST_F(EcranPrincipal, LOeilSuitLeFiltrageDesDonneesEnDirect)
     FParametres->Publisher = &publisher;
     TSXSkinListe liste;
     liste.resize(300, 200);
+    liste.show();
     int clics = 0;
     {
         TBoutonOeil oeil(&liste, FParametres, 0, [&] { ++clics; });
@@ -526,10 +528,10 @@ TEST_F(EcranPrincipal, LOeilSuitLeFiltrageDesDonneesEnDirect)
         EXPECT_EQ(liste.findChildren<TSXFlatBoutonImage*>().size(), boutons);
         EXPECT_EQ(liste.findChildren<TSXFlatBoutonImage*>().count(oeil.Bouton()), 1);
 
-        oeil.Bouton()->Click();
+        test::CliquerBouton(*oeil.Bouton());
         EXPECT_EQ(clics, 1);
         DefinirSaisieDynamiqueEnCours([] { return true; });
-        oeil.Bouton()->Click();
+        test::CliquerBouton(*oeil.Bouton());
         EXPECT_EQ(clics, 1);
         DefinirSaisieDynamiqueEnCours({});
     }

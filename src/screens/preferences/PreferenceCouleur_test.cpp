@@ -12,9 +12,11 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/arbre/SXArbreAffichage.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -98,6 +100,14 @@ public:
     int Enregistrements = 0;
 };
 
+// The page on show at the size of the preferences dialog's pages, as a user meets it.
+void MontrerPageCouleurs(QWidget& APage)
+{
+    APage.resize(760, 540);
+    APage.show();
+    QApplication::processEvents();
+}
+
 class PreferenceCouleur : public ::testing::Test
 {
 protected:
@@ -136,10 +146,11 @@ TEST_F(PreferenceCouleur, UneLigneParGroupeAccessibleLesLignesRemontent)
 TEST_F(PreferenceCouleur, UnJeuChoisiVaASaDestination)
 {
     TFramePreferenceCouleur page(nullptr, Monde);
+    MontrerPageCouleurs(page);
     auto choisir = [&page](const QString& AId, const char* AJeu) {
         const auto* l = page.Ligne(AId);
         ASSERT_NE(l, nullptr);
-        l->Combo->ChangeIndex(l->Combo->FindItem(QString::fromLatin1(AJeu)));
+        test::ChoisirDansLaListe(*l->Combo, l->Combo->FindItem(QString::fromLatin1(AJeu)));
     };
     choisir(QStringLiteral("ETATS"), "Azur");
     EXPECT_EQ(Monde.Groupe("ETATS")->JeuxCouleursReel().Nom, QStringLiteral("Azur"));
@@ -150,7 +161,7 @@ TEST_F(PreferenceCouleur, UnJeuChoisiVaASaDestination)
     EXPECT_EQ(Monde.Groupes.JeuCouleursFenetre().Nom, QStringLiteral("Bleuet"));
     EXPECT_EQ(Monde.FenetreMoteurs, QStringLiteral("Bleuet"));
     // A radio button clicked previews its row's set.
-    page.Ligne(QStringLiteral("PLANNINGS"))->Radio->Click();
+    test::CliquerCase(*page.Ligne(QStringLiteral("PLANNINGS"))->Radio);
     EXPECT_EQ(page.Demo()->Jeu().Nom, QStringLiteral("Caramel"));
     page.Quitter();
     // The windows changed: the settings engines are repainted; the current group did not.
@@ -162,8 +173,9 @@ TEST_F(PreferenceCouleur, UnJeuChoisiVaASaDestination)
 TEST_F(PreferenceCouleur, LeModeGrisGriseLesLignesEtMontreSouris)
 {
     TFramePreferenceCouleur page(nullptr, Monde);
-    page.Ligne(QStringLiteral("ETATS"))->Radio->Click();
-    page.CheckBoxGris->Click();
+    MontrerPageCouleurs(page);
+    test::CliquerCase(*page.Ligne(QStringLiteral("ETATS"))->Radio);
+    test::CliquerCase(*page.CheckBoxGris);
     EXPECT_TRUE(Monde.Groupes.AffichageEnGris);
     for (const auto& l : page.Lignes()) {
         EXPECT_FALSE(l.Radio->isEnabled()) << l.Identifiant.toStdString();
@@ -175,7 +187,7 @@ TEST_F(PreferenceCouleur, LeModeGrisGriseLesLignesEtMontreSouris)
     EXPECT_EQ(Monde.Groupes.JeuCouleursFenetre().Nom, QStringLiteral("Ardoise"));
     EXPECT_EQ(page.Ligne(TFramePreferenceCouleur::IdFenetre)->Combo->currentText(), QStringLiteral("Ardoise"));
     // Unchecked: the checked row is previewed again and the rows come back.
-    page.CheckBoxGris->Click();
+    test::CliquerCase(*page.CheckBoxGris);
     EXPECT_FALSE(Monde.Groupes.AffichageEnGris);
     EXPECT_EQ(page.Demo()->Jeu().Nom, QStringLiteral("Prairie"));
     EXPECT_TRUE(page.Ligne(QStringLiteral("ETATS"))->Combo->isEnabled());
@@ -198,7 +210,8 @@ TEST_F(PreferenceCouleur, LaPageSOuvreEnGrisQuandLaFenetreLEst)
 TEST_F(PreferenceCouleur, LesDefautsRemettentLaPeriodeEnBlanc)
 {
     TFramePreferenceCouleur page(nullptr, Monde);
-    page.ButtonCouleursParDefaut->OnClick();
+    MontrerPageCouleurs(page);
+    test::CliquerBouton(*page.ButtonCouleursParDefaut);
     EXPECT_EQ(Monde.Periode, 0xF0F0F0);
     EXPECT_EQ(page.CBChoixCouleurPeriode->currentIndex(), 0);
     EXPECT_EQ(Monde.Groupe("ETATS")->JeuxCouleursReel().Nom, QStringLiteral("Souris"));
@@ -211,14 +224,16 @@ TEST_F(PreferenceCouleur, LesDefautsRemettentLaPeriodeEnBlanc)
     // Only the period colour differs from the defaults: it becomes white all the same.
     Monde.Periode = 0xBDE2FA;
     TFramePreferenceCouleur autre(nullptr, Monde);
-    autre.ButtonCouleursParDefaut->OnClick();
+    MontrerPageCouleurs(autre);
+    test::CliquerBouton(*autre.ButtonCouleursParDefaut);
     EXPECT_EQ(Monde.Periode, 0xF0F0F0);
 }
 
 TEST_F(PreferenceCouleur, LaCouleurDeLaPeriodeEstStockee)
 {
     TFramePreferenceCouleur page(nullptr, Monde);
-    page.CBChoixCouleurPeriode->ChangeIndex(4);
+    MontrerPageCouleurs(page);
+    test::ChoisirDansLaListe(*page.CBChoixCouleurPeriode, 4);
     EXPECT_EQ(Monde.Periode, 0xFDFFDA);
 }
 
@@ -229,8 +244,9 @@ TEST_F(PreferenceCouleur, RepeintSeulementCeQuiAChange)
     EXPECT_EQ(Monde.RafraichissementsMoteurs, 0);
     {
         TFramePreferenceCouleur page(nullptr, Monde);
+        MontrerPageCouleurs(page);
         const auto* l = page.Ligne(QStringLiteral("PLANNINGS"));
-        l->Combo->ChangeIndex(l->Combo->FindItem(QStringLiteral("Fraise")));
+        test::ChoisirDansLaListe(*l->Combo, l->Combo->FindItem(QStringLiteral("Fraise")));
         // Leaving twice (the display leaves, then the page goes) repaints once.
         page.Quitter();
     }
@@ -241,11 +257,11 @@ TEST_F(PreferenceCouleur, RepeintSeulementCeQuiAChange)
 TEST_F(PreferenceCouleur, ImagesDeReferenceEnCouleurEtEnGris)
 {
     TFramePreferenceCouleur page(nullptr, Monde);
-    page.resize(760, 540);
-    page.Ligne(QStringLiteral("ETATS"))->Radio->Click();
+    MontrerPageCouleurs(page);
+    test::CliquerCase(*page.Ligne(QStringLiteral("ETATS"))->Radio);
     EXPECT_TRUE(test::ComparerAvecReference(page.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("preference_couleur_prairie")));
-    page.CheckBoxGris->Click();
+    test::CliquerCase(*page.CheckBoxGris);
     EXPECT_TRUE(test::ComparerAvecReference(page.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("preference_couleur_gris")));
 }

@@ -14,6 +14,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinSpinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "printing/options/OptionsImpressionCommun.h"
 #include "screens/planning/config/FicheChoixAffichageCoursOrdre.h"
@@ -21,6 +22,8 @@
 #include "screens/planning/config/ParametresAffichagePlanningEssai.h"
 #include "screens/planning/grille/InfoAfficheePlanning.h"
 #include "users/visibilite/PreferencesVisibilite.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,14 @@ struct TMondeReductionVide final : IMondeReductionListe
     void AppliquerFiltrageDonnees() override { ++FiltragesAppliques; }
 };
 
+// The page on show at the size of the preferences dialog's pages, as a user meets it.
+void MontrerPageGenerale(QWidget& APage)
+{
+    APage.resize(800, 600);
+    APage.show();
+    QApplication::processEvents();
+}
+
 class PreferencesGenerales : public ::testing::Test
 {
 protected:
@@ -96,15 +107,16 @@ TEST_F(PreferencesGenerales, NumerotationDesSemainesStockeeSeulementQuandElleCha
 {
     {
         TFicheParametrePreferencesGeneralesAffichage page(nullptr, Contexte);
+        MontrerPageGenerale(page);
         EXPECT_TRUE(page.ButtonConserver->Checked());
         EXPECT_FALSE(page.ButtonRenumeroter->Checked());
         // The checked button clicked again: nothing is stored.
-        page.ButtonConserver->Click();
+        test::CliquerCase(*page.ButtonConserver);
         EXPECT_EQ(Parametres->EcrituresSemaines, 0);
-        page.ButtonRenumeroter->Click();
+        test::CliquerCase(*page.ButtonRenumeroter);
         EXPECT_EQ(Parametres->EcrituresSemaines, 1);
         EXPECT_FALSE(Parametres->Calendaires);
-        page.ButtonRenumeroter->Click();
+        test::CliquerCase(*page.ButtonRenumeroter);
         EXPECT_EQ(Parametres->EcrituresSemaines, 1);
         EXPECT_TRUE(SemainesDonnees.empty());
     }
@@ -116,21 +128,23 @@ TEST_F(PreferencesGenerales, SemainesRenumeroteesALOuverture)
 {
     Parametres->Calendaires = false;
     TFicheParametrePreferencesGeneralesAffichage page(nullptr, Contexte);
+    MontrerPageGenerale(page);
     EXPECT_FALSE(page.ButtonConserver->Checked());
     EXPECT_TRUE(page.ButtonRenumeroter->Checked());
-    page.ButtonConserver->Click();
+    test::CliquerCase(*page.ButtonConserver);
     EXPECT_TRUE(Parametres->Calendaires);
 }
 
 TEST_F(PreferencesGenerales, LaCaseDesConfirmationsEstLeurContraire)
 {
     TFicheParametrePreferencesGeneralesAffichage page(nullptr, Contexte);
+    MontrerPageGenerale(page);
     // Confirmations on (the default): the box "no more confirmations" is unchecked.
     EXPECT_FALSE(page.CBOzmMessage->Checked());
-    page.CBOzmMessage->Click();
+    test::CliquerCase(*page.CBOzmMessage);
     EXPECT_TRUE(page.CBOzmMessage->Checked());
     EXPECT_FALSE(Parametres->Confirmer);
-    page.CBOzmMessage->Click();
+    test::CliquerCase(*page.CBOzmMessage);
     EXPECT_TRUE(Parametres->Confirmer);
     EXPECT_EQ(Parametres->EcrituresConfirmer, 2);
 
@@ -160,17 +174,19 @@ TEST_F(PreferencesGenerales, CadreDeReductionSeulementAvecSonMonde)
 TEST_F(PreferencesGenerales, AlerteDImpressionEtSaLimite)
 {
     TFicheParametrePreferencesGeneralesImpression page(nullptr, Contexte);
+    MontrerPageGenerale(page);
     // No alert by default: the limit shows 100 and cannot be changed.
     EXPECT_FALSE(page.CheckBoxAlerte->Checked());
     EXPECT_EQ(page.EditLimite->Value(), 100);
     EXPECT_FALSE(page.EditLimite->isEnabled());
-    page.CheckBoxAlerte->Click();
+    test::CliquerCase(*page.CheckBoxAlerte);
     EXPECT_TRUE(Options.DeclencherAlerteImpression);
     EXPECT_TRUE(page.EditLimite->isEnabled());
-    page.EditLimite->SetValue(250);
+    ASSERT_TRUE(test::CliquerPourRetaper(*page.EditLimite, *page.EditLimite));
+    test::TaperLesTouches(*page.EditLimite, QStringLiteral("250"));
     EXPECT_EQ(Options.LimiteAlerteImpression, 250);
     // Unchecked: the limit is disabled and keeps its value.
-    page.CheckBoxAlerte->Click();
+    test::CliquerCase(*page.CheckBoxAlerte);
     EXPECT_FALSE(Options.DeclencherAlerteImpression);
     EXPECT_FALSE(page.EditLimite->isEnabled());
     EXPECT_EQ(page.EditLimite->Value(), 250);

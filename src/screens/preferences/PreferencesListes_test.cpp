@@ -92,14 +92,24 @@ protected:
     // one page at a time, then the box clicked on its indicator; it must be on show and enabled.
     void Cliquer(TSXCustomCBRB* ACase)
     {
+        MontrerLaPageDe(ACase);
+        ASSERT_TRUE(ACase->isEnabled()) << ACase->objectName().toStdString() << ": the box is disabled";
+        test::CliquerCase(*ACase);
+    }
+    // The same for a button, clicked in its middle.
+    void CliquerBouton(QWidget* ABouton)
+    {
+        MontrerLaPageDe(ABouton);
+        test::CliquerBouton(*ABouton);
+    }
+    void MontrerLaPageDe(QWidget* AControle)
+    {
         for (QObject* o : Hote.children())
             if (auto* page = qobject_cast<QWidget*>(o))
-                page->setVisible(page->isAncestorOf(ACase));
+                page->setVisible(page->isAncestorOf(AControle));
         Hote.resize(800, 600);
         Hote.show();
         QApplication::processEvents();
-        ASSERT_TRUE(ACase->isEnabled()) << ACase->objectName().toStdString() << ": the box is disabled";
-        test::CliquerCase(*ACase);
     }
 
     std::shared_ptr<test::TParametresAffichagePlanningEssai> Affichage =
@@ -128,8 +138,8 @@ TEST_F(PreferencesListesEssai, CodeNomLaSeuleCaseEtLaCaseTrieeRestentCochees)
     Cliquer(choix.CaseNom());
     EXPECT_TRUE(choix.CaseNom()->Checked()) << "le champ trié reste coché";
     // The sort goes to the code: the name may then go.
-    choix.BtnTriCode()->SetDown(true);
-    choix.BtnTriCode()->OnClick();
+    CliquerBouton(choix.BtnTriCode());
+    EXPECT_TRUE(choix.BtnTriCode()->Down());
     EXPECT_EQ(Affichage->DonnerChampsTri(C::CR_Cursus, G::GA_Liste), (TypeParamsChampTri{T::CT_Code}));
     Cliquer(choix.CaseNom());
     EXPECT_EQ(Stocke(C::CR_Cursus, G::GA_Liste), (TypeParametresAffichage{P::PAI_Code}));
@@ -218,7 +228,7 @@ TEST_F(PreferencesListesEssai, EffectifsParDefautBornes)
         return true;
     };
     TFicheParametresListeSalles salles2(&Hote, Contexte);
-    salles2.PanelSaisieEffectifSalleClick();
+    CliquerBouton(salles2.PanelSaisieEffectifSalle);
     EXPECT_EQ(Parametres->Salles, 35);
 }
 
@@ -238,12 +248,12 @@ TEST_F(PreferencesListesEssai, OccupationRafraichitCeQuiLaMontre)
 {
     TFicheParametresListeSalles salles(&Hote, Contexte);
     Onglet = QStringLiteral("CLASSES");
-    salles.RadioBtnOccupationClick(2);
+    Cliquer(salles.RadioBtnOccupationPartielle);
     EXPECT_EQ(Reinitialisations, 0) << "une autre liste que celle de la page";
     Onglet = QStringLiteral("SALLES");
-    salles.RadioBtnOccupationClick(1);
+    Cliquer(salles.RadioBtnOccupationTotale);
     EXPECT_EQ(Reinitialisations, 1);
-    salles.RadioBtnOccupationClick(1);
+    Cliquer(salles.RadioBtnOccupationTotale);
     EXPECT_EQ(Recalculs, 2) << "sans changement, rien";
     Identifiant = QStringLiteral("OCCUPATION");
     Onglet = QStringLiteral("CLASSES");

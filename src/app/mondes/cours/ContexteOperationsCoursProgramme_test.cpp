@@ -406,7 +406,7 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LaReponseDuDialogueDEtatArriveAuTr
             // A placed course offers unplace and lock, unplace checked.
             deuxOffertes = actions[0]->isEnabled() && actions[1]->isEnabled() && !actions[2]->isEnabled() &&
                            actions[0]->Checked();
-            actions[1]->Click();
+            test::CliquerCase(*actions[1]);
             test::CliquerBouton(*valider);
         });
         (void)ModifierEtatUnCours(melange, F.MathsA, true);
@@ -439,7 +439,7 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LeDialogueDePlacementOffreLesMobil
             if (places.size() != 2 || cases.size() != 3 || !valider)
                 return;
             vu = true;
-            places[1]->Click(); // the variable place
+            test::CliquerCase(*places[1]); // the variable place
             casesActives = cases[1]->isEnabled() && cases[2]->isEnabled();
             test::CliquerBouton(*valider);
         });
@@ -486,7 +486,20 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LaSaisieDuMemoPasseParLaFicheMemo)
             titre = fiche->Caption();
             libelle = fiche->LabelMemo()->text();
             modifiable = fiche->MemoTexte()->isEnabled() && fiche->BtnValider()->isEnabled();
-            fiche->MemoTexte()->setPlainText(tape);
+            if (modifiable) {
+                // Enter validates the form: the line break is Shift+Enter.
+                TSXSkinMemo& memo = *fiche->MemoTexte();
+                ASSERT_TRUE(test::CliquerPourRetaper(memo, *memo.viewport()));
+                QTest::keyClick(&memo, Qt::Key_Delete);
+                const QStringList lignes = tape.split(QLatin1Char('\n'));
+                for (qsizetype i = 0; i < lignes.size(); ++i) {
+                    if (i > 0)
+                        QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
+                    test::TaperLesTouches(memo, lignes[i]);
+                }
+                EXPECT_EQ(memo.toPlainText(), tape);
+            } else
+                fiche->MemoTexte()->setPlainText(tape); // no key reaches a disabled memo: its text set, to show none is sent
             // A read-only form cannot be validated: the planner can only close it.
             test::CliquerBouton(*(k.Valider && modifiable ? fiche->BtnValider() : fiche->BtnAnnule()));
         });

@@ -6,6 +6,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/xi/IndexXi.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
@@ -142,13 +143,27 @@ protected:
     uint32_t Un = 0, Deux = 0, Trois = 0, Lourde = 0;
 };
 
+// The row of a list or a tree ticked as a user does: clicked (the tab holding it brought up first),
+// then its box toggled by the space bar.
+void CocherLigneVue(QAbstractItemView& AVue, const QModelIndex& ALigne)
+{
+    test::MontrerPagesDe(AVue);
+    ASSERT_TRUE(AVue.isVisible()) << test::NomEtCache(AVue);
+    AVue.scrollTo(ALigne);
+    const QRect rect = AVue.visualRect(ALigne) & AVue.viewport()->rect();
+    ASSERT_FALSE(rect.isEmpty()) << AVue.objectName().toStdString() << ": the row is not on show";
+    QTest::mouseClick(AVue.viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::keyClick(&AVue, Qt::Key_Space);
+}
+
 // The row of a list whose text is ATexte, ticked.
 void Cocher(TFicheExtractionCours& AFiche, const char* AListe, const QString& ATexte)
 {
     auto& liste = static_cast<QListWidget&>(AFiche.Controle(AListe));
     const QList<QListWidgetItem*> lignes = liste.findItems(ATexte, Qt::MatchExactly);
     ASSERT_EQ(lignes.size(), 1) << AListe << ' ' << ATexte.toStdString();
-    lignes.front()->setCheckState(Qt::Checked);
+    CocherLigneVue(liste, liste.indexFromItem(lignes.front()));
+    EXPECT_EQ(lignes.front()->checkState(), Qt::Checked) << AListe << ' ' << ATexte.toStdString();
 }
 
 // The program's world whose selection dialog answers the resource of the kind named Nom.
@@ -170,9 +185,7 @@ struct TMondeChoixEssai : TMondeExtractionCoursProgramme
 void Ajouter(TFicheExtractionCours& AFiche, const TMondeChoixEssai& AMonde, const char* ATitre, const QString& ANom)
 {
     AMonde.Nom = ANom;
-    QWidget& titre = AFiche.Controle(ATitre);
-    static_cast<QTabWidget&>(AFiche.Controle("MultiListesExtraction")).setCurrentWidget(titre.parentWidget());
-    QTest::mouseClick(&titre, Qt::LeftButton);
+    test::CliquerBouton(AFiche.Controle(ATitre));
     // The list is named as its heading without "Titre".
     const auto& liste = static_cast<const QListWidget&>(AFiche.Controle(ATitre + 5));
     EXPECT_EQ(liste.findItems(ANom, Qt::MatchExactly).size(), 1) << ATitre << ' ' << ANom.toStdString();
@@ -183,7 +196,7 @@ void Choisir(TFicheExtractionCours& AFiche, const char* ACombo, const QString& A
     auto& combo = static_cast<QComboBox&>(AFiche.Controle(ACombo));
     const int i = combo.findText(ATexte);
     ASSERT_GT(i, 0) << ACombo << ' ' << ATexte.toStdString();
-    combo.setCurrentIndex(i);
+    test::ChoisirDansLaListe(combo, i);
 }
 
 void CocherSousFamille(TFicheExtractionCours& AFiche, const QString& ANom)
@@ -191,12 +204,13 @@ void CocherSousFamille(TFicheExtractionCours& AFiche, const QString& ANom)
     auto& arbre = static_cast<QTreeWidget&>(AFiche.Controle("ChoixRubriquesTreeControl"));
     const QList<QTreeWidgetItem*> lignes = arbre.findItems(ANom, Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(lignes.size(), 1) << ANom.toStdString();
-    lignes.front()->setCheckState(0, Qt::Checked);
+    CocherLigneVue(arbre, arbre.indexFromItem(lignes.front()));
+    EXPECT_EQ(lignes.front()->checkState(0), Qt::Checked) << ANom.toStdString();
 }
 
 void Radio(TFicheExtractionCours& AFiche, const char* ANom)
 {
-    QTest::mouseClick(&AFiche.Controle(ANom), Qt::LeftButton, {}, QPoint(5, 8));
+    test::CliquerCase(AFiche.Controle(ANom));
 }
 
 TEST_F(ExtractionCoursProgramme, ChaqueCritereDesListesExtraitSesCours)
@@ -219,7 +233,7 @@ TEST_F(ExtractionCoursProgramme, ChaqueCritereDesListesExtraitSesCours)
         {"sans regroupement", [](TFicheExtractionCours& f) { Cocher(f, "ListeRegroupementCours", QStringLiteral("aucun")); }, {Deux}},
         {"regroupement B", [](TFicheExtractionCours& f) { Cocher(f, "ListeRegroupementCours", QStringLiteral("B")); }, {Trois}},
         {"durée", [](TFicheExtractionCours& f) {
-             static_cast<QComboBox&>(f.Controle("ComboBoxDuree")).setCurrentIndex(3);
+             test::ChoisirDansLaListe(static_cast<QComboBox&>(f.Controle("ComboBoxDuree")), 3);
          }, {Deux}},
         {"pondération", [&](TFicheExtractionCours& f) { Choisir(f, "ComboBoxPonderation", lourde); }, {Deux}},
         {"propriétaire", [](TFicheExtractionCours& f) { Choisir(f, "ComboBoxProprietaire", QStringLiteral("dupont")); }, {Un}},

@@ -245,6 +245,7 @@ void TFicheCalendrier::ListeCalendrierSurSelection()
         libelles << (libelle.isEmpty() ? LibellePeriodeParDefaut(NombrePeriodesCalendrier - j) : libelle);
     }
     FDomainesCalendrier->SetLibelleDomaines(libelles);
+    FLibellesMontres = libelles;
     FGroupNomCalendrier->setTitle(calendrier.Libelle + QLatin1Char(' ') + Txt_(u"EcrCalenPeriodes"));
     const bool consultation = FMonde.Consultation();
     FPanelCalendrier->setEnabled(!consultation);
@@ -313,6 +314,11 @@ void TFicheCalendrier::DomainesCalendrierSurModificationLibelle()
         || !FMonde.Base().XiCalendrier()->TryGet(selection.front(), calendrier))
         return;
     const QStringList libelles = FDomainesCalendrier->LibelleDomaines();
+    // The editors tell each time a name field loses the focus, typed in or not (a click on a
+    // button of the page takes it): names as the page showed them write nothing, so such a click
+    // sends no change and no refusal is told for a change the user did not make.
+    if (libelles == FLibellesMontres)
+        return;
     for (int32_t j = 0; j < NombrePeriodesCalendrier && j < libelles.size(); ++j) {
         QString libelle = libelles[j];
         while (!libelle.isEmpty() && libelle.back().unicode() <= 32)

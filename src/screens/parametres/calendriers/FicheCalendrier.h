@@ -90,6 +90,8 @@ private:
     QGroupBox* FGroupNomCalendrier = nullptr;
     QWidget* FPanelCalendrier = nullptr;
     TSXSkinObjetDomaine* FDomainesCalendrier = nullptr;
+    // The period names the editors were last given, to tell a name typed from a field left as it was.
+    QStringList FLibellesMontres;
     TSXbsSkinButton* FBtnDupliquer = nullptr;
     TSXbsSkinButton* FButtonImprimerDetaille = nullptr;
     // The menu's eye pictures: "Oeil", "OeilBarre", "OeilBarrePourMenuInactif", "OeilPourMenuInactif".

@@ -12,6 +12,8 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/referentiel/Calendrier.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
@@ -26,6 +28,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QTest>
 
 #include <memory>
 #include <set>
@@ -82,6 +85,14 @@ protected:
         auto* page = TImplFrameAffichage::Construire<TFicheCalendrier>(&Fenetre, Monde);
         page->resize(900, 600);
         return page;
+    }
+    // The page on show in its window, as the settings dialog shows the page it displays.
+    void Montrer(TFicheCalendrier& APage)
+    {
+        APage.show();
+        Fenetre.resize(900, 600);
+        Fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Fenetre));
     }
     TypeCalendrier Lire(uint32_t C) { return F.Base->XiCalendrier()->Get(C); }
 
@@ -268,8 +279,9 @@ TEST_F(PageCalendriers, LaDuplicationPrendLeCandidatLibre)
     const uint32_t copie = Calendrier(QStringLiteral("Semestres - Copie de"), false, {Semaines(1, 52)});
     TFicheCalendrier* page = Creer();
     Selectionner(*page, {Semestres});
+    Montrer(*page);
     Monde.Journal.clear();
-    page->BtnDupliquerClick();
+    test::CliquerBouton(*page->BtnDupliquer());
     EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Creer Semestres - Copie de %1").arg(Semestres),
                                           QStringLiteral("Creer Semestres - Copie de  (2) %1").arg(Semestres)}));
     const uint32_t cree = F.Base->XiCalendrier()->NumeroArticleDeLibelle(QStringLiteral("Semestres - Copie de  (2)"));
@@ -283,14 +295,33 @@ TEST_F(PageCalendriers, LaDuplicationPrendLeCandidatLibre)
         EXPECT_EQ(page->DomaineEditeur(e), attendus[e - 1]) << e;
 }
 
+// A period's name typed is written when its field is left; a field left as it was writes nothing
+// (a click on a button of the page takes the focus from it).
+TEST_F(PageCalendriers, LeNomDUnePeriodeEstEcritSeulementQuandIlChange)
+{
+    TFicheCalendrier* page = Creer();
+    Selectionner(*page, {Semestres});
+    Montrer(*page);
+    Monde.Journal.clear();
+    TSXSkinObjetDomaine& editeurs = *page->DomainesCalendrier();
+    test::TaperDansLaZone(editeurs.DonnerDomaine(2).EditLibelle(), QStringLiteral("Printemps"));
+    test::TaperDansLaZone(editeurs.DonnerDomaine(3).EditLibelle(), editeurs.DonnerDomaine(3).EditLibelle().text());
+    EXPECT_EQ(Monde.Journal, QStringList{QStringLiteral("Modifier %1").arg(Semestres)});
+    EXPECT_EQ(Lire(Semestres).LibPeriodes[3], QStringLiteral("Printemps"));
+    Monde.Journal.clear();
+    test::CliquerBouton(*page->ButtonImprimerDetaille());
+    EXPECT_EQ(Monde.Journal.filter(QStringLiteral("Modifier ")), QStringList()) << "the untouched name is not written";
+}
+
 TEST_F(PageCalendriers, UneDuplicationRefuseeLeDitUneFois)
 {
     TFicheCalendrier* page = Creer();
     Selectionner(*page, {Semestres});
     const uint32_t avant = F.Base->XiCalendrier()->NombreArticles();
     Monde.Refus = QStringLiteral("Droits insuffisants");
+    Montrer(*page);
     Monde.Journal.clear();
-    page->BtnDupliquerClick();
+    test::CliquerBouton(*page->BtnDupliquer());
     EXPECT_EQ(Monde.Journal.filter(QStringLiteral("Message ")),
               QStringList{QStringLiteral("Message Droits insuffisants")})
         << "the names are tried in turn, the refusal told once at the end";
@@ -383,11 +414,12 @@ TEST_F(PageCalendriers, LImpressionDetailleePasseParLeCatalogue)
     TFicheCalendrier* page = Creer();
     Selectionner(*page, {Semestres, Trimestres});
     EXPECT_FALSE(page->ButtonImprimerDetaille()->isHidden());
+    Montrer(*page);
     for (const bool disponible : {false, true}) {
         SCOPED_TRACE(disponible);
         Monde.ImpressionDisponible = disponible;
         Monde.Journal.clear();
-        page->ButtonImprimerDetailleClick();
+        test::CliquerBouton(*page->ButtonImprimerDetaille());
         QStringList attendu{QStringLiteral("Imprimer SPECIAL.CALENDRIER")};
         if (!disponible)
             attendu << QStringLiteral("Message Pas dans cette version.");

@@ -8,6 +8,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
 #include "controls/testing/ClicsEssai.h"
@@ -65,6 +66,13 @@ protected:
         Fiche->Remplir();
         return *Fiche;
     }
+    // The dialog opened and on show at its own size, as the program shows it, for the clicks.
+    TFicheEditionDesListes& OuvrirAffichee()
+    {
+        Ouvrir().show();
+        QApplication::processEvents();
+        return *Fiche;
+    }
     TSXSkinListe* Destination() const { return Fiche->OzMSelectionColonnes->FenetreDestination(); }
     TSXSkinListe* Origine() const { return Fiche->OzMSelectionColonnes->FenetreOrigine(); }
     int32_t LigneDe(bool AOrigine, const QString& ANom) const
@@ -105,6 +113,7 @@ TEST_F(FicheEditionDesListesEssai, ColonneFixeEnRougeEtGardeeAffichee)
     ASSERT_GT(ligne, 0);
     Selectionner(Destination(), ligne);
     EXPECT_FALSE(fiche.OzMSelectionColonnes->BtnEnlever()->isEnabled());
+    // Past the disabled button, as no user can: the fixed column stays all the same.
     fiche.OzMSelectionColonnes->PasserSelectionVersOrigine();
     EXPECT_GT(LigneDe(false, QStringLiteral("ColSalleNom")), 0) << "une colonne fixe ne quitte pas les affichées";
     EXPECT_TRUE(Visible("ColSalleNom"));
@@ -170,7 +179,7 @@ TEST_F(FicheEditionDesListesEssai, CasesFamillesExclusivesEtBasculantes)
     Contexte.GenreService = TypeGenreService::ServiceProf;
     Contexte.Genre = L::ListeAffichageServiceProf;
     Famille = F::AvecFamilleMatiere;
-    TFicheEditionDesListes& fiche = Ouvrir();
+    TFicheEditionDesListes& fiche = OuvrirAffichee();
     EXPECT_TRUE(fiche.CheckBoxMatiere->Checked());
     const struct
     {
@@ -178,24 +187,24 @@ TEST_F(FicheEditionDesListesEssai, CasesFamillesExclusivesEtBasculantes)
         F Attendue;
     } clics[] = {{2, F::AvecFamilleClasse}, {2, F::SansFamille}, {1, F::AvecFamilleMatiere}, {1, F::SansFamille}};
     for (const auto& c : clics) {
-        fiche.CheckBoxFamilleClick(c.Tag);
+        test::CliquerCase(c.Tag == 1 ? *fiche.CheckBoxMatiere : *fiche.CheckBoxClasse);
         EXPECT_EQ(Famille, c.Attendue) << c.Tag;
         EXPECT_EQ(fiche.CheckBoxMatiere->Checked(), c.Attendue == F::AvecFamilleMatiere);
         EXPECT_EQ(fiche.CheckBoxClasse->Checked(), c.Attendue == F::AvecFamilleClasse);
     }
     EXPECT_EQ(RafraichissementsServices, 4);
-    fiche.BtnAnnulerClick();
+    test::CliquerBouton(*fiche.BtnAnnuler);
     EXPECT_EQ(Famille, F::AvecFamilleMatiere) << "Annuler remet le choix de l'ouverture";
 }
 
 TEST_F(FicheEditionDesListesEssai, ColonneDeTriMasqueeRemetLeTriParDefaut)
 {
     Tri.ChampsListeSalle = uint8_t(TypeColonneSalle::ColSalleEff);
-    TFicheEditionDesListes& fiche = Ouvrir();
+    TFicheEditionDesListes& fiche = OuvrirAffichee();
     const int32_t ligne = LigneDe(false, QStringLiteral("ColSalleEff"));
     ASSERT_GT(ligne, 0);
-    Selectionner(Destination(), ligne);
-    fiche.OzMSelectionColonnes->PasserSelectionVersOrigine();
+    test::CliquerLigne(*Destination(), uint32_t(ligne));
+    test::CliquerBouton(*fiche.OzMSelectionColonnes->BtnEnlever());
     EXPECT_FALSE(Visible("ColSalleEff"));
     EXPECT_FALSE(Liste.ColonneAfficheeParNom(QStringLiteral("ColSalleEff")));
     EXPECT_EQ(Tri.ChampsListeSalle, colonnestri::ColSalleNom);
@@ -207,7 +216,7 @@ TEST_F(FicheEditionDesListesEssai, LargeursParDefautDuCatalogue)
     ASSERT_TRUE(Catalogue.ChercherInfosColonneParNom(L::ListeAffichageSalle, QStringLiteral("ColSalleEff")));
     Catalogue.Courant().Taille.fill(999);
     ASSERT_TRUE(Catalogue.EnregistrerCourant());
-    Ouvrir().LargeursParDefautClick();
+    test::CliquerBouton(*OuvrirAffichee().LargeursParDefaut);
     const TypeInfosColonne e = Entree(L::ListeAffichageSalle, "ColSalleEff");
     EXPECT_EQ(e.Taille, (TypeTableauTaille{28, 32, 32, 40, 40, 40, 40, 200}));
     EXPECT_EQ(Liste.Colonnes[QStringLiteral("ColSalleEff")].Largeur, 40);
@@ -219,22 +228,19 @@ TEST_F(FicheEditionDesListesEssai, FermerGardeAnnulerRemetTout)
         SCOPED_TRACE(annuler ? "Annuler" : "Fermer");
         Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
         MisesAJour = 0;
-        TFicheEditionDesListes& fiche = Ouvrir();
+        TFicheEditionDesListes& fiche = OuvrirAffichee();
         const Noms avant = fiche.NomsDestination();
         // ColSalleEff hidden, the last shown column moved up once.
-        Selectionner(Destination(), LigneDe(false, QStringLiteral("ColSalleEff")));
-        fiche.OzMSelectionColonnes->PasserSelectionVersOrigine();
+        test::CliquerLigne(*Destination(), uint32_t(LigneDe(false, QStringLiteral("ColSalleEff"))));
+        test::CliquerBouton(*fiche.OzMSelectionColonnes->BtnEnlever());
         const Noms apresMasque = fiche.NomsDestination();
-        Selectionner(Destination(), int32_t(apresMasque.size()));
-        fiche.OzMSelectionColonnes->MonterElement();
+        test::CliquerLigne(*Destination(), uint32_t(apresMasque.size()));
+        test::CliquerBouton(*fiche.OzMSelectionColonnes->BtnUp());
         Noms attendu = apresMasque;
         std::swap(attendu[attendu.size() - 1], attendu[attendu.size() - 2]);
         EXPECT_EQ(fiche.NomsDestination(), attendu);
         EXPECT_EQ(MisesAJour, 1) << "la liste reprend ses colonnes après la montée";
-        if (annuler)
-            fiche.BtnAnnulerClick();
-        else
-            fiche.BtnFermerClick();
+        test::CliquerBouton(annuler ? *fiche.BtnAnnuler : *fiche.BtnFermer);
         EXPECT_TRUE(fiche.Termine());
         Fiche.reset();
 
@@ -265,7 +271,7 @@ TEST_F(FicheEditionDesListesEssai, CasePartitionsSurLaListeDesPromotionsSeulemen
     test::CocherCase(*fiche.CBAfficherPartitionDsListePromo, true);
     EXPECT_TRUE(partitions);
     EXPECT_EQ(rafraichissements, 1);
-    fiche.BtnAnnulerClick();
+    test::CliquerBouton(*fiche.BtnAnnuler);
     EXPECT_TRUE(partitions) << "Annuler ne remet pas ce choix";
 }
 
@@ -274,9 +280,9 @@ TEST_F(FicheEditionDesListesEssai, OuvertureModaleFermeeParLaCroixAnnule)
     QTimer::singleShot(0, [this] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* fiche = dynamic_cast<TFicheEditionDesListes*>(w); fiche && fiche->isVisible()) {
-                fiche->OzMSelectionColonnes->PasserToutVersOrigine();
+                test::CliquerBouton(*fiche->OzMSelectionColonnes->BtnAucun());
                 EXPECT_FALSE(Visible("ColSalleEff"));
-                fiche->OnBoutonFermerTitreClick();
+                test::CliquerBouton(*fiche->Titre()->ControleBouton(EnumBoutonTitre::Fermer));
                 return;
             }
         ADD_FAILURE() << "pas de dialogue affiché";

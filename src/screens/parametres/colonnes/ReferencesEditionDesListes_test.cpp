@@ -4,7 +4,9 @@
 // ORV_REFERENCES=ecrire writes it again for review.
 
 #include "business/relations/AccesUtilisateur.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -48,7 +50,7 @@ TEST(ReferencesEditionDesListes, ListeDesSalles)
     QApplication::processEvents();
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("edition_des_listes")));
-    fiche.BtnAnnulerClick();
+    test::CliquerBouton(*fiche.BtnAnnuler);
     OptionsDebug() = TypeOptionsDebug();
 }
 

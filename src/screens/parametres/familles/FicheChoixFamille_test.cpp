@@ -9,6 +9,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -134,6 +135,7 @@ TEST_F(FicheChoixFamilleTest, SansFamilleUnTexteEtValiderInactif)
     EXPECT_EQ(fiche->PanelAucuneFamille()->text(), QStringLiteral("Aucune famille d'enseignants"));
     EXPECT_FALSE(fiche->BtnValider()->isEnabled());
     EXPECT_EQ(fiche->Client()->size(), QSize(300, 100));
+    // Past the disabled button, as no user can: the handler itself calls nothing.
     fiche->BtnValiderClick();
     EXPECT_EQ(Monde.Appels, 0);
 }
@@ -162,7 +164,7 @@ TEST_F(FicheChoixFamilleTest, GriseEffaceeParUnClicPuisVerte)
     EXPECT_EQ(m.Coche(1, 1), C::Aucune);
 
     Cliquer(*fiche, 0, 2); // Niveau2: none -> green
-    fiche->BtnValiderClick();
+    test::CliquerBouton(*fiche->BtnValider());
     EXPECT_EQ(Monde.Appels, 1);
     EXPECT_EQ(Monde.Genre, GF::GF_Professeurs);
     EXPECT_EQ(Monde.Elements, (std::vector<uint32_t>{100, 200}));
@@ -178,7 +180,7 @@ TEST_F(FicheChoixFamilleTest, LesGrisesSontGardeesALaValidation)
     Monde.Liste = {Famille(1, QStringLiteral("Niveau"), 2)};
     Monde.Classes = {{100, 11}, {200, 12}, {100, 12}};
     auto fiche = Ouvrir();
-    fiche->BtnValiderClick();
+    test::CliquerBouton(*fiche->BtnValider());
     EXPECT_EQ(Monde.Vertes, std::vector<uint32_t>{12});
     EXPECT_EQ(Monde.Grises, std::vector<uint32_t>{11});
 }
@@ -233,7 +235,7 @@ TEST_F(FicheChoixFamilleTest, SallesProtegeesEtRefusDits)
         Monde.Refus = c.Refus;
         Monde.Messages.clear();
         auto fiche = Ouvrir();
-        fiche->BtnValiderClick();
+        test::CliquerBouton(*fiche->BtnValider());
         EXPECT_EQ(Monde.Elements, std::vector<uint32_t>{7}) << "the protected rooms are left out";
         EXPECT_EQ(Monde.Messages, c.Messages);
     }
@@ -244,7 +246,7 @@ TEST_F(FicheChoixFamilleTest, EditionDesFamillesPuisReconstruction)
     Monde.ApresEdition = {Famille(1, QStringLiteral("Niveau"), 3)};
     auto fiche = Ouvrir();
     EXPECT_FALSE(fiche->BtnValider()->isEnabled());
-    fiche->BtnEditionFamilleClick();
+    test::CliquerBouton(*fiche->BtnEditionFamille());
     EXPECT_EQ(Monde.Editions, 1);
     EXPECT_TRUE(fiche->BtnValider()->isEnabled());
     EXPECT_FALSE(fiche->ListeFamille()->isHidden());

@@ -16,7 +16,9 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/principal/BoutonOeil.h"
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Possede.h"
@@ -762,9 +764,9 @@ TEST_F(GenreFamilleTest, ValidationUnAppelEtRefusDitApresFermeture)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* boite = dynamic_cast<TSXSelec*>(w); boite && boite->isVisible()) {
                 sonde.stop();
-                boite->BasculerItem(4); // rooms, unticked
+                test::CliquerItem(boite, 4); // rooms, unticked
                 EXPECT_TRUE(M.Messages.isEmpty()) << "nothing told while the box shows";
-                boite->Valider();
+                test::CliquerBouton(*boite->BoutonValider());
                 return;
             }
     });

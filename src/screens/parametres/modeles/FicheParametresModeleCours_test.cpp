@@ -20,6 +20,7 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -113,6 +114,14 @@ protected:
         page->resize(1000, 600);
         return page;
     }
+    // The page on show in its window, as the settings dialog shows the page it displays.
+    void Montrer(TFicheParametresModeleCours& APage)
+    {
+        APage.show();
+        Fenetre.resize(1000, 600);
+        Fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Fenetre));
+    }
 
     test::TTraductionsEssai Traductions;
     test::TBaseEssaiVide F;
@@ -156,11 +165,12 @@ TEST_F(PageModelesCours, LesCombosEcriventDansLeModele)
 {
     Possede<TFicheParametresModeleCours> page(Creer());
     Selectionner(*page, {Chimie});
+    Montrer(*page);
     // The weightings in value order: 1/2, 1 (the default one), 2.
     ASSERT_EQ(page->CBPonderation()->count(), 3);
-    page->CBPonderation()->ChangeIndex(0);
+    test::ChoisirDansLaListe(*page->CBPonderation(), 0);
     EXPECT_EQ(Lire(Chimie).NumeroPonderation, Demi);
-    page->CBTypologie()->ChangeIndex(page->CBTypologie()->FindItem(QStringLiteral("Cours")));
+    test::ChoisirDansLaListe(*page->CBTypologie(), page->CBTypologie()->FindItem(QStringLiteral("Cours")));
     EXPECT_EQ(Lire(Chimie).NumeroTypologie, Cours);
     EXPECT_TRUE(Monde.Journal.isEmpty()) << Monde.Journal.join(QLatin1Char('|')).toStdString();
 }
@@ -200,18 +210,19 @@ TEST_F(PageModelesCours, LePlacementStockeSonGenreEtSaMobilite)
         Service->ModifierPlacement(Chimie, c.Mobile, c.Depart);
         Possede<TFicheParametresModeleCours> page(Creer());
         Selectionner(*page, {Chimie});
+        Montrer(*page);
         for (const char* clic : c.Clics) {
             const QString q = QString::fromLatin1(clic);
             if (q == QLatin1String("fixe"))
-                page->BtnPlaceFixe()->SetChecked(true);
+                test::CliquerCase(*page->BtnPlaceFixe());
             else if (q == QLatin1String("variable"))
-                page->BtnPlaceVariable()->SetChecked(true);
+                test::CliquerCase(*page->BtnPlaceVariable());
             else if (q == QLatin1String("mobilesfixe"))
-                page->CheckBoxMobilesFixe()->SetChecked(!page->CheckBoxMobilesFixe()->Checked());
+                test::CliquerCase(*page->CheckBoxMobilesFixe());
             else if (q == QLatin1String("mobilesvariable"))
-                page->CheckBoxMobilesVariable()->SetChecked(!page->CheckBoxMobilesVariable()->Checked());
+                test::CliquerCase(*page->CheckBoxMobilesVariable());
             else
-                page->CheckBoxCumulables()->SetChecked(!page->CheckBoxCumulables()->Checked());
+                test::CliquerCase(*page->CheckBoxCumulables());
         }
         EXPECT_EQ(Lire(Chimie).CoursMobile, c.MobileStocke);
         EXPECT_EQ(Lire(Chimie).Fractionnement, c.GenreStocke);
@@ -226,10 +237,8 @@ TEST_F(PageModelesCours, LePlacementStockeSonGenreEtSaMobilite)
 TEST_F(PageModelesCours, LEffectifSaisiTientEnCinqChiffres)
 {
     Possede<TFicheParametresModeleCours> page(Creer());
-    Fenetre.show();
-    Fenetre.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenetre));
     Selectionner(*page, {Chimie});
+    Montrer(*page);
     QLineEdit* effectif = page->EditEffectif();
     struct Cas
     {
@@ -238,24 +247,30 @@ TEST_F(PageModelesCours, LEffectifSaisiTientEnCinqChiffres)
         uint32_t Stocke;
     };
     const Cas cas[] = {{"", "0", 0}, {"123456", "12345", 12345}, {"4a2", "42", 42}};
+    // A click in the field, as a user leaves it for another.
+    const auto cliquer = [](QWidget& AZone) {
+        ASSERT_TRUE(AZone.isVisible()) << test::NomEtCache(AZone);
+        QTest::mouseClick(&AZone, Qt::LeftButton, {}, AZone.rect().center());
+        QApplication::processEvents();
+    };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Frappe);
-        effectif->setFocus();
-        effectif->clear();
-        QTest::keyClicks(effectif, QString::fromLatin1(c.Frappe));
+        ASSERT_TRUE(test::CliquerPourRetaper(*effectif, *effectif));
+        QTest::keyClick(effectif, Qt::Key_Delete);
+        test::TaperLesTouches(*effectif, QString::fromLatin1(c.Frappe));
         // Leaving the field writes it.
-        page->EditMemo()->setFocus();
-        QApplication::processEvents();
+        cliquer(*page->EditMemo()->viewport());
+        EXPECT_TRUE(page->EditMemo()->hasFocus());
         EXPECT_EQ(effectif->text(), QString::fromLatin1(c.Affiche));
         EXPECT_EQ(Lire(Chimie).Effectif, c.Stocke);
     }
     // Enter goes on to the memo, whose text is written when it is left.
-    effectif->setFocus();
+    cliquer(*effectif);
+    ASSERT_TRUE(effectif->hasFocus());
     QTest::keyClick(effectif, Qt::Key_Return);
     EXPECT_TRUE(page->EditMemo()->hasFocus());
-    QTest::keyClicks(page->EditMemo(), QStringLiteral("hotte"));
-    effectif->setFocus();
-    QApplication::processEvents();
+    test::TaperLesTouches(*page->EditMemo(), QStringLiteral("hotte"));
+    cliquer(*effectif);
     EXPECT_EQ(Lire(Chimie).Memo, QStringLiteral("hotte"));
 }
 
@@ -371,10 +386,11 @@ TEST_F(PageModelesCours, UnRefusDuServiceEstDitEtLaValeurStockeeRevient)
     services.ModeleCours->Levee = test::TypeLevee::Exception;
     Possede<TFicheParametresModeleCours> page(Creer());
     Selectionner(*page, {Chimie});
+    Montrer(*page);
     const int32_t avant = page->CBPonderation()->ItemIndex();
-    page->CBPonderation()->ChangeIndex(avant == 0 ? 1 : 0);
+    test::ChoisirDansLaListe(*page->CBPonderation(), avant == 0 ? 1 : 0);
     EXPECT_EQ(page->CBPonderation()->ItemIndex(), avant) << "the stored weighting is shown again";
-    page->CheckBoxMobilesFixe()->SetChecked(true);
+    test::CliquerCase(*page->CheckBoxMobilesFixe());
     EXPECT_FALSE(page->CheckBoxMobilesFixe()->Checked());
     ASSERT_EQ(Monde.Journal.size(), 2);
     EXPECT_TRUE(Monde.Journal.front().startsWith(QStringLiteral("Message "))) << Monde.Journal.front().toStdString();
@@ -386,24 +402,25 @@ TEST_F(PageModelesCours, LesCombosSontRemplisAuRetourDUneAutrePage)
 {
     Possede<TFicheParametresModeleCours> page(Creer());
     Selectionner(*page, {Chimie});
+    Montrer(*page);
     uint32_t triple = 0;
     Monde.AutrePage = [&] {
         triple = Ponderation(108000);
         // A course type another window deleted is no longer offered.
         F.Base->XiTypologieCours()->DetruireCS(Cours);
     };
-    page->BtnModifPonderation()->OnClick();
+    test::CliquerBouton(*page->BtnModifPonderation());
     EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Parametres AUT.POND")}));
     ASSERT_EQ(page->CBPonderation()->count(), 4);
     EXPECT_EQ(page->CBPonderation()->itemText(3).section(QLatin1Char(' '), 0, 0), QStringLiteral("3"));
     EXPECT_EQ(page->CBTypologie()->FindItem(QStringLiteral("Cours")), -1);
-    page->CBPonderation()->ChangeIndex(3);
+    test::ChoisirDansLaListe(*page->CBPonderation(), 3);
     EXPECT_EQ(Lire(Chimie).NumeroPonderation, triple);
 
     Monde.AutrePage = nullptr;
     Monde.Journal.clear();
-    page->BtnModifType()->OnClick();
-    page->BtnModifSite()->OnClick();
+    test::CliquerBouton(*page->BtnModifType());
+    test::CliquerBouton(*page->BtnModifSite());
     EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Parametres AUT.TYPE"), QStringLiteral("Parametres GEN.SITE")}));
 }
 
@@ -528,8 +545,11 @@ TEST_F(PageModelesCours, LAideDuPlacementPrendLeTexteDeLaFicheDAide)
     Monde.TitresAide[QStringLiteral("MFicheProprietePlacement")] = QStringLiteral("Place fixe ou variable, séances mobiles");
     Possede<TFicheParametresModeleCours> page(Creer());
     EXPECT_EQ(page->BtnAideProprietesPlacement()->toolTip(), QStringLiteral("Place fixe ou variable, séances mobiles"));
+    // The button is in the detail, which a template selected brings up.
+    Selectionner(*page, {Chimie});
+    Montrer(*page);
     Monde.Journal.clear();
-    page->BtnAideProprietesPlacement()->OnClick();
+    test::CliquerBouton(*page->BtnAideProprietesPlacement());
     EXPECT_EQ(Monde.Journal, QStringList{QStringLiteral("Aide MFicheProprietePlacement")});
 }
 

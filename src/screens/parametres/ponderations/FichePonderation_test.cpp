@@ -7,6 +7,7 @@
 #include "business/testing/DialoguesEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/matieres/Ponderation.h"
 #include "presentation/ponderations/Module.h"
@@ -98,8 +99,11 @@ TEST_F(SaisiePonderation, UneTableDeSaisies)
         SCOPED_TRACE(c.Nom);
         Dialogues.Textes.clear();
         TFichePonderation f;
+        // The terms are given below by their entries' ends, not by the entry shown at opening.
+        f.SetSaisieAuDemarrage(false);
         f.AfficherValeur(36000);
-        f.PreparerOuverture();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
         ASSERT_EQ(f.PanelNumerateurSaisi()->text(), QStringLiteral("1"));
         ASSERT_EQ(f.PanelDenominateurSaisi()->text(), QStringLiteral("1"));
         if (c.Numerateur) {
@@ -131,7 +135,7 @@ TEST_F(SaisiePonderation, UneTableDeSaisies)
         }
         EXPECT_EQ(f.PanelEquivalence()->text(), QStringLiteral("Une heure pondérée vaut ") + QString::fromUtf8(c.Equivalence));
         EXPECT_EQ(f.ApercuEnRouge(), c.Rouge);
-        f.BtnValiderClick();
+        test::CliquerBouton(*f.BtnValider());
         EXPECT_EQ(f.Valide(), c.MessageOK == nullptr);
         if (c.MessageOK)
             EXPECT_EQ(Dialogues.Textes, QStringList{QString::fromUtf8(c.MessageOK)});
@@ -243,7 +247,7 @@ TEST_F(SaisiePonderation, LaSaisieDecimaleGardeTroisDecimales)
             QTest::keyClick(editeur, Qt::Key_Return);
             tapee = true;
         });
-        f.PanelValeurDecimaleSaisieClick();
+        test::CliquerBouton(*f.PanelValeurDecimaleSaisie());
         EXPECT_TRUE(tapee);
         EXPECT_EQ(f.GetValeur(), c.Valeur);
         EXPECT_EQ(f.PanelNumerateurSaisi()->text(), QString::fromUtf8(c.Numerateur));

@@ -7,6 +7,7 @@
 #include "screens/parametres/temps/FicheParametreEtablissementFeries.h"
 
 #include "controls/calendrier/SXbsSkinDateEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/temps/GrilleJoursFeries.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTest>
 #include <QTableWidget>
 
 #include <memory>
@@ -40,8 +42,15 @@ protected:
         Monde.Journal.Appels.clear();
         return page;
     }
+    // The page on show at the size of the settings dialog's pages, so its month tabs take clicks.
+    static void Montrer(TFicheParametreEtablissementFeries& APage)
+    {
+        APage.resize(780, 520);
+        APage.show();
+        QApplication::processEvents();
+    }
     // Presses on one cell, moves over the other and releases there (the events sent to the
-    // grid itself: it is not shown).
+    // grid itself, as the mouse sends them).
     static void Peindre(TGrilleJoursFeries& AGrille, QPoint ADe, QPoint AA)
     {
         const auto envoyer = [&](QEvent::Type AType, QPoint ACellule, Qt::MouseButtons ABoutons) {
@@ -121,7 +130,8 @@ TEST_F(PageFeries, LesOngletsEtLesCellulesSuiventLAnnee)
 TEST_F(PageFeries, PeindreUnRectangleAjouteUnePeriodeParSemaine)
 {
     auto page = Creer();
-    page->TabSetMois()->setCurrentIndex(1); // September 2026, from Monday 31 August
+    Montrer(*page);
+    test::CliquerOnglet(*page->TabSetMois(), 1); // September 2026, from Monday 31 August
     Peindre(*page->GrilleJoursFeries(), {1, 1}, {3, 2});
     EXPECT_EQ(Monde.Journal.Appels, QStringList({"Ajouter 08/09/2026 10/09/2026", "Ajouter 15/09/2026 17/09/2026"}));
     EXPECT_EQ(page->ListeJoursFeries()->rowCount(), 2);
@@ -136,7 +146,8 @@ TEST_F(PageFeries, PartirDUnFerieRetireToutLeRectangle)
     Monde.Feries.Ajouter(JourFerie(2026, 9, 8), JourFerie(2026, 9, 8));
     Monde.Feries.Ajouter(JourFerie(2026, 9, 16), JourFerie(2026, 9, 16));
     auto page = Creer();
-    page->TabSetMois()->setCurrentIndex(1);
+    Montrer(*page);
+    test::CliquerOnglet(*page->TabSetMois(), 1);
     ASSERT_TRUE(page->GrilleJoursFeries()->Feriee(1, 1));
     Peindre(*page->GrilleJoursFeries(), {1, 1}, {3, 2});
     EXPECT_EQ(Monde.Journal.Appels,
@@ -148,7 +159,8 @@ TEST_F(PageFeries, PartirDUnFerieRetireToutLeRectangle)
 TEST_F(PageFeries, UnClicHorsDeLAnneeNePeintRien)
 {
     auto page = Creer();
-    page->TabSetMois()->setCurrentIndex(0); // from Monday 27 July 2026
+    Montrer(*page);
+    test::CliquerOnglet(*page->TabSetMois(), 0); // from Monday 27 July 2026
     Peindre(*page->GrilleJoursFeries(), {0, 0}, {6, 5});
     EXPECT_TRUE(Monde.Journal.Appels.isEmpty());
     EXPECT_FALSE(page->GrilleJoursFeries()->EnPeinture());
@@ -165,9 +177,14 @@ TEST_F(PageFeries, LaListeSupprimeEtMontreLeMoisDuFerie)
     Monde.Feries.Ajouter(JourFerie(2026, 11, 11), JourFerie(2026, 11, 11));
     Monde.Feries.Ajouter(JourFerie(2027, 5, 1), JourFerie(2027, 5, 1));
     auto page = Creer();
-    page->ListeJoursFeries()->setCurrentCell(1, 0);
+    Montrer(*page);
+    QTableWidget& liste = *page->ListeJoursFeries();
+    const QRect ligne = liste.visualItemRect(liste.item(1, 0)) & liste.viewport()->rect();
+    ASSERT_FALSE(ligne.isEmpty()) << "the second holiday is not on show";
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, ligne.center());
     EXPECT_EQ(page->TabSetMois()->currentIndex(), 9);
-    page->SupprimerJourFerieSelectionne();
+    ASSERT_TRUE(liste.hasFocus());
+    QTest::keyClick(&liste, Qt::Key_Delete);
     EXPECT_EQ(Monde.Journal.Appels, QStringList({"Supprimer 2"}));
     EXPECT_EQ(page->ListeJoursFeries()->rowCount(), 1);
 }
@@ -176,7 +193,8 @@ TEST_F(PageFeries, UnRefusEstDitEtLaPageMontreCeQuiEstStocke)
 {
     Monde.Journal.Refuser = {"Ajouter"};
     auto page = Creer();
-    page->TabSetMois()->setCurrentIndex(1);
+    Montrer(*page);
+    test::CliquerOnglet(*page->TabSetMois(), 1);
     Peindre(*page->GrilleJoursFeries(), {1, 1}, {3, 2});
     // The first refusal stops the rest and is told once.
     EXPECT_EQ(Monde.Journal.Appels, QStringList({"Ajouter 08/09/2026 10/09/2026"}));
@@ -198,8 +216,8 @@ TEST_F(PageFeries, LaPageCommeLaVoitLAdministrateur)
     Monde.Feries.Ajouter(JourFerie(2026, 11, 11), JourFerie(2026, 11, 11));
     Monde.Feries.Ajouter(JourFerie(2026, 12, 21), JourFerie(2027, 1, 1));
     auto page = Creer();
-    page->resize(780, 520);
-    page->TabSetMois()->setCurrentIndex(3); // November 2026
+    Montrer(*page);
+    test::CliquerOnglet(*page->TabSetMois(), 3); // November 2026
     EXPECT_TRUE(test::ComparerAvecReference(page->grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("page_jours_feries")));
 }

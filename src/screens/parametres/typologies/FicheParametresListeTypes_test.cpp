@@ -539,7 +539,11 @@ TEST_F(SaisirAppelObligatoireEssai, ValiderAnnulerEtAucuneLigne)
     fiche.ListeSelection->DeselectionnerLignes();
     fiche.ListeSelectionSurSelection();
     EXPECT_FALSE(fiche.BoutonValider->isEnabled());
-    fiche.ListeSelectionDblClick();
+    // The double click below the last row, where the list has no row to take it.
+    const QRect derniere = liste.CellRect(0, liste.RowCount() - 1);
+    ASSERT_LT(derniere.bottom() + 2, liste.viewport()->height()) << "no room below the rows";
+    QTest::mouseDClick(liste.viewport(), Qt::LeftButton, {}, QPoint(derniere.center().x(), liste.viewport()->height() - 1));
+    QApplication::processEvents();
     EXPECT_TRUE(fiche.isVisible());
     EXPECT_FALSE(fiche.Valide());
 }
