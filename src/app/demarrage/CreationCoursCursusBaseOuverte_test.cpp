@@ -9,6 +9,7 @@
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
@@ -73,7 +74,7 @@ struct TCreationEssai
                     ++LignesDeCours;
                     NbSeance = l->NbSeance;
                 }
-            fiche->BtnValiderClick();
+            test::CliquerBouton(*fiche->BtnValider());
         });
     }
 };

@@ -7,6 +7,8 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/cursus/Cursus.h"
@@ -61,7 +63,7 @@ struct TChoixCursusEssai
                 test::CliquerItem(boite, rubrique + 1);
                 Coche = boite->EtatCoche(rubrique + 1) == TypeEtatCoche::cEtatCoche;
             }
-            boite->Valider();
+            test::CliquerBouton(*boite->BoutonValider());
         });
     }
 };

@@ -9,7 +9,10 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/mondes/demandes/EtatMenusDemandes.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/referentiel/CopieUtilisateur.h"
@@ -103,7 +106,16 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         TEtatMenusDemandes menus = EtatMenusDemandes(ABase, {demande});
         EXPECT_TRUE(menus.DemandesModifiables);
         EXPECT_TRUE(menus.UneDemandeSelectionnee);
-        const int32_t rangee = int32_t(table->RangDuNumero(demande)) + liste->Liste()->Liste()->FixedRows() - 1;
+        // The request's row and the grid place of a column of the list, as the user sees them.
+        const uint32_t rangee = table->RangDuNumero(demande);
+        const auto colonneAffichee = [&](TypeColonneDemandeReservation AColonne) {
+            TOzMStringList& grille = *liste->Liste()->Liste();
+            return grille.PositionAfficheeColonne(grille.NumeroColonneParNom(NomColonneDemande(AColonne))) - 1;
+        };
+        // On show as the display shows it, so that its cells take clicks.
+        liste->AfficherDansParent(&ecran);
+        ecran.show();
+        QApplication::processEvents();
 
         // The recipient chooser: its first row ticked, then validated.
         const TypeTableauAdministre destinatairesAvant = DestinatairesDe(ABase, demande);
@@ -113,20 +125,29 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
             });
         };
         int lignesChooser = 0;
-        QTimer::singleShot(0, [&] {
+        // Waits for the chooser the double click opens (a few seconds at most).
+        QTimer attente;
+        attente.setInterval(10);
+        int tours = 0;
+        QObject::connect(&attente, &QTimer::timeout, [&] {
+            if (++tours > 500)
+                attente.stop();
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* boite = dynamic_cast<TSXSelec*>(w); boite && boite->isVisible()) {
+                    attente.stop();
                     lignesChooser = boite->NbChoix();
                     for (int32_t i = 0; i < boite->NbChoix(); ++i)
                         if (boite->EtatCoche(i) == TypeEtatCoche::cEtatDecoche) {
-                            boite->BasculerItem(i);
+                            test::CliquerItem(boite, i);
                             break;
                         }
-                    boite->Valider();
+                    test::CliquerBouton(*boite->BoutonValider());
                     return;
                 }
         });
-        liste->Colonne(TypeColonneDemandeReservation::ColDestinataireDR)->EditerDestinataireDemandeReservation(rangee);
+        attente.start();
+        test::DoubleCliquerCellule(*liste->Liste(), colonneAffichee(TypeColonneDemandeReservation::ColDestinataireDR), rangee);
+        attente.stop();
         EXPECT_GT(lignesChooser, 0) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         // The ticked candidate is a recipient now (and a recipient who no longer administers nor
         // modifies under the profile went with that addition).
@@ -137,7 +158,7 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         EXPECT_TRUE(parmi(destinatairesApres, TypeAdministre{TypeGenreAdministre::User, moi}));
 
         // Validated from its state cell, every question answered Yes.
-        liste->Colonne(TypeColonneDemandeReservation::ColEtatDR)->EditerEtatDemandeReservation(rangee);
+        test::DoubleCliquerCellule(*liste->Liste(), colonneAffichee(TypeColonneDemandeReservation::ColEtatDR), rangee);
         const TypeDemandeReservation apres = ABase.XiDemandeReservation()->Get(demande);
         EXPECT_EQ(int(apres.EtatDemande), int(E::tdrDemandeValidee))
             << programme.Messages.join(QStringLiteral(" | ")).toStdString();
@@ -186,6 +207,7 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         TypeColonneDemandeReservation triImpression = TypeColonneDemandeReservation::ColDateDR;
         ASSERT_TRUE(ColonneDemandeDeNom(deplacee, triImpression));
         parametres->TriImpression.ChampsImpressionListeDemandeReservation = uint8_t(triImpression);
+        liste->Retirer();
         cadre.reset();
         Possede<QWidget> cadreSuivant(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheListeDemandeReservation::NomClasse), &ecran));

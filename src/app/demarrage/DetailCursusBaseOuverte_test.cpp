@@ -18,6 +18,7 @@
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/selection/SXSelec.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cursus/choix/AffichageSelecMatieres.h"
@@ -95,7 +96,7 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
                             frame->Matieres().CocherOuDecocherLElementDeRang(r);
                             break;
                         }
-                    selec->Valider();
+                    test::CliquerBouton(*selec->BoutonValider());
                     return;
                 }
             if (QWidget* modale = QApplication::activeModalWidget())

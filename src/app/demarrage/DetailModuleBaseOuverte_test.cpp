@@ -12,7 +12,9 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/cursus/ApportCursus.h"
@@ -126,7 +128,7 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
                             frame->Matieres().CocherOuDecocherLElementDeRang(r);
                             break;
                         }
-                    selec->Valider();
+                    test::CliquerBouton(*selec->BoutonValider());
                     return;
                 }
             if (QWidget* modale = QApplication::activeModalWidget())

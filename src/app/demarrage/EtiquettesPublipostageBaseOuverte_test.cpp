@@ -9,6 +9,7 @@
 
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/ressources/Ressource.h"
@@ -78,10 +79,7 @@ TEST_F(EtiquettesPublipostageBaseOuverte, LeBoutonEtiquettesImprimeUneEtiquetteP
             pilote.PuisBoite<TFicheImpressionEtiquette>([&](TFicheImpressionEtiquette& AFiche) {
                 montre = AFiche.isVisible();
                 directe = AFiche.AvecImpressionDirecte();
-                if (directe)
-                    AFiche.ButtonValiderClick(false);
-                else
-                    AFiche.ButtonAnnulerClick();
+                test::CliquerBouton(directe ? *AFiche.ButtonValider : *AFiche.ButtonAnnuler);
             });
             programme.Messages.clear();
             programme.Application->FicheMenus()->Executer(TypeCommandeMenu::BtnEtiquetteClick);
@@ -125,14 +123,14 @@ TEST_F(EtiquettesPublipostageBaseOuverte, SansSelectionToutImprimeUneEtiquettePa
             auto* choix = AFiche.PanelDestinataires ? dynamic_cast<TFrameChoixDestinataires*>(AFiche.PanelDestinataires) : nullptr;
             cadre = choix && choix->isVisible();
             if (!cadre) {
-                AFiche.ButtonAnnulerClick();
+                test::CliquerBouton(*AFiche.ButtonAnnuler);
                 return;
             }
             selectionInactive = !choix->RadioButtonSelection->isEnabled();
-            QTest::mouseClick(choix->RadioButtonTout, Qt::LeftButton, {}, QPoint(8, choix->RadioButtonTout->height() / 2));
-            QTest::mouseClick(AFiche.ButtonValider, Qt::LeftButton);
+            test::CliquerCase(*choix->RadioButtonTout);
+            test::CliquerBouton(*AFiche.ButtonValider);
             if (AFiche.isVisible())
-                AFiche.ButtonAnnulerClick();
+                test::CliquerBouton(*AFiche.ButtonAnnuler);
         });
         programme.Messages.clear();
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::BtnEtiquetteClick);

@@ -11,6 +11,7 @@
 #include "timetable/parametres/LieuxConfirmes.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -54,6 +55,31 @@
 using namespace orv;
 
 namespace {
+
+// A recorder in place of the program's journals while it lives, the program's own put back after:
+// the runs that went through are read from it.
+class TJournauxRemplaces
+{
+public:
+    TJournauxRemplaces() : FProgramme(DonnerExtension<IJournauxEvenements>())
+    {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+        FEnregistreur.emplace();
+    }
+    TJournauxRemplaces(const TJournauxRemplaces&) = delete;
+    TJournauxRemplaces& operator=(const TJournauxRemplaces&) = delete;
+    ~TJournauxRemplaces()
+    {
+        FEnregistreur.reset();
+        if (FProgramme)
+            TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(FProgramme.get()));
+    }
+    QStringList Reussites() const { return (*FEnregistreur)->Traces.filter(QStringLiteral("Opération réussie")); }
+
+private:
+    IPtr<IJournauxEvenements> FProgramme;
+    std::optional<test::TJournauxInstallesEssai> FEnregistreur;
+};
 
 class ExportsPlanifiesBaseOuverte : public ::testing::Test
 {
@@ -134,10 +160,7 @@ TEST_F(ExportsPlanifiesBaseOuverte, LExportALEnregistrementEtLImportALaFermeture
     QByteArray ecrit;
     QStringList apresEnregistrement, apresFermeture;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        const IPtr<IJournauxEvenements> journauxProgramme = DonnerExtension<IJournauxEvenements>();
-        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-        std::optional<test::TJournauxInstallesEssai> enregistreur(std::in_place);
-        test::TJournauxInstallesEssai& journaux = *enregistreur;
+        TJournauxRemplaces journaux;
 
         TParametresExportAutoASCII e;
         e.Actif = true;
@@ -159,16 +182,12 @@ TEST_F(ExportsPlanifiesBaseOuverte, LExportALEnregistrementEtLImportALaFermeture
         ecritAvantEnregistrement = QFile::exists(exporte);
 
         enregistree = CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante();
-        apresEnregistrement = journaux->Traces.filter(QStringLiteral("Opération réussie"));
+        apresEnregistrement = journaux.Reussites();
         QFile f(exporte);
         if (f.open(QIODevice::ReadOnly))
             ecrit = f.readAll();
         fermee = FermerBaseAvecConfirmation(true);
-        apresFermeture = journaux->Traces.filter(QStringLiteral("Opération réussie"));
-        enregistreur.reset();
-        if (journauxProgramme)
-            TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                               IPtr<IInterface>(journauxProgramme.get()));
+        apresFermeture = journaux.Reussites();
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(u'|').toStdString();
     ASSERT_TRUE(format);
@@ -211,7 +230,7 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDExportAutomatiqueRegleEtLanceLExp
             pilote.DefinirDelaiEchap(20000);
             pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
                 genre = AFiche.ViewBase().GetNomRefTableCourante();
-                AFiche.ParcourirCheminClick();
+                test::CliquerBouton(*AFiche.PanelAuto->ParcourirChemin);
             });
             pilote.PuisChoisirFichier(sorties);
             pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
@@ -220,8 +239,13 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDExportAutomatiqueRegleEtLanceLExp
                 EXPECT_TRUE(AFiche.PanelAuto->CheckBoxActiver->Checked());
                 test::CliquerCase(*AFiche.PanelAuto->RadioSave);
                 EXPECT_TRUE(AFiche.PanelAuto->RadioSave->Checked());
-                AFiche.PanelAuto->EditNomFichierExport->setText(QStringLiteral("cours/auto"));
-                valide = AFiche.BtnValiderClick();
+                // "/" typed is dropped at once: the field shows the name made valid.
+                TSXbsSkinEdit& nom = *AFiche.PanelAuto->EditNomFichierExport;
+                if (test::CliquerPourRetaper(nom, nom))
+                    test::TaperLesTouches(nom, QStringLiteral("cours/auto"));
+                EXPECT_EQ(nom.text(), QStringLiteral("coursauto"));
+                test::CliquerBouton(*AFiche.BtnExporter);
+                valide = !AFiche.isVisible();
             });
             pilote.PuisChoisirFichier(format);
             CommandePlanifiee(TypeCommandeMenu::CmdExportASCIIAutoClick, u"CmdExportASCIIAuto");
@@ -231,6 +255,7 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDExportAutomatiqueRegleEtLanceLExp
         (void)CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante();
         ecritALEnregistrement = QFile::exists(exporte);
         QFile::remove(exporte);
+        TJournauxRemplaces journaux;
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
         pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
@@ -238,9 +263,10 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDExportAutomatiqueRegleEtLanceLExp
             nomReouvert = AFiche.PanelAuto->EditNomFichierExport->text();
             actifReouvert = AFiche.PanelAuto->CheckBoxActiver->Checked();
             saveReouvert = AFiche.PanelAuto->RadioSave->Checked();
-            lance = AFiche.ButtonTesterClick();
+            test::CliquerBouton(*AFiche.PanelAuto->ButtonTester);
+            lance = journaux.Reussites().size() == 1;
             ecritMaintenant = QFile::exists(exporte);
-            AFiche.Fermer();
+            test::CliquerBouton(*AFiche.ButtonFermer);
         });
         CommandePlanifiee(TypeCommandeMenu::CmdExportASCIIAutoClick, u"CmdExportASCIIAuto");
     });
@@ -290,7 +316,7 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDImportAutomatiqueRegleEtLanceLImp
             pilote.DefinirDelaiEchap(20000);
             pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
                 genre = AFiche.ViewBase().GetNomRefTableCourante();
-                AFiche.ParcourirCheminClick();
+                test::CliquerBouton(*AFiche.PanelAuto->ParcourirChemin);
             });
             pilote.PuisChoisirFichier(enseignants);
             pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
@@ -308,19 +334,22 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDImportAutomatiqueRegleEtLanceLImp
                 EXPECT_TRUE(AFiche.PanelAuto->CheckBoxActiver->Checked());
                 test::CliquerCase(*AFiche.PanelAuto->RadioFermeture);
                 EXPECT_TRUE(AFiche.PanelAuto->RadioFermeture->Checked());
-                valide = AFiche.BtnValiderClick();
+                test::CliquerBouton(*AFiche.BtnImporter);
+                valide = !AFiche.isVisible();
             });
             pilote.PuisChoisirFichier(QDir(depot).filePath(QString::fromLatin1(KNomFormatImportAuto)));
             CommandePlanifiee(TypeCommandeMenu::CmdImportASCIIAutoClick, u"CmdImportASCIIAuto");
         }
         stocke = ABase.ParametresTaches()->GetImportAutoASCII(int32_t(TypeImportAsciiAutomatique::tiaEnseignant));
+        TJournauxRemplaces journaux;
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
         pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
             reouvert = AFiche.PanelAuto->EditChemin->text();
             actifReouvert = AFiche.PanelAuto->CheckBoxActiver->Checked();
-            importe = AFiche.ButtonTesterClick();
-            AFiche.FermerFenetre();
+            test::CliquerBouton(*AFiche.PanelAuto->ButtonTester);
+            importe = journaux.Reussites().size() == 1;
+            test::CliquerBouton(*AFiche.BtnFermer);
         });
         CommandePlanifiee(TypeCommandeMenu::CmdImportASCIIAutoClick, u"CmdImportASCIIAuto");
         for (const uint32_t n : ABase.XiRessource()->NumerosArticles()) {
