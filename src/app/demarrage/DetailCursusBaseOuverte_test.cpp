@@ -5,13 +5,12 @@
 // typed in place in a course type's column reach the base through the subject-in-cursus service.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ItemSelecEnVueEssai.h"
 
-#include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ClicsEssai.h"
-#include "controls/testing/ScenarioSaisieEssai.h"
 #include "data/acces/ServicesCursus.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cursus/ApportCursus.h"
@@ -78,35 +77,45 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
         // The creation row opens the box: switched to the subjects, the subject is checked and
         // the box validated.
         bool boite = false;
-        QTimer::singleShot(0, [&boite, matiere] {
+        // Waits for the box the click opens (a few seconds at most); each heading unfolded and
+        // the subject ticked by clicks on their items (item r - 1 shows the row of rank r).
+        QTimer attente;
+        attente.setInterval(10);
+        int tours = 0;
+        QObject::connect(&attente, &QTimer::timeout, [&] {
+            if (++tours > 500)
+                attente.stop();
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible()) {
                     auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuCursus*>(selec->ControleParallele());
                     if (!frame)
                         continue;
+                    attente.stop();
                     boite = true;
                     test::ChoisirDansLaListe(*frame->CBSelectionPourCursus, 1);
                     EXPECT_EQ(frame->CBSelectionPourCursus->currentIndex(), 1);
                     TypeAffichageSelecMatiere M;
                     for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
                         if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
-                            frame->Matieres().PloyerOuDeployerLaRubriqueDeRang(r);
+                            test::CliquerItemEnVue(selec, r - 1);
                     for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
                         if (M.NumeroMatiere == matiere) {
-                            frame->Matieres().CocherOuDecocherLElementDeRang(r);
+                            test::CliquerItemEnVue(selec, r - 1);
                             break;
                         }
                     test::CliquerBouton(*selec->BoutonValider());
                     return;
                 }
-            if (QWidget* modale = QApplication::activeModalWidget())
-                modale->hide();
         });
+        attente.start();
+        // The subject's cell of the creation row; the inputs the walk opens after the box are left.
         TOzMStringList& creation = *detail->ListeDetail()->Liste();
-        TypeToucheDeValidation toucheCreation{};
-        bool continuerCreation = false;
-        creation.Colonne(creation.NumeroColonneParNom(QStringLiteral("Matiere")))
-            ->AppliquerProcedureEdition(0, creation.FixedRows() - 1, toucheCreation, continuerCreation);
+        {
+            test::TSaisiesAuClavier suite;
+            test::CliquerLigneDeCreation(
+                *detail->ListeDetail(), creation.PositionAfficheeColonne(creation.NumeroColonneParNom(QStringLiteral("Matiere"))) - 1);
+        }
+        attente.stop();
         const uint32_t entree =
             ABase.XiMatiereCursus()->NumeroArticleDeGenreElementEtMatiere(TypeGenreApport::ApportCursus, cursus, matiere);
         EXPECT_TRUE(boite);
@@ -124,17 +133,12 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
         if (numero < 1)
             return;
         bool editeurOuvert = false;
-        QTimer::singleShot(0, [&editeurOuvert] {
-            editeurOuvert = test::EditeurEnPlace() != nullptr;
-            if (editeurOuvert)
-                test::Taper(QStringLiteral("1h30"));
-            else
-                IndicateursSaisieDynamique() |= SaisieAnnulee;
-        });
-        TypeToucheDeValidation touche{};
-        bool continuer = false;
-        grille.Colonne(numero)->AppliquerProcedureEdition(grille.PositionAfficheeColonne(numero) - 1, grille.FixedRows(),
-                                                          touche, continuer);
+        {
+            // The cell double-clicked opens its editor; the inputs the walk opens after it are left.
+            test::TSaisiesAuClavier saisies;
+            saisies.Taper(QStringLiteral("1h30"), [&editeurOuvert] { editeurOuvert = true; });
+            test::DoubleCliquerCellule(*detail->ListeDetail(), grille.PositionAfficheeColonne(numero) - 1, 1);
+        }
         const uint32_t apport = ABase.XiApportCursus()->NumeroArticleDeMatiereCursusEtType(entree, types.front());
         heures = apport != 0 && ABase.XiApportCursus()->Get(apport).QuotiteMatiere == 150;
         EXPECT_TRUE(editeurOuvert);
