@@ -4,6 +4,7 @@
 // the class follow that cursus for the year.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ItemSelecEnVueEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
@@ -63,7 +64,7 @@ struct TAffectationCursusEssai
             ChoixVu = true;
             for (uint32_t l = 1; l <= contenu->TableAffichage().NombreLignes(); ++l)
                 if (contenu->TableAffichage().GetNoCursusDeLigne(l) == Cursus)
-                    test::CliquerItem(boite, int32_t(l) - 1);
+                    test::CliquerItemEnVue(boite, int32_t(l) - 1);
             test::CliquerBouton(*boite->BoutonValider());
         });
     }

@@ -7,6 +7,7 @@
 // row reads no course; a column moved and resized shows so on the next list.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ItemSelecEnVueEssai.h"
 #include "app/mondes/demandes/EtatMenusDemandes.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
@@ -138,7 +139,7 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
                     lignesChooser = boite->NbChoix();
                     for (int32_t i = 0; i < boite->NbChoix(); ++i)
                         if (boite->EtatCoche(i) == TypeEtatCoche::cEtatDecoche) {
-                            test::CliquerItem(boite, i);
+                            test::CliquerItemEnVue(boite, i);
                             break;
                         }
                     test::CliquerBouton(*boite->BoutonValider());

@@ -9,6 +9,7 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXFormArrondie.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/OzMStringList.h"
@@ -110,8 +111,11 @@ TEST(DialoguesBaseOuverte, ChaqueDialogueSeMontreEntierASaTaille)
              }},
             {"Préférences des services", "ETATS.PROFESSEURS.SERVICE", {437, 100},
              [](TFicheMenus&) {
+                 // Its settings button, the one captioned "...".
                  if (auto* f = CadreCourant<TFicheAffichageServices>())
-                     f->OuvrirParametres();
+                     for (QWidget* w : f->findChildren<QWidget*>())
+                         if (auto* b = dynamic_cast<TSXbsSkinButton*>(w); b && b->Caption() == QStringLiteral("..."))
+                             test::CliquerBouton(*b);
              }},
             {"Paramètres des cours manqués", "ABSENCES.ETUDIANTS.COURSMANQUES", {471, 258},
              [](TFicheMenus&) {
