@@ -187,7 +187,7 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
         ecran->Actualiser();
         const std::vector<uint32_t> avant = ABase.XiCours()->NumerosArticles();
         creation.Programmer();
-        QTest::mouseClick(ecran->BtnCreationCours(), Qt::LeftButton, {}, ecran->BtnCreationCours()->rect().center());
+        test::CliquerBouton(*ecran->BtnCreationCours());
         for (uint32_t c : ABase.XiCours()->NumerosArticles())
             if (std::find(avant.begin(), avant.end(), c) == avant.end())
                 crees.push_back(c);

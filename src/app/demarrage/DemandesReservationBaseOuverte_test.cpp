@@ -186,6 +186,8 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         EXPECT_EQ(ligne.CompareDemandeCoursSalle, 0);
 
         // A column moved on the list goes to the catalogue: the next list shows it in its place.
+        // Moved and resized by the grid's own calls: the skinned lists leave the mouse no column
+        // dragging nor sizing (their grid options), the column dialog orders them for the user.
         TOzMStringList* colonnes = liste->Liste()->Liste();
         const int32_t derniere = colonnes->ColCount() - 1;
         const QString deplacee = colonnes->NomColonneAffichee(derniere);
