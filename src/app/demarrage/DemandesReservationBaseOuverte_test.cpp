@@ -8,6 +8,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/demarrage/testing/ItemSelecEnVueEssai.h"
+#include "screens/testing/BoiteSelectionEssai.h"
 #include "app/mondes/demandes/EtatMenusDemandes.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
@@ -126,29 +127,20 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
             });
         };
         int lignesChooser = 0;
-        // Waits for the chooser the double click opens (a few seconds at most).
-        QTimer attente;
-        attente.setInterval(10);
-        int tours = 0;
-        QObject::connect(&attente, &QTimer::timeout, [&] {
-            if (++tours > 500)
-                attente.stop();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* boite = dynamic_cast<TSXSelec*>(w); boite && boite->isVisible()) {
-                    attente.stop();
-                    lignesChooser = boite->NbChoix();
-                    for (int32_t i = 0; i < boite->NbChoix(); ++i)
-                        if (boite->EtatCoche(i) == TypeEtatCoche::cEtatDecoche) {
-                            test::CliquerItemEnVue(boite, i);
-                            break;
-                        }
-                    test::CliquerBouton(*boite->BoutonValider());
-                    return;
-                }
-        });
-        attente.start();
-        test::DoubleCliquerCellule(*liste->Liste(), colonneAffichee(TypeColonneDemandeReservation::ColDestinataireDR), rangee);
-        attente.stop();
+        {
+            // The chooser the double click opens.
+            QObject garde;
+            test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
+                lignesChooser = ABoite.NbChoix();
+                for (int32_t i = 0; i < ABoite.NbChoix(); ++i)
+                    if (ABoite.EtatCoche(i) == TypeEtatCoche::cEtatDecoche) {
+                        test::CliquerItemEnVue(&ABoite, i);
+                        break;
+                    }
+                test::CliquerBouton(*ABoite.BoutonValider());
+            });
+            test::DoubleCliquerCellule(*liste->Liste(), colonneAffichee(TypeColonneDemandeReservation::ColDestinataireDR), rangee);
+        }
         EXPECT_GT(lignesChooser, 0) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         // The ticked candidate is a recipient now (and a recipient who no longer administers nor
         // modifies under the profile went with that addition).

@@ -6,6 +6,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/demarrage/testing/ItemSelecEnVueEssai.h"
+#include "screens/testing/BoiteSelectionEssai.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -77,37 +78,29 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
         // The creation row opens the box: switched to the subjects, the subject is checked and
         // the box validated.
         bool boite = false;
-        // Waits for the box the click opens (a few seconds at most); each heading unfolded and
-        // the subject ticked by clicks on their items (item r - 1 shows the row of rank r).
-        QTimer attente;
-        attente.setInterval(10);
-        int tours = 0;
-        QObject::connect(&attente, &QTimer::timeout, [&] {
-            if (++tours > 500)
-                attente.stop();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible()) {
-                    auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuCursus*>(selec->ControleParallele());
-                    if (!frame)
-                        continue;
-                    attente.stop();
-                    boite = true;
-                    test::ChoisirDansLaListe(*frame->CBSelectionPourCursus, 1);
-                    EXPECT_EQ(frame->CBSelectionPourCursus->currentIndex(), 1);
-                    TypeAffichageSelecMatiere M;
-                    for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
-                        if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
-                            test::CliquerItemEnVue(selec, r - 1);
-                    for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
-                        if (M.NumeroMatiere == matiere) {
-                            test::CliquerItemEnVue(selec, r - 1);
-                            break;
-                        }
-                    test::CliquerBouton(*selec->BoutonValider());
-                    return;
+        // The box the click opens: each heading unfolded and the subject ticked by clicks on
+        // their items (item r - 1 shows the row of rank r), then validated.
+        QObject garde;
+        test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
+            auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuCursus*>(ABoite.ControleParallele());
+            if (!frame) {
+                ADD_FAILURE() << "the box is not the subjects' one";
+                return;
+            }
+            boite = true;
+            test::ChoisirDansLaListe(*frame->CBSelectionPourCursus, 1);
+            EXPECT_EQ(frame->CBSelectionPourCursus->currentIndex(), 1);
+            TypeAffichageSelecMatiere M;
+            for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
+                if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
+                    test::CliquerItemEnVue(&ABoite, r - 1);
+            for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
+                if (M.NumeroMatiere == matiere) {
+                    test::CliquerItemEnVue(&ABoite, r - 1);
+                    break;
                 }
+            test::CliquerBouton(*ABoite.BoutonValider());
         });
-        attente.start();
         // The subject's cell of the creation row; the inputs the walk opens after the box are left.
         TOzMStringList& creation = *detail->ListeDetail()->Liste();
         {
@@ -115,7 +108,6 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
             test::CliquerLigneDeCreation(
                 *detail->ListeDetail(), creation.PositionAfficheeColonne(creation.NumeroColonneParNom(QStringLiteral("Matiere"))) - 1);
         }
-        attente.stop();
         const uint32_t entree =
             ABase.XiMatiereCursus()->NumeroArticleDeGenreElementEtMatiere(TypeGenreApport::ApportCursus, cursus, matiere);
         EXPECT_TRUE(boite);

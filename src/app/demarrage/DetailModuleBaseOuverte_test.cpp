@@ -7,6 +7,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/demarrage/testing/ItemSelecEnVueEssai.h"
+#include "screens/testing/BoiteSelectionEssai.h"
 
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
@@ -111,35 +112,27 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
         ASSERT_FALSE(types.empty());
 
         // The creation row opens the box of subjects: the subject checked, the box validated.
-        // Waits for the box the click opens (a few seconds at most); each heading unfolded and
-        // the subject ticked by clicks on their items (item r - 1 shows the row of rank r).
-        QTimer attente;
-        attente.setInterval(10);
-        int tours = 0;
-        QObject::connect(&attente, &QTimer::timeout, [&] {
-            if (++tours > 500)
-                attente.stop();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible()) {
-                    auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuModule*>(selec->ControleParallele());
-                    if (!frame)
-                        continue;
-                    attente.stop();
-                    boite = frame->SurChoixMatieres();
-                    TypeAffichageSelecMatiere M;
-                    for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
-                        if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
-                            test::CliquerItemEnVue(selec, r - 1);
-                    for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
-                        if (M.NumeroMatiere == matiere) {
-                            test::CliquerItemEnVue(selec, r - 1);
-                            break;
-                        }
-                    test::CliquerBouton(*selec->BoutonValider());
-                    return;
+        // The box the click opens: each heading unfolded and the subject ticked by clicks on
+        // their items (item r - 1 shows the row of rank r), then validated.
+        QObject garde;
+        test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
+            auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuModule*>(ABoite.ControleParallele());
+            if (!frame) {
+                ADD_FAILURE() << "the box is not the subjects' one";
+                return;
+            }
+            boite = frame->SurChoixMatieres();
+            TypeAffichageSelecMatiere M;
+            for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
+                if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
+                    test::CliquerItemEnVue(&ABoite, r - 1);
+            for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
+                if (M.NumeroMatiere == matiere) {
+                    test::CliquerItemEnVue(&ABoite, r - 1);
+                    break;
                 }
+            test::CliquerBouton(*ABoite.BoutonValider());
         });
-        attente.start();
         // The subject's cell of the creation row; the inputs the walk opens after the box are left.
         TOzMStringList& grille = *detail->ListeDetail()->Liste();
         {
@@ -147,7 +140,6 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
             test::CliquerLigneDeCreation(
                 *detail->ListeDetail(), grille.PositionAfficheeColonne(grille.NumeroColonneParNom(QStringLiteral("Matiere"))) - 1);
         }
-        attente.stop();
         const uint32_t entree =
             ABase.XiMatiereCursus()->NumeroArticleDeGenreElementEtMatiere(TypeGenreApport::ApportModule, module, matiere);
         ASSERT_NE(entree, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
