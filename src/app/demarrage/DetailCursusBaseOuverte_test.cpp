@@ -5,7 +5,7 @@
 // typed in place in a course type's column reach the base through the subject-in-cursus service.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
-#include "app/demarrage/testing/ItemSelecEnVueEssai.h"
+#include "app/demarrage/testing/CocherMatiereEssai.h"
 #include "screens/testing/BoiteSelectionEssai.h"
 
 #include "controls/listes/OzMStringList.h"
@@ -78,8 +78,7 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
         // The creation row opens the box: switched to the subjects, the subject is checked and
         // the box validated.
         bool boite = false;
-        // The box the click opens: each heading unfolded and the subject ticked by clicks on
-        // their items (item r - 1 shows the row of rank r), then validated.
+        // The box the click opens: the subject ticked by clicks, then validated.
         QObject garde;
         test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
             auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuCursus*>(ABoite.ControleParallele());
@@ -90,15 +89,7 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
             boite = true;
             test::ChoisirDansLaListe(*frame->CBSelectionPourCursus, 1);
             EXPECT_EQ(frame->CBSelectionPourCursus->currentIndex(), 1);
-            TypeAffichageSelecMatiere M;
-            for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
-                if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
-                    test::CliquerItemEnVue(&ABoite, r - 1);
-            for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
-                if (M.NumeroMatiere == matiere) {
-                    test::CliquerItemEnVue(&ABoite, r - 1);
-                    break;
-                }
+            test::CocherMatiereDansLaBoite(ABoite, frame->Matieres(), matiere);
             test::CliquerBouton(*ABoite.BoutonValider());
         });
         // The subject's cell of the creation row; the inputs the walk opens after the box are left.

@@ -6,7 +6,7 @@
 // the module's new duration.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
-#include "app/demarrage/testing/ItemSelecEnVueEssai.h"
+#include "app/demarrage/testing/CocherMatiereEssai.h"
 #include "screens/testing/BoiteSelectionEssai.h"
 
 #include "controls/listes/InfoColonne.h"
@@ -112,8 +112,7 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
         ASSERT_FALSE(types.empty());
 
         // The creation row opens the box of subjects: the subject checked, the box validated.
-        // The box the click opens: each heading unfolded and the subject ticked by clicks on
-        // their items (item r - 1 shows the row of rank r), then validated.
+        // The box the click opens: the subject ticked by clicks, then validated.
         QObject garde;
         test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
             auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuModule*>(ABoite.ControleParallele());
@@ -122,15 +121,7 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
                 return;
             }
             boite = frame->SurChoixMatieres();
-            TypeAffichageSelecMatiere M;
-            for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
-                if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
-                    test::CliquerItemEnVue(&ABoite, r - 1);
-            for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
-                if (M.NumeroMatiere == matiere) {
-                    test::CliquerItemEnVue(&ABoite, r - 1);
-                    break;
-                }
+            test::CocherMatiereDansLaBoite(ABoite, frame->Matieres(), matiere);
             test::CliquerBouton(*ABoite.BoutonValider());
         });
         // The subject's cell of the creation row; the inputs the walk opens after the box are left.
