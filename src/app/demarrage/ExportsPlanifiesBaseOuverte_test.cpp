@@ -7,6 +7,7 @@
 // save, and at once by "Exporter maintenant" / "Importer maintenant".
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/AssociationParMenuEssai.h"
 
 #include "timetable/parametres/LieuxConfirmes.h"
 
@@ -326,9 +327,9 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDImportAutomatiqueRegleEtLanceLImp
                     test::CliquerCase(*AFiche.CBChampsPremiereLigne);
                 EXPECT_TRUE(AFiche.CBChampsPremiereLigne->Checked());
                 TFrameImportSelectionChamps& frame = AFiche.FrameChoixChamps();
-                frame.Associer(0, ChampImportPlanifie(AFiche, QStringLiteral("NOM")));
-                frame.Associer(1, ChampImportPlanifie(AFiche, QStringLiteral("PRENOM")));
-                frame.Associer(2, ChampImportPlanifie(AFiche, QStringLiteral("MAT_NOM")));
+                EXPECT_TRUE(test::AssocierParLeMenu(frame, 0, ChampImportPlanifie(AFiche, QStringLiteral("NOM"))));
+                EXPECT_TRUE(test::AssocierParLeMenu(frame, 1, ChampImportPlanifie(AFiche, QStringLiteral("PRENOM"))));
+                EXPECT_TRUE(test::AssocierParLeMenu(frame, 2, ChampImportPlanifie(AFiche, QStringLiteral("MAT_NOM"))));
                 if (!AFiche.PanelAuto->CheckBoxActiver->Checked())
                     test::CliquerCase(*AFiche.PanelAuto->CheckBoxActiver);
                 EXPECT_TRUE(AFiche.PanelAuto->CheckBoxActiver->Checked());
