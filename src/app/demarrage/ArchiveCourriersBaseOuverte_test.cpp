@@ -9,7 +9,11 @@
 
 #include "business/relations/RelationRessourceEleveRegles.h"
 #include "business/testing/BaseEcoleEssai.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -94,8 +98,7 @@ void ArchiveDesElevesSurLaBase(const QString& ASource)
         TFicheListeLettresEnvoyees* liste = test::ArchiveLettresMontree(programme, QStringLiteral("COURRIERSSMS.ETUDIANTS.ARCHIVELETTRETYPE"));
         ASSERT_NE(liste, nullptr) << "the students' archive shows the placeholder";
         ASSERT_EQ(liste->GenreDestinataire(), G::GIM_Etudiant);
-        if (!liste->BoutonPeriodeActive()->isChecked())
-            liste->RBPeriodeActiveClick();
+        test::CocherCase(*liste->BoutonPeriodeActive(), true);
         // Sent on the first day of the list's period.
         const double date = DonnerParametresUtilisateur()->DatesArchivageCourriers()[1].DateDebut.Valeur() + 0.4;
         std::vector<uint32_t> lettres;
@@ -104,8 +107,13 @@ void ArchiveDesElevesSurLaBase(const QString& ASource)
             ASSERT_NE(lettres.back(), 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
             ASSERT_TRUE(ABase.XiLettreEnvoyee()->AvecArticleNumero(lettres.back()));
         }
-        liste->Liste()->SetNiveauCourant(3);
-        liste->BoutonNiveauClick();
+        // Level 3 by its button in the list's right panel (the buttons run from the deepest level).
+        TSXSkinListe& lettresListe = *liste->Liste();
+        ASSERT_GE(lettresListe.NombreNiveaux(), 3);
+        TSXFlatBoutonImage* niveau3 = lettresListe.PanelDroite()->BoutonCumul(lettresListe.NombreNiveaux() - 3);
+        ASSERT_NE(niveau3, nullptr);
+        test::CliquerBouton(*niveau3);
+        ASSERT_EQ(lettresListe.NiveauCourant(), 3);
         TAffichageListeLettresEnvoyees& table = *liste->TableAffichage();
         ASSERT_TRUE(table.EstVueCumulee());
         // Each letter under each class of its student, below the class's row.
@@ -123,9 +131,7 @@ void ArchiveDesElevesSurLaBase(const QString& ASource)
         EXPECT_FALSE(premiere.Classe.isEmpty());
 
         // The first letter selected: the view beside the list reads its archive.
-        liste->Liste()->DeselectionnerLignes();
-        liste->Liste()->AjouterSelection(table.RangArticle(table.ArticlesDuNumero(lettres[0]).front()));
-        liste->ListeSurSelection();
+        test::CliquerLigne(lettresListe, table.RangArticle(table.ArticlesDuNumero(lettres[0]).front()));
         QCoreApplication::processEvents();
         EXPECT_EQ(SelectionsDesListes()[size_t(TypeGenreListe::GL_ArchiveCourrier)].Selection.CopierVersTableau(),
                   std::vector<uint32_t>{lettres[0]});
@@ -137,7 +143,7 @@ void ArchiveDesElevesSurLaBase(const QString& ASource)
                   QStringLiteral("Lettre archivée n° %1").arg(eleves[0]));
 
         // Deleted from the list: the base's row goes, the other letter stays.
-        liste->SupprimerLettresEnvoyees();
+        test::CliquerBouton(*liste->BoutonSupprimer());
         EXPECT_FALSE(ABase.XiLettreEnvoyee()->Existe(lettres[0])) << programme.Messages.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(ABase.XiLettreEnvoyee()->Existe(lettres[1]));
         EXPECT_TRUE(table.ArticlesDuNumero(lettres[0]).empty());

@@ -9,6 +9,7 @@
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillemodele/OptionsGrille.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -42,13 +43,14 @@ using namespace orv;
 
 namespace {
 
-// A teacher's week, Monday to Saturday.
+// A teacher's week, Monday to Saturday, with the unplaced-courses button of the teachers' grids.
 class TFrameSemaineNonPlaces : public TFrameGrille
 {
 public:
     explicit TFrameSemaineNonPlaces(TFrameEnsembleGrille* AOwner)
         : TFrameGrille(AOwner, TypeGenreElementGrille::geg_Professeur)
     {
+        AjouterBoutonCoursNonPlaces();
         CreerGrille();
     }
     void GetParametresGrille(Possede<TOptionsGrille>& AOptions, bool& AVerticales, bool& AHint) override
@@ -171,12 +173,14 @@ TEST(CoursNonPlacesBaseOuverte, LeBoutonDeLaGrilleListeLesCoursAPlacerEtLaValida
                     lignes.insert(L.Numero);
             }
             okSansLigne = f->BoutonOk()->isEnabled();
-            f->ListeDetail()->AjouterSelection(table.RangDuNumero(p.APlacer));
-            f->ListeDetailSurSelection();
+            test::CliquerLigne(*f->ListeDetail(), table.RangDuNumero(p.APlacer));
             test::CliquerBouton(*f->BoutonOk());
         });
         attente.start();
-        frame->AfficherCoursNonPlaceClick();
+        ecran.show();
+        QApplication::processEvents();
+        ASSERT_NE(frame->BoutonCoursNonPlaces(), nullptr);
+        test::CliquerBouton(*frame->BoutonCoursNonPlaces());
         attente.stop();
         if (TypeFicheCours* fiche = operations->FicheCours())
             surFiche.assign(fiche->Cours.begin(), fiche->Cours.end());

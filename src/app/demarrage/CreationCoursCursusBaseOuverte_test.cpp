@@ -9,6 +9,7 @@
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
@@ -73,7 +74,7 @@ struct TCreationEssai
                     ++LignesDeCours;
                     NbSeance = l->NbSeance;
                 }
-            fiche->BtnValiderClick();
+            test::CliquerBouton(*fiche->BtnValider());
         });
     }
 };
@@ -186,7 +187,7 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
         ecran->Actualiser();
         const std::vector<uint32_t> avant = ABase.XiCours()->NumerosArticles();
         creation.Programmer();
-        QTest::mouseClick(ecran->BtnCreationCours(), Qt::LeftButton, {}, ecran->BtnCreationCours()->rect().center());
+        test::CliquerBouton(*ecran->BtnCreationCours());
         for (uint32_t c : ABase.XiCours()->NumerosArticles())
             if (std::find(avant.begin(), avant.end(), c) == avant.end())
                 crees.push_back(c);

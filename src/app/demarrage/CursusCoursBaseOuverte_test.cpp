@@ -3,10 +3,13 @@
 // in the cursus.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ItemSelecEnVueEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/cursus/Cursus.h"
@@ -56,12 +59,12 @@ struct TChoixCursusEssai
             Vu = true;
             // Its heading is the first letter of its name: "Ω" stands alone at the end.
             const int32_t rubrique = boite->NbChoix() - 1;
-            test::CliquerItem(boite, rubrique);
+            test::CliquerItemEnVue(boite, rubrique);
             if (boite->NbChoix() > rubrique + 1) {
-                test::CliquerItem(boite, rubrique + 1);
+                test::CliquerItemEnVue(boite, rubrique + 1);
                 Coche = boite->EtatCoche(rubrique + 1) == TypeEtatCoche::cEtatCoche;
             }
-            boite->Valider();
+            test::CliquerBouton(*boite->BoutonValider());
         });
     }
 };

@@ -4,9 +4,15 @@
 // the class follow that cursus for the year.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ItemSelecEnVueEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/cursus/Cursus.h"
@@ -14,6 +20,7 @@
 #include "domain/ressources/Ressource.h"
 #include "screens/listes/classes/AffichageChoixCursus.h"
 #include "screens/listes/classes/FicheChoixCursusDePromo.h"
+#include "screens/listes/classes/InfoColonneOVChoixCursusDePromo.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -57,8 +64,8 @@ struct TAffectationCursusEssai
             ChoixVu = true;
             for (uint32_t l = 1; l <= contenu->TableAffichage().NombreLignes(); ++l)
                 if (contenu->TableAffichage().GetNoCursusDeLigne(l) == Cursus)
-                    boite->SetSelectionAbsolue({int32_t(l) - 1});
-            boite->Valider();
+                    test::CliquerItemEnVue(boite, int32_t(l) - 1);
+            test::CliquerBouton(*boite->BoutonValider());
         });
     }
     void Programmer(int32_t AEssais = 400)
@@ -72,8 +79,12 @@ struct TAffectationCursusEssai
             }
             DialogueVu = true;
             RepondreChoix();
-            fiche->EditerCursusDeLigne(1);
-            fiche->BtnValiderClick();
+            // The first line's cursus cell double-clicked opens the pick list.
+            TOzMStringList& lignes = *fiche->LstChoixCursus()->Liste();
+            const int32_t colonneCursus =
+                lignes.PositionAfficheeColonne(lignes.NumeroColonneParNom(QString::fromLatin1(NomColCursus))) - 1;
+            test::DoubleCliquerCellule(*fiche->LstChoixCursus(), colonneCursus, 1);
+            test::CliquerBouton(*fiche->BtnValider());
         });
     }
 };

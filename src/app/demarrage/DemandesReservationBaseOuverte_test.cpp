@@ -7,9 +7,14 @@
 // row reads no course; a column moved and resized shows so on the next list.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ItemSelecEnVueEssai.h"
+#include "screens/testing/BoiteSelectionEssai.h"
 #include "app/mondes/demandes/EtatMenusDemandes.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/referentiel/CopieUtilisateur.h"
@@ -103,7 +108,16 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         TEtatMenusDemandes menus = EtatMenusDemandes(ABase, {demande});
         EXPECT_TRUE(menus.DemandesModifiables);
         EXPECT_TRUE(menus.UneDemandeSelectionnee);
-        const int32_t rangee = int32_t(table->RangDuNumero(demande)) + liste->Liste()->Liste()->FixedRows() - 1;
+        // The request's row and the grid place of a column of the list, as the user sees them.
+        const uint32_t rangee = table->RangDuNumero(demande);
+        const auto colonneAffichee = [&](TypeColonneDemandeReservation AColonne) {
+            TOzMStringList& grille = *liste->Liste()->Liste();
+            return grille.PositionAfficheeColonne(grille.NumeroColonneParNom(NomColonneDemande(AColonne))) - 1;
+        };
+        // On show as the display shows it, so that its cells take clicks.
+        liste->AfficherDansParent(&ecran);
+        ecran.show();
+        QApplication::processEvents();
 
         // The recipient chooser: its first row ticked, then validated.
         const TypeTableauAdministre destinatairesAvant = DestinatairesDe(ABase, demande);
@@ -113,20 +127,20 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
             });
         };
         int lignesChooser = 0;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* boite = dynamic_cast<TSXSelec*>(w); boite && boite->isVisible()) {
-                    lignesChooser = boite->NbChoix();
-                    for (int32_t i = 0; i < boite->NbChoix(); ++i)
-                        if (boite->EtatCoche(i) == TypeEtatCoche::cEtatDecoche) {
-                            boite->BasculerItem(i);
-                            break;
-                        }
-                    boite->Valider();
-                    return;
-                }
-        });
-        liste->Colonne(TypeColonneDemandeReservation::ColDestinataireDR)->EditerDestinataireDemandeReservation(rangee);
+        {
+            // The chooser the double click opens.
+            QObject garde;
+            test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
+                lignesChooser = ABoite.NbChoix();
+                for (int32_t i = 0; i < ABoite.NbChoix(); ++i)
+                    if (ABoite.EtatCoche(i) == TypeEtatCoche::cEtatDecoche) {
+                        test::CliquerItemEnVue(&ABoite, i);
+                        break;
+                    }
+                test::CliquerBouton(*ABoite.BoutonValider());
+            });
+            test::DoubleCliquerCellule(*liste->Liste(), colonneAffichee(TypeColonneDemandeReservation::ColDestinataireDR), rangee);
+        }
         EXPECT_GT(lignesChooser, 0) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         // The ticked candidate is a recipient now (and a recipient who no longer administers nor
         // modifies under the profile went with that addition).
@@ -137,7 +151,7 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         EXPECT_TRUE(parmi(destinatairesApres, TypeAdministre{TypeGenreAdministre::User, moi}));
 
         // Validated from its state cell, every question answered Yes.
-        liste->Colonne(TypeColonneDemandeReservation::ColEtatDR)->EditerEtatDemandeReservation(rangee);
+        test::DoubleCliquerCellule(*liste->Liste(), colonneAffichee(TypeColonneDemandeReservation::ColEtatDR), rangee);
         const TypeDemandeReservation apres = ABase.XiDemandeReservation()->Get(demande);
         EXPECT_EQ(int(apres.EtatDemande), int(E::tdrDemandeValidee))
             << programme.Messages.join(QStringLiteral(" | ")).toStdString();
@@ -164,6 +178,8 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         EXPECT_EQ(ligne.CompareDemandeCoursSalle, 0);
 
         // A column moved on the list goes to the catalogue: the next list shows it in its place.
+        // Moved and resized by the grid's own calls: the skinned lists leave the mouse no column
+        // dragging nor sizing (their grid options), the column dialog orders them for the user.
         TOzMStringList* colonnes = liste->Liste()->Liste();
         const int32_t derniere = colonnes->ColCount() - 1;
         const QString deplacee = colonnes->NomColonneAffichee(derniere);
@@ -186,6 +202,7 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         TypeColonneDemandeReservation triImpression = TypeColonneDemandeReservation::ColDateDR;
         ASSERT_TRUE(ColonneDemandeDeNom(deplacee, triImpression));
         parametres->TriImpression.ChampsImpressionListeDemandeReservation = uint8_t(triImpression);
+        liste->Retirer();
         cadre.reset();
         Possede<QWidget> cadreSuivant(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheListeDemandeReservation::NomClasse), &ecran));

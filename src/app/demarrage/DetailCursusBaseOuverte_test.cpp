@@ -5,19 +5,20 @@
 // typed in place in a course type's column reach the base through the subject-in-cursus service.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/CocherMatiereEssai.h"
+#include "screens/testing/BoiteSelectionEssai.h"
 
-#include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ClicsEssai.h"
-#include "controls/testing/ScenarioSaisieEssai.h"
 #include "data/acces/ServicesCursus.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/selection/SXSelec.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cursus/choix/AffichageSelecMatieres.h"
@@ -77,35 +78,27 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
         // The creation row opens the box: switched to the subjects, the subject is checked and
         // the box validated.
         bool boite = false;
-        QTimer::singleShot(0, [&boite, matiere] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible()) {
-                    auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuCursus*>(selec->ControleParallele());
-                    if (!frame)
-                        continue;
-                    boite = true;
-                    test::ChoisirDansLaListe(*frame->CBSelectionPourCursus, 1);
-                    EXPECT_EQ(frame->CBSelectionPourCursus->currentIndex(), 1);
-                    TypeAffichageSelecMatiere M;
-                    for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
-                        if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
-                            frame->Matieres().PloyerOuDeployerLaRubriqueDeRang(r);
-                    for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
-                        if (M.NumeroMatiere == matiere) {
-                            frame->Matieres().CocherOuDecocherLElementDeRang(r);
-                            break;
-                        }
-                    selec->Valider();
-                    return;
-                }
-            if (QWidget* modale = QApplication::activeModalWidget())
-                modale->hide();
+        // The box the click opens: the subject ticked by clicks, then validated.
+        QObject garde;
+        test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
+            auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuCursus*>(ABoite.ControleParallele());
+            if (!frame) {
+                ADD_FAILURE() << "the box is not the subjects' one";
+                return;
+            }
+            boite = true;
+            test::ChoisirDansLaListe(*frame->CBSelectionPourCursus, 1);
+            EXPECT_EQ(frame->CBSelectionPourCursus->currentIndex(), 1);
+            test::CocherMatiereDansLaBoite(ABoite, frame->Matieres(), matiere);
+            test::CliquerBouton(*ABoite.BoutonValider());
         });
+        // The subject's cell of the creation row; the inputs the walk opens after the box are left.
         TOzMStringList& creation = *detail->ListeDetail()->Liste();
-        TypeToucheDeValidation toucheCreation{};
-        bool continuerCreation = false;
-        creation.Colonne(creation.NumeroColonneParNom(QStringLiteral("Matiere")))
-            ->AppliquerProcedureEdition(0, creation.FixedRows() - 1, toucheCreation, continuerCreation);
+        {
+            test::TSaisiesAuClavier suite;
+            test::CliquerLigneDeCreation(
+                *detail->ListeDetail(), creation.PositionAfficheeColonne(creation.NumeroColonneParNom(QStringLiteral("Matiere"))) - 1);
+        }
         const uint32_t entree =
             ABase.XiMatiereCursus()->NumeroArticleDeGenreElementEtMatiere(TypeGenreApport::ApportCursus, cursus, matiere);
         EXPECT_TRUE(boite);
@@ -123,17 +116,12 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
         if (numero < 1)
             return;
         bool editeurOuvert = false;
-        QTimer::singleShot(0, [&editeurOuvert] {
-            editeurOuvert = test::EditeurEnPlace() != nullptr;
-            if (editeurOuvert)
-                test::Taper(QStringLiteral("1h30"));
-            else
-                IndicateursSaisieDynamique() |= SaisieAnnulee;
-        });
-        TypeToucheDeValidation touche{};
-        bool continuer = false;
-        grille.Colonne(numero)->AppliquerProcedureEdition(grille.PositionAfficheeColonne(numero) - 1, grille.FixedRows(),
-                                                          touche, continuer);
+        {
+            // The cell double-clicked opens its editor; the inputs the walk opens after it are left.
+            test::TSaisiesAuClavier saisies;
+            saisies.Taper(QStringLiteral("1h30"), [&editeurOuvert] { editeurOuvert = true; });
+            test::DoubleCliquerCellule(*detail->ListeDetail(), grille.PositionAfficheeColonne(numero) - 1, 1);
+        }
         const uint32_t apport = ABase.XiApportCursus()->NumeroArticleDeMatiereCursusEtType(entree, types.front());
         heures = apport != 0 && ABase.XiApportCursus()->Get(apport).QuotiteMatiere == 150;
         EXPECT_TRUE(editeurOuvert);

@@ -6,14 +6,16 @@
 // the module's new duration.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
-#include "app/testing/SaisiesListeProgrammeEssai.h"
+#include "app/demarrage/testing/CocherMatiereEssai.h"
+#include "screens/testing/BoiteSelectionEssai.h"
 
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/selection/SXSelec.h"
-#include "controls/testing/ScenarioSaisieEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/MatiereCursus.h"
@@ -78,16 +80,16 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
         auto* libelle =
             dynamic_cast<TInfoColonneOVListeModule*>(grilleListe.Colonne(grilleListe.NumeroColonneParNom(nomColonne)));
         ASSERT_NE(libelle, nullptr);
-        QTimer sonde;
-        test::RepondreSaisiesListe(sonde, {QStringLiteral("Module du detail")});
-        TypeToucheDeValidation touche{};
-        bool continuer = false;
         int32_t position = 0;
         for (int32_t p = 1; p <= grilleListe.ColCount(); ++p)
             if (grilleListe.NomColonneAffichee(p) == nomColonne)
                 position = p - 1;
-        libelle->AppliquerProcedureEdition(position, grilleListe.FixedRows() - 1, touche, continuer);
-        sonde.stop();
+        {
+            // The name typed in the cell clicked; the inputs the walk opens after it are left.
+            test::TSaisiesAuClavier saisies;
+            saisies.Taper(QStringLiteral("Module du detail"));
+            test::CliquerLigneDeCreation(*liste->Liste(), position);
+        }
         const uint32_t module = TrouverModuleParLibelleEtCode(ABase, QStringLiteral("Module du detail"), QString());
         ASSERT_NE(module, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
         ASSERT_EQ(InfosListes()[size_t(TypeGenreListe::GL_Module)].Selection.CopierVersTableau(),
@@ -110,33 +112,25 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
         ASSERT_FALSE(types.empty());
 
         // The creation row opens the box of subjects: the subject checked, the box validated.
-        QTimer::singleShot(0, [&boite, matiere] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible()) {
-                    auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuModule*>(selec->ControleParallele());
-                    if (!frame)
-                        continue;
-                    boite = frame->SurChoixMatieres();
-                    TypeAffichageSelecMatiere M;
-                    for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
-                        if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
-                            frame->Matieres().PloyerOuDeployerLaRubriqueDeRang(r);
-                    for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
-                        if (M.NumeroMatiere == matiere) {
-                            frame->Matieres().CocherOuDecocherLElementDeRang(r);
-                            break;
-                        }
-                    selec->Valider();
-                    return;
-                }
-            if (QWidget* modale = QApplication::activeModalWidget())
-                modale->hide();
+        // The box the click opens: the subject ticked by clicks, then validated.
+        QObject garde;
+        test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
+            auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuModule*>(ABoite.ControleParallele());
+            if (!frame) {
+                ADD_FAILURE() << "the box is not the subjects' one";
+                return;
+            }
+            boite = frame->SurChoixMatieres();
+            test::CocherMatiereDansLaBoite(ABoite, frame->Matieres(), matiere);
+            test::CliquerBouton(*ABoite.BoutonValider());
         });
+        // The subject's cell of the creation row; the inputs the walk opens after the box are left.
         TOzMStringList& grille = *detail->ListeDetail()->Liste();
-        TypeToucheDeValidation toucheCreation{};
-        bool continuerCreation = false;
-        grille.Colonne(grille.NumeroColonneParNom(QStringLiteral("Matiere")))
-            ->AppliquerProcedureEdition(0, grille.FixedRows() - 1, toucheCreation, continuerCreation);
+        {
+            test::TSaisiesAuClavier suite;
+            test::CliquerLigneDeCreation(
+                *detail->ListeDetail(), grille.PositionAfficheeColonne(grille.NumeroColonneParNom(QStringLiteral("Matiere"))) - 1);
+        }
         const uint32_t entree =
             ABase.XiMatiereCursus()->NumeroArticleDeGenreElementEtMatiere(TypeGenreApport::ApportModule, module, matiere);
         ASSERT_NE(entree, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -152,23 +146,16 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
             grilleDetail.NumeroColonneParNom(QString::number(ABase.XiTypologieCours()->Get(types.front()).Ident));
         ASSERT_GE(numero, 1);
         bool editeurOuvert = false;
-        QTimer::singleShot(0, [&editeurOuvert] {
-            editeurOuvert = test::EditeurEnPlace() != nullptr;
-            if (editeurOuvert)
-                test::Taper(QStringLiteral("1h30"));
-            else
-                IndicateursSaisieDynamique() |= SaisieAnnulee;
-        });
-        TypeToucheDeValidation toucheDuree{};
-        bool continuerDuree = false;
-        grilleDetail.Colonne(numero)->AppliquerProcedureEdition(grilleDetail.PositionAfficheeColonne(numero) - 1,
-                                                                grilleDetail.FixedRows(), toucheDuree, continuerDuree);
+        {
+            // The cell double-clicked opens its editor; the inputs the walk opens after it are left.
+            // The list hears of the change when the walk ends.
+            test::TSaisiesAuClavier saisies;
+            saisies.Taper(QStringLiteral("1h30"), [&editeurOuvert] { editeurOuvert = true; });
+            test::DoubleCliquerCellule(*detail->ListeDetail(), grilleDetail.PositionAfficheeColonne(numero) - 1, 1);
+        }
         EXPECT_TRUE(editeurOuvert);
         const uint32_t apport = ABase.XiApportCursus()->NumeroArticleDeMatiereCursusEtType(entree, types.front());
         heures = apport != 0 && ABase.XiApportCursus()->Get(apport).QuotiteMatiere == 150;
-        // The list hears of it when the input ends.
-        if (detail->ListeDetail()->SurTerminerEdition)
-            detail->ListeDetail()->SurTerminerEdition(&grilleDetail);
         TypeAffichageListeModule ligne;
         const uint32_t rang = liste->TableAffichage()->RangDuNumero(module);
         dureeListe = rang != 0 && liste->TableAffichage()->GetElementDeRang(rang, true, ligne) && ligne.Duree == 150;

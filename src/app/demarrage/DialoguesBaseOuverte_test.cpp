@@ -8,9 +8,14 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXFormArrondie.h"
+#include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -97,37 +102,40 @@ TEST(DialoguesBaseOuverte, ChaqueDialogueSeMontreEntierASaTaille)
             {"Paramètres des taux d'occupation", "ETATS.SALLES.OCCUPATION", {424, 669},
              [](TFicheMenus&) {
                  if (auto* f = CadreCourant<TFicheListeSallesTauxOccupation>())
-                     f->BtnParamClick();
+                     test::CliquerBouton(*f->BoutonParametres());
              }},
             {"Paramètres de l'occupation par matière", "PLANNINGS.CLASSES.OCCUPATIONMATIERE", {424, 139},
              [](TFicheMenus&) {
                  if (auto* f = CadreCourant<TFicheAffichageOccupationMatiere>())
-                     f->BtnParamClick();
+                     test::CliquerBouton(*f->BoutonParametres());
              }},
             {"Préférences des services", "ETATS.PROFESSEURS.SERVICE", {437, 100},
              [](TFicheMenus&) {
+                 // Its settings button, the one captioned "...".
                  if (auto* f = CadreCourant<TFicheAffichageServices>())
-                     f->OuvrirParametres();
+                     for (QWidget* w : f->findChildren<QWidget*>())
+                         if (auto* b = dynamic_cast<TSXbsSkinButton*>(w); b && b->Caption() == QStringLiteral("..."))
+                             test::CliquerBouton(*b);
              }},
             {"Paramètres des cours manqués", "ABSENCES.ETUDIANTS.COURSMANQUES", {471, 258},
              [](TFicheMenus&) {
                  if (auto* f = CadreCourant<TFicheListeCoursManques>())
-                     f->BoutonCleClick();
+                     test::CliquerBouton(*f->Liste()->PanelDroite()->Bouton(TBoutonListe::Cle));
              }},
             {"Paramètres du suivi hebdomadaire", "ETATS.PROFESSEURS.CFASUIVIHEBDO", {409, 312},
              [](TFicheMenus&) {
                  if (auto* f = CadreCourant<TFicheSuiviHebdomadaireCFA>())
-                     f->BtnParamClick();
+                     test::CliquerBouton(*f->BoutonParametres());
              }},
             {"Paramètres du récapitulatif annuel", "ETATS.PROFESSEURS.CFARECAPANNUEL", {280, 100},
              [](TFicheMenus&) {
                  if (auto* f = CadreCourant<TFicheListeProfesseursCFA>())
-                     f->BtnParamClick();
+                     test::CliquerBouton(*f->BoutonParametres());
              }},
             {"Filtre des demandes de réservation", "PLANNINGS.DEMANDE.LISTE", {320, 100},
              [](TFicheMenus&) {
                  if (auto* f = CadreCourant<TFicheListeDemandeReservation>())
-                     f->BoutonConfigurationClick();
+                     test::CliquerBouton(*f->PanelTitre()->ControleBouton(EnumBoutonTitre::Configuration));
              }},
             {"Présence obligatoire", "", {168, 103},
              [](TFicheMenus&) {

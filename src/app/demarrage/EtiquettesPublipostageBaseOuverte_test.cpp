@@ -8,20 +8,26 @@
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
 #include "app/testing/AffichageProgrammeEssai.h"
+#include "app/testing/RangListeProfesseursEssai.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/menus/EcrMenus.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/testing/TexteDuPdf.h"
 #include "screens/impression/etiquettes/FicheImpressionEtiquette.h"
 #include "screens/messagerie/email/FrameChoixDestinataires.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "printing/testing/ServeurCupsEssai.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <map>
@@ -57,31 +63,38 @@ TEST_F(EtiquettesPublipostageBaseOuverte, LeBoutonEtiquettesImprimeUneEtiquetteP
         bool montre = false, directe = false;
         (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
             (void)test::ListerRessourcesDuGenre(ANet, ABase, TypeGenreRessource::Professeur);
-            ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE")),
+            ASSERT_NE(test::MontrerAdresseProgrammeEssai(programme.Application->EcranPrincipal(),
+                                                         QStringLiteral("PLANNINGS.PROFESSEURS.LISTE")),
                       nullptr);
+            auto* liste = test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"));
+            ASSERT_NE(liste, nullptr);
             DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
-            // Up to two teachers with a name, selected in the list.
-            TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)];
-            infos.Selection.Vider();
+            // Up to two teachers with a name, selected in the list: the first clicked, the second
+            // added with Ctrl held.
             for (const uint32_t n : ABase.XiRessource()->NumerosArticles()) {
                 const TypeRessource r = ABase.XiRessource()->Get(n);
-                if (r.Genre != TypeGenreRessource::Professeur || r.Nom.trimmed().isEmpty() || noms.size() >= 2)
+                const uint32_t rang = test::RangDuProfesseurEssai(*liste->TableAffichage(), n);
+                if (r.Genre != TypeGenreRessource::Professeur || r.Nom.trimmed().isEmpty() || rang == 0 || noms.size() >= 2)
                     continue;
+                if (noms.isEmpty()) {
+                    test::CliquerLigne(*liste->Liste(), rang);
+                } else if (test::AmenerLigneEnVue(*liste->Liste(), rang)) {
+                    TOzMStringList& grille = *liste->Liste()->Liste();
+                    QTest::mouseClick(grille.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                      grille.CellRect(grille.LeftCol(), grille.FixedRows() + int32_t(rang) - 1).center());
+                    QApplication::processEvents();
+                }
                 noms << r.Nom.trimmed();
-                (void)infos.Selection.Ajouter(test::RelierRessourcesImpression(ABase, n, n));
-                infos.NoElementSelectionne = n;
             }
-            ASSERT_FALSE(noms.isEmpty()) << "the base has a named teacher";
+            ASSERT_FALSE(noms.isEmpty()) << "the list shows a named teacher";
+            ASSERT_EQ(int(SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.Count()), int(noms.size()));
 
             test::TPiloteBoites pilote;
             pilote.DefinirDelaiEchap(60000);
             pilote.PuisBoite<TFicheImpressionEtiquette>([&](TFicheImpressionEtiquette& AFiche) {
                 montre = AFiche.isVisible();
                 directe = AFiche.AvecImpressionDirecte();
-                if (directe)
-                    AFiche.ButtonValiderClick(false);
-                else
-                    AFiche.ButtonAnnulerClick();
+                test::CliquerBouton(directe ? *AFiche.ButtonValider : *AFiche.ButtonAnnuler);
             });
             programme.Messages.clear();
             programme.Application->FicheMenus()->Executer(TypeCommandeMenu::BtnEtiquetteClick);
@@ -125,14 +138,14 @@ TEST_F(EtiquettesPublipostageBaseOuverte, SansSelectionToutImprimeUneEtiquettePa
             auto* choix = AFiche.PanelDestinataires ? dynamic_cast<TFrameChoixDestinataires*>(AFiche.PanelDestinataires) : nullptr;
             cadre = choix && choix->isVisible();
             if (!cadre) {
-                AFiche.ButtonAnnulerClick();
+                test::CliquerBouton(*AFiche.ButtonAnnuler);
                 return;
             }
             selectionInactive = !choix->RadioButtonSelection->isEnabled();
-            QTest::mouseClick(choix->RadioButtonTout, Qt::LeftButton, {}, QPoint(8, choix->RadioButtonTout->height() / 2));
-            QTest::mouseClick(AFiche.ButtonValider, Qt::LeftButton);
+            test::CliquerCase(*choix->RadioButtonTout);
+            test::CliquerBouton(*AFiche.ButtonValider);
             if (AFiche.isVisible())
-                AFiche.ButtonAnnulerClick();
+                test::CliquerBouton(*AFiche.ButtonAnnuler);
         });
         programme.Messages.clear();
         programme.Application->FicheMenus()->Executer(TypeCommandeMenu::BtnEtiquetteClick);

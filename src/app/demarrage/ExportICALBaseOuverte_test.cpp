@@ -14,6 +14,7 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "data/base/NetBaseTrans.h"
 #include "screens/impression/ical/FicheExportAutomatiqueICAL.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/menus/EcrMenus.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -131,7 +133,9 @@ TEST(ExportICALBaseOuverte, LExportAutomatiqueAChaqueEnregistrementEcritALaSauve
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString sortie = QDir(dossier.path()).filePath(QStringLiteral("auto"));
+    ASSERT_TRUE(QDir().mkpath(sortie));
     bool vue = false, valide = false, enregistree = false, actif = false;
+    QString choisi;
     TypeFrequenceImportExport frequence = TypeFrequenceImportExport::FE_Fermeture;
     uint32_t enseignants = 0;
     QStringList avantSauvegarde;
@@ -141,17 +145,28 @@ TEST(ExportICALBaseOuverte, LExportAutomatiqueAChaqueEnregistrementEcritALaSauve
         enseignants = uint32_t(numeros.size());
         Afficher(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
         test::TPiloteBoites pilote;
+        QPointer<TFicheExportAutomatiqueICAL> fiche;
         pilote.Puis([&](QWidget& ABoite) {
-            auto* fiche = dynamic_cast<TFicheExportAutomatiqueICAL*>(&ABoite);
+            fiche = dynamic_cast<TFicheExportAutomatiqueICAL*>(&ABoite);
             vue = fiche != nullptr;
             if (!fiche) {
                 ABoite.close();
                 return;
             }
-            fiche->CBActiver->Click();
-            fiche->RBEnregistrement->Click();
-            // The folder as the browse button leaves it.
-            fiche->EditChemin->setText(sortie + QLatin1Char('/'));
+            test::CocherCase(*fiche->CBActiver, true);
+            test::CocherCase(*fiche->RBEnregistrement, true);
+            // Out of the pilot's own turn: the folder dialog it opens is the pilot's next box.
+            QTimer::singleShot(0, fiche, [&fiche] { test::CliquerBouton(*fiche->BtnParcourir); });
+        });
+        pilote.Puis([&](QWidget& ABoite) { ChoisirDossier(ABoite, sortie, choisi); });
+        // The dialog back on top once the folder is chosen.
+        pilote.Puis([&](QWidget& ABoite) {
+            if (!fiche || &ABoite != fiche.data()) {
+                ADD_FAILURE() << "the automatic export dialog did not come back";
+                ABoite.close();
+                return;
+            }
+            EXPECT_EQ(fiche->EditChemin->text(), sortie + QLatin1Char('/'));
             test::CliquerBouton(*fiche->BtnValider);
             valide = !fiche->isVisible();
         });

@@ -7,10 +7,12 @@
 // save, and at once by "Exporter maintenant" / "Importer maintenant".
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/AssociationParMenuEssai.h"
 
 #include "timetable/parametres/LieuxConfirmes.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -54,6 +56,31 @@
 using namespace orv;
 
 namespace {
+
+// A recorder in place of the program's journals while it lives, the program's own put back after:
+// the runs that went through are read from it.
+class TJournauxRemplaces
+{
+public:
+    TJournauxRemplaces() : FProgramme(DonnerExtension<IJournauxEvenements>())
+    {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+        FEnregistreur.emplace();
+    }
+    TJournauxRemplaces(const TJournauxRemplaces&) = delete;
+    TJournauxRemplaces& operator=(const TJournauxRemplaces&) = delete;
+    ~TJournauxRemplaces()
+    {
+        FEnregistreur.reset();
+        if (FProgramme)
+            TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, IPtr<IInterface>(FProgramme.get()));
+    }
+    QStringList Reussites() const { return (*FEnregistreur)->Traces.filter(QStringLiteral("Opération réussie")); }
+
+private:
+    IPtr<IJournauxEvenements> FProgramme;
+    std::optional<test::TJournauxInstallesEssai> FEnregistreur;
+};
 
 class ExportsPlanifiesBaseOuverte : public ::testing::Test
 {
@@ -134,10 +161,7 @@ TEST_F(ExportsPlanifiesBaseOuverte, LExportALEnregistrementEtLImportALaFermeture
     QByteArray ecrit;
     QStringList apresEnregistrement, apresFermeture;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        const IPtr<IJournauxEvenements> journauxProgramme = DonnerExtension<IJournauxEvenements>();
-        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-        std::optional<test::TJournauxInstallesEssai> enregistreur(std::in_place);
-        test::TJournauxInstallesEssai& journaux = *enregistreur;
+        TJournauxRemplaces journaux;
 
         TParametresExportAutoASCII e;
         e.Actif = true;
@@ -159,16 +183,12 @@ TEST_F(ExportsPlanifiesBaseOuverte, LExportALEnregistrementEtLImportALaFermeture
         ecritAvantEnregistrement = QFile::exists(exporte);
 
         enregistree = CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante();
-        apresEnregistrement = journaux->Traces.filter(QStringLiteral("Opération réussie"));
+        apresEnregistrement = journaux.Reussites();
         QFile f(exporte);
         if (f.open(QIODevice::ReadOnly))
             ecrit = f.readAll();
         fermee = FermerBaseAvecConfirmation(true);
-        apresFermeture = journaux->Traces.filter(QStringLiteral("Opération réussie"));
-        enregistreur.reset();
-        if (journauxProgramme)
-            TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
-                                                               IPtr<IInterface>(journauxProgramme.get()));
+        apresFermeture = journaux.Reussites();
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(u'|').toStdString();
     ASSERT_TRUE(format);
@@ -211,7 +231,7 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDExportAutomatiqueRegleEtLanceLExp
             pilote.DefinirDelaiEchap(20000);
             pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
                 genre = AFiche.ViewBase().GetNomRefTableCourante();
-                AFiche.ParcourirCheminClick();
+                test::CliquerBouton(*AFiche.PanelAuto->ParcourirChemin);
             });
             pilote.PuisChoisirFichier(sorties);
             pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
@@ -220,8 +240,13 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDExportAutomatiqueRegleEtLanceLExp
                 EXPECT_TRUE(AFiche.PanelAuto->CheckBoxActiver->Checked());
                 test::CliquerCase(*AFiche.PanelAuto->RadioSave);
                 EXPECT_TRUE(AFiche.PanelAuto->RadioSave->Checked());
-                AFiche.PanelAuto->EditNomFichierExport->setText(QStringLiteral("cours/auto"));
-                valide = AFiche.BtnValiderClick();
+                // "/" typed is dropped at once: the field shows the name made valid.
+                TSXbsSkinEdit& nom = *AFiche.PanelAuto->EditNomFichierExport;
+                if (test::CliquerPourRetaper(nom, nom))
+                    test::TaperLesTouches(nom, QStringLiteral("cours/auto"));
+                EXPECT_EQ(nom.text(), QStringLiteral("coursauto"));
+                test::CliquerBouton(*AFiche.BtnExporter);
+                valide = !AFiche.isVisible();
             });
             pilote.PuisChoisirFichier(format);
             CommandePlanifiee(TypeCommandeMenu::CmdExportASCIIAutoClick, u"CmdExportASCIIAuto");
@@ -231,6 +256,7 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDExportAutomatiqueRegleEtLanceLExp
         (void)CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante();
         ecritALEnregistrement = QFile::exists(exporte);
         QFile::remove(exporte);
+        TJournauxRemplaces journaux;
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
         pilote.PuisBoite<TFicheNewExport>([&](TFicheNewExport& AFiche) {
@@ -238,9 +264,10 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDExportAutomatiqueRegleEtLanceLExp
             nomReouvert = AFiche.PanelAuto->EditNomFichierExport->text();
             actifReouvert = AFiche.PanelAuto->CheckBoxActiver->Checked();
             saveReouvert = AFiche.PanelAuto->RadioSave->Checked();
-            lance = AFiche.ButtonTesterClick();
+            test::CliquerBouton(*AFiche.PanelAuto->ButtonTester);
+            lance = journaux.Reussites().size() == 1;
             ecritMaintenant = QFile::exists(exporte);
-            AFiche.Fermer();
+            test::CliquerBouton(*AFiche.ButtonFermer);
         });
         CommandePlanifiee(TypeCommandeMenu::CmdExportASCIIAutoClick, u"CmdExportASCIIAuto");
     });
@@ -290,7 +317,7 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDImportAutomatiqueRegleEtLanceLImp
             pilote.DefinirDelaiEchap(20000);
             pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
                 genre = AFiche.ViewBase().GetNomRefTableCourante();
-                AFiche.ParcourirCheminClick();
+                test::CliquerBouton(*AFiche.PanelAuto->ParcourirChemin);
             });
             pilote.PuisChoisirFichier(enseignants);
             pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
@@ -300,27 +327,30 @@ TEST_F(ExportsPlanifiesBaseOuverte, LeDialogueDImportAutomatiqueRegleEtLanceLImp
                     test::CliquerCase(*AFiche.CBChampsPremiereLigne);
                 EXPECT_TRUE(AFiche.CBChampsPremiereLigne->Checked());
                 TFrameImportSelectionChamps& frame = AFiche.FrameChoixChamps();
-                frame.Associer(0, ChampImportPlanifie(AFiche, QStringLiteral("NOM")));
-                frame.Associer(1, ChampImportPlanifie(AFiche, QStringLiteral("PRENOM")));
-                frame.Associer(2, ChampImportPlanifie(AFiche, QStringLiteral("MAT_NOM")));
+                EXPECT_TRUE(test::AssocierParLeMenu(frame, 0, ChampImportPlanifie(AFiche, QStringLiteral("NOM"))));
+                EXPECT_TRUE(test::AssocierParLeMenu(frame, 1, ChampImportPlanifie(AFiche, QStringLiteral("PRENOM"))));
+                EXPECT_TRUE(test::AssocierParLeMenu(frame, 2, ChampImportPlanifie(AFiche, QStringLiteral("MAT_NOM"))));
                 if (!AFiche.PanelAuto->CheckBoxActiver->Checked())
                     test::CliquerCase(*AFiche.PanelAuto->CheckBoxActiver);
                 EXPECT_TRUE(AFiche.PanelAuto->CheckBoxActiver->Checked());
                 test::CliquerCase(*AFiche.PanelAuto->RadioFermeture);
                 EXPECT_TRUE(AFiche.PanelAuto->RadioFermeture->Checked());
-                valide = AFiche.BtnValiderClick();
+                test::CliquerBouton(*AFiche.BtnImporter);
+                valide = !AFiche.isVisible();
             });
             pilote.PuisChoisirFichier(QDir(depot).filePath(QString::fromLatin1(KNomFormatImportAuto)));
             CommandePlanifiee(TypeCommandeMenu::CmdImportASCIIAutoClick, u"CmdImportASCIIAuto");
         }
         stocke = ABase.ParametresTaches()->GetImportAutoASCII(int32_t(TypeImportAsciiAutomatique::tiaEnseignant));
+        TJournauxRemplaces journaux;
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000);
         pilote.PuisBoite<TFicheNewImport>([&](TFicheNewImport& AFiche) {
             reouvert = AFiche.PanelAuto->EditChemin->text();
             actifReouvert = AFiche.PanelAuto->CheckBoxActiver->Checked();
-            importe = AFiche.ButtonTesterClick();
-            AFiche.FermerFenetre();
+            test::CliquerBouton(*AFiche.PanelAuto->ButtonTester);
+            importe = journaux.Reussites().size() == 1;
+            test::CliquerBouton(*AFiche.BtnFermer);
         });
         CommandePlanifiee(TypeCommandeMenu::CmdImportASCIIAutoClick, u"CmdImportASCIIAuto");
         for (const uint32_t n : ABase.XiRessource()->NumerosArticles()) {

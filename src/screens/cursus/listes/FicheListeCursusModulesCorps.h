@@ -287,6 +287,16 @@ void TFicheListeCursusModules<TGenre>::InitialiserColonnes()
     IPtr<IRestaurationVisibilite> masque = FListe->SupprimerColonnes(true);
     for (const TColonneCursusModules<TCol>& colonne : TGenre::Colonnes())
         AjouterColonne(colonne, consultation);
+    // A new record is made from its name: the creation row's input starts on the name's column,
+    // which trades its place with the first (the other cells take no input on that row, and
+    // the first would end the input before the name is asked).
+    const int32_t libelle = grille->NumeroColonneParNom(QString::fromLatin1(TGenre::NomColonne(TGenre::ColLibelle)));
+    for (int32_t position = 2; libelle >= 1 && position <= grille->TotalColCount(); ++position)
+        if (grille->OrdreCreation(position) == libelle) {
+            grille->DefinirOrdreCreation(grille->OrdreCreation(1), position);
+            grille->DefinirOrdreCreation(libelle, 1);
+            break;
+        }
     FListe->DefinirColonneTri(1, QString::fromLatin1(TGenre::NomColonne(FMonde.ColonneTri())));
     MettreAJourColonnes();
 }
