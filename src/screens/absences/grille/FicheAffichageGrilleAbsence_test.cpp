@@ -20,6 +20,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/mobilier/SXSkinSplitter.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/objet/IPtr.h"
@@ -266,7 +267,14 @@ TEST_F(FicheGrilleAbsenceEssai, LesBoutonsDEnvoiSuiventDroitsColonnesEtLignes)
         if (!c.SmsVisible) {
             EXPECT_TRUE(Fiche->PanelBtnSMS()->isHidden()) << c.Nom;
         }
-        Fiche->BtnSMSClick();
+        if (c.SmsActif) {
+            // The title's paint places and shows the button's panel, as on screen.
+            Fiche->Liste()->Liste()->viewport()->repaint();
+            test::CliquerBouton(*Fiche->BoutonSMS());
+        } else {
+            // A hidden or disabled button no user can click: its handler run in code shows what it does then.
+            Fiche->BtnSMSClick();
+        }
         EXPECT_EQ(Monde.Liste.Publipostages.size(), c.AvecAbsence ? 1u : 0u) << c.Nom << ": no mail merge without rows";
     }
 }
