@@ -4,6 +4,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -163,6 +164,8 @@ protected:
             Ecran->Liste()->AjouterSelection(Table().RangDuNumero(c));
         Ecran->ListeCoursSurSelection();
     }
+    // The key button on the list's right bar.
+    TSXFlatBoutonImage& BoutonCle() { return *Ecran->Liste()->PanelDroite()->Bouton(TBoutonListe::Cle); }
     std::vector<uint32_t> SelectionPartagee()
     {
         return SelectionsDesListes()[size_t(TypeGenreListe::GL_Cours)].Selection.CopierVersTableau();
@@ -727,6 +730,9 @@ TEST_F(ListeCoursEcran, UneSaisieOuverteEstTermineeAvantLeTriLaCleEtLeCumul)
     } saisie;
     M.FamilleAvecCours(BaseEssai().MathsA);
     Creer();
+    // The screen on show for the clicks on the list's key and totals buttons.
+    Ecran->show();
+    QCoreApplication::processEvents();
     DefinirControleDynamiqueSaisie(&saisie);
     const auto fin = [] {
         const bool terminee = (IndicateursSaisieDynamique() & SaisieTerminee) != 0;
@@ -742,20 +748,20 @@ TEST_F(ListeCoursEcran, UneSaisieOuverteEstTermineeAvantLeTriLaCleEtLeCumul)
     EXPECT_EQ(M.Tri1, KC::ColCoursDuree);
 
     M.Journal.clear();
-    Ecran->Liste()->OnBoutonCleClick(Ecran->Liste());
+    test::CliquerBouton(BoutonCle());
     EXPECT_TRUE(fin());
     EXPECT_TRUE(M.Journal.filter(QStringLiteral("Personnaliser")).isEmpty());
 
     const bool cumul = M.Cumul;
-    Ecran->BoutonCumulClick();
+    test::CliquerBouton(*Ecran->BoutonCumul());
     EXPECT_TRUE(fin());
     EXPECT_EQ(M.Cumul, cumul);
     EXPECT_EQ(Ecran->BoutonCumul()->Down(), cumul);
 
     DefinirControleDynamiqueSaisie(nullptr);
-    Ecran->Liste()->OnBoutonCleClick(Ecran->Liste());
+    test::CliquerBouton(BoutonCle());
     EXPECT_EQ(M.Journal.filter(QStringLiteral("Personnaliser")).size(), 1);
-    Ecran->BoutonCumulClick();
+    test::CliquerBouton(*Ecran->BoutonCumul());
     EXPECT_NE(M.Cumul, cumul);
 }
 
@@ -799,8 +805,14 @@ TEST_F(ListeCoursEcran, LeComboDesFamillesSuitLOrdreDesNomsEtLeReglage)
 TEST_F(ListeCoursEcran, LeMenuDesFamillesSOuvreDuBoutonEtDuTitreDeLaColonneFamille)
 {
     Creer();
+    // The family column's title, painted on show, places and shows its menu button.
+    Ecran->show();
+    QCoreApplication::processEvents();
+    Grille().viewport()->repaint();
     M.Journal.clear();
-    Ecran->BtnFamilleClick();
+    auto* famille = Ecran->PanelBtnFamille()->findChild<TSXFlatBoutonImage*>();
+    ASSERT_NE(famille, nullptr);
+    test::CliquerBouton(*famille);
     EXPECT_EQ(M.Journal.filter(QStringLiteral("MenuFamille")).size(), 1);
     Ecran->ListeCoursClicTitre(Colonne(KC::ColCoursFamille));
     EXPECT_EQ(M.Journal.filter(QStringLiteral("MenuFamille")).size(), 2);
