@@ -4,11 +4,11 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
-#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
@@ -164,8 +164,6 @@ protected:
             Ecran->Liste()->AjouterSelection(Table().RangDuNumero(c));
         Ecran->ListeCoursSurSelection();
     }
-    // The key button on the list's right bar.
-    TSXFlatBoutonImage& BoutonCle() { return *Ecran->Liste()->PanelDroite()->Bouton(TBoutonListe::Cle); }
     std::vector<uint32_t> SelectionPartagee()
     {
         return SelectionsDesListes()[size_t(TypeGenreListe::GL_Cours)].Selection.CopierVersTableau();
@@ -748,7 +746,7 @@ TEST_F(ListeCoursEcran, UneSaisieOuverteEstTermineeAvantLeTriLaCleEtLeCumul)
     EXPECT_EQ(M.Tri1, KC::ColCoursDuree);
 
     M.Journal.clear();
-    test::CliquerBouton(BoutonCle());
+    test::CliquerCle(*Ecran->Liste());
     EXPECT_TRUE(fin());
     EXPECT_TRUE(M.Journal.filter(QStringLiteral("Personnaliser")).isEmpty());
 
@@ -759,7 +757,7 @@ TEST_F(ListeCoursEcran, UneSaisieOuverteEstTermineeAvantLeTriLaCleEtLeCumul)
     EXPECT_EQ(Ecran->BoutonCumul()->Down(), cumul);
 
     DefinirControleDynamiqueSaisie(nullptr);
-    test::CliquerBouton(BoutonCle());
+    test::CliquerCle(*Ecran->Liste());
     EXPECT_EQ(M.Journal.filter(QStringLiteral("Personnaliser")).size(), 1);
     test::CliquerBouton(*Ecran->BoutonCumul());
     EXPECT_NE(M.Cumul, cumul);

@@ -4,11 +4,10 @@
 
 #include "screens/coursmanques/ecran/FicheListeCoursManques.h"
 
-#include "controls/boutons/SXFlatBoutonImage.h"
-#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "core/proprietes/Proprietes.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
@@ -47,15 +46,6 @@ protected:
         QApplication::processEvents();
         return *Ecran;
     }
-    // The level button of that level on the list's right bar clicked (the highest level at its
-    // top).
-    void CliquerNiveau(int ANiveau)
-    {
-        TSXFlatBoutonImage* bouton = Ecran->Liste()->PanelDroite()->BoutonCumul(Ecran->Liste()->NombreNiveaux() - ANiveau);
-        ASSERT_NE(bouton, nullptr) << "no button for level " << ANiveau;
-        test::CliquerBouton(*bouton);
-    }
-    void CliquerCle() { test::CliquerBouton(*Ecran->Liste()->PanelDroite()->Bouton(TBoutonListe::Cle)); }
     int32_t Lignes() const { return Ecran->Liste()->RowCount() - Ecran->Liste()->FixedRows(); }
 
     TMondeCoursManques Monde{B, Parametres, {}, {}, {}, {}, {}, {}, {}, {}};
@@ -98,13 +88,13 @@ TEST_F(FicheListeCoursManques, NiveauxPliageEtReglages)
     // Every row: two students, each a teacher and a lesson.
     EXPECT_EQ(Lignes(), 6);
 
-    CliquerNiveau(1);
+    test::CliquerNiveau(*e.Liste(), 1);
     EXPECT_EQ(e.Liste()->NiveauCourant(), 1);
     EXPECT_EQ(Lignes(), 2);
     e.CliquerLigne(e.Liste()->FixedRows());
     EXPECT_EQ(Lignes(), 3) << "the first student unfolded shows his teacher";
     // A level button rebuilds at the level: the unfolded group folds back.
-    CliquerNiveau(1);
+    test::CliquerNiveau(*e.Liste(), 1);
     EXPECT_EQ(Lignes(), 2);
 
     {
@@ -120,7 +110,7 @@ TEST_F(FicheListeCoursManques, NiveauxPliageEtReglages)
         A = {CCM::ColCoursManquesEnseignant, CCM::ColCoursManquesMatiere, CCM::ColCoursManquesEtudiant};
         return true;
     };
-    CliquerCle();
+    test::CliquerCle(*e.Liste());
     EXPECT_EQ(Cumuls, (std::vector<uint8_t>{4, 2, 1}));
     EXPECT_EQ(e.GenresColonnes().front(), CCM::ColCoursManquesEnseignant);
     EXPECT_EQ(e.Liste()->NiveauCourant(), 4);
@@ -130,7 +120,7 @@ TEST_F(FicheListeCoursManques, NiveauxPliageEtReglages)
         A.clear();
         return false;
     };
-    CliquerCle();
+    test::CliquerCle(*e.Liste());
     EXPECT_EQ(Cumuls, (std::vector<uint8_t>{4, 2, 1}));
 }
 

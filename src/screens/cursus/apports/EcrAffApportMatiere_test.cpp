@@ -13,6 +13,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -483,7 +484,7 @@ TEST_F(EcranApportMatiere, LaDispositionDesColonnesEstGardee)
         AColonnes.GetColonneDIndex(AColonnes.GetIndexDeColonne(QStringLiteral("Nature")))->Visible = false;
     };
     const int retaillages = Monde.Retaillages;
-    Fiche->ListeApportMatiereBoutonCleClick();
+    test::CliquerCle(Liste());
     EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 321);
     // The list's width changed: the display is laid out again.
@@ -497,7 +498,7 @@ TEST_F(EcranApportMatiere, LaDispositionDesColonnesEstGardee)
 
     Monde.ChoixColonnes = [](TColonnes&) {};
     Monde.LargeursParDefaut = true;
-    Fiche->ListeApportMatiereBoutonCleClick();
+    test::CliquerCle(Liste());
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), Fiche->Parametres().LargeurMatiere);
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(NomType(CM)), Fiche->Parametres().LargeurTypologie);
 }
