@@ -177,7 +177,7 @@ TEST_F(FicheFeuilleAppel, GlissementSurLaListe)
 {
     Ressource = Prof;
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.SelectionnerSurLaGrille(CoursMardi);
+    CliquerSurLeCours(e, CoursMardi);
     TOzMStringList& grille = *e.Liste()->Liste();
     const QPoint depart = grille.CellRect(4, 1).center();
     const QPoint arrivee = grille.CellRect(6, 1).center();
@@ -257,7 +257,7 @@ TEST_F(FicheFeuilleAppel, OptionDesClassesGardeeEtColonneElargie)
     TFicheAffichageFeuilleAppel& autre = Creer();
     EXPECT_TRUE(autre.Modele().AvecNomsDesClasses());
     EXPECT_EQ(autre.Liste()->LargeurColonne(1), largeur + 50);
-    autre.SelectionnerSurLaGrille(CoursMardi);
+    CliquerSurLeCours(autre, CoursMardi);
     EXPECT_TRUE(autre.Modele().Table().Ligne(1)->Etudiant.endsWith(QStringLiteral(" - 6A")));
     // The settings dialog, opened by the title's configuration button and shown modally as the
     // program shows it, turns the option off again.
@@ -333,7 +333,7 @@ TEST_F(FicheFeuilleAppel, CoursSansEtudiant)
     Ressource = Prof;
     const uint32_t vide = Cours(Prof, 0, E::Pose, 30, 2, Semaines(3, 3));
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.SelectionnerSurLaGrille(vide);
+    CliquerSurLeCours(e, vide);
     EXPECT_TRUE(e.PanelAppel()->isVisibleTo(&e));
     EXPECT_TRUE(e.Cases().empty());
     EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("Aucun étudiant absent"));
@@ -349,7 +349,7 @@ TEST_F(FicheFeuilleAppel, ImageDuPanneauDAppel)
     Absence(Paul, 3, 20, 3, 22, false);
     Appel(CoursMardi, 3);
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.SelectionnerSurLaGrille(CoursMardi);
+    CliquerSurLeCours(e, CoursMardi);
     EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("2 étudiants absents (1 injustifié)"));
     EXPECT_TRUE(e.CaseAppelTermine()->Checked());
     // A first painting places the row boxes on their student cells.
@@ -364,7 +364,7 @@ TEST_F(FicheFeuilleAppel, LesCasesDesLignesHorsDeVueSeCachent)
 {
     Ressource = Prof;
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.SelectionnerSurLaGrille(CoursMardi);
+    CliquerSurLeCours(e, CoursMardi);
     (void)e.PanelAppel()->grab();
     ASSERT_EQ(e.Cases().size(), 2u);
     ASSERT_TRUE(e.Cases()[1]->isVisibleTo(&e));
