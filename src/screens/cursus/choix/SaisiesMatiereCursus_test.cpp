@@ -58,7 +58,6 @@ TEST_F(SaisiesMatiereCursus, LaDureeAttendUnTypeEtNeProposePasAucun)
     EXPECT_EQ(fiche.FTabTypes, (std::vector<uint32_t>{cm, td}));
     EXPECT_NE(F.Base->XiTypologieCours()->FNumeroTypologieAucun, 0u);
 
-
     // Shown as the program shows it, its editor left as it opens: the type picked in the box
     // enables Valider, a box emptied disables it again.
     test::TScenarioSaisie scenario;
