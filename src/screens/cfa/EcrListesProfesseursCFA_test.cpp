@@ -399,7 +399,9 @@ TEST_F(ListesProfesseursCFAEcran, BoutonDuMenuDeLaBaseEtOeil)
     Ecran->show();
     (void)Grille().grab();
     EXPECT_TRUE(e->PanelBtnPopup1()->isVisible());
-    e->BtnPopup1Click();
+    QWidget* menu = e->PanelBtnPopup1()->findChild<QWidget*>();
+    ASSERT_NE(menu, nullptr);
+    test::CliquerBouton(*menu);
     EXPECT_EQ(M.Menus, 1);
     e = Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFABASESTATUTAIRE"));
     Ecran->show();

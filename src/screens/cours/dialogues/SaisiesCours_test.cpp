@@ -195,7 +195,7 @@ TEST_F(SaisieGroupementCours, BoutonDeSelectionProposeLeRegroupementChoisi)
                     for (int32_t l = 0; l < s.ListeSelection()->NombreLignes(); ++l)
                         offertes << s.ListeSelection()->TexteCellule(0, l);
                     s.ListeSelection()->SelectionnerLigne(c.Ligne);
-                    s.BoutonValider()->click();
+                    test::CliquerBouton(*s.BoutonValider());
                 });
                 QTest::mouseClick(f.BtnSelectionGroupementCours, Qt::LeftButton);
                 propose = f.NomSaisi;

@@ -530,7 +530,9 @@ TEST_F(EcransOccupationEssai, LesNomsDesClassesEtDeLeursParties)
 
     // The week list's deploy button hides the parts: no class has a button then.
     ASSERT_TRUE(Ecran().ListeSemaines()->BoutonActive(TBoutonListe::Deploiement));
-    Ecran().ListeSemaines()->OnBoutonDeploiementClick(Ecran().ListeSemaines());
+    Ecran().show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Ecran().ListeSemaines()->PanelDroite()->Bouton(TBoutonListe::Deploiement));
     EXPECT_FALSE(Parametres->GetAvecComposantes(TypeGenreRessource::Classe));
     EXPECT_FALSE(Ecran().ListeSemaines()->BoutonActive(TBoutonListe::Deploiement));
     EXPECT_EQ(Ecran().NombreCalculs(), calculs + 2) << "computed again";
