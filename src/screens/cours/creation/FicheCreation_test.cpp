@@ -630,8 +630,9 @@ TEST_F(FicheCreationEssai, AGridDragClearsFromAPaintedCellAndRestoresWhatItLeave
     EXPECT_TRUE(peinte(2, 2));
     EXPECT_FALSE(peinte(1, 1));
     f->GrilleCreationSurGrilleMouseUp();
-    // Wishes are painted apart.
-    f->BtnIndispClick(TypeGenreDisponibilite::GRVoeu);
+    // Wishes are painted apart, their button clicked on the form on show.
+    Montrer(*f);
+    test::CliquerBouton(*f->BtnVoeux);
     f->GrilleCreationCoursMouseDown(5, 5);
     f->GrilleCreationSurGrilleMouseUp();
     EXPECT_FALSE(peinte(5, 5));
