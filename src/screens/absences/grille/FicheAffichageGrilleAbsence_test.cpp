@@ -40,6 +40,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QSplitterHandle>
 
 #include <gtest/gtest.h>
 
@@ -306,9 +308,23 @@ TEST_F(FicheGrilleAbsenceEssai, LaHauteurDeLaListeEstGardeeDansLesParametres)
     arbre.Affecter(QStringLiteral("PanelListeHeight"), TypeValeurProp::DepuisInteger(150));
     Ouvrir();
     EXPECT_EQ(Fiche->PanelListe()->height(), 150);
-    // The user drags the bar: the list keeps its new height when the frame is resized.
-    Fiche->Separateur()->setSizes({600 - 3 - 200, 200});
-    Fiche->SurSeparateurDeplace();
+    // The user drags the bar 50 pixels up: the list keeps its new height when the frame is
+    // resized.
+    QSplitterHandle* barre = Fiche->Separateur()->handle(1);
+    ASSERT_TRUE(barre->isVisible());
+    const auto souris = [barre](QEvent::Type AType, QPoint APoint, Qt::MouseButton ABouton, Qt::MouseButtons ABoutons) {
+        QMouseEvent e(AType, APoint, barre->mapToGlobal(APoint), ABouton, ABoutons, {});
+        QApplication::sendEvent(barre, &e);
+    };
+    // The splitter places the bar where the grid's panel ends; Qt widens a thin bar beyond
+    // that for the mouse, and the drag moves the bar's own top.
+    const int marge = Fiche->Separateur()->widget(0)->geometry().bottom() + 1 - barre->y();
+    const QPoint depart = barre->rect().center();
+    const QPoint arrivee = depart + QPoint(0, marge - 50);
+    souris(QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, arrivee, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, arrivee, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
     Fiche->resize(1000, 500);
     QApplication::processEvents();
     EXPECT_EQ(Fiche->PanelListe()->height(), 200);
