@@ -382,6 +382,7 @@ TEST_F(FicheCreationEssai, ANotPlaceableCourseDisablesPlacementAndPainting)
         EXPECT_FALSE(w->isEnabled());
     EXPECT_FALSE(f->PeintureGrillePossible());
     EXPECT_EQ(Creation.NbCoursNonPlacables, 1);
+    // The disabled grid takes no click: its handler, run in code, paints nothing.
     f->GrilleCreationCoursMouseDown(1, 1);
     EXPECT_TRUE(TMethodesBitSet::IsEmpty(Creation.DisponibilitesFiche));
 
