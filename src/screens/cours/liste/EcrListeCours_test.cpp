@@ -34,6 +34,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -163,6 +164,16 @@ protected:
         for (uint32_t c : ACours)
             Ecran->Liste()->AjouterSelection(Table().RangDuNumero(c));
         Ecran->ListeCoursSurSelection();
+    }
+    // A click in the title cell of the column at that place (from 0).
+    void CliquerTitre(int32_t AColonne)
+    {
+        ASSERT_GE(AColonne, 0);
+        QWidget& vue = *Grille().viewport();
+        const QRect titre = Grille().CellRect(AColonne, Grille().FixedRows() - 1) & vue.rect();
+        ASSERT_FALSE(titre.isEmpty()) << "the title of column " << AColonne << " is not on show";
+        QTest::mouseClick(&vue, Qt::LeftButton, {}, titre.center());
+        QCoreApplication::processEvents();
     }
     std::vector<uint32_t> SelectionPartagee()
     {
@@ -812,11 +823,11 @@ TEST_F(ListeCoursEcran, LeMenuDesFamillesSOuvreDuBoutonEtDuTitreDeLaColonneFamil
     ASSERT_NE(famille, nullptr);
     test::CliquerBouton(*famille);
     EXPECT_EQ(M.Journal.filter(QStringLiteral("MenuFamille")).size(), 1);
-    Ecran->ListeCoursClicTitre(Colonne(KC::ColCoursFamille));
+    CliquerTitre(Colonne(KC::ColCoursFamille));
     EXPECT_EQ(M.Journal.filter(QStringLiteral("MenuFamille")).size(), 2);
     // Refreshed after each choice.
     EXPECT_EQ(M.Journal.filter(QStringLiteral("Patience:SupTriEnCours")).size(), 2);
-    Ecran->ListeCoursClicTitre(Colonne(KC::ColCoursDuree));
+    CliquerTitre(Colonne(KC::ColCoursDuree));
     EXPECT_EQ(M.Journal.filter(QStringLiteral("MenuFamille")).size(), 2);
 }
 
