@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 
 #include <QPointer>
+#include <QTest>
 
 #include <map>
 #include <memory>
@@ -171,7 +172,9 @@ TEST_F(ListeCursusEcran, DroitsEtConsultation)
         QWidget* famille = panel->findChild<QWidget*>(QStringLiteral("BtnFamille"));
         ASSERT_NE(famille, nullptr);
         test::CliquerBouton(*famille);
-        Ecran->ListeMouseUp(Colonne(Col::ColCursusFamille), 0, false);
+        const QRect titre = Grille().CellRect(Colonne(Col::ColCursusFamille), 0) & Grille().viewport()->rect();
+        ASSERT_FALSE(titre.isEmpty()) << "the family column's title is not on show";
+        QTest::mouseClick(Grille().viewport(), Qt::LeftButton, {}, titre.center());
         const QString popUp = c.Acces == TypeAcces::Modification ? QStringLiteral("PopUp:Nouveau") : QStringLiteral("PopUp");
         EXPECT_EQ(M.Journal, (QStringList{popUp, popUp}));
         // In consultation the name input does nothing: no input, no beep.
