@@ -20,6 +20,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/mobilier/SXSkinSplitter.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
@@ -447,7 +448,7 @@ TEST_F(FicheGrilleAbsenceEssai, LesColonnesViennentDuCatalogueDeLaListeDuMois)
     EXPECT_EQ(Monde.Enregistrements, 1);
     DefinirGenreListeCourant(TypeGenreListe::GL_Eleve);
     const int avant = Monde.Applications;
-    Fiche->SurBoutonCle();
+    test::CliquerCle(*Fiche->Liste());
     EXPECT_EQ(Monde.GenreDuDialogue, TypeGenreListe::GL_GrilleAbsence) << "the dialog works on the month list";
     EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Eleve) << "the program's list kind comes back";
     EXPECT_GT(Monde.Applications, avant) << "the columns follow the dialog";
