@@ -13,6 +13,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "core/objet/MetaClasse.h"
@@ -382,6 +383,15 @@ TEST_F(EcranListeAbsences, EnvoiSansModeleImpossible)
     EXPECT_TRUE(Messages.Messages.isEmpty());
     EXPECT_EQ(Monde.Envois, (std::vector<std::vector<uint32_t>>{{a}}));
     EXPECT_EQ(Monde.Publipostages, (std::vector<std::vector<uint32_t>>{{a}}));
+}
+
+// The key button at the top of the list's right bar opens the column customisation.
+TEST_F(EcranListeAbsences, LeBoutonClePersonnaliseLesColonnes)
+{
+    Monde.Etudiants.AjouterAbsence(Lea, 2, 40, 41);
+    Ouvrir();
+    test::CliquerCle(*Ecran->Liste());
+    EXPECT_EQ(Monde.ColonnesPersonnalisees, 1);
 }
 
 TEST_F(EcranListeAbsences, UneColonneDeTriRetireeTrieSurLEtudiant)
