@@ -140,6 +140,8 @@ TFicheListeAbsenceEleve::TFicheListeAbsenceEleve(QWidget* AProprietaire, IMondeL
     FListe->SetFixedRows(1);
     FListe->SetDefaultRowHeight(Disposition.HauteurLigne);
     FListe->SetNombreTris(1);
+    // The key button on the right bar opens the column customisation.
+    FListe->SetAvecBouton(TBoutonListe::Cle, true);
     FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
     FPanelBtnLettre = CreerPanelEnvoiAbsences(FListe, QStringLiteral("PanelBtnLettre"), QStringLiteral("EnvoiCourrier"),

@@ -13,6 +13,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "core/objet/MetaClasse.h"
@@ -89,6 +90,13 @@ protected:
         bool continuer = true;
         Ecran->Colonne(AGenre)->AppliquerProcedureEdition(Position(AGenre), int32_t(ALigne), touche, continuer);
         EXPECT_FALSE(continuer) << "the edit never goes on";
+    }
+    // The send button of the medium's template title clicked; the title is painted first, as the
+    // screen on show paints it, since that paint places and shows the button's panel.
+    void CliquerEnvoi(TypeMediaMessage AMedia)
+    {
+        Grille()->viewport()->repaint();
+        test::CliquerBouton(*(AMedia == TypeMediaMessage::MM_SMS ? Ecran->BoutonSMS() : Ecran->BoutonLettre()));
     }
     void ToutSelectionner()
     {
@@ -357,10 +365,7 @@ TEST_F(EcranListeAbsences, EnvoiSansModeleImpossible)
                          Cas{TypeMediaMessage::MM_SMS, "Choisissez un SMS parmi les SMS types."}}) {
         Messages.Messages.clear();
         Ecran->Envoyer(c.Media);
-        if (c.Media == TypeMediaMessage::MM_SMS)
-            Ecran->BtnSMSClick();
-        else
-            Ecran->BtnLettreClick();
+        CliquerEnvoi(c.Media);
         ASSERT_EQ(Messages.Messages.size(), 2);
         for (const test::TMessageEnregistre& m : Messages.Messages) {
             EXPECT_EQ(m.Titre, QStringLiteral("Envoi impossible !"));
@@ -374,10 +379,19 @@ TEST_F(EcranListeAbsences, EnvoiSansModeleImpossible)
     Monde.Etudiants.Absences[a].NumeroSMSTypeEleve = 3;
     Messages.Messages.clear();
     Ecran->Envoyer(TypeMediaMessage::MM_SMS);
-    Ecran->BtnSMSClick();
+    CliquerEnvoi(TypeMediaMessage::MM_SMS);
     EXPECT_TRUE(Messages.Messages.isEmpty());
     EXPECT_EQ(Monde.Envois, (std::vector<std::vector<uint32_t>>{{a}}));
     EXPECT_EQ(Monde.Publipostages, (std::vector<std::vector<uint32_t>>{{a}}));
+}
+
+// The key button at the top of the list's right bar opens the column customisation.
+TEST_F(EcranListeAbsences, LeBoutonClePersonnaliseLesColonnes)
+{
+    Monde.Etudiants.AjouterAbsence(Lea, 2, 40, 41);
+    Ouvrir();
+    test::CliquerCle(*Ecran->Liste());
+    EXPECT_EQ(Monde.ColonnesPersonnalisees, 1);
 }
 
 TEST_F(EcranListeAbsences, UneColonneDeTriRetireeTrieSurLEtudiant)

@@ -97,7 +97,7 @@ public:
     }
     void AppliquerColonnes(TSXSkinListe&) override {}
     void EnregistrerColonnes(TSXSkinListe&) override { ++ColonnesEnregistrees; }
-    void PersonnaliserColonnes(TSXSkinListe&) override {}
+    void PersonnaliserColonnes(TSXSkinListe&) override { ++ColonnesPersonnalisees; }
     TStatut ModifierReglement(uint32_t AAbsence, bool AReglee) override
     {
         Reglements.push_back({AAbsence, AReglee});
@@ -163,6 +163,7 @@ public:
     std::vector<std::vector<uint32_t>> Publipostages;
     int FichesMasquees = 0;
     int ColonnesEnregistrees = 0;
+    int ColonnesPersonnalisees = 0;
 };
 
 } // namespace orv::test

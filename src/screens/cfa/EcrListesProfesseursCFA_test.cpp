@@ -136,7 +136,10 @@ TEST_F(ListesProfesseursCFAEcran, DecocherUneCaseRetireSaColonneAussitot)
         test::CocherCase(*fiche.Case(1), false);
         visibleDansLeDialogue = Affiche(CP::ColProfHSA);
     };
-    Ecran->BtnParamClick();
+    // The screen on show for the click on its settings button.
+    Ecran->show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Ecran->BoutonParametres());
     EXPECT_EQ(M.Dialogues, 1);
     EXPECT_FALSE(visibleDansLeDialogue);
     EXPECT_FALSE(M.Recap.Contient(1));
@@ -396,7 +399,9 @@ TEST_F(ListesProfesseursCFAEcran, BoutonDuMenuDeLaBaseEtOeil)
     Ecran->show();
     (void)Grille().grab();
     EXPECT_TRUE(e->PanelBtnPopup1()->isVisible());
-    e->BtnPopup1Click();
+    QWidget* menu = e->PanelBtnPopup1()->findChild<QWidget*>();
+    ASSERT_NE(menu, nullptr);
+    test::CliquerBouton(*menu);
     EXPECT_EQ(M.Menus, 1);
     e = Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFABASESTATUTAIRE"));
     Ecran->show();
@@ -481,7 +486,10 @@ TEST_F(ListesProfesseursCFAEcran, SupervisionSensDuRestantApresLeDialogue)
         test::CocherCase(*fiche.BoutonVolume(1), true);
         titrePendant = Ecran->TitreColonne(CP::ColProfT2ThRestant);
     };
-    Ecran->BtnParamClick();
+    // The screen on show for the click on its settings button.
+    Ecran->show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Ecran->BoutonParametres());
     EXPECT_EQ(M.Volume, TypeGenreAffichageVolumeRestant::VolumeRestantTheorique);
     EXPECT_EQ(Ecran->TitreColonne(CP::ColProfT2ThRestant), QStringLiteral("T2 conv."));
     // Martin has done nothing: his T1 quota remains whole; Dupont is 10 h over it, in red.

@@ -5,12 +5,15 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/images/GestionCacheImages.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include <functional>
 #include <map>
@@ -28,6 +31,14 @@ protected:
     Possede<TFicheParamCoursDeRessource> Ouvrir(TypeGenreListe AGenre)
     {
         return FairePossede<TFicheParamCoursDeRessource>(*Parametres, AGenre);
+    }
+    // The dialog on show, as its screen opens it, for the clicks on its boxes.
+    Possede<TFicheParamCoursDeRessource> OuvrirEtMontrer(TypeGenreListe AGenre)
+    {
+        Possede<TFicheParamCoursDeRessource> fiche = Ouvrir(AGenre);
+        fiche->show();
+        QApplication::processEvents();
+        return fiche;
     }
 };
 
@@ -71,21 +82,21 @@ TEST_F(FicheParamCoursDeRessourceEssai, PourLesClassesLaCaseCursusSeGriseSansSeD
     Parametres->SetChoixColonneAffCoursDeRessource({C::CACR_ColCursus});
     Parametres->SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::CumulRessource);
     Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::TypologieDeCours);
-    auto classes = Ouvrir(TypeGenreListe::GL_Classe);
+    auto classes = OuvrirEtMontrer(TypeGenreListe::GL_Classe);
     TSXSkinCheckBox* cursus = classes->CheckBoxCursus();
     EXPECT_TRUE(cursus->isEnabled());
 
-    classes->RBFamille2()->Click();
+    test::CliquerCase(*classes->RBFamille2());
     EXPECT_FALSE(cursus->isEnabled()) << "subject families";
     EXPECT_TRUE(cursus->Checked());
     EXPECT_TRUE(classes->RBFamille1()->Checked()) << "both pairs show the same choice";
     EXPECT_FALSE(classes->RBTypologie1()->Checked());
 
-    classes->RBTypologie1()->Click();
+    test::CliquerCase(*classes->RBTypologie1());
     EXPECT_TRUE(cursus->isEnabled());
     EXPECT_TRUE(classes->RBTypologie2()->Checked());
 
-    classes->RBOrdreChrono()->Click();
+    test::CliquerCase(*classes->RBOrdreChrono());
     EXPECT_FALSE(cursus->isEnabled()) << "chronological order";
     EXPECT_TRUE(cursus->Checked());
     EXPECT_TRUE(Parametres->ChoixColonneAffCoursDeRessource().Contient(C::CACR_ColCursus));
@@ -98,7 +109,7 @@ TEST_F(FicheParamCoursDeRessourceEssai, PourLesClassesLaCaseCursusSeGriseSansSeD
 TEST_F(FicheParamCoursDeRessourceEssai, ChaqueChoixEstEcritAussitotDansLesReglages)
 {
     Parametres->SetChoixColonneAffCoursDeRessource({});
-    auto fiche = Ouvrir(TypeGenreListe::GL_Professeur);
+    auto fiche = OuvrirEtMontrer(TypeGenreListe::GL_Professeur);
     TParametresUtilisateur& p = *Parametres;
     struct Case
     {
@@ -119,26 +130,27 @@ TEST_F(FicheParamCoursDeRessourceEssai, ChaqueChoixEstEcritAussitotDansLesReglag
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Controle->objectName().toStdString());
         EXPECT_EQ(c.Controle->Checked(), c.Reglage()) << "the box shows the setting";
-        c.Controle->Click();
+        test::CliquerCase(*c.Controle);
         EXPECT_EQ(c.Controle->Checked(), c.Reglage());
-        c.Controle->Click();
+        test::CliquerCase(*c.Controle);
         EXPECT_EQ(c.Controle->Checked(), c.Reglage());
     }
     EXPECT_TRUE(p.ChoixColonneAffCoursDeRessource().EstVide()) << "each column box touches its own bit";
 
-    fiche->RBOrdreChrono()->Click();
+    test::CliquerCase(*fiche->RBOrdreChrono());
     EXPECT_EQ(p.GenreAffichageCoursDeRessource(), TypeGenreAffichageCoursDeRessource::OrdreChronologique);
-    fiche->RBParCumul()->Click();
+    test::CliquerCase(*fiche->RBParCumul());
     EXPECT_EQ(p.GenreAffichageCoursDeRessource(), TypeGenreAffichageCoursDeRessource::CumulRessource);
-    fiche->RBFamille1()->Click();
+    test::CliquerCase(*fiche->RBFamille1());
     EXPECT_EQ(p.DeploiementCoursDeRessource(), TypeDeploiementCoursDeRessource::FamilleDeMatieres);
-    fiche->RBTypologie2()->Click();
+    test::CliquerCase(*fiche->RBTypologie2());
     EXPECT_EQ(p.DeploiementCoursDeRessource(), TypeDeploiementCoursDeRessource::TypologieDeCours);
 
-    auto classes = Ouvrir(TypeGenreListe::GL_Classe);
-    classes->RBEcartDepuisTotal()->Click();
+    fiche.reset();
+    auto classes = OuvrirEtMontrer(TypeGenreListe::GL_Classe);
+    test::CliquerCase(*classes->RBEcartDepuisTotal());
     EXPECT_TRUE(p.CalculEcartCursusAvecTotal());
-    classes->RBEcartDepuisDuree()->Click();
+    test::CliquerCase(*classes->RBEcartDepuisDuree());
     EXPECT_FALSE(p.CalculEcartCursusAvecTotal());
 }
 

@@ -5,6 +5,7 @@
 #include "screens/cursus/SelecCursusDuCours.h"
 
 #include "business/testing/ServicesEssai.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/selection/ContenuEssai.h"
@@ -262,7 +263,7 @@ TEST_F(SelecCursusDuCours, ValiderEnvoieLesCursusChangesPourTousLesCours)
         EXPECT_EQ(B->EtatCoche(1), TypeEtatCoche::cEtatCoche);
         test::CliquerItem(B, 0); // the heading folds: no check of its own
         EXPECT_EQ(B->NbChoix(), 3);
-        B->Valider();
+        test::CliquerBouton(*B->BoutonValider());
     });
     ModifierCursusAssociesAuxCours(M.Ops.Contexte, C, Cours);
     ASSERT_EQ(AppelsCursus().size(), 1);
@@ -280,7 +281,7 @@ TEST_F(SelecCursusDuCours, SansChangementRienNEstAppeleNiMontre)
     PendantLaBoite([](TSXSelec* B, TFrameDecoSelecCursusDuCours*) {
         test::CliquerItem(B, 1);
         test::CliquerItem(B, 1);
-        B->Valider();
+        test::CliquerBouton(*B->BoutonValider());
     });
     ModifierCursusAssociesAuxCours(M.Ops.Contexte, C, Cours);
     EXPECT_TRUE(AppelsCursus().isEmpty());
@@ -293,7 +294,7 @@ TEST_F(SelecCursusDuCours, UnRefusDuServiceDitCombienDeCoursOntChange)
     M.Services.Cours->Levee = test::TypeLevee::Exception;
     PendantLaBoite([](TSXSelec* B, TFrameDecoSelecCursusDuCours*) {
         test::CliquerItem(B, 1);
-        B->Valider();
+        test::CliquerBouton(*B->BoutonValider());
     });
     ModifierCursusAssociesAuxCours(M.Ops.Contexte, C, Cours);
     EXPECT_EQ(AppelsCursus().size(), 1);
@@ -336,7 +337,7 @@ TEST_F(SelecCursusDuCours, LesCasesRestreignentLaListe)
         test::CocherCase(*F->CBUniquementExtraits(), false);
         test::CocherCase(*F->CBCursusDuPublic(), true);
         duPublic = visibles();
-        B->Valider();
+        test::CliquerBouton(*B->BoutonValider());
     });
     ModifierCursusAssociesAuxCours(M.Ops.Contexte, C, {M.Base.MathsA});
     EXPECT_EQ(extraits, QStringList{QStringLiteral("Algèbre")});

@@ -99,6 +99,8 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
     FListe->SurRequeteModification = [this](TSXSkinListe*, const TListCoord&) {
         return !FMonde.Absences().Consultation();
     };
+    // The key button on the right bar opens the column customisation.
+    FListe->SetAvecBouton(TBoutonListe::Cle, true);
     FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
     FListe->SurSelection = [this](TSXSkinListe*) { SurSelection(); };
     FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {

@@ -20,6 +20,8 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/mobilier/SXSkinSplitter.h"
+#include "controls/testing/BoutonsListeEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/objet/IPtr.h"
@@ -39,6 +41,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QSplitterHandle>
 
 #include <gtest/gtest.h>
 
@@ -266,7 +270,14 @@ TEST_F(FicheGrilleAbsenceEssai, LesBoutonsDEnvoiSuiventDroitsColonnesEtLignes)
         if (!c.SmsVisible) {
             EXPECT_TRUE(Fiche->PanelBtnSMS()->isHidden()) << c.Nom;
         }
-        Fiche->BtnSMSClick();
+        if (c.SmsActif) {
+            // The title's paint places and shows the button's panel, as on screen.
+            Fiche->Liste()->Liste()->viewport()->repaint();
+            test::CliquerBouton(*Fiche->BoutonSMS());
+        } else {
+            // A hidden or disabled button no user can click: its handler run in code shows what it does then.
+            Fiche->BtnSMSClick();
+        }
         EXPECT_EQ(Monde.Liste.Publipostages.size(), c.AvecAbsence ? 1u : 0u) << c.Nom << ": no mail merge without rows";
     }
 }
@@ -298,9 +309,23 @@ TEST_F(FicheGrilleAbsenceEssai, LaHauteurDeLaListeEstGardeeDansLesParametres)
     arbre.Affecter(QStringLiteral("PanelListeHeight"), TypeValeurProp::DepuisInteger(150));
     Ouvrir();
     EXPECT_EQ(Fiche->PanelListe()->height(), 150);
-    // The user drags the bar: the list keeps its new height when the frame is resized.
-    Fiche->Separateur()->setSizes({600 - 3 - 200, 200});
-    Fiche->SurSeparateurDeplace();
+    // The user drags the bar 50 pixels up: the list keeps its new height when the frame is
+    // resized.
+    QSplitterHandle* barre = Fiche->Separateur()->handle(1);
+    ASSERT_TRUE(barre->isVisible());
+    const auto souris = [barre](QEvent::Type AType, QPoint APoint, Qt::MouseButton ABouton, Qt::MouseButtons ABoutons) {
+        QMouseEvent e(AType, APoint, barre->mapToGlobal(APoint), ABouton, ABoutons, {});
+        QApplication::sendEvent(barre, &e);
+    };
+    // The splitter places the bar where the grid's panel ends; Qt widens a thin bar beyond
+    // that for the mouse, and the drag moves the bar's own top.
+    const int marge = Fiche->Separateur()->widget(0)->geometry().bottom() + 1 - barre->y();
+    const QPoint depart = barre->rect().center();
+    const QPoint arrivee = depart + QPoint(0, marge - 50);
+    souris(QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, arrivee, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, arrivee, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
     Fiche->resize(1000, 500);
     QApplication::processEvents();
     EXPECT_EQ(Fiche->PanelListe()->height(), 200);
@@ -423,7 +448,7 @@ TEST_F(FicheGrilleAbsenceEssai, LesColonnesViennentDuCatalogueDeLaListeDuMois)
     EXPECT_EQ(Monde.Enregistrements, 1);
     DefinirGenreListeCourant(TypeGenreListe::GL_Eleve);
     const int avant = Monde.Applications;
-    Fiche->SurBoutonCle();
+    test::CliquerCle(*Fiche->Liste());
     EXPECT_EQ(Monde.GenreDuDialogue, TypeGenreListe::GL_GrilleAbsence) << "the dialog works on the month list";
     EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Eleve) << "the program's list kind comes back";
     EXPECT_GT(Monde.Applications, avant) << "the columns follow the dialog";

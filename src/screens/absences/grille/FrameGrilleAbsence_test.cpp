@@ -12,6 +12,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/grillemodele/CelluleGrille.h"
 #include "controls/mobilier/SXbsSkinTabControl.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/EnfantEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
@@ -20,6 +21,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -135,7 +137,11 @@ TEST_F(FrameGrilleAbsenceEssai, LesPinceauxChoisissentLaJustificationPeinte)
         Service->Appels.clear();
         TFrameGrilleAbsence* frame = Frame(c.Consultation);
         Montrer(*frame, 1);
-        (c.ClicJustifie ? frame->BtnAbsenceJust() : frame->BtnAbsenceInjust())->Click();
+        // The screen on show, as the host shows it, the grids of the earlier cases under this one.
+        Ecran.show();
+        Ensemble->show();
+        QApplication::processEvents();
+        test::CliquerBouton(*(c.ClicJustifie ? frame->BtnAbsenceJust() : frame->BtnAbsenceInjust()));
         EXPECT_EQ(frame->CodeActif(), c.Code) << c.Nom;
         EXPECT_EQ(frame->BtnAbsenceJust()->Down(), c.BoutonJustifieEnfonce) << c.Nom;
         EXPECT_EQ(frame->BtnAbsenceInjust()->Down(), !c.BoutonJustifieEnfonce) << c.Nom;

@@ -10,6 +10,10 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/skin/JeuxCouleurs.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
@@ -68,6 +72,38 @@ protected:
         return *Ecran;
     }
 
+    // The block of that course on the day's grid clicked, as a user opens its call; the block
+    // must be on the grid.
+    // A click on the day's grid away from every block, as a user leaves the course.
+    void CliquerACoteDesCours(TFicheAffichageFeuilleAppel& AEcran)
+    {
+        TSXGrilleCours* vue = AEcran.FrameGrille()->Grille();
+        ASSERT_NE(vue, nullptr);
+        ASSERT_TRUE(vue->isVisible());
+        QRect blocs;
+        for (const auto& c : vue->Controles())
+            if (auto* b = dynamic_cast<const TSXBloc*>(c.get()))
+                blocs |= b->Rect();
+        ASSERT_FALSE(blocs.isEmpty());
+        const QPoint aCote(blocs.center().x(), blocs.top() > 20 ? blocs.top() - 10 : blocs.bottom() + 10);
+        ASSERT_TRUE(vue->rect().contains(aCote));
+        QTest::mouseClick(vue, Qt::LeftButton, {}, aCote);
+        QCoreApplication::processEvents();
+    }
+    void CliquerSurLeCours(TFicheAffichageFeuilleAppel& AEcran, uint32_t ACours)
+    {
+        TSXGrilleCours* vue = AEcran.FrameGrille()->Grille();
+        ASSERT_NE(vue, nullptr);
+        const TSXBloc* bloc = nullptr;
+        for (const auto& c : vue->Controles())
+            if (auto* b = dynamic_cast<const TSXBloc*>(c.get()); b && b->InfoBloc()->InfoCours->NumeroRef == ACours)
+                bloc = b;
+        ASSERT_NE(bloc, nullptr) << "course " << ACours << " is not on the day's grid";
+        ASSERT_TRUE(vue->isVisible());
+        QTest::mouseClick(vue, Qt::LeftButton, {}, bloc->Rect().center());
+        QCoreApplication::processEvents();
+    }
+
     uint32_t CoursMardi = 0, Paul = 0, Zoe = 0;
     uint32_t Ressource = 0;
     TDateTime Date = EncodeDate(2026, 9, 15);
@@ -102,18 +138,12 @@ TEST_F(FicheFeuilleAppel, UnClicSurLeCoursDeLaGrilleDuJourOuvreLAppel)
     TSXGrilleCours* vue = e.FrameGrille()->Grille();
     ASSERT_NE(vue, nullptr);
     EXPECT_EQ(e.FrameGrille()->Jour(), 2);
-    const TSXBloc* bloc = nullptr;
-    for (const auto& c : vue->Controles())
-        if (auto* b = dynamic_cast<const TSXBloc*>(c.get()); b && b->InfoBloc()->InfoCours->NumeroRef == CoursMardi)
-            bloc = b;
-    ASSERT_NE(bloc, nullptr);
-    e.show();
-    QTest::mouseClick(vue, Qt::LeftButton, {}, bloc->Rect().center());
+    CliquerSurLeCours(e, CoursMardi);
     ASSERT_TRUE(e.PanelAppel()->isVisibleTo(&e));
     EXPECT_EQ(e.Modele().CoursSelectionne(), CoursMardi);
     EXPECT_EQ(e.Cases().size(), 2u);
 
-    e.SelectionnerSurLaGrille(0);
+    CliquerACoteDesCours(e);
     EXPECT_FALSE(e.PanelAppel()->isVisibleTo(&e));
     EXPECT_EQ(e.Modele().CoursSelectionne(), 0u);
 }
@@ -123,22 +153,22 @@ TEST_F(FicheFeuilleAppel, CoursSelectionneCasesEtDecompte)
     Ressource = Prof;
     TFicheAffichageFeuilleAppel& e = Creer();
     ASSERT_EQ(e.CoursDuJour(), std::vector<uint32_t>{CoursMardi});
-    e.SelectionnerSurLaGrille(CoursMardi);
+    CliquerSurLeCours(e, CoursMardi);
     ASSERT_TRUE(e.PanelAppel()->isVisibleTo(&e));
     ASSERT_EQ(e.Cases().size(), 2u);
     EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("Aucun étudiant absent"));
     // Rank 2 is Paul (Abel before Martin): checking his box makes him absent for the course.
-    e.Cases()[1]->SetChecked(true);
+    test::CocherCase(*e.Cases()[1], true);
     EXPECT_EQ(AbsencesDe(Paul), (std::vector<Abs>{{3, 22, 3, 25, false}}));
     EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("1 étudiant absent (1 injustifié)"));
     e.ChoisirPinceau(true);
     EXPECT_FALSE(e.Cases()[1]->Checked());
     e.ChoisirPinceau(false);
     EXPECT_TRUE(e.Cases()[1]->Checked());
-    e.Cases()[1]->SetChecked(false);
+    test::CocherCase(*e.Cases()[1], false);
     EXPECT_TRUE(AbsencesDe(Paul).empty());
-    // Deselecting hides the panel.
-    e.SelectionnerSurLaGrille(0);
+    // Leaving the course hides the panel.
+    CliquerACoteDesCours(e);
     EXPECT_FALSE(e.PanelAppel()->isVisibleTo(&e));
     EXPECT_TRUE(e.Cases().empty());
 }
@@ -147,7 +177,7 @@ TEST_F(FicheFeuilleAppel, GlissementSurLaListe)
 {
     Ressource = Prof;
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.SelectionnerSurLaGrille(CoursMardi);
+    CliquerSurLeCours(e, CoursMardi);
     TOzMStringList& grille = *e.Liste()->Liste();
     const QPoint depart = grille.CellRect(4, 1).center();
     const QPoint arrivee = grille.CellRect(6, 1).center();
@@ -169,18 +199,19 @@ TEST_F(FicheFeuilleAppel, AppelTermineUneFoisEtVerrou)
 {
     Ressource = Prof;
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.SelectionnerSurLaGrille(CoursMardi);
-    e.CaseAppelTermine()->SetChecked(true);
+    CliquerSurLeCours(e, CoursMardi);
+    test::CocherCase(*e.CaseAppelTermine(), true);
     EXPECT_EQ(B.XiAppel()->NumerosArticlesDeCoursNumero(CoursMardi).size(), 1u);
     EXPECT_TRUE(e.CaseAppelTermine()->Checked());
-    e.CaseAppelTermine()->SetChecked(false);
+    test::CocherCase(*e.CaseAppelTermine(), false);
     EXPECT_TRUE(B.XiAppel()->NumerosArticlesDeCoursNumero(CoursMardi).empty());
     Verrouiller(Semaines(3, 3));
-    e.CaseAppelTermine()->SetChecked(true);
+    // The boxes ticked snap back: a click, not the state asked for.
+    test::CliquerCase(*e.CaseAppelTermine());
     EXPECT_FALSE(e.CaseAppelTermine()->Checked());
     EXPECT_TRUE(B.XiAppel()->NumerosArticlesDeCoursNumero(CoursMardi).empty());
     // A locked week refuses the boxes silently too.
-    e.Cases()[0]->SetChecked(true);
+    test::CliquerCase(*e.Cases()[0]);
     EXPECT_FALSE(e.Cases()[0]->Checked());
     EXPECT_TRUE(AbsencesDe(Zoe).empty());
     EXPECT_TRUE(Messages.isEmpty());
@@ -190,11 +221,11 @@ TEST_F(FicheFeuilleAppel, RefusDuServiceDit)
 {
     Ressource = Prof;
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.SelectionnerSurLaGrille(CoursMardi);
+    CliquerSurLeCours(e, CoursMardi);
     Services->Refus = QStringLiteral("Période refusée");
-    e.Cases()[0]->SetChecked(true);
+    test::CliquerCase(*e.Cases()[0]);
     EXPECT_FALSE(e.Cases()[0]->Checked());
-    e.CaseAppelTermine()->SetChecked(true);
+    test::CliquerCase(*e.CaseAppelTermine());
     EXPECT_FALSE(e.CaseAppelTermine()->Checked());
     EXPECT_EQ(Messages, QStringList(2, QStringLiteral("Période refusée")));
 }
@@ -226,14 +257,20 @@ TEST_F(FicheFeuilleAppel, OptionDesClassesGardeeEtColonneElargie)
     TFicheAffichageFeuilleAppel& autre = Creer();
     EXPECT_TRUE(autre.Modele().AvecNomsDesClasses());
     EXPECT_EQ(autre.Liste()->LargeurColonne(1), largeur + 50);
-    autre.SelectionnerSurLaGrille(CoursMardi);
+    CliquerSurLeCours(autre, CoursMardi);
     EXPECT_TRUE(autre.Modele().Table().Ligne(1)->Etudiant.endsWith(QStringLiteral(" - 6A")));
-    // The settings dialog turns the option off again.
-    Monde->MontrerParametres = [](TFicheParamFeuilleAppel& ADialogue) {
+    // The settings dialog, opened by the title's configuration button and shown modally as the
+    // program shows it, turns the option off again.
+    test::TPiloteBoites pilote;
+    pilote.PuisBoite<TFicheParamFeuilleAppel>([](TFicheParamFeuilleAppel& ADialogue) {
         ASSERT_TRUE(ADialogue.CaseAvecPromos()->Checked());
-        ADialogue.CaseAvecPromos()->SetChecked(false);
-    };
-    autre.ConfigurationClick();
+        test::CocherCase(*ADialogue.CaseAvecPromos(), false);
+        test::CliquerBouton(*ADialogue.BtnFermer());
+    });
+    TSXFlatBoutonImage* configurer = autre.FrameGrille()->TitrePlanning()->ControleBouton(EnumBoutonTitre::Configuration);
+    ASSERT_NE(configurer, nullptr);
+    test::CliquerBouton(*configurer);
+    EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_FALSE(autre.Modele().AvecNomsDesClasses());
     EXPECT_FALSE(Monde->AvecNomsDesClasses);
     EXPECT_EQ(autre.Liste()->LargeurColonne(1), largeur);
@@ -296,7 +333,7 @@ TEST_F(FicheFeuilleAppel, CoursSansEtudiant)
     Ressource = Prof;
     const uint32_t vide = Cours(Prof, 0, E::Pose, 30, 2, Semaines(3, 3));
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.SelectionnerSurLaGrille(vide);
+    CliquerSurLeCours(e, vide);
     EXPECT_TRUE(e.PanelAppel()->isVisibleTo(&e));
     EXPECT_TRUE(e.Cases().empty());
     EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("Aucun étudiant absent"));
@@ -312,7 +349,7 @@ TEST_F(FicheFeuilleAppel, ImageDuPanneauDAppel)
     Absence(Paul, 3, 20, 3, 22, false);
     Appel(CoursMardi, 3);
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.SelectionnerSurLaGrille(CoursMardi);
+    CliquerSurLeCours(e, CoursMardi);
     EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("2 étudiants absents (1 injustifié)"));
     EXPECT_TRUE(e.CaseAppelTermine()->Checked());
     // A first painting places the row boxes on their student cells.
@@ -327,7 +364,7 @@ TEST_F(FicheFeuilleAppel, LesCasesDesLignesHorsDeVueSeCachent)
 {
     Ressource = Prof;
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.SelectionnerSurLaGrille(CoursMardi);
+    CliquerSurLeCours(e, CoursMardi);
     (void)e.PanelAppel()->grab();
     ASSERT_EQ(e.Cases().size(), 2u);
     ASSERT_TRUE(e.Cases()[1]->isVisibleTo(&e));

@@ -37,6 +37,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +209,12 @@ protected:
         Messages.clear();
         return f;
     }
+    // The form on show, as its opening shows it, for the clicks on its controls.
+    static void Montrer(TFicheCreation& AFiche)
+    {
+        AFiche.show();
+        QApplication::processEvents();
+    }
     TRubrique* Inserer(uint32_t ARessource, GR AGenre, const TypeDomaine& ASemaines = TBaseEssaiVide::Semaines(1, 20))
     {
         return Creation.InsererDansLaListe(ARessource, 0, false, false, DomainePlein, ASemaines, AGenre, 0);
@@ -314,8 +321,8 @@ TEST_F(FicheCreationEssai, ThreeCopiesFromTheForm)
     Inserer(F.Durand, GR::RubProfesseur);
     f->ActualiserFicheCoursPourCreation();
     ASSERT_TRUE(f->BtnCreer->isEnabled());
-    f->ComboBoxExemplaire->setCurrentIndex(2);
-    f->show();
+    Montrer(*f);
+    test::ChoisirDansLaListe(*f->ComboBoxExemplaire, 2);
     test::CliquerBouton(*f->BtnCreer);
     EXPECT_TRUE(f->CoursCrees);
     EXPECT_EQ(Services.Cours->Operations().count(QStringLiteral("ModifierMemoTableau")), 3);
@@ -344,18 +351,19 @@ TEST_F(FicheCreationEssai, MobileLessonsUnderEachPlace)
     Inserer(Maths, GR::RubMatiere, DomaineVide);
     Inserer(F.Durand, GR::RubProfesseur);
     f->AncienNombreDeSessions = 30;
-    f->CheckBoxMobilesFixe->SetChecked(true);
+    Montrer(*f);
+    test::CocherCase(*f->CheckBoxMobilesFixe, true);
     EXPECT_EQ(Creation.MobiliteFiche, TypeMobiliteCours::Mobile);
     EXPECT_EQ(Creation.NombreDeSessionsFiche, 20); // capped at the potential weeks
     EXPECT_EQ(f->DomaineCreation->NombreDomaines(), 3);
     EXPECT_TRUE(f->BtnCreer->isEnabled());
     EXPECT_TRUE(Messages.isEmpty());
 
-    f->CheckBoxMobilesFixe->SetChecked(false);
+    test::CocherCase(*f->CheckBoxMobilesFixe, false);
     f->AncienNombreDeSessions = 30;
-    f->BtnPlaceVariable->SetChecked(true);
+    test::CocherCase(*f->BtnPlaceVariable, true);
     EXPECT_FALSE(f->CheckBoxMobilesFixe->isEnabled());
-    f->CheckBoxMobilesVariable->SetChecked(true);
+    test::CocherCase(*f->CheckBoxMobilesVariable, true);
     EXPECT_EQ(Creation.NombreDeSessionsFiche, 30); // not capped
     EXPECT_TRUE(Messages.contains(QStringLiteral("EcrCreatAlerteTitre")));
     EXPECT_FALSE(f->BtnCreer->isEnabled());
@@ -364,19 +372,21 @@ TEST_F(FicheCreationEssai, MobileLessonsUnderEachPlace)
 TEST_F(FicheCreationEssai, ANotPlaceableCourseDisablesPlacementAndPainting)
 {
     const Possede<TFicheCreation> f = Former();
-    f->BtnPlaceVariable->SetChecked(true);
-    f->CheckBoxCumulables->SetChecked(true);
-    f->CheckBoxNonPlacable->SetChecked(true);
+    Montrer(*f);
+    test::CocherCase(*f->BtnPlaceVariable, true);
+    test::CocherCase(*f->CheckBoxCumulables, true);
+    test::CocherCase(*f->CheckBoxNonPlacable, true);
     for (QWidget* w : std::initializer_list<QWidget*>{f->BtnPlaceFixe, f->BtnPlaceVariable, f->CheckBoxMobilesFixe,
                                                       f->CheckBoxMobilesVariable, f->CheckBoxCumulables,
                                                       f->PanelDisponibilites})
         EXPECT_FALSE(w->isEnabled());
     EXPECT_FALSE(f->PeintureGrillePossible());
     EXPECT_EQ(Creation.NbCoursNonPlacables, 1);
+    // The disabled grid takes no click: its handler, run in code, paints nothing.
     f->GrilleCreationCoursMouseDown(1, 1);
     EXPECT_TRUE(TMethodesBitSet::IsEmpty(Creation.DisponibilitesFiche));
 
-    f->CheckBoxNonPlacable->SetChecked(false);
+    test::CocherCase(*f->CheckBoxNonPlacable, false);
     EXPECT_TRUE(f->PeintureGrillePossible());
     EXPECT_TRUE(f->BtnPlaceVariable->Checked());
     EXPECT_TRUE(f->CheckBoxCumulables->Checked());
@@ -391,8 +401,8 @@ TEST_F(FicheCreationEssai, ASuperposableTemplateChoosesTheVariablePlaceAndCumula
     Parametres.Modele.Effectif = 24;
     Parametres.Modele.Memo = QStringLiteral("TP");
     const Possede<TFicheCreation> f = Former();
-    f->CBModelesCours->setCurrentIndex(1);
-    f->CBModelesCoursChange();
+    Montrer(*f);
+    test::ChoisirDansLaListe(*f->CBModelesCours, 1);
     EXPECT_TRUE(f->BtnPlaceVariable->Checked());
     EXPECT_TRUE(f->CheckBoxCumulables->Checked());
     EXPECT_FALSE(f->CheckBoxMobilesVariable->Checked());
@@ -403,7 +413,8 @@ TEST_F(FicheCreationEssai, ASuperposableTemplateChoosesTheVariablePlaceAndCumula
     Parametres.Modele.ProtectionCours = TypeProtectionAcces::AccesProtege;
     Parametres.Modele.AccesLimiteUtilProfil = false;
     Source.Modeles[7] = {{TypeGenreAdministre::Grp, 1000}};
-    f->CBModelesCoursChange();
+    // The templates' settings page, once closed, applies the chosen template again.
+    test::CliquerBouton(*f->BtnParamModeles);
     EXPECT_TRUE(f->CheckBoxProtection->Checked());
     EXPECT_TRUE(f->RBPersonnalise->Checked());
     EXPECT_TRUE(f->BtnAccesLimite->isEnabled());
@@ -411,8 +422,7 @@ TEST_F(FicheCreationEssai, ASuperposableTemplateChoosesTheVariablePlaceAndCumula
     for (uint32_t n = 1; n <= f->FTableAcces->Nombre(); ++n)
         EXPECT_EQ(OperationLigne(f->FTableAcces->Ligne(n)), TypeGenreOperation::GOAjouter) << n;
     // Without template, everything comes back.
-    f->CBModelesCours->setCurrentIndex(0);
-    f->CBModelesCoursChange();
+    test::ChoisirDansLaListe(*f->CBModelesCours, 0);
     EXPECT_TRUE(f->BtnPlaceFixe->Checked());
     EXPECT_EQ(f->PanelEffectif->text(), QStringLiteral("-"));
     EXPECT_FALSE(f->CheckBoxProtection->Checked());
@@ -422,7 +432,8 @@ TEST_F(FicheCreationEssai, ASuperposableTemplateChoosesTheVariablePlaceAndCumula
 TEST_F(FicheCreationEssai, PersonalisedAccessWithItsButtonDisabledOpensTheDialogAtOnce)
 {
     const Possede<TFicheCreation> f = Former();
-    f->CheckBoxProtection->SetChecked(true);
+    Montrer(*f);
+    test::CocherCase(*f->CheckBoxProtection, true);
     EXPECT_TRUE(f->RBUtilisateurGroupe->Checked());
     EXPECT_FALSE(f->BtnAccesLimite->isEnabled());
     EXPECT_EQ(Creation.NbCoursProteges, 1);
@@ -434,7 +445,7 @@ TEST_F(FicheCreationEssai, PersonalisedAccessWithItsButtonDisabledOpensTheDialog
         if (d)
             test::CliquerBouton(*d->BtnValider);
     });
-    f->RBPersonnalise->SetChecked(true);
+    test::CocherCase(*f->RBPersonnalise, true);
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_TRUE(protection);
     EXPECT_TRUE(f->BtnAccesLimite->isEnabled());
@@ -444,7 +455,8 @@ TEST_F(FicheCreationEssai, PersonalisedAccessWithItsButtonDisabledOpensTheDialog
 TEST_F(FicheCreationEssai, EmptyingThePotentialWeeksOfAMobileCourseIsRefused)
 {
     const Possede<TFicheCreation> f = Former();
-    f->CheckBoxMobilesFixe->SetChecked(true);
+    Montrer(*f);
+    test::CocherCase(*f->CheckBoxMobilesFixe, true);
     ASSERT_EQ(f->DomaineCreation->NombreDomaines(), 3);
     const TypeDomaine avant = Creation.DomainePotentielFiche;
     f->DomaineCreationSurPreModificationDomaine(1);
@@ -458,8 +470,9 @@ TEST_F(FicheCreationEssai, EmptyingThePotentialWeeksOfAMobileCourseIsRefused)
 TEST_F(FicheCreationEssai, ACumulableCourseTakesUpTo999Lessons)
 {
     const Possede<TFicheCreation> f = Former();
-    f->BtnPlaceVariable->SetChecked(true);
-    f->CheckBoxCumulables->SetChecked(true);
+    Montrer(*f);
+    test::CocherCase(*f->BtnPlaceVariable, true);
+    test::CocherCase(*f->CheckBoxCumulables, true);
     ASSERT_EQ(f->DomaineCreation->NombreDomaines(), 3);
     f->DomaineCreationSurPreModificationDomaine(2);
     f->MettreAJourSelonLeContexte();
@@ -618,8 +631,9 @@ TEST_F(FicheCreationEssai, AGridDragClearsFromAPaintedCellAndRestoresWhatItLeave
     EXPECT_TRUE(peinte(2, 2));
     EXPECT_FALSE(peinte(1, 1));
     f->GrilleCreationSurGrilleMouseUp();
-    // Wishes are painted apart.
-    f->BtnIndispClick(TypeGenreDisponibilite::GRVoeu);
+    // Wishes are painted apart, their button clicked on the form on show.
+    Montrer(*f);
+    test::CliquerBouton(*f->BtnVoeux);
     f->GrilleCreationCoursMouseDown(5, 5);
     f->GrilleCreationSurGrilleMouseUp();
     EXPECT_FALSE(peinte(5, 5));
@@ -634,9 +648,9 @@ TEST_F(FicheCreationEssai, AGridDragClearsFromAPaintedCellAndRestoresWhatItLeave
 TEST_F(FicheCreationEssai, TheSettingsButtonsRefillTheListsKeepingTheChoices)
 {
     const Possede<TFicheCreation> f = Former();
-    f->show();
-    f->ComboBoxPonderation->setCurrentIndex(1);
-    f->ComboBoxType->setCurrentIndex(1);
+    Montrer(*f);
+    test::ChoisirDansLaListe(*f->ComboBoxPonderation, 1);
+    test::ChoisirDansLaListe(*f->ComboBoxType, 1);
     // The window adds a weighting and deletes the type "TD".
     Parametres.AutrePage = [this] {
         Parametres.ListePonderations.push_back({3, QStringLiteral("2")});
@@ -655,7 +669,7 @@ TEST_F(FicheCreationEssai, TheSettingsButtonsRefillTheListsKeepingTheChoices)
     test::CliquerBouton(*f->BtnAccesSite);
     // The template's page applies the chosen template again.
     Parametres.Modele.Effectif = 31;
-    f->CBModelesCours->setCurrentIndex(1);
+    test::ChoisirDansLaListe(*f->CBModelesCours, 1);
     test::CliquerBouton(*f->BtnParamModeles);
     EXPECT_EQ(Parametres.PagesOuvertes, (QStringList{QStringLiteral("AUT.POND"), QStringLiteral("AUT.TYPE"),
                                                      QStringLiteral("GEN.SITE"), QStringLiteral("AUT.MODELECOURS")}));
@@ -744,14 +758,15 @@ TEST_F(FicheCreationEssai, TheClosedBoxesDrawTheirChosenItemAsTheListDoes)
         return ACombo.grab().toImage();
     };
 
-    f->ComboBoxSite->setCurrentIndex(1);
+    Montrer(*f);
+    test::ChoisirDansLaListe(*f->ComboBoxSite, 1);
     EXPECT_GT(PixelsCreation(boite(*f->ComboBoxSite), 0, 170, rouge), 4) << "the chosen site's square";
-    f->ComboBoxSite->setCurrentIndex(0);
+    test::ChoisirDansLaListe(*f->ComboBoxSite, 0);
     EXPECT_EQ(PixelsCreation(boite(*f->ComboBoxSite), 0, 170, rouge), 0);
 
-    f->ComboBoxPonderation->setCurrentIndex(1);
+    test::ChoisirDansLaListe(*f->ComboBoxPonderation, 1);
     EXPECT_GT(PixelsCreation(boite(*f->ComboBoxPonderation), 100, 160, encre), 0) << "the decimal value";
-    f->ComboBoxPonderation->setCurrentIndex(0);
+    test::ChoisirDansLaListe(*f->ComboBoxPonderation, 0);
     EXPECT_EQ(PixelsCreation(boite(*f->ComboBoxPonderation), 100, 160, encre), 0);
 }
 

@@ -13,6 +13,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -194,7 +195,7 @@ TEST_F(SaisieGroupementCours, BoutonDeSelectionProposeLeRegroupementChoisi)
                     for (int32_t l = 0; l < s.ListeSelection()->NombreLignes(); ++l)
                         offertes << s.ListeSelection()->TexteCellule(0, l);
                     s.ListeSelection()->SelectionnerLigne(c.Ligne);
-                    s.BoutonValider()->click();
+                    test::CliquerBouton(*s.BoutonValider());
                 });
                 QTest::mouseClick(f.BtnSelectionGroupementCours, Qt::LeftButton);
                 propose = f.NomSaisi;
@@ -296,14 +297,15 @@ TEST_F(SaisiesCours, FenetreTexte)
             mode = f.EditTexte->echoMode();
             EXPECT_EQ(f.EditTexte->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, f.EditTexte), 42);
             EXPECT_EQ(f.EditTexte->text(), QStringLiteral("initial"));
-            f.EditTexte->clear();
-            QTest::keyClicks(f.EditTexte, c.Saisie);
+            test::TaperDansLaZone(*f.EditTexte, c.Saisie);
             if (c.Fin == 0)
                 test::CliquerBouton(*f.BtnValider);
             else if (c.Fin == 1)
                 QTest::keyClick(f.EditTexte, Qt::Key_Return);
+            else if (TSXFlatBoutonImage* fermer = f.Titre()->ControleBouton(EnumBoutonTitre::Fermer))
+                test::CliquerBouton(*fermer);
             else
-                f.OnBoutonFermerTitreClick();
+                ADD_FAILURE() << "the title has no close button";
         });
         QString texte = QStringLiteral("initial");
         EXPECT_EQ(SaisirTexteDansFenetre(QStringLiteral("Identifiant"), c.Longueur, QStringLiteral("Nom"), c.MotDePasse,

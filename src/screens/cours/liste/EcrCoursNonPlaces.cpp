@@ -92,6 +92,8 @@ TFicheCoursNonPlaces::TFicheCoursNonPlaces(IMondeCoursNonPlaces& AMonde, QWidget
     grille->SetFixedCols(0);
     FListeDetail->SetDefaultRowHeight(KHauteurLigne);
     grille->SetDefaultMinColWidth(KLargeurColonneMinimale);
+    // The key button on the right bar opens the column customisation.
+    FListeDetail->SetAvecBouton(TBoutonListe::Cle, true);
     FListeDetail->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
     colonne->addWidget(FListeDetail, 1);
 

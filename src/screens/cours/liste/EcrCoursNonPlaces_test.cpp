@@ -3,6 +3,7 @@
 // script instead of a modal loop.
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -98,6 +99,19 @@ TEST_F(CoursNonPlaces, LesCoursNonPlacesDUneRessourceApresUnNouveauTri)
     ASSERT_FALSE(M.L.M.Ops.Tri.Tris.empty());
     EXPECT_EQ(M.L.M.Ops.Tri.Tris.front(), std::make_pair(uint8_t(6), true));
     EXPECT_TRUE(M.L.Journal.filter(QStringLiteral("Patience:")).isEmpty()) << M.L.Journal.join(u',').toStdString();
+}
+
+// The key button at the top of the list's right bar opens the column customisation of the
+// non-placed courses' list.
+TEST_F(CoursNonPlaces, LeBoutonClePersonnaliseLesColonnes)
+{
+    M.PendantFiche = [](TFicheCoursNonPlaces& F) {
+        QCoreApplication::processEvents();
+        test::CliquerCle(*F.ListeDetail());
+    };
+    M.L.Journal.clear();
+    AfficherCoursNonPlacesDesRessources(M, {B().Durand}, DomainePlein);
+    EXPECT_EQ(M.L.Journal.filter(QStringLiteral("Personnaliser:")).size(), 1) << M.L.Journal.join(u',').toStdString();
 }
 
 TEST_F(CoursNonPlaces, UnPereNApparaitQuAvecUnDeSesFilsNonPlace)

@@ -122,6 +122,8 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
     grille->SetFixedCols(0);
     FListeCours->SetDefaultRowHeight(HauteurLigneListeCours);
     FListeCours->SetNombreTris(2);
+    // The key button on the right panel opens the column customisation.
+    FListeCours->SetAvecBouton(TBoutonListe::Cle, true);
     FListeCours->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
     FPanelBtnFamille = CreerPanelBoutonImage(FListeCours, QStringLiteral("PanelBtnFamille"),

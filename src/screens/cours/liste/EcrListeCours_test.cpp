@@ -8,6 +8,7 @@
 #include "display/composition/SXCompositionAffichage.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
@@ -33,6 +34,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -162,6 +164,16 @@ protected:
         for (uint32_t c : ACours)
             Ecran->Liste()->AjouterSelection(Table().RangDuNumero(c));
         Ecran->ListeCoursSurSelection();
+    }
+    // A click in the title cell of the column at that place (from 0).
+    void CliquerTitre(int32_t AColonne)
+    {
+        ASSERT_GE(AColonne, 0);
+        QWidget& vue = *Grille().viewport();
+        const QRect titre = Grille().CellRect(AColonne, Grille().FixedRows() - 1) & vue.rect();
+        ASSERT_FALSE(titre.isEmpty()) << "the title of column " << AColonne << " is not on show";
+        QTest::mouseClick(&vue, Qt::LeftButton, {}, titre.center());
+        QCoreApplication::processEvents();
     }
     std::vector<uint32_t> SelectionPartagee()
     {
@@ -727,6 +739,9 @@ TEST_F(ListeCoursEcran, UneSaisieOuverteEstTermineeAvantLeTriLaCleEtLeCumul)
     } saisie;
     M.FamilleAvecCours(BaseEssai().MathsA);
     Creer();
+    // The screen on show for the clicks on the list's key and totals buttons.
+    Ecran->show();
+    QCoreApplication::processEvents();
     DefinirControleDynamiqueSaisie(&saisie);
     const auto fin = [] {
         const bool terminee = (IndicateursSaisieDynamique() & SaisieTerminee) != 0;
@@ -742,20 +757,20 @@ TEST_F(ListeCoursEcran, UneSaisieOuverteEstTermineeAvantLeTriLaCleEtLeCumul)
     EXPECT_EQ(M.Tri1, KC::ColCoursDuree);
 
     M.Journal.clear();
-    Ecran->Liste()->OnBoutonCleClick(Ecran->Liste());
+    test::CliquerCle(*Ecran->Liste());
     EXPECT_TRUE(fin());
     EXPECT_TRUE(M.Journal.filter(QStringLiteral("Personnaliser")).isEmpty());
 
     const bool cumul = M.Cumul;
-    Ecran->BoutonCumulClick();
+    test::CliquerBouton(*Ecran->BoutonCumul());
     EXPECT_TRUE(fin());
     EXPECT_EQ(M.Cumul, cumul);
     EXPECT_EQ(Ecran->BoutonCumul()->Down(), cumul);
 
     DefinirControleDynamiqueSaisie(nullptr);
-    Ecran->Liste()->OnBoutonCleClick(Ecran->Liste());
+    test::CliquerCle(*Ecran->Liste());
     EXPECT_EQ(M.Journal.filter(QStringLiteral("Personnaliser")).size(), 1);
-    Ecran->BoutonCumulClick();
+    test::CliquerBouton(*Ecran->BoutonCumul());
     EXPECT_NE(M.Cumul, cumul);
 }
 
@@ -799,14 +814,20 @@ TEST_F(ListeCoursEcran, LeComboDesFamillesSuitLOrdreDesNomsEtLeReglage)
 TEST_F(ListeCoursEcran, LeMenuDesFamillesSOuvreDuBoutonEtDuTitreDeLaColonneFamille)
 {
     Creer();
+    // The family column's title, painted on show, places and shows its menu button.
+    Ecran->show();
+    QCoreApplication::processEvents();
+    Grille().viewport()->repaint();
     M.Journal.clear();
-    Ecran->BtnFamilleClick();
+    auto* famille = Ecran->PanelBtnFamille()->findChild<TSXFlatBoutonImage*>();
+    ASSERT_NE(famille, nullptr);
+    test::CliquerBouton(*famille);
     EXPECT_EQ(M.Journal.filter(QStringLiteral("MenuFamille")).size(), 1);
-    Ecran->ListeCoursClicTitre(Colonne(KC::ColCoursFamille));
+    CliquerTitre(Colonne(KC::ColCoursFamille));
     EXPECT_EQ(M.Journal.filter(QStringLiteral("MenuFamille")).size(), 2);
     // Refreshed after each choice.
     EXPECT_EQ(M.Journal.filter(QStringLiteral("Patience:SupTriEnCours")).size(), 2);
-    Ecran->ListeCoursClicTitre(Colonne(KC::ColCoursDuree));
+    CliquerTitre(Colonne(KC::ColCoursDuree));
     EXPECT_EQ(M.Journal.filter(QStringLiteral("MenuFamille")).size(), 2);
 }
 

@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "core/proprietes/Proprietes.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
@@ -87,13 +88,13 @@ TEST_F(FicheListeCoursManques, NiveauxPliageEtReglages)
     // Every row: two students, each a teacher and a lesson.
     EXPECT_EQ(Lignes(), 6);
 
-    e.Liste()->SetNiveauCourant(1);
-    e.BoutonNiveauClick();
+    test::CliquerNiveau(*e.Liste(), 1);
+    EXPECT_EQ(e.Liste()->NiveauCourant(), 1);
     EXPECT_EQ(Lignes(), 2);
     e.CliquerLigne(e.Liste()->FixedRows());
     EXPECT_EQ(Lignes(), 3) << "the first student unfolded shows his teacher";
     // A level button rebuilds at the level: the unfolded group folds back.
-    e.BoutonNiveauClick();
+    test::CliquerNiveau(*e.Liste(), 1);
     EXPECT_EQ(Lignes(), 2);
 
     {
@@ -109,7 +110,7 @@ TEST_F(FicheListeCoursManques, NiveauxPliageEtReglages)
         A = {CCM::ColCoursManquesEnseignant, CCM::ColCoursManquesMatiere, CCM::ColCoursManquesEtudiant};
         return true;
     };
-    e.BoutonCleClick();
+    test::CliquerCle(*e.Liste());
     EXPECT_EQ(Cumuls, (std::vector<uint8_t>{4, 2, 1}));
     EXPECT_EQ(e.GenresColonnes().front(), CCM::ColCoursManquesEnseignant);
     EXPECT_EQ(e.Liste()->NiveauCourant(), 4);
@@ -119,7 +120,7 @@ TEST_F(FicheListeCoursManques, NiveauxPliageEtReglages)
         A.clear();
         return false;
     };
-    e.BoutonCleClick();
+    test::CliquerCle(*e.Liste());
     EXPECT_EQ(Cumuls, (std::vector<uint8_t>{4, 2, 1}));
 }
 

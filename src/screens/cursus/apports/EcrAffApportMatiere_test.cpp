@@ -13,6 +13,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 
 #include <memory>
@@ -226,6 +228,17 @@ protected:
         Fiche->AppliquerEdition(col, Row(ALigne), valide);
         return valide;
     }
+    // The check of that course type's title clicked; the title is painted first, as on show,
+    // since that paint places the check's panel.
+    void CliquerCocheEntete(uint32_t AType)
+    {
+        QApplication::processEvents();
+        QWidget& vue = *Liste().Liste()->viewport();
+        vue.repaint();
+        QWidget* coche = vue.findChild<QWidget*>(QStringLiteral("PanelImgCoche") + NomType(AType));
+        ASSERT_NE(coche, nullptr) << "no check in the title of type " << AType;
+        test::CliquerBouton(*coche);
+    }
     void Selectionner(std::initializer_list<int32_t> ALignes)
     {
         Liste().DeselectionnerLignes();
@@ -307,16 +320,16 @@ TEST_F(EcranApportMatiere, LaCaseDEnTeteDUnTypeMixteCocheTout)
     Ouvrir({A, B});
     ASSERT_FALSE(Fiche->Table().TousLesElementsDeTypeSontCoches(CM));
     ASSERT_FALSE(Fiche->Table().TousLesElementsDeTypeSontDecoches(CM));
-    Fiche->CocheEnteteClick(CM);
+    CliquerCocheEntete(CM);
     EXPECT_EQ(Monde.Service->Appels, (QStringList{QStringLiteral("Type 2 1")}));
     EXPECT_TRUE(Fiche->Table().TousLesElementsDeTypeSontCoches(CM));
     // A second click takes every contribution of the type away.
-    Fiche->CocheEnteteClick(CM);
+    CliquerCocheEntete(CM);
     EXPECT_TRUE(Fiche->Table().TousLesElementsDeTypeSontDecoches(CM));
     EXPECT_TRUE(Monde.Messages.isEmpty());
     // Refused: told once with the service's reason, nothing changed.
     Monde.Service->Refus = true;
-    Fiche->CocheEnteteClick(CM);
+    CliquerCocheEntete(CM);
     EXPECT_TRUE(Fiche->Table().TousLesElementsDeTypeSontDecoches(CM));
     ASSERT_EQ(Monde.Messages.size(), 1);
     EXPECT_TRUE(Monde.Messages.front().endsWith(QStringLiteral("\r\nRefusé par le service")));
@@ -438,7 +451,7 @@ TEST_F(EcranApportMatiere, EnConsultationSeulsLesTitresSePlient)
     EXPECT_EQ(Liste().FixedRows(), 1);
     const int32_t maths = LigneDe(Fiche->Table(), QStringLiteral("Maths"));
     EXPECT_FALSE(CliquerCellule(CM, maths, 5));
-    Fiche->CocheEnteteClick(CM);
+    CliquerCocheEntete(CM);
     Selectionner({1});
     EXPECT_TRUE(Fiche->EntreesMenu().empty());
     Fiche->ListeApportMatiereSurSuppression();
@@ -483,7 +496,7 @@ TEST_F(EcranApportMatiere, LaDispositionDesColonnesEstGardee)
         AColonnes.GetColonneDIndex(AColonnes.GetIndexDeColonne(QStringLiteral("Nature")))->Visible = false;
     };
     const int retaillages = Monde.Retaillages;
-    Fiche->ListeApportMatiereBoutonCleClick();
+    test::CliquerCle(Liste());
     EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 321);
     // The list's width changed: the display is laid out again.
@@ -497,7 +510,7 @@ TEST_F(EcranApportMatiere, LaDispositionDesColonnesEstGardee)
 
     Monde.ChoixColonnes = [](TColonnes&) {};
     Monde.LargeursParDefaut = true;
-    Fiche->ListeApportMatiereBoutonCleClick();
+    test::CliquerCle(Liste());
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), Fiche->Parametres().LargeurMatiere);
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(NomType(CM)), Fiche->Parametres().LargeurTypologie);
 }

@@ -58,12 +58,26 @@ TEST_F(SaisiesMatiereCursus, LaDureeAttendUnTypeEtNeProposePasAucun)
     EXPECT_EQ(fiche.FTabTypes, (std::vector<uint32_t>{cm, td}));
     EXPECT_NE(F.Base->XiTypologieCours()->FNumeroTypologieAucun, 0u);
 
-    fiche.CBTypologiesCours->setCurrentIndex(1);
-    EXPECT_TRUE(fiche.BtnValider->isEnabled());
-    EXPECT_EQ(fiche.TypeChoisi, td);
-    fiche.CBTypologiesCours->setCurrentIndex(-1);
-    EXPECT_FALSE(fiche.BtnValider->isEnabled());
-    EXPECT_EQ(fiche.TypeChoisi, 0u);
+    // Shown as the program shows it, its editor left as it opens: the type picked in the box
+    // enables Valider, a box emptied disables it again.
+    test::TScenarioSaisie scenario;
+    scenario.QuandEditeur([] { test::Taper(QStringLiteral("1h00")); })
+        .QuandFormeSansEditeur<TFicheSaisieDuree>([td](TFicheSaisieDuree& f) {
+            EXPECT_FALSE(f.BtnValider->isEnabled());
+            test::ChoisirDansLaListe(*f.CBTypologiesCours, 1);
+            EXPECT_TRUE(f.BtnValider->isEnabled());
+            EXPECT_EQ(f.TypeChoisi, td);
+            // No gesture empties the box: set in code for the dialog's answer to an empty box.
+            f.CBTypologiesCours->setCurrentIndex(-1);
+            EXPECT_FALSE(f.BtnValider->isEnabled());
+            EXPECT_EQ(f.TypeChoisi, 0u);
+            test::CliquerBouton(*f.BtnAnnuler);
+        });
+    uint32_t type = 0;
+    uint32_t duree = 0;
+    EXPECT_FALSE(SaisirDureeMatiere(*F.Base, type, duree));
+    EXPECT_TRUE(scenario.Fini());
+    EXPECT_EQ(type, 0u);
 }
 
 // 1 h 30 typed in the editor that opens with the dialog is 150 centi-hours.
@@ -122,6 +136,7 @@ TEST_F(SaisiesMatiereCursus, ImagesDesDialoguesDureeEtCredits)
     TFicheSaisieDuree duree;
     duree.SXSkinInformations().SetSXSkinData(&skin);
     duree.Remplir(*F.Base);
+    // The type pictured, chosen before the show, whose editor would cover the box.
     duree.CBTypologiesCours->setCurrentIndex(1);
     duree.DureeSaisie = 150;
     // Shown as the program shows it; grabbed before the editor that the show posts opens.

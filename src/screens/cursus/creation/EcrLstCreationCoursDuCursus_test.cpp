@@ -8,10 +8,12 @@
 
 #include "business/testing/BaseEssaiCursus.h"
 #include "business/testing/ServicesEssai.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -19,6 +21,8 @@
 #include "screens/testing/HoteEcranEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 namespace orv {
 namespace {
@@ -109,6 +113,20 @@ protected:
         Fiche.DomainePotentielSurPostModificationDomaine();
     }
 
+    // The dialog on show, as its run shows it, for the clicks on its buttons.
+    void Montrer()
+    {
+        Fiche.show();
+        QApplication::processEvents();
+    }
+    // The pencil over the column of that name, clicked.
+    void CliquerCrayon(const char* AColonne)
+    {
+        QWidget* crayon = Fiche.findChild<QWidget*>(QStringLiteral("BtnCrayon") + QLatin1String(AColonne));
+        ASSERT_NE(crayon, nullptr) << "no pencil over column " << AColonne;
+        test::CliquerBouton(*crayon);
+    }
+
     test::TTraductionsEssai Traductions;
     test::TBaseEssaiCursus F;
     TMondeCreationEssai Monde{F};
@@ -186,7 +204,8 @@ TEST_F(FicheCreationCoursDuCursus, ValidationSansLigneCochee)
     DeuxMatieres();
     for (const int32_t i : Cours)
         Fiche.Lignes().BasculerCoche(i);
-    Fiche.BtnValiderClick();
+    Montrer();
+    test::CliquerBouton(*Fiche.BtnValider());
     EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("EcrLstCreationCoursDuCursusAucuneLigneCochee")});
     EXPECT_EQ(Monde.Attentes, 0);
     EXPECT_EQ(Fiche.ResultatModal(), 0) << "the dialog stays open";
@@ -202,15 +221,16 @@ TEST_F(FicheCreationCoursDuCursus, LigneSansSemaineDemandeEtCreeLesAutres)
         return F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 3, DomainePlein);
     };
     Ligne(1).NbSemaine = 0;
+    Montrer();
 
     // No: nothing is created.
     Monde.Oui = false;
-    Fiche.BtnValiderClick();
+    test::CliquerBouton(*Fiche.BtnValider());
     EXPECT_EQ(Monde.Questions, QStringList{QStringLiteral("LigneSansDomaine")});
     EXPECT_TRUE(services.Cours->Journal.isEmpty());
 
     Monde.Oui = true;
-    Fiche.BtnValiderClick();
+    test::CliquerBouton(*Fiche.BtnValider());
     EXPECT_EQ(Monde.Attentes, 1);
     EXPECT_EQ(services.Cours->Operations().count(QStringLiteral("Creer")), 1);
     EXPECT_EQ(Monde.Selectionnes.size(), 1u) << "the created course is selected";
@@ -259,7 +279,8 @@ TEST_F(FicheCreationCoursDuCursus, PinceauDesExemplairesSurLesLignesCochees)
     Fiche.Lignes().BasculerCoche(Cours[1]);
     Fiche.SelectionnerLignes({Cours[0], Cours[1]});
     Monde.Nombre = 3;
-    Fiche.BtnCrayonExemplaireClick();
+    Montrer();
+    CliquerCrayon("9");
     EXPECT_EQ(Ligne(0).ExCours, 3);
     EXPECT_EQ(Ligne(1).ExCours, 1) << "an unchecked line keeps its copies";
     EXPECT_EQ(Ligne(0).Total, 3 * 20 * 150);
@@ -271,17 +292,18 @@ TEST_F(FicheCreationCoursDuCursus, PinceauxDeDureeEtDeModeleAussiSurLesLignesNon
     Fiche.Lignes().BasculerCoche(Cours[1]);
     Fiche.SelectionnerLignes({Cours[0], Cours[1]});
     Monde.Duree = 4; // two hours at 2 places an hour
-    Fiche.BtnCrayonDureeClick();
+    Montrer();
+    CliquerCrayon("6");
     EXPECT_EQ(Ligne(0).DureeSeance, 200);
     EXPECT_EQ(Ligne(1).DureeSeance, 200);
     EXPECT_EQ(Ligne(0).Total, 20 * 200);
     Monde.Modele = 7;
-    Fiche.BtnCrayonModeleCoursClick();
+    CliquerCrayon("10");
     EXPECT_EQ(Ligne(0).NumeroModeleCours, 7u);
     EXPECT_EQ(Ligne(1).NumeroModeleCours, 7u);
     // Cancelled: the lines keep their template.
     Monde.Modele.reset();
-    Fiche.BtnCrayonModeleCoursClick();
+    CliquerCrayon("10");
     EXPECT_EQ(Ligne(1).NumeroModeleCours, 7u);
 }
 

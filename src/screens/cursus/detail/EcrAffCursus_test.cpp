@@ -9,6 +9,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
@@ -191,7 +192,7 @@ TEST_F(EcranDetailCursus, LeChoixDesColonnesEstGardeEtApplique)
                 c->Visible = false;
         return true;
     };
-    Fiche->ListeBoutonCleClick();
+    test::CliquerCle(Liste());
     grille = Liste().Liste();
     EXPECT_FALSE(grille->ColonneAfficheeParNom(QStringLiteral("Nature")));
     EXPECT_EQ(grille->NomColonneAffichee(1), QStringLiteral("ECTS"));

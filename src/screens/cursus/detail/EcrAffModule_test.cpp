@@ -10,6 +10,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
@@ -169,7 +170,7 @@ TEST_F(EcranDetailModule, LeChoixDesColonnesEstApplique)
         }
         return true;
     };
-    Fiche->ListeBoutonCleClick();
+    test::CliquerCle(Liste());
     EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
     EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 150);

@@ -6,6 +6,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -29,6 +30,7 @@
 #include <QMouseEvent>
 
 #include <QPointer>
+#include <QTest>
 
 #include <map>
 #include <memory>
@@ -160,9 +162,19 @@ TEST_F(ListeCursusEcran, DroitsEtConsultation)
         EXPECT_EQ(M.Journal.contains(QStringLiteral("Supprimer:1")), c.Supprime);
         // The family pop-up, from its button or the family column's title, offers "Nouveau" only
         // to a session that may modify.
+        // The family column's title, painted on show, places and shows the button's panel.
+        Ecran->show();
+        QApplication::processEvents();
+        Grille().viewport()->repaint();
         M.Journal.clear();
-        Ecran->BtnFamilleClick();
-        Ecran->ListeMouseUp(Colonne(Col::ColCursusFamille), 0, false);
+        QWidget* panel = Ecran->findChild<QWidget*>(QStringLiteral("PanelBtnFamille"));
+        ASSERT_NE(panel, nullptr);
+        QWidget* famille = panel->findChild<QWidget*>(QStringLiteral("BtnFamille"));
+        ASSERT_NE(famille, nullptr);
+        test::CliquerBouton(*famille);
+        const QRect titre = Grille().CellRect(Colonne(Col::ColCursusFamille), 0) & Grille().viewport()->rect();
+        ASSERT_FALSE(titre.isEmpty()) << "the family column's title is not on show";
+        QTest::mouseClick(Grille().viewport(), Qt::LeftButton, {}, titre.center());
         const QString popUp = c.Acces == TypeAcces::Modification ? QStringLiteral("PopUp:Nouveau") : QStringLiteral("PopUp");
         EXPECT_EQ(M.Journal, (QStringList{popUp, popUp}));
         // In consultation the name input does nothing: no input, no beep.

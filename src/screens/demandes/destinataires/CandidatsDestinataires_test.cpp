@@ -5,9 +5,11 @@
 
 #include "screens/demandes/destinataires/CandidatsDestinataires.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesOV.h"
 #include "platform/rtl/Exception.h"
@@ -186,9 +188,9 @@ TEST_F(ChoixDestinataires, TheBoxTicksAndTheMemoGoToTheService)
                 EXPECT_EQ(B->NbChoix(), 5);
                 EXPECT_EQ(B->EtatCoche(1), TypeEtatCoche::cEtatCoche) << "Direction";
                 EXPECT_EQ(AFrame->MotifTransfertEdit()->toPlainText(), QStringLiteral("Ancien"));
-                B->BasculerItem(0);
-                AFrame->MotifTransfertEdit()->setPlainText(QStringLiteral("Nouveau"));
-                B->Valider();
+                test::CliquerItem(B, 0);
+                test::TaperDansLeMemo(*AFrame->MotifTransfertEdit(), QStringLiteral("Nouveau"));
+                test::CliquerBouton(*B->BoutonValider());
             });
         });
     EXPECT_EQ(Service->Journal, (QStringList{"+U9 on 1 by 7", "motif 1: Nouveau"}));

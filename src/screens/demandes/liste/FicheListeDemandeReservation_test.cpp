@@ -4,7 +4,9 @@
 // narrow title, the state cell's processing and how the cells are drawn.
 
 #include "business/relations/AccesUtilisateur.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -470,7 +473,12 @@ TEST_F(ListeDemandesEcran, TheFilterDialogKeepsWhatItsBoxesSay)
     (void)Demande();
     Creer();
     M.FiltreEtats = attendu;
-    Ecran->BoutonConfigurationClick();
+    // The configuration button of the screen's title, the screen on show.
+    Ecran->show();
+    QApplication::processEvents();
+    TSXFlatBoutonImage* configurer = Ecran->PanelTitre()->ControleBouton(EnumBoutonTitre::Configuration);
+    ASSERT_NE(configurer, nullptr);
+    test::CliquerBouton(*configurer);
     EXPECT_EQ(M.Etats, attendu);
     EXPECT_EQ(Table().GetListeDemandeReservation(), std::vector<uint32_t>{validee});
 }

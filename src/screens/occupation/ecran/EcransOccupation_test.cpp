@@ -530,7 +530,9 @@ TEST_F(EcransOccupationEssai, LesNomsDesClassesEtDeLeursParties)
 
     // The week list's deploy button hides the parts: no class has a button then.
     ASSERT_TRUE(Ecran().ListeSemaines()->BoutonActive(TBoutonListe::Deploiement));
-    Ecran().ListeSemaines()->OnBoutonDeploiementClick(Ecran().ListeSemaines());
+    Ecran().show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Ecran().ListeSemaines()->PanelDroite()->Bouton(TBoutonListe::Deploiement));
     EXPECT_FALSE(Parametres->GetAvecComposantes(TypeGenreRessource::Classe));
     EXPECT_FALSE(Ecran().ListeSemaines()->BoutonActive(TBoutonListe::Deploiement));
     EXPECT_EQ(Ecran().NombreCalculs(), calculs + 2) << "computed again";
@@ -690,12 +692,15 @@ TEST(GrillePlacesExcluesDessin, TitresEtLignesDeLaGrille)
 
 TEST_F(ParametreTauxOccupationEssai, LaDureeBruteDesactiveLesDenominateurs)
 {
-    Dialogue().RadioBtnOccupationDureeBrute()->SetChecked(true);
+    // On show for the clicks on its radios.
+    Dialogue().show();
+    QApplication::processEvents();
+    test::CocherCase(*Dialogue().RadioBtnOccupationDureeBrute(), true);
     EXPECT_TRUE(Parametres->OccupationDureeBrute());
     EXPECT_FALSE(Dialogue().RadioBtnOccupationTotale()->isEnabled());
     EXPECT_FALSE(Dialogue().RadioBtnOccupationPartielle()->isEnabled());
     for (TSXSkinRadioButton* r : {Dialogue().RadioBtnTauxOccup(), Dialogue().RadioBtnVolHoraire()}) {
-        r->SetChecked(true);
+        test::CocherCase(*r, true);
         EXPECT_FALSE(Parametres->OccupationDureeBrute());
         EXPECT_TRUE(Dialogue().RadioBtnOccupationTotale()->isEnabled());
         EXPECT_TRUE(Dialogue().RadioBtnOccupationPartielle()->isEnabled());
@@ -708,13 +713,16 @@ TEST_F(ParametreTauxOccupationEssai, AnnulerRemetLeModeMaisGardeLesCases)
     Parametres->SetOccupationAffichageEnTaux(true);
     Parametres->SetOccupationTotale(true);
     const bool extrait = Parametres->OccupationCompterCoursExtrait();
-    Dialogue().RadioBtnOccupationDureeBrute()->SetChecked(true);
-    Dialogue().RadioBtnOccupationPartielle()->SetChecked(true);
-    Dialogue().CheckBoxOccupationCoursExtrait()->SetChecked(!extrait);
-    Glisser(0, 0, 0, 1);
+    // Shown modally as the program shows it: the partial occupation is chosen before the raw
+    // duration, which disables it, then the box, a drag on the grid and Annuler.
     test::TPiloteBoites pilote;
-    pilote.PuisBoite<TFicheAffichageParametreTauxOccupation>(
-        [](TFicheAffichageParametreTauxOccupation& AFiche) { test::CliquerBouton(*AFiche.BtnAnnuler()); });
+    pilote.PuisBoite<TFicheAffichageParametreTauxOccupation>([&](TFicheAffichageParametreTauxOccupation& AFiche) {
+        test::CocherCase(*AFiche.RadioBtnOccupationPartielle(), true);
+        test::CocherCase(*AFiche.RadioBtnOccupationDureeBrute(), true);
+        test::CocherCase(*AFiche.CheckBoxOccupationCoursExtrait(), !extrait);
+        Glisser(0, 0, 0, 1);
+        test::CliquerBouton(*AFiche.BtnAnnuler());
+    });
     Dialogue().Afficher();
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_FALSE(Dialogue().Valide());

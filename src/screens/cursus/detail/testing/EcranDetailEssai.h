@@ -18,6 +18,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
@@ -99,10 +100,10 @@ protected:
     {
         Monde.ChoixColonnes = nullptr;
         Monde.LargeursParDefaut = true;
-        Fiche->ListeBoutonCleClick();
+        CliquerCle(Liste());
         EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 150);
         Monde.ChoixColonnes = [](TColonnes&) { return true; };
-        Fiche->ListeBoutonCleClick();
+        CliquerCle(Liste());
         EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 200);
         EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
     }
