@@ -194,8 +194,11 @@ void TSXbsSkinDateEdit::TexteModifie()
     if (date.Valeur() == FDate.Valeur())
         return;
     FDate = date;
-    if (OnDateChange)
+    if (OnDateChange) {
+        FChangementTape = true;
         OnDateChange();
+        FChangementTape = false;
+    }
 }
 
 void TSXbsSkinDateEdit::Derouler()

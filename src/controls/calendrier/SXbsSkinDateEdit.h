@@ -56,6 +56,10 @@ public:
 
     // The date changed, by the keyboard, the calendar or SetDate.
     std::function<void()> OnDateChange;
+    // True while OnDateChange tells a change typed on the keyboard: the user may still be typing
+    // (each key that completes a date tells one), and a screen that must act on the date as
+    // typed to its end waits for the end of the input (editingFinished) instead.
+    bool ChangementTape() const { return FChangementTape; }
 
 protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
@@ -73,6 +77,7 @@ private:
     // The text as typed last accepted: a paste that gives a refused date is undone.
     QString FTexteAccepte;
     mutable TSXbsSkinPopupMonthCalendar* FCalendrier = nullptr;
+    bool FChangementTape = false;
 };
 
 } // namespace orv

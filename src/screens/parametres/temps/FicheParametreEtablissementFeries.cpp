@@ -158,10 +158,30 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
     FGrille->SurFinPeinture = [this](bool AAjouter, const std::vector<TPeriodeJours>& APeriodes) {
         PeindreFeries(AAjouter, APeriodes);
     };
-    FEdit1erLundi->OnDateChange = [this] { ChangementPremierLundi(); };
+    // A date typed is taken when the input ends (Return, or the focus leaving the field): on
+    // the way, each key that completes a date would move it to a Monday under the caret and
+    // write it, with the warning of the holidays it loses. A date picked in the calendar is taken
+    // at once.
+    FEdit1erLundi->OnDateChange = [this] {
+        if (FEdit1erLundi->ChangementTape())
+            FLundiTape = true;
+        else
+            ChangementPremierLundi();
+    };
+    QObject::connect(FEdit1erLundi, &QLineEdit::editingFinished, this, [this] {
+        if (!FLundiTape)
+            return;
+        FLundiTape = false;
+        ChangementPremierLundi();
+    });
 }
 
-TFicheParametreEtablissementFeries::~TFicheParametreEtablissementFeries() = default;
+TFicheParametreEtablissementFeries::~TFicheParametreEtablissementFeries()
+{
+    // The field ends its input when it loses the focus as the page goes: not to this page any more.
+    QObject::disconnect(FEdit1erLundi, nullptr, this, nullptr);
+    FEdit1erLundi->OnDateChange = nullptr;
+}
 
 void TFicheParametreEtablissementFeries::Enregistrer(TRegistreClassesCadres& ARegistre, std::function<IMondeParametresTemps*()> AMonde)
 {

@@ -85,6 +85,8 @@ private:
     TGrilleJoursFeries* FGrille = nullptr;
     QTableWidget* FListe = nullptr;
     bool FEnConstruction = false;
+    // A first Monday typed and not yet taken (the input has not ended).
+    bool FLundiTape = false;
 };
 
 } // namespace orv

@@ -87,6 +87,35 @@ TEST_F(PageFeries, UnPremierLundiSaisiVaAuLundiLePlusProche)
     }
 }
 
+// A first Monday typed digit by digit over the stored one is taken once, when the input ends:
+// the dates on the way ("01/08/2026" after the first key, a Saturday) are neither written nor
+// warned about.
+TEST_F(PageFeries, UnPremierLundiTapeChiffreParChiffreEstPrisUneFoisALaFin)
+{
+    Monde.Temps.FPremiereDate = EncodeDate(2026, 8, 31);
+    Monde.Feries.Ajouter(JourFerie(2027, 8, 25), JourFerie(2027, 8, 25));
+    auto page = Creer();
+    Montrer(*page);
+    TSXbsSkinDateEdit& edit = *page->Edit1erLundi();
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, edit.rect().center());
+    ASSERT_TRUE(edit.hasFocus());
+    QTest::keyClick(&edit, Qt::Key_Home);
+    test::TaperLesTouches(edit, QStringLiteral("10092026"));
+    EXPECT_EQ(edit.text(), QStringLiteral("10/09/2026"));
+    EXPECT_TRUE(Monde.Journal.Appels.isEmpty()) << Monde.Journal.Appels.join(u'|').toStdString();
+    EXPECT_TRUE(Monde.Questions.isEmpty()) << Monde.Questions.join(u'|').toStdString();
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(Monde.Journal.Appels, QStringList({"ModifierPremiereDate 07/09/2026"}));
+    EXPECT_EQ(test::DateEssai(edit.Date()), QStringLiteral("07/09/2026"));
+    // The holiday of 25/08/2027 stays in the year that now ends on 05/09/2027: no warning.
+    EXPECT_TRUE(Monde.Questions.isEmpty()) << Monde.Questions.join(u'|').toStdString();
+    // Leaving the field after that changes nothing more.
+    Monde.Journal.Appels.clear();
+    edit.clearFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(Monde.Journal.Appels.isEmpty());
+}
+
 TEST_F(PageFeries, DeplacerLePremierLundiSurUnFerieAvertitEtNonLeGarde)
 {
     Monde.Feries.Ajouter(JourFerie(2026, 9, 2), JourFerie(2026, 9, 2));
