@@ -69,20 +69,6 @@ void InstallerCatalogueEmplois(test::TProgrammeSurBaseEssai& AProgramme)
     };
 }
 
-// The program on its own French texts (the labels of the dialog and the tags of the grids' title
-// are words of the module); false when the build names no module.
-bool ChargerFrancais(test::TProgrammeSurBaseEssai& AProgramme)
-{
-    const QString module = qEnvironmentVariable("ORV_DOSSIER_MODULE_FRANCAIS");
-    if (module.isEmpty())
-        return false;
-    TChangementDeLangue::DefinirDossierProgramme(module);
-    AProgramme.Environnement.ChargerLangue = [] {
-        (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
-    };
-    return true;
-}
-
 void AfficherAdresseEmplois(const QString& AAdresse)
 {
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
@@ -118,7 +104,7 @@ TEST(ImpressionEmploiBaseOuverte, ImprimerSurLEmploiDuTempsDesEnseignantsOuvreLa
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     bool vue = false, format = false, modeles = false;
     QString titre;
     QImage image;
@@ -174,7 +160,7 @@ TEST(ImpressionEmploiBaseOuverte, UnPdfParEnseignantDansLeDossierChoisi)
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     const QString dossier = programme.Dossier.filePath(QStringLiteral("pdf"));
     ASSERT_TRUE(QDir().mkpath(dossier));
     bool fiche = false, question = false, fermee = false;
@@ -253,7 +239,7 @@ TEST(ImpressionEmploiBaseOuverte, LaGrilleDUnCoursImprimeLaRessourceQuElleMontre
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     const QString fichier = programme.Dossier.filePath(QStringLiteral("Cours.pdf"));
     bool disponible = false, vue = false, choixCache = false, question = false, fermee = false;
     QString nom, panneau;
@@ -332,7 +318,7 @@ TEST(ImpressionEmploiBaseOuverte, LesTestsDesAffichagesImprimentLEmploiDuTempsEn
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     const QString dossier = programme.Dossier.filePath(QStringLiteral("tests"));
     ASSERT_TRUE(QDir().mkpath(dossier));
     std::set<QString> ecrits;
@@ -403,7 +389,7 @@ TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDe
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     const QString dossier = programme.Dossier.filePath(QStringLiteral("pdf"));
     ASSERT_TRUE(QDir().mkpath(dossier));
     bool fiche = false;

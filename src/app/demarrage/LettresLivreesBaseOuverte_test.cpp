@@ -77,19 +77,6 @@ public:
     const QString Dossier;
 };
 
-// The program's French texts (the tags of the letters, the copy names) for the run.
-bool FrancaisPourLesLettres(test::TProgrammeSurBaseEssai& AProgramme)
-{
-    const QString module = qEnvironmentVariable("ORV_DOSSIER_MODULE_FRANCAIS");
-    if (module.isEmpty())
-        return false;
-    TChangementDeLangue::DefinirDossierProgramme(module);
-    AProgramme.Environnement.ChargerLangue = [] {
-        (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
-    };
-    return true;
-}
-
 // The letter-template display shown by the display engine, as its tab shows it.
 void MontrerAffichageLettresTypes()
 {
@@ -174,7 +161,7 @@ TEST(LettresLivreesBaseOuverte, LesLettresLivreesEntrentDansLaBaseEtSeRestaurent
     test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
-    ASSERT_TRUE(FrancaisPourLesLettres(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     std::map<QString, uint32_t> modeles;
     bool listees = false, affichee = false, lectureSeule = false, restauree = false, abimee = false;
     QStringList inconnues;
@@ -290,7 +277,7 @@ TEST(LettresLivreesBaseOuverte, LaLettreEnCoursEntreDansLaCopieEtDansLaBaseEnreg
     test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
-    ASSERT_TRUE(FrancaisPourLesLettres(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     TypeLettreEcriteEssai ecrite;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         ReinitialiserInfosListes();
@@ -324,7 +311,7 @@ TEST(LettresLivreesBaseOuverte, SurLaBaseDeTailleEcoleLesLettresLivreesSeCopient
     test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer(source));
-    ASSERT_TRUE(FrancaisPourLesLettres(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     TypeLettreEcriteEssai ecrite;
     size_t livreesALOuverture = 0;
     QString libelleCopie;
