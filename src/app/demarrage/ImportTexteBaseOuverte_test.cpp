@@ -13,6 +13,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
@@ -303,7 +304,7 @@ TEST_F(ImportTexteBaseOuverte, ImportASCIICreeLesCoursEtEcritLesTracesASonCote)
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)
                 return;
-            fiche->SelPointVirgule->SetChecked(true);
+            test::CocherCase(*fiche->SelPointVirgule, true);
             Importer(*fiche, kind, lignes);
         });
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));

@@ -10,6 +10,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/referentiel/Calendrier.h"
 #include "platform/rtl/Possede.h"
 #include "screens/impression/calendriers/FicheImpCalendrier.h"
@@ -73,6 +74,9 @@ TBilanCalendriers ImprimerCalendriers(TSXSkinRadioButton* TFicheImpCalendrier::*
         TMondeCalendriersProgramme monde(ABase, *parametres, nullptr, programme.Application->Catalogue());
         Possede<TFicheCalendrier> page(TImplFrameAffichage::Construire<TFicheCalendrier>(&ecran, monde));
         page->resize(900, 600);
+        // On show, as the program's window shows the page, for the click to reach its button.
+        ecran.show();
+        page->show();
         TSXSkinListe* liste = page->ListeCalendrier();
         liste->DeselectionnerLignes();
         for (uint32_t n : ABase.XiCalendrier()->NumerosArticles())
@@ -91,16 +95,16 @@ TBilanCalendriers ImprimerCalendriers(TSXSkinRadioButton* TFicheImpCalendrier::*
                 return;
             }
             bilan.Selection = uint32_t(fiche->Selection().size());
-            (fiche->*ARadio)->Click();
+            test::CliquerCase(*(fiche->*ARadio));
             TSXSkinImprimanteListe& p = *fiche->QRVCLImprimante1;
             p.SetChoixDonnees(TypeChoixDonneesImp::impSelection);
             p.SetCibleImpression(TypeCibleRapport::impCiblePDF);
             p.GetCiblePDF()->OptionsPDF().Repertoire = ADossier;
             p.GetCiblePDF()->OptionsPDF().ConfirmationRepertoire = false;
             p.GetCiblePDF()->OptionsPDF().OuvertureDossier = false;
-            QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->OnClick(); });
+            QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
         });
-        page->ButtonImprimerDetailleClick();
+        test::CliquerBouton(*page->ButtonImprimerDetaille());
         bilan.Fermee = fiche.isNull() || !fiche->isVisible();
     });
     EXPECT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();

@@ -69,9 +69,9 @@ TBilanCoursRessource ImprimerCoursEnPdf(test::TProgrammeSurBaseEssai& AProgramme
             return;
         }
         if (APresentation == TypeImpressionListeCours::impOZMListe)
-            fiche->RadioButtonModeOZM->Click();
+            test::CliquerCase(*fiche->RadioButtonModeOZM);
         else
-            fiche->RadioButtonModeCumul->Click();
+            test::CliquerCase(*fiche->RadioButtonModeCumul);
         TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
         panneau.SetChoixDonnees(TypeChoixDonneesImp::impSelection);
         panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
