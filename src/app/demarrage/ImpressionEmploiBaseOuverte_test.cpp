@@ -178,8 +178,8 @@ TEST(ImpressionEmploiBaseOuverte, UnPdfParEnseignantDansLeDossierChoisi)
             }
             const TFrameImpGrilleChoixDonnees& choix = *emplois->FrameChoixDonnees();
             extraits = choix.Decompte().GetDecompteChoix(choix.ChoixDonnees()).Total();
-            emplois->FrameCible()->RBCiblePDF->SetChecked(true);
-            emplois->FrameCible()->CBUnDocParRessource->SetChecked(true);
+            test::CocherCase(*emplois->FrameCible()->RBCiblePDF, true);
+            test::CocherCase(*emplois->FrameCible()->CBUnDocParRessource, true);
             // The save dialog opens inside this action: a pilot of its own answers it, as a user
             // types a name in the folder of his choice (a folder alone makes the dialog open it).
             // The run's waiting box comes and goes around it: it is left alone, an answer always
@@ -279,8 +279,8 @@ TEST(ImpressionEmploiBaseOuverte, LaGrilleDUnCoursImprimeLaRessourceQuElleMontre
             panneau = emplois->PanelNomRessourceCoursCourant->isVisibleTo(emplois) ? emplois->PanelNomRessourceCoursCourant->text()
                                                                                      : QString();
             choixCache = !emplois->FrameChoixDonnees()->isVisibleTo(emplois);
-            emplois->FrameCible()->RBCiblePDF->SetChecked(true);
-            emplois->FrameCible()->CBUnDocParRessource->SetChecked(false);
+            test::CocherCase(*emplois->FrameCible()->RBCiblePDF, true);
+            test::CocherCase(*emplois->FrameCible()->CBUnDocParRessource, false);
             test::TPiloteBoites enregistrement;
             enregistrement.DefinirDelaiEchap(120000);
             RepondreEnregistrement(enregistrement, fichier, question);
@@ -344,15 +344,18 @@ TEST(ImpressionEmploiBaseOuverte, LesTestsDesAffichagesImprimentLEmploiDuTempsEn
         auto fiche = FairePossede<TFicheTestsMoteurAffichage>(contexte);
         fiche->setAttribute(Qt::WA_DeleteOnClose, false);
         fiche->SetMoteurAFfichage(moteur.get());
+        // The walk is set up as a user does in the window on show.
+        fiche->show();
         for (QCheckBox* c : {fiche->CheckBoxPleinEcran, fiche->CheckBox1024, fiche->CheckBox1600, fiche->CheckBoxMonoSelection,
                              fiche->CheckBoxMultiSelection})
-            c->setChecked(false);
-        fiche->CheckBox1280->setChecked(true);
-        fiche->CheckBoxSansSel->setChecked(true);
-        fiche->RadioBoucleAffichageAdresse->setChecked(true);
-        fiche->FEditAdresse->setText(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
-        fiche->CBLancerImpression->setChecked(true);
-        ASSERT_TRUE(fiche->ButtonDebutTestClick());
+            test::CocherCase(*c, false);
+        test::CocherCase(*fiche->CheckBox1280, true);
+        test::CocherCase(*fiche->CheckBoxSansSel, true);
+        test::CocherCase(*fiche->RadioBoucleAffichageAdresse, true);
+        test::TaperDansLaZone(*fiche->FEditAdresse, QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
+        test::CocherCase(*fiche->CBLancerImpression, true);
+        test::CliquerBouton(*fiche->ButtonDebutTest);
+        ASSERT_TRUE(fiche->EnCours() || !fiche->FichiersEcrits().empty()) << "the button starts the walk";
         while (fiche->EnCours())
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         // The trace is among the files written: the PDFs alone.
@@ -412,16 +415,11 @@ TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDe
                 ABoite.close();
                 return;
             }
-            const auto cliquer = [](QWidget* AControle) {
-                ASSERT_TRUE(AControle && AControle->isVisible());
-                QTest::mouseClick(AControle, Qt::LeftButton, {}, QPoint(8, AControle->height() / 2));
-            };
             TFrameImpGrilleChoixDonnees& choix = *emplois->FrameChoixDonnees();
-            cliquer(choix.RadioButtonTout);
+            test::CliquerCase(*choix.RadioButtonTout);
             tous = choix.Decompte().GetDecompteChoix(TypeChoixDonneesImp::impTout).Total();
-            cliquer(emplois->FrameCible()->RBCiblePDF);
-            if (emplois->FrameCible()->CBUnDocParRessource->Checked())
-                cliquer(emplois->FrameCible()->CBUnDocParRessource);
+            test::CocherCase(*emplois->FrameCible()->RBCiblePDF, true);
+            test::CocherCase(*emplois->FrameCible()->CBUnDocParRessource, false);
             test::TPiloteBoites enregistrement;
             enregistrement.DefinirDelaiEchap(600000);
             std::function<void(QWidget&)> repondre = [&](QWidget& ADialogue) {
