@@ -14,7 +14,9 @@
 #include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -45,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -104,9 +107,7 @@ bool ChoisirLettreType(TFicheListeCourriers& AListe, uint32_t ANumero)
     const uint32_t rang = AListe.TableAffichage()->RangDuNumero(ANumero);
     if (rang == 0)
         return false;
-    AListe.Liste()->DeselectionnerLignes();
-    AListe.Liste()->AjouterSelection(rang);
-    AListe.ListeCourriersSurSelection();
+    test::CliquerLigne(*AListe.Liste(), rang);
     QCoreApplication::sendPostedEvents();
     return true;
 }
@@ -253,14 +254,18 @@ void EcrireCopierEtEnregistrer(test::TProgrammeSurBaseEssai& AProgramme, TBaseXi
     TFicheAffichageCourrier* affichage = CadreMontre<TFicheAffichageCourrier>();
     ASSERT_NE(affichage, nullptr);
     if (!affichage->EstPageCourrierActive())
-        affichage->BoutonReattribuerLettreClick();
+        test::CliquerBouton(*affichage->BoutonReattribuerLettre());
     ASSERT_TRUE(affichage->EstPageCourrierActive());
     if (!ABase.XiLettreType()->EstModifiable(ASource))
         affichage->SetEstLettreDefautEditable(true);
     TaperDansLaLettre(*affichage, QStringLiteral(" Premier ajout"));
 
-    AResultat.Copie = liste->BtnDupliquerClick();
-    ASSERT_NE(AResultat.Copie, 0u);
+    const std::vector<uint32_t> avant = ABase.XiLettreType()->NumerosArticles();
+    test::CliquerBouton(*liste->BoutonDupliquer());
+    for (const uint32_t n : ABase.XiLettreType()->NumerosArticles())
+        if (std::find(avant.begin(), avant.end(), n) == avant.end())
+            AResultat.Copie = n;
+    ASSERT_NE(AResultat.Copie, 0u) << "\"Dupliquer\" makes the copy";
     AResultat.TexteCopie = TexteLettreDeLaBase(ABase, AResultat.Copie);
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(affichage->NoLettreType(), AResultat.Copie) << "the display follows the copy the list selects";

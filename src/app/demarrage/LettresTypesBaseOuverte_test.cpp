@@ -9,7 +9,9 @@
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "controls/listes/OzMStringList.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/messages/LettreType.h"
 #include "mail/courrier/CourrierOV.h"
@@ -29,6 +31,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace orv;
 
@@ -63,8 +67,7 @@ TEST(LettresTypesBaseOuverte, DupliqueeRenommeeEtRedigeeJusquALaBase)
             if (!ligne.EstTitre && ABase.XiLettreType()->AvecArticleNumero(ligne.Numero))
                 break;
         const uint32_t source = ligne.Numero;
-        liste->Liste()->AjouterSelection(liste->TableAffichage()->RangDuNumero(source));
-        liste->ListeCourriersSurSelection();
+        test::CliquerLigne(*liste->Liste(), liste->TableAffichage()->RangDuNumero(source));
 
         // The letter display beside it: the missing file's panel, a blank letter written for it,
         // typed in and left: the base's file holds the typed text.
@@ -72,10 +75,12 @@ TEST(LettresTypesBaseOuverte, DupliqueeRenommeeEtRedigeeJusquALaBase)
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageCourrier::NomClasse), &ecran));
         auto* affichage = dynamic_cast<TFicheAffichageCourrier*>(cadreAffichage.get());
         ASSERT_NE(affichage, nullptr);
+        // On show beside the list, as the program shows it, for the click to reach its button.
+        affichage->AfficherDansParent(&ecran);
         affichage->resize(800, 700);
         affichage->Entrer();
         if (!affichage->EstPageCourrierActive())
-            affichage->BoutonReattribuerLettreClick();
+            test::CliquerBouton(*affichage->BoutonReattribuerLettre());
         lettreLue = affichage->EstPageCourrierActive() && affichage->NoLettreType() == source;
         if (lettreLue) {
             QTextCursor c(affichage->FrameRichText()->Courrier()->Document());
@@ -90,8 +95,12 @@ TEST(LettresTypesBaseOuverte, DupliqueeRenommeeEtRedigeeJusquALaBase)
         cadreAffichage.reset();
 
         // Duplicated: the copy is named after the label, its file the source's.
-        copie = liste->BtnDupliquerClick();
-        ASSERT_NE(copie, 0u);
+        const std::vector<uint32_t> avant = ABase.XiLettreType()->NumerosArticles();
+        test::CliquerBouton(*liste->BoutonDupliquer());
+        for (const uint32_t n : ABase.XiLettreType()->NumerosArticles())
+            if (std::find(avant.begin(), avant.end(), n) == avant.end())
+                copie = n;
+        ASSERT_NE(copie, 0u) << "\"Dupliquer\" makes the copy";
         copieDansLaBase = ABase.XiLettreType()->Existe(copie) && ABase.XiLettreType()->AvecArticleNumero(copie);
         libelleCopie = ABase.XiLettreType()->GetLibelle(copie);
 
