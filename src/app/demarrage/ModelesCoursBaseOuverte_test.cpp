@@ -9,6 +9,7 @@
 // it back.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/UtilisateurModifiantEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 #include "runtime/testing/ApplicationEssai.h"
@@ -120,7 +121,7 @@ uint32_t CreerCoursAvecModeleEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase, const 
     pilote.DefinirDelaiEchap(20000);
     pilote.Puis([&](QWidget& AFiche) {
         if (auto* modeles = AFiche.findChild<TSXbsSkinComboBox*>(QStringLiteral("CBModelesCours")))
-            modeles->setCurrentIndex(modeles->FindItem(AModele));
+            test::ChoisirDansLaListe(*modeles, modeles->FindItem(AModele));
         for (const auto& [choix, numero, liste] : {std::tuple{&choixMatiere, matiere, 1}, std::tuple{&choixClasse, classe, 4}}) {
             choix->Article = numero;
             choix->Programmer();
@@ -195,6 +196,10 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
             Possede<TFicheParametresModeleCours> page(
                 TImplFrameAffichage::Construire<TFicheParametresModeleCours>(&ecran, monde));
             page->resize(1000, 650);
+            // On show, as the program's window shows the page, for the clicks to reach it.
+            ecran.show();
+            page->show();
+            QApplication::processEvents();
             TOzMStringList* liste = page->ListeModelesCours()->Liste();
             TInfoColonne* nom = liste->Colonne(liste->NumeroColonneParNom(QStringLiteral("Nom")));
             ASSERT_NE(nom, nullptr);
@@ -206,9 +211,9 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
             ASSERT_EQ(page->ModelesCoursSelectionnes(), std::vector<uint32_t>{cree});
             // The last weighting and the last type of the lists, other than the new template's.
             const TypeModeleCours avant = ABase.XiModeleCours()->Get(cree);
-            page->CBPonderation()->ChangeIndex(page->CBPonderation()->count() - 1);
-            page->CBTypologie()->ChangeIndex(page->CBTypologie()->count() - 1);
-            page->CBAccesLimite()->SetChecked(true);
+            test::ChoisirDansLaListe(*page->CBPonderation(), page->CBPonderation()->count() - 1);
+            test::ChoisirDansLaListe(*page->CBTypologie(), page->CBTypologie()->count() - 1);
+            test::CocherCase(*page->CBAccesLimite(), true);
             // Limited to one user, the guest: the personalised list, whose access-rights dialog is
             // validated as it opens. The reference base's dialog shows no user line (the guest's
             // group, which the page puts in the list, does not modify), so the list is then made
@@ -224,7 +229,7 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
                     else
                         ABoite.close();
                 });
-                page->RbPersonnalise()->SetChecked(true);
+                test::CocherCase(*page->RbPersonnalise(), true);
             }
             invite = ABase.XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
             const IPtr<IServiceModeleCours> service = DonnerServiceModeleCours(ABase.ListeProxies());
@@ -337,19 +342,23 @@ uint32_t GroupeDeCopie(TBaseXiOV& ABase, uint32_t ACopie)
 } // namespace
 
 // The access limited to a personalised list, then the owner changed through the owner column's
-// dialog, in the program: the list starts with the owner's group, the template takes the user
-// chosen in the dialog and the list holds each owner's group once (the reference base's other
-// users share the guest's group, so no second group joins here); all of it read back after the
-// base is opened again.
+// dialog by the supervisor (an administrator of the profile, the only one the dialog lets
+// choose), in the program: the list starts with the owner's group (the supervisor has none), the
+// template takes the user of a group of his own chosen in the dialog and the list holds each
+// owner's group once; all of it read back after the base is opened again.
 TEST(ModelesCoursBaseOuverte, LeNouveauProprietaireEtSonGroupeRejoignentLAccesPersonnalise)
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
+    // Only an administrator of the profile may hand the template to another user.
+    programme.Login = QStringLiteral("ZIR");
     uint32_t modele = 0, avant = 0, apres = 0, groupeAvant = 0;
     bool dialogueProprio = false, dialogueAcces = false;
     std::vector<uint32_t> groupesAcces, groupesAttendus, groupesApres;
     QStringList messages;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        // A second user allowed to modify, in a group of his own, for the dialog to offer.
+        ASSERT_NE(test::AjouterUtilisateurModifiantEssai(ABase, QStringLiteral("Second modifiant des modèles")), 0u);
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
         TMondeModelesCoursSaisies monde(ABase, *parametres, nullptr);
@@ -359,6 +368,10 @@ TEST(ModelesCoursBaseOuverte, LeNouveauProprietaireEtSonGroupeRejoignentLAccesPe
         Possede<TFicheParametresModeleCours> page(
             TImplFrameAffichage::Construire<TFicheParametresModeleCours>(&ecran, monde));
         page->resize(1000, 650);
+        // On show, as the program's window shows the page, for the clicks to reach it.
+        ecran.show();
+        page->show();
+        QApplication::processEvents();
         TOzMStringList* liste = page->ListeModelesCours()->Liste();
         const auto editer = [&](const char* AColonne, int32_t ALigne) {
             TInfoColonne* colonne = liste->Colonne(liste->NumeroColonneParNom(QString::fromLatin1(AColonne)));
@@ -374,14 +387,14 @@ TEST(ModelesCoursBaseOuverte, LeNouveauProprietaireEtSonGroupeRejoignentLAccesPe
 
         // Limited, then personalised: the owner's group joins the list before the access-rights
         // dialog opens, which is left by Escape.
-        page->CBAccesLimite()->SetChecked(true);
+        test::CocherCase(*page->CBAccesLimite(), true);
         {
             test::TPiloteBoites pilote;
             pilote.Puis([&](QWidget& ABoite) {
                 dialogueAcces = true;
                 ABoite.close();
             });
-            page->RbPersonnalise()->SetChecked(true);
+            test::CocherCase(*page->RbPersonnalise(), true);
         }
         groupesAcces = GroupesDuModele(ABase, modele);
 
@@ -409,8 +422,8 @@ TEST(ModelesCoursBaseOuverte, LeNouveauProprietaireEtSonGroupeRejoignentLAccesPe
                     if (autreGroupe)
                         break;
                 }
-                combo->setCurrentIndex(choix);
-                f->BtnValiderClick();
+                test::ChoisirDansLaListe(*combo, choix);
+                test::CliquerBouton(*f->BtnValider());
             });
             editer("Proprietaire", int32_t(page->TableAffichage().RangDuNumero(modele)) + liste->FixedRows() - 1);
         }
