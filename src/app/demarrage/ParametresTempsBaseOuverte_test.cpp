@@ -152,7 +152,7 @@ TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBa
             page->show();
             fenetre.show();
             QApplication::processEvents();
-            page->TabSetMois()->setCurrentIndex(2);
+            test::CliquerOnglet(*page->TabSetMois(), 2);
             TGrilleJoursFeries& grille = *page->GrilleJoursFeries();
             // The first day of the year shown in that month that is not a holiday yet.
             for (int r = 0; r < TCalendrierFeries::Lignes && jour == 0; ++r)
@@ -188,11 +188,14 @@ TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBa
             // The second place's start moved 5 minutes, alone.
             const Possede<TFicheParametreEtablissementHoraires> page(
                 TImplFrameAffichage::Construire<TFicheParametreEtablissementHoraires>(&fenetre, monde));
+            // On show in the window, for the click to reach its box.
+            page->show();
+            QApplication::processEvents();
             if (page->NombrePlages() >= 2) {
                 const QString avant = ABase.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, 1);
                 const int32_t minutes = TexteHeureEnMinutes(avant) == MinutesTexteHeureInvalide ? 0 : TexteHeureEnMinutes(avant);
                 libelle = HeureMinutesEnTexteAvecRemplissage((minutes + 5) / 60, (minutes + 5) % 60, QLatin1Char('0'), true);
-                page->CheckRepartir()->setChecked(true);
+                test::CocherCase(*page->CheckRepartir(), true);
                 (void)page->AppliquerSaisie(1, false, libelle);
             }
         }
