@@ -3,6 +3,8 @@
 // second TD at the dialog's date is in it in the base afterwards.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/menus/EcrMenus.h"
@@ -88,7 +90,7 @@ TEST(PromotionsElevesBaseOuverte, UnEleveEntreDansLeSecondTD)
             elevesDuDialogue = fiche->Table().EtudiantsSelectionnes();
             fiche->Table().EditerEntreeouSortie(td, {});
             entrees = fiche->Table().GetEtatCoches().PromosEntree;
-            fiche->BtnValiderClick();
+            test::CliquerBouton(*fiche->BtnValider());
         });
         menus->Executer(TypeCommandeMenu::CmdModifierClasseClick);
         apres = requetes->LEleveEstPresentDansLaPromoALaDate(eleve, td, date);
