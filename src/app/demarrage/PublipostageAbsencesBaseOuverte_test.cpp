@@ -9,6 +9,7 @@
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
 #include "app/mondes/publipostage/MondePublipostageProgramme.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "core/serialisation/FluxSerialisable.h"
@@ -32,6 +33,7 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "controls/testing/ClicsEssai.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -113,6 +115,10 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
         QRect r = ecran.rect();
         liste->RetaillerAffichage(nullptr, r);
         liste->ActualiserListe();
+        // On show, as the program's window shows the list, for the click to reach its buttons.
+        ecran.show();
+        cadre->show();
+        QApplication::processEvents();
         ASSERT_NE(liste->TableAffichage(), nullptr);
         liste->TableAffichage()->SetSelectionSelonAbsenceEleves({absence});
 
@@ -145,7 +151,7 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
         // The dialog back on top after the preview: left to the action that is still running.
         pilote.PuisBoite<TFichePublipostage>([](TFichePublipostage&) {});
         programme.Messages.clear();
-        liste->BtnLettreClick();
+        test::CliquerBouton(*liste->BoutonLettre());
         lettresApres = ABase.XiLettreEnvoyee()->NumerosArticles().size();
         compteurApres = ABase.XiAbsenceEleve()->Get(absence).CompteurLettresEnvoyees;
         verifie = true;

@@ -8,6 +8,9 @@
 // with the gateway's status and the absence counts it.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/AffichageProgrammeEssai.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include "app/mondes/courriers/MondeModelesMessagesProgramme.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -16,6 +19,8 @@
 #include "data/acces/EnveloppesEleve.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/etablissements/Etablissement.h"
@@ -124,16 +129,13 @@ TEST_F(SMSAbsencesBaseOuverte, LeBoutonSMSDeLaListeEnvoieEtCompteLeSMSDeLAbsence
         const QString texte = QStringLiteral("Une absence a été relevée aujourd'hui.");
         ASSERT_TRUE(modeles.ModifierTexteSMSType(modele, texte).EstSucces());
 
-        QWidget ecran;
-        ecran.resize(1200, 600);
-        Possede<QWidget> cadre(
-            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeAbsenceEleve::NomClasse), &ecran));
-        auto* liste = dynamic_cast<TFicheListeAbsenceEleve*>(cadre.get());
+        // The absence list shown by the program's display engine in the main window, as its
+        // button shows it: the SMS button is offered for the display on show.
+        TSXCompositionAffichage* composition = test::MontrerAdresseProgrammeEssai(
+            programme.Application->EcranPrincipal(), QStringLiteral("ABSENCES.ABSENCEELEVE.ABSENCEELEVE"));
+        ASSERT_NE(composition, nullptr);
+        auto* liste = dynamic_cast<TFicheListeAbsenceEleve*>(composition->ListePrimaire());
         ASSERT_NE(liste, nullptr) << "the display still shows the placeholder";
-        liste->InitialiserListe();
-        QRect r = ecran.rect();
-        liste->RetaillerAffichage(nullptr, r);
-        liste->ActualiserListe();
         TAffichageListeAbsenceEleve* table = liste->TableAffichage();
         ASSERT_NE(table, nullptr);
         table->SetSelectionSelonAbsenceEleves({absence});
@@ -146,7 +148,7 @@ TEST_F(SMSAbsencesBaseOuverte, LeBoutonSMSDeLaListeEnvoieEtCompteLeSMSDeLAbsence
             [&listes](TSXSelec* ABoite) {
                 listes = ABoite->ListeChoix()->Liste()->RowCount() - ABoite->ListeChoix()->Liste()->FixedRows();
                 test::CliquerItem(ABoite, 1);
-                ABoite->Valider();
+                test::CliquerBouton(*ABoite->BoutonValider());
             },
             boiteVue);
         liste->ChoisirModeles(TypeMediaMessage::MM_SMS);
@@ -164,14 +166,14 @@ TEST_F(SMSAbsencesBaseOuverte, LeBoutonSMSDeLaListeEnvoieEtCompteLeSMSDeLAbsence
                 enregistrerVisible = AFiche->BtnEnregistrerEtEnvoyer->isVisible();
                 if (!AFiche->BtnEnvoyer->isEnabled()) {
                     ADD_FAILURE() << "the send button is disabled";
-                    AFiche->BtnAnnuler->OnClick();
+                    test::CliquerBouton(*AFiche->BtnAnnuler);
                     return;
                 }
-                AFiche->BtnEnvoyer->OnClick();
+                test::CliquerBouton(*AFiche->BtnEnvoyer);
             },
             dialogueVu);
         programme.Messages.clear();
-        liste->BtnSMSClick();
+        test::CliquerBouton(*liste->BoutonSMS());
         ASSERT_TRUE(dialogueVu) << "the SMS dialog never showed: " << programme.Messages.join('|').toStdString();
         EXPECT_FALSE(enregistrerVisible) << "the absence run has no template to edit";
         EXPECT_EQ(nombreSMS, 1) << "the student's SMS about the absence";
