@@ -152,18 +152,18 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
         liste->Colonne(liste->NumeroColonneParNom(QStringLiteral("1")))
             ->AppliquerProcedureEdition(0, int32_t(ligne(garde)) + page->ListeTypes()->FixedRows() - 1, touche, continuer);
 
-        // The duration of row 3 for the selection, through the shared selection dialog.
-        page->ListeTypes()->DeselectionnerLignes();
-        page->ListeTypes()->AjouterSelection(ligne(garde));
-        page->GererSelectionTypes();
+        // The duration of row 3 for the type clicked in the list, through the shared selection
+        // dialog its pencil opens.
+        test::CliquerLigne(*page->ListeTypes(), ligne(garde));
         QTimer::singleShot(0, [] {
             TFicheSelection* f = test::FicheSelectionAffichee();
             if (!f)
                 return;
+            // The dialog's pop-up list has no click helper: its row is chosen in code.
             f->ListeSelection()->SelectionnerLigne(2);
-            f->BoutonValider()->click();
+            test::CliquerBouton(*f->BoutonValider());
         });
-        page->BtnCrayonDuree()->OnClick();
+        test::CliquerBouton(*page->BtnCrayonDuree());
 
         // The other deleted, the question answered Yes.
         page->ListeTypes()->DeselectionnerLignes();
