@@ -62,15 +62,15 @@ protected:
                 return i;
         return -1;
     }
-    // The subject and the room paired, then the import (the dialog closes after it).
+    // The subject and the room paired by the columns' menus, then "Importer" clicked (the dialog
+    // closes after it).
     static void Importer(TFicheNewImport& AFiche, QString& AKind, int& ALignes)
     {
         AKind = AFiche.ViewBase().GetNomRefTableCourante();
-        TFrameImportSelectionChamps& frame = AFiche.FrameChoixChamps();
-        frame.Associer(0, Champ(AFiche, "MAT_NOM"));
-        frame.Associer(1, Champ(AFiche, "SAL_NOM"));
-        ALignes = frame.NombreLignesDonnees();
-        AFiche.Importer();
+        EXPECT_TRUE(AssocierParLeMenu(AFiche, 0, "MAT_NOM")) << "the subject's column is not paired";
+        EXPECT_TRUE(AssocierParLeMenu(AFiche, 1, "SAL_NOM")) << "the room's column is not paired";
+        ALignes = AFiche.FrameChoixChamps().NombreLignesDonnees();
+        EXPECT_TRUE(CliquerImporter(AFiche)) << "\"Importer\" is not offered";
     }
 
     // The course list shown, so that the dialog opens on the kind of that display.

@@ -97,8 +97,9 @@ TBilanCalendriers ImprimerCalendriers(TSXSkinRadioButton* TFicheImpCalendrier::*
             bilan.Selection = uint32_t(fiche->Selection().size());
             test::CliquerCase(*(fiche->*ARadio));
             TSXSkinImprimanteListe& p = *fiche->QRVCLImprimante1;
-            p.SetChoixDonnees(TypeChoixDonneesImp::impSelection);
-            p.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+            test::CocherCase(*p.ChkBoxSelection, true);
+            test::CocherCase(*p.RBSortiePDF, true);
+            // The PDF target's folder and questions are its settings, not controls of the dialog.
             p.GetCiblePDF()->OptionsPDF().Repertoire = ADossier;
             p.GetCiblePDF()->OptionsPDF().ConfirmationRepertoire = false;
             p.GetCiblePDF()->OptionsPDF().OuvertureDossier = false;

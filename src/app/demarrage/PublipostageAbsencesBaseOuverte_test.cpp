@@ -11,6 +11,7 @@
 #include "app/mondes/publipostage/MondePublipostageProgramme.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "data/acces/EnveloppesEleve.h"
@@ -134,15 +135,19 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
                 return;
             }
             monde->DialoguesFichiers = &dialogues;
-            // The preview, closed without printing.
-            AFiche.ChoisirCible(TypeCiblePublipostage::Imprimante);
-            EXPECT_FALSE(AFiche.BtnApercuOuImprimerClick(true)) << "nothing went out from the closed preview";
+            // The preview, closed without printing: the dialog stays.
+            test::CocherCase(*AFiche.RBCibleImprimante, true);
+            test::CliquerBouton(*AFiche.BtnApercu);
+            EXPECT_TRUE(AFiche.isVisible()) << "nothing went out from the closed preview";
             bilan.LettresApresApercu = ABase.XiLettreEnvoyee()->NumerosArticles().size();
             bilan.CompteurApresApercu = ABase.XiAbsenceEleve()->Get(absence).CompteurLettresEnvoyees;
-            // Then printed to PDF.
-            AFiche.ChoisirCible(TypeCiblePublipostage::Pdf);
-            bilan.Imprime = AFiche.BtnApercuOuImprimerClick(false);
-            test::CliquerBouton(*AFiche.BtnFermer);
+            // Then printed to PDF: the letter archived, the dialog closed.
+            test::CocherCase(*AFiche.RBCiblePdf, true);
+            test::CliquerBouton(*AFiche.BtnImprimer);
+            bilan.Imprime = ABase.XiLettreEnvoyee()->NumerosArticles().size() > bilan.LettresApresApercu;
+            EXPECT_FALSE(AFiche.isVisible()) << "the print closes the dialog";
+            if (AFiche.isVisible())
+                test::CliquerBouton(*AFiche.BtnFermer);
         });
         pilote.PuisBoite<TFicheApercuImp>([&](TFicheApercuImp& AApercu) {
             bilan.ApercuVu = true;

@@ -7,6 +7,7 @@
 
 #include "app/testing/SelectionProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/LigneSelectionEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/mondes/typologies/MondeTypologiesProgramme.h"
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace orv;
 
@@ -142,9 +144,11 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
             if (!fenetre)
                 return;
             fenetreCouleurVue = true;
-            fenetre->ChampR()->SetValue(0);
-            fenetre->ChampG()->SetValue(128);
-            fenetre->ChampB()->SetValue(255);
+            for (const auto& [champ, valeur] : {std::pair{fenetre->ChampR(), QStringLiteral("0")},
+                                                std::pair{fenetre->ChampG(), QStringLiteral("128")},
+                                                std::pair{fenetre->ChampB(), QStringLiteral("255")}})
+                if (test::CliquerPourRetaper(*champ, *champ))
+                    test::TaperLesTouches(*champ, valeur);
             test::CliquerBouton(*fenetre->BoutonValider());
         });
         TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
@@ -159,17 +163,16 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
             TFicheSelection* f = test::FicheSelectionAffichee();
             if (!f)
                 return;
-            // The dialog's pop-up list has no click helper: its row is chosen in code.
-            f->ListeSelection()->SelectionnerLigne(2);
-            test::CliquerBouton(*f->BoutonValider());
+            test::CliquerLigneSelection(*f, 2);
+            // A click that chooses at once closes the dialog; otherwise "Valider" does.
+            if (f->Fenetre()->isVisible())
+                test::CliquerBouton(*f->BoutonValider());
         });
         test::CliquerBouton(*page->BtnCrayonDuree());
 
-        // The other deleted, the question answered Yes.
-        page->ListeTypes()->DeselectionnerLignes();
-        page->ListeTypes()->AjouterSelection(ligne(supprime));
-        page->GererSelectionTypes();
-        page->ListeTypesSurSuppression();
+        // The other clicked and deleted by its key, the question answered Yes.
+        test::CliquerLigne(*page->ListeTypes(), ligne(supprime));
+        QTest::keyClick(page->ListeTypes()->Liste(), Qt::Key_Delete);
         cadre.reset();
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
