@@ -174,14 +174,15 @@ TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBa
         {
             const Possede<TFicheParametreEtablissementVerrouPeriode> page(
                 TImplFrameAffichage::Construire<TFicheParametreEtablissementVerrouPeriode>(&fenetre, monde));
+            page->show();
+            QApplication::processEvents();
             TSXSkinCustomDomaine& editeur = *page->CtrlDomaineVerrouillage();
-            TypeDomaine verrou = ABase.ParametresTemps()->DomaineVerrouillage();
+            const TypeDomaine verrou = ABase.ParametresTemps()->DomaineVerrouillage();
             for (uint32_t s = 52; s >= 40 && semaine == 0; --s)
                 if (!ContientSemaine(verrou, s))
                     semaine = s;
-            verrou.Ajouter(semaine);
-            editeur.SetDomaine(verrou);
-            editeur.SurPostModificationDomaine(editeur);
+            // The week clicked in the weeks' row.
+            test::TirerSurLesSemaines(editeur, int32_t(semaine), int32_t(semaine));
             semaineEcrite = ContientSemaine(ABase.ParametresTemps()->DomaineVerrouillage(), semaine);
         }
         {
