@@ -41,6 +41,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -112,11 +113,17 @@ bool ChoisirLettreType(TFicheListeCourriers& AListe, uint32_t ANumero)
     return true;
 }
 
+// ATexte typed at the end of the letter, as a user clicks in the editor, goes to its end and
+// types; the editor must be on show and writable.
 void TaperDansLaLettre(TFicheAffichageCourrier& AAffichage, const QString& ATexte)
 {
-    QTextCursor c(AAffichage.FrameRichText()->Courrier()->Document());
-    c.movePosition(QTextCursor::End);
-    c.insertText(ATexte);
+    auto* editeur = AAffichage.FrameRichText()->findChild<QTextEdit*>();
+    ASSERT_NE(editeur, nullptr);
+    ASSERT_TRUE(editeur->isVisible()) << test::NomEtCache(*editeur);
+    ASSERT_FALSE(editeur->isReadOnly()) << "the letter is read only";
+    QTest::mouseClick(editeur->viewport(), Qt::LeftButton, {}, editeur->viewport()->rect().center());
+    QTest::keyClick(editeur, Qt::Key_End, Qt::ControlModifier);
+    test::TaperLesTouches(*editeur, ATexte);
 }
 
 // The text of a template's letter as the base holds it; empty when it cannot be read.
@@ -256,8 +263,9 @@ void EcrireCopierEtEnregistrer(test::TProgrammeSurBaseEssai& AProgramme, TBaseXi
     if (!affichage->EstPageCourrierActive())
         test::CliquerBouton(*affichage->BoutonReattribuerLettre());
     ASSERT_TRUE(affichage->EstPageCourrierActive());
+    // A delivered template is made editable by the developer command of the menu.
     if (!ABase.XiLettreType()->EstModifiable(ASource))
-        affichage->SetEstLettreDefautEditable(true);
+        AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdLettreTypeDefautEditableClick);
     TaperDansLaLettre(*affichage, QStringLiteral(" Premier ajout"));
 
     const std::vector<uint32_t> avant = ABase.XiLettreType()->NumerosArticles();

@@ -25,8 +25,10 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -83,9 +85,14 @@ TEST(LettresTypesBaseOuverte, DupliqueeRenommeeEtRedigeeJusquALaBase)
             test::CliquerBouton(*affichage->BoutonReattribuerLettre());
         lettreLue = affichage->EstPageCourrierActive() && affichage->NoLettreType() == source;
         if (lettreLue) {
-            QTextCursor c(affichage->FrameRichText()->Courrier()->Document());
-            c.movePosition(QTextCursor::End);
-            c.insertText(QStringLiteral("Texte ajouté par l'essai"));
+            // Typed at the end of the letter, as a user clicks in the editor and types.
+            auto* editeur = affichage->FrameRichText()->findChild<QTextEdit*>();
+            ASSERT_NE(editeur, nullptr);
+            ASSERT_TRUE(editeur->isVisible()) << test::NomEtCache(*editeur);
+            ASSERT_FALSE(editeur->isReadOnly()) << "the letter is read only";
+            QTest::mouseClick(editeur->viewport(), Qt::LeftButton, {}, editeur->viewport()->rect().center());
+            QTest::keyClick(editeur, Qt::Key_End, Qt::ControlModifier);
+            test::TaperLesTouches(*editeur, QStringLiteral("Texte ajouté par l'essai"));
             affichage->Sortir();
             QTextDocument document;
             TCourrierOV relue(TContexteRubriques{&ABase, {}, {}}, &document);
@@ -113,12 +120,12 @@ TEST(LettresTypesBaseOuverte, DupliqueeRenommeeEtRedigeeJusquALaBase)
         auto* colonne = dynamic_cast<TInfoColonneOVListeLettresTypes*>(
             grille.Colonne(grille.NumeroColonneParNom(QStringLiteral("ColCourrierLibelle"))));
         ASSERT_NE(colonne, nullptr);
-        QTimer sonde;
-        test::RepondreSaisiesListe(sonde, {QStringLiteral("Lettre du conseil")});
-        TypeToucheDeValidation touche{};
-        bool continuer = false;
-        colonne->AppliquerProcedureEdition(col, int32_t(liste->TableAffichage()->RangDuNumero(copie)) + grille.FixedRows() - 1,
-                                           touche, continuer);
+        ASSERT_GE(col, 0);
+        // The label's cell of the copy double-clicked, the new label typed in its editor.
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral("Lettre du conseil"));
+        test::DoubleCliquerCellule(*liste->Liste(), col, liste->TableAffichage()->RangDuNumero(copie));
+        (void)QTest::qWaitFor([&saisies] { return saisies.Fini(); }, 5000);
         renommeeDansLaBase = ABase.XiLettreType()->GetLibelle(copie) == QStringLiteral("Lettre du conseil");
     });
     const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
