@@ -37,6 +37,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "controls/testing/ClicsEssai.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -46,6 +47,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
@@ -77,6 +79,16 @@ void AfficherAdresseEmplois(const QString& AAdresse)
     QCoreApplication::sendPostedEvents();
 }
 
+// The name typed in the save dialog's name field and its "Save" button clicked, as a user saves.
+void TaperEtEnregistrer(QFileDialog& ADialogue, QLineEdit& ANom, const QString& AChemin)
+{
+    test::TaperDansLaZone(ANom, AChemin);
+    auto* boutons = ADialogue.findChild<QDialogButtonBox*>();
+    QPushButton* enregistrer = boutons ? boutons->button(QDialogButtonBox::Save) : nullptr;
+    ASSERT_NE(enregistrer, nullptr) << "the save dialog has no save button";
+    test::CliquerBouton(*enregistrer);
+}
+
 // The save dialog of a PDF target answered with that file name, as a user types it; the run's
 // waiting box, which comes and goes around it, is left alone. AVu: whether it was asked.
 void RepondreEnregistrement(test::TPiloteBoites& APilote, const QString& AFichier, bool& AVu)
@@ -89,8 +101,7 @@ void RepondreEnregistrement(test::TPiloteBoites& APilote, const QString& AFichie
             return;
         }
         AVu = true;
-        nom->setText(AFichier);
-        static_cast<QDialog*>(fichiers)->accept();
+        TaperEtEnregistrer(*fichiers, *nom, AFichier);
     });
 }
 
@@ -193,8 +204,7 @@ TEST(ImpressionEmploiBaseOuverte, UnPdfParEnseignantDansLeDossierChoisi)
                 if (!nom)
                     return;
                 question = true;
-                nom->setText(QDir(dossier).filePath(QStringLiteral("Emplois")));
-                static_cast<QDialog*>(fichiers)->accept();
+                TaperEtEnregistrer(*fichiers, *nom, QDir(dossier).filePath(QStringLiteral("Emplois")));
             };
             enregistrement.Puis(repondre);
             test::CliquerBouton(*emplois->ButtonImprimer);
@@ -254,11 +264,8 @@ TEST(ImpressionEmploiBaseOuverte, LaGrilleDUnCoursImprimeLaRessourceQuElleMontre
         TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
         auto* liste = composition ? dynamic_cast<TFicheListeCours2*>(composition->ListePrimaire()) : nullptr;
         ASSERT_NE(liste, nullptr);
-        TSXSkinListe& lignes = *liste->Liste();
-        lignes.DeselectionnerLignes();
-        lignes.AjouterSelection(1);
-        if (lignes.SurSelection)
-            lignes.SurSelection(&lignes);
+        // The first course clicked in the list.
+        test::CliquerLigne(*liste->Liste(), 1);
         QCoreApplication::processEvents();
         const std::vector<uint32_t> montrees = RessourcesGrilleCoursAffichee();
         ASSERT_FALSE(montrees.empty());
@@ -428,8 +435,7 @@ TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDe
                 auto* nom = fichiers ? fichiers->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
                 if (!nom)
                     return;
-                nom->setText(QDir(dossier).filePath(QStringLiteral("Etudiants")));
-                static_cast<QDialog*>(fichiers)->accept();
+                TaperEtEnregistrer(*fichiers, *nom, QDir(dossier).filePath(QStringLiteral("Etudiants")));
             };
             enregistrement.Puis(repondre);
             QTest::mouseClick(emplois->ButtonImprimer, Qt::LeftButton);
