@@ -121,7 +121,9 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
         cadre->show();
         QApplication::processEvents();
         ASSERT_NE(liste->TableAffichage(), nullptr);
-        liste->TableAffichage()->SetSelectionSelonAbsenceEleves({absence});
+        // The absence, the base's only one, clicked in the list.
+        test::CliquerLigne(*liste->Liste(), 1);
+        ASSERT_EQ(liste->ListeAbsencesSelectionnees(), std::vector<uint32_t>{absence});
 
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(60000);

@@ -136,9 +136,10 @@ TEST_F(SMSAbsencesBaseOuverte, LeBoutonSMSDeLaListeEnvoieEtCompteLeSMSDeLAbsence
         ASSERT_NE(composition, nullptr);
         auto* liste = dynamic_cast<TFicheListeAbsenceEleve*>(composition->ListePrimaire());
         ASSERT_NE(liste, nullptr) << "the display still shows the placeholder";
-        TAffichageListeAbsenceEleve* table = liste->TableAffichage();
-        ASSERT_NE(table, nullptr);
-        table->SetSelectionSelonAbsenceEleves({absence});
+        ASSERT_NE(liste->TableAffichage(), nullptr);
+        // The absence, the base's only one, clicked in the list.
+        test::CliquerLigne(*liste->Liste(), 1);
+        ASSERT_EQ(liste->ListeAbsencesSelectionnees(), std::vector<uint32_t>{absence});
 
         // The template choice: the students' list alone (nobody else accepts SMS), its template
         // checked and confirmed.
