@@ -8,6 +8,7 @@
 #include "app/mondes/parametreslistes/MondeCalendriersProgramme.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ClicsEssai.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -77,12 +79,18 @@ TBilanCalendriers ImprimerCalendriers(TSXSkinRadioButton* TFicheImpCalendrier::*
         // On show, as the program's window shows the page, for the click to reach its button.
         ecran.show();
         page->show();
+        // Every calendar selected as a user does: the first clicked, the others Ctrl-clicked.
         TSXSkinListe* liste = page->ListeCalendrier();
-        liste->DeselectionnerLignes();
+        Qt::KeyboardModifiers touches = Qt::NoModifier;
         for (uint32_t n : ABase.XiCalendrier()->NumerosArticles())
-            if (const uint32_t rang = page->TableAffichage().RangDuNumero(n); rang != 0)
-                liste->AjouterSelection(rang);
-        page->ListeCalendrierSurSelection();
+            if (const uint32_t rang = page->TableAffichage().RangDuNumero(n);
+                rang != 0 && test::AmenerLigneEnVue(*liste, rang)) {
+                TOzMStringList& grille = *liste->Liste();
+                const QRect cellule =
+                    grille.CellRect(grille.LeftCol(), grille.FixedRows() + int32_t(rang) - 1) & grille.viewport()->rect();
+                QTest::mouseClick(grille.viewport(), Qt::LeftButton, touches, cellule.center());
+                touches = Qt::ControlModifier;
+            }
 
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(60000);

@@ -168,6 +168,8 @@ TEST(PreferencesGeneralesBaseOuverte, UnJeuChoisiRepeintLaBarreDuGroupe)
             ASSERT_NE(ligne, nullptr);
             const QString autre = courant->GetJeuxCouleurs().Nom == u"Fraise" ? QStringLiteral("Menthe")
                                                                                : QStringLiteral("Fraise");
+            // Chosen in code: the bar's paints counted are the choice's alone, which the windows
+            // a user's clicks bring up and down would repaint as well.
             ligne->Combo->ChangeIndex(ligne->Combo->FindItem(autre));
             compteur.Peintures = 0;
         }
