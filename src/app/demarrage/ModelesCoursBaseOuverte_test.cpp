@@ -83,6 +83,15 @@ public:
     QStringList Messages;
 };
 
+// The place (from 0) among the list's columns on show of the column of that name; -1: none.
+int32_t PlaceDeColonne(TOzMStringList& AListe, const char* ANom)
+{
+    for (int32_t p = 1; p <= AListe.ColCount(); ++p)
+        if (AListe.NomColonneAffichee(p) == QLatin1String(ANom))
+            return p - 1;
+    return -1;
+}
+
 // The standard page's world telling its messages to the test.
 class TMondeDisponibiliteStandardMessages final : public TMondeDisponibiliteStandardProgramme
 {
@@ -200,12 +209,10 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
             ecran.show();
             page->show();
             QApplication::processEvents();
-            TOzMStringList* liste = page->ListeModelesCours()->Liste();
-            TInfoColonne* nom = liste->Colonne(liste->NumeroColonneParNom(QStringLiteral("Nom")));
-            ASSERT_NE(nom, nullptr);
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = false;
-            nom->AppliquerProcedureEdition(0, liste->FixedRows() - 1, touche, continuer);
+            // The name's cell of the creation row clicked; the name comes from the world's input.
+            const int32_t nom = PlaceDeColonne(*page->ListeModelesCours()->Liste(), "Nom");
+            ASSERT_GE(nom, 0);
+            test::CliquerLigneDeCreation(*page->ListeModelesCours(), nom);
             const uint32_t cree = ABase.XiModeleCours()->NumeroArticleDeNom(NomModeleEssai);
             ASSERT_NE(cree, 0u) << monde.Messages.join(QLatin1Char('|')).toStdString();
             ASSERT_EQ(page->ModelesCoursSelectionnes(), std::vector<uint32_t>{cree});
@@ -373,14 +380,10 @@ TEST(ModelesCoursBaseOuverte, LeNouveauProprietaireEtSonGroupeRejoignentLAccesPe
         page->show();
         QApplication::processEvents();
         TOzMStringList* liste = page->ListeModelesCours()->Liste();
-        const auto editer = [&](const char* AColonne, int32_t ALigne) {
-            TInfoColonne* colonne = liste->Colonne(liste->NumeroColonneParNom(QString::fromLatin1(AColonne)));
-            ASSERT_NE(colonne, nullptr);
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = false;
-            colonne->AppliquerProcedureEdition(0, ALigne, touche, continuer);
-        };
-        editer("Nom", liste->FixedRows() - 1);
+        // The name's cell of the creation row clicked; the name comes from the world's input.
+        const int32_t nom = PlaceDeColonne(*liste, "Nom");
+        ASSERT_GE(nom, 0);
+        test::CliquerLigneDeCreation(*page->ListeModelesCours(), nom);
         modele = ABase.XiModeleCours()->NumeroArticleDeNom(NomModeleEssai);
         ASSERT_NE(modele, 0u) << monde.Messages.join(QLatin1Char('|')).toStdString();
         avant = ABase.XiModeleCours()->Get(modele).ProprietaireModele;
@@ -425,7 +428,10 @@ TEST(ModelesCoursBaseOuverte, LeNouveauProprietaireEtSonGroupeRejoignentLAccesPe
                 test::ChoisirDansLaListe(*combo, choix);
                 test::CliquerBouton(*f->BtnValider());
             });
-            editer("Proprietaire", int32_t(page->TableAffichage().RangDuNumero(modele)) + liste->FixedRows() - 1);
+            // The template's owner cell double-clicked.
+            const int32_t proprietaire = PlaceDeColonne(*liste, "Proprietaire");
+            ASSERT_GE(proprietaire, 0);
+            test::DoubleCliquerCellule(*page->ListeModelesCours(), proprietaire, page->TableAffichage().RangDuNumero(modele));
         }
         apres = ABase.XiModeleCours()->Get(modele).ProprietaireModele;
         groupeAvant = monde.EstSuperviseur(avant) ? 0 : GroupeDeCopie(ABase, avant);
