@@ -26,8 +26,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -197,7 +199,18 @@ TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBa
                 const int32_t minutes = TexteHeureEnMinutes(avant) == MinutesTexteHeureInvalide ? 0 : TexteHeureEnMinutes(avant);
                 libelle = HeureMinutesEnTexteAvecRemplissage((minutes + 5) / 60, (minutes + 5) % 60, QLatin1Char('0'), true);
                 test::CocherCase(*page->CheckRepartir(), true);
-                (void)page->AppliquerSaisie(1, false, libelle);
+                // The start's label (the page names each label's place in its "etiquette" property)
+                // double-clicked, the new hour typed in its editor.
+                QLabel* debut = nullptr;
+                for (QLabel* l : page->findChildren<QLabel*>())
+                    if (l->property("etiquette").isValid() && l->property("etiquette").toInt() == 1)
+                        debut = l;
+                ASSERT_NE(debut, nullptr) << "the second place's start has no label";
+                ASSERT_TRUE(debut->isVisible()) << test::NomEtCache(*debut);
+                test::TSaisiesAuClavier saisies;
+                saisies.Taper(libelle);
+                QTest::mouseDClick(debut, Qt::LeftButton, {}, debut->rect().center());
+                (void)QTest::qWaitFor([&saisies] { return saisies.Fini(); }, 5000);
             }
         }
         libelleEcrit = ABase.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, 1);
