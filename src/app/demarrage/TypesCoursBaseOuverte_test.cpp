@@ -151,10 +151,13 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
                     test::TaperLesTouches(*champ, valeur);
             test::CliquerBouton(*fenetre->BoutonValider());
         });
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-        bool continuer = false;
-        liste->Colonne(liste->NumeroColonneParNom(QStringLiteral("1")))
-            ->AppliquerProcedureEdition(0, int32_t(ligne(garde)) + page->ListeTypes()->FixedRows() - 1, touche, continuer);
+        // The type's colour cell double-clicked.
+        int32_t couleur = -1;
+        for (int32_t p = 1; p <= liste->ColCount(); ++p)
+            if (liste->NomColonneAffichee(p) == QLatin1String("1"))
+                couleur = p - 1;
+        ASSERT_GE(couleur, 0);
+        test::DoubleCliquerCellule(*page->ListeTypes(), couleur, ligne(garde));
 
         // The duration of row 3 for the type clicked in the list, through the shared selection
         // dialog its pencil opens.
