@@ -14,6 +14,8 @@
 
 #include "app/mondes/courriers/MondeModelesMessagesProgramme.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
 #include "data/acces/EnveloppesEleve.h"
@@ -32,6 +34,7 @@
 #include "mail/sms/testing/PasserelleSMSEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
+#include "screens/absences/Messages.h"
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
 #include "screens/messagerie/sms/FicheEditionEtEnvoiSMS.h"
 #include "storage/referentiel/ServicesReferentiel.h"
@@ -40,7 +43,9 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDomElement>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -152,7 +157,25 @@ TEST_F(SMSAbsencesBaseOuverte, LeBoutonSMSDeLaListeEnvoieEtCompteLeSMSDeLAbsence
                 test::CliquerBouton(*ABoite->BoutonValider());
             },
             boiteVue);
-        liste->ChoisirModeles(TypeMediaMessage::MM_SMS);
+        // A right click on the absence's row opens the list's menu; its "Choisir un SMS type" clicked.
+        {
+            TOzMStringList& grille = *liste->Liste()->Liste();
+            const QRect cellule = grille.CellRect(grille.LeftCol(), grille.FixedRows()) & grille.viewport()->rect();
+            ASSERT_FALSE(cellule.isEmpty()) << "the absence's row is not on show";
+            QWidget& vue = *grille.viewport();
+            const QPoint point = cellule.center();
+            QContextMenuEvent clicDroit(QContextMenuEvent::Mouse, point, vue.mapToGlobal(point));
+            QApplication::sendEvent(&vue, &clicDroit);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "the list's menu did not open";
+            QAction* choisir = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text() == absences::MsgChoisirSMSType())
+                    choisir = a;
+            ASSERT_NE(choisir, nullptr) << "the list's menu offers no SMS template choice";
+            ASSERT_TRUE(choisir->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choisir).center());
+        }
         ASSERT_TRUE(boiteVue) << "the template choice box never showed: " << programme.Messages.join('|').toStdString();
         EXPECT_EQ(listes, 2) << "the students' title and their one template";
         ASSERT_EQ(ABase.XiAbsenceEleve()->Get(absence).NumeroSMSTypeEleve, modele);
