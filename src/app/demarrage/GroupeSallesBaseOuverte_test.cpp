@@ -9,6 +9,7 @@
 #include "business/services/EnveloppesRessources.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
@@ -84,10 +85,9 @@ TEST(GroupeSallesBaseOuverte, UneSalleAjouteeAuGroupeEnDevientMembreDansLaBase)
                 ligne = i;
         offerte = ligne != 0;
         if (offerte) {
-            (void)fiche->ListeSallesTotales->AjouterSelection(uint32_t(ligne));
-            fiche->AFaireSurSelection(fiche->ListeSallesTotales);
+            test::CliquerLigne(*fiche->ListeSallesTotales, uint32_t(ligne));
             ajoutActif = fiche->BtnAjouterSalleTotale->isEnabled();
-            fiche->BtnAjouterSalleTotale->OnClick();
+            test::CliquerBouton(*fiche->BtnAjouterSalleTotale);
         }
         groupeApres = ABase.RequetesSalles()->NumeroGroupeDeSalles(seconde);
         fiche->Retirer();

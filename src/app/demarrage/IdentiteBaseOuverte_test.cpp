@@ -18,6 +18,9 @@
 #include "business/testing/ServicesEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/acces/Enveloppes.h"
 #include "data/testing/AccesEssai.h"
 #include "platform/rtl/Exception.h"
@@ -113,10 +116,8 @@ TEST(IdentiteBaseOuverte, LaFicheEnseignantMontreLeProfesseurEtSonNouvelEMailEst
             TFicheAffichageInfosProfIdentEdition dialogue(monde);
             dialogue.show();
             ASSERT_EQ(dialogue.Professeur(), prof);
-            dialogue.EditEmail->setFocus();
-            dialogue.EditEmail->selectAll();
-            QTest::keyClicks(dialogue.EditEmail, QStringLiteral("nouveau@exemple.fr"));
-            dialogue.BtnValiderClick();
+            test::TaperDansLaZone(*dialogue.EditEmail, QStringLiteral("nouveau@exemple.fr"));
+            test::CliquerBouton(*dialogue.BtnValider);
         }
         TypeRessource apres;
         ASSERT_TRUE(ABase.XiRessource()->TryGet(prof, apres));
@@ -146,18 +147,15 @@ TEST(IdentiteBaseOuverte, LaRaisonDuServiceQuiRefuseLEMailEstDansLeBilan)
         dialogue.show();
         ASSERT_EQ(dialogue.Professeur(), prof);
         for (auto [champ, texte] : {std::pair{dialogue.EditEmail, QStringLiteral("refuse@exemple.fr")},
-                                    std::pair{dialogue.EditTelephone, QStringLiteral("0102030405")}}) {
-            champ->setFocus();
-            champ->selectAll();
-            QTest::keyClicks(champ, texte);
-        }
+                                    std::pair{dialogue.EditTelephone, QStringLiteral("0102030405")}})
+            test::TaperDansLaZone(*champ, texte);
         test::TServicesEssai faux;
         faux.Professeur->Levee = test::TypeLevee::Exception;
         faux.Professeur->OperationLevee = QStringLiteral("ModifierEmail");
         programme.Messages.clear();
         {
             const test::TServiceRemplaceEssai remplace(ABase, IServiceProfesseur::IID, *faux.Professeur);
-            dialogue.BtnValiderClick();
+            test::CliquerBouton(*dialogue.BtnValider);
         }
         messages = programme.Messages;
         operations = faux.Professeur->Operations();
@@ -239,13 +237,9 @@ TEST(IdentiteBaseOuverte, LeNumeroNationalDUnAutreEtudiantEstRefuseEtNommeLePren
             TFicheAffichageInfosEleveIdentEdition dialogue(monde);
             dialogue.show();
             ASSERT_EQ(dialogue.Eleve(), eleve);
-            dialogue.EditPrenoms->setFocus();
-            dialogue.EditPrenoms->selectAll();
-            QTest::keyClicks(dialogue.EditPrenoms, QStringLiteral("Nouveau"));
-            dialogue.EditNumeroNational->setFocus();
-            dialogue.EditNumeroNational->selectAll();
-            QTest::keyClicks(dialogue.EditNumeroNational, QStringLiteral("NN-ESSAI-2"));
-            dialogue.BtnValiderClick();
+            test::TaperDansLaZone(*dialogue.EditPrenoms, QStringLiteral("Nouveau"));
+            test::TaperDansLaZone(*dialogue.EditNumeroNational, QStringLiteral("NN-ESSAI-2"));
+            test::CliquerBouton(*dialogue.BtnValider);
         }
         TypeEleve apres;
         ASSERT_TRUE(ABase.XiEleve()->TryGet(eleve, apres));
@@ -302,16 +296,13 @@ TEST(IdentiteBaseOuverte, LaRaisonDuServiceQuiRefuseLEMailDeLEtudiantEstDansLeBi
         dialogue.show();
         ASSERT_EQ(dialogue.Eleve(), eleve);
         for (auto [champ, texte] : {std::pair{dialogue.EditPrenoms, QStringLiteral("Nouveau")},
-                                    std::pair{dialogue.EditEmail, QStringLiteral("refuse@exemple.fr")}}) {
-            champ->setFocus();
-            champ->selectAll();
-            QTest::keyClicks(champ, texte);
-        }
+                                    std::pair{dialogue.EditEmail, QStringLiteral("refuse@exemple.fr")}})
+            test::TaperDansLaZone(*champ, texte);
         const IPtr<TServiceEleveRefusEmail> faux = CreerPartage<TServiceEleveRefusEmail>();
         programme.Messages.clear();
         {
             const test::TServiceRemplaceEssai remplace(ABase, IServiceEleve::IID, *faux);
-            dialogue.BtnValiderClick();
+            test::CliquerBouton(*dialogue.BtnValider);
         }
         messages = programme.Messages;
         operations = faux->Journal;
@@ -382,8 +373,10 @@ TEST(IdentiteBaseOuverte, LaVueIdentiteDeLaFicheEtudiantEcritSesChoixDansLaBase)
             QString::fromLatin1(TFicheAffichageInfosEleve::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheAffichageInfosEleve*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
-        fiche->setGeometry(ecran.rect());
+        // On show, as the program's window shows it, for the clicks to reach its controls.
         ecran.show();
+        fiche->AfficherDansParent(&ecran);
+        fiche->setGeometry(ecran.rect());
         fiche->Actualiser();
         QCoreApplication::processEvents();
         TFicheAffichageInfosEleveIdent* vue = fiche->InfosEleveIdent();
@@ -391,7 +384,7 @@ TEST(IdentiteBaseOuverte, LaVueIdentiteDeLaFicheEtudiantEcritSesChoixDansLaBase)
         EXPECT_EQ(vue->EleveAffiche(), fille);
         EXPECT_TRUE(vue->LabelNom->text().contains(QStringLiteral("VUEIDENT FILLE"))) << vue->LabelNom->text().toStdString();
 
-        vue->ImgDestinataireAbsenceClick();
+        test::CliquerBouton(*vue->ImgDestinataireAbsence);
         TypeEleve lu;
         ASSERT_TRUE(ABase.XiEleve()->TryGet(fille, lu));
         EXPECT_TRUE(lu.DestinataireEnvoiInfo) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
@@ -407,8 +400,7 @@ TEST(IdentiteBaseOuverte, LaVueIdentiteDeLaFicheEtudiantEcritSesChoixDansLaBase)
         EXPECT_EQ(vue->CBBoxMultiSexe->ItemIndex(), -1) << "two students of different sex show no line";
         const int masculin = vue->CBBoxMultiSexe->findText(QStringLiteral("Masculin"));
         ASSERT_GE(masculin, 0);
-        vue->CBBoxMultiSexe->SetItemIndex(masculin);
-        vue->CBBoxMultiSexeChange();
+        test::ChoisirDansLaListe(*vue->CBBoxMultiSexe, masculin);
         for (const uint32_t eleve : {fille, garcon}) {
             ASSERT_TRUE(ABase.XiEleve()->TryGet(eleve, lu));
             EXPECT_FALSE(lu.InfoNaissance.Sexe) << lu.Nom.toStdString();
@@ -422,8 +414,8 @@ TEST(IdentiteBaseOuverte, LaVueIdentiteDeLaFicheEtudiantEcritSesChoixDansLaBase)
             programme.Messages.clear();
             const int feminin = vue->CBBoxMultiSexe->findText(QStringLiteral("Féminin"));
             ASSERT_GE(feminin, 0);
-            // Choosing the line runs the change once, as the user's choice does.
-            vue->CBBoxMultiSexe->SetItemIndex(feminin);
+            // Choosing the line runs the change once.
+            test::ChoisirDansLaListe(*vue->CBBoxMultiSexe, feminin);
             ASSERT_EQ(programme.Messages.size(), 1) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
             EXPECT_TRUE(programme.Messages.front().contains(QStringLiteral("Sexe verrouillé par l'établissement")))
                 << programme.Messages.front().toStdString();

@@ -13,6 +13,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
@@ -61,15 +62,15 @@ protected:
                 return i;
         return -1;
     }
-    // The subject and the room paired, then the import (the dialog closes after it).
+    // The subject and the room paired by the columns' menus, then "Importer" clicked (the dialog
+    // closes after it).
     static void Importer(TFicheNewImport& AFiche, QString& AKind, int& ALignes)
     {
         AKind = AFiche.ViewBase().GetNomRefTableCourante();
-        TFrameImportSelectionChamps& frame = AFiche.FrameChoixChamps();
-        frame.Associer(0, Champ(AFiche, "MAT_NOM"));
-        frame.Associer(1, Champ(AFiche, "SAL_NOM"));
-        ALignes = frame.NombreLignesDonnees();
-        AFiche.Importer();
+        EXPECT_TRUE(AssocierParLeMenu(AFiche, 0, "MAT_NOM")) << "the subject's column is not paired";
+        EXPECT_TRUE(AssocierParLeMenu(AFiche, 1, "SAL_NOM")) << "the room's column is not paired";
+        ALignes = AFiche.FrameChoixChamps().NombreLignesDonnees();
+        EXPECT_TRUE(CliquerImporter(AFiche)) << "\"Importer\" is not offered";
     }
 
     // The course list shown, so that the dialog opens on the kind of that display.
@@ -303,7 +304,7 @@ TEST_F(ImportTexteBaseOuverte, ImportASCIICreeLesCoursEtEcritLesTracesASonCote)
             auto* fiche = dynamic_cast<TFicheNewImport*>(&ABoite);
             if (!fiche)
                 return;
-            fiche->SelPointVirgule->SetChecked(true);
+            test::CocherCase(*fiche->SelPointVirgule, true);
             Importer(*fiche, kind, lignes);
         });
         app->FicheMenus()->Executer(TypeCommandeMenu::CmdImportASCIIClick, app->FicheMenus()->Item(u"CmdImportASCII"));

@@ -8,8 +8,10 @@
 #include "app/mondes/parametreslistes/MondeCalendriersProgramme.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/referentiel/Calendrier.h"
 #include "platform/rtl/Possede.h"
 #include "screens/impression/calendriers/FicheImpCalendrier.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -73,12 +76,21 @@ TBilanCalendriers ImprimerCalendriers(TSXSkinRadioButton* TFicheImpCalendrier::*
         TMondeCalendriersProgramme monde(ABase, *parametres, nullptr, programme.Application->Catalogue());
         Possede<TFicheCalendrier> page(TImplFrameAffichage::Construire<TFicheCalendrier>(&ecran, monde));
         page->resize(900, 600);
+        // On show, as the program's window shows the page, for the click to reach its button.
+        ecran.show();
+        page->show();
+        // Every calendar selected as a user does: the first clicked, the others Ctrl-clicked.
         TSXSkinListe* liste = page->ListeCalendrier();
-        liste->DeselectionnerLignes();
+        Qt::KeyboardModifiers touches = Qt::NoModifier;
         for (uint32_t n : ABase.XiCalendrier()->NumerosArticles())
-            if (const uint32_t rang = page->TableAffichage().RangDuNumero(n); rang != 0)
-                liste->AjouterSelection(rang);
-        page->ListeCalendrierSurSelection();
+            if (const uint32_t rang = page->TableAffichage().RangDuNumero(n);
+                rang != 0 && test::AmenerLigneEnVue(*liste, rang)) {
+                TOzMStringList& grille = *liste->Liste();
+                const QRect cellule =
+                    grille.CellRect(grille.LeftCol(), grille.FixedRows() + int32_t(rang) - 1) & grille.viewport()->rect();
+                QTest::mouseClick(grille.viewport(), Qt::LeftButton, touches, cellule.center());
+                touches = Qt::ControlModifier;
+            }
 
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(60000);
@@ -91,16 +103,17 @@ TBilanCalendriers ImprimerCalendriers(TSXSkinRadioButton* TFicheImpCalendrier::*
                 return;
             }
             bilan.Selection = uint32_t(fiche->Selection().size());
-            (fiche->*ARadio)->Click();
+            test::CliquerCase(*(fiche->*ARadio));
             TSXSkinImprimanteListe& p = *fiche->QRVCLImprimante1;
-            p.SetChoixDonnees(TypeChoixDonneesImp::impSelection);
-            p.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+            test::CocherCase(*p.ChkBoxSelection, true);
+            test::CocherCase(*p.RBSortiePDF, true);
+            // The PDF target's folder and questions are its settings, not controls of the dialog.
             p.GetCiblePDF()->OptionsPDF().Repertoire = ADossier;
             p.GetCiblePDF()->OptionsPDF().ConfirmationRepertoire = false;
             p.GetCiblePDF()->OptionsPDF().OuvertureDossier = false;
-            QTimer::singleShot(0, fiche, [fiche] { fiche->QRVCLImprimante1->BoutonPrint->OnClick(); });
+            QTimer::singleShot(0, fiche, [fiche] { test::CliquerBouton(*fiche->QRVCLImprimante1->BoutonPrint); });
         });
-        page->ButtonImprimerDetailleClick();
+        test::CliquerBouton(*page->ButtonImprimerDetaille());
         bilan.Fermee = fiche.isNull() || !fiche->isVisible();
     });
     EXPECT_TRUE(programme.BaseOuverte) << programme.Messages.join(u'|').toStdString();

@@ -69,12 +69,13 @@ TBilanCoursRessource ImprimerCoursEnPdf(test::TProgrammeSurBaseEssai& AProgramme
             return;
         }
         if (APresentation == TypeImpressionListeCours::impOZMListe)
-            fiche->RadioButtonModeOZM->Click();
+            test::CliquerCase(*fiche->RadioButtonModeOZM);
         else
-            fiche->RadioButtonModeCumul->Click();
+            test::CliquerCase(*fiche->RadioButtonModeCumul);
         TSXSkinImprimanteListe& panneau = *fiche->QRVCLImprimante1;
-        panneau.SetChoixDonnees(TypeChoixDonneesImp::impSelection);
-        panneau.SetCibleImpression(TypeCibleRapport::impCiblePDF);
+        test::CocherCase(*panneau.ChkBoxSelection, true);
+        test::CocherCase(*panneau.RBSortiePDF, true);
+        // The PDF target's folder and questions are its settings, not controls of the dialog.
         TCibleRapportPDF* pdf = panneau.GetCiblePDF();
         if (!pdf) {
             ADD_FAILURE() << "the guest may write PDF files";

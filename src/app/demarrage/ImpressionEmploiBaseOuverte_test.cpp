@@ -37,6 +37,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "controls/testing/ClicsEssai.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -46,6 +47,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
@@ -69,26 +71,22 @@ void InstallerCatalogueEmplois(test::TProgrammeSurBaseEssai& AProgramme)
     };
 }
 
-// The program on its own French texts (the labels of the dialog and the tags of the grids' title
-// are words of the module); false when the build names no module.
-bool ChargerFrancais(test::TProgrammeSurBaseEssai& AProgramme)
-{
-    const QString module = qEnvironmentVariable("ORV_DOSSIER_MODULE_FRANCAIS");
-    if (module.isEmpty())
-        return false;
-    TChangementDeLangue::DefinirDossierProgramme(module);
-    AProgramme.Environnement.ChargerLangue = [] {
-        (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
-    };
-    return true;
-}
-
 void AfficherAdresseEmplois(const QString& AAdresse)
 {
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
     ASSERT_TRUE(moteur);
     (void)moteur->PermuterSurAdresse(AAdresse, false);
     QCoreApplication::sendPostedEvents();
+}
+
+// The name typed in the save dialog's name field and its "Save" button clicked, as a user saves.
+void TaperEtEnregistrer(QFileDialog& ADialogue, QLineEdit& ANom, const QString& AChemin)
+{
+    test::TaperDansLaZone(ANom, AChemin);
+    auto* boutons = ADialogue.findChild<QDialogButtonBox*>();
+    QPushButton* enregistrer = boutons ? boutons->button(QDialogButtonBox::Save) : nullptr;
+    ASSERT_NE(enregistrer, nullptr) << "the save dialog has no save button";
+    test::CliquerBouton(*enregistrer);
 }
 
 // The save dialog of a PDF target answered with that file name, as a user types it; the run's
@@ -103,8 +101,7 @@ void RepondreEnregistrement(test::TPiloteBoites& APilote, const QString& AFichie
             return;
         }
         AVu = true;
-        nom->setText(AFichier);
-        static_cast<QDialog*>(fichiers)->accept();
+        TaperEtEnregistrer(*fichiers, *nom, AFichier);
     });
 }
 
@@ -118,7 +115,7 @@ TEST(ImpressionEmploiBaseOuverte, ImprimerSurLEmploiDuTempsDesEnseignantsOuvreLa
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     bool vue = false, format = false, modeles = false;
     QString titre;
     QImage image;
@@ -174,7 +171,7 @@ TEST(ImpressionEmploiBaseOuverte, UnPdfParEnseignantDansLeDossierChoisi)
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     const QString dossier = programme.Dossier.filePath(QStringLiteral("pdf"));
     ASSERT_TRUE(QDir().mkpath(dossier));
     bool fiche = false, question = false, fermee = false;
@@ -192,8 +189,8 @@ TEST(ImpressionEmploiBaseOuverte, UnPdfParEnseignantDansLeDossierChoisi)
             }
             const TFrameImpGrilleChoixDonnees& choix = *emplois->FrameChoixDonnees();
             extraits = choix.Decompte().GetDecompteChoix(choix.ChoixDonnees()).Total();
-            emplois->FrameCible()->RBCiblePDF->SetChecked(true);
-            emplois->FrameCible()->CBUnDocParRessource->SetChecked(true);
+            test::CocherCase(*emplois->FrameCible()->RBCiblePDF, true);
+            test::CocherCase(*emplois->FrameCible()->CBUnDocParRessource, true);
             // The save dialog opens inside this action: a pilot of its own answers it, as a user
             // types a name in the folder of his choice (a folder alone makes the dialog open it).
             // The run's waiting box comes and goes around it: it is left alone, an answer always
@@ -207,8 +204,7 @@ TEST(ImpressionEmploiBaseOuverte, UnPdfParEnseignantDansLeDossierChoisi)
                 if (!nom)
                     return;
                 question = true;
-                nom->setText(QDir(dossier).filePath(QStringLiteral("Emplois")));
-                static_cast<QDialog*>(fichiers)->accept();
+                TaperEtEnregistrer(*fichiers, *nom, QDir(dossier).filePath(QStringLiteral("Emplois")));
             };
             enregistrement.Puis(repondre);
             test::CliquerBouton(*emplois->ButtonImprimer);
@@ -253,7 +249,7 @@ TEST(ImpressionEmploiBaseOuverte, LaGrilleDUnCoursImprimeLaRessourceQuElleMontre
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     const QString fichier = programme.Dossier.filePath(QStringLiteral("Cours.pdf"));
     bool disponible = false, vue = false, choixCache = false, question = false, fermee = false;
     QString nom, panneau;
@@ -268,11 +264,8 @@ TEST(ImpressionEmploiBaseOuverte, LaGrilleDUnCoursImprimeLaRessourceQuElleMontre
         TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
         auto* liste = composition ? dynamic_cast<TFicheListeCours2*>(composition->ListePrimaire()) : nullptr;
         ASSERT_NE(liste, nullptr);
-        TSXSkinListe& lignes = *liste->Liste();
-        lignes.DeselectionnerLignes();
-        lignes.AjouterSelection(1);
-        if (lignes.SurSelection)
-            lignes.SurSelection(&lignes);
+        // The first course clicked in the list.
+        test::CliquerLigne(*liste->Liste(), 1);
         QCoreApplication::processEvents();
         const std::vector<uint32_t> montrees = RessourcesGrilleCoursAffichee();
         ASSERT_FALSE(montrees.empty());
@@ -293,8 +286,8 @@ TEST(ImpressionEmploiBaseOuverte, LaGrilleDUnCoursImprimeLaRessourceQuElleMontre
             panneau = emplois->PanelNomRessourceCoursCourant->isVisibleTo(emplois) ? emplois->PanelNomRessourceCoursCourant->text()
                                                                                      : QString();
             choixCache = !emplois->FrameChoixDonnees()->isVisibleTo(emplois);
-            emplois->FrameCible()->RBCiblePDF->SetChecked(true);
-            emplois->FrameCible()->CBUnDocParRessource->SetChecked(false);
+            test::CocherCase(*emplois->FrameCible()->RBCiblePDF, true);
+            test::CocherCase(*emplois->FrameCible()->CBUnDocParRessource, false);
             test::TPiloteBoites enregistrement;
             enregistrement.DefinirDelaiEchap(120000);
             RepondreEnregistrement(enregistrement, fichier, question);
@@ -332,7 +325,7 @@ TEST(ImpressionEmploiBaseOuverte, LesTestsDesAffichagesImprimentLEmploiDuTempsEn
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     const QString dossier = programme.Dossier.filePath(QStringLiteral("tests"));
     ASSERT_TRUE(QDir().mkpath(dossier));
     std::set<QString> ecrits;
@@ -358,15 +351,18 @@ TEST(ImpressionEmploiBaseOuverte, LesTestsDesAffichagesImprimentLEmploiDuTempsEn
         auto fiche = FairePossede<TFicheTestsMoteurAffichage>(contexte);
         fiche->setAttribute(Qt::WA_DeleteOnClose, false);
         fiche->SetMoteurAFfichage(moteur.get());
+        // The walk is set up as a user does in the window on show.
+        fiche->show();
         for (QCheckBox* c : {fiche->CheckBoxPleinEcran, fiche->CheckBox1024, fiche->CheckBox1600, fiche->CheckBoxMonoSelection,
                              fiche->CheckBoxMultiSelection})
-            c->setChecked(false);
-        fiche->CheckBox1280->setChecked(true);
-        fiche->CheckBoxSansSel->setChecked(true);
-        fiche->RadioBoucleAffichageAdresse->setChecked(true);
-        fiche->FEditAdresse->setText(QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
-        fiche->CBLancerImpression->setChecked(true);
-        ASSERT_TRUE(fiche->ButtonDebutTestClick());
+            test::CocherCase(*c, false);
+        test::CocherCase(*fiche->CheckBox1280, true);
+        test::CocherCase(*fiche->CheckBoxSansSel, true);
+        test::CocherCase(*fiche->RadioBoucleAffichageAdresse, true);
+        test::TaperDansLaZone(*fiche->FEditAdresse, QStringLiteral("PLANNINGS.PROFESSEURS.GRILLEOZMNG"));
+        test::CocherCase(*fiche->CBLancerImpression, true);
+        test::CliquerBouton(*fiche->ButtonDebutTest);
+        ASSERT_TRUE(fiche->EnCours() || !fiche->FichiersEcrits().empty()) << "the button starts the walk";
         while (fiche->EnCours())
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         // The trace is among the files written: the PDFs alone.
@@ -403,7 +399,7 @@ TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDe
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer(source));
     InstallerCatalogueEmplois(programme);
-    ASSERT_TRUE(ChargerFrancais(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     const QString dossier = programme.Dossier.filePath(QStringLiteral("pdf"));
     ASSERT_TRUE(QDir().mkpath(dossier));
     bool fiche = false;
@@ -426,16 +422,11 @@ TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDe
                 ABoite.close();
                 return;
             }
-            const auto cliquer = [](QWidget* AControle) {
-                ASSERT_TRUE(AControle && AControle->isVisible());
-                QTest::mouseClick(AControle, Qt::LeftButton, {}, QPoint(8, AControle->height() / 2));
-            };
             TFrameImpGrilleChoixDonnees& choix = *emplois->FrameChoixDonnees();
-            cliquer(choix.RadioButtonTout);
+            test::CliquerCase(*choix.RadioButtonTout);
             tous = choix.Decompte().GetDecompteChoix(TypeChoixDonneesImp::impTout).Total();
-            cliquer(emplois->FrameCible()->RBCiblePDF);
-            if (emplois->FrameCible()->CBUnDocParRessource->Checked())
-                cliquer(emplois->FrameCible()->CBUnDocParRessource);
+            test::CocherCase(*emplois->FrameCible()->RBCiblePDF, true);
+            test::CocherCase(*emplois->FrameCible()->CBUnDocParRessource, false);
             test::TPiloteBoites enregistrement;
             enregistrement.DefinirDelaiEchap(600000);
             std::function<void(QWidget&)> repondre = [&](QWidget& ADialogue) {
@@ -444,8 +435,7 @@ TEST(ImpressionEmploiBaseOuverte, LesEmploisDesEtudiantsTitrentChaquePageDuNomDe
                 auto* nom = fichiers ? fichiers->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
                 if (!nom)
                     return;
-                nom->setText(QDir(dossier).filePath(QStringLiteral("Etudiants")));
-                static_cast<QDialog*>(fichiers)->accept();
+                TaperEtEnregistrer(*fichiers, *nom, QDir(dossier).filePath(QStringLiteral("Etudiants")));
             };
             enregistrement.Puis(repondre);
             QTest::mouseClick(emplois->ButtonImprimer, Qt::LeftButton);

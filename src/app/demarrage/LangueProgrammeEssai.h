@@ -7,8 +7,14 @@
 //
 //   test::ReinitialiserLangueProgrammeEssai();   // before the run, and after it
 //
+// The program can also run on its own French module (the module the build writes, named by
+// ORV_DOSSIER_MODULE_FRANCAIS), for tests whose screens show words of the module:
+//
+//   ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement));
+//
 // Threads: the user-interface thread only.
 
+#include "app/demarrage/EnvironnementDemarrage.h"
 #include "runtime/traduction/ChangementDeLangue.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/ModulesProcessus.h"
@@ -16,6 +22,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
 
 namespace orv::test {
 
@@ -37,6 +47,20 @@ inline void ReinitialiserLangueProgrammeEssai()
         programme->ResourceStrings = declarees;
         programme->TableChaines = numerotees;
     }
+}
+
+// The program started by that environment loads its French module (labels of the dialogs, tags of
+// the grids' titles, names of the days); false when the build names no module.
+inline bool ChargerFrancaisEssai(TEnvironnementDemarrage& AEnvironnement)
+{
+    const QString module = qEnvironmentVariable("ORV_DOSSIER_MODULE_FRANCAIS");
+    if (module.isEmpty())
+        return false;
+    TChangementDeLangue::DefinirDossierProgramme(module);
+    AEnvironnement.ChargerLangue = [] {
+        (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
+    };
+    return true;
 }
 
 } // namespace orv::test

@@ -14,7 +14,9 @@
 #include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -39,12 +41,14 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -77,19 +81,6 @@ public:
     const QString Dossier;
 };
 
-// The program's French texts (the tags of the letters, the copy names) for the run.
-bool FrancaisPourLesLettres(test::TProgrammeSurBaseEssai& AProgramme)
-{
-    const QString module = qEnvironmentVariable("ORV_DOSSIER_MODULE_FRANCAIS");
-    if (module.isEmpty())
-        return false;
-    TChangementDeLangue::DefinirDossierProgramme(module);
-    AProgramme.Environnement.ChargerLangue = [] {
-        (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
-    };
-    return true;
-}
-
 // The letter-template display shown by the display engine, as its tab shows it.
 void MontrerAffichageLettresTypes()
 {
@@ -117,18 +108,22 @@ bool ChoisirLettreType(TFicheListeCourriers& AListe, uint32_t ANumero)
     const uint32_t rang = AListe.TableAffichage()->RangDuNumero(ANumero);
     if (rang == 0)
         return false;
-    AListe.Liste()->DeselectionnerLignes();
-    AListe.Liste()->AjouterSelection(rang);
-    AListe.ListeCourriersSurSelection();
+    test::CliquerLigne(*AListe.Liste(), rang);
     QCoreApplication::sendPostedEvents();
     return true;
 }
 
+// ATexte typed at the end of the letter, as a user clicks in the editor, goes to its end and
+// types; the editor must be on show and writable.
 void TaperDansLaLettre(TFicheAffichageCourrier& AAffichage, const QString& ATexte)
 {
-    QTextCursor c(AAffichage.FrameRichText()->Courrier()->Document());
-    c.movePosition(QTextCursor::End);
-    c.insertText(ATexte);
+    auto* editeur = AAffichage.FrameRichText()->findChild<QTextEdit*>();
+    ASSERT_NE(editeur, nullptr);
+    ASSERT_TRUE(editeur->isVisible()) << test::NomEtCache(*editeur);
+    ASSERT_FALSE(editeur->isReadOnly()) << "the letter is read only";
+    QTest::mouseClick(editeur->viewport(), Qt::LeftButton, {}, editeur->viewport()->rect().center());
+    QTest::keyClick(editeur, Qt::Key_End, Qt::ControlModifier);
+    test::TaperLesTouches(*editeur, ATexte);
 }
 
 // The text of a template's letter as the base holds it; empty when it cannot be read.
@@ -174,7 +169,7 @@ TEST(LettresLivreesBaseOuverte, LesLettresLivreesEntrentDansLaBaseEtSeRestaurent
     test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
-    ASSERT_TRUE(FrancaisPourLesLettres(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     std::map<QString, uint32_t> modeles;
     bool listees = false, affichee = false, lectureSeule = false, restauree = false, abimee = false;
     QStringList inconnues;
@@ -266,14 +261,19 @@ void EcrireCopierEtEnregistrer(test::TProgrammeSurBaseEssai& AProgramme, TBaseXi
     TFicheAffichageCourrier* affichage = CadreMontre<TFicheAffichageCourrier>();
     ASSERT_NE(affichage, nullptr);
     if (!affichage->EstPageCourrierActive())
-        affichage->BoutonReattribuerLettreClick();
+        test::CliquerBouton(*affichage->BoutonReattribuerLettre());
     ASSERT_TRUE(affichage->EstPageCourrierActive());
+    // A delivered template is made editable by the developer command of the menu.
     if (!ABase.XiLettreType()->EstModifiable(ASource))
-        affichage->SetEstLettreDefautEditable(true);
+        AProgramme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdLettreTypeDefautEditableClick);
     TaperDansLaLettre(*affichage, QStringLiteral(" Premier ajout"));
 
-    AResultat.Copie = liste->BtnDupliquerClick();
-    ASSERT_NE(AResultat.Copie, 0u);
+    const std::vector<uint32_t> avant = ABase.XiLettreType()->NumerosArticles();
+    test::CliquerBouton(*liste->BoutonDupliquer());
+    for (const uint32_t n : ABase.XiLettreType()->NumerosArticles())
+        if (std::find(avant.begin(), avant.end(), n) == avant.end())
+            AResultat.Copie = n;
+    ASSERT_NE(AResultat.Copie, 0u) << "\"Dupliquer\" makes the copy";
     AResultat.TexteCopie = TexteLettreDeLaBase(ABase, AResultat.Copie);
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(affichage->NoLettreType(), AResultat.Copie) << "the display follows the copy the list selects";
@@ -290,7 +290,7 @@ TEST(LettresLivreesBaseOuverte, LaLettreEnCoursEntreDansLaCopieEtDansLaBaseEnreg
     test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
-    ASSERT_TRUE(FrancaisPourLesLettres(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     TypeLettreEcriteEssai ecrite;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         ReinitialiserInfosListes();
@@ -324,7 +324,7 @@ TEST(LettresLivreesBaseOuverte, SurLaBaseDeTailleEcoleLesLettresLivreesSeCopient
     test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer(source));
-    ASSERT_TRUE(FrancaisPourLesLettres(programme)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     TypeLettreEcriteEssai ecrite;
     size_t livreesALOuverture = 0;
     QString libelleCopie;

@@ -9,7 +9,9 @@
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "controls/listes/OzMStringList.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/messages/LettreType.h"
 #include "mail/courrier/CourrierOV.h"
@@ -23,12 +25,16 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace orv;
 
@@ -63,8 +69,7 @@ TEST(LettresTypesBaseOuverte, DupliqueeRenommeeEtRedigeeJusquALaBase)
             if (!ligne.EstTitre && ABase.XiLettreType()->AvecArticleNumero(ligne.Numero))
                 break;
         const uint32_t source = ligne.Numero;
-        liste->Liste()->AjouterSelection(liste->TableAffichage()->RangDuNumero(source));
-        liste->ListeCourriersSurSelection();
+        test::CliquerLigne(*liste->Liste(), liste->TableAffichage()->RangDuNumero(source));
 
         // The letter display beside it: the missing file's panel, a blank letter written for it,
         // typed in and left: the base's file holds the typed text.
@@ -72,15 +77,22 @@ TEST(LettresTypesBaseOuverte, DupliqueeRenommeeEtRedigeeJusquALaBase)
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageCourrier::NomClasse), &ecran));
         auto* affichage = dynamic_cast<TFicheAffichageCourrier*>(cadreAffichage.get());
         ASSERT_NE(affichage, nullptr);
+        // On show beside the list, as the program shows it, for the click to reach its button.
+        affichage->AfficherDansParent(&ecran);
         affichage->resize(800, 700);
         affichage->Entrer();
         if (!affichage->EstPageCourrierActive())
-            affichage->BoutonReattribuerLettreClick();
+            test::CliquerBouton(*affichage->BoutonReattribuerLettre());
         lettreLue = affichage->EstPageCourrierActive() && affichage->NoLettreType() == source;
         if (lettreLue) {
-            QTextCursor c(affichage->FrameRichText()->Courrier()->Document());
-            c.movePosition(QTextCursor::End);
-            c.insertText(QStringLiteral("Texte ajouté par l'essai"));
+            // Typed at the end of the letter, as a user clicks in the editor and types.
+            auto* editeur = affichage->FrameRichText()->findChild<QTextEdit*>();
+            ASSERT_NE(editeur, nullptr);
+            ASSERT_TRUE(editeur->isVisible()) << test::NomEtCache(*editeur);
+            ASSERT_FALSE(editeur->isReadOnly()) << "the letter is read only";
+            QTest::mouseClick(editeur->viewport(), Qt::LeftButton, {}, editeur->viewport()->rect().center());
+            QTest::keyClick(editeur, Qt::Key_End, Qt::ControlModifier);
+            test::TaperLesTouches(*editeur, QStringLiteral("Texte ajouté par l'essai"));
             affichage->Sortir();
             QTextDocument document;
             TCourrierOV relue(TContexteRubriques{&ABase, {}, {}}, &document);
@@ -90,8 +102,12 @@ TEST(LettresTypesBaseOuverte, DupliqueeRenommeeEtRedigeeJusquALaBase)
         cadreAffichage.reset();
 
         // Duplicated: the copy is named after the label, its file the source's.
-        copie = liste->BtnDupliquerClick();
-        ASSERT_NE(copie, 0u);
+        const std::vector<uint32_t> avant = ABase.XiLettreType()->NumerosArticles();
+        test::CliquerBouton(*liste->BoutonDupliquer());
+        for (const uint32_t n : ABase.XiLettreType()->NumerosArticles())
+            if (std::find(avant.begin(), avant.end(), n) == avant.end())
+                copie = n;
+        ASSERT_NE(copie, 0u) << "\"Dupliquer\" makes the copy";
         copieDansLaBase = ABase.XiLettreType()->Existe(copie) && ABase.XiLettreType()->AvecArticleNumero(copie);
         libelleCopie = ABase.XiLettreType()->GetLibelle(copie);
 
@@ -104,12 +120,12 @@ TEST(LettresTypesBaseOuverte, DupliqueeRenommeeEtRedigeeJusquALaBase)
         auto* colonne = dynamic_cast<TInfoColonneOVListeLettresTypes*>(
             grille.Colonne(grille.NumeroColonneParNom(QStringLiteral("ColCourrierLibelle"))));
         ASSERT_NE(colonne, nullptr);
-        QTimer sonde;
-        test::RepondreSaisiesListe(sonde, {QStringLiteral("Lettre du conseil")});
-        TypeToucheDeValidation touche{};
-        bool continuer = false;
-        colonne->AppliquerProcedureEdition(col, int32_t(liste->TableAffichage()->RangDuNumero(copie)) + grille.FixedRows() - 1,
-                                           touche, continuer);
+        ASSERT_GE(col, 0);
+        // The label's cell of the copy double-clicked, the new label typed in its editor.
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral("Lettre du conseil"));
+        test::DoubleCliquerCellule(*liste->Liste(), col, liste->TableAffichage()->RangDuNumero(copie));
+        (void)QTest::qWaitFor([&saisies] { return saisies.Fini(); }, 5000);
         renommeeDansLaBase = ABase.XiLettreType()->GetLibelle(copie) == QStringLiteral("Lettre du conseil");
     });
     const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();

@@ -152,16 +152,17 @@ TEST_F(MessagerieBaseOuverte, LeCourrierAssistanceArriveAvecLaBaseJointe)
         QObject garde;
         QuandVisible<TFicheEnvoiCourrierAssistance>(garde, [&](TFicheEnvoiCourrierAssistance& F) {
             vue = true;
-            F.MemoDescription->setPlainText(QStringLiteral("La grille ne s'affiche plus."));
-            F.EditNomExpediteur->clear();
-            QTest::keyClicks(F.EditNomExpediteur, QStringLiteral("M. Martin"));
-            F.EditTelephone->setText(QStringLiteral("0123456789"));
-            F.EditTelephoneExit();
-            F.EditEmailDest->clear();
-            QTest::keyClicks(F.EditEmailDest, QStringLiteral("assistance@exemple.fr"));
-            F.EditNomFichier->setText(programme.Base);
-            F.EditNomFichierExit();
-            F.CBAvecBase->SetChecked(true);
+            test::TaperDansLeMemo(*F.MemoDescription, QStringLiteral("La grille ne s'affiche plus."));
+            test::TaperDansLaZone(*F.EditNomExpediteur, QStringLiteral("M. Martin"));
+            // The telephone's mask places its separators: the digits typed, then Tab to leave it.
+            if (test::CliquerPourRetaper(*F.EditTelephone, *F.EditTelephone))
+                test::TaperLesTouches(*F.EditTelephone, QStringLiteral("0123456789"));
+            QTest::keyClick(F.EditTelephone, Qt::Key_Tab);
+            test::TaperDansLaZone(*F.EditEmailDest, QStringLiteral("assistance@exemple.fr"));
+            test::TaperDansLaZone(*F.EditNomFichier, programme.Base);
+            // Leaving the file's field checks the base named there, which offers to join it.
+            QTest::keyClick(F.EditNomFichier, Qt::Key_Tab);
+            test::CocherCase(*F.CBAvecBase, true);
             test::CliquerBouton(*F.BtnValider);
         });
         a->trigger();

@@ -9,6 +9,7 @@
 // it back.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/UtilisateurModifiantEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 #include "runtime/testing/ApplicationEssai.h"
@@ -82,6 +83,15 @@ public:
     QStringList Messages;
 };
 
+// The place (from 0) among the list's columns on show of the column of that name; -1: none.
+int32_t PlaceDeColonne(TOzMStringList& AListe, const char* ANom)
+{
+    for (int32_t p = 1; p <= AListe.ColCount(); ++p)
+        if (AListe.NomColonneAffichee(p) == QLatin1String(ANom))
+            return p - 1;
+    return -1;
+}
+
 // The standard page's world telling its messages to the test.
 class TMondeDisponibiliteStandardMessages final : public TMondeDisponibiliteStandardProgramme
 {
@@ -120,7 +130,7 @@ uint32_t CreerCoursAvecModeleEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase, const 
     pilote.DefinirDelaiEchap(20000);
     pilote.Puis([&](QWidget& AFiche) {
         if (auto* modeles = AFiche.findChild<TSXbsSkinComboBox*>(QStringLiteral("CBModelesCours")))
-            modeles->setCurrentIndex(modeles->FindItem(AModele));
+            test::ChoisirDansLaListe(*modeles, modeles->FindItem(AModele));
         for (const auto& [choix, numero, liste] : {std::tuple{&choixMatiere, matiere, 1}, std::tuple{&choixClasse, classe, 4}}) {
             choix->Article = numero;
             choix->Programmer();
@@ -195,20 +205,22 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
             Possede<TFicheParametresModeleCours> page(
                 TImplFrameAffichage::Construire<TFicheParametresModeleCours>(&ecran, monde));
             page->resize(1000, 650);
-            TOzMStringList* liste = page->ListeModelesCours()->Liste();
-            TInfoColonne* nom = liste->Colonne(liste->NumeroColonneParNom(QStringLiteral("Nom")));
-            ASSERT_NE(nom, nullptr);
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = false;
-            nom->AppliquerProcedureEdition(0, liste->FixedRows() - 1, touche, continuer);
+            // On show, as the program's window shows the page, for the clicks to reach it.
+            ecran.show();
+            page->show();
+            QApplication::processEvents();
+            // The name's cell of the creation row clicked; the name comes from the world's input.
+            const int32_t nom = PlaceDeColonne(*page->ListeModelesCours()->Liste(), "Nom");
+            ASSERT_GE(nom, 0);
+            test::CliquerLigneDeCreation(*page->ListeModelesCours(), nom);
             const uint32_t cree = ABase.XiModeleCours()->NumeroArticleDeNom(NomModeleEssai);
             ASSERT_NE(cree, 0u) << monde.Messages.join(QLatin1Char('|')).toStdString();
             ASSERT_EQ(page->ModelesCoursSelectionnes(), std::vector<uint32_t>{cree});
             // The last weighting and the last type of the lists, other than the new template's.
             const TypeModeleCours avant = ABase.XiModeleCours()->Get(cree);
-            page->CBPonderation()->ChangeIndex(page->CBPonderation()->count() - 1);
-            page->CBTypologie()->ChangeIndex(page->CBTypologie()->count() - 1);
-            page->CBAccesLimite()->SetChecked(true);
+            test::ChoisirDansLaListe(*page->CBPonderation(), page->CBPonderation()->count() - 1);
+            test::ChoisirDansLaListe(*page->CBTypologie(), page->CBTypologie()->count() - 1);
+            test::CocherCase(*page->CBAccesLimite(), true);
             // Limited to one user, the guest: the personalised list, whose access-rights dialog is
             // validated as it opens. The reference base's dialog shows no user line (the guest's
             // group, which the page puts in the list, does not modify), so the list is then made
@@ -224,7 +236,7 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
                     else
                         ABoite.close();
                 });
-                page->RbPersonnalise()->SetChecked(true);
+                test::CocherCase(*page->RbPersonnalise(), true);
             }
             invite = ABase.XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
             const IPtr<IServiceModeleCours> service = DonnerServiceModeleCours(ABase.ListeProxies());
@@ -337,19 +349,23 @@ uint32_t GroupeDeCopie(TBaseXiOV& ABase, uint32_t ACopie)
 } // namespace
 
 // The access limited to a personalised list, then the owner changed through the owner column's
-// dialog, in the program: the list starts with the owner's group, the template takes the user
-// chosen in the dialog and the list holds each owner's group once (the reference base's other
-// users share the guest's group, so no second group joins here); all of it read back after the
-// base is opened again.
+// dialog by the supervisor (an administrator of the profile, the only one the dialog lets
+// choose), in the program: the list starts with the owner's group (the supervisor has none), the
+// template takes the user of a group of his own chosen in the dialog and the list holds each
+// owner's group once; all of it read back after the base is opened again.
 TEST(ModelesCoursBaseOuverte, LeNouveauProprietaireEtSonGroupeRejoignentLAccesPersonnalise)
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
+    // Only an administrator of the profile may hand the template to another user.
+    programme.Login = QStringLiteral("ZIR");
     uint32_t modele = 0, avant = 0, apres = 0, groupeAvant = 0;
     bool dialogueProprio = false, dialogueAcces = false;
     std::vector<uint32_t> groupesAcces, groupesAttendus, groupesApres;
     QStringList messages;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        // A second user allowed to modify, in a group of his own, for the dialog to offer.
+        ASSERT_NE(test::AjouterUtilisateurModifiantEssai(ABase, QStringLiteral("Second modifiant des modèles")), 0u);
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
         TMondeModelesCoursSaisies monde(ABase, *parametres, nullptr);
@@ -359,29 +375,29 @@ TEST(ModelesCoursBaseOuverte, LeNouveauProprietaireEtSonGroupeRejoignentLAccesPe
         Possede<TFicheParametresModeleCours> page(
             TImplFrameAffichage::Construire<TFicheParametresModeleCours>(&ecran, monde));
         page->resize(1000, 650);
+        // On show, as the program's window shows the page, for the clicks to reach it.
+        ecran.show();
+        page->show();
+        QApplication::processEvents();
         TOzMStringList* liste = page->ListeModelesCours()->Liste();
-        const auto editer = [&](const char* AColonne, int32_t ALigne) {
-            TInfoColonne* colonne = liste->Colonne(liste->NumeroColonneParNom(QString::fromLatin1(AColonne)));
-            ASSERT_NE(colonne, nullptr);
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = false;
-            colonne->AppliquerProcedureEdition(0, ALigne, touche, continuer);
-        };
-        editer("Nom", liste->FixedRows() - 1);
+        // The name's cell of the creation row clicked; the name comes from the world's input.
+        const int32_t nom = PlaceDeColonne(*liste, "Nom");
+        ASSERT_GE(nom, 0);
+        test::CliquerLigneDeCreation(*page->ListeModelesCours(), nom);
         modele = ABase.XiModeleCours()->NumeroArticleDeNom(NomModeleEssai);
         ASSERT_NE(modele, 0u) << monde.Messages.join(QLatin1Char('|')).toStdString();
         avant = ABase.XiModeleCours()->Get(modele).ProprietaireModele;
 
         // Limited, then personalised: the owner's group joins the list before the access-rights
         // dialog opens, which is left by Escape.
-        page->CBAccesLimite()->SetChecked(true);
+        test::CocherCase(*page->CBAccesLimite(), true);
         {
             test::TPiloteBoites pilote;
             pilote.Puis([&](QWidget& ABoite) {
                 dialogueAcces = true;
                 ABoite.close();
             });
-            page->RbPersonnalise()->SetChecked(true);
+            test::CocherCase(*page->RbPersonnalise(), true);
         }
         groupesAcces = GroupesDuModele(ABase, modele);
 
@@ -409,10 +425,13 @@ TEST(ModelesCoursBaseOuverte, LeNouveauProprietaireEtSonGroupeRejoignentLAccesPe
                     if (autreGroupe)
                         break;
                 }
-                combo->setCurrentIndex(choix);
-                f->BtnValiderClick();
+                test::ChoisirDansLaListe(*combo, choix);
+                test::CliquerBouton(*f->BtnValider());
             });
-            editer("Proprietaire", int32_t(page->TableAffichage().RangDuNumero(modele)) + liste->FixedRows() - 1);
+            // The template's owner cell double-clicked.
+            const int32_t proprietaire = PlaceDeColonne(*liste, "Proprietaire");
+            ASSERT_GE(proprietaire, 0);
+            test::DoubleCliquerCellule(*page->ListeModelesCours(), proprietaire, page->TableAffichage().RangDuNumero(modele));
         }
         apres = ABase.XiModeleCours()->Get(modele).ProprietaireModele;
         groupeAvant = monde.EstSuperviseur(avant) ? 0 : GroupeDeCopie(ABase, avant);

@@ -26,8 +26,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -152,7 +154,7 @@ TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBa
             page->show();
             fenetre.show();
             QApplication::processEvents();
-            page->TabSetMois()->setCurrentIndex(2);
+            test::CliquerOnglet(*page->TabSetMois(), 2);
             TGrilleJoursFeries& grille = *page->GrilleJoursFeries();
             // The first day of the year shown in that month that is not a holiday yet.
             for (int r = 0; r < TCalendrierFeries::Lignes && jour == 0; ++r)
@@ -174,26 +176,41 @@ TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBa
         {
             const Possede<TFicheParametreEtablissementVerrouPeriode> page(
                 TImplFrameAffichage::Construire<TFicheParametreEtablissementVerrouPeriode>(&fenetre, monde));
+            page->show();
+            QApplication::processEvents();
             TSXSkinCustomDomaine& editeur = *page->CtrlDomaineVerrouillage();
-            TypeDomaine verrou = ABase.ParametresTemps()->DomaineVerrouillage();
+            const TypeDomaine verrou = ABase.ParametresTemps()->DomaineVerrouillage();
             for (uint32_t s = 52; s >= 40 && semaine == 0; --s)
                 if (!ContientSemaine(verrou, s))
                     semaine = s;
-            verrou.Ajouter(semaine);
-            editeur.SetDomaine(verrou);
-            editeur.SurPostModificationDomaine(editeur);
+            // The week clicked in the weeks' row.
+            test::TirerSurLesSemaines(editeur, int32_t(semaine), int32_t(semaine));
             semaineEcrite = ContientSemaine(ABase.ParametresTemps()->DomaineVerrouillage(), semaine);
         }
         {
             // The second place's start moved 5 minutes, alone.
             const Possede<TFicheParametreEtablissementHoraires> page(
                 TImplFrameAffichage::Construire<TFicheParametreEtablissementHoraires>(&fenetre, monde));
+            // On show in the window, for the click to reach its box.
+            page->show();
+            QApplication::processEvents();
             if (page->NombrePlages() >= 2) {
                 const QString avant = ABase.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, 1);
                 const int32_t minutes = TexteHeureEnMinutes(avant) == MinutesTexteHeureInvalide ? 0 : TexteHeureEnMinutes(avant);
                 libelle = HeureMinutesEnTexteAvecRemplissage((minutes + 5) / 60, (minutes + 5) % 60, QLatin1Char('0'), true);
-                page->CheckRepartir()->setChecked(true);
-                (void)page->AppliquerSaisie(1, false, libelle);
+                test::CocherCase(*page->CheckRepartir(), true);
+                // The start's label (the page names each label's place in its "etiquette" property)
+                // double-clicked, the new hour typed in its editor.
+                QLabel* debut = nullptr;
+                for (QLabel* l : page->findChildren<QLabel*>())
+                    if (l->property("etiquette").isValid() && l->property("etiquette").toInt() == 1)
+                        debut = l;
+                ASSERT_NE(debut, nullptr) << "the second place's start has no label";
+                ASSERT_TRUE(debut->isVisible()) << test::NomEtCache(*debut);
+                test::TSaisiesAuClavier saisies;
+                saisies.Taper(libelle);
+                QTest::mouseDClick(debut, Qt::LeftButton, {}, debut->rect().center());
+                (void)QTest::qWaitFor([&saisies] { return saisies.Fini(); }, 5000);
             }
         }
         libelleEcrit = ABase.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, 1);

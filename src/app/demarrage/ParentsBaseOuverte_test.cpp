@@ -9,6 +9,8 @@
 #include "app/mondes/parents/MondeParentsProgramme.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/eleves/Eleve.h"
@@ -83,11 +85,10 @@ TEST(ParentsBaseOuverte, UnParent2AjouteParLeFormulaireEstDansLaBase)
         {
             TBoiteIdentiteResponsable boite(monde, {eleve, 0, 0, 2, false});
             boite.show();
-            boite.Cadre->ComboBoxNom->setEditText(QStringLiteral("PARENTESSAI"));
-            boite.Cadre->ChampEditPrenoms->setText(QStringLiteral("Camille"));
-            boite.Cadre->ChampEditEmail->setText(QStringLiteral("camille@exemple.fr"));
-            boite.Cadre->ActualiserBoutonValidation();
-            boite.BtnValiderClick();
+            test::TaperDansLaZone(*boite.Cadre->ComboBoxNom->lineEdit(), QStringLiteral("PARENTESSAI"));
+            test::TaperDansLaZone(*boite.Cadre->ChampEditPrenoms, QStringLiteral("Camille"));
+            test::TaperDansLaZone(*boite.Cadre->ChampEditEmail, QStringLiteral("camille@exemple.fr"));
+            test::CliquerBouton(*boite.BtnValider);
             EXPECT_FALSE(boite.isVisible()) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         }
         const uint32_t lien = ABase.XiRelationEleveResponsable()->NumeroArticleDEleveEtNiveau(eleve, 2);

@@ -1,11 +1,12 @@
 // The general planning on a base the program opened: the program started on a copy of the
 // reference base with the guest connected, two teachers of the test's own with a course each, the
 // display form the program registered for the courses' general planning made and refreshed, both
-// teachers ticked in the selection box its "Enseignants" button opens (driven here), then both
+// teachers ticked in the selection box its "Enseignants" button opens (by clicks), then both
 // shown with their courses (compared with a reference picture); made again, the display shows
 // them again, from the user's settings.
 // The resource planning of the teachers' tab shows the list's current teacher with his course.
 
+#include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/CoursProgrammeEssai.h"
 
@@ -13,6 +14,7 @@
 #include "controls/grillemodele/InfoBloc.h"
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -66,7 +68,7 @@ std::vector<uint32_t> DeuxProfesseursAvecCours(TNetBaseTrans& ANet, TBaseXiOV& A
     return r;
 }
 
-// Once the teachers' box shows, ticks the two teachers and validates.
+// Once the teachers' box shows, ticks the two teachers and validates, by clicks.
 struct TChoixProfesseursEssai
 {
     std::vector<uint32_t> Profs;
@@ -92,12 +94,16 @@ struct TChoixProfesseursEssai
                 for (uint32_t prof : Profs) {
                     const auto it = std::find(offertes.begin(), offertes.end(), prof);
                     if (it != offertes.end()) {
-                        boite->BasculerItem(int32_t(it - offertes.begin()));
+                        // The row brought into view by the list's wheel, then ticked by a click.
+                        const auto item = int32_t(it - offertes.begin());
+                        if (!test::AmenerLigneEnVue(*boite->ListeChoix(), uint32_t(item) + 1))
+                            continue;
+                        test::CliquerItem(boite, item);
                         ++Coches;
                     }
                 }
             }
-            boite->Valider();
+            test::CliquerBouton(*boite->BoutonValider());
         });
     }
 };
@@ -115,8 +121,11 @@ int BlocsDeLaRessource(const TSXGrilleCours& AVue, uint32_t ARessource)
 
 TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
 {
+    test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer());
+    // The captions of the buttons, the words of the title and the days' names are the module's.
+    ASSERT_TRUE(test::ChargerFrancaisEssai(programme.Environnement)) << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
     bool verifie = false;
     TChoixProfesseursEssai choix;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
@@ -181,6 +190,7 @@ TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
         ReinitialiserInfosListes();
         verifie = true;
     });
+    test::ReinitialiserLangueProgrammeEssai();
     EXPECT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(verifie);
 }

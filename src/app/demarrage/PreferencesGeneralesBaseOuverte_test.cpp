@@ -12,6 +12,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinSpinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "printing/listes/DefinitionImpressionClientOV.h"
 #include "printing/options/OptionsImpressionCommun.h"
@@ -27,6 +28,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/EcranPrincipal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include "users/parametres/ParametresUtilisateur.h"
@@ -86,10 +88,18 @@ TEST(PreferencesGeneralesBaseOuverte, SemainesEtAlerteRelusALOuvertureSuivante)
         pages = affichage && impression && PageGenerale<TFicheParametresGrilleDisposition>(fenetre)
                 && PageGenerale<TFicheParametresPlanningsContenuCours>(fenetre);
         ASSERT_TRUE(pages);
-        affichage->ButtonRenumeroter->Click();
+        // The pages on show in their window, for the clicks to reach them.
+        fenetre.resize(900, 700);
+        fenetre.show();
+        affichage->show();
+        impression->show();
+        QApplication::processEvents();
+        test::CliquerCase(*affichage->ButtonRenumeroter);
         EXPECT_FALSE(parametres->AfficherSemainesCalendaires());
-        impression->CheckBoxAlerte->Click();
-        impression->EditLimite->SetValue(250);
+        test::CliquerCase(*impression->CheckBoxAlerte);
+        if (test::CliquerPourRetaper(*impression->EditLimite, *impression->EditLimite))
+            test::TaperLesTouches(*impression->EditLimite, QStringLiteral("250"));
+        EXPECT_EQ(impression->EditLimite->Value(), 250.0);
         EXPECT_TRUE(catalogue.Options().DeclencherAlerteImpression);
         enregistree = CreerGestionnaireFichier(QString(), NetBaseCourante())->EnregistrerLaBaseCourante();
     });
@@ -158,6 +168,8 @@ TEST(PreferencesGeneralesBaseOuverte, UnJeuChoisiRepeintLaBarreDuGroupe)
             ASSERT_NE(ligne, nullptr);
             const QString autre = courant->GetJeuxCouleurs().Nom == u"Fraise" ? QStringLiteral("Menthe")
                                                                                : QStringLiteral("Fraise");
+            // Chosen in code: the bar's paints counted are the choice's alone, which the windows
+            // a user's clicks bring up and down would repaint as well.
             ligne->Combo->ChangeIndex(ligne->Combo->FindItem(autre));
             compteur.Peintures = 0;
         }

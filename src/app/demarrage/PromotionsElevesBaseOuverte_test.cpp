@@ -1,8 +1,11 @@
 // The menu command that changes the promotions of the selected students, on a base the program
 // opened: the dialog opens on the student list's selection, and a student entered into the base's
-// second TD at the dialog's date is in it in the base afterwards.
+// second TD at the dialog's date (a double click on the TD's row) is in it in the base afterwards.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include "controls/testing/BoitesModalesEssai.h"
 #include "display/menus/EcrMenus.h"
@@ -42,6 +45,52 @@ TDateTime DateDuDialoguePromotions(TBaseXiOV& ABase)
     const TDateTime premiere = ABase.ParametresTemps()->PremiereDate().PartieDate();
     const TDateTime derniere = ABase.ParametresTemps()->DerniereDateCorrecte().PartieDate();
     return std::clamp(Date().PartieDate().Valeur(), premiere.Valeur(), derniere.Valeur());
+}
+
+// The place (from 0) among the dialog's columns on show of the column of that name; -1: none.
+int32_t PlaceDeColonne(TSXSkinListe& AListe, const char* ANom)
+{
+    for (int32_t p = 1; p <= AListe.Liste()->ColCount(); ++p)
+        if (AListe.Liste()->NomColonneAffichee(p) == QLatin1String(ANom))
+            return p - 1;
+    return -1;
+}
+
+// The rank of the dialog's first row that APredicat accepts; 0: none.
+template <class TPredicat>
+uint32_t RangDe(TAffichageListePromosEtudiant& ATable, TPredicat APredicat)
+{
+    for (uint32_t r = 1; r <= ATable.NombreArticlesAffiches(); ++r)
+        if (TypeAffichageListePromosEtudiant l; ATable.GetElementDeRang(r, false, l) && APredicat(l))
+            return r;
+    return 0;
+}
+
+// The TD's row of the dialog double-clicked in the changes' column, as a user changes the
+// student's assignment; folded promotions are double-clicked open in their name's column until
+// the TD shows.
+void DoubleCliquerChangementDuTD(TFicheSelectionPromoEtudiant& AFiche, uint32_t ATD)
+{
+    TAffichageListePromosEtudiant& table = AFiche.Table();
+    TSXSkinListe& liste = *AFiche.ListePromosEtudiant();
+    const int32_t promotion = PlaceDeColonne(liste, "ColPromotion");
+    const int32_t changement = PlaceDeColonne(liste, "ColChangementsAffectation");
+    ASSERT_GE(promotion, 0);
+    ASSERT_GE(changement, 0);
+    const auto estTD = [ATD](const TypeAffichageListePromosEtudiant& l) {
+        return l.NiveauCumul != 1 && l.NumeroRessource == ATD;
+    };
+    const auto pliee = [](const TypeAffichageListePromosEtudiant& l) {
+        return l.NiveauCumul != 1 && l.AfficherTriangleDeploiement && !l.PromotionEstDeployee;
+    };
+    for (uint32_t essais = table.NombreArticlesAffiches(); RangDe(table, estTD) == 0 && essais > 0; --essais) {
+        const uint32_t rang = RangDe(table, pliee);
+        ASSERT_NE(rang, 0u) << "the TD is in no promotion the dialog unfolds";
+        test::DoubleCliquerCellule(liste, promotion, rang);
+    }
+    const uint32_t rang = RangDe(table, estTD);
+    ASSERT_NE(rang, 0u) << "the dialog does not show the TD";
+    test::DoubleCliquerCellule(liste, changement, rang);
 }
 
 } // namespace
@@ -86,9 +135,11 @@ TEST(PromotionsElevesBaseOuverte, UnEleveEntreDansLeSecondTD)
                 return;
             dialogueVu = true;
             elevesDuDialogue = fiche->Table().EtudiantsSelectionnes();
-            fiche->Table().EditerEntreeouSortie(td, {});
+            // The TD's row double-clicked in the changes' column, its promotion unfolded first
+            // by double clicks on the promotions' names.
+            DoubleCliquerChangementDuTD(*fiche, td);
             entrees = fiche->Table().GetEtatCoches().PromosEntree;
-            fiche->BtnValiderClick();
+            test::CliquerBouton(*fiche->BtnValider());
         });
         menus->Executer(TypeCommandeMenu::CmdModifierClasseClick);
         apres = requetes->LEleveEstPresentDansLaPromoALaDate(eleve, td, date);

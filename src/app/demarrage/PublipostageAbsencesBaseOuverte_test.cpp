@@ -9,7 +9,9 @@
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
 #include "app/mondes/publipostage/MondePublipostageProgramme.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "data/acces/EnveloppesEleve.h"
@@ -32,6 +34,7 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "controls/testing/ClicsEssai.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -113,8 +116,14 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
         QRect r = ecran.rect();
         liste->RetaillerAffichage(nullptr, r);
         liste->ActualiserListe();
+        // On show, as the program's window shows the list, for the click to reach its buttons.
+        ecran.show();
+        cadre->show();
+        QApplication::processEvents();
         ASSERT_NE(liste->TableAffichage(), nullptr);
-        liste->TableAffichage()->SetSelectionSelonAbsenceEleves({absence});
+        // The absence, the base's only one, clicked in the list.
+        test::CliquerLigne(*liste->Liste(), 1);
+        ASSERT_EQ(liste->ListeAbsencesSelectionnees(), std::vector<uint32_t>{absence});
 
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(60000);
@@ -128,15 +137,19 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
                 return;
             }
             monde->DialoguesFichiers = &dialogues;
-            // The preview, closed without printing.
-            AFiche.ChoisirCible(TypeCiblePublipostage::Imprimante);
-            EXPECT_FALSE(AFiche.BtnApercuOuImprimerClick(true)) << "nothing went out from the closed preview";
+            // The preview, closed without printing: the dialog stays.
+            test::CocherCase(*AFiche.RBCibleImprimante, true);
+            test::CliquerBouton(*AFiche.BtnApercu);
+            EXPECT_TRUE(AFiche.isVisible()) << "nothing went out from the closed preview";
             bilan.LettresApresApercu = ABase.XiLettreEnvoyee()->NumerosArticles().size();
             bilan.CompteurApresApercu = ABase.XiAbsenceEleve()->Get(absence).CompteurLettresEnvoyees;
-            // Then printed to PDF.
-            AFiche.ChoisirCible(TypeCiblePublipostage::Pdf);
-            bilan.Imprime = AFiche.BtnApercuOuImprimerClick(false);
-            test::CliquerBouton(*AFiche.BtnFermer);
+            // Then printed to PDF: the letter archived, the dialog closed.
+            test::CocherCase(*AFiche.RBCiblePdf, true);
+            test::CliquerBouton(*AFiche.BtnImprimer);
+            bilan.Imprime = ABase.XiLettreEnvoyee()->NumerosArticles().size() > bilan.LettresApresApercu;
+            EXPECT_FALSE(AFiche.isVisible()) << "the print closes the dialog";
+            if (AFiche.isVisible())
+                test::CliquerBouton(*AFiche.BtnFermer);
         });
         pilote.PuisBoite<TFicheApercuImp>([&](TFicheApercuImp& AApercu) {
             bilan.ApercuVu = true;
@@ -145,7 +158,7 @@ TEST(PublipostageAbsencesBaseOuverte, LeBoutonCourrierDeLaListeDesAbsencesOuvreL
         // The dialog back on top after the preview: left to the action that is still running.
         pilote.PuisBoite<TFichePublipostage>([](TFichePublipostage&) {});
         programme.Messages.clear();
-        liste->BtnLettreClick();
+        test::CliquerBouton(*liste->BoutonLettre());
         lettresApres = ABase.XiLettreEnvoyee()->NumerosArticles().size();
         compteurApres = ABase.XiAbsenceEleve()->Get(absence).CompteurLettresEnvoyees;
         verifie = true;

@@ -42,6 +42,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -180,7 +181,7 @@ TEST(PublipostageBaseOuverte, ImprimerEnPdfArchiveUneLettreParEnseignant)
             TFicheListeLettresEnvoyees* archive =
                 test::ArchiveLettresMontree(programme, QStringLiteral("COURRIERSSMS.PROFESSEURS.ARCHIVELETTRETYPE"));
             ASSERT_NE(archive, nullptr) << "the teachers' archive shows the placeholder";
-            archive->RBTousClick();
+            test::CocherCase(*archive->BoutonTous(), true);
             ASSERT_NE(archive->TableAffichage(), nullptr);
             for (const uint32_t n : archivees)
                 if (std::find(archiveesAvant.begin(), archiveesAvant.end(), n) == archiveesAvant.end()) {

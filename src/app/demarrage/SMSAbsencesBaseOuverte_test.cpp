@@ -8,14 +8,21 @@
 // with the gateway's status and the absence counts it.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/AffichageProgrammeEssai.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include "app/mondes/courriers/MondeModelesMessagesProgramme.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
 #include "data/acces/EnveloppesEleve.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
 #include "display/parametres/OptionsCommunProduits.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/etablissements/Etablissement.h"
@@ -27,6 +34,7 @@
 #include "mail/sms/testing/PasserelleSMSEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
+#include "screens/absences/Messages.h"
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
 #include "screens/messagerie/sms/FicheEditionEtEnvoiSMS.h"
 #include "storage/referentiel/ServicesReferentiel.h"
@@ -35,7 +43,9 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDomElement>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -124,19 +134,17 @@ TEST_F(SMSAbsencesBaseOuverte, LeBoutonSMSDeLaListeEnvoieEtCompteLeSMSDeLAbsence
         const QString texte = QStringLiteral("Une absence a été relevée aujourd'hui.");
         ASSERT_TRUE(modeles.ModifierTexteSMSType(modele, texte).EstSucces());
 
-        QWidget ecran;
-        ecran.resize(1200, 600);
-        Possede<QWidget> cadre(
-            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeAbsenceEleve::NomClasse), &ecran));
-        auto* liste = dynamic_cast<TFicheListeAbsenceEleve*>(cadre.get());
+        // The absence list shown by the program's display engine in the main window, as its
+        // button shows it: the SMS button is offered for the display on show.
+        TSXCompositionAffichage* composition = test::MontrerAdresseProgrammeEssai(
+            programme.Application->EcranPrincipal(), QStringLiteral("ABSENCES.ABSENCEELEVE.ABSENCEELEVE"));
+        ASSERT_NE(composition, nullptr);
+        auto* liste = dynamic_cast<TFicheListeAbsenceEleve*>(composition->ListePrimaire());
         ASSERT_NE(liste, nullptr) << "the display still shows the placeholder";
-        liste->InitialiserListe();
-        QRect r = ecran.rect();
-        liste->RetaillerAffichage(nullptr, r);
-        liste->ActualiserListe();
-        TAffichageListeAbsenceEleve* table = liste->TableAffichage();
-        ASSERT_NE(table, nullptr);
-        table->SetSelectionSelonAbsenceEleves({absence});
+        ASSERT_NE(liste->TableAffichage(), nullptr);
+        // The absence, the base's only one, clicked in the list.
+        test::CliquerLigne(*liste->Liste(), 1);
+        ASSERT_EQ(liste->ListeAbsencesSelectionnees(), std::vector<uint32_t>{absence});
 
         // The template choice: the students' list alone (nobody else accepts SMS), its template
         // checked and confirmed.
@@ -146,10 +154,28 @@ TEST_F(SMSAbsencesBaseOuverte, LeBoutonSMSDeLaListeEnvoieEtCompteLeSMSDeLAbsence
             [&listes](TSXSelec* ABoite) {
                 listes = ABoite->ListeChoix()->Liste()->RowCount() - ABoite->ListeChoix()->Liste()->FixedRows();
                 test::CliquerItem(ABoite, 1);
-                ABoite->Valider();
+                test::CliquerBouton(*ABoite->BoutonValider());
             },
             boiteVue);
-        liste->ChoisirModeles(TypeMediaMessage::MM_SMS);
+        // A right click on the absence's row opens the list's menu; its "Choisir un SMS type" clicked.
+        {
+            TOzMStringList& grille = *liste->Liste()->Liste();
+            const QRect cellule = grille.CellRect(grille.LeftCol(), grille.FixedRows()) & grille.viewport()->rect();
+            ASSERT_FALSE(cellule.isEmpty()) << "the absence's row is not on show";
+            QWidget& vue = *grille.viewport();
+            const QPoint point = cellule.center();
+            QContextMenuEvent clicDroit(QContextMenuEvent::Mouse, point, vue.mapToGlobal(point));
+            QApplication::sendEvent(&vue, &clicDroit);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "the list's menu did not open";
+            QAction* choisir = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text() == absences::MsgChoisirSMSType())
+                    choisir = a;
+            ASSERT_NE(choisir, nullptr) << "the list's menu offers no SMS template choice";
+            ASSERT_TRUE(choisir->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choisir).center());
+        }
         ASSERT_TRUE(boiteVue) << "the template choice box never showed: " << programme.Messages.join('|').toStdString();
         EXPECT_EQ(listes, 2) << "the students' title and their one template";
         ASSERT_EQ(ABase.XiAbsenceEleve()->Get(absence).NumeroSMSTypeEleve, modele);
@@ -164,14 +190,14 @@ TEST_F(SMSAbsencesBaseOuverte, LeBoutonSMSDeLaListeEnvoieEtCompteLeSMSDeLAbsence
                 enregistrerVisible = AFiche->BtnEnregistrerEtEnvoyer->isVisible();
                 if (!AFiche->BtnEnvoyer->isEnabled()) {
                     ADD_FAILURE() << "the send button is disabled";
-                    AFiche->BtnAnnuler->OnClick();
+                    test::CliquerBouton(*AFiche->BtnAnnuler);
                     return;
                 }
-                AFiche->BtnEnvoyer->OnClick();
+                test::CliquerBouton(*AFiche->BtnEnvoyer);
             },
             dialogueVu);
         programme.Messages.clear();
-        liste->BtnSMSClick();
+        test::CliquerBouton(*liste->BoutonSMS());
         ASSERT_TRUE(dialogueVu) << "the SMS dialog never showed: " << programme.Messages.join('|').toStdString();
         EXPECT_FALSE(enregistrerVisible) << "the absence run has no template to edit";
         EXPECT_EQ(nombreSMS, 1) << "the student's SMS about the absence";

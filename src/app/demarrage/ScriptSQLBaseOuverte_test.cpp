@@ -92,14 +92,14 @@ TEST(ScriptSQLBaseOuverte, LesReglagesDuDialogueEcriventLeScriptALEnregistrement
             saisie.stop();
             dialogueVu = true;
             dialogueAvant = f->EditChemin1Etab->text();
-            f->CheckBoxActiver->Click();
-            f->RadioSave->Click();
-            f->CBFormat->SetItemIndex(1);
+            test::CliquerCase(*f->CheckBoxActiver);
+            test::CliquerCase(*f->RadioSave);
+            test::ChoisirDansLaListe(*f->CBFormat, 1);
             f->ChoisirFichier = [&](QString& AChemin) {
                 AChemin = script;
                 return true;
             };
-            f->ParcourirOne->Click();
+            test::CliquerBouton(*f->ParcourirOne);
             test::CliquerBouton(*f->BtnValider);
             if (f->isVisible())
                 test::CliquerBouton(*f->BtnFermer);

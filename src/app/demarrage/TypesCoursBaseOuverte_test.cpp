@@ -7,6 +7,7 @@
 
 #include "app/testing/SelectionProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/LigneSelectionEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/mondes/typologies/MondeTypologiesProgramme.h"
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace orv;
 
@@ -142,34 +144,38 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
             if (!fenetre)
                 return;
             fenetreCouleurVue = true;
-            fenetre->ChampR()->SetValue(0);
-            fenetre->ChampG()->SetValue(128);
-            fenetre->ChampB()->SetValue(255);
+            for (const auto& [champ, valeur] : {std::pair{fenetre->ChampR(), QStringLiteral("0")},
+                                                std::pair{fenetre->ChampG(), QStringLiteral("128")},
+                                                std::pair{fenetre->ChampB(), QStringLiteral("255")}})
+                if (test::CliquerPourRetaper(*champ, *champ))
+                    test::TaperLesTouches(*champ, valeur);
             test::CliquerBouton(*fenetre->BoutonValider());
         });
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-        bool continuer = false;
-        liste->Colonne(liste->NumeroColonneParNom(QStringLiteral("1")))
-            ->AppliquerProcedureEdition(0, int32_t(ligne(garde)) + page->ListeTypes()->FixedRows() - 1, touche, continuer);
+        // The type's colour cell double-clicked.
+        int32_t couleur = -1;
+        for (int32_t p = 1; p <= liste->ColCount(); ++p)
+            if (liste->NomColonneAffichee(p) == QLatin1String("1"))
+                couleur = p - 1;
+        ASSERT_GE(couleur, 0);
+        test::DoubleCliquerCellule(*page->ListeTypes(), couleur, ligne(garde));
 
-        // The duration of row 3 for the selection, through the shared selection dialog.
-        page->ListeTypes()->DeselectionnerLignes();
-        page->ListeTypes()->AjouterSelection(ligne(garde));
-        page->GererSelectionTypes();
+        // The duration of row 3 for the type clicked in the list, through the shared selection
+        // dialog its pencil opens.
+        test::CliquerLigne(*page->ListeTypes(), ligne(garde));
         QTimer::singleShot(0, [] {
             TFicheSelection* f = test::FicheSelectionAffichee();
             if (!f)
                 return;
-            f->ListeSelection()->SelectionnerLigne(2);
-            f->BoutonValider()->click();
+            test::CliquerLigneSelection(*f, 2);
+            // A click that chooses at once closes the dialog; otherwise "Valider" does.
+            if (f->Fenetre()->isVisible())
+                test::CliquerBouton(*f->BoutonValider());
         });
-        page->BtnCrayonDuree()->OnClick();
+        test::CliquerBouton(*page->BtnCrayonDuree());
 
-        // The other deleted, the question answered Yes.
-        page->ListeTypes()->DeselectionnerLignes();
-        page->ListeTypes()->AjouterSelection(ligne(supprime));
-        page->GererSelectionTypes();
-        page->ListeTypesSurSuppression();
+        // The other clicked and deleted by its key, the question answered Yes.
+        test::CliquerLigne(*page->ListeTypes(), ligne(supprime));
+        QTest::keyClick(page->ListeTypes()->Liste(), Qt::Key_Delete);
         cadre.reset();
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

@@ -313,6 +313,10 @@ void TFicheAffichageCourrier::BoutonReattribuerLettreClick()
     if (statut) {
         FFrameRichTextOV->Courrier()->MarquerEnregistre();
         MontrerLettreChargee(EditableSelonDroit());
+        // The template has a letter again: the list offers its copy again, which the unreadable
+        // letter had turned off.
+        if (TFicheListeCourriers* liste = FMonde.ListeCourriers())
+            liste->EvaluerBoutons();
     } else {
         FMonde.Message(Txt_(u"SupConstLettreTypeErreurReattribution"), QString());
     }

@@ -62,6 +62,9 @@ public:
     uint32_t BtnDupliquerClick();
     // The import of the template files the user picks; the number imported (told to him).
     uint32_t BtnRecupererClick();
+    // The buttons' state, and the panel's height that follows the selection (Disposer); the letter
+    // display asks for it again once the selected template's letter can be read again.
+    void EvaluerBoutons();
 
     TAffichageListeLettreType* TableAffichage() const { return FTableAffichage.get(); }
     TSXbsSkinComboBox* ComboLettreType() const { return FCombo; }
@@ -81,8 +84,6 @@ private:
     void MontrerLettresTypes(const std::vector<uint32_t>& ANumeros);
     void MettreAJourSelection(bool APublier);
     void Publier();
-    // The buttons' state, and the panel's height that follows the selection (Disposer).
-    void EvaluerBoutons();
     // The controls laid out in the frame's size.
     void Disposer();
     void AfficherInfos();

@@ -7,6 +7,7 @@
 
 #include "screens/messagerie/modeles/FicheListeCourriers.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
@@ -509,6 +510,22 @@ TEST_F(FicheListeCourriersAvecLettreEssai, UneLettreIllisibleNeSeDupliquePas)
     EXPECT_FALSE(Fiche->BoutonDupliquer()->isEnabled());
     Selectionner({Avis});
     Affichage->ActualiserCadre(false);
+    EXPECT_TRUE(Affichage->EstPageCourrierActive());
+    EXPECT_TRUE(Fiche->BoutonDupliquer()->isEnabled());
+}
+
+// The unreadable letter given a blank one by a click on "Réattribuer" can be copied again: the
+// list offers its copy once the letter reads.
+TEST_F(FicheListeCourriersAvecLettreEssai, UneLettreReattribueeSeDupliqueDeNouveau)
+{
+    Selectionner({Convocation});
+    Affichage->ActualiserCadre(false);
+    ASSERT_FALSE(Fiche->BoutonDupliquer()->isEnabled());
+    Cadre.resize(700, 600);
+    Cadre.show();
+    Affichage->show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Affichage->BoutonReattribuerLettre());
     EXPECT_TRUE(Affichage->EstPageCourrierActive());
     EXPECT_TRUE(Fiche->BoutonDupliquer()->isEnabled());
 }
