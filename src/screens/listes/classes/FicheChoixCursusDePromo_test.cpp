@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesCursus.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Exception.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
@@ -133,7 +134,7 @@ TEST_F(FicheChoixCursusDePromoEssai, ChaquePromotionRecoitUnCursusParPeriode)
         ASSERT_EQ(fiche.LstChoixCursus()->RowCount(), 5);
         if (c.LigneEditee != 0)
             fiche.EditerCursusDeLigne(c.LigneEditee);
-        fiche.BtnValiderClick();
+        test::CliquerBouton(*fiche.BtnValider());
         EXPECT_FALSE(fiche.isVisible());
         EXPECT_EQ(Monde.Service->Envois, (std::vector<TEnvoiCursusEssai>{{F.Promo, Trimestres, Six(c.Annee)}}));
         EXPECT_TRUE(Monde.Alertes.isEmpty());
@@ -150,7 +151,7 @@ TEST_F(FicheChoixCursusDePromoEssai, UnCursusSurUnePeriodeVideLAnnee)
     fiche.EditerCursusDeLigne(3); // period 2
     EXPECT_EQ(fiche.HintCellule(QString::fromLatin1(NomColCursus), 3),
               TStrCursus(C).StrNomCursusSelonConfig(Licence, TypeGenreAffichage::GA_Liste));
-    fiche.BtnValiderClick();
+    test::CliquerBouton(*fiche.BtnValider());
     const TTableauNumeros attendu{0, 0, Licence, 0, 0, 0};
     EXPECT_EQ(Monde.Service->Envois, (std::vector<TEnvoiCursusEssai>{{F.Promo, Trimestres, attendu},
                                                                       {Promo2, Trimestres, attendu}}));
@@ -164,7 +165,7 @@ TEST_F(FicheChoixCursusDePromoEssai, AnnulerNeChangeRienMaisRetientLaLargeur)
     fiche.EditerCursusDeLigne(1);
     const int largeur = fiche.Client()->width();
     ASSERT_GT(largeur, 0);
-    fiche.BtnAnnuler()->OnClick();
+    test::CliquerBouton(*fiche.BtnAnnuler());
     EXPECT_FALSE(fiche.isVisible());
     EXPECT_TRUE(Monde.Service->Envois.empty());
     EXPECT_EQ(Monde.Largeur, largeur);
@@ -200,7 +201,7 @@ TEST_F(FicheChoixCursusDePromoEssai, EnConsultationRienNestModifiableEtLaLecture
     EXPECT_EQ(l->Liste()->OzMOptions() & AvecModification, 0u);
     fiche.EditerCursusDeLigne(2);
     EXPECT_EQ(Monde.Choix, 0) << "no pick list in consultation";
-    fiche.BtnValiderClick();
+    test::CliquerBouton(*fiche.BtnValider());
     EXPECT_EQ(Monde.Service->Envois, (std::vector<TEnvoiCursusEssai>{{F.Promo, Trimestres, Six(Licence)}}));
 }
 
@@ -210,7 +211,7 @@ TEST_F(FicheChoixCursusDePromoEssai, LesPromotionsRefuseesSontNommeesLesAutresGa
     TFicheChoixCursusDePromo fiche(nullptr, Monde);
     fiche.DefinirPromotions({F.Promo, Promo2}, Trimestres);
     fiche.show();
-    fiche.BtnValiderClick();
+    test::CliquerBouton(*fiche.BtnValider());
     EXPECT_EQ(Monde.Service->Envois, (std::vector<TEnvoiCursusEssai>{{Promo2, Trimestres, Six(0)}}));
     ASSERT_EQ(Monde.Alertes.size(), 1);
     EXPECT_TRUE(Monde.Alertes[0].contains(QStringLiteral("P%1 : droit insuffisant").arg(F.Promo)))
@@ -227,9 +228,9 @@ TEST_F(FicheChoixCursusDePromoEssai, LaFonctionModaleRepondSelonLeBouton)
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* f = dynamic_cast<TFicheChoixCursusDePromo*>(w); f && f->isVisible()) {
                     if (valider)
-                        f->BtnValiderClick();
+                        test::CliquerBouton(*f->BtnValider());
                     else
-                        f->BtnAnnuler()->OnClick();
+                        test::CliquerBouton(*f->BtnAnnuler());
                 }
         });
         EXPECT_EQ(ChoisirCursusDePromo(Monde, F.Promo, Trimestres), valider);

@@ -5,11 +5,13 @@
 
 #include "screens/listes/dialogues/FicheSelectionPromoEtudiant.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -235,7 +237,7 @@ TEST_F(FicheSelectionPromoEtudiant, ValiderEnvoieLesMarquesEnUnAppel)
         Editer(*f, 11, "ColCocheVerte");
         Editer(*f, 1, "ColChangementsAffectation");
         test::TPiloteBoites pilote;
-        pilote.Puis([&f](QWidget&) { f->BtnValiderClick(); });
+        pilote.Puis([&f](QWidget&) { test::CliquerBouton(*f->BtnValider()); });
         EXPECT_TRUE(f->Executer());
         ASSERT_EQ(Monde.Envois.size(), 1u);
         const TypeChangementsPromosEleves& e = Monde.Envois.front();

@@ -9,6 +9,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/selection/SXSelec.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 
@@ -161,11 +162,13 @@ TEST_F(FicheSelecEtudiant, LesCombosDesRessources)
     // The students of class A for TD 110 (1 is already in it), those without class (4), the
     // groups' list.
     auto td = Frame({110});
-    td->CBRessources()->SetItemIndex(3);
+    td->show();
+    test::ChoisirDansLaListe(*td->CBRessources(), 3);
     EXPECT_EQ(td->EtudiantsAffiches(), (std::vector<uint32_t>{2, 3}));
-    f->CBRessources()->SetItemIndex(2);
+    f->show();
+    test::ChoisirDansLaListe(*f->CBRessources(), 2);
     EXPECT_EQ(f->EtudiantsAffiches(), (std::vector<uint32_t>{4}));
-    f->CBGenreRessources()->SetItemIndex(1);
+    test::ChoisirDansLaListe(*f->CBGenreRessources(), 1);
     EXPECT_EQ(ItemsRessources(*f).size(), 4);
     EXPECT_TRUE(ItemsRessources(*f).contains(QStringLiteral("G")));
     EXPECT_EQ(f->CBRessources()->ItemIndex(), 0);
@@ -185,7 +188,8 @@ TEST_F(FicheSelecEtudiant, UneNouvelleDateRefaitLesLignesEtLaisseLesCoches)
     EXPECT_EQ(nombre, 4);
     EXPECT_EQ(plus.size(), 2u);
     // The same combo item again changes nothing.
-    f->CBRessources()->SetItemIndex(0);
+    f->show();
+    test::ChoisirDansLaListe(*f->CBRessources(), 0);
     f->RecalculerChoix(nullptr, plus, moins, nombre, true);
     EXPECT_EQ(plus.size(), 2u);
     // A new date: the rows asked again at that date, the ticks dropped.
