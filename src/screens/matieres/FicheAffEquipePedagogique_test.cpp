@@ -4,9 +4,11 @@
 
 #include "screens/matieres/FicheAffEquipePedagogique.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/ClicsEssai.h"
@@ -64,10 +66,16 @@ protected:
         }
         return *Fiche;
     }
+    // The level's button on the list's right panel clicked, the screen on show.
     void Niveau(int ANiveau)
     {
-        Ecran().ListeEquipePedagogique->SetNiveauCourant(ANiveau);
-        Ecran().ListeEquipePedagogiqueBoutonNiveauClick();
+        TSXSkinListe& liste = *Ecran().ListeEquipePedagogique;
+        Ecran().show();
+        const int place = ANiveau == 0 ? TSXAscenseurVListe::PlaceSansCumul : liste.NombreNiveaux() - ANiveau;
+        TSXFlatBoutonImage* bouton = liste.PanelDroite()->BoutonCumul(place);
+        ASSERT_NE(bouton, nullptr) << "no button for level " << ANiveau;
+        test::CliquerBouton(*bouton);
+        ASSERT_EQ(liste.NiveauCourant(), ANiveau);
     }
     // The shown lines as "level:teacher:subject:personal subject".
     QStringList Lignes()

@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/MimeGlisserListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -260,10 +261,10 @@ TEST_F(EcranGeneration, LesSallesManquantesSontEnRougeEtRepartirAttendQuElleSoie
     EXPECT_FALSE(E.BtnGenerer->isEnabled());
 
     Selectionner(E.ListeSallesTotales, 1);
-    E.BtnAjouterClick(E.ListeSallesTotales);
+    test::CliquerBouton(*E.BtnAjouterSalleTotale);
     EXPECT_FALSE(E.BtnGenerer->isEnabled());
     Selectionner(E.ListeSallesTotales, 1);
-    E.BtnAjouterClick(E.ListeSallesTotales);
+    test::CliquerBouton(*E.BtnAjouterSalleTotale);
     EXPECT_EQ(Noms(E.ListeSallesDuGroupe),
               (QStringList{QStringLiteral("Salle 10 (Amphis)"), QStringLiteral("Salle 11"), QStringLiteral("Salle 12")}));
     EXPECT_TRUE(E.BtnGenerer->isEnabled());
@@ -274,14 +275,14 @@ TEST_F(EcranGeneration, LesSallesManquantesSontEnRougeEtRepartirAttendQuElleSoie
     // Spreading asks with the period, then spreads; the rooms are sorted again before the
     // display is refreshed, the course sheet reloaded between the two refreshes.
     M.Suite.clear();
-    E.BtnGenererClick();
+    test::CliquerBouton(*E.BtnGenerer);
     ASSERT_EQ(M.Questions.size(), 1);
     EXPECT_EQ(M.Questions[0], QStringLiteral("EcrGenerVoulezVousRepartirCours du 1 au 30 juin 2027 ?"));
     EXPECT_EQ(M.Repartitions, 1);
     EXPECT_EQ(M.Suite, (QStringList{QStringLiteral("Repartir"), QStringLiteral("Trier"), QStringLiteral("Rafraichir+liste"),
                                     QStringLiteral("Fiche"), QStringLiteral("Rafraichir")}));
     M.ReponseConfirmation = false;
-    E.BtnGenererClick();
+    test::CliquerBouton(*E.BtnGenerer);
     EXPECT_EQ(M.Repartitions, 1);
 
     // Without a course in the period there is nothing to spread.
@@ -404,7 +405,10 @@ TEST_F(EcranGeneration, UnEnregistrementRefuseDitLaRaisonDuService)
     E.ValiderLigne(E.ListeSallesPartielles, 1);
     EXPECT_EQ(M.Alertes, QStringList{QStringLiteral("EcrGenerEnregistrementRefuse\nDroits insuffisants")});
     M.Alertes.clear();
-    E.BtnGenererClick();
+    // A group with all its rooms, so that the spreading is offered.
+    M.Besoin = 1;
+    E.Actualiser();
+    test::CliquerBouton(*E.BtnGenerer);
     EXPECT_EQ(M.Alertes, QStringList{QStringLiteral("EcrGenerEnregistrementRefuse\nDroits insuffisants")});
 }
 
@@ -415,7 +419,7 @@ TEST_F(EcranGeneration, UnGroupePleinRefuseAvecLAlerte)
     M.Besoin = 2;
     TFicheGeneration& E = Ecran();
     Selectionner(E.ListeSallesTotales, 1);
-    E.BtnAjouterClick(E.ListeSallesTotales);
+    test::CliquerBouton(*E.BtnAjouterSalleTotale);
     ASSERT_EQ(M.Alertes.size(), 1);
     EXPECT_EQ(M.Alertes[0], QStringLiteral("EcrGenerDepassementNBSalles\r\nEcrGenerInserablesDansGroupe"));
     EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10, 11}));
@@ -441,6 +445,7 @@ TEST_F(EcranGeneration, SansDroitOuSurUnGroupeProtegeRienNeSeDeplace)
         EXPECT_EQ(E.ImageProtection->isVisibleTo(&E), c.Protege);
         Selectionner(E.ListeSallesTotales, 1);
         EXPECT_FALSE(E.BtnAjouterSalleTotale->isEnabled());
+        // Called in code: no user reaches the disabled button; its handler must move nothing.
         E.BtnAjouterClick(E.ListeSallesTotales);
         E.ValiderLigne(E.ListeSallesTotales, 1);
         // Drags are refused; a drop arriving all the same moves nothing.
