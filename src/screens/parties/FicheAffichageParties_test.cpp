@@ -8,6 +8,8 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/InfoColonne.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -311,13 +313,18 @@ TEST_F(EcranParties, CreationAutomatiqueDepuisLeBouton)
 {
     B.Monde.Promotions = {P6A, P6B};
     ChoisirPartition(1);
+    // The creation dialog shown as the program shows it; the user types the number and launches.
     B.Monde.Dialogue = [](TFicheCreationComposant& AFiche) {
-        AFiche.Preparer();
-        EXPECT_TRUE(AFiche.FCreationTD);
-        AFiche.EditNombre->setText(QStringLiteral("2"));
-        return AFiche.BtnValiderClick();
+        test::TPiloteBoites pilote;
+        pilote.Puis([&AFiche](QWidget&) {
+            EXPECT_TRUE(AFiche.FCreationTD);
+            test::TaperDansLaZone(*AFiche.EditNombre, QStringLiteral("2"));
+            test::CliquerBouton(*AFiche.BtnValider);
+        });
+        return AFiche.Executer();
     };
-    Ecran().BtnCreerTDClick(true);
+    Ecran().show();
+    test::CliquerBouton(*Ecran().BtnCreerTD);
     EXPECT_EQ(B.Monde.Dialogues, 1);
     ASSERT_EQ(Ecran().Contexte().TableTD().size(), 2u); // TD01 and TD02, each in both partitions
     EXPECT_EQ(Ecran().PartitionsSelectionnees().size(), 2u);

@@ -11,6 +11,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/testing/DialogueIdentiteEssai.h"
@@ -76,7 +77,7 @@ TEST_F(IdentiteEleve, OneStudentShowsBirthNationalityAndSwitches)
     EXPECT_TRUE(Fiche->ImgBtnAccepteSMS->Down());
     EXPECT_EQ(Fiche->PanelTelephone->PortableIndicatif(), QStringLiteral("+ 33"));
 
-    Fiche->ImgDestinataireAbsenceClick();
+    test::CliquerBouton(*Fiche->ImgDestinataireAbsence);
     EXPECT_TRUE(Monde.Eleves[1].DestinataireEnvoiInfo);
     EXPECT_TRUE(Fiche->ImgDestinataireAbsence->Down());
     EXPECT_EQ(Fiche->ImgDestinataireAbsence->toolTip(), identite::MsgCourrierAutorise());
@@ -169,13 +170,13 @@ TEST_F(IdentiteEleve, EachRefusedChangeIsToldOnceWithItsReasonAndChangesNothing)
         std::function<void(TFicheAffichageInfosEleveIdent&)> Agir;
     };
     const Cas cas[] = {
-        {"ModifierReceptionSMS", {1}, [](TFicheAffichageInfosEleveIdent& F) { F.ImgBtnAccepteSMSClick(); }},
-        {"ModifierDestinataireEnvoiInfo", {1}, [](TFicheAffichageInfosEleveIdent& F) { F.ImgDestinataireAbsenceClick(); }},
-        {"ModifierSexeTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { F.CBBoxMultiSexe->ChangeIndex(1); }},
-        {"ModifierLieuTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { F.CBBoxMultiLieuNaissance->ChangeIndex(2); }},
-        {"ModifierPaysTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { F.CBBoxMultiNationalite->ChangeIndex(1); }},
+        {"ModifierReceptionSMS", {1}, [](TFicheAffichageInfosEleveIdent& F) { test::CliquerBouton(*F.ImgBtnAccepteSMS); }},
+        {"ModifierDestinataireEnvoiInfo", {1}, [](TFicheAffichageInfosEleveIdent& F) { test::CliquerBouton(*F.ImgDestinataireAbsence); }},
+        {"ModifierSexeTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { test::ChoisirDansLaListe(*F.CBBoxMultiSexe, 1); }},
+        {"ModifierLieuTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { test::ChoisirDansLaListe(*F.CBBoxMultiLieuNaissance, 2); }},
+        {"ModifierPaysTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { test::ChoisirDansLaListe(*F.CBBoxMultiNationalite, 1); }},
         {"ModifierDestinataireEnvoiInfoTableau", {1, 2},
-         [](TFicheAffichageInfosEleveIdent& F) { F.CheckBoxMultiAbsence->SetState(TCheckBoxState::cbChecked); }},
+         [](TFicheAffichageInfosEleveIdent& F) { test::CliquerCase(*F.CheckBoxMultiAbsence); }},
     };
     const std::map<uint32_t, TypeEleve> avant = Monde.Eleves;
     for (const Cas& c : cas) {
@@ -213,6 +214,7 @@ TEST_F(IdentiteEleve, ConsultationDisablesThePanelAndTheGroup)
     Vue();
     EXPECT_FALSE(Fiche->PanelInfosEleveIdent->isEnabled());
     QTest::mouseDClick(Fiche->LabelNom, Qt::LeftButton);
+    // Called in code: no user reaches the button of the disabled panel; its handler must change nothing.
     Fiche->ImgBtnAccepteSMSClick();
     EXPECT_TRUE(Monde.Journal.empty());
 

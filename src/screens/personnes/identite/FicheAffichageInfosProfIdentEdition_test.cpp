@@ -10,6 +10,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/testing/DialogueIdentiteEssai.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
@@ -121,7 +122,7 @@ TEST_F(DialogueIdentiteProfesseur, DeleteInTheDateAndTheFirstCivilityLine)
     Dialogue();
     Edition->EditDateNaissance->setFocus();
     QTest::keyClick(Edition->EditDateNaissance, Qt::Key_Delete);
-    Edition->CBCivilite->ChangeIndex(0);
+    test::ChoisirDansLaListe(*Edition->CBCivilite, 0);
     EXPECT_EQ(Edition->Copie().NumeroCivilite, Monde.CiviliteVide());
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierCivilite"), QStringLiteral("ModifierDate"),
                                                QStringLiteral("ActualiserListe")}));
@@ -131,7 +132,7 @@ TEST_F(DialogueIdentiteProfesseur, ATownChosenInItsListBecomesTheCopysTown)
 {
     Monde.Lieux.push_back({9, QStringLiteral("Marseille")});
     Monde.ChoixListe = 9;
-    Dialogue().BtnVille->Click();
+    test::CliquerBouton(*Dialogue().BtnVille);
     EXPECT_EQ(Edition->Copie().Adresse.Ville, 9u);
     EXPECT_EQ(Edition->CBVille->currentText(), QStringLiteral("Marseille"));
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierVille"), QStringLiteral("ActualiserListe")}));
