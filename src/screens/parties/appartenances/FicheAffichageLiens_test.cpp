@@ -13,6 +13,8 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "data/acces/ServiceRessource.h"
@@ -353,22 +355,33 @@ TEST_F(EcranLiens, SaisieSansSelectionAgitSurToutesLesLignes)
 {
     Choisir(P6A, G1);
     bool selectionPossible = true;
+    // The dialog shown as the program shows it, answered by the user's clicks.
     Monde.Saisie = [&](TFicheSaisieLien& F) {
-        selectionPossible = F.RBMettreSelection->isEnabled() || F.RBEnleverSelection->isEnabled();
-        EXPECT_TRUE(F.RBMettreTous->Checked());
-        F.BtnValiderClick();
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget&) {
+            selectionPossible = F.RBMettreSelection->isEnabled() || F.RBEnleverSelection->isEnabled();
+            EXPECT_TRUE(F.RBMettreTous->Checked());
+            test::CliquerBouton(*F.BtnValider);
+        });
+        F.Executer();
     };
-    Ecran().OuvrirSaisieLien(false);
+    Ecran().show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Ecran().BtnCrayonClasse);
     EXPECT_FALSE(selectionPossible);
     for (const uint32_t r : {Latin, Dessin, G2})
         EXPECT_NE(LienEntreRessources(*B.Base, G1, r), 0u) << r;
 
     // Every row taken away again.
     Monde.Saisie = [&](TFicheSaisieLien& F) {
-        F.RBEnleverTous->SetChecked(true);
-        F.BtnValiderClick();
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget&) {
+            test::CocherCase(*F.RBEnleverTous, true);
+            test::CliquerBouton(*F.BtnValider);
+        });
+        F.Executer();
     };
-    Ecran().OuvrirSaisieLien(false);
+    test::CliquerBouton(*Ecran().BtnCrayonClasse);
     for (const uint32_t r : {Latin, Dessin, G2})
         EXPECT_EQ(LienEntreRessources(*B.Base, G1, r), 0u) << r;
 }
@@ -396,8 +409,10 @@ TEST_F(EcranLiens, ImagesDesTitresOuvrentLesParametres)
     Choisir(P6A, G1);
     int ouvertures = 0;
     Monde.Parametrage = [&](TFicheParamLiens&) { ++ouvertures; };
+    Ecran().show();
+    QApplication::processEvents();
     for (TSXFlatBoutonImage* image : {Ecran().Image2, Ecran().Image3})
-        image->Click();
+        test::CliquerBouton(*image);
     EXPECT_EQ(ouvertures, 2);
     // Placed after their titles' texts, not over them.
     EXPECT_GT(Ecran().Image3->x(), Ecran().TitreListeAutresClasses->x());

@@ -135,6 +135,7 @@ TEST_F(PanneauEMail, DesactiveBoutonGriseDoubleClicInerte)
     EXPECT_EQ(Panneau->LabelMail()->toolTip(), QStringLiteral("bulle du panneau"));
     QTest::mouseDClick(Panneau->LabelMail(), Qt::LeftButton);
     EXPECT_EQ(Editions, 1);
+    // Called in code: no user reaches the disabled button; it must send nothing.
     Panneau->BtnEMail()->Click();
     EXPECT_TRUE(Liens.empty());
 
