@@ -13,6 +13,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/listeskinnee/DureeHintListe.h"
 #include "core/serialisation/Erreur.h"
@@ -607,10 +608,9 @@ TEST_F(DialogueChoixProgramme, SansProgrammeValideAvecZero)
     uint32_t choisi = 99;
     QTimer::singleShot(0, &fiche, [&] {
         // The no-programme row first.
-        fiche.ListeSelection()->AjouterSelection(1);
-        fiche.ListeSelectionSurSelection();
+        test::CliquerLigne(*fiche.ListeSelection(), 1);
         EXPECT_TRUE(fiche.BtnValider()->isEnabled());
-        fiche.BtnValiderClick();
+        test::CliquerBouton(*fiche.BtnValider());
     });
     EXPECT_EQ(fiche.AfficherSelectionProgramme(choisi), mrOk);
     EXPECT_EQ(choisi, 0u);
@@ -634,12 +634,13 @@ TEST_F(DialogueChoixProgramme, ContenuNonValidableEtDeploiementLocal)
 
     uint32_t choisi = 99;
     QTimer::singleShot(0, &fiche, [&] {
+        // Called in code: no user reaches the disabled button; a content row must not close the dialog.
         fiche.BtnValiderClick();
         EXPECT_FALSE(fiche.isHidden());
-        fiche.ListeSelection()->DeselectionnerLignes();
-        fiche.ListeSelection()->AjouterSelection(uint32_t(Table.RangDe(P, 0)));
-        fiche.ListeSelectionSurSelection();
-        fiche.BtnValiderClick();
+        // The programme's row clicked (which folds it again) and validated.
+        test::CliquerLigne(*fiche.ListeSelection(), uint32_t(Table.RangDe(P, 0)));
+        EXPECT_TRUE(fiche.BtnValider()->isEnabled());
+        test::CliquerBouton(*fiche.BtnValider());
     });
     EXPECT_EQ(fiche.AfficherSelectionProgramme(choisi), mrOk);
     EXPECT_EQ(choisi, P);
