@@ -106,6 +106,14 @@ protected:
                                    TBaseEssaiVide::Semaines(27, 52), TypeDomaine(), TypeDomaine()});
     }
     TTableauNumeros Six(uint32_t AAnnee) { return {AAnnee, 0, 0, 0, 0, 0}; }
+    // The cursus cell of a line (from 1) double-clicked, as a user edits it.
+    static void EditerCursus(TFicheChoixCursusDePromo& AFiche, uint32_t ALigne)
+    {
+        TSXSkinListe& liste = *AFiche.LstChoixCursus();
+        // The grid column is the column's place among those shown, from 1.
+        const int32_t place = liste.Liste()->PositionAfficheeColonne(liste.NumeroColonneParNom(QString::fromLatin1(NomColCursus)));
+        test::DoubleCliquerCellule(liste, place - 1, ALigne);
+    }
 
     test::TTraductionsEssai Traductions;
     test::TBaseEssaiCursus F;
@@ -133,7 +141,7 @@ TEST_F(FicheChoixCursusDePromoEssai, ChaquePromotionRecoitUnCursusParPeriode)
         ASSERT_EQ(fiche.TableAffichage().NombreLignes(), 4u);
         ASSERT_EQ(fiche.LstChoixCursus()->RowCount(), 5);
         if (c.LigneEditee != 0)
-            fiche.EditerCursusDeLigne(c.LigneEditee);
+            EditerCursus(fiche, c.LigneEditee);
         test::CliquerBouton(*fiche.BtnValider());
         EXPECT_FALSE(fiche.isVisible());
         EXPECT_EQ(Monde.Service->Envois, (std::vector<TEnvoiCursusEssai>{{F.Promo, Trimestres, Six(c.Annee)}}));
@@ -148,7 +156,7 @@ TEST_F(FicheChoixCursusDePromoEssai, UnCursusSurUnePeriodeVideLAnnee)
     TFicheChoixCursusDePromo fiche(nullptr, Monde);
     fiche.DefinirPromotions({F.Promo, Promo2}, Trimestres);
     fiche.show();
-    fiche.EditerCursusDeLigne(3); // period 2
+    EditerCursus(fiche, 3); // period 2
     EXPECT_EQ(fiche.HintCellule(QString::fromLatin1(NomColCursus), 3),
               TStrCursus(C).StrNomCursusSelonConfig(Licence, TypeGenreAffichage::GA_Liste));
     test::CliquerBouton(*fiche.BtnValider());
@@ -162,7 +170,7 @@ TEST_F(FicheChoixCursusDePromoEssai, AnnulerNeChangeRienMaisRetientLaLargeur)
     TFicheChoixCursusDePromo fiche(nullptr, Monde);
     fiche.DefinirPromotions({F.Promo}, Trimestres);
     fiche.show();
-    fiche.EditerCursusDeLigne(1);
+    EditerCursus(fiche, 1);
     const int largeur = fiche.Client()->width();
     ASSERT_GT(largeur, 0);
     test::CliquerBouton(*fiche.BtnAnnuler());
@@ -199,7 +207,7 @@ TEST_F(FicheChoixCursusDePromoEssai, EnConsultationRienNestModifiableEtLaLecture
     TSXSkinListe* l = fiche.LstChoixCursus();
     EXPECT_FALSE(l->Liste()->Colonne(l->NumeroColonneParNom(QString::fromLatin1(NomColCursus)))->Editable);
     EXPECT_EQ(l->Liste()->OzMOptions() & AvecModification, 0u);
-    fiche.EditerCursusDeLigne(2);
+    EditerCursus(fiche, 2);
     EXPECT_EQ(Monde.Choix, 0) << "no pick list in consultation";
     test::CliquerBouton(*fiche.BtnValider());
     EXPECT_EQ(Monde.Service->Envois, (std::vector<TEnvoiCursusEssai>{{F.Promo, Trimestres, Six(Licence)}}));
