@@ -76,11 +76,11 @@ protected:
     }
     // The row of a data line (1-based).
     static int32_t Rang(TSXSkinListe& AListe, int32_t ALigne) { return AListe.Liste()->FixedRows() + ALigne - 1; }
+    // The partition's row clicked, the screen on show.
     void ChoisirPartition(uint32_t ALigne)
     {
-        Ecran().ListePartition->DeselectionnerLignes();
-        Ecran().ListePartition->AjouterSelection(ALigne);
-        Ecran().ListePartitionSurSelection();
+        Ecran().show();
+        test::CliquerLigne(*Ecran().ListePartition, ALigne);
     }
 
     test::TTraductionsEssai Traductions;
@@ -336,7 +336,7 @@ TEST_F(EcranParties, MenuDesTD)
     B.TD(Groupes6A, QStringLiteral("G2"), QStringLiteral("G2"));
     B.Monde.Promotions = {P6A};
     ChoisirPartition(1);
-    Ecran().ListeTD->AjouterSelection(1);
+    test::CliquerLigne(*Ecran().ListeTD, 1);
     Ecran().PreparerMenu(*Ecran().ListeTD);
     EXPECT_TRUE(Ecran().MenuTD.Compter->isEnabled());
     EXPECT_FALSE(Ecran().MenuTD.NePasCompter->isEnabled());
@@ -375,7 +375,8 @@ TEST_F(EcranParties, SuppressionDeLaLigneChoisie)
         TSXSkinListe& liste = tds ? *Ecran().ListeTD : *Ecran().ListeOption;
         const auto lignes = [&] { return tds ? Ecran().Contexte().TableTD().size() : Ecran().Contexte().TableOptions().size(); };
         ASSERT_EQ(lignes(), 2u);
-        liste.AjouterSelection(1);
+        Ecran().show();
+        test::CliquerLigne(liste, 1);
         Ecran().PreparerMenu(liste);
         QAction* supprimer = tds ? Ecran().MenuTD.Supprimer : Ecran().MenuOptions.Supprimer;
         ASSERT_TRUE(supprimer->isEnabled());
@@ -399,7 +400,7 @@ TEST_F(EcranParties, EffectifDesLignesChoisiesParLaCommandePartagee)
     B.Monde.Promotions = {P6A, P6B};
     ChoisirPartition(1);
     ASSERT_EQ(Ecran().Contexte().TableTD().size(), 1u);
-    Ecran().ListeTD->AjouterSelection(1);
+    test::CliquerLigne(*Ecran().ListeTD, 1);
     Ecran().PreparerMenu(*Ecran().ListeTD);
     ASSERT_TRUE(Ecran().MenuTD.Effectif->isEnabled() && Ecran().MenuTD.Modifier->isEnabled());
     Ecran().MenuTD.Effectif->trigger();
@@ -410,7 +411,7 @@ TEST_F(EcranParties, EffectifDesLignesChoisiesParLaCommandePartagee)
     EXPECT_EQ(Ecran().ListeTD->NombreLignesSelectionnees(), 1) << "the line is selected again";
 
     // The options list has the same command under its own "modify" item.
-    Ecran().ListeOption->AjouterSelection(1);
+    test::CliquerLigne(*Ecran().ListeOption, 1);
     Ecran().PreparerMenu(*Ecran().ListeOption);
     ASSERT_NE(Ecran().MenuOptions.Effectif, nullptr);
     Ecran().MenuOptions.Effectif->trigger();

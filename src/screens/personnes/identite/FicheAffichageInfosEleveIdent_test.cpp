@@ -138,7 +138,7 @@ TEST_F(IdentiteEleve, TwoStudentsOfDifferentSexShowNoLineAndMasculinMakesBothMal
     EXPECT_EQ(Fiche->CBBoxMultiLieuNaissance->currentText(), QStringLiteral("Lyon"));
     EXPECT_EQ(Fiche->CBBoxMultiNationalite->ItemIndex(), -1);
 
-    Fiche->CBBoxMultiSexe->ChangeIndex(1);
+    test::ChoisirDansLaListe(*Fiche->CBBoxMultiSexe, 1);
     EXPECT_FALSE(Monde.Eleves[1].InfoNaissance.Sexe);
     EXPECT_FALSE(Monde.Eleves[2].InfoNaissance.Sexe);
     EXPECT_EQ(Fiche->CBBoxMultiSexe->currentText(), QStringLiteral("Masculin"));
@@ -153,7 +153,7 @@ TEST_F(IdentiteEleve, OneOfThreeAcceptingSmsGreysTheBoxAndTickingAppliesToAll)
     Vue();
     EXPECT_EQ(Fiche->CheckBoxMultiSMS->State(), TCheckBoxState::cbGrayed);
     EXPECT_EQ(Fiche->CheckBoxMultiAbsence->State(), TCheckBoxState::cbUnchecked);
-    Fiche->CheckBoxMultiSMS->SetState(TCheckBoxState::cbChecked);
+    test::CliquerCase(*Fiche->CheckBoxMultiSMS);
     EXPECT_TRUE(Monde.Eleves[2].AvecReceptionSMS);
     ASSERT_GE(Monde.Journal.size(), 2u);
     EXPECT_EQ(Monde.Journal[0], QStringLiteral("ModifierReceptionSMSTableau"));
@@ -305,7 +305,7 @@ TEST_F(DialogueIdentiteEleve, DeleteInTheDateGivesZeroAndTheFirstCivilityLineThe
     Dialogue().EditDateNaissance->setFocus();
     QTest::keyClick(Edition->EditDateNaissance, Qt::Key_Delete);
     EXPECT_EQ(Edition->Copie().InfoNaissance.Date.Valeur(), 0.0);
-    Edition->CBCivilite->ChangeIndex(0);
+    test::ChoisirDansLaListe(*Edition->CBCivilite, 0);
     EXPECT_EQ(Edition->Copie().NumeroCivilite, Monde.CiviliteVide());
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierCivilite"), QStringLiteral("ModifierDate"),
                                                QStringLiteral("ActualiserListe")}));
