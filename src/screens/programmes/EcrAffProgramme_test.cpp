@@ -11,6 +11,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/ClicsEssai.h"
@@ -389,12 +390,16 @@ TEST_F(EcranProgrammes, LeBoutonDeploieOuReplieTout)
     F.Contenu(q, QStringLiteral("B"));
     Ouvrir();
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 3);
-    Fiche->BoutonDeploiementClick(false);
-    EXPECT_FALSE(ProgrammeEstDeploye(*F.Base, p));
-    EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 2);
-    Fiche->BoutonDeploiementClick(true);
+    // The list's unfold button on its right panel, clicked twice: it starts folded, so all are
+    // unfolded, then all folded.
+    TSXFlatBoutonImage* bouton = Fiche->ListeProgramme()->PanelDroite()->Bouton(TBoutonListe::Deploiement);
+    ASSERT_NE(bouton, nullptr);
+    test::CliquerBouton(*bouton);
     EXPECT_TRUE(ProgrammeEstDeploye(*F.Base, q));
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 4);
+    test::CliquerBouton(*bouton);
+    EXPECT_FALSE(ProgrammeEstDeploye(*F.Base, p));
+    EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 2);
 }
 
 TEST_F(EcranProgrammes, RenommerRefuseGardeLAncienNom)
