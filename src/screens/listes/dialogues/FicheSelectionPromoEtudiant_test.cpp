@@ -208,7 +208,11 @@ TEST_F(FicheSelectionPromoEtudiant, LaDateLaisseLesMarquesLeTriEtLesExtraitsLesG
     EXPECT_EQ(f->Table().GetEtatCoches().PromosSortie, (std::set<uint32_t>{1}));
     EXPECT_EQ(RangDeFichePromos(*f, 2), 0u);
 
-    f->DateEditChangement()->SetDate(EncodeDate(2027, 4, 1));
+    // The date field sits in the list's title, placed there when the title is drawn.
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    QApplication::processEvents();
+    test::TaperDansLaZone(*f->DateEditChangement(), QStringLiteral("01/04/2027"));
     EXPECT_EQ(double(f->DateChoisie()), double(EncodeDate(2027, 4, 1)));
     EXPECT_EQ(f->Caption(), QStringLiteral("Promotions, TD et Options au 01/04/2027"));
     EXPECT_TRUE(f->Table().GetEtatCoches().PromosSortie.empty());

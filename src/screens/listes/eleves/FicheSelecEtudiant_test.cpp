@@ -193,7 +193,7 @@ TEST_F(FicheSelecEtudiant, UneNouvelleDateRefaitLesLignesEtLaisseLesCoches)
     f->RecalculerChoix(nullptr, plus, moins, nombre, true);
     EXPECT_EQ(plus.size(), 2u);
     // A new date: the rows asked again at that date, the ticks dropped.
-    f->DateEditChangement()->SetDate(EncodeDate(2027, 4, 1));
+    test::TaperDansLaZone(*f->DateEditChangement(), QStringLiteral("01/04/2027"));
     EXPECT_EQ(double(f->DateChangement()), double(EncodeDate(2027, 4, 1)));
     EXPECT_TRUE(Monde.Dates.count(double(EncodeDate(2027, 4, 1))));
     f->RecalculerChoix(nullptr, plus, moins, nombre, true);
@@ -257,7 +257,7 @@ TEST_F(FicheSelecEtudiant, LaDateRendueEstLaDerniereChoisieMemeAnnulee)
     pilote.Puis([](QWidget& ABoite) {
         for (QWidget* w : ABoite.findChildren<QWidget*>())
             if (auto* f = dynamic_cast<TFicheSelecEtudiant*>(w))
-                f->DateEditChangement()->SetDate(EncodeDate(2027, 5, 3));
+                test::TaperDansLaZone(*f->DateEditChangement(), QStringLiteral("03/05/2027"));
         QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&ABoite, &echap);
     });

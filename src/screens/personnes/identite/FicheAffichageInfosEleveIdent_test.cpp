@@ -279,8 +279,8 @@ TEST_F(DialogueIdentiteEleve, SaisiesRefuseesOuNettoyeesAvantLEnvoi)
         {
             {"nom blanc", [](auto& D) { test::TaperDans(D.EditNom, QStringLiteral("  ")); }, "Le nom est obligatoire"},
             {"sans-arobase", [](auto& D) { test::TaperDans(D.EditEmail, QStringLiteral("sans-arobase")); }, "« @ »"},
-            {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 1, 1)); }, "Date de naissance : Cette date"},
-            {"9999", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(9999, 1, 1)); }, "Date de naissance : Cette date"},
+            {"1800", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("01/01/1800")); }, "Date de naissance : Cette date"},
+            {"9999", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("01/01/9999")); }, "Date de naissance : Cette date"},
         },
         [&] { EXPECT_EQ(Monde.Eleves[1].InfoNaissance.Date, naissance); });
     Coller(&TFicheEditionIdentite::EditPrenoms, QStringLiteral("L\u00e9a\tMarie"));

@@ -84,9 +84,9 @@ TEST_F(DialogueIdentiteProfesseur, SaisiesRefuseesOuCoupeesAvantLEnvoi)
             {"nom blanc", [](auto& D) { test::TaperDans(D.EditNom, QStringLiteral("   ")); }, "Nom : Le nom est obligatoire"},
             {"sans-arobase", [](auto& D) { test::TaperDans(D.EditEmail, QStringLiteral("sans-arobase")); },
              "Cette adresse e-mail n'est pas valide : elle doit contenir un « @ »"},
-            {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 4, 2)); },
+            {"1800", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("02/04/1800")); },
              "Date de naissance : Cette date de naissance n'est pas valide"},
-            {"9999", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(9999, 4, 2)); },
+            {"9999", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("02/04/9999")); },
              "Date de naissance : Cette date de naissance n'est pas valide"},
         },
         [&] {
