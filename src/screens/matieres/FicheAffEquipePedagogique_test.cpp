@@ -224,7 +224,7 @@ TEST_F(EcranEquipe, LOngletDesSallesEtLInterfaceDImpression)
     Niveau(1);
     EXPECT_EQ(Ecran().NombreNiveaux(), 2);
     EXPECT_EQ(Lignes(), QStringList{QStringLiteral("1:%1:0:0").arg(Durand)});
-    Ecran().ListeEquipePedagogique->AjouterSelection(1);
+    test::CliquerLigne(*Ecran().ListeEquipePedagogique, 1);
     IInterface* i = nullptr;
     ASSERT_EQ(Ecran().QueryInterface(IFicheAffEquipePedagogique::IID, &i), S_OK);
     // The reference taken stays: the frame is freed by the fixture, not by its count.

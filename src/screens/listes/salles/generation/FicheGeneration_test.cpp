@@ -177,11 +177,11 @@ protected:
             r << Ecran().TexteCellule(AListe, QStringLiteral("1"), i);
         return r;
     }
+    // The row clicked, as a user picks a room.
     void Selectionner(TSXSkinListe* AListe, int32_t ALigne)
     {
-        AListe->DeselectionnerLignes();
-        ASSERT_TRUE(AListe->AjouterSelection(uint32_t(ALigne)));
-        Ecran().AFaireSurSelection(AListe);
+        Ecran();
+        test::CliquerLigne(*AListe, uint32_t(ALigne));
     }
     // A drag of this source over the target list as a user makes it: it enters, then moves
     // while the list takes it; true when the list takes it.
