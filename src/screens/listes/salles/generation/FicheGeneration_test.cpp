@@ -381,7 +381,7 @@ TEST_F(EcranGeneration, EntreLesListesLeFantomeSuitEnBleuMarineEtRienNeSeDepose)
 TEST_F(EcranGeneration, UnDoubleClicDeplaceSansCommencerDeGlisser)
 {
     TFicheGeneration& E = Ecran();
-    E.ValiderLigne(E.ListeSallesPartielles, 1);
+    test::DoubleCliquerCellule(*E.ListeSallesPartielles, 0, uint32_t(1));
     EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10, 14}));
     EXPECT_TRUE(E.IgnorerProchainGlisser);
     // The press of the double-click starts no drag.
@@ -392,7 +392,7 @@ TEST_F(EcranGeneration, UnDoubleClicDeplaceSansCommencerDeGlisser)
 
     // In the group's list it takes the room out.
     const int32_t ligne = int32_t(E.ListeSallesDuGroupe->RowCount() - E.ListeSallesDuGroupe->FixedRows());
-    E.ValiderLigne(E.ListeSallesDuGroupe, ligne);
+    test::DoubleCliquerCellule(*E.ListeSallesDuGroupe, 0, uint32_t(ligne));
     EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10}));
 }
 
@@ -402,7 +402,7 @@ TEST_F(EcranGeneration, UnEnregistrementRefuseDitLaRaisonDuService)
 {
     TFicheGeneration& E = Ecran();
     M.Refus = QStringLiteral("Droits insuffisants");
-    E.ValiderLigne(E.ListeSallesPartielles, 1);
+    test::DoubleCliquerCellule(*E.ListeSallesPartielles, 0, uint32_t(1));
     EXPECT_EQ(M.Alertes, QStringList{QStringLiteral("EcrGenerEnregistrementRefuse\nDroits insuffisants")});
     M.Alertes.clear();
     // A group with all its rooms, so that the spreading is offered.
@@ -447,7 +447,7 @@ TEST_F(EcranGeneration, SansDroitOuSurUnGroupeProtegeRienNeSeDeplace)
         EXPECT_FALSE(E.BtnAjouterSalleTotale->isEnabled());
         // Called in code: no user reaches the disabled button; its handler must move nothing.
         E.BtnAjouterClick(E.ListeSallesTotales);
-        E.ValiderLigne(E.ListeSallesTotales, 1);
+        test::DoubleCliquerCellule(*E.ListeSallesTotales, 0, uint32_t(1));
         // Drags are refused; a drop arriving all the same moves nothing.
         EXPECT_FALSE(Survoler(E.ListeSallesTotales, E.ListeSallesDuGroupe));
         E.DeposerSurListe(E.ListeSallesDuGroupe, E.ListeSallesTotales);
