@@ -52,9 +52,9 @@ TEST(FicheChoixChangementAffectation, CeQueRepondChaqueFermeture)
         QApplication::sendEvent(&AFiche, &e);
     };
     const Cas cas[] = {
-        {"entrée", [](auto& F) { QTest::mouseClick(F.BtnEntree(), Qt::LeftButton); }, true, true},
-        {"sortie", [](auto& F) { QTest::mouseClick(F.BtnSortie(), Qt::LeftButton); }, true, false},
-        {"annuler", [](auto& F) { QTest::mouseClick(F.BtnAnnuler(), Qt::LeftButton); }, false, true},
+        {"entrée", [](auto& F) { test::CliquerBouton(*F.BtnEntree()); }, true, true},
+        {"sortie", [](auto& F) { test::CliquerBouton(*F.BtnSortie()); }, true, false},
+        {"annuler", [](auto& F) { test::CliquerBouton(*F.BtnAnnuler()); }, false, true},
         {"échap", echap, false, true},
         {"case de fermeture", [](auto& F) { test::CliquerBouton(*F.Titre()->ControleBouton(EnumBoutonTitre::Fermer)); }, false, true},
     };

@@ -203,14 +203,14 @@ TEST_F(FicheSelectionPromoEtudiant, LaDateLaisseLesMarquesLeTriEtLesExtraitsLesG
     EXPECT_EQ(f->LabelTri()->text(), QStringLiteral("Filières"));
     // The extracted-only box hides Seconde but keeps the marks of the rows still there, and is
     // kept in the user's settings.
-    QTest::mouseClick(f->CBUniquementExtraits(), Qt::LeftButton);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    test::CliquerCase(*f->CBUniquementExtraits());
     EXPECT_TRUE(Monde.Extraits);
     EXPECT_EQ(f->Table().GetEtatCoches().PromosSortie, (std::set<uint32_t>{1}));
     EXPECT_EQ(RangDeFichePromos(*f, 2), 0u);
 
     // The date field sits in the list's title, placed there when the title is drawn.
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     QApplication::processEvents();
     test::TaperDansLaZone(*f->DateEditChangement(), QStringLiteral("01/04/2027"));
     EXPECT_EQ(double(f->DateChoisie()), double(EncodeDate(2027, 4, 1)));

@@ -146,8 +146,8 @@ TEST_F(FicheSelecEtudiant, LesEtudiantsOffertsSelonLesPromotions)
 TEST_F(FicheSelecEtudiant, UnTDSeulCacheSurDemandeLesEtudiantsDUnTDVoisin)
 {
     auto f = Frame({110});
-    QTest::mouseClick(f->CBUniquementTDHorsPartition(), Qt::LeftButton);
-    ASSERT_TRUE(f->CBUniquementTDHorsPartition()->Checked());
+    f->show();
+    test::CocherCase(*f->CBUniquementTDHorsPartition(), true);
     // 2 is in TD 111 of the same partition.
     EXPECT_EQ(f->EtudiantsAffiches(), (std::vector<uint32_t>{3, 4, 6}));
 }

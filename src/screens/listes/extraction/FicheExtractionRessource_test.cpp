@@ -68,7 +68,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fiche.get()));
     }
 
-    void Bouton(const char* ANom) { QTest::mouseClick(&Fiche->Bouton(ANom), Qt::LeftButton); }
+    void Bouton(const char* ANom) { test::CliquerBouton(Fiche->Bouton(ANom)); }
     void Souris(QEvent::Type AType, const TCoordonneeGrille& ACellule)
     {
         test::SourisSurCellule(Fiche->GrilleExtraction(), AType, ACellule);
@@ -253,7 +253,7 @@ TEST_F(FicheExtractionRessourceEcran, LaCaseDElargissementExtraitUnePromotionPar
     Monde.Partie(11).PlacesOccupees = {0};
     Ouvrir();
     Glisser({0, 0}, {0, 0});
-    QTest::mouseClick(&Fiche->CheckBox("CBAvecParties"), Qt::LeftButton, {}, QPoint(5, 8));
+    test::CocherCase(Fiche->CheckBox("CBAvecParties"), true);
     EXPECT_TRUE(Fiche->Criteres().RecherchePartie);
     Bouton("BtnExtraire");
     EXPECT_EQ(Monde.Extraites(), (std::set<uint32_t>{1}));

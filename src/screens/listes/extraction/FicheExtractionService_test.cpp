@@ -60,7 +60,7 @@ protected:
         Fiche->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fiche.get()));
     }
-    void Bouton(const char* ANom) { QTest::mouseClick(&Fiche->Bouton(ANom), Qt::LeftButton); }
+    void Bouton(const char* ANom) { test::CliquerBouton(Fiche->Bouton(ANom)); }
 
     test::TMondeExtractionCoursEssai Monde;
     TTableActionsServicesEssai Table;
