@@ -246,7 +246,7 @@ TEST_F(PanneauxAdresse, VueLignesRangeesEtEnveloppe)
     EXPECT_FALSE(p->LabelAucuneAdresse()->isVisible());
     EXPECT_EQ(p->GetHeight(), p->PanelPays()->height());
     EXPECT_GE(p->PanelPays()->x(), 24);
-    QTest::mouseClick(p->BtnEnveloppe(), Qt::LeftButton);
+    test::CliquerBouton(*p->BtnEnveloppe());
     EXPECT_EQ(Enveloppes, 1);
     QTest::mouseDClick(p->LabelPays(), Qt::LeftButton);
     EXPECT_EQ(Editions, 1);
