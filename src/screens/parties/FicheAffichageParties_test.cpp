@@ -65,14 +65,19 @@ protected:
         return *Fiche;
     }
     // Runs the edit procedure of the named column of a list on a row.
-    static void Editer(TSXSkinListe& AListe, const QString& AColonne, int32_t ARow)
+    // The cell of the named column on that grid row edited as a user does: a click on the
+    // creation row, a double click on a data row; the world answers the input.
+    void Editer(TSXSkinListe& AListe, const QString& AColonne, int32_t ARow)
     {
         TOzMStringList* grille = AListe.Liste();
         const int32_t n = grille->NumeroColonneParNom(AColonne);
         ASSERT_GT(n, 0);
-        TypeToucheDeValidation touche{};
-        bool continuer = false;
-        grille->Colonne(n)->AppliquerProcedureEdition(n - 1, ARow, touche, continuer);
+        Ecran().show();
+        const int32_t colonne = grille->PositionAfficheeColonne(n) - 1;
+        if (ARow < grille->FixedRows())
+            test::CliquerLigneDeCreation(AListe, colonne);
+        else
+            test::DoubleCliquerCellule(AListe, colonne, uint32_t(ARow - grille->FixedRows() + 1));
     }
     // The row of a data line (1-based).
     static int32_t Rang(TSXSkinListe& AListe, int32_t ALigne) { return AListe.Liste()->FixedRows() + ALigne - 1; }
@@ -245,7 +250,13 @@ TEST_F(EcranParties, PartitionCreeeOuvreLaSaisieDeSonPremierTD)
     Ecran().show();
     Ecran().Actualiser();
     B.Monde.SaisiesCellules = {{QStringLiteral("Langues"), true}, {QStringLiteral("Anglais"), true}};
-    Editer(*Ecran().ListePartition, QStringLiteral("1"), Ecran().ListePartition->Liste()->FixedRows() - 1);
+    // Run in code: a click processes the events, which would hide that the TD's input is posted.
+    TOzMStringList* grille = Ecran().ListePartition->Liste();
+    const int32_t n = grille->NumeroColonneParNom(QStringLiteral("1"));
+    ASSERT_GT(n, 0);
+    TypeToucheDeValidation touche{};
+    bool continuer = false;
+    grille->Colonne(n)->AppliquerProcedureEdition(n - 1, grille->FixedRows() - 1, touche, continuer);
     ASSERT_EQ(Ecran().PartitionsSelectionnees().size(), 2u);
     ASSERT_EQ(B.Monde.ListesSaisies.size(), 1u);
     QCoreApplication::processEvents();
