@@ -8,6 +8,7 @@
 #include "screens/parties/appartenances/FicheAffichageLiens.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/InfoColonne.h"
@@ -217,7 +218,20 @@ protected:
         const std::vector<uint32_t> n = Autres(AAutres);
         return size_t(std::find(n.begin(), n.end(), ARessource) - n.begin());
     }
-    int32_t RangListe(uint32_t ARessource) { return Ecran().ListeLiens->FixedRows() + int32_t(Rang(false, ARessource)); }
+    // The title's settings button clicked, the screen on show.
+    void CliquerParametres()
+    {
+        Ecran().show();
+        QApplication::processEvents();
+        test::CliquerBouton(*Ecran().BtnParametres);
+    }
+    // The row of that resource in the parts' list double-clicked, as a user toggles its link.
+    void DoubleCliquerLien(uint32_t ARessource)
+    {
+        Ecran().show();
+        QApplication::processEvents();
+        test::DoubleCliquerCellule(*Ecran().ListeLiens, 0, uint32_t(Rang(false, ARessource) + 1));
+    }
 
     test::TTraductionsEssai Traductions;
     test::TBasePartiesEssai B;
@@ -290,16 +304,16 @@ TEST_F(EcranLiens, ClicBasculeUnLienSaufObligatoire)
 {
     Choisir(P6A, G1);
     // No link: made; again: removed.
-    Ecran().CliquerLigne(false, RangListe(G2));
+    DoubleCliquerLien(G2);
     EXPECT_NE(LienEntreRessources(*B.Base, G1, G2), 0u);
-    Ecran().CliquerLigne(false, RangListe(G2));
+    DoubleCliquerLien(G2);
     EXPECT_EQ(LienEntreRessources(*B.Base, G1, G2), 0u);
 
     // A mandatory link: nothing called, the row fixed, its hint.
     Monde.Lier(Dessin, G1, true);
     Ecran().Actualiser();
     Monde.Appels.clear();
-    Ecran().CliquerLigne(false, RangListe(Dessin));
+    DoubleCliquerLien(Dessin);
     EXPECT_TRUE(Monde.Appels.isEmpty());
     EXPECT_NE(LienEntreRessources(*B.Base, G1, Dessin), 0u);
     EXPECT_TRUE(Ecran().LigneFixe(false, Rang(false, Dessin)));
@@ -315,7 +329,7 @@ TEST_F(EcranLiens, RefusDUnBasculementDitSaRaison)
 {
     Choisir(P6A, G1);
     Monde.Refus = QStringLiteral("Droit insuffisant");
-    Ecran().CliquerLigne(false, RangListe(G2));
+    DoubleCliquerLien(G2);
     EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("EcrAffLiensLienImpossible|Droit insuffisant")});
     EXPECT_EQ(LienEntreRessources(*B.Base, G1, G2), 0u);
 }
@@ -429,7 +443,7 @@ TEST_F(EcranLiens, ParametresEnVigueurSansServiceRefusDits)
         F.ChoisirPromotion(true);
         EXPECT_TRUE(F.RBPrendreEnCompteEleves->Checked());
     };
-    Ecran().OuvrirParametres();
+    CliquerParametres();
     EXPECT_EQ(Monde.Appels, QStringList{QStringLiteral("promotion 1")});
 
     // A refusal is told with its reason; the buttons show the stored value again.
@@ -438,7 +452,7 @@ TEST_F(EcranLiens, ParametresEnVigueurSansServiceRefusDits)
         F.ChoisirPromotion(false);
         EXPECT_TRUE(F.RBPrendreEnCompteEleves->Checked());
     };
-    Ecran().OuvrirParametres();
+    CliquerParametres();
     ASSERT_EQ(Monde.Alertes.size(), 1);
     EXPECT_TRUE(Monde.Alertes[0].endsWith(QStringLiteral("|Étudiants en commun")));
 }
@@ -460,7 +474,7 @@ TEST_F(EcranLiens, LesParametresMontrentLesImagesDesChoix)
         EXPECT_EQ(F.Image4->parentWidget(), F.RBNePasPrendreEnCompteEleves2);
         EXPECT_TRUE(F.Image1->testAttribute(Qt::WA_TransparentForMouseEvents)) << "its click goes to its button";
     };
-    Ecran().OuvrirParametres();
+    CliquerParametres();
     EXPECT_TRUE(vu);
 }
 
