@@ -4,9 +4,11 @@
 
 #include "screens/matieres/FicheAffEquipePedagogique.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/ClicsEssai.h"
@@ -64,10 +66,16 @@ protected:
         }
         return *Fiche;
     }
+    // The level's button on the list's right panel clicked, the screen on show.
     void Niveau(int ANiveau)
     {
-        Ecran().ListeEquipePedagogique->SetNiveauCourant(ANiveau);
-        Ecran().ListeEquipePedagogiqueBoutonNiveauClick();
+        TSXSkinListe& liste = *Ecran().ListeEquipePedagogique;
+        Ecran().show();
+        const int place = ANiveau == 0 ? TSXAscenseurVListe::PlaceSansCumul : liste.NombreNiveaux() - ANiveau;
+        TSXFlatBoutonImage* bouton = liste.PanelDroite()->BoutonCumul(place);
+        ASSERT_NE(bouton, nullptr) << "no button for level " << ANiveau;
+        test::CliquerBouton(*bouton);
+        ASSERT_EQ(liste.NiveauCourant(), ANiveau);
     }
     // The shown lines as "level:teacher:subject:personal subject".
     QStringList Lignes()
@@ -216,7 +224,7 @@ TEST_F(EcranEquipe, LOngletDesSallesEtLInterfaceDImpression)
     Niveau(1);
     EXPECT_EQ(Ecran().NombreNiveaux(), 2);
     EXPECT_EQ(Lignes(), QStringList{QStringLiteral("1:%1:0:0").arg(Durand)});
-    Ecran().ListeEquipePedagogique->AjouterSelection(1);
+    test::CliquerLigne(*Ecran().ListeEquipePedagogique, 1);
     IInterface* i = nullptr;
     ASSERT_EQ(Ecran().QueryInterface(IFicheAffEquipePedagogique::IID, &i), S_OK);
     // The reference taken stays: the frame is freed by the fixture, not by its count.

@@ -8,6 +8,8 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/InfoColonne.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -63,22 +65,27 @@ protected:
         return *Fiche;
     }
     // Runs the edit procedure of the named column of a list on a row.
-    static void Editer(TSXSkinListe& AListe, const QString& AColonne, int32_t ARow)
+    // The cell of the named column on that grid row edited as a user does: a click on the
+    // creation row, a double click on a data row; the world answers the input.
+    void Editer(TSXSkinListe& AListe, const QString& AColonne, int32_t ARow)
     {
         TOzMStringList* grille = AListe.Liste();
         const int32_t n = grille->NumeroColonneParNom(AColonne);
         ASSERT_GT(n, 0);
-        TypeToucheDeValidation touche{};
-        bool continuer = false;
-        grille->Colonne(n)->AppliquerProcedureEdition(n - 1, ARow, touche, continuer);
+        Ecran().show();
+        const int32_t colonne = grille->PositionAfficheeColonne(n) - 1;
+        if (ARow < grille->FixedRows())
+            test::CliquerLigneDeCreation(AListe, colonne);
+        else
+            test::DoubleCliquerCellule(AListe, colonne, uint32_t(ARow - grille->FixedRows() + 1));
     }
     // The row of a data line (1-based).
     static int32_t Rang(TSXSkinListe& AListe, int32_t ALigne) { return AListe.Liste()->FixedRows() + ALigne - 1; }
+    // The partition's row clicked, the screen on show.
     void ChoisirPartition(uint32_t ALigne)
     {
-        Ecran().ListePartition->DeselectionnerLignes();
-        Ecran().ListePartition->AjouterSelection(ALigne);
-        Ecran().ListePartitionSurSelection();
+        Ecran().show();
+        test::CliquerLigne(*Ecran().ListePartition, ALigne);
     }
 
     test::TTraductionsEssai Traductions;
@@ -243,7 +250,13 @@ TEST_F(EcranParties, PartitionCreeeOuvreLaSaisieDeSonPremierTD)
     Ecran().show();
     Ecran().Actualiser();
     B.Monde.SaisiesCellules = {{QStringLiteral("Langues"), true}, {QStringLiteral("Anglais"), true}};
-    Editer(*Ecran().ListePartition, QStringLiteral("1"), Ecran().ListePartition->Liste()->FixedRows() - 1);
+    // Run in code: a click processes the events, which would hide that the TD's input is posted.
+    TOzMStringList* grille = Ecran().ListePartition->Liste();
+    const int32_t n = grille->NumeroColonneParNom(QStringLiteral("1"));
+    ASSERT_GT(n, 0);
+    TypeToucheDeValidation touche{};
+    bool continuer = false;
+    grille->Colonne(n)->AppliquerProcedureEdition(n - 1, grille->FixedRows() - 1, touche, continuer);
     ASSERT_EQ(Ecran().PartitionsSelectionnees().size(), 2u);
     ASSERT_EQ(B.Monde.ListesSaisies.size(), 1u);
     QCoreApplication::processEvents();
@@ -311,13 +324,18 @@ TEST_F(EcranParties, CreationAutomatiqueDepuisLeBouton)
 {
     B.Monde.Promotions = {P6A, P6B};
     ChoisirPartition(1);
+    // The creation dialog shown as the program shows it; the user types the number and launches.
     B.Monde.Dialogue = [](TFicheCreationComposant& AFiche) {
-        AFiche.Preparer();
-        EXPECT_TRUE(AFiche.FCreationTD);
-        AFiche.EditNombre->setText(QStringLiteral("2"));
-        return AFiche.BtnValiderClick();
+        test::TPiloteBoites pilote;
+        pilote.Puis([&AFiche](QWidget&) {
+            EXPECT_TRUE(AFiche.FCreationTD);
+            test::TaperDansLaZone(*AFiche.EditNombre, QStringLiteral("2"));
+            test::CliquerBouton(*AFiche.BtnValider);
+        });
+        return AFiche.Executer();
     };
-    Ecran().BtnCreerTDClick(true);
+    Ecran().show();
+    test::CliquerBouton(*Ecran().BtnCreerTD);
     EXPECT_EQ(B.Monde.Dialogues, 1);
     ASSERT_EQ(Ecran().Contexte().TableTD().size(), 2u); // TD01 and TD02, each in both partitions
     EXPECT_EQ(Ecran().PartitionsSelectionnees().size(), 2u);
@@ -329,7 +347,7 @@ TEST_F(EcranParties, MenuDesTD)
     B.TD(Groupes6A, QStringLiteral("G2"), QStringLiteral("G2"));
     B.Monde.Promotions = {P6A};
     ChoisirPartition(1);
-    Ecran().ListeTD->AjouterSelection(1);
+    test::CliquerLigne(*Ecran().ListeTD, 1);
     Ecran().PreparerMenu(*Ecran().ListeTD);
     EXPECT_TRUE(Ecran().MenuTD.Compter->isEnabled());
     EXPECT_FALSE(Ecran().MenuTD.NePasCompter->isEnabled());
@@ -368,7 +386,8 @@ TEST_F(EcranParties, SuppressionDeLaLigneChoisie)
         TSXSkinListe& liste = tds ? *Ecran().ListeTD : *Ecran().ListeOption;
         const auto lignes = [&] { return tds ? Ecran().Contexte().TableTD().size() : Ecran().Contexte().TableOptions().size(); };
         ASSERT_EQ(lignes(), 2u);
-        liste.AjouterSelection(1);
+        Ecran().show();
+        test::CliquerLigne(liste, 1);
         Ecran().PreparerMenu(liste);
         QAction* supprimer = tds ? Ecran().MenuTD.Supprimer : Ecran().MenuOptions.Supprimer;
         ASSERT_TRUE(supprimer->isEnabled());
@@ -392,7 +411,7 @@ TEST_F(EcranParties, EffectifDesLignesChoisiesParLaCommandePartagee)
     B.Monde.Promotions = {P6A, P6B};
     ChoisirPartition(1);
     ASSERT_EQ(Ecran().Contexte().TableTD().size(), 1u);
-    Ecran().ListeTD->AjouterSelection(1);
+    test::CliquerLigne(*Ecran().ListeTD, 1);
     Ecran().PreparerMenu(*Ecran().ListeTD);
     ASSERT_TRUE(Ecran().MenuTD.Effectif->isEnabled() && Ecran().MenuTD.Modifier->isEnabled());
     Ecran().MenuTD.Effectif->trigger();
@@ -403,7 +422,7 @@ TEST_F(EcranParties, EffectifDesLignesChoisiesParLaCommandePartagee)
     EXPECT_EQ(Ecran().ListeTD->NombreLignesSelectionnees(), 1) << "the line is selected again";
 
     // The options list has the same command under its own "modify" item.
-    Ecran().ListeOption->AjouterSelection(1);
+    test::CliquerLigne(*Ecran().ListeOption, 1);
     Ecran().PreparerMenu(*Ecran().ListeOption);
     ASSERT_NE(Ecran().MenuOptions.Effectif, nullptr);
     Ecran().MenuOptions.Effectif->trigger();

@@ -11,8 +11,10 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/listeskinnee/DureeHintListe.h"
 #include "core/serialisation/Erreur.h"
@@ -388,12 +390,16 @@ TEST_F(EcranProgrammes, LeBoutonDeploieOuReplieTout)
     F.Contenu(q, QStringLiteral("B"));
     Ouvrir();
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 3);
-    Fiche->BoutonDeploiementClick(false);
-    EXPECT_FALSE(ProgrammeEstDeploye(*F.Base, p));
-    EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 2);
-    Fiche->BoutonDeploiementClick(true);
+    // The list's unfold button on its right panel, clicked twice: it starts folded, so all are
+    // unfolded, then all folded.
+    TSXFlatBoutonImage* bouton = Fiche->ListeProgramme()->PanelDroite()->Bouton(TBoutonListe::Deploiement);
+    ASSERT_NE(bouton, nullptr);
+    test::CliquerBouton(*bouton);
     EXPECT_TRUE(ProgrammeEstDeploye(*F.Base, q));
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 4);
+    test::CliquerBouton(*bouton);
+    EXPECT_FALSE(ProgrammeEstDeploye(*F.Base, p));
+    EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 2);
 }
 
 TEST_F(EcranProgrammes, RenommerRefuseGardeLAncienNom)
@@ -607,10 +613,9 @@ TEST_F(DialogueChoixProgramme, SansProgrammeValideAvecZero)
     uint32_t choisi = 99;
     QTimer::singleShot(0, &fiche, [&] {
         // The no-programme row first.
-        fiche.ListeSelection()->AjouterSelection(1);
-        fiche.ListeSelectionSurSelection();
+        test::CliquerLigne(*fiche.ListeSelection(), 1);
         EXPECT_TRUE(fiche.BtnValider()->isEnabled());
-        fiche.BtnValiderClick();
+        test::CliquerBouton(*fiche.BtnValider());
     });
     EXPECT_EQ(fiche.AfficherSelectionProgramme(choisi), mrOk);
     EXPECT_EQ(choisi, 0u);
@@ -634,12 +639,13 @@ TEST_F(DialogueChoixProgramme, ContenuNonValidableEtDeploiementLocal)
 
     uint32_t choisi = 99;
     QTimer::singleShot(0, &fiche, [&] {
+        // Called in code: no user reaches the disabled button; a content row must not close the dialog.
         fiche.BtnValiderClick();
         EXPECT_FALSE(fiche.isHidden());
-        fiche.ListeSelection()->DeselectionnerLignes();
-        fiche.ListeSelection()->AjouterSelection(uint32_t(Table.RangDe(P, 0)));
-        fiche.ListeSelectionSurSelection();
-        fiche.BtnValiderClick();
+        // The programme's row clicked (which folds it again) and validated.
+        test::CliquerLigne(*fiche.ListeSelection(), uint32_t(Table.RangDe(P, 0)));
+        EXPECT_TRUE(fiche.BtnValider()->isEnabled());
+        test::CliquerBouton(*fiche.BtnValider());
     });
     EXPECT_EQ(fiche.AfficherSelectionProgramme(choisi), mrOk);
     EXPECT_EQ(choisi, P);

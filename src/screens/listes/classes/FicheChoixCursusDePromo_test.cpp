@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesCursus.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Exception.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
@@ -105,6 +106,14 @@ protected:
                                    TBaseEssaiVide::Semaines(27, 52), TypeDomaine(), TypeDomaine()});
     }
     TTableauNumeros Six(uint32_t AAnnee) { return {AAnnee, 0, 0, 0, 0, 0}; }
+    // The cursus cell of a line (from 1) double-clicked, as a user edits it.
+    static void EditerCursus(TFicheChoixCursusDePromo& AFiche, uint32_t ALigne)
+    {
+        TSXSkinListe& liste = *AFiche.LstChoixCursus();
+        // The grid column is the column's place among those shown, from 1.
+        const int32_t place = liste.Liste()->PositionAfficheeColonne(liste.NumeroColonneParNom(QString::fromLatin1(NomColCursus)));
+        test::DoubleCliquerCellule(liste, place - 1, ALigne);
+    }
 
     test::TTraductionsEssai Traductions;
     test::TBaseEssaiCursus F;
@@ -132,8 +141,8 @@ TEST_F(FicheChoixCursusDePromoEssai, ChaquePromotionRecoitUnCursusParPeriode)
         ASSERT_EQ(fiche.TableAffichage().NombreLignes(), 4u);
         ASSERT_EQ(fiche.LstChoixCursus()->RowCount(), 5);
         if (c.LigneEditee != 0)
-            fiche.EditerCursusDeLigne(c.LigneEditee);
-        fiche.BtnValiderClick();
+            EditerCursus(fiche, c.LigneEditee);
+        test::CliquerBouton(*fiche.BtnValider());
         EXPECT_FALSE(fiche.isVisible());
         EXPECT_EQ(Monde.Service->Envois, (std::vector<TEnvoiCursusEssai>{{F.Promo, Trimestres, Six(c.Annee)}}));
         EXPECT_TRUE(Monde.Alertes.isEmpty());
@@ -147,10 +156,10 @@ TEST_F(FicheChoixCursusDePromoEssai, UnCursusSurUnePeriodeVideLAnnee)
     TFicheChoixCursusDePromo fiche(nullptr, Monde);
     fiche.DefinirPromotions({F.Promo, Promo2}, Trimestres);
     fiche.show();
-    fiche.EditerCursusDeLigne(3); // period 2
+    EditerCursus(fiche, 3); // period 2
     EXPECT_EQ(fiche.HintCellule(QString::fromLatin1(NomColCursus), 3),
               TStrCursus(C).StrNomCursusSelonConfig(Licence, TypeGenreAffichage::GA_Liste));
-    fiche.BtnValiderClick();
+    test::CliquerBouton(*fiche.BtnValider());
     const TTableauNumeros attendu{0, 0, Licence, 0, 0, 0};
     EXPECT_EQ(Monde.Service->Envois, (std::vector<TEnvoiCursusEssai>{{F.Promo, Trimestres, attendu},
                                                                       {Promo2, Trimestres, attendu}}));
@@ -161,10 +170,10 @@ TEST_F(FicheChoixCursusDePromoEssai, AnnulerNeChangeRienMaisRetientLaLargeur)
     TFicheChoixCursusDePromo fiche(nullptr, Monde);
     fiche.DefinirPromotions({F.Promo}, Trimestres);
     fiche.show();
-    fiche.EditerCursusDeLigne(1);
+    EditerCursus(fiche, 1);
     const int largeur = fiche.Client()->width();
     ASSERT_GT(largeur, 0);
-    fiche.BtnAnnuler()->OnClick();
+    test::CliquerBouton(*fiche.BtnAnnuler());
     EXPECT_FALSE(fiche.isVisible());
     EXPECT_TRUE(Monde.Service->Envois.empty());
     EXPECT_EQ(Monde.Largeur, largeur);
@@ -198,9 +207,9 @@ TEST_F(FicheChoixCursusDePromoEssai, EnConsultationRienNestModifiableEtLaLecture
     TSXSkinListe* l = fiche.LstChoixCursus();
     EXPECT_FALSE(l->Liste()->Colonne(l->NumeroColonneParNom(QString::fromLatin1(NomColCursus)))->Editable);
     EXPECT_EQ(l->Liste()->OzMOptions() & AvecModification, 0u);
-    fiche.EditerCursusDeLigne(2);
+    EditerCursus(fiche, 2);
     EXPECT_EQ(Monde.Choix, 0) << "no pick list in consultation";
-    fiche.BtnValiderClick();
+    test::CliquerBouton(*fiche.BtnValider());
     EXPECT_EQ(Monde.Service->Envois, (std::vector<TEnvoiCursusEssai>{{F.Promo, Trimestres, Six(Licence)}}));
 }
 
@@ -210,7 +219,7 @@ TEST_F(FicheChoixCursusDePromoEssai, LesPromotionsRefuseesSontNommeesLesAutresGa
     TFicheChoixCursusDePromo fiche(nullptr, Monde);
     fiche.DefinirPromotions({F.Promo, Promo2}, Trimestres);
     fiche.show();
-    fiche.BtnValiderClick();
+    test::CliquerBouton(*fiche.BtnValider());
     EXPECT_EQ(Monde.Service->Envois, (std::vector<TEnvoiCursusEssai>{{Promo2, Trimestres, Six(0)}}));
     ASSERT_EQ(Monde.Alertes.size(), 1);
     EXPECT_TRUE(Monde.Alertes[0].contains(QStringLiteral("P%1 : droit insuffisant").arg(F.Promo)))
@@ -227,9 +236,9 @@ TEST_F(FicheChoixCursusDePromoEssai, LaFonctionModaleRepondSelonLeBouton)
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* f = dynamic_cast<TFicheChoixCursusDePromo*>(w); f && f->isVisible()) {
                     if (valider)
-                        f->BtnValiderClick();
+                        test::CliquerBouton(*f->BtnValider());
                     else
-                        f->BtnAnnuler()->OnClick();
+                        test::CliquerBouton(*f->BtnAnnuler());
                 }
         });
         EXPECT_EQ(ChoisirCursusDePromo(Monde, F.Promo, Trimestres), valider);

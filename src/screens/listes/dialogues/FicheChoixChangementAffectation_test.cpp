@@ -3,8 +3,11 @@
 
 #include "screens/listes/dialogues/FicheChoixChangementAffectation.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QTest>
 
@@ -49,11 +52,11 @@ TEST(FicheChoixChangementAffectation, CeQueRepondChaqueFermeture)
         QApplication::sendEvent(&AFiche, &e);
     };
     const Cas cas[] = {
-        {"entrée", [](auto& F) { QTest::mouseClick(F.BtnEntree(), Qt::LeftButton); }, true, true},
-        {"sortie", [](auto& F) { QTest::mouseClick(F.BtnSortie(), Qt::LeftButton); }, true, false},
-        {"annuler", [](auto& F) { QTest::mouseClick(F.BtnAnnuler(), Qt::LeftButton); }, false, true},
+        {"entrée", [](auto& F) { test::CliquerBouton(*F.BtnEntree()); }, true, true},
+        {"sortie", [](auto& F) { test::CliquerBouton(*F.BtnSortie()); }, true, false},
+        {"annuler", [](auto& F) { test::CliquerBouton(*F.BtnAnnuler()); }, false, true},
         {"échap", echap, false, true},
-        {"case de fermeture", [](auto& F) { F.OnBoutonFermerTitreClick(); }, false, true},
+        {"case de fermeture", [](auto& F) { test::CliquerBouton(*F.Titre()->ControleBouton(EnumBoutonTitre::Fermer)); }, false, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);

@@ -113,6 +113,7 @@ TEST_F(FicheProprio, SansProprietaireChoisiValiderResteInactif)
     Fiche->FormShow();
     EXPECT_EQ(Fiche->ComboBoxProprietaire()->currentIndex(), -1);
     EXPECT_FALSE(Fiche->BtnValider()->isEnabled());
+    // Called in code: no user reaches the disabled button; its handler must send nothing.
     Fiche->BtnValiderClick();
     EXPECT_TRUE(Eleve->Journal.isEmpty());
 
@@ -121,7 +122,7 @@ TEST_F(FicheProprio, SansProprietaireChoisiValiderResteInactif)
     test::ChoisirDansLaListe(*Fiche->ComboBoxProprietaire(), 0);
     ASSERT_EQ(Fiche->ComboBoxProprietaire()->currentIndex(), 0);
     EXPECT_TRUE(Fiche->BtnValider()->isEnabled());
-    Fiche->BtnValiderClick();
+    test::CliquerBouton(*Fiche->BtnValider());
     EXPECT_EQ(Eleve->Journal, QStringList{QStringLiteral("ModifierProprioTableau([%1],21,o1)").arg(Petit)});
     EXPECT_EQ(Dialogues.Patience.count(QStringLiteral("afficher")), 0) << "one item: no waiting box";
     EXPECT_EQ(Fiche->NombreNonModifies(), 0u);
@@ -143,7 +144,9 @@ TEST_F(FicheProprio, LesElementsRefusesSontComptesEtDits)
     r->AjouterEchec(Durand);
     Eleve->Resultat = IPtr<IResultat>(r.get());
     Fiche->FormShow();
-    Fiche->BtnValiderClick();
+    Fiche->show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Fiche->BtnValider());
     EXPECT_EQ(Dialogues.Patience.count(QStringLiteral("afficher")), 1) << "two items: the waiting box";
     EXPECT_EQ(Fiche->NombreNonModifies(), 1u);
     ASSERT_EQ(Dialogues.Textes.size(), 1);

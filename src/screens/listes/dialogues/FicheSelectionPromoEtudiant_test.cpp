@@ -5,11 +5,13 @@
 
 #include "screens/listes/dialogues/FicheSelectionPromoEtudiant.h"
 
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -201,12 +203,16 @@ TEST_F(FicheSelectionPromoEtudiant, LaDateLaisseLesMarquesLeTriEtLesExtraitsLesG
     EXPECT_EQ(f->LabelTri()->text(), QStringLiteral("Filières"));
     // The extracted-only box hides Seconde but keeps the marks of the rows still there, and is
     // kept in the user's settings.
-    QTest::mouseClick(f->CBUniquementExtraits(), Qt::LeftButton);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    test::CliquerCase(*f->CBUniquementExtraits());
     EXPECT_TRUE(Monde.Extraits);
     EXPECT_EQ(f->Table().GetEtatCoches().PromosSortie, (std::set<uint32_t>{1}));
     EXPECT_EQ(RangDeFichePromos(*f, 2), 0u);
 
-    f->DateEditChangement()->SetDate(EncodeDate(2027, 4, 1));
+    // The date field sits in the list's title, placed there when the title is drawn.
+    QApplication::processEvents();
+    test::TaperDansLaZone(*f->DateEditChangement(), QStringLiteral("01/04/2027"));
     EXPECT_EQ(double(f->DateChoisie()), double(EncodeDate(2027, 4, 1)));
     EXPECT_EQ(f->Caption(), QStringLiteral("Promotions, TD et Options au 01/04/2027"));
     EXPECT_TRUE(f->Table().GetEtatCoches().PromosSortie.empty());
@@ -235,7 +241,7 @@ TEST_F(FicheSelectionPromoEtudiant, ValiderEnvoieLesMarquesEnUnAppel)
         Editer(*f, 11, "ColCocheVerte");
         Editer(*f, 1, "ColChangementsAffectation");
         test::TPiloteBoites pilote;
-        pilote.Puis([&f](QWidget&) { f->BtnValiderClick(); });
+        pilote.Puis([&f](QWidget&) { test::CliquerBouton(*f->BtnValider()); });
         EXPECT_TRUE(f->Executer());
         ASSERT_EQ(Monde.Envois.size(), 1u);
         const TypeChangementsPromosEleves& e = Monde.Envois.front();

@@ -494,18 +494,15 @@ TEST_F(ListeEtudiantsEcran, LeChoixDesEtudiantsExtraitEtReconstruitLaListe)
     Creer();
     ASSERT_EQ(Ecran->ComboRessources()->count(), 5);
     EXPECT_EQ(Ecran->ComboRessources()->itemText(3), QStringLiteral("6A"));
-    Ecran->ComboRessources()->setCurrentIndex(1);
-    Ecran->ComboBoxRessourcesChange(1);
+    test::ChoisirDansLaListe(*Ecran->ComboRessources(), 1);
     EXPECT_EQ(M.Choix_.Rang, 1);
     EXPECT_EQ(Lignes(), (QStringList{QStringLiteral("Dupont"), QStringLiteral("Martin")}));
 
     M.L.Membres[{SixiemeA, Martin}] = {0.0, M.Jour.Valeur() - 10};
-    Ecran->ComboRessources()->setCurrentIndex(3);
-    Ecran->ComboBoxRessourcesChange(3);
+    test::ChoisirDansLaListe(*Ecran->ComboRessources(), 3);
     EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Dupont")});
 
-    Ecran->ComboRessources()->setCurrentIndex(2);
-    Ecran->ComboBoxRessourcesChange(2);
+    test::ChoisirDansLaListe(*Ecran->ComboRessources(), 2);
     EXPECT_EQ(Lignes(), QStringList{QStringLiteral("Petit")});
 }
 
@@ -518,8 +515,7 @@ TEST_F(ListeEtudiantsEcran, ApresLExtractionDuMenuLeChoixEstVideEtInactif)
     EXPECT_FALSE(Ecran->ComboRessources()->isEnabled());
     EXPECT_EQ(Ecran->ComboGenre()->currentIndex(), -1);
     // Choosing the kind again gives the choice back.
-    Ecran->ComboGenre()->setCurrentIndex(0);
-    Ecran->ComboBoxGenreRessourceChange(0);
+    test::ChoisirDansLaListe(*Ecran->ComboGenre(), 0);
     EXPECT_TRUE(Ecran->ComboRessources()->isEnabled());
     EXPECT_EQ(Ecran->ComboRessources()->currentIndex(), 0);
 }

@@ -9,6 +9,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/selection/SXSelec.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/Possede.h"
 
@@ -145,8 +146,8 @@ TEST_F(FicheSelecEtudiant, LesEtudiantsOffertsSelonLesPromotions)
 TEST_F(FicheSelecEtudiant, UnTDSeulCacheSurDemandeLesEtudiantsDUnTDVoisin)
 {
     auto f = Frame({110});
-    QTest::mouseClick(f->CBUniquementTDHorsPartition(), Qt::LeftButton);
-    ASSERT_TRUE(f->CBUniquementTDHorsPartition()->Checked());
+    f->show();
+    test::CocherCase(*f->CBUniquementTDHorsPartition(), true);
     // 2 is in TD 111 of the same partition.
     EXPECT_EQ(f->EtudiantsAffiches(), (std::vector<uint32_t>{3, 4, 6}));
 }
@@ -161,11 +162,13 @@ TEST_F(FicheSelecEtudiant, LesCombosDesRessources)
     // The students of class A for TD 110 (1 is already in it), those without class (4), the
     // groups' list.
     auto td = Frame({110});
-    td->CBRessources()->SetItemIndex(3);
+    td->show();
+    test::ChoisirDansLaListe(*td->CBRessources(), 3);
     EXPECT_EQ(td->EtudiantsAffiches(), (std::vector<uint32_t>{2, 3}));
-    f->CBRessources()->SetItemIndex(2);
+    f->show();
+    test::ChoisirDansLaListe(*f->CBRessources(), 2);
     EXPECT_EQ(f->EtudiantsAffiches(), (std::vector<uint32_t>{4}));
-    f->CBGenreRessources()->SetItemIndex(1);
+    test::ChoisirDansLaListe(*f->CBGenreRessources(), 1);
     EXPECT_EQ(ItemsRessources(*f).size(), 4);
     EXPECT_TRUE(ItemsRessources(*f).contains(QStringLiteral("G")));
     EXPECT_EQ(f->CBRessources()->ItemIndex(), 0);
@@ -185,11 +188,12 @@ TEST_F(FicheSelecEtudiant, UneNouvelleDateRefaitLesLignesEtLaisseLesCoches)
     EXPECT_EQ(nombre, 4);
     EXPECT_EQ(plus.size(), 2u);
     // The same combo item again changes nothing.
-    f->CBRessources()->SetItemIndex(0);
+    f->show();
+    test::ChoisirDansLaListe(*f->CBRessources(), 0);
     f->RecalculerChoix(nullptr, plus, moins, nombre, true);
     EXPECT_EQ(plus.size(), 2u);
     // A new date: the rows asked again at that date, the ticks dropped.
-    f->DateEditChangement()->SetDate(EncodeDate(2027, 4, 1));
+    test::TaperDansLaZone(*f->DateEditChangement(), QStringLiteral("01/04/2027"));
     EXPECT_EQ(double(f->DateChangement()), double(EncodeDate(2027, 4, 1)));
     EXPECT_TRUE(Monde.Dates.count(double(EncodeDate(2027, 4, 1))));
     f->RecalculerChoix(nullptr, plus, moins, nombre, true);
@@ -253,7 +257,7 @@ TEST_F(FicheSelecEtudiant, LaDateRendueEstLaDerniereChoisieMemeAnnulee)
     pilote.Puis([](QWidget& ABoite) {
         for (QWidget* w : ABoite.findChildren<QWidget*>())
             if (auto* f = dynamic_cast<TFicheSelecEtudiant*>(w))
-                f->DateEditChangement()->SetDate(EncodeDate(2027, 5, 3));
+                test::TaperDansLaZone(*f->DateEditChangement(), QStringLiteral("03/05/2027"));
         QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&ABoite, &echap);
     });

@@ -10,6 +10,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/testing/SourisGrilleEssai.h"
 #include "values/testing/DomaineEssai.h"
@@ -18,11 +19,28 @@
 
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
 
 namespace orv {
 namespace {
+
+// A click on the tick of a row of a tree, where the tree's style draws it.
+void CliquerCoche(QTreeWidget& AArbre, QTreeWidgetItem& ALigne)
+{
+    ASSERT_TRUE(AArbre.isVisible() && AArbre.isEnabled()) << AArbre.objectName().toStdString();
+    QStyleOptionViewItem option;
+    option.initFrom(AArbre.viewport());
+    option.rect = AArbre.visualItemRect(&ALigne);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = ALigne.text(0);
+    const QRect coche =
+        AArbre.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &AArbre) & AArbre.viewport()->rect();
+    ASSERT_FALSE(coche.isEmpty()) << ALigne.text(0).toStdString() << ": its tick is not on show";
+    QTest::mouseClick(AArbre.viewport(), Qt::LeftButton, {}, coche.center());
+}
 
 class FicheExtractionRessourceEcran : public ::testing::Test
 {
@@ -50,7 +68,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fiche.get()));
     }
 
-    void Bouton(const char* ANom) { QTest::mouseClick(&Fiche->Bouton(ANom), Qt::LeftButton); }
+    void Bouton(const char* ANom) { test::CliquerBouton(Fiche->Bouton(ANom)); }
     void Souris(QEvent::Type AType, const TCoordonneeGrille& ACellule)
     {
         test::SourisSurCellule(Fiche->GrilleExtraction(), AType, ACellule);
@@ -88,20 +106,20 @@ TEST_F(FicheExtractionRessourceEcran, LesPinceauxPosentEtEffacentLeursMarques)
     EXPECT_EQ(Occupees(), (std::set<uint32_t>{1, 2, 9, 10}));
     EXPECT_TRUE(Fiche->DomaineExtraction().isEnabled());
     // The free brush over day 1, places 2-3: it takes place 10 from the occupied marks.
-    Fiche->Pinceau(false).Click();
+    test::CliquerBouton(Fiche->Pinceau(false));
     EXPECT_FALSE(Fiche->PinceauOccupe());
     Glisser({1, 2}, {1, 3});
     EXPECT_EQ(Occupees(), (std::set<uint32_t>{1, 2, 9}));
     EXPECT_EQ(Libres(), (std::set<uint32_t>{10, 11}));
     // Back to the occupied brush through its label; a drag starting on an occupied mark erases
     // the occupied marks of the rectangle and leaves the free ones.
-    static_cast<TSXSkinRadioButton&>(Fiche->Controle("PanelBtnOccupe")).SetChecked(true);
+    test::CocherCase(static_cast<TSXSkinRadioButton&>(Fiche->Controle("PanelBtnOccupe")), true);
     EXPECT_TRUE(Fiche->PinceauOccupe());
     Glisser({0, 1}, {1, 3});
     EXPECT_TRUE(Occupees().empty());
     EXPECT_EQ(Libres(), (std::set<uint32_t>{10, 11}));
     // The free brush starting on a free mark erases only free marks.
-    Fiche->Pinceau(false).Click();
+    test::CliquerBouton(Fiche->Pinceau(false));
     Glisser({1, 0}, {1, 1});
     Glisser({1, 2}, {1, 2});
     EXPECT_EQ(Libres(), (std::set<uint32_t>{8, 9, 11}));
@@ -147,10 +165,11 @@ TEST_F(FicheExtractionRessourceEcran, LesChoixDeLaFicheDeviennentLesCriteres)
     Ouvrir();
     auto& arbre = static_cast<QTreeWidget&>(Fiche->Controle("TreeCtrlChoixRubrique"));
     ASSERT_EQ(arbre.topLevelItemCount(), 1);
-    arbre.topLevelItem(0)->child(1)->setCheckState(0, Qt::Checked);
+    CliquerCoche(arbre, *arbre.topLevelItem(0)->child(1));
+    EXPECT_EQ(arbre.topLevelItem(0)->child(1)->checkState(0), Qt::Checked);
     auto& proprietaire = static_cast<QComboBox&>(Fiche->Controle("ComboBoxProprietaire"));
     ASSERT_EQ(proprietaire.count(), 3);
-    proprietaire.setCurrentIndex(2);
+    test::ChoisirDansLaListe(proprietaire, 2);
     // The access box lists only the copies a user may be given access with.
     EXPECT_EQ(static_cast<QComboBox&>(Fiche->Controle("ComboBoxAcces")).count(), 2);
     // Site "Nord", the default: room 1 (on "Sud") goes.
@@ -160,9 +179,9 @@ TEST_F(FicheExtractionRessourceEcran, LesChoixDeLaFicheDeviennentLesCriteres)
     QTest::mouseClick(sites.viewport(), Qt::LeftButton, {}, sites.visualItemRect(sites.topLevelItem(1)).center());
     EXPECT_EQ(Fiche->Criteres().Sites, (std::set<uint32_t>{71}));
     QTest::mouseClick(sites.viewport(), Qt::LeftButton, {}, sites.visualItemRect(sites.topLevelItem(1)).center());
-    sites.topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QTest::mouseClick(sites.viewport(), Qt::LeftButton, {}, sites.visualItemRect(sites.topLevelItem(0)).center());
     // Free on day 1, place 1: room 3 goes.
-    Fiche->Pinceau(false).Click();
+    test::CliquerBouton(Fiche->Pinceau(false));
     Glisser({1, 1}, {1, 1});
     Bouton("BtnExtraire");
     EXPECT_EQ(Monde.Extraites(), (std::set<uint32_t>{2}));
@@ -234,7 +253,7 @@ TEST_F(FicheExtractionRessourceEcran, LaCaseDElargissementExtraitUnePromotionPar
     Monde.Partie(11).PlacesOccupees = {0};
     Ouvrir();
     Glisser({0, 0}, {0, 0});
-    QTest::mouseClick(&Fiche->CheckBox("CBAvecParties"), Qt::LeftButton, {}, QPoint(5, 8));
+    test::CocherCase(Fiche->CheckBox("CBAvecParties"), true);
     EXPECT_TRUE(Fiche->Criteres().RecherchePartie);
     Bouton("BtnExtraire");
     EXPECT_EQ(Monde.Extraites(), (std::set<uint32_t>{1}));

@@ -6,6 +6,7 @@
 #include "business/rubriques/Rubrique.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ protected:
         Fiche->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fiche.get()));
     }
-    void Bouton(const char* ANom) { QTest::mouseClick(&Fiche->Bouton(ANom), Qt::LeftButton); }
+    void Bouton(const char* ANom) { test::CliquerBouton(Fiche->Bouton(ANom)); }
 
     test::TMondeExtractionCoursEssai Monde;
     TTableActionsServicesEssai Table;
@@ -97,7 +98,7 @@ TEST_F(FicheExtractionServiceEcran, ChaqueBoutonEnregistreSonAction)
 
     // With it, nothing is discarded and the action narrows the extraction.
     Ouvrir();
-    Fiche->BtnDepuisExtraction().SetChecked(true);
+    test::CocherCase(Fiche->BtnDepuisExtraction(), true);
     Bouton("BtnRemplacer");
     EXPECT_EQ(Table.Oublis, 1);
     ASSERT_EQ(Table.Actions.size(), 3u);
@@ -118,8 +119,7 @@ TEST_F(FicheExtractionServiceEcran, LesRubriquesDeviennentLaSelection)
     // The input row adds the chosen resource.
     auto& saisie = *Fiche->findChild<QComboBox*>(QStringLiteral("SaisieDiplomes"));
     ASSERT_EQ(saisie.count(), 2);
-    saisie.setCurrentIndex(1);
-    emit saisie.activated(1);
+    test::ChoisirDansLaListe(saisie, 1);
     EXPECT_EQ(Fiche->Liste(3).count(), 1);
     // Deleting a row removes its rubric.
     Fiche->RetirerRubrique(1, 0);

@@ -6,6 +6,7 @@
 
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/formes/SXSkinPanelTitre.h"
+#include "controls/testing/ClicsEssai.h"
 #include "domain/temps/JoursOuvres.h"
 #include "platform/rtl/DateTime.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -122,7 +123,17 @@ protected:
         QRect r(0, 0, 700, 500);
         Selecteur->RetaillerAffichage(nullptr, r);
         Selecteur->AfficherDansParent(&Parent);
+        // On show, as the display shows it, so that its buttons and combo take clicks.
+        Parent.resize(700, 500);
+        Parent.show();
         return *Selecteur;
+    }
+    // The title's buttons that step the date a worked day back or on.
+    QWidget& Bouton(const char* ANom) const
+    {
+        auto* b = Selecteur->findChild<QWidget*>(QString::fromLatin1(ANom));
+        EXPECT_NE(b, nullptr) << ANom;
+        return *b;
     }
     TListeTitreEssai* Interieure() const { return dynamic_cast<TListeTitreEssai*>(Selecteur->AffichageCourant()); }
 
@@ -187,10 +198,7 @@ TEST_F(SelecteurPromotionsProfesseurs, LesBoutonsVontDeJourOuvreEnJourOuvre)
         Aujourdhui = c.Depart;
         Activer();
         ASSERT_EQ(Selecteur->DonnerDate().Valeur(), c.Depart.Valeur());
-        if (c.Suivant)
-            Selecteur->BtnSuivClick();
-        else
-            Selecteur->BtnPrecClick();
+        test::CliquerBouton(Bouton(c.Suivant ? "btnSuiv" : "btnPrec"));
         EXPECT_EQ(Selecteur->DonnerDate().Valeur(), c.Attendue.Valeur());
     }
 }
@@ -200,7 +208,7 @@ TEST_F(SelecteurPromotionsProfesseurs, UnChangementDeDateDateEtActualiseLaListe)
     Activer();
     ASSERT_NE(Interieure(), nullptr);
     const int avant = Interieure()->Actualisations;
-    Selecteur->BtnSuivClick();
+    test::CliquerBouton(Bouton("btnSuiv"));
     EXPECT_EQ(Interieure()->Actualisations, avant + 1);
     ASSERT_FALSE(Datees.empty());
     EXPECT_EQ(Datees.back(), Selecteur->DonnerDate().Valeur());
@@ -219,7 +227,7 @@ TEST_F(SelecteurPromotionsProfesseurs, LeComboDeFamillesPasseDansLeTitreEtRevien
     EXPECT_FALSE(promotions->Titre->isVisibleTo(promotions));
     EXPECT_EQ(promotions->Combo->parentWidget(), static_cast<QWidget*>(Selecteur->PanelTitre()));
 
-    Selecteur->Choisir(1);
+    test::ChoisirDansLaListe(*Selecteur->ComboChoix(), 1);
     EXPECT_TRUE(TListeTitreEssai::ComboRenduAvantDeSortir);
     TListeTitreEssai* profs = Interieure();
     ASSERT_NE(profs, nullptr);
@@ -230,7 +238,7 @@ TEST_F(SelecteurPromotionsProfesseurs, LeComboDeFamillesPasseDansLeTitreEtRevien
     EXPECT_EQ(profs->Combo->parentWidget(), static_cast<QWidget*>(Selecteur->PanelTitre()));
 
     TListeTitreEssai::ComboRenduAvantDeSortir = false;
-    Selecteur->Choisir(0);
+    test::ChoisirDansLaListe(*Selecteur->ComboChoix(), 0);
     EXPECT_TRUE(TListeTitreEssai::ComboRenduAvantDeSortir);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Faites[0].isNull() && Faites[1].isNull()) << "the former lists are freed";
@@ -245,7 +253,7 @@ TEST_F(SelecteurPromotionsProfesseurs, LeSelecteurMontreResteEnVieSansAutreRefer
     Garde = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(Selecteur.isNull());
-    Selecteur->Choisir(1);
+    test::ChoisirDansLaListe(*Selecteur->ComboChoix(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(Selecteur.isNull());
     Selecteur->Retirer();
@@ -269,7 +277,7 @@ TEST_F(SelecteurPromotionsProfesseurs, SansListeInterieure)
     EXPECT_EQ(Selecteur->GenreListe(), TypeGenreListe::GL_Classe);
     Selecteur->InitialiserListe();
     Selecteur->ActualiserListe();
-    Selecteur->BtnSuivClick();
+    test::CliquerBouton(Bouton("btnSuiv"));
     EXPECT_TRUE(Selecteur->GetSelection().Count() == 0);
 }
 

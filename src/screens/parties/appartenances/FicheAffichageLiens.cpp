@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QShowEvent>
 #include <QMenu>
 #include <QResizeEvent>
 
@@ -561,6 +562,13 @@ void TFicheAffichageLiens::PreparerMenu(bool AAutres)
 
 // The pencil over the second title row of the list's link column, centred across it and 2 pixels
 // below the row's top, in front of the list.
+void TFicheAffichageLiens::showEvent(QShowEvent* AEvent)
+{
+    TCadreLargeurParClasse::showEvent(AEvent);
+    // The lists get their own size only when shown, after the frame's resize laid them out.
+    Disposer();
+}
+
 void TFicheAffichageLiens::PlacerCrayon(TSXFlatBoutonImage& ACrayon, TSXSkinListe& AListe)
 {
     TOzMStringList* grille = AListe.Liste();

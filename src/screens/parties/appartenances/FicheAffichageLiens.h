@@ -27,6 +27,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QShowEvent;
 class QWidget;
 
 namespace orv {
@@ -103,6 +104,9 @@ public:
 
 protected:
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
+    // The pencils placed again once the lists are laid out: a layout made while hidden finds
+    // their cells empty and leaves the pencils without room.
+    void showEvent(QShowEvent* AEvent) override;
 
 private:
     bool Consultation() const;

@@ -8,11 +8,14 @@
 #include "screens/parties/appartenances/FicheAffichageLiens.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "data/acces/ServiceRessource.h"
@@ -215,7 +218,20 @@ protected:
         const std::vector<uint32_t> n = Autres(AAutres);
         return size_t(std::find(n.begin(), n.end(), ARessource) - n.begin());
     }
-    int32_t RangListe(uint32_t ARessource) { return Ecran().ListeLiens->FixedRows() + int32_t(Rang(false, ARessource)); }
+    // The title's settings button clicked, the screen on show.
+    void CliquerParametres()
+    {
+        Ecran().show();
+        QApplication::processEvents();
+        test::CliquerBouton(*Ecran().BtnParametres);
+    }
+    // The row of that resource in the parts' list double-clicked, as a user toggles its link.
+    void DoubleCliquerLien(uint32_t ARessource)
+    {
+        Ecran().show();
+        QApplication::processEvents();
+        test::DoubleCliquerCellule(*Ecran().ListeLiens, 0, uint32_t(Rang(false, ARessource) + 1));
+    }
 
     test::TTraductionsEssai Traductions;
     test::TBasePartiesEssai B;
@@ -288,16 +304,16 @@ TEST_F(EcranLiens, ClicBasculeUnLienSaufObligatoire)
 {
     Choisir(P6A, G1);
     // No link: made; again: removed.
-    Ecran().CliquerLigne(false, RangListe(G2));
+    DoubleCliquerLien(G2);
     EXPECT_NE(LienEntreRessources(*B.Base, G1, G2), 0u);
-    Ecran().CliquerLigne(false, RangListe(G2));
+    DoubleCliquerLien(G2);
     EXPECT_EQ(LienEntreRessources(*B.Base, G1, G2), 0u);
 
     // A mandatory link: nothing called, the row fixed, its hint.
     Monde.Lier(Dessin, G1, true);
     Ecran().Actualiser();
     Monde.Appels.clear();
-    Ecran().CliquerLigne(false, RangListe(Dessin));
+    DoubleCliquerLien(Dessin);
     EXPECT_TRUE(Monde.Appels.isEmpty());
     EXPECT_NE(LienEntreRessources(*B.Base, G1, Dessin), 0u);
     EXPECT_TRUE(Ecran().LigneFixe(false, Rang(false, Dessin)));
@@ -313,7 +329,7 @@ TEST_F(EcranLiens, RefusDUnBasculementDitSaRaison)
 {
     Choisir(P6A, G1);
     Monde.Refus = QStringLiteral("Droit insuffisant");
-    Ecran().CliquerLigne(false, RangListe(G2));
+    DoubleCliquerLien(G2);
     EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("EcrAffLiensLienImpossible|Droit insuffisant")});
     EXPECT_EQ(LienEntreRessources(*B.Base, G1, G2), 0u);
 }
@@ -353,22 +369,33 @@ TEST_F(EcranLiens, SaisieSansSelectionAgitSurToutesLesLignes)
 {
     Choisir(P6A, G1);
     bool selectionPossible = true;
+    // The dialog shown as the program shows it, answered by the user's clicks.
     Monde.Saisie = [&](TFicheSaisieLien& F) {
-        selectionPossible = F.RBMettreSelection->isEnabled() || F.RBEnleverSelection->isEnabled();
-        EXPECT_TRUE(F.RBMettreTous->Checked());
-        F.BtnValiderClick();
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget&) {
+            selectionPossible = F.RBMettreSelection->isEnabled() || F.RBEnleverSelection->isEnabled();
+            EXPECT_TRUE(F.RBMettreTous->Checked());
+            test::CliquerBouton(*F.BtnValider);
+        });
+        F.Executer();
     };
-    Ecran().OuvrirSaisieLien(false);
+    Ecran().show();
+    QApplication::processEvents();
+    test::CliquerBouton(*Ecran().BtnCrayonClasse);
     EXPECT_FALSE(selectionPossible);
     for (const uint32_t r : {Latin, Dessin, G2})
         EXPECT_NE(LienEntreRessources(*B.Base, G1, r), 0u) << r;
 
     // Every row taken away again.
     Monde.Saisie = [&](TFicheSaisieLien& F) {
-        F.RBEnleverTous->SetChecked(true);
-        F.BtnValiderClick();
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget&) {
+            test::CocherCase(*F.RBEnleverTous, true);
+            test::CliquerBouton(*F.BtnValider);
+        });
+        F.Executer();
     };
-    Ecran().OuvrirSaisieLien(false);
+    test::CliquerBouton(*Ecran().BtnCrayonClasse);
     for (const uint32_t r : {Latin, Dessin, G2})
         EXPECT_EQ(LienEntreRessources(*B.Base, G1, r), 0u) << r;
 }
@@ -396,8 +423,10 @@ TEST_F(EcranLiens, ImagesDesTitresOuvrentLesParametres)
     Choisir(P6A, G1);
     int ouvertures = 0;
     Monde.Parametrage = [&](TFicheParamLiens&) { ++ouvertures; };
+    Ecran().show();
+    QApplication::processEvents();
     for (TSXFlatBoutonImage* image : {Ecran().Image2, Ecran().Image3})
-        image->Click();
+        test::CliquerBouton(*image);
     EXPECT_EQ(ouvertures, 2);
     // Placed after their titles' texts, not over them.
     EXPECT_GT(Ecran().Image3->x(), Ecran().TitreListeAutresClasses->x());
@@ -414,7 +443,7 @@ TEST_F(EcranLiens, ParametresEnVigueurSansServiceRefusDits)
         F.ChoisirPromotion(true);
         EXPECT_TRUE(F.RBPrendreEnCompteEleves->Checked());
     };
-    Ecran().OuvrirParametres();
+    CliquerParametres();
     EXPECT_EQ(Monde.Appels, QStringList{QStringLiteral("promotion 1")});
 
     // A refusal is told with its reason; the buttons show the stored value again.
@@ -423,7 +452,7 @@ TEST_F(EcranLiens, ParametresEnVigueurSansServiceRefusDits)
         F.ChoisirPromotion(false);
         EXPECT_TRUE(F.RBPrendreEnCompteEleves->Checked());
     };
-    Ecran().OuvrirParametres();
+    CliquerParametres();
     ASSERT_EQ(Monde.Alertes.size(), 1);
     EXPECT_TRUE(Monde.Alertes[0].endsWith(QStringLiteral("|Étudiants en commun")));
 }
@@ -445,7 +474,7 @@ TEST_F(EcranLiens, LesParametresMontrentLesImagesDesChoix)
         EXPECT_EQ(F.Image4->parentWidget(), F.RBNePasPrendreEnCompteEleves2);
         EXPECT_TRUE(F.Image1->testAttribute(Qt::WA_TransparentForMouseEvents)) << "its click goes to its button";
     };
-    Ecran().OuvrirParametres();
+    CliquerParametres();
     EXPECT_TRUE(vu);
 }
 

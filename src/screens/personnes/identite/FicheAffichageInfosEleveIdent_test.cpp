@@ -11,6 +11,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/testing/DialogueIdentiteEssai.h"
@@ -76,7 +77,7 @@ TEST_F(IdentiteEleve, OneStudentShowsBirthNationalityAndSwitches)
     EXPECT_TRUE(Fiche->ImgBtnAccepteSMS->Down());
     EXPECT_EQ(Fiche->PanelTelephone->PortableIndicatif(), QStringLiteral("+ 33"));
 
-    Fiche->ImgDestinataireAbsenceClick();
+    test::CliquerBouton(*Fiche->ImgDestinataireAbsence);
     EXPECT_TRUE(Monde.Eleves[1].DestinataireEnvoiInfo);
     EXPECT_TRUE(Fiche->ImgDestinataireAbsence->Down());
     EXPECT_EQ(Fiche->ImgDestinataireAbsence->toolTip(), identite::MsgCourrierAutorise());
@@ -137,7 +138,7 @@ TEST_F(IdentiteEleve, TwoStudentsOfDifferentSexShowNoLineAndMasculinMakesBothMal
     EXPECT_EQ(Fiche->CBBoxMultiLieuNaissance->currentText(), QStringLiteral("Lyon"));
     EXPECT_EQ(Fiche->CBBoxMultiNationalite->ItemIndex(), -1);
 
-    Fiche->CBBoxMultiSexe->ChangeIndex(1);
+    test::ChoisirDansLaListe(*Fiche->CBBoxMultiSexe, 1);
     EXPECT_FALSE(Monde.Eleves[1].InfoNaissance.Sexe);
     EXPECT_FALSE(Monde.Eleves[2].InfoNaissance.Sexe);
     EXPECT_EQ(Fiche->CBBoxMultiSexe->currentText(), QStringLiteral("Masculin"));
@@ -152,7 +153,7 @@ TEST_F(IdentiteEleve, OneOfThreeAcceptingSmsGreysTheBoxAndTickingAppliesToAll)
     Vue();
     EXPECT_EQ(Fiche->CheckBoxMultiSMS->State(), TCheckBoxState::cbGrayed);
     EXPECT_EQ(Fiche->CheckBoxMultiAbsence->State(), TCheckBoxState::cbUnchecked);
-    Fiche->CheckBoxMultiSMS->SetState(TCheckBoxState::cbChecked);
+    test::CliquerCase(*Fiche->CheckBoxMultiSMS);
     EXPECT_TRUE(Monde.Eleves[2].AvecReceptionSMS);
     ASSERT_GE(Monde.Journal.size(), 2u);
     EXPECT_EQ(Monde.Journal[0], QStringLiteral("ModifierReceptionSMSTableau"));
@@ -169,13 +170,13 @@ TEST_F(IdentiteEleve, EachRefusedChangeIsToldOnceWithItsReasonAndChangesNothing)
         std::function<void(TFicheAffichageInfosEleveIdent&)> Agir;
     };
     const Cas cas[] = {
-        {"ModifierReceptionSMS", {1}, [](TFicheAffichageInfosEleveIdent& F) { F.ImgBtnAccepteSMSClick(); }},
-        {"ModifierDestinataireEnvoiInfo", {1}, [](TFicheAffichageInfosEleveIdent& F) { F.ImgDestinataireAbsenceClick(); }},
-        {"ModifierSexeTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { F.CBBoxMultiSexe->ChangeIndex(1); }},
-        {"ModifierLieuTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { F.CBBoxMultiLieuNaissance->ChangeIndex(2); }},
-        {"ModifierPaysTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { F.CBBoxMultiNationalite->ChangeIndex(1); }},
+        {"ModifierReceptionSMS", {1}, [](TFicheAffichageInfosEleveIdent& F) { test::CliquerBouton(*F.ImgBtnAccepteSMS); }},
+        {"ModifierDestinataireEnvoiInfo", {1}, [](TFicheAffichageInfosEleveIdent& F) { test::CliquerBouton(*F.ImgDestinataireAbsence); }},
+        {"ModifierSexeTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { test::ChoisirDansLaListe(*F.CBBoxMultiSexe, 1); }},
+        {"ModifierLieuTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { test::ChoisirDansLaListe(*F.CBBoxMultiLieuNaissance, 2); }},
+        {"ModifierPaysTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { test::ChoisirDansLaListe(*F.CBBoxMultiNationalite, 1); }},
         {"ModifierDestinataireEnvoiInfoTableau", {1, 2},
-         [](TFicheAffichageInfosEleveIdent& F) { F.CheckBoxMultiAbsence->SetState(TCheckBoxState::cbChecked); }},
+         [](TFicheAffichageInfosEleveIdent& F) { test::CliquerCase(*F.CheckBoxMultiAbsence); }},
     };
     const std::map<uint32_t, TypeEleve> avant = Monde.Eleves;
     for (const Cas& c : cas) {
@@ -213,6 +214,7 @@ TEST_F(IdentiteEleve, ConsultationDisablesThePanelAndTheGroup)
     Vue();
     EXPECT_FALSE(Fiche->PanelInfosEleveIdent->isEnabled());
     QTest::mouseDClick(Fiche->LabelNom, Qt::LeftButton);
+    // Called in code: no user reaches the button of the disabled panel; its handler must change nothing.
     Fiche->ImgBtnAccepteSMSClick();
     EXPECT_TRUE(Monde.Journal.empty());
 
@@ -277,8 +279,8 @@ TEST_F(DialogueIdentiteEleve, SaisiesRefuseesOuNettoyeesAvantLEnvoi)
         {
             {"nom blanc", [](auto& D) { test::TaperDans(D.EditNom, QStringLiteral("  ")); }, "Le nom est obligatoire"},
             {"sans-arobase", [](auto& D) { test::TaperDans(D.EditEmail, QStringLiteral("sans-arobase")); }, "« @ »"},
-            {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 1, 1)); }, "Date de naissance : Cette date"},
-            {"9999", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(9999, 1, 1)); }, "Date de naissance : Cette date"},
+            {"1800", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("01/01/1800")); }, "Date de naissance : Cette date"},
+            {"9999", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("01/01/9999")); }, "Date de naissance : Cette date"},
         },
         [&] { EXPECT_EQ(Monde.Eleves[1].InfoNaissance.Date, naissance); });
     Coller(&TFicheEditionIdentite::EditPrenoms, QStringLiteral("L\u00e9a\tMarie"));
@@ -303,7 +305,7 @@ TEST_F(DialogueIdentiteEleve, DeleteInTheDateGivesZeroAndTheFirstCivilityLineThe
     Dialogue().EditDateNaissance->setFocus();
     QTest::keyClick(Edition->EditDateNaissance, Qt::Key_Delete);
     EXPECT_EQ(Edition->Copie().InfoNaissance.Date.Valeur(), 0.0);
-    Edition->CBCivilite->ChangeIndex(0);
+    test::ChoisirDansLaListe(*Edition->CBCivilite, 0);
     EXPECT_EQ(Edition->Copie().NumeroCivilite, Monde.CiviliteVide());
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierCivilite"), QStringLiteral("ModifierDate"),
                                                QStringLiteral("ActualiserListe")}));

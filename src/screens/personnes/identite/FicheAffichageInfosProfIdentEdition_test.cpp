@@ -10,6 +10,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/identite/testing/DialogueIdentiteEssai.h"
 #include "screens/personnes/identite/testing/MondeIdentitePersonnesEssai.h"
@@ -83,9 +84,9 @@ TEST_F(DialogueIdentiteProfesseur, SaisiesRefuseesOuCoupeesAvantLEnvoi)
             {"nom blanc", [](auto& D) { test::TaperDans(D.EditNom, QStringLiteral("   ")); }, "Nom : Le nom est obligatoire"},
             {"sans-arobase", [](auto& D) { test::TaperDans(D.EditEmail, QStringLiteral("sans-arobase")); },
              "Cette adresse e-mail n'est pas valide : elle doit contenir un « @ »"},
-            {"1800", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(1800, 4, 2)); },
+            {"1800", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("02/04/1800")); },
              "Date de naissance : Cette date de naissance n'est pas valide"},
-            {"9999", [](auto& D) { D.EditDateNaissance->SetDate(EncodeDate(9999, 4, 2)); },
+            {"9999", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("02/04/9999")); },
              "Date de naissance : Cette date de naissance n'est pas valide"},
         },
         [&] {
@@ -121,7 +122,7 @@ TEST_F(DialogueIdentiteProfesseur, DeleteInTheDateAndTheFirstCivilityLine)
     Dialogue();
     Edition->EditDateNaissance->setFocus();
     QTest::keyClick(Edition->EditDateNaissance, Qt::Key_Delete);
-    Edition->CBCivilite->ChangeIndex(0);
+    test::ChoisirDansLaListe(*Edition->CBCivilite, 0);
     EXPECT_EQ(Edition->Copie().NumeroCivilite, Monde.CiviliteVide());
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierCivilite"), QStringLiteral("ModifierDate"),
                                                QStringLiteral("ActualiserListe")}));
@@ -131,7 +132,7 @@ TEST_F(DialogueIdentiteProfesseur, ATownChosenInItsListBecomesTheCopysTown)
 {
     Monde.Lieux.push_back({9, QStringLiteral("Marseille")});
     Monde.ChoixListe = 9;
-    Dialogue().BtnVille->Click();
+    test::CliquerBouton(*Dialogue().BtnVille);
     EXPECT_EQ(Edition->Copie().Adresse.Ville, 9u);
     EXPECT_EQ(Edition->CBVille->currentText(), QStringLiteral("Marseille"));
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierVille"), QStringLiteral("ActualiserListe")}));

@@ -8,6 +8,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/formes/SXSkinPanelTitre.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/panneaux/SXSkinPanelEMail.h"
@@ -73,7 +74,7 @@ TEST_F(VueIdentiteProfesseur, OneTeacherShowsNameDateAndItsSwitches)
     EXPECT_FALSE(Fiche->ImgBtnAccepterMail->Down());
     EXPECT_EQ(Fiche->ImgBtnAccepterMail->toolTip(), identite::MsgMailInterdit());
 
-    Fiche->ImgBtnAccepterMailClick();
+    test::CliquerBouton(*Fiche->ImgBtnAccepterMail);
     EXPECT_TRUE(Monde.Professeurs[1].AvecReceptionEMAIL);
     EXPECT_TRUE(Fiche->ImgBtnAccepterMail->Down());
     EXPECT_EQ(Monde.Journal, (std::vector<QString>{QStringLiteral("ModifierReceptionEMAIL"),
@@ -123,8 +124,8 @@ TEST_F(VueIdentiteProfesseur, ARefusedSwitchIsToldOnceWithItsReasonAndStaysAsSto
     Monde.RefusOperations[QStringLiteral("ModifierReceptionSMS")] = raison;
     Monde.RefusOperations[QStringLiteral("ModifierReceptionEMAIL")] = raison;
     Vue();
-    Fiche->ImgBtnAccepterMailClick();
-    Fiche->ImgBtnAccepteSMSClick();
+    test::CliquerBouton(*Fiche->ImgBtnAccepterMail);
+    test::CliquerBouton(*Fiche->ImgBtnAccepteSMS);
     EXPECT_FALSE(Monde.Professeurs[1].AvecReceptionEMAIL);
     EXPECT_TRUE(Monde.Professeurs[1].AvecReceptionSMS);
     EXPECT_FALSE(Fiche->ImgBtnAccepterMail->Down());
@@ -175,7 +176,7 @@ TEST_F(VueIdentiteProfesseur, TickingTheSharedBoxAppliesToAllAtOnce)
 {
     Monde.Selection = {1, 2, 3};
     Vue();
-    Fiche->CheckBoxMultiSMS->SetState(TCheckBoxState::cbChecked);
+    test::CocherCase(*Fiche->CheckBoxMultiSMS, true);
     EXPECT_TRUE(Monde.Professeurs[2].AvecReceptionSMS);
     EXPECT_TRUE(Monde.Professeurs[3].AvecReceptionSMS);
     EXPECT_EQ(Fiche->CheckBoxMultiSMS->State(), TCheckBoxState::cbChecked);
@@ -191,7 +192,8 @@ TEST_F(VueIdentiteProfesseur, ASharedBoxPartlyRefusedTellsTheRefusedOnesOnceAndK
     Monde.RefusOperations[QStringLiteral("ModifierReceptionSMSTableau")] = messages;
     Monde.RefusSMSTableau = {2};
     Vue();
-    Fiche->CheckBoxMultiSMS->SetState(TCheckBoxState::cbChecked);
+    // One click on the grey box, which ticks it for all.
+    test::CliquerCase(*Fiche->CheckBoxMultiSMS);
     EXPECT_FALSE(Monde.Professeurs[2].AvecReceptionSMS);
     EXPECT_TRUE(Monde.Professeurs[3].AvecReceptionSMS);
     EXPECT_EQ(Monde.Journal, (std::vector<QString>{QStringLiteral("ModifierReceptionSMSTableau"),
@@ -206,7 +208,7 @@ TEST_F(VueIdentiteProfesseur, DoubleClicksOpenTheDialogUnlessConsultation)
     Monde.Selection = {1};
     Vue();
     QTest::mouseDClick(Fiche->LabelCivilite, Qt::LeftButton);
-    Fiche->BtnCrayon->Click();
+    test::CliquerBouton(*Fiche->BtnCrayon);
     EXPECT_EQ(Monde.Journal, (std::vector<QString>{QStringLiteral("EditerIdentite"), QStringLiteral("EditerIdentite")}));
 
     Monde.Journal.clear();
@@ -214,6 +216,7 @@ TEST_F(VueIdentiteProfesseur, DoubleClicksOpenTheDialogUnlessConsultation)
     Actualiser();
     EXPECT_FALSE(Fiche->PanelProf->isEnabled());
     QTest::mouseDClick(Fiche->LabelCivilite, Qt::LeftButton);
+    // Called in code: no user reaches the disabled panel's pencil and switch; they must do nothing.
     Fiche->EditerIdentite();
     Fiche->ImgBtnAccepteSMSClick();
     EXPECT_TRUE(Monde.Journal.empty());

@@ -6,6 +6,7 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/mobilier/SXLabel.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/MessagesEssai.h"
 
@@ -83,7 +84,7 @@ TEST_F(PanneauEMail, BoutonEtItemSelonAdresseConsentementEtMode)
 
 TEST_F(PanneauEMail, SansGestionnaireLeLienMailToVaALOuvreur)
 {
-    QTest::mouseClick(Panneau->BtnEMail(), Qt::LeftButton);
+    test::CliquerBouton(*Panneau->BtnEMail());
     ASSERT_EQ(Liens.size(), 1u);
     const QString lien = QUrl::fromPercentEncoding(Liens[0].toEncoded());
     EXPECT_EQ(lien, QStringLiteral("mailto:") + AdresseEssai + QStringLiteral("?subject= &body="));
@@ -93,7 +94,7 @@ TEST_F(PanneauEMail, SansGestionnaireLeLienMailToVaALOuvreur)
     // The host that sends e-mail itself is asked instead.
     int envois = 0;
     Panneau->SurEnvoieEMail = [&](TSXSkinPanelEMail&) { ++envois; };
-    QTest::mouseClick(Panneau->BtnEMail(), Qt::LeftButton);
+    test::CliquerBouton(*Panneau->BtnEMail());
     EXPECT_EQ(envois, 1);
     EXPECT_EQ(Liens.size(), 1u);
     Panneau->SurEnvoieEMail = nullptr;
@@ -135,6 +136,7 @@ TEST_F(PanneauEMail, DesactiveBoutonGriseDoubleClicInerte)
     EXPECT_EQ(Panneau->LabelMail()->toolTip(), QStringLiteral("bulle du panneau"));
     QTest::mouseDClick(Panneau->LabelMail(), Qt::LeftButton);
     EXPECT_EQ(Editions, 1);
+    // Called in code: no user reaches the disabled button; it must send nothing.
     Panneau->BtnEMail()->Click();
     EXPECT_TRUE(Liens.empty());
 

@@ -11,6 +11,7 @@
 #include "controls/mobilier/SXLabel.h"
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/EnfantEssai.h"
 #include "platform/rtl/Possede.h"
 
@@ -215,14 +216,14 @@ TEST_F(PanneauxAdresse, BoutonTroisPointsDonneLaListeAuGestionnaire)
         AListe.push_back({QStringLiteral("Nice"), 6});
         AValeur = QStringLiteral("Nice");
     };
-    p->BtnVille()->Click();
+    test::CliquerBouton(*p->BtnVille());
     EXPECT_EQ(p->ComboVille()->count(), 2);
     EXPECT_EQ(p->ComboVille()->currentText(), QStringLiteral("Nice"));
     EXPECT_EQ(p->NumeroVille(), 6u);
     EXPECT_EQ(Textes, std::vector<QString>{"Nice"});
     // Unchanged by the handler, the change is told all the same.
     p->SurEditionVille = [](TListeChoixAdresse&, QString&) {};
-    p->BtnVille()->Click();
+    test::CliquerBouton(*p->BtnVille());
     EXPECT_EQ(Textes, (std::vector<QString>{"Nice", "Nice"}));
     p->setEnabled(false);
     EXPECT_FALSE(p->BtnVille()->isVisible());
@@ -245,7 +246,7 @@ TEST_F(PanneauxAdresse, VueLignesRangeesEtEnveloppe)
     EXPECT_FALSE(p->LabelAucuneAdresse()->isVisible());
     EXPECT_EQ(p->GetHeight(), p->PanelPays()->height());
     EXPECT_GE(p->PanelPays()->x(), 24);
-    QTest::mouseClick(p->BtnEnveloppe(), Qt::LeftButton);
+    test::CliquerBouton(*p->BtnEnveloppe());
     EXPECT_EQ(Enveloppes, 1);
     QTest::mouseDClick(p->LabelPays(), Qt::LeftButton);
     EXPECT_EQ(Editions, 1);

@@ -72,8 +72,9 @@ TEST_F(FormulaireParent, ValiderSeulementAvecNomEtPrenom)
         EXPECT_EQ(f.AutoriserValidation(), c.Autorise) << c.Nom << '/' << c.Prenom;
         EXPECT_EQ(boite->BtnValider->isEnabled(), c.Autorise) << c.Nom << '/' << c.Prenom;
     }
-    // Refused "Valider" writes nothing.
+    // Refused "Valider" writes nothing. Called in code: no user reaches the disabled button.
     test::TaperDansLaZone(*f.ChampEditPrenoms, QString());
+    ASSERT_FALSE(boite->BtnValider->isEnabled());
     boite->BtnValiderClick();
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerResponsable")), 0u);
 }
@@ -135,7 +136,7 @@ TEST_F(FormulaireParent, ParentConnuChoisiCreeSeulementLeLien)
     f.ProposerResponsable();
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("Identifier")), 1u);
 
-    boite->BtnValiderClick();
+    test::CliquerBouton(*boite->BtnValider);
     EXPECT_FALSE(boite->isVisible());
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerResponsable")), 0u);
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("ModifierResponsable")), 1u);
@@ -159,8 +160,8 @@ TEST_F(FormulaireParent, Parent2RecopieLeParent1)
     auto vide = Ouvrir({Eleve, 0, LienPere, 2, false});
     TCadreEditIdentiteResponsable& g = *vide->Cadre;
     EXPECT_TRUE(g.ComboBoxNom->currentText().isEmpty());
-    g.BoutonImporterNomClick();
-    g.BoutonImporterAdresseClick();
+    test::CliquerBouton(*g.BoutonImporterNom);
+    test::CliquerBouton(*g.BoutonImporterAdresse);
     EXPECT_EQ(g.ComboBoxNom->currentText(), QStringLiteral("DURAND"));
     EXPECT_EQ(g.PanelAdresse->GetLigneAdresse(1), QStringLiteral("3 rue C"));
     EXPECT_EQ(g.PanelTelephone->FixeNumero(), QStringLiteral("0401020304"));
@@ -173,7 +174,7 @@ TEST_F(FormulaireParent, NouveauParentExtraitEtLie)
     test::TaperDansLaZone(*f.ChampEditPrenoms, QStringLiteral("Julie"));
     test::ChoisirDansLaListe(*f.ComboBoxLienParente, 2);
     EXPECT_EQ(f.ComboBoxLienParente->ItemIndex(), 2);
-    boite->BtnValiderClick();
+    test::CliquerBouton(*boite->BtnValider);
     EXPECT_FALSE(boite->isVisible());
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerResponsable")), 1u);
     TypeRelationEleveResponsable lien;
@@ -194,7 +195,7 @@ TEST_F(FormulaireParent, LienRefuseGardeLaSaisieEtLeDit)
     test::TaperDansLaZone(*f.ComboBoxNom->lineEdit(), QStringLiteral("ROUX"));
     test::TaperDansLaZone(*f.ChampEditPrenoms, QStringLiteral("Eve"));
     test::TaperDansLaZone(*f.ChampEditEmail, QStringLiteral("eve@exemple.fr"));
-    boite->BtnValiderClick();
+    test::CliquerBouton(*boite->BtnValider);
     EXPECT_TRUE(boite->isVisible());
     ASSERT_FALSE(Monde.Journal.empty());
     EXPECT_TRUE(Monde.Journal.back().startsWith(QStringLiteral("Alerter:"))) << Monde.Journal.back().toStdString();
@@ -206,7 +207,7 @@ TEST_F(FormulaireParent, LienRefuseGardeLaSaisieEtLeDit)
 
     // The next try links the parent created the first time instead of creating it again.
     Monde.Refus.clear();
-    boite->BtnValiderClick();
+    test::CliquerBouton(*boite->BtnValider);
     EXPECT_FALSE(boite->isVisible());
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerResponsable")), 1u);
     TypeRelationEleveResponsable lien;
@@ -222,7 +223,7 @@ TEST_F(FormulaireParent, ModificationDUnParentExistant)
     EXPECT_EQ(f.ChampEditPrenoms->text(), QStringLiteral("Marc"));
     EXPECT_FALSE(f.BoutonImporterNom->isEnabled());
     test::TaperDansLaZone(*f.ChampEditPrenoms, QStringLiteral("Marc-Antoine"));
-    boite->BtnValiderClick();
+    test::CliquerBouton(*boite->BtnValider);
     EXPECT_FALSE(boite->isVisible());
     EXPECT_EQ(Monde.Lire(Pere).Prenoms, QStringLiteral("Marc-Antoine"));
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("ModifierRelation")), 1u);
@@ -250,7 +251,7 @@ TEST_F(FormulaireParent, RefusDUnServiceDitUneFoisEtArreteLaSuite)
             test::TaperDansLaZone(*f.ChampEditPrenoms, QStringLiteral("Eve"));
         }
         test::TaperDansLaZone(*f.ChampEditEmail, QStringLiteral("refus@exemple.fr"));
-        boite->BtnValiderClick();
+        test::CliquerBouton(*boite->BtnValider);
         EXPECT_TRUE(boite->isVisible()) << c.Refus;
         const QString alerte = QStringLiteral("Alerter:Les changements de ce parent n'ont pas pu être enregistrés.\nrefus ") +
                                QString::fromUtf8(c.Refus);

@@ -3,6 +3,7 @@
 // the envelope, and the SMS switch that stores the consent and shows the stored value.
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/panneaux/SXSkinPanelAdresseVisualisation.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
@@ -10,6 +11,7 @@
 #include "timetable/testing/ResponsablesEssai.h"
 #include "screens/personnes/parents/SXSkinVisualisationResponsable.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -101,15 +103,17 @@ TEST_F(VueParent, ParentSansDestinatairePasDEnveloppe)
 TEST_F(VueParent, InterrupteurSMSEnregistreEtRelit)
 {
     auto v = Vue();
+    v->show();
+    QApplication::processEvents();
     ASSERT_TRUE(v->BtnAccepteSMS->Down());
-    v->BtnAccepteSMSClick();
+    test::CliquerBouton(*v->BtnAccepteSMS);
     EXPECT_FALSE(Monde.Lire(Pere).SMSAutorise);
     EXPECT_FALSE(v->BtnAccepteSMS->Down());
     v->MettreAJour();
     EXPECT_FALSE(v->BtnAccepteSMS->Down());
     // A refusal is told, and the view keeps the stored value.
     Monde.Refus.insert(QStringLiteral("ModifierSMS"));
-    v->BtnAccepteSMSClick();
+    test::CliquerBouton(*v->BtnAccepteSMS);
     EXPECT_FALSE(Monde.Lire(Pere).SMSAutorise);
     EXPECT_FALSE(v->BtnAccepteSMS->Down());
     ASSERT_FALSE(Monde.Journal.empty());

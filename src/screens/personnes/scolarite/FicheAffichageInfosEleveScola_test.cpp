@@ -7,6 +7,8 @@
 #include "screens/personnes/scolarite/FicheAffichageInfosEleveScola.h"
 #include "screens/personnes/scolarite/FicheAffichageInfosEleveScolaEdition.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
@@ -80,10 +82,10 @@ TEST_F(ScolariteEleve, DesModalitesDifferentesNeMontrentAucuneLigneUnChoixLaDonn
     EXPECT_EQ(Vue().CBModaliteMultiAdmission->ItemIndex(), 2);
     // The pick list's choice goes to both as well; no choice sends nothing.
     Monde.ChoixPickList = 7;
-    Vue().BtnModaliteMultiAdmissionClick();
+    test::CliquerBouton(*Vue().BtnModaliteMultiAdmission);
     EXPECT_EQ(Vue().CBModaliteMultiAdmission->ItemIndex(), 1);
     Monde.ChoixPickList = 0;
-    Vue().BtnModaliteMultiAdmissionClick();
+    test::CliquerBouton(*Vue().BtnModaliteMultiAdmission);
     EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierModaliteAdmissionTableau")), 2);
     // An in-place input open: the change only ends it.
     Monde.SaisieEnCours = true;
@@ -177,7 +179,7 @@ TEST_F(ScolariteEleve, LeDialogueEnregistreSesTroisValeursEnSeFermant)
         test::CocherCase(*dialogue.CBEleveRedoublant, false);
         test::ChoisirDansLaListe(*dialogue.CBModaliteAdmission, 2);
         ASSERT_EQ(dialogue.CBModaliteAdmission->ItemIndex(), 2);
-        dialogue.BtnFermerClick();
+        test::CliquerBouton(*dialogue.BtnFermer);
         // Closed twice (the button, then the window): saved once.
         dialogue.Enregistrer();
     }

@@ -177,7 +177,8 @@ void TFicheGeneration::CreerListe(TSXSkinListe* AListe, bool AGroupe)
                                     : AListe == ListeSallesTotales ? std::end(KColonnesTotales)
                                                                    : std::end(KColonnesPartielles);
     TOzMStringList* grille = AListe->Liste();
-    grille->SetOzMOptions(grille->OzMOptions() & ~(AvecMultiSelec | AvecCreation | AvecSuppression));
+    // One room at a time; the double-click that moves a room needs the list's modification.
+    grille->SetOzMOptions((grille->OzMOptions() & ~(AvecMultiSelec | AvecCreation | AvecSuppression)) | AvecModification);
     for (const TColonneGeneration* c = debut; c != fin; ++c) {
         const QString nom = QString::fromLatin1(c->Nom);
         auto colonne = grille->CreerColonne(nom, c->Largeur, 0, c->Hint ? Txt_(c->Hint) : QString());

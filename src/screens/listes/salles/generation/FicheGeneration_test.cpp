@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/MimeGlisserListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -176,11 +177,11 @@ protected:
             r << Ecran().TexteCellule(AListe, QStringLiteral("1"), i);
         return r;
     }
+    // The row clicked, as a user picks a room.
     void Selectionner(TSXSkinListe* AListe, int32_t ALigne)
     {
-        AListe->DeselectionnerLignes();
-        ASSERT_TRUE(AListe->AjouterSelection(uint32_t(ALigne)));
-        Ecran().AFaireSurSelection(AListe);
+        Ecran();
+        test::CliquerLigne(*AListe, uint32_t(ALigne));
     }
     // A drag of this source over the target list as a user makes it: it enters, then moves
     // while the list takes it; true when the list takes it.
@@ -260,10 +261,10 @@ TEST_F(EcranGeneration, LesSallesManquantesSontEnRougeEtRepartirAttendQuElleSoie
     EXPECT_FALSE(E.BtnGenerer->isEnabled());
 
     Selectionner(E.ListeSallesTotales, 1);
-    E.BtnAjouterClick(E.ListeSallesTotales);
+    test::CliquerBouton(*E.BtnAjouterSalleTotale);
     EXPECT_FALSE(E.BtnGenerer->isEnabled());
     Selectionner(E.ListeSallesTotales, 1);
-    E.BtnAjouterClick(E.ListeSallesTotales);
+    test::CliquerBouton(*E.BtnAjouterSalleTotale);
     EXPECT_EQ(Noms(E.ListeSallesDuGroupe),
               (QStringList{QStringLiteral("Salle 10 (Amphis)"), QStringLiteral("Salle 11"), QStringLiteral("Salle 12")}));
     EXPECT_TRUE(E.BtnGenerer->isEnabled());
@@ -274,14 +275,14 @@ TEST_F(EcranGeneration, LesSallesManquantesSontEnRougeEtRepartirAttendQuElleSoie
     // Spreading asks with the period, then spreads; the rooms are sorted again before the
     // display is refreshed, the course sheet reloaded between the two refreshes.
     M.Suite.clear();
-    E.BtnGenererClick();
+    test::CliquerBouton(*E.BtnGenerer);
     ASSERT_EQ(M.Questions.size(), 1);
     EXPECT_EQ(M.Questions[0], QStringLiteral("EcrGenerVoulezVousRepartirCours du 1 au 30 juin 2027 ?"));
     EXPECT_EQ(M.Repartitions, 1);
     EXPECT_EQ(M.Suite, (QStringList{QStringLiteral("Repartir"), QStringLiteral("Trier"), QStringLiteral("Rafraichir+liste"),
                                     QStringLiteral("Fiche"), QStringLiteral("Rafraichir")}));
     M.ReponseConfirmation = false;
-    E.BtnGenererClick();
+    test::CliquerBouton(*E.BtnGenerer);
     EXPECT_EQ(M.Repartitions, 1);
 
     // Without a course in the period there is nothing to spread.
@@ -380,7 +381,7 @@ TEST_F(EcranGeneration, EntreLesListesLeFantomeSuitEnBleuMarineEtRienNeSeDepose)
 TEST_F(EcranGeneration, UnDoubleClicDeplaceSansCommencerDeGlisser)
 {
     TFicheGeneration& E = Ecran();
-    E.ValiderLigne(E.ListeSallesPartielles, 1);
+    test::DoubleCliquerCellule(*E.ListeSallesPartielles, 0, uint32_t(1));
     EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10, 14}));
     EXPECT_TRUE(E.IgnorerProchainGlisser);
     // The press of the double-click starts no drag.
@@ -391,7 +392,7 @@ TEST_F(EcranGeneration, UnDoubleClicDeplaceSansCommencerDeGlisser)
 
     // In the group's list it takes the room out.
     const int32_t ligne = int32_t(E.ListeSallesDuGroupe->RowCount() - E.ListeSallesDuGroupe->FixedRows());
-    E.ValiderLigne(E.ListeSallesDuGroupe, ligne);
+    test::DoubleCliquerCellule(*E.ListeSallesDuGroupe, 0, uint32_t(ligne));
     EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10}));
 }
 
@@ -401,10 +402,13 @@ TEST_F(EcranGeneration, UnEnregistrementRefuseDitLaRaisonDuService)
 {
     TFicheGeneration& E = Ecran();
     M.Refus = QStringLiteral("Droits insuffisants");
-    E.ValiderLigne(E.ListeSallesPartielles, 1);
+    test::DoubleCliquerCellule(*E.ListeSallesPartielles, 0, uint32_t(1));
     EXPECT_EQ(M.Alertes, QStringList{QStringLiteral("EcrGenerEnregistrementRefuse\nDroits insuffisants")});
     M.Alertes.clear();
-    E.BtnGenererClick();
+    // A group with all its rooms, so that the spreading is offered.
+    M.Besoin = 1;
+    E.Actualiser();
+    test::CliquerBouton(*E.BtnGenerer);
     EXPECT_EQ(M.Alertes, QStringList{QStringLiteral("EcrGenerEnregistrementRefuse\nDroits insuffisants")});
 }
 
@@ -415,7 +419,7 @@ TEST_F(EcranGeneration, UnGroupePleinRefuseAvecLAlerte)
     M.Besoin = 2;
     TFicheGeneration& E = Ecran();
     Selectionner(E.ListeSallesTotales, 1);
-    E.BtnAjouterClick(E.ListeSallesTotales);
+    test::CliquerBouton(*E.BtnAjouterSalleTotale);
     ASSERT_EQ(M.Alertes.size(), 1);
     EXPECT_EQ(M.Alertes[0], QStringLiteral("EcrGenerDepassementNBSalles\r\nEcrGenerInserablesDansGroupe"));
     EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10, 11}));
@@ -441,8 +445,9 @@ TEST_F(EcranGeneration, SansDroitOuSurUnGroupeProtegeRienNeSeDeplace)
         EXPECT_EQ(E.ImageProtection->isVisibleTo(&E), c.Protege);
         Selectionner(E.ListeSallesTotales, 1);
         EXPECT_FALSE(E.BtnAjouterSalleTotale->isEnabled());
+        // Called in code: no user reaches the disabled button; its handler must move nothing.
         E.BtnAjouterClick(E.ListeSallesTotales);
-        E.ValiderLigne(E.ListeSallesTotales, 1);
+        test::DoubleCliquerCellule(*E.ListeSallesTotales, 0, uint32_t(1));
         // Drags are refused; a drop arriving all the same moves nothing.
         EXPECT_FALSE(Survoler(E.ListeSallesTotales, E.ListeSallesDuGroupe));
         E.DeposerSurListe(E.ListeSallesDuGroupe, E.ListeSallesTotales);
