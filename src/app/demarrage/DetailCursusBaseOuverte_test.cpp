@@ -75,10 +75,9 @@ TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
         parent->show();
         detail->resize(900, 500);
         detail->ActualiserDetail();
-        // The creation row opens the box: switched to the subjects, the subject is checked and
-        // the box validated.
+        // The box the creation row's click opens: switched to the subjects, the subject ticked
+        // by clicks, then validated.
         bool boite = false;
-        // The box the click opens: the subject ticked by clicks, then validated.
         QObject garde;
         test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
             auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuCursus*>(ABoite.ControleParallele());

@@ -111,8 +111,8 @@ TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
         ASSERT_NE(matiere, 0u);
         ASSERT_FALSE(types.empty());
 
-        // The creation row opens the box of subjects: the subject checked, the box validated.
-        // The box the click opens: the subject ticked by clicks, then validated.
+        // The box of subjects the creation row's click opens: the subject ticked by clicks, then
+        // validated.
         QObject garde;
         test::QuandLaBoiteDeSelectionSAffiche(garde, [&](TSXSelec& ABoite) {
             auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuModule*>(ABoite.ControleParallele());
