@@ -28,9 +28,9 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QShowEvent>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -560,8 +560,6 @@ void TFicheAffichageLiens::PreparerMenu(bool AAutres)
 
 // ---- layout
 
-// The pencil over the second title row of the list's link column, centred across it and 2 pixels
-// below the row's top, in front of the list.
 void TFicheAffichageLiens::showEvent(QShowEvent* AEvent)
 {
     TCadreLargeurParClasse::showEvent(AEvent);
@@ -569,6 +567,8 @@ void TFicheAffichageLiens::showEvent(QShowEvent* AEvent)
     Disposer();
 }
 
+// The pencil over the second title row of the list's link column, centred across it and 2 pixels
+// below the row's top, in front of the list.
 void TFicheAffichageLiens::PlacerCrayon(TSXFlatBoutonImage& ACrayon, TSXSkinListe& AListe)
 {
     TOzMStringList* grille = AListe.Liste();
