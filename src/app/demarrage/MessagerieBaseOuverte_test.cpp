@@ -86,8 +86,8 @@ TEST_F(MessagerieBaseOuverte, LeMenuOuvreLesParametresEtLesGardeApresRedemarrage
             vue = true;
             QTest::keyClicks(F.EditName, QStringLiteral("Vie scolaire"));
             QTest::keyClicks(F.EditEmail, QStringLiteral("vie.scolaire@lycee.fr"));
-            F.FrameServeur->EditSmtp->setText(QStringLiteral("smtp.lycee.fr"));
-            F.FrameServeur->EditPortSmtp->setText(QStringLiteral("587"));
+            test::TaperDansLaZone(*F.FrameServeur->EditSmtp, QStringLiteral("smtp.lycee.fr"));
+            test::TaperDansLaZone(*F.FrameServeur->EditPortSmtp, QStringLiteral("587"));
             F.FrameServeur->RegletteTimeout->setValue(30);
             test::CliquerBouton(*F.BtnValider);
         });

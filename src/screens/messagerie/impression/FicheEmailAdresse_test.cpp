@@ -95,7 +95,7 @@ TEST(FicheEmailAdresse, DeuxLignesDuChampAUnTexteSepareEtLeCarnetUneFoisChacune)
     EXPECT_TRUE(carnet.NomDeEmail(QStringLiteral("a@lycee.fr")).isEmpty());
 
     // Validated: the three texts go to the options.
-    fiche.EditCci->setText(QStringLiteral("dir@lycee.fr"));
+    test::TaperDansLaZone(*fiche.EditCci, QStringLiteral("dir@lycee.fr"));
     fiche.hide();
     test::TPiloteBoites pilote;
     pilote.Puis([&](QWidget&) { test::CliquerBouton(*fiche.ButtonValider); });

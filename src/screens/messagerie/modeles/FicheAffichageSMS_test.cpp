@@ -203,7 +203,7 @@ TEST_F(FicheAffichageSMSEssai, SansLeDroitNiSaisieNiBalises)
     EXPECT_FALSE(Fiche->MemoTexte()->isEnabled());
     EXPECT_TRUE(Fiche->MemoTexte()->isReadOnly());
     EXPECT_TRUE(Fiche->PanelBalises()->isHidden());
-    Fiche->MemoTexte()->setPlainText(QStringLiteral("autre"));
+    Fiche->MemoTexte()->setPlainText(QStringLiteral("autre")); // no key reaches a disabled memo: its text set, to show none is kept
     Fiche->Sortir();
     EXPECT_EQ(M.SMSType(Retard).Texte, QStringLiteral("Votre enfant est en retard"));
 }

@@ -6,6 +6,7 @@
 #include "screens/parametres/etablissement/FicheParametreEtablissementEtudiants.h"
 
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/etablissement/MondeEtablissementEssai.h"
 #include "screens/testing/PageConstruiteEssai.h"
@@ -138,7 +139,8 @@ TEST(PageSMS, UnRefusEnQuittantEstDitSansSortirDeLaPage)
     test::TMondeEtablissementEssai monde;
     monde.Journal.Refuser << QStringLiteral("ModifierIndicatifSMSDefaut");
     auto page = test::ConstruirePageSansAppels<TFicheParametreCourriers>(monde);
-    page->EditIndicatifParDefaut()->setText(QStringLiteral("32"));
+    page->show();
+    test::TaperDansLaZone(*page->EditIndicatifParDefaut(), QStringLiteral("32"));
     page.reset();
     EXPECT_EQ(monde.Messages.size(), 1);
     EXPECT_EQ(monde.BlocConfig.FIndicatifSMSDefaut, QStringLiteral("33"));
