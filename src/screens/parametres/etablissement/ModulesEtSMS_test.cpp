@@ -114,12 +114,12 @@ TEST(PageSMS, LIndicatifEstEnregistreEnQuittantSeulementSIlAChange)
     EXPECT_TRUE(monde.Journal.Appels.isEmpty());
 
     page = test::ConstruirePageSansAppels<TFicheParametreCourriers>(monde);
+    page->show();
     QLineEdit* edit = page->EditIndicatifParDefaut();
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("33a4"));
+    ASSERT_TRUE(test::CliquerPourRetaper(*edit, *edit));
+    test::TaperLesTouches(*edit, QStringLiteral("33a4"));
     EXPECT_EQ(edit->text(), QStringLiteral("334"));
-    edit->clear();
-    QTest::keyClicks(edit, QStringLiteral("33"));
+    test::TaperDansLaZone(*edit, QStringLiteral("33"));
     page.reset();
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierIndicatifSMSDefaut 33"}));
     EXPECT_EQ(monde.BlocConfig.FIndicatifSMSDefaut, QStringLiteral("33"));
