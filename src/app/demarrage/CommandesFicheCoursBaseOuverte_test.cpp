@@ -203,7 +203,7 @@ TEST(CommandesFicheCoursBaseOuverte, LeMemoDeLaFicheEtLesCellulesDesLignes)
             if (!fiche)
                 return;
             saisie = true;
-            fiche->MemoTexte()->setPlainText(memo);
+            test::TaperDansLeMemo(*fiche->MemoTexte(), memo);
             test::CliquerBouton(*fiche->BtnValider());
         });
         fenetre->BoutonMemo()->click();

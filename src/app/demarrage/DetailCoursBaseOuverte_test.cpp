@@ -119,7 +119,7 @@ TEST(DetailCoursBaseOuverte, LesSemainesDuCoursEtLeMemoDUneSeanceDansLaBase)
                 fenetreMemo = saisie != nullptr;
                 if (!saisie)
                     return;
-                saisie->MemoTexte()->setPlainText(memo);
+                test::TaperDansLeMemo(*saisie->MemoTexte(), memo);
                 test::CliquerBouton(*saisie->BtnValider());
             });
             detail->Editer(QStringLiteral("Memo"), ligne);

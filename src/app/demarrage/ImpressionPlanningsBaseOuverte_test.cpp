@@ -249,7 +249,7 @@ TEST(ImpressionPlanningsBaseOuverte, ImprimerLesPlanningsAffichesLeMercrediSeulE
             jours = JoursCoches(AFiche);
             modeGeneral = AFiche.ModeGeneral();
             // One grid a page of 10 resources.
-            AFiche.ComboBoxNombreRessourcesParGrille->setValue(10);
+            test::TaperDansLeCompteur(*AFiche.ComboBoxNombreRessourcesParGrille, 10);
             auto* pdf = static_cast<TCibleRapportPDF*>(AFiche.Cibles()->GetCible(TypeCibleRapport::impCiblePDF));
             pdf->OptionsPDF().UnDocumentParRessource = false;
         };

@@ -86,9 +86,16 @@ TEST_F(MessagerieBaseOuverte, LeMenuOuvreLesParametresEtLesGardeApresRedemarrage
             vue = true;
             QTest::keyClicks(F.EditName, QStringLiteral("Vie scolaire"));
             QTest::keyClicks(F.EditEmail, QStringLiteral("vie.scolaire@lycee.fr"));
-            F.FrameServeur->EditSmtp->setText(QStringLiteral("smtp.lycee.fr"));
-            F.FrameServeur->EditPortSmtp->setText(QStringLiteral("587"));
-            F.FrameServeur->RegletteTimeout->setValue(30);
+            test::TaperDansLaZone(*F.FrameServeur->EditSmtp, QStringLiteral("smtp.lycee.fr"));
+            test::TaperDansLaZone(*F.FrameServeur->EditPortSmtp, QStringLiteral("587"));
+            // The slider clicked, then brought to 30 seconds from its start by the arrow keys.
+            TSXbsSkinSlider& reglette = *F.FrameServeur->RegletteTimeout;
+            test::CliquerBouton(reglette);
+            ASSERT_TRUE(reglette.hasFocus());
+            QTest::keyClick(&reglette, Qt::Key_Home);
+            for (int i = reglette.value(); i < 30; ++i)
+                QTest::keyClick(&reglette, Qt::Key_Right);
+            ASSERT_EQ(reglette.value(), 30);
             test::CliquerBouton(*F.BtnValider);
         });
         a->trigger();

@@ -108,8 +108,8 @@ TEST(PartiesBaseOuverte, TDSurLaLigneDeCreationEtOptionsParLaCreationAutomatique
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* d = dynamic_cast<TFicheCreationComposant*>(w); d && d->isVisible()) {
                     dialogue = !d->FCreationTD;
-                    d->EditNom->setText(QStringLiteral("Option essai ##"));
-                    d->EditNombre->setText(QStringLiteral("3"));
+                    test::TaperDansLaZone(*d->EditNom, QStringLiteral("Option essai ##"));
+                    test::TaperDansLaZone(*d->EditNombre, QStringLiteral("3"));
                     test::CliquerBouton(*d->BtnValider);
                     return;
                 }

@@ -225,7 +225,7 @@ TEST(ProprietesCoursBaseOuverte, NommerLeRegroupementCreeLeGroupeDuCours)
             }
             saisie = edit != nullptr;
             if (edit)
-                edit->setText(nom);
+                test::TaperDansLaZone(*edit, nom);
             // The click closes and frees the box: nothing of it is read afterwards.
             if (ok)
                 test::CliquerBouton(*ok);
@@ -271,7 +271,7 @@ TEST(ProprietesCoursBaseOuverte, AffecterUnMemoEcritLeMemoSaisi)
             if (!fiche)
                 return;
             saisie = true;
-            fiche->MemoTexte()->setPlainText(memo);
+            test::TaperDansLeMemo(*fiche->MemoTexte(), memo);
             // The click closes the form: nothing of it is read afterwards.
             test::CliquerBouton(*fiche->BtnValider());
         });

@@ -80,7 +80,9 @@ void RedigerSMSTypeEtRouvrir(const QString& ASource)
         affichage->resize(440, 400);
         affichage->Entrer();
         ASSERT_EQ(affichage->NoSMSType(), numero);
-        affichage->MemoTexte()->insertPlainText(texte);
+        // On show beside the list, as the host shows it; the new template's text typed in its memo.
+        affichage->show();
+        test::TaperDansLeMemo(*affichage->MemoTexte(), texte);
         affichage->Sortir();
         cadreAffichage.reset();
         enregistree = CreerGestionnaireFichier(QString(), &ANet)->EnregistrerLaBaseCourante();

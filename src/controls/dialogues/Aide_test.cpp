@@ -10,6 +10,7 @@
 #include "controls/formes/SXPanelTitre.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/BoitesMessagesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "core/objet/InformationApplication.h"
 #include "platform/rtl/Cp1252.h"
 
@@ -119,7 +120,8 @@ TEST_F(Aide, LeModeConceptionEditeLeTitre)
     EXPECT_EQ(boite.ModeEditeur(), TSXModeEditeur::SXMConception);
     EXPECT_EQ(boite.EditTitre()->text(), QStringLiteral("Titre"));
     EXPECT_EQ(boite.EditTitre()->geometry().topLeft(), QPoint(24, 2));
-    boite.EditTitre()->setText(QStringLiteral("Nouveau titre"));
+    boite.show();
+    test::TaperDansLaZone(*boite.EditTitre(), QStringLiteral("Nouveau titre"));
     boite.SetModeEditeur(TSXModeEditeur::SXMVisualisation);
     EXPECT_EQ(boite.Caption(), QStringLiteral("Nouveau titre"));
     EXPECT_EQ(boite.EditTitre(), nullptr);
@@ -136,7 +138,8 @@ TEST_F(Aide, LeTitreSuitLeModeEtNeRetaillePasEnLecture)
     boite.SetCaption(QStringLiteral("Conçu"));
     EXPECT_EQ(boite.EditTitre()->text(), QStringLiteral("Conçu"));
     EXPECT_EQ(boite.Titre()->Caption(), QStringLiteral("Conçu"));
-    boite.EditTitre()->setText(QStringLiteral("Tapé"));
+    boite.show();
+    test::TaperDansLaZone(*boite.EditTitre(), QStringLiteral("Tapé"));
     EXPECT_EQ(boite.Caption(), QStringLiteral("Tapé"));
     // Viewing: the band answers.
     boite.SetModeEditeur(TSXModeEditeur::SXMVisualisation);

@@ -10,6 +10,7 @@
 #include "controls/dialoguesfichiers/ParametreZipSaveDialog.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -74,7 +75,7 @@ protected:
     {
         auto* nom = ADialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(nom, nullptr);
-        nom->setText(ANom);
+        test::TaperDansLaZone(*nom, ANom);
     }
 
     QTemporaryDir FRacine;

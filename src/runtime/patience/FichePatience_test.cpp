@@ -138,7 +138,7 @@ TEST_F(MenuMemoTrace, MemoModifiableSansSelection)
     auto fiche = Fiche();
     TSXSkinMemo* memo = fiche->Memo();
     memo->setReadOnly(false);
-    memo->setPlainText("abc");
+    memo->setPlainText("abc"); // no user writes in the trace: made writable and filled here to show the menu's other state
     QApplication::clipboard()->setText(QStringLiteral("x"));
     QTextCursor curseur = memo->textCursor();
     curseur.setPosition(3);

@@ -2,6 +2,7 @@
 
 #include "controls/dialogues/SXConfirmation.h"
 #include "controls/dialogues/SXMrFicheEditeur.h"
+#include "controls/testing/ClicsEssai.h"
 #include "runtime/traduction/ModulesProcessus.h"
 
 #include <QBuffer>
@@ -220,7 +221,9 @@ TEST_F(TraductionEditeur, SeulUnTexteModifieEstReecrit)
 
     // The title typed in the help form's edit box comes back too.
     ASSERT_NE(dynamic_cast<TSXMrFicheEditeur*>(editeur.MessageFormatte()), nullptr);
-    static_cast<TSXMrFicheEditeur*>(editeur.MessageFormatte())->EditTitre()->setText(QStringLiteral("Tapé"));
+    auto* fiche = static_cast<TSXMrFicheEditeur*>(editeur.MessageFormatte());
+    editeur.show();
+    test::TaperDansLaZone(*fiche->EditTitre(), QStringLiteral("Tapé"));
     editeur.Enregistrer(editeur.TypeCourant());
     EXPECT_EQ(editeur.Titre(), QStringLiteral("Tapé"));
 }

@@ -175,7 +175,8 @@ TEST(TestUnitaireCalculForm, ImporterFenetreJointLesLignesSansSeparateur)
     f.SetGenerateurCorrespondance(std::move(g));
     f.SetBaseOpenClose(true);
     // Split in the middle of a name: only joined without a separator is it a document.
-    f.TestUnitMemo1()->setPlainText(QStringLiteral("<Inf\noOV><InfoBase/>\n</InfoOV>"));
+    f.show();
+    test::TaperDansLeMemo(*f.TestUnitMemo1(), QStringLiteral("<Inf\noOV><InfoBase/>\n</InfoOV>"));
     EXPECT_NO_THROW(f.Commande(QStringLiteral("TestUnitExporterFentre1Click"))->trigger());
     EXPECT_EQ(generateur->Ecritures, 1);
 }
@@ -394,6 +395,7 @@ TEST(DuplicationXML, ImagesDeReference)
 
     TTestUnitaireCalculForm f;
     f.resize(560, 360);
+    // Set before the window shows: typed, it would leave the focus and the caret in the pictured memo.
     f.TestUnitMemo1()->setPlainText(QStringLiteral("/srv/bases/cours_prof_indisponible.xml\n"
                                                    "/srv/bases/lycee.xml\nTest Idempotence : OK"));
     f.show();

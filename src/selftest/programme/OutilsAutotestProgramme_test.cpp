@@ -131,8 +131,8 @@ protected:
                 ouverte = f != nullptr;
                 if (!f)
                     return;
-                f->EditFichier1->setText(copie1);
-                f->EditFichier2->setText(copie2);
+                test::TaperDansLaZone(*f->EditFichier1, copie1);
+                test::TaperDansLaZone(*f->EditFichier2, copie2);
                 test::CliquerBouton(*f->ButtonOK);
                 const QByteArray sortie = LireFichier(f->NomFichierSortie());
                 EXPECT_TRUE(sortie.startsWith("\xEF\xBB\xBF"));
@@ -319,7 +319,7 @@ private:
             if (auto* dialogue = qobject_cast<QFileDialog*>(w); dialogue && !FChemins.isEmpty()) {
                 Titres << dialogue->windowTitle();
                 if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    nom->setText(FChemins.takeFirst());
+                    test::TaperDansLaZone(*nom, FChemins.takeFirst());
                 static_cast<QDialog*>(dialogue)->accept();
                 return;
             }

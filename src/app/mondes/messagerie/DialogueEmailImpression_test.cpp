@@ -56,7 +56,7 @@ TEST(DialogueEmailImpression, LesAutresAdressesPassentParLeCarnetDeLaDemande)
             test::CliquerBouton(*AFiche.ButtonAutres);
         });
         pilote.PuisBoite<TFicheEmailAdresse>([&](TFicheEmailAdresse& AFiche) {
-            AFiche.EditCc->setText(QStringLiteral("dir@lycee.fr"));
+            test::TaperDansLaZone(*AFiche.EditCc, QStringLiteral("dir@lycee.fr"));
             test::CliquerBouton(*(c.AdressesValidees ? AFiche.ButtonValider : AFiche.ButtonAnnuler));
         });
         pilote.PuisBoite<TFicheEmailEmploi>([&](TFicheEmailEmploi& AFiche) {

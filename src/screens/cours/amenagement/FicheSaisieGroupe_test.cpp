@@ -41,7 +41,7 @@ TEST(FicheSaisieGroupe, ValiderRendLeNomSaisiEtMasqueLaFiche)
         // At most 30 characters.
         EXPECT_EQ(f.EditNom->maxLength(), 30);
         EXPECT_GE(f.Client()->minimumWidth(), f.EditNom->minimumWidth() + 15);
-        f.EditNom->setText(QStringLiteral("Langues vivantes"));
+        test::TaperDansLaZone(*f.EditNom, QStringLiteral("Langues vivantes"));
         test::CliquerBouton(*f.BtnOK);
     });
     EXPECT_EQ(SaisirNomGroupe(QStringLiteral("Langues"), &fiche), QStringLiteral("Langues vivantes"));
@@ -53,7 +53,7 @@ TEST(FicheSaisieGroupe, AnnulerRendUnNomVide)
     test::TPiloteBoites pilote;
     pilote.Puis([](QWidget& ABoite) {
         auto& f = dynamic_cast<TFicheSaisieGroupe&>(ABoite);
-        f.EditNom->setText(QStringLiteral("Ignoré"));
+        test::TaperDansLaZone(*f.EditNom, QStringLiteral("Ignoré"));
         test::CliquerBouton(*f.BtnAnnuler);
     });
     EXPECT_TRUE(SaisirNomGroupe(QString(), nullptr).isEmpty());

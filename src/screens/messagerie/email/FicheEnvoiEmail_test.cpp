@@ -109,10 +109,13 @@ protected:
         AFiche.Preparer();
     }
 
+    // The subject and the body typed in the window on show, as the user writes the mail.
     static void Ecrire(TFicheEnvoiEmail& AFiche, const QString& AObjet, const QString& ACorps)
     {
-        AFiche.EditObjet->setPlainText(AObjet);
-        AFiche.MemoCorpsMessage->SetText(ACorps);
+        if (!AFiche.isVisible())
+            AFiche.show();
+        test::TaperDansLeMemo(*AFiche.EditObjet, AObjet);
+        test::TaperDansLeMemo(*AFiche.MemoCorpsMessage->Memo(), ACorps);
     }
 
     QString CreerFichier(const QString& ANom, const QByteArray& AOctets)

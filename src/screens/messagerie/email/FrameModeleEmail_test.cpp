@@ -8,6 +8,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
 #include <QApplication>
@@ -150,7 +151,7 @@ TEST_F(FrameModeleEmailEssai, LibelleRefuseOuVideNeChangeRien)
 
 TEST_F(FrameModeleEmailEssai, ModeleCreeEnregistreEtRechoisi)
 {
-    Objet->setPlainText(QStringLiteral("brouillon"));
+    test::TaperDansLeMemo(*Objet, QStringLiteral("brouillon"));
     Editer(LigneCreation(), QStringLiteral(" Convocation  "));
     EXPECT_TRUE(M.Alertes.isEmpty());
     const uint32_t cree = M.DernierNumero;
@@ -162,8 +163,8 @@ TEST_F(FrameModeleEmailEssai, ModeleCreeEnregistreEtRechoisi)
     EXPECT_TRUE(Objet->toPlainText().isEmpty());
     EXPECT_GE(Choix, 1);
 
-    Objet->setPlainText(QStringLiteral("Convocation au cours"));
-    Corps->setPlainText(QStringLiteral("Bonjour,\nvous êtes attendu."));
+    test::TaperDansLeMemo(*Objet, QStringLiteral("Convocation au cours"));
+    test::TaperDansLeMemo(*Corps, QStringLiteral("Bonjour,\nvous êtes attendu."));
     EXPECT_TRUE(Frame->EnregistrerModele());
     EXPECT_EQ(M.ModificationsObjet, 1);
     EXPECT_EQ(M.ModificationsTexte, 1);

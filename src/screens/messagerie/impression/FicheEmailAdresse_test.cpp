@@ -77,17 +77,22 @@ TEST(FicheEmailAdresse, DeuxLignesDuChampAUnTexteSepareEtLeCarnetUneFoisChacune)
     TFicheEmailAdresse fiche(carnet);
     fiche.SetOptionsEmail(options);
     fiche.show();
-    fiche.MemoA->setFocus();
+    ASSERT_TRUE(test::AmenerFenetreDevant(fiche));
+    // A field clicked in its middle, as a user goes to it; it must then have the focus.
+    const auto cliquer = [](QWidget& AZone, QWidget& ACible) {
+        QTest::mouseClick(&ACible, Qt::LeftButton, {}, ACible.rect().center());
+        QApplication::processEvents();
+        EXPECT_TRUE(AZone.hasFocus()) << test::RaisonSansFocus(AZone);
+    };
+    cliquer(*fiche.MemoA, *fiche.MemoA->viewport());
     // Enter adds no line; a line break pasted becomes the separator.
     QTest::keyClicks(fiche.MemoA, QStringLiteral("a@lycee.fr"));
     QTest::keyClick(fiche.MemoA, Qt::Key_Return);
     fiche.MemoA->insertPlainText(QStringLiteral("\nb@lycee.fr\r\ncpe@lycee.fr"));
     EXPECT_EQ(fiche.MemoA->toPlainText(), QStringLiteral("a@lycee.fr;b@lycee.fr;cpe@lycee.fr"));
-    fiche.EditCc->setFocus();
-    QApplication::processEvents();
-    fiche.MemoA->setFocus();
-    fiche.EditCci->setFocus();
-    QApplication::processEvents();
+    cliquer(*fiche.EditCc, *fiche.EditCc);
+    cliquer(*fiche.MemoA, *fiche.MemoA->viewport());
+    cliquer(*fiche.EditCci, *fiche.EditCci);
     // Left twice: each address enters the book once, with no name; the known one keeps its own.
     EXPECT_EQ(AdressesDuCarnet(carnet),
               (QStringList{QStringLiteral("cpe@lycee.fr"), QStringLiteral("a@lycee.fr"), QStringLiteral("b@lycee.fr")}));
@@ -95,7 +100,7 @@ TEST(FicheEmailAdresse, DeuxLignesDuChampAUnTexteSepareEtLeCarnetUneFoisChacune)
     EXPECT_TRUE(carnet.NomDeEmail(QStringLiteral("a@lycee.fr")).isEmpty());
 
     // Validated: the three texts go to the options.
-    fiche.EditCci->setText(QStringLiteral("dir@lycee.fr"));
+    test::TaperDansLaZone(*fiche.EditCci, QStringLiteral("dir@lycee.fr"));
     fiche.hide();
     test::TPiloteBoites pilote;
     pilote.Puis([&](QWidget&) { test::CliquerBouton(*fiche.ButtonValider); });

@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/saisie/SXSkinMemo.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -91,10 +92,21 @@ protected:
         Liste->ListeSMSSurSelection();
         Fiche->ActualiserCadre(false);
     }
+    // The memo clicked, its caret sent to the end by Ctrl+End and ATexte typed there, as a user
+    // adds to the message.
     void Taper(const QString& ATexte)
     {
-        Fiche->MemoTexte()->moveCursor(QTextCursor::End);
-        Fiche->MemoTexte()->insertPlainText(ATexte);
+        QPlainTextEdit& memo = *Fiche->MemoTexte();
+        // The frame put on show, as the host shows the frame it displays (the picture is taken
+        // of the frame as built).
+        Fiche->show();
+        ASSERT_TRUE(memo.isVisible() && memo.isEnabled() && !memo.isReadOnly()) << test::NomEtCache(memo) << ": the memo is not writable";
+        if (!test::AmenerFenetreDevant(memo))
+            return;
+        QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, memo.viewport()->rect().center());
+        ASSERT_TRUE(memo.hasFocus()) << test::RaisonSansFocus(memo);
+        QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+        test::TaperLesTouches(memo, ATexte);
     }
     void PerdreLeFocus()
     {
@@ -203,7 +215,7 @@ TEST_F(FicheAffichageSMSEssai, SansLeDroitNiSaisieNiBalises)
     EXPECT_FALSE(Fiche->MemoTexte()->isEnabled());
     EXPECT_TRUE(Fiche->MemoTexte()->isReadOnly());
     EXPECT_TRUE(Fiche->PanelBalises()->isHidden());
-    Fiche->MemoTexte()->setPlainText(QStringLiteral("autre"));
+    Fiche->MemoTexte()->setPlainText(QStringLiteral("autre")); // no key reaches a disabled memo: its text set, to show none is kept
     Fiche->Sortir();
     EXPECT_EQ(M.SMSType(Retard).Texte, QStringLiteral("Votre enfant est en retard"));
 }

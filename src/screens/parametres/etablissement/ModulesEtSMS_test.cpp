@@ -6,6 +6,7 @@
 #include "screens/parametres/etablissement/FicheParametreEtablissementEtudiants.h"
 
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/etablissement/MondeEtablissementEssai.h"
 #include "screens/testing/PageConstruiteEssai.h"
@@ -113,12 +114,12 @@ TEST(PageSMS, LIndicatifEstEnregistreEnQuittantSeulementSIlAChange)
     EXPECT_TRUE(monde.Journal.Appels.isEmpty());
 
     page = test::ConstruirePageSansAppels<TFicheParametreCourriers>(monde);
+    page->show();
     QLineEdit* edit = page->EditIndicatifParDefaut();
-    edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("33a4"));
+    ASSERT_TRUE(test::CliquerPourRetaper(*edit, *edit));
+    test::TaperLesTouches(*edit, QStringLiteral("33a4"));
     EXPECT_EQ(edit->text(), QStringLiteral("334"));
-    edit->clear();
-    QTest::keyClicks(edit, QStringLiteral("33"));
+    test::TaperDansLaZone(*edit, QStringLiteral("33"));
     page.reset();
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierIndicatifSMSDefaut 33"}));
     EXPECT_EQ(monde.BlocConfig.FIndicatifSMSDefaut, QStringLiteral("33"));
@@ -138,7 +139,8 @@ TEST(PageSMS, UnRefusEnQuittantEstDitSansSortirDeLaPage)
     test::TMondeEtablissementEssai monde;
     monde.Journal.Refuser << QStringLiteral("ModifierIndicatifSMSDefaut");
     auto page = test::ConstruirePageSansAppels<TFicheParametreCourriers>(monde);
-    page->EditIndicatifParDefaut()->setText(QStringLiteral("32"));
+    page->show();
+    test::TaperDansLaZone(*page->EditIndicatifParDefaut(), QStringLiteral("32"));
     page.reset();
     EXPECT_EQ(monde.Messages.size(), 1);
     EXPECT_EQ(monde.BlocConfig.FIndicatifSMSDefaut, QStringLiteral("33"));
