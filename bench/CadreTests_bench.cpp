@@ -8,11 +8,11 @@
 // Its bound x12 for x10 is on the time; the work is linear: counted by callgrind (--toggle-collect
 // on BM_RapportXML, QT_HASH_SEED=0: the run that measures the memory and one timed run)
 // 93.3 / 921.3 M instructions at 1,000 / 10,000 tests (x9.87), 15 % fewer a run than when each
-// element's attribute names were listed and sorted (54.5 / 541.9 M a run). The time's x12.3 to
-// x15.1 on the 2-core CI machine (x14.7 to x17.8 on a core beside three busy builds, where the
-// tree before this change measured x21.4 to x22.5), is the document of
-// 10,000 tests (4.3 kB a test, QtXml's nodes) leaving the caches, held within the suite's margin
-// of 15 % on the least of three runs on the CI machine.
+// element's attribute names were listed and sorted (54.5 / 541.9 M a run). The time grew x12.3
+// to x15.1 on the 2-core CI machine before that change; on a core beside three busy builds,
+// x21.4 to x22.5 before it and x14.7 to x17.8 after it. What grows faster than the work is the
+// document of 10,000 tests (4.3 kB a test, QtXml's nodes) leaving the caches, held within the
+// suite's margin of 15 % on the least of three runs on the CI machine.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_cadretests.
 
