@@ -4,12 +4,16 @@
 // menu of a menu bar opened by a click on its title, and an item clicked in it or in one of its
 // sub-menus, each sub-menu opened by a click on its own item. A menu that does not open, an item
 // missing, hidden, disabled or outside the menu on show fails the test, so a command the user
-// cannot reach fails.
+// cannot reach fails. A skinned list's row is right-clicked where a user points at it.
 //
 //   test::ChoisirDansLeMenuContextuel(*liste.ListeInterne()->viewport(), point, QStringLiteral("Supprimer"));
+//   test::ChoisirDansLeMenuDeLaLigne(*ecran.ListeTD, 1, QStringLiteral("Supprimer"));
 //   test::ChoisirDansLaBarre(*fenetre.menuBar(), QStringLiteral("Fichier"), QStringLiteral("Ouvrir"));
 //   test::ChoisirDansLaBarre(barre, {QStringLiteral("Edition"), QStringLiteral("Cours"), QStringLiteral("Créer")});
 //   test::ChoisirItemDeLaBarre(barre, QStringLiteral("CmdNouveauCours"));
+//   test::ChoisirItemDesBarres(QStringLiteral("CmdNouveauCours"));
+
+#include "controls/testing/ClicsEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,11 +40,13 @@ inline QString TexteLuDeMenu(QString ATexte)
     return ATexte;
 }
 
-// The item of that text or object name among the actions of a menu or bar, else nothing.
+// The item of that text (read with or without its mnemonic marks) or object name among the
+// actions of a menu or bar, else nothing.
 inline QAction* ItemNomme(const QList<QAction*>& AItems, const QString& ATexteOuNom)
 {
     for (QAction* a : AItems)
-        if (!a->isSeparator() && (a->objectName() == ATexteOuNom || TexteLuDeMenu(a->text()) == ATexteOuNom))
+        if (!a->isSeparator()
+            && (a->objectName() == ATexteOuNom || TexteLuDeMenu(a->text()) == TexteLuDeMenu(ATexteOuNom)))
             return a;
     return nullptr;
 }
@@ -61,39 +67,99 @@ inline QMenu* MenuOuvert()
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+// The item's name for a failure's message: its text as read, else its object name.
+inline std::string NomItem(const QAction& AItem)
+{
+    const QString texte = TexteLuDeMenu(AItem.text());
+    return "\"" + (texte.isEmpty() ? AItem.objectName() : texte).toStdString() + "\"";
+}
+
 // A click on an item of a menu on show: the mouse brought over it first (a menu takes a release as
 // a choice only once the mouse has moved since it opened), then pressed and released on it. The
-// item must be on show and enabled. An item that opens a sub-menu shows it; ASousMenu, when asked
-// for, gets it (nothing on a failure) and the item must open one.
-inline void CliquerItemDuMenu(QMenu& AMenu, const QString& ATexteOuNom, QMenu** ASousMenu = nullptr)
+// item must be in the menu, on show and enabled. An item that opens a sub-menu shows it;
+// ASousMenu, when asked for, gets it (nothing on a failure) and the item must open one.
+inline void CliquerItemDuMenu(QMenu& AMenu, QAction& AItem, QMenu** ASousMenu = nullptr)
 {
-    ASSERT_TRUE(AMenu.isVisible()) << "menu " << AMenu.objectName().toStdString() << " is not open";
-    QAction* item = ItemNomme(AMenu.actions(), ATexteOuNom);
-    ASSERT_NE(item, nullptr) << "no item \"" << ATexteOuNom.toStdString() << "\" in menu "
-                             << AMenu.objectName().toStdString() << " " << TextesItems(AMenu.actions());
-    ASSERT_TRUE(item->isVisible()) << "item \"" << ATexteOuNom.toStdString() << "\" is hidden";
-    ASSERT_TRUE(item->isEnabled()) << "item \"" << ATexteOuNom.toStdString() << "\" is disabled";
-    const QRect zone = AMenu.actionGeometry(item) & AMenu.rect();
-    ASSERT_FALSE(zone.isEmpty()) << "item \"" << ATexteOuNom.toStdString() << "\" is not on show in its menu";
-    // An item on the way to a sub-menu must open one: it is not run instead.
-    if (ASousMenu) {
+    if (ASousMenu)
         *ASousMenu = nullptr;
-        ASSERT_NE(item->menu(), nullptr) << "item \"" << ATexteOuNom.toStdString() << "\" opens no sub-menu";
+    ASSERT_TRUE(AMenu.isVisible()) << "menu " << AMenu.objectName().toStdString() << " is not open";
+    ASSERT_TRUE(AMenu.actions().contains(&AItem)) << "no item " << NomItem(AItem) << " in menu "
+                                                  << AMenu.objectName().toStdString() << " " << TextesItems(AMenu.actions());
+    ASSERT_TRUE(AItem.isVisible()) << "item " << NomItem(AItem) << " is hidden";
+    ASSERT_TRUE(AItem.isEnabled()) << "item " << NomItem(AItem) << " is disabled";
+    // An item on the way to a sub-menu must open one: it is not run instead.
+    QMenu* sous = AItem.menu();
+    if (ASousMenu)
+        ASSERT_NE(sous, nullptr) << "item " << NomItem(AItem) << " opens no sub-menu";
+    // The menu may still lay itself out as its states are brought up to date while it opens: the
+    // mouse follows the item until it stays put.
+    QPoint centre(-1, -1);
+    for (int essai = 0; essai < 5; ++essai) {
+        const QRect zone = AMenu.actionGeometry(&AItem) & AMenu.rect();
+        ASSERT_FALSE(zone.isEmpty()) << "item " << NomItem(AItem) << " is not on show in its menu";
+        if (zone.center() == centre)
+            break;
+        centre = zone.center();
+        for (int i = 0; i < 8; ++i)
+            QTest::mouseMove(&AMenu, centre + QPoint(i - 7, 0));
+        QTest::mouseMove(&AMenu, centre);
+        QApplication::processEvents();
+        ASSERT_TRUE(AMenu.isVisible()) << "menu closed while pointing at item " << NomItem(AItem);
+        ASSERT_TRUE(AItem.isVisible() && AItem.isEnabled()) << "item " << NomItem(AItem) << " went hidden or disabled";
     }
-    const QPoint centre = zone.center();
-    for (int i = 0; i < 8; ++i)
-        QTest::mouseMove(&AMenu, centre + QPoint(i - 7, 0));
-    QTest::mouseMove(&AMenu, centre);
-    QMenu* sous = item->menu();
     QTest::mouseClick(&AMenu, Qt::LeftButton, {}, centre);
     if (sous) {
         ASSERT_TRUE(QTest::qWaitFor([sous] { return sous->isVisible(); }, 2000))
-            << "item \"" << ATexteOuNom.toStdString() << "\" did not open its sub-menu";
+            << "item " << NomItem(AItem) << " did not open its sub-menu"
+            << (sous->isEnabled() ? "" : ", a disabled one") << " " << TextesItems(sous->actions())
+            << (MenuOuvert() ? ", open: " + TextesItems(MenuOuvert()->actions()) : std::string(", no menu open"))
+            << (AMenu.isVisible() ? "" : ", its menu closed");
         if (ASousMenu)
             *ASousMenu = sous;
         return;
     }
     QApplication::processEvents();
+}
+
+// The same for the item of that text (read with or without its mnemonic marks) or object name.
+inline void CliquerItemDuMenu(QMenu& AMenu, const QString& ATexteOuNom, QMenu** ASousMenu = nullptr)
+{
+    if (ASousMenu)
+        *ASousMenu = nullptr;
+    QAction* item = ItemNomme(AMenu.actions(), ATexteOuNom);
+    ASSERT_NE(item, nullptr) << "no item \"" << ATexteOuNom.toStdString() << "\" in menu "
+                             << AMenu.objectName().toStdString() << " " << TextesItems(AMenu.actions());
+    CliquerItemDuMenu(AMenu, *item, ASousMenu);
+}
+
+// The items from a menu down to AItem, each but the last opening the next one's sub-menu; empty
+// when AItem is under none of them.
+inline bool CheminVersItem(const QMenu& AMenu, const QAction& AItem, std::vector<QAction*>& AChemin)
+{
+    for (QAction* a : AMenu.actions()) {
+        AChemin.push_back(a);
+        if (a == &AItem || (a->menu() && a->menu() != &AMenu && CheminVersItem(*a->menu(), AItem, AChemin)))
+            return true;
+        AChemin.pop_back();
+    }
+    return false;
+}
+
+// AItem clicked in a menu on show, through the sub-menus on its way, each opened by a click.
+inline void ChoisirDansLeMenu(QMenu& AMenu, QAction& AItem)
+{
+    std::vector<QAction*> chemin;
+    ASSERT_TRUE(CheminVersItem(AMenu, AItem, chemin))
+        << "no item " << NomItem(AItem) << " under menu " << AMenu.objectName().toStdString() << " "
+        << TextesItems(AMenu.actions());
+    QMenu* menu = &AMenu;
+    for (size_t i = 0; menu && i + 1 < chemin.size(); ++i) {
+        QMenu* sous = nullptr;
+        CliquerItemDuMenu(*menu, *chemin[i], &sous);
+        menu = sous;
+    }
+    if (menu)
+        CliquerItemDuMenu(*menu, *chemin.back());
 }
 
 // A right click at that point of the widget, as the windowing system gives it to the widget under
@@ -133,6 +199,30 @@ inline void ChoisirDansLeMenuContextuel(QWidget& AWidget, const QPoint& APoint, 
     OuvrirMenuContextuel(AWidget, APoint, menu);
     if (menu)
         CliquerItemDuMenu(*menu, ATexteOuNom);
+}
+
+// A right click at that point, then AItem clicked in the menu, through its sub-menus.
+inline void ChoisirDansLeMenuContextuel(QWidget& AWidget, const QPoint& APoint, QAction& AItem)
+{
+    QMenu* menu = nullptr;
+    OuvrirMenuContextuel(AWidget, APoint, menu);
+    if (menu)
+        ChoisirDansLeMenu(*menu, AItem);
+}
+
+// The data row of that rank (from 1) of the skinned list right-clicked in the middle of its first
+// scrolled cell, brought into view first, then the item (of that text or name, or that action,
+// through its sub-menus) clicked in the menu.
+template <class TItem>
+void ChoisirDansLeMenuDeLaLigne(TSXSkinListe& AListe, uint32_t ALigne, TItem&& AItem)
+{
+    if (!AmenerLigneEnVue(AListe, ALigne))
+        return;
+    TOzMStringList& liste = *AListe.Liste();
+    QWidget& vue = *liste.viewport();
+    const QRect cellule = liste.CellRect(liste.LeftCol(), liste.FixedRows() + int32_t(ALigne) - 1) & vue.rect();
+    ASSERT_FALSE(cellule.isEmpty()) << AListe.objectName().toStdString() << ": row " << ALigne << " is not on show";
+    ChoisirDansLeMenuContextuel(vue, cellule.center(), AItem);
 }
 
 // A click on the title of that text or name in the bar; its menu must open. AMenu gets it.
@@ -210,6 +300,19 @@ inline void ChoisirItemDeLaBarre(QMenuBar& ABarre, const QString& ANom)
     const std::vector<QString> chemin = CheminDansLaBarre(ABarre, ANom);
     ASSERT_GE(chemin.size(), 2u) << "no item " << ANom.toStdString() << " under the menu bar";
     ChoisirDansLaBarre(ABarre, chemin);
+}
+
+// The item of that object name clicked through the menu bar on show, among the windows', that
+// holds it.
+inline void ChoisirItemDesBarres(const QString& ANom)
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        for (QMenuBar* barre : fenetre->findChildren<QMenuBar*>())
+            if (barre->isVisible() && !CheminDansLaBarre(*barre, ANom).empty()) {
+                ChoisirItemDeLaBarre(*barre, ANom);
+                return;
+            }
+    FAIL() << "no menu bar on show holds the item " << ANom.toStdString();
 }
 
 } // namespace orv::test
