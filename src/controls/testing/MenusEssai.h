@@ -89,8 +89,9 @@ inline void CliquerItemDuMenu(QMenu& AMenu, QAction& AItem, QMenu** ASousMenu = 
     ASSERT_TRUE(AItem.isEnabled()) << "item " << NomItem(AItem) << " is disabled";
     // An item on the way to a sub-menu must open one: it is not run instead.
     QMenu* sous = AItem.menu();
-    if (ASousMenu)
+    if (ASousMenu) {
         ASSERT_NE(sous, nullptr) << "item " << NomItem(AItem) << " opens no sub-menu";
+    }
     // The menu may still lay itself out as its states are brought up to date while it opens: the
     // mouse follows the item until it stays put.
     QPoint centre(-1, -1);
