@@ -4,11 +4,11 @@
 // a missing title and a widget that opens no menu fail the test and run nothing.
 
 #include "controls/testing/MenusEssai.h"
+#include "controls/testing/EchecsEssai.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,18 +16,6 @@
 namespace orv {
 
 namespace {
-
-// The failures ACas reports, kept from the running test.
-int EchecsDeMenu(const std::function<void()>& ACas)
-{
-    ::testing::TestPartResultArray echecs;
-    {
-        ::testing::ScopedFakeTestPartResultReporter rapporteur(
-            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &echecs);
-        ACas();
-    }
-    return echecs.size();
-}
 
 // A window with a bar: "Fichier" holds "Ouvrir", a disabled "Fermer", a hidden "Caché" and the
 // sub-menu "Récents" with "a.txt"; its centre widget opens a menu of "Copier" on a right click.
@@ -93,12 +81,12 @@ TEST(MenusEssai, LesItemsAtteintsParLaBarreSeChoisissentUneFois)
     };
     for (const auto& c : cas) {
         TFenetreMenus f;
-        EXPECT_EQ(EchecsDeMenu([&] { test::ChoisirDansLaBarre(*f.Fenetre.menuBar(), c.Chemin); }), 0);
+        EXPECT_EQ(test::EchecsDe([&] { test::ChoisirDansLaBarre(*f.Fenetre.menuBar(), c.Chemin); }), 0);
         EXPECT_EQ(f.Choix, QStringList{c.Choisi}) << c.Chemin.back().toStdString();
         EXPECT_EQ(test::MenuOuvert(), nullptr) << "the menu closes once an item is chosen";
     }
     TFenetreMenus f;
-    EXPECT_EQ(EchecsDeMenu([&] { test::ChoisirItemDeLaBarre(*f.Fenetre.menuBar(), QStringLiteral("CmdRecent")); }), 0);
+    EXPECT_EQ(test::EchecsDe([&] { test::ChoisirItemDeLaBarre(*f.Fenetre.menuBar(), QStringLiteral("CmdRecent")); }), 0);
     EXPECT_EQ(f.Choix, QStringList{QStringLiteral("a.txt")});
 }
 
@@ -113,30 +101,30 @@ TEST(MenusEssai, UnItemHorsDePorteeEchoueSansRienChoisir)
     };
     for (const std::vector<QString>& chemin : chemins) {
         TFenetreMenus f;
-        EXPECT_GE(EchecsDeMenu([&] { test::ChoisirDansLaBarre(*f.Fenetre.menuBar(), chemin); }), 1)
+        EXPECT_GE(test::EchecsDe([&] { test::ChoisirDansLaBarre(*f.Fenetre.menuBar(), chemin); }), 1)
             << chemin.back().toStdString();
         EXPECT_TRUE(f.Choix.isEmpty()) << chemin.back().toStdString();
     }
     TFenetreMenus f;
-    EXPECT_EQ(EchecsDeMenu([&] { test::ChoisirItemDeLaBarre(*f.Fenetre.menuBar(), QStringLiteral("CmdAbsente")); }), 1);
+    EXPECT_EQ(test::EchecsDe([&] { test::ChoisirItemDeLaBarre(*f.Fenetre.menuBar(), QStringLiteral("CmdAbsente")); }), 1);
 }
 
 TEST(MenusEssai, LeClicDroitOuvreLeMenuDuWidgetSousLaSouris)
 {
     TFenetreMenus f;
     const QPoint point = f.Centre->geometry().center();
-    EXPECT_EQ(EchecsDeMenu([&] { test::ChoisirDansLeMenuContextuel(f.Fenetre, point, QStringLiteral("Copier")); }), 0);
+    EXPECT_EQ(test::EchecsDe([&] { test::ChoisirDansLeMenuContextuel(f.Fenetre, point, QStringLiteral("Copier")); }), 0);
     EXPECT_EQ(f.Choix, QStringList{QStringLiteral("Copier")});
 
     f.Copier->setEnabled(false);
-    EXPECT_EQ(EchecsDeMenu([&] { test::ChoisirDansLeMenuContextuel(*f.Centre, QPoint(5, 5), QStringLiteral("Copier")); }), 1);
+    EXPECT_EQ(test::EchecsDe([&] { test::ChoisirDansLeMenuContextuel(*f.Centre, QPoint(5, 5), QStringLiteral("Copier")); }), 1);
     EXPECT_EQ(f.Choix.size(), 1);
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
 
     // A widget that shows no menu on a right click fails.
     f.Centre->setContextMenuPolicy(Qt::NoContextMenu);
-    EXPECT_EQ(EchecsDeMenu([&] { test::ChoisirDansLeMenuContextuel(*f.Centre, QPoint(5, 5), QStringLiteral("Copier")); }), 1);
+    EXPECT_EQ(test::EchecsDe([&] { test::ChoisirDansLeMenuContextuel(*f.Centre, QPoint(5, 5), QStringLiteral("Copier")); }), 1);
     EXPECT_EQ(f.Choix.size(), 1);
 }
 
