@@ -20,6 +20,7 @@
 #include "screens/messagerie/reglages/FicheParametresInternet.h"
 #include "screens/messagerie/reglages/FrameParametresMessagerie.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/MenusEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,7 +99,7 @@ TEST_F(MessagerieBaseOuverte, LeMenuOuvreLesParametresEtLesGardeApresRedemarrage
             ASSERT_EQ(reglette.value(), 30);
             test::CliquerBouton(*F.BtnValider);
         });
-        a->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdMessagerieElectronique"));
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(programme.BaseOuverte);
@@ -120,8 +121,8 @@ TEST_F(MessagerieBaseOuverte, LeMenuOuvreLesParametresEtLesGardeApresRedemarrage
             delai = F.FrameServeur->LabelValeurTimeout->text();
             test::CliquerBouton(*F.BtnAnnuler);
         });
-        if (QAction* a = ItemMenuMessagerie(QStringLiteral("CmdMessagerieElectronique")))
-            a->trigger();
+        if (ItemMenuMessagerie(QStringLiteral("CmdMessagerieElectronique")))
+            test::ChoisirItemDesBarres(QStringLiteral("CmdMessagerieElectronique"));
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(vue);
@@ -172,7 +173,7 @@ TEST_F(MessagerieBaseOuverte, LeCourrierAssistanceArriveAvecLaBaseJointe)
             test::CocherCase(*F.CBAvecBase, true);
             test::CliquerBouton(*F.BtnValider);
         });
-        a->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdEnvoiBaseAssistance"));
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(vue);

@@ -522,6 +522,17 @@ void TOzMCustomAbstractList::leaveEvent(QEvent* AEvent)
 
 bool TOzMCustomAbstractList::viewportEvent(QEvent* AEvent)
 {
+    // The scroll area hands the viewport's context-menu request on as it stands, at a point of the
+    // viewport; the handler takes points of the list itself (a click on the border comes so), so
+    // the request is handed on at the same place in the list's own terms.
+    if (AEvent->type() == QEvent::ContextMenu) {
+        auto* demande = static_cast<QContextMenuEvent*>(AEvent);
+        QContextMenuEvent relais(demande->reason(), viewport()->mapTo(this, demande->pos()), demande->globalPos(),
+                                 demande->modifiers());
+        contextMenuEvent(&relais);
+        AEvent->setAccepted(relais.isAccepted());
+        return true;
+    }
     return QAbstractScrollArea::viewportEvent(AEvent);
 }
 

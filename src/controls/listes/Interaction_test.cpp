@@ -6,6 +6,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Canevas.h"
+#include "controls/testing/MenusEssai.h"
 #include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,32 @@ TEST_F(ListeSouris, LeMenuContextuelNeSOuvreQueSurUneLigneSelectionnee)
     clicDroit(2);
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(menu.Controle(), &Liste);
+    menu.hide();
+}
+
+// With its border the list's rows start below the frame: a right click on the top line of a row
+// acts on that row, not on the one above it.
+TEST_F(ListeSouris, LeClicDroitPrendLaLigneSousLaSourisDansUneListeBordee)
+{
+    Liste.SetBorderStyle(TBorderStyle::bsSingle);
+    ASSERT_GT(Liste.viewport()->y(), 0) << "the border shifts the rows";
+    TSXPopupMenu menu;
+    menu.addAction(QStringLiteral("Supprimer"));
+    Liste.PopupMenu = &menu;
+    Clic(2);
+    const auto hautDeLigne = [&](int32_t AN) {
+        const QPoint milieu = Ligne(AN);
+        return QPoint(milieu.x(), Liste.CellRect(1, Liste.MouseCoord(milieu.x(), milieu.y()).Y).top());
+    };
+    QMenu* ouvert = nullptr;
+    test::OuvrirMenuContextuel(*Liste.viewport(), hautDeLigne(2), ouvert);
+    EXPECT_EQ(ouvert, &menu) << "row 2 is selected";
+    menu.hide();
+    QApplication::processEvents();
+    // The row below is not selected: its top line opens nothing.
+    QContextMenuEvent e(QContextMenuEvent::Mouse, hautDeLigne(3), Liste.viewport()->mapToGlobal(hautDeLigne(3)));
+    QApplication::sendEvent(Liste.viewport(), &e);
+    EXPECT_FALSE(menu.isVisible()) << "row 3 is not selected";
     menu.hide();
 }
 

@@ -16,6 +16,7 @@
 // and so does a click on a creation row the list does not offer or a cell not on show.
 
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/EchecsEssai.h"
 #include "controls/testing/EnfantEssai.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
@@ -35,7 +36,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -45,18 +45,6 @@
 namespace orv {
 
 namespace {
-
-// The failures ACas reports, kept from the running test.
-int EchecsDe(const std::function<void()>& ACas)
-{
-    ::testing::TestPartResultArray echecs;
-    {
-        ::testing::ScopedFakeTestPartResultReporter rapporteur(
-            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &echecs);
-        ACas();
-    }
-    return echecs.size();
-}
 
 struct TFenetreBoutons
 {
@@ -179,7 +167,7 @@ TEST(ClicsEssai, LElementDUneBoiteSimpleChoisiDansSaListe)
         fenetre.resize(200, 80);
         fenetre.show();
         QApplication::processEvents();
-        EXPECT_EQ(EchecsDe([&] { test::ChoisirDansLaListe(*boite, 2); }), inactive ? 1 : 0);
+        EXPECT_EQ(test::EchecsDe([&] { test::ChoisirDansLaListe(*boite, 2); }), inactive ? 1 : 0);
         EXPECT_EQ(boite->currentIndex(), inactive ? 0 : 2);
         EXPECT_EQ(activees, inactive ? QList<int>{} : QList<int>{2});
     }
@@ -198,13 +186,13 @@ TEST(ClicsEssai, LeNoeudCliqueSurSaCaseOuEchoueSurUnArbreCache)
     fenetre.resize(260, 300);
     fenetre.show();
     QApplication::processEvents();
-    EXPECT_EQ(EchecsDe([&] { test::CliquerNoeud(*arbre, *arbre->GetNoeudParIdent(2)); }), 0);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerNoeud(*arbre, *arbre->GetNoeudParIdent(2)); }), 0);
     EXPECT_TRUE(arbre->GetCheckParIdent(2));
     EXPECT_EQ(relachements, 1);
     // A hidden tree: the click fails and nothing changes.
     arbre->hide();
     QApplication::processEvents();
-    EXPECT_EQ(EchecsDe([&] { test::CliquerNoeud(*arbre, *arbre->GetNoeudParIdent(2)); }), 1);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerNoeud(*arbre, *arbre->GetNoeudParIdent(2)); }), 1);
     EXPECT_TRUE(arbre->GetCheckParIdent(2));
     EXPECT_EQ(relachements, 1);
 }
@@ -222,7 +210,7 @@ TEST(ClicsEssai, LesSemainesBalayeesSontChoisies)
         QApplication::processEvents();
         TSXSkinCustomDomaine& rangee = panneau->DonnerDomaine(1);
         rangee.setVisible(!cachee);
-        EXPECT_EQ(EchecsDe([&] { test::TirerSurLesSemaines(rangee, 5, 10); }), cachee ? 1 : 0);
+        EXPECT_EQ(test::EchecsDe([&] { test::TirerSurLesSemaines(rangee, 5, 10); }), cachee ? 1 : 0);
         TypeDomaine attendu;
         if (!cachee)
             attendu.AjouterIntervalle(5, 10);
@@ -240,7 +228,7 @@ TEST(ClicsEssai, LaLigneCliqueeEstAmeneeEnVueEtSelectionnee)
     for (const uint32_t ligne : {30u, 2u, 3u}) {
         SCOPED_TRACE(ligne);
         const int selections = f.Selections;
-        EXPECT_EQ(EchecsDe([&] { test::CliquerLigne(*f.Liste, ligne); }), 0);
+        EXPECT_EQ(test::EchecsDe([&] { test::CliquerLigne(*f.Liste, ligne); }), 0);
         EXPECT_EQ(f.Selection(), std::vector<uint32_t>{ligne});
         EXPECT_EQ(f.Selections, selections + 1);
         const int32_t rang = f.Liste->Liste()->FixedRows() + int32_t(ligne) - 1;
@@ -261,7 +249,7 @@ TEST(ClicsEssai, UneLigneHorsDeLaListeOuUneListeCacheeEchoueSansClic)
         SCOPED_TRACE(c.Nom);
         TFenetreListe f;
         f.Liste->setVisible(!c.Cachee);
-        EXPECT_EQ(EchecsDe([&] { test::CliquerLigne(*f.Liste, c.Ligne); }), 1);
+        EXPECT_EQ(test::EchecsDe([&] { test::CliquerLigne(*f.Liste, c.Ligne); }), 1);
         EXPECT_TRUE(f.Selection().empty());
         EXPECT_EQ(f.Selections, 0);
     }
@@ -271,7 +259,7 @@ TEST(ClicsEssai, LeBoutonDUnePageCacheeCliqueParSonOnglet)
 {
     TFenetreBoutons f;
     ASSERT_EQ(f.Onglets->currentIndex(), 0);
-    EXPECT_EQ(EchecsDe([&] { test::CliquerBouton(*f.Bouton); }), 0);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerBouton(*f.Bouton); }), 0);
     EXPECT_EQ(f.Onglets->currentIndex(), 1);
     EXPECT_EQ(f.Clics, 1);
 }
@@ -293,7 +281,7 @@ TEST(ClicsEssai, LOngletCliqueMontreSaPageOuEchoueSIlEstInaccessible)
         QApplication::processEvents();
         int changements = 0;
         QObject::connect(f.Onglets, &QTabWidget::currentChanged, [&] { ++changements; });
-        EXPECT_EQ(EchecsDe([&] { test::CliquerOnglet(*f.Onglets, 1); }), c.Echecs);
+        EXPECT_EQ(test::EchecsDe([&] { test::CliquerOnglet(*f.Onglets, 1); }), c.Echecs);
         EXPECT_EQ(f.Onglets->currentIndex(), c.Echecs ? 0 : 1);
         EXPECT_EQ(changements, c.Echecs ? 0 : 1);
     }
@@ -324,7 +312,7 @@ TEST(ClicsEssai, LeTexteTapeRemplaceCeluiDeLaZoneOuEchoueSurUneZoneFermee)
         fenetre.show();
         QApplication::processEvents();
         const QString tape = QString::fromUtf8(c.Tape);
-        EXPECT_EQ(EchecsDe([&] { test::TaperDansLaZone(*zone, tape); }), c.Echecs);
+        EXPECT_EQ(test::EchecsDe([&] { test::TaperDansLaZone(*zone, tape); }), c.Echecs);
         EXPECT_EQ(zone->text(), c.Echecs ? QStringLiteral("ancien nom") : tape);
         if (c.Echecs) {
             EXPECT_TRUE(edites.isEmpty());
@@ -370,7 +358,7 @@ TEST(ClicsEssai, LeGroupeAmeneASonEtatParSaCaseOuEchoueSIlEstInactif)
         fenetre.resize(240, 120);
         fenetre.show();
         QApplication::processEvents();
-        EXPECT_EQ(EchecsDe([&] { test::CocherGroupe(*groupe, c.Voulu); }), c.Echecs);
+        EXPECT_EQ(test::EchecsDe([&] { test::CocherGroupe(*groupe, c.Voulu); }), c.Echecs);
         EXPECT_EQ(groupe->isChecked(), c.Echecs ? c.Avant : c.Voulu);
         EXPECT_EQ(clics, c.Clics);
     }
@@ -392,7 +380,7 @@ TEST(ClicsEssai, LaCaseAmeneeASonEtatNEstCliqueeQueSiBesoin)
         fenetre.resize(200, 60);
         fenetre.show();
         QApplication::processEvents();
-        EXPECT_EQ(EchecsDe([&] { test::CocherCase(*boite, c.Voulu); }), c.Echecs);
+        EXPECT_EQ(test::EchecsDe([&] { test::CocherCase(*boite, c.Voulu); }), c.Echecs);
         EXPECT_EQ(boite->Checked(), c.Echecs ? c.Avant : c.Voulu);
         EXPECT_EQ(clics, c.Clics);
     }
@@ -407,7 +395,7 @@ TEST(ClicsEssai, LaCaseAmeneeASonEtatNEstCliqueeQueSiBesoin)
     fenetre.resize(200, 80);
     fenetre.show();
     QApplication::processEvents();
-    EXPECT_EQ(EchecsDe([&] { test::CocherCase(*second, true); }), 0);
+    EXPECT_EQ(test::EchecsDe([&] { test::CocherCase(*second, true); }), 0);
     EXPECT_TRUE(second->Checked());
     EXPECT_FALSE(premier->Checked());
 }
@@ -425,7 +413,7 @@ TEST(ClicsEssai, UnBoutonCacheOuInactifEchoueSansClic)
         TFenetreBoutons f;
         f.Bouton->setVisible(!c.Cache);
         f.Bouton->setEnabled(!c.Inactif);
-        EXPECT_EQ(EchecsDe([&] { test::CliquerBouton(*f.Bouton); }), 1);
+        EXPECT_EQ(test::EchecsDe([&] { test::CliquerBouton(*f.Bouton); }), 1);
         EXPECT_EQ(f.Clics, 0);
     }
 }
@@ -464,10 +452,10 @@ TEST(ClicsEssai, LeMemoEtLeCompteurTapesOuEchouentSurUnChampFerme)
         QApplication::processEvents();
         const QString tape = QString::fromUtf8(c.Memo);
         const bool memoFerme = c.Inactif || c.LectureSeule;
-        EXPECT_EQ(EchecsDe([&] { test::TaperDansLeMemo(*memo, tape); }), memoFerme ? 1 : 0);
+        EXPECT_EQ(test::EchecsDe([&] { test::TaperDansLeMemo(*memo, tape); }), memoFerme ? 1 : 0);
         EXPECT_EQ(memo->toPlainText(), memoFerme ? QStringLiteral("ancien\ntexte") : tape);
         EXPECT_EQ(changements > 0, !memoFerme);
-        EXPECT_EQ(EchecsDe([&] { test::TaperDansLeCompteur(*compteur, c.Nombre); }), c.Echecs - (memoFerme ? 1 : 0));
+        EXPECT_EQ(test::EchecsDe([&] { test::TaperDansLeCompteur(*compteur, c.Nombre); }), c.Echecs - (memoFerme ? 1 : 0));
         if (memoFerme) {
             EXPECT_EQ(compteur->value(), 12);
         } else if (c.Echecs == 0) {
@@ -499,7 +487,7 @@ TEST(ClicsEssai, LaLigneDeCreationCliqueeSeSaisitAuClavierEtSeVerifieEntreLesCel
                 ASSERT_EQ(f.Lignes.size(), 3u);
                 EXPECT_EQ(f.Lignes[2], (std::array<QString, 2>{QStringLiteral("Roux"), QStringLiteral("Jérôme")}));
             });
-        EXPECT_EQ(EchecsDe([&] { test::CliquerLigneDeCreation(*f.Liste, 0); }), 0);
+        EXPECT_EQ(test::EchecsDe([&] { test::CliquerLigneDeCreation(*f.Liste, 0); }), 0);
         EXPECT_TRUE(saisies.Fini());
         EXPECT_EQ(saisies.Faites(), 3);
         EXPECT_EQ(saisies.EnTrop(), 0);
@@ -518,7 +506,7 @@ TEST(ClicsEssai, LaCelluleDoubleCliqueeSeRetapeAuClavier)
         test::TSaisiesAuClavier saisies;
         // The first name of the last row retyped: Return there ends the walk.
         saisies.Taper(QStringLiteral("Marc"));
-        EXPECT_EQ(EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 1, 2); }), 0);
+        EXPECT_EQ(test::EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 1, 2); }), 0);
         EXPECT_TRUE(saisies.Fini());
     }
     EXPECT_EQ(f.Lignes[1][1], QStringLiteral("Marc"));
@@ -539,7 +527,7 @@ TEST(ClicsEssai, LaColonneHorsDeVueEstAmeneeParLaBarreAvantLeDoubleClic)
     {
         test::TSaisiesAuClavier saisies;
         saisies.Taper(QStringLiteral("Marc"));
-        EXPECT_EQ(EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 1, 2); }), 0);
+        EXPECT_EQ(test::EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 1, 2); }), 0);
     }
     EXPECT_EQ(f.Lignes[1][1], QStringLiteral("Marc"));
     EXPECT_GT(grille.LeftCol(), 0) << "scrolled by the bar";
@@ -550,19 +538,19 @@ TEST(ClicsEssai, UneSaisieQuiNeVientPasOuUneCelluleHorsDAtteinteEchoue)
     TFenetreSaisies f;
     f.AvecCreation(false);
     // A step no input answers.
-    EXPECT_EQ(EchecsDe([&] {
+    EXPECT_EQ(test::EchecsDe([&] {
                   test::TSaisiesAuClavier saisies;
                   saisies.Taper(QStringLiteral("Roux"));
               }),
               1);
     // No creation row to click; a row past the end.
-    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneDeCreation(*f.Liste, 0); }), 1);
-    EXPECT_EQ(EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 0, 3); }), 1);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerLigneDeCreation(*f.Liste, 0); }), 1);
+    EXPECT_EQ(test::EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 0, 3); }), 1);
     // A hidden list.
     f.AvecCreation(true);
     f.Liste->hide();
-    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneDeCreation(*f.Liste, 0); }), 1);
-    EXPECT_EQ(EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 0, 1); }), 1);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerLigneDeCreation(*f.Liste, 0); }), 1);
+    EXPECT_EQ(test::EchecsDe([&] { test::DoubleCliquerCellule(*f.Liste, 0, 1); }), 1);
     EXPECT_TRUE(f.Initiaux.isEmpty()) << "no input opened";
     EXPECT_EQ(f.Lignes.size(), 2u);
 }

@@ -9,6 +9,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/menus/SXPopupMenu.h"
+#include "controls/testing/MenusEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Possede.h"
@@ -165,12 +166,13 @@ TEST_F(FicheGlobales, ChoisirUneFamilleLaRendCouranteEtNouveauOuvreLesReglagesSa
 {
     FFamilles = {{QStringLiteral("F1")}, {QStringLiteral("F2")}, {QStringLiteral("F3")}};
     FParametres->SetRangFamilleCourante(TypeGenreFamilles::GF_Salles, 2);
-    FGlobales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Salles, true, 0, QPoint());
-    Item(3)->trigger();
+    FGlobales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Salles, true, 0, QPoint(10, 10));
+    test::CliquerItemDuMenu(FGlobales->PopUpListe(), *Item(3));
     EXPECT_EQ(FParametres->GetRangFamilleCourante(TypeGenreFamilles::GF_Salles), 3u);
     EXPECT_TRUE(FParametresOuverts.isEmpty());
 
-    Item(0)->trigger();
+    FGlobales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Salles, true, 0, QPoint(10, 10));
+    test::CliquerItemDuMenu(FGlobales->PopUpListe(), *Item(0));
     EXPECT_EQ(FParametres->GetRangFamilleCourante(TypeGenreFamilles::GF_Salles), 3u);
     EXPECT_EQ(FParametresOuverts, QStringList{QStringLiteral("AUT/FAMILLE")});
 }

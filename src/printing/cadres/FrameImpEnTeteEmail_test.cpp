@@ -10,6 +10,7 @@
 #include "controls/saisie/SXSkinMemoScrollBars.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/enums/Enumerations.h"
 #include "printing/cibleemail/OptionsEmailOV.h"
@@ -243,7 +244,7 @@ TEST_F(FrameImpEnTeteEmailTest, PlusieursBalisesOuvrentLeMenuEtInserentDansLeCor
     EXPECT_EQ(entrees[0]->text(), QStringLiteral("Nom de l'étudiant"));
     EXPECT_EQ(entrees[1]->text(), QStringLiteral("Nom de la promotion/TD/option"));
     EXPECT_FALSE(entrees[0]->isChecked());
-    entrees[1]->trigger();
+    test::CliquerItemDuMenu(*Cadre.PopUpInserer, *entrees[1]);
     Cadre.PopUpInserer->close();
     EXPECT_EQ(Options.TextesDeDestinataire(impDestResponsableEtudiant).Contenu, QStringLiteral("Classe : <<NomPromotion/TD/option>>"));
     EXPECT_TRUE(Options.TextesDeDestinataire(impDestAutre).Contenu.isEmpty());

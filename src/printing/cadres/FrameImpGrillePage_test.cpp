@@ -10,6 +10,8 @@
 #include "controls/mobilier/SXSkinGroupBox.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/testing/ClicsEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
 #include "printing/cadres/SXSkinImpressionPrevi.h"
 #include "printing/testing/CadresImpressionEssai.h"
@@ -177,7 +179,8 @@ TEST(FrameImpPageTitre, InsertionDesBalisesQuandLeTitreALeFocus)
     const TOptionsTitre& options = DonnerOptionsGrilleOV(e.Rapport()).OptionsTitre;
     const QString texteBalise = options.BalisesTitre.TexteBaliseNumero(0);
     t.METexteTitre->clear();
-    premiere->trigger();
+    test::CliquerBouton(*t.ButtonInserer);
+    test::CliquerItemDuMenu(*t.PMChoixBalise, *premiere);
     EXPECT_EQ(t.METexteTitre->toPlainText(), texteBalise);
     EXPECT_EQ(options.TexteTitre, texteBalise);
     t.CBPeriodeSurReglette->setFocus();

@@ -10,6 +10,7 @@
 #include "screens/selection/ReglagesFicheSelection.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/MenusEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/selection/ListeSelection.h"
 #include "platform/rtl/Possede.h"
@@ -332,7 +333,7 @@ TEST_F(FicheSelectionEcran, LeMenuDeTriRangeParCode)
         QTest::mouseClick(tri, Qt::LeftButton, {}, QPoint(30, 5));
         ASSERT_TRUE(Fiche->MenuTri()->isVisible());
         elements = Libelles(*Fiche->MenuTri(), &coches);
-        Fiche->MenuTri()->actions().at(1)->trigger();
+        test::CliquerItemDuMenu(*Fiche->MenuTri(), *Fiche->MenuTri()->actions().at(1));
         Fiche->MenuTri()->hide();
         libelle = Fiche->Fenetre()->findChild<QLabel*>(QStringLiteral("LabelMenu"))->text();
     });
@@ -370,7 +371,7 @@ TEST_F(FicheSelectionEcran, LeMenuDOccupationDesEnseignantsDepuisLaColonneUne)
         QTest::mouseClick(Zone(), Qt::LeftButton, {}, QPoint(380, h / 2));
         apresColonne1 = Fiche->MenuOccupation()->isVisible();
         elements = Libelles(*Fiche->MenuOccupation(), &coches);
-        Fiche->MenuOccupation()->actions().at(1)->trigger();
+        test::CliquerItemDuMenu(*Fiche->MenuOccupation(), *Fiche->MenuOccupation()->actions().at(1));
         Fiche->MenuOccupation()->hide();
         // The apprenticeship-centre follow-up shows the T1 service: no menu.
         cfa = true;
@@ -655,7 +656,7 @@ TEST_F(FicheSelectionEcran, SansRechercheSaisieJusquALaProchaineReinitialisation
         QWidget* tri = Fiche->Fenetre()->findChild<QWidget*>(QStringLiteral("PanelTri"));
         ASSERT_NE(tri, nullptr);
         QTest::mouseClick(tri, Qt::LeftButton, {}, QPoint(30, 5));
-        Fiche->MenuTri()->actions().at(1)->trigger();
+        test::CliquerItemDuMenu(*Fiche->MenuTri(), *Fiche->MenuTri()->actions().at(1));
         Fiche->MenuTri()->hide();
         apresTri = bool(Fiche->FaireSurParseur);
     });
