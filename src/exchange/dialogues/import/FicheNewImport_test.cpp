@@ -291,6 +291,45 @@ TEST_F(FicheNewImport, LooksAsItsReferencePicture)
     f->FermerFenetre();
 }
 
+// A column's width is its longest value + 15, at most the grid's width − 100: the grid built
+// before the dialog shows (its separator from the remembered format) sizes its columns on the
+// grid as shown, as the grid built by a click on the separator with the dialog on show does.
+TEST_F(FicheNewImport, TheColumnsGetTheSameWidthsWhetherTheGridIsBuiltBeforeOrAfterShowing)
+{
+    const QByteArray longue(120, 'M');
+    Source = Fichier(QStringLiteral("larges.txt"), "Matière;Salle\r\n" + longue + ";101\r\nPhysique;102\r\n");
+    std::vector<int32_t> apresAffichage;
+    {
+        auto g = SurFichier();
+        QApplication::processEvents();
+        const TFrameImportSelectionChamps& frame = g->FrameChoixChamps();
+        ASSERT_EQ(frame.NombreColonnes(), 2);
+        apresAffichage = {frame.LargeurColonne(0), frame.LargeurColonne(1)};
+        // The long value is cut at the shown grid's width − 100, well over the short column.
+        EXPECT_EQ(apresAffichage[0], frame.AffListe->width() - 100);
+        EXPECT_LT(apresAffichage[1], apresAffichage[0] / 2);
+        Enregistrer(*g, QStringLiteral("larges.xml"));
+        g->FermerFenetre();
+    }
+    auto f = FairePossede<TFicheNewImport>(Monde, false);
+    f->InitialiseSelonMode();
+    Monde.Fichiers.push_back(Source);
+    ASSERT_TRUE(f->ChoisirFichierSource());
+    ASSERT_TRUE(f->SelPointVirgule->Checked());
+    f->RafraichirApercu(true);
+    f->show();
+    QApplication::processEvents();
+    const TFrameImportSelectionChamps& frame = f->FrameChoixChamps();
+    ASSERT_EQ(frame.NombreColonnes(), 2);
+    EXPECT_EQ(frame.LargeurColonne(0), apresAffichage[0]);
+    EXPECT_EQ(frame.LargeurColonne(1), apresAffichage[1]);
+    // Once shown, the widths are remembered: a larger window leaves them.
+    f->resize(f->width() + 200, f->height());
+    QApplication::processEvents();
+    EXPECT_EQ(frame.LargeurColonne(0), apresAffichage[0]);
+    f->FermerFenetre();
+}
+
 // The user's path to an import: the file chosen, the columns paired, then a real mouse click on
 // "Importer" at its centre, in the dialog shown at its own size, runs the import: the file's two
 // subjects and two rooms are made (the test base has no course service, so its courses are refused).
