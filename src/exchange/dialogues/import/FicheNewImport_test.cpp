@@ -54,6 +54,18 @@ protected:
         test::CliquerBouton(*AFiche.BtnSaveFormat);
         ASSERT_EQ(Monde.Format, Dossier.filePath(ANom));
     }
+    // A dialog on the file whose separator comes from the remembered format, its grid built as
+    // the dialog opens, before it shows.
+    Possede<TFicheNewImport> SurFormatRetenu()
+    {
+        auto f = FairePossede<TFicheNewImport>(Monde, false);
+        f->InitialiseSelonMode();
+        Monde.Fichiers.push_back(Source);
+        EXPECT_TRUE(f->ChoisirFichierSource());
+        EXPECT_TRUE(f->SelPointVirgule->Checked());
+        f->RafraichirApercu(true);
+        return f;
+    }
     int32_t Champ(const TFicheNewImport& AFiche, const char* ANom) const
     {
         return PositionChamp(*AFiche.ViewBase().ViewTable(), QString::fromLatin1(ANom));
@@ -258,12 +270,7 @@ TEST_F(FicheNewImport, LooksAsItsReferencePicture)
         auto g = SurFichier();
         Enregistrer(*g, QStringLiteral("apercu.xml"));
     }
-    auto f = FairePossede<TFicheNewImport>(Monde, false);
-    f->InitialiseSelonMode();
-    Monde.Fichiers.push_back(Source);
-    ASSERT_TRUE(f->ChoisirFichierSource());
-    ASSERT_TRUE(f->SelPointVirgule->Checked());
-    f->RafraichirApercu(true);
+    auto f = SurFormatRetenu();
     TFrameImportSelectionChamps& frame = f->FrameChoixChamps();
     frame.Associer(0, Champ(*f, "MAT_NOM"));
     frame.Associer(1, Champ(*f, "SAL_NOM"));
@@ -311,12 +318,7 @@ TEST_F(FicheNewImport, TheColumnsGetTheSameWidthsWhetherTheGridIsBuiltBeforeOrAf
         Enregistrer(*g, QStringLiteral("larges.xml"));
         g->FermerFenetre();
     }
-    auto f = FairePossede<TFicheNewImport>(Monde, false);
-    f->InitialiseSelonMode();
-    Monde.Fichiers.push_back(Source);
-    ASSERT_TRUE(f->ChoisirFichierSource());
-    ASSERT_TRUE(f->SelPointVirgule->Checked());
-    f->RafraichirApercu(true);
+    auto f = SurFormatRetenu();
     f->show();
     QApplication::processEvents();
     const TFrameImportSelectionChamps& frame = f->FrameChoixChamps();
