@@ -54,6 +54,18 @@ protected:
         test::CliquerBouton(*AFiche.BtnSaveFormat);
         ASSERT_EQ(Monde.Format, Dossier.filePath(ANom));
     }
+    // A dialog on the file whose separator comes from the remembered format, its grid built as
+    // the dialog opens, before it shows.
+    Possede<TFicheNewImport> SurFormatRetenu()
+    {
+        auto f = FairePossede<TFicheNewImport>(Monde, false);
+        f->InitialiseSelonMode();
+        Monde.Fichiers.push_back(Source);
+        EXPECT_TRUE(f->ChoisirFichierSource());
+        EXPECT_TRUE(f->SelPointVirgule->Checked());
+        f->RafraichirApercu(true);
+        return f;
+    }
     int32_t Champ(const TFicheNewImport& AFiche, const char* ANom) const
     {
         return PositionChamp(*AFiche.ViewBase().ViewTable(), QString::fromLatin1(ANom));
@@ -258,12 +270,7 @@ TEST_F(FicheNewImport, LooksAsItsReferencePicture)
         auto g = SurFichier();
         Enregistrer(*g, QStringLiteral("apercu.xml"));
     }
-    auto f = FairePossede<TFicheNewImport>(Monde, false);
-    f->InitialiseSelonMode();
-    Monde.Fichiers.push_back(Source);
-    ASSERT_TRUE(f->ChoisirFichierSource());
-    ASSERT_TRUE(f->SelPointVirgule->Checked());
-    f->RafraichirApercu(true);
+    auto f = SurFormatRetenu();
     TFrameImportSelectionChamps& frame = f->FrameChoixChamps();
     frame.Associer(0, Champ(*f, "MAT_NOM"));
     frame.Associer(1, Champ(*f, "SAL_NOM"));
@@ -288,6 +295,40 @@ TEST_F(FicheNewImport, LooksAsItsReferencePicture)
     QApplication::processEvents();
     EXPECT_TRUE(test::ComparerAvecReference(frame.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("frame_import_selection_champs")));
+    f->FermerFenetre();
+}
+
+// A column's width is its longest value + 15, at most the grid's width − 100: the grid built
+// before the dialog shows (its separator from the remembered format) sizes its columns on the
+// grid as shown, as the grid built by a click on the separator with the dialog on show does.
+TEST_F(FicheNewImport, TheColumnsGetTheSameWidthsWhetherTheGridIsBuiltBeforeOrAfterShowing)
+{
+    const QByteArray longue(120, 'M');
+    Source = Fichier(QStringLiteral("larges.txt"), "Matière;Salle\r\n" + longue + ";101\r\nPhysique;102\r\n");
+    std::vector<int32_t> apresAffichage;
+    {
+        auto g = SurFichier();
+        QApplication::processEvents();
+        const TFrameImportSelectionChamps& frame = g->FrameChoixChamps();
+        ASSERT_EQ(frame.NombreColonnes(), 2);
+        apresAffichage = {frame.LargeurColonne(0), frame.LargeurColonne(1)};
+        // The long value is cut at the shown grid's width − 100, well over the short column.
+        EXPECT_EQ(apresAffichage[0], frame.AffListe->width() - 100);
+        EXPECT_LT(apresAffichage[1], apresAffichage[0] / 2);
+        Enregistrer(*g, QStringLiteral("larges.xml"));
+        g->FermerFenetre();
+    }
+    auto f = SurFormatRetenu();
+    f->show();
+    QApplication::processEvents();
+    const TFrameImportSelectionChamps& frame = f->FrameChoixChamps();
+    ASSERT_EQ(frame.NombreColonnes(), 2);
+    EXPECT_EQ(frame.LargeurColonne(0), apresAffichage[0]);
+    EXPECT_EQ(frame.LargeurColonne(1), apresAffichage[1]);
+    // Once shown, the widths are remembered: a larger window leaves them.
+    f->resize(f->width() + 200, f->height());
+    QApplication::processEvents();
+    EXPECT_EQ(frame.LargeurColonne(0), apresAffichage[0]);
     f->FermerFenetre();
 }
 

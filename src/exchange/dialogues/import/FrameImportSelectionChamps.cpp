@@ -26,6 +26,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -119,8 +120,10 @@ TFrameImportSelectionChamps::TFrameImportSelectionChamps(IMondeImport& AMonde, Q
         if (FReconstruction)
             return;
         for (size_t i = 0; i < FNumeros.size(); ++i)
-            if (int32_t(FNumeros[i]) == ANumero)
+            if (int32_t(FNumeros[i]) == ANumero) {
                 FTailleColonne[FColonnes[i]] = AffListe->LargeurColonne(ANumero);
+                FLargeursProvisoires.erase(FColonnes[i]);
+            }
     };
     PanelMessage->hide();
 }
@@ -135,6 +138,38 @@ void TFrameImportSelectionChamps::resizeEvent(QResizeEvent* AEvent)
     PanelMessage->setGeometry(0, height() - h, width(), h);
     LabelChampsObligatoires->setGeometry(4, 2, 200, h - 4);
     LabelMessageErreur->setGeometry(210, 2, std::max(0, width() - 214), h - 4);
+    if (isVisible())
+        RecalculerLargeursProvisoires();
+}
+
+void TFrameImportSelectionChamps::showEvent(QShowEvent* AEvent)
+{
+    TSXSkinFrame::showEvent(AEvent);
+    RecalculerLargeursProvisoires();
+    // The window may still fit itself to the screen once its children show: the widths settle
+    // when the showing is over.
+    if (!FLargeursProvisoires.empty())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                FLargeursProvisoires.clear();
+        });
+}
+
+void TFrameImportSelectionChamps::RecalculerLargeursProvisoires()
+{
+    if (FLargeursProvisoires.empty())
+        return;
+    const bool reconstruction = FReconstruction;
+    FReconstruction = true;
+    for (int32_t c = 0; c < NombreColonnes(); ++c) {
+        const QString& nom = FColonnes[size_t(c)];
+        if (FLargeursProvisoires.count(nom) == 0)
+            continue;
+        const int32_t largeur = LargeurCalculee(c);
+        FTailleColonne[nom] = largeur;
+        AffListe->ModifierLargeurColonne(int32_t(FNumeros[size_t(c)]), largeur);
+    }
+    FReconstruction = reconstruction;
 }
 
 void TFrameImportSelectionChamps::Init(TViewImportSimulation& AViewSimul, TViewImportExportTable& AViewTable,
@@ -247,6 +282,7 @@ void TFrameImportSelectionChamps::ReconstruireListe(bool ARepairer)
     TCorrespondanceImport* corresp = GetCorrespondance();
     if (ARepairer) {
         FTailleColonne.clear();
+        FLargeursProvisoires.clear();
         if (corresp && FCorrespSauvee)
             for (int32_t i = 0; i < corresp->NbChampsSources(); ++i) {
                 const QString nom = corresp->GetChampSource(i);
@@ -306,8 +342,11 @@ void TFrameImportSelectionChamps::ReconstruireListe(bool ARepairer)
     for (int32_t c = 0; c < NombreColonnes(); ++c) {
         const QString& nom = FColonnes[size_t(c)];
         auto it = FTailleColonne.find(nom);
-        if (it == FTailleColonne.end())
+        if (it == FTailleColonne.end()) {
             it = FTailleColonne.emplace(nom, LargeurCalculee(c)).first;
+            if (!isVisible())
+                FLargeursProvisoires.insert(nom);
+        }
         AffListe->ModifierLargeurColonne(int32_t(FNumeros[size_t(c)]), it->second);
     }
     if (premiereColonne >= 0 && premiereColonne < NombreColonnes())

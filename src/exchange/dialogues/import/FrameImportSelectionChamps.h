@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -118,6 +119,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
 
 private:
     // The field of the view table at that position in the importer; none for a negative one.
@@ -133,6 +135,8 @@ private:
     TEtatItem EtatItem(const QAction* AAction) const;
     void Simuler();
     int32_t LargeurCalculee(int32_t AColonne) const;
+    // Sizes again the columns whose width was computed on the hidden grid's provisional size.
+    void RecalculerLargeursProvisoires();
     void Presser(int32_t AX, int32_t AY);
     void Touche(int& AKey, Qt::KeyboardModifiers AModificateurs);
     void Avancer(int32_t ASens);
@@ -155,6 +159,9 @@ private:
     std::vector<QString> FColonnes;
     std::vector<uint32_t> FNumeros;
     std::map<QString, int32_t> FTailleColonne;
+    // The columns whose remembered width was computed while the grid was hidden, on a size its
+    // layout had not given it yet: computed again once the frame shows at its own size.
+    std::set<QString> FLargeursProvisoires;
     int32_t FSelectCol = 0;
     int32_t FPopupChampSource = -1;
     bool FReconstruction = false;

@@ -119,6 +119,8 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
     FListeCours->setObjectName(QStringLiteral("ListeCours"));
     TOzMStringList* grille = FListeCours->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecModification);
+    // The user sizes and moves the columns by their titles; both are kept in the column catalogue.
+    grille->SetOptions(grille->Options() | goColSizing | goColMoving);
     grille->SetFixedCols(0);
     FListeCours->SetDefaultRowHeight(HauteurLigneListeCours);
     FListeCours->SetNombreTris(2);
