@@ -114,7 +114,16 @@ void TFrameSelecteurPromotionsProfesseurs::EntrerAffichage()
     FEditDate->SetMinDate(minimum);
     FEditDate->SetMaxDate(maximum);
     const double aujourdhui = std::floor(FMonde.Aujourdhui ? FMonde.Aujourdhui().Valeur() : Date().Valeur());
-    FEditDate->SetDate(TDateTime(std::clamp(aujourdhui, minimum.Valeur(), maximum.Valeur())));
+    TDateTime jour(std::clamp(aujourdhui, minimum.Valeur(), maximum.Valeur()));
+    // The field refuses a day that is not worked (a Sunday): the frame does not open on one,
+    // where no course and so no promotion or teacher is listed, but on the next working day
+    // (the one before at the end of the year).
+    if (FMonde.JoursOuvres && !FMonde.JoursOuvres->EstUnJourOuvre(jour)) {
+        TDateTime ouvre;
+        if (JourOuvreDepuis(jour, 1, ouvre) || JourOuvreDepuis(jour, -1, ouvre))
+            jour = ouvre;
+    }
+    FEditDate->SetDate(jour);
     FEditDate->OnDateChange = [this] { EditDateChange(); };
 
     FBtnPrec->AffecterGlyphDepuisRessourceBmp(QStringLiteral("PassageAuPrecedentPourBandeau"));

@@ -151,7 +151,7 @@ protected:
     IPtr<IAffichageListeOV> Garde;
 };
 
-TEST_F(SelecteurPromotionsProfesseurs, LaDateDeDepartEstAujourdhuiBorneeALAnnee)
+TEST_F(SelecteurPromotionsProfesseurs, LaDateDeDepartEstAujourdhuiBorneeALAnneeEtOuvree)
 {
     struct Cas
     {
@@ -161,7 +161,12 @@ TEST_F(SelecteurPromotionsProfesseurs, LaDateDeDepartEstAujourdhuiBorneeALAnnee)
     const Cas cas[] = {
         {"dans l'année", EncodeDate(2024, 11, 14), EncodeDate(2024, 11, 14)},
         {"avant la première date", EncodeDate(2024, 6, 1), EncodeDate(2024, 9, 2)},
-        {"après la dernière moins deux", EncodeDate(2025, 8, 31), EncodeDate(2025, 8, 30)},
+        // Bounded to Saturday 30 August, a day not worked: the Friday before, the year's last
+        // working day the field takes.
+        {"après la dernière moins deux", EncodeDate(2025, 8, 31), EncodeDate(2025, 8, 29)},
+        // A Sunday lists no course and no promotion: the selector opens on the Monday after.
+        {"un dimanche", EncodeDate(2024, 11, 17), EncodeDate(2024, 11, 18)},
+        {"un samedi", EncodeDate(2024, 11, 16), EncodeDate(2024, 11, 18)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -172,7 +177,7 @@ TEST_F(SelecteurPromotionsProfesseurs, LaDateDeDepartEstAujourdhuiBorneeALAnnee)
         EXPECT_EQ(Selecteur->EditionDate()->MaxDate().Valeur(), EncodeDate(2025, 8, 30).Valeur());
     }
     // The field is the masked day/month/year of ten characters; a date left incomplete is none.
-    EXPECT_EQ(Selecteur->EditionDate()->text(), QStringLiteral("30/08/2025"));
+    EXPECT_EQ(Selecteur->EditionDate()->text(), QStringLiteral("18/11/2024"));
     EXPECT_EQ(Selecteur->EditionDate()->inputMask(), QStringLiteral("99/99/9999"));
 }
 
