@@ -2,13 +2,14 @@
 // base with a recording world whose subject services write the base: rights and consultation,
 // refused and empty names and codes, the creation row with an optional, hidden or typed code,
 // the weekly hours picker, the last row ending an input, grouping without family, the counter,
-// the hidden sort column, the look of a grouped list.
+// the hidden sort column, columns sized and moved by their titles, the look of a grouped list.
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/GlisserTitresEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/temps/ParametresTemps.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <deque>
@@ -406,6 +408,30 @@ TEST_F(ListeMatieresEcran, LeTitreDeLaFamilleOuvreLeMenuEtUnClicPlieLaRubrique)
     cliquer(Col::ColMatiereLibelle, Grille().FixedRows());
     EXPECT_EQ(Table().NombreArticlesVisibles(), 3u);
     EXPECT_FALSE(Ecran->ListeSurRequeteSelection(Grille().FixedRows()));
+}
+
+// The user drags a title's right edge, then a title onto the first column: the list takes the
+// new width and order, and the world is told of each to keep them.
+TEST_F(ListeMatieresEcran, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
+{
+    Creer();
+    Ecran->show();
+    QCoreApplication::processEvents();
+    TOzMStringList& grille = Grille();
+    // The third column on show (grid columns from 0, shown places from 1).
+    const int32_t position = 2;
+    const QString nom = grille.NomColonneAffichee(position + 1);
+    ASSERT_FALSE(nom.isEmpty());
+    const int32_t largeur = grille.LargeurColonneParNom(nom);
+    M.Journal.clear();
+    test::TirerBordTitre(grille, position, 30);
+    EXPECT_EQ(grille.LargeurColonneParNom(nom), largeur + 30);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("Largeur:") + nom)) << M.Journal.join(u' ').toStdString();
+
+    M.Journal.clear();
+    test::GlisserTitre(grille, position, 0);
+    EXPECT_EQ(grille.NomColonneAffichee(1), nom);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("Deplacees"))) << M.Journal.join(u' ').toStdString();
 }
 
 // How a grouped list looks: the headings in bold across the line, the subjects of no
