@@ -5,6 +5,7 @@
 #include "data/testing/LignesAfficheesEssai.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/GlisserTitresEssai.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -264,6 +265,29 @@ TEST_F(ListeGroupesEcran, LaCompositionDonnePoliceHauteurEtLargeursDuCatalogue)
     EXPECT_EQ(Grille().font().pointSize(), 11);
     EXPECT_EQ(Grille().DefaultRowHeight(), 23);
     EXPECT_LE(Ecran->width(), Grille().LargeurTotale());
+}
+
+// The user drags a title's right edge, then a title onto the first column: the new width and the
+// new order reach the column catalogue.
+TEST_F(ListeGroupesEcran, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
+{
+    Creer();
+    TOzMStringList& grille = Grille();
+    // The third column on show (grid columns from 0, shown places from 1).
+    const int32_t position = 2;
+    const QString nom = grille.NomColonneAffichee(position + 1);
+    ASSERT_FALSE(nom.isEmpty());
+    const int32_t largeur = grille.LargeurColonneParNom(nom);
+    test::TirerBordTitre(grille, position, 30);
+    EXPECT_EQ(grille.LargeurColonneParNom(nom), largeur + 30);
+    ASSERT_TRUE(M.Catalogue_.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, nom));
+    EXPECT_EQ(int32_t(M.Catalogue_.Courant().Taille[0]), largeur + 30);
+
+    const uint32_t rangAvant = M.Catalogue_.Courant().Rang;
+    test::GlisserTitre(grille, position, 0);
+    EXPECT_EQ(grille.NomColonneAffichee(1), nom);
+    ASSERT_TRUE(M.Catalogue_.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, nom));
+    EXPECT_LT(M.Catalogue_.Courant().Rang, rangAvant);
 }
 
 // While dragged over the list the ghost is navy with a white shape; elsewhere it takes the list's
