@@ -8,6 +8,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/GlisserTitresEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/JourOV.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -223,6 +225,32 @@ TEST_F(DetailPlaceCoursEssai, DispositionEnregistreeEtRelue)
     fiche.Construire(-1);
     EXPECT_FALSE(fiche.ListeDetail->Liste()->ColonneAfficheeParNom(QStringLiteral("Salle")));
     EXPECT_TRUE(fiche.ListeDetail->Liste()->ColonneAfficheeParNom(QStringLiteral("Memo")));
+}
+
+// The user drags a title's right edge, then a title onto the first column: the new width and the
+// new order reach the saved settings.
+TEST_F(DetailPlaceCoursEssai, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
+{
+    TFicheDetailPlaceCours fiche(C);
+    fiche.Definir({B.MathsA}, {DomainePlein}, true, true);
+    fiche.Construire(-1);
+    fiche.resize(900, 400);
+    fiche.show();
+    QCoreApplication::processEvents();
+    TOzMStringList& grille = *fiche.ListeDetail->Liste();
+    // The third column on show (grid columns from 0, shown places from 1).
+    const int32_t position = 2;
+    const QString nom = grille.NomColonneAffichee(position + 1);
+    ASSERT_FALSE(nom.isEmpty());
+    const int32_t largeur = grille.LargeurColonneParNom(nom);
+    const int32_t rangAvant = grille.PositionOrdreColonneParNom(nom);
+    test::TirerBordTitre(grille, position, 30);
+    test::GlisserTitre(grille, position, 0);
+    EXPECT_EQ(grille.LargeurColonneParNom(nom), largeur + 30);
+    EXPECT_EQ(grille.NomColonneAffichee(1), nom);
+    fiche.EnregistrerReglages();
+    EXPECT_EQ(Reglages.Get(nom + QStringLiteral(".Largeur"), uint32_t(0)), uint32_t(largeur + 30));
+    EXPECT_LT(Reglages.Get(nom + QStringLiteral(".Rang"), uint32_t(99)), uint32_t(rangAvant));
 }
 
 } // namespace
