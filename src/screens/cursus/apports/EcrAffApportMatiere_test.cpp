@@ -15,6 +15,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/GlisserTitresEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/proprietes/Proprietes.h"
@@ -513,6 +514,28 @@ TEST_F(EcranApportMatiere, LaDispositionDesColonnesEstGardee)
     test::CliquerCle(Liste());
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), Fiche->Parametres().LargeurMatiere);
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(NomType(CM)), Fiche->Parametres().LargeurTypologie);
+}
+
+// The user drags a title's right edge, then a title onto the first column: the new width and the
+// new order reach the saved layout.
+TEST_F(EcranApportMatiere, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
+{
+    Ouvrir({A});
+    QApplication::processEvents();
+    TOzMStringList& grille = *Liste().Liste();
+    // The third column on show (grid columns from 0, shown places from 1).
+    const int32_t position = 2;
+    const QString nom = grille.NomColonneAffichee(position + 1);
+    ASSERT_FALSE(nom.isEmpty());
+    const int32_t largeur = grille.LargeurColonneParNom(nom);
+    const int32_t rangAvant = grille.PositionOrdreColonneParNom(nom);
+    test::TirerBordTitre(grille, position, 30);
+    EXPECT_EQ(grille.LargeurColonneParNom(nom), largeur + 30);
+    EXPECT_EQ(Monde.Disposition.Get(nom + QStringLiteral(".Largeur"), uint32_t(0)), uint32_t(largeur + 30));
+
+    test::GlisserTitre(grille, position, 0);
+    EXPECT_EQ(grille.NomColonneAffichee(1), nom);
+    EXPECT_LT(Monde.Disposition.Get(nom + QStringLiteral(".Rang"), uint32_t(99)), uint32_t(rangAvant));
 }
 
 // How the screen looks: two promotions on one cursus, a contribution taken by both (green), one
