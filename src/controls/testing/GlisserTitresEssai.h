@@ -1,6 +1,6 @@
 #pragma once
 // For tests: a user's drags on the title row of a list on show, which size a column by its
-// title's right edge and move a column by its title.
+// title's right edge and move a column by its title, and the checks of what the list then shows.
 
 #include "controls/listes/OzMStringList.h"
 
@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <functional>
 
 namespace orv::test {
 
@@ -59,6 +60,38 @@ inline void GlisserTitre(TOzMStringList& AListe, int32_t AColonne, int32_t ACibl
     if (titre.isEmpty() || cible.isEmpty())
         return;
     Glisser(AListe, titre.center(), cible.center());
+}
+
+// A column as it was before the drags: its name, width and place in the column order.
+struct TColonneGlissee
+{
+    QString Nom;
+    int32_t Largeur = 0;
+    int32_t Rang = 0;
+};
+using TVerificationGlisser = std::function<void(const TColonneGlissee&)>;
+
+// The column at that grid place (from 0) widened by ADecalage at its title's edge, then its
+// title dropped on the first column's: the list must show the new width, then the new order.
+// AApresTaille and AApresDeplacement read what the list kept after each drag.
+inline void TaillerPuisDeplacer(TOzMStringList& AListe, int32_t AColonne, int32_t ADecalage,
+                                const TVerificationGlisser& AApresTaille, const TVerificationGlisser& AApresDeplacement)
+{
+    TColonneGlissee c;
+    c.Nom = AListe.NomColonneAffichee(AColonne + 1);
+    ASSERT_FALSE(c.Nom.isEmpty()) << "no column " << AColonne << " on show";
+    c.Largeur = AListe.LargeurColonneParNom(c.Nom);
+    c.Rang = AListe.PositionOrdreColonneParNom(c.Nom);
+    TirerBordTitre(AListe, AColonne, ADecalage);
+    EXPECT_EQ(AListe.LargeurColonneParNom(c.Nom), c.Largeur + ADecalage) << c.Nom.toStdString();
+    if (AApresTaille) {
+        AApresTaille(c);
+    }
+    GlisserTitre(AListe, AColonne, 0);
+    EXPECT_EQ(AListe.NomColonneAffichee(1), c.Nom);
+    if (AApresDeplacement) {
+        AApresDeplacement(c);
+    }
 }
 
 } // namespace orv::test

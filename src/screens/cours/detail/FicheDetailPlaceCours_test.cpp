@@ -237,20 +237,11 @@ TEST_F(DetailPlaceCoursEssai, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
     fiche.resize(900, 400);
     fiche.show();
     QCoreApplication::processEvents();
-    TOzMStringList& grille = *fiche.ListeDetail->Liste();
-    // The third column on show (grid columns from 0, shown places from 1).
-    const int32_t position = 2;
-    const QString nom = grille.NomColonneAffichee(position + 1);
-    ASSERT_FALSE(nom.isEmpty());
-    const int32_t largeur = grille.LargeurColonneParNom(nom);
-    const int32_t rangAvant = grille.PositionOrdreColonneParNom(nom);
-    test::TirerBordTitre(grille, position, 30);
-    test::GlisserTitre(grille, position, 0);
-    EXPECT_EQ(grille.LargeurColonneParNom(nom), largeur + 30);
-    EXPECT_EQ(grille.NomColonneAffichee(1), nom);
-    fiche.EnregistrerReglages();
-    EXPECT_EQ(Reglages.Get(nom + QStringLiteral(".Largeur"), uint32_t(0)), uint32_t(largeur + 30));
-    EXPECT_LT(Reglages.Get(nom + QStringLiteral(".Rang"), uint32_t(99)), uint32_t(rangAvant));
+    test::TaillerPuisDeplacer(*fiche.ListeDetail->Liste(), 2, 30, {}, [&](const test::TColonneGlissee& C) {
+        fiche.EnregistrerReglages();
+        EXPECT_EQ(Reglages.Get(C.Nom + QStringLiteral(".Largeur"), uint32_t(0)), uint32_t(C.Largeur + 30));
+        EXPECT_LT(Reglages.Get(C.Nom + QStringLiteral(".Rang"), uint32_t(99)), uint32_t(C.Rang));
+    });
 }
 
 } // namespace

@@ -934,22 +934,18 @@ TEST_F(ListeCoursEcran, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
     Creer();
     Ecran->show();
     QCoreApplication::processEvents();
-    TOzMStringList& grille = Grille();
-    // The third column on show (grid columns from 0, shown places from 1).
-    const int32_t position = 2;
-    const QString nom = grille.NomColonneAffichee(position + 1);
-    ASSERT_FALSE(nom.isEmpty());
-    const int32_t largeur = grille.LargeurColonneParNom(nom);
-    test::TirerBordTitre(grille, position, 30);
-    EXPECT_EQ(grille.LargeurColonneParNom(nom), largeur + 30);
-    ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, nom));
-    EXPECT_EQ(int32_t(catalogue.Courant().Taille[0]), largeur + 30);
-
-    const uint32_t rangAvant = catalogue.Courant().Rang;
-    test::GlisserTitre(grille, position, 0);
-    EXPECT_EQ(grille.NomColonneAffichee(1), nom);
-    ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, nom));
-    EXPECT_LT(catalogue.Courant().Rang, rangAvant);
+    uint32_t rangAvant = 0;
+    test::TaillerPuisDeplacer(
+        Grille(), 2, 30,
+        [&](const test::TColonneGlissee& C) {
+            ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, C.Nom));
+            EXPECT_EQ(int32_t(catalogue.Courant().Taille[0]), C.Largeur + 30);
+            rangAvant = catalogue.Courant().Rang;
+        },
+        [&](const test::TColonneGlissee& C) {
+            ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, C.Nom));
+            EXPECT_LT(catalogue.Courant().Rang, rangAvant);
+        });
     M.CatalogueEssai = nullptr;
 }
 

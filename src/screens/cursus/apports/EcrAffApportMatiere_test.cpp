@@ -522,20 +522,14 @@ TEST_F(EcranApportMatiere, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
 {
     Ouvrir({A});
     QApplication::processEvents();
-    TOzMStringList& grille = *Liste().Liste();
-    // The third column on show (grid columns from 0, shown places from 1).
-    const int32_t position = 2;
-    const QString nom = grille.NomColonneAffichee(position + 1);
-    ASSERT_FALSE(nom.isEmpty());
-    const int32_t largeur = grille.LargeurColonneParNom(nom);
-    const int32_t rangAvant = grille.PositionOrdreColonneParNom(nom);
-    test::TirerBordTitre(grille, position, 30);
-    EXPECT_EQ(grille.LargeurColonneParNom(nom), largeur + 30);
-    EXPECT_EQ(Monde.Disposition.Get(nom + QStringLiteral(".Largeur"), uint32_t(0)), uint32_t(largeur + 30));
-
-    test::GlisserTitre(grille, position, 0);
-    EXPECT_EQ(grille.NomColonneAffichee(1), nom);
-    EXPECT_LT(Monde.Disposition.Get(nom + QStringLiteral(".Rang"), uint32_t(99)), uint32_t(rangAvant));
+    test::TaillerPuisDeplacer(
+        *Liste().Liste(), 2, 30,
+        [&](const test::TColonneGlissee& C) {
+            EXPECT_EQ(Monde.Disposition.Get(C.Nom + QStringLiteral(".Largeur"), uint32_t(0)), uint32_t(C.Largeur + 30));
+        },
+        [&](const test::TColonneGlissee& C) {
+            EXPECT_LT(Monde.Disposition.Get(C.Nom + QStringLiteral(".Rang"), uint32_t(99)), uint32_t(C.Rang));
+        });
 }
 
 // How the screen looks: two promotions on one cursus, a contribution taken by both (green), one

@@ -272,22 +272,18 @@ TEST_F(ListeGroupesEcran, LaCompositionDonnePoliceHauteurEtLargeursDuCatalogue)
 TEST_F(ListeGroupesEcran, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
 {
     Creer();
-    TOzMStringList& grille = Grille();
-    // The third column on show (grid columns from 0, shown places from 1).
-    const int32_t position = 2;
-    const QString nom = grille.NomColonneAffichee(position + 1);
-    ASSERT_FALSE(nom.isEmpty());
-    const int32_t largeur = grille.LargeurColonneParNom(nom);
-    test::TirerBordTitre(grille, position, 30);
-    EXPECT_EQ(grille.LargeurColonneParNom(nom), largeur + 30);
-    ASSERT_TRUE(M.Catalogue_.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, nom));
-    EXPECT_EQ(int32_t(M.Catalogue_.Courant().Taille[0]), largeur + 30);
-
-    const uint32_t rangAvant = M.Catalogue_.Courant().Rang;
-    test::GlisserTitre(grille, position, 0);
-    EXPECT_EQ(grille.NomColonneAffichee(1), nom);
-    ASSERT_TRUE(M.Catalogue_.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, nom));
-    EXPECT_LT(M.Catalogue_.Courant().Rang, rangAvant);
+    uint32_t rangAvant = 0;
+    test::TaillerPuisDeplacer(
+        Grille(), 2, 30,
+        [&](const test::TColonneGlissee& C) {
+            ASSERT_TRUE(M.Catalogue_.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, C.Nom));
+            EXPECT_EQ(int32_t(M.Catalogue_.Courant().Taille[0]), C.Largeur + 30);
+            rangAvant = M.Catalogue_.Courant().Rang;
+        },
+        [&](const test::TColonneGlissee& C) {
+            ASSERT_TRUE(M.Catalogue_.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, C.Nom));
+            EXPECT_LT(M.Catalogue_.Courant().Rang, rangAvant);
+        });
 }
 
 // While dragged over the list the ghost is navy with a white shape; elsewhere it takes the list's

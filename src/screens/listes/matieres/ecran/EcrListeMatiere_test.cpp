@@ -417,21 +417,16 @@ TEST_F(ListeMatieresEcran, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
     Creer();
     Ecran->show();
     QCoreApplication::processEvents();
-    TOzMStringList& grille = Grille();
-    // The third column on show (grid columns from 0, shown places from 1).
-    const int32_t position = 2;
-    const QString nom = grille.NomColonneAffichee(position + 1);
-    ASSERT_FALSE(nom.isEmpty());
-    const int32_t largeur = grille.LargeurColonneParNom(nom);
     M.Journal.clear();
-    test::TirerBordTitre(grille, position, 30);
-    EXPECT_EQ(grille.LargeurColonneParNom(nom), largeur + 30);
-    EXPECT_TRUE(M.Journal.contains(QStringLiteral("Largeur:") + nom)) << M.Journal.join(u' ').toStdString();
-
-    M.Journal.clear();
-    test::GlisserTitre(grille, position, 0);
-    EXPECT_EQ(grille.NomColonneAffichee(1), nom);
-    EXPECT_TRUE(M.Journal.contains(QStringLiteral("Deplacees"))) << M.Journal.join(u' ').toStdString();
+    test::TaillerPuisDeplacer(
+        Grille(), 2, 30,
+        [&](const test::TColonneGlissee& C) {
+            EXPECT_TRUE(M.Journal.contains(QStringLiteral("Largeur:") + C.Nom)) << M.Journal.join(u' ').toStdString();
+            M.Journal.clear();
+        },
+        [&](const test::TColonneGlissee&) {
+            EXPECT_TRUE(M.Journal.contains(QStringLiteral("Deplacees"))) << M.Journal.join(u' ').toStdString();
+        });
 }
 
 // How a grouped list looks: the headings in bold across the line, the subjects of no
