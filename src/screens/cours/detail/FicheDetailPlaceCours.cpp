@@ -170,6 +170,8 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(const TContexteDetailPlaceCours& 
 
     ListeDetail = FairePossede<TSXSkinListe>(Client()).release();
     ListeDetail->Liste()->SetOzMOptions(AvecModification);
+    // The user sizes and moves the columns by their titles; the column list keeps both.
+    ListeDetail->Liste()->SetOptions(ListeDetail->Liste()->Options() | goColSizing | goColMoving);
     ListeDetail->SetFixedRows(1);
     ListeDetail->SetAvecBouton(TBoutonListe::Cle, true);
     ListeDetail->OnBoutonCleClick = [this](TSXSkinListe*) { ChoisirColonnes(); };

@@ -8,6 +8,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/GlisserTitresEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/JourOV.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -223,6 +225,23 @@ TEST_F(DetailPlaceCoursEssai, DispositionEnregistreeEtRelue)
     fiche.Construire(-1);
     EXPECT_FALSE(fiche.ListeDetail->Liste()->ColonneAfficheeParNom(QStringLiteral("Salle")));
     EXPECT_TRUE(fiche.ListeDetail->Liste()->ColonneAfficheeParNom(QStringLiteral("Memo")));
+}
+
+// The user drags a title's right edge, then a title onto the first column: the new width and the
+// new order reach the saved settings.
+TEST_F(DetailPlaceCoursEssai, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
+{
+    TFicheDetailPlaceCours fiche(C);
+    fiche.Definir({B.MathsA}, {DomainePlein}, true, true);
+    fiche.Construire(-1);
+    fiche.resize(900, 400);
+    fiche.show();
+    QCoreApplication::processEvents();
+    test::TaillerPuisDeplacer(*fiche.ListeDetail->Liste(), 2, 30, {}, [&](const test::TColonneGlissee& C) {
+        fiche.EnregistrerReglages();
+        EXPECT_EQ(Reglages.Get(C.Nom + QStringLiteral(".Largeur"), uint32_t(0)), uint32_t(C.Largeur + 30));
+        EXPECT_LT(Reglages.Get(C.Nom + QStringLiteral(".Rang"), uint32_t(99)), uint32_t(C.Rang));
+    });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "controls/testing/CanevasEssai.h"
 #include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/GlisserTitresEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/BoiteInfosExportLumerel.h"
@@ -933,33 +934,18 @@ TEST_F(ListeCoursEcran, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
     Creer();
     Ecran->show();
     QCoreApplication::processEvents();
-    TOzMStringList& grille = Grille();
-    const int32_t ligneTitre = grille.FixedRows() - 1;
-    QWidget* vue = grille.viewport();
-    // The third column on show (grid columns from 0, shown places from 1).
-    const int32_t position = 2;
-    const QString nom = grille.NomColonneAffichee(position + 1);
-    ASSERT_FALSE(nom.isEmpty());
-    const int32_t largeur = grille.LargeurColonneParNom(nom);
-    QRect titre = grille.CellRect(position, ligneTitre);
-    ASSERT_FALSE((titre & vue->rect()).isEmpty()) << "column " << position << " of " << grille.ColCount() << " is not on show";
-    const QPoint bord(titre.right() + 1, titre.center().y());
-    QTest::mousePress(vue, Qt::LeftButton, {}, bord);
-    QTest::mouseMove(vue, bord + QPoint(30, 0));
-    QTest::mouseRelease(vue, Qt::LeftButton, {}, bord + QPoint(30, 0));
-    EXPECT_EQ(grille.LargeurColonneParNom(nom), largeur + 30);
-    ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, nom));
-    EXPECT_EQ(int32_t(catalogue.Courant().Taille[0]), largeur + 30);
-
-    const uint32_t rangAvant = catalogue.Courant().Rang;
-    titre = grille.CellRect(position, ligneTitre);
-    const QPoint cible = grille.CellRect(0, ligneTitre).center();
-    QTest::mousePress(vue, Qt::LeftButton, {}, titre.center());
-    QTest::mouseMove(vue, cible);
-    QTest::mouseRelease(vue, Qt::LeftButton, {}, cible);
-    EXPECT_EQ(grille.NomColonneAffichee(1), nom);
-    ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, nom));
-    EXPECT_LT(catalogue.Courant().Rang, rangAvant);
+    uint32_t rangAvant = 0;
+    test::TaillerPuisDeplacer(
+        Grille(), 2, 30,
+        [&](const test::TColonneGlissee& C) {
+            ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, C.Nom));
+            EXPECT_EQ(int32_t(catalogue.Courant().Taille[0]), C.Largeur + 30);
+            rangAvant = catalogue.Courant().Rang;
+        },
+        [&](const test::TColonneGlissee& C) {
+            ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, C.Nom));
+            EXPECT_LT(catalogue.Courant().Rang, rangAvant);
+        });
     M.CatalogueEssai = nullptr;
 }
 

@@ -92,6 +92,8 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* AProprietair
     FBtnCreationCours->OnClick = [this] { BtnCreationCoursClick(); };
 
     TOzMStringList* grille = FListe->Liste();
+    // The user sizes and moves the columns by their titles; the column list keeps both.
+    grille->SetOptions(grille->Options() | goColSizing | goColMoving);
     grille->SetFixedCols(0);
     grille->ShowOzMHint = true;
     FListe->SetDefaultRowHeight(FParametres.HauteurLigne);

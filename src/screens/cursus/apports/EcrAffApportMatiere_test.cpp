@@ -15,6 +15,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/GlisserTitresEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/proprietes/Proprietes.h"
@@ -513,6 +514,22 @@ TEST_F(EcranApportMatiere, LaDispositionDesColonnesEstGardee)
     test::CliquerCle(Liste());
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), Fiche->Parametres().LargeurMatiere);
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(NomType(CM)), Fiche->Parametres().LargeurTypologie);
+}
+
+// The user drags a title's right edge, then a title onto the first column: the new width and the
+// new order reach the saved layout.
+TEST_F(EcranApportMatiere, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
+{
+    Ouvrir({A});
+    QApplication::processEvents();
+    test::TaillerPuisDeplacer(
+        *Liste().Liste(), 2, 30,
+        [&](const test::TColonneGlissee& C) {
+            EXPECT_EQ(Monde.Disposition.Get(C.Nom + QStringLiteral(".Largeur"), uint32_t(0)), uint32_t(C.Largeur + 30));
+        },
+        [&](const test::TColonneGlissee& C) {
+            EXPECT_LT(Monde.Disposition.Get(C.Nom + QStringLiteral(".Rang"), uint32_t(99)), uint32_t(C.Rang));
+        });
 }
 
 // How the screen looks: two promotions on one cursus, a contribution taken by both (green), one

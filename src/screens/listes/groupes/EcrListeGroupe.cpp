@@ -80,6 +80,8 @@ QString TGenreListeGroupe::TexteExtraction(const TTable&, TMonde& AMonde)
 TFicheListeGroupe::TFicheListeGroupe(QWidget* AProprietaire, IMondeListeGroupe& AMonde)
     : TFicheListeRessource(AProprietaire, AMonde)
 {
+    // The user sizes and moves the columns by their titles; both are kept in the column catalogue.
+    FListe->Liste()->SetOptions(FListe->Liste()->Options() | goColSizing | goColMoving);
     PoserCouleursFantome(*FListe, [this](bool ASurListe, int32_t& AFond, int32_t& AForme) {
         ListeSurAccederCouleursFantome(ASurListe, AFond, AForme);
     });

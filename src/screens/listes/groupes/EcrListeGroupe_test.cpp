@@ -5,6 +5,7 @@
 #include "data/testing/LignesAfficheesEssai.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/GlisserTitresEssai.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -264,6 +265,25 @@ TEST_F(ListeGroupesEcran, LaCompositionDonnePoliceHauteurEtLargeursDuCatalogue)
     EXPECT_EQ(Grille().font().pointSize(), 11);
     EXPECT_EQ(Grille().DefaultRowHeight(), 23);
     EXPECT_LE(Ecran->width(), Grille().LargeurTotale());
+}
+
+// The user drags a title's right edge, then a title onto the first column: the new width and the
+// new order reach the column catalogue.
+TEST_F(ListeGroupesEcran, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
+{
+    Creer();
+    uint32_t rangAvant = 0;
+    test::TaillerPuisDeplacer(
+        Grille(), 2, 30,
+        [&](const test::TColonneGlissee& C) {
+            ASSERT_TRUE(M.Catalogue_.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, C.Nom));
+            EXPECT_EQ(int32_t(M.Catalogue_.Courant().Taille[0]), C.Largeur + 30);
+            rangAvant = M.Catalogue_.Courant().Rang;
+        },
+        [&](const test::TColonneGlissee& C) {
+            ASSERT_TRUE(M.Catalogue_.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, C.Nom));
+            EXPECT_LT(M.Catalogue_.Courant().Rang, rangAvant);
+        });
 }
 
 // While dragged over the list the ghost is navy with a white shape; elsewhere it takes the list's

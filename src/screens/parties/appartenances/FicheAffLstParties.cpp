@@ -58,6 +58,8 @@ TFicheAffLstParties::TFicheAffLstParties(QWidget* AProprietaire, IMondeAffLstPar
     PanelListePartie->setObjectName(QStringLiteral("PanelListePartie"));
     ListePartie = FairePossede<TSXSkinListe>(PanelListePartie).release();
     ListePartie->setObjectName(QStringLiteral("ListePartie"));
+    // The user sizes and moves the columns by their titles.
+    ListePartie->Liste()->SetOptions(ListePartie->Liste()->Options() | goColSizing | goColMoving);
 
     // The heading is neither selected nor deleted.
     ListePartie->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& ACellule) {

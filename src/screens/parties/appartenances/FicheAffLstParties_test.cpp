@@ -9,6 +9,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/GlisserTitresEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "screens/testing/HoteEcranEssai.h"
@@ -19,6 +20,7 @@
 #include "screens/parties/testing/PartiesEssai.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -165,6 +167,20 @@ TEST_F(EcranLstParties, SansEleveLeMessageSeulement)
     Ecran().Actualiser();
     EXPECT_TRUE(Ecran().LabelCommentaire->isHidden());
     EXPECT_FALSE(Ecran().ListePartie->isHidden());
+}
+
+// The user drags the title's right edge: the column takes the new width.
+TEST_F(EcranLstParties, UnGlisserSurLeBordDuTitreTailleLaColonne)
+{
+    Monde.Eleves = {Alice};
+    Ecran().Actualiser();
+    Ecran().show();
+    QCoreApplication::processEvents();
+    TOzMStringList& grille = *Ecran().ListePartie->Liste();
+    const QString nom = grille.NomColonneAffichee(1);
+    const int32_t largeur = grille.LargeurColonneParNom(nom);
+    test::TirerBordTitre(grille, 0, -60);
+    EXPECT_EQ(grille.LargeurColonneParNom(nom), largeur - 60);
 }
 
 // The promotion both have is black, the TD only Alice has is grey; the promotion comes first,

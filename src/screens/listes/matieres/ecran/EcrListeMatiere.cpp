@@ -166,6 +166,8 @@ bool SupprimerMatieresSelectionnees(TBaseXiOV& ABase)
 TFichelisteMatiere::TFichelisteMatiere(QWidget* AProprietaire, IMondeListeMatieres& AMonde)
     : TFicheListeRessource<TGenreListeMatiere>(AProprietaire, AMonde)
 {
+    // The user sizes and moves the columns by their titles; the world keeps both.
+    FListe->Liste()->SetOptions(FListe->Liste()->Options() | goColSizing | goColMoving);
     if (auto* bouton = PanelBtnFamille()->findChild<TSXFlatBoutonImage*>())
         bouton->setObjectName(QStringLiteral("BtnFamille"));
     // The family headings the selection stands under are published with it.

@@ -2,13 +2,14 @@
 // base with a recording world whose subject services write the base: rights and consultation,
 // refused and empty names and codes, the creation row with an optional, hidden or typed code,
 // the weekly hours picker, the last row ending an input, grouping without family, the counter,
-// the hidden sort column, the look of a grouped list.
+// the hidden sort column, columns sized and moved by their titles, the look of a grouped list.
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/GlisserTitresEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/temps/ParametresTemps.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <deque>
@@ -406,6 +408,25 @@ TEST_F(ListeMatieresEcran, LeTitreDeLaFamilleOuvreLeMenuEtUnClicPlieLaRubrique)
     cliquer(Col::ColMatiereLibelle, Grille().FixedRows());
     EXPECT_EQ(Table().NombreArticlesVisibles(), 3u);
     EXPECT_FALSE(Ecran->ListeSurRequeteSelection(Grille().FixedRows()));
+}
+
+// The user drags a title's right edge, then a title onto the first column: the list takes the
+// new width and order, and the world is told of each to keep them.
+TEST_F(ListeMatieresEcran, UnGlisserSurLesTitresTailleEtDeplaceLaColonne)
+{
+    Creer();
+    Ecran->show();
+    QCoreApplication::processEvents();
+    M.Journal.clear();
+    test::TaillerPuisDeplacer(
+        Grille(), 2, 30,
+        [&](const test::TColonneGlissee& C) {
+            EXPECT_TRUE(M.Journal.contains(QStringLiteral("Largeur:") + C.Nom)) << M.Journal.join(u' ').toStdString();
+            M.Journal.clear();
+        },
+        [&](const test::TColonneGlissee&) {
+            EXPECT_TRUE(M.Journal.contains(QStringLiteral("Deplacees"))) << M.Journal.join(u' ').toStdString();
+        });
 }
 
 // How a grouped list looks: the headings in bold across the line, the subjects of no
