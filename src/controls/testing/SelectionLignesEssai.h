@@ -1,0 +1,116 @@
+#pragma once
+// For tests: rows of a skinned list selected as a user selects them, by clicks in their first
+// scrolled cell with Ctrl held (a row added to the others or taken out of them) or Shift held
+// (the run from the selection to that row), each row wheeled into view first. A row not on show,
+// or a selection that does not follow the click, fails the test.
+//
+//   test::CliquerLignes(*ecran.Liste(), {2, 5});   // a click on row 2, a Ctrl-click on row 5
+//   test::CtrlCliquerLigne(*ecran.Liste(), 2);     // row 2 out again, row 5 kept
+//   test::ShiftCliquerLigne(*ecran.Liste(), 8);    // rows 5 to 8
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicsEssai.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace orv::test {
+
+// The data rows (from 1) the list holds selected, in order.
+inline std::vector<uint32_t> LignesSelectionnees(TSXSkinListe& AListe)
+{
+    std::vector<uint32_t> lignes;
+    for (int32_t i = 1; i <= AListe.NombreLignesSelectionnees(); ++i)
+        lignes.push_back(AListe.LigneSelectionnee(i));
+    return lignes;
+}
+
+// For a failure's message: the rows selected, "2 5 6".
+inline std::string TexteLignes(const std::vector<uint32_t>& ALignes)
+{
+    std::string r;
+    for (const uint32_t l : ALignes)
+        r += (r.empty() ? "" : " ") + std::to_string(l);
+    return r.empty() ? std::string("none") : r;
+}
+
+// The data row of that rank (from 1) clicked in the middle of its first scrolled cell with
+// AModificateurs held, the row wheeled into view first; false, the test failed, when it is not on
+// show.
+inline bool CliquerLigneAvec(TSXSkinListe& AListe, uint32_t ALigne, Qt::KeyboardModifiers AModificateurs)
+{
+    if (!AmenerLigneEnVue(AListe, ALigne))
+        return false;
+    TOzMStringList& liste = *AListe.Liste();
+    QWidget& vue = *liste.viewport();
+    const QRect cellule = liste.CellRect(liste.LeftCol(), liste.FixedRows() + int32_t(ALigne) - 1) & vue.rect();
+    if (cellule.isEmpty()) {
+        ADD_FAILURE() << AListe.objectName().toStdString() << ": row " << ALigne << " is not on show";
+        return false;
+    }
+    QTest::mouseClick(&vue, Qt::LeftButton, AModificateurs, cellule.center());
+    QApplication::processEvents();
+    return true;
+}
+
+// A Ctrl-click on the row: it comes into the selection, the others kept, or goes out of it when
+// it was in.
+inline void CtrlCliquerLigne(TSXSkinListe& AListe, uint32_t ALigne)
+{
+    std::vector<uint32_t> attendues = LignesSelectionnees(AListe);
+    if (!CliquerLigneAvec(AListe, ALigne, Qt::ControlModifier))
+        return;
+    if (const auto it = std::lower_bound(attendues.begin(), attendues.end(), ALigne); it != attendues.end() && *it == ALigne)
+        attendues.erase(it);
+    else
+        attendues.insert(it, ALigne);
+    ASSERT_EQ(TexteLignes(LignesSelectionnees(AListe)), TexteLignes(attendues))
+        << AListe.objectName().toStdString() << ": the Ctrl-click on row " << ALigne << " was not followed";
+}
+
+// A Shift-click on the row: the selection runs from its first row (its last, for a row above it)
+// to that row.
+inline void ShiftCliquerLigne(TSXSkinListe& AListe, uint32_t ALigne)
+{
+    const std::vector<uint32_t> avant = LignesSelectionnees(AListe);
+    ASSERT_FALSE(avant.empty()) << AListe.objectName().toStdString() << ": a Shift-click needs a row selected first";
+    if (!CliquerLigneAvec(AListe, ALigne, Qt::ShiftModifier))
+        return;
+    const std::vector<uint32_t> apres = LignesSelectionnees(AListe);
+    ASSERT_FALSE(apres.empty()) << AListe.objectName().toStdString() << ": the Shift-click on row " << ALigne
+                                << " left nothing selected";
+    EXPECT_TRUE(std::binary_search(apres.begin(), apres.end(), ALigne))
+        << AListe.objectName().toStdString() << ": the Shift-click did not select row " << ALigne << " (" << TexteLignes(apres) << ")";
+    const uint32_t bout = ALigne > avant.back() ? avant.front() : avant.back();
+    EXPECT_TRUE(std::binary_search(apres.begin(), apres.end(), bout))
+        << AListe.objectName().toStdString() << ": the Shift-click on row " << ALigne << " lost row " << bout << " ("
+        << TexteLignes(apres) << ")";
+}
+
+// The rows selected by a click on the first and a Ctrl-click on each of the others; the list must
+// then hold those rows selected, and no other.
+inline void CliquerLignes(TSXSkinListe& AListe, std::initializer_list<uint32_t> ALignes)
+{
+    ASSERT_GT(ALignes.size(), 0u);
+    std::vector<uint32_t> attendues;
+    for (const uint32_t l : ALignes) {
+        const bool premiere = attendues.empty();
+        if (!CliquerLigneAvec(AListe, l, premiere ? Qt::NoModifier : Qt::ControlModifier))
+            return;
+        attendues.insert(std::lower_bound(attendues.begin(), attendues.end(), l), l);
+        ASSERT_EQ(TexteLignes(LignesSelectionnees(AListe)), TexteLignes(attendues))
+            << AListe.objectName().toStdString() << ": the " << (premiere ? "click" : "Ctrl-click") << " on row " << l
+            << " was not followed";
+    }
+}
+
+} // namespace orv::test
