@@ -1,6 +1,6 @@
 #pragma once
 // For tests: rows of a skinned list selected as a user selects them, by clicks in their first
-// scrolled cell with Ctrl held (a row added to the others or taken out of them) or Shift held
+// scrolled cell (or in the column given, where the first one means another gesture) with Ctrl held (a row added to the others or taken out of them) or Shift held
 // (the run from the selection to that row), each row wheeled into view first. A row not on show,
 // or a selection that does not follow the click, fails the test.
 //
@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,16 +42,17 @@ inline std::string TexteLignes(const std::vector<uint32_t>& ALignes)
     return r.empty() ? std::string("none") : r;
 }
 
-// The data row of that rank (from 1) clicked in the middle of its first scrolled cell with
-// AModificateurs held, the row wheeled into view first; false, the test failed, when it is not on
-// show.
-inline bool CliquerLigneAvec(TSXSkinListe& AListe, uint32_t ALigne, Qt::KeyboardModifiers AModificateurs)
+// The data row of that rank (from 1) clicked in the middle of its cell in the column of that place
+// (from 0; -1, its first scrolled one) with AModificateurs held, the row wheeled into view first;
+// false, the test failed, when that cell is not on show.
+inline bool CliquerLigneAvec(TSXSkinListe& AListe, uint32_t ALigne, Qt::KeyboardModifiers AModificateurs,
+                             int32_t AColonne = -1)
 {
     if (!AmenerLigneEnVue(AListe, ALigne))
         return false;
     TOzMStringList& liste = *AListe.Liste();
     QWidget& vue = *liste.viewport();
-    const QRect cellule = liste.CellRect(liste.LeftCol(), liste.FixedRows() + int32_t(ALigne) - 1) & vue.rect();
+    const QRect cellule = liste.CellRect(AColonne < 0 ? liste.LeftCol() : AColonne, liste.FixedRows() + int32_t(ALigne) - 1) & vue.rect();
     if (cellule.isEmpty()) {
         ADD_FAILURE() << AListe.objectName().toStdString() << ": row " << ALigne << " is not on show";
         return false;
@@ -64,10 +64,10 @@ inline bool CliquerLigneAvec(TSXSkinListe& AListe, uint32_t ALigne, Qt::Keyboard
 
 // A Ctrl-click on the row: it comes into the selection, the others kept, or goes out of it when
 // it was in.
-inline void CtrlCliquerLigne(TSXSkinListe& AListe, uint32_t ALigne)
+inline void CtrlCliquerLigne(TSXSkinListe& AListe, uint32_t ALigne, int32_t AColonne = -1)
 {
     std::vector<uint32_t> attendues = LignesSelectionnees(AListe);
-    if (!CliquerLigneAvec(AListe, ALigne, Qt::ControlModifier))
+    if (!CliquerLigneAvec(AListe, ALigne, Qt::ControlModifier, AColonne))
         return;
     if (const auto it = std::lower_bound(attendues.begin(), attendues.end(), ALigne); it != attendues.end() && *it == ALigne)
         attendues.erase(it);
@@ -79,11 +79,11 @@ inline void CtrlCliquerLigne(TSXSkinListe& AListe, uint32_t ALigne)
 
 // A Shift-click on the row: the selection runs from its first row (its last, for a row above it)
 // to that row.
-inline void ShiftCliquerLigne(TSXSkinListe& AListe, uint32_t ALigne)
+inline void ShiftCliquerLigne(TSXSkinListe& AListe, uint32_t ALigne, int32_t AColonne = -1)
 {
     const std::vector<uint32_t> avant = LignesSelectionnees(AListe);
     ASSERT_FALSE(avant.empty()) << AListe.objectName().toStdString() << ": a Shift-click needs a row selected first";
-    if (!CliquerLigneAvec(AListe, ALigne, Qt::ShiftModifier))
+    if (!CliquerLigneAvec(AListe, ALigne, Qt::ShiftModifier, AColonne))
         return;
     const std::vector<uint32_t> apres = LignesSelectionnees(AListe);
     ASSERT_FALSE(apres.empty()) << AListe.objectName().toStdString() << ": the Shift-click on row " << ALigne
@@ -98,13 +98,13 @@ inline void ShiftCliquerLigne(TSXSkinListe& AListe, uint32_t ALigne)
 
 // The rows selected by a click on the first and a Ctrl-click on each of the others; the list must
 // then hold those rows selected, and no other.
-inline void CliquerLignes(TSXSkinListe& AListe, std::initializer_list<uint32_t> ALignes)
+inline void CliquerLignes(TSXSkinListe& AListe, const std::vector<uint32_t>& ALignes, int32_t AColonne = -1)
 {
     ASSERT_GT(ALignes.size(), 0u);
     std::vector<uint32_t> attendues;
     for (const uint32_t l : ALignes) {
         const bool premiere = attendues.empty();
-        if (!CliquerLigneAvec(AListe, l, premiere ? Qt::NoModifier : Qt::ControlModifier))
+        if (!CliquerLigneAvec(AListe, l, premiere ? Qt::NoModifier : Qt::ControlModifier, AColonne))
             return;
         attendues.insert(std::lower_bound(attendues.begin(), attendues.end(), l), l);
         ASSERT_EQ(TexteLignes(LignesSelectionnees(AListe)), TexteLignes(attendues))
