@@ -16,7 +16,8 @@
 // and so does a click on a creation row the list does not offer or a cell not on show.
 // Rows clicked with Ctrl come into a list's selection or go out of it, the others kept; a
 // Shift-click selects the run from the selection; a list of one row at a time, which drops the
-// others, a row past the end, a hidden list and a Shift-click with nothing selected fail.
+// others, a row past the end, a hidden list and a Shift-click with nothing selected fail; the
+// same for the rows of a Qt table, where a row out of sight or a view that selects nothing fails.
 
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/EnfantEssai.h"
@@ -36,12 +37,14 @@
 #include <QSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -310,6 +313,33 @@ TEST(ClicsEssai, UneSelectionDeLignesQuiNeSuitPasLesClicsEchoue)
         EXPECT_EQ(EchecsDe([&] { c.Clics(*f.Liste); }), 1);
         EXPECT_LE(f.Selection().size(), 1u);
     }
+}
+
+TEST(ClicsEssai, LesLignesDUneTableQtCliqueesAvecCtrlSAjoutentOuEchouentSansSelection)
+{
+    QTableWidget table(30, 2);
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table.resize(300, 200);
+    table.show();
+    QApplication::processEvents();
+    const auto lignes = [&table] {
+        std::vector<int> r;
+        for (const QModelIndex& i : table.selectionModel()->selectedRows())
+            r.push_back(i.row());
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 1); }), 0);
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 3, Qt::ControlModifier); }), 0);
+    EXPECT_EQ(lignes(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 1, Qt::ControlModifier); }), 0);
+    EXPECT_EQ(lignes(), std::vector<int>{3});
+    // A row below the rows on show, one past the end, and a view that selects nothing.
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 29); }), 1);
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 30); }), 1);
+    table.setSelectionMode(QAbstractItemView::NoSelection);
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 2); }), 1);
 }
 
 TEST(ClicsEssai, LeBoutonDUnePageCacheeCliqueParSonOnglet)

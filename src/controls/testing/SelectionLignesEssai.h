@@ -7,12 +7,17 @@
 //   test::CliquerLignes(*ecran.Liste(), {2, 5});   // a click on row 2, a Ctrl-click on row 5
 //   test::CtrlCliquerLigne(*ecran.Liste(), 2);     // row 2 out again, row 5 kept
 //   test::ShiftCliquerLigne(*ecran.Liste(), 8);    // rows 5 to 8
+// The same for a row of a Qt list or table, clicked in the middle of one of its cells:
+//   test::CliquerLigneVue(*page.ListeStatuts(), 2);
+//   test::CliquerLigneVue(*page.ListeStatuts(), 3, Qt::ControlModifier);
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ClicsEssai.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -111,6 +116,28 @@ inline void CliquerLignes(TSXSkinListe& AListe, const std::vector<uint32_t>& ALi
             << AListe.objectName().toStdString() << ": the " << (premiere ? "click" : "Ctrl-click") << " on row " << l
             << " was not followed";
     }
+}
+
+// The row of that place (from 0) of a Qt list or table on show clicked in the middle of its cell
+// in the column of that place, with AModificateurs held. The view must then hold the row selected
+// (or no longer, after a Ctrl-click on a selected row), so a row out of sight, or one the view
+// does not select, fails.
+inline void CliquerLigneVue(QAbstractItemView& AVue, int ALigne, Qt::KeyboardModifiers AModificateurs = {}, int AColonne = 0)
+{
+    MontrerPagesDe(AVue);
+    ASSERT_TRUE(AVue.isVisible()) << NomEtCache(AVue);
+    ASSERT_NE(AVue.model(), nullptr);
+    ASSERT_TRUE(ALigne >= 0 && ALigne < AVue.model()->rowCount(AVue.rootIndex()))
+        << AVue.objectName().toStdString() << ": no row " << ALigne;
+    const QModelIndex item = AVue.model()->index(ALigne, AColonne, AVue.rootIndex());
+    QItemSelectionModel& selection = *AVue.selectionModel();
+    const bool avant = selection.isSelected(item);
+    const QRect cellule = AVue.visualRect(item) & AVue.viewport()->rect();
+    ASSERT_FALSE(cellule.isEmpty()) << AVue.objectName().toStdString() << ": row " << ALigne << " is not on show";
+    QTest::mouseClick(AVue.viewport(), Qt::LeftButton, AModificateurs, cellule.center());
+    QApplication::processEvents();
+    ASSERT_EQ(selection.isSelected(item), (AModificateurs & Qt::ControlModifier) ? !avant : true)
+        << AVue.objectName().toStdString() << ": the click on row " << ALigne << " was not followed";
 }
 
 } // namespace orv::test
