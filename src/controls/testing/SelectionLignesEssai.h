@@ -7,7 +7,8 @@
 //   test::CliquerLignes(*ecran.Liste(), {2, 5});   // a click on row 2, a Ctrl-click on row 5
 //   test::CtrlCliquerLigne(*ecran.Liste(), 2);     // row 2 out again, row 5 kept
 //   test::ShiftCliquerLigne(*ecran.Liste(), 8);    // rows 5 to 8
-// The same for a row of a Qt list or table, clicked in the middle of one of its cells:
+// The same for a row of a bare grid, and of a Qt list or table, clicked in one of its cells:
+//   test::CliquerLigneGrille(grille, 3);
 //   test::CliquerLigneVue(*page.ListeStatuts(), 2);
 //   test::CliquerLigneVue(*page.ListeStatuts(), 3, Qt::ControlModifier);
 
@@ -116,6 +117,26 @@ inline void CliquerLignes(TSXSkinListe& AListe, const std::vector<uint32_t>& ALi
             << AListe.objectName().toStdString() << ": the " << (premiere ? "click" : "Ctrl-click") << " on row " << l
             << " was not followed";
     }
+}
+
+// The data row of that rank (from 1) of a bare grid on show (one no skinned list holds, as a
+// selection dialog's) clicked in the middle of its first scrolled cell with AModificateurs held.
+// The grid must then hold the row selected (or no longer, after a Ctrl-click on a selected row),
+// so a row out of sight, or one the grid does not select, fails.
+inline void CliquerLigneGrille(TOzMStringList& AGrille, uint32_t ALigne, Qt::KeyboardModifiers AModificateurs = {})
+{
+    MontrerPagesDe(AGrille);
+    ASSERT_TRUE(AGrille.isVisible()) << NomEtCache(AGrille);
+    const int32_t rang = AGrille.FixedRows() + int32_t(ALigne) - 1;
+    ASSERT_TRUE(ALigne >= 1 && rang < AGrille.RowCount()) << AGrille.objectName().toStdString() << ": no row " << ALigne;
+    const bool avant = AGrille.LaLigneEstSelectionnee(ALigne);
+    QWidget& vue = *AGrille.viewport();
+    const QRect cellule = AGrille.CellRect(AGrille.LeftCol(), rang) & vue.rect();
+    ASSERT_FALSE(cellule.isEmpty()) << AGrille.objectName().toStdString() << ": row " << ALigne << " is not on show";
+    QTest::mouseClick(&vue, Qt::LeftButton, AModificateurs, cellule.center());
+    QApplication::processEvents();
+    ASSERT_EQ(AGrille.LaLigneEstSelectionnee(ALigne), (AModificateurs & Qt::ControlModifier) ? !avant : true)
+        << AGrille.objectName().toStdString() << ": the click on row " << ALigne << " was not followed";
 }
 
 // The row of that place (from 0) of a Qt list or table on show clicked in the middle of its cell
