@@ -7,6 +7,7 @@
 //   test::CliquerLignes(*ecran.Liste(), {2, 5});   // a click on row 2, a Ctrl-click on row 5
 //   test::CtrlCliquerLigne(*ecran.Liste(), 2);     // row 2 out again, row 5 kept
 //   test::ShiftCliquerLigne(*ecran.Liste(), 8);    // rows 5 to 8
+//   test::CliquerLignesDesNumeros(*ecran.Liste(), table, {algebre, optique});
 // The same for a row of a bare grid, and of a Qt list or table, clicked in one of its cells:
 //   test::CliquerLigneGrille(grille, 3);
 //   test::CliquerLigneVue(*page.ListeStatuts(), 2);
@@ -117,6 +118,17 @@ inline void CliquerLignes(TSXSkinListe& AListe, const std::vector<uint32_t>& ALi
             << AListe.objectName().toStdString() << ": the " << (premiere ? "click" : "Ctrl-click") << " on row " << l
             << " was not followed";
     }
+}
+
+// The rows of those records clicked as CliquerLignes does, each found by its rank in ATable (the
+// list's row table, which answers RangDuNumero).
+template <class TTable>
+void CliquerLignesDesNumeros(TSXSkinListe& AListe, TTable& ATable, const std::vector<uint32_t>& ANumeros, int32_t AColonne = -1)
+{
+    std::vector<uint32_t> lignes;
+    for (const uint32_t n : ANumeros)
+        lignes.push_back(ATable.RangDuNumero(n));
+    CliquerLignes(AListe, lignes, AColonne);
 }
 
 // The data row of that rank (from 1) of a bare grid on show (one no skinned list holds, as a

@@ -116,10 +116,7 @@ protected:
     void CliquerCursus(const std::vector<uint32_t>& ANumeros)
     {
         Ecran->show();
-        std::vector<uint32_t> lignes;
-        for (const uint32_t n : ANumeros)
-            lignes.push_back(Table().RangDuNumero(n));
-        test::CliquerLignes(*Ecran->Liste(), lignes, Colonne(Col::ColCursusLibelle));
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), ANumeros, Colonne(Col::ColCursusLibelle));
     }
 
     uint32_t Licence = 0, Master = 0;

@@ -122,10 +122,7 @@ protected:
     void CliquerModules(const std::vector<uint32_t>& ANumeros)
     {
         Ecran->show();
-        std::vector<uint32_t> lignes;
-        for (const uint32_t n : ANumeros)
-            lignes.push_back(Table().RangDuNumero(n));
-        test::CliquerLignes(*Ecran->Liste(), lignes, Colonne(Col::ColModuleLibelle));
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), ANumeros, Colonne(Col::ColModuleLibelle));
     }
     void Grouper()
     {

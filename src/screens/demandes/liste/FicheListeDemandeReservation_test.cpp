@@ -193,10 +193,7 @@ protected:
     void Selectionner(const std::vector<uint32_t>& ADemandes)
     {
         Ecran->show();
-        std::vector<uint32_t> lignes;
-        for (const uint32_t d : ADemandes)
-            lignes.push_back(Table().RangDuNumero(d));
-        test::CliquerLignes(*Ecran->Liste(), lignes);
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), ADemandes);
     }
     // What the column draws in the request's cell, on a recording canvas.
     test::TCanevasEnregistre& Dessiner(Col AGenre, uint32_t ADemande, TListOzMDrawState AEtat = 0)

@@ -123,10 +123,7 @@ protected:
     void Selectionner(const std::vector<uint32_t>& ADemandes)
     {
         Ecran->show();
-        std::vector<uint32_t> lignes;
-        for (const uint32_t d : ADemandes)
-            lignes.push_back(Table().RangDuNumero(d));
-        test::CliquerLignes(*Ecran->Liste(), lignes);
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), ADemandes);
     }
     test::TCanevasEnregistre& Dessiner(ColS AGenre, uint32_t ADemande)
     {

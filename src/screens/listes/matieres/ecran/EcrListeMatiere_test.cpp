@@ -95,10 +95,7 @@ protected:
     void CliquerMatieres(const std::vector<uint32_t>& ANumeros)
     {
         Ecran->show();
-        std::vector<uint32_t> lignes;
-        for (const uint32_t n : ANumeros)
-            lignes.push_back(Table().RangDuNumero(n));
-        test::CliquerLignes(*Ecran->Liste(), lignes, Colonne(Col::ColMatiereLibelle));
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), ANumeros, Colonne(Col::ColMatiereLibelle));
     }
     TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
     int32_t Ligne(uint32_t AMatiere) { return int32_t(Table().RangDuNumero(AMatiere)) + Grille().FixedRows() - 1; }
