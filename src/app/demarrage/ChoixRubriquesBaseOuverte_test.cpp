@@ -91,15 +91,12 @@ struct TChoixDansLeDialogue
             const int32_t titre = ligneDe([&](const TypeSelection& l) {
                 return l.EstInfo && l.ValeurTriSelection / 100000 == rubrique;
             });
-            if (titre >= 0) {
-                f->ListeSelection()->SelectionnerLigne(titre);
-                f->ListeSelectionClick(false);
-            }
+            if (titre >= 0)
+                test::CliquerLigneDeLaSelection(*f, titre);
             const int32_t ligne = ligneDe([&](const TypeSelection& l) { return !l.EstInfo && l.NumeroPointeur == Salle; });
             if (ligne >= 0) {
                 Propose = true;
-                f->ListeSelection()->SelectionnerLigne(ligne);
-                f->ListeSelectionClick(false);
+                test::CliquerLigneDeLaSelection(*f, ligne);
             }
             Valide = f->BoutonValider()->isEnabled();
             (Valide ? f->BoutonValider() : f->BoutonAnnuler())->click();

@@ -10,6 +10,7 @@
 // place a list made afresh gives him.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/LigneSelectionEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
@@ -85,7 +86,7 @@ TEST(CommandesSelectionBaseOuverte, LeCalendrierChoisiDevientCeluiDesClassesSele
             if (!f)
                 return;
             lignesVues = f->ListeSelection()->NombreLignes();
-            f->ListeSelection()->SelectionnerLigne(rang);
+            test::CliquerLigneSelection(*f, rang);
             f->BoutonValider()->click();
         };
         QTimer::singleShot(20, &garde, choisir);

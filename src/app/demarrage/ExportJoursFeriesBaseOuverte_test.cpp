@@ -6,6 +6,7 @@
 //   and leaves the one that only has a room that day, and the one on another day.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/LigneSelectionEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
@@ -107,7 +108,7 @@ TEST(ExportJoursFeriesBaseOuverte, StatutDeLExportDeDeuxCoursDeLaFiche)
                 return;
             choix.stop();
             dialogueVu = f->ListeSelection()->NombreLignes() == 3;
-            f->ListeSelection()->SelectionnerLigne(2);
+            test::CliquerLigneSelection(*f, 2);
             f->BoutonValider()->click();
             if (f->Fenetre()->isVisible())
                 f->BoutonAnnuler()->click();

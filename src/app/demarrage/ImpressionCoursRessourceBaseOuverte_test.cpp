@@ -342,6 +342,7 @@ TEST(ImpressionCoursRessourceBaseOuverte, DecomptesDeLaSelectionSurLaBaseEcole)
             (void)test::AfficherListeProgrammeEssai<QWidget>(QString::fromLatin1(k.Adresse));
             // Both rows selected in the list on show, as a click with Ctrl would.
             liste.Selection = lignes;
+            // The list's shared selection, the world's, as the screen before left it.
             if (liste.FInfosListe)
                 liste.FInfosListe->SetSelection(lignes);
             std::array<uint32_t, 4> selection{};

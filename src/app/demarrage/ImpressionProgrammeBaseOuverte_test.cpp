@@ -147,6 +147,7 @@ TEST(ImpressionProgrammeBaseOuverte, UniquementLeProgrammeSelectionneDuProfesseu
         TEMPLATE_ENSEMBLE<uint32_t> lignes;
         (void)lignes.Ajouter(relation);
         liste.Selection = lignes;
+        // The list's shared selection, the world's, as the screen before left it.
         if (liste.FInfosListe)
             liste.FInfosListe->SetSelection(lignes);
         // The displays told of the new selection, before a line of the programmes is chosen.

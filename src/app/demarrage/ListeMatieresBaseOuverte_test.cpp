@@ -13,6 +13,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "domain/matieres/Matiere.h"
 #include "platform/rtl/Possede.h"
 #include "rules/ressources/ClientsMatieres.h"
@@ -67,13 +68,6 @@ uint32_t MatiereDeCode(TBaseXiOV& ABase, const QString& ACode)
         if (ABase.XiMatiere()->Get(n).CodeMatiere == ACode)
             return n;
     return 0;
-}
-
-TEMPLATE_ENSEMBLE<uint32_t> EnsembleMatiere(uint32_t AMatiere)
-{
-    TEMPLATE_ENSEMBLE<uint32_t> e;
-    e.AffecterValeurs({AMatiere});
-    return e;
 }
 
 } // namespace
@@ -134,8 +128,8 @@ TEST(ListeMatieresBaseOuverte, CreationRenommageEtSuppression)
                   && ABase.XiMatiere()->Get(matiere).CodeMatiere.endsWith(QLatin1Char('2'));
 
         // Deleted: no course uses it.
-        liste->SetSelection(EnsembleMatiere(matiere));
-        liste->ListeSurSelection();
+        const int32_t nom = ColonneMatiereAffichee(grille, TypeColonneMatiere::ColMatiereLibelle);
+        test::CliquerLignes(*liste->Liste(), {table.RangDuNumero(matiere)}, nom);
         liste->SupprimerSelection();
         supprimee = !ABase.XiMatiere()->Existe(matiere) && table.RangDuNumero(matiere) == 0;
 
@@ -148,7 +142,7 @@ TEST(ListeMatieresBaseOuverte, CreationRenommageEtSuppression)
             }
         ASSERT_NE(utilisee, 0u) << "the reference base has a subject in use";
         const qsizetype avant = programme.Messages.size();
-        liste->SetSelection(EnsembleMatiere(utilisee));
+        test::CliquerLignes(*liste->Liste(), {table.RangDuNumero(utilisee)}, nom);
         liste->SupprimerSelection();
         refusee = ABase.XiMatiere()->Existe(utilisee) && programme.Messages.size() > avant;
         if (programme.Messages.size() > avant)

@@ -5,6 +5,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/demarrage/testing/LigneSelectionEssai.h"
 #include "business/services/EnveloppesRessources.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "data/selection/ListeSelection.h"
@@ -98,7 +99,7 @@ TEST(MaxHeuresMenusBaseOuverte, LeMaximumChoisiVaAuxProfesseursSelectionnes)
                 vu = f && f->Fenetre()->isVisible();
                 if (!vu)
                     return;
-                f->ListeSelection()->SelectionnerLigne(3);
+                test::CliquerLigneSelection(*f, 3);
                 f->BoutonValider()->click();
                 if (f->Fenetre()->isVisible())
                     f->BoutonAnnuler()->click();

@@ -70,6 +70,7 @@ void Selectionner(TypeGenreListe AGenre, const std::vector<uint32_t>& ANumeros)
     selection.AffecterValeurs(ANumeros);
     TypeInfosListe& entree = InfosListes()[size_t(AGenre)];
     entree.Selection = selection;
+    // The list's shared selection, the world's, as the screen before left it.
     if (entree.FInfosListe)
         entree.FInfosListe->SetSelection(selection);
 }

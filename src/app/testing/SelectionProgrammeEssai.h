@@ -11,6 +11,8 @@
 //   choix.Programmer();                       // before the command that opens the dialog
 //   EXPECT_TRUE(choix.Propose && choix.Valide);
 
+#include "controls/listes/OzMStringList.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "data/selection/ListeSelection.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
@@ -88,6 +90,16 @@ inline TFicheSelection* FicheSelectionAffichee()
     return nullptr;
 }
 
+// The row (from 0) of the selection dialog's list clicked as a user clicks it; a list that is not
+// a grid fails the test unclicked.
+inline void CliquerLigneDeLaSelection(TFicheSelection& AFiche, int32_t ALigne)
+{
+    if (auto* grille = dynamic_cast<TOzMStringList*>(AFiche.ListeSelection()->Controle()))
+        CliquerLigneGrille(*grille, uint32_t(ALigne) + 1);
+    else
+        ADD_FAILURE() << "the selection list is not a grid";
+}
+
 // The row of ANumero in the shown selection table, -1 when it is not offered. Under a folded
 // rubric the row is not shown: the rubric's title is clicked first, as a user opens it.
 inline int32_t LigneArticleSelection(TFicheSelection& AFiche, uint32_t ANumero)
@@ -105,10 +117,8 @@ inline int32_t LigneArticleSelection(TFicheSelection& AFiche, uint32_t ANumero)
             int32_t(t.LigneDeRang(t.RangDeNumero(t.NumeroLigneDe(ANumero))).ValeurTriSelection) / 100000;
         const int32_t titre = ligneDe(
             [&](const TypeSelection& l) { return l.EstInfo && int32_t(l.ValeurTriSelection) / 100000 == rubrique; });
-        if (titre >= 0) {
-            AFiche.ListeSelection()->SelectionnerLigne(titre);
-            AFiche.ListeSelectionClick(false);
-        }
+        if (titre >= 0)
+            CliquerLigneDeLaSelection(AFiche, titre);
     }
     return ligneDe(estArticle);
 }
@@ -140,8 +150,7 @@ struct TChoixSelectionEssai
             const int32_t ligne = Ligne ? Ligne(*f) : LigneArticleSelection(*f, Article);
             if (ligne >= 0) {
                 Propose = true;
-                f->ListeSelection()->SelectionnerLigne(ligne);
-                f->ListeSelectionClick(false);
+                CliquerLigneDeLaSelection(*f, ligne);
             }
             Valide = Propose && f->BoutonValider()->isEnabled();
             (Valide ? f->BoutonValider() : f->BoutonAnnuler())->click();

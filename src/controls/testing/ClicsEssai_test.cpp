@@ -14,10 +14,15 @@
 // them run in turn; a double click on a cell edits that cell, scrolled into view first by the
 // list's horizontal bar; an input that never comes fails,
 // and so does a click on a creation row the list does not offer or a cell not on show.
+// Rows clicked with Ctrl come into a list's selection or go out of it, the others kept; a
+// Shift-click selects the run from the selection; a list of one row at a time, which drops the
+// others, a row past the end, a hidden list and a Shift-click with nothing selected fail; the
+// same for the rows of a Qt table, where a row out of sight or a view that selects nothing fails.
 
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/EchecsEssai.h"
 #include "controls/testing/EnfantEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -33,11 +38,13 @@
 #include <QSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -253,6 +260,74 @@ TEST(ClicsEssai, UneLigneHorsDeLaListeOuUneListeCacheeEchoueSansClic)
         EXPECT_TRUE(f.Selection().empty());
         EXPECT_EQ(f.Selections, 0);
     }
+}
+
+TEST(ClicsEssai, LesLignesCliqueesAvecCtrlOuShiftSAjoutentALaSelection)
+{
+    TFenetreListe f;
+    ASSERT_NE(f.Liste->Liste()->OzMOptions() & AvecMultiSelec, 0u) << "a list takes several rows unless told";
+    // Row 30 starts out of view: it is wheeled in, and row 3 wheeled back.
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLignes(*f.Liste, {3, 30, 5}); }), 0);
+    EXPECT_EQ(f.Selection(), (std::vector<uint32_t>{3, 5, 30}));
+    EXPECT_EQ(f.Selections, 3);
+    EXPECT_EQ(EchecsDe([&] { test::CtrlCliquerLigne(*f.Liste, 30); }), 0);
+    EXPECT_EQ(f.Selection(), (std::vector<uint32_t>{3, 5}));
+    EXPECT_EQ(EchecsDe([&] { test::ShiftCliquerLigne(*f.Liste, 8); }), 0);
+    EXPECT_EQ(f.Selection(), (std::vector<uint32_t>{3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(f.Selections, 5);
+}
+
+TEST(ClicsEssai, UneSelectionDeLignesQuiNeSuitPasLesClicsEchoue)
+{
+    struct TCas
+    {
+        const char* Nom;
+        bool Multiple;
+        bool Cachee;
+        std::function<void(TSXSkinListe&)> Clics;
+    };
+    const TCas cas[] = {
+        {"one row at a time", false, false, [](TSXSkinListe& l) { test::CliquerLignes(l, {2, 4}); }},
+        {"past the end", true, false, [](TSXSkinListe& l) { test::CtrlCliquerLigne(l, 41); }},
+        {"hidden list", true, true, [](TSXSkinListe& l) { test::CliquerLignes(l, {2, 4}); }},
+        {"Shift with nothing selected", true, false, [](TSXSkinListe& l) { test::ShiftCliquerLigne(l, 4); }},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TFenetreListe f;
+        if (!c.Multiple)
+            f.Liste->Liste()->SetOzMOptions(f.Liste->Liste()->OzMOptions() & ~AvecMultiSelec);
+        f.Liste->setVisible(!c.Cachee);
+        EXPECT_EQ(EchecsDe([&] { c.Clics(*f.Liste); }), 1);
+        EXPECT_LE(f.Selection().size(), 1u);
+    }
+}
+
+TEST(ClicsEssai, LesLignesDUneTableQtCliqueesAvecCtrlSAjoutentOuEchouentSansSelection)
+{
+    QTableWidget table(30, 2);
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table.resize(300, 200);
+    table.show();
+    QApplication::processEvents();
+    const auto lignes = [&table] {
+        std::vector<int> r;
+        for (const QModelIndex& i : table.selectionModel()->selectedRows())
+            r.push_back(i.row());
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 1); }), 0);
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 3, Qt::ControlModifier); }), 0);
+    EXPECT_EQ(lignes(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 1, Qt::ControlModifier); }), 0);
+    EXPECT_EQ(lignes(), std::vector<int>{3});
+    // A row below the rows on show, one past the end, and a view that selects nothing.
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 29); }), 1);
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 30); }), 1);
+    table.setSelectionMode(QAbstractItemView::NoSelection);
+    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 2); }), 1);
 }
 
 TEST(ClicsEssai, LeBoutonDUnePageCacheeCliqueParSonOnglet)

@@ -275,6 +275,7 @@ TEST_F(AffichageLignesEssai, SelectionQuiSuitLesLignes)
 {
     Liste.Initialiser(false);
     // Ranks: 1 -> 3, 2 -> 2, 3 -> 1, 4 -> 6, 5 -> 4.
+    // The row table's own selection: no list is on show in this test.
     Liste.SetSelection({4, 2, 9, 2});
     EXPECT_EQ(Liste.GetSelection(), (V{2, 4}));
     EXPECT_EQ(Liste.GetNumerosSelectionnes(), (V{2, 6}));
@@ -352,6 +353,7 @@ TEST_F(AffichageLignesEssai, RubriquesPlieesEtDepliees)
     EXPECT_TRUE(Liste.GetHint(QStringLiteral("ColNom"), 4).isEmpty());
 
     // Article 2 under rubric 20 selected: folding 20 drops that copy only.
+    // The row table's own selection: no list is on show in this test.
     Liste.SetSelection({5, 7, 8});
     Liste.PloyerOuDeployerLaRubriqueNumero(20, false);
     EXPECT_EQ(NumerosAffiches(Liste), (V{3, 1, 6, 0, 2, 0}));

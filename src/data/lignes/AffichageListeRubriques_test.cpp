@@ -209,6 +209,7 @@ TEST_F(AffichageListeRubriques, UneMiseAJourGardeLaSelectionSousSaRubrique)
 {
     L.InitialiserRubriques(7, true, false);
     // Element 1 selected under Masters (not its first row, under Doctorats).
+    // The row table's own selection: no list is on show in this test.
     L.SetSelection({L.RangArticle(L.ArticleDeRubrique(20, 1))});
     L.Elements.at(1).Valeur = 9;
     L.MettreAJourLignes({1});
@@ -246,6 +247,7 @@ TEST_F(AffichageListeRubriques, RechercheConfineeALaRubriqueDeLaSelection)
 
     // Under Masters (Alpha, Beta): "b" lands on Beta, "z" on the last row of Masters, never
     // under the heading that follows.
+    // The row table's own selection: no list is on show in this test.
     L.SetSelection({L.RangArticle(L.ArticleDeRubrique(20, 1))});
     const uint32_t rangBeta = L.RangArticle(L.ArticleDeRubrique(20, 2));
     EXPECT_EQ(L.GetRangPourParseur(QStringLiteral("b")), int32_t(rangBeta));

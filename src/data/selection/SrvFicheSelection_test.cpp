@@ -201,6 +201,7 @@ TEST_F(FicheSelection, ValiderRendLaSelectionSaufRefusDuControle)
 {
     // Without validation callback: the selected row comes back with mrOk.
     QuandAffichee([&] {
+        // The dialog server's own test: its list's selection is made in code.
         FFiche->SrvListeSelection()->SelectionnerLigne(3);
         FFiche->BoutonValider()->click();
     });

@@ -4,7 +4,9 @@
 
 #include "screens/selection/ChoixProprietesCours.h"
 
+#include "controls/listes/OzMStringList.h"
 #include "controls/testing/MessagesEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "data/selection/ListeSelection.h"
 #include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
@@ -38,7 +40,11 @@ protected:
             Offertes = f.ListeSelection()->NombreLignes();
             const int32_t ligne = l();
             if (ligne >= 0) {
-                f.ListeSelection()->SelectionnerLigne(ligne);
+                // The dialog is left below even when the click fails, so its loop ends.
+                if (auto* grille = dynamic_cast<TOzMStringList*>(f.ListeSelection()->Controle()))
+                    test::CliquerLigneGrille(*grille, uint32_t(ligne) + 1);
+                else
+                    ADD_FAILURE() << "the selection list is not a grid";
                 f.BoutonValider()->click();
             }
             if (f.Fenetre()->isVisible())

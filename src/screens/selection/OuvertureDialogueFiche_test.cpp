@@ -186,6 +186,7 @@ TEST_F(OuvertureDialogueFiche, LesSallesRenduesCommeLaReference)
     QImage image;
     QTimer::singleShot(0, Fiche.Fenetre(), [&] {
         IListeSelection& liste = *Fiche.ListeSelection();
+        // The picture's set-up, kept as it stands: selected in code.
         liste.SelectionnerLigne(0);
         QWidget* w = liste.Controle();
         w->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));

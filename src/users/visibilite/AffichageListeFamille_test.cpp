@@ -84,6 +84,7 @@ TEST_F(AffichageListeFamilleTest, LignesSelonFiltreProprietaireEtGenres)
 TEST_F(AffichageListeFamilleTest, MiseAJourEtSelection)
 {
     L.Initialiser();
+    // The row table's own selection: no list is on show in this test.
     L.SetSelection({1, 2, 7});
     EXPECT_EQ(L.GetFamillesSelectionnes(), (std::set<uint32_t>{Arts, Sciences}));
     V.ModifierVisibilite(A::Famille, Arts, false);

@@ -370,6 +370,7 @@ TEST_F(FicheGrilleAbsenceEssai, LaListeDuMoisSeLitCommeUneListeDAffichage)
     liste->InitialiserListe();
     TEMPLATE_ENSEMBLE<uint32_t> autre;
     autre.AffecterValeurs({a2});
+    // A call the grid answers by itself, made in code as the program makes it.
     liste->SetSelection(autre);
     liste->SupprimerSelection();
     liste->ActualiserListe();

@@ -17,7 +17,9 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/listes/OzMStringList.h"
 #include "controls/testing/MessagesEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "domain/cours/Cours.h"
@@ -194,7 +196,11 @@ TEST_F(SaisieGroupementCours, BoutonDeSelectionProposeLeRegroupementChoisi)
                     caption = s.Caption();
                     for (int32_t l = 0; l < s.ListeSelection()->NombreLignes(); ++l)
                         offertes << s.ListeSelection()->TexteCellule(0, l);
-                    s.ListeSelection()->SelectionnerLigne(c.Ligne);
+                    // The dialog is left below even when the click fails, so its loop ends.
+                    if (auto* grille = dynamic_cast<TOzMStringList*>(s.ListeSelection()->Controle()))
+                        test::CliquerLigneGrille(*grille, uint32_t(c.Ligne) + 1);
+                    else
+                        ADD_FAILURE() << "the selection list is not a grid";
                     test::CliquerBouton(*s.BoutonValider());
                 });
                 QTest::mouseClick(f.BtnSelectionGroupementCours, Qt::LeftButton);

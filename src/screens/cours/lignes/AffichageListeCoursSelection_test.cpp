@@ -64,6 +64,7 @@ TEST_F(AffichageListeCoursSelectionTest, PloyerUneRubriqueRetireSesRangsDeLaSele
     l.PloyerOuDeployerLaRubriqueNumero(Beta, true);
     const uint32_t sousAlpha = f.RangSous(Alpha, b.MathsA);
     const uint32_t sousBeta = f.RangSous(Beta, b.FrancaisB);
+    // The row table's own selection: no list is on show in this test.
     l.SetSelection({sousAlpha, sousBeta});
     EXPECT_EQ(l.GetSelection().size(), 2u);
     l.PloyerOuDeployerLaRubriqueNumero(Alpha, false);
@@ -100,6 +101,7 @@ TEST_F(AffichageListeCoursSelectionTest, PereEtFilsNeDonnentQueLePereEtToutSelec
 {
     TAffichageListeCours& l = f.Liste();
     l.Initialiser(0, 1, false, false);
+    // The row table's own selection: no list is on show in this test.
     l.SetSelection({l.RangDuNumero(b.EPSPere), l.RangDuNumero(b.EPSFils1), l.RangDuNumero(b.MathsA)});
     EXPECT_EQ(l.GetCoursSelectionnesSansCoursFils(), (std::vector<uint32_t>{b.MathsA, b.EPSPere}));
     l.SetSelection({l.RangDuNumero(b.EPSFils1)});

@@ -127,6 +127,7 @@ TEST_F(AffichageListeCoursTest, RubriquesUnCoursSousDeuxSousFamillesEtSansRubriq
                                                   QString::number(b.TPLabo)}));
 
     // Folding one heading hides the copy under it and drops it from the selection only.
+    // The row table's own selection: no list is on show in this test.
     l.SetSelection({2, 4});
     ASSERT_EQ(l.NombreCoursSelectionnes(), 2);
     l.PloyerOuDeployerLaRubriqueNumero(alpha, false);

@@ -150,6 +150,7 @@ TEST_F(AffichageCursusDePromo, PliageDesTitresEtCompteurs)
     std::vector<int32_t> toutes;
     for (int32_t l = 1; l <= deploye.NombreArticlesVisibles(); ++l)
         toutes.push_back(l);
+    // The row table's own selection: no list is on show in this test.
     deploye.SetSelection(toutes);
     EXPECT_EQ(deploye.NombreLignesSelectionnees(), 6);
 
@@ -212,6 +213,7 @@ TEST_F(AffichageCursusDePromo, LaSelectionEstRelueApresUnChangement)
     TAffichageCursusDePromo T(C);
     T.Initialiser(true, {a, b});
     const int32_t maths = LigneDe(T, QStringLiteral("Maths"));
+    // The row table's own selection: no list is on show in this test.
     T.SetSelection({maths});
     EXPECT_TRUE(T.AuMoinsUnEltSelectionneEstCoche(Cours));
     EXPECT_TRUE(T.AuMoinsUnEltSelectionneEstDecoche(Cours));

@@ -168,7 +168,7 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
         int32_t col = -1, row = -1;
         L->Liste()->MouseToCell(AX, AY, col, row);
         if (row >= LignesFixes && col >= 0)
-            (void)CliquerCellule(L->Liste()->NomColonneALaPosition(col));
+            (void)CliquerCellule(L->Liste()->NomColonneAffichee(col + 1));
     };
     FListe->SurAccederHint = [this](TSXSkinListe* L, int32_t ACol, int32_t ARow, QString& ANomCol, int32_t&) {
         const QString nom = L->Liste()->NomColonneALaPosition(ACol);

@@ -13,8 +13,10 @@
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ClicCelluleListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -119,6 +121,28 @@ protected:
         Fiche.show();
         QApplication::processEvents();
     }
+    // The course lines of those places clicked in the list on show, the first alone and the
+    // others with Ctrl, as a user selects them: on their subject's name, as a click on the first
+    // column ticks the line.
+    void CliquerCours(const std::vector<size_t>& ACours)
+    {
+        Montrer();
+        std::vector<uint32_t> lignes;
+        for (const size_t c : ACours)
+            lignes.push_back(uint32_t(Cours[c]) + 1);
+        const int32_t nom = Colonne("2");
+        ASSERT_GE(nom, 0) << "no subject name column";
+        test::CliquerLignes(*Fiche.ListeCreationCoursDuCursus(), lignes, nom);
+    }
+    // The place of the column of that name in the list (-1 when it is not shown).
+    int32_t Colonne(const char* ANom) const
+    {
+        const TOzMStringList& grille = *Fiche.ListeCreationCoursDuCursus()->Liste();
+        for (int32_t c = 0; c < grille.ColCount(); ++c)
+            if (grille.NomColonneAffichee(c + 1) == QLatin1String(ANom))
+                return c;
+        return -1;
+    }
     // The pencil over the column of that name, clicked.
     void CliquerCrayon(const char* AColonne)
     {
@@ -141,7 +165,7 @@ TEST_F(FicheCreationCoursDuCursus, ValeurMultipleEtNombreTapeSelonLaMobilite)
     Ligne(0).MB = MobiliteCumulable;
     ASSERT_EQ(Ligne(0).NbSeance, 20);
     ASSERT_EQ(Ligne(1).NbSeance, 12);
-    Fiche.SelectionnerLignes({Cours[0], Cours[1]});
+    CliquerCours({0, 1});
     EXPECT_EQ(Fiche.EditeurSemaines().Valeur(), -1);
     EXPECT_TRUE(Fiche.EditeurSemaines().ValeurEditable());
 
@@ -153,7 +177,7 @@ TEST_F(FicheCreationCoursDuCursus, ValeurMultipleEtNombreTapeSelonLaMobilite)
 
     // A Determine line keeps its sessions and the planner is told.
     Ligne(1).MB = MobiliteDetermine;
-    Fiche.SelectionnerLignes({Cours[0], Cours[1]});
+    CliquerCours({0, 1});
     EXPECT_EQ(Fiche.EditeurSemaines().Valeur(), 15);
     TaperNombre(18);
     EXPECT_EQ(Ligne(0).NbSeance, 18);
@@ -168,7 +192,7 @@ TEST_F(FicheCreationCoursDuCursus, SemainesDeDeuxLignes)
     Ligne(0).NbSemaine = 30;
     Ligne(1).DomainePot = test::TBaseEssaiVide::Semaines(1, 31);
     Ligne(1).NbSemaine = 31;
-    Fiche.SelectionnerLignes({Cours[0], Cours[1]});
+    CliquerCours({0, 1});
     EXPECT_EQ(Fiche.EditeurSemaines().Domaine(), test::TBaseEssaiVide::Semaines(1, 31));
     EXPECT_EQ(Fiche.EditeurSemaines().DomaineGrise(), test::TBaseEssaiVide::SemainesDe({31}));
 
@@ -192,7 +216,7 @@ TEST_F(FicheCreationCoursDuCursus, LigneDetermineSuitSesSemaines)
     l.MB = MobiliteDetermine;
     l.DomainePot = test::TBaseEssaiVide::Semaines(1, 30);
     l.NbSemaine = l.NbSeance = 30;
-    Fiche.SelectionnerLignes({Cours[0]});
+    CliquerCours({0});
     EXPECT_FALSE(Fiche.EditeurSemaines().ValeurEditable()) << "a Determine line takes its sessions from its weeks";
     SaisirSemaines(test::TBaseEssaiVide::Semaines(1, 25));
     EXPECT_EQ(l.NbSeance, 25);
@@ -237,12 +261,28 @@ TEST_F(FicheCreationCoursDuCursus, LigneSansSemaineDemandeEtCreeLesAutres)
     EXPECT_EQ(Fiche.ResultatModal(), ResultatCreationCoursOk);
 }
 
+// A click on a line's subject selects it and leaves its tick; a click in the tick column ticks
+// or unticks it.
+TEST_F(FicheCreationCoursDuCursus, LeClicSurLeNomSelectionneEtLaCaseBascule)
+{
+    DeuxMatieres();
+    const bool coche = Ligne(0).EstCoche;
+    CliquerCours({0});
+    EXPECT_EQ(Ligne(0).EstCoche, coche) << "a click on the subject only selects the line";
+    ASSERT_EQ(Fiche.LignesSelectionnees().size(), 1u);
+    EXPECT_EQ(Fiche.LignesSelectionnees().front(), &Ligne(0));
+    test::CliquerCellule(*Fiche.ListeCreationCoursDuCursus(), Colonne("1"), uint32_t(Cours[0]) + 1);
+    EXPECT_EQ(Ligne(0).EstCoche, !coche);
+    test::CliquerCellule(*Fiche.ListeCreationCoursDuCursus(), Colonne("1"), uint32_t(Cours[0]) + 1);
+    EXPECT_EQ(Ligne(0).EstCoche, coche);
+}
+
 TEST_F(FicheCreationCoursDuCursus, ConsultationNOuvreAucunEditeur)
 {
     Monde.AccesSession = TypeAcces::Consultation;
     DeuxMatieres();
     Monde.Nombre = 5;
-    Fiche.SelectionnerLignes({Cours[0]});
+    CliquerCours({0});
     for (const char* colonne : {"5", "6", "7", "8", "9"}) {
         SCOPED_TRACE(colonne);
         EXPECT_FALSE(Fiche.CliquerCellule(QString::fromLatin1(colonne)));
@@ -262,7 +302,7 @@ TEST_F(FicheCreationCoursDuCursus, ConsultationNOuvreAucunEditeur)
 TEST_F(FicheCreationCoursDuCursus, MenuAjouteEtSupprimeUneLigne)
 {
     DeuxMatieres();
-    Fiche.SelectionnerLignes({Cours[0]});
+    CliquerCours({0});
     const int32_t avant = Fiche.Lignes().Liste().NbElement();
     Fiche.AjouterCours();
     EXPECT_EQ(Fiche.Lignes().Liste().NbElement(), avant + 1);
@@ -277,7 +317,7 @@ TEST_F(FicheCreationCoursDuCursus, PinceauDesExemplairesSurLesLignesCochees)
 {
     DeuxMatieres();
     Fiche.Lignes().BasculerCoche(Cours[1]);
-    Fiche.SelectionnerLignes({Cours[0], Cours[1]});
+    CliquerCours({0, 1});
     Monde.Nombre = 3;
     Montrer();
     CliquerCrayon("9");
@@ -290,7 +330,7 @@ TEST_F(FicheCreationCoursDuCursus, PinceauxDeDureeEtDeModeleAussiSurLesLignesNon
 {
     DeuxMatieres();
     Fiche.Lignes().BasculerCoche(Cours[1]);
-    Fiche.SelectionnerLignes({Cours[0], Cours[1]});
+    CliquerCours({0, 1});
     Monde.Duree = 4; // two hours at 2 places an hour
     Montrer();
     CliquerCrayon("6");
@@ -343,7 +383,7 @@ TEST_F(FicheCreationCoursDuCursus, ImageDesLignes)
     Ligne(2).NbSemaine = 0;
     Ligne(2).ExCours = 0;
     Fiche.ActualiserFicheSelection();
-    Fiche.SelectionnerLignes({Cours[0]});
+    CliquerCours({0});
     (void)PrendreGraphiquesAbsents();
     Fiche.show();
     // Each cell on its own: a check or a place picture missing is most of its cell; and none of

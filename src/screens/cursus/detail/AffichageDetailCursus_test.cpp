@@ -126,6 +126,7 @@ TEST_F(AffichageDetailCursus, UneEntreeSupprimeePerdSaLigneEtSaSelection)
     const uint32_t physique = Entree(Matiere(QStringLiteral("Physique")), TypeGenreApport::ApportCursus, licence);
     TAffichageDetailCursus T(C);
     T.Initialiser({licence});
+    // The row table's own selection: no list is on show in this test.
     T.SetSelection({1, 2});
     EXPECT_EQ(T.GetMatiereCursusSelectionnes(), (std::vector<uint32_t>{maths, physique}));
 

@@ -223,6 +223,7 @@ TEST_F(AffichageDetailModule, LaSelectionSuitLesLignesReconstruites)
     TAffichageDetailModule T(C);
     T.Initialiser(modules);
     ASSERT_EQ(T.NombreLignes(), 3);
+    // The row table's own selection: no list is on show in this test.
     T.SetSelection({1, 2});
     const std::vector<uint32_t> entrees = T.GetMatiereCursusSelectionnes();
     ASSERT_EQ(entrees.size(), 2u);

@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesCursus.h"
@@ -110,6 +111,13 @@ protected:
         return n;
     }
     TFicheListeCursus* Creer() { return TEcranListeCursusModulesEssai::Creer(M, 900, 500); }
+    // The lines of those curricula clicked on their names in the screen on show, the first alone
+    // and the others with Ctrl, as a user selects them.
+    void CliquerCursus(const std::vector<uint32_t>& ANumeros)
+    {
+        Ecran->show();
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), ANumeros, Colonne(Col::ColCursusLibelle));
+    }
 
     uint32_t Licence = 0, Master = 0;
 };
@@ -384,8 +392,7 @@ TEST_F(ListeCursusEcran, ImageDUneListeGroupee)
     M.SousFamilles[doctorat] = {};
     M.Visibles = {Licence, doctorat};
     Creer();
-    Ecran->show();
-    Ecran->SetSelection(EnsembleDe({Master}));
+    CliquerCursus({Master});
     EXPECT_TRUE(test::ComparerAvecReference(Ecran->Liste()->Liste()->viewport()->grab().toImage(),
                                             test::DossierReferencesEssai(), QStringLiteral("liste_cursus_groupee")));
 }

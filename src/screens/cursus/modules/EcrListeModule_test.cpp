@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/Cursus.h"
@@ -116,6 +117,13 @@ protected:
         return n;
     }
     TFicheListeModules* Creer() { return TEcranListeCursusModulesEssai::Creer(M, 700, 400); }
+    // The lines of those modules clicked on their names in the screen on show, the first alone
+    // and the others with Ctrl, as a user selects them.
+    void CliquerModules(const std::vector<uint32_t>& ANumeros)
+    {
+        Ecran->show();
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), ANumeros, Colonne(Col::ColModuleLibelle));
+    }
     void Grouper()
     {
         M.FamillesDuMonde = {{7, 7, QStringLiteral("Domaines")}};
@@ -276,7 +284,7 @@ TEST_F(ListeModulesEcran, SansLeDetailLaSuppressionNeFaitRien)
 {
     M.Detail = false;
     Creer();
-    Ecran->SetSelection(EnsembleDe({Algebre}));
+    CliquerModules({Algebre});
     Ecran->SupprimerSelection();
     EXPECT_FALSE(M.Journal.contains(QStringLiteral("Supprimer:1")));
 }
@@ -292,8 +300,7 @@ TEST_F(ListeModulesEcran, ImageDUneListeGroupee)
     M.SousFamilles[Optique] = {1, 2};
     M.Visibles = {Algebre, statique};
     Creer();
-    Ecran->show();
-    Ecran->SetSelection(EnsembleDe({Optique}));
+    CliquerModules({Optique});
     EXPECT_TRUE(test::ComparerAvecReference(Ecran->Liste()->Liste()->viewport()->grab().toImage(),
                                             test::DossierReferencesEssai(), QStringLiteral("liste_modules_groupee")));
 }

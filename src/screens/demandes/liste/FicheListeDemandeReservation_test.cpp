@@ -14,6 +14,7 @@
 #include "controls/testing/CanevasEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -187,12 +188,12 @@ protected:
     {
         return InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)].Selection.CopierVersTableau();
     }
+    // The requests' rows clicked in the screen on show, the first alone and the others with Ctrl,
+    // as a user selects them.
     void Selectionner(const std::vector<uint32_t>& ADemandes)
     {
-        TEMPLATE_ENSEMBLE<uint32_t> e;
-        e.AffecterValeurs(ADemandes);
-        Ecran->SetSelection(e);
-        Ecran->SurSelection();
+        Ecran->show();
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), ADemandes);
     }
     // What the column draws in the request's cell, on a recording canvas.
     test::TCanevasEnregistre& Dessiner(Col AGenre, uint32_t ADemande, TListOzMDrawState AEtat = 0)

@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/lignes/AffichageListeSuiviDeDemandes.h"
@@ -117,6 +118,13 @@ protected:
         return e;
     }
     TAffichageListeSuiviDeDemandes& Table() { return *Ecran->TableAffichage(); }
+    // The requests' rows clicked in the screen on show, the first alone and the others with Ctrl,
+    // as a user selects them.
+    void Selectionner(const std::vector<uint32_t>& ADemandes)
+    {
+        Ecran->show();
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), ADemandes);
+    }
     test::TCanevasEnregistre& Dessiner(ColS AGenre, uint32_t ADemande)
     {
         const int32_t ligne = int32_t(Table().RangDuNumero(ADemande)) + Ecran->Liste()->Liste()->FixedRows() - 1;
@@ -183,9 +191,7 @@ TEST_F(SuiviDemandesEcran, RienNEstSupprime)
 {
     const uint32_t a = Demande(E::tdrDemandeValidee);
     Creer();
-    TEMPLATE_ENSEMBLE<uint32_t> selection;
-    selection.AffecterValeurs({a});
-    Ecran->SetSelection(selection);
+    Selectionner({a});
     Ecran->SupprimerSelection();
     EXPECT_TRUE(T.Demandes.Existe(a));
     EXPECT_EQ(Table().GetListeDemandeReservation(), std::vector<uint32_t>{a});
@@ -222,10 +228,7 @@ TEST_F(SuiviDemandesEcran, ImageDuSuivi)
     // In consultation the cells keep the list's own fill, so the grey text shows.
     M.AccesSession = TypeAcces::Consultation;
     Creer();
-    Ecran->show();
-    TEMPLATE_ENSEMBLE<uint32_t> selection;
-    selection.AffecterValeurs({selectionnee});
-    Ecran->SetSelection(selection);
+    Selectionner({selectionnee});
     EXPECT_TRUE(test::ComparerAvecReference(Ecran->Liste()->Liste()->viewport()->grab().toImage(),
                                             test::DossierReferencesEssai(), QStringLiteral("suivi_demandes")));
 }

@@ -12,6 +12,7 @@
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/TypeVersion.h"
 #include "platform/system/MagasinReglages.h"
@@ -220,7 +221,7 @@ TEST_F(FicheApercuImpEssai, DeplacementsEtChampPage)
     f.Miniatures->OnMolette(1);
     EXPECT_EQ(f.PageCourante(), 3);
     // A thumbnail chosen shows its page.
-    f.Miniatures->setCurrentRow(4);
+    test::CliquerLigneVue(*f.Miniatures, 4);
     EXPECT_EQ(f.PageCourante(), 5);
     EXPECT_EQ(f.EditPage->text(), QStringLiteral("Page 5"));
 }

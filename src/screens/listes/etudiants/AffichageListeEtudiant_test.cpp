@@ -201,6 +201,7 @@ TEST_F(ListeEtudiantsEssai, RubriquesEnteteAvantSesElevesRubriqueZeroEnDernier)
     EXPECT_EQ(Lignes(liste), L({"#12", "2", "4", "#11", "2", "1", "#0", "5", "3"}));
     EXPECT_EQ(Monde.Deployees, (std::set<uint32_t>{0, 11, 12}));
     // Folding drops the hidden rows from the selection.
+    // The row table's own selection: no list is on show in this test.
     liste.SetSelection({5, 6});
     liste.PloyerOuDeployerLaRubriqueNumero(11, false);
     EXPECT_EQ(Lignes(liste), L({"#12", "2", "4", "#11", "#0", "5", "3"}));
@@ -310,6 +311,7 @@ TEST_F(ListeEtudiantsEssai, SelectionRetrouveeApresMiseAJourMemeEnEchec)
     TAffichageListeEtudiant liste(Monde, Col::ColEleveClasse, Col::ColEleveNom, {}, false);
     liste.Initialiser(77, 1, true, false);
     // Bernard under Arts and Dupont Zoé under rubric 0.
+    // The row table's own selection: no list is on show in this test.
     liste.SetSelection({2, 9});
     EXPECT_EQ(liste.GetEtudiantsSelectionnes(), (VE{Bernard, DupontZ}));
     liste.PloyerOuDeployerLaRubriqueNumero(12, false);
@@ -582,6 +584,7 @@ TEST_F(ListeEtudiantsEssai, RechercheAuClavier)
     // In rubric mode the search stays in the rubric of the selected line.
     TAffichageListeEtudiant liste(Monde, Col::ColEleveNom, Col::ColElevePrenom, {}, false);
     liste.Initialiser(77, 1, true, false);
+    // The row table's own selection: no list is on show in this test.
     liste.SetSelection({5});  // Bernard under Sciences: lines 5 (Bernard) and 6 (Martin)
     EXPECT_EQ(liste.GetRangPourParseur(QStringLiteral("c")), 6);
     EXPECT_EQ(liste.GetRangPourParseur(QStringLiteral("a")), 5);

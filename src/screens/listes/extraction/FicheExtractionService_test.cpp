@@ -7,6 +7,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,7 @@ TEST_F(FicheExtractionServiceEcran, UnNomTapeOuvreLaSelectionSurLui)
         QTest::keyClick(editeur, Qt::Key_Return);
     };
     Monde.Choix[G::RubProfesseur] = {12};
+    // No line current, as the list opens: no click leads there.
     enseignants.setCurrentRow(-1);
     taper(QStringLiteral("Ma"));
     ASSERT_EQ(Monde.SaisiesDemandees.size(), 1u);
@@ -171,7 +173,7 @@ TEST_F(FicheExtractionServiceEcran, UnNomTapeOuvreLaSelectionSurLui)
 
     // Typed over the line: the choice replaces it.
     Monde.Choix[G::RubProfesseur] = {11};
-    enseignants.setCurrentRow(0);
+    test::CliquerLigneVue(enseignants, 0);
     taper(QStringLiteral("Du"));
     ASSERT_EQ(Monde.SaisiesDemandees.size(), 2u);
     EXPECT_TRUE(Monde.SaisiesDemandees[1].UneSeule);

@@ -136,6 +136,7 @@ TEST_F(AffichageListeMatiere, UneMatiereDeDeuxSousFamillesADeuxLignesEtUnNumero)
     L.Initialiser(7, 1, true, false);
     ASSERT_EQ(Lignes(L), (QStringList{QStringLiteral("#Lettres"), QStringLiteral("Physique"),
                                       QStringLiteral("#Sciences"), QStringLiteral("Physique")}));
+    // The row table's own selection: no list is on show in this test.
     L.SetSelection({2, 4});
     EXPECT_EQ(L.NombreMatieresSelectionnees(), 2u);
     EXPECT_EQ(L.GetMatieresSelectionnees(), (std::vector<uint32_t>{physique}));
@@ -150,6 +151,7 @@ TEST_F(AffichageListeMatiere, PlierEnleveLaSelectionEtDeplierNeLaRendPas)
     const auto [maths, latin] = MathsEnSciencesLatinEnLettres();
     TAffichageListeMatiere L(Col::ColMatiereLibelle, Visibles, Contexte);
     L.Initialiser(7, 1, true, false);
+    // The row table's own selection: no list is on show in this test.
     L.SetSelection({RangDe(L, QStringLiteral("Maths")), RangDe(L, QStringLiteral("Latin"))});
     ASSERT_EQ(L.NombreMatieresSelectionnees(), 2u);
 
@@ -174,6 +176,7 @@ TEST_F(AffichageListeMatiere, UneMatiereDeplaceeDeSousFamilleEstReselectionneeSo
     const auto [maths, latin] = MathsEnSciencesLatinEnLettres();
     TAffichageListeMatiere L(Col::ColMatiereLibelle, Visibles, Contexte);
     L.Initialiser(7, 1, true, false);
+    // The row table's own selection: no list is on show in this test.
     L.SetSelection({RangDe(L, QStringLiteral("Maths"))});
 
     // Maths goes from Sciences to Lettres: Sciences loses its last subject and its heading.

@@ -163,6 +163,7 @@ TEST_F(ListeRegroupement, GroupesSuivisDeLeursMembres)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Texte);
+        // The row table's own selection: no list is on show in this test.
         liste.SetSelection(c.Selection);
         EXPECT_EQ(liste.GetRangPourParseur(QString::fromUtf8(c.Texte)), c.Rang);
     }
@@ -234,6 +235,7 @@ TEST_F(ListeRegroupement, ModeEditionSurLignesFigees)
     EXPECT_EQ(Affiches(liste), (VG{GAlpha, C6B, GLangues, GSport, C6A, CAlpha}));
     EXPECT_EQ(Rang(liste, RSport), 4u);
     EXPECT_EQ(Rang(liste, nouvelle), 0u);
+    // The row table's own selection: no list is on show in this test.
     liste.SetSelection({4, 9});
     EXPECT_EQ(liste.GetSelection(), (VG{4}));
     EXPECT_EQ(liste.NumeroPremiereRelationRessourceSelectionnee(), RSport);
@@ -274,6 +276,7 @@ TEST_F(ListeRegroupement, RegroupementSaisiEtBulles)
 
     // One row: the resource as the base has it now; its resource deleted: the row's copy.
     Renommer(C6B, QStringLiteral("6B bis"));
+    // The row table's own selection: no list is on show in this test.
     liste.SetSelection({2});
     EXPECT_EQ(liste.FRegroupementSaisi.Nom, QStringLiteral("6B bis"));
     b().XiRelationRessources()->DetruireCS(RSportAlpha);

@@ -126,6 +126,7 @@ TEST_F(ListeProfesseurs, PloyerCacheSansRenumeroterEtDeployerMemoriseLaRubrique)
     Deployees.DefinirDeployee(Titulaires, true);
     Deployees.DefinirDeployee(Vacataires, true);
     auto liste = Liste(true);
+    // The row table's own selection: no list is on show in this test.
     liste->SetSelection({2, 7});
     liste->PloyerOuDeployerLaRubriqueNumero(Titulaires, false);
     EXPECT_EQ(Lignes(*liste), QStringList({"[Titulaires]", "[Vacataires]", "Martin", "[Sans rubrique]", "Petit"}));
@@ -161,6 +162,7 @@ TEST_F(ListeProfesseurs, UneSelectionVideNeDonneRien)
     auto liste = Liste(false);
     EXPECT_EQ(liste->NumeroPremiereRelationRessourceSelectionnee(), 0u);
     EXPECT_TRUE(liste->GetSelection().empty());
+    // The row table's own selection: no list is on show in this test.
     liste->SetSelection({});
     EXPECT_TRUE(liste->ProfSaisi().Nom.isEmpty());
 }

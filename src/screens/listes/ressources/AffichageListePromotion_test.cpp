@@ -277,6 +277,7 @@ TEST_F(ListePromotions, RechercheAuClavierEtBulles)
     auto liste = Liste(false, false, CC::ColClasseNom, {CC::ColClasseNom, CC::ColClasseLiensEleve});
     EXPECT_EQ(liste->GetRangPourParseur(QStringLiteral("6")), 6);
     EXPECT_EQ(liste->GetRangPourParseur(QStringLiteral("Z")), 6);
+    // The row table's own selection: no list is on show in this test.
     liste->SetSelection({2});
     // On a part: the parts of its partition.
     EXPECT_EQ(liste->GetRangPourParseur(QStringLiteral("5B TD2")), 3);
@@ -421,6 +422,7 @@ TEST_F(ListePromotions, SelectionnerParRessourcesDeploieUneRubriqueCachee)
 TEST_F(ListePromotions, LaSelectionSurvitAUneMiseAJour)
 {
     auto liste = Liste(true, false);
+    // The row table's own selection: no list is on show in this test.
     liste->SetSelection({2});
     ASSERT_EQ(liste->GetPartitionsSelectionnees(), std::set<uint32_t>({C5B.PartitionG}));
     liste->MettreAJourLignes({Relation(C5B.Classe, C5B.Classe)});
@@ -448,6 +450,7 @@ TEST_F(ListePromotions, PloyerPuisDeployerUneRubriqueGardeLesPartitionsPloyees)
     std::vector<uint32_t> tous;
     for (uint32_t rang = 1; rang <= liste->NombreArticlesAffiches(); ++rang)
         tous.push_back(rang);
+    // The row table's own selection: no list is on show in this test.
     liste->SetSelection(tous);
     const auto selectionnees = [&] {
         QStringList r;

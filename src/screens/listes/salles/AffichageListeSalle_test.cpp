@@ -297,6 +297,7 @@ TEST_F(TListeSallesEssai, LaRechercheAuClavierResteDansLeContexte)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         auto liste = Liste(false, c.ColTri);
+        // The row table's own selection: no list is on show in this test.
         liste->SetSelection(c.Selection);
         EXPECT_EQ(liste->GetRangPourParseur(QString::fromUtf8(c.Texte)), c.Attendu);
     }
@@ -307,6 +308,7 @@ TEST_F(TListeSallesEssai, LaRechercheSousUneRubriqueResteSousElle)
     auto liste = Liste(true);
     // [Etage 1] A101 B202 Labo [Etage 2] B202 Labo Labo 1 [Sans rubrique] ...: from B202 under
     // "Etage 2", a text past its rows stops at the last room of that sub-family outside groups.
+    // The row table's own selection: no list is on show in this test.
     liste->SetSelection({6});
     EXPECT_EQ(liste->GetRangPourParseur(QStringLiteral("c")), 7);
     EXPECT_EQ(liste->GetRangPourParseur(QStringLiteral("b")), 6);
@@ -585,6 +587,7 @@ TEST_F(TListeSallesEssai, LaSelectionParSallesNePrendNiEnTeteNiLigneCachee)
     EXPECT_EQ(liste->GetRelationRessourcesSelectionnees(), std::vector<uint32_t>({Relation(C303)}));
     EXPECT_EQ(liste->FSalleSaisie().Nom, QStringLiteral("C303"));
     // Ranks pick rows as they are, a header's too; the room being edited is the one selected.
+    // The row table's own selection: no list is on show in this test.
     liste->SetSelection({1, 2});
     EXPECT_EQ(liste->GetSelection(), std::vector<uint32_t>({1, 2}));
     EXPECT_TRUE(liste->FSalleSaisie().Nom.isEmpty());
@@ -623,6 +626,7 @@ TEST_F(TListeSallesEssai, UneLigneCacheeSelectionneeParRelationCompteSansEtreAff
 TEST_F(TListeSallesEssai, UneSalleDisparueSeCopieDansLaSalleSaisie)
 {
     auto liste = Liste(false);
+    // The row table's own selection: no list is on show in this test.
     liste->SetSelection({1});
     ModifierSalle(A101, [](TypeRessource& r) { r.Code = QStringLiteral("NEUF"); });
     liste->SetSelection({1});

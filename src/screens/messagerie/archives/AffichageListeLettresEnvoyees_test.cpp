@@ -161,6 +161,7 @@ TEST_F(ListeLettresEnvoyees, LeNiveauDecideDesLignesDeployeesEtUnClicPlie)
 TEST_F(ListeLettresEnvoyees, UneLettreSousDeuxClassesEstSelectionneePartout)
 {
     auto t = Table(G::GIM_Etudiant, 3);
+    // The row table's own selection: no list is on show in this test.
     t->SetSelection({6}); // Alice's first letter under 3A
     EXPECT_EQ(t->GetSelection(), (std::vector<uint32_t>{6, 13}));
     EXPECT_EQ(t->GetLettresEnvoyeesSelectionnees(), std::vector<uint32_t>{LettreAlice1});

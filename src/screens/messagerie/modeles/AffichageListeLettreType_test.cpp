@@ -141,6 +141,7 @@ TEST_F(ListeLettresTypes, SelectionEtLettreSaisie)
     const uint32_t a = Base.Lettre("Avis", G::GIM_Enseignant, CM::CM_Divers);
     const uint32_t b = Base.Lettre("Bilan", G::GIM_Enseignant, CM::CM_Divers);
     auto t = Table();
+    // The row table's own selection: no list is on show in this test.
     t->SetSelection({2});
     EXPECT_EQ(t->GetLettresTypesSelectionnees(), (std::vector<uint32_t>{a}));
     EXPECT_EQ(t->LettreTypeSaisie().Libelle, QStringLiteral("Avis"));

@@ -18,6 +18,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "domain/cours/Cours.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -97,6 +98,13 @@ protected:
             Fiche->resize(900, 500);
         }
         return *Fiche;
+    }
+    // The room's row clicked in the screen on show, as a user selects it.
+    void CliquerSalle(uint32_t ASalle)
+    {
+        Ecran().show();
+        QApplication::processEvents();
+        test::CliquerLignes(*Ecran().ListeSemaines(), {RangDe(ASalle)});
     }
     uint32_t RangDe(uint32_t ARessource)
     {
@@ -268,10 +276,7 @@ TEST_F(EcransOccupationEssai, LaFrappeTrouveLaSalleEtLaSelectionLaRendCourante)
     EXPECT_EQ(Ecran().RangDuNomCommencantPar(QStringLiteral("10")), int32_t(RangDe(F.Salle101)));
     EXPECT_EQ(Ecran().RangDuNomCommencantPar(QStringLiteral("Z")), -1);
 
-    TEMPLATE_ENSEMBLE<uint32_t> voulue;
-    voulue.Ajouter(F.Base->RequetesRessources()->NumeroRelationRessources(F.Salle102, F.Salle102));
-    Ecran().SetSelection(voulue);
-    Ecran().ListeSemaines()->SurSelection(Ecran().ListeSemaines());
+    CliquerSalle(F.Salle102);
     EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), F.Salle102);
 }
 
@@ -351,7 +356,7 @@ TEST_F(EcransOccupationEssai, TrierSurTotalGardeLaSelection)
     Ecran().ActualiserListe();
     TEMPLATE_ENSEMBLE<uint32_t> voulue;
     voulue.Ajouter(F.Base->RequetesRessources()->NumeroRelationRessources(F.Salle102, F.Salle102));
-    Ecran().SetSelection(voulue);
+    CliquerSalle(F.Salle102);
     ASSERT_EQ(Ecran().GetSelection().Count(), 1u);
     Ecran().TrierSur(QStringLiteral("Total"));
     EXPECT_EQ(Ecran().GetSelection().Count(), 1u);

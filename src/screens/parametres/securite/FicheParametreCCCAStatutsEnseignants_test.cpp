@@ -8,6 +8,7 @@
 #include "screens/parametres/securite/FicheParametreCCCAStatutsEnseignants.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/securite/MondeStatutsEnseignantsEssai.h"
 #include "screens/testing/PageConstruiteEssai.h"
@@ -86,9 +87,9 @@ TEST(PageStatuts, LesSemainesDeDeuxStatutsEtUneSemaineGrisee)
     auto page = test::ConstruirePageSansAppels<Page>(monde);
     const int premiere = page->PremiereLigneStatut();
     // "Mi-temps" works weeks 1 to 30, "Vacataire" 1 to 20.
-    page->ListeStatuts()->setSelectionMode(QAbstractItemView::MultiSelection);
-    page->ListeStatuts()->selectRow(premiere + 1);
-    page->ListeStatuts()->selectRow(premiere + 2);
+    page->show();
+    test::CliquerLigneVue(*page->ListeStatuts(), premiere + 1);
+    test::CliquerLigneVue(*page->ListeStatuts(), premiere + 2, Qt::ControlModifier);
     TSXSkinCustomDomaine& editeur = *page->DomaineApplication();
     EXPECT_EQ(editeur.Domaine(), Semaines(1, 30));
     EXPECT_EQ(editeur.DomaineGrise(), Semaines(21, 30));
@@ -136,7 +137,8 @@ TEST(PageStatuts, NomsCreationEtDoublons)
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierNomStatut 2 Temps partiel"}));
     // A new status takes the quota of the selected one.
     monde.Journal.Appels.clear();
-    page->ListeStatuts()->selectRow(premiere + 2);
+    page->show();
+    test::CliquerLigneVue(*page->ListeStatuts(), premiere + 2);
     page->AppliquerNom(page->LigneCreation(), "Intervenant");
     EXPECT_EQ(monde.Journal.Appels, QStringList({"CreerStatut Intervenant 20000 0 0"}));
     EXPECT_EQ(page->ListeStatuts()->rowCount(), premiere + 4);
@@ -158,7 +160,8 @@ TEST(PageStatuts, CycleHeuresSupEtSuppression)
     EXPECT_EQ(page->ChampHeuresSup(Page::SeuilHSS)->text(), "36h00");
 
     monde.Journal.Appels.clear();
-    page->ListeStatuts()->selectRow(page->PremiereLigneStatut() + 2);
+    page->show();
+    test::CliquerLigneVue(*page->ListeStatuts(), page->PremiereLigneStatut() + 2);
     page->SupprimerSelection();
     EXPECT_EQ(monde.Journal.Appels, QStringList({"SupprimerStatutsAvecConfirmation 3"}));
     EXPECT_EQ(page->ListeStatuts()->rowCount(), page->PremiereLigneStatut() + 2);

@@ -118,6 +118,7 @@ TEST_F(AffectationsEleve, LaSelectionNePrendJamaisLeTitre)
     Monde.AjouterRelation(3, KEleveAffect, 21);
     Table.Initialiser(KEleveAffect);
     ASSERT_EQ(Table.NombreLignes(), 3u);
+    // The row table's own selection: no list is on show in this test.
     Table.SetSelection({1, 2, 3, 9});
     EXPECT_EQ(Table.GetSelection(), (std::vector<uint32_t>{1, 3}));
     EXPECT_EQ(Table.GetRelationsRessourceEleveSelectionnes(), (std::vector<uint32_t>{1, 3}));

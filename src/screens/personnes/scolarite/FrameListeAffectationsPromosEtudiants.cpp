@@ -178,7 +178,8 @@ void TFrameListeAffectationsPromosEtudiants::Retailler(int32_t AHauteurMax)
 void TFrameListeAffectationsPromosEtudiants::ListeAffectationsSurSelection()
 {
     std::vector<uint32_t> lignes;
-    for (int32_t i = 0; i < FListeAffectations->NombreLignesSelectionnees(); ++i)
+    // The list counts its selected rows from 1.
+    for (int32_t i = 1; i <= FListeAffectations->NombreLignesSelectionnees(); ++i)
         lignes.push_back(FListeAffectations->LigneSelectionnee(i));
     FTableAffichage->SetSelection(lignes);
 }

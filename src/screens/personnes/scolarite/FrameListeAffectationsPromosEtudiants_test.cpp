@@ -6,6 +6,7 @@
 #include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
 
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/StatutException.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
@@ -17,12 +18,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <QApplication>
+
 #include <memory>
 
 namespace orv {
 namespace {
 
 constexpr uint32_t KEleveListe = 1;
+
+// The row of that rank clicked in the frame on show, as a user selects it.
+void CliquerAffectation(TFrameListeAffectationsPromosEtudiants& ACadre, uint32_t ARang)
+{
+    ACadre.resize(700, 400);
+    ACadre.show();
+    QApplication::processEvents();
+    test::CliquerLignes(*ACadre.ListeAffectations(), {ARang});
+}
 
 class ListeAffectationsEdition : public ::testing::Test
 {
@@ -97,7 +109,7 @@ TEST_F(ListeAffectationsEdition, UneRelationDisparueEstDiteEtSaLigneSEnVa)
 
 TEST_F(ListeAffectationsEdition, UneSuppressionEnEchecEstDite)
 {
-    Cadre().TableAffichage().SetSelection({1});
+    CliquerAffectation(Cadre(), 1);
     Monde.SuppressionEnEchec = true;
     Cadre().ListeAffectationsSurSuppression();
     EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:Impossible de supprimer ces affectations")), 1);
@@ -166,7 +178,7 @@ TEST(ListeAffectationsRefus, ChaqueRefusDuServiceEstDitUneFoisAvecSaRaisonSousLe
         {"une suppression",
          [](test::MondeScolariteEleveEssai& M, TFrameListeAffectationsPromosEtudiants& L) {
              M.SuppressionEnEchec = true;
-             L.TableAffichage().SetSelection({1});
+             CliquerAffectation(L, 1);
              L.ListeAffectationsSurSuppression();
          },
          QStringLiteral("Impossible de supprimer ces affectations")},
@@ -209,6 +221,7 @@ TEST_F(ListeAffectationsEdition, EnLectureSeuleOuEnConsultationRienNeChange)
     for (const bool edition : {false, true}) {
         FCadre.reset();
         Monde.AccesSession = edition ? TypeAcces::Consultation : TypeAcces::Modification;
+        // The list takes no click here: the row is selected in code, so the commands have one to refuse.
         Cadre(edition).TableAffichage().SetSelection({1});
         Monde.DateSaisie = TDateTime(45020);
         Cadre().EditerDate(1, true);

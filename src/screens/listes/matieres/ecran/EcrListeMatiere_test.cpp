@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/GlisserTitresEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
@@ -91,6 +92,13 @@ protected:
         return e;
     }
     TAffichageListeMatiere& Table() { return *Ecran->TableAffichage(); }
+    // The lines of those subjects clicked on their names in the screen on show, the first alone
+    // and the others with Ctrl, as a user selects them.
+    void CliquerMatieres(const std::vector<uint32_t>& ANumeros)
+    {
+        Ecran->show();
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), ANumeros, Colonne(Col::ColMatiereLibelle));
+    }
     TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
     int32_t Ligne(uint32_t AMatiere) { return int32_t(Table().RangDuNumero(AMatiere)) + Grille().FixedRows() - 1; }
     int32_t LigneCreation() { return Grille().FixedRows() - 1; }
@@ -178,11 +186,7 @@ TEST_F(ListeMatieresEcran, DroitsEtConsultation)
         remise.Libelle = QStringLiteral("Algèbre");
         M.F.Base->XiMatiere()->ModifierCS(Algebre, remise);
 
-        Ecran->SetSelection([&] {
-            TEMPLATE_ENSEMBLE<uint32_t> e;
-            e.AffecterValeurs({Optique});
-            return e;
-        }());
+        CliquerMatieres({Optique});
         M.Journal.clear();
         Ecran->SupprimerSelection();
         EXPECT_EQ(M.Journal.contains(QStringLiteral("Supprimer:1")), c.Supprime);
@@ -441,12 +445,7 @@ TEST_F(ListeMatieresEcran, ImageDUneListeGroupee)
     M.SousFamilles[Optique] = {1, 2};
     M.Visibles = {Algebre, chimie};
     Creer();
-    Ecran->show();
-    Ecran->SetSelection([&] {
-        TEMPLATE_ENSEMBLE<uint32_t> e;
-        e.AffecterValeurs({Optique});
-        return e;
-    }());
+    CliquerMatieres({Optique});
     EXPECT_TRUE(test::ComparerAvecReference(Ecran->Liste()->Liste()->viewport()->grab().toImage(),
                                             test::DossierReferencesEssai(), QStringLiteral("liste_matieres_groupee")));
 }

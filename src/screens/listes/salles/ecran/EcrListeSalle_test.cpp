@@ -78,6 +78,7 @@ TEST_F(ListeSallesEcran, PloyerUneRubriqueEnleveSesSallesDeLaSelectionLaDeployer
                                      "Labo 2"}));
     EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>({M.Relation(M.B202)}));
     // Unfolded again with the room selected by the program: it stays selected.
+    // Selected by the program, not by a click.
     Ecran->SetSelection(
         [&] { TEMPLATE_ENSEMBLE<uint32_t> s; s.AffecterValeurs({M.Relation(M.B202)}); return s; }());
     Ecran->ListeMouseUp(Qt::LeftButton, entete.center().x(), entete.center().y(), false);
