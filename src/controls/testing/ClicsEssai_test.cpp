@@ -267,12 +267,12 @@ TEST(ClicsEssai, LesLignesCliqueesAvecCtrlOuShiftSAjoutentALaSelection)
     TFenetreListe f;
     ASSERT_NE(f.Liste->Liste()->OzMOptions() & AvecMultiSelec, 0u) << "a list takes several rows unless told";
     // Row 30 starts out of view: it is wheeled in, and row 3 wheeled back.
-    EXPECT_EQ(EchecsDe([&] { test::CliquerLignes(*f.Liste, {3, 30, 5}); }), 0);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerLignes(*f.Liste, {3, 30, 5}); }), 0);
     EXPECT_EQ(f.Selection(), (std::vector<uint32_t>{3, 5, 30}));
     EXPECT_EQ(f.Selections, 3);
-    EXPECT_EQ(EchecsDe([&] { test::CtrlCliquerLigne(*f.Liste, 30); }), 0);
+    EXPECT_EQ(test::EchecsDe([&] { test::CtrlCliquerLigne(*f.Liste, 30); }), 0);
     EXPECT_EQ(f.Selection(), (std::vector<uint32_t>{3, 5}));
-    EXPECT_EQ(EchecsDe([&] { test::ShiftCliquerLigne(*f.Liste, 8); }), 0);
+    EXPECT_EQ(test::EchecsDe([&] { test::ShiftCliquerLigne(*f.Liste, 8); }), 0);
     EXPECT_EQ(f.Selection(), (std::vector<uint32_t>{3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(f.Selections, 5);
 }
@@ -298,7 +298,7 @@ TEST(ClicsEssai, UneSelectionDeLignesQuiNeSuitPasLesClicsEchoue)
         if (!c.Multiple)
             f.Liste->Liste()->SetOzMOptions(f.Liste->Liste()->OzMOptions() & ~AvecMultiSelec);
         f.Liste->setVisible(!c.Cachee);
-        EXPECT_EQ(EchecsDe([&] { c.Clics(*f.Liste); }), 1);
+        EXPECT_EQ(test::EchecsDe([&] { c.Clics(*f.Liste); }), 1);
         EXPECT_LE(f.Selection().size(), 1u);
     }
 }
@@ -318,16 +318,16 @@ TEST(ClicsEssai, LesLignesDUneTableQtCliqueesAvecCtrlSAjoutentOuEchouentSansSele
         std::sort(r.begin(), r.end());
         return r;
     };
-    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 1); }), 0);
-    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 3, Qt::ControlModifier); }), 0);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerLigneVue(table, 1); }), 0);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerLigneVue(table, 3, Qt::ControlModifier); }), 0);
     EXPECT_EQ(lignes(), (std::vector<int>{1, 3}));
-    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 1, Qt::ControlModifier); }), 0);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerLigneVue(table, 1, Qt::ControlModifier); }), 0);
     EXPECT_EQ(lignes(), std::vector<int>{3});
     // A row below the rows on show, one past the end, and a view that selects nothing.
-    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 29); }), 1);
-    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 30); }), 1);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerLigneVue(table, 29); }), 1);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerLigneVue(table, 30); }), 1);
     table.setSelectionMode(QAbstractItemView::NoSelection);
-    EXPECT_EQ(EchecsDe([&] { test::CliquerLigneVue(table, 2); }), 1);
+    EXPECT_EQ(test::EchecsDe([&] { test::CliquerLigneVue(table, 2); }), 1);
 }
 
 TEST(ClicsEssai, LeBoutonDUnePageCacheeCliqueParSonOnglet)
