@@ -10,9 +10,10 @@
 // 93.3 / 921.3 M instructions at 1,000 / 10,000 tests (x9.87), 15 % fewer a run than when each
 // element's attribute names were listed and sorted (54.5 / 541.9 M a run). The time grew x12.3
 // to x15.1 on the 2-core CI machine before that change; on a core beside three busy builds,
-// x21.4 to x22.5 before it and x14.7 to x17.8 after it. What grows faster than the work is the
-// document of 10,000 tests (4.3 kB a test, QtXml's nodes) leaving the caches, held within the
-// suite's margin of 15 % on the least of three runs on the CI machine.
+// x21.4 to x22.5 before it and x14.7 to x17.8 after it; x14.4 to x16.5 after it on the same
+// machine quiet, beyond the suite's margin of 15 %. What grows faster than the work is the
+// document of 10,000 tests (4.3 kB a test, QtXml's nodes) leaving the caches: the bench is
+// pending (scripts/bancs-croissance-en-attente) until the report is written as the tests run.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_cadretests.
 
