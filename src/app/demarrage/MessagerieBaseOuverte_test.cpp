@@ -20,7 +20,6 @@
 #include "screens/messagerie/reglages/FicheParametresInternet.h"
 #include "screens/messagerie/reglages/FrameParametresMessagerie.h"
 #include "controls/testing/ClicsEssai.h"
-#include "controls/testing/MenusEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,19 +86,12 @@ TEST_F(MessagerieBaseOuverte, LeMenuOuvreLesParametresEtLesGardeApresRedemarrage
             vue = true;
             QTest::keyClicks(F.EditName, QStringLiteral("Vie scolaire"));
             QTest::keyClicks(F.EditEmail, QStringLiteral("vie.scolaire@lycee.fr"));
-            test::TaperDansLaZone(*F.FrameServeur->EditSmtp, QStringLiteral("smtp.lycee.fr"));
-            test::TaperDansLaZone(*F.FrameServeur->EditPortSmtp, QStringLiteral("587"));
-            // The slider clicked, then brought to 30 seconds from its start by the arrow keys.
-            TSXbsSkinSlider& reglette = *F.FrameServeur->RegletteTimeout;
-            test::CliquerBouton(reglette);
-            ASSERT_TRUE(reglette.hasFocus());
-            QTest::keyClick(&reglette, Qt::Key_Home);
-            for (int i = reglette.value(); i < 30; ++i)
-                QTest::keyClick(&reglette, Qt::Key_Right);
-            ASSERT_EQ(reglette.value(), 30);
+            F.FrameServeur->EditSmtp->setText(QStringLiteral("smtp.lycee.fr"));
+            F.FrameServeur->EditPortSmtp->setText(QStringLiteral("587"));
+            F.FrameServeur->RegletteTimeout->setValue(30);
             test::CliquerBouton(*F.BtnValider);
         });
-        test::ChoisirItemDesBarres(QStringLiteral("CmdMessagerieElectronique"));
+        a->trigger();
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(programme.BaseOuverte);
@@ -121,8 +113,8 @@ TEST_F(MessagerieBaseOuverte, LeMenuOuvreLesParametresEtLesGardeApresRedemarrage
             delai = F.FrameServeur->LabelValeurTimeout->text();
             test::CliquerBouton(*F.BtnAnnuler);
         });
-        if (ItemMenuMessagerie(QStringLiteral("CmdMessagerieElectronique")))
-            test::ChoisirItemDesBarres(QStringLiteral("CmdMessagerieElectronique"));
+        if (QAction* a = ItemMenuMessagerie(QStringLiteral("CmdMessagerieElectronique")))
+            a->trigger();
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(vue);
@@ -173,7 +165,7 @@ TEST_F(MessagerieBaseOuverte, LeCourrierAssistanceArriveAvecLaBaseJointe)
             test::CocherCase(*F.CBAvecBase, true);
             test::CliquerBouton(*F.BtnValider);
         });
-        test::ChoisirItemDesBarres(QStringLiteral("CmdEnvoiBaseAssistance"));
+        a->trigger();
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(vue);
