@@ -1,19 +1,14 @@
 // The test framework and its XML report: a run of 1,000 and 10,000 trivial tests (suites of ten
 // under one root) through RunTestXML, the report written into a temporary folder. The counters:
-// "par_test", the time per test (run, report built and written), and "octets_par_test", the
-// memory the report's document holds at its peak (as testing ends, before it is written and
-// let go) divided by the tests; both should stay about the same from 10^3 to 10^4 tests, the
-// whole run about x10.
+// "par_test", the time per test (run, report made and written), and "octets_par_test", the
+// memory the report holds at its peak (as testing ends, before it is written and let go)
+// divided by the tests; both should stay about the same from 10^3 to 10^4 tests, the whole run
+// about x10.
 //
-// Its bound x12 for x10 is on the time; the work is linear: counted by callgrind (--toggle-collect
-// on BM_RapportXML, QT_HASH_SEED=0: the run that measures the memory and one timed run)
-// 93.3 / 921.3 M instructions at 1,000 / 10,000 tests (x9.87), 15 % fewer a run than when each
-// element's attribute names were listed and sorted (54.5 / 541.9 M a run). The time grew x12.3
-// to x15.1 on the 2-core CI machine before that change; on a core beside three busy builds,
-// x21.4 to x22.5 before it and x14.7 to x17.8 after it; x14.4 to x16.5 after it on the same
-// machine quiet, beyond the suite's margin of 15 %. What grows faster than the work is the
-// document of 10,000 tests (4.3 kB a test, QtXml's nodes) leaving the caches: the bench is
-// pending (scripts/bancs-croissance-en-attente) until the report is written as the tests run.
+// Its bound x12 for x10 is on the time. The report was once a QtXml document of 4.3 kB a test,
+// which at 10,000 tests left the caches: x14.4 to x16.5 on a quiet machine, its work linear. Each
+// test is now turned into its text as it ends (about 110 bytes a test held until the end), and
+// the run is linear in time too.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_cadretests.
 
@@ -50,7 +45,7 @@ class TCasTrivial : public TTestCase
 };
 
 // The memory in use as testing starts and as it ends; added before the report, so that it is told
-// first at both ends, before the document exists and before it is let go.
+// first at both ends, before the report exists and before it is let go.
 class TMesureMemoire : public ITestListener
 {
 public:

@@ -117,11 +117,8 @@ TXMLResultType GetTestResults(const QDomDocument& ADocument)
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-namespace {
-
-// Each element's attributes in the order the report creates them; made once, a report of
-// thousands of tests asks for them at every element.
-const QStringList& OrdreAttributs(const QString& AElement)
+// Made once: a report of thousands of tests asks for them at every element.
+const QStringList& OrdreAttributsNUnit(const QString& AElement)
 {
     static const QStringList resultats{QStringLiteral("name"),     QStringLiteral("date"),     QStringLiteral("time"),
                                        QStringLiteral("not-run"),  QStringLiteral("failures"), QStringLiteral("total")};
@@ -139,9 +136,7 @@ const QStringList& OrdreAttributs(const QString& AElement)
     return autre;
 }
 
-// XML 1.0 allows neither most control characters nor lone surrogates: an exception's message may
-// hold them, and the report must stay readable: each becomes U+FFFD.
-QString TexteXML(const QString& ATexte)
+QString TexteXMLNUnit(const QString& ATexte)
 {
     QString r;
     r.reserve(ATexte.size());
@@ -159,19 +154,21 @@ QString TexteXML(const QString& ATexte)
     return r;
 }
 
+namespace {
+
 void EcrireElement(QXmlStreamWriter& AEcrivain, const QDomElement& AElement)
 {
     const QString balise = AElement.tagName();
     AEcrivain.writeStartElement(balise);
     // The attributes of the element's order first, each looked up by its name; the others (none
     // in the reports this program makes) after them in the order of their names.
-    const QStringList& ordre = OrdreAttributs(balise);
+    const QStringList& ordre = OrdreAttributsNUnit(balise);
     const QDomNamedNodeMap attributs = AElement.attributes();
     int ecrits = 0;
     for (const QString& nom : ordre) {
         const QDomNode attribut = attributs.namedItem(nom);
         if (!attribut.isNull()) {
-            AEcrivain.writeAttribute(nom, TexteXML(attribut.nodeValue()));
+            AEcrivain.writeAttribute(nom, TexteXMLNUnit(attribut.nodeValue()));
             ++ecrits;
         }
     }
@@ -182,13 +179,13 @@ void EcrireElement(QXmlStreamWriter& AEcrivain, const QDomElement& AElement)
                 autres.append(nom);
         std::sort(autres.begin(), autres.end());
         for (const QString& nom : autres)
-            AEcrivain.writeAttribute(nom, TexteXML(AElement.attribute(nom)));
+            AEcrivain.writeAttribute(nom, TexteXMLNUnit(AElement.attribute(nom)));
     }
     for (QDomNode n = AElement.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isElement())
             EcrireElement(AEcrivain, n.toElement());
         else if (n.isText())
-            AEcrivain.writeCharacters(TexteXML(n.nodeValue()));
+            AEcrivain.writeCharacters(TexteXMLNUnit(n.nodeValue()));
     }
     AEcrivain.writeEndElement();
 }

@@ -32,6 +32,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -220,5 +221,12 @@ TXMLResultType GetTestResults(const QDomDocument& ADocument);
 
 // The document's bytes, as above.
 QByteArray EcrireDocumentNUnit(const QDomDocument& ADocument);
+
+// What the writers share (this one and the report written as the tests run,
+// RapportNUnitEnCours.h): an element's attributes in the order the report creates them, and a
+// text with each character XML 1.0 refuses (most control characters, a lone surrogate) replaced
+// by U+FFFD, since an exception's message may hold them and the report must stay readable.
+const QStringList& OrdreAttributsNUnit(const QString& ABalise);
+QString TexteXMLNUnit(const QString& ATexte);
 
 } // namespace orv

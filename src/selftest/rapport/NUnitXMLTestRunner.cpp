@@ -8,6 +8,7 @@
 #include "selftest/cadre/TestSuite.h"
 #include "selftest/rapport/Messages.h"
 #include "selftest/rapport/NUnitResults.h"
+#include "selftest/rapport/RapportNUnitEnCours.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,16 +40,6 @@ QString Faux()
 QString Duree(int64_t AMillisecondes)
 {
     return TexteDureeNUnit(static_cast<uint32_t>(AMillisecondes));
-}
-
-// The "test-suite" element that holds this one ("results", then its parent); none at the top.
-QDomElement SuiteEnglobante(const QDomElement& ASuite)
-{
-    const QDomElement results = ASuite.parentNode().toElement();
-    if (results.tagName() != QLatin1String("results"))
-        return {};
-    const QDomElement suite = results.parentNode().toElement();
-    return suite.tagName() == QLatin1String("test-suite") ? suite : QDomElement();
 }
 
 void Journaliser(const QString& AMessage, const QString& AFichier)
@@ -83,16 +74,11 @@ void TNUnitXMLTestListener::TestingStarts()
     // The report of an earlier run must not be taken for this one's, should this one stop early.
     if (QFile::exists(FFileName) && !QFile::remove(FFileName))
         Journaliser(QString::fromUtf8(M::AncienRapportConserve).arg(QDir::toNativeSeparators(FFileName)), FFileName);
-    TXMLResultType racine = NouveauTestResults(FDocument);
-    FTestResults = racine.Element();
-    racine.SetName(QStringLiteral("Test") + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     const TDateTime maintenant = FMaintenant();
-    racine.SetDate(std::floor(maintenant.Valeur()));
-    racine.SetTime(maintenant - racine.Date());
-    FTestSuite = {};
-    FTestCase = {};
-    racine.SetNotRun(0);
-    racine.SetFailures(0);
+    const TDateTime date = std::floor(maintenant.Valeur());
+    FRapport = std::make_unique<TRapportNUnitEnCours>(
+        QStringLiteral("Test") + QFileInfo(QCoreApplication::applicationFilePath()).fileName(), TexteDateHeureNUnit(date),
+        TexteDateHeureNUnit(maintenant - date));
 }
 
 bool TNUnitXMLTestListener::ShouldRunTest(TTest& ATest)
@@ -102,116 +88,88 @@ bool TNUnitXMLTestListener::ShouldRunTest(TTest& ATest)
 
 void TNUnitXMLTestListener::StartSuite(TTest& ASuite)
 {
-    TXMLTestsuiteType suite;
-    if (FTestSuite.isNull())
-        suite = TXMLResultType(FTestResults).Testsuite();
-    else
-        suite = TXMLTestsuiteType(FTestSuite).Results().Testsuite().Add();
-    FTestSuite = suite.Element();
-    suite.SetSuccess(Vrai());
-    suite.SetName(ASuite.GetName());
+    if (!FRapport)
+        return;
     // The suite's remarks (the service operations without a test) in its description, which a
     // build server shows and no reader of the results counts.
-    if (const auto* s = dynamic_cast<const TTestSuite*>(&ASuite); s && !s->Remarques().isEmpty())
-        suite.SetDescription(s->Remarques().join(QLatin1Char('\n')));
+    const auto* s = dynamic_cast<const TTestSuite*>(&ASuite);
+    FRapport->OuvrirSuite(ASuite.GetName(), s ? s->Remarques().join(QLatin1Char('\n')) : QString());
 }
 
 void TNUnitXMLTestListener::StartTest(TTest& ATest)
 {
-    if (ATest.EstSuite() || FTestSuite.isNull())
+    if (!FRapport || ATest.EstSuite())
         return;
-    TXMLTestcaseType cas = TXMLTestsuiteType(FTestSuite).Results().Testcase().Add();
-    FTestCase = cas.Element();
     const auto* testCase = dynamic_cast<const TTestCase*>(&ATest);
-    cas.SetName(testCase ? testCase->NomCompletTest() : ATest.GetName());
-    cas.SetExecuted(Vrai());
+    FRapport->OuvrirCas(testCase ? testCase->NomCompletTest() : ATest.GetName());
 }
 
 void TNUnitXMLTestListener::AddSuccess(TTest& ATest)
 {
-    if (ATest.EstSuite() || FTestCase.isNull())
+    if (!FRapport || ATest.EstSuite() || !FRapport->CasOuvert())
         return;
-    TXMLTestcaseType cas(FTestCase);
-    if (cas.Success() != Faux())
-        cas.SetSuccess(Vrai());
+    TCasNUnitEnCours& cas = FRapport->Cas();
+    if (cas.Succes != Faux())
+        cas.Succes = Vrai();
 }
 
 void TNUnitXMLTestListener::AddFailure(TTestFailure& AFailure)
 {
-    if (FTestCase.isNull())
+    if (!FRapport || !FRapport->CasOuvert())
         return;
-    TXMLTestcaseType cas(FTestCase);
-    cas.SetSuccess(Faux());
-    MarquerSuitesEnEchec();
-    TXMLFailureType echec = cas.Failure();
-    echec.SetMessage(echec.Message() + AFailure.ThrownExceptionMessage() + QLatin1Char(' '));
+    TCasNUnitEnCours& cas = FRapport->Cas();
+    cas.Succes = Faux();
+    FRapport->MarquerSuitesEnEchec();
+    cas.MessageEchec = cas.MessageEchec.value_or(QString()) + AFailure.ThrownExceptionMessage() + QLatin1Char(' ');
     if (!AFailure.StackTrace().isEmpty())
-        echec.SetStacktrace(AFailure.StackTrace());
-    AjouterAuCompte("failures");
+        cas.PileEchec = AFailure.StackTrace();
 }
 
 void TNUnitXMLTestListener::AddError(TTestFailure& AError)
 {
-    if (FTestCase.isNull())
+    if (!FRapport || !FRapport->CasOuvert())
         return;
-    TXMLTestcaseType cas(FTestCase);
+    TCasNUnitEnCours& cas = FRapport->Cas();
     if (AError.EstDeClasse<ETestNonImplemente>()) {
-        cas.SetExecuted(Faux());
-        cas.Reason().SetMessage(AError.ThrownExceptionMessage());
-        AjouterAuCompte("not-run");
+        // Not run: no "success".
+        cas.Execute = Faux();
+        cas.Succes.clear();
+        cas.SetMessageRaison(AError.ThrownExceptionMessage());
+        FRapport->AjouterNonExecute();
         return;
     }
-    cas.SetSuccess(Faux());
-    cas.Failure().SetMessage(AError.ThrownExceptionMessage());
-    MarquerSuitesEnEchec();
-    AjouterAuCompte("failures");
+    cas.Succes = Faux();
+    cas.MessageEchec = AError.ThrownExceptionMessage();
+    FRapport->MarquerSuitesEnEchec();
 }
 
 void TNUnitXMLTestListener::EndTest(TTest& ATest)
 {
-    if (!ATest.EstSuite() && !FTestCase.isNull())
-        TXMLTestcaseType(FTestCase).SetTime(Duree(ATest.ElapsedTestTime()));
-    FTestCase = {};
+    if (!FRapport || !FRapport->CasOuvert())
+        return;
+    if (!ATest.EstSuite())
+        FRapport->Cas().Temps = Duree(ATest.ElapsedTestTime());
+    FRapport->FermerCas();
 }
 
 void TNUnitXMLTestListener::EndSuite(TTest& ASuite)
 {
-    if (FTestSuite.isNull())
-        return;
-    TXMLTestsuiteType(FTestSuite).SetTime(Duree(ASuite.ElapsedTestTime()));
-    if (const QDomElement englobante = SuiteEnglobante(FTestSuite); !englobante.isNull())
-        FTestSuite = englobante;
+    if (FRapport)
+        FRapport->FermerSuite(Duree(ASuite.ElapsedTestTime()));
 }
 
 void TNUnitXMLTestListener::TestingEnds(TTestResult& AResult)
 {
-    if (FTestResults.isNull())
+    if (!FRapport)
         return;
-    TXMLResultType racine(FTestResults);
-    racine.SetTotal(uint32_t(AResult.RunCount()));
     // A build server reads "failures" alone: the errors count there too.
-    racine.SetFailures(uint32_t(AResult.FailureCount()) + uint32_t(AResult.ErrorCount()));
-    FStatutEcriture = EnregistrerFichierEntier(FFileName, EcrireDocumentNUnit(FDocument));
+    const QByteArray octets =
+        FRapport->Terminer(uint32_t(AResult.FailureCount()) + uint32_t(AResult.ErrorCount()), uint32_t(AResult.RunCount()));
+    FRapport.reset();
+    FStatutEcriture = EnregistrerFichierEntier(FFileName, octets);
     if (!FStatutEcriture)
         Journaliser(QString::fromUtf8(M::RapportNonEcrit).arg(QDir::toNativeSeparators(FFileName), FStatutEcriture.Message()),
                     FFileName);
-    FTestResults = {};
-    FTestSuite = {};
-    FTestCase = {};
-    FDocument = QDomDocument();
-}
-
-void TNUnitXMLTestListener::MarquerSuitesEnEchec()
-{
-    for (QDomElement s = FTestSuite; !s.isNull(); s = SuiteEnglobante(s))
-        TXMLTestsuiteType(s).SetSuccess(Faux());
-}
-
-void TNUnitXMLTestListener::AjouterAuCompte(const char* AAttribut)
-{
-    QDomElement racine = FTestResults;
-    const QString nom = QLatin1String(AAttribut);
-    racine.setAttribute(nom, QString::number(racine.attribute(nom).toUInt() + 1));
 }
 
 // ---------------------------------------------------------------------------------------------

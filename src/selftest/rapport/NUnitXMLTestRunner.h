@@ -1,7 +1,8 @@
 #pragma once
-// The report of an unattended run: TNUnitXMLTestListener builds, while the tests run, an NUnit
-// 2.x result file (NUnitResults.h) that a build server reads, and RunTestXML runs a suite with it
-// and answers what the caller adds to the process's exit code.
+// The report of an unattended run: TNUnitXMLTestListener writes, while the tests run, an NUnit
+// 2.x result file (NUnitResults.h) that a build server reads, each test as text as it ends
+// (RapportNUnitEnCours.h), and RunTestXML runs a suite with it and answers what the caller adds
+// to the process's exit code.
 //
 //   TExecutionXML x = RunTestXML(suite.get(), dossier + "TestServicesInvocables.XML");
 //   application.AjouterCodeSortie(x.AjoutCodeSortie());
@@ -22,13 +23,14 @@
 #include "selftest/cadre/TestListener.h"
 #include "selftest/rapport/IgnorableTestResult.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace orv {
+
+class TRapportNUnitEnCours;
 
 class TNUnitXMLTestListener : public ITestListener
 {
@@ -60,16 +62,10 @@ public:
     void TestingEnds(TTestResult& AResult) override;
 
 private:
-    // "False" on the current suite and every suite around it.
-    void MarquerSuitesEnEchec();
-    void AjouterAuCompte(const char* AAttribut);
-
     QString FFileName;
     std::function<TDateTime()> FMaintenant;
-    QDomDocument FDocument;
-    QDomElement FTestResults;
-    QDomElement FTestCase;
-    QDomElement FTestSuite;
+    // From the start of testing to its end.
+    std::unique_ptr<TRapportNUnitEnCours> FRapport;
     TStatut FStatutEcriture;
 };
 
