@@ -28,6 +28,7 @@
 #include "users/parametres/InfosListes.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -135,7 +136,7 @@ struct TCreationParMenuEssai
         QAction* item = ItemMenuPrincipal(QStringLiteral("CmdNouveauCours"));
         ASSERT_NE(item, nullptr);
         ItemActif = item->isEnabled();
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdNouveauCours"));
         for (uint32_t n : ABase.XiCours()->FIndexParMatiere->NumerosArticles()) {
             TypeCours c;
             if (ABase.XiCours()->TryGet(n, c) && c.NumeroMatiere == Matiere
@@ -290,6 +291,7 @@ TEST(CreationCoursBaseOuverte, LesDroitsDAccesSOuvrentSurLesCoursDeLaFiche)
         {
             test::TPiloteBoites pilote;
             pilote.Puis([](QWidget& ABoite) { ABoite.close(); });
+            // Run in code: with the course on the sheet alone, the menu's state pass hides the item.
             itemCours->trigger();
             boitesCours = pilote.NombreBoitesVues();
         }

@@ -12,6 +12,7 @@
 #include "business/testing/ServicesEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/cours/Cours.h"
 #include "rules/selection/EtatSelection.h"
@@ -95,7 +96,7 @@ TEST(CreationCoursRefuseeBaseOuverte, LeMenuDitLaRaisonDuServiceQuiRefuseLeCours
         });
         QAction* item = ItemDuMenuPourCreationRefusee(QStringLiteral("CmdNouveauCours"));
         ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdNouveauCours"));
         apres = NombreCoursDeLaBase(ABase);
         // What the planner read, through the program's message boxes or its dialogues.
         dits = programme.Messages;

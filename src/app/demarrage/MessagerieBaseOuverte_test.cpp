@@ -20,6 +20,7 @@
 #include "screens/messagerie/reglages/FicheParametresInternet.h"
 #include "screens/messagerie/reglages/FrameParametresMessagerie.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/MenusEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,12 +87,19 @@ TEST_F(MessagerieBaseOuverte, LeMenuOuvreLesParametresEtLesGardeApresRedemarrage
             vue = true;
             QTest::keyClicks(F.EditName, QStringLiteral("Vie scolaire"));
             QTest::keyClicks(F.EditEmail, QStringLiteral("vie.scolaire@lycee.fr"));
-            F.FrameServeur->EditSmtp->setText(QStringLiteral("smtp.lycee.fr"));
-            F.FrameServeur->EditPortSmtp->setText(QStringLiteral("587"));
-            F.FrameServeur->RegletteTimeout->setValue(30);
+            test::TaperDansLaZone(*F.FrameServeur->EditSmtp, QStringLiteral("smtp.lycee.fr"));
+            test::TaperDansLaZone(*F.FrameServeur->EditPortSmtp, QStringLiteral("587"));
+            // The slider clicked, then brought to 30 seconds from its start by the arrow keys.
+            TSXbsSkinSlider& reglette = *F.FrameServeur->RegletteTimeout;
+            test::CliquerBouton(reglette);
+            ASSERT_TRUE(reglette.hasFocus());
+            QTest::keyClick(&reglette, Qt::Key_Home);
+            for (int i = reglette.value(); i < 30; ++i)
+                QTest::keyClick(&reglette, Qt::Key_Right);
+            ASSERT_EQ(reglette.value(), 30);
             test::CliquerBouton(*F.BtnValider);
         });
-        a->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdMessagerieElectronique"));
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(programme.BaseOuverte);
@@ -113,8 +121,8 @@ TEST_F(MessagerieBaseOuverte, LeMenuOuvreLesParametresEtLesGardeApresRedemarrage
             delai = F.FrameServeur->LabelValeurTimeout->text();
             test::CliquerBouton(*F.BtnAnnuler);
         });
-        if (QAction* a = ItemMenuMessagerie(QStringLiteral("CmdMessagerieElectronique")))
-            a->trigger();
+        if (ItemMenuMessagerie(QStringLiteral("CmdMessagerieElectronique")))
+            test::ChoisirItemDesBarres(QStringLiteral("CmdMessagerieElectronique"));
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(vue);
@@ -165,7 +173,7 @@ TEST_F(MessagerieBaseOuverte, LeCourrierAssistanceArriveAvecLaBaseJointe)
             test::CocherCase(*F.CBAvecBase, true);
             test::CliquerBouton(*F.BtnValider);
         });
-        a->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdEnvoiBaseAssistance"));
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(vue);

@@ -26,6 +26,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -149,7 +150,7 @@ uint32_t CreerCoursAvecModeleEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase, const 
             item = w->findChild<QAction*>(QStringLiteral("CmdNouveauCours"));
     if (!item)
         return 0;
-    item->trigger();
+    test::ChoisirItemDesBarres(QStringLiteral("CmdNouveauCours"));
     for (uint32_t n : ABase.XiCours()->FIndexParMatiere->NumerosArticles()) {
         TypeCours c;
         if (ABase.XiCours()->TryGet(n, c) && c.NumeroMatiere == matiere

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,21 @@
 #include <vector>
 
 namespace orv::test {
+
+// A click in a window that is not active makes it active first, as a desktop's window manager
+// does; the offscreen platform does not (a dialog closed leaves no window active), and a menu
+// opened in a window that is activated only once the menu is open is closed by that activation
+// (activating a window closes the pop-ups) before the user's click on its item.
+inline void ActiverFenetreDuClic(QWidget& AWidget)
+{
+    QWidget* fenetre = AWidget.window();
+    // Asked of the window and not of the widgets' active window, which a closed pop-up may leave
+    // set where the window has lost its activation.
+    if (QWindow* w = fenetre->windowHandle(); w && !w->isActive())
+        w->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre))
+        << fenetre->objectName().toStdString() << ": the window clicked in does not become active";
+}
 
 // An item's text as the user reads it: the mnemonic marks gone ("&&" stays one "&").
 inline QString TexteLuDeMenu(QString ATexte)
@@ -176,6 +192,11 @@ inline void OuvrirMenuContextuel(QWidget& AWidget, const QPoint& APoint, QMenu*&
     const QPoint global = AWidget.mapToGlobal(APoint);
     const QPoint point = cible->mapFromGlobal(global);
     QMenu* avant = MenuOuvert();
+    if (!avant) {
+        ActiverFenetreDuClic(AWidget);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
     QTest::mousePress(cible, Qt::RightButton, {}, point);
     if (cible && MenuOuvert() == avant) {
         QContextMenuEvent demande(QContextMenuEvent::Mouse, point, global);
@@ -239,6 +260,9 @@ inline void OuvrirMenuDeLaBarre(QMenuBar& ABarre, const QString& ATitre, QMenu*&
     const QRect zone = ABarre.actionGeometry(titre) & ABarre.rect();
     ASSERT_FALSE(zone.isEmpty()) << "title \"" << ATitre.toStdString() << "\" is not on show in the bar";
     QMenu* menu = titre->menu();
+    ActiverFenetreDuClic(ABarre);
+    if (::testing::Test::HasFatalFailure())
+        return;
     QTest::mouseClick(&ABarre, Qt::LeftButton, {}, zone.center());
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000))
         << "title \"" << ATitre.toStdString() << "\" did not open its menu";

@@ -1,11 +1,13 @@
 // The menu gestures: an item of a bar's menu, or of a sub-menu, is reached by clicks on the title
 // and items on its path and runs once; an item reached by its object name the same. A right click
-// opens the widget's context menu and the item clicked runs. A disabled, hidden or missing item,
-// a missing title and a widget that opens no menu fail the test and run nothing.
+// opens the widget's context menu and the item clicked runs; the window clicked in is active
+// first. A disabled, hidden or missing item, a missing title and a widget that opens no menu fail
+// the test and run nothing.
 
 #include "controls/testing/MenusEssai.h"
 #include "controls/testing/EchecsEssai.h"
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -88,6 +90,41 @@ TEST(MenusEssai, LesItemsAtteintsParLaBarreSeChoisissentUneFois)
     TFenetreMenus f;
     EXPECT_EQ(test::EchecsDe([&] { test::ChoisirItemDeLaBarre(*f.Fenetre.menuBar(), QStringLiteral("CmdRecent")); }), 0);
     EXPECT_EQ(f.Choix, QStringList{QStringLiteral("a.txt")});
+}
+
+// A window left inactive, as the offscreen platform leaves the main window once a dialog shown
+// over it has closed (a desktop's window manager would activate it again): the click on its bar
+// or the right click in it activates it first, as on a desktop, and its menu stays open until the
+// item is clicked. Once the menu was open, an activation still to come would close it: the main
+// window's menus were lost so in the program's tests.
+TEST(MenusEssai, UneFenetreInactiveSActiveAuClicEtGardeSonMenu)
+{
+    // Whether the window is active when the menu shows.
+    bool active = false;
+    const auto inactiver = [&active](TFenetreMenus& f, QMenu& AMenu) {
+        QObject::connect(&AMenu, &QMenu::aboutToShow, [&active, &f] { active = f.Fenetre.windowHandle()->isActive(); });
+        {
+            QDialog dialogue(&f.Fenetre);
+            dialogue.show();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogue));
+            dialogue.close();
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(f.Fenetre.windowHandle()->isActive());
+    };
+    {
+        TFenetreMenus f;
+        inactiver(f, *f.Fenetre.menuBar()->actions().front()->menu());
+        EXPECT_EQ(test::EchecsDe([&] { test::ChoisirDansLaBarre(*f.Fenetre.menuBar(), QStringLiteral("Fichier"), QStringLiteral("Ouvrir")); }), 0);
+        EXPECT_EQ(f.Choix, QStringList{QStringLiteral("&Ouvrir")});
+        EXPECT_TRUE(active);
+    }
+    TFenetreMenus f;
+    active = false;
+    inactiver(f, *f.Contextuel);
+    EXPECT_EQ(test::EchecsDe([&] { test::ChoisirDansLeMenuContextuel(*f.Centre, QPoint(20, 20), QStringLiteral("Copier")); }), 0);
+    EXPECT_EQ(f.Choix, QStringList{QStringLiteral("Copier")});
+    EXPECT_TRUE(active);
 }
 
 TEST(MenusEssai, UnItemHorsDePorteeEchoueSansRienChoisir)
