@@ -170,10 +170,10 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
         if (row >= LignesFixes && col >= 0)
             (void)CliquerCellule(L->Liste()->NomColonneAffichee(col + 1));
     };
-    FListe->SurAccederHint = [this](TSXSkinListe* L, int32_t ACol, int32_t ARow, QString& ANomCol, int32_t&) {
-        const QString nom = L->Liste()->NomColonneALaPosition(ACol);
-        ANomCol = nom;
-        const QString texte = TexteCellule(ARow - LignesFixes, nom);
+    // The list names the column under the pointer and gives the data row's rank (from 1).
+    FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ARow, QString& ANomCol, int32_t&) {
+        const QString nom = ANomCol;
+        const QString texte = TexteCellule(ARow - 1, nom);
         const QString hint = HintColonne(nom);
         return hint.isEmpty() ? texte : (texte.isEmpty() ? hint : hint + QStringLiteral("\n") + texte);
     };

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 namespace orv {
 namespace {
@@ -83,6 +84,9 @@ protected:
             {"EcrLstCreationCoursDuCursusLigneSansDomaine", "LigneSansDomaine"},
             {"EcrLstCreationCoursDuCursusAucuneMatiereAffectee", "Aucune matière"},
             {"EcrLstCreationCoursDuCursusAuDiplomeSelectionne", "au diplôme"},
+            {"EcrLstCreationCoursDuCursusCocheHint", "Cocher pour créer"},
+            {"EcrLstCreationCoursDuCursusHintNbSeance", "Nombre de séances"},
+            {"EcrLstCreationCoursDuCursusHintDureeSeance", "Durée d'une séance"},
         }));
         CM = F.Type(QStringLiteral("CM"), 3);
     }
@@ -275,6 +279,25 @@ TEST_F(FicheCreationCoursDuCursus, LeClicSurLeNomSelectionneEtLaCaseBascule)
     EXPECT_EQ(Ligne(0).EstCoche, !coche);
     test::CliquerCellule(*Fiche.ListeCreationCoursDuCursus(), Colonne("1"), uint32_t(Cours[0]) + 1);
     EXPECT_EQ(Ligne(0).EstCoche, coche);
+}
+
+// The pointer over a cell shows its column's hint and the text of that cell, on its own line.
+TEST_F(FicheCreationCoursDuCursus, LaBulleDUneCelluleDitSaColonneEtSonTexte)
+{
+    DeuxMatieres();
+    Montrer();
+    TSXSkinListe& liste = *Fiche.ListeCreationCoursDuCursus();
+    const auto bulle = [&](const char* AColonne, size_t ACours) {
+        const QRect cellule =
+            liste.Liste()->CellRect(Colonne(AColonne), liste.Liste()->FixedRows() + Cours[ACours]);
+        QTest::mouseMove(liste.Liste()->viewport(), cellule.center());
+        QApplication::processEvents();
+        return liste.HintCourant();
+    };
+    EXPECT_EQ(bulle("5", 1), QStringLiteral("Nombre de séances\n12"));
+    EXPECT_EQ(bulle("5", 0), QStringLiteral("Nombre de séances\n20"));
+    EXPECT_EQ(bulle("6", 0), QStringLiteral("Durée d'une séance\n") + Fiche.TexteCellule(Cours[0], QStringLiteral("6")));
+    EXPECT_EQ(bulle("2", 0), QString()) << "a subject's name that fits has no hint";
 }
 
 TEST_F(FicheCreationCoursDuCursus, ConsultationNOuvreAucunEditeur)

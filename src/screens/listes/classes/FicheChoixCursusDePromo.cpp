@@ -79,9 +79,9 @@ TFicheChoixCursusDePromo::TFicheChoixCursusDePromo(QWidget* AParent, IMondeChoix
     // Every line is shown and the cursus column takes the width left: no scroll bar.
     FListe->SetScrollBars(TScrollStyle::ssNone);
     FListe->SurTerminerEdition = [this](TOzMStringList*) { update(); };
-    FListe->SurAccederHint = [this](TSXSkinListe* L, int32_t ACol, int32_t ARow, QString& ANomCol, int32_t&) {
-        ANomCol = L->Liste()->NomColonneALaPosition(ACol);
-        return HintCellule(ANomCol, ARow >= L->FixedRows() ? uint32_t(ARow - L->FixedRows() + 1) : 0);
+    // The list names the column under the pointer and gives the data row's rank (from 1).
+    FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ARow, QString& ANomCol, int32_t&) {
+        return HintCellule(ANomCol, ARow > 0 ? uint32_t(ARow) : 0);
     };
     disposition->addWidget(FListe, 1);
 

@@ -22,6 +22,7 @@
 #include "screens/listes/classes/MondeChoixCursusDePromo.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -163,6 +164,34 @@ TEST_F(FicheChoixCursusDePromoEssai, UnCursusSurUnePeriodeVideLAnnee)
     const TTableauNumeros attendu{0, 0, Licence, 0, 0, 0};
     EXPECT_EQ(Monde.Service->Envois, (std::vector<TEnvoiCursusEssai>{{F.Promo, Trimestres, attendu},
                                                                       {Promo2, Trimestres, attendu}}));
+}
+
+// The pointer over a cell too narrow for its text shows that cell's text, read from the column
+// under the pointer and its own line.
+TEST_F(FicheChoixCursusDePromoEssai, LeTexteDUneCelluleTropEtroiteEstDansSaBulle)
+{
+    const uint32_t longCursus = F.Cursus(QStringLiteral("Licence professionnelle des métiers de l'animation sociale et socio-éducative"));
+    Monde.Choisi = longCursus;
+    TFicheChoixCursusDePromo fiche(nullptr, Monde);
+    fiche.DefinirPromotions({F.Promo}, Trimestres);
+    fiche.resize(300, fiche.height());
+    fiche.show();
+    EditerCursus(fiche, 3); // period 2
+    TSXSkinListe& liste = *fiche.LstChoixCursus();
+    const auto bulle = [&](const char* AColonne, uint32_t ALigne) {
+        const int32_t place = liste.Liste()->PositionAfficheeColonne(liste.NumeroColonneParNom(QString::fromLatin1(AColonne)));
+        const QRect cellule = liste.Liste()->CellRect(place - 1, liste.Liste()->FixedRows() + int32_t(ALigne) - 1);
+        QTest::mouseMove(liste.Liste()->viewport(), cellule.center());
+        QApplication::processEvents();
+        return liste.HintCourant();
+    };
+    const QString nom = TStrCursus(C).StrNomCursusSelonConfig(longCursus, TypeGenreAffichage::GA_Liste);
+    ASSERT_GT(liste.Liste()->fontMetrics().horizontalAdvance(nom),
+              liste.Liste()->ColWidths(liste.Liste()->PositionAfficheeColonne(liste.NumeroColonneParNom(QString::fromLatin1(NomColCursus))) - 1))
+        << "the fixture's name must not fit";
+    EXPECT_EQ(bulle(NomColCursus, 3), nom);
+    EXPECT_EQ(bulle(NomColPeriode, 3), QString()) << "the period's name fits: no hint";
+    EXPECT_EQ(bulle(NomColCursus, 2), QString()) << "the line above has no cursus";
 }
 
 TEST_F(FicheChoixCursusDePromoEssai, AnnulerNeChangeRienMaisRetientLaLargeur)
