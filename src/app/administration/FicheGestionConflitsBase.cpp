@@ -156,7 +156,7 @@ TFicheGestionConflitsBase::TFicheGestionConflitsBase(QWidget* AParent, TContexte
         return r ? r->NomAdministre : QString();
     };
     ListeCopiesUtilisateurs->SurAccederHint = [this](TSXSkinListe* L, int32_t ACol, int32_t ARow, QString&, int32_t&) {
-        return HintDeLigne(ARow - LignesFixesConflits + 1, L->Liste()->ColWidths(ACol));
+        return HintDeLigne(ARow, L->Liste()->ColWidths(TSXSkinListe::ColonneGrilleDuHint(ACol)));
     };
     ListeCopiesUtilisateurs->OnMouseMove = [this](TSXSkinListe*, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
         ListeCopiesUtilisateursMouseMove(AX, AY);
