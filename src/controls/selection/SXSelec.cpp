@@ -118,9 +118,11 @@ TSXSelec::TSXSelec(QWidget* AOwner, const QRect& ARectProtege, TSXbsSkinData* AS
     FListeChoix->SurAutoriserHint = [this](TSXSkinListe*, int32_t, const QString&) {
         return FOptions.Contient(O::cSelecAvecHint);
     };
+    // The list gives the column's place (from 1) and the data row's rank (from 1): the content
+    // is asked for its own column and its item from 1.
     FListeChoix->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString&, int32_t&) {
-        const int32_t col = ColonneDonnee(AColonne);
-        return col < 0 ? QString() : GetHint(col, ItemDeLigne(ALigne) + 1);
+        const int32_t col = ColonneDonnee(TSXSkinListe::ColonneGrilleDuHint(AColonne));
+        return col < 0 || ALigne <= 0 ? QString() : GetHint(col, ItemDeLigne(FListeChoix->LigneGrilleDuHint(ALigne)) + 1);
     };
     FListeChoix->SurRequeteSuppression = [this](TSXSkinListe*, const TListCoord&) {
         return !FContenu || FContenu->OnRequeteDelete(this, GetSelectionAbsolue());

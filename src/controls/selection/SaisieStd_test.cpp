@@ -9,6 +9,7 @@
 #include "controls/selection/SXSelecEnum.h"
 #include "controls/selection/SXSelecStrings.h"
 #include "controls/selection/SaisieStd.h"
+#include "controls/testing/BullesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -79,14 +80,13 @@ TEST(SaisieStd, EntierAvecPremierSpecial)
 TEST(SaisieStd, EnumerationAvecHints)
 {
     PendantBoiteModale([](TSXSelec* B) {
+        // The pointer over each label, as the user reads its hint.
         TSXSkinListe* liste = B->ListeChoix();
-        QString nom;
-        int32_t sup = 0;
-        const int32_t fixes = liste->FixedRows();
-        EXPECT_TRUE(liste->SurAutoriserHint(liste, fixes, QString()));
-        EXPECT_EQ(liste->SurAccederHint(liste, 0, fixes, nom, sup), "premier");
-        EXPECT_EQ(liste->SurAccederHint(liste, 0, fixes + 1, nom, sup), "second");
-        EXPECT_EQ(liste->SurAccederHint(liste, 0, fixes + 2, nom, sup), "") << "a label without hint";
+        const auto bulle = [&](uint32_t AItem) { return test::BulleDeCellule(*liste, liste->Liste()->ColCount() - 1, AItem + 1); };
+        EXPECT_EQ(bulle(0), "premier");
+        EXPECT_EQ(bulle(1), "second");
+        EXPECT_EQ(bulle(2), "") << "a label without hint";
+        EXPECT_EQ(bulle(0), "premier") << "back on the first label";
         CliquerItem(B, 2);
         B->Valider();
     });

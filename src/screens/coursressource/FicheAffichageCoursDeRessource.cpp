@@ -355,8 +355,8 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
     FListe->OnBoutonNiveauClick = [this](TSXSkinListe* AListe) { ClicNiveau(AListe->NiveauCourant()); };
     FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) { return TexteFantome(ARow); };
     FListe->SurAccederHint = [this](TSXSkinListe* AListe, int32_t ACol, int32_t ARow, QString& ANomCol, int32_t&) -> QString {
-        const int32_t rang = ARow - AListe->Liste()->FixedRows() + 1;
-        return ANomCol == ColEtat ? QString() : HintCellule(ANomCol, rang, AListe->Liste()->CellRect(ACol, ARow).width());
+        const QRect cellule = AListe->Liste()->CellRect(TSXSkinListe::ColonneGrilleDuHint(ACol), AListe->LigneGrilleDuHint(ARow));
+        return ANomCol == ColEtat ? QString() : HintCellule(ANomCol, ARow, cellule.width());
     };
 
     const std::array<const char16_t*, 4> messages = {

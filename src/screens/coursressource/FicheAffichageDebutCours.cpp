@@ -195,7 +195,7 @@ TFicheAffichageDebutCours::TFicheAffichageDebutCours(QWidget* AProprietaire, TMo
                                               int32_t&) -> QString {
         if (ANomCol == ColPeriode)
             return {};
-        return TexteCellule(ANomCol, ARow - AListe->Liste()->FixedRows() + 1);
+        return TexteCellule(ANomCol, ARow);
     };
     ConstruireColonnes();
 

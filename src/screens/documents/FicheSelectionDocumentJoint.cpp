@@ -222,8 +222,9 @@ TFicheSelectionDocumentJoint::TFicheSelectionDocumentJoint(TContexteDocumentsJoi
         return ligne == 0 ? QString() : FTableAffichage->StrNomDocumentJointDeLigne(ligne);
     };
     ListeSelection->SurAccederHint = [this](TSXSkinListe*, int32_t ACol, int32_t ARow, QString& ANomCol, int32_t&) {
-        const uint32_t ligne = LigneDeRangee(ARow);
-        auto* c = dynamic_cast<TInfoColonneSelectionDocumentJoint*>(ListeSelection->Liste()->Colonne(ACol));
+        const uint32_t ligne = LigneDeRangee(ListeSelection->LigneGrilleDuHint(ARow));
+        TOzMStringList& grille = *ListeSelection->Liste();
+        auto* c = dynamic_cast<TInfoColonneSelectionDocumentJoint*>(grille.Colonne(grille.NumeroColonneAffichee(ACol)));
         if (!c || ligne == 0 || c->Nom == ColCoche)
             return QString();
         ANomCol = c->Nom;

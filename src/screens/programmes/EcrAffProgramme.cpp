@@ -118,7 +118,7 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMond
         return rang > 0 ? rang - 1 : -1;
     };
     FListeProgramme->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ARow, QString& ANomCol, int32_t&) -> QString {
-        const TypeAffichageProgramme* L = FTable->Ligne(RangDeRangee(ARow));
+        const TypeAffichageProgramme* L = FTable->Ligne(RangDeRangee(FListeProgramme->LigneGrilleDuHint(ARow)));
         if (!L || L->EstLigneSansProgramme())
             return {};
         if (L->EstLigneContenu()) {

@@ -71,7 +71,7 @@ TFicheAffichageProgrammeService::TFicheAffichageProgrammeService(QWidget* AParen
         return ListeServiceSurRequeteSuppression();
     };
     FListeService->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ARow, QString& ANomCol, int32_t&) -> QString {
-        const TypeAffichageProgrammeService* L = FTable->Ligne(RangDeRangee(ARow));
+        const TypeAffichageProgrammeService* L = FTable->Ligne(RangDeRangee(FListeService->LigneGrilleDuHint(ARow)));
         return L ? TInfoColonneOVAffProgrammeService::TexteCellule(ANomCol, *L) : QString();
     };
     FMonde.MasquerFiche();

@@ -73,7 +73,7 @@ TFicheSelectionProgramme::TFicheSelectionProgramme(TXiAffichageProgramme& ATable
         return rang > 0 ? rang - 1 : -1;
     };
     FListeSelection->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ARow, QString& ANomCol, int32_t&) -> QString {
-        const TypeAffichageProgramme* L = FTable.Ligne(RangDeRangee(ARow));
+        const TypeAffichageProgramme* L = FTable.Ligne(RangDeRangee(FListeSelection->LigneGrilleDuHint(ARow)));
         if (!L || ANomCol != QLatin1String("Libelle"))
             return {};
         if (L->EstLigneContenu())

@@ -113,8 +113,7 @@ TFrameImportSelectionChamps::TFrameImportSelectionChamps(IMondeImport& AMonde, Q
     };
     AffListe->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString&, int32_t&) {
         const int32_t c = TSXSkinListe::ColonneGrilleDuHint(AColonne);
-        const int32_t ligne = ALigne - (LignesTitre() - 1);
-        return c >= 0 && c < NombreColonnes() && ligne >= 1 ? HintCellule(c, ligne) : QString();
+        return c >= 0 && c < NombreColonnes() && ALigne >= 1 ? HintCellule(c, ALigne) : QString();
     };
     AffListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
         if (FReconstruction)

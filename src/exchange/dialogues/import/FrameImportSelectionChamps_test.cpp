@@ -4,6 +4,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/testing/BullesEssai.h"
 #include "core/serialisation/Stream.h"
 #include "exchange/dialogues/testing/ImportCoursEssai.h"
 #include "exchange/moteur/CorrespondanceImport.h"
@@ -94,6 +95,26 @@ TEST_F(FrameImportSelectionChamps, ShowsTheLinesWithEveryColumnIgnoredFirst)
         EXPECT_FALSE(Frame->ColonneAssociee(c));
     }
     EXPECT_EQ(Monde.Progressions.last(), QStringLiteral("fin"));
+}
+
+// The pointer over a refused line's cell shows why, on that line, with one title row or with two
+// (the source column's name above its field).
+TEST_F(FrameImportSelectionChamps, TheHintOverACellIsThatCellsWithOneOrTwoTitleRows)
+{
+    Frame->Associer(0, Champ("MAT_NOM"));
+    Frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame.get()));
+    for (const bool deuxTitres : {false, true}) {
+        SCOPED_TRACE(deuxTitres ? "two title rows" : "one title row");
+        if (deuxTitres)
+            Frame->SetListeAvecSupression();
+        ASSERT_EQ(Frame->AffListe->FixedRows(), deuxTitres ? 2 : 1);
+        for (const uint32_t ligne : {1u, 2u}) {
+            Frame->AffListe->ForcerMAJOzMHint = true;
+            EXPECT_EQ(test::BulleDeCellule(*Frame->AffListe, 0, ligne), Frame->HintCellule(0, int32_t(ligne))) << ligne;
+            EXPECT_TRUE(Frame->AffListe->HintCourant().startsWith(QStringLiteral("Import impossible\n"))) << ligne;
+        }
+    }
 }
 
 TEST_F(FrameImportSelectionChamps, ASingleColumnFieldPairedWithASecondColumnLeavesTheFirst)

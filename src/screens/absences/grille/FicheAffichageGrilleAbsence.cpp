@@ -123,7 +123,7 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
     FPanelBtnSMS = CreerPanelEnvoiAbsences(FListe, QStringLiteral("PanelBtnSMS"), QStringLiteral("EnvoiSMS"),
                                            absences::MsgHintEnvoiSMS(), FBtnSMS, [this] { BtnSMSClick(); });
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, ALigne - FListe->Liste()->FixedRows() + 1) : QString();
+        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, std::max(0, ALigne)) : QString();
     };
     FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;

@@ -182,8 +182,7 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(const TContexteDetailPlaceCours& 
     ListeDetail->SurTerminerEdition = [this](TOzMStringList*) { Construire(FAncienNombreLignes); };
     ListeDetail->SurAutoriserHint = [](TSXSkinListe*, int32_t, const QString& ANomCol) { return ANomCol == ColMemo; };
     ListeDetail->SurAccederHint = [this](TSXSkinListe*, int32_t ACol, int32_t ARow, QString& ANomCol, int32_t&) {
-        ANomCol = ListeDetail->Liste()->NomColonne(ACol);
-        return Hint(ANomCol, LigneDeRangee(ARow));
+        return Hint(ANomCol, LigneDeRangee(ListeDetail->LigneGrilleDuHint(ARow)));
     };
     ListeDetail->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) {
         TColonne* c = nullptr;

@@ -123,7 +123,7 @@ TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeC
     FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) { return Parseur(AChaine); };
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t ACol, int32_t ARow, QString& ANomCol, int32_t&) {
         ANomCol.clear();
-        return Hint(ACol, ARow);
+        return Hint(TSXSkinListe::ColonneGrilleDuHint(ACol), FListe->LigneGrilleDuHint(ARow));
     };
     FListe->OnColWidthsChanged = [this](TSXSkinListe*) {
         CopierLargeurs();

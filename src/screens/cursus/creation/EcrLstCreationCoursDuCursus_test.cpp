@@ -13,6 +13,7 @@
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/BullesEssai.h"
 #include "controls/testing/ClicCelluleListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
@@ -288,11 +289,7 @@ TEST_F(FicheCreationCoursDuCursus, LaBulleDUneCelluleDitSaColonneEtSonTexte)
     Montrer();
     TSXSkinListe& liste = *Fiche.ListeCreationCoursDuCursus();
     const auto bulle = [&](const char* AColonne, size_t ACours) {
-        const QRect cellule =
-            liste.Liste()->CellRect(Colonne(AColonne), liste.Liste()->FixedRows() + Cours[ACours]);
-        QTest::mouseMove(liste.Liste()->viewport(), cellule.center());
-        QApplication::processEvents();
-        return liste.HintCourant();
+        return test::BulleDeCellule(liste, Colonne(AColonne), uint32_t(Cours[ACours]) + 1);
     };
     EXPECT_EQ(bulle("5", 1), QStringLiteral("Nombre de séances\n12"));
     EXPECT_EQ(bulle("5", 0), QStringLiteral("Nombre de séances\n20"));

@@ -86,7 +86,7 @@ TFicheListeSuiviDeDemandes::TFicheListeSuiviDeDemandes(QWidget* AProprietaire, I
     BrancherListeDemandes(*FListe, *this);
     FListe->SurTerminerEdition = [this](TOzMStringList*) { PublierSelection(true); };
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))))
+        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)))
                                : QString();
     };
     FListe->SurAutoriserHint = [](TSXSkinListe*, int32_t, const QString&) { return false; };

@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesCursus.h"
+#include "controls/testing/BullesEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Exception.h"
@@ -22,7 +23,6 @@
 #include "screens/listes/classes/MondeChoixCursusDePromo.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -180,10 +180,7 @@ TEST_F(FicheChoixCursusDePromoEssai, LeTexteDUneCelluleTropEtroiteEstDansSaBulle
     TSXSkinListe& liste = *fiche.LstChoixCursus();
     const auto bulle = [&](const char* AColonne, uint32_t ALigne) {
         const int32_t place = liste.Liste()->PositionAfficheeColonne(liste.NumeroColonneParNom(QString::fromLatin1(AColonne)));
-        const QRect cellule = liste.Liste()->CellRect(place - 1, liste.Liste()->FixedRows() + int32_t(ALigne) - 1);
-        QTest::mouseMove(liste.Liste()->viewport(), cellule.center());
-        QApplication::processEvents();
-        return liste.HintCourant();
+        return test::BulleDeCellule(liste, place - 1, ALigne);
     };
     const QString nom = TStrCursus(C).StrNomCursusSelonConfig(longCursus, TypeGenreAffichage::GA_Liste);
     ASSERT_GT(liste.Liste()->fontMetrics().horizontalAdvance(nom),

@@ -272,9 +272,9 @@ TFicheSelectionPromoEtudiant::TFicheSelectionPromoEtudiant(IMondeSelectionPromoE
         if (rang != 0)
             FListe->AjouterSelection(rang);
     };
-    FListe->SurAccederHint = [this](TSXSkinListe* AListe, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
+    FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         TypeAffichageListePromosEtudiant l;
-        if (!FTable->GetElementDeRang(uint32_t(ALigne - AListe->FixedRows() + 1), true, l))
+        if (ALigne <= 0 || !FTable->GetElementDeRang(uint32_t(ALigne), true, l))
             return QString();
         return FTable->GetHint(ANomCol, l);
     };

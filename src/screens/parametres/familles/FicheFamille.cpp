@@ -164,7 +164,7 @@ TFicheFamille::TFicheFamille(QWidget* AProprietaire, IMondeFamilles& AMonde)
         return l ? l->Nom : QString();
     };
     FListeFamilles->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, ALigne - FListeFamilles->FixedRows() + 1) : QString();
+        return FTableAffichage && ALigne > 0 ? FTableAffichage->GetHint(ANomCol, ALigne) : QString();
     };
     FListeFamilles->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;

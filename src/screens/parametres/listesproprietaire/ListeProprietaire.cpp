@@ -51,10 +51,9 @@ void ConfigurerListeProprietaire(TSXSkinListe& AListe, const TConfigurationListe
         if (T)
             T();
     };
-    AListe.SurAccederHint = [&AListe, H = C.HintDuRang](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol,
+    AListe.SurAccederHint = [H = C.HintDuRang](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol,
                                                         int32_t&) {
-        const int32_t rang = RangDeLigneListe(AListe, ALigne);
-        return rang > 0 && H ? H(ANomCol, uint32_t(rang)) : QString();
+        return ALigne > 0 && H ? H(ANomCol, uint32_t(ALigne)) : QString();
     };
 }
 

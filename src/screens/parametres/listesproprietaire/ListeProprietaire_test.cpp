@@ -139,13 +139,16 @@ TEST(ListeProprietaire, LaListeSelonQuElleCreeOuNon)
         EXPECT_EQ((liste.Liste()->OzMOptions() & AvecSuppression) != 0, c.Creation);
         EXPECT_NE(liste.Liste()->OzMOptions() & AvecMultiSelec, 0);
         EXPECT_TRUE(liste.Liste()->ShowOzMHint);
-        // The first row under the fixed ones is rank 1; a fixed row has none.
+        // The first row under the fixed ones is rank 1; a fixed row has none. The list asks a
+        // hint with the data row's rank (from 1, 0 or less over the fixed rows), whatever the
+        // number of fixed rows.
         const int32_t premiere = c.LignesFixes;
         QString colonne = QStringLiteral("Nom");
         int32_t largeur = 0;
         ASSERT_TRUE(liste.SurAccederHint);
-        EXPECT_EQ(liste.SurAccederHint(&liste, 0, premiere + 2, colonne, largeur), QStringLiteral("Nom3"));
-        EXPECT_EQ(liste.SurAccederHint(&liste, 0, premiere - 1, colonne, largeur), QString());
+        EXPECT_EQ(liste.SurAccederHint(&liste, 1, 3, colonne, largeur), QStringLiteral("Nom3"));
+        EXPECT_EQ(liste.SurAccederHint(&liste, 1, 0, colonne, largeur), QString());
+        EXPECT_EQ(liste.SurAccederHint(&liste, 1, 1 - premiere, colonne, largeur), QString());
         EXPECT_EQ(hints, Rangs{3});
         if (c.Creation) {
             ASSERT_TRUE(liste.SurAccederInfoFantome);

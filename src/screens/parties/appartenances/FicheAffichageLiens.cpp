@@ -214,8 +214,8 @@ void TFicheAffichageLiens::DefinirColonnes(TSXSkinListe& AListe, bool AAutres)
         AListe.AjouterColonne(std::move(colonne));
     }
     grille->DefinirOrdreCreation(2, 1);
-    AListe.SurAccederHint = [this, AAutres, ligne](TSXSkinListe*, int32_t ACol, int32_t ARow, QString&, int32_t&) {
-        const int32_t l = ligne(ARow);
+    AListe.SurAccederHint = [this, &AListe, AAutres, ligne](TSXSkinListe*, int32_t ACol, int32_t ARow, QString&, int32_t&) {
+        const int32_t l = ligne(AListe.LigneGrilleDuHint(ARow));
         return ACol == 1 && l >= 0 && size_t(l) < NombreLignes(AAutres) ? HintLien(AAutres, size_t(l)) : QString();
     };
 }

@@ -97,8 +97,7 @@ void TFrameListeAffectationsPromosEtudiants::InitialiserListe()
     FListeAffectations->SurSelection = [this](TSXSkinListe*) { ListeAffectationsSurSelection(); };
     FListeAffectations->SurTerminerEdition = [this](TOzMStringList*) { ResynchroniserSelection(); };
     FListeAffectations->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        const int32_t rang = ALigne - FListeAffectations->FixedRows() + 1;
-        return rang >= 1 ? FTableAffichage->GetHint(ANomCol, uint32_t(rang)) : QString();
+        return ALigne >= 1 ? FTableAffichage->GetHint(ANomCol, uint32_t(ALigne)) : QString();
     };
     struct TDefinition
     {
