@@ -3,6 +3,7 @@
 // live users base holds no test account.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
+#include "selftest/programme/MenuDeveloppeurEssai.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
@@ -27,14 +28,6 @@ using namespace orv;
 
 namespace {
 
-QAction* ItemCommandeUtilisateurs(const QString& ANom)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (QAction* a = w->findChild<QAction*>(ANom))
-            return a;
-    return nullptr;
-}
-
 QByteArray OctetsFichierUtilisateurs(const QString& AFichier)
 {
     QFile f(AFichier);
@@ -55,6 +48,9 @@ TEST(TestsUtilisateursProgramme, LaCommandeOuvreLeLanceurSurUneCopieDuFichierDes
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
+    // The developer menus on show, as on a developer's machine.
+    test::TMenuDeveloppeurEssai developpeur(programme.Dossier.filePath(QStringLiteral("reglages")));
+    ASSERT_TRUE(developpeur.Ecrit);
     const int32_t graine = RandSeed();
     programme.Environnement.Extensions.push_back(ExtensionOutilsAutotest());
     QStringList vus, echecs, avant, apres;
@@ -90,9 +86,7 @@ TEST(TestsUtilisateursProgramme, LaCommandeOuvreLeLanceurSurUneCopieDuFichierDes
         fichier = DonnerGestionBaseUtilisateurs()->GetNomFichier();
         originale = OctetsFichierUtilisateurs(fichier);
         avant = NomsUtilisateursLive();
-        QAction* item = ItemCommandeUtilisateurs(QStringLiteral("CmdTestServicesBaseUtilisateurs"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdTestServicesBaseUtilisateurs"));
         apres = NomsUtilisateursLive();
         enTestApres = BaseUtilisateursEnTest() != nullptr;
     });
