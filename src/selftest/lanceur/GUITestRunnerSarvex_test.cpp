@@ -6,11 +6,11 @@
 
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 
-#include "controls/boutons/SXbsSkinButton.h"
+#include "selftest/lanceur/testing/CommandesLanceurEssai.h"
+
 #include "controls/boutons/SXbsSkinGauge.h"
 #include "controls/boutons/SXbsSkinListView.h"
 #include "controls/saisie/SXSkinMemo.h"
-#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "selftest/cadre/TestNonImplemente.h"
 #include "selftest/cadre/TestResult.h"
@@ -33,14 +33,6 @@ QPointer<QWidget>& FenetreOuverte()
 {
     static QPointer<QWidget> fenetre;
     return fenetre;
-}
-
-// A command of the window clicked as the user does: its button in the row above the tree.
-void Cliquer(TGUITestRunner& AFenetre, const QAction& ACommande)
-{
-    auto* bouton = AFenetre.findChild<TSXbsSkinButton*>(QStringLiteral("Btn") + ACommande.objectName());
-    ASSERT_NE(bouton, nullptr) << ACommande.objectName().toStdString();
-    test::CliquerBouton(*bouton);
 }
 
 class TCasLanceur : public TTestCase
@@ -102,7 +94,7 @@ TEST_F(LanceurTests, UneExecutionMontreChaqueIssueEtMetLesNonImplementesAPart)
     TGUITestRunnerSarvex fenetre;
     fenetre.SetSuite(FSuite.get());
     fenetre.show();
-    Cliquer(fenetre, *fenetre.RunAction);
+    test::CliquerCommandeDuLanceur(fenetre, *fenetre.RunAction);
     ASSERT_NE(fenetre.TestResult(), nullptr);
     EXPECT_EQ(fenetre.TestResult()->RunCount(), 8);
     EXPECT_EQ(fenetre.TestResult()->FailureCount(), 2);
@@ -148,7 +140,7 @@ TEST_F(LanceurTests, LArbreEtLaListeDesEchecsApresUneExecution)
     fenetre.SetSuite(FSuite.get());
     fenetre.resize(760, 600);
     fenetre.show();
-    Cliquer(fenetre, *fenetre.RunAction);
+    test::CliquerCommandeDuLanceur(fenetre, *fenetre.RunAction);
     fenetre.TestTree->expandAll();
     fenetre.FailureListView->setCurrentItem(fenetre.FailureListView->topLevelItem(5));
     QApplication::processEvents();
@@ -163,8 +155,8 @@ TEST_F(LanceurTests, SelectionnerLesEchecsLaisseLesNonImplementesDecoches)
     TGUITestRunnerSarvex fenetre;
     fenetre.SetSuite(FSuite.get());
     fenetre.show();
-    Cliquer(fenetre, *fenetre.RunAction);
-    Cliquer(fenetre, *fenetre.SelectFailedAction);
+    test::CliquerCommandeDuLanceur(fenetre, *fenetre.RunAction);
+    test::CliquerCommandeDuLanceur(fenetre, *fenetre.SelectFailedAction);
     for (int s = 0; s < 2; ++s) {
         EXPECT_FALSE(Test(s, 0).Enabled()) << "passed";
         EXPECT_TRUE(Test(s, 1).Enabled()) << "failed";
@@ -174,7 +166,7 @@ TEST_F(LanceurTests, SelectionnerLesEchecsLaisseLesNonImplementesDecoches)
     }
     EXPECT_TRUE(FSuite->Enabled()) << "the suites of a ticked test are ticked";
     // The next run runs the ticked ones alone.
-    Cliquer(fenetre, *fenetre.RunAction);
+    test::CliquerCommandeDuLanceur(fenetre, *fenetre.RunAction);
     EXPECT_EQ(fenetre.TestResult()->RunCount(), 4);
     EXPECT_EQ(fenetre.FailureListView->topLevelItemCount(), 4);
 }
@@ -205,7 +197,7 @@ TEST_F(LanceurTests, FermerLaFenetreLaLibereMemePendantUneExecution)
             if (auto* f = dynamic_cast<TGUITestRunnerSarvex*>(w); f && f->isVisible()) {
                 vue = f;
                 FenetreOuverte() = f;
-                Cliquer(*f, *f->RunAction);
+                test::CliquerCommandeDuLanceur(*f, *f->RunAction);
                 lances = f->TestResult()->RunCount();
             }
     });

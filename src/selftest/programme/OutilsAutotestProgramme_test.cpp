@@ -30,7 +30,7 @@
 #include "selftest/duplicationxml/TestUnitaireCalculForm.h"
 #include "selftest/regressionsxml/RoutinesBaseXML.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
-#include "selftest/programme/MenuDeveloppeurEssai.h"
+#include "selftest/programme/testing/MenuDeveloppeurEssai.h"
 #include "domain/cours/Cours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "controls/testing/ClicsEssai.h"

@@ -7,7 +7,7 @@
 // why, and leaves the base as it was too.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
-#include "selftest/programme/MenuDeveloppeurEssai.h"
+#include "selftest/programme/testing/MenuDeveloppeurEssai.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"

@@ -4,7 +4,7 @@
 // ("-OutputPathTestXML") no dialog opens and the report of the copy's run is written.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
-#include "selftest/programme/MenuDeveloppeurEssai.h"
+#include "selftest/programme/testing/MenuDeveloppeurEssai.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/fichiers/GestionnaireFichier.h"
@@ -13,6 +13,7 @@
 #include "selftest/cadre/TestCaseSarvex.h"
 #include "selftest/cadre/TestResult.h"
 #include "selftest/cadre/TestSuite.h"
+#include "selftest/lanceur/testing/CommandesLanceurEssai.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/services/FicheConfigurationTestService.h"
 #include "selftest/services/TestService.h"
@@ -90,7 +91,7 @@ TEST_F(TestsParametresProgramme, LaCommandeOuvreLaConfigurationPuisLeLanceurSurU
                     fenetres << (NetBaseCourante() && NetBaseCourante()->GetNomBase() != Programme.Base
                                      ? QStringLiteral("copie")
                                      : QStringLiteral("base de l'utilisateur"));
-                    lanceur->RunActionExecute();
+                    test::CliquerCommandeDuLanceur(*lanceur, *lanceur->RunAction);
                     if (lanceur->TestResult())
                         fenetres << QStringLiteral("%1/%2/%3")
                                         .arg(lanceur->TestResult()->RunCount())

@@ -5,7 +5,7 @@
 // unchanged; after the run no base is open.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
-#include "selftest/programme/MenuDeveloppeurEssai.h"
+#include "selftest/programme/testing/MenuDeveloppeurEssai.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "domain/referentiel/ModaliteAdmission.h"
@@ -13,6 +13,7 @@
 #include "runtime/application/CmdLine.h"
 #include "selftest/cadre/TestCaseSarvex.h"
 #include "selftest/cadre/TestResult.h"
+#include "selftest/lanceur/testing/CommandesLanceurEssai.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/services/FicheConfigurationTestService.h"
 #include "selftest/services/TestService.h"
@@ -206,7 +207,7 @@ TEST_F(TestsServicesProgramme, LaCommandeOuvreLaConfigurationPuisLeLanceur)
                     fiche->close();
                 } else if (auto* lanceur = dynamic_cast<TGUITestRunnerSarvex*>(w)) {
                     fenetres << QStringLiteral("lanceur");
-                    lanceur->RunActionExecute();
+                    test::CliquerCommandeDuLanceur(*lanceur, *lanceur->RunAction);
                     if (lanceur->TestResult())
                         fenetres << QStringLiteral("%1/%2").arg(lanceur->TestResult()->RunCount()).arg(
                             lanceur->TestResult()->FailureCount());
@@ -245,7 +246,7 @@ TEST_F(TestsServicesProgramme, LesTestsDuCalculateurOuvrentLeLanceurSurLeurRegis
                 if (!lanceur || !lanceur->isVisible())
                     continue;
                 vus << (lanceur->Suite() ? lanceur->Suite()->GetName() : QString());
-                lanceur->RunActionExecute();
+                test::CliquerCommandeDuLanceur(*lanceur, *lanceur->RunAction);
                 if (lanceur->TestResult())
                     vus << QStringLiteral("%1/%2/%3")
                                .arg(lanceur->TestResult()->RunCount())

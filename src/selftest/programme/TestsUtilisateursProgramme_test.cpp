@@ -3,7 +3,7 @@
 // live users base holds no test account.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
-#include "selftest/programme/MenuDeveloppeurEssai.h"
+#include "selftest/programme/testing/MenuDeveloppeurEssai.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
@@ -11,6 +11,7 @@
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestResult.h"
 #include "selftest/cadre/TestSuite.h"
+#include "selftest/lanceur/testing/CommandesLanceurEssai.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/utilisateurs/TestServicesBaseUtilisateurs.h"
 #include "users/base/AccesBaseUtilisateurs.h"
@@ -69,7 +70,7 @@ TEST(TestsUtilisateursProgramme, LaCommandeOuvreLeLanceurSurUneCopieDuFichierDes
                 vus << (BaseUtilisateursEnTest() && BaseUtilisateursEnTest() != DonnerBaseUtilisateurs()
                             ? QStringLiteral("copie")
                             : QStringLiteral("base vivante"));
-                lanceur->RunActionExecute();
+                test::CliquerCommandeDuLanceur(*lanceur, *lanceur->RunAction);
                 if (const TTestResult* r = lanceur->TestResult()) {
                     vus << QString::number(r->RunCount());
                     for (const auto& f : r->Failures())
