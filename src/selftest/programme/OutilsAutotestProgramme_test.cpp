@@ -123,7 +123,7 @@ protected:
         bool ouverte = false;
         const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
             if (AFermer) {
-                Programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdFermerBaseClick);
+                test::ChoisirItemDesBarres(QStringLiteral("CmdFermerBase"));
                 QApplication::processEvents();
                 ASSERT_FALSE(EstNetBaseChargee(0));
             }
