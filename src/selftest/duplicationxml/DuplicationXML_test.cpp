@@ -11,6 +11,7 @@
 #include "selftest/cadre/Test.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/MenusEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QDir>
 
@@ -150,6 +152,17 @@ private:
     }
 };
 
+// A command of the window chosen as a developer does: the window on show, the menu of the
+// window's bar opened by a click on its title, the item clicked.
+void ChoisirCommande(TTestUnitaireCalculForm& AFenetre, const QString& ACommande)
+{
+    if (!AFenetre.isVisible()) {
+        AFenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&AFenetre));
+    }
+    test::ChoisirItemDeLaBarre(*AFenetre.TestUnitMenu1(), ACommande);
+}
+
 TEST(TestUnitaireCalculForm, BaseFermeeDesactiveQuatreCommandes)
 {
     TTestUnitaireCalculForm f;
@@ -177,7 +190,7 @@ TEST(TestUnitaireCalculForm, ImporterFenetreJointLesLignesSansSeparateur)
     // Split in the middle of a name: only joined without a separator is it a document.
     f.show();
     test::TaperDansLeMemo(*f.TestUnitMemo1(), QStringLiteral("<Inf\noOV><InfoBase/>\n</InfoOV>"));
-    EXPECT_NO_THROW(f.Commande(QStringLiteral("TestUnitExporterFentre1Click"))->trigger());
+    EXPECT_NO_THROW(ChoisirCommande(f, QStringLiteral("TestUnitExporterFentre1Click")));
     EXPECT_EQ(generateur->Ecritures, 1);
 }
 
@@ -222,7 +235,7 @@ TEST(TestUnitaireCalculForm, UneCommandeQuiEchoueLeDitDansUneBoite)
         SCOPED_TRACE(c.Commande);
         avertissements.clear();
         choisi = c.Fichier;
-        EXPECT_NO_THROW(f.Commande(QLatin1String(c.Commande))->trigger());
+        EXPECT_NO_THROW(ChoisirCommande(f, QLatin1String(c.Commande)));
         ASSERT_EQ(avertissements.size(), 1);
         EXPECT_TRUE(avertissements.front().startsWith(QLatin1String(c.Debut))) << avertissements.front().toStdString();
     }
@@ -244,10 +257,10 @@ TEST(TestUnitaireCalculForm, LesCommandesQuiFontUneBaseFermentLaBaseOuverteEtLAn
     TGenerateurEssai* generateur = g.get();
     f.SetGenerateurCorrespondance(std::move(g));
     f.SetBaseOpenClose(true);
-    f.Commande(QStringLiteral("TestUnitCrationdeBaseTestDiagnostic1Click"))->trigger();
+    ChoisirCommande(f, QStringLiteral("TestUnitCrationdeBaseTestDiagnostic1Click"));
     EXPECT_EQ(generateur->Fermetures, 1);
     EXPECT_FALSE(f.BaseOpen());
-    f.Commande(QStringLiteral("TestUnitLectureEcritureXML1Click"))->trigger();
+    ChoisirCommande(f, QStringLiteral("TestUnitLectureEcritureXML1Click"));
     EXPECT_EQ(generateur->Fermetures, 1);
     EXPECT_EQ(demandes, 2);
 }
@@ -281,7 +294,7 @@ protected:
         TTestUnitaireCalculForm f(std::move(e));
         f.SetGenerateurCorrespondance(std::make_unique<TGenerateurEssai>());
         f.SetBaseOpenClose(true);
-        f.Commande(QStringLiteral("TestUnitImporterXML1Click"))->trigger();
+        ChoisirCommande(f, QStringLiteral("TestUnitImporterXML1Click"));
         return dossier;
     }
 
@@ -325,7 +338,7 @@ TEST(TestUnitaireCalculForm, UneBaseQuiNeSOuvrePasEstNommeeSansDocumentVide)
     TTestUnitaireCalculForm f(std::move(e));
     f.SetGenerateurCorrespondance(std::make_unique<TGenerateurEssai>());
     f.SetBaseOpenClose(false);
-    f.Commande(QStringLiteral("TestUnitCreerAutomatiquementXMLsurBases1Click"))->trigger();
+    ChoisirCommande(f, QStringLiteral("TestUnitCreerAutomatiquementXMLsurBases1Click"));
     ASSERT_EQ(avertissements.size(), 1);
     EXPECT_TRUE(avertissements[0].contains(QStringLiteral("/nulle/part/lycee.orv"))) << avertissements[0].toStdString();
     EXPECT_TRUE(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
@@ -358,7 +371,7 @@ TEST(TestUnitaireCalculForm, LesTestsUnitairesLancentLaSuiteDesFichiersChoisis)
     TGenerateurEssai* generateur = g.get();
     f.SetGenerateurCorrespondance(std::move(g));
     f.SetBaseOpenClose(true);
-    f.Commande(QStringLiteral("TestUnitCreationBases1Click"))->trigger();
+    ChoisirCommande(f, QStringLiteral("TestUnitCreationBases1Click"));
     EXPECT_EQ(generateur->Fermetures, 1);
     EXPECT_EQ(titres, (QStringList{"Utiliser un fichier Log", "Fichiers LOG|*.log", ".log", "/essai"}));
     EXPECT_EQ(cas, 2);

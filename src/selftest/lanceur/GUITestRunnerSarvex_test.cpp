@@ -6,6 +6,8 @@
 
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 
+#include "selftest/lanceur/testing/CommandesLanceurEssai.h"
+
 #include "controls/boutons/SXbsSkinGauge.h"
 #include "controls/boutons/SXbsSkinListView.h"
 #include "controls/saisie/SXSkinMemo.h"
@@ -92,7 +94,7 @@ TEST_F(LanceurTests, UneExecutionMontreChaqueIssueEtMetLesNonImplementesAPart)
     TGUITestRunnerSarvex fenetre;
     fenetre.SetSuite(FSuite.get());
     fenetre.show();
-    fenetre.RunAction->trigger();
+    test::CliquerCommandeDuLanceur(fenetre, *fenetre.RunAction);
     ASSERT_NE(fenetre.TestResult(), nullptr);
     EXPECT_EQ(fenetre.TestResult()->RunCount(), 8);
     EXPECT_EQ(fenetre.TestResult()->FailureCount(), 2);
@@ -138,7 +140,7 @@ TEST_F(LanceurTests, LArbreEtLaListeDesEchecsApresUneExecution)
     fenetre.SetSuite(FSuite.get());
     fenetre.resize(760, 600);
     fenetre.show();
-    fenetre.RunAction->trigger();
+    test::CliquerCommandeDuLanceur(fenetre, *fenetre.RunAction);
     fenetre.TestTree->expandAll();
     fenetre.FailureListView->setCurrentItem(fenetre.FailureListView->topLevelItem(5));
     QApplication::processEvents();
@@ -152,8 +154,9 @@ TEST_F(LanceurTests, SelectionnerLesEchecsLaisseLesNonImplementesDecoches)
 {
     TGUITestRunnerSarvex fenetre;
     fenetre.SetSuite(FSuite.get());
-    fenetre.RunAction->trigger();
-    fenetre.SelectFailedAction->trigger();
+    fenetre.show();
+    test::CliquerCommandeDuLanceur(fenetre, *fenetre.RunAction);
+    test::CliquerCommandeDuLanceur(fenetre, *fenetre.SelectFailedAction);
     for (int s = 0; s < 2; ++s) {
         EXPECT_FALSE(Test(s, 0).Enabled()) << "passed";
         EXPECT_TRUE(Test(s, 1).Enabled()) << "failed";
@@ -163,7 +166,7 @@ TEST_F(LanceurTests, SelectionnerLesEchecsLaisseLesNonImplementesDecoches)
     }
     EXPECT_TRUE(FSuite->Enabled()) << "the suites of a ticked test are ticked";
     // The next run runs the ticked ones alone.
-    fenetre.RunAction->trigger();
+    test::CliquerCommandeDuLanceur(fenetre, *fenetre.RunAction);
     EXPECT_EQ(fenetre.TestResult()->RunCount(), 4);
     EXPECT_EQ(fenetre.FailureListView->topLevelItemCount(), 4);
 }
@@ -194,7 +197,7 @@ TEST_F(LanceurTests, FermerLaFenetreLaLibereMemePendantUneExecution)
             if (auto* f = dynamic_cast<TGUITestRunnerSarvex*>(w); f && f->isVisible()) {
                 vue = f;
                 FenetreOuverte() = f;
-                f->RunAction->trigger();
+                test::CliquerCommandeDuLanceur(*f, *f->RunAction);
                 lances = f->TestResult()->RunCount();
             }
     });

@@ -202,10 +202,9 @@ TSXFicheParametrageSarvex::TSXFicheParametrageSarvex(QWidget* AParent)
     CmdValeurParDefaut = PopUpListe->addAction(QString::fromUtf8(M::ValeurParDefaut));
     CmdValeurParDefaut->setObjectName(QStringLiteral("CmdValeurParDefaut"));
     QObject::connect(CmdValeurParDefaut, &QAction::triggered, this, [this] { ValeurParDefautSelection(); });
-    TOzMStringList* liste = ListeParam->Liste();
-    liste->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(liste, &QWidget::customContextMenuRequested, this,
-                     [this, liste](const QPoint& APoint) { PopUpListe->Popup(liste->mapToGlobal(APoint)); });
+    // The list shows it on a right click over a selected row: it takes the viewport's requests
+    // itself, so a context-menu policy of its own would never be asked.
+    ListeParam->Liste()->PopupMenu = PopUpListe;
     ListeParam->OnDblClick = [this](TSXSkinListe* L) {
         if (L->NombreLignesSelectionnees() > 0)
             EditerLigne(int(L->LigneSelectionnee(1)));

@@ -13,6 +13,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "display/parametres/OptionsWrapperCommunProduits.h"
@@ -148,10 +149,10 @@ TEST_F(OptionsDynamiques, UnBooleenChangeLeRecordATOnceEtSaLigneEnGras)
     EXPECT_TRUE(OptionsLibrairies().netbase.affichageTrace) << "the modeless window writes back at once";
     EXPECT_TRUE(f.PoliceLigne(ligne).bold());
 
-    // "Valeur par défaut" on the selected row.
+    // "Valeur par défaut" in the menu of the selected row, right-clicked.
     Cliquer(f, ligne);
     ASSERT_EQ(f.ListeParam->NombreLignesSelectionnees(), 1);
-    f.CmdValeurParDefaut->trigger();
+    test::ChoisirDansLeMenuDeLaLigne(*f.ListeParam, uint32_t(ligne), QStringLiteral("CmdValeurParDefaut"));
     EXPECT_FALSE(OptionsLibrairies().netbase.affichageTrace);
     EXPECT_FALSE(f.PoliceLigne(ligne).bold());
 

@@ -30,6 +30,7 @@
 #include "selftest/duplicationxml/TestUnitaireCalculForm.h"
 #include "selftest/regressionsxml/RoutinesBaseXML.h"
 #include "selftest/options/SXFicParametrageSarvex.h"
+#include "selftest/programme/testing/MenuDeveloppeurEssai.h"
 #include "domain/cours/Cours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "controls/testing/ClicsEssai.h"
@@ -91,6 +92,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Programme.Preparer());
+        ASSERT_TRUE(Developpeur.Ecrit);
         TablesVidesMemorisees().reset();
         // The option files of the test's own folder: none.
         DefinirRepertoireOptions(Programme.Dossier.filePath(QStringLiteral("options")));
@@ -121,16 +123,19 @@ protected:
         bool ouverte = false;
         const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
             if (AFermer) {
-                Programme.Application->FicheMenus()->Executer(TypeCommandeMenu::CmdFermerBaseClick);
+                test::ChoisirItemDesBarres(QStringLiteral("CmdFermerBase"));
                 QApplication::processEvents();
                 ASSERT_FALSE(EstNetBaseChargee(0));
             }
-            // The dialog is modal: driven once it runs.
-            QTimer::singleShot(0, [&] {
+            // The dialog is modal: driven once it shows.
+            QTimer attente;
+            attente.setInterval(10);
+            QObject::connect(&attente, &QTimer::timeout, [&] {
                 TComparer2BasesForm* f = FenetreComparaison();
-                ouverte = f != nullptr;
                 if (!f)
                     return;
+                attente.stop();
+                ouverte = true;
                 test::TaperDansLaZone(*f->EditFichier1, copie1);
                 test::TaperDansLaZone(*f->EditFichier2, copie2);
                 test::CliquerBouton(*f->ButtonOK);
@@ -140,9 +145,16 @@ protected:
                 test::CliquerBouton(*f->ButtonAfficher);
                 test::CliquerBouton(*f->ButtonFermer);
             });
-            QAction* item = ItemMenuPrincipal(QStringLiteral("CmdComparer2Bases"));
-            ASSERT_NE(item, nullptr);
-            item->trigger();
+            attente.start();
+            if (AFermer) {
+                test::ChoisirItemDesBarres(QStringLiteral("CmdComparer2Bases"));
+            } else {
+                // No menu on show offers the command while a base is loaded (the start menu holds
+                // it): run in code, to show that it leaves the open base as it was.
+                QAction* item = ItemMenuPrincipal(QStringLiteral("CmdComparer2Bases"));
+                ASSERT_NE(item, nullptr);
+                item->trigger();
+            }
             // The user's base is as the command found it.
             EXPECT_EQ(EstNetBaseChargee(0), !AFermer);
             for (uint32_t rang = 1; rang < 4; ++rang)
@@ -156,6 +168,8 @@ protected:
     }
 
     test::TProgrammeSurBaseEssai Programme{mrYes};
+    // The developer menus on show, as on a developer's machine.
+    test::TMenuDeveloppeurEssai Developpeur{Programme.Dossier.filePath(QStringLiteral("reglages"))};
     QStringList Ouverts;
 };
 
@@ -166,9 +180,7 @@ TEST_F(AutotestProgramme, OptionsDebugOuvreLesOptionsDynamiques)
     bool demo = false;
     int lignes = 0;
     const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        QAction* item = ItemMenuPrincipal(QStringLiteral("CmdOptionsDebug"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdOptionsDebug"));
         QPointer<TSXFicheParametrageSarvex> f = FenetreOptions();
         ASSERT_FALSE(f.isNull());
         titre = f->Caption();
@@ -193,9 +205,7 @@ TEST_F(AutotestProgramme, OptionsDebugOuvreLesOptionsDynamiques)
 TEST_F(AutotestProgramme, LeTestDIdentiteDeLaBaseDeReferenceNeTrouveAucuneErreur)
 {
     const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        QAction* item = ItemMenuPrincipal(QStringLiteral("CmdtestIdentiteSerialiserDeserialiser"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdtestIdentiteSerialiserDeserialiser"));
     });
     EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(Programme.BaseOuverte);
@@ -250,9 +260,7 @@ TEST_F(AutotestProgramme, TestsCalculateurOuvreDuplicationXMLSurLaBaseOuverte)
     QByteArray cree;
     bool creeOk = false;
     const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        QAction* item = ItemMenuPrincipal(QStringLiteral("TestUnitDumpXML1"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("TestUnitDumpXML1"));
         QPointer<TTestUnitaireCalculForm> f = TTestUnitaireCalculForm::Instance();
         ASSERT_FALSE(f.isNull());
         titre = f->windowTitle();
@@ -365,19 +373,17 @@ TEST_F(AutotestProgramme, DuplicationXMLExporteLaSelectionEtCreeLesDocumentsDesB
         QApplication::processEvents();
         selectionnes = InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection.Count();
 
-        QAction* item = ItemMenuPrincipal(QStringLiteral("TestUnitDumpXML1"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("TestUnitDumpXML1"));
         QPointer<TTestUnitaireCalculForm> f = TTestUnitaireCalculForm::Instance();
         ASSERT_FALSE(f.isNull());
         {
             TReponsesDuplicationXML reponses({exporte});
-            f->Commande(QStringLiteral("TestUnitExporterXML1Click"))->trigger();
+            test::ChoisirItemDeLaBarre(*f->TestUnitMenu1(), QStringLiteral("TestUnitExporterXML1Click"));
             choixExport = reponses.Choix;
         }
         {
             TReponsesDuplicationXML reponses({copie, sorties});
-            f->Commande(QStringLiteral("TestUnitCreerAutomatiquementXMLsurBases1Click"))->trigger();
+            test::ChoisirItemDeLaBarre(*f->TestUnitMenu1(), QStringLiteral("TestUnitCreerAutomatiquementXMLsurBases1Click"));
             titresCreation = reponses.Titres;
         }
         EXPECT_FALSE(f->BaseOpen());
@@ -422,14 +428,12 @@ TEST_F(AutotestProgramme, LesBasesXMLDesBasesEcritesSImportentDansDeNouvellesBas
         bool ouverte = false;
         Programme.Messages.clear();
         const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-            QAction* item = ItemMenuPrincipal(QStringLiteral("TestUnitDumpXML1"));
-            ASSERT_NE(item, nullptr);
-            item->trigger();
+            test::ChoisirItemDesBarres(QStringLiteral("TestUnitDumpXML1"));
             QPointer<TTestUnitaireCalculForm> f = TTestUnitaireCalculForm::Instance();
             ASSERT_FALSE(f.isNull());
             {
                 TReponsesDuplicationXML reponses({copie, sorties});
-                f->Commande(QStringLiteral("TestUnitCreerAutomatiquementXMLsurBases1Click"))->trigger();
+                test::ChoisirItemDeLaBarre(*f->TestUnitMenu1(), QStringLiteral("TestUnitCreerAutomatiquementXMLsurBases1Click"));
             }
             const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(LireFichier(document));
             ASSERT_TRUE(lu) << lu.Message().toStdString();
@@ -440,7 +444,7 @@ TEST_F(AutotestProgramme, LesBasesXMLDesBasesEcritesSImportentDansDeNouvellesBas
                 ++coursDocument;
             {
                 TReponsesDuplicationXML reponses({document, nouvelle});
-                f->Commande(QStringLiteral("TestUnitImporterXMLdansnouvelleBase1Click"))->trigger();
+                test::ChoisirItemDeLaBarre(*f->TestUnitMenu1(), QStringLiteral("TestUnitImporterXMLdansnouvelleBase1Click"));
             }
             ouverte = f->BaseOpen() && EstNetBaseChargee(0);
             if (auto* base = dynamic_cast<TBaseXiOV*>(DonnerListeNetBases().GetBaseXi(0)))
@@ -479,19 +483,17 @@ TEST_F(AutotestProgramme, UnDocumentQuiEchoueEstDitSansLaisserDeBase)
     bool fenetreApres = false;
     QStringList messagesImport;
     const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        QAction* item = ItemMenuPrincipal(QStringLiteral("TestUnitDumpXML1"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("TestUnitDumpXML1"));
         QPointer<TTestUnitaireCalculForm> f = TTestUnitaireCalculForm::Instance();
         ASSERT_FALSE(f.isNull());
         {
             TReponsesDuplicationXML reponses({document, nouvelle});
-            f->Commande(QStringLiteral("TestUnitImporterXMLdansnouvelleBase1Click"))->trigger();
+            test::ChoisirItemDeLaBarre(*f->TestUnitMenu1(), QStringLiteral("TestUnitImporterXMLdansnouvelleBase1Click"));
         }
         messagesImport = Programme.Messages;
         ouverte = f->BaseOpen();
         // The program goes on: the window answers its next command.
-        f->Commande(QStringLiteral("TestUnitFermer1Click"))->trigger();
+        test::ChoisirItemDeLaBarre(*f->TestUnitMenu1(), QStringLiteral("TestUnitFermer1Click"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         fenetreApres = f.isNull();
     });

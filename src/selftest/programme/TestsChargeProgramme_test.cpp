@@ -7,6 +7,7 @@
 // why, and leaves the base as it was too.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
+#include "selftest/programme/testing/MenuDeveloppeurEssai.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -36,14 +37,6 @@
 using namespace orv;
 
 namespace {
-
-QAction* ItemMenu(const QString& ANom)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (QAction* a = w->findChild<QAction*>(ANom))
-            return a;
-    return nullptr;
-}
 
 // Every article of every table of the base as one line: the table, the article's number and its
 // fields' texts.
@@ -83,11 +76,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Programme.Preparer());
+        ASSERT_TRUE(Developpeur.Ecrit);
         Programme.Environnement.Extensions.push_back(ExtensionOutilsAutotest());
     }
     void TearDown() override { TFicheTestsCharge::DetruireModeless(); }
 
     test::TProgrammeSurBaseEssai Programme{mrYes};
+    // The developer menus on show, as on a developer's machine.
+    test::TMenuDeveloppeurEssai Developpeur{Programme.Dossier.filePath(QStringLiteral("reglages"))};
 };
 
 TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
@@ -97,16 +93,14 @@ TEST_F(TestsChargeProgramme, LaCommandeOuvreLaFenetreUniqueAvecSesTests)
     int32_t nombreTests = -1;
     int32_t nombreExclusifs = -1;
     const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
-        QAction* item = ItemMenu(QStringLiteral("CmdTestsCharge"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdTestsCharge"));
         TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
         ASSERT_NE(fiche, nullptr);
         montree = fiche->isVisible();
         nombreTests = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnModification).Count();
         nombreExclusifs = fiche->ListeTests(TypeModeTestDeCharge::eMTDC_EnExclusif).Count();
         test::CliquerBouton(*fiche->BoutonAnnuler);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdTestsCharge"));
         memeFenetre = TFicheTestsCharge::Instance() == fiche && fiche->isVisible();
         TFicheTestsCharge::DetruireModeless();
     });
@@ -167,9 +161,7 @@ TBilanPasse Passer(test::TProgrammeSurBaseEssai& AProgramme, const std::map<QStr
     const int32_t code = AProgramme.Executer(AProgramme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         avant = ImageTables(ABase);
         bilan.ParametresAvant = ImageParametres(ABase);
-        QAction* item = ItemMenu(QStringLiteral("CmdTestsCharge"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdTestsCharge"));
         TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
         ASSERT_NE(fiche, nullptr);
         ASSERT_TRUE(fiche->isVisible());

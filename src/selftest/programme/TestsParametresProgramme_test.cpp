@@ -4,6 +4,7 @@
 // ("-OutputPathTestXML") no dialog opens and the report of the copy's run is written.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
+#include "selftest/programme/testing/MenuDeveloppeurEssai.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/fichiers/GestionnaireFichier.h"
@@ -12,6 +13,7 @@
 #include "selftest/cadre/TestCaseSarvex.h"
 #include "selftest/cadre/TestResult.h"
 #include "selftest/cadre/TestSuite.h"
+#include "selftest/lanceur/testing/CommandesLanceurEssai.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/services/FicheConfigurationTestService.h"
 #include "selftest/services/TestService.h"
@@ -35,14 +37,6 @@ using namespace orv;
 
 namespace {
 
-QAction* ItemCommandeParametres(const QString& ANom)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (QAction* a = w->findChild<QAction*>(ANom))
-            return a;
-    return nullptr;
-}
-
 QByteArray OctetsFichierParametres(const QString& AFichier)
 {
     QFile f(AFichier);
@@ -55,6 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Programme.Preparer());
+        ASSERT_TRUE(Developpeur.Ecrit);
         FGraine = RandSeed();
         ReinitialiserStatistiquesTests();
         TTestService::ReinitialiserConfiguration();
@@ -70,6 +65,8 @@ protected:
     }
 
     test::TProgrammeSurBaseEssai Programme{mrYes};
+    // The developer menus on show, as on a developer's machine.
+    test::TMenuDeveloppeurEssai Developpeur{Programme.Dossier.filePath(QStringLiteral("reglages"))};
     int32_t FGraine = 0;
 };
 
@@ -94,7 +91,7 @@ TEST_F(TestsParametresProgramme, LaCommandeOuvreLaConfigurationPuisLeLanceurSurU
                     fenetres << (NetBaseCourante() && NetBaseCourante()->GetNomBase() != Programme.Base
                                      ? QStringLiteral("copie")
                                      : QStringLiteral("base de l'utilisateur"));
-                    lanceur->RunActionExecute();
+                    test::CliquerCommandeDuLanceur(*lanceur, *lanceur->RunAction);
                     if (lanceur->TestResult())
                         fenetres << QStringLiteral("%1/%2/%3")
                                         .arg(lanceur->TestResult()->RunCount())
@@ -110,11 +107,7 @@ TEST_F(TestsParametresProgramme, LaCommandeOuvreLaConfigurationPuisLeLanceurSurU
         originale = OctetsFichierParametres(Programme.Base);
         texteAvant = ABase.ParametresEtablissementEntete()->GetTexte(1);
         verrouAvant = ABase.ParametresTemps()->DomaineVerrouillage().EstVide();
-        QAction* item = ItemCommandeParametres(QStringLiteral("CmdTestsParametres"));
-        if (!item)
-            item = ItemCommandeParametres(QStringLiteral("CmdTestParametreBase"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdTestParametreBase"));
         if (TBaseXiOV* base = DonnerBaseXiOVCourante()) {
             baseApres = NetBaseCourante() ? NetBaseCourante()->GetNomBase() : QString();
             texteApres = base->ParametresEtablissementEntete()->GetTexte(1);
@@ -145,11 +138,7 @@ TEST_F(TestsParametresProgramme, SansUtilisateurLeRapportXMLEstEcritSurLaCopie)
     QString baseApres;
     const int32_t code = Programme.Executer(Programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         TCmdLine::DefinirArguments({QStringLiteral("orvanel"), Programme.Base, QStringLiteral("-OutputPathTestXML"), rapport});
-        QAction* item = ItemCommandeParametres(QStringLiteral("CmdTestsParametres"));
-        if (!item)
-            item = ItemCommandeParametres(QStringLiteral("CmdTestParametreBase"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdTestParametreBase"));
         baseApres = NetBaseCourante() ? NetBaseCourante()->GetNomBase() : QString();
     });
     EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();

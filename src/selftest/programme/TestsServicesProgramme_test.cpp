@@ -5,6 +5,7 @@
 // unchanged; after the run no base is open.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
+#include "selftest/programme/testing/MenuDeveloppeurEssai.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "domain/referentiel/ModaliteAdmission.h"
@@ -12,6 +13,7 @@
 #include "runtime/application/CmdLine.h"
 #include "selftest/cadre/TestCaseSarvex.h"
 #include "selftest/cadre/TestResult.h"
+#include "selftest/lanceur/testing/CommandesLanceurEssai.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/services/FicheConfigurationTestService.h"
 #include "selftest/services/TestService.h"
@@ -93,14 +95,6 @@ QStringList NomsUtilisateursEtGroupes()
     return noms;
 }
 
-QAction* ItemMenuProgramme(const QString& ANom)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (QAction* a = w->findChild<QAction*>(ANom))
-            return a;
-    return nullptr;
-}
-
 QByteArray LireOctets(const QString& AFichier)
 {
     QFile f(AFichier);
@@ -113,6 +107,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Programme.Preparer());
+        ASSERT_TRUE(Developpeur.Ecrit);
         Vus().clear();
         FGraine = RandSeed();
         ReinitialiserStatistiquesTests();
@@ -133,6 +128,8 @@ protected:
     }
 
     test::TProgrammeSurBaseEssai Programme{mrYes};
+    // The developer menus on show, as on a developer's machine.
+    test::TMenuDeveloppeurEssai Developpeur{Programme.Dossier.filePath(QStringLiteral("reglages"))};
     IPtr<TFournisseurSuitesTests> Fournisseur{CreerPartage<TFournisseurSuitesTests>()};
     QByteArray Originale;
     int32_t FGraine = 0;
@@ -147,9 +144,7 @@ TEST_F(TestsServicesProgramme, SansUtilisateurLeRapportXMLEstEcritEtLesEchecsFon
         TCmdLine::DefinirArguments({QStringLiteral("orvanel"), Programme.Base, QStringLiteral("-OutputPathTestXML"), dossier});
         // The file as the opened program holds it: the run must not write it.
         Originale = LireOctets(Programme.Base);
-        QAction* item = ItemMenuProgramme(QStringLiteral("CmdTestsServices"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdTestsServices"));
         baseApres = EstNetBaseChargee(0);
     });
     EXPECT_EQ(code, 1) << "one failure" << Programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -212,7 +207,7 @@ TEST_F(TestsServicesProgramme, LaCommandeOuvreLaConfigurationPuisLeLanceur)
                     fiche->close();
                 } else if (auto* lanceur = dynamic_cast<TGUITestRunnerSarvex*>(w)) {
                     fenetres << QStringLiteral("lanceur");
-                    lanceur->RunActionExecute();
+                    test::CliquerCommandeDuLanceur(*lanceur, *lanceur->RunAction);
                     if (lanceur->TestResult())
                         fenetres << QStringLiteral("%1/%2").arg(lanceur->TestResult()->RunCount()).arg(
                             lanceur->TestResult()->FailureCount());
@@ -225,9 +220,7 @@ TEST_F(TestsServicesProgramme, LaCommandeOuvreLaConfigurationPuisLeLanceur)
         QTimer::singleShot(0, surveiller);
         // The file as the opened program holds it: the run must not write it.
         Originale = LireOctets(Programme.Base);
-        QAction* item = ItemMenuProgramme(QStringLiteral("CmdTestsServices"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdTestsServices"));
         baseApres = EstNetBaseChargee(0);
     });
     EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -253,7 +246,7 @@ TEST_F(TestsServicesProgramme, LesTestsDuCalculateurOuvrentLeLanceurSurLeurRegis
                 if (!lanceur || !lanceur->isVisible())
                     continue;
                 vus << (lanceur->Suite() ? lanceur->Suite()->GetName() : QString());
-                lanceur->RunActionExecute();
+                test::CliquerCommandeDuLanceur(*lanceur, *lanceur->RunAction);
                 if (lanceur->TestResult())
                     vus << QStringLiteral("%1/%2/%3")
                                .arg(lanceur->TestResult()->RunCount())
@@ -266,9 +259,7 @@ TEST_F(TestsServicesProgramme, LesTestsDuCalculateurOuvrentLeLanceurSurLeurRegis
         };
         QTimer::singleShot(0, surveiller);
         Originale = LireOctets(Programme.Base);
-        QAction* item = ItemMenuProgramme(QStringLiteral("CmdTestsCalcul"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdTestsCalcul"));
         baseApres = EstNetBaseChargee(0);
     });
     EXPECT_EQ(code, 0) << Programme.Messages.join(QLatin1Char('|')).toStdString();

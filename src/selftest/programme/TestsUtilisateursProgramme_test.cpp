@@ -3,6 +3,7 @@
 // live users base holds no test account.
 
 #include "selftest/programme/OutilsAutotestProgramme.h"
+#include "selftest/programme/testing/MenuDeveloppeurEssai.h"
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
@@ -10,6 +11,7 @@
 #include "selftest/cadre/TestFailure.h"
 #include "selftest/cadre/TestResult.h"
 #include "selftest/cadre/TestSuite.h"
+#include "selftest/lanceur/testing/CommandesLanceurEssai.h"
 #include "selftest/lanceur/GUITestRunnerSarvex.h"
 #include "selftest/utilisateurs/TestServicesBaseUtilisateurs.h"
 #include "users/base/AccesBaseUtilisateurs.h"
@@ -26,14 +28,6 @@
 using namespace orv;
 
 namespace {
-
-QAction* ItemCommandeUtilisateurs(const QString& ANom)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (QAction* a = w->findChild<QAction*>(ANom))
-            return a;
-    return nullptr;
-}
 
 QByteArray OctetsFichierUtilisateurs(const QString& AFichier)
 {
@@ -55,6 +49,9 @@ TEST(TestsUtilisateursProgramme, LaCommandeOuvreLeLanceurSurUneCopieDuFichierDes
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
+    // The developer menus on show, as on a developer's machine.
+    test::TMenuDeveloppeurEssai developpeur(programme.Dossier.filePath(QStringLiteral("reglages")));
+    ASSERT_TRUE(developpeur.Ecrit);
     const int32_t graine = RandSeed();
     programme.Environnement.Extensions.push_back(ExtensionOutilsAutotest());
     QStringList vus, echecs, avant, apres;
@@ -73,7 +70,7 @@ TEST(TestsUtilisateursProgramme, LaCommandeOuvreLeLanceurSurUneCopieDuFichierDes
                 vus << (BaseUtilisateursEnTest() && BaseUtilisateursEnTest() != DonnerBaseUtilisateurs()
                             ? QStringLiteral("copie")
                             : QStringLiteral("base vivante"));
-                lanceur->RunActionExecute();
+                test::CliquerCommandeDuLanceur(*lanceur, *lanceur->RunAction);
                 if (const TTestResult* r = lanceur->TestResult()) {
                     vus << QString::number(r->RunCount());
                     for (const auto& f : r->Failures())
@@ -90,9 +87,7 @@ TEST(TestsUtilisateursProgramme, LaCommandeOuvreLeLanceurSurUneCopieDuFichierDes
         fichier = DonnerGestionBaseUtilisateurs()->GetNomFichier();
         originale = OctetsFichierUtilisateurs(fichier);
         avant = NomsUtilisateursLive();
-        QAction* item = ItemCommandeUtilisateurs(QStringLiteral("CmdTestServicesBaseUtilisateurs"));
-        ASSERT_NE(item, nullptr);
-        item->trigger();
+        test::ChoisirItemDesBarres(QStringLiteral("CmdTestServicesBaseUtilisateurs"));
         apres = NomsUtilisateursLive();
         enTestApres = BaseUtilisateursEnTest() != nullptr;
     });
