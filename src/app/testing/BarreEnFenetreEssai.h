@@ -6,10 +6,13 @@
 //   test::TBarreEnFenetre fenetre(*menus.MenuCharge());
 //   test::ChoisirItemDeLaBarre(fenetre.Barre(), QStringLiteral("CmdImprimer1"));
 //   test::ChoisirDansUneBarre({menus.MenuCharge(), menus.MenuDebut()}, QStringLiteral("CmdQuitter"));
+//   test::TMenuEnFenetre aide(menu, QStringLiteral("?"));
+//   test::ChoisirActionDeLaBarre(aide.Barre(), *item);
 
 #include "controls/testing/MenusEssai.h"
 
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
@@ -19,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace orv::test {
 
@@ -52,6 +57,42 @@ private:
     QWidget FFenetre;
     QPointer<QMenuBar> FBarre;
 };
+
+// A menu made by the test shown as the one title of a bar, in a window of its own: the user opens
+// it by a click on that title, as a menu of the main window's bar.
+class TMenuEnFenetre
+{
+public:
+    TMenuEnFenetre(QMenu& AMenu, const QString& ATitre)
+    {
+        AMenu.setTitle(ATitre);
+        FBarre.addMenu(&AMenu);
+        FFenetre.emplace(FBarre);
+    }
+    QMenuBar& Barre() { return FBarre; }
+
+private:
+    QMenuBar FBarre;
+    // Gone before the bar, which it gives back unparented.
+    std::optional<TBarreEnFenetre> FFenetre;
+};
+
+// That item clicked through the bar as the user does: the menu of the title that holds it opened
+// by a click, then each sub-menu on its way; for an item known by no name, as a recent base's.
+inline void ChoisirActionDeLaBarre(QMenuBar& ABarre, QAction& AItem)
+{
+    for (QAction* titre : ABarre.actions()) {
+        std::vector<QAction*> chemin;
+        if (!titre->menu() || !CheminVersItem(*titre->menu(), AItem, chemin))
+            continue;
+        QMenu* menu = nullptr;
+        OuvrirMenuDeLaBarre(ABarre, TexteLuDeMenu(titre->text()), menu);
+        if (menu)
+            ChoisirDansLeMenu(*menu, AItem);
+        return;
+    }
+    FAIL() << "no menu of the bar holds the item " << NomItem(AItem);
+}
 
 // The item of that object name chosen through the first of the bars that holds it, that bar on
 // show in a window of its own for the time of the choice.
