@@ -298,6 +298,7 @@ TEST(CreationCoursBaseOuverte, LesDroitsDAccesSOuvrentSurLesCoursDeLaFiche)
         {
             test::TPiloteBoites pilote;
             pilote.Puis([](QWidget& ABoite) { ABoite.close(); });
+            // Run in code: the item shows on a room list alone, and no room list is on show.
             itemSalles->trigger();
             boitesSalles = pilote.NombreBoitesVues();
         }
