@@ -51,7 +51,6 @@ public:
     TBarreEnFenetre& operator=(const TBarreEnFenetre&) = delete;
 
     QMenuBar& Barre() const { return *FBarre; }
-    QWidget& Fenetre() { return FFenetre; }
 
 private:
     QWidget FFenetre;
