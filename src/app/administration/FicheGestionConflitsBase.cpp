@@ -162,14 +162,11 @@ TFicheGestionConflitsBase::TFicheGestionConflitsBase(QWidget* AParent, TContexte
         ListeCopiesUtilisateursMouseMove(AX, AY);
     };
 
-    FMenu = FairePossede<TSXSkinPopupMenu>(this).release();
+    // The list's own context menu: the list shows it on a right click over a selected row (it takes
+    // the request itself, so no custom-menu signal of it ever comes) and on the menu key; its items
+    // follow the selection each time it shows.
+    FMenu = ListeCopiesUtilisateurs->PopupContextuel();
     FMenu->OnInitBeforePopup = [this](TSXPopupMenu*) { ReconstruireMenu(); };
-    liste->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(liste, &QWidget::customContextMenuRequested, this, [this, liste](const QPoint& APoint) {
-        ReconstruireMenu();
-        if (!FMenu->actions().isEmpty())
-            FMenu->Popup(liste->mapToGlobal(APoint));
-    });
     PanelPrincipal->installEventFilter(this);
     Actualiser();
 }

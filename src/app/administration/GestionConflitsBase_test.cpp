@@ -8,6 +8,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/testing/MenusEssai.h"
 #include "core/serialisation/Resultat.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
@@ -189,9 +190,9 @@ TEST_F(GestionConflitsBase, LesLignesSuiventLesGroupesEtGrisentLesCopiesDetachee
     EXPECT_FALSE(Visible(u"EcrGestionConflitsBaseReporter")) << "Martin owns nothing";
     EXPECT_TRUE(Visible(u"EcrGestionConflitsBaseVoirParametres"));
 
-    // Deleting the detached copy, after its confirmation.
+    // Deleting the detached copy, after its confirmation, from the menu of its row.
     Selectionner({6});
-    Fiche->Commande(u"EcrGestionConflitsBaseSupprimer")->trigger();
+    test::ChoisirDansLeMenuDeLaLigne(*Fiche->ListeCopiesUtilisateurs, 6, QStringLiteral("EcrGestionConflitsBaseSupprimer"));
     EXPECT_EQ(Monde.Messages.size(), 1);
     EXPECT_FALSE(F.Base->XiCopieUtilisateur()->Existe(parti));
     EXPECT_EQ(Ligne(TypeGenreAdministre::User, parti), 0);

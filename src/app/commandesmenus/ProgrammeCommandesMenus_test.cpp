@@ -5,9 +5,11 @@
 
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
 #include "app/commandesmenus/CommandesMenusProgramme.h"
+#include "app/testing/BarreEnFenetreEssai.h"
 
 #include "core/fichiers/RegistreApplication.h"
 #include "display/menus/EcrMenus.h"
+#include "display/controles/SXMainMenu.h"
 #include "display/menus/Module.h"
 #include "platform/rtl/Possede.h"
 #include "platform/system/MagasinReglages.h"
@@ -69,11 +71,10 @@ protected:
         LibererRegistre();
         TMagasinReglages::DefinirRacines(QString(), QString());
     }
+    // The item of that name chosen as a user does, through the bar that holds it.
     void Cliquer(const char16_t* ANom)
     {
-        QAction* item = Menus->Item(ANom);
-        ASSERT_NE(item, nullptr) << QString::fromUtf16(ANom).toStdString();
-        item->trigger();
+        ChoisirDansUneBarre({Menus->MenuCharge(), Menus->MenuDebut()}, QString::fromUtf16(ANom));
     }
 
     TTraductionsEssai Traductions;
@@ -118,7 +119,8 @@ TEST_F(CatalogueCommandesMenusTest, LesImpressionsVontAuCatalogueRemis)
 
 TEST_F(ProgrammeCommandesMenusTest, PagesWebSansDestinationUnSeulMessage)
 {
-    Cliquer(u"CmdGestionHTML2");
+    // Run in code: without a base the menus keep its "Publication HTML" sub-menu hidden.
+    Menus->Item(u"CmdGestionHTML2")->trigger();
     EXPECT_EQ(Dialogues.Messages.size(), 1);
 }
 

@@ -135,6 +135,8 @@ TEST(CommandesFicheCoursBaseOuverte, LaLigneDeLaDemandeMontreSesCriteresEtSAnnul
             capacite = criteres->LblCapaciteValeur()->text();
             test::CliquerBouton(*criteres->BtnValider());
         });
+        // Run in code: a right click on the line opens no pop-up yet, the sheet's requested-room list
+        // taking the request before the sheet that shows this pop-up sees it.
         menu.actions().front()->trigger();
 
         // Delete on the line cancels the request.

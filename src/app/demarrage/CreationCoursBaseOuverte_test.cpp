@@ -13,7 +13,11 @@
 //   searches and places over it, and "Créer un cours" creates the course in it.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
+#include "display/menus/EcrMenus.h"
+#include "display/menus/OrdonnanceurInactivite.h"
 #include "app/testing/SallesLibresProgrammeEssai.h"
 
 #include "app/fichiers/GestionnaireFichier.h"
@@ -282,7 +286,13 @@ TEST(CreationCoursBaseOuverte, LesDroitsDAccesSOuvrentSurLesCoursDeLaFiche)
         t->Commit();
         TypeFicheCours* fiche = programme.Operations()->FicheCours();
         ASSERT_NE(fiche, nullptr);
+        // The user works on the course list, where the Edit menu shows its course commands, the
+        // course on the sheet. The sheet is filled in code, not by an input of the user: the menus'
+        // idle pass that such an input brings is asked.
+        test::MontrerAdresseProgrammeEssai(programme.Application->EcranPrincipal(), QStringLiteral("PLANNINGS.COURS.LISTE"));
         fiche->AjouterLesCours({cours});
+        programme.Application->FicheMenus()->Inactivite().Demander();
+        QApplication::processEvents();
         QAction* itemCours = ItemMenuPrincipal(QStringLiteral("CmdModifierProtectionCours"));
         QAction* itemSalles = ItemMenuPrincipal(QStringLiteral("CmdModifierProtectionSalles"));
         trouves = itemCours != nullptr && itemSalles != nullptr;
@@ -291,13 +301,13 @@ TEST(CreationCoursBaseOuverte, LesDroitsDAccesSOuvrentSurLesCoursDeLaFiche)
         {
             test::TPiloteBoites pilote;
             pilote.Puis([](QWidget& ABoite) { ABoite.close(); });
-            // Run in code: with the course on the sheet alone, the menu's state pass hides the item.
-            itemCours->trigger();
+            test::ChoisirItemDesBarres(QStringLiteral("CmdModifierProtectionCours"));
             boitesCours = pilote.NombreBoitesVues();
         }
         {
             test::TPiloteBoites pilote;
             pilote.Puis([](QWidget& ABoite) { ABoite.close(); });
+            // Run in code: the item shows on a room list alone, and the course list is on show.
             itemSalles->trigger();
             boitesSalles = pilote.NombreBoitesVues();
         }

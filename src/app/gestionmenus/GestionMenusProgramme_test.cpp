@@ -5,6 +5,7 @@
 #include "app/gestionmenus/GestionMenusProgramme.h"
 
 #include "app/gestionmenus/OutilsTestsProgramme.h"
+#include "app/testing/BarreEnFenetreEssai.h"
 
 #include "business/relations/Compactage.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -13,6 +14,7 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/Module.h"
+#include "display/controles/SXMainMenu.h"
 #include "display/menus/gestion/ContexteGestionMenus.h"
 #include "display/menus/gestion/GestionMenus.h"
 #include "platform/rtl/Possede.h"
@@ -61,6 +63,13 @@ protected:
         TMagasinReglages::DefinirRacines(QString(), QString());
     }
 
+    // The item of that name chosen as a user does: the menu bar that holds it (the one with a
+    // base, else the one without) on show, its title clicked, then the item through its sub-menus.
+    void Choisir(const char16_t* ANom)
+    {
+        test::ChoisirDansUneBarre({Menus->MenuCharge(), Menus->MenuDebut()}, QString::fromUtf16(ANom));
+    }
+
     QTemporaryDir FDossier;
     test::TEnregistreurMessages Boite;
     Possede<TFicheMenus> Menus;
@@ -71,6 +80,7 @@ TEST_F(GestionMenusProgramme, DeuxVerrouillagesEtUnDeverrouillageLaissentLeCompa
 {
     QAction* item = Menus->Item(u"CmdDbgVerrouillerCompactage");
     ASSERT_NE(item, nullptr);
+    // Run in code: the item is in the developer's Debug menu, which the menus keep hidden.
     item->trigger();
     EXPECT_TRUE(CompactageVerrouille());
     VerrouillerCompactage(); // an operation holds it too
@@ -88,7 +98,7 @@ TEST_F(GestionMenusProgramme, LesCommandesSansMoteurIciLeDisent)
     for (const char16_t* n : {u"CmdImportLDAP", u"CmdImportSQL", u"cmdExportAutoLumerelHeberge", u"CmdExporterAutoVersLumerel",
                               u"cmdExportManuelLumerelHeberge"}) {
         Boite.Messages.clear();
-        Menus->Item(n)->trigger();
+        Choisir(n);
         ASSERT_EQ(Boite.Messages.size(), 1) << QString::fromUtf16(n).toStdString();
         EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Cette commande n'est pas disponible sur ce système."));
     }
@@ -97,7 +107,7 @@ TEST_F(GestionMenusProgramme, LesCommandesSansMoteurIciLeDisent)
     Boite.Messages.clear();
     const QString trace = QDir::current().filePath(QStringLiteral("TraceInvocationServices.xml"));
     QFile::remove(trace);
-    Menus->Item(u"CmdInfoInvocationServices")->trigger();
+    Choisir(u"CmdInfoInvocationServices");
     ASSERT_EQ(Boite.Messages.size(), 1);
     EXPECT_TRUE(Boite.Messages[0].Message.contains(QStringLiteral("TraceInvocationServices.xml")));
     EXPECT_FALSE(QFile::exists(trace));
@@ -221,34 +231,34 @@ public:
 
 TEST_F(GestionMenusProgramme, LesOutilsDAutotestPassentParLeurInterfaceOuSontIndisponibles)
 {
-    Menus->Item(u"CmdOptionsDebug")->trigger();
+    Choisir(u"CmdOptionsDebug");
     ASSERT_EQ(Boite.Messages.size(), 1);
     EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Cette commande n'est pas disponible sur ce système."));
 
     IPtr<TOutilsTestsEssai> outils = CreerPartage<TOutilsTestsEssai>();
     TSingletonDictionnaireExtensions::AjouterExtension(IOutilsTestsProgramme::IID, IPtr<IInterface>(outils.get()));
     Boite.Messages.clear();
-    Menus->Item(u"CmdOptionsDebug")->trigger();
+    Choisir(u"CmdOptionsDebug");
     // Without a loaded base there is nothing to check.
-    Menus->Item(u"CmdtestIdentiteSerialiserDeserialiser")->trigger();
-    Menus->Item(u"CmdTestsCharge")->trigger();
+    Choisir(u"CmdtestIdentiteSerialiserDeserialiser");
+    Choisir(u"CmdTestsCharge");
     // Without an open base there is nothing to offer to save: the calculation tests run.
-    Menus->Item(u"CmdTestsCalcul")->trigger();
+    Choisir(u"CmdTestsCalcul");
     // The users-base tests need no timetable base.
     QStringList attendus{"calcul"};
-    if (QAction* a = Menus->Item(u"CmdTestServicesBaseUtilisateurs")) {
-        a->trigger();
+    if (Menus->Item(u"CmdTestServicesBaseUtilisateurs")) {
+        Choisir(u"CmdTestServicesBaseUtilisateurs");
         attendus << QStringLiteral("utilisateurs");
     }
     for (const char16_t* item : {u"TestUnitDumpXML1", u"TestUnitDumpXML2"})
-        if (QAction* a = Menus->Item(item))
-            a->trigger();
+        if (Menus->Item(item))
+            Choisir(item);
     EXPECT_TRUE(Boite.Messages.isEmpty());
     // The parameter tests need an open base: without one they say so and do not run.
     int parametres = 0;
     for (const char16_t* item : {u"CmdTestParametreBase", u"CmdTestsParametres"})
-        if (QAction* a = Menus->Item(item)) {
-            a->trigger();
+        if (Menus->Item(item)) {
+            Choisir(item);
             ++parametres;
         }
     ASSERT_GE(parametres, 1);
@@ -271,14 +281,14 @@ TEST_F(GestionMenusProgramme, LaComparaisonDeDeuxBasesPasseParLesOutilsDAutotest
 {
     const TEchangesMenus& e = Programme->Gestion().Contexte().Echanges;
     ASSERT_TRUE(e.OuvrirDialogue);
-    Menus->Item(u"CmdComparer2Bases")->trigger();
+    Choisir(u"CmdComparer2Bases");
     ASSERT_EQ(Boite.Messages.size(), 1);
     EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Cette commande n'est pas disponible sur ce système."));
 
     IPtr<TOutilsTestsEssai> outils = CreerPartage<TOutilsTestsEssai>();
     TSingletonDictionnaireExtensions::AjouterExtension(IOutilsTestsProgramme::IID, IPtr<IInterface>(outils.get()));
     Boite.Messages.clear();
-    Menus->Item(u"CmdComparer2Bases")->trigger();
+    Choisir(u"CmdComparer2Bases");
     EXPECT_TRUE(Boite.Messages.isEmpty());
     EXPECT_EQ(outils->Comparaisons, 1);
     e.OuvrirDialogue(TypeDialogueEchange::ConvertirBase);

@@ -4,6 +4,7 @@
 #include "app/infosdyn/RequeteInfosDynamiques.h"
 
 #include "app/information/OuvreurURL.h"
+#include "app/testing/BarreEnFenetreEssai.h"
 #include "app/testing/ServeurSoapEssai.h"
 #include "controls/socle/MessageOzm.h"
 #include "core/fichiers/RegistreApplication.h"
@@ -262,7 +263,10 @@ TEST_F(InfosDynamiques, Mode2UneFoisParRunEtLeMenuMontreTout)
     QAction* voir = menu.actions()[0];
     EXPECT_EQ(voir->text(), QStringLiteral("Voir les informations..."));
     EXPECT_TRUE(voir->isEnabled());
-    voir->trigger();
+    {
+        test::TMenuEnFenetre aide(menu, QStringLiteral("?"));
+        test::ChoisirActionDeLaBarre(aide.Barre(), *voir);
+    }
     ASSERT_EQ(FVus.size(), 2);
     EXPECT_TRUE(FVus[1].HTML.contains(QStringLiteral("Normal")));
     EXPECT_TRUE(FVus[1].HTML.contains(QStringLiteral("<BR><BR><HR>")));
@@ -454,8 +458,9 @@ TEST_F(InfosDynamiques, CiblesLicencesEtMenus)
         textes << a->text();
     // "Vide" has no sub-entry for an administrator; "SansLien" lacks its link.
     EXPECT_EQ(textes, (QStringList{"Voir les informations...", "Groupe", "Fichier", "Aide"}));
-    menu.actions()[1]->menu()->actions()[0]->trigger();
-    menu.actions()[2]->trigger();
+    test::TMenuEnFenetre aide(menu, QStringLiteral("?"));
+    test::ChoisirActionDeLaBarre(aide.Barre(), *menu.actions()[1]->menu()->actions()[0]);
+    test::ChoisirActionDeLaBarre(aide.Barre(), *menu.actions()[2]);
     // The link outside the web is never opened.
     EXPECT_EQ(FOuvertes, QList<QUrl>{QUrl(QStringLiteral("https://b.fr"))});
 }

@@ -3,7 +3,9 @@
 // access mode, the administration right and the open base allow.
 
 #include "app/demarrage/fenetre/CommandesMenusDemarrage.h"
+#include "app/testing/BarreEnFenetreEssai.h"
 
+#include "display/controles/SXMainMenu.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/OrdonnanceurInactivite.h"
 #include "display/menus/SXReouvertureBases.h"
@@ -107,7 +109,8 @@ TEST_F(CommandesMenusDemarrage, ChaqueItemLanceSaCommande)
         ASSERT_NE(action, nullptr) << c.Libelle;
         EXPECT_EQ(action->text(), QString::fromUtf8(c.Libelle));
         Appels.clear();
-        action->trigger();
+        test::TBarreEnFenetre fenetre(*(c.AvecBase ? Fiche->MenuCharge() : Fiche->MenuDebut()));
+        test::ChoisirActionDeLaBarre(fenetre.Barre(), *action);
         EXPECT_EQ(Appels, QStringList{QString::fromUtf8(c.Appel)}) << c.Libelle;
     }
     // The quick buttons reach the same commands.
@@ -123,7 +126,9 @@ TEST_F(CommandesMenusDemarrage, ChaqueItemLanceSaCommande)
     QMenu* recentes = Fiche->SousMenu(u"RechargerBase");
     ASSERT_NE(recentes, nullptr);
     recentes->actions().first()->setText(QStringLiteral("&1: autre texte"));
-    recentes->actions().first()->trigger();
+    // The base is still open: its menu holds the sub-menu.
+    test::TBarreEnFenetre fenetre(*Fiche->MenuCharge());
+    test::ChoisirActionDeLaBarre(fenetre.Barre(), *recentes->actions().first());
     EXPECT_EQ(Appels, QStringList{QStringLiteral("Ouvrir /bases/a.orv")});
 }
 
