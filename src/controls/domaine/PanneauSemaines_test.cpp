@@ -11,6 +11,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/Couleurs.h"
 #include "controls/testing/EnfantEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "controls/testing/SkinEssai.h"
 
 #include <gtest/gtest.h>
@@ -42,19 +43,6 @@ TypeDomaine Liste(std::initializer_list<uint32_t> ASemaines)
     for (uint32_t LSemaine : ASemaines)
         LDomaine.Ajouter(LSemaine);
     return LDomaine;
-}
-
-// The actions of a menu and its sub-menus, by their text.
-QAction* Action(QMenu& AMenu, const QString& ATexte)
-{
-    for (QAction* LAction : AMenu.actions()) {
-        if (LAction->text() == ATexte)
-            return LAction;
-        if (LAction->menu())
-            if (QAction* LSous = Action(*LAction->menu(), ATexte))
-                return LSous;
-    }
-    return nullptr;
 }
 
 QStringList Textes(QMenu& AMenu)
@@ -95,19 +83,19 @@ protected:
         return Ligne(ARang).PopUpEditionDomaine();
     }
     // ASousMenu: the sub-menu holding the command, none for the menu itself.
+    // The row's menu opened by its button, the command clicked in it or in its sub-menu, each
+    // opened by a click, as the user does.
     void Commande(int ARang, const QString& ATexte, const QString& ASousMenu = QString())
     {
-        TSXSkinPopupMenu& LMenu = OuvrirMenu(ARang);
+        TSXSkinPopupMenu& LMenu = Ligne(ARang).PopUpEditionDomaine();
+        test::CliquerBouton(Ligne(ARang).BoutonEditionDomaine());
+        ASSERT_TRUE(QTest::qWaitFor([&LMenu] { return LMenu.isVisible(); }, 2000)) << "the row's menu did not open";
         QMenu* LDans = &LMenu;
         if (!ASousMenu.isEmpty()) {
-            QAction* LSous = Action(LMenu, ASousMenu);
-            ASSERT_TRUE(LSous && LSous->menu()) << ASousMenu.toStdString();
-            LDans = LSous->menu();
+            test::CliquerItemDuMenu(LMenu, ASousMenu, &LDans);
+            ASSERT_NE(LDans, nullptr) << ASousMenu.toStdString();
         }
-        QAction* LAction = Action(*LDans, ATexte);
-        ASSERT_NE(LAction, nullptr) << ATexte.toStdString();
-        LMenu.close();
-        LAction->trigger();
+        test::CliquerItemDuMenu(*LDans, ATexte);
     }
     // A drag on the cells of a row from one week to another.
     void Tirer(int ARang, int ADe, int AA)

@@ -130,6 +130,7 @@ TEST(FournisseurPopupGrille, UnSeulMenuALaFoisEtSesTraces)
         QAction* trace = GrilleMenus::Item(m, QStringLiteral("Trace pour debug"));
         ASSERT_NE(trace, nullptr);
         traceur.Lignes.clear();
+        // Run in code: the supplier's own test, whose subject is the menu it builds for each asker.
         trace->trigger();
         EXPECT_EQ(traceur.Lignes, QStringList({c.trace}));
         f->GetPopupGrille(v.Grille, CelluleMaster(1, 0, 0, 0));
@@ -159,6 +160,7 @@ TEST(FournisseurPopupGrille, GroupeNonDeveloppableNeMontreRien)
         IPtr<TFournisseurPopupGrille> f = CreerPartage<TFournisseurPopupGrille>(nullptr, fabrique);
         TSXPopupMenu* m = f->GetPopupOnglets(v.Groupe());
         test::TPiloteBoites pilote;
+        // Run in code: the supplier's own test of its item (the right click on a group: GrilleVueOnglets).
         EXPECT_NO_THROW(GrilleMenus::Item(m, QStringLiteral("développer onglets"))->trigger());
         EXPECT_EQ(pilote.NombreBoitesVues(), 0);
     }
@@ -203,6 +205,7 @@ TEST(FournisseurPopupGrille, CoursModifieRemplaceLaGrilleDeveloppeeParUnMessage)
         grilleCachee = !developpee->isVisible();
         static_cast<QDialog&>(ABoite).reject();
     });
+    // Run in code: the supplier's own test of its item (the right click on a group: GrilleVueOnglets).
     GrilleMenus::Item(m, QStringLiteral("développer onglets"))->trigger();
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_EQ(groupeRecu, v.Groupe());

@@ -21,6 +21,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "platform/rtl/Possede.h"
 
 #include <QApplication>
@@ -270,11 +271,18 @@ TEST(GrilleVueOnglets, MenuDevelopperOuvreLaVueDuModele)
         }
         static_cast<QDialog&>(ABoite).reject();
     });
-    item->trigger();
+    // Chosen as the user does: the supplier the grid's, a right click on the group on show, the
+    // item clicked in its menu.
+    v.Grille->SetFournisseurPopup(IPtr<IFournisseurPopupGrille>(f.get()));
+    v.Parent->show();
+    const QRect zone = v.Groupe()->RectVisible() & v.Grille->rect();
+    ASSERT_FALSE(zone.isEmpty()) << "the group is not on show";
+    test::ChoisirDansLeMenuContextuel(*v.Grille, zone.center(), QStringLiteral("développer onglets"));
     EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     EXPECT_EQ(tranches, 3);
     EXPECT_TRUE(developpee.isNull());
     EXPECT_EQ(v.Grille->MultiGrille()->NbGrilles(), 1);
+    v.Grille->SetFournisseurPopup({});
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 #include "controls/listeskinnee/CurseurTri.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/testing/MenusEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace orv {
 
@@ -123,9 +125,12 @@ TEST_F(CurseursTri, ClicDansLePanneau)
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), QStringLiteral("Clé 1"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Trier"));
-    Liste.CliquerPanelTri(Milieu(3), Liste.mapToGlobal(QPoint(0, 0)));
-    items[1]->trigger();
-    Liste.PopupMenuTri()->hide();
+    // A click in the sort panel over the fourth column opens the menu; "Trier" clicked in it.
+    test::ActiverFenetreDuClic(*Liste.PanelTri());
+    QTest::mouseClick(Liste.PanelTri(), Qt::LeftButton, {}, QPoint(Milieu(3), Liste.PanelTri()->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Liste.PopupMenuTri()->isVisible(); }, 2000)) << "the sort menu did not open";
+    test::CliquerItemDuMenu(*Liste.PopupMenuTri(), *items[1]);
+    EXPECT_FALSE(Liste.PopupMenuTri()->isVisible());
     EXPECT_EQ(Liste.NomColonneTri(2), QStringLiteral("Salle"));
 }
 

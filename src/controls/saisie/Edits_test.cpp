@@ -9,6 +9,7 @@
 #include "controls/socle/Couleurs.h"
 #include "platform/rtl/FormatSettings.h"
 #include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/MenusEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -88,15 +89,12 @@ TEST_F(MenuEdit, LesActionsAgissentSurLeChamp)
     TSXbsSkinEdit edit;
     edit.setText(QStringLiteral("bonjour"));
     edit.setSelection(0, 3);
-    QMenu* menu = edit.ConstruireMenuContextuel();
-    for (QAction* action : menu->actions())
-        if (action->text() == "Supprimer")
-            action->trigger();
+    edit.resize(120, 24);
+    edit.show();
+    const QPoint centre = edit.rect().center();
+    test::ChoisirDansLeMenuContextuel(edit, centre, QStringLiteral("Supprimer"));
     EXPECT_EQ(edit.text(), QStringLiteral("jour"));
-    menu = edit.ConstruireMenuContextuel();
-    for (QAction* action : menu->actions())
-        if (action->text() == QStringLiteral("Sélectionner tout"))
-            action->trigger();
+    test::ChoisirDansLeMenuContextuel(edit, centre, QStringLiteral("Sélectionner tout"));
     EXPECT_EQ(edit.selectedText(), QStringLiteral("jour"));
     // Everything is selected now.
     EXPECT_FALSE(EtatsMenu(*edit.ConstruireMenuContextuel()).value(QStringLiteral("Sélectionner tout")));

@@ -9,6 +9,7 @@
 #include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/Couleurs.h"
 #include "controls/testing/EnfantEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "controls/testing/MessagesEssai.h"
 
 #include <gtest/gtest.h>
@@ -284,8 +285,9 @@ TEST(MemoScrollBarsMenu, SonMenuFrancaisPuisOnPopupDuPanneau)
     // Supprimer takes the selection away.
     panneau.SetReadOnly(false);
     panneau.Memo()->selectAll();
-    TSXSkinPopupMenu* menu = panneau.Memo()->ConstruireMenuContextuel();
-    menu->actions().at(5)->trigger();
+    panneau.show();
+    QWidget& vue = *panneau.Memo()->viewport();
+    test::ChoisirDansLeMenuContextuel(vue, vue.rect().center(), QStringLiteral("Supprimer"));
     EXPECT_TRUE(panneau.Text().isEmpty());
 }
 

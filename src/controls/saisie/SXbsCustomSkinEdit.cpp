@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -81,8 +82,10 @@ void TSXbsCustomSkinEdit::resizeEvent(QResizeEvent* AEvent)
 
 void TSXbsCustomSkinEdit::focusOutEvent(QFocusEvent* AEvent)
 {
-    // The text is shown from its beginning once the field is left.
-    setCursorPosition(0);
+    // The text is shown from its beginning once the field is left. A pop-up over the field (its
+    // own context menu) does not leave it: the selection its commands act on is kept.
+    if (AEvent->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
     QLineEdit::focusOutEvent(AEvent);
 }
 

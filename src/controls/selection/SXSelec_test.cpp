@@ -3,6 +3,7 @@
 // typing search, resizing, and a content with nothing to choose.
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listes/OzMStringList.h"
@@ -11,6 +12,7 @@
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/MenusEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -350,6 +352,14 @@ TEST(Selec, RetaillerChangeLeNombreDeLignes)
     });
 }
 
+// The sort button clicked, then the criterion of that label clicked in its menu.
+void ChoisirTri(TSXSelec& ABoite, const QString& ALibelle)
+{
+    test::CliquerBouton(*ABoite.BoutonPopupTri());
+    ASSERT_TRUE(QTest::qWaitFor([&ABoite] { return ABoite.PopupTri()->isVisible(); }, 2000)) << "the sort menu did not open";
+    test::CliquerItemDuMenu(*ABoite.PopupTri(), ALibelle);
+}
+
 TEST(Selec, TriParCritere)
 {
     TSXSelec boite(nullptr, BoutonEnHaut, nullptr);
@@ -358,9 +368,9 @@ TEST(Selec, TriParCritere)
     Lancer(boite, contenu, {O::cSelecAvecTri}, [&](TSXSelec* B) {
         EXPECT_TRUE(B->PanelTri()->isVisible());
         EXPECT_EQ(B->LibelleTri(), "Nom");
-        B->PopupTri()->actions()[0]->trigger();
+        ChoisirTri(*B, QStringLiteral("Nom"));
         EXPECT_EQ(contenu.DernierTri, -1) << "the current criterion again";
-        B->PopupTri()->actions()[2]->trigger();
+        ChoisirTri(*B, QStringLiteral("Âge"));
         EXPECT_EQ(contenu.DernierTri, 2);
         EXPECT_EQ(B->LibelleTri(), "Âge");
         B->Annuler();

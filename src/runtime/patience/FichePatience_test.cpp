@@ -8,6 +8,7 @@
 #include "controls/saisie/SXSkinMemo.h"
 #include "platform/rtl/Possede.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/MenusEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,13 @@ struct MenuMemoTrace : ::testing::Test
         AMemo->MenuSysteme()->close();
         return entrees;
     }
+    // The box on show, a right click in the middle of its trace, then the item of that text.
+    static void ChoisirDansLeMenuDuMemo(TFichePatience& AFiche, TSXSkinMemo& AMemo, const QString& AItem)
+    {
+        AFiche.show();
+        QWidget& vue = *AMemo.viewport();
+        test::ChoisirDansLeMenuContextuel(vue, vue.rect().center(), AItem);
+    }
 };
 
 TEST_F(MenuMemoTrace, MemoEnLectureSeuleAvecUnePartieSelectionnee)
@@ -126,8 +134,7 @@ TEST_F(MenuMemoTrace, MemoEnLectureSeuleAvecUnePartieSelectionnee)
     EXPECT_EQ(Demander(memo), attendu);
 
     // Copier copies the selection; with everything selected, "Sélectionner tout" goes grey.
-    Demander(memo);
-    memo->MenuSysteme()->actions().at(3)->trigger();
+    ChoisirDansLeMenuDuMemo(*fiche, *memo, QStringLiteral("Copier"));
     EXPECT_EQ(QApplication::clipboard()->text(), "Import");
     memo->selectAll();
     EXPECT_FALSE(Demander(memo).last().second);
@@ -147,8 +154,7 @@ TEST_F(MenuMemoTrace, MemoModifiableSansSelection)
         {"Annuler", false}, {"-", true},     {"Couper", false}, {"Copier", false},
         {"Coller", true},   {"Supprimer", false}, {"-", true}, {QStringLiteral("Sélectionner tout"), true}};
     EXPECT_EQ(Demander(memo), attendu);
-    Demander(memo);
-    memo->MenuSysteme()->actions().at(4)->trigger();
+    ChoisirDansLeMenuDuMemo(*fiche, *memo, QStringLiteral("Coller"));
     EXPECT_EQ(memo->toPlainText(), "abcx") << "Coller pastes at the caret";
 }
 

@@ -7,6 +7,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -296,11 +297,14 @@ TEST_F(ListesProfesseursCFAEcran, MenuDeLaBaseAnnuelle)
         e->ListeMouseUp(Qt::LeftButton, r.center().x(), r.center().y());
     };
     QStringList choix;
-    M.PendantMenu = [&](QMenu& AMenu) {
+    M.PendantMenu = [&](QMenu& AMenu, const QPoint& APoint) {
         const QList<QAction*> actions = AMenu.actions();
         ASSERT_EQ(actions.size(), 2);
         EXPECT_TRUE(actions[0]->isChecked());
-        actions[1]->trigger();
+        // Shown where the program asks, as the world does, and the adjusted base clicked.
+        AMenu.popup(APoint);
+        ASSERT_TRUE(QTest::qWaitFor([&AMenu] { return AMenu.isVisible(); }, 2000));
+        test::CliquerItemDuMenu(AMenu, *actions[1]);
         choix << QStringLiteral("ajustée");
     };
     clic(CP::ColProfT1Annuel);

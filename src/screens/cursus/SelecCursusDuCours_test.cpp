@@ -10,7 +10,9 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/RelationCoursCursus.h"
 #include "domain/cursus/RessourceCursus.h"
@@ -29,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace orv {
@@ -353,9 +356,15 @@ TEST_F(SelecCursusDuCours, ChangerDeTriReconstruitLesLignes)
     PendantLaBoite([&](TSXSelec* B, TFrameDecoSelecCursusDuCours* F) {
         const QList<QAction*> tris = B->PopupTri()->actions();
         ASSERT_EQ(tris.size(), 3) << "name, code and the family";
-        tris[1]->trigger();
+        // Each criterion chosen as the user does: the sort button opens the menu, a click on it.
+        const auto choisir = [B](QAction& ATri) {
+            test::CliquerBouton(*B->BoutonPopupTri());
+            ASSERT_TRUE(QTest::qWaitFor([B] { return B->PopupTri()->isVisible(); }, 2000)) << "the sort menu did not open";
+            test::CliquerItemDuMenu(*B->PopupTri(), ATri);
+        };
+        choisir(*tris[1]);
         rubriques << F->TableAffichage().GetElementDeRang(1).ValeurLigneTri;
-        tris[2]->trigger();
+        choisir(*tris[2]);
         rubriques << F->TableAffichage().GetElementDeRang(1).ValeurLigneTri;
         EXPECT_NE(F->TableAffichage().NumeroFamilleTri(), 0u);
         B->Annuler();

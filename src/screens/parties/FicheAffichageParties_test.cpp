@@ -19,6 +19,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parties/FicheCreationComposant.h"
 #include "screens/parties/testing/PartiesEssai.h"
+#include "screens/testing/MenuContextuelCheminEssai.h"
 #include "timetable/tables/RelationRessourcePartition.h"
 
 #include <QAction>
@@ -31,6 +32,12 @@
 
 namespace orv {
 namespace {
+
+// The texts of the TD list's sub-menus, as the fixture's translations give them.
+const QString Modifier = QStringLiteral("Modifier");
+const QString HeuresEleves = QStringLiteral("Heures élèves");
+const QString Compter = QStringLiteral("ne pas");
+const QString NePasCompter = QStringLiteral("compta");
 
 class EcranParties : public ::testing::Test
 {
@@ -47,6 +54,14 @@ protected:
         t.insert(QStringLiteral("SupColonHSCourt"), QStringLiteral("H. él."));
         t.insert(QStringLiteral("SupConstNouveau1"), QStringLiteral("Nouveau"));
         t.insert(QStringLiteral("EcrAffPartiesCliquezTD"), QStringLiteral("Cliquez ici pour créer un TD"));
+        // The lists' menus, chosen by their texts.
+        t.insert(QStringLiteral("SupConstToutSelectionner"), QStringLiteral("Tout sélectionner"));
+        t.insert(QStringLiteral("EcrMenusModifierLaSelection"), QStringLiteral("Modifier"));
+        t.insert(QStringLiteral("EcrMenusAffecterEffectif"), QStringLiteral("Affecter un effectif"));
+        t.insert(QStringLiteral("SupColonHSLong"), QStringLiteral("Heures élèves"));
+        t.insert(QStringLiteral("EcrMenusHDComptabiliser"), QStringLiteral("ne pas"));
+        t.insert(QStringLiteral("EcrCrComMessage3"), QStringLiteral("compta"));
+        t.insert(QStringLiteral("SupConstSupprimer_la_sélection4"), QStringLiteral("&Supprimer la sélection"));
         ASSERT_TRUE(Traductions.Charger(t));
         P6A = B.Promotion(QStringLiteral("6A"));
         P6B = B.Promotion(QStringLiteral("6B"));
@@ -352,13 +367,13 @@ TEST_F(EcranParties, MenuDesTD)
     EXPECT_TRUE(Ecran().MenuTD.Compter->isEnabled());
     EXPECT_FALSE(Ecran().MenuTD.NePasCompter->isEnabled());
     EXPECT_TRUE(Ecran().MenuTD.Supprimer->isEnabled());
-    Ecran().MenuTD.Compter->trigger();
+    test::ChoisirCheminDuMenuDeLaLigne(*Ecran().ListeTD, 1, {Modifier, HeuresEleves, Compter});
     EXPECT_FALSE(B.Ressource_(a).HorsEnseignement);
     // Every line selected, both set outside the counts.
-    Ecran().MenuTD.ToutSelectionner->trigger();
+    test::ChoisirDansLeMenuDeLaLigne(*Ecran().ListeTD, 1, QStringLiteral("Tout sélectionner"));
     EXPECT_EQ(Ecran().ListeTD->NombreLignesSelectionnees(), 2);
     Ecran().PreparerMenu(*Ecran().ListeTD);
-    Ecran().MenuTD.NePasCompter->trigger();
+    test::ChoisirCheminDuMenuDeLaLigne(*Ecran().ListeTD, 2, {Modifier, HeuresEleves, NePasCompter});
     EXPECT_EQ(Ecran().Contexte().TableTD()[0].HorsEnseignement, TypeEtatCocheParties::Coche);
     EXPECT_EQ(Ecran().Contexte().TableTD()[1].HorsEnseignement, TypeEtatCocheParties::Coche);
 
@@ -391,7 +406,7 @@ TEST_F(EcranParties, SuppressionDeLaLigneChoisie)
         Ecran().PreparerMenu(liste);
         QAction* supprimer = tds ? Ecran().MenuTD.Supprimer : Ecran().MenuOptions.Supprimer;
         ASSERT_TRUE(supprimer->isEnabled());
-        supprimer->trigger();
+        test::ChoisirDansLeMenuDeLaLigne(liste, 1, QStringLiteral("Supprimer la sélection"));
         ASSERT_EQ(lignes(), 1u);
         const TEMPLATE_ENSEMBLE<uint32_t>& restantes = tds ? Ecran().Contexte().TableTD()[0].NumerosRessources
                                                            : Ecran().Contexte().TableOptions()[0].NumerosRessources;
@@ -414,7 +429,7 @@ TEST_F(EcranParties, EffectifDesLignesChoisiesParLaCommandePartagee)
     test::CliquerLigne(*Ecran().ListeTD, 1);
     Ecran().PreparerMenu(*Ecran().ListeTD);
     ASSERT_TRUE(Ecran().MenuTD.Effectif->isEnabled() && Ecran().MenuTD.Modifier->isEnabled());
-    Ecran().MenuTD.Effectif->trigger();
+    test::ChoisirCheminDuMenuDeLaLigne(*Ecran().ListeTD, 1, {Modifier, QStringLiteral("Affecter un effectif")});
     ASSERT_EQ(B.Monde.EffectifsDemandes.size(), 1u);
     std::vector<uint32_t> tds = B.Monde.EffectifsDemandes[0];
     std::sort(tds.begin(), tds.end());
@@ -425,7 +440,7 @@ TEST_F(EcranParties, EffectifDesLignesChoisiesParLaCommandePartagee)
     test::CliquerLigne(*Ecran().ListeOption, 1);
     Ecran().PreparerMenu(*Ecran().ListeOption);
     ASSERT_NE(Ecran().MenuOptions.Effectif, nullptr);
-    Ecran().MenuOptions.Effectif->trigger();
+    test::ChoisirCheminDuMenuDeLaLigne(*Ecran().ListeOption, 1, {Modifier, QStringLiteral("Affecter un effectif")});
     ASSERT_EQ(B.Monde.EffectifsDemandes.size(), 2u);
     EXPECT_EQ(B.Monde.EffectifsDemandes[1], std::vector<uint32_t>({latin}));
     EXPECT_EQ(Ecran().MenuPartitions.Modifier, nullptr) << "partitions have no head-count";

@@ -422,7 +422,12 @@ TFicheSelection::~TFicheSelection() = default;
 void TFicheSelection::InstallerTextesLignes()
 {
     F->Liste->SetSurTexteCellule([this](int32_t, int32_t ALigne) {
-        const TypeSelection r = F->Etat.Table().LigneDeRang(uint32_t(ALigne + 1));
+        uint32_t numero = 0;
+        const TypeSelection r = F->Etat.Table().LigneDeRang(uint32_t(ALigne + 1), &numero);
+        // A repaint while the rows are built again (under the waiting box) may reach a row the
+        // table does not hold yet: it shows nothing rather than ask the source for no record.
+        if (numero == 0)
+            return QString();
         ISourceSelection& s = (*F->Ctx).Source;
         if (r.EstInfo)
             return F->Etat.FamilleDuTri == -1 ? LibelleRubriqueLettre(r.ValeurTriSelection / 100000)

@@ -259,7 +259,7 @@ TEST_F(FicheSelectionEcran, LesLignesSeConstruisentSousLaBoiteDAttente)
         ASSERT_NE(tri, nullptr);
         QTest::mouseClick(tri, Qt::LeftButton, {}, QPoint(30, 5));
         ASSERT_TRUE(Fiche->MenuTri()->isVisible());
-        Fiche->MenuTri()->actions().at(1)->trigger();
+        test::CliquerItemDuMenu(*Fiche->MenuTri(), *Fiche->MenuTri()->actions().at(1));
         Fiche->MenuTri()->hide();
         QCoreApplication::processEvents();
         resteOuverte = Fiche->Fenetre()->isVisible() && Fiche->ModalResult() == mrNone;

@@ -4,7 +4,7 @@
 //
 //   QAction* balise = test::PremiereActionDuMenu(Fiche->MenuRubriques());
 //   ASSERT_NE(balise, nullptr);
-//   balise->trigger();
+//   test::ChoisirDansLeMenu(*Fiche->MenuRubriques(), *balise);
 
 #include <QAction>
 #include <QMenu>

@@ -287,11 +287,11 @@ public:
         ++BoutonsOeil;
         return nullptr;
     }
-    void MontrerMenu(QMenu& AMenu, const QPoint&) override
+    void MontrerMenu(QMenu& AMenu, const QPoint& APoint) override
     {
         ++Menus;
         if (PendantMenu)
-            PendantMenu(AMenu);
+            PendantMenu(AMenu, APoint);
     }
     void Executer(TSXSkinFormArrondie& ADialogue) override
     {
@@ -321,7 +321,8 @@ public:
     std::optional<uint32_t> CiviliteChoisie;
     std::set<uint32_t> Proteges;
     std::function<void(TSXSkinFormArrondie&)> PendantDialogue;
-    std::function<void(QMenu&)> PendantMenu;
+    // Given the menu and the point of the screen where the program shows it.
+    std::function<void(QMenu&, const QPoint&)> PendantMenu;
     TSeuilsStatutCFA Seuils;
     std::optional<uint32_t> StatutChoisi;
     bool StatutConfirme = true;

@@ -19,6 +19,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "core/serialisation/Stream.h"
 #include "mail/courrier/CourrierOV.h"
 #include "mail/orthographe/ModuleCorrecteurOrthographique.h"
@@ -138,8 +139,7 @@ TEST_F(FrameEditeurCourrier, UnItemDuMenuInsereSaBaliseAuCurseur)
     ASSERT_TRUE(Frame->PopupMenuInsererRubrique->isVisible());
     const QList<QAction*> items = Items(*Frame->PopupMenuInsererRubrique);
     ASSERT_FALSE(items.isEmpty());
-    Frame->PopupMenuInsererRubrique->close();
-    items.first()->trigger();
+    test::ChoisirDansLeMenu(*Frame->PopupMenuInsererRubrique, *items.first());
     EXPECT_TRUE(Corps().toPlainText().startsWith(QStringLiteral("Bonjour \u00AB"))) << Corps().toPlainText().toStdString();
     EXPECT_TRUE(Frame->Courrier()->CourrierModifier());
 

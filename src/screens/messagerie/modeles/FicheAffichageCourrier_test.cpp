@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -238,6 +239,9 @@ TEST_F(FicheAffichageCourrierEssai, ImageDeReference)
     Fiche->Entrer();
     Selectionner({Convocation});
     Fiche->show();
+    // The mouse where an earlier test left it would light the control under it: it is brought
+    // to an empty corner of the frame first.
+    QTest::mouseMove(Fiche, QPoint(Fiche->width() - 1, Fiche->height() - 1));
     QApplication::processEvents();
     EXPECT_TRUE(test::ComparerAvecReference(Fiche->grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("affichage_courrier")));

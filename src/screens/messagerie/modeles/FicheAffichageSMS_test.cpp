@@ -13,6 +13,7 @@
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/messagerie/modeles/FicheListeSMS.h"
@@ -193,12 +194,15 @@ TEST_F(FicheAffichageSMSEssai, LeMenuDesBalisesInsereDansLeTexte)
     Fiche->RemplirMenuRubriques();
     EXPECT_TRUE(Fiche->MenuRubriques()->isEmpty()) << "no template, no tags";
     Selectionner(G::GIM_Parent, Retard);
-    Fiche->RemplirMenuRubriques();
-    // The first item that inserts a tag.
+    Fiche->MemoTexte()->moveCursor(QTextCursor::End);
+    // Chosen as the user does: the insert button of the frame on show fills and opens the menu,
+    // the first item that inserts a tag clicked in it.
+    Fiche->show();
+    test::CliquerBouton(*Fiche->BoutonInserer());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Fiche->MenuRubriques()->isVisible(); }, 2000));
     QAction* balise = test::PremiereActionDuMenu(Fiche->MenuRubriques());
     ASSERT_NE(balise, nullptr);
-    Fiche->MemoTexte()->moveCursor(QTextCursor::End);
-    balise->trigger();
+    test::ChoisirDansLeMenu(*Fiche->MenuRubriques(), *balise);
     EXPECT_TRUE(Fiche->MemoTexte()->toPlainText().startsWith(QStringLiteral("Votre enfant est en retard«")));
     EXPECT_TRUE(Fiche->MemoTexte()->toPlainText().endsWith(QChar(0x00BB)));
     EXPECT_TRUE(Fiche->EstMemoModifie());

@@ -15,6 +15,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
@@ -587,16 +588,16 @@ TEST_F(FicheListeCourriersEssai, LeMenuContextuelDupliqueEtSupprime)
         EXPECT_EQ(action("Supprimer")->isEnabled(), c.Supprimer) << c.Nom;
     }
 
-    // Its items run the list's commands.
     M.Droit = true;
+    // Its items run the list's commands, chosen by a right click on the template's row.
+    Fiche->show();
+    Parent.show();
     Selectionner({Avis});
-    Fiche->RemplirMenuContextuel();
-    action("Dupliquer")->trigger();
+    test::ChoisirDansLeMenuDeLaLigne(*Fiche->Liste(), Rang(Avis), QStringLiteral("Dupliquer"));
     EXPECT_EQ(M.Lettres.size(), 5u);
     EXPECT_EQ(M.Lettres[M.Dernier].Libelle, QStringLiteral("Copie de Avis"));
     Selectionner({Avis});
-    Fiche->RemplirMenuContextuel();
-    action("Supprimer")->trigger();
+    test::ChoisirDansLeMenuDeLaLigne(*Fiche->Liste(), Rang(Avis), QStringLiteral("Supprimer"));
     EXPECT_EQ(M.Questions, QStringList{QStringLiteral("supprimer Avis (Divers) ?")});
     EXPECT_FALSE(M.Lettres.count(Avis));
 

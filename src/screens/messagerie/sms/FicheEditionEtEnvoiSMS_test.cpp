@@ -16,6 +16,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "screens/messagerie/modeles/InfoColonneOVListeSMS.h"
 #include "screens/messagerie/modeles/testing/NoticeSMSEssai.h"
 #include "mail/donnees/InfosPublipostageOV.h"
@@ -188,8 +189,8 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, NoticeEtCompteDesSMS)
     ASSERT_TRUE(Fiche->FPopupMenuInsererRubrique->isVisible());
     QAction* balise = test::PremiereActionDuMenu(Fiche->FPopupMenuInsererRubrique);
     ASSERT_NE(balise, nullptr);
-    balise->trigger();
-    Fiche->FPopupMenuInsererRubrique->close();
+    test::ChoisirDansLeMenu(*Fiche->FPopupMenuInsererRubrique, *balise);
+    EXPECT_FALSE(Fiche->FPopupMenuInsererRubrique->isVisible()) << "the choice closes the menu";
     EXPECT_TRUE(Fiche->MemoTexte->toPlainText().contains(QChar(0x00AB)));
     EXPECT_EQ(Fiche->PanelInfosSMS->text(), QStringLiteral("Les SMS sont limités à 160 caractères"));
     EXPECT_FALSE(Rouge(Fiche->PanelInfosSMS));

@@ -7,16 +7,20 @@
 #include "screens/parametres/listesproprietaire/MenuListeProprietaire.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/MenuContextuel.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/testing/MenuContextuelCheminEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 
 #include <map>
 #include <string>
@@ -34,12 +38,43 @@ TCommandesListeProprietaire CommandesComptees(std::map<std::string, int>& ACompt
             compter("masquer"), compter("supprimer"),    compter("preparer")};
 }
 
-// The menu made on a real list, each command counting its runs.
+// The menu made on a real list on show, each command counting its runs; the items are chosen by
+// the texts the fixture's translations give them.
 class MenuListeProprietaireEssai : public ::testing::Test
 {
 protected:
-    void SetUp() override { menu.Creer(*liste.MenuContextuel(), CommandesComptees(compte)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Traductions.Charger({{QStringLiteral("SupConstToutSelectionner"), QStringLiteral("Tout sélectionner")},
+                                         {QStringLiteral("EcrMenusModifierLaSelection"), QStringLiteral("Modifier")},
+                                         {QStringLiteral("EcrMenusModifierProprio"), QStringLiteral("Modifier le proprio")},
+                                         {QStringLiteral("SupConstReductionListe"), QStringLiteral("Oeil")},
+                                         {QStringLiteral("EcrMenusAfficherSelection"), QStringLiteral("Rendre visible")},
+                                         {QStringLiteral("EcrMenusTousVisible"), QStringLiteral("Tous visibles")},
+                                         {QStringLiteral("EcrMenusNePasAfficherSelection"), QStringLiteral("Rendre non visible")},
+                                         {QStringLiteral("SupConstSupprimer_la_sélection4"), QStringLiteral("&Supprimer la sélection")}}));
+        menu.Creer(*liste.MenuContextuel(), CommandesComptees(compte));
+    }
+    // A right click on the first row of the list on show, chosen first (the list shows its menu
+    // over a chosen row), then the path of texts chosen in its menu.
+    void Choisir(const std::vector<QString>& AChemin)
+    {
+        Montrer();
+        test::ChoisirCheminDuMenuDeLaLigne(liste, 1, AChemin);
+    }
+    void Montrer()
+    {
+        if (liste.RowCount() <= liste.FixedRows()) {
+            liste.AjouterColonne(liste.Liste()->CreerColonne(QStringLiteral("Nom"), 120));
+            liste.InitialiserNombreLignes(3, 0);
+        }
+        liste.resize(300, 200);
+        liste.show();
+        if (liste.NombreLignesSelectionnees() == 0)
+            test::CliquerLigne(liste, 1);
+    }
 
+    test::TTraductionsEssai Traductions;
     TSXSkinListe liste;
     TMenuListeProprietaire menu;
     std::map<std::string, int> compte;
@@ -49,30 +84,42 @@ TEST_F(MenuListeProprietaireEssai, ChaqueCommandeLanceLaSienne)
 {
     const struct
     {
-        QAction* TMenuListeProprietaire::*Action;
+        std::vector<QString> Chemin;
         const char* Commande;
     } cas[] = {
-        {&TMenuListeProprietaire::ToutSelectionner, "tout"},
-        {&TMenuListeProprietaire::ModifierProprio, "proprietaire"},
-        {&TMenuListeProprietaire::AfficherSelection, "visible"},
-        {&TMenuListeProprietaire::TousVisibles, "tousVisibles"},
-        {&TMenuListeProprietaire::NePasAfficherSelection, "masquer"},
-        {&TMenuListeProprietaire::Supprimer, "supprimer"},
+        {{QStringLiteral("Tout sélectionner")}, "tout"},
+        {{QStringLiteral("Modifier"), QStringLiteral("Modifier le proprio")}, "proprietaire"},
+        {{QStringLiteral("Oeil"), QStringLiteral("Rendre visible")}, "visible"},
+        {{QStringLiteral("Oeil"), QStringLiteral("Tous visibles")}, "tousVisibles"},
+        {{QStringLiteral("Oeil"), QStringLiteral("Rendre non visible")}, "masquer"},
+        {{QStringLiteral("Supprimer la sélection")}, "supprimer"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Commande);
         compte.clear();
-        (menu.*c.Action)->trigger();
-        EXPECT_EQ(compte, (std::map<std::string, int>{{c.Commande, 1}}));
+        Choisir(c.Chemin);
+        // Each opening asks the page to prepare the menu first.
+        EXPECT_EQ(compte, (std::map<std::string, int>{{"preparer", 1}, {c.Commande, 1}}));
+        if (QMenu* reste = test::MenuOuvert())
+            reste->close();
     }
-    // The two sub-menus' heads run nothing of their own.
-    compte.clear();
-    menu.Modifier->trigger();
-    menu.Reduction->trigger();
-    EXPECT_TRUE(compte.empty());
-    ASSERT_TRUE(liste.MenuContextuel()->OnBeforePopup);
-    liste.MenuContextuel()->OnBeforePopup(liste.MenuContextuel());
-    EXPECT_EQ(compte, (std::map<std::string, int>{{"preparer", 1}}));
+    // The two sub-menus' heads only open their sub-menus: a click on them runs nothing.
+    for (const QString& tete : {QStringLiteral("Modifier"), QStringLiteral("Oeil")}) {
+        SCOPED_TRACE(tete.toStdString());
+        compte.clear();
+        Montrer();
+        QMenu* ouvert = nullptr;
+        TOzMStringList& grille = *liste.Liste();
+        const QRect ligne = grille.CellRect(grille.LeftCol(), grille.FixedRows()) & grille.viewport()->rect();
+        test::OuvrirMenuContextuel(*grille.viewport(), ligne.center(), ouvert);
+        ASSERT_NE(ouvert, nullptr);
+        QMenu* sous = nullptr;
+        test::CliquerItemDuMenu(*ouvert, tete, &sous);
+        ASSERT_NE(sous, nullptr);
+        EXPECT_EQ(compte, (std::map<std::string, int>{{"preparer", 1}}));
+        while (QMenu* m = test::MenuOuvert())
+            m->close();
+    }
 }
 
 TEST_F(MenuListeProprietaireEssai, LesEtatsSelonLaPage)

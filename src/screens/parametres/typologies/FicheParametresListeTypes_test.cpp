@@ -29,6 +29,7 @@
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "screens/testing/HoteEcranEssai.h"
+#include "screens/testing/MenuContextuelCheminEssai.h"
 #include "services/modeles/ImplServiceTypologieCours.h"
 #include "services/modeles/Module.h"
 #include "timetable/base/BaseXiOV.h"
@@ -128,6 +129,7 @@ protected:
                                          {QStringLiteral("EcrEditionTypes"), QStringLiteral("Types de cours")},
                                          {QStringLiteral("SupConstNom"), QStringLiteral("Nom")},
                                          {QStringLiteral("SupConstDurée"), QStringLiteral("Durée")},
+                                         {QStringLiteral("EcrMenusModifier"), QStringLiteral("Modifier")},
                                          {QStringLiteral("EcrParametresListeTypesCreationType"),
                                           QStringLiteral("Créer un type")},
                                          {QStringLiteral("SupConstVoulez-vous_supprimer3"),
@@ -271,7 +273,7 @@ TEST_F(FicheParametresListeTypesEssai, LaDureeDeLaSelectionEtLAffichageMontreDeN
     EXPECT_EQ(Monde.Reaffichages, avant + 1) << "the modules screen shows the new duration";
 
     Monde.Duree = 0;
-    page.ActionDuree()->trigger();
+    test::ChoisirCheminDuMenuDeLaLigne(*page.ListeTypes(), Ligne(tp), {QStringLiteral("Modifier"), QStringLiteral("Durée")});
     EXPECT_EQ(Monde.DureesDemandees, 2);
     EXPECT_EQ(Monde.Reaffichages, avant + 1) << "no duration chosen: nothing to show again";
 }

@@ -13,6 +13,7 @@
 #include "controls/mobilier/SXSkinPanel.h"
 #include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "controls/testing/EnfantEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "platform/rtl/Possede.h"
 
 #include <gtest/gtest.h>
@@ -265,7 +266,9 @@ TEST_F(PanneauxTelephones, DemandeDeSMSSelonConsentementIndicatifEtMode)
     ASSERT_TRUE(mobile->ItemEnvoieSMS()->isVisible());
     EXPECT_TRUE(mobile->ItemEnvoieSMS()->isEnabled());
     EXPECT_EQ(mobile->ItemEnvoieSMS()->text(), QStringLiteral("Envoyer un SMS"));
-    mobile->ItemEnvoieSMS()->trigger();
+    // Chosen as the user does: a right click on the mobile's number, the item clicked.
+    QWidget& numero = *mobile->LabelNumero();
+    test::ChoisirDansLeMenuContextuel(numero, numero.rect().center(), QStringLiteral("Envoyer un SMS"));
     EXPECT_EQ(Demandes, 2);
 
     // The consent withdrawn: nothing offered any more.

@@ -21,6 +21,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/planning/emploidutemps/TextesEmploiDuTempsEssai.h"
+#include "screens/planning/grille/testing/MenuCelluleGrilleEssai.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
@@ -147,9 +148,11 @@ TEST_F(GrilleOZMTest, LaQuestionDesCoursNonPlacesSelonLaRessourceDeLaCellule)
         EXPECT_EQ(actions.indexOf(n ? n : p), avant - 1);
     }
 
+    // Chosen as the user does: a right click on Monday's cell of the display on show.
     TFrameGrille& frame = Afficher(B.Durand, annee);
-    TSXPopupMenu* menu = frame.Grille()->FournisseurPopup()->GetPopupGrille(frame.Grille(), Cellule(JourLundi));
-    Item(*menu, nonPlaces)->trigger();
+    Ecran.show();
+    Fiche->show();
+    test::ChoisirDansLeMenuDeLaCellule(*frame.Grille(), Cellule(JourLundi), nonPlaces);
     EXPECT_NE(std::find(Monde.CadresEssai.RessourcesALaPlace.begin(), Monde.CadresEssai.RessourcesALaPlace.end(), B.Durand),
               Monde.CadresEssai.RessourcesALaPlace.end());
 }

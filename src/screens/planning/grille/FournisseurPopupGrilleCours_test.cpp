@@ -15,6 +15,7 @@
 #include "screens/planning/grille/OptionsGrilleCours.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/traitements/AppelsDemandeReservation.h"
+#include "screens/planning/grille/testing/MenuCelluleGrilleEssai.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/grillemodele/InfoBloc.h"
@@ -158,8 +159,12 @@ TEST_F(FournisseurPopupGrilleCoursTest, LeMenuDUneCelluleSelonLaRessource)
     EXPECT_EQ(Entrees(menu), (QStringList{QStringLiteral("Tout sélectionner"), QStringLiteral("-"),
                                           QStringLiteral("Cours non placés"), QStringLiteral("-"), QStringLiteral("-"),
                                           configurer}));
-    const_cast<QAction*>(Entree(menu, QStringLiteral("Cours non placés")))->trigger();
+    // Chosen as the user does: the supplier the grid's, a right click on the cell on show.
+    Grille->SetFournisseurPopup(IPtr<IFournisseurPopupGrille>(Fournisseur.get()));
+    Parent.show();
+    test::ChoisirDansLeMenuDeLaCellule(*Grille, c, QStringLiteral("Cours non placés"));
     EXPECT_EQ(Frame.Clics, QStringList{QStringLiteral("NonPlaces %1").arg(f.Durand)});
+    Grille->SetFournisseurPopup({});
 }
 
 TEST_F(FournisseurPopupGrilleCoursTest, LaPermutationDemandeUnSeulCoursMarque)
@@ -213,8 +218,14 @@ TEST_F(FournisseurPopupGrilleCoursTest, PlacerAttendQueLeGabaritAitBouge)
     placer = Entree(Fournisseur->GetPopupGabaritDeplacement(gabarit), QStringLiteral("Placer..."));
     ASSERT_NE(placer, nullptr);
     EXPECT_TRUE(placer->isEnabled());
-    const_cast<QAction*>(placer)->trigger();
+    // Chosen as the user does: the supplier the grid's, a right click on the template on show.
+    Grille->SetFournisseurPopup(IPtr<IFournisseurPopupGrille>(Fournisseur.get()));
+    Parent.show();
+    const QRect zone = gabarit->RectVisible() & Grille->rect();
+    ASSERT_FALSE(zone.isEmpty()) << "the template is not on show";
+    test::ChoisirDansLeMenuContextuel(*Grille, zone.center(), QStringLiteral("Placer..."));
     EXPECT_EQ(Frame.Clics, QStringList{QStringLiteral("Placer")});
+    Grille->SetFournisseurPopup({});
     (void)Actionneur->QuitterModeDiagnostic();
 }
 

@@ -34,6 +34,7 @@
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/testing/HoteEcranEssai.h"
+#include "screens/planning/grille/testing/MenuCelluleGrilleEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -423,7 +424,8 @@ TEST(PlanningGeneral, EnleverLaDerniereRessourceParLeMenuMontreLeMessage)
         ASSERT_NE(enlever, nullptr);
         EXPECT_EQ(enlever->text(), QStringLiteral("Enlever"));
         EXPECT_EQ(enlever->FRessourceEx, R(G::ProfesseurEx, prof));
-        enlever->trigger();
+        // Chosen as the user does: a right click on the teacher's slice of the planning on show.
+        test::ChoisirDansLeMenuDeLaCellule(*frame.Grille(), cellule, QStringLiteral("EnleverRessource"));
     }
     EXPECT_TRUE(frame.Relations().empty());
     EXPECT_TRUE(frame.GetRessources().empty());
