@@ -10,9 +10,11 @@
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Ressource.h"
@@ -31,7 +33,6 @@
 
 #include <QCloseEvent>
 #include <QMap>
-#include <QMenu>
 
 #include <algorithm>
 
@@ -177,18 +178,20 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
         const QString hint = HintColonne(nom);
         return hint.isEmpty() ? texte : (texte.isEmpty() ? hint : hint + QStringLiteral("\n") + texte);
     };
-    FListe->Liste()->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(FListe->Liste(), &QWidget::customContextMenuRequested, this, [this](const QPoint& APoint) {
+    // The list's own context menu, which the list shows on a right click over a selected line (it
+    // takes the request itself: no custom-menu signal of it ever comes), rebuilt before each
+    // showing; empty when it has just ended an in-place input.
+    TSXSkinPopupMenu* menu = FListe->PopupContextuel();
+    menu->OnInitBeforePopup = [this, menu](TSXPopupMenu*) {
+        menu->clear();
+        if (TerminerSaisieDynamique(false))
+            return;
         const TypeEtatMenu etat = EtatMenu();
-        QMenu menu;
         if (etat.AjouterVisible)
-            menu.addAction(Txt_(u"EcrLstCreationCoursDuCursus"), [this] { AjouterCours(); })->setEnabled(etat.Actifs);
+            menu->addAction(Txt_(u"EcrLstCreationCoursDuCursus"), this, [this] { AjouterCours(); })->setEnabled(etat.Actifs);
         if (etat.SupprimerVisible)
-            menu.addAction(Txt_(u"EcrMenusSupprimerCours"), [this] { SupprimerLigneDeCours(); })
-                ->setEnabled(etat.Actifs);
-        if (!menu.isEmpty())
-            menu.exec(FListe->Liste()->mapToGlobal(APoint));
-    });
+            menu->addAction(Txt_(u"EcrMenusSupprimerCours"), this, [this] { SupprimerLigneDeCours(); })->setEnabled(etat.Actifs);
+    };
 
     // The six pencils in the third header row of their columns.
     const std::pair<const char*, void (TFicheListeCreationCoursDuCursus::*)()> crayons[] = {

@@ -17,6 +17,7 @@
 #include "controls/testing/ClicCelluleListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/MenusEssai.h"
 #include "controls/testing/SelectionLignesEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -88,6 +89,8 @@ protected:
             {"EcrLstCreationCoursDuCursusCocheHint", "Cocher pour créer"},
             {"EcrLstCreationCoursDuCursusHintNbSeance", "Nombre de séances"},
             {"EcrLstCreationCoursDuCursusHintDureeSeance", "Durée d'une séance"},
+            {"EcrLstCreationCoursDuCursus", "Ajouter un cours"},
+            {"EcrMenusSupprimerCours", "Supprimer"},
         }));
         CM = F.Type(QStringLiteral("CM"), 3);
     }
@@ -321,14 +324,17 @@ TEST_F(FicheCreationCoursDuCursus, ConsultationNOuvreAucunEditeur)
 
 TEST_F(FicheCreationCoursDuCursus, MenuAjouteEtSupprimeUneLigne)
 {
+    // Both chosen by a right click on the selected line, as the planner does.
     DeuxMatieres();
     CliquerCours({0});
+    TSXSkinListe& liste = *Fiche.ListeCreationCoursDuCursus();
     const int32_t avant = Fiche.Lignes().Liste().NbElement();
-    Fiche.AjouterCours();
+    test::ChoisirDansLeMenuDeLaLigne(liste, uint32_t(Cours[0]) + 1, QStringLiteral("Ajouter un cours"));
     EXPECT_EQ(Fiche.Lignes().Liste().NbElement(), avant + 1);
     ASSERT_EQ(Fiche.LignesSelectionnees().size(), 1u);
     EXPECT_EQ(Fiche.LignesSelectionnees().front()->Tri2, QStringLiteral("2"));
-    Fiche.SupprimerLigneDeCours();
+    const uint32_t nouvelle = uint32_t(Fiche.Lignes().Liste().RangDeLElement(Fiche.LignesSelectionnees().front()));
+    test::ChoisirDansLeMenuDeLaLigne(liste, nouvelle, QStringLiteral("Supprimer"));
     EXPECT_EQ(Fiche.Lignes().Liste().NbElement(), avant);
     EXPECT_TRUE(Fiche.LignesSelectionnees().empty());
 }
