@@ -7,6 +7,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/selection/ImagesCoche.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/MessageOzm.h"
@@ -275,13 +276,12 @@ void TFicheSelectionDocumentJoint::CreerColonnes()
 
 void TFicheSelectionDocumentJoint::CreerDefautPopupListe()
 {
-    PopupListe = FairePossede<QMenu>(this).release();
-    ListeSelection->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(ListeSelection, &QWidget::customContextMenuRequested, this, [this](const QPoint& APoint) {
-        InitPopupDocumentJoint();
-        if (!PopupListe->isEmpty())
-            PopupListe->exec(ListeSelection->mapToGlobal(APoint));
-    });
+    // The list's own context menu, which the list shows on a right click over a selected row (it
+    // takes the request itself: no custom-menu signal of it ever comes), filled before each
+    // showing.
+    TSXSkinPopupMenu* menu = ListeSelection->PopupContextuel();
+    PopupListe = menu;
+    menu->OnInitBeforePopup = [this](TSXPopupMenu*) { InitPopupDocumentJoint(); };
 }
 
 void TFicheSelectionDocumentJoint::InitPopupDocumentJoint()

@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/MenusEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/Erreur.h"
@@ -30,6 +31,7 @@
 #include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace orv {
 namespace {
@@ -286,18 +288,26 @@ TEST_F(DocumentsJointsEssai, RenommerGardeLExtension)
 
 TEST_F(DocumentsJointsEssai, SuppressionDeToutesLesLignesChoisies)
 {
+    // Two rows selected in code (the list's options give a click no multiple selection), then the
+    // deletion chosen by a right click on one of them.
     auto fiche = Fiche(B.Durand);
+    fiche->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fiche.get()));
+    TSXSkinListe& liste = *fiche->ListeSelection;
     Selectionner(*fiche, {1, 2});
     EXPECT_FALSE(fiche->BtnMAJ->isEnabled());
     EXPECT_FALSE(fiche->BtnRecuperer->isEnabled());
-    fiche->InitPopupDocumentJoint();
+    TOzMStringList& grille = *liste.Liste();
+    QMenu* menu = nullptr;
+    test::OuvrirMenuContextuel(*grille.viewport(), grille.CellRect(2, grille.FixedRows()).center(), menu);
+    ASSERT_NE(menu, nullptr);
     ASSERT_NE(fiche->ActionMAJ, nullptr);
     EXPECT_FALSE(fiche->ActionMAJ->isEnabled()) << "menu items follow their buttons";
     EXPECT_FALSE(fiche->ActionRecuperer->isEnabled());
     EXPECT_TRUE(fiche->ActionSupprimer->isEnabled());
 
     Services->Refuses = {Cours1};
-    fiche->Supprimer();
+    test::CliquerItemDuMenu(*menu, *fiche->ActionSupprimer);
     ASSERT_GE(Boites.Messages.size(), 1);
     EXPECT_EQ(Boites.Messages[0].Message, QStringLiteral("Supprimer ces 2 documents ?")) << "one question naming how many";
     EXPECT_EQ(Services->Appels, QStringList{QStringLiteral("Supprimer %1,%2").arg(Annexe).arg(Cours1)});
