@@ -38,6 +38,8 @@
 #include "screens/demandes/criteres/FicheDetailDemandeCriteres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/MenusEssai.h"
+#include "controls/listes/OzMStringList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,11 +123,8 @@ TEST(CommandesFicheCoursBaseOuverte, LaLigneDeLaDemandeMontreSesCriteresEtSAnnul
         ASSERT_NE(ligne, nullptr) << "the sheet shows the request's line";
         ChoisirLigne(*fenetre, *fiche, *ligne, *commandes);
 
-        // The pop-up of that one line: its item opens the dialog on the request.
-        QMenu menu;
-        ASSERT_TRUE(commandes->RemplirPopupDemandes(menu));
-        ASSERT_EQ(menu.actions().size(), 1);
-        critereOffert = menu.actions().front()->text() == QStringLiteral("Voir les critères");
+        // The pop-up of that one line, opened by a right click on it: its one item opens the
+        // dialog on the request.
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {
             auto* criteres = dynamic_cast<TTFicheDetailDemandeCriteres*>(&ABoite);
@@ -135,9 +134,15 @@ TEST(CommandesFicheCoursBaseOuverte, LaLigneDeLaDemandeMontreSesCriteresEtSAnnul
             capacite = criteres->LblCapaciteValeur()->text();
             test::CliquerBouton(*criteres->BtnValider());
         });
-        // Run in code: a right click on the line opens no pop-up yet, the sheet's requested-room list
-        // taking the request before the sheet that shows this pop-up sees it.
-        menu.actions().front()->trigger();
+        TSXMListe& demandes = *fenetre->MultiListes()->Liste(int32_t(ligne->GenreRubrique()) + 1);
+        const uint32_t rang = uint32_t(fiche->NumeroDeLaRubriqueDansLeGenre(ligne) - 1);
+        QMenu* menu = nullptr;
+        const QRect cellule =
+            demandes.Liste()->CellRect(demandes.Liste()->LeftCol(), demandes.Liste()->FixedRows() + int32_t(rang) - 1);
+        test::OuvrirMenuContextuel(*demandes.Liste()->viewport(), cellule.center(), menu);
+        ASSERT_NE(menu, nullptr);
+        critereOffert = menu->actions().size() == 1 && menu->actions().front()->text() == QStringLiteral("Voir les critères");
+        test::CliquerItemDuMenu(*menu, QStringLiteral("Voir les critères"));
 
         // Delete on the line cancels the request.
         ligne = fiche->ChercherTRubrique(demande, TypeGenreRubrique::RubSalleDemande);

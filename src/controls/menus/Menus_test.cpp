@@ -276,6 +276,27 @@ TEST(SXPopupMenu, DecaleAGaucheAuBordDroitDuMoniteur)
     EXPECT_EQ(fermetures, 1);
 }
 
+// A menu filled before each showing shows what it was filled with, and nothing when its filling
+// leaves it empty (a line that offers no command).
+TEST(SXPopupMenu, UnMenuLaisseVideParSaPreparationNeSAffichePas)
+{
+    TSXPopupMenu menu;
+    bool offre = false;
+    menu.OnInitBeforePopup = [&offre](TSXPopupMenu* AMenu) {
+        AMenu->clear();
+        if (offre)
+            AMenu->addAction(QStringLiteral("Voir les critères"));
+    };
+    menu.Popup(QPoint(100, 100));
+    QApplication::processEvents();
+    EXPECT_FALSE(menu.isVisible());
+    offre = true;
+    menu.Popup(QPoint(100, 100));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_EQ(menu.actions().size(), 1);
+    menu.close();
+}
+
 TEST(SXPopupMenu, FenetreArrondieSaufLeCoinHautGauche)
 {
     TSXPopupMenu menu;

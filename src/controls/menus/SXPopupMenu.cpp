@@ -98,6 +98,9 @@ void TSXPopupMenu::Popup(const QPoint& APosition)
 {
     if (OnInitBeforePopup)
         OnInitBeforePopup(this);
+    // A menu its preparation left empty offers nothing: it is not shown.
+    if (actions().isEmpty())
+        return;
     MenuAdded();
     ensurePolished();
     adjustSize();

@@ -335,6 +335,14 @@ void TFicheCours::CreerListes()
     }
     FListes->Liste(KNombreListesFiche)->hide();
     FListes->installEventFilter(this);
+    // The requested-room list's own pop-up: the list shows it on a right click over a selected line
+    // (it takes that request itself, so the sheet never sees it), filled before each showing and
+    // left empty, so not shown, where the line offers nothing.
+    FPopupDemandes = FListes->Liste(KListeDemandes)->PopupContextuel();
+    FPopupDemandes->OnInitBeforePopup = [this](TSXPopupMenu*) {
+        if (!RemplirPopupDemandes || !RemplirPopupDemandes(*FPopupDemandes))
+            FPopupDemandes->clear();
+    };
 }
 
 void TFicheCours::DessinerLibelle(TypeGenreRubrique AGenre, int32_t ALigne, QWidget* AListe, const QRect& ARect)
@@ -805,14 +813,8 @@ void TFicheCours::contextMenuEvent(QContextMenuEvent* AEvent)
     TSXMListe* demandes = FListes->ListCount() >= KListeDemandes ? FListes->Liste(KListeDemandes) : nullptr;
     if (QWidget* sous = childAt(AEvent->pos()); demandes && sous && (sous == demandes || demandes->isAncestorOf(sous))) {
         AEvent->accept();
-        if (!RemplirPopupDemandes)
-            return;
-        if (!FPopupDemandes)
-            FPopupDemandes = FairePossede<TSXSkinPopupMenu>(demandes).release();
-        if (RemplirPopupDemandes(*FPopupDemandes)) {
-            FPopupDemandes->SetControle(demandes);
-            FPopupDemandes->Popup(AEvent->globalPos());
-        }
+        FPopupDemandes->SetControle(demandes);
+        FPopupDemandes->Popup(AEvent->globalPos());
         return;
     }
     TSingletonMenuContextuelOV* general = MenuContextuelGeneral();
