@@ -3,6 +3,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
 #include "screens/absences/MondeListeAbsenceEleveEssai.h"
@@ -37,9 +38,7 @@ TEST(ReferencesListeAbsences, ListeSimple)
         Possede<TFicheListeAbsenceEleve> ecran =
             test::MontrerEcranListe<TFicheListeAbsenceEleve>(monde, QRect(0, 0, 1120, 220));
         ecran->ActualiserListe();
-        ecran->Liste()->DeselectionnerLignes();
-        ecran->Liste()->AjouterSelection(2);
-        ecran->SurSelection();
+        test::CliquerLignes(*ecran->Liste(), {2});
         EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("liste_absences")));
     }

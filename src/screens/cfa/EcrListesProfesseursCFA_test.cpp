@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MenusEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -228,8 +229,8 @@ TEST_F(ListesProfesseursCFAEcran, EnConsultationNiEditionNiSuppression)
     EXPECT_EQ(Grille().OzMOptions() & AvecSuppression, 0u);
     for (int32_t n = 1; n <= Grille().ColCount(); ++n)
         EXPECT_FALSE(Grille().Colonne(n)->Editable) << n;
-    Ecran->Liste()->AjouterSelection(Rang(M.Dupont));
-    Ecran->ListeSurSelection();
+    Ecran->show();
+    test::CliquerLignes(*Ecran->Liste(), {Rang(M.Dupont)});
     Ecran->SupprimerSelection();
     EXPECT_TRUE(M.Suppressions.empty());
     test::TSaisieCelluleCFAEssai saisie;
@@ -248,8 +249,8 @@ TEST_F(ListesProfesseursCFAEcran, EnConsultationNiEditionNiSuppression)
 TEST_F(ListesProfesseursCFAEcran, LaSelectionSuitDUneListeALAutre)
 {
     Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFABASESTATUTAIRE"));
-    Ecran->Liste()->AjouterSelection(Rang(M.Martin));
-    Ecran->ListeSurSelection();
+    Ecran->show();
+    test::CliquerLignes(*Ecran->Liste(), {Rang(M.Martin)});
     EXPECT_EQ(SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.CopierVersTableau(),
               std::vector<uint32_t>{M.Relation(M.Martin)});
     EXPECT_EQ(M.Rafraichissements, 1);

@@ -11,6 +11,7 @@
 #include "controls/listes/TypesListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cfa/FicheSaisieQuotite.h"
@@ -80,6 +81,7 @@ protected:
         Fiche->CalculerTailleNecessaire(4, taille);
         Fiche->Redimensionner(4, taille, TRectangle{0, 0, ALargeur, AHauteur});
         Fiche->Actualiser();
+        Parent.show();
     }
     int32_t LignesDonnees() const { return Fiche->ListeSemaines()->RowCount() - Fiche->ListeSemaines()->FixedRows(); }
     int32_t ColonneDe(C AGenre) const
@@ -186,7 +188,7 @@ TEST_F(EcranSuiviHebdomadaireCFA, ApportSaisiSurPlaceEtEnConsultation)
     Fiche->EditerApport(col, 5, touche, continuer);
     EXPECT_EQ(M.Appels.size(), 1u);
     // Nor does the menu's command open its dialog.
-    Fiche->ListeSemaines()->AjouterSelection(5);
+    test::CliquerLignes(*Fiche->ListeSemaines(), {5});
     EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA(Fiche.get()));
     EXPECT_TRUE(M.DepartsDialogue.empty());
     EXPECT_EQ(M.Appels.size(), 1u);
@@ -199,8 +201,7 @@ TEST_F(EcranSuiviHebdomadaireCFA, LaCommandeDuMenuTravailleSurLesLignesSelection
     Entrer();
     EXPECT_TRUE(SuiviHebdomadaireCFAAffiche(Fiche.get()));
     EXPECT_FALSE(LignesSuiviHebdomadaireCFASelectionnees(Fiche.get()));
-    Fiche->ListeSemaines()->AjouterSelection(7);
-    Fiche->ListeSemaines()->AjouterSelection(8);
+    test::CliquerLignes(*Fiche->ListeSemaines(), {7, 8});
     EXPECT_TRUE(LignesSuiviHebdomadaireCFASelectionnees(Fiche.get()));
 
     // Cancelled: no call, the rows as they were.
@@ -236,10 +237,11 @@ TEST_F(EcranSuiviHebdomadaireCFA, DeuxSuivisSurDeuxMondesNeSeTouchentPas)
     Entrer();
     static_cast<TImplFrameAffichage*>(autre.get())->AfficherDansParent(&autreParent);
     autre->Actualiser();
+    autreParent.show();
     ASSERT_TRUE(SuiviHebdomadaireCFAAffiche(Fiche.get()));
     ASSERT_TRUE(SuiviHebdomadaireCFAAffiche(autre.get()));
 
-    autre->ListeSemaines()->AjouterSelection(4);
+    test::CliquerLignes(*autre->ListeSemaines(), {4});
     autreMonde.ValeurDialogue = 1500;
     EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA(autre.get()));
     ASSERT_EQ(autreMonde.Appels.size(), 1u);
@@ -258,7 +260,7 @@ TEST_F(EcranSuiviHebdomadaireCFA, LeSuiviRemplacePendantLeDialogueNePerdPasLAppo
     M.Selection = {Dupont, Martin};
     M.Refus[Martin] = QStringLiteral("Apport verrouillé");
     Entrer();
-    Fiche->ListeSemaines()->AjouterSelection(9);
+    test::CliquerLignes(*Fiche->ListeSemaines(), {9});
     M.ValeurDialogue = 2200;
     // The display is replaced while the dialog is shown: the frame goes with its model.
     M.PendantDialogue = [this] { Fiche.reset(); };
@@ -274,8 +276,7 @@ TEST_F(EcranSuiviHebdomadaireCFA, LeSuiviRemplacePendantLeDialogueNePerdPasLAppo
 TEST_F(EcranSuiviHebdomadaireCFA, LaSelectionDesLignesFaitLaLigneDeTotal)
 {
     Entrer();
-    Fiche->ListeSemaines()->AjouterSelection(2);
-    Fiche->ListeSemaines()->AjouterSelection(3);
+    test::CliquerLignes(*Fiche->ListeSemaines(), {2, 3});
     Fiche->ListeSurSelection();
     TSuiviHebdomadaireCFA& s = Fiche->Suivi();
     EXPECT_EQ(s.DomaineCumul(TypeCumulSuiviCFA::Selection).EnTableau(), (std::vector<uint32_t>{2, 3}));
@@ -288,7 +289,7 @@ TEST_F(EcranSuiviHebdomadaireCFA, LaSelectionDesLignesFaitLaLigneDeTotal)
 TEST_F(EcranSuiviHebdomadaireCFA, UnClicSurUneHeureOuvreSesCours)
 {
     Entrer();
-    Fiche->ListeSemaines()->AjouterSelection(2);
+    test::CliquerLignes(*Fiche->ListeSemaines(), {2});
     Fiche->CliquerCellule(ColonneDe(C::T1), 2);
     ASSERT_EQ(M.Details.size(), 1u);
     EXPECT_EQ(M.Details[0].SousFamille, QStringLiteral("T1"));
@@ -359,7 +360,7 @@ TEST_F(EcranSuiviHebdomadaireCFA, ImageDuSuivi)
     M.Entrees[Dupont].MoisT1.SetValeur(1, HeuresEcranSuivi(110));
     M.SemaineJour = 3;
     Entrer(900, 420);
-    Fiche->ListeSemaines()->AjouterSelection(5);
+    test::CliquerLignes(*Fiche->ListeSemaines(), {5});
     Fiche->ListeSurSelection();
     EXPECT_TRUE(test::ComparerAvecReference(Fiche->grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("suivi_hebdomadaire_cfa")));

@@ -4,6 +4,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -78,8 +79,7 @@ TEST(ReferencesListesProfesseursCFA, RecapitulatifAnnuel)
         QRect r(0, 0, 1000, 160);
         ecran->RetaillerAffichage(&info, r);
         ecran->show();
-        ecran->Liste()->DeselectionnerLignes();
-        ecran->Liste()->AjouterSelection(2);
+        test::CliquerLignes(*ecran->Liste(), {2});
         EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
                                                 QStringLiteral("recapitulatif_annuel_cfa")));
     }

@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
@@ -400,10 +401,7 @@ TEST_F(EcranCoursDeRessourceEssai, LesLignesChoisiesVontALaFicheCoursEtLaSortieL
     const std::vector<uint32_t> r = Rangs();
     const auto rang = [&r](uint32_t ALigne) { return uint32_t(std::find(r.begin(), r.end(), ALigne) - r.begin()) + 1; };
     TSXSkinListe* liste = Ecran->ListeCoursRessource();
-    (void)liste->AjouterSelection(rang(5));
-    (void)liste->AjouterSelection(rang(9));
-    (void)liste->AjouterSelection(rang(3));
-    Ecran->ChargerFicheDeLaSelection();
+    test::CliquerLignes(*liste, {rang(5), rang(9), rang(3)});
     EXPECT_EQ(Fiche, (std::vector<uint32_t>{11, 13})) << "the lessons' courses, not the totals";
     // What the dragged rows say: only a lesson's row names the selection.
     const int32_t titres = liste->FixedRows();
@@ -425,13 +423,11 @@ TEST_F(EcranCoursDeRessourceEssai, LesLignesChoisiesVontALaFicheCoursEtLaSortieL
     Table.Lignes[6].NoCours = 11;
     Ecran->Recalculer(false);
     liste->DeselectionnerLignes();
-    (void)liste->AjouterSelection(rang(5));
-    Ecran->ChargerFicheDeLaSelection();
+    test::CliquerLigne(*liste, rang(5)); // the click loads the sheet
     EXPECT_EQ(selection(), (std::set<uint32_t>{5, 6}));
     CoursFiche = {11, 13};
     liste->DeselectionnerLignes();
-    (void)liste->AjouterSelection(rang(6));
-    Ecran->ChargerFicheDeLaSelection();
+    test::CliquerLigne(*liste, rang(6)); // the click loads the sheet
     EXPECT_EQ(Fiche, (std::vector<uint32_t>{11}));
     EXPECT_EQ(selection(), (std::set<uint32_t>{5, 6, 9}));
     // A refresh of the same selection reloads the sheet and selects its rows again.

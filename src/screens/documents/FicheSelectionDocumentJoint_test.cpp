@@ -12,6 +12,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MenusEssai.h"
 #include "controls/testing/MessagesEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/FluxSerialisable.h"
@@ -185,12 +186,11 @@ struct DocumentsJointsEssai : ::testing::Test
         f.write(QByteArray(ATaille, 'x'));
         return chemin;
     }
-    void Selectionner(TFicheSelectionDocumentJoint& AFiche, std::initializer_list<uint32_t> ALignes)
+    // The row selected by a click on it, the dialog on show.
+    void Selectionner(TFicheSelectionDocumentJoint& AFiche, uint32_t ALigne)
     {
-        AFiche.ListeSelection->DeselectionnerLignes();
-        for (uint32_t l : ALignes)
-            AFiche.ListeSelection->AjouterSelection(l);
-        AFiche.SelectionChangee();
+        AFiche.show();
+        test::CliquerLignes(*AFiche.ListeSelection, {ALigne});
     }
     QStringList Noms(TFicheSelectionDocumentJoint& AFiche)
     {
@@ -294,7 +294,11 @@ TEST_F(DocumentsJointsEssai, SuppressionDeToutesLesLignesChoisies)
     fiche->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fiche.get()));
     TSXSkinListe& liste = *fiche->ListeSelection;
-    Selectionner(*fiche, {1, 2});
+    // In code: the list allows no multiple selection to a click.
+    liste.DeselectionnerLignes();
+    for (const uint32_t l : {1u, 2u})
+        liste.AjouterSelection(l);
+    fiche->SelectionChangee();
     EXPECT_FALSE(fiche->BtnMAJ->isEnabled());
     EXPECT_FALSE(fiche->BtnRecuperer->isEnabled());
     TOzMStringList& grille = *liste.Liste();
@@ -331,7 +335,7 @@ TEST_F(DocumentsJointsEssai, RecuperationDansUnFichierExistant)
 {
     auto fiche = Fiche(B.Durand);
     FichierChoisi = Fichier(QStringLiteral("existant.pdf"), 5);
-    Selectionner(*fiche, {2});
+    Selectionner(*fiche, 2);
     Boites.Reponse = [](const test::TMessageEnregistre&) { return mrNo; };
     fiche->Recuperer();
     ASSERT_EQ(Boites.Messages.size(), 1);
@@ -364,7 +368,7 @@ TEST_F(DocumentsJointsEssai, RecuperationSurUnDisquePleinGardeLeFichier)
         f.write("ancien");
     }
     disque.Remplir(QStringLiteral("remplissage"));
-    Selectionner(*fiche, {2});
+    Selectionner(*fiche, 2);
     Boites.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
     fiche->Recuperer();
     ASSERT_EQ(Boites.Messages.size(), 2);

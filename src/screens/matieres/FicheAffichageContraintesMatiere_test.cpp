@@ -9,6 +9,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "data/acces/Enveloppes.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
@@ -155,8 +156,11 @@ TEST_F(EcranContraintes, LaQuestionDependDesLignesSupprimees)
         Paire(Maths, Physique);
         Selectionner({Maths});
         Ecran().Actualiser();
+        std::vector<uint32_t> lignes;
         for (const auto& [a, b] : c.Lignes)
-            Ecran().ListeContraintesMatiere->AjouterSelection(uint32_t(Rang(m[a], m[b])));
+            lignes.push_back(uint32_t(Rang(m[a], m[b])));
+        Ecran().show();
+        test::CliquerLignes(*Ecran().ListeContraintesMatiere, lignes);
         // No: nothing changes.
         B.Monde.Questions.clear();
         B.Monde.Reponses = {false};
@@ -260,7 +264,8 @@ TEST_F(EcranContraintes, EnConsultationRienNEstAjouteNiSupprime)
     EXPECT_FALSE(Ecran().ListeContraintesMatiere->Liste()->OzMOptions() & AvecCreation);
     B.Monde.Choix = {{Anglais}};
     Ecran().Ajouter(QRect());
-    Ecran().ListeContraintesMatiere->AjouterSelection(1);
+    Ecran().show();
+    test::CliquerLignes(*Ecran().ListeContraintesMatiere, {1});
     Ecran().SupprimerSelection();
     Ecran().PreparerMenu();
     EXPECT_EQ(B.Monde.Dialogues, 0);

@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -158,8 +159,8 @@ TEST_F(EcranMatierePerso, PersonnaliserPlusieursLignes)
 {
     Selectionner({R1});
     Ecran().Actualiser();
-    Ecran().ListeMatierePerso->AjouterSelection(uint32_t(Rang(A)));
-    Ecran().ListeMatierePerso->AjouterSelection(uint32_t(Rang(Bm)));
+    Ecran().show();
+    test::CliquerLignes(*Ecran().ListeMatierePerso, {uint32_t(Rang(A)), uint32_t(Rang(Bm))});
     B.Monde.Choix = {{C}};
     EXPECT_TRUE(Ecran().Personnaliser(Rang(A), QRect()));
     EXPECT_EQ(B.PersoDe(P1, A), C);
@@ -191,7 +192,8 @@ TEST_F(EcranMatierePerso, DepersonnaliserApresLaQuestion)
     B.RelationMatiere(P1, A, Bm);
     Selectionner({R1});
     Ecran().Actualiser();
-    Ecran().ListeMatierePerso->AjouterSelection(uint32_t(Rang(A)));
+    Ecran().show();
+    test::CliquerLignes(*Ecran().ListeMatierePerso, {uint32_t(Rang(A))});
     B.Monde.Reponses = {false};
     Ecran().Depersonnaliser();
     EXPECT_EQ(B.PersoDe(P1, A), Bm);
@@ -209,7 +211,8 @@ TEST_F(EcranMatierePerso, EnConsultationRienNeChange)
     Selectionner({R1});
     B.Monde.AccesSession = TypeAcces::Consultation;
     Ecran().Actualiser();
-    Ecran().ListeMatierePerso->AjouterSelection(uint32_t(Rang(A)));
+    Ecran().show();
+    test::CliquerLignes(*Ecran().ListeMatierePerso, {uint32_t(Rang(A))});
     B.Monde.Choix = {{C}};
     EXPECT_FALSE(Ecran().Personnaliser(Rang(A), QRect()));
     Ecran().Depersonnaliser();

@@ -24,6 +24,7 @@
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "core/objet/IPtr.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "grid/cours/InfoCommuneGrilleCours.h"
@@ -105,14 +106,8 @@ protected:
         QApplication::processEvents();
     }
     TAffichageListeGrilleAbsenceEleve& Table() const { return *Fiche->TableAffichage(); }
-    // Selects the rows of these absences, as a click does.
-    void Selectionner(std::initializer_list<uint32_t> AAbsences)
-    {
-        Fiche->Liste()->DeselectionnerLignes();
-        for (uint32_t a : AAbsences)
-            Fiche->Liste()->AjouterSelection(Table().RangDuNumero(a));
-        Fiche->SurSelection();
-    }
+    // The rows of these absences selected by a click on the first and a Ctrl-click on the others.
+    void Selectionner(std::initializer_list<uint32_t> AAbsences) { test::CliquerLignesDesNumeros(*Fiche->Liste(), Table(), AAbsences); }
     // The entry of the menu (or of a submenu) with that caption.
     static const TypeEntreeMenuAbsences* Entree(const std::vector<TypeEntreeMenuAbsences>& AEntrees, const QString& ALibelle)
     {
@@ -155,12 +150,12 @@ TEST_F(FicheGrilleAbsenceEssai, LeMenuSuitLaSelectionEtLaConsultation)
         Monde.Liste.EnConsultation = c.Consultation;
         Ouvrir();
         ASSERT_EQ(Table().NombreArticlesVisibles(), 2u) << c.Nom;
-        Fiche->Liste()->DeselectionnerLignes();
+        std::vector<uint32_t> absences;
         if (c.Injustifiee)
-            Fiche->Liste()->AjouterSelection(Table().RangDuNumero(injustifiee));
+            absences.push_back(injustifiee);
         if (c.Justifiee)
-            Fiche->Liste()->AjouterSelection(Table().RangDuNumero(justifiee));
-        Fiche->SurSelection();
+            absences.push_back(justifiee);
+        test::CliquerLignesDesNumeros(*Fiche->Liste(), Table(), absences);
         const std::vector<TypeEntreeMenuAbsences> menu = Fiche->EntreesMenu();
         const auto actif = [&](const char* ACle) {
             const TypeEntreeMenuAbsences* e = Entree(menu, Txt_(QString::fromUtf8(ACle)));

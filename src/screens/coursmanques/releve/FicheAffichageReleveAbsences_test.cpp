@@ -10,6 +10,7 @@
 #include "core/proprietes/Proprietes.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "domain/cours/Cours.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -117,9 +118,8 @@ TEST_F(FicheReleveAbsences, SansEtudiantPuisSelectionnerTout)
     e.SelectionnerToutesLesAbsences();
     EXPECT_EQ(e.ListeAbsences()->NombreLignesSelectionnees(), 2);
     EXPECT_EQ(LigneMaths().StrHCours, " 4h00");
-    e.ListeAbsences()->DeselectionnerLignes();
-    e.ListeAbsences()->AjouterSelection(1);
-    e.SurSelection();
+    Parent.show();
+    test::CliquerLignes(*e.ListeAbsences(), {1});
     EXPECT_EQ(LigneMaths().StrHCours, " 2h00");
 }
 
@@ -166,8 +166,7 @@ TEST_F(FicheReleveAbsences, ImageDeReference)
     Parent.resize(900, 200);
     e.resize(900, 200);
     Parent.show();
-    e.ListeAbsences()->AjouterSelection(1);
-    e.SurSelection();
+    test::CliquerLignes(*e.ListeAbsences(), {1});
     EXPECT_TRUE(test::ComparerAvecReference(e.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("releve_absences")));
 }
