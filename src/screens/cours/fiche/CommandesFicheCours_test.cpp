@@ -16,6 +16,7 @@
 #include "controls/selection/SXMListe.h"
 #include "controls/selection/SXMultiListes.h"
 #include "controls/testing/MessagesEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "editing/semaines/MondeSemainesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/reservations/DemandeReservation.h"
@@ -91,14 +92,13 @@ protected:
         QApplication::processEvents();
     }
 
-    // Chooses lines 1… of list ANoListe (rows from 1) and tells the commands.
+    // Chooses lines 1… of list ANoListe (rows from 1) by a click on the first and a Ctrl-click on
+    // the others, the sheet on show: the list tells the commands.
     void Choisir(int32_t ANoListe, std::initializer_list<uint32_t> ALignes)
     {
-        for (int32_t i = 1; i <= Fiche->MultiListes()->ListCount(); ++i)
-            Fiche->MultiListes()->Liste(i)->DeselectionnerLignes();
-        for (uint32_t l : ALignes)
-            Fiche->MultiListes()->Liste(ANoListe)->AjouterSelection(l);
-        Commandes->SurSelection(ANoListe);
+        Fiche->show();
+        QApplication::processEvents();
+        test::CliquerLignes(*Fiche->MultiListes()->Liste(ANoListe), ALignes);
     }
 
     // A point of the screen outside the sheet's lists.

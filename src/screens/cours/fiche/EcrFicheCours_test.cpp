@@ -8,6 +8,7 @@
 
 #include "business/rubriques/Rubrique.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/listeskinnee/MenuContextuelGeneral.h"
 #include "controls/menus/ListeMenuContextuelItem.h"
@@ -384,7 +385,7 @@ TEST_F(EcrFicheCours, BoutonsMailSMSEtMemo)
     Fiche->InvalidateListes();
     int memo = 0;
     Fiche->SurMemo = [&memo] { ++memo; };
-    Fiche->BoutonMemo()->click();
+    test::CliquerBouton(*Fiche->BoutonMemo());
     EXPECT_EQ(memo, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "operations/fiche/FicheCours.h"
@@ -64,14 +65,15 @@ protected:
         }
         return r;
     }
-    // Selects the rows of the course in the window as a click does.
+    // The row of the course in the window clicked; for 0, each selected row Ctrl-clicked out.
     static void Choisir(TFicheCoursNonPlaces& AFiche, uint32_t ACours)
     {
         TSXSkinListe& liste = *AFiche.ListeDetail();
-        liste.DeselectionnerLignes();
         if (ACours != 0)
-            liste.AjouterSelection(AFiche.TableAffichage()->RangDuNumero(ACours));
-        AFiche.ListeDetailSurSelection();
+            test::CliquerLignesDesNumeros(liste, *AFiche.TableAffichage(), {ACours});
+        else
+            for (const uint32_t l : test::LignesSelectionnees(liste))
+                test::CtrlCliquerLigne(liste, l);
     }
     // The resource's unplaced courses as the window lists them (the window is then cancelled).
     std::set<uint32_t> NonPlacesDe(uint32_t ARessource)
@@ -194,9 +196,9 @@ TEST_F(CoursNonPlaces, LaFinDUneEditionDeCelluleValideAvecLePremierCoursChoisi)
     uint32_t premier = 0;
     M.PendantFiche = [&](TFicheCoursNonPlaces& F) {
         TSXSkinListe& liste = *F.ListeDetail();
-        liste.AjouterSelection(F.TableAffichage()->RangDuNumero(B().Impose));
-        liste.AjouterSelection(F.TableAffichage()->RangDuNumero(B().NonPlace));
-        F.ListeDetailSurSelection();
+        // The list holds one row at a time: the second click takes the place of the first.
+        test::CliquerLignesDesNumeros(liste, *F.TableAffichage(), {B().Impose});
+        test::CliquerLignesDesNumeros(liste, *F.TableAffichage(), {B().NonPlace});
         premier = F.NumeroCoursSelectionne();
         ASSERT_TRUE(liste.SurTerminerEdition);
         liste.SurTerminerEdition(liste.Liste());

@@ -159,6 +159,8 @@ protected:
         bool continuer = false;
         InfoColonne(AGenre)->AppliquerProcedureEdition(Colonne(AGenre), Ligne(ACours), touche, continuer);
     }
+    // In code: the screen's rules for parents and children read the Ctrl state these tests set
+    // apart (DefinirCtrlEnfonce), and a click on a course takes in the rows that go with it.
     void Selectionner(const std::vector<uint32_t>& ACours)
     {
         Ecran->Liste()->DeselectionnerLignes();
@@ -263,6 +265,7 @@ TEST_F(ListeCoursEcran, UneLigneDeFamilleSelectionneeAvecDesCoursEstDeselectionn
     if (!entete.FRubriqueDeployee)
         Ecran->ListeCoursMouseUp(Grille().FixedRows(), false);
     ASSERT_EQ(Table().NumeroDuRang(2), BaseEssai().MathsA);
+    // In code: a click on the heading folds its rubric, so no click selects it with its course.
     Ecran->Liste()->DeselectionnerLignes();
     Ecran->Liste()->AjouterSelection(1);
     Ecran->Liste()->AjouterSelection(2);

@@ -3,6 +3,7 @@
 // selected.
 
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
@@ -40,10 +41,8 @@ TEST_F(ReferencesListeCours, ListeDesCoursDeLaBase)
     Ecran->RetaillerAffichage(nullptr, r);
     Ecran->InitialiserListe();
     Ecran->ActualiserListeCours(false);
-    Ecran->Liste()->DeselectionnerLignes();
-    Ecran->Liste()->AjouterSelection(Ecran->TableAffichage()->RangDuNumero(M.M.Base.MathsA));
-    Ecran->ListeCoursSurSelection();
     Ecran->show();
+    test::CliquerLignesDesNumeros(*Ecran->Liste(), *Ecran->TableAffichage(), {M.M.Base.MathsA});
     EXPECT_TRUE(test::ComparerAvecReference(Ecran->grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("liste_cours_ecran")));
 }

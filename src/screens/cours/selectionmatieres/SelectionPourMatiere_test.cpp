@@ -237,15 +237,9 @@ TEST_F(FicheSelectionMatiere, UnClicAgitSurLaLigneCliquee)
     QStringList cliquees;
     Garder();
     QTimer::singleShot(0, [&] {
-        // As the list does on a click: the row selected, then its selection notice.
         TSXSkinListe* liste = Fiche->ListeSelection();
-        const auto cliquer = [&](uint32_t ARow) {
-            liste->DeselectionnerLignes();
-            liste->AjouterSelection(ARow);
-            liste->SurSelection(liste);
-        };
-        cliquer(1); // [B]
-        cliquer(2); // Biologie, unfolded under it
+        test::CliquerLigne(*liste, 1); // [B]
+        test::CliquerLigne(*liste, 2); // Biologie, unfolded under it
         test::CliquerBouton(*Fiche->BoutonAnnuler());
     });
     (void)Fiche->Afficher(
