@@ -17,6 +17,7 @@
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/GlisserTitresEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/proprietes/Proprietes.h"
 #include "data/acces/ServicesCursus.h"
@@ -240,12 +241,14 @@ protected:
         ASSERT_NE(coche, nullptr) << "no check in the title of type " << AType;
         test::CliquerBouton(*coche);
     }
+    // The rows selected by a click on the first and a Ctrl-click on the others.
     void Selectionner(std::initializer_list<int32_t> ALignes)
     {
-        Liste().DeselectionnerLignes();
+        Fiche->show();
+        std::vector<uint32_t> lignes;
         for (const int32_t l : ALignes)
-            Liste().AjouterSelection(uint32_t(l));
-        Fiche->ListeApportMatiereSurSelection();
+            lignes.push_back(uint32_t(l));
+        test::CliquerLignes(Liste(), lignes);
     }
     const TypeAffichageCursusDePromo& Ligne(const QString& ANom) const
     {

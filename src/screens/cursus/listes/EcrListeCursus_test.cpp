@@ -161,9 +161,8 @@ TEST_F(ListeCursusEcran, DroitsEtConsultation)
         ASSERT_TRUE(Table().GetElementDeRang(Table().RangDuNumero(Licence), true, ligne));
         EXPECT_TRUE(ligne.Visible);
         // The delete key.
-        Ecran->Liste()->DeselectionnerLignes();
-        Ecran->Liste()->AjouterSelection(Table().RangDuNumero(Master));
-        Ecran->ListeSurSelection();
+        Ecran->show();
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), {Master});
         EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Master});
         EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Supprime);
         Ecran->SupprimerSelection();
@@ -288,6 +287,7 @@ TEST_F(ListeCursusEcran, UneRubriqueNeSeSelectionnePas)
     ASSERT_TRUE(Table().GetElementDeRang(1, false, entete));
     ASSERT_EQ(entete.FNiveauCumul, NiveauEnteteRubrique);
     EXPECT_FALSE(Ecran->ListeSurRequeteSelection(Grille().FixedRows()));
+    // In code: a click on the heading folds its rubric, so no click selects it with its cursus.
     Ecran->Liste()->DeselectionnerLignes();
     Ecran->Liste()->AjouterSelection(1);
     Ecran->Liste()->AjouterSelection(2);

@@ -188,9 +188,8 @@ TEST_F(ListeModulesEcran, DroitsEtConsultation)
         remis.Libelle = QStringLiteral("Algèbre");
         M.F.Base->XiModule()->ModifierCS(Algebre, remis);
         // The delete key.
-        Ecran->Liste()->DeselectionnerLignes();
-        Ecran->Liste()->AjouterSelection(Table().RangDuNumero(Optique));
-        Ecran->ListeSurSelection();
+        Ecran->show();
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), Table(), {Optique});
         EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Optique});
         EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.supprime);
         M.Journal.clear();
@@ -245,6 +244,7 @@ TEST_F(ListeModulesEcran, RubriquesPlieesEtSelectionPublieeUneFois)
     ASSERT_EQ(entete.FNiveauCumul, NiveauEnteteRubrique);
     EXPECT_FALSE(Ecran->ListeSurRequeteSelection(Grille().FixedRows()));
 
+    // In code: a click on the heading folds its rubric, so no click selects it with its modules.
     Ecran->Liste()->DeselectionnerLignes();
     for (uint32_t rang : {1u, 2u, 4u})
         Ecran->Liste()->AjouterSelection(rang);
