@@ -11,6 +11,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
@@ -172,11 +173,16 @@ TEST_F(FicheSelectionPromoEtudiant, LaLigneSelectionneeEstCelleDeLaListe)
     TSXSkinListe* l = f->ListePromosEtudiant();
     for (const auto& [lignes, attendu] : {std::pair{std::vector<uint32_t>{3}, 3u}, std::pair{std::vector<uint32_t>{2}, 2u},
                                           std::pair{std::vector<uint32_t>{2, 3}, 0u}}) {
-        l->DeselectionnerLignes();
-        for (const uint32_t ligne : lignes)
-            l->AjouterSelection(ligne);
-        ASSERT_TRUE(l->SurSelection);
-        l->SurSelection(l);
+        f->show();
+        if (lignes.size() == 1) {
+            test::CliquerLignes(*l, lignes);
+        } else { // in code: the list allows no multiple selection to a click
+            l->DeselectionnerLignes();
+            for (const uint32_t ligne : lignes)
+                l->AjouterSelection(ligne);
+            ASSERT_TRUE(l->SurSelection);
+            l->SurSelection(l);
+        }
         EXPECT_EQ(f->Table().RangElementSelectionne(), attendu) << lignes.size();
     }
 }

@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "data/testing/LignesAfficheesEssai.h"
 #include "platform/rtl/Possede.h"
@@ -101,11 +102,10 @@ protected:
     }
     void Selectionner(const QStringList& ANoms)
     {
-        TSXSkinListe& liste = *Ecran->GetListeEleve();
-        liste.DeselectionnerLignes();
+        std::vector<uint32_t> lignes;
         for (const QString& n : ANoms)
-            liste.AjouterSelection(uint32_t(Lignes().indexOf(n) + 1));
-        Ecran->ListeSurSelection();
+            lignes.push_back(uint32_t(Lignes().indexOf(n) + 1));
+        test::CliquerLignes(*Ecran->GetListeEleve(), lignes);
     }
     // The radios stand in the title panel, on show while a promotion or group is chosen beside.
     void Cocher(TSXSkinRadioButton* ABouton)

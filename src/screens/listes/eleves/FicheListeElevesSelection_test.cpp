@@ -2,6 +2,7 @@
 // control and page control, over the student lists' test world and the relations beside.
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -117,10 +118,12 @@ protected:
     TypeInfosListe& EntreeEleves() { return SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)]; }
     void Selectionner(const std::vector<uint32_t>& ARangs)
     {
-        Ecran->Liste()->DeselectionnerLignes();
-        for (uint32_t r : ARangs)
-            Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeSurSelection();
+        Ecran->show();
+        if (ARangs.empty()) // each selected row Ctrl-clicked out
+            for (const uint32_t r : test::LignesSelectionnees(*Ecran->Liste()))
+                test::CtrlCliquerLigne(*Ecran->Liste(), r);
+        else
+            test::CliquerLignes(*Ecran->Liste(), ARangs);
     }
     bool ListeActiveDansLEntree()
     {
@@ -207,7 +210,11 @@ TEST_F(ListeElevesSelectionEcran, UneRubriqueAvecDesEtudiantsNeGardeQueLesEtudia
     Creer();
     ASSERT_EQ(Lignes(), (QStringList{"[Internes]", "Dupont", "Martin"}));
     const int rafraichissements = M.RafraichissementsCadre;
-    Selectionner({1, 3});
+    // In code: the list refuses a click on the heading, so no click selects it with a student.
+    Ecran->Liste()->DeselectionnerLignes();
+    for (const uint32_t r : {1u, 3u})
+        Ecran->Liste()->AjouterSelection(r);
+    Ecran->ListeSurSelection();
     EXPECT_EQ(EntreeEleves().Selection.CopierVersTableau(), std::vector<uint32_t>{Martin});
     EXPECT_EQ(EntreeEleves().NoElementSelectionne, Martin);
     EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 1);

@@ -7,6 +7,7 @@
 #include "screens/planning/jourshoraires/TempsJoursHorairesEssai.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "screens/testing/SourisGrilleEssai.h"
@@ -46,7 +47,7 @@ TEST(ReferencesExtractionRessource, SallesAvecMarques)
     fiche.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fiche));
     GlisserReferenceExtraction(fiche.GrilleExtraction(), {0, 1}, {1, 3});
-    fiche.Pinceau(false).Click();
+    test::CliquerBouton(fiche.Pinceau(false));
     GlisserReferenceExtraction(fiche.GrilleExtraction(), {3, 4}, {4, 6});
     EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("extraction_ressources_salles")));

@@ -6,6 +6,7 @@
 #include "screens/listes/parents/testing/MondeListeParentsEssai.h"
 
 #include "controls/listes/InfoColonne.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -55,10 +56,8 @@ protected:
     TypeInfosListe& Entree() { return SelectionsDesListes()[size_t(TypeGenreListe::GL_Parents)]; }
     void Selectionner(const std::vector<uint32_t>& ARangs)
     {
-        Ecran->Liste()->DeselectionnerLignes();
-        for (uint32_t r : ARangs)
-            Ecran->Liste()->AjouterSelection(r);
-        Ecran->ListeSurSelection();
+        Ecran->show();
+        test::CliquerLignes(*Ecran->Liste(), ARangs);
     }
 
     test::TMondeListeParentsEssai M;

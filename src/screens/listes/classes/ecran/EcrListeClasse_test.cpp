@@ -4,6 +4,7 @@
 // and rows that vanished under the list.
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/testing/LignesAfficheesEssai.h"
@@ -224,12 +225,13 @@ TEST_F(ListeClassesEcran, LaSuppressionDePromotionsEtDePartiesDemandeUneFois)
         M->AvecPartitions = true;
         M->Confirmer = c.Confirmer;
         Creer();
-        Ecran->Liste()->DeselectionnerLignes();
+        std::vector<uint32_t> rangs;
         for (const QString& l : c.Lignes) {
             ASSERT_NE(RangDe(l), 0u) << l.toStdString();
-            Ecran->Liste()->AjouterSelection(RangDe(l));
+            rangs.push_back(RangDe(l));
         }
-        Ecran->ListeSurSelection();
+        Ecran->show();
+        test::CliquerLignes(*Ecran->Liste(), rangs);
         Ecran->SupprimerSelection();
         EXPECT_EQ(M->Commun.Confirmations, 1);
         EXPECT_EQ(!M->RelationsSupprimees.empty(), c.RessourcesDemandees);

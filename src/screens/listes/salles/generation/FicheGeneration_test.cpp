@@ -370,7 +370,7 @@ TEST_F(EcranGeneration, EntreLesListesLeFantomeSuitEnBleuMarineEtRienNeSeDepose)
     EXPECT_EQ(M.Enregistrements, 0);
     EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10}));
 
-    QMimeData etranger;
+    QMimeData etranger; // the payload of a drag from another program, not a field typed in
     etranger.setText(QStringLiteral("Salle 12"));
     QDragEnterEvent entree(QPoint(5, 4), Qt::MoveAction, &etranger, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(E.LabelLibreTotal, &entree);
