@@ -164,8 +164,10 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
             ListeCoursClicTitre(cellule.X);
     };
     FListeCours->OnDblClick = [this](TSXSkinListe*) { FDoubleClicEnCours = true; };
-    FListeCours->OnMouseDown = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
+    FListeCours->OnMouseDown = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers AModif, int32_t AX,
                                       int32_t AY) {
+        // The selection this press makes follows the Ctrl held now, not at the mouse's last move.
+        FCtrlEnfonce = (AModif & Qt::ControlModifier) != 0;
         if (ABouton == Qt::LeftButton)
             ListeCoursMouseDown(AX, AY);
     };

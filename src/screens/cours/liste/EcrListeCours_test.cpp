@@ -11,6 +11,7 @@
 #include "controls/testing/BoutonsListeEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/GlisserTitresEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/BoiteInfosExportLumerel.h"
@@ -316,6 +317,25 @@ TEST_F(ListeCoursEcran, LesReglesDuCtrlClicSurLesPeresEtLesFils)
     fiche.Cours = {pere, fils1, fils2};
     Selectionner({pere, fils1});
     EXPECT_EQ(SelectionPartagee(), (std::vector<uint32_t>{pere, fils1, fils2}));
+}
+
+// The Ctrl state of a click is the one held when the button goes down, with no move of the mouse
+// since Ctrl was pressed: a child Ctrl-clicked away from its fully selected block takes its
+// parent with it.
+TEST_F(ListeCoursEcran, LeCtrlDuClicEstCeluiDeLAppui)
+{
+    Creer();
+    TypeFicheCours& fiche = M.M.Ops.Fiche;
+    const uint32_t pere = BaseEssai().EPSPere, fils1 = BaseEssai().EPSFils1, fils2 = BaseEssai().EPSFils2;
+    Ecran->show();
+    TSXSkinListe& liste = *Ecran->Liste();
+    // A click on the parent selects its block.
+    test::CliquerLigne(liste, Table().RangDuNumero(pere));
+    ASSERT_EQ(test::TexteLignes(test::LignesSelectionnees(liste)),
+              test::TexteLignes({Table().RangDuNumero(pere), Table().RangDuNumero(fils1), Table().RangDuNumero(fils2)}));
+    fiche.Cours = {pere, fils1, fils2};
+    test::CliquerLigneAvec(liste, Table().RangDuNumero(fils1), Qt::ControlModifier);
+    EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{fils2}) << "the Ctrl-click's rules were not applied";
 }
 
 TEST_F(ListeCoursEcran, SeuleLaColonneJourHeureSEditeSansLeDroitDeModifier)
