@@ -91,10 +91,14 @@ protected:
     // The templates selected: one clicked on its row when the list is on show, as the user does.
     void Selectionner(std::vector<uint32_t> ANumeros)
     {
-        if (ANumeros.size() == 1 && Fiche->isVisible()) {
-            test::CliquerLigne(*Fiche->Liste(), Rang(ANumeros.front()));
+        if (Fiche->isVisible()) {
+            std::vector<uint32_t> rangs;
+            for (uint32_t n : ANumeros)
+                rangs.push_back(Rang(n));
+            test::CliquerLignes(*Fiche->Liste(), rangs);
             return;
         }
+        // Set in code: the list is not on show in this test; the handler a click runs is run too.
         Fiche->Liste()->DeselectionnerLignes();
         for (uint32_t n : ANumeros)
             Fiche->Liste()->AjouterSelection(Rang(n));
@@ -177,7 +181,8 @@ TEST_F(FicheListeCourriersEssai, LaSelectionEstPublieeEtUnTitreNeSeSelectionneJa
     EXPECT_TRUE(Fiche->ListeCourriersSurRequeteSelection(Ligne(Rang(Avis))));
     EXPECT_FALSE(Fiche->BoutonDupliquer()->isEnabled());
 
-    // A title line selected with templates is dropped from the selection.
+    // A title line selected with templates is dropped from the selection (set in code: no click
+    // selects a title line, the list refuses it; the handler must still drop one).
     Fiche->Liste()->AjouterSelection(1);
     Fiche->Liste()->AjouterSelection(Rang(Convocation));
     Fiche->ListeCourriersSurSelection();

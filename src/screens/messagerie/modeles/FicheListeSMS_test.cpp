@@ -76,6 +76,11 @@ protected:
     uint32_t Rang(G AGenre, uint32_t ANumero) { return Table().NumeroLigneExtraite(int32_t(AGenre), ANumero); }
     void Selectionner(G AGenre, uint32_t ANumero)
     {
+        if (Fiche->isVisible()) {
+            test::CliquerLigne(*Fiche->Liste(), Rang(AGenre, ANumero));
+            return;
+        }
+        // Set in code: the list is not on show in this test; the handler a click runs is run too.
         Fiche->Liste()->DeselectionnerLignes();
         Fiche->Liste()->AjouterSelection(Rang(AGenre, ANumero));
         Fiche->ListeSMSSurSelection();
@@ -148,6 +153,7 @@ TEST_F(FicheListeSMSEssai, UnTitreNeSeSelectionneJamaisEtLEditeurSuit)
     EXPECT_TRUE(Fiche->ListeSMSSurRequeteSelection(Ligne(Rang(G::GIM_Enseignant, Rentree))));
 
     const int32_t avant = M.Rafraichissements;
+    // Set in code: no click selects a title row (the list refuses it); the handler must drop one.
     Fiche->Liste()->AjouterSelection(1);
     Fiche->ListeSMSSurSelection();
     EXPECT_EQ(Fiche->NumeroSMSTypeSelectionne(), 0u);
