@@ -15,6 +15,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/listeskinnee/DureeHintListe.h"
 #include "core/serialisation/Erreur.h"
@@ -77,10 +78,17 @@ protected:
         Fiche->show();
         Fiche->ActualiserProgrammes();
     }
+    // The row of that content clicked in the list, on show. A programme's row is selected in code:
+    // a click on it folds or unfolds the programme as well.
     void Selectionner(uint32_t AProgramme, uint32_t AContenu)
     {
+        const uint32_t rang = uint32_t(Fiche->Table().RangDe(AProgramme, AContenu));
+        if (AContenu != 0) {
+            test::CliquerLigne(*Fiche->ListeProgramme(), rang);
+            return;
+        }
         Fiche->ListeProgramme()->DeselectionnerLignes();
-        Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(AProgramme, AContenu)));
+        Fiche->ListeProgramme()->AjouterSelection(rang);
         Fiche->ListeProgrammeSurSelection();
     }
     const TEntreeMenuProgramme* Entree(const char16_t* ACle)
@@ -209,6 +217,7 @@ TEST_F(EcranProgrammes, DupliquerUnProgrammeAvecUnDeSesContenus)
     const uint32_t a = F.Contenu(p, QStringLiteral("A"));
     F.Contenu(p, QStringLiteral("B"));
     Ouvrir();
+    // Set in code: a click on the programme's row would fold it, hiding the content's row.
     Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(p, 0)));
     Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(p, a)));
     Fiche->ListeProgrammeSurSelection();
@@ -281,6 +290,7 @@ TEST_F(EcranProgrammes, SuppressionRefuseeNommeLesRestesUneFois)
     proxy->SetServiceImpl(static_cast<IServiceProgramme*>(refusant.get()));
     F.Liste.DefinirProxy(IServiceProgramme::IID, proxy.get());
     Ouvrir();
+    // Set in code: a click on a programme's row would fold it, hiding its contents' rows.
     for (const auto& [programme, contenu] : {std::pair{p, 0u}, std::pair{q, 0u}, std::pair{q, c}})
         Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(programme, contenu)));
     Fiche->ListeProgrammeSurSelection();
@@ -514,7 +524,7 @@ TEST_F(CadreServicesProgramme, ChoixDUnProgrammeLAssocie)
     EXPECT_EQ(S().Table().Ligne(1)->NumeroProgramme, p);
 
     // The deletion of the service row removes it.
-    S().ListeService()->AjouterSelection(1);
+    test::CliquerLigne(*S().ListeService(), 1);
     EXPECT_TRUE(S().ListeServiceSurRequeteSuppression());
     S().ListeServiceSurSuppression();
     EXPECT_FALSE(ProgrammeAUnServiceAssocie(*F.Base, p));
@@ -529,7 +539,7 @@ TEST_F(CadreServicesProgramme, EnConsultationOnMontreEtChargeSansAssocier)
     Monde.ChoixValide = true;
     S().EditerCellule(QStringLiteral("CoursContenu"), S().ListeService()->FixedRows());
     EXPECT_EQ(Monde.AppelsChoix, 0);
-    S().ListeService()->AjouterSelection(1);
+    test::CliquerLigne(*S().ListeService(), 1);
     EXPECT_FALSE(S().ListeServiceSurRequeteSuppression());
     S().ListeServiceSurSuppression();
     EXPECT_TRUE(ProgrammeAUnServiceAssocie(*F.Base, p));
@@ -538,22 +548,20 @@ TEST_F(CadreServicesProgramme, EnConsultationOnMontreEtChargeSansAssocier)
     EXPECT_EQ(S().Table().NombreLignesAffichees(), 1);
     S().EditerCellule(QStringLiteral("Matiere"), S().ListeService()->FixedRows());
     ASSERT_EQ(S().Table().NombreLignesAffichees(), 3);
-    S().ListeService()->DeselectionnerLignes();
-    S().ListeService()->AjouterSelection(3);
-    S().ListeServiceSurSelection();
+    test::CliquerLigne(*S().ListeService(), 3);
     EXPECT_EQ(Monde.ChargementsFiche, 1);
 }
 
 TEST_F(CadreServicesProgramme, ServiceParmiLesSeancesNeChargeRien)
 {
     Ouvrir();
+    // Set in code: a Ctrl-click on a lesson takes the service row out of the selection, so no
+    // click reaches a service row among lessons; the handler must still load nothing with one.
     S().ListeService()->AjouterSelection(1);
     S().ListeService()->AjouterSelection(2);
     S().ListeServiceSurSelection();
     EXPECT_EQ(Monde.ChargementsFiche, 0);
-    S().ListeService()->DeselectionnerLignes();
-    S().ListeService()->AjouterSelection(2);
-    S().ListeServiceSurSelection();
+    test::CliquerLigne(*S().ListeService(), 2);
     EXPECT_EQ(Monde.ChargementsFiche, 1);
     EXPECT_EQ(Monde.Fiche, std::vector<uint32_t>{Cours});
     // Both lessons of the course on the sheet are selected.
@@ -632,6 +640,7 @@ TEST_F(DialogueChoixProgramme, ContenuNonValidableEtDeploiementLocal)
     fiche.ListeSelectionMouseUp(fiche.ListeSelection()->FixedRows() + Table.RangDe(P, 0) - 1, false);
     EXPECT_EQ(Table.NombreLignesAffichees(), 3);
     EXPECT_FALSE(ProgrammeEstDeploye(*F.Base, P));
+    // Set in code: the dialog's state before it shows (its modal loop opens below).
     fiche.ListeSelection()->DeselectionnerLignes();
     fiche.ListeSelection()->AjouterSelection(uint32_t(Table.RangDe(P, C)));
     fiche.ListeSelectionSurSelection();
