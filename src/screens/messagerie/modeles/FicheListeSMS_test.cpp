@@ -76,14 +76,12 @@ protected:
     uint32_t Rang(G AGenre, uint32_t ANumero) { return Table().NumeroLigneExtraite(int32_t(AGenre), ANumero); }
     void Selectionner(G AGenre, uint32_t ANumero)
     {
-        if (Fiche->isVisible()) {
-            test::CliquerLigne(*Fiche->Liste(), Rang(AGenre, ANumero));
-            return;
+        if (!Fiche->isVisible()) {
+            Fiche->window()->show();
+            Fiche->show();
+            QApplication::processEvents();
         }
-        // Set in code: the list is not on show in this test; the handler a click runs is run too.
-        Fiche->Liste()->DeselectionnerLignes();
-        Fiche->Liste()->AjouterSelection(Rang(AGenre, ANumero));
-        Fiche->ListeSMSSurSelection();
+        test::CliquerLigne(*Fiche->Liste(), Rang(AGenre, ANumero));
     }
     void Editer(int32_t ARow) { EditerLibelleALaLigne(ARow); }
     // The shown lines, kind titles between brackets, category titles between braces.
