@@ -78,18 +78,14 @@ protected:
         Fiche->show();
         Fiche->ActualiserProgrammes();
     }
-    // The row of that content clicked in the list, on show. A programme's row is selected in code:
-    // a click on it folds or unfolds the programme as well.
+    // The row of that programme or content clicked in the list, on show. A click on a programme's
+    // row folds or unfolds it as well: it is clicked twice, which leaves it as it was, selected.
     void Selectionner(uint32_t AProgramme, uint32_t AContenu)
     {
-        const uint32_t rang = uint32_t(Fiche->Table().RangDe(AProgramme, AContenu));
-        if (AContenu != 0) {
-            test::CliquerLigne(*Fiche->ListeProgramme(), rang);
-            return;
-        }
-        Fiche->ListeProgramme()->DeselectionnerLignes();
-        Fiche->ListeProgramme()->AjouterSelection(rang);
-        Fiche->ListeProgrammeSurSelection();
+        const auto cliquer = [&] { test::CliquerLigne(*Fiche->ListeProgramme(), uint32_t(Fiche->Table().RangDe(AProgramme, AContenu))); };
+        cliquer();
+        if (AContenu == 0)
+            cliquer();
     }
     const TEntreeMenuProgramme* Entree(const char16_t* ACle)
     {
@@ -217,10 +213,8 @@ TEST_F(EcranProgrammes, DupliquerUnProgrammeAvecUnDeSesContenus)
     const uint32_t a = F.Contenu(p, QStringLiteral("A"));
     F.Contenu(p, QStringLiteral("B"));
     Ouvrir();
-    // Set in code: a click on the programme's row would fold it, hiding the content's row.
-    Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(p, 0)));
-    Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(p, a)));
-    Fiche->ListeProgrammeSurSelection();
+    Selectionner(p, 0);
+    test::CtrlCliquerLigne(*Fiche->ListeProgramme(), uint32_t(Fiche->Table().RangDe(p, a)));
     Fiche->Dupliquer();
     const std::vector<uint32_t> programmes = F.Base->XiProgramme()->NumerosArticlesDeRessourceNumero(F.Durand);
     ASSERT_EQ(programmes.size(), 2u);
@@ -290,7 +284,8 @@ TEST_F(EcranProgrammes, SuppressionRefuseeNommeLesRestesUneFois)
     proxy->SetServiceImpl(static_cast<IServiceProgramme*>(refusant.get()));
     F.Liste.DefinirProxy(IServiceProgramme::IID, proxy.get());
     Ouvrir();
-    // Set in code: a click on a programme's row would fold it, hiding its contents' rows.
+    // Set in code: a Ctrl-click on a programme's row folds or unfolds it as well, so two
+    // programmes and a content of the second are selected at once here.
     for (const auto& [programme, contenu] : {std::pair{p, 0u}, std::pair{q, 0u}, std::pair{q, c}})
         Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(programme, contenu)));
     Fiche->ListeProgrammeSurSelection();
