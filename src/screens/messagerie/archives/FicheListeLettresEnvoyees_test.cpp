@@ -149,18 +149,12 @@ protected:
     // The list's lines of the ranks given selected as the user does: a click on the first and a
     // Ctrl-click on each other.
     void SelectionnerRangs(const std::vector<uint32_t>& ARangs) { test::CliquerLignes(*Fiche->Liste(), ARangs); }
-    // A letter's first row selected: clicked when the list is on show, as the user does.
+    // A letter's first row clicked in the list, on show, as the user does.
     void Selectionner(uint32_t ANumero)
     {
         const std::vector<TArticle<TypeAffichageListeLettresEnvoyees>*> lignes = Table().ArticlesDuNumero(ANumero);
         ASSERT_FALSE(lignes.empty());
-        if (Fiche->isVisible())
-            test::CliquerLigne(*Fiche->Liste(), Table().RangArticle(lignes.front()));
-        else {
-            // Set in code: a reference picture's set-up, made before the list shows.
-            Fiche->Liste()->AjouterSelection(Table().RangArticle(lignes.front()));
-            Fiche->ListeSurSelection();
-        }
+        test::CliquerLigne(*Fiche->Liste(), Table().RangArticle(lignes.front()));
     }
     QStringList ColonnesAffichees()
     {
@@ -208,6 +202,7 @@ TEST_F(FicheListeLettresEnvoyeesEssai, VueCumuleeDesElevesParClasse)
                                      {QStringLiteral("EcrListeArchiveCourrierSupprimerLaSelection"), QStringLiteral("Supprimer la sélection")},
                                      {QStringLiteral("EcrListeArchiveCourrierReimprimerLaSelection"), QStringLiteral("Réimprimer la sélection")}}));
     Ouvrir();
+    Montrer();
     Selectionner(Alice);
     // The widths the display composition gives in the program.
     const int32_t largeurs[] = {70, 90, 80, 90, 50, 50};
