@@ -18,10 +18,12 @@
 #include "printing/publication/RepertoirePublication.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "printing/testing/ProgressionEssai.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "screens/testing/HoteEcranEssai.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -176,11 +178,14 @@ protected:
         fiche->Preparer();
         return fiche;
     }
+    // The rows clicked in the sheet's list (Ctrl held after the first), the sheet on show.
     static void Selectionner(TFicheHTML& AFiche, std::initializer_list<uint32_t> ALignes)
     {
-        AFiche.Liste()->DeselectionnerLignes();
-        for (const uint32_t l : ALignes)
-            AFiche.Liste()->AjouterSelection(l);
+        if (!AFiche.isVisible()) {
+            AFiche.show();
+            QApplication::processEvents();
+        }
+        test::CliquerLignes(*AFiche.Liste(), ALignes);
     }
 
     QTemporaryDir FDossier;

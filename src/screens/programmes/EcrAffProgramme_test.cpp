@@ -15,6 +15,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/listeskinnee/DureeHintListe.h"
 #include "core/serialisation/Erreur.h"
@@ -77,11 +78,14 @@ protected:
         Fiche->show();
         Fiche->ActualiserProgrammes();
     }
+    // The row of that programme or content clicked in the list, on show. A click on a programme's
+    // row folds or unfolds it as well: it is clicked twice, which leaves it as it was, selected.
     void Selectionner(uint32_t AProgramme, uint32_t AContenu)
     {
-        Fiche->ListeProgramme()->DeselectionnerLignes();
-        Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(AProgramme, AContenu)));
-        Fiche->ListeProgrammeSurSelection();
+        const auto cliquer = [&] { test::CliquerLigne(*Fiche->ListeProgramme(), uint32_t(Fiche->Table().RangDe(AProgramme, AContenu))); };
+        cliquer();
+        if (AContenu == 0)
+            cliquer();
     }
     const TEntreeMenuProgramme* Entree(const char16_t* ACle)
     {
@@ -209,9 +213,8 @@ TEST_F(EcranProgrammes, DupliquerUnProgrammeAvecUnDeSesContenus)
     const uint32_t a = F.Contenu(p, QStringLiteral("A"));
     F.Contenu(p, QStringLiteral("B"));
     Ouvrir();
-    Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(p, 0)));
-    Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(p, a)));
-    Fiche->ListeProgrammeSurSelection();
+    Selectionner(p, 0);
+    test::CtrlCliquerLigne(*Fiche->ListeProgramme(), uint32_t(Fiche->Table().RangDe(p, a)));
     Fiche->Dupliquer();
     const std::vector<uint32_t> programmes = F.Base->XiProgramme()->NumerosArticlesDeRessourceNumero(F.Durand);
     ASSERT_EQ(programmes.size(), 2u);
@@ -281,6 +284,8 @@ TEST_F(EcranProgrammes, SuppressionRefuseeNommeLesRestesUneFois)
     proxy->SetServiceImpl(static_cast<IServiceProgramme*>(refusant.get()));
     F.Liste.DefinirProxy(IServiceProgramme::IID, proxy.get());
     Ouvrir();
+    // Set in code: a Ctrl-click on a programme's row folds or unfolds it as well, so two
+    // programmes and a content of the second are selected at once here.
     for (const auto& [programme, contenu] : {std::pair{p, 0u}, std::pair{q, 0u}, std::pair{q, c}})
         Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(programme, contenu)));
     Fiche->ListeProgrammeSurSelection();
@@ -514,7 +519,7 @@ TEST_F(CadreServicesProgramme, ChoixDUnProgrammeLAssocie)
     EXPECT_EQ(S().Table().Ligne(1)->NumeroProgramme, p);
 
     // The deletion of the service row removes it.
-    S().ListeService()->AjouterSelection(1);
+    test::CliquerLigne(*S().ListeService(), 1);
     EXPECT_TRUE(S().ListeServiceSurRequeteSuppression());
     S().ListeServiceSurSuppression();
     EXPECT_FALSE(ProgrammeAUnServiceAssocie(*F.Base, p));
@@ -529,7 +534,7 @@ TEST_F(CadreServicesProgramme, EnConsultationOnMontreEtChargeSansAssocier)
     Monde.ChoixValide = true;
     S().EditerCellule(QStringLiteral("CoursContenu"), S().ListeService()->FixedRows());
     EXPECT_EQ(Monde.AppelsChoix, 0);
-    S().ListeService()->AjouterSelection(1);
+    test::CliquerLigne(*S().ListeService(), 1);
     EXPECT_FALSE(S().ListeServiceSurRequeteSuppression());
     S().ListeServiceSurSuppression();
     EXPECT_TRUE(ProgrammeAUnServiceAssocie(*F.Base, p));
@@ -538,22 +543,20 @@ TEST_F(CadreServicesProgramme, EnConsultationOnMontreEtChargeSansAssocier)
     EXPECT_EQ(S().Table().NombreLignesAffichees(), 1);
     S().EditerCellule(QStringLiteral("Matiere"), S().ListeService()->FixedRows());
     ASSERT_EQ(S().Table().NombreLignesAffichees(), 3);
-    S().ListeService()->DeselectionnerLignes();
-    S().ListeService()->AjouterSelection(3);
-    S().ListeServiceSurSelection();
+    test::CliquerLigne(*S().ListeService(), 3);
     EXPECT_EQ(Monde.ChargementsFiche, 1);
 }
 
 TEST_F(CadreServicesProgramme, ServiceParmiLesSeancesNeChargeRien)
 {
     Ouvrir();
+    // Set in code: a Ctrl-click on a lesson takes the service row out of the selection, so no
+    // click reaches a service row among lessons; the handler must still load nothing with one.
     S().ListeService()->AjouterSelection(1);
     S().ListeService()->AjouterSelection(2);
     S().ListeServiceSurSelection();
     EXPECT_EQ(Monde.ChargementsFiche, 0);
-    S().ListeService()->DeselectionnerLignes();
-    S().ListeService()->AjouterSelection(2);
-    S().ListeServiceSurSelection();
+    test::CliquerLigne(*S().ListeService(), 2);
     EXPECT_EQ(Monde.ChargementsFiche, 1);
     EXPECT_EQ(Monde.Fiche, std::vector<uint32_t>{Cours});
     // Both lessons of the course on the sheet are selected.
@@ -632,6 +635,7 @@ TEST_F(DialogueChoixProgramme, ContenuNonValidableEtDeploiementLocal)
     fiche.ListeSelectionMouseUp(fiche.ListeSelection()->FixedRows() + Table.RangDe(P, 0) - 1, false);
     EXPECT_EQ(Table.NombreLignesAffichees(), 3);
     EXPECT_FALSE(ProgrammeEstDeploye(*F.Base, P));
+    // Set in code: the dialog's state before it shows (its modal loop opens below).
     fiche.ListeSelection()->DeselectionnerLignes();
     fiche.ListeSelection()->AjouterSelection(uint32_t(Table.RangDe(P, C)));
     fiche.ListeSelectionSurSelection();

@@ -4,6 +4,7 @@
 #include "screens/selection/ChoixFicheSelection.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/selection/ListeSelection.h"
 #include "domain/temps/ParametresTemps.h"
@@ -46,7 +47,8 @@ protected:
             const int32_t h = f.ListeSelection()->HauteurLigneParDefaut() + 1;
             bool premiere = true;
             for (int32_t ligne : l) {
-                // Lines far down are reached by the list's own selection.
+                // Sent in code: the shared gestures click only rows on show, and the bare
+                // selection list has none that scrolls it to a line far down.
                 if ((ligne + 1) * h > zone->height())
                     f.ListeSelection()->SelectionnerLigne(ligne);
                 else
@@ -54,10 +56,10 @@ protected:
                                       QPoint(20, ligne * h + h / 2));
                 premiere = false;
             }
-            f.BoutonValider()->click();
+            test::CliquerBouton(*f.BoutonValider());
             // A choice the dialog refused must not leave the test waiting.
             if (f.Fenetre()->isVisible())
-                f.BoutonAnnuler()->click();
+                test::CliquerBouton(*f.BoutonAnnuler());
         });
     }
 
@@ -96,7 +98,7 @@ TEST_F(ChoixFicheSelection, MaximumHebdomadaireEtJournalier)
 
     // Left without a choice: nothing stored.
     stocke = -1;
-    QTimer::singleShot(0, [this] { Dialogue.BoutonAnnuler()->click(); });
+    QTimer::singleShot(0, [this] { test::CliquerBouton(*Dialogue.BoutonAnnuler()); });
     EXPECT_FALSE(ChoisirMaxHeuresDansFicheSelection(Dialogue, true, QRect(300, 200, 40, 20), [&](int32_t v) { stocke = v; }, Temps));
     EXPECT_EQ(stocke, -1);
 }
@@ -157,7 +159,7 @@ TEST_F(ChoixFicheSelection, UneListeDeSallesApresUneDureeMontreLesNomsDesSalles)
     QTimer::singleShot(0, [this, &texte] {
         TFicheSelection& ouverte = Dialogue;
         texte = ouverte.ListeSelection()->TexteCellule(0, 0);
-        ouverte.BoutonAnnuler()->click();
+        test::CliquerBouton(*ouverte.BoutonAnnuler());
     });
     (void)f.Afficher(QRect(300, 200, 40, 20), 1, false, false, false, {}, {});
     EXPECT_EQ(texte.toStdString(), "A101");

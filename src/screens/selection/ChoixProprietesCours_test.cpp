@@ -45,10 +45,10 @@ protected:
                     test::CliquerLigneGrille(*grille, uint32_t(ligne) + 1);
                 else
                     ADD_FAILURE() << "the selection list is not a grid";
-                f.BoutonValider()->click();
+                test::CliquerBouton(*f.BoutonValider());
             }
             if (f.Fenetre()->isVisible())
-                f.BoutonAnnuler()->click();
+                test::CliquerBouton(*f.BoutonAnnuler());
         });
     }
     void Choisir(int32_t ALigne)

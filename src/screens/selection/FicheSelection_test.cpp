@@ -8,6 +8,7 @@
 
 #include "screens/selection/EditeursSelection.h"
 #include "screens/selection/ReglagesFicheSelection.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MenusEssai.h"
@@ -68,7 +69,7 @@ protected:
             a();
             // Whatever the action left, the loop must end.
             if (Fiche->Fenetre()->isVisible())
-                QTimer::singleShot(0, Fiche->Fenetre(), [this] { Fiche->BoutonAnnuler()->click(); });
+                QTimer::singleShot(0, Fiche->Fenetre(), [this] { test::CliquerBouton(*Fiche->BoutonAnnuler()); });
         });
         return Fiche->Afficher(ARect, ANombre, AEditable, false, ASansValidation, {}, {});
     }
@@ -501,14 +502,14 @@ TEST_F(FicheSelectionEcran, NouveauOuvreLEditeurOuDitQuIlNYEnAPas)
     auto* nouveau = Fiche->Fenetre()->findChild<QPushButton*>(QStringLiteral("PanelNouveau"));
     ASSERT_NE(nouveau, nullptr);
     int32_t lignes = 0;
-    AfficherPuis(2, false, [&] { nouveau->click(); });
+    AfficherPuis(2, false, [&] { test::CliquerBouton(*nouveau); });
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_TRUE(Messages.Messages.front().Message.contains(QStringLiteral("sélection")));
 
     TEditeursEssai editeurs;
     Fiche->DefinirEditeurs(&editeurs);
     AfficherPuis(2, false, [&] {
-        nouveau->click();
+        test::CliquerBouton(*nouveau);
         lignes = Fiche->ListeSelection()->NombreLignes();
     });
     EXPECT_EQ(editeurs.Edites, std::vector<TypeGenreEdition>{TypeGenreEdition::EditionSite});

@@ -6,6 +6,7 @@
 #include "screens/selection/OuvertureDialogueFiche.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/selection/ListeSelection.h"
@@ -49,7 +50,7 @@ protected:
         QTimer::singleShot(0, Fiche.Fenetre(), [this] {
             Premiere = Etat.Table().LigneDeRang(1);
             Caption = Fiche.Caption();
-            Fiche.BoutonAnnuler()->click();
+            test::CliquerBouton(*Fiche.BoutonAnnuler());
         });
         return OuvrirSelectionPourFiche(Fiche, AP);
     }
@@ -156,7 +157,7 @@ TEST_F(OuvertureDialogueFiche, LesColonnesDuGenreSelonLeContexte)
         QTimer::singleShot(0, Fiche.Fenetre(), [&] {
             for (int32_t i = 0; i < Fiche.ListeSelection()->NombreColonnes(); ++i)
                 largeurs.push_back(Fiche.ListeSelection()->LargeurColonne(i));
-            Fiche.BoutonAnnuler()->click();
+            test::CliquerBouton(*Fiche.BoutonAnnuler());
         });
         OuvrirSelectionPourFiche(Fiche, p);
         EXPECT_EQ(largeurs, c.largeurs) << int(c.genre) << " " << c.mode;
@@ -191,7 +192,7 @@ TEST_F(OuvertureDialogueFiche, LesSallesRenduesCommeLaReference)
         QWidget* w = liste.Controle();
         w->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
         image = w->grab(QRect(0, 0, 465, 3 * (liste.HauteurLigneParDefaut() + 1))).toImage();
-        Fiche.BoutonAnnuler()->click();
+        test::CliquerBouton(*Fiche.BoutonAnnuler());
     });
     OuvrirSelectionPourFiche(Fiche, p);
     ASSERT_FALSE(image.isNull());

@@ -7,6 +7,7 @@
 
 #include "business/rubriques/Rubrique.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/selection/ListeSelection.h"
 #include "platform/rtl/Possede.h"
@@ -115,7 +116,7 @@ protected:
                     }
             // A choice "Valider" refuses ends as a cancel, so the test never waits.
             const bool valider = !ASalles.empty() && Dialogue.BoutonValider()->isEnabled();
-            (valider ? Dialogue.BoutonValider() : Dialogue.BoutonAnnuler())->click();
+            test::CliquerBouton(*(valider ? Dialogue.BoutonValider() : Dialogue.BoutonAnnuler()));
         });
     }
 
@@ -190,7 +191,7 @@ TEST_F(SelectionRessourcesDialogue, UnNomTapeOuvreLeDialogueSurSaSalle)
     QList<int32_t> lignes;
     QTimer::singleShot(0, Dialogue.Fenetre(), [&] {
         lignes = Dialogue.ListeSelection()->LignesSelectionnees();
-        (Dialogue.BoutonValider()->isEnabled() ? Dialogue.BoutonValider() : Dialogue.BoutonAnnuler())->click();
+        test::CliquerBouton(*(Dialogue.BoutonValider()->isEnabled() ? Dialogue.BoutonValider() : Dialogue.BoutonAnnuler()));
     });
     EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 1, nullptr, 0, QStringLiteral(" c3 ")));
     EXPECT_EQ(lignes, QList<int32_t>{2});

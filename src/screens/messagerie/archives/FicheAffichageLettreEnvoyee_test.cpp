@@ -7,6 +7,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "mail/courrier/Courrier.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -16,6 +17,7 @@
 #include "screens/messagerie/editeur/FrameRichTextWPToolsOV.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTextDocument>
 #include <QWidget>
@@ -67,12 +69,19 @@ protected:
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     }
 
+    // The letters' rows clicked in the list (Ctrl held after the first), the list on show.
     void Selectionner(const std::vector<uint32_t>& ALettres)
     {
-        Liste->Liste()->DeselectionnerLignes();
+        if (!Parent.isVisible()) {
+            Parent.resize(1000, 500);
+            Parent.show();
+            Liste->show();
+            QApplication::processEvents();
+        }
+        std::vector<uint32_t> rangs;
         for (uint32_t n : ALettres)
-            Liste->Liste()->AjouterSelection(Liste->TableAffichage()->RangDuNumero(n));
-        Liste->ListeSurSelection();
+            rangs.push_back(Liste->TableAffichage()->RangDuNumero(n));
+        test::CliquerLignes(*Liste->Liste(), rangs);
         Vue->ActualiserCadre(false);
     }
     QString TexteMontre() const { return Vue->FrameRichText()->Courrier()->Document()->toPlainText(); }

@@ -16,6 +16,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "mail/courrier/ImprimableCourrier.h"
 #include "platform/rtl/Possede.h"
 #include "platform/testing/TexteDuPdf.h"
@@ -145,23 +146,15 @@ protected:
         }
         return r;
     }
-    // The list's lines of the ranks given selected as the user would.
-    void SelectionnerRangs(const std::vector<uint32_t>& ARangs)
-    {
-        Fiche->Liste()->DeselectionnerLignes();
-        for (uint32_t r : ARangs)
-            Fiche->Liste()->AjouterSelection(r);
-        Fiche->ListeSurSelection();
-    }
-    // A letter's first row selected: clicked when the list is on show, as the user does.
+    // The list's lines of the ranks given selected as the user does: a click on the first and a
+    // Ctrl-click on each other.
+    void SelectionnerRangs(const std::vector<uint32_t>& ARangs) { test::CliquerLignes(*Fiche->Liste(), ARangs); }
+    // A letter's first row clicked in the list, on show, as the user does.
     void Selectionner(uint32_t ANumero)
     {
         const std::vector<TArticle<TypeAffichageListeLettresEnvoyees>*> lignes = Table().ArticlesDuNumero(ANumero);
         ASSERT_FALSE(lignes.empty());
-        if (Fiche->isVisible())
-            test::CliquerLigne(*Fiche->Liste(), Table().RangArticle(lignes.front()));
-        else
-            SelectionnerRangs({Table().RangArticle(lignes.front())});
+        test::CliquerLigne(*Fiche->Liste(), Table().RangArticle(lignes.front()));
     }
     QStringList ColonnesAffichees()
     {
@@ -193,6 +186,7 @@ TEST_F(FicheListeLettresEnvoyeesEssai, VueCumuleeDesElevesParClasse)
     EXPECT_TRUE(ColonnesAffichees().contains(QStringLiteral("ColArcCourrierCumul")));
 
     // One of Alice's rows selects both and publishes her letter once.
+    Montrer();
     Selectionner(Alice);
     EXPECT_EQ(M.Selection, std::vector<uint32_t>{Alice});
     EXPECT_EQ(Table().GetSelection().size(), 2u);
@@ -208,6 +202,7 @@ TEST_F(FicheListeLettresEnvoyeesEssai, VueCumuleeDesElevesParClasse)
                                      {QStringLiteral("EcrListeArchiveCourrierSupprimerLaSelection"), QStringLiteral("Supprimer la sélection")},
                                      {QStringLiteral("EcrListeArchiveCourrierReimprimerLaSelection"), QStringLiteral("Réimprimer la sélection")}}));
     Ouvrir();
+    Montrer();
     Selectionner(Alice);
     // The widths the display composition gives in the program.
     const int32_t largeurs[] = {70, 90, 80, 90, 50, 50};
@@ -291,6 +286,7 @@ TEST_F(FicheListeLettresEnvoyeesEssai, UnCurseurDeTriDeplaceEstEnregistreEtLaSel
 {
     M.ReglagesParGenre[G::GIM_Etudiant].Niveau = 0;
     Ouvrir();
+    Montrer();
     ASSERT_EQ(Fiche->Liste()->NombreTris(), 2);
     Selectionner(Bruno);
     // Sorted on the template first: "Avertissement" (Bruno) before "Convocation" (Alice).
@@ -424,8 +420,9 @@ TEST_F(FicheListeLettresEnvoyeesEssai, ReimpressionUneTacheParLettreEtArchivesAb
 TEST_F(FicheListeLettresEnvoyeesEssai, ReimpressionDeLignesCumuleesSeulement)
 {
     Ouvrir();
-    // The class line 3A of the cumulative view alone.
-    SelectionnerRangs({1});
+    Montrer();
+    // The class line 3A of the cumulative view alone: clicked, it takes no selection.
+    ASSERT_TRUE(test::CliquerLigneAvec(*Fiche->Liste(), 1, {}));
     EXPECT_TRUE(M.Selection.empty());
     M.Reponses = {true};
     // The button is off for class lines alone: its handler is run in code to show it still tells.

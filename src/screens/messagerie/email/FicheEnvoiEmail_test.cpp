@@ -319,13 +319,12 @@ TEST_F(FicheEnvoiEmailEssai, ModeleEnregistreEtEnvoye)
     // Only the templates of the lists' category.
     ASSERT_EQ(fiche.FrameModeles()->Modeles(), std::vector<uint32_t>{1});
     EXPECT_FALSE(fiche.ButtonEnregistrerEtEnvoyer->isEnabled());
-    fiche.FrameModeles()->ListeMail->AjouterSelection(1);
-    fiche.FrameModeles()->ListeSelection();
+    fiche.show();
+    test::CliquerLigne(*fiche.FrameModeles()->ListeMail, 1);
     EXPECT_EQ(fiche.EditObjet->toPlainText(), QStringLiteral("Ancien objet"));
     EXPECT_EQ(fiche.MemoCorpsMessage->Text(), QStringLiteral("Texte"));
     EXPECT_TRUE(fiche.ButtonEnregistrer->isEnabled());
     EXPECT_TRUE(fiche.ButtonEnregistrerEtEnvoyer->isEnabled());
-    fiche.show();
     test::TaperDansLeMemo(*fiche.EditObjet, QStringLiteral("Nouvel objet"));
     test::CliquerBouton(*fiche.ButtonEnregistrerEtEnvoyer);
     EXPECT_EQ(Monde.Modeles.at(1).second.Objet, QStringLiteral("Nouvel objet"));

@@ -19,6 +19,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -93,7 +94,7 @@ bool TFicheAffichageSMS::Droit()
 bool TFicheAffichageSMS::eventFilter(QObject* AObjet, QEvent* AEvenement)
 {
     if (AObjet == FMemoTexte && AEvenement->type() == QEvent::FocusOut)
-        (void)MemoTexteExit();
+        FRefusALaSortie = !MemoTexteExit();
     return TImplFrameAffichageClientGraphique::eventFilter(AObjet, AEvenement);
 }
 
@@ -145,8 +146,10 @@ void TFicheAffichageSMS::MontrerSMSType()
     // The same template stays as typed.
     if (numero != 0 && numero == FNoSMSType && FEstMemoModifie)
         return;
-    // A refused store keeps the unsaved text on show rather than losing it under the next one.
-    if (FEstMemoModifie && FNoSMSType != 0 && !MemoTexteExit())
+    // A refused store keeps the unsaved text on show rather than losing it under the next one. A
+    // click on another template takes the focus from the memo first: the store that focus-out
+    // tried was refused and told, so the refresh that follows keeps the text without a second try.
+    if (FEstMemoModifie && FNoSMSType != 0 && (std::exchange(FRefusALaSortie, false) || !MemoTexteExit()))
         return;
     if (numero == 0 || !FMonde.SMSTypeExiste(numero)) {
         FNoSMSType = 0;
@@ -170,8 +173,10 @@ void TFicheAffichageSMS::MontrerSMSType()
 
 void TFicheAffichageSMS::MemoTexteChange()
 {
-    if (!FEnChargement)
+    if (!FEnChargement) {
         FEstMemoModifie = true;
+        FRefusALaSortie = false;
+    }
     FPanelInfosSMS->setText(InfosLimitationCaracteresSMS(FMemoTexte->toPlainText(), FEnsembleRubriques.get(), FTropLong));
     FPanelInfosSMS->setStyleSheet(FTropLong ? StyleTropLong : QString());
 }

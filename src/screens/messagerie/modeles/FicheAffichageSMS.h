@@ -88,6 +88,8 @@ private:
     Possede<TRubriquesSMSParGenre> FRubriquesSMS;
     Possede<TBaliseIgnore> FEnsembleRubriques;
     bool FEstMemoModifie = false;
+    // The store tried as the memo lost the focus was refused (and told); cleared by the next key.
+    bool FRefusALaSortie = false;
     bool FTropLong = false;
     bool FEnChargement = false;
     uint32_t FNoSMSType = 0;

@@ -12,6 +12,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MenusEssai.h"
 #include "platform/rtl/Possede.h"
@@ -84,13 +85,19 @@ protected:
         Possede<QWidget> liste(std::exchange(Liste, nullptr));
         liste.reset();
     }
-    // The list's selection, then the display refreshed as the engine does.
+    // The template's row clicked in the list (0: the selected rows Ctrl-clicked out of the
+    // selection), then the display refreshed as the engine does.
     void Selectionner(G AGenre, uint32_t ANumero)
     {
-        Liste->Liste()->DeselectionnerLignes();
-        if (ANumero != 0)
-            Liste->Liste()->AjouterSelection(Liste->TableSMSType()->NumeroLigneExtraite(int32_t(AGenre), ANumero));
-        Liste->ListeSMSSurSelection();
+        if (!Liste->isVisible()) {
+            Liste->setGeometry(0, 0, 360, 400);
+            Liste->show();
+        }
+        if (ANumero == 0)
+            for (const uint32_t ligne : test::LignesSelectionnees(*Liste->Liste()))
+                test::CtrlCliquerLigne(*Liste->Liste(), ligne);
+        else
+            test::CliquerLigne(*Liste->Liste(), Liste->TableSMSType()->NumeroLigneExtraite(int32_t(AGenre), ANumero));
         Fiche->ActualiserCadre(false);
     }
     // The memo clicked, its caret sent to the end by Ctrl+End and ATexte typed there, as a user

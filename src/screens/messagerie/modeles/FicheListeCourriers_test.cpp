@@ -88,16 +88,23 @@ protected:
     TAffichageListeLettreType& Table() { return *Fiche->TableAffichage(); }
     // The rank of a template's row in the table's display order.
     uint32_t Rang(uint32_t ANumero) { return Table().RangDuNumero(ANumero); }
-    // The templates selected: one clicked on its row when the list is on show, as the user does.
+    // The templates' rows clicked (Ctrl held after the first), the list brought on show first.
     void Selectionner(std::vector<uint32_t> ANumeros)
     {
-        if (ANumeros.size() == 1 && Fiche->isVisible()) {
-            test::CliquerLigne(*Fiche->Liste(), Rang(ANumeros.front()));
+        if (!ANumeros.empty()) {
+            if (!Fiche->isVisible()) {
+                Fiche->show();
+                Parent.show();
+                QApplication::processEvents();
+            }
+            std::vector<uint32_t> rangs;
+            for (uint32_t n : ANumeros)
+                rangs.push_back(Rang(n));
+            test::CliquerLignes(*Fiche->Liste(), rangs);
             return;
         }
+        // Set in code: the selection emptied at once, then the handler a click runs.
         Fiche->Liste()->DeselectionnerLignes();
-        for (uint32_t n : ANumeros)
-            Fiche->Liste()->AjouterSelection(Rang(n));
         Fiche->ListeCourriersSurSelection();
     }
     void EditerLibelle(uint32_t ANumero) { EditerLibelleALaLigne(Ligne(Rang(ANumero))); }
@@ -177,7 +184,8 @@ TEST_F(FicheListeCourriersEssai, LaSelectionEstPublieeEtUnTitreNeSeSelectionneJa
     EXPECT_TRUE(Fiche->ListeCourriersSurRequeteSelection(Ligne(Rang(Avis))));
     EXPECT_FALSE(Fiche->BoutonDupliquer()->isEnabled());
 
-    // A title line selected with templates is dropped from the selection.
+    // A title line selected with templates is dropped from the selection (set in code: no click
+    // selects a title line, the list refuses it; the handler must still drop one).
     Fiche->Liste()->AjouterSelection(1);
     Fiche->Liste()->AjouterSelection(Rang(Convocation));
     Fiche->ListeCourriersSurSelection();

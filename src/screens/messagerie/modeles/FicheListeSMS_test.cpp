@@ -76,9 +76,12 @@ protected:
     uint32_t Rang(G AGenre, uint32_t ANumero) { return Table().NumeroLigneExtraite(int32_t(AGenre), ANumero); }
     void Selectionner(G AGenre, uint32_t ANumero)
     {
-        Fiche->Liste()->DeselectionnerLignes();
-        Fiche->Liste()->AjouterSelection(Rang(AGenre, ANumero));
-        Fiche->ListeSMSSurSelection();
+        if (!Fiche->isVisible()) {
+            Fiche->window()->show();
+            Fiche->show();
+            QApplication::processEvents();
+        }
+        test::CliquerLigne(*Fiche->Liste(), Rang(AGenre, ANumero));
     }
     void Editer(int32_t ARow) { EditerLibelleALaLigne(ARow); }
     // The shown lines, kind titles between brackets, category titles between braces.
@@ -148,6 +151,7 @@ TEST_F(FicheListeSMSEssai, UnTitreNeSeSelectionneJamaisEtLEditeurSuit)
     EXPECT_TRUE(Fiche->ListeSMSSurRequeteSelection(Ligne(Rang(G::GIM_Enseignant, Rentree))));
 
     const int32_t avant = M.Rafraichissements;
+    // Set in code: no click selects a title row (the list refuses it); the handler must drop one.
     Fiche->Liste()->AjouterSelection(1);
     Fiche->ListeSMSSurSelection();
     EXPECT_EQ(Fiche->NumeroSMSTypeSelectionne(), 0u);

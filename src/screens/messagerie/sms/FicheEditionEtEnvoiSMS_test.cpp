@@ -11,6 +11,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXPopupMenu.h"
@@ -139,11 +140,11 @@ protected:
     }
     // The list row of a display rank (the header row first).
     int32_t Ligne(uint32_t ARang) const { return int32_t(ARang) + Fiche->ListeSMS->Liste()->FixedRows() - 1; }
+    // The template of that display rank clicked in the list, on show.
     void Selectionner(uint32_t ARang)
     {
-        Fiche->ListeSMS->DeselectionnerLignes();
-        Fiche->ListeSMS->AjouterSelection(ARang);
-        Fiche->ListeSMSSurSelection();
+        Montrer();
+        test::CliquerLigne(*Fiche->ListeSMS, ARang);
     }
     bool Rouge(QLabel* ALabel) const { return ALabel->styleSheet().contains(QStringLiteral("#FF0000")); }
 
@@ -164,7 +165,14 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, LesTitresNeSeSelectionnentPas)
     EXPECT_FALSE(Fiche->ListeSMSSurRequeteSelection(Ligne(1)));
     EXPECT_FALSE(Fiche->ListeSMSSurRequeteSelection(Ligne(2)));
     EXPECT_TRUE(Fiche->ListeSMSSurRequeteSelection(Ligne(4)));
-    Selectionner(1);
+    Montrer();
+    ASSERT_TRUE(test::CliquerLigneAvec(*Fiche->ListeSMS, 1, {}));
+    EXPECT_EQ(Fiche->NumeroSMSTypeSelectionne(), Rentree) << "a click on a title leaves the template selected";
+    // Set in code: no click selects a title row (the list refuses it); the handler must still
+    // select no template with one.
+    Fiche->ListeSMS->DeselectionnerLignes();
+    Fiche->ListeSMS->AjouterSelection(1);
+    Fiche->ListeSMSSurSelection();
     EXPECT_EQ(Fiche->NumeroSMSTypeSelectionne(), 0u) << "a title selects no template";
     EXPECT_TRUE(Fiche->PanelSurSelection->isHidden());
     Selectionner(4);

@@ -81,13 +81,8 @@ protected:
         const auto it = std::find(noms.begin(), noms.end(), ANom);
         return it == noms.end() ? 0 : int32_t(it - noms.begin()) + 1;
     }
-    void Selectionner(TSXSkinListe* AListe, int32_t ALigne)
-    {
-        AListe->DeselectionnerLignes();
-        AListe->AjouterSelection(uint32_t(ALigne));
-        if (AListe->SurSelection)
-            AListe->SurSelection(AListe);
-    }
+    // The row clicked in that list, on show.
+    void Selectionner(TSXSkinListe* AListe, int32_t ALigne) { test::CliquerLigne(*AListe, uint32_t(ALigne)); }
     TypeInfosColonne Entree(L AListe, const char* ANom)
     {
         EXPECT_TRUE(Catalogue.ChercherInfosColonneParNom(AListe, QLatin1String(ANom))) << ANom;
@@ -108,7 +103,7 @@ protected:
 
 TEST_F(FicheEditionDesListesEssai, ColonneFixeEnRougeEtGardeeAffichee)
 {
-    TFicheEditionDesListes& fiche = Ouvrir();
+    TFicheEditionDesListes& fiche = OuvrirAffichee();
     const int32_t ligne = LigneDe(false, QStringLiteral("ColSalleNom"));
     ASSERT_GT(ligne, 0);
     Selectionner(Destination(), ligne);
@@ -151,7 +146,7 @@ TEST_F(FicheEditionDesListesEssai, ServicesLargeursEtMonteeSousLesFixesDesactive
     Contexte.AffichageServicesActif = true;
     Contexte.GenreService = TypeGenreService::ServiceProf;
     Contexte.Genre = L::ListeAffichageServiceProf;
-    TFicheEditionDesListes& fiche = Ouvrir();
+    TFicheEditionDesListes& fiche = OuvrirAffichee();
     EXPECT_FALSE(fiche.LargeursParDefaut->isEnabled());
     EXPECT_TRUE(fiche.PanelBouton->isVisibleTo(&fiche));
     const Noms affichees = fiche.NomsDestination();

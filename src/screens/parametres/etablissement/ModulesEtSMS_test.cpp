@@ -51,8 +51,9 @@ TEST(PageEtudiants, LesEtudiantsArretesOuRefusesSelonLeModule)
         monde.Eleves = c.Eleves;
         monde.AccepterDesactivation = monde.AccepterActivation = c.Accepter;
         auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementEtudiants>(monde);
+        page->show();
         EXPECT_EQ(page->RBGestionEffectifEleve1()->isEnabled(), c.ActifAvant) << c.Nom;
-        page->CheckBoxGererEleve()->click();
+        test::CliquerCase(*page->CheckBoxGererEleve());
         EXPECT_EQ(monde.Journal.Appels, c.Appels) << c.Nom;
         EXPECT_EQ(page->CheckBoxGererEleve()->isChecked(), c.ActifApres) << c.Nom;
         EXPECT_EQ(monde.BlocConfig.FGestionParEleves, c.ActifApres) << c.Nom;
@@ -65,9 +66,10 @@ TEST(PageEtudiants, LeChoixDeLEffectifEstEnvoye)
 {
     test::TMondeEtablissementEssai monde;
     auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementEtudiants>(monde);
+    page->show();
     EXPECT_TRUE(page->RBGestionEffectifEleve2()->isChecked());
-    page->RBGestionEffectifEleve1()->click();
-    page->RBGestionEffectifEleve2()->click();
+    test::CliquerCase(*page->RBGestionEffectifEleve1());
+    test::CliquerCase(*page->RBGestionEffectifEleve2());
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierGestionEffectif 1", "ModifierGestionEffectif 0"}));
 }
 
@@ -75,15 +77,16 @@ TEST(PageEtudiants, LaColonneCursusSuitLeModuleEtUnRefusEstDit)
 {
     test::TMondeEtablissementEssai monde;
     auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementEtudiants>(monde);
-    page->CheckBoxGererCursus()->click();
+    page->show();
+    test::CliquerCase(*page->CheckBoxGererCursus());
     EXPECT_EQ(monde.ColonneCursusVisible, std::optional<bool>(true));
     EXPECT_TRUE(monde.BlocConfig.FModulesEtCursusActives);
-    page->CheckBoxGererCursus()->click();
+    test::CliquerCase(*page->CheckBoxGererCursus());
     EXPECT_EQ(monde.ColonneCursusVisible, std::optional<bool>(false));
 
     // Refused: the user reads why, the box and the column show the stored state.
     monde.Journal.Refuser << QStringLiteral("ModifierActivationModuleEtCursus");
-    page->CheckBoxGererCursus()->click();
+    test::CliquerCase(*page->CheckBoxGererCursus());
     ASSERT_EQ(monde.Messages.size(), 1);
     EXPECT_TRUE(monde.Messages[0].contains(QStringLiteral("Refusé par le serveur")));
     EXPECT_FALSE(page->CheckBoxGererCursus()->isChecked());

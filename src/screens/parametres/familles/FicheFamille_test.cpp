@@ -19,6 +19,7 @@
 #include "controls/selection/ContenuEssai.h"
 #include "controls/selection/SXSelec.h"
 #include "controls/testing/ClicsEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "display/principal/BoutonOeil.h"
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Possede.h"
@@ -318,16 +319,15 @@ protected:
         QCoreApplication::processEvents();
         return p;
     }
-    // Selects the families' rows as the user does, then tells the page.
+    // The families' rows clicked as the user does (Ctrl held after the first).
     static void Selectionner(TFicheFamille& APage, std::initializer_list<uint32_t> AFamilles)
     {
-        TSXSkinListe* l = APage.ListeFamilles();
-        l->DeselectionnerLignes();
+        std::vector<uint32_t> rangs;
         for (const uint32_t f : AFamilles)
             for (int32_t r = 1; r <= int32_t(APage.TableAffichage()->NombreArticlesVisibles()); ++r)
                 if (APage.TableAffichage()->NumeroDuRang(r) == f)
-                    (void)l->AjouterSelection(uint32_t(r));
-        APage.ListeFamillesSurSelection();
+                    rangs.push_back(uint32_t(r));
+        test::CliquerLignes(*APage.ListeFamilles(), rangs);
     }
     static TInfoColonneOVFamille* Colonne(TFicheFamille& APage, const char* ANom)
     {
@@ -594,8 +594,7 @@ TEST_F(FicheFamilleTest, SuppressionsDesFamillesEtDesRubriques)
     Selectionner(*page, {Niveau});
     // Confirmé, Débutant, Expert in name order: the last two asked, the last kept by the base.
     TSXSkinListe* rubriques = page->ListeRubriques();
-    (void)rubriques->AjouterSelection(2);
-    (void)rubriques->AjouterSelection(3);
+    test::CliquerLignes(*rubriques, {2, 3});
     M.SousFamilleProtegee = Expert;
     page->ListeRubriquesSurSuppression();
     EXPECT_TRUE(M.Services.contains(QStringLiteral("SupprimerSousFamilles 2")));

@@ -13,11 +13,14 @@
 #include "core/proprietes/Proprietes.h"
 #include "platform/rtl/Possede.h"
 #include "printing/listes/FormatsImpressionEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/modelesimpression/MondeModelesImpression.h"
 #include "screens/testing/HoteEcranEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include <QWidget>
 
@@ -93,14 +96,18 @@ protected:
                 return int32_t(i) + APage.ListeModelesImpression()->FixedRows();
         return -1;
     }
-    static void Selectionner(TFicheParametresModeleImpression& APage, uint32_t ANumero)
+    // The template's row clicked in the list, the page on show in its window.
+    void Selectionner(TFicheParametresModeleImpression& APage, uint32_t ANumero)
     {
+        if (!APage.isVisible()) {
+            Fenetre.show();
+            APage.show();
+            QApplication::processEvents();
+        }
         TSXSkinListe* liste = APage.ListeModelesImpression();
-        liste->DeselectionnerLignes();
         const int32_t ligne = Ligne(APage, ANumero);
-        if (ligne >= 0)
-            liste->AjouterSelection(uint32_t(ligne - liste->FixedRows() + 1));
-        APage.ListeModelesImpressionSurSelection();
+        ASSERT_GE(ligne, 0) << ANumero << " is not listed";
+        test::CliquerLigne(*liste, uint32_t(ligne - liste->FixedRows() + 1));
     }
     // The rename as a click on the name cell runs it.
     static void Editer(TFicheParametresModeleImpression& APage, uint32_t ANumero)

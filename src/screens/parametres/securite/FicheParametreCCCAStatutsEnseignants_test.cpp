@@ -171,7 +171,8 @@ TEST(PageStatuts, LeModuleEtLesDroits)
 {
     test::TMondeStatutsEnseignantsEssai monde;
     auto page = test::ConstruirePageSansAppels<Page>(monde);
-    page->CheckBoxActiverCFA()->click();
+    page->show();
+    test::CliquerCase(*page->CheckBoxActiverCFA());
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierActivationCFA 0"}));
     EXPECT_FALSE(page->EditionAutorisee());
     EXPECT_EQ(page->LigneCreation(), -1);
@@ -194,7 +195,8 @@ TEST(PageStatuts, LeModuleEtLesDroits)
     monde.Modification = true;
     monde.Journal.Refuser = {"ModifierActivationCFA"};
     auto refus = test::ConstruirePageSansAppels<Page>(monde);
-    refus->CheckBoxActiverCFA()->click();
+    refus->show();
+    test::CliquerCase(*refus->CheckBoxActiverCFA());
     EXPECT_TRUE(refus->CheckBoxActiverCFA()->isChecked());
     EXPECT_EQ(monde.Messages.size(), 1);
 }

@@ -6,6 +6,7 @@
 #include "screens/parametres/temps/FicheParametreEtablissementVerrouPeriode.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/parametres/temps/testing/MondeParametresTempsEssai.h"
 #include "screens/testing/PageConstruiteEssai.h"
@@ -70,7 +71,8 @@ TEST(PageVerrouPeriode, LaClotureAutomatiqueVerrouilleLEcouleEtSArrete)
     test::TMondeParametresTempsEssai monde;
     monde.Temps.FDomaineVerrouillage = Semaines(30, 30);
     auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementVerrouPeriode>(monde);
-    page->CheckBoxCloture()->click();
+    page->show();
+    test::CliquerCase(*page->CheckBoxCloture());
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierClotureAutomatique 1", "CloturerLesSemainesEcoulees"}));
     TypeDomaine attendu = Semaines(1, 15);
     attendu.Ajouter(30);
@@ -80,7 +82,7 @@ TEST(PageVerrouPeriode, LaClotureAutomatiqueVerrouilleLEcouleEtSArrete)
     EXPECT_TRUE(monde.Minuterie);
 
     monde.Journal.Appels.clear();
-    page->CheckBoxCloture()->click();
+    test::CliquerCase(*page->CheckBoxCloture());
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierClotureAutomatique 0"}));
     EXPECT_FALSE(monde.Minuterie);
     EXPECT_EQ(page->CtrlDomaineVerrouillage()->MaskDomaine(), DomainePlein);
@@ -106,11 +108,12 @@ TEST(PageVerrouPeriode, DroitsEtRefus)
     monde.AccesSession = TypeAcces::Modification;
     monde.Journal.Refuser = {"ModifierDomaineVerrouillage", "ModifierClotureAutomatique"};
     auto page = test::ConstruirePageSansAppels<TFicheParametreEtablissementVerrouPeriode>(monde);
+    page->show();
     TSXSkinCustomDomaine& editeur = *page->CtrlDomaineVerrouillage();
     editeur.SetDomaine(Semaines(2, 5));
     editeur.SurPostModificationDomaine(editeur);
     EXPECT_EQ(editeur.Domaine(), Semaines(2, 2));
-    page->CheckBoxCloture()->click();
+    test::CliquerCase(*page->CheckBoxCloture());
     EXPECT_FALSE(page->CheckBoxCloture()->isChecked());
     EXPECT_FALSE(monde.Minuterie);
     EXPECT_EQ(monde.Messages.size(), 2);

@@ -145,7 +145,8 @@ TEST_F(FicheEditionEssai, LEditeurTravailleSurLaBaseDeSonMonde)
     Monde.BaseOuverte = autre;
     TFicheEdition fiche(TypeListeEdition::GenresEtablissement, Monde);
     EXPECT_EQ(fiche.Entrees(), (Numeros{ecole, iut})) << "the second base's kinds, not the open base's";
-    fiche.ListeParametresDonnees()->AjouterSelection(2);
+    fiche.show();
+    test::CliquerLigne(*fiche.ListeParametresDonnees(), 2);
     fiche.Actualiser();
     EXPECT_EQ(genres->_Courant()->Numero(), iut);
     EXPECT_EQ(Genres()->_Courant()->Numero(), courantAvant) << "the open base's cursor stays where it was";
@@ -204,7 +205,7 @@ TEST_F(FicheEditionEssai, UnGenreRenommeResteSelectionne)
         return uint32_t(std::find(e.begin(), e.end(), AGenre) - e.begin()) + 1;
     };
     ASSERT_EQ(ligne(college), 1u);
-    liste->AjouterSelection(ligne(college));
+    test::CliquerLigne(*liste, ligne(college));
     QTimer::singleShot(0, &fiche, [&] {
         QLineEdit* editeur = liste->Liste()->findChild<QLineEdit*>();
         ASSERT_NE(editeur, nullptr);
@@ -235,19 +236,11 @@ TEST_F(FicheEditionEssai, UneCiviliteRenommeeEnDoublonDitLeRefusUneFois)
     TSXSkinListe* liste = fiche.ListeParametresDonnees();
     const Numeros& e = fiche.Entrees();
     const int32_t ligne = int32_t(std::find(e.begin(), e.end(), mme) - e.begin()) + liste->FixedRows();
-    liste->Liste()->SetRow(ligne);
-    liste->AjouterSelection(uint32_t(ligne));
-    QTimer::singleShot(0, &fiche, [&] {
-        QLineEdit* editeur = liste->Liste()->findChild<QLineEdit*>();
-        ASSERT_NE(editeur, nullptr);
-        editeur->selectAll();
-        QTest::keyClicks(editeur, QStringLiteral("M."));
-        QTest::keyClick(editeur, Qt::Key_Return);
-    });
+    // The name double-clicked and retyped as the other one, validated by Return.
+    test::TSaisiesAuClavier saisies;
+    saisies.Taper(QStringLiteral("M."));
     Dialogues.Textes.clear();
-    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-    bool continuer = false;
-    liste->Liste()->Colonne(1)->AppliquerProcedureEdition(0, ligne, touche, continuer);
+    test::DoubleCliquerCellule(*liste, 0, uint32_t(ligne));
     EXPECT_EQ(F.Base->XiCivilite()->Get(mme).Nom.EnChaine(), QStringLiteral("Mme")) << "nothing changed";
     EXPECT_EQ(F.Base->XiCivilite()->Get(m).Nom.EnChaine(), QStringLiteral("M."));
     ASSERT_EQ(Dialogues.Textes.size(), 1) << "told once";
@@ -265,12 +258,13 @@ TEST_F(FicheEditionEssai, UnePonderationSeSaisitDansLaFenetreDuMonde)
     p.Valeur = 54000;
     const uint32_t troisDemis = F.Base->XiPonderation()->CreerCS(p);
     TFicheEdition fiche(TypeListeEdition::Ponderations, Monde);
+    fiche.show();
     const Numeros& entrees = fiche.Entrees();
     const auto rang = std::find(entrees.begin(), entrees.end(), troisDemis);
     ASSERT_NE(rang, entrees.end());
     TSXSkinListe* liste = fiche.ListeParametresDonnees();
     const int32_t ligne = liste->FixedRows() + int32_t(rang - entrees.begin());
-    liste->AjouterSelection(uint32_t(rang - entrees.begin()) + 1);
+    test::CliquerLigne(*liste, uint32_t(rang - entrees.begin()) + 1);
     ASSERT_TRUE(F.Base->XiPonderation()->_Courant()->Acceder(troisDemis));
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
     bool continuer = false;
@@ -311,6 +305,7 @@ TEST_F(FicheEditionEssai, UnGenreUtiliseNePeutPasPartir)
     F.Base->XiEtablissement()->CreerCS(e);
 
     TFicheEdition fiche(TypeListeEdition::GenresEtablissement, Monde);
+    fiche.show();
     TSXSkinListe* liste = fiche.ListeParametresDonnees();
     struct Cas
     {
@@ -324,9 +319,8 @@ TEST_F(FicheEditionEssai, UnGenreUtiliseNePeutPasPartir)
     };
     for (const Cas& c : cas) {
         Dialogues.Textes.clear();
-        liste->DeselectionnerLignes();
         const Numeros& entrees = fiche.Entrees();
-        liste->AjouterSelection(uint32_t(std::find(entrees.begin(), entrees.end(), c.Genre) - entrees.begin()) + 1);
+        test::CliquerLigne(*liste, uint32_t(std::find(entrees.begin(), entrees.end(), c.Genre) - entrees.begin()) + 1);
         QTest::keyClick(liste->Liste(), Qt::Key_Delete);
         EXPECT_EQ(Genres()->GetArticle(c.Genre) != nullptr, c.Reste);
         EXPECT_EQ(Dialogues.Textes.isEmpty() ? QString() : Dialogues.Textes.back(), c.Message);

@@ -43,12 +43,13 @@ TEST_F(FicheParamSuiviHebdomadaireCFAEssai, UneCaseNeChangeQueSonBit)
     for (const Cas& c : cas) {
         Parametres.SetSuiviHebdomadaireCFA(BitSet{c.Avant});
         TFicheParamSuiviHebdomadaireCFA fiche(Parametres);
+        fiche.show();
         for (size_t i = 0; i < BitsSuiviHebdomadaireCFA.size(); ++i)
             EXPECT_EQ(fiche.CasesACocher[i]->isChecked(), (c.Avant & BitsSuiviHebdomadaireCFA[i].Valeur) != 0)
                 << BitsSuiviHebdomadaireCFA[i].NomCase;
         QCheckBox* boite = fiche.findChild<QCheckBox*>(QString::fromLatin1(c.Case));
         ASSERT_NE(boite, nullptr) << c.Case;
-        boite->click();
+        test::CliquerCase(*boite);
         EXPECT_EQ(Parametres.SuiviHebdomadaireCFA().Bits, c.Apres) << c.Case << " from " << c.Avant;
     }
 }
@@ -57,6 +58,7 @@ TEST_F(FicheParamSuiviHebdomadaireCFAEssai, LaSemaineChoisieEstEcrite)
 {
     Parametres.SetAffichageRealiseSemaineConcernee(S::SemaineCourante);
     TFicheParamSuiviHebdomadaireCFA fiche(Parametres);
+    fiche.show();
     EXPECT_TRUE(fiche.RBSemaineCourante->isChecked());
     struct Cas
     {
@@ -65,7 +67,7 @@ TEST_F(FicheParamSuiviHebdomadaireCFAEssai, LaSemaineChoisieEstEcrite)
     };
     for (const Cas& c : {Cas{fiche.RBSemaineFiltre, S::SemaineFiltre}, Cas{fiche.RBSemainePrecedente, S::SemainePrecedente},
                          Cas{fiche.RBSemaineCourante, S::SemaineCourante}}) {
-        c.Bouton->click();
+        test::CliquerCase(*c.Bouton);
         EXPECT_EQ(Parametres.AffichageRealiseSemaineConcernee(), c.Attendu) << c.Bouton->objectName().toStdString();
     }
 }

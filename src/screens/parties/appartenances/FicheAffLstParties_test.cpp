@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/GlisserTitresEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
 #include "screens/testing/HoteEcranEssai.h"
@@ -130,14 +131,19 @@ protected:
             n.push_back(l.Numero);
         return n;
     }
-    // Selects the data lines (1-based) holding these resources.
+    // The data lines holding these resources clicked (Ctrl held after the first), the screen on show.
     void Selectionner(std::initializer_list<uint32_t> ARessources)
     {
-        Ecran().ListePartie->DeselectionnerLignes();
+        if (!Ecran().isVisible()) {
+            Ecran().show();
+            QCoreApplication::processEvents();
+        }
+        std::vector<uint32_t> lignes;
         for (size_t i = 0; i < Ecran().Lignes().size(); ++i)
             for (const uint32_t r : ARessources)
                 if (Ecran().Lignes()[i].Numero == r)
-                    Ecran().ListePartie->AjouterSelection(uint32_t(i + 1));
+                    lignes.push_back(uint32_t(i + 1));
+        test::CliquerLignes(*Ecran().ListePartie, lignes);
     }
     const TypeLigneLstParties& Ligne(uint32_t ANumero)
     {
@@ -221,8 +227,10 @@ TEST_F(EcranLstParties, HorsPromotionSousLEnteteALaFin)
     EXPECT_EQ(Ecran().ListePartie->NombreLignesSelectionnees(), 3);
     EXPECT_EQ(Ecran().RessourcesSelectionnees(), (std::vector<uint32_t>{P6A, TD1, TD6B}));
 
-    // The heading alone takes nobody out.
-    Selectionner({0});
+    // The heading alone takes nobody out (set in code: the list refuses a click on the heading, so
+    // no user selects it alone; the deletion must still take nobody out with it).
+    liste.DeselectionnerLignes();
+    liste.AjouterSelection(3);
     Ecran().ListePartieSurSuppression();
     EXPECT_TRUE(Monde.Appels.empty());
 }

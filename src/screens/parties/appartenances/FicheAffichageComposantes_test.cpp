@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parties/appartenances/MondeComposantes.h"
@@ -118,6 +119,15 @@ protected:
     }
     void TearDown() override { Possede<QWidget> fin(Fiche.data()); }
 
+    // The component lines of those ranks clicked (Ctrl held after the first), the screen on show.
+    void CliquerLignes(const std::vector<uint32_t>& ALignes)
+    {
+        if (!Ecran().isVisible()) {
+            Ecran().show();
+            QCoreApplication::processEvents();
+        }
+        test::CliquerLignes(*Ecran().ListeComposantes, ALignes);
+    }
     TFicheAffichageComposantes& Ecran()
     {
         if (!Fiche) {
@@ -265,8 +275,7 @@ TEST_F(EcranComposantes, CoursProtegesSignales)
 TEST_F(EcranComposantes, TroisRetiresApresUneQuestion)
 {
     Monde.Relations = {LigneLatin};
-    for (uint32_t l = 1; l <= 3; ++l)
-        Ecran().ListeComposantes->AjouterSelection(l);
+    CliquerLignes({1, 2, 3});
     Ecran().ListeComposantesSurSuppression();
     EXPECT_EQ(Monde.Questions, QStringList{QStringLiteral("SupConstVoulez-vous_supprimer3 SupAffGroupeDesComposantesSelectionnees")});
     EXPECT_EQ(Monde.Appels.size(), 3);
@@ -277,7 +286,7 @@ TEST_F(EcranComposantes, TroisRetiresApresUneQuestion)
     Ecran().Actualiser();
     Monde.Refuser = true;
     Monde.Questions.clear();
-    Ecran().ListeComposantes->AjouterSelection(1);
+    CliquerLignes({1});
     Ecran().ListeComposantesSurSuppression();
     EXPECT_EQ(Monde.Questions, QStringList{QStringLiteral("SupConstVoulez-vous_supprimer3 SupAffGroupeComposanteSelectionnee")});
     EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("SupAffGroupeSuppressionComposanteImpossible\nrefus du service")});
@@ -298,8 +307,7 @@ TEST_F(EcranComposantes, PlusieursRefusSontDitsUneFois)
               QStringList{QStringLiteral("SupAffGroupeAjoutImpossibleComposanteLiee\nrefus du service")});
 
     Monde.Alertes.clear();
-    for (uint32_t l = 1; l <= 3; ++l)
-        Ecran().ListeComposantes->AjouterSelection(l);
+    CliquerLignes({1, 2, 3});
     Ecran().ListeComposantesSurSuppression();
     EXPECT_EQ(Monde.Appels.size(), 5);
     EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("SupAffGroupeSuppressionComposanteImpossible\nrefus du service")});
@@ -313,7 +321,7 @@ TEST_F(EcranComposantes, ConsultationNeChangeRien)
     Monde.Choix = {P6B};
     EditerCreation();
     EXPECT_EQ(Monde.Choisies, 0);
-    Ecran().ListeComposantes->AjouterSelection(1);
+    CliquerLignes({1});
     Ecran().ListeComposantesSurSuppression();
     EXPECT_TRUE(Monde.Questions.isEmpty());
     EXPECT_TRUE(Monde.Appels.isEmpty());

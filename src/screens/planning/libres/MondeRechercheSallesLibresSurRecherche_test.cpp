@@ -10,6 +10,7 @@
 #include "screens/planning/libres/ResultatSallesLibres.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/testing/ClicsEssai.h"
 #include "business/testing/ServicesEssai.h"
 #include "data/basexi/BaseXi.h"
 #include "data/testing/BaseXiEssai.h"
@@ -192,7 +193,7 @@ protected:
         Fiche->AfficherDansParent(Parent.get());
         Fiche->setGeometry(0, 0, 1000, 700);
         Fiche->Actualiser();
-        Fiche->findChild<QPushButton*>(QStringLiteral("Rechercher"))->click();
+        test::CliquerBouton(*Fiche->findChild<QPushButton*>(QStringLiteral("Rechercher")));
     }
     // Chooses the place at that cell of the grid and ticks those rooms in its list.
     void Choisir(uint32_t AColonne, uint32_t ALigne, std::initializer_list<uint32_t> ASalles)

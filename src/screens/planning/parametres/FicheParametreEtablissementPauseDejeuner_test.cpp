@@ -5,6 +5,7 @@
 #include "screens/planning/parametres/FicheParametreEtablissementPauseDejeuner.h"
 
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/Possede.h"
 #include "screens/planning/parametres/testing/BarreGlisseeEssai.h"
@@ -83,10 +84,11 @@ TEST_F(PauseDejeuner, LesCasesEcriventLesGenresDeLaPause)
         SCOPED_TRACE(int(c.Attendus.Bits));
         TMondeParametresEtablissementEssai env;
         TFicheParametreEtablissementPauseDejeuner page(nullptr, env);
+        page.show();
         if (c.Enseignants)
-            page.CaseEnseignants()->click();
+            test::CliquerCase(*page.CaseEnseignants());
         if (c.Diplomes)
-            page.CaseDiplomes()->click();
+            test::CliquerCase(*page.CaseDiplomes());
         EXPECT_EQ(env.Bloc.GenresRessources(), c.Attendus);
         EXPECT_TRUE(env.Bloc.Activation());
         // The window now shows with both bars and its duration list.

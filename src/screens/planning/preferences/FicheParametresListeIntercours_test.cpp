@@ -115,13 +115,13 @@ TEST_F(Intercours, LesPausesSArretentDepuisLaDerniere)
     ActiverPause(1, 4);
     ActiverPause(2, 8);
     auto page = Page();
-    page->BtnPause(1)->click();
+    test::CliquerCase(*page->BtnPause(1));
     EXPECT_TRUE(page->BtnPause(1)->isChecked());
     EXPECT_TRUE(Monde.Bloc.FPauseActive[0]);
     EXPECT_TRUE(Appels().isEmpty());
     EXPECT_TRUE(Colonne.empty());
 
-    page->BtnPause(2)->click();
+    test::CliquerCase(*page->BtnPause(2));
     EXPECT_EQ(Appels(), QStringList{"PauseActive 2 0"});
     EXPECT_FALSE(page->BtnPause(3)->isEnabled());
     EXPECT_FALSE(page->ComboBoxPause(2)->isVisibleTo(page.get()));
@@ -132,19 +132,19 @@ TEST_F(Intercours, LesPausesSArretentDepuisLaDerniere)
 TEST_F(Intercours, LaPremierePauseSuitLaColonneDesListesDeCours)
 {
     auto page = Page();
-    page->BtnPause(1)->click();
+    test::CliquerCase(*page->BtnPause(1));
     // Switched on without a place: the first free place.
     EXPECT_EQ(Appels(), (QStringList{"PauseActive 1 1", "PausePlace 1 0"}));
     EXPECT_EQ(Colonne, std::vector<bool>{true});
     EXPECT_TRUE(page->BtnPause(2)->isEnabled());
     EXPECT_TRUE(page->BarrePause(1)->isVisibleTo(page.get()));
     Appels().clear();
-    page->BtnPause(1)->click();
+    test::CliquerCase(*page->BtnPause(1));
     EXPECT_EQ(Appels(), QStringList{"PauseActive 1 0"});
     EXPECT_EQ(Colonne, (std::vector<bool>{true, false}));
     // The other breaks leave the column alone.
-    page->BtnPause(1)->click();
-    page->BtnPause(2)->click();
+    test::CliquerCase(*page->BtnPause(1));
+    test::CliquerCase(*page->BtnPause(2));
     EXPECT_EQ(Colonne.size(), 3u);
 }
 
@@ -177,10 +177,10 @@ TEST_F(Intercours, ChaqueChangementEstUnSeulAppel)
          "EspacementMinimumClasse 2"},
         {"espacement des enseignants", [](auto& p) { ChoisirEntree(p.ComboBoxEspacementMinimumProfesseur(), 1); },
          "EspacementMinimumProfesseur 1"},
-        {"regroupement autour de la demi-journee", [](auto& p) { p.RadioButtonAutourDemiJournee()->click(); },
+        {"regroupement autour de la demi-journee", [](auto& p) { test::CliquerCase(*p.RadioButtonAutourDemiJournee()); },
          "RegroupementAutourDP 1"},
-        {"au plus tot", [](auto& p) { p.RadioButtonAuPlusTotJournee()->click(); }, "RegroupementAutourDP 0"},
-        {"troisieme pause", [](auto& p) { p.BtnPause(3)->click(); }, "PauseActive 3 1"},
+        {"au plus tot", [](auto& p) { test::CliquerCase(*p.RadioButtonAuPlusTotJournee()); }, "RegroupementAutourDP 0"},
+        {"troisieme pause", [](auto& p) { test::CliquerCase(*p.BtnPause(3)); }, "PauseActive 3 1"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -209,7 +209,7 @@ TEST_F(Intercours, UnRefusRemetLaValeurDeLaBaseEtDitPourquoi)
     auto page = Page();
     Monde.Intercours->Refuser = {QStringLiteral("PauseActive"), QStringLiteral("PausePlace"),
                                  QStringLiteral("EspacementMinimumClasse"), QStringLiteral("RegroupementAutourDP")};
-    page->BtnPause(2)->click();
+    test::CliquerCase(*page->BtnPause(2));
     EXPECT_FALSE(page->BtnPause(2)->isChecked());
     EXPECT_FALSE(page->ComboBoxPause(2)->isVisibleTo(page.get()));
 
@@ -221,10 +221,10 @@ TEST_F(Intercours, UnRefusRemetLaValeurDeLaBaseEtDitPourquoi)
     ChoisirEntree(page->ComboBoxEspacementMinimumClasse(), 2);
     EXPECT_EQ(page->ComboBoxEspacementMinimumClasse()->currentIndex(), 1);
 
-    page->RadioButtonAutourDemiJournee()->click();
+    test::CliquerCase(*page->RadioButtonAutourDemiJournee());
     EXPECT_TRUE(page->RadioButtonAuPlusTotJournee()->isChecked());
 
-    page->BtnPause(1)->click();
+    test::CliquerCase(*page->BtnPause(1));
     EXPECT_TRUE(page->BtnPause(1)->isChecked());
     EXPECT_TRUE(Colonne.empty());
     // One call each, and each refusal told with its reason.

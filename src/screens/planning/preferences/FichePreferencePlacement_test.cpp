@@ -6,6 +6,7 @@
 #include "screens/planning/preferences/FichePreferencePlacement.h"
 
 #include "controls/listes/OzMStringList.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "platform/rtl/Possede.h"
@@ -51,6 +52,8 @@ protected:
         c.SurFractionnerCoursFixes = [this] { ++CompteursActualises; };
         auto page = FairePossede<T>(nullptr, c);
         page->resize(620, 580);
+        // On show, so that its boxes and buttons take the test's clicks.
+        page->show();
         return page;
     }
 
@@ -68,19 +71,19 @@ TEST_F(PreferencePlacement, ToutAutoriserDecocheRetireLaMonoselectionEtRemetImpo
     ASSERT_TRUE(page->CheckVerrouillageSoupleMono()->isChecked());
     ASSERT_TRUE(page->CheckVerrouillageSoupleMono()->isEnabled());
 
-    page->CheckVerrouillageSouple()->click();
+    test::CliquerCase(*page->CheckVerrouillageSouple());
     EXPECT_FALSE(page->CheckVerrouillageSoupleMono()->isChecked());
     EXPECT_FALSE(page->CheckVerrouillageSoupleMono()->isEnabled());
     EXPECT_TRUE(Parametres->Mono.Contient(TypeEtatCours::Impose));
     EXPECT_TRUE(Parametres->Multi.Contient(TypeEtatCours::Impose));
 
     // Checked again: Impose leaves both sets, the single-selection box may be used again.
-    page->CheckVerrouillageSouple()->click();
+    test::CliquerCase(*page->CheckVerrouillageSouple());
     EXPECT_TRUE(page->CheckVerrouillageSoupleMono()->isEnabled());
     EXPECT_FALSE(Parametres->Mono.Contient(TypeEtatCours::Impose));
     EXPECT_FALSE(Parametres->Multi.Contient(TypeEtatCours::Impose));
     // Single selection only: multiple selection keeps the lock.
-    page->CheckVerrouillageSoupleMono()->click();
+    test::CliquerCase(*page->CheckVerrouillageSoupleMono());
     EXPECT_EQ(Parametres->Multi, (TypeEnsembleEtatCours{TypeEtatCours::Impose}));
     EXPECT_TRUE(Parametres->Mono.EstVide());
 }
@@ -133,9 +136,9 @@ TEST_F(PreferencePlacement, ChaqueCaseEcritSonParametreAussitot)
         auto page = Page();
         QCheckBox* boite = c.Case(*page);
         ASSERT_FALSE(boite->isChecked());
-        boite->click();
+        test::CliquerCase(*boite);
         EXPECT_TRUE(c.Lire(*Parametres));
-        boite->click();
+        test::CliquerCase(*boite);
         EXPECT_FALSE(c.Lire(*Parametres));
     }
     // In the preferences window the fixed-courses box has no counters to refresh.
@@ -146,11 +149,11 @@ TEST_F(PreferencePlacement, UneEcritureRefuseeRemontreLaValeurStockee)
 {
     auto page = Page();
     Parametres->Refuser = true;
-    page->CBArretSur1Echec()->click();
+    test::CliquerCase(*page->CBArretSur1Echec());
     EXPECT_FALSE(page->CBArretSur1Echec()->isChecked());
     // Everything is allowed for locked courses: unchecking is refused, the box stays checked.
     ASSERT_TRUE(page->CheckVerrouillageSouple()->isChecked());
-    page->CheckVerrouillageSouple()->click();
+    test::CliquerCase(*page->CheckVerrouillageSouple());
     EXPECT_TRUE(page->CheckVerrouillageSouple()->isChecked());
     EXPECT_TRUE(page->CheckVerrouillageSoupleMono()->isEnabled());
     EXPECT_TRUE(page->CheckVerrouillageSoupleMono()->isChecked());
@@ -189,7 +192,7 @@ TEST_F(PreferencePlacement, ValeursAfficheesEtSaisiesParLigne)
     // The aesthetic weighting is never shown, so never written.
     EXPECT_EQ(Parametres->Ponderations[GP::Esthetique], 10);
 
-    page->ButtonDefaut()->click();
+    test::CliquerBouton(*page->ButtonDefaut());
     EXPECT_EQ(Parametres->Ponderations, PonderationsCalculateurParDefaut());
     const TypePonderationsCalculateur d = PonderationsCalculateurParDefaut();
     EXPECT_EQ(d.FValeurs, (std::array<int32_t, NombrePonderationsCalculateur>{10, 30, -10, -10, 50, 0, 15, 50, -10}));
@@ -273,12 +276,12 @@ TEST_F(PreferencePlacement, VarianteAutoSansGroupeManuel)
     EXPECT_LT(page->GroupBoxCritere()->y(), normale->GroupBoxCritere()->y());
 
     // The fixed-courses box changes the setting the counters read, and refreshes them at once.
-    page->CBFractionnerFixes()->click();
+    test::CliquerCase(*page->CBFractionnerFixes());
     EXPECT_TRUE(Parametres->Fractionner);
     EXPECT_EQ(CompteursActualises, 1);
     // A refused write refreshes nothing.
     Parametres->Refuser = true;
-    page->CBFractionnerFixes()->click();
+    test::CliquerCase(*page->CBFractionnerFixes());
     EXPECT_TRUE(page->CBFractionnerFixes()->isChecked());
     EXPECT_EQ(CompteursActualises, 1);
 }
@@ -289,6 +292,7 @@ TEST_F(PreferencePlacement, SansParametresLaPageEstInactive)
     TFichePreferencePlacement page(nullptr, c);
     EXPECT_FALSE(page.isEnabled());
     EXPECT_FALSE(page.EcrireValeurSaisie(0, 5));
+    // Sent in code: the page is disabled, no user reaches the button; it must still do nothing.
     page.ButtonDefaut()->click();
 }
 

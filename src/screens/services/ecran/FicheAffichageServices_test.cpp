@@ -6,6 +6,7 @@
 #include "controls/dialogues/SXSkinBoiteDeDialogue.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -19,6 +20,8 @@
 #include "screens/listes/fiche/testing/FamillesEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include <QImage>
 #include <QTest>
@@ -66,6 +69,15 @@ protected:
         Parent.resize(900, 500);
         static_cast<TImplFrameAffichage*>(Fiche)->AfficherDansParent(&Parent);
         Fiche->Actualiser();
+    }
+    // The row of that rank clicked in the list, its window on show.
+    void CliquerRang(uint32_t ARang)
+    {
+        if (!Parent.isVisible()) {
+            Parent.show();
+            QApplication::processEvents();
+        }
+        test::CliquerLigne(*Fiche->ListeServices(), ARang);
     }
     // The rows of that level shown in the list.
     std::vector<TypeService> LignesMontrees(uint32_t ANiveau) const
@@ -237,7 +249,7 @@ TEST_F(FicheAffichageServicesEssai, LesCoursDesLignesSelectionnees)
     Entrer();
     Fiche->ClicNiveau(2);
     // Rank 2 is the first teacher (Durand).
-    Fiche->ListeServices()->AjouterSelection(2);
+    CliquerRang(2);
     EXPECT_TRUE(Fiche->LignesSelectionnees());
     EXPECT_EQ(Fiche->CoursDesLignesSelectionnees().size(), 3u) << "Durand's three courses";
 }
@@ -265,21 +277,17 @@ TEST_F(FicheAffichageServicesEssai, LaSelectionDUneLigneDeCoursChargeLaFiche)
     const Cas cas[] = {{"a child course goes as its parent", fils, {pere}}, {"the rubric row: no course", 0, {}}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        Fiche->ListeServices()->DeselectionnerLignes();
         Chargements.clear();
         const int32_t rang = c.Cours ? RangDuCours(c.Cours) : 1;
         ASSERT_GT(rang, 0);
-        Fiche->ListeServices()->AjouterSelection(uint32_t(rang));
-        Fiche->ChargerFicheDeLaSelection();
+        CliquerRang(uint32_t(rang));
         ASSERT_FALSE(Chargements.empty());
         EXPECT_EQ(Chargements.back(), c.Fiche);
         EXPECT_TRUE(RangsSelectionnes().contains(uint32_t(rang))) << "the chosen row stays selected";
     }
 
     // Every shown row of the course is selected with it: the child's and the parent's own.
-    Fiche->ListeServices()->DeselectionnerLignes();
-    Fiche->ListeServices()->AjouterSelection(uint32_t(RangDuCours(fils)));
-    Fiche->ChargerFicheDeLaSelection();
+    CliquerRang(uint32_t(RangDuCours(fils)));
     size_t lignesDuFils = 0;
     for (int32_t r = 1; Fiche->LigneDeRang(r) != 0; ++r)
     {
