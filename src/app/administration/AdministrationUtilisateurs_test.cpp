@@ -416,7 +416,7 @@ TEST_F(ListeUtilisateurs, UnUtilisateurAffecteNeSeSupprimeQuEnModeSuperviseur)
                                                    c.Superviseur ? QStringLiteral("Affecté 2") : QStringLiteral("Affecté 1"), true, true);
         const QString login = U(affecte).LoginUtilisateur.EnChaine();
         Ouvrir(c.Superviseur ? Monde.Superviseur() : Dupont);
-        Liste()->AjouterSelection(uint32_t(Ligne(affecte)));
+        test::CliquerLigne(*Fiche->ListeUtilisateurs, uint32_t(Ligne(affecte)));
         QTest::keyClick(Liste(), Qt::Key_Delete);
         EXPECT_EQ(Monde.Utilisateurs().Existe(affecte), !c.Supprime);
         EXPECT_EQ(Monde.Messages, QStringList{c.Superviseur ? Txt_(u"ListeUtilisateursConfirmerSuppression") +
@@ -426,8 +426,7 @@ TEST_F(ListeUtilisateurs, UnUtilisateurAffecteNeSeSupprimeQuEnModeSuperviseur)
     }
     // The supervisor is never deleted.
     Monde.Messages.clear();
-    Liste()->DeselectionnerLignes();
-    Liste()->AjouterSelection(uint32_t(Ligne(Monde.Superviseur())));
+    test::CliquerLigne(*Fiche->ListeUtilisateurs, uint32_t(Ligne(Monde.Superviseur())));
     QTest::keyClick(Liste(), Qt::Key_Delete);
     EXPECT_TRUE(Monde.Utilisateurs().Existe(Monde.Superviseur()));
     EXPECT_EQ(Monde.Messages, QStringList{Txt_(u"ListeUtilisateursImpossibleSupprimerZIR")});

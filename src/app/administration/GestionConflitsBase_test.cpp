@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/testing/MenusEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "core/serialisation/Resultat.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/reseau/ProxyServiceInvocable.h"
@@ -27,6 +28,8 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+
+#include <vector>
 
 namespace orv {
 namespace {
@@ -121,9 +124,11 @@ protected:
     int32_t Ligne(TypeGenreAdministre AGenre, uint32_t ANumero) { return Fiche->LigneDe({AGenre, ANumero}); }
     void Selectionner(std::initializer_list<int32_t> ALignes)
     {
-        Fiche->ListeCopiesUtilisateurs->DeselectionnerLignes();
+        // The first line clicked, the others Ctrl-clicked.
+        std::vector<uint32_t> lignes;
         for (int32_t l : ALignes)
-            Fiche->ListeCopiesUtilisateurs->AjouterSelection(uint32_t(l));
+            lignes.push_back(uint32_t(l));
+        test::CliquerLignes(*Fiche->ListeCopiesUtilisateurs, lignes);
         Fiche->ReconstruireMenu();
     }
     bool Visible(const char16_t* ACle) const

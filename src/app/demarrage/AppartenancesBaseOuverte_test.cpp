@@ -7,6 +7,7 @@
 // reaches the base, and so does a link toggled on "TFicheAffichageLiens".
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "data/selection/ListeSelection.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "business/services/EnveloppesRessources.h"
@@ -57,6 +58,10 @@ TEST(AppartenancesBaseOuverte, EleveSortiDUnePromotion)
             return;
         Possede<QWidget> fin(fiche.data());
         fiche->setGeometry(parent->rect());
+        // On show, as the program shows it, so that its rows are clicked where a user clicks them.
+        fiche->show();
+        parent->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(parent.get()));
         // A student with a promotion at the screen's date.
         uint32_t eleve = 0, promotion = 0;
         for (const uint32_t e : ABase.XiEleve()->NumerosArticles()) {
@@ -88,7 +93,7 @@ TEST(AppartenancesBaseOuverte, EleveSortiDUnePromotion)
         affichee = it != lignes.end();
         if (!affichee)
             return;
-        fiche->ListePartie->AjouterSelection(uint32_t(it - lignes.begin() + 1));
+        test::CliquerLigne(*fiche->ListePartie, uint32_t(it - lignes.begin() + 1));
         fiche->ListePartieSurSuppression();
         const std::vector<uint32_t> apres = ABase.RequetesEleves()->ListeClassesDeLEleveNumero(eleve, fiche->Date());
         sortie = std::find(apres.begin(), apres.end(), promotion) == apres.end()

@@ -5,6 +5,7 @@
 // services row of the abandoned run is left to show, print or select.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 
 #include "business/testing/BaseEcoleEssai.h"
@@ -184,15 +185,11 @@ TEST_F(AttentesCalculsBaseEcole, LOccupationParMatiereSeCalculeSousSaBoite)
         TEspionBoitesAttente espion;
         TSXCompositionAffichage* composition = Afficher(programme, QStringLiteral("PLANNINGS.CLASSES.OCCUPATIONMATIERE"));
         ASSERT_NE(composition, nullptr);
-        // A promotion chosen in the list beside it, as a click does.
+        // A promotion clicked in the list beside it.
         TSXSkinListe* promotions = ListeMontree(dynamic_cast<QWidget*>(composition->ListePrimaire()));
         ASSERT_NE(promotions, nullptr);
         ASSERT_GT(Lignes(promotions), 0);
-        promotions->DeselectionnerLignes();
-        promotions->AjouterSelection(1);
-        if (promotions->SurSelection)
-            promotions->SurSelection(promotions);
-        QCoreApplication::processEvents();
+        test::CliquerLigne(*promotions, 1);
         auto* matieres = dynamic_cast<TFicheAffichageOccupationMatiere*>(composition->AffichageCourant());
         ASSERT_NE(matieres, nullptr);
         const QString texte = TxtOuDefaut(u"SupConstCalculDesOccupationMatiereEnCours",

@@ -9,6 +9,7 @@
 #include "app/testing/DessinFeuilleAppelEssai.h"
 #include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 
 #include "business/testing/BaseEcoleEssai.h"
@@ -107,14 +108,10 @@ int32_t Lignes(const TSXSkinListe* AListe)
     return AListe ? AListe->Liste()->RowCount() - AListe->Liste()->FixedRows() : 0;
 }
 
-// Selects the data row of the list (from 1) as a click does.
+// Selects the data row of the list (from 1) by a click on it.
 void Selectionner(TSXSkinListe& AListe, uint32_t ALigne)
 {
-    AListe.DeselectionnerLignes();
-    AListe.AjouterSelection(ALigne);
-    if (AListe.SurSelection)
-        AListe.SurSelection(&AListe);
-    QCoreApplication::processEvents();
+    test::CliquerLigne(AListe, ALigne);
 }
 
 class BaseEcoleOuverte : public ::testing::Test

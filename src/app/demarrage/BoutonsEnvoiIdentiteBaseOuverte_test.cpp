@@ -76,9 +76,7 @@ uint32_t PersonneEnvoiChoisie(TListe& AListe)
         if constexpr (requires { ligne.FNiveauCumul; })
             if (ligne.FNiveauCumul == NiveauEnteteRubrique)
                 continue;
-        AListe.Liste()->DeselectionnerLignes();
-        AListe.Liste()->AjouterSelection(r);
-        AListe.ListeSurSelection();
+        test::CliquerLigne(*AListe.Liste(), r);
         QCoreApplication::processEvents();
         return ligne.Numero;
     }

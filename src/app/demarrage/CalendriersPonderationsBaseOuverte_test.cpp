@@ -8,6 +8,7 @@
 // them back.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/mondes/parametreslistes/MondeCalendriersProgramme.h"
@@ -158,11 +159,15 @@ TEST(CalendriersPonderationsBaseOuverte, UnCalendrierEtUnePonderationRelusApresR
             TMondePonderationsTroisDemis mondePonderations(ABase);
             Possede<TFicheParametresListePonderations> page(
                 TImplFrameAffichage::Construire<TFicheParametresListePonderations>(&ecran, mondePonderations));
+            // The page on show, as the program shows it, so that its rows are clicked where a user clicks them.
+            page->setGeometry(ecran.rect());
+            page->show();
+            ecran.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&ecran));
             // The reference base's own 3/2, which nothing uses, is deleted from the page first.
             const uint32_t existante = ABase.XiPonderation()->NumeroArticleDePONParValeur(54000);
             if (existante != 0) {
-                page->ListePonderations()->AjouterSelection(
-                    ABase.XiPonderation()->FIndexParPONParValeur->RangDuNumero(existante));
+                test::CliquerLigne(*page->ListePonderations(), ABase.XiPonderation()->FIndexParPONParValeur->RangDuNumero(existante));
                 page->ListePonderationsSurSuppression();
             }
             ponderationAvant = ABase.XiPonderation()->NumeroArticleDePONParValeur(54000) != 0;

@@ -7,6 +7,7 @@
 
 #include "app/testing/SelectionProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include "business/rubriques/Rubrique.h"
 #include "data/base/NetBaseTrans.h"
@@ -99,7 +100,7 @@ struct TChoixDansLeDialogue
                 test::CliquerLigneDeLaSelection(*f, ligne);
             }
             Valide = f->BoutonValider()->isEnabled();
-            (Valide ? f->BoutonValider() : f->BoutonAnnuler())->click();
+            test::CliquerBouton(*(Valide ? f->BoutonValider() : f->BoutonAnnuler()));
         });
     }
 };

@@ -67,14 +67,11 @@ TFicheCours* MontrerFiche(TContexteOperationsCoursProgramme& AOperations, const 
     return gestion->Fenetre();
 }
 
-// Chooses that rubric's line alone in its list and tells the commands.
-void ChoisirLigne(TFicheCours& AFenetre, TypeFicheCours& AFiche, const TRubrique& ARubrique, TCommandesFicheCours& ACommandes)
+// Chooses that rubric's line alone by a click on it in its list, which tells the commands.
+void ChoisirLigne(TFicheCours& AFenetre, TypeFicheCours& AFiche, const TRubrique& ARubrique)
 {
     const int32_t liste = int32_t(ARubrique.GenreRubrique()) + 1;
-    for (int32_t i = 1; i <= AFenetre.MultiListes()->ListCount(); ++i)
-        AFenetre.MultiListes()->Liste(i)->DeselectionnerLignes();
-    AFenetre.MultiListes()->Liste(liste)->AjouterSelection(AFiche.NumeroDeLaRubriqueDansLeGenre(&ARubrique) - 1);
-    ACommandes.SurSelection(liste);
+    test::CliquerLigne(*AFenetre.MultiListes()->Liste(liste), uint32_t(AFiche.NumeroDeLaRubriqueDansLeGenre(&ARubrique) - 1));
 }
 
 } // namespace
@@ -121,7 +118,7 @@ TEST(CommandesFicheCoursBaseOuverte, LaLigneDeLaDemandeMontreSesCriteresEtSAnnul
         ASSERT_NE(commandes, nullptr);
         const TRubrique* ligne = fiche->ChercherTRubrique(demande, TypeGenreRubrique::RubSalleDemande);
         ASSERT_NE(ligne, nullptr) << "the sheet shows the request's line";
-        ChoisirLigne(*fenetre, *fiche, *ligne, *commandes);
+        ChoisirLigne(*fenetre, *fiche, *ligne);
 
         // The pop-up of that one line, opened by a right click on it: its one item opens the
         // dialog on the request.
@@ -147,7 +144,7 @@ TEST(CommandesFicheCoursBaseOuverte, LaLigneDeLaDemandeMontreSesCriteresEtSAnnul
         // Delete on the line cancels the request.
         ligne = fiche->ChercherTRubrique(demande, TypeGenreRubrique::RubSalleDemande);
         ASSERT_NE(ligne, nullptr);
-        ChoisirLigne(*fenetre, *fiche, *ligne, *commandes);
+        ChoisirLigne(*fenetre, *fiche, *ligne);
         commandes->Supprimer(TCommandesFicheCours::ListeDemandes, true, QPoint());
         QApplication::processEvents();
         annulee = ABase.XiDemandeReservation()->Get(demande).EtatDemande == TypeEtatDemandeReservation::tdrDemandeAnnulee;
@@ -213,7 +210,7 @@ TEST(CommandesFicheCoursBaseOuverte, LeMemoDeLaFicheEtLesCellulesDesLignes)
             test::TaperDansLeMemo(*fiche->MemoTexte(), memo);
             test::CliquerBouton(*fiche->BtnValider());
         });
-        fenetre->BoutonMemo()->click();
+        test::CliquerBouton(*fenetre->BoutonMemo());
         lu = ABase.XiCours()->GetTexteMemo(cours);
 
         // The teacher line's week editor, on an ordinary week and on a holiday week.

@@ -99,7 +99,7 @@ TEST(CommandesHorsVersionBaseOuverte, SeulesLesCommandesHorsVersionDisentQueLeur
                 // An in-place input is left as by Escape.
                 (void)TerminerSaisieDynamique(true);
                 if (TFicheSelection* f = programme.Selection(); f && f->Fenetre()->isVisible())
-                    f->BoutonAnnuler()->click();
+                    test::CliquerBouton(*f->BoutonAnnuler());
                 // One other window in front of the main window a tick: left by its cancel button,
                 // else by Escape, else closed (a click may free it and others).
                 QPointer<QWidget> fenetre;

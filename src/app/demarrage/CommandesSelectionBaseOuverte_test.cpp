@@ -87,7 +87,7 @@ TEST(CommandesSelectionBaseOuverte, LeCalendrierChoisiDevientCeluiDesClassesSele
                 return;
             lignesVues = f->ListeSelection()->NombreLignes();
             test::CliquerLigneSelection(*f, rang);
-            f->BoutonValider()->click();
+            test::CliquerBouton(*f->BoutonValider());
         };
         QTimer::singleShot(20, &garde, choisir);
         QAction item;
@@ -147,9 +147,7 @@ TEST(CommandesSelectionBaseOuverte, LaCiviliteChoisieReplaceLEnseignantDansLaLis
         liste->ActualiserListe();
         rangAvant = test::RangDuProfesseurEssai(*liste->TableAffichage(), alpha);
         ASSERT_NE(rangAvant, 0u);
-        liste->Liste()->DeselectionnerLignes();
-        liste->Liste()->AjouterSelection(rangAvant);
-        liste->ListeSurSelection();
+        test::CliquerLigne(*liste->Liste(), rangAvant);
 
         // The first civility of the dialog (its first row is "no civility").
         QTimer sonde;

@@ -6,6 +6,7 @@
 // and selecting one loads the course sheet and selects the course's other lessons.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -137,7 +138,7 @@ TEST(CoursRessourceBaseOuverte, LEnseignantMontreSonCoursFilsPlaceQuiVaALaFicheC
             EXPECT_EQ(fiche->NombreRangs(), rangs) << "the rows stay";
         }
 
-        (void)fiche->ListeCoursRessource()->AjouterSelection(uint32_t(rangFils));
+        test::CliquerLigne(*fiche->ListeCoursRessource(), uint32_t(rangFils));
         fiche->ChargerFicheDeLaSelection();
         const TypeFicheCours* feuille = programme.Operations() ? programme.Operations()->FicheCours() : nullptr;
         ASSERT_NE(feuille, nullptr);

@@ -7,6 +7,7 @@
 // Delete key on the same teacher line still removes the teacher from the course.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/testing/CoursProgrammeEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
@@ -246,10 +247,10 @@ TEST(DepotSurGrilleBaseOuverte, UneLigneDeLaFicheLacheeSurUneGrilleLaMontreSansR
         const TRubrique* ligne = fiche->ChercherTRubrique(essai.Prof, TypeGenreRubrique::RubProfesseur);
         ASSERT_NE(ligne, nullptr);
         TSXMListe* lignes = gestion->Fenetre()->MultiListes()->Liste(2);
-        lignes->DeselectionnerLignes();
-        lignes->AjouterSelection(fiche->NumeroDeLaRubriqueDansLeGenre(ligne) - 1);
+        // The teacher's line clicked, which gives its list the focus, then Delete.
+        test::CliquerLigne(*lignes, uint32_t(fiche->NumeroDeLaRubriqueDansLeGenre(ligne) - 1));
         TOzMStringList* liste = lignes->Liste();
-        liste->setFocus();
+        ASSERT_TRUE(liste->hasFocus());
         QTest::keyClick(liste, Qt::Key_Delete);
         Tourner();
         EXPECT_TRUE(ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(essai.Cours, essai.Prof).empty())

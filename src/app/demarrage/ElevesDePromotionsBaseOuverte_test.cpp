@@ -110,9 +110,7 @@ TFicheListeClasse* ClasseSelectionnee(TNetBaseTrans& ANet, TBaseXiOV& ABase, con
     const uint32_t rang = RangDeClasseEleves(*liste->TableAffichage(), AEleve.Classe);
     if (rang == 0)
         return nullptr;
-    liste->Liste()->DeselectionnerLignes();
-    liste->Liste()->AjouterSelection(rang);
-    liste->ListeSurSelection();
+    test::CliquerLigne(*liste->Liste(), rang);
     QApplication::processEvents();
     return liste;
 }
@@ -156,9 +154,7 @@ TEST(ElevesDePromotionsBaseOuverte, LaListeDeSelectionMontreLEtudiantEtLEmploiDu
         const uint32_t rang = RangDeLEleveDePromotion(table, eleve.Eleve);
         ASSERT_NE(rang, 0u) << "l'étudiant de la classe n'est pas dans la liste de sélection";
 
-        selection->Liste()->DeselectionnerLignes();
-        selection->Liste()->AjouterSelection(rang);
-        selection->ListeSurSelection();
+        test::CliquerLigne(*selection->Liste(), rang);
         QApplication::processEvents();
         EXPECT_EQ(SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)].NoElementSelectionne, eleve.Eleve);
         auto* emploi = dynamic_cast<TFicheAffichageGrilleOZM*>(composition->AffichageCourant());
@@ -202,9 +198,7 @@ TEST(ElevesDePromotionsBaseOuverte, LesEtudiantsDeLaPromotionEtLeRetraitSansDate
         const uint32_t rang = RangDeLEleveDePromotion(table, eleve.Eleve);
         ASSERT_NE(rang, 0u) << "l'étudiant de la classe n'est pas listé";
 
-        fiche->GetListeEleve()->DeselectionnerLignes();
-        fiche->GetListeEleve()->AjouterSelection(rang);
-        fiche->ListeSurSelection();
+        test::CliquerLigne(*fiche->GetListeEleve(), rang);
         programme.Messages.clear();
         // Over the year the confirmation proposes "never been in it"; every box answers yes.
         fiche->ListeEleveSurSuppression();

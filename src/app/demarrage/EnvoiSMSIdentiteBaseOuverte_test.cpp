@@ -4,6 +4,7 @@
 // that number is cleared; the main window's SMS button follows the same selection.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/demarrage/testing/ImpressionListeProgrammeEssai.h"
 
 #include "app/testing/AffichageProgrammeEssai.h"
@@ -124,9 +125,7 @@ uint32_t SelectionnerPremierePersonne(TListe& AListe)
     }
     if (numero == 0)
         return 0;
-    AListe.Liste()->DeselectionnerLignes();
-    AListe.Liste()->AjouterSelection(rang);
-    AListe.ListeSurSelection();
+    test::CliquerLigne(*AListe.Liste(), rang);
     QCoreApplication::processEvents();
     return numero;
 }

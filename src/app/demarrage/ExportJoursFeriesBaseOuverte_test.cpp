@@ -6,6 +6,7 @@
 //   and leaves the one that only has a room that day, and the one on another day.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/demarrage/testing/LigneSelectionEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
@@ -109,9 +110,9 @@ TEST(ExportJoursFeriesBaseOuverte, StatutDeLExportDeDeuxCoursDeLaFiche)
             choix.stop();
             dialogueVu = f->ListeSelection()->NombreLignes() == 3;
             test::CliquerLigneSelection(*f, 2);
-            f->BoutonValider()->click();
+            test::CliquerBouton(*f->BoutonValider());
             if (f->Fenetre()->isVisible())
-                f->BoutonAnnuler()->click();
+                test::CliquerBouton(*f->BoutonAnnuler());
         });
         choix.start();
         menus->Executer(TypeCommandeMenu::CmdModifierStatusExportationLumerelClick);

@@ -5,6 +5,7 @@
 // the owner clicked in the dialog's list.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "app/demarrage/testing/AutreProprietaireEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
@@ -153,13 +154,14 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
         ASSERT_NE(liste, nullptr) << "the teachers' tab shows no teacher list";
         ASSERT_EQ(GenreListeCourant(), TypeGenreListe::GL_Professeur);
         liste->ActualiserListe();
-        liste->Liste()->DeselectionnerLignes();
+        std::vector<uint32_t> rangs;
         for (const uint32_t prof : {prof1, prof2}) {
             const uint32_t rang = test::RangDuProfesseurEssai(*liste->TableAffichage(), prof);
             ASSERT_NE(rang, 0u) << "a teacher of the test is not listed";
-            liste->Liste()->AjouterSelection(rang);
+            rangs.push_back(rang);
         }
-        liste->ListeSurSelection();
+        // The first teacher clicked, the second Ctrl-clicked.
+        test::CliquerLignes(*liste->Liste(), rangs);
         auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection;
         ASSERT_EQ(selection.Count(), 2);
         QTimer::singleShot(20, &garde, [&] {

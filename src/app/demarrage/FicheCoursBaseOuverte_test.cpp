@@ -5,6 +5,7 @@
 // base hides the window: it shows nothing of a closed base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
@@ -141,7 +142,7 @@ TEST(FicheCoursBaseOuverte, EnseignantRetireParLaToucheSuppr)
         TFicheCours* fenetre = gestion->Fenetre();
         const TRubrique* ligne = fiche->ChercherTRubrique(prof, TypeGenreRubrique::RubProfesseur);
         ASSERT_NE(ligne, nullptr);
-        fenetre->MultiListes()->Liste(2)->AjouterSelection(fiche->NumeroDeLaRubriqueDansLeGenre(ligne) - 1);
+        test::CliquerLigne(*fenetre->MultiListes()->Liste(2), uint32_t(fiche->NumeroDeLaRubriqueDansLeGenre(ligne) - 1));
         ASSERT_EQ(fenetre->RubriquesSelectionnees().size(), 1u);
         // The keyboard removal of the line reaches the program's removal of resources with the
         // teacher's rubric (the removal itself is the sheet commands' own, tested with them).

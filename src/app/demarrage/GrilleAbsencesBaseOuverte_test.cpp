@@ -104,9 +104,7 @@ TEST(GrilleAbsencesBaseOuverte, LeMoisDeLAbsenceLaListeEtUnePeriodePeinteEntreDa
         EXPECT_NE(fiche->TableAffichage()->RangDuNumero(nouvelle), 0u) << "the list shows the new absence";
 
         // The new absence selected in the month list and justified from its menu.
-        fiche->Liste()->DeselectionnerLignes();
-        fiche->Liste()->AjouterSelection(fiche->TableAffichage()->RangDuNumero(nouvelle));
-        fiche->SurSelection();
+        test::CliquerLigne(*fiche->Liste(), fiche->TableAffichage()->RangDuNumero(nouvelle));
         EXPECT_EQ(fiche->ListeAbsencesSelectionnees(), std::vector<uint32_t>{nouvelle});
         fiche->Justifier(true);
         EXPECT_TRUE(ABase.XiAbsenceEleve()->Get(nouvelle).Reglee) << "the justification reaches the base";

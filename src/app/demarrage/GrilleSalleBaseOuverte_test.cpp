@@ -3,6 +3,7 @@
 // room selected in the room list the display shows becomes the grid's resource, with its course.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/testing/CoursProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
@@ -103,9 +104,7 @@ TEST(GrilleSalleBaseOuverte, LaSalleChoisieDansLaListeEstMontreeParLaGrille)
         ligneTrouvee = rang <= table.NombreArticlesAffiches();
         if (!ligneTrouvee)
             return;
-        liste->Liste()->DeselectionnerLignes();
-        liste->Liste()->AjouterSelection(rang);
-        liste->ListeSurSelection();
+        test::CliquerLigne(*liste->Liste(), rang);
         QApplication::processEvents();
 
         montrees = grille->GetRessources();

@@ -335,6 +335,7 @@ TEST_F(ImportTexteBaseOuverte, LePressePapierDonneLesMemesCours)
     ASSERT_TRUE(programme.Preparer());
     QString texte = QString::fromLatin1(KTexte);
     texte.replace(u';', u'\t');
+    // What the user copied from another program: the world before the command, not a field.
     QApplication::clipboard()->setText(texte);
     QString kind;
     int lignes = 0, vues = 0;

@@ -150,7 +150,7 @@ QStringList Imprimees(const TBaseXiOV& ABase, TFicheImpAbsenceListe& AFiche)
     return catalogue ? ColonnesImprimees(AFiche, *catalogue) : QStringList();
 }
 
-// Takes the column off the printed side as its "<" button does.
+// Takes the column off the printed side: its row clicked, then the "<" button.
 void Retirer(const TBaseXiOV& ABase, TFicheImpAbsenceListe& AFiche, const QString& ANom)
 {
     TCatalogueColonnes* catalogue = CatalogueColonnesAbsences(ABase);
@@ -158,9 +158,8 @@ void Retirer(const TBaseXiOV& ABase, TFicheImpAbsenceListe& AFiche, const QStrin
     const int32_t i = int32_t(ColonnesImprimees(AFiche, *catalogue).indexOf(ANom));
     ASSERT_GE(i, 0) << ANom.toStdString();
     TSXSkinTransfert& t = *AFiche.QRVCLImprimante1->OzmSelection;
-    t.FenetreDestination()->DeselectionnerLignes();
-    t.FenetreDestination()->AjouterSelection(uint32_t(i + 1));
-    t.PasserSelectionVersOrigine();
+    test::CliquerLigne(*t.FenetreDestination(), uint32_t(i + 1));
+    test::CliquerBouton(*t.BtnEnlever());
 }
 
 TEST(ImpressionAbsencesBaseOuverte, ImprimerLaListeDesAbsencesEnPdfEtRetrouverSesColonnes)

@@ -162,9 +162,7 @@ TEST(ImpressionProgrammeBaseOuverte, UniquementLeProgrammeSelectionneDuProfesseu
         ecran->ActualiserProgrammes();
         const int32_t rang = ecran->Table().RangDe(choisi, 0);
         ASSERT_GT(rang, 0) << "the selected teacher's programmes are on the display";
-        ecran->ListeProgramme()->DeselectionnerLignes();
-        ecran->ListeProgramme()->AjouterSelection(uint32_t(rang));
-        ecran->ListeProgrammeSurSelection();
+        test::CliquerLigne(*ecran->ListeProgramme(), uint32_t(rang));
 
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(60000);

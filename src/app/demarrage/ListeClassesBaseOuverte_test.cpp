@@ -6,6 +6,7 @@
 // there to be taken out when another display replaces it.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
@@ -88,9 +89,7 @@ uint32_t RelierPromoEssai(TBaseXiOV& ABase, uint32_t AConteneur, uint32_t ACompo
 // The list's rows selected as a click selects them, published.
 void SelectionnerPromo(TFicheListeClasse& AFiche, uint32_t ARang)
 {
-    AFiche.Liste()->DeselectionnerLignes();
-    AFiche.Liste()->AjouterSelection(ARang);
-    AFiche.ListeSurSelection();
+    test::CliquerLigne(*AFiche.Liste(), ARang);
     QApplication::processEvents();
 }
 

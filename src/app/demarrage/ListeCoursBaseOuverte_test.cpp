@@ -6,6 +6,7 @@
 // course selected takes the main window's week panel to its class's calendar.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "app/testing/SallesLibresProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
@@ -61,6 +62,10 @@ struct TListeCoursProgrammeEssai
         QRect r(0, 0, 1000, 700);
         Ecran->RetaillerAffichage(nullptr, r);
         Ecran->ActualiserListe();
+        // On show, as the composition shows it, so that its rows are clicked where a user clicks them.
+        Ecran->show();
+        Parent->show();
+        (void)QTest::qWaitForWindowExposed(Parent.get());
     }
     ~TListeCoursProgrammeEssai()
     {
@@ -86,11 +91,8 @@ struct TListeCoursProgrammeEssai
     }
     void Selectionner(const std::vector<uint32_t>& ACours)
     {
-        TAffichageListeCours& table = *Ecran->TableAffichage();
-        Ecran->Liste()->DeselectionnerLignes();
-        for (uint32_t c : ACours)
-            Ecran->Liste()->AjouterSelection(table.RangDuNumero(c));
-        Ecran->ListeCoursSurSelection();
+        // The first course's row clicked, the others Ctrl-clicked.
+        test::CliquerLignesDesNumeros(*Ecran->Liste(), *Ecran->TableAffichage(), ACours);
     }
 
     Possede<QWidget> Parent;

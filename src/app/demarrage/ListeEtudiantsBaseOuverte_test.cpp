@@ -8,6 +8,7 @@
 // its password generation gives the selected student a new password of the length chosen.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/mondes/fiche/PreRemplissageCreationProgramme.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
@@ -85,9 +86,7 @@ TEST(ListeEtudiantsBaseOuverte, LaListeMontreCreeEtSupprimeLesEtudiantsDeLaBase)
 
         // A selected student of the base is published and brings his classes into the creation form.
         const uint32_t existant = dansLaBase.front();
-        fiche->Liste()->DeselectionnerLignes();
-        fiche->Liste()->AjouterSelection(RangDeLEleve(table, existant));
-        fiche->ListeSurSelection();
+        test::CliquerLigne(*fiche->Liste(), RangDeLEleve(table, existant));
         const std::vector<uint32_t> publie =
             SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
         EXPECT_EQ(publie, std::vector<uint32_t>{existant});
@@ -119,9 +118,7 @@ TEST(ListeEtudiantsBaseOuverte, LaListeMontreCreeEtSupprimeLesEtudiantsDeLaBase)
         ASSERT_NE(rang, 0u);
 
         // Deleted from the list, he leaves the base.
-        fiche->Liste()->DeselectionnerLignes();
-        fiche->Liste()->AjouterSelection(rang);
-        fiche->ListeSurSelection();
+        test::CliquerLigne(*fiche->Liste(), rang);
         fiche->SupprimerSelection();
         EXPECT_FALSE(ABase.XiEleve()->Existe(cree)) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(RangDeLEleve(table, cree), 0u);
@@ -150,9 +147,7 @@ TEST(ListeEtudiantsBaseOuverte, LExtractionDuMenuVideLeChoixAuDessusDeLaListe)
         EXPECT_GE(fiche->ComboRessources()->currentIndex(), 0);
 
         const uint32_t eleve = table.NumeroDuRang(1);
-        fiche->Liste()->DeselectionnerLignes();
-        fiche->Liste()->AjouterSelection(1);
-        fiche->ListeSurSelection();
+        test::CliquerLigne(*fiche->Liste(), 1);
         QAction item;
         item.setProperty(ProprieteTagItem, 1);
         menus->Executer(TypeCommandeMenu::CmdExtraireClick, &item);
@@ -190,9 +185,7 @@ TEST(ListeEtudiantsBaseOuverte, LaGenerationDesMotsDePasseDuMenuAtteintLEtudiant
         ASSERT_GE(table.NombreArticlesVisibles(), 1u);
         const uint32_t eleve = table.NumeroDuRang(1);
         const QString avant = ABase.XiEleve()->Get(eleve).MotDePasse;
-        fiche->Liste()->DeselectionnerLignes();
-        fiche->Liste()->AjouterSelection(1);
-        fiche->ListeSurSelection();
+        test::CliquerLigne(*fiche->Liste(), 1);
         // The length window is validated as it opens.
         QTimer sonde;
         sonde.setInterval(5);

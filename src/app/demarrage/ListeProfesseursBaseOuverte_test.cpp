@@ -4,6 +4,7 @@
 // shows, a name typed over his reaches the base, and selecting him publishes him.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
@@ -76,9 +77,7 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
             << programme.Messages.join(QStringLiteral(" | ")).toStdString();
 
         // The selected teacher is published for the displays beside the list.
-        fiche->Liste()->DeselectionnerLignes();
-        fiche->Liste()->AjouterSelection(rang);
-        fiche->ListeSurSelection();
+        test::CliquerLigne(*fiche->Liste(), rang);
         EXPECT_EQ(SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne, cree);
 
         verifie = true;

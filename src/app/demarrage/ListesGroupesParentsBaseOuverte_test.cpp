@@ -5,6 +5,7 @@
 // group of its own); the base's parent is listed and, deleted from the list, leaves the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
@@ -117,9 +118,7 @@ TEST(ListesGroupesParentsBaseOuverte, LaListeDesParentsSupprimeDeLaBase)
         const uint32_t rang = table.RangDuNumero(parent);
         ASSERT_NE(rang, 0u);
 
-        fiche->Liste()->DeselectionnerLignes();
-        fiche->Liste()->AjouterSelection(rang);
-        fiche->ListeSurSelection();
+        test::CliquerLigne(*fiche->Liste(), rang);
         fiche->SupprimerSelection();
         EXPECT_FALSE(ABase.XiResponsable()->Existe(parent)) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(table.RangDuNumero(parent), 0u);
@@ -152,9 +151,7 @@ TEST(ListesGroupesParentsBaseOuverte, LaSuppressionDuMenuSupprimeLeParentSelecti
         TAffichageListeParents& table = *fiche->TableAffichage();
         const uint32_t rang = table.RangDuNumero(parent);
         ASSERT_NE(rang, 0u);
-        fiche->Liste()->DeselectionnerLignes();
-        fiche->Liste()->AjouterSelection(rang);
-        fiche->ListeSurSelection();
+        test::CliquerLigne(*fiche->Liste(), rang);
         QAction item;
         menus->Executer(TypeCommandeMenu::CmdSupprimerSelectionClick, &item);
         EXPECT_FALSE(ABase.XiResponsable()->Existe(parent)) << programme.Messages.join(QStringLiteral(" | ")).toStdString();

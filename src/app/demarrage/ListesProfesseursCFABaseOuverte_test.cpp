@@ -8,6 +8,7 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/mondes/cfa/MondeListesProfesseursCFAProgramme.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
@@ -232,8 +233,7 @@ TEST(ListesProfesseursCFABaseOuverte, LeSuiviHebdomadaireMontreLAnneeEtLApportDu
         EXPECT_TRUE(suivi->MessageAucuneSelection()->isHidden());
 
         // Weeks 3 and 4 selected; the contribution dialog validated on 17h30.
-        suivi->ListeSemaines()->AjouterSelection(3);
-        suivi->ListeSemaines()->AjouterSelection(4);
+        test::CliquerLignes(*suivi->ListeSemaines(), {3, 4});
         QObject garde;
         std::function<void(int)> valider = [&](int AEssais) {
             QTimer::singleShot(5, &garde, [&, AEssais] {
@@ -311,9 +311,7 @@ TEST(ListesProfesseursCFABaseOuverte, LaSelectionDeLaListeRafraichitLeSuivi)
         liste->ActualiserListe();
         const uint32_t rang = test::RangDuProfesseurEssai(*liste->TableAffichage(), prof);
         ASSERT_NE(rang, 0u);
-        liste->Liste()->DeselectionnerLignes();
-        liste->Liste()->AjouterSelection(rang);
-        liste->ListeSurSelection();
+        test::CliquerLigne(*liste->Liste(), rang);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         suivi = SuiviHebdomadaireCFACourant();

@@ -100,7 +100,6 @@ struct TListeSalles
     static QString NomColonne(Colonne AColonne) { return NomColonneSalle(AColonne); }
     static uint32_t Creer(TBaseXiOV& ABase, const QString& ACode, const QString& ANom) { return CreerSalleViaService(ABase, ACode, ANom, 20).Valeur(); }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
-    static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeSallesAffichee(); }
 };
 
@@ -120,7 +119,6 @@ struct TListeClasses
     static QString NomColonne(Colonne AColonne) { return NomColonneClasse(AColonne); }
     static uint32_t Creer(TBaseXiOV& ABase, const QString& ACode, const QString& ANom) { return CreerClasseViaService(ABase, ACode, ANom, 20).Valeur(); }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
-    static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeClassesAffichee(); }
 };
 
@@ -136,7 +134,6 @@ struct TListeGroupes
     static QString NomColonne(Colonne AColonne) { return NomColonneGroupe(AColonne); }
     static uint32_t Creer(TBaseXiOV& ABase, const QString& ACode, const QString& ANom) { return CreerGroupe(ABase, ACode, ANom, 20).Valeur(); }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
-    static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeGroupesAffichee(); }
 };
 
@@ -157,7 +154,6 @@ struct TListeProfesseurs
         return CreerProfesseurViaService(ABase, ACode, ANom, QString(), 0).Valeur();
     }
     static void Trier(Fiche& AFiche) { AFiche.ListeSurTrierColonnes(); }
-    static void PublierSelection(Fiche& AFiche) { AFiche.ListeSurSelection(); }
     static Possede<Courante> Affichee() { return ListeProfesseursAffichee(); }
 };
 
@@ -361,13 +357,11 @@ void DoubleCliquerCellule(typename L::Fiche& AFiche, typename L::Colonne AColonn
     test::DoubleCliquerCellule(*AFiche.Liste(), col, ARang);
 }
 
-// The row of that rank alone selected, and the selection published as a click does.
+// The row of that rank alone selected by a click on it, which publishes the selection.
 template <class L>
 void SelectionnerRang(typename L::Fiche& AFiche, uint32_t ARang)
 {
-    AFiche.Liste()->DeselectionnerLignes();
-    AFiche.Liste()->AjouterSelection(int32_t(ARang));
-    L::PublierSelection(AFiche);
+    test::CliquerLigne(*AFiche.Liste(), ARang);
 }
 
 template <class L>

@@ -73,22 +73,17 @@ struct TChoixMatiereDialogue
                 const int32_t titre = ligneDe([&](const TypeSelection& l) {
                     return l.EstInfo && l.ValeurTriSelection / 100000 == rubrique;
                 });
-                if (titre >= 0) {
-                    f->ListeSelection()->ViderSelection();
-                    f->ListeSelection()->SelectionnerLigne(titre);
-                    f->ListeSelectionClick(false);
-                }
+                // The folded rubric opened by a click on its title, as a user opens it.
+                if (titre >= 0)
+                    test::CliquerLigneDeLaSelection(*f, titre);
             }
-            // The rubric's title stays selected once opened: in a multiple choice a line added to
-            // it would fold the rubric again, so the subject's line is selected alone.
+            // A plain click on the subject's line: it alone is then selected, the title's row let go.
             const int32_t ligne = ligneDe([&](const TypeSelection& l) { return !l.EstInfo && l.NumeroPointeur == Matiere; });
             if (ligne >= 0) {
                 Propose = true;
-                f->ListeSelection()->ViderSelection();
-                f->ListeSelection()->SelectionnerLigne(ligne);
-                f->ListeSelectionClick(false);
+                test::CliquerLigneDeLaSelection(*f, ligne);
             }
-            (f->BoutonValider()->isEnabled() && Propose ? f->BoutonValider() : f->BoutonAnnuler())->click();
+            test::CliquerBouton(*(f->BoutonValider()->isEnabled() && Propose ? f->BoutonValider() : f->BoutonAnnuler()));
         });
     }
 };
@@ -275,6 +270,7 @@ TEST(MatieresBaseOuverte, IncompatibiliteEtMatierePersoDansLaBaseEtEquipeDUnePro
     EXPECT_TRUE(choixPaire.Propose);
     EXPECT_TRUE(paire) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(choixPerso.Vu);
+    EXPECT_TRUE(choixPerso.Propose) << "the subject shows once its rubric is opened";
     EXPECT_TRUE(perso) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(equipe);
 }

@@ -4,6 +4,7 @@
 // keeps its value; without a selection nothing opens.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include "app/demarrage/testing/LigneSelectionEssai.h"
 #include "business/services/EnveloppesRessources.h"
@@ -100,9 +101,9 @@ TEST(MaxHeuresMenusBaseOuverte, LeMaximumChoisiVaAuxProfesseursSelectionnes)
                 if (!vu)
                     return;
                 test::CliquerLigneSelection(*f, 3);
-                f->BoutonValider()->click();
+                test::CliquerBouton(*f->BoutonValider());
                 if (f->Fenetre()->isVisible())
-                    f->BoutonAnnuler()->click();
+                    test::CliquerBouton(*f->BoutonAnnuler());
             });
             ExecuterMaxHeuresJour(*menus);
         }
@@ -114,7 +115,7 @@ TEST(MaxHeuresMenusBaseOuverte, LeMaximumChoisiVaAuxProfesseursSelectionnes)
                 TFicheSelection* f = programme.Selection();
                 vuSansSelection = f && f->Fenetre()->isVisible();
                 if (vuSansSelection)
-                    f->BoutonAnnuler()->click();
+                    test::CliquerBouton(*f->BoutonAnnuler());
             });
             ExecuterMaxHeuresJour(*menus);
             QApplication::processEvents();

@@ -85,13 +85,16 @@ TEST(PartiesBaseOuverte, TDSurLaLigneDeCreationEtOptionsParLaCreationAutomatique
         if (!fiche)
             return;
         fiche->setGeometry(parent->rect());
+        // On show, as the program shows it, so that its rows are clicked where a user clicks them.
+        fiche->show();
+        parent->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(parent.get()));
         fiche->ActualiserPartitions();
-        // The partition's line chosen.
+        // The partition's line clicked.
         const QString nomPartition = ABase.XiPartition()->Get(partition).Nom;
         for (size_t i = 0; i < fiche->Contexte().TablePartitions().size(); ++i)
             if (fiche->Contexte().TablePartitions()[i].ValeurTri == nomPartition)
-                fiche->ListePartition->AjouterSelection(uint32_t(i + 1));
-        fiche->ListePartitionSurSelection();
+                test::CliquerLigne(*fiche->ListePartition, uint32_t(i + 1));
 
         // A TD typed on the TD list's creation line, validated by Enter.
         TOzMStringList& grille = *fiche->ListeTD->Liste();

@@ -70,10 +70,7 @@ Noms ColonnesAfficheesProfesseurs(TNetBaseTrans& ANet)
 
 void Selectionner(TSXSkinListe* AListe, int32_t ALigne)
 {
-    AListe->DeselectionnerLignes();
-    AListe->AjouterSelection(uint32_t(ALigne));
-    if (AListe->SurSelection)
-        AListe->SurSelection(AListe);
+    test::CliquerLigne(*AListe, uint32_t(ALigne));
 }
 
 } // namespace

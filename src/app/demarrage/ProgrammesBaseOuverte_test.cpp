@@ -5,6 +5,7 @@
 // programme created for him and dropped on that service is associated with it in the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 
 #include "business/programmes/Programmes.h"
 #include "controls/listes/OzMStringList.h"
@@ -144,8 +145,7 @@ TEST(ProgrammesBaseOuverte, UnProgrammeDeposeSurUnServiceYEstAssocie)
         fiche->ActualiserProgrammes();
         const int32_t rang = fiche->Table().RangDe(p, 0);
         ASSERT_GT(rang, 0);
-        fiche->ListeProgramme()->AjouterSelection(uint32_t(rang));
-        fiche->ListeProgrammeSurSelection();
+        test::CliquerLigne(*fiche->ListeProgramme(), uint32_t(rang));
 
         TSXSkinListe* liste = services->ListeService();
         ASSERT_GT(liste->width(), 0);

@@ -8,6 +8,7 @@
 // list makes the booking subject when the base has none.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/testing/SallesLibresProgrammeEssai.h"
 
 #include "data/base/NetBaseTrans.h"
@@ -178,7 +179,9 @@ TEST(RechercheSallesLibresBaseOuverte, LaSousFamilleCocheeRestreintLesSalles)
                 (*it)->setCheckState(0, Qt::Checked);
                 sousFamilleOfferte = true;
             }
-        fiche->findChild<QPushButton*>(QStringLiteral("Rechercher"))->click();
+        auto* rechercher = fiche->findChild<QPushButton*>(QStringLiteral("Rechercher"));
+        ASSERT_NE(rechercher, nullptr);
+        test::CliquerBouton(*rechercher);
         auto* grille = fiche->findChild<TGrilleSallesLibres*>(QStringLiteral("GrilleSalles"));
         ASSERT_NE(grille, nullptr);
         for (int32_t ligne = 0; ligne < grille->NombreLignes() && !laboTrouve; ++ligne) {
@@ -298,7 +301,7 @@ TEST(RechercheSallesLibresBaseOuverte, UneReservationCreeLaMatiereManquanteEtLeC
                 reservation = recherche.Ecran->Mode() == TypeRechercheSalle::tr_ReservationSalle;
                 // The room scope outlives the screen: every room, whatever ran before.
                 if (auto* toutes = recherche.Ecran->findChild<QRadioButton*>(QStringLiteral("ToutesLesSalles")))
-                    toutes->click();
+                    test::CocherCase(*toutes, true);
                 salleTrouvee = test::ChoisirSalleLibreEssai(*recherche.Ecran, salle).has_value();
                 patienceApres = false;
                 for (QWidget* w : QApplication::topLevelWidgets())

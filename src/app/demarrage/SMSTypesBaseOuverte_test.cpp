@@ -70,8 +70,7 @@ void RedigerSMSTypeEtRouvrir(const QString& ASource)
         EXPECT_EQ(ABase.XiSMSType()->Get(numero)._GenreDestinataire, int32_t(TypeGenreIndividuMessage::GIM_Enseignant))
             << "created under the kind chosen";
         liste->ActualiserListe();
-        liste->Liste()->AjouterSelection(liste->TableSMSType()->NumeroLigneExtraite(ABase.XiSMSType()->Get(numero)._GenreDestinataire, numero));
-        liste->ListeSMSSurSelection();
+        test::CliquerLigne(*liste->Liste(), liste->TableSMSType()->NumeroLigneExtraite(ABase.XiSMSType()->Get(numero)._GenreDestinataire, numero));
 
         Possede<QWidget> cadreAffichage(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageSMS::NomClasse), &ecran));

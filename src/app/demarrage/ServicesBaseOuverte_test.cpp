@@ -6,6 +6,7 @@
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/testing/CoursProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
@@ -111,8 +112,7 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
         const int32_t rangCours = RangDuNiveau(*fiche, NiveauCours);
         ASSERT_GT(rangCours, 0);
         const uint32_t cours = table.Get(fiche->LigneDeRang(rangCours)).NoCours;
-        fiche->ListeServices()->DeselectionnerLignes();
-        fiche->ListeServices()->AjouterSelection(uint32_t(rangCours));
+        test::CliquerLigne(*fiche->ListeServices(), uint32_t(rangCours));
         fiche->ChargerFicheDeLaSelection();
         const TypeFicheCours* ficheCours = programme.Operations() ? programme.Operations()->FicheCours() : nullptr;
         ASSERT_NE(ficheCours, nullptr);
@@ -129,8 +129,7 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
                 rangProf = r;
         }
         ASSERT_GT(rangProf, 0);
-        fiche->ListeServices()->DeselectionnerLignes();
-        fiche->ListeServices()->AjouterSelection(uint32_t(rangProf));
+        test::CliquerLigne(*fiche->ListeServices(), uint32_t(rangProf));
         const std::vector<uint32_t> selection = fiche->CoursDesLignesSelectionnees();
         ASSERT_FALSE(selection.empty());
         EXPECT_EQ(std::set<uint32_t>(selection.begin(), selection.end()).size(), selection.size());

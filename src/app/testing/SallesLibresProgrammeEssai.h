@@ -11,6 +11,7 @@
 //   test::TRechercheSallesLibresEssai ecran;          // Ecran null: no real screen registered
 //   const std::optional<int32_t> ligne = test::ChoisirSalleLibreEssai(*ecran.Ecran, salle);
 
+#include "controls/testing/ClicsEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cours/Cours.h"
 #include "platform/rtl/Possede.h"
@@ -89,7 +90,8 @@ struct TRechercheSallesLibresEssai
 // room in the result list; the row of the place chosen, nullopt when the room is never offered.
 inline std::optional<int32_t> ChoisirSalleLibreEssai(TFicRechercheSallesLibres& AEcran, uint32_t ASalle)
 {
-    AEcran.findChild<QPushButton*>(QStringLiteral("Rechercher"))->click();
+    if (auto* rechercher = AEcran.findChild<QPushButton*>(QStringLiteral("Rechercher")))
+        CliquerBouton(*rechercher);
     auto* grille = AEcran.findChild<TGrilleSallesLibres*>(QStringLiteral("GrilleSalles"));
     auto* liste = AEcran.findChild<TListeSallesLibres*>(QStringLiteral("RechercheListeSalles"));
     if (!grille || !liste)

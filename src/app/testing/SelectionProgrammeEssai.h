@@ -153,7 +153,7 @@ struct TChoixSelectionEssai
                 CliquerLigneDeLaSelection(*f, ligne);
             }
             Valide = Propose && f->BoutonValider()->isEnabled();
-            (Valide ? f->BoutonValider() : f->BoutonAnnuler())->click();
+            test::CliquerBouton(*(Valide ? f->BoutonValider() : f->BoutonAnnuler()));
         });
     }
 };

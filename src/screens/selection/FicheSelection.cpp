@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QTreeWidget>
@@ -256,6 +257,9 @@ public:
     int32_t HauteurFiltres = 0;
     QEventLoop* Boucle = nullptr;
     QList<int32_t> SelectionPrecedente;
+    // While a click on the list is handled: the lines it reselects (a rubric's title after it
+    // opens) tell the list of a click again, which must not open or close the rubric a second time.
+    bool DansClic = false;
     // The name typed before the next showing, searched as soon as the lines are laid out.
     QString RechercheInitiale;
     // Options shown for this opening (the record with the changes of the re-initialisation).
@@ -826,6 +830,9 @@ void TFicheSelection::ListeSelectionClick(bool ACtrl)
 {
     if (EnConsultation && !FAffectationAutorisee)
         return;
+    if (F->DansClic)
+        return;
+    const QScopedValueRollback<bool> dansClic(F->DansClic, true);
     IListeSelection& liste = *F->Liste;
     QList<int32_t> lignes = liste.LignesSelectionnees();
     std::sort(lignes.begin(), lignes.end());

@@ -157,8 +157,12 @@ TEST_F(FicheSelectionEcran, UnClicSurUnTitreBasculeSaRubriqueEtInterditValider)
         validerApresMatiere = Fiche->BoutonValider()->isEnabled();
         Cliquer(0); // "A" closes
         lignes.push_back(Fiche->ListeSelection()->NombreLignes());
+        // A title below the current line: the title row the dialog selects again after the
+        // rubric opens is no second click, which would fold it back at once.
+        Cliquer(1); // "B" opens
+        lignes.push_back(Fiche->ListeSelection()->NombreLignes());
     });
-    EXPECT_EQ(lignes, (std::vector<int32_t>{4, 2}));
+    EXPECT_EQ(lignes, (std::vector<int32_t>{4, 2, 3}));
     EXPECT_FALSE(validerApresTitre);
     EXPECT_TRUE(validerApresMatiere);
 }

@@ -125,6 +125,7 @@ TEST_F(CommandesMenusDemarrage, ChaqueItemLanceSaCommande)
     Appels.clear();
     QMenu* recentes = Fiche->SousMenu(u"RechargerBase");
     ASSERT_NE(recentes, nullptr);
+    // A caption no user sets: it shows that the path the item keeps is opened, not its caption.
     recentes->actions().first()->setText(QStringLiteral("&1: autre texte"));
     // The base is still open: its menu holds the sub-menu.
     test::TBarreEnFenetre fenetre(*Fiche->MenuCharge());

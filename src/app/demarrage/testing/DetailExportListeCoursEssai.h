@@ -19,6 +19,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
+#include "controls/testing/ClicsEssai.h"
 #include "exchange/lumerel/AffichageDetailExportLumerel.h"
 #include "exchange/lumerel/detail/CadreDetailCoursExportLUMEREL.h"
 #include "operations/cours/ContexteOperationsCours.h"
@@ -47,14 +48,10 @@ namespace orv::test {
 
 inline const QString KColonneStatutExport = QStringLiteral("ColCoursStatusExportLumerel");
 
-// Selects the data row (from 1) of a skinned list as a click does.
+// Selects the data row (from 1) of a skinned list by a click on it.
 inline void SelectionnerLigneListeEssai(TSXSkinListe& AListe, uint32_t ALigne)
 {
-    AListe.DeselectionnerLignes();
-    AListe.AjouterSelection(ALigne);
-    if (AListe.SurSelection)
-        AListe.SurSelection(&AListe);
-    QCoreApplication::processEvents();
+    CliquerLigne(AListe, ALigne);
 }
 
 // The first simple course among the list's first rows whose export nothing blocks and that
