@@ -9,6 +9,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/demarrage/testing/DetailExportListeCoursEssai.h"
+#include "controls/testing/ClicsEssai.h"
 #include "app/testing/SallesLibresProgrammeEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
@@ -78,7 +79,7 @@ TEST(DetailExportLumerelBaseOuverte, UnClicLongSurLIconeDuStatutMontreLesSemaine
         semaines = ABase.XiCours()->Get(cours).DomaineCours.EnTableau();
 
         // The user selects the course and gives it the status "exported to OZM".
-        test::SelectionnerLigneListeEssai(*liste->Liste(), table.RangDuNumero(cours));
+        test::CliquerLigne(*liste->Liste(), table.RangDuNumero(cours));
         test::RendreExportableOZM(programme.Operations()->Contexte(), cours);
         statut = ABase.XiCours()->Get(cours).StatusExportationLumerel;
         colonne = test::AfficherColonneStatutExport(*liste);
@@ -133,7 +134,7 @@ TEST(DetailExportLumerelBaseOuverte, LaFicheCoursRetrouveSesCoursEtLaSelectionDe
         liste->ActualiserListe();
         TAffichageListeCours& table = *liste->TableAffichage();
         ASSERT_NE(table.RangDuNumero(crees[0]), 0u);
-        test::SelectionnerLigneListeEssai(*liste->Liste(), table.RangDuNumero(crees[0]));
+        test::CliquerLigne(*liste->Liste(), table.RangDuNumero(crees[0]));
         TContexteOperationsCoursProgramme& operations = *programme.Operations();
         TContexteOperationsCours contexte = operations.Contexte();
         SelectionnerCoursDansFicheCours(contexte, {crees[0], crees[1], pere}, true, false);

@@ -19,7 +19,6 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
-#include "controls/testing/ClicsEssai.h"
 #include "exchange/lumerel/AffichageDetailExportLumerel.h"
 #include "exchange/lumerel/detail/CadreDetailCoursExportLUMEREL.h"
 #include "operations/cours/ContexteOperationsCours.h"
@@ -48,10 +47,16 @@ namespace orv::test {
 
 inline const QString KColonneStatutExport = QStringLiteral("ColCoursStatusExportLumerel");
 
-// Selects the data row (from 1) of a skinned list by a click on it.
+// Selects the data row (from 1) of a skinned list as a click does. In code: the screen tour,
+// built without the test gestures, shares this header; the program tests click the rows
+// themselves (test::CliquerLigne).
 inline void SelectionnerLigneListeEssai(TSXSkinListe& AListe, uint32_t ALigne)
 {
-    CliquerLigne(AListe, ALigne);
+    AListe.DeselectionnerLignes();
+    AListe.AjouterSelection(ALigne);
+    if (AListe.SurSelection)
+        AListe.SurSelection(&AListe);
+    QCoreApplication::processEvents();
 }
 
 // The first simple course among the list's first rows whose export nothing blocks and that
