@@ -309,6 +309,26 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
     IPtr<ITransactionBase> transaction = FBase.CreerTransaction(false);
     ++FNumTraceTransaction;
     Tracer(ANiveau, [&] { return QStringLiteral("Début transaction %1").arg(FNumTraceTransaction); });
+    // A trial left by an exception is undone like a failed one: the nested calls have rolled
+    // theirs back already, so this transaction is the current one again and the base goes back
+    // to what it was at this call's start, with no transaction left open behind the caller.
+    struct TAnnulationSurException
+    {
+        IPtr<ITransactionBase>& Transaction;
+        int32_t& NumTrace;
+        bool Terminee = false;
+        ~TAnnulationSurException()
+        {
+            if (Terminee)
+                return;
+            --NumTrace;
+            try {
+                Transaction->Rollback();
+            } catch (...) {
+                // The exception under way is the one the caller must see.
+            }
+        }
+    } annulation{transaction, FNumTraceTransaction};
 
     bool succes = false;
     bool interrompu = false;
@@ -508,6 +528,7 @@ bool TRecherchePlace::RechercherPlaceRecursive(uint32_t ANiveau, const TypeListe
     }
 
     // ---- end of the call
+    annulation.Terminee = true;
     if (succes) {
         Tracer(ANiveau, [&] { return QStringLiteral("Commit transaction %1").arg(FNumTraceTransaction); });
         transaction->Commit();

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <set>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -272,6 +273,62 @@ TEST(RecherchePlaceInterruption, UneInterruptionLaisseLaBaseCommeAvantLaRecherch
         } else {
             EXPECT_EQ(f.EtatDesCours(), avant);
         }
+        EXPECT_EQ(f.Transactions->GetTransactionCourante(), nullptr);
+    }
+}
+
+// Pending events handled during the search raise at their k-th processing.
+class TEnvironnementLeveApres : public TEnvironnementSolveurParDefaut
+{
+public:
+    explicit TEnvironnementLeveApres(int32_t AAppels) : FReste(AAppels) {}
+    void TraiterMessagesEnAttente() override
+    {
+        if (++Appels > FReste)
+            throw std::runtime_error("gestionnaire en erreur");
+    }
+    int32_t Appels = 0;
+
+private:
+    int32_t FReste;
+};
+
+TEST(RecherchePlaceInterruption, UneExceptionPendantLaRechercheLaisseLaBaseCommeAvantEtSansTransactionOuverte)
+{
+    const TypeDomaine Semaines = test::TBaseFamillesEssai::Semaines(1, 10);
+    const uint32_t P0 = test::TBaseFamillesEssai::Place(1, 3);
+    const uint32_t P1 = test::TBaseFamillesEssai::Place(4, 8);
+    const uint32_t P2 = test::TBaseFamillesEssai::Place(2, 5);
+    // Each k raises one step deeper: before any trial, while the evicted course is placed
+    // again, while the brothers are placed; the last k lets the search succeed.
+    for (int32_t k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        TBaseResolutionEssai f;
+        const uint32_t a = f.CoursEnEchec(1, Semaines, {f.Prof});
+        f.SeulementA(a, {P0});
+        const uint32_t b = f.CoursPose(P0, 1, Semaines, {f.Prof});
+        f.SeulementA(b, {P0, P1});
+        const uint32_t frere = f.CoursEnEchec(1, Semaines, {f.Prof});
+        f.SeulementA(frere, {P2});
+        const auto avant = f.EtatDesCours();
+        TEnvironnementLeveApres env(k);
+        DefinirEnvironnementSolveur(&env);
+        TRecherchePlace r(*f.Base, TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
+        TypeListeCoursATraiter l;
+        AjouterCoursATraiter(*f.Base, l, frere, false);
+        AjouterCoursATraiter(*f.Base, l, a, false);
+        bool place = false;
+        bool leve = false;
+        try {
+            place = r.RechercheMeilleurePlace(3, l, f.NonPlace(), f.NonPlace(), false);
+        } catch (const std::runtime_error&) {
+            leve = true;
+        }
+        DefinirEnvironnementSolveur(nullptr);
+        if (leve)
+            EXPECT_EQ(f.EtatDesCours(), avant);
+        else
+            EXPECT_TRUE(place);
         EXPECT_EQ(f.Transactions->GetTransactionCourante(), nullptr);
     }
 }
