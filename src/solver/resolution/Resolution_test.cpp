@@ -249,6 +249,32 @@ TEST_F(RecherchePlaceEssai, AuNiveauUnLaCinquiemePlaceResolubleDuJourNEstPasEssa
     EXPECT_EQ(F.NombreTraces(QStringLiteral("non essayée")), 1);
 }
 
+TEST(RecherchePlaceFreres, DesFreresSansPlaceFontEssayerLaPlaceLibreSuivante)
+{
+    // A may start at P0 or P1, its brother only at P0, both of the same teacher: A tries P0
+    // first (the earlier hour), its brother then has nowhere to go; that trial is undone and A
+    // takes P1, leaving P0 to its brother.
+    TBaseResolutionEssai f;
+    const TypeDomaine semaines = test::TBaseFamillesEssai::Semaines(1, 10);
+    const uint32_t p0 = test::TBaseFamillesEssai::Place(1, 3);
+    const uint32_t p1 = test::TBaseFamillesEssai::Place(4, 8);
+    const uint32_t a = f.CoursEnEchec(1, semaines, {f.Prof});
+    f.SeulementA(a, {p0, p1});
+    const uint32_t frere = f.CoursEnEchec(1, semaines, {f.Prof});
+    f.SeulementA(frere, {p0});
+    TRecherchePlace r(*f.Base, TypeModeResolution::mrResoluteurEchecs, nullptr, nullptr, DomainePlein);
+    TypeListeCoursATraiter l;
+    AjouterCoursATraiter(*f.Base, l, frere, false);
+    AjouterCoursATraiter(*f.Base, l, a, false);
+    ASSERT_TRUE(r.RechercheMeilleurePlace(2, l, f.NonPlace(), f.NonPlace(), false));
+    EXPECT_EQ(f.NombreTraces(QStringLiteral("ECHEC pour %1 place %2 sur").arg(a).arg(p0)), 1);
+    const TypeCours ca = f.Base->XiCours()->Get(a);
+    const TypeCours cf = f.Base->XiCours()->Get(frere);
+    EXPECT_EQ(std::tuple(ca.Etat, ca.Place, ca.DomaineCours), std::tuple(TypeEtatCours::Pose, p1, semaines));
+    EXPECT_EQ(std::tuple(cf.Etat, cf.Place, cf.DomaineCours), std::tuple(TypeEtatCours::Pose, p0, semaines));
+    EXPECT_EQ(f.Transactions->GetTransactionCourante(), nullptr);
+}
+
 TEST(RecherchePlaceInterruption, UneInterruptionLaisseLaBaseCommeAvantLaRecherche)
 {
     const TypeDomaine Semaines = test::TBaseFamillesEssai::Semaines(1, 10);
