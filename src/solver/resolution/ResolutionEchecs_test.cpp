@@ -28,6 +28,7 @@
 
 #include <array>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace orv {
@@ -285,6 +286,28 @@ TEST_F(ResolutionEssai, PlacerEtAmenagerSansSolutionLaisseToutCommeAvant)
     EXPECT_EQ(Lire(B).Place, P0);
     // the first search did not reach its limit: one attempt only
     EXPECT_EQ(NombreTraces(QStringLiteral("recherche pour cours %1").arg(A)), 1);
+}
+
+TEST_F(ResolutionEssai, PlacerEtAmenagerSansSolutionRemetUnCoursPlaceASaPlace)
+{
+    // A stands at P2 and is asked at P0, held by an imposed course: A was taken off its place
+    // for the search, and the failure puts it back with its weeks.
+    Construire(false, TypeEtatCours::Impose);
+    F.ModifierCours(A, [&](TypeCours& x) {
+        x.Etat = TypeEtatCours::Pose;
+        x.Place = P2;
+        x.DomaineCours = Semaines;
+    });
+    SeulementA(A, {P0, P2});
+    const TypeCours avant = Lire(A);
+    uint32_t a = A;
+    EXPECT_FALSE(PlacerEtAmenagerCours(*F.Base, nullptr, a, P0, DomainePlein));
+    EXPECT_EQ(a, A);
+    const TypeCours apres = Lire(A);
+    EXPECT_EQ(std::tuple(apres.Etat, apres.Place, apres.DomaineCours, apres.EstExtrait),
+              std::tuple(avant.Etat, avant.Place, avant.DomaineCours, avant.EstExtrait));
+    EXPECT_EQ(Lire(B).Place, P0);
+    EXPECT_EQ(Transactions->GetTransactionCourante(), nullptr);
 }
 
 TEST_F(ResolutionEssai, LAmenagementNeRameneJamaisUnCoursAUnePlaceQuIlAOccupee)
