@@ -9,6 +9,7 @@
 #include "platform/rtl/Format.h"
 #include "storage/baseov/Messages.h"
 #include "storage/parametres/NetFichierParametresOV.h"
+#include "storage/publication/NetFichierExterne.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QHash>
@@ -42,6 +43,16 @@ void TNetBaseOV::SetBaseXi(TBaseXi* ABaseXi)
     }
     TNetBaseMonoFichier::SetBaseXi(ABaseXi);
     FBaseXiOV = baseOV;
+}
+
+IPtr<IErreur> TNetBaseOV::EcrireBase(IProgression* AProgression)
+{
+    // Answered errors are articles left out of a file that was written all the same; a file that
+    // could not replace the former one raises, and the undo information then stays.
+    IPtr<IErreur> erreur = TNetBaseMonoFichier::EcrireBase(AProgression);
+    if (auto* fichiers = dynamic_cast<TNetFichierExterne*>(ChercherNetDonnee(QStringLiteral("FICHIEREXTERNE"))))
+        fichiers->OublierAnnulations();
+    return erreur;
 }
 
 TNetXi* TNetBaseOV::NetTableOV(int32_t ARang) const

@@ -11,7 +11,8 @@
 //
 // Bases from 7.0.99 up to 8.0.0 are refused: their layouts would hold texts in raw records.
 // Renaming the base resets the external files' configuration (unless the base is a copy that
-// does not own its data).
+// does not own its data); a whole save drops their undo information once the new file is in
+// place.
 //
 //   auto base = TBaseXi::CreerBase<TBaseXiOV>(0, connecte);
 //   auto net = Creer<TNetBaseOV>(0u, base.get(), 0u, nullptr, nullptr, nullptr);
@@ -58,6 +59,9 @@ public:
 
     // Keeps the timetable base; a base of another class raises EInvalidCast.
     void SetBaseXi(TBaseXi* ABaseXi) override;
+    // Writes the base whole; once its new file has replaced the former one, the external files'
+    // undo information goes (a save that raises keeps it, for the file still in place).
+    [[nodiscard]] IPtr<IErreur> EcrireBase(IProgression* AProgression) override;
     // A copy of this base over the same timetable base, owning none of its data: what "save a
     // copy as" and the automatic save write.
     Possede<TNetBase> CreateCopie() override { return CopieDeClasse<TNetBaseOV>(); }

@@ -146,12 +146,22 @@ IPtr<IErreur> TNetFichierExterne::FaireApresLectureDonnee()
 IPtr<IErreur> TNetFichierExterne::FaireApresEcritureDonnee()
 {
     IPtr<IErreur> erreur = TNetXiCommunProduitsType::FaireApresEcritureDonnee();
+    // The table is written into the image of the new base file, which may still fail to replace
+    // the former one: a whole save drops the undo information once the new file is in place.
+    TNetBase* netBase = NetBaseXi();
+    if (netBase && netBase->EtatActif(TypeEtatBase::enEnEcriture))
+        return erreur;
+    OublierAnnulations();
+    return erreur;
+}
+
+void TNetFichierExterne::OublierAnnulations()
+{
     TNetBase* netBase = NetBaseXi();
     if (netBase && netBase->EtatActif(TypeEtatBase::ebCopieNonProprietaire))
-        return erreur;
+        return;
     if (IPtr<IServiceFichierExterne> service = ServiceDeLaBase(BaseXi()))
         service->SupprimerRollBackInformations();
-    return erreur;
 }
 
 bool TNetFichierExterne::CheminRacinePourGenre(uint32_t AGenre, QString& AChemin)

@@ -6,9 +6,9 @@
 //   then           TypeNetFichierExterne, field by field: ident, kind, path, size, checksum.
 // Nothing is translated. The stored table ties the external files service to the base file:
 // once a base of the program's own version is read (not from a stream), the files are rolled
-// back to the base's state; once the table is written, the undo information is dropped, unless
-// the base is a copy that does not own its data. Structure "ORV_FICHIEREXTERNE", unique on kind
-// and path as the table is.
+// back to the base's state; once the base is saved (its new file in place), the undo
+// information is dropped, unless the base is a copy that does not own its data. Structure
+// "ORV_FICHIEREXTERNE", unique on kind and path as the table is.
 //
 // Publication, external files, messages and booking requests:
 // `storage/publication` (publication settings, external files, attached documents and their links,
@@ -31,8 +31,10 @@
 //
 // - **External files follow the base file**: after a table of the program's own version is read (not
 //   from a stream) the external-files service rolls the files back; after it is written the undo
-//   information is dropped, unless the base is a non-owner copy. Without the service in the base's
-//   list nothing is called.
+//   information is dropped, unless the base is a non-owner copy. In a whole save
+//   (`TNetBase::EcrireBase`) the stored base drops it only once the new base file has replaced the
+//   former one: a save that fails keeps the contents that bring the files back to the file still in
+//   place. Without the service in the base's list nothing is called.
 //
 // - **The default publication tree is data** (`ArbrePublicationInitial`: depth, kind, name, index,
 //   value, published flag, whether it is created as changed), declared in order by
@@ -128,7 +130,12 @@ public:
     void GetValeursStructureNet(TDictionnaireStructureChamp& AChamps, const TypeNetFichierExterne& ANetArticle) override;
 
     [[nodiscard]] IPtr<IErreur> FaireApresLectureDonnee() override;
+    // Outside a whole save, drops the service's undo information once the table is written;
+    // during one, the stored base does it once the new base file is in place.
     [[nodiscard]] IPtr<IErreur> FaireApresEcritureDonnee() override;
+    // Drops the service's undo information (the contents staged since the last save), unless the
+    // base is a copy that does not own its data.
+    void OublierAnnulations();
 
     // The root folder of kinds 1 to 3; false and an empty text for any other kind.
     bool CheminRacinePourGenre(uint32_t AGenre, QString& AChemin);

@@ -8,6 +8,7 @@
 #include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "domain/ressources/Ressource.h"
 #include "storage/testing/DispositionsEssai.h"
+#include "storage/testing/ServiceFichierExterneEssai.h"
 #include "storage/base/StructuresNet.h"
 #include "core/serialisation/Resultat.h"
 #include "domain/etablissements/Etablissement.h"
@@ -18,31 +19,6 @@ using namespace orv;
 using namespace orv::test;
 
 namespace {
-
-// Counts the calls the stored external files make to the service.
-class TServiceFichierExterneCompteur : public TObjetInterfacable, public virtual IServiceFichierExterne
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, IServiceFichierExterne)
-
-    void CreerFichier(const QString&, uint32_t, TFluxSerialisable*, uint32_t&) override {}
-    void CreerEnregistrement(const QString&, uint32_t, int64_t, const QString&, uint32_t&) override {}
-    void CreerEnregistrementFichier(const QString&, uint32_t, TFluxSerialisable*, uint32_t&) override {}
-    void ModifierNomFichier(uint32_t, const QString&) override {}
-    void ModifierFichier(uint32_t, TFluxSerialisable*, bool) override {}
-    bool ModifierEnregistrement(uint32_t, TFluxSerialisable*) override { return false; }
-    bool RenommerFichierPhysique(const QString&, const QString&, uint32_t) override { return false; }
-    void GestionFichierPhysiqueAbsent(uint32_t) override {}
-    void SupprimerFichier(uint32_t, bool) override {}
-    bool SupprimerFichierPhysique(uint32_t) override { return false; }
-    void SupprimerArticle(uint32_t) override {}
-    void SupprimerFichiersObsoletes() override {}
-    void SupprimerRollBackInformations() override { ++Purges; }
-    void RollBack() override { ++RollBacks; }
-
-    int32_t RollBacks = 0;
-    int32_t Purges = 0;
-};
 
 uint32_t CreerFichierExterne(TBasePublicationEssai& b, uint32_t AGenre, const QString& AChemin)
 {

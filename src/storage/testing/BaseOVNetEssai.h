@@ -847,7 +847,7 @@ public:
     TListeProxiesServicesInvocables Liste;
     IPtr<IErreur> Erreurs;
 
-private:
+    // Registers a service in the base's list (a test adds the ones its case needs).
     void DeclarerService(const TGUID& AIID, IInterface* AService)
     {
         IPtr<TProxyServiceLocal> p = CreerPartage<TProxyServiceLocal>();
