@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace orv {
 namespace {
@@ -531,17 +532,26 @@ TEST_F(ControleCoherence, UnCoursPoseSurUnProfesseurDejaPrisEstDeplace)
 
 TEST_F(ControleCoherence, LesDisponibilitesSeRecouvrantSontRetaillees)
 {
+    using TPlages = std::vector<std::pair<uint32_t, uint32_t>>;
     const uint32_t derniere = B().ParametresTemps()->NONPLACE() - 1;
+    const TPlages une{{2, 5}};
+    // Two earlier records with free places between them: those places are no overlap.
+    const TPlages deux{{2, 3}, {7, 8}};
     const struct
     {
+        TPlages Avant;
         uint32_t Debut, Fin;
-        // What is left of the second record, then of the record a cut adds; empty: deleted.
-        std::vector<std::pair<uint32_t, uint32_t>> Reste;
-    } cas[] = {{3, 4, {}},
-               {4, 8, {{6, 8}}},
-               {0, 3, {{0, 1}}},
-               {0, 10, {{0, 1}, {6, 10}}},
-               {7, derniere + 5, {{7, derniere}}}};
+        // What is left of the last record, then of the records a cut adds; empty: deleted.
+        TPlages Reste;
+    } cas[] = {{une, 3, 4, {}},
+               {une, 4, 8, {{6, 8}}},
+               {une, 0, 3, {{0, 1}}},
+               {une, 0, 10, {{0, 1}, {6, 10}}},
+               {une, 7, derniere + 5, {{7, derniere}}},
+               {deux, 2, 10, {{4, 6}, {9, 10}}},
+               {deux, 0, 8, {{0, 1}, {4, 6}}},
+               {deux, 0, 10, {{0, 1}, {4, 6}, {9, 10}}},
+               {deux, 3, 7, {{4, 6}}}};
     for (const auto& c : cas) {
         const uint32_t n = Simple(TBaseEssaiVide::Semaines(1, 10));
         const auto disponibilite = [&](uint32_t ADebut, uint32_t AFin) {
@@ -554,12 +564,14 @@ TEST_F(ControleCoherence, LesDisponibilitesSeRecouvrantSontRetaillees)
             d.DomaineDisponibilite = DomainePlein;
             return B().XiDisponibiliteCours()->CreerCS(d);
         };
-        const uint32_t premiere = disponibilite(2, 5);
+        std::set<uint32_t> avant;
+        for (const auto& [debut, fin] : c.Avant)
+            avant.insert(disponibilite(debut, fin));
         disponibilite(c.Debut, c.Fin);
         VerifierBase();
-        std::vector<std::pair<uint32_t, uint32_t>> reste;
+        TPlages reste;
         for (uint32_t d : B().XiDisponibiliteCours()->NumerosArticlesDeCoursNumero(n))
-            if (d != premiere)
+            if (avant.count(d) == 0)
                 reste.push_back({B().XiDisponibiliteCours()->Get(d).PlaceDebut, B().XiDisponibiliteCours()->Get(d).PlaceFin});
         EXPECT_EQ(reste, c.Reste) << c.Debut << "-" << c.Fin;
         EXPECT_EQ(Cours(n).CauseReparation.Contient(C::IndisponibiliteInvalide), c.Fin < derniere);
