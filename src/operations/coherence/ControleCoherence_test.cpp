@@ -10,8 +10,10 @@
 #include "business/testing/ServicesEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
+#include "domain/cours/ProtectionRessource.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/ServiceFamille.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
@@ -307,6 +309,39 @@ TEST_F(ControleCoherence, LesRessourcesEtLeurRepartition)
     EXPECT_TRUE(journal.contains(QStringLiteral("SupprimerTableau([%1]").arg(anonyme1)));
     EXPECT_TRUE(B().XiRessource()->Get(prenom).Prenom.isEmpty());
     EXPECT_EQ(B().XiRessource()->Get(protegee).Protection, TypeProtectionAcces::AccesLibre);
+}
+
+TEST_F(ControleCoherence, LesAutorisationsDUneSalleSansProprietairePartentALaReparation)
+{
+    TypeCopieUtilisateur copie{0, 7, QStringLiteral("Alice"), 0};
+    const uint32_t alice = B().XiCopieUtilisateur()->CreerCS(copie);
+    const auto salle = [&](const QString& ANom, uint32_t AProprietaire) {
+        const uint32_t n = F.Ressource(TypeGenreRessource::Salle, ANom);
+        F.Relier(n, n);
+        TypeRessource r = B().XiRessource()->Get(n);
+        r.Proprietaire = AProprietaire;
+        r.Protection = AProprietaire != 0 ? TypeProtectionAcces::AccesProtege : TypeProtectionAcces::AccesLibre;
+        B().XiRessource()->ModifierArticle_Untyped(n, &r);
+        TypeProtectionRessource p;
+        B().XiProtectionRessource()->InitialiserArticle(p);
+        p.GenreRessource = TypeGenreRessource::Salle;
+        p.NumeroRessource = n;
+        p.Administre = {TypeGenreAdministre::User, alice};
+        return std::make_pair(n, B().XiProtectionRessource()->CreerCS(p));
+    };
+    const auto [sansProprietaire, autorisationOrpheline] = salle(QStringLiteral("104"), 0);
+    const auto [possedee, autorisationTenue] = salle(QStringLiteral("105"), alice);
+    for (const bool reparer : {false, true}) {
+        FServices.Ressource->Journal.clear();
+        VerifierBase(reparer ? TypeGenreVerification::AvecReparation : TypeGenreVerification::AvecExtraction);
+        const QString journal = FServices.Ressource->Journal.join(QLatin1Char(' '));
+        EXPECT_TRUE(B().XiRessource()->Get(sansProprietaire).CauseReparation.Contient(C::ProtectionInvalide));
+        EXPECT_FALSE(B().XiRessource()->Get(possedee).CauseReparation.Contient(C::ProtectionInvalide));
+        EXPECT_EQ(journal.contains(QStringLiteral("SupprimerProtection(%1)").arg(autorisationOrpheline)), reparer)
+            << qPrintable(journal);
+        EXPECT_FALSE(journal.contains(QStringLiteral("SupprimerProtection(%1)").arg(autorisationTenue)))
+            << qPrintable(journal);
+    }
 }
 
 TEST_F(ControleCoherence, LesRelationsDUnCours)
