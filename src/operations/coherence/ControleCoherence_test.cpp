@@ -185,6 +185,26 @@ TEST_F(ControleCoherence, LesFilsConnaissentLaCompactabiliteDeLeurPere)
     EXPECT_FALSE(Journal().contains(QStringLiteral("CompacterTableau"))) << qPrintable(Journal());
 }
 
+TEST_F(ControleCoherence, DesFilsQuiNeDifferentQueParLeurPlaceRestentSeparesSansCause)
+{
+    // The two halves of a split course, placed at two places of the week: nothing to group.
+    for (const bool reparer : {false, true}) {
+        const uint32_t pere =
+            F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 0, 1, TBaseEssaiVide::Semaines(1, 10));
+        const uint32_t f1 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 0, 1, TBaseEssaiVide::Semaines(1, 5));
+        const uint32_t f2 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 3, 1, TBaseEssaiVide::Semaines(6, 10));
+        F.Parente(pere, f1);
+        F.Parente(pere, f2);
+        FServices.Cours->Journal.clear();
+        (void)VerifierCoherenceCours(B(), pere, reparer);
+        EXPECT_FALSE(Journal().contains(QStringLiteral("CompacterTableau([%1]").arg(pere))) << qPrintable(Journal());
+        for (uint32_t n : {pere, f1, f2}) {
+            EXPECT_FALSE(Cours(n).CauseReparation.Contient(C::CompactageInvalide)) << n;
+            EXPECT_TRUE(Cours(n).Compactabilite.EstVide()) << n;
+        }
+    }
+}
+
 TEST_F(ControleCoherence, LesRelationsEntreRessourcesSelonLeurGenre)
 {
     using G = TypeGenreRessource;
