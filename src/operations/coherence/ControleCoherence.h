@@ -128,6 +128,8 @@ private:
     bool NommerParSonCode(uint32_t ANumero, const TypeRessource& ARessource);
     void PartitionSansNom(uint32_t AClasse);
     void SansPrenom(uint32_t ANumero);
+    // The authorisations kept on a room without owner.
+    void AutorisationsSansProprietaire(uint32_t ASalle);
     void RelationPropre(uint32_t ANumero);
     void MereDeLaPartie(uint32_t APartie);
 

@@ -120,8 +120,32 @@ void BornerPlages(TDisponibilites<TTable, TArticle> ADisponibilites, uint32_t AD
         }
 }
 
+// The places of [ADebut, AFin] that none of the ranges covers, as ranges in ascending order.
+std::vector<std::pair<uint32_t, uint32_t>> PlacesNonCouvertes(uint32_t ADebut, uint32_t AFin,
+                                                               std::vector<std::pair<uint32_t, uint32_t>> ACouvertes)
+{
+    std::sort(ACouvertes.begin(), ACouvertes.end());
+    std::vector<std::pair<uint32_t, uint32_t>> r;
+    uint32_t suivante = ADebut;
+    bool fini = false;
+    for (const auto& [debut, fin] : ACouvertes) {
+        if (debut > suivante)
+            r.push_back({suivante, debut - 1});
+        if (fin >= AFin) {
+            fini = true;
+            break;
+        }
+        suivante = std::max(suivante, fin + 1);
+    }
+    if (!fini)
+        r.push_back({suivante, AFin});
+    return r;
+}
+
 // Each record's places already covered by an earlier record of its owner and kind; ACause
-// records the cause on the owner. Without repair the records stay as they are.
+// records the cause on the owner. Without repair the records stay as they are. The repair takes
+// out the covered places only: a record covered in several places keeps every place between
+// them, cut into as many records as it has uncovered runs.
 template <class TTable, class TArticle, class TCause>
 void RecouvrementsDisponibilites(TDisponibilites<TTable, TArticle> ADisponibilites, bool AReparer, TCause ACause,
                                  const std::function<bool()>& AArrete)
@@ -131,34 +155,35 @@ void RecouvrementsDisponibilites(TDisponibilites<TTable, TArticle> ADisponibilit
         for (const TPlage& p : plages) {
             if (AArrete())
                 return;
-            uint32_t premiere = UINT32_MAX, derniere = 0;
+            std::vector<std::pair<uint32_t, uint32_t>> couvertes;
             for (const TPlage& v : vues) {
                 const uint32_t debut = std::max(p.Debut, v.Debut), fin = std::min(p.Fin, v.Fin);
-                if (debut > fin)
-                    continue;
-                premiere = std::min(premiere, debut);
-                derniere = std::max(derniere, fin);
+                if (debut <= fin)
+                    couvertes.push_back({debut, fin});
             }
-            vues.push_back(p);
-            if (premiere == UINT32_MAX)
+            if (couvertes.empty()) {
+                vues.push_back(p);
                 continue;
+            }
             ACause(cle.first);
-            if (!AReparer)
+            if (!AReparer) {
+                vues.push_back(p);
                 continue;
-            if (premiere <= p.Debut && derniere >= p.Fin) {
-                ADisponibilites.Supprimer(p.Numero);
-                vues.pop_back();
-            } else if (derniere >= p.Fin) {
-                ADisponibilites.Ecrire(p.Numero, p.Debut, premiere - 1);
-                vues.back().Fin = premiere - 1;
-            } else if (premiere <= p.Debut) {
-                ADisponibilites.Ecrire(p.Numero, derniere + 1, p.Fin);
-                vues.back().Debut = derniere + 1;
-            } else if (ADisponibilites.Ecrire(p.Numero, p.Debut, premiere - 1)) {
-                // Covered in its middle: a new record takes the places after the covered ones.
-                vues.back().Fin = premiere - 1;
-                ADisponibilites.Ajouter(p.Numero, derniere + 1, p.Fin);
             }
+            const std::vector<std::pair<uint32_t, uint32_t>> restes = PlacesNonCouvertes(p.Debut, p.Fin, couvertes);
+            if (restes.empty()) {
+                ADisponibilites.Supprimer(p.Numero);
+                continue;
+            }
+            if (!ADisponibilites.Ecrire(p.Numero, restes.front().first, restes.front().second)) {
+                vues.push_back(p);
+                continue;
+            }
+            vues.push_back({p.Numero, restes.front().first, restes.front().second});
+            // The places after each covered run go to a record of their own.
+            for (size_t i = 1; i < restes.size(); ++i)
+                if (ADisponibilites.Ajouter(p.Numero, restes[i].first, restes[i].second))
+                    vues.push_back({p.Numero, restes[i].first, restes[i].second});
         }
     }
 }

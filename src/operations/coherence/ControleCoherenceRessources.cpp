@@ -4,6 +4,7 @@
 
 #include "business/services/EnveloppesRessources.h"
 #include "data/acces/ServiceRessource.h"
+#include "domain/cours/ProtectionRessource.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
@@ -85,14 +86,16 @@ void TControleCoherence::ControlerRessources()
             PartitionSansNom(n);
         if (r.Genre != TypeGenreRessource::Professeur && !r.Prenom.isEmpty())
             SansPrenom(n);
-        if (r.Genre == TypeGenreRessource::Salle && r.Proprietaire == 0 &&
-            r.Protection == TypeProtectionAcces(1)) {
-            CauseRessource(n, TypeCauseReparation::ProtectionInvalide);
-            TypeRessource k;
-            if (E.Reparer && ressources->TryGet(n, k)) {
-                k.Protection = TypeProtectionAcces::AccesLibre;
-                EcrireRessource(n, k);
+        if (r.Genre == TypeGenreRessource::Salle && r.Proprietaire == 0) {
+            if (r.Protection == TypeProtectionAcces(1)) {
+                CauseRessource(n, TypeCauseReparation::ProtectionInvalide);
+                TypeRessource k;
+                if (E.Reparer && ressources->TryGet(n, k)) {
+                    k.Protection = TypeProtectionAcces::AccesLibre;
+                    EcrireRessource(n, k);
+                }
             }
+            AutorisationsSansProprietaire(n);
         }
         RelationPropre(n);
         if (r.Genre == TypeGenreRessource::TD || r.Genre == TypeGenreRessource::Option)
@@ -116,6 +119,27 @@ bool TControleCoherence::NommerParSonCode(uint32_t ANumero, const TypeRessource&
         !ModifierNomRessourceViaService(B, ANumero, FLimites.NomRecuperation))
         qCWarning(LogCoherence) << "ressource" << ANumero << "non renommée";
     return false;
+}
+
+void TControleCoherence::AutorisationsSansProprietaire(uint32_t ASalle)
+{
+    TXiProtectionRessource* protections = B.XiProtectionRessource();
+    if (!protections)
+        return;
+    // A room nobody owns grants no access: the authorisations kept on it go.
+    for (uint32_t p : protections->NumerosArticlesDeRessourceNumero(ASalle)) {
+        CauseRessource(ASalle, TypeCauseReparation::ProtectionInvalide);
+        if (!E.Reparer)
+            return;
+        try {
+            DonnerServiceRessource(B.ListeProxies())->SupprimerProtection(p);
+        } catch (const std::exception& e) {
+            qCWarning(LogCoherence) << "autorisation" << p << "de la salle sans propriétaire" << ASalle
+                                    << "non supprimée :" << e.what();
+        }
+        if (!E.Continuer)
+            return;
+    }
 }
 
 void TControleCoherence::PartitionSansNom(uint32_t AClasse)

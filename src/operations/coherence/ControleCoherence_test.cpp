@@ -10,8 +10,10 @@
 #include "business/testing/ServicesEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
+#include "domain/cours/ProtectionRessource.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/ServiceFamille.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace orv {
 namespace {
@@ -182,6 +185,26 @@ TEST_F(ControleCoherence, LesFilsConnaissentLaCompactabiliteDeLeurPere)
     EXPECT_FALSE(Journal().contains(QStringLiteral("CompacterTableau"))) << qPrintable(Journal());
 }
 
+TEST_F(ControleCoherence, DesFilsQuiNeDifferentQueParLeurPlaceRestentSeparesSansCause)
+{
+    // The two halves of a split course, placed at two places of the week: nothing to group.
+    for (const bool reparer : {false, true}) {
+        const uint32_t pere =
+            F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 0, 1, TBaseEssaiVide::Semaines(1, 10));
+        const uint32_t f1 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 0, 1, TBaseEssaiVide::Semaines(1, 5));
+        const uint32_t f2 = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 3, 1, TBaseEssaiVide::Semaines(6, 10));
+        F.Parente(pere, f1);
+        F.Parente(pere, f2);
+        FServices.Cours->Journal.clear();
+        (void)VerifierCoherenceCours(B(), pere, reparer);
+        EXPECT_FALSE(Journal().contains(QStringLiteral("CompacterTableau([%1]").arg(pere))) << qPrintable(Journal());
+        for (uint32_t n : {pere, f1, f2}) {
+            EXPECT_FALSE(Cours(n).CauseReparation.Contient(C::CompactageInvalide)) << n;
+            EXPECT_TRUE(Cours(n).Compactabilite.EstVide()) << n;
+        }
+    }
+}
+
 TEST_F(ControleCoherence, LesRelationsEntreRessourcesSelonLeurGenre)
 {
     using G = TypeGenreRessource;
@@ -306,6 +329,39 @@ TEST_F(ControleCoherence, LesRessourcesEtLeurRepartition)
     EXPECT_TRUE(journal.contains(QStringLiteral("SupprimerTableau([%1]").arg(anonyme1)));
     EXPECT_TRUE(B().XiRessource()->Get(prenom).Prenom.isEmpty());
     EXPECT_EQ(B().XiRessource()->Get(protegee).Protection, TypeProtectionAcces::AccesLibre);
+}
+
+TEST_F(ControleCoherence, LesAutorisationsDUneSalleSansProprietairePartentALaReparation)
+{
+    TypeCopieUtilisateur copie{0, 7, QStringLiteral("Alice"), 0};
+    const uint32_t alice = B().XiCopieUtilisateur()->CreerCS(copie);
+    const auto salle = [&](const QString& ANom, uint32_t AProprietaire) {
+        const uint32_t n = F.Ressource(TypeGenreRessource::Salle, ANom);
+        F.Relier(n, n);
+        TypeRessource r = B().XiRessource()->Get(n);
+        r.Proprietaire = AProprietaire;
+        r.Protection = AProprietaire != 0 ? TypeProtectionAcces::AccesProtege : TypeProtectionAcces::AccesLibre;
+        B().XiRessource()->ModifierArticle_Untyped(n, &r);
+        TypeProtectionRessource p;
+        B().XiProtectionRessource()->InitialiserArticle(p);
+        p.GenreRessource = TypeGenreRessource::Salle;
+        p.NumeroRessource = n;
+        p.Administre = {TypeGenreAdministre::User, alice};
+        return std::make_pair(n, B().XiProtectionRessource()->CreerCS(p));
+    };
+    const auto [sansProprietaire, autorisationOrpheline] = salle(QStringLiteral("104"), 0);
+    const auto [possedee, autorisationTenue] = salle(QStringLiteral("105"), alice);
+    for (const bool reparer : {false, true}) {
+        FServices.Ressource->Journal.clear();
+        VerifierBase(reparer ? TypeGenreVerification::AvecReparation : TypeGenreVerification::AvecExtraction);
+        const QString journal = FServices.Ressource->Journal.join(QLatin1Char(' '));
+        EXPECT_TRUE(B().XiRessource()->Get(sansProprietaire).CauseReparation.Contient(C::ProtectionInvalide));
+        EXPECT_FALSE(B().XiRessource()->Get(possedee).CauseReparation.Contient(C::ProtectionInvalide));
+        EXPECT_EQ(journal.contains(QStringLiteral("SupprimerProtection(%1)").arg(autorisationOrpheline)), reparer)
+            << qPrintable(journal);
+        EXPECT_FALSE(journal.contains(QStringLiteral("SupprimerProtection(%1)").arg(autorisationTenue)))
+            << qPrintable(journal);
+    }
 }
 
 TEST_F(ControleCoherence, LesRelationsDUnCours)
@@ -531,17 +587,26 @@ TEST_F(ControleCoherence, UnCoursPoseSurUnProfesseurDejaPrisEstDeplace)
 
 TEST_F(ControleCoherence, LesDisponibilitesSeRecouvrantSontRetaillees)
 {
+    using TPlages = std::vector<std::pair<uint32_t, uint32_t>>;
     const uint32_t derniere = B().ParametresTemps()->NONPLACE() - 1;
+    const TPlages une{{2, 5}};
+    // Two earlier records with free places between them: those places are no overlap.
+    const TPlages deux{{2, 3}, {7, 8}};
     const struct
     {
+        TPlages Avant;
         uint32_t Debut, Fin;
-        // What is left of the second record, then of the record a cut adds; empty: deleted.
-        std::vector<std::pair<uint32_t, uint32_t>> Reste;
-    } cas[] = {{3, 4, {}},
-               {4, 8, {{6, 8}}},
-               {0, 3, {{0, 1}}},
-               {0, 10, {{0, 1}, {6, 10}}},
-               {7, derniere + 5, {{7, derniere}}}};
+        // What is left of the last record, then of the records a cut adds; empty: deleted.
+        TPlages Reste;
+    } cas[] = {{une, 3, 4, {}},
+               {une, 4, 8, {{6, 8}}},
+               {une, 0, 3, {{0, 1}}},
+               {une, 0, 10, {{0, 1}, {6, 10}}},
+               {une, 7, derniere + 5, {{7, derniere}}},
+               {deux, 2, 10, {{4, 6}, {9, 10}}},
+               {deux, 0, 8, {{0, 1}, {4, 6}}},
+               {deux, 0, 10, {{0, 1}, {4, 6}, {9, 10}}},
+               {deux, 3, 7, {{4, 6}}}};
     for (const auto& c : cas) {
         const uint32_t n = Simple(TBaseEssaiVide::Semaines(1, 10));
         const auto disponibilite = [&](uint32_t ADebut, uint32_t AFin) {
@@ -554,12 +619,14 @@ TEST_F(ControleCoherence, LesDisponibilitesSeRecouvrantSontRetaillees)
             d.DomaineDisponibilite = DomainePlein;
             return B().XiDisponibiliteCours()->CreerCS(d);
         };
-        const uint32_t premiere = disponibilite(2, 5);
+        std::set<uint32_t> avant;
+        for (const auto& [debut, fin] : c.Avant)
+            avant.insert(disponibilite(debut, fin));
         disponibilite(c.Debut, c.Fin);
         VerifierBase();
-        std::vector<std::pair<uint32_t, uint32_t>> reste;
+        TPlages reste;
         for (uint32_t d : B().XiDisponibiliteCours()->NumerosArticlesDeCoursNumero(n))
-            if (d != premiere)
+            if (avant.count(d) == 0)
                 reste.push_back({B().XiDisponibiliteCours()->Get(d).PlaceDebut, B().XiDisponibiliteCours()->Get(d).PlaceFin});
         EXPECT_EQ(reste, c.Reste) << c.Debut << "-" << c.Fin;
         EXPECT_EQ(Cours(n).CauseReparation.Contient(C::IndisponibiliteInvalide), c.Fin < derniere);

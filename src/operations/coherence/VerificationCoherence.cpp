@@ -353,12 +353,15 @@ void TControleCoherence::ControlerCours(uint32_t ANumero)
                                                                           : 0;
     if (tete == 0 || !cours->Existe(tete))
         return;
-    TypeEnsembleCompactabilite k = Compactabilite(tete);
+    // Children placed apart (only "not identical") are stored as compactable but stay apart:
+    // only children alike in everything, their places included, are grouped back.
+    const TypeEnsembleCompactabilite calculee = Compactabilite(tete);
+    TypeEnsembleCompactabilite k = calculee;
     k.Exclure(TypeGenreCompactabilite::NonIdentique);
     Champ(tete, &TypeCours::Compactabilite, k, TypeCauseReparation::CompactabiliteInvalide);
     for (uint32_t f : B.RequetesCours()->ListeFils(tete))
         Champ(f, &TypeCours::Compactabilite, k, TypeCauseReparation::CompactabiliteInvalide);
-    if (k.EstVide())
+    if (calculee.EstVide())
         Compacter(tete);
 }
 
