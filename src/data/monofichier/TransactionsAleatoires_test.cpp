@@ -59,7 +59,8 @@ struct TypeModele
 // Random changes of subjects, of rooms that refer to them and of a parameter block inside random nested transactions of a
 // base kept in a file. After every step that checks: the base in memory is the model, and so is
 // the base another process reads from the file (its content then its journal replayed), once no
-// transaction is open. Whole saves compact the journal now and then.
+// transaction is open. Whole saves compact the journal now and then; simulations, rolled back,
+// leave nothing in the journal.
 TEST(TransactionsAleatoires, LaBaseEtSonFichierSuiventUnModele)
 {
     for (uint32_t graine : {5u, 11u, 23u}) {
@@ -146,10 +147,12 @@ TEST(TransactionsAleatoires, LaBaseEtSonFichierSuiventUnModele)
                 modele.Titre = libelle();
                 b.BaseXi->ParamA->SetTitre(modele.Titre);
             } else if (op < 70 && transactions.size() < 4) {
-                transactions.push_back(transactions.empty() ? b.Net->CreerTransaction(false)
-                                                            : transactions.back()->CreerSousTransaction());
+                // Now and then a simulation, inside whatever is open: it is always undone.
+                const bool simulation = alea() % 6 == 0;
+                transactions.push_back(simulation || transactions.empty() ? b.Net->CreerTransaction(simulation)
+                                                                          : transactions.back()->CreerSousTransaction());
                 niveaux.push_back(modele);
-            } else if (op < 80 && !transactions.empty()) {
+            } else if (op < 80 && !transactions.empty() && !transactions.back()->GetPourSimulation()) {
                 transactions.back()->Commit();
                 transactions.pop_back();
                 niveaux.pop_back();
