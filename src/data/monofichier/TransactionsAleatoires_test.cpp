@@ -76,13 +76,14 @@ TEST(TransactionsAleatoires, LaBaseEtSonFichierSuiventUnModele)
         std::vector<IPtr<ITransactionBase>> transactions;
         const auto libelle = [&] { return QStringLiteral("m%1").arg(alea() % 12); };
         const auto numeroDe = [&](uint32_t AIdent) { return b.BaseXi->Matieres->IdentEnNumero(AIdent); };
-        const auto verifierMemoire = [&] {
-            ASSERT_EQ(b.Matieres(), modele.EnTexte());
-            ASSERT_EQ(b.BaseXi->Matieres->CompteurIdent(), modele.DernierIdent);
-            ASSERT_EQ(b.Salles(), modele.SallesEnTexte());
-            ASSERT_EQ(b.BaseXi->Salles->CompteurIdent(), modele.DernierIdentSalle);
-            ASSERT_EQ(b.BaseXi->ParamA->Duree, modele.Duree);
-            ASSERT_EQ(b.BaseXi->ParamA->Titre, modele.Titre);
+        // The base in memory, or as read from the file, against the model.
+        const auto verifier = [&](const TBaseFichierEssai& ABase) {
+            ASSERT_EQ(ABase.Matieres(), modele.EnTexte());
+            ASSERT_EQ(ABase.BaseXi->Matieres->CompteurIdent(), modele.DernierIdent);
+            ASSERT_EQ(ABase.Salles(), modele.SallesEnTexte());
+            ASSERT_EQ(ABase.BaseXi->Salles->CompteurIdent(), modele.DernierIdentSalle);
+            ASSERT_EQ(ABase.BaseXi->ParamA->Duree, modele.Duree);
+            ASSERT_EQ(ABase.BaseXi->ParamA->Titre, modele.Titre);
         };
         for (int etape = 0; etape < 600; ++etape) {
             const uint32_t op = alea() % 100;
@@ -164,17 +165,16 @@ TEST(TransactionsAleatoires, LaBaseEtSonFichierSuiventUnModele)
             } else if (op < 90 && transactions.empty()) {
                 ASSERT_FALSE(b.Net->EcrireBase(nullptr));
             } else {
-                verifierMemoire();
+                verifier(b);
+                if (::testing::Test::HasFatalFailure())
+                    return;
                 if (transactions.empty()) {
                     TBaseFichierEssai relue;
                     IPtr<IErreur> e = relue.Ouvrir(chemin, TypeModeOuvertureFichier::GOF_LectureSeule);
                     ASSERT_FALSE(e) << MessageErreurComplet(e.get(), "\n").toStdString();
-                    ASSERT_EQ(relue.Matieres(), modele.EnTexte());
-                    ASSERT_EQ(relue.BaseXi->Matieres->CompteurIdent(), modele.DernierIdent);
-                    ASSERT_EQ(relue.Salles(), modele.SallesEnTexte());
-                    ASSERT_EQ(relue.BaseXi->Salles->CompteurIdent(), modele.DernierIdentSalle);
-                    ASSERT_EQ(relue.BaseXi->ParamA->Duree, modele.Duree);
-                    ASSERT_EQ(relue.BaseXi->ParamA->Titre, modele.Titre);
+                    verifier(relue);
+                    if (::testing::Test::HasFatalFailure())
+                        return;
                 }
             }
         }
@@ -184,7 +184,7 @@ TEST(TransactionsAleatoires, LaBaseEtSonFichierSuiventUnModele)
             modele = niveaux.back();
             niveaux.pop_back();
         }
-        verifierMemoire();
+        verifier(b);
     }
 }
 
