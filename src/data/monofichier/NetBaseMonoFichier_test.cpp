@@ -401,6 +401,20 @@ TEST_F(MonoFichier, LAnnulationQuiSuitUnEchecDeValidationLaisseSaCause)
         EXPECT_FALSE(b.Net->GetTransactionCourante());
         EXPECT_EQ(b.Matieres().size(), 2);
     }
+    // The same inside an enclosing transaction: that one stays open, with its own change, and
+    // its commit writes it.
+    {
+        TBaseFichierEssai b;
+        CreerBase(b);
+        IPtr<ITransactionBase> englobante = b.Net->CreerTransaction(false);
+        b.CreerMatiere(QStringLiteral("Histoire"), 40);
+        EXPECT_THROW(operation(b, true), Exception);
+        EXPECT_EQ(b.Net->GetTransactionCourante().get(), englobante.get());
+        englobante->Commit();
+        TBaseFichierEssai relue;
+        Relire(relue);
+        EXPECT_EQ(relue.Matieres(), (QStringList{"1:Français:120", "2:Maths:90", "3:Histoire:40"}));
+    }
 }
 
 // A failed append retried on the reopened file writes the commands once.
