@@ -103,8 +103,9 @@ bool SupprimerModules(TBaseXi& ABase, IDialoguesApplication& ADialogues, const s
         AlerteModules(ADialogues, TexteDeCle(u"SupAffModuleSuppressionImpossible"));
         return false;
     }
+    // Only modules still used are worth a count: those gone meanwhile are just left out.
     QString question;
-    if (absents > 0 || utilises > 0) {
+    if (utilises > 0) {
         question = utilises == 1 ? TexteDeCle(u"SupAffModuleUnModuleSur")
                                  : QString::number(utilises) + QLatin1Char(' ') + TexteDeCle(u"SupAffModuleModulesSur");
         question += QLatin1Char(' ') + QString::number(total) + QLatin1Char(' ')

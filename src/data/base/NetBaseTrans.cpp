@@ -319,6 +319,8 @@ void TNetTransaction::VerifierOubliFinTransaction()
         else
             FTerminee = true;
     }
+    // Ended by a failure: the base is let go (see Rollback).
+    FNetBase = nullptr;
     throw Exception(base::MsgGestionOubliFinTransaction);
 }
 
@@ -339,6 +341,8 @@ void TNetTransaction::Commit()
         }
     } catch (...) {
         Terminer();
+        // Ended by a failure: the base is let go (see Rollback).
+        FNetBase = nullptr;
         throw;
     }
     Terminer();
@@ -346,6 +350,11 @@ void TNetTransaction::Commit()
 
 void TNetTransaction::Rollback()
 {
+    // A transaction whose own end raised is over, and the caller knows why: the rollback of its
+    // catch (`try { ...; t->Commit(); } catch (...) { t->Rollback(); throw; }`) does nothing, so
+    // that the failure it passes on is the end's, not a second one about an ended transaction.
+    if (FTerminee && !FNetBase)
+        return;
     VerifierOubliFinTransaction();
     IPtr<ITransactionBase> garde(static_cast<ITransactionBase*>(this));
     std::exception_ptr premiere;
@@ -365,12 +374,17 @@ void TNetTransaction::Rollback()
     FCommandesAPropager.clear();
     // Whatever happened above, the transaction is over and its parent is current again.
     Terminer();
-    if (premiere)
+    if (premiere) {
+        // Ended by a failure: the base is let go (see above).
+        FNetBase = nullptr;
         std::rethrow_exception(premiere);
+    }
 }
 
 IPtr<ITransactionBase> TNetTransaction::CreerSousTransaction()
 {
+    if (!FNetBase)
+        throw EInvalidOperation(base::MsgTransactionTerminee);
     return FNetBase->CreerTransaction(false);
 }
 

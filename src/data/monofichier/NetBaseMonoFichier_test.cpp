@@ -348,6 +348,75 @@ TEST_F(MonoFichier, EchecDuJournalGardeLaBaseOuverteEtModifiee)
     EXPECT_EQ(relue.Matieres().size(), 5);
 }
 
+// A service ends its transaction as `try { ...; t->Commit(); } catch (...) { t->Rollback(); throw; }`.
+// When the commit itself fails, the rollback that follows finds the transaction over: it does
+// nothing, and the caller learns why the commit failed.
+TEST_F(MonoFichier, LAnnulationQuiSuitUnEchecDeValidationLaisseSaCause)
+{
+    const auto operation = [](TBaseFichierEssai& ABase, bool AEnfantOublie) {
+        IPtr<ITransactionBase> t = ABase.Net->CreerTransaction(false);
+        try {
+            ABase.CreerMatiere(QStringLiteral("Physique"), 60);
+            if (AEnfantOublie)
+                (void)t->CreerSousTransaction();
+            t->Commit();
+        } catch (...) {
+            t->Rollback();
+            throw;
+        }
+    };
+    // The journal cannot be appended to: the changes stay in memory, the base waits for a save.
+    {
+        TBaseFichierEssai b;
+        CreerBase(b);
+        TFluxDefaillant flux;
+        flux.SetDonnees(LireFichierEssai(Chemin()));
+        flux.FBudget = 10;
+        TNetFichier* fichier = b.Net->GetNetFichier(0);
+        Possede<TFichierReseau> reel = fichier->SetFichier(FairePossede<TFichierReseau>(&flux, false, nullptr));
+        try {
+            operation(b, false);
+            ADD_FAILURE() << "l'échec du journal n'a pas été signalé";
+        } catch (const EExceptionEcritureFichier& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Les dernières modifications n'ont pas pu être écrites")))
+                << e.Message().toStdString();
+        } catch (const Exception& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
+        EXPECT_FALSE(b.Net->GetTransactionCourante());
+        EXPECT_EQ(b.Matieres().size(), 3);
+        EXPECT_TRUE(b.Net->GetEcritureCompleteNecessaire());
+        fichier->SetFichier(std::move(reel)).reset();
+    }
+    // A child left open: both are undone and the caller is told so.
+    {
+        TBaseFichierEssai b;
+        CreerBase(b);
+        try {
+            operation(b, true);
+            ADD_FAILURE() << "le parent a été validé";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message().toStdString(), "GestionOubliFinTransaction");
+        }
+        EXPECT_FALSE(b.Net->GetTransactionCourante());
+        EXPECT_EQ(b.Matieres().size(), 2);
+    }
+    // The same inside an enclosing transaction: that one stays open, with its own change, and
+    // its commit writes it.
+    {
+        TBaseFichierEssai b;
+        CreerBase(b);
+        IPtr<ITransactionBase> englobante = b.Net->CreerTransaction(false);
+        b.CreerMatiere(QStringLiteral("Histoire"), 40);
+        EXPECT_THROW(operation(b, true), Exception);
+        EXPECT_EQ(b.Net->GetTransactionCourante().get(), englobante.get());
+        englobante->Commit();
+        TBaseFichierEssai relue;
+        Relire(relue);
+        EXPECT_EQ(relue.Matieres(), (QStringList{"1:Français:120", "2:Maths:90", "3:Histoire:40"}));
+    }
+}
+
 // A failed append retried on the reopened file writes the commands once.
 TEST_F(MonoFichier, AjoutReessayeSurLeFichierRouvert)
 {
