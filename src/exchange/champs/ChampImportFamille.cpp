@@ -3,6 +3,8 @@
 #include "exchange/moteur/CorrespondanceImport.h"
 #include "exchange/moteur/TexteImportExport.h"
 
+#include <algorithm>
+
 namespace orv {
 
 TChampImportFamille::TChampImportFamille(const QString& ANom, bool AEstObligatoire, int32_t ALgMax)
@@ -16,25 +18,36 @@ void TChampImportFamille::InitialiserImport(TCorrespondanceImport& ACorrespondan
 {
     FNbCreationFamille = 0;
     FNbCreationSousFamille = 0;
-    // The columns bound to the sub-fields of an earlier run come back to the field before those
-    // sub-fields go.
-    for (int32_t i = 0; i < ACorrespondance.NbChampsSources(); ++i) {
-        const TChampImportExport* champ = ACorrespondance.GetAssocie(i);
-        if (champ != nullptr && champ != this && champ->PereComposite() == this)
+    const auto estSousChamp = [this](const TChampImportExport* AChamp) {
+        return std::find(FSousChampsFaits.begin(), FSousChampsFaits.end(), AChamp) != FSousChampsFaits.end();
+    };
+    // The columns bound to the sub-fields of an earlier run come back to the field.
+    for (int32_t i = 0; i < ACorrespondance.NbChampsSources(); ++i)
+        if (estSousChamp(ACorrespondance.GetAssocie(i)))
             ACorrespondance.Associer(ACorrespondance.GetChampSource(i), this);
-    }
     QStringList colonnes;
     for (int32_t i = 0; i < ACorrespondance.NbChampsSources(); ++i) {
         const TChampImportExport* champ = ACorrespondance.GetAssocie(i);
         if (champ != nullptr && champ->Nom() == Nom())
             colonnes.append(ACorrespondance.GetChampSource(i));
     }
-    DeleteTousLesSousChamps();
+    for (Possede<TChampImportExport>& sousChamp : DetacherSousChamp())
+        FSousChampsRetires.push_back(std::move(sousChamp));
     if (colonnes.size() < 2)
         return;
     for (const QString& colonne : colonnes) {
-        auto* sousChamp = AjouterSousChamp(Creer<TChampImportListe>(colonne, false));
-        ACorrespondance.Associer(colonne, sousChamp);
+        // The sub-field of a column is the same from run to run.
+        Possede<TChampImportExport> sousChamp;
+        const auto retire = std::find_if(FSousChampsRetires.begin(), FSousChampsRetires.end(),
+                                         [&colonne](const Possede<TChampImportExport>& c) { return c->Nom() == colonne; });
+        if (retire != FSousChampsRetires.end()) {
+            sousChamp = std::move(*retire);
+            FSousChampsRetires.erase(retire);
+        } else {
+            sousChamp = Creer<TChampImportListe>(colonne, false);
+            FSousChampsFaits.push_back(sousChamp.get());
+        }
+        ACorrespondance.Associer(colonne, AddSousChamp(std::move(sousChamp)));
     }
 }
 

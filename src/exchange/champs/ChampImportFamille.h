@@ -5,13 +5,16 @@
 // sub-field; with a single column the field holds the values itself. After a tuple,
 // CreerEtAssocierFamilles hands every value to the kind's CreerEtAssocierFamille.
 //
-// The sub-fields of an earlier run are replaced at each InitialiserImport: the columns still
-// bound to them are first bound back to this field, so that the correspondence never keeps a
-// binding to a field that is gone and the next run finds its columns again.
+// At each InitialiserImport the columns the given correspondence still binds to sub-fields of
+// an earlier run are first bound back to this field; a sub-field is then made, or taken again,
+// for each column. The dialogs hold other correspondences over the same columns (the preview's,
+// the import's own, one read back from a saved format), so a sub-field no longer in use is kept,
+// never freed before this field: no correspondence is left bound to a field that is gone.
 
 #include "exchange/champs/ChampImportListe.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace orv {
 
@@ -45,6 +48,11 @@ protected:
 
     int32_t FNbCreationFamille = 0;
     int32_t FNbCreationSousFamille = 0;
+
+private:
+    // Every sub-field made, in use or not; those not in use are owned here.
+    std::vector<const TChampImportExport*> FSousChampsFaits;
+    TListeChampsPossedes FSousChampsRetires;
 };
 
 } // namespace orv

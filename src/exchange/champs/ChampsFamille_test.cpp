@@ -2,6 +2,7 @@
 #include "exchange/champs/ChampExportString.h"
 #include "exchange/champs/ChampImportFamille.h"
 #include "exchange/champs/ChampImportString.h"
+#include "core/proprietes/Proprietes.h"
 #include "exchange/moteur/CibleExport.h"
 #include "exchange/moteur/CorrespondanceExport.h"
 #include "exchange/moteur/CorrespondanceImport.h"
@@ -105,6 +106,38 @@ TEST_F(ImportFamilles, SeveralColumnsGetOneSubFieldEachRunAfterRun)
     EXPECT_FALSE(FImport->Famille->EstComposite());
     EXPECT_EQ(FCorrespondance.GetAssocie(QStringLiteral("Matières")), FImport->Famille);
     EXPECT_EQ(FImport->Famille->Appels, QStringList({"1:Disciplines/Maths", "1:/Physique"}));
+}
+
+// The dialogs hold more than one correspondence over the same columns: the preview's, the
+// fresh one of the import itself, the one read back from a saved format. A run on one of them
+// leaves the others bound to fields that still exist, and a saved correspondence names the
+// family field, which a new import finds again.
+TEST_F(ImportFamilles, OtherCorrespondencesKeepLiveBindingsAndSaveTheFamily)
+{
+    FCorrespondance.Associer(QStringLiteral("Matières"), FImport->Famille);
+    FCorrespondance.Associer(QStringLiteral("Niveaux"), FImport->Famille);
+    const QStringList attendus = {"1:Disciplines/Maths", "1:/Physique", "1:Niveau/6e", "2:/5e"};
+    ASSERT_EQ(FImport->LancerImport(FSource, FCorrespondance, FRapport.Handler()), 2);
+    // The import's own correspondence, copied from the preview's as the dialogs do.
+    TCorrespondanceImport copie(false);
+    for (int32_t i = 0; i < FCorrespondance.NbChampsSources(); ++i)
+        copie.Associer(FCorrespondance.GetChampSource(i), FCorrespondance.GetAssocie(i));
+    for (TCorrespondanceImport* c : {&copie, &FCorrespondance, &copie}) {
+        FImport->Famille->Appels.clear();
+        EXPECT_EQ(FImport->LancerImport(FSource, *c, FRapport.Handler()), 2);
+        EXPECT_EQ(FImport->Famille->Appels, attendus);
+    }
+    TProprietes sauvee;
+    FCorrespondance.Sauvegarder(sauvee);
+    EXPECT_EQ(sauvee.Get(QStringLiteral("Matières"), QString()), QStringLiteral("FAMILLE"));
+    Possede<TImportFamillesEssai> autre = Creer<TImportFamillesEssai>();
+    TCorrespondanceImport relue(false);
+    autre->ChargerCorrespondance(relue, sauvee);
+    EXPECT_EQ(relue.GetAssocie(QStringLiteral("Matières")), autre->Famille);
+    EXPECT_EQ(relue.GetAssocie(QStringLiteral("Niveaux")), autre->Famille);
+    EXPECT_EQ(autre->LancerImport(FSource, relue, FRapport.Handler()), 2);
+    EXPECT_EQ(autre->Famille->Appels, attendus);
+    EXPECT_TRUE(FRapport.Reports.empty());
 }
 
 TEST_F(ImportFamilles, OneColumnKeepsTheValuesInTheFieldItself)

@@ -158,10 +158,15 @@ QString TSourceImportLDAP::TexteValeur(TypeSyntaxeLDAP ASyntaxe, const QByteArra
         if (ASyntaxe == TypeSyntaxeLDAP::Date) {
             jour = QDate::fromString(texte.left(8), QStringLiteral("yyyyMMdd"));
         } else {
-            jour = QDate::fromString(texte.left(6), QStringLiteral("yyMMdd"));
-            if (jour.isValid())
-                jour = jour.addYears(jour.year() % 100 >= 50 ? 1900 - (jour.year() - jour.year() % 100)
-                                                             : 2000 - (jour.year() - jour.year() % 100));
+            // The century is chosen before the date is made: read in 1900, 29 February 2000 would
+            // be no date at all.
+            bool chiffres = texte.size() >= 6;
+            for (qsizetype i = 0; chiffres && i < 6; ++i)
+                chiffres = texte[i].isDigit() && texte[i].unicode() < 128;
+            if (chiffres) {
+                const int annee = texte.left(2).toInt();
+                jour = QDate(annee >= 50 ? 1900 + annee : 2000 + annee, texte.mid(2, 2).toInt(), texte.mid(4, 2).toInt());
+            }
         }
         return jour.isValid() ? DateToStr(TDateTime::DepuisQDate(jour), FOptionsFormat->ReglagesFormat()) : QString();
     }

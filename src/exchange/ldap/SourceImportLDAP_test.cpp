@@ -156,6 +156,9 @@ TEST_F(SourceImportLDAP, TexteDesDates)
     EXPECT_EQ(source->TexteValeur(TypeSyntaxeLDAP::Date, "20260915083000Z"), "15/09/2026");
     EXPECT_EQ(source->TexteValeur(TypeSyntaxeLDAP::DateUTC, "990102120000Z"), "02/01/1999");
     EXPECT_EQ(source->TexteValeur(TypeSyntaxeLDAP::DateUTC, "260102120000Z"), "02/01/2026");
+    // A leap day of the century's years read in two digits.
+    EXPECT_EQ(source->TexteValeur(TypeSyntaxeLDAP::DateUTC, "000229120000Z"), "29/02/2000");
+    EXPECT_EQ(source->TexteValeur(TypeSyntaxeLDAP::DateUTC, "010229120000Z"), "");
     EXPECT_EQ(source->TexteValeur(TypeSyntaxeLDAP::Date, "n'importe quoi"), "");
 }
 

@@ -81,8 +81,14 @@ void TCorrespondanceImportExport::AffecterAssociation(const QString& AChampSourc
 
 void TCorrespondanceImportExport::Sauvegarder(TProprietes& AProprietes) const
 {
-    for (const TEntree& e : FListe)
-        AProprietes.Affecter(e.Nom, TypeValeurProp::DepuisChaine(e.Champ != nullptr ? e.Champ->Nom() : QString()));
+    for (const TEntree& e : FListe) {
+        const TChampImportExport* champ = e.Champ;
+        // A field that takes several columns binds each to a sub-field it makes for a run: the
+        // column is saved under the field itself, the one a later import finds again.
+        if (champ != nullptr && champ->PereComposite() != nullptr && champ->PereComposite()->AutoriseAssociationMultiple())
+            champ = champ->PereComposite();
+        AProprietes.Affecter(e.Nom, TypeValeurProp::DepuisChaine(champ != nullptr ? champ->Nom() : QString()));
+    }
 }
 
 int32_t TCorrespondanceImportExport::Chercher(const QString& ANom) const

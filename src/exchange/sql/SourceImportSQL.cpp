@@ -5,6 +5,8 @@
 #include "exchange/sql/ChaineConnexionSQL.h"
 #include "exchange/sql/Messages.h"
 #include "exchange/sql/RequeteLectureSeule.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FloatText.h"
 #include "runtime/application/Progression.h"
 
 #include <QSqlDatabase>
@@ -24,6 +26,32 @@ QString NouveauNomConnexion()
 {
     static std::atomic<uint32_t> compteur{0};
     return QStringLiteral("orv_import_sql_%1").arg(++compteur);
+}
+
+// A column's value as the text fields read it: dates, times and reals written with the symbols of
+// the format options, as a user types them (a date column read as "2024-01-15" would be refused
+// by every date field); a null value is the empty text.
+QString TexteValeur(const QVariant& AValeur, const TFormatSettings& AReglages)
+{
+    if (AValeur.isNull())
+        return QString();
+    switch (AValeur.typeId()) {
+    case QMetaType::QDate: {
+        const QDate date = AValeur.toDate();
+        return date.isValid() ? DateToStr(TDateTime::DepuisQDate(date), AReglages) : QString();
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime moment = AValeur.toDateTime();
+        return moment.isValid() ? DateTimeToStr(TDateTime::DepuisQDateTime(moment), AReglages) : QString();
+    }
+    case QMetaType::QTime: {
+        const QTime heure = AValeur.toTime();
+        return heure.isValid() ? TimeToStr(TDateTime::DepuisQTime(heure), AReglages) : QString();
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: return FloatToStr(AValeur.toDouble(), AReglages);
+    default: return AValeur.toString();
+    }
 }
 
 } // namespace
@@ -198,8 +226,8 @@ void TSourceImportSQL::ImporterTuple(TCorrespondanceImport& ACorrespondance)
         const int colonne = ligne.indexOf(champ);
         if (colonne < 0)
             throw EErreurRechercheSQL(LoadResString(ImportSQL_RS_ChampIntrouvable).arg(champ));
-        const QVariant valeur = ligne.value(colonne);
-        ACorrespondance.NotifierDonneeImport(champ, *FOptionsFormat, QVariant(valeur.isNull() ? QString() : valeur.toString()));
+        ACorrespondance.NotifierDonneeImport(champ, *FOptionsFormat,
+                                             QVariant(TexteValeur(ligne.value(colonne), FOptionsFormat->ReglagesFormat())));
     }
     if (FProgression)
         FProgression->SetValeur(uint32_t(FCompteur));

@@ -51,7 +51,10 @@ public:
 QStringList ScriptProfesseurs()
 {
     QStringList s{QStringLiteral("CREATE TABLE profs (nom VARCHAR(40), prenom VARCHAR(40), age INTEGER)"),
-                  QStringLiteral("CREATE TABLE vide (nom VARCHAR(40))")};
+                  QStringLiteral("CREATE TABLE vide (nom VARCHAR(40))"),
+                  QStringLiteral("CREATE TABLE seances (jour DATE, debut DATETIME, minuit DATETIME, duree DOUBLE)"),
+                  QStringLiteral("INSERT INTO seances VALUES ('2024-01-15', '2024-03-02 08:30:00', "
+                                 "'2024-03-02 00:00:00', 1.5)")};
     for (int i = 1; i <= 25; ++i)
         s << QStringLiteral("INSERT INTO profs VALUES ('NOM%1', %2, %3)")
                  .arg(i, 2, 10, QLatin1Char('0'))
@@ -198,6 +201,23 @@ TEST_P(SourceImportSQL, LesColonnesEtLesLignesEnTexte)
             EXPECT_TRUE(lignes.back().at("prenom").isEmpty()) << "a null value is an empty text";
         }
     }
+}
+
+// Dates, times and reals arrive as the text a user would type, in the symbols of the format
+// options, so that the date, duration and real fields read them; SQLite keeps its dates as the
+// text they were written as, and that text is given as it stands.
+TEST_P(SourceImportSQL, LesDatesEtLesReelsEnTexteDesOptions)
+{
+    auto source = Source(QStringLiteral("SELECT jour, debut, minuit, duree FROM seances"));
+    source->InitialiserListeChamps();
+    source->SetNombreLignes(-1);
+    const auto lignes = LireLignes(*source, {"jour", "debut", "minuit", "duree"});
+    ASSERT_EQ(lignes.size(), 1u);
+    const bool texte = QLatin1String(GetParam().Pilote) == QLatin1String("QSQLITE");
+    EXPECT_EQ(lignes[0].at("jour"), texte ? QStringLiteral("2024-01-15") : QStringLiteral("15/01/2024"));
+    EXPECT_EQ(lignes[0].at("debut"), texte ? QStringLiteral("2024-03-02 08:30:00") : QStringLiteral("02/03/2024 08:30:00"));
+    EXPECT_EQ(lignes[0].at("minuit"), texte ? QStringLiteral("2024-03-02 00:00:00") : QStringLiteral("02/03/2024"));
+    EXPECT_EQ(lignes[0].at("duree"), QStringLiteral("1,5"));
 }
 
 TEST_P(SourceImportSQL, LeNombreDeLignesEtLaProgression)

@@ -64,6 +64,31 @@ TEST_F(FicheApercuExport, ATabShowsAsAGuillemetWhileTheFileHoldsTabs)
     EXPECT_FALSE(texte.contains(QChar(0x00BB)));
 }
 
+// The preview reads the text back in the encoding it was written in: the same lines whatever
+// the encoding, an accented name included.
+TEST_F(FicheApercuExport, EveryEncodingPreviewsTheSameText)
+{
+    const TypeDomaine semaines = test::TRemplissageBaseEssai::Semaines(1, 3);
+    const uint32_t lefevre = B.Vide.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Lefèvre"));
+    Cours.push_back(B.Vide.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 6, 2, semaines));
+    B.Vide.RelationCours(Cours.back(), lefevre, semaines);
+    Cible.SetTypeCible(TypeCibleExport::tceTexteAvecSeparateur);
+    Cible.SetSeparateur(u';');
+    QStringList attendues;
+    for (const TypeEncodageExport encodage :
+         {TypeEncodageExport::teeUtf8, TypeEncodageExport::teeUnicode, TypeEncodageExport::teeANSI}) {
+        SCOPED_TRACE(int(encodage));
+        Cible.SetEncodage(encodage);
+        TFicheApercuExport apercu(Monde);
+        apercu.Init(*Base, Cible, {});
+        ASSERT_EQ(apercu.Lignes().size(), 5) << apercu.Lignes().join(u'\n').toStdString();
+        EXPECT_TRUE(apercu.Lignes().last().contains(QStringLiteral("Lefèvre"))) << apercu.Lignes().last().toStdString();
+        if (attendues.isEmpty())
+            attendues = apercu.Lignes();
+        EXPECT_EQ(apercu.Lignes(), attendues);
+    }
+}
+
 // dBase previews as fixed-width text: the lines are text of one width, no separator.
 TEST_F(FicheApercuExport, DBasePreviewsAsFixedWidthText)
 {

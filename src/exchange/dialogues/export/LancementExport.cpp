@@ -8,12 +8,10 @@
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "exchange/ov/vues/ViewExportBaseOV.h"
 #include "exchange/ov/vues/ViewExportCibleOV.h"
+#include "exchange/vues/ViewExportCible.h"
 #include "exchange/vues/ViewImportExportTable.h"
+#include "platform/rtl/Encodage.h"
 #include "runtime/application/Progression.h"
-
-#include <QStringDecoder>
-
-#include <optional>
 
 namespace orv {
 
@@ -32,16 +30,11 @@ bool LancerExportActif(IMondeExport& AMonde, TViewExportBaseOV& AViewBase, TView
 
 QString DecoderTexteExport(const QByteArray& AOctets, TypeEncodageExport AEncodage)
 {
-    std::optional<QStringConverter::Encoding> encodage = QStringConverter::encodingForData(AOctets);
-    if (!encodage)
-        encodage = AEncodage == TypeEncodageExport::teeUnicode ? QStringConverter::Utf16LE
-                   : AEncodage == TypeEncodageExport::teeUtf8  ? QStringConverter::Utf8
-                                                               : QStringConverter::System;
-    QStringDecoder decodeur(*encodage);
-    QString texte = decodeur.decode(AOctets);
-    if (texte.startsWith(QChar(0xFEFF)))
-        texte.remove(0, 1);
-    return texte;
+    // The encoding the targets wrote with, Windows-1252 for ANSI as in the file itself; the
+    // byte-order mark they put first is no text.
+    const TEncodage encodage = EncodageDe(AEncodage);
+    const QByteArray marque = encodage.Preambule();
+    return encodage.Decoder(!marque.isEmpty() && AOctets.startsWith(marque) ? AOctets.mid(marque.size()) : AOctets);
 }
 
 QStringList LignesApercuExport(IMondeExport& AMonde, TViewExportBaseOV& AViewBase, TViewExportCibleOV& AViewCible)

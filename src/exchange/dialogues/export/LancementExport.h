@@ -34,8 +34,8 @@ bool LancerExportActif(IMondeExport& AMonde, TViewExportBaseOV& AViewBase, TView
 // as fixed-width text), over the line limit the dialog set; none while the kind exports no field.
 QStringList LignesApercuExport(IMondeExport& AMonde, TViewExportBaseOV& AViewBase, TViewExportCibleOV& AViewCible);
 
-// A target's bytes as text: the byte-order mark decides, otherwise the chosen encoding (the
-// system's page for ANSI).
+// A target's bytes as text in the encoding they were written in (Windows-1252 for ANSI), the
+// byte-order mark left out.
 QString DecoderTexteExport(const QByteArray& AOctets, TypeEncodageExport AEncodage);
 
 } // namespace orv

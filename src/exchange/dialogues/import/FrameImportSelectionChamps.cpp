@@ -409,6 +409,10 @@ QString TFrameImportSelectionChamps::TitreColonne(int32_t AColonne) const
     const TChampImportExport* champ = GetCorrespondance()->GetAssocie(FColonnes[size_t(AColonne)]);
     if (!champ)
         return LoadResString(FrameImportSelectionChamps_RS_ChampIgnore);
+    // A field that takes several columns binds each to a sub-field of its own during a run: the
+    // title is the field the user chose.
+    if (champ->PereComposite() && champ->PereComposite()->AutoriseAssociationMultiple())
+        champ = champ->PereComposite();
     QString libelle = FViewTable ? FViewTable->GetLibelleChampParNom(champ->GetPath(), true) : QString();
     if (libelle.isEmpty())
         libelle = champ->Nom();

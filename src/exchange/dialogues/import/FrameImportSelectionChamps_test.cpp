@@ -136,6 +136,22 @@ TEST_F(FrameImportSelectionChamps, ASingleColumnFieldPairedWithASecondColumnLeav
     EXPECT_FALSE(Frame->ColonneAssociee(1));
 }
 
+// The families take several columns: once the preview ran, each column still shows the family
+// field it was paired with, not the sub-field the run made for it.
+TEST_F(FrameImportSelectionChamps, ColumnsPairedWithTheFamiliesKeepTheirTitle)
+{
+    const int32_t famille = Champ("Famille");
+    ASSERT_GE(famille, 0);
+    const QString libelle = Base->ViewTable()->GetLibelleChampParPosition(famille, false);
+    Frame->Associer(0, famille);
+    Frame->Associer(1, famille);
+    for (int32_t c = 0; c < 2; ++c) {
+        EXPECT_TRUE(Frame->ColonneAssociee(c)) << c;
+        EXPECT_TRUE(Frame->TitreColonne(c).endsWith(libelle)) << Frame->TitreColonne(c).toStdString();
+    }
+    EXPECT_EQ(Frame->TitreColonne(2), Ignore());
+}
+
 TEST_F(FrameImportSelectionChamps, AnUnpairedMandatoryFieldIsRedStarredAndCounted)
 {
     Frame->Associer(0, Champ("MAT_NOM"));
