@@ -6,6 +6,7 @@
 #include "users/base/BaseXiUtilisateursOV.h"
 #include "users/base/XiUtilisateur.h"
 #include "users/services/ClientServiceUtilisateur.h"
+#include "values/numerique/MotDePasseCrypte.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -123,7 +124,11 @@ void TEcranMotDePasse::ControlerEtatEdition(bool AAppliquer)
     if (FNumeroUtilisateur != 0) {
         etat = TypeEtatEdition::UsernameOk;
         const TypeUtilisateur utilisateur = FBase->FXiUtilisateur->Get(FNumeroUtilisateur);
-        if (utilisateur.MDPModifiable && POldPassword->text() == utilisateur.MotDePasse.EnChaine()) {
+        // Cut to the stored capacity as the login cuts it, so the password that connects is the
+        // one accepted here; the texts are then compared exactly.
+        TypeMotDePasseCrypte ancien;
+        ancien.AffecterSansNormaliser(POldPassword->text());
+        if (utilisateur.MDPModifiable && ancien.EnChaine() == utilisateur.MotDePasse.EnChaine()) {
             etat = TypeEtatEdition::OldPasswordOk;
             if (PConfirmation->text() == PNewPassword->text())
                 etat = TypeEtatEdition::ConfirmationOk;

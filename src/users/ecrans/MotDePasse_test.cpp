@@ -123,6 +123,23 @@ TEST_F(EcranMotDePasse, ChangerSonMotDePasse)
     EXPECT_EQ(Env.Utilisateurs()->Get(u).MotDePasse.EnChaine(), QStringLiteral("ABCDEFGHIJKL"));
 }
 
+TEST_F(EcranMotDePasse, UnAncienMotDePasseTropLongSeCoupeCommeAuLogin)
+{
+    // The password stored from a 13-character one, which the login accepts as typed.
+    const uint32_t u = Connecter(QStringLiteral("durand"), QStringLiteral("abcdefghijklm"), true);
+    TypeMotDePasseCrypte tape;
+    tape.Affecter(QStringLiteral("abcdefghijklm"));
+    ASSERT_TRUE(TypeMotDePasseCrypte::Egal(tape, Env.Utilisateurs()->Get(u).MotDePasse));
+    auto e = Ouvrir();
+    Taper(e->POldPassword, QStringLiteral("abcdefghijklm"), true);
+    EXPECT_GE(e->EtatEdition(), TEcranMotDePasse::TypeEtatEdition::OldPasswordOk);
+    EXPECT_TRUE(e->PNewPassword->isEnabled());
+    EXPECT_TRUE(Messages.isEmpty());
+    // A wrong last character is still refused.
+    Taper(e->POldPassword, QStringLiteral("abcdefghijkm"));
+    EXPECT_EQ(e->EtatEdition(), TEcranMotDePasse::TypeEtatEdition::UsernameOk);
+}
+
 TEST_F(EcranMotDePasse, UnMotDePasseNonModifiableNOuvrePasLesNouveauxChamps)
 {
     Connecter(QStringLiteral("martin"), QStringLiteral("SECRET"), false);

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -203,6 +205,37 @@ TEST_F(FichierUtilisateurs, ChaqueModificationReecritLeFichierQuiSeRelitOctetPou
 
     ASSERT_EQ(g->EnregistrerSiModifiable(), TypeEnregistrementUtilisateurs::Enregistre);
     EXPECT_EQ(Contenu(Chemin()), ecrit);
+}
+
+// The file holds the passwords: it is the owner's alone whatever the umask, and a file made wider
+// outside the program is narrowed again at its next write.
+TEST_F(FichierUtilisateurs, LeFichierResteAuSeulProprietaire)
+{
+    constexpr QFileDevice::Permissions autres = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const mode_t umaskAvant = ::umask(0);
+    struct RetablirUmask
+    {
+        mode_t M;
+        ~RetablirUmask() { ::umask(M); }
+    } retablir{umaskAvant};
+    {
+        IPtr<TGestionBaseUtilisateurs> g = Ouvrir();
+        Remplir(*Base(*g));
+    }
+    EXPECT_EQ(QFile::permissions(Chemin()) & autres, QFileDevice::Permissions()) << "created under umask 0";
+
+    ASSERT_TRUE(QFile::setPermissions(Chemin(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    IPtr<TGestionBaseUtilisateurs> g = Ouvrir();
+    TBaseXiUtilisateursOV& b = *Base(*g);
+    const uint32_t u = b.FXiUtilisateur->NumerosArticles().front();
+    TypeUtilisateur utilisateur = b.FXiUtilisateur->Get(u);
+    utilisateur.Email = QStringLiteral("autre@exemple.fr");
+    b.FXiUtilisateur->ModifierCS(u, utilisateur);
+    EXPECT_EQ(QFile::permissions(Chemin()) & autres, QFileDevice::Permissions()) << "narrowed at the next write";
+    EXPECT_TRUE(QFile::permissions(Chemin()) & QFileDevice::ReadOwner);
 }
 
 // The stored records: login and password as upper-case hexadecimal digits of their buffers,

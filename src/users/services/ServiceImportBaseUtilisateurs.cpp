@@ -145,7 +145,11 @@ IPtr<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(TStream* AFlux,
                 if (!AMettreAJour || ici == U->FNumeroSuperUtilisateur || TXiUtilisateur::EstSuperUtilisateur(U->Get(ici)))
                     return;
                 utilisateurs[n] = ici;
-                u.Ident = U->Get(ici).Ident;
+                const TypeUtilisateur actuel = U->Get(ici);
+                u.Ident = actuel.Ident;
+                // The kind stays this base's: the special kinds are unique and carry rights,
+                // which only the creation checks.
+                u.GenreUtilisateur = actuel.GenreUtilisateur;
                 U->ModifierCS(ici, u);
                 FChangements->Utilisateurs.Notifier(TypeChangementArticle::Modification, u.Ident, U);
                 ++ANbUtilisateursModifies;

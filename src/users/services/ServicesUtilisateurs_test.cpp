@@ -602,6 +602,19 @@ TEST_F(ServicesUtilisateurs, ImportDUneAutreBase)
          [](ServicesUtilisateurs& T) {
              EXPECT_EQ(T.B->FXiUtilisateur->Get(T.Zir).NomUtilisateur, QStringLiteral("Superviseur"));
          }},
+        // The kinds other than the ordinary one are unique and carry rights: an update keeps the
+        // kind the user has here.
+        {"un utilisateur mis à jour garde son genre", true, true,
+         [](TAutreBase& A) {
+             A.Utilisateur(QStringLiteral("dupont"), QStringLiteral("Dupont L."), 0, TypeGenreUtilisateur::GU_SuperUtilisateur);
+         },
+         {0, 0, 0, 1},
+         [](ServicesUtilisateurs& T) {
+             const TypeUtilisateur d = T.B->FXiUtilisateur->Get(T.Dupont);
+             EXPECT_EQ(d.NomUtilisateur, QStringLiteral("Dupont L."));
+             EXPECT_EQ(d.GenreUtilisateur, TypeGenreUtilisateur::GU_Standard);
+             EXPECT_FALSE(TXiUtilisateur::EstSuperUtilisateur(d));
+         }},
         {"affectation d'un groupe reconnu mais non mis à jour", true, false,
          [](TAutreBase& A) {
              A.Utilisateur(QStringLiteral("durand"), QStringLiteral("Durand"), A.Groupe(QStringLiteral("Profs"), G::GA_Modif));
