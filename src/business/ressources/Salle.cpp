@@ -240,7 +240,13 @@ bool CoursSimultanesDansSalleCourante(TBaseXiOV& ABase)
             if (c.ParenteCours == TypeParenteCours::CoursPere ||
                 (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose))
                 return false;
-            const TypeDomaine w = c.DomaineCours & r->Contenu.DomaineRelation;
+            // A room group's bookings by one course are visited once, on the last of them: the
+            // course takes the room in the weeks of all of them.
+            TypeDomaine semaines;
+            for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(a->FNumero,
+                                                                                       RessourceCourante(ABase)))
+                semaines = UnionDomaines(semaines, ABase.XiRelationCours()->GetArticle(n)->Contenu.DomaineRelation);
+            const TypeDomaine w = c.DomaineCours & semaines;
             if (w.EstVide() || c.Duree == 0 || c.Place >= places)
                 return false;
             // A course run past the week (after a change of grid or an import) stops at its end.
