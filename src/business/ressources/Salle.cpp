@@ -242,11 +242,8 @@ bool CoursSimultanesDansSalleCourante(TBaseXiOV& ABase)
                 return false;
             // A room group's bookings by one course are visited once, on the last of them: the
             // course takes the room in the weeks of all of them.
-            TypeDomaine semaines;
-            for (uint32_t n : ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(a->FNumero,
-                                                                                       RessourceCourante(ABase)))
-                semaines = UnionDomaines(semaines, ABase.XiRelationCours()->GetArticle(n)->Contenu.DomaineRelation);
-            const TypeDomaine w = c.DomaineCours & semaines;
+            const TypeDomaine w =
+                c.DomaineCours & ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(a->FNumero, RessourceCourante(ABase));
             if (w.EstVide() || c.Duree == 0 || c.Place >= places)
                 return false;
             // A course run past the week (after a change of grid or an import) stops at its end.
