@@ -240,10 +240,7 @@ bool CoursSimultanesDansSalleCourante(TBaseXiOV& ABase)
             if (c.ParenteCours == TypeParenteCours::CoursPere ||
                 (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose))
                 return false;
-            // A room group's bookings by one course are visited once, on the last of them: the
-            // course takes the room in the weeks of all of them.
-            const TypeDomaine w =
-                c.DomaineCours & ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(a->FNumero, RessourceCourante(ABase));
+            const TypeDomaine w = c.DomaineCours & r->Contenu.DomaineRelation;
             if (w.EstVide() || c.Duree == 0 || c.Place >= places)
                 return false;
             // A course run past the week (after a change of grid or an import) stops at its end.
@@ -255,7 +252,9 @@ bool CoursSimultanesDansSalleCourante(TBaseXiOV& ABase)
             }
             return false;
         },
-        nullptr, false, false, DomainePlein);
+        // Each booking of a room group on its own weeks: grouped, a course's bookings would be
+        // visited once, on the weeks of the last of them.
+        nullptr, true, false, DomainePlein);
 }
 
 uint32_t NombreSallesNecessairesGroupe(TBaseXiOV& ABase)

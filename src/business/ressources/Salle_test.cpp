@@ -212,6 +212,14 @@ TEST_F(Salles, CoursSimultanesBornesALaSemaine)
     F.RelationCours(Cours(0, 5, S(1, 1), E::APoser), autre, S(1, 1));
     B.XiRessource()->_Courant()->Acceder(autre);
     EXPECT_FALSE(CoursSimultanesDansSalleCourante(B));
+    // A course booking a room on two week sets in turn does not meet itself.
+    const uint32_t tour = F.Salle(QStringLiteral("Tour à tour"));
+    const uint32_t deuxPeriodes = Cours(3, 1, S(1, 10));
+    F.RelationCours(deuxPeriodes, tour, S(1, 5));
+    F.RelationCours(deuxPeriodes, tour, S(6, 10));
+    B.XiRessource()->_Courant()->Acceder(tour);
+    EXPECT_FALSE(CoursSimultanesDansSalleCourante(B));
+    B.XiRessource()->_Courant()->Acceder(autre);
     EXPECT_FALSE(RessourceCouranteEstSalleSimple(B));
     EXPECT_FALSE(SalleCouranteDansGroupeDeSalles(B));
 }
