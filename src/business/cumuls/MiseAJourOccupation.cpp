@@ -344,6 +344,9 @@ int32_t DureeRessourceSurSemaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, ui
                         ABase.XiRelationCours()->_Courant()};
     if (!ABase.XiRessource()->_Courant()->Acceder(ANumeroRessource))
         return 0;
+    // A room group's bookings by one course are visited once, on the last of them: the course
+    // holds the group in the weeks of all of them.
+    const bool groupeDeSalles = EstGroupeDeSallesOccupation(ABase.XiRessource()->_Courant()->Contenu);
     (void)ParcourirCoursDeRessourceCourante(
         ABase,
         [&](void*) {
@@ -351,9 +354,11 @@ int32_t DureeRessourceSurSemaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, ui
             if (c.ParenteCours == TypeParenteCours::CoursPere || c.Persistance == TypePersistance::epLocale)
                 return false;
             const TypeRelationCours& rel = ABase.XiRelationCours()->_Courant()->Contenu;
-            total +=
-                DureePlaceeCoursCourantSurDomaine(ABase, parametres, rel.DomaineRelation & c.DomainePotentiel & semaine,
-                                                  nonPlaces);
+            const TypeDomaine semainesRelation =
+                groupeDeSalles ? ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(rel.NumeroCours, ANumeroRessource)
+                               : rel.DomaineRelation;
+            total += DureePlaceeCoursCourantSurDomaine(ABase, parametres, semainesRelation & c.DomainePotentiel & semaine,
+                                                       nonPlaces);
             return false;
         },
         nullptr, false, true, semaine);

@@ -301,6 +301,17 @@ TEST_F(MiseAJourOccupationEssai, LaChargeDUneSemaineNeCompteQueSesCours)
     EXPECT_TRUE(texte.contains(QLatin1Char('/'))) << texte.toStdString();
     const uint32_t libre = F.Ressource(TypeGenreRessource::Salle, QStringLiteral("Libre"));
     EXPECT_TRUE(TexteChargeRessourceSemaine(B(), 3, libre).isEmpty());
+
+    // A room group booked for two rooms in weeks 1 to 5 and one in weeks 6 to 10 holds the course
+    // in each of those weeks, whichever booking comes last.
+    const uint32_t groupe = F.Salle(QStringLiteral("Ateliers"), 3);
+    const uint32_t ateliers = CoursDe(groupe, P::CoursSimple, E::Pose, 30, 2, debut);
+    TypeDomaine deuxSalles;
+    deuxSalles.AjouterIntervalle(1, 5);
+    F.RelationCours(ateliers, groupe, deuxSalles);
+    EXPECT_EQ(DureeRessourceSurSemaine(B(), groupe, 3), 60);
+    EXPECT_EQ(DureeRessourceSurSemaine(B(), groupe, 8), 60);
+    EXPECT_EQ(DureeRessourceSurSemaine(B(), groupe, 12), 0);
 }
 
 } // namespace

@@ -68,7 +68,8 @@ template <class F> auto SurCours(TBaseXiOV& ABase, uint32_t ANumeroCours, F AAct
 
 // The public of the current course in week ASemaine, ARessourceExclue left out: AAction(genre,
 // resource, counted) for each resource met, counted telling a class or part already held by a
-// counted group.
+// counted group. Each booking of a room group in that week is met: every room booked seats its
+// capacity.
 template <class F>
 void ParcourirPublicDeLaSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t ARessourceExclue, F AAction)
 {
@@ -91,7 +92,7 @@ void ParcourirPublicDeLaSemaine(TBaseXiOV& ABase, uint32_t ASemaine, uint32_t AR
             AAction(genre, r, dansUnGroupe);
             return false;
         },
-        nullptr, false, UneSemaine(ASemaine), false);
+        nullptr, true, UneSemaine(ASemaine), false);
 }
 
 } // namespace

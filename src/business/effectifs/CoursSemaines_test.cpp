@@ -142,6 +142,20 @@ TEST_F(CoursSemaines, DepassementDeCapacite)
     EXPECT_FALSE(TCours::DepassementCapaciteCours(B, indetermine, DomainePlein, 0, semaines, valeurs));
     EXPECT_TRUE(TCours::CapaciteSuffisante(0, valeurs, DomainePlein));
     EXPECT_EQ(semaines, TypeDomaine());
+
+    // A room group of rooms of 20 seats booked three times seats 60, in the weeks of each booking.
+    const uint32_t groupe = F.Salle(QStringLiteral("Salles de TD"), 3);
+    TypeRessource g = B.XiRessource()->Get(groupe);
+    g.EffectifSaisi = 20;
+    B.XiRessource()->ModifierArticle(groupe, g);
+    const uint32_t troisSalles = Cours(E::Pose, S(1, 10), 50, {groupe, groupe, groupe});
+    EXPECT_FALSE(TCours::DepassementCapaciteCours(B, troisSalles, DomainePlein, 0, semaines, valeurs));
+    const uint32_t troisPuisDeux = Cours(E::Pose, S(1, 10), 50, {groupe, groupe});
+    F.RelationCours(troisPuisDeux, groupe, S(1, 5));
+    EXPECT_TRUE(TCours::DepassementCapaciteCours(B, troisPuisDeux, DomainePlein, 0, semaines, valeurs));
+    EXPECT_EQ(semaines, S(6, 10));
+    EXPECT_EQ(valeurs[5], 10);
+    EXPECT_EQ(valeurs[4], 0);
 }
 
 TEST_F(CoursSemaines, MarquageDesSemainesModifiees)

@@ -364,12 +364,10 @@ void AjouterCoursAuTableauParPlace(TBaseXiOV& ABase, uint32_t ANumeroCours, uint
     const TypeCours& c = a->Contenu;
     if (c.Place == ABase.ParametresTemps()->NONPLACE())
         return;
-    const std::vector<uint32_t> relations =
-        ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(ANumeroCours, ANumeroRessource);
-    if (relations.empty())
-        return;
-    const TypeRelationCours& r = ABase.XiRelationCours()->GetArticle(relations.front())->Contenu;
-    if ((r.DomaineRelation & c.DomaineCours & ADomaine).EstVide())
+    // The resource takes the course's place in the weeks of every relation it has with it: the
+    // walk that listed the course may have kept it for a relation other than the first.
+    const TypeDomaine semaines = ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(ANumeroCours, ANumeroRessource);
+    if ((semaines & c.DomaineCours & ADomaine).EstVide())
         return;
     PourChaquePlaceDuCours(c, uint32_t(ATableau.size()), [&](uint32_t p) { MarquerCours(ATableau[p], ANumeroCours); });
 }

@@ -235,6 +235,17 @@ TEST_F(OccupationRessource, RubriqueSurLesSemainesDeTraitement)
     EXPECT_EQ(NumeroOccupation(u[10]), a);
     AjouterCoursAuTableauParPlace(B, a, prof, u, S(30, 40));
     EXPECT_EQ(NumeroOccupation(u[10]), a);
+    // A teacher in a course by two relations takes its place in the weeks of either.
+    const uint32_t relaye = CoursAvec(prof, 40, 1, S(1, 5));
+    TypeCours c = B.XiCours()->Get(relaye);
+    c.DomaineCours = S(1, 20);
+    B.XiCours()->ModifierCS(relaye, c);
+    F.RelationCours(relaye, prof, S(11, 20));
+    TypeTableauParPlace v(Places, 0u);
+    AjouterCoursAuTableauParPlace(B, relaye, prof, v, S(11, 20));
+    EXPECT_EQ(NumeroOccupation(v[40]), relaye);
+    AjouterCoursAuTableauParPlace(B, relaye, prof, v = TypeTableauParPlace(Places, 0u), S(6, 10));
+    EXPECT_EQ(NumeroOccupation(v[40]), 0u);
 }
 
 TEST_F(OccupationRessource, RubriqueAvecLesRessourcesApparenteesPuisLesCoursDesParties)

@@ -129,10 +129,9 @@ bool RessourceDansCoursSurDomaine(TBaseXiOV& ABase, uint32_t ANumeroRessource, u
     if (!ressources->Existe(ANumeroRessource) || ressources->GenreRessourceNumero(ANumeroRessource) == G::Groupe ||
         !ABase.XiCours()->TryGet(ANumeroCours, c))
         return false;
-    const uint32_t premiere = NumeroRelationCoursEtRessource(ABase, ANumeroCours, ANumeroRessource);
-    if (premiere == 0)
-        return false;
-    TypeDomaine w = ABase.XiRelationCours()->Get(premiere).DomaineRelation;
+    // Every relation of the resource with the course counts: one in weeks 1 to 5 and one in
+    // weeks 11 to 20 put it in the course in week 12.
+    TypeDomaine w = ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(ANumeroCours, ANumeroRessource);
     if (!c.CoursMobile)
         w = w & c.DomaineCours;
     w = w & ADomaine;

@@ -297,6 +297,13 @@ TEST_F(Relations, LesSemainesDUneRessourceDansUnCours)
     EXPECT_FALSE(RessourceDansCoursSurDomaine(B, F.Langues, F.LanguesCours, annee, true));
     EXPECT_TRUE(RessourceDansCoursSurDomaine(B, F.Durand, F.LanguesCours, annee, true));
     EXPECT_FALSE(RessourceDansCoursSurDomaine(B, F.Durand, F.LatinCours, annee, true));
+    // A teacher in a course by two relations is in it in the weeks of either.
+    const uint32_t relaye =
+        F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 30, 1, test::TBaseEssaiVide::Semaines(1, 20));
+    F.RelationCours(relaye, F.Durand, test::TBaseEssaiVide::Semaines(1, 5));
+    F.RelationCours(relaye, F.Durand, test::TBaseEssaiVide::Semaines(11, 20));
+    EXPECT_TRUE(RessourceDansCoursSurDomaine(B, F.Durand, relaye, test::TBaseEssaiVide::Semaines(12, 12), true));
+    EXPECT_FALSE(RessourceDansCoursSurDomaine(B, F.Durand, relaye, test::TBaseEssaiVide::Semaines(6, 10), true));
     // Weeks outside the course: false without looking at the relations.
     EXPECT_FALSE(RessourceParticipeAuCoursSurDomaine(B, F.Martin, F.LatinCours, test::TBaseEssaiVide::Semaines(30,
                                                                                                                40)));

@@ -252,7 +252,9 @@ bool CoursSimultanesDansSalleCourante(TBaseXiOV& ABase)
             }
             return false;
         },
-        nullptr, false, false, DomainePlein);
+        // Each booking of a room group on its own weeks: grouped, a course's bookings would be
+        // visited once, on the weeks of the last of them.
+        nullptr, true, false, DomainePlein);
 }
 
 uint32_t NombreSallesNecessairesGroupe(TBaseXiOV& ABase)

@@ -135,6 +135,13 @@ TEST_F(Salles, VerificationDuNombreDeSalles)
     const uint32_t chevauche = F.Salle(QStringLiteral("Chevauche"), 2);
     F.RelationCours(Cours(30, 3, S(1, 5)), chevauche, S(1, 5));
     F.RelationCours(Cours(32, 1, S(5, 8)), chevauche, S(5, 8));
+    // A course booking a group once in weeks 1 to 5 and once in weeks 6 to 10, met in week 2 by
+    // another course: its weeks are those of both bookings, not of the last one alone.
+    const uint32_t relayee = F.Salle(QStringLiteral("Relayée"), 2);
+    const uint32_t c3 = Cours(40, 2, S(1, 10));
+    F.RelationCours(c3, relayee, S(1, 5));
+    F.RelationCours(c3, relayee, S(6, 10));
+    F.RelationCours(Cours(41, 1, S(2, 2)), relayee, S(2, 2));
 
     struct Cas
     {
@@ -148,7 +155,7 @@ TEST_F(Salles, VerificationDuNombreDeSalles)
         {groupe3, 3, VerifSalleInchangee},  {groupe3, 1, VerifGroupeNonVide},
         {groupe4, 2, VerifNombreSallesTropFaible}, {groupe4, 3, VerifGroupeDiminue},
         {calme, 1, VerifGroupeDevientSalle}, {double_, 1, VerifPlusDUneSalleUtilisee},
-        {chevauche, 1, VerifPlusDUneSalleSimultanee},
+        {chevauche, 1, VerifPlusDUneSalleSimultanee}, {relayee, 1, VerifPlusDUneSalleSimultanee},
     };
     B.XiRessource()->_Courant()->Acceder(prof);
     for (const Cas& c : cas) {
@@ -205,6 +212,14 @@ TEST_F(Salles, CoursSimultanesBornesALaSemaine)
     F.RelationCours(Cours(0, 5, S(1, 1), E::APoser), autre, S(1, 1));
     B.XiRessource()->_Courant()->Acceder(autre);
     EXPECT_FALSE(CoursSimultanesDansSalleCourante(B));
+    // A course booking a room on two week sets in turn does not meet itself.
+    const uint32_t tour = F.Salle(QStringLiteral("Tour à tour"));
+    const uint32_t deuxPeriodes = Cours(3, 1, S(1, 10));
+    F.RelationCours(deuxPeriodes, tour, S(1, 5));
+    F.RelationCours(deuxPeriodes, tour, S(6, 10));
+    B.XiRessource()->_Courant()->Acceder(tour);
+    EXPECT_FALSE(CoursSimultanesDansSalleCourante(B));
+    B.XiRessource()->_Courant()->Acceder(autre);
     EXPECT_FALSE(RessourceCouranteEstSalleSimple(B));
     EXPECT_FALSE(SalleCouranteDansGroupeDeSalles(B));
 }

@@ -127,6 +127,13 @@ TStatut AppelerServiceSite(TBaseXiOV& ABase, F AAppel)
 
 constexpr int32_t CodesSemaines[3] = {cDureeTrajetUneSemaine, cDureeTrajetDeuxSemaines, cDureeTrajetQuatreSemaines};
 
+// The days of a stored negative duration -N. -2147483648, which a base file may hold, has no
+// positive counterpart: it reads as the longest count of days, as the travel table reads it.
+int32_t JoursDeDureeNegative(int32_t ADureeTrajet)
+{
+    return ADureeTrajet == INT32_MIN ? INT32_MAX : -ADureeTrajet;
+}
+
 } // namespace
 
 uint32_t TSites::GetNombreSites() const
@@ -244,7 +251,7 @@ QString TSites::CleStrDureeTrajet(int32_t ADureeTrajet, int32_t& ANombreJours) c
     case -2: return QStringLiteral("SupTrajetSitePasAvantApresDemain");
     default: break;
     }
-    ANombreJours = -ADureeTrajet;
+    ANombreJours = JoursDeDureeNegative(ADureeTrajet);
     return QStringLiteral("SupTrajetSitePasAvantNJours");
 }
 
@@ -284,7 +291,7 @@ TypePresentationDureeTrajet TSites::GetTypePresentationDureeTrajet(int32_t ADure
             ARow = r;
             return TypePresentationDureeTrajet::TPDTSemaine;
         }
-    ARow = ADureeTrajet == -1 ? 0 : ADureeTrajet == -2 ? 1 : -ADureeTrajet - 1;
+    ARow = ADureeTrajet == -1 ? 0 : ADureeTrajet == -2 ? 1 : JoursDeDureeNegative(ADureeTrajet) - 1;
     return TypePresentationDureeTrajet::TPDTJour;
 }
 

@@ -231,6 +231,9 @@ TEST_F(CatalogueDesSites, TextesEtListesDesDurees)
         {cDureeTrajetUneSemaine, "SupTrajetSitePasAvantSemaineProchaine", 0, T::TPDTSemaine, 0},
         {cDureeTrajetDeuxSemaines, "SupTrajetSitePasAvantQuinzaineProchaine", 0, T::TPDTSemaine, 1},
         {cDureeTrajetQuatreSemaines, "SupTrajetSitePasAvantMoisProchain", 0, T::TPDTSemaine, 2},
+        // A stored value with no positive counterpart reads as the longest count of days, as the
+        // travel table reads it.
+        {INT32_MIN, "SupTrajetSitePasAvantNJours", INT32_MAX, T::TPDTJour, INT32_MAX - 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Duree);

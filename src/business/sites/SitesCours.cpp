@@ -35,9 +35,11 @@ void TSites::AjouterSitesDesSallesDuCoursCourant(TUsedSites& AUsedSites, uint32_
             const uint32_t salle = ressources->_Courant()->Numero();
             TypeRessource r;
             TypeRelationCours rel;
+            // A room group booked several times by the course is visited once, on its last
+            // booking: it is on its site in the weeks of all of them.
             if (salle != ASaufSalle && ressources->TryGet(salle, r) &&
                 relations->TryGet(relations->_Courant()->Numero(), rel))
-                AUsedSites.Add(r.NumeroSite, rel.DomaineRelation);
+                AUsedSites.Add(r.NumeroSite, relations->GetDomaineDeCoursEtRessource(rel.NumeroCours, salle));
             return false;
         },
         nullptr, AUsedSites.DomaineTraitement(), false);

@@ -129,6 +129,29 @@ TEST_F(SitesDesCours, LesSallesDonnentLesSitesSemaineParSemaine)
     EXPECT_EQ(TSite::SitesDuCours(*F.Base, cours, DomainePlein, false), (std::vector<uint32_t>{FEst}));
 }
 
+TEST_F(SitesDesCours, UnGroupeDeSallesReserveDeuxFoisDonneSonSiteSurToutesSesSemaines)
+{
+    // Two rooms of the group in weeks 1 to 5, one in weeks 6 to 10: the group is on its site in
+    // weeks 1 to 10, whichever booking comes last.
+    const uint32_t cours = CoursSansSite();
+    const uint32_t groupe = F.Salle(QStringLiteral("Ateliers"), 3);
+    TypeRessource g = F.Base->XiRessource()->Get(groupe);
+    g.NumeroSite = FNord;
+    F.Base->XiRessource()->ModifierCS(groupe, g);
+    F.RelationCours(cours, groupe, TBaseEssaiVide::Semaines(1, 10));
+    F.RelationCours(cours, groupe, TBaseEssaiVide::Semaines(1, 5));
+    F.RelationCours(cours, SalleSur("Gymnase", FSud), TBaseEssaiVide::Semaines(8, 8));
+    ASSERT_TRUE(Courant(cours));
+
+    uint32_t site = 99;
+    EXPECT_FALSE(FSites->GetNumeroSiteDeCoursCourant(site, nullptr, DomainePlein)) << "two sites in week 8";
+    Possede<TUsedSites> salles;
+    EXPECT_FALSE(FSites->GetUsedSitesDeCoursCourant(site, salles, DomainePlein));
+    ASSERT_TRUE(salles);
+    EXPECT_TRUE(salles->EstEnCollision(FSud, TBaseEssaiVide::Semaines(8, 8)));
+    EXPECT_TRUE(salles->EstEnCollision(FSud, TBaseEssaiVide::Semaines(9, 9)));
+}
+
 TEST_F(SitesDesCours, UneSalleSansSiteEstSurLeSiteParDefaut)
 {
     const uint32_t defaut = Site("Centre", 0x808080, true);

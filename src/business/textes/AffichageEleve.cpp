@@ -88,11 +88,14 @@ QString SexeDe(const TypeEleve& E, bool ALong)
 }
 
 // The student whose field (read by AChamp) is exactly the text, among those the index finds
-// equal to it (the index ignores case).
+// equal to it (the index ignores case). An empty login (connection or CAS identifier) names
+// nobody: every student without one would otherwise answer it.
 template <class F>
 uint32_t EleveParChamp(TBaseXiOV& ABase, TIndexComparaison<TypeEleve>* AIndex, const QString& ATexte, F&& AChamp)
 {
-    if (ATexte.isEmpty() && AIndex == TableEleves(ABase)->FIndexParIdentifiantConnexion)
+    if (ATexte.isEmpty()
+        && (AIndex == TableEleves(ABase)->FIndexParIdentifiantConnexion
+            || AIndex == TableEleves(ABase)->FIndexParIdentifiantCAS))
         return 0;
     TypeEleve masque;
     AChamp(masque) = ATexte;

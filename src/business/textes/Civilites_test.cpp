@@ -342,6 +342,11 @@ TEST_F(PersonnesTextesTest, ListesComptesEtRecherches)
     EXPECT_TRUE(ModifierEstExtraitEleveCourant(b(), false));
     EXPECT_FALSE(b().XiEleve()->Get(zoe).EstExtrait);
     EXPECT_EQ(NombreEleves(b(), 2), 2u);
+
+    // A login that names no one designates nobody, not a student without a CAS identifier.
+    const uint32_t sansCas = Eleve(QStringLiteral("Sans"), QStringLiteral("X"), [](TypeEleve& e) { e.IdentifiantCAS.clear(); });
+    ASSERT_TRUE(b().XiEleve()->Get(sansCas).IdentifiantCAS.isEmpty());
+    EXPECT_EQ(EleveParIdentifiantCAS(b(), QString()), 0u);
 }
 
 } // namespace
