@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -475,4 +478,40 @@ TEST(ClientSmtp, UnServeurQuiCoupeLaLigneNeDelivreRien)
         client.FinSessionSmtp();
         ASSERT_TRUE(serveur.Attendre());
     }
+}
+
+// A reply that comes after the time-out would be read as the reply to the next command: once a
+// wait has timed out the connection is given up, and the next message fails without a command.
+TEST(ClientSmtp, ApresUnDelaiDepasseLaConnexionEstAbandonnee)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        bool premier = true;
+        c.Dialoguer([&premier](const QByteArray& l) -> QByteArray {
+            // The first RCPT is answered late, then everything as usual.
+            if (l.startsWith("RCPT") && premier) {
+                premier = false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+            return TConnexionSmtpEssai::ReponsesOrdinaires()(l);
+        });
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TypeParametresSmtp p = Parametres(serveur);
+    p.TimeOut = 300;
+    TClientSmtp client(p);
+    ASSERT_TRUE(client.DebutSessionSmtp());
+    TStatut e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")});
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.Message(), QStringLiteral("Le courrier électronique n'a pas pu être délivré à a@lycee.fr.\r\n"
+                                          "Délai d'attente dépassé, le serveur SMTP n'a pas répondu."));
+    EXPECT_FALSE(client.Connectee());
+    e = client.Envoyer(KMessage, {QStringLiteral("b@lycee.fr")});
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.Message(), QStringLiteral("Le courrier électronique n'a pas pu être délivré à b@lycee.fr.\r\n"
+                                          "Délai d'attente dépassé, le serveur SMTP n'a pas répondu."));
+    client.FinSessionSmtp();
+    ASSERT_TRUE(serveur.Attendre());
+    EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "MAIL", "RCPT"}));
+    EXPECT_TRUE(serveur.Messages().isEmpty());
 }
