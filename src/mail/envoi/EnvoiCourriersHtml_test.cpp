@@ -10,6 +10,7 @@
 #include "mail/envoi/ResultatEnvoiCourriersHtml.h"
 #include "mail/testing/CourrierLuEssai.h"
 #include "mail/testing/ServeurAiosmtpdEssai.h"
+#include "mail/testing/ServeurSmtpEssai.h"
 #include "printing/dessin/ExceptionsImpression.h"
 
 #include <QBuffer>
@@ -282,9 +283,13 @@ TEST_F(EnvoiCourriersHtml, UneSessionInterrompueOuSansConnexionNEnvoiePlusRien)
         const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.Fermer();
         EXPECT_TRUE(lot.Interrompu());
         ASSERT_TRUE(r.EstSucces());
-        EXPECT_EQ(r.Valeur().Message(), QStringLiteral("Un courrier électronique sur 2 a été envoyé avec succès.\r\n"
-                                                     "Un courrier électronique sur 2 n'a pas pu être envoyé.\r\n"
-                                                     "Le destinataire concerné est b@lycee.fr."));
+        // The mail handed in after the cancel is told among the failures, never left out.
+        EXPECT_EQ(r.Valeur().Message(), QStringLiteral("Un courrier électronique sur 3 a été envoyé avec succès.\r\n"
+                                                     "2 courriers électroniques sur 3 n'ont pas pu être envoyés.\r\n"
+                                                     "Les destinataires concernés sont :\r\n\tb@lycee.fr\r\n\tc@lycee.fr"));
+        EXPECT_TRUE(r.Valeur().EstAccepte(0));
+        EXPECT_FALSE(r.Valeur().EstAccepte(1));
+        EXPECT_FALSE(r.Valeur().EstAccepte(2));
         ASSERT_EQ(FServeur->Messages().size(), 1);
     }
     QTcpServer ferme;
@@ -371,3 +376,45 @@ TEST(ResultatEnvoiCourriersHtml, Messages)
 }
 
 } // namespace
+
+// A server that drops the line after the first mail of a session: the mails handed in after are
+// each told among the failures, with the closed connection, and none is said sent.
+TEST_F(EnvoiCourriersHtml, LesCourriersApresUneLigneCoupeeSontComptesEnEchec)
+{
+    test::TServeurSmtpEssai coupe([](test::TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        for (const char* reponse : {"250 mx.lycee.fr\r\n", "250 2.1.0 Ok\r\n", "250 2.1.5 Ok\r\n", "354 Go ahead\r\n"}) {
+            (void)c.LireLigne();
+            c.Envoyer(reponse);
+        }
+        (void)c.LireDonnees();
+        c.Envoyer("250 2.0.0 Ok: queued\r\n");
+        c.Fermer();
+    });
+    ASSERT_TRUE(coupe.Demarrer());
+    FDemande.Parametres.PortIpServeur = coupe.Port();
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
+    ASSERT_TRUE(lot.Ouvrir().EstSucces());
+    Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    ASSERT_TRUE(lot.EnvoyerAjoutes().EstSucces());
+    ASSERT_TRUE(coupe.Attendre());
+    Ajouter(lot, QStringLiteral("b@lycee.fr"));
+    const TStatut s = lot.EnvoyerAjoutes();
+    EXPECT_FALSE(s.EstSucces());
+    Ajouter(lot, QStringLiteral("c@lycee.fr"));
+    EXPECT_EQ(lot.EnvoyerAjoutes().Message(), s.Message()) << "the session keeps its first reason";
+    const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.Fermer();
+    ASSERT_TRUE(r.EstSucces());
+    EXPECT_FALSE(lot.Interrompu());
+    EXPECT_EQ(r.Valeur().Message(), QStringLiteral("Un courrier électronique sur 3 a été envoyé avec succès.\r\n"
+                                                 "2 courriers électroniques sur 3 n'ont pas pu être envoyés.\r\n"
+                                                 "Les destinataires concernés sont :\r\n\tb@lycee.fr\r\n\tc@lycee.fr"));
+    ASSERT_EQ(r.Valeur().Echecs().size(), 2);
+    EXPECT_TRUE(r.Valeur().Echecs()[1].startsWith(QStringLiteral("Le courrier électronique n'a pas pu être délivré à c@lycee.fr.")))
+        << r.Valeur().Echecs()[1].toStdString();
+    EXPECT_TRUE(r.Valeur().Echecs()[1].contains(QStringLiteral("fermé la connexion"))) << r.Valeur().Echecs()[1].toStdString();
+    EXPECT_TRUE(r.Valeur().EstAccepte(0));
+    EXPECT_FALSE(r.Valeur().EstAccepte(1));
+    EXPECT_FALSE(r.Valeur().EstAccepte(2));
+    EXPECT_EQ(coupe.Messages().size(), 1);
+}
