@@ -210,6 +210,36 @@ TEST_F(EnvoiCourriersHtml, UnNomAccentueEntreGuillemetsSeLitSansSesGuillemets)
     EXPECT_TRUE(lu.value("defauts").toArray().isEmpty()) << QJsonDocument(lu.value("defauts").toArray()).toJson().toStdString();
 }
 
+// A display name holding double quotes or a backslash, accented or not, reads back as it was
+// given, its address untouched.
+TEST_F(EnvoiCourriersHtml, UnNomAvecDesGuillemetsSeLitTelQuel)
+{
+    const QStringList noms = {QStringLiteral("Collège \"Les Tilleuls\""), QStringLiteral("Le \"Bon\" Coin"),
+                              QStringLiteral("Barre \\ oblique")};
+    FDemande.Parametres.NomExpediteur = noms[0];
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1.2.3.4"), FDemande);
+    TCourrierHtml* c = Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    for (qsizetype i = 1; i < noms.size(); ++i)
+        c->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(QString(), noms[i], QStringLiteral("c%1@lycee.fr").arg(i)),
+                               TD::EnCopie);
+    const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.EnvoyerTout();
+    ASSERT_TRUE(r.EstSucces()) << r.Message().toStdString();
+    EXPECT_FALSE(r.Valeur().EstUneErreur()) << r.Valeur().Message().toStdString();
+    const auto recus = FServeur->Messages();
+    ASSERT_EQ(recus.size(), 1);
+    EXPECT_EQ(recus[0].Pour, (QStringList{"a@lycee.fr", "c1@lycee.fr", "c2@lycee.fr"}));
+    const QJsonObject lu = test::LireCourrierAvecPython(recus[0].Contenu);
+    ASSERT_TRUE(lu.value("erreur").toString().isEmpty()) << lu.value("erreur").toString().toStdString();
+    const QJsonArray de = lu.value("de").toArray();
+    const QJsonArray cc = lu.value("cc").toArray();
+    ASSERT_EQ(de.size(), 1);
+    ASSERT_EQ(cc.size(), 2) << recus[0].Contenu.left(900).toStdString();
+    EXPECT_EQ(de[0].toArray(), (QJsonArray{noms[0], "vs@lycee.fr"}));
+    EXPECT_EQ(cc[0].toArray(), (QJsonArray{noms[1], "c1@lycee.fr"}));
+    EXPECT_EQ(cc[1].toArray(), (QJsonArray{noms[2], "c2@lycee.fr"}));
+    EXPECT_TRUE(lu.value("defauts").toArray().isEmpty()) << QJsonDocument(lu.value("defauts").toArray()).toJson().toStdString();
+}
+
 TEST_F(EnvoiCourriersHtml, UnServeurInjoignableDonneLErreurDeLaConnexion)
 {
     QTcpServer ferme;

@@ -228,7 +228,18 @@ QString TCourrierHtml::FormerAdresseEMail(const QString& APrenom, const QString&
     else
         nom = APrenom.isEmpty() ? ANom : APrenom;
     const QString adresse = QLatin1Char('<') + AEmail + QLatin1Char('>');
-    return nom.isEmpty() ? adresse : QLatin1Char('"') + nom + QStringLiteral("\" ") + adresse;
+    if (nom.isEmpty())
+        return adresse;
+    // Inside the quoted name a double quote or a backslash is written after a backslash: bare,
+    // the quote ended the name early and readers lost the quotes and what they held.
+    QString cite;
+    cite.reserve(nom.size() + 2);
+    for (const QChar c : nom) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            cite += QLatin1Char('\\');
+        cite += c;
+    }
+    return QLatin1Char('"') + cite + QStringLiteral("\" ") + adresse;
 }
 
 QString TCourrierHtml::GetDateRfc822()
