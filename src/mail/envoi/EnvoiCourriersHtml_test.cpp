@@ -72,6 +72,34 @@ protected:
         p.TimeOut = 10000;
     }
 
+    // A session that sends a@, is lost (APerdre), then is handed b@ and c@: both fail, each told
+    // among the failures, the session keeping its first reason.
+    static TStatutOu<TResultatEnvoiCourriersHtml> PerdreLaSessionApresUnCourrier(TEnvoiCourriersHtml& ALot,
+                                                                                const std::function<void()>& APerdre)
+    {
+        EXPECT_TRUE(ALot.Ouvrir().EstSucces());
+        Ajouter(ALot, QStringLiteral("a@lycee.fr"));
+        EXPECT_TRUE(ALot.EnvoyerAjoutes().EstSucces());
+        APerdre();
+        Ajouter(ALot, QStringLiteral("b@lycee.fr"));
+        const TStatut s = ALot.EnvoyerAjoutes();
+        EXPECT_FALSE(s.EstSucces());
+        EXPECT_FALSE(s.Message().isEmpty());
+        Ajouter(ALot, QStringLiteral("c@lycee.fr"));
+        EXPECT_EQ(ALot.EnvoyerAjoutes().Message(), s.Message());
+        TStatutOu<TResultatEnvoiCourriersHtml> r = ALot.Fermer();
+        EXPECT_TRUE(r.EstSucces());
+        if (r) {
+            EXPECT_EQ(r.Valeur().Message(), QStringLiteral("Un courrier électronique sur 3 a été envoyé avec succès.\r\n"
+                                                         "2 courriers électroniques sur 3 n'ont pas pu être envoyés.\r\n"
+                                                         "Les destinataires concernés sont :\r\n\tb@lycee.fr\r\n\tc@lycee.fr"));
+            EXPECT_TRUE(r.Valeur().EstAccepte(0));
+            EXPECT_FALSE(r.Valeur().EstAccepte(1));
+            EXPECT_FALSE(r.Valeur().EstAccepte(2));
+        }
+        return r;
+    }
+
     static TCourrierHtml* Ajouter(TEnvoiCourriersHtml& ALot, const QString& AAdresse)
     {
         TCourrierHtml* c = ALot.AjouterCourrierHtml();
@@ -300,26 +328,9 @@ TEST_F(EnvoiCourriersHtml, UneSessionInterrompueOuSansConnexionNEnvoiePlusRien)
 {
     {
         TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
-        ASSERT_TRUE(lot.Ouvrir().EstSucces());
-        Ajouter(lot, QStringLiteral("a@lycee.fr"));
-        ASSERT_TRUE(lot.EnvoyerAjoutes().EstSucces());
-        lot.Interrompre();
-        Ajouter(lot, QStringLiteral("b@lycee.fr"));
-        const TStatut s = lot.EnvoyerAjoutes();
-        EXPECT_FALSE(s.EstSucces());
-        EXPECT_FALSE(s.Message().isEmpty());
-        Ajouter(lot, QStringLiteral("c@lycee.fr"));
-        EXPECT_EQ(lot.EnvoyerAjoutes().Message(), s.Message());
-        const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.Fermer();
+        // The mails handed in after the cancel are told among the failures, never left out.
+        ASSERT_TRUE(PerdreLaSessionApresUnCourrier(lot, [&lot] { lot.Interrompre(); }).EstSucces());
         EXPECT_TRUE(lot.Interrompu());
-        ASSERT_TRUE(r.EstSucces());
-        // The mail handed in after the cancel is told among the failures, never left out.
-        EXPECT_EQ(r.Valeur().Message(), QStringLiteral("Un courrier électronique sur 3 a été envoyé avec succès.\r\n"
-                                                     "2 courriers électroniques sur 3 n'ont pas pu être envoyés.\r\n"
-                                                     "Les destinataires concernés sont :\r\n\tb@lycee.fr\r\n\tc@lycee.fr"));
-        EXPECT_TRUE(r.Valeur().EstAccepte(0));
-        EXPECT_FALSE(r.Valeur().EstAccepte(1));
-        EXPECT_FALSE(r.Valeur().EstAccepte(2));
         ASSERT_EQ(FServeur->Messages().size(), 1);
     }
     QTcpServer ferme;
@@ -424,27 +435,13 @@ TEST_F(EnvoiCourriersHtml, LesCourriersApresUneLigneCoupeeSontComptesEnEchec)
     ASSERT_TRUE(coupe.Demarrer());
     FDemande.Parametres.PortIpServeur = coupe.Port();
     TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
-    ASSERT_TRUE(lot.Ouvrir().EstSucces());
-    Ajouter(lot, QStringLiteral("a@lycee.fr"));
-    ASSERT_TRUE(lot.EnvoyerAjoutes().EstSucces());
-    ASSERT_TRUE(coupe.Attendre());
-    Ajouter(lot, QStringLiteral("b@lycee.fr"));
-    const TStatut s = lot.EnvoyerAjoutes();
-    EXPECT_FALSE(s.EstSucces());
-    Ajouter(lot, QStringLiteral("c@lycee.fr"));
-    EXPECT_EQ(lot.EnvoyerAjoutes().Message(), s.Message()) << "the session keeps its first reason";
-    const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.Fermer();
+    const TStatutOu<TResultatEnvoiCourriersHtml> r =
+        PerdreLaSessionApresUnCourrier(lot, [&coupe] { ASSERT_TRUE(coupe.Attendre()); });
     ASSERT_TRUE(r.EstSucces());
     EXPECT_FALSE(lot.Interrompu());
-    EXPECT_EQ(r.Valeur().Message(), QStringLiteral("Un courrier électronique sur 3 a été envoyé avec succès.\r\n"
-                                                 "2 courriers électroniques sur 3 n'ont pas pu être envoyés.\r\n"
-                                                 "Les destinataires concernés sont :\r\n\tb@lycee.fr\r\n\tc@lycee.fr"));
     ASSERT_EQ(r.Valeur().Echecs().size(), 2);
     EXPECT_TRUE(r.Valeur().Echecs()[1].startsWith(QStringLiteral("Le courrier électronique n'a pas pu être délivré à c@lycee.fr.")))
         << r.Valeur().Echecs()[1].toStdString();
     EXPECT_TRUE(r.Valeur().Echecs()[1].contains(QStringLiteral("fermé la connexion"))) << r.Valeur().Echecs()[1].toStdString();
-    EXPECT_TRUE(r.Valeur().EstAccepte(0));
-    EXPECT_FALSE(r.Valeur().EstAccepte(1));
-    EXPECT_FALSE(r.Valeur().EstAccepte(2));
     EXPECT_EQ(coupe.Messages().size(), 1);
 }
