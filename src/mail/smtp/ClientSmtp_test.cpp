@@ -491,7 +491,7 @@ TEST(ClientSmtp, ApresUnDelaiDepasseLaConnexionEstAbandonnee)
             // The first RCPT is answered late, then everything as usual.
             if (l.startsWith("RCPT") && premier) {
                 premier = false;
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             }
             return TConnexionSmtpEssai::ReponsesOrdinaires()(l);
         });
