@@ -12,7 +12,8 @@ constexpr qsizetype KLongueurMaxLigneHtml = 990;
 } // namespace
 
 // Each line longer than the bound broken at its last blank within it (the blank becomes the line
-// break: the same white space to HTML), else between two tags, else after a tag's end, else cut.
+// break: the same white space to HTML), else between two tags, else after a tag's end, else cut
+// before an entity it would halve, else cut.
 QString CouperLignesHtml(const QString& AHtml)
 {
     if (AHtml.size() <= KLongueurMaxLigneHtml)
@@ -45,8 +46,13 @@ QString CouperLignesHtml(const QString& AHtml)
             if (coupe > 0)
                 reprise = ++coupe;
         }
-        if (coupe <= 0)
-            coupe = reprise = KLongueurMaxLigneHtml;
+        if (coupe <= 0) {
+            // A cut never halves an entity ("&eac" and "ute;" are no character).
+            coupe = ligne.lastIndexOf(QLatin1Char('&'));
+            if (coupe <= 0 || ligne.indexOf(QLatin1Char(';'), coupe) >= 0)
+                coupe = KLongueurMaxLigneHtml;
+            reprise = coupe;
+        }
         r += ligne.left(coupe);
         r += QStringLiteral("\r\n");
         debutLigne += reprise;
@@ -55,6 +61,5 @@ QString CouperLignesHtml(const QString& AHtml)
     r += QStringView(AHtml).mid(debutLigne);
     return r;
 }
-
 
 } // namespace orv
