@@ -1,6 +1,7 @@
 #include "mail/courrier/ConvertisseurWPRichTextMhtml.h"
 
 #include "mail/mime/EntitesHtml.h"
+#include "mail/mime/LignesHtml.h"
 #include "mail/mime/ObjetMime.h"
 
 #include <QBuffer>
@@ -90,7 +91,8 @@ void TConvertisseurWPRichTextMhtml::Convertir(const QTextDocument& ATexteRiche, 
         while (html.startsWith(u'\n') || html.startsWith(u'\r'))
             html.remove(0, 1);
     }
-    html = EncoderEnAsciiHtml(html);
+    // Each paragraph is one line of the writer's HTML: a long one is broken as any mail page is.
+    html = CouperLignesHtml(EncoderEnAsciiHtml(html));
     if (ADocumentMhtml.NombreSections() > 0)
         ADocumentMhtml.Sections(0)->SetContenu(
             QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n") + html);

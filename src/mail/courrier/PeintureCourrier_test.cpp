@@ -336,6 +336,11 @@ TEST_F(PeintureCourrier, ConversionMhtml)
     QTextDocument* d = Lettre.Document();
     QTextCursor c(d);
     c.insertText(QStringLiteral("Chère Zoë, ő et € "));
+    // A long paragraph, one line of the HTML written, and more than a mail line can hold.
+    QString paragraphe;
+    for (int i = 0; i < 300; ++i)
+        paragraphe += QStringLiteral("élève ");
+    c.insertText(paragraphe);
     for (int i = 0; i < 2; ++i) {
         QImage image(8 + i, 6, QImage::Format_RGB32);
         image.fill(i == 0 ? Qt::red : Qt::blue);
@@ -375,6 +380,9 @@ TEST_F(PeintureCourrier, ConversionMhtml)
     EXPECT_TRUE(html.contains(QStringLiteral("&euro;")));
     for (const QChar ch : html)
         ASSERT_LT(ch.unicode(), 128);
+    EXPECT_EQ(html.count(QStringLiteral("&eacute;l&egrave;ve")), 300);
+    for (const QString& ligne : html.split(u'\n'))
+        ASSERT_LE(ligne.size(), 998) << ligne.left(80).toStdString();
     EXPECT_FALSE(d->toHtml().contains(QStringLiteral("cid:"))) << "the letter keeps its own names";
 
     // Without disposition.

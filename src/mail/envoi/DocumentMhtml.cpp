@@ -2,6 +2,7 @@
 
 #include "core/outils/EntitesSgml.h"
 #include "mail/mime/EntitesHtml.h"
+#include "mail/mime/LignesHtml.h"
 #include "platform/rtl/Exception.h"
 
 namespace orv {
@@ -26,7 +27,7 @@ QString TDocumentMhtml::ContenuHtml() const
 
 void TDocumentMhtml::SetContenuHtml(const QString& AHtml)
 {
-    FSectionHtml->SetContenu(EncoderEnAsciiHtml(AHtml));
+    FSectionHtml->SetContenu(CouperLignesHtml(EncoderEnAsciiHtml(AHtml)));
 }
 
 } // namespace orv

@@ -122,8 +122,11 @@ TStatut TEnvoiCourriersHtml::EnvoyerAjoutes()
     if (!FEnCours || !FClientSmtp)
         throw EInvalidOperation(MsgReentrance());
     TClientSmtp& client = *FClientSmtp;
-    // The mails of a failed session are dropped: they were never offered to the server.
-    if (!FEchecSession) {
+    // The mails of a session whose connection was never made are dropped: the answer is that
+    // failure. Those handed to a session lost later (a cancel, the line dropped) each fail at
+    // their first command, counted with their recipients named.
+    if (FConnexionRefusee) {
+        FNombreEnvoyes += int32_t(FCourriers.size());
         FCourriers.clear();
         return FEchecSession;
     }
@@ -156,9 +159,9 @@ TStatut TEnvoiCourriersHtml::EnvoyerAjoutes()
     }
     FNombreEnvoyes += int32_t(FCourriers.size());
     FCourriers.clear();
-    // After a cancel or with the connection gone every later mail would fail alike (as those of
-    // this call did, each counted): the session ends with the reason of the last failure.
-    if (client.Interrompu() || !client.Connectee())
+    // After a cancel or with the connection gone every later mail fails alike: the session ends
+    // with the reason of the first mail it failed.
+    if (FEchecSession && (client.Interrompu() || !client.Connectee()))
         FEchecSession = TStatut::Echec(FResultat.Echecs().value(FResultat.Echecs().size() - 1));
     return FEchecSession;
 }

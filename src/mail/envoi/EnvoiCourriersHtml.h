@@ -86,7 +86,8 @@ public:
     // Sends the mails added since, in order, each freed once it left. A mail refused (by the mail
     // layer or the server) is counted among the failures and the next one goes; the answer is a
     // failure when the session itself can go no further (cancelled, the connection lost or never
-    // made): the mails not sent then are dropped and will not count.
+    // made). Once it is lost, the mails handed in fail at once, each counted with its recipients;
+    // when the connection was never made they are dropped, the result being that failure.
     TStatut EnvoyerAjoutes();
     // Closes the session and answers its result (that of EnvoyerTout); the batch is empty again.
     TStatutOu<TResultatEnvoiCourriersHtml> Fermer();

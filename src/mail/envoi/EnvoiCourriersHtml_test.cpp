@@ -10,6 +10,7 @@
 #include "mail/envoi/ResultatEnvoiCourriersHtml.h"
 #include "mail/testing/CourrierLuEssai.h"
 #include "mail/testing/ServeurAiosmtpdEssai.h"
+#include "mail/testing/ServeurSmtpEssai.h"
 #include "printing/dessin/ExceptionsImpression.h"
 
 #include <QBuffer>
@@ -69,6 +70,34 @@ protected:
         p.AdresseExpediteur = QStringLiteral("vs@lycee.fr");
         p.IgnorerStartTls = true;
         p.TimeOut = 10000;
+    }
+
+    // A session that sends a@, is lost (APerdre), then is handed b@ and c@: both fail, each told
+    // among the failures, the session keeping its first reason.
+    static TStatutOu<TResultatEnvoiCourriersHtml> PerdreLaSessionApresUnCourrier(TEnvoiCourriersHtml& ALot,
+                                                                                const std::function<void()>& APerdre)
+    {
+        EXPECT_TRUE(ALot.Ouvrir().EstSucces());
+        Ajouter(ALot, QStringLiteral("a@lycee.fr"));
+        EXPECT_TRUE(ALot.EnvoyerAjoutes().EstSucces());
+        APerdre();
+        Ajouter(ALot, QStringLiteral("b@lycee.fr"));
+        const TStatut s = ALot.EnvoyerAjoutes();
+        EXPECT_FALSE(s.EstSucces());
+        EXPECT_FALSE(s.Message().isEmpty());
+        Ajouter(ALot, QStringLiteral("c@lycee.fr"));
+        EXPECT_EQ(ALot.EnvoyerAjoutes().Message(), s.Message());
+        TStatutOu<TResultatEnvoiCourriersHtml> r = ALot.Fermer();
+        EXPECT_TRUE(r.EstSucces());
+        if (r) {
+            EXPECT_EQ(r.Valeur().Message(), QStringLiteral("Un courrier électronique sur 3 a été envoyé avec succès.\r\n"
+                                                         "2 courriers électroniques sur 3 n'ont pas pu être envoyés.\r\n"
+                                                         "Les destinataires concernés sont :\r\n\tb@lycee.fr\r\n\tc@lycee.fr"));
+            EXPECT_TRUE(r.Valeur().EstAccepte(0));
+            EXPECT_FALSE(r.Valeur().EstAccepte(1));
+            EXPECT_FALSE(r.Valeur().EstAccepte(2));
+        }
+        return r;
     }
 
     static TCourrierHtml* Ajouter(TEnvoiCourriersHtml& ALot, const QString& AAdresse)
@@ -209,6 +238,36 @@ TEST_F(EnvoiCourriersHtml, UnNomAccentueEntreGuillemetsSeLitSansSesGuillemets)
     EXPECT_TRUE(lu.value("defauts").toArray().isEmpty()) << QJsonDocument(lu.value("defauts").toArray()).toJson().toStdString();
 }
 
+// A display name holding double quotes or a backslash, accented or not, reads back as it was
+// given, its address untouched.
+TEST_F(EnvoiCourriersHtml, UnNomAvecDesGuillemetsSeLitTelQuel)
+{
+    const QStringList noms = {QStringLiteral("Collège \"Les Tilleuls\""), QStringLiteral("Le \"Bon\" Coin"),
+                              QStringLiteral("Barre \\ oblique")};
+    FDemande.Parametres.NomExpediteur = noms[0];
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1.2.3.4"), FDemande);
+    TCourrierHtml* c = Ajouter(lot, QStringLiteral("a@lycee.fr"));
+    for (qsizetype i = 1; i < noms.size(); ++i)
+        c->AjouterDestinataire(TCourrierHtml::FormerAdresseEMail(QString(), noms[i], QStringLiteral("c%1@lycee.fr").arg(i)),
+                               TD::EnCopie);
+    const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.EnvoyerTout();
+    ASSERT_TRUE(r.EstSucces()) << r.Message().toStdString();
+    EXPECT_FALSE(r.Valeur().EstUneErreur()) << r.Valeur().Message().toStdString();
+    const auto recus = FServeur->Messages();
+    ASSERT_EQ(recus.size(), 1);
+    EXPECT_EQ(recus[0].Pour, (QStringList{"a@lycee.fr", "c1@lycee.fr", "c2@lycee.fr"}));
+    const QJsonObject lu = test::LireCourrierAvecPython(recus[0].Contenu);
+    ASSERT_TRUE(lu.value("erreur").toString().isEmpty()) << lu.value("erreur").toString().toStdString();
+    const QJsonArray de = lu.value("de").toArray();
+    const QJsonArray cc = lu.value("cc").toArray();
+    ASSERT_EQ(de.size(), 1);
+    ASSERT_EQ(cc.size(), 2) << recus[0].Contenu.left(900).toStdString();
+    EXPECT_EQ(de[0].toArray(), (QJsonArray{noms[0], "vs@lycee.fr"}));
+    EXPECT_EQ(cc[0].toArray(), (QJsonArray{noms[1], "c1@lycee.fr"}));
+    EXPECT_EQ(cc[1].toArray(), (QJsonArray{noms[2], "c2@lycee.fr"}));
+    EXPECT_TRUE(lu.value("defauts").toArray().isEmpty()) << QJsonDocument(lu.value("defauts").toArray()).toJson().toStdString();
+}
+
 TEST_F(EnvoiCourriersHtml, UnServeurInjoignableDonneLErreurDeLaConnexion)
 {
     QTcpServer ferme;
@@ -269,22 +328,9 @@ TEST_F(EnvoiCourriersHtml, UneSessionInterrompueOuSansConnexionNEnvoiePlusRien)
 {
     {
         TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
-        ASSERT_TRUE(lot.Ouvrir().EstSucces());
-        Ajouter(lot, QStringLiteral("a@lycee.fr"));
-        ASSERT_TRUE(lot.EnvoyerAjoutes().EstSucces());
-        lot.Interrompre();
-        Ajouter(lot, QStringLiteral("b@lycee.fr"));
-        const TStatut s = lot.EnvoyerAjoutes();
-        EXPECT_FALSE(s.EstSucces());
-        EXPECT_FALSE(s.Message().isEmpty());
-        Ajouter(lot, QStringLiteral("c@lycee.fr"));
-        EXPECT_EQ(lot.EnvoyerAjoutes().Message(), s.Message());
-        const TStatutOu<TResultatEnvoiCourriersHtml> r = lot.Fermer();
+        // The mails handed in after the cancel are told among the failures, never left out.
+        ASSERT_TRUE(PerdreLaSessionApresUnCourrier(lot, [&lot] { lot.Interrompre(); }).EstSucces());
         EXPECT_TRUE(lot.Interrompu());
-        ASSERT_TRUE(r.EstSucces());
-        EXPECT_EQ(r.Valeur().Message(), QStringLiteral("Un courrier électronique sur 2 a été envoyé avec succès.\r\n"
-                                                     "Un courrier électronique sur 2 n'a pas pu être envoyé.\r\n"
-                                                     "Le destinataire concerné est b@lycee.fr."));
         ASSERT_EQ(FServeur->Messages().size(), 1);
     }
     QTcpServer ferme;
@@ -371,3 +417,31 @@ TEST(ResultatEnvoiCourriersHtml, Messages)
 }
 
 } // namespace
+
+// A server that drops the line after the first mail of a session: the mails handed in after are
+// each told among the failures, with the closed connection, and none is said sent.
+TEST_F(EnvoiCourriersHtml, LesCourriersApresUneLigneCoupeeSontComptesEnEchec)
+{
+    test::TServeurSmtpEssai coupe([](test::TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        for (const char* reponse : {"250 mx.lycee.fr\r\n", "250 2.1.0 Ok\r\n", "250 2.1.5 Ok\r\n", "354 Go ahead\r\n"}) {
+            (void)c.LireLigne();
+            c.Envoyer(reponse);
+        }
+        (void)c.LireDonnees();
+        c.Envoyer("250 2.0.0 Ok: queued\r\n");
+        c.Fermer();
+    });
+    ASSERT_TRUE(coupe.Demarrer());
+    FDemande.Parametres.PortIpServeur = coupe.Port();
+    TEnvoiCourriersHtml lot(QStringLiteral("Orvanel"), QStringLiteral("Orvanel Version 1"), FDemande);
+    const TStatutOu<TResultatEnvoiCourriersHtml> r =
+        PerdreLaSessionApresUnCourrier(lot, [&coupe] { ASSERT_TRUE(coupe.Attendre()); });
+    ASSERT_TRUE(r.EstSucces());
+    EXPECT_FALSE(lot.Interrompu());
+    ASSERT_EQ(r.Valeur().Echecs().size(), 2);
+    EXPECT_TRUE(r.Valeur().Echecs()[1].startsWith(QStringLiteral("Le courrier électronique n'a pas pu être délivré à c@lycee.fr.")))
+        << r.Valeur().Echecs()[1].toStdString();
+    EXPECT_TRUE(r.Valeur().Echecs()[1].contains(QStringLiteral("fermé la connexion"))) << r.Valeur().Echecs()[1].toStdString();
+    EXPECT_EQ(coupe.Messages().size(), 1);
+}

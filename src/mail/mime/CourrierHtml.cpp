@@ -2,6 +2,7 @@
 
 #include "core/outils/EntitesSgml.h"
 #include "mail/mime/EntitesHtml.h"
+#include "mail/mime/LignesHtml.h"
 #include "mail/mime/Messages.h"
 #include "mail/mime/TypesMedia.h"
 #include "mail/reglages/AdresseSmtp.h"
@@ -47,56 +48,6 @@ void AjouterLignesDestinataires(QStringList& AEntetes, const QString& ANom, cons
             ligne += QLatin1Char(',');
         AEntetes << ligne;
     }
-}
-
-// Lines of HTML at most this long: a server refuses a line of more than 998 octets (RFC 5322
-// §2.1.1), and the part is written 7bit. The text is ASCII (entities for the rest), so a
-// character is an octet.
-constexpr qsizetype KLongueurMaxLigneHtml = 990;
-
-// Each line longer than the bound broken at its last blank within it (the blank becomes the line
-// break: the same white space to HTML), else between two tags, else after a tag's end, else cut.
-QString CouperLignesHtml(const QString& AHtml)
-{
-    if (AHtml.size() <= KLongueurMaxLigneHtml)
-        return AHtml;
-    QString r;
-    r.reserve(AHtml.size() + AHtml.size() / KLongueurMaxLigneHtml * 2 + 2);
-    qsizetype debutLigne = 0;
-    qsizetype i = 0;
-    while (i < AHtml.size()) {
-        const QChar c = AHtml[i];
-        if (c == QLatin1Char('\n')) {
-            r += QStringView(AHtml).mid(debutLigne, i - debutLigne + 1);
-            debutLigne = ++i;
-            continue;
-        }
-        if (i - debutLigne < KLongueurMaxLigneHtml) {
-            ++i;
-            continue;
-        }
-        const QStringView ligne = QStringView(AHtml).mid(debutLigne, KLongueurMaxLigneHtml);
-        qsizetype coupe = ligne.lastIndexOf(QLatin1Char(' '));
-        qsizetype reprise = coupe + 1; // the blank is replaced by the break
-        if (coupe <= 0) {
-            coupe = ligne.lastIndexOf(QStringLiteral("><"));
-            if (coupe > 0)
-                reprise = ++coupe;
-        }
-        if (coupe <= 0) {
-            coupe = ligne.lastIndexOf(QLatin1Char('>'));
-            if (coupe > 0)
-                reprise = ++coupe;
-        }
-        if (coupe <= 0)
-            coupe = reprise = KLongueurMaxLigneHtml;
-        r += ligne.left(coupe);
-        r += QStringLiteral("\r\n");
-        debutLigne += reprise;
-        i = debutLigne;
-    }
-    r += QStringView(AHtml).mid(debutLigne);
-    return r;
 }
 
 } // namespace
@@ -228,7 +179,18 @@ QString TCourrierHtml::FormerAdresseEMail(const QString& APrenom, const QString&
     else
         nom = APrenom.isEmpty() ? ANom : APrenom;
     const QString adresse = QLatin1Char('<') + AEmail + QLatin1Char('>');
-    return nom.isEmpty() ? adresse : QLatin1Char('"') + nom + QStringLiteral("\" ") + adresse;
+    if (nom.isEmpty())
+        return adresse;
+    // Inside the quoted name a double quote or a backslash is written after a backslash: bare,
+    // the quote ended the name early and readers lost the quotes and what they held.
+    QString cite;
+    cite.reserve(nom.size() + 2);
+    for (const QChar c : nom) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            cite += QLatin1Char('\\');
+        cite += c;
+    }
+    return QLatin1Char('"') + cite + QStringLiteral("\" ") + adresse;
 }
 
 QString TCourrierHtml::GetDateRfc822()

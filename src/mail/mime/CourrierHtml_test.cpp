@@ -146,6 +146,7 @@ TEST(CourrierHtml, FormesDeLAdresse)
     EXPECT_EQ(TCourrierHtml::FormerAdresseEMail("", "Dupont", "j@l.fr"), "\"Dupont\" <j@l.fr>");
     EXPECT_EQ(TCourrierHtml::FormerAdresseEMail("Jean", "", "j@l.fr"), "\"Jean\" <j@l.fr>");
     EXPECT_EQ(TCourrierHtml::FormerAdresseEMail("", "", "j@l.fr"), "<j@l.fr>");
+    EXPECT_EQ(TCourrierHtml::FormerAdresseEMail("", "Le \"Bon\" \\ Coin", "j@l.fr"), "\"Le \\\"Bon\\\" \\\\ Coin\" <j@l.fr>");
 }
 
 TEST(CourrierHtml, PiecesJointes)

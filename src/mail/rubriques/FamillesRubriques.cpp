@@ -162,13 +162,15 @@ const TypeRessource* Enseignant(const TBaseXiOV& ABase, uint32_t ANumero)
     return r && r->Genre == TypeGenreRessource::Professeur ? r : nullptr;
 }
 
-// The student a student field names: the recipient's student context, else its own number.
+// The student a student field names: the recipient's student context, else the recipient when
+// it is a student. Each kind of person is numbered in its own table: a parent's number read as a
+// student's would name another family's child.
 uint32_t NumeroEtudiantDe(const TDestinataire& ADestinataire)
 {
     if (const auto* c = ADestinataire.FindContexte<TContextePublipostageEtudiant>()) {
         return c->NumeroEtudiant();
     }
-    return ADestinataire.NumeroRessource();
+    return ADestinataire.GenreDestinataireMessageConverti() == G::GIM_Etudiant ? ADestinataire.NumeroRessource() : 0;
 }
 
 } // namespace

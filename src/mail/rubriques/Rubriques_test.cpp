@@ -388,14 +388,20 @@ TEST_F(RubriquesOV, ValeursDesChamps)
     mdp.Item(0)->SetDestinataire(&d);
     EXPECT_EQ(mdp.Item(0)->GetValeur(), QStringLiteral("DUR")) << "identifier kind 0: the code";
 
-    // A parent's student field names the student of its context, else looks its own number up.
+    // A parent's student field names the student of its context; without one it names nobody,
+    // though the parent's number is also a student's (each table numbers its own people).
     TRubriquesMessageOV parents(Contexte());
     parents.Init(G::GIM_Parent, C::CM_Absence, MM::MM_Lettre);
     TDestinataireResponsable* avec = TDestinataireResponsable::Creer(run, parent, lea);
     TDestinataireResponsable* sans = TDestinataireResponsable::Creer(run, parent);
+    ASSERT_EQ(parent, lea);
     EXPECT_EQ(valeur(parents, *avec, "RubriqueCourrierOV_BalisePrenomEle"), QStringLiteral("Léa"));
-    EXPECT_EQ(valeur(parents, *sans, "RubriqueCourrierOV_BalisePrenomEle"), QStringLiteral("Léa"))
-        << "parent and student share number 1 in this small base";
+    EXPECT_EQ(valeur(parents, *sans, "RubriqueCourrierOV_BalisePrenomEle"), QString());
+    EXPECT_EQ(valeur(parents, *sans, "RubriqueCourrierOV_BalisePromotions"), QString());
+    TRubriquesMessageOV eleves(Contexte());
+    eleves.Init(G::GIM_Etudiant, C::CM_Divers, MM::MM_Lettre);
+    TDestinataireEtudiant etudiant(&run, lea);
+    EXPECT_EQ(valeur(eleves, etudiant, "RubriqueCourrierOV_BalisePrenomEle"), QStringLiteral("Léa")) << "a student's own";
     EXPECT_EQ(valeur(parents, *avec, "RubriqueCourrierOV_BalisePortablePar"), QStringLiteral("06 12 34 56 78"));
     TDestinataireResponsable* autre = TDestinataireResponsable::Creer(run, 999);
     EXPECT_EQ(valeur(parents, *autre, "RubriqueCourrierOV_BaliseNomPar"), QString()) << "no such parent";

@@ -85,6 +85,16 @@ double LireCout(const QString& ATexte)
     return ok ? v2 : 0.0;
 }
 
+// The part of a text that is sent: a character outside the basic plane across the cut is
+// dropped whole, a half of it being no character the request could carry.
+QString DebutSMS(const QString& ATexte)
+{
+    QString r = ATexte.left(KLongueurMaxSMS);
+    if (!r.isEmpty() && r.back().isHighSurrogate())
+        r.chop(1);
+    return r;
+}
+
 } // namespace
 
 TGestionnaireSMS::TGestionnaireSMS(bool AModeTest, const IBrouilleurSMS* ABrouilleur, TLimitesSMS ALimites)
@@ -162,7 +172,7 @@ int32_t TGestionnaireSMS::AjouterSMSEnvoi(const TypeEnteteSMS& AEntete, TypeTabS
         e.AjouterAttribut(QStringLiteral("PNSMID"), sms.ID);
         e.AjouterAttribut(QStringLiteral("TEL"), sms.Telephone);
         CompleterSMSEnvoi(e, AEntete, sms);
-        e.Texte = sms.MessageSMS.left(KLongueurMaxSMS);
+        e.Texte = DebutSMS(sms.MessageSMS);
         sms.CodeStatut = KStatutSMSTransmis;
         sms.Erreur.clear();
         ++ajoutes;

@@ -185,26 +185,33 @@ TEST_P(GestionnaireSMS, UnLongTexteEstCoupeA160EtSesCaracteresArriventEntiers)
     ASSERT_TRUE(passerelle.Demarrer());
     Viser(passerelle.Port(), GetParam());
     auto tab = std::make_unique<TypeTabSMS>();
-    Remplir(*tab, 1);
+    Remplir(*tab, 2);
     // "œ" and "€" are beyond ISO-8859-1: they travel as character references.
     const QString texte = QStringLiteral("Cœur € ") + QString(193, QLatin1Char('x'));
     ASSERT_EQ(texte.size(), 200);
     (*tab)[1].MessageSMS = texte;
+    // A character outside the basic plane across the cut is dropped whole, never halved.
+    const QString emoji = QString(159, QLatin1Char('y')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral(" fin");
+    (*tab)[2].MessageSMS = emoji;
     (*tab)[1].GenreRessourceInt = 3;
     (*tab)[1].GenreRessourceStr = QStringLiteral("Parent");
     (*tab)[1].NomRessource = QStringLiteral("Durand");
     TErreurSMS erreur;
     TypeEnteteSMS entete;
     entete.NomUtilConnecte = QStringLiteral("Hélène");
-    ASSERT_TRUE(CreerGestionnaireSMS()->EnvoyerSMS(entete, 1, *tab, erreur));
+    ASSERT_TRUE(CreerGestionnaireSMS()->EnvoyerSMS(entete, 2, *tab, erreur));
     ASSERT_EQ(passerelle.Requetes().size(), 1);
     const QByteArray clair = BrouilleurSMSProgramme().Debrouiller(passerelle.Requetes()[0].Corps.mid(4));
     EXPECT_TRUE(clair.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")) << clair.left(60).toStdString();
-    const QDomElement sms = passerelle.Document(0).documentElement().firstChildElement("SMS");
+    const QDomDocument requete = passerelle.Document(0);
+    const QDomElement racine = requete.documentElement();
+    const QDomElement sms = racine.firstChildElement("SMS");
     EXPECT_EQ(sms.text(), texte.left(160));
     EXPECT_EQ(sms.attribute("PNSMID"), "ID1");
     EXPECT_EQ(sms.attribute("TEL"), "0600000001");
-    const QDomElement racine = passerelle.Document(0).documentElement();
+    const QDomElement coupe = sms.nextSiblingElement("SMS");
+    EXPECT_EQ(coupe.text(), emoji.left(159));
+    EXPECT_EQ(coupe.attribute("PNSMID"), "ID2");
     if (GetParam() == 30) {
         EXPECT_EQ(sms.attribute("CODEGENREDESTINATAIRE"), "3");
         EXPECT_EQ(sms.attribute("GENREDESTINATAIRE"), "Parent");

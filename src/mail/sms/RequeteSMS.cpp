@@ -27,12 +27,14 @@ QByteArray EnLatin1AvecReferences(const QString& ATexte)
     QByteArray r;
     r.reserve(ATexte.size());
     for (qsizetype i = 0; i < ATexte.size(); ++i) {
-        const char32_t c = ATexte[i].isHighSurrogate() && i + 1 < ATexte.size()
-                               ? QChar::surrogateToUcs4(ATexte[i], ATexte[i + 1])
-                               : char32_t(ATexte[i].unicode());
-        if (c > 0xFFFF)
+        const bool paire = ATexte[i].isHighSurrogate() && i + 1 < ATexte.size() && ATexte[i + 1].isLowSurrogate();
+        const char32_t c = paire ? QChar::surrogateToUcs4(ATexte[i], ATexte[i + 1]) : char32_t(ATexte[i].unicode());
+        if (paire)
             ++i;
-        if (c < 256)
+        // A lone half of a pair is no character: a reference to it would make the document unreadable.
+        if (QChar::isSurrogate(c))
+            r += '?';
+        else if (c < 256)
             r += char(c);
         else
             r += "&#" + QByteArray::number(uint32_t(c)) + ';';

@@ -159,6 +159,14 @@ TStatut TClientSmtp::Annuler(const QString& AMessage)
     return TStatut::Echec(AMessage);
 }
 
+TStatut TClientSmtp::Abandonner(const QString& AMessage)
+{
+    // A reply that comes late would be read as the reply to the next command.
+    FConnexionAbandonnee = AMessage;
+    FSocket->abort();
+    return Erreur(AMessage);
+}
+
 TStatut TClientSmtp::Attendre(const QElapsedTimer& ADebut, const std::function<bool()>& APret)
 {
     for (;;) {
@@ -169,11 +177,11 @@ TStatut TClientSmtp::Attendre(const QElapsedTimer& ADebut, const std::function<b
         if (QCoreApplication::closingDown())
             return Annuler(MsgFermetureApplication());
         if (FParametres.TimeOut != 0 && ADebut.elapsed() > qint64(FParametres.TimeOut))
-            return Erreur(MsgDelaiSmtpDepasse());
+            return Abandonner(MsgDelaiSmtpDepasse());
         if (!FErreursSocket.isEmpty()) {
             const QString erreurs = FErreursSocket;
             FErreursSocket.clear();
-            return Erreur(erreurs);
+            return Abandonner(erreurs);
         }
         // The loop wakes for the socket, for a cancel, at the time-out, and every 100 ms.
         QEventLoop boucle;
@@ -195,6 +203,8 @@ TStatut TClientSmtp::Attendre(const QElapsedTimer& ADebut, const std::function<b
 
 TStatut TClientSmtp::Ecrire(const QByteArray& AOctets)
 {
+    if (!FConnexionAbandonnee.isEmpty())
+        return Erreur(FConnexionAbandonnee);
     if (FSocket->write(AOctets) != AOctets.size())
         return Erreur(MsgErreurSocket(int(FSocket->error()), TexteErreurSocket(*FSocket)));
     return {};
@@ -267,6 +277,8 @@ TStatut TClientSmtp::EnvoyerCommande(const QString& ACommande, const QString& AA
 {
     if (FInterrompu)
         return Annuler(MsgEnvoiInterrompu());
+    if (!FConnexionAbandonnee.isEmpty())
+        return Erreur(FConnexionAbandonnee);
     if (!ADonnees && (ACommande.contains(QLatin1Char('\r')) || ACommande.contains(QLatin1Char('\n'))))
         return Erreur(MsgCommandeSmtpInvalide());
     Tracer(QStringLiteral(">> ") + (ASecrete ? QStringLiteral("****") : SansFinDeLigne(ACommande)));

@@ -92,7 +92,7 @@ public:
 
     bool Interrompu() const { return FInterrompu; }
     // The connection is up: false before DebutSessionSmtp and once the server or the network
-    // dropped it (every later message would fail).
+    // dropped it or a wait timed out (every later message fails without a command).
     bool Connectee() const;
     // The greeting announced ESMTP.
     bool ESmtp() const { return FESmtp; }
@@ -114,6 +114,9 @@ private:
     TStatut Ecrire(const QByteArray& AOctets);
     // A cancellation: the failure, with Interrompu() true from then on.
     TStatut Annuler(const QString& AMessage);
+    // A connection left unusable (a time-out, a socket error): closed, and every later command
+    // fails with the same reason.
+    TStatut Abandonner(const QString& AMessage);
     void Deconnecter();
     void SurErreurSocket();
     void Tracer(const QString& ATexte);
@@ -129,6 +132,8 @@ private:
     // The bytes received (decrypted on an encrypted connection) not yet read as a reply.
     QByteArray FTampon;
     QString FErreursSocket;
+    // Why the connection was given up; empty while it is usable.
+    QString FConnexionAbandonnee;
     QEventLoop* FBoucle = nullptr;
     bool FESmtp = false;
     bool FReinitialisationNecessaire = false;

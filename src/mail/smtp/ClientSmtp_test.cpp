@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace orv;
@@ -431,4 +434,84 @@ TEST(ClientSmtp, LaReponseDuServeurEnUtf8EtLesErreursDeSocketEnFrancais)
     ASSERT_FALSE(e);
     EXPECT_TRUE(e.Message().contains(QStringLiteral("le serveur de messagerie refuse la connexion")))
         << e.Message().toStdString();
+}
+
+// A server that drops the line at any step of a message, the last reply not given: the message is
+// never reported as delivered, its recipient is named and the reason is the closed connection.
+TEST(ClientSmtp, UnServeurQuiCoupeLaLigneNeDelivreRien)
+{
+    enum class Coupure { AvantMail, ApresRcpt, PendantDonnees, ApresDonnees };
+    for (const Coupure coupure : {Coupure::AvantMail, Coupure::ApresRcpt, Coupure::PendantDonnees, Coupure::ApresDonnees}) {
+        TServeurSmtpEssai serveur([coupure](TConnexionSmtpEssai& c) {
+            c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+            (void)c.LireLigne();
+            c.Envoyer("250-mx.lycee.fr\r\n250 8BITMIME\r\n");
+            const QByteArray mail = c.LireLigne();
+            if (coupure != Coupure::AvantMail) {
+                c.Envoyer("250 2.1.0 Ok\r\n");
+                (void)c.LireLigne();
+                if (coupure != Coupure::ApresRcpt) {
+                    c.Envoyer("250 2.1.5 Ok\r\n");
+                    (void)c.LireLigne();
+                    c.Envoyer("354 End data with <CR><LF>.<CR><LF>\r\n");
+                    if (coupure == Coupure::ApresDonnees)
+                        (void)c.LireDonnees();
+                }
+            }
+            (void)mail;
+            c.Fermer();
+        });
+        ASSERT_TRUE(serveur.Demarrer());
+        TClientSmtp client(Parametres(serveur));
+        ASSERT_TRUE(client.DebutSessionSmtp());
+        const QString texte = QStringLiteral("Subject: essai\r\n\r\n") + QString(200000, QLatin1Char('x')) + QStringLiteral("\r\n");
+        const TStatut e = client.Envoyer(coupure == Coupure::PendantDonnees ? texte : KMessage, {QStringLiteral("a@lycee.fr")});
+        ASSERT_FALSE(e) << int(coupure);
+        EXPECT_FALSE(client.Interrompu()) << int(coupure);
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Le courrier électronique n'a pas pu être délivré à a@lycee.fr.\r\n")))
+            << int(coupure) << " " << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("le serveur de messagerie a fermé la connexion")))
+            << int(coupure) << " " << e.Message().toStdString();
+        EXPECT_FALSE(client.Connectee()) << int(coupure);
+        // The next message on the dead line fails as well, and closing raises nothing.
+        EXPECT_FALSE(client.Envoyer(KMessage, {QStringLiteral("b@lycee.fr")})) << int(coupure);
+        client.FinSessionSmtp();
+        ASSERT_TRUE(serveur.Attendre());
+    }
+}
+
+// A reply that comes after the time-out would be read as the reply to the next command: once a
+// wait has timed out the connection is given up, and the next message fails without a command.
+TEST(ClientSmtp, ApresUnDelaiDepasseLaConnexionEstAbandonnee)
+{
+    TServeurSmtpEssai serveur([](TConnexionSmtpEssai& c) {
+        c.Envoyer("220 mx.lycee.fr ESMTP\r\n");
+        bool premier = true;
+        c.Dialoguer([&premier](const QByteArray& l) -> QByteArray {
+            // The first RCPT is answered late, then everything as usual.
+            if (l.startsWith("RCPT") && premier) {
+                premier = false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            }
+            return TConnexionSmtpEssai::ReponsesOrdinaires()(l);
+        });
+    });
+    ASSERT_TRUE(serveur.Demarrer());
+    TypeParametresSmtp p = Parametres(serveur);
+    p.TimeOut = 300;
+    TClientSmtp client(p);
+    ASSERT_TRUE(client.DebutSessionSmtp());
+    TStatut e = client.Envoyer(KMessage, {QStringLiteral("a@lycee.fr")});
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.Message(), QStringLiteral("Le courrier électronique n'a pas pu être délivré à a@lycee.fr.\r\n"
+                                          "Délai d'attente dépassé, le serveur SMTP n'a pas répondu."));
+    EXPECT_FALSE(client.Connectee());
+    e = client.Envoyer(KMessage, {QStringLiteral("b@lycee.fr")});
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.Message(), QStringLiteral("Le courrier électronique n'a pas pu être délivré à b@lycee.fr.\r\n"
+                                          "Délai d'attente dépassé, le serveur SMTP n'a pas répondu."));
+    client.FinSessionSmtp();
+    ASSERT_TRUE(serveur.Attendre());
+    EXPECT_EQ(Verbes(serveur), (QList<QByteArray>{"EHLO", "MAIL", "RCPT"}));
+    EXPECT_TRUE(serveur.Messages().isEmpty());
 }
