@@ -5,6 +5,7 @@
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "business/relations/RelationRessourceMatiereRegles.h"
 #include "business/services/MobiliteCours.h"
+#include "business/services/ReglesFractionnementCours.h"
 #include "business/sites/Sites.h"
 #include "business/sites/UsedSites.h"
 #include "domain/cours/Cours.h"
@@ -109,10 +110,9 @@ bool TExtractionCoursCriteres::CoursCorrespondAuxCriteres()
         if (!k.SansFiltrePlacement)
             return false;
     } else if (c.ParenteCours != P::CoursFils) {
-        const TypeMobiliteCours mobilite = !c.CoursMobile ? TypeMobiliteCours::Determine
-                                           : c.Fractionnement == TypeGenreFractionnement::Superposable
-                                               ? TypeMobiliteCours::Cumulable
-                                               : TypeMobiliteCours::Mobile;
+        // The mobility the course sheet shows: a superposable course counts one step more
+        // mobile, so a fixed superposable course is mobile and a mobile one cumulable.
+        const TypeMobiliteCours mobilite = DonnerMobiliteCours(C.Base, n);
         bool admis = false;
         if (c.Fractionnement == TypeGenreFractionnement::NonFractionnable)
             admis = mobilite == TypeMobiliteCours::Determine ? k.FixeNonMobiles : k.FixeMobiles;

@@ -184,6 +184,9 @@ TEST_F(ExtractionCoursCriteres, ChaqueCritereAdmetUnCoursEtEnRefuseUnAutre)
              c.Fractionnement = TypeGenreFractionnement::Superposable;
              c.CoursMobile = true;
          }},
+        // A superposable course that is not mobile shows as mobile on the sheet.
+        {"2 place variable mobile", [](auto& k) { k.VariableMobiles = false; }, {},
+         [](TypeCours& c) { c.Fractionnement = TypeGenreFractionnement::Superposable; }},
         {"2 non plaçable sans filtre", [](auto& k) { k.SansFiltrePlacement = false; }, {},
          [](TypeCours& c) { c.Etat = E::NonPlacable; }},
         {"4 semaines", [](auto& k) { k.DomaineExtraction = test::TBaseEssaiVide::Semaines(1, 10); },

@@ -7,6 +7,7 @@
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/QuotitesProfesseur.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/FloatText.h"
 #include "platform/rtl/Locale.h"
 #include "rules/ressources/AppelClientService.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -265,7 +266,14 @@ QString TexteCoefficientStatut(TBaseXiOV& ABase, uint32_t AStatut)
 {
     if (AStatut == 0 || !TableStatuts(ABase)->Existe(AStatut))
         return {};
-    return LocaleFrancaise().toString(TableStatuts(ABase)->ValeurCoefficient(AStatut) * 100.0, 'f', 2);
+    return TexteCoefficient(TableStatuts(ABase)->ValeurCoefficient(AStatut));
+}
+
+QString TexteCoefficient(double ACoefficient)
+{
+    // Fixed point on the program's settings: decimals rounded half away from zero and no
+    // grouping of thousands, which a plain locale text would add from 1000 on.
+    return FloatToStrF(ACoefficient * 100.0, TFloatFormat::ffFixed, 15, 2, FormatSettingsFrancais());
 }
 
 bool AccederQuotitesProfesseur(TBaseXiOV& ABase, uint32_t AProfesseur)

@@ -80,6 +80,8 @@ QString NomStatut(TBaseXiOV& ABase, uint32_t AStatut);
 QString TexteChampStatut(TBaseXiOV& ABase, uint32_t AStatut, TypeChampStatut AChamp);
 // The status coefficient × 100 with two decimals ("150,00"); empty for no status.
 QString TexteCoefficientStatut(TBaseXiOV& ABase, uint32_t AStatut);
+// A coefficient × 100 as that text: fixed point, no thousands separator ("1250,00").
+QString TexteCoefficient(double ACoefficient);
 // Positions the weekly-quota table on the teacher's record; true when exactly one is found.
 bool AccederQuotitesProfesseur(TBaseXiOV& ABase, uint32_t AProfesseur);
 // The teacher's weekly-quota record, 0 when none.

@@ -210,6 +210,34 @@ TEST_F(StatutsProfesseur, RecherchesParNomEtParProfesseur)
     EXPECT_EQ(TexteCoefficientStatut(*F.Base, 0), QString());
 }
 
+// The coefficient column shows a plain fixed-point number, even from a thousand on.
+TEST_F(StatutsProfesseur, TexteDuCoefficient)
+{
+    struct Cas
+    {
+        int32_t Quotite, T1, T3, T2Forfait;
+        const char* Texte;
+    };
+    const Cas cas[] = {
+        {150000, 100000, 0, 0, "50,00"},
+        {40000, 30000, 0, 0, "33,33"},
+        {110000, 1000, 0, 0, "10900,00"},
+        {210000, 100, 0, 0, "209900,00"},
+        {50000, 0, 0, 0, "0,00"}, // no T1: no coefficient
+    };
+    for (const Cas& c : cas) {
+        TypeStatutProfesseur s;
+        F.Base->XiStatutProfesseur()->InitialiserArticle(s);
+        s.Nom = QStringLiteral("S%1").arg(c.T1);
+        s.Quotite = c.Quotite;
+        s.T1 = c.T1;
+        s.T3 = c.T3;
+        s.T2Forfait = c.T2Forfait;
+        const uint32_t n = F.Base->XiStatutProfesseur()->CreerCS(s);
+        EXPECT_EQ(TexteCoefficientStatut(*F.Base, n), QString::fromUtf8(c.Texte)) << c.Texte;
+    }
+}
+
 } // namespace
 } // namespace orv
 

@@ -1,8 +1,8 @@
 #include "rules/ressources/TextesControleCFA.h"
 
 #include "domain/ressources/Ressource.h"
-#include "platform/rtl/Locale.h"
 #include "rules/ressources/ControleCFA.h"
+#include "rules/ressources/StatutsProfesseur.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "values/temps/CustomTime.h"
 
@@ -58,7 +58,7 @@ std::optional<QString> TexteColonneCFA(TypeColonneProf AColonne, const TFiguresC
         return Quotite(P.QuotiteT1MaxCycle, AFormat);
     case CP::ColProfCoefficient:
         // As the status list shows it: × 100 with two decimals, empty without a status.
-        return F.CoefficientStatut ? LocaleFrancaise().toString(*F.CoefficientStatut * 100.0, 'f', 2) : QString();
+        return F.CoefficientStatut ? TexteCoefficient(*F.CoefficientStatut) : QString();
     case CP::ColProfT1Annuel:
         return TexteMinutesPositives(F.TotalT1);
     case CP::ColProfT2ThAnnuel:

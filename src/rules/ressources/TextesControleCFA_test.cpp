@@ -39,6 +39,7 @@ TEST(TextesControleCFA, ChaqueColonneSelonSonFormat)
     f.HebdoT3.SetValeur(1, 45);
     f.HebdoEcartT2Th.SetValeur(1, -90);
     f.DomaineRealise = TypeDomaine(0b110) /* weeks 1 and 2 */;
+    f.CoefficientStatut = 12.5;
 
     TFormatTextesCFA stocke;
     stocke.Semaines = TypeDomaine(0b110) /* weeks 1 and 2 */;
@@ -64,6 +65,7 @@ TEST(TextesControleCFA, ChaqueColonneSelonSonFormat)
         {CP::ColProfT2Th, stocke, QString()},
         {CP::ColProfQuotiteMensuelle, stocke, QString()},
         {CP::ColProfNbMois, stocke, QStringLiteral("10")},
+        {CP::ColProfCoefficient, stocke, QStringLiteral("1250,00")}, // no thousands grouping
         {CP::ColProfModeCalcul, stocke, QStringLiteral("T3 réel")},
         {CP::ColProfT1Annuel, stocke, QStringLiteral("1h30")},
         {CP::ColProfA1, stocke, QString()},

@@ -1,6 +1,7 @@
 #include "rules/selection/EquipePedagogique.h"
 
 #include "data/xi/IndexXi.h"
+#include "platform/rtl/Locale.h"
 #include "platform/rtl/Possede.h"
 
 #include <algorithm>
@@ -45,9 +46,11 @@ TTableAffIntervenant::TTableAffIntervenant()
           [](const TypeAffichageIntervenant& A, const TypeAffichageIntervenant& B, int32_t) {
               if (const int32_t c = ComparerEq(!A.CEstExtrait, !B.CEstExtrait); c != 0)
                   return c;
-              if (const int32_t c = A.CValeurTri1.compare(B.CValeurTri1, Qt::CaseInsensitive); c != 0)
+              // Texts in the program's French collation without case, as the lists sort names:
+              // an accented letter sorts with its plain letter.
+              if (const int32_t c = CompareTextFr(A.CValeurTri1, B.CValeurTri1); c != 0)
                   return c < 0 ? -1 : 1;
-              if (const int32_t c = A.CValeurTri2.compare(B.CValeurTri2, Qt::CaseInsensitive); c != 0)
+              if (const int32_t c = CompareTextFr(A.CValeurTri2, B.CValeurTri2); c != 0)
                   return c < 0 ? -1 : 1;
               if (const int32_t c = ComparerEq(A.CValeurTri3, B.CValeurTri3); c != 0)
                   return c;

@@ -89,7 +89,7 @@ public:
     uint32_t MatierePerso(uint32_t, uint32_t) override { return 0; }
     void ValeursTriProfesseur(uint32_t A, QString& T1, QString& T2) override
     {
-        T1 = QStringLiteral("P%1").arg(A, 3, 10, QLatin1Char('0'));
+        T1 = Noms.count(A) ? Noms[A] : QStringLiteral("P%1").arg(A, 3, 10, QLatin1Char('0'));
         T2.clear();
     }
     int32_t ValeurTriMatiere(uint32_t A) override { return int32_t(A); }
@@ -99,6 +99,7 @@ public:
     std::map<uint32_t, R> Genres;
     std::map<uint32_t, uint32_t> Meres;
     std::map<uint32_t, std::vector<uint32_t>> Liees;
+    std::map<uint32_t, QString> Noms;
     std::map<uint32_t, Cours> CoursParNumero;
     uint32_t Dernier = 100;
 };
@@ -137,6 +138,26 @@ TEST_F(EquipePedagogique, DeuxMatieresUneLigneDeProfesseur)
     EXPECT_EQ(l[0].CDuree, 150u) << "the sum of its two subjects, the relation listed twice counted once";
     EXPECT_EQ(FormaterDureeIntervenant(l[0]), QStringLiteral("2h30"));
     EXPECT_EQ(Equipe.NombreIntervenantsExtraits(), 5u);
+}
+
+// The teachers follow their names as the lists sort texts: Émile with the e, before eric and Zoé.
+TEST_F(EquipePedagogique, LesProfesseursSuiventLOrdreAlphabetique)
+{
+    const uint32_t classe = S.Ressource(R::Classe);
+    const uint32_t zoe = S.Ressource(R::Professeur);
+    const uint32_t emile = S.Ressource(R::Professeur);
+    const uint32_t eric = S.Ressource(R::Professeur);
+    S.Noms[zoe] = QStringLiteral("Zoé");
+    S.Noms[emile] = QStringLiteral("Émile");
+    S.Noms[eric] = QStringLiteral("eric");
+    S.AjouterCours(1, 60, {classe, zoe, emile, eric}, Semaine(3));
+    Equipe.SetNiveau(1);
+    Equipe.ConstruireEquipeDeRelations({classe}, false, true, SemainesAnnee);
+
+    std::vector<uint32_t> ordre;
+    for (const TypeAffichageIntervenant& l : Lignes(true))
+        ordre.push_back(l.CNumeroProfesseur);
+    EXPECT_EQ(ordre, (std::vector<uint32_t>{emile, eric, zoe}));
 }
 
 TEST_F(EquipePedagogique, NiveauxPliesEtDeplies)
