@@ -60,6 +60,30 @@ TEST_F(RequetesParametresTemps, JourDUnePlace)
     EXPECT_EQ(requetes.PlaceDansLaGrilleEnJourOV(25), 4);
 }
 
+// The places of a week begin with its first working day, whichever it is: with Monday off the
+// first place lies on Tuesday and the last one on the last working day.
+TEST_F(RequetesParametresTemps, JourDUnePlaceSansLundi)
+{
+    TRequetesParametresTemps requetes(&FGrille);
+    Grille(10, 10);
+    const struct
+    {
+        TypeEnsembleJoursOV Jours;
+        uint32_t Place;
+        TypeJourOV Jour;
+    } cas[] = {{TypeEnsembleJoursOV{2, 3, 4, 5, 6}, 0, 2},  {TypeEnsembleJoursOV{2, 3, 4, 5, 6}, 19, 3},
+               {TypeEnsembleJoursOV{2, 3, 4, 5, 6}, 49, 6}, {TypeEnsembleJoursOV{3, 5, 7}, 0, 3},
+               {TypeEnsembleJoursOV{3, 5, 7}, 10, 5},       {TypeEnsembleJoursOV{3, 5, 7}, 29, 7}};
+    for (const auto& c : cas) {
+        FGrille.JoursOuvres().SetValeur(c.Jours);
+        EXPECT_EQ(requetes.PlaceDansLaGrilleEnJourOV(c.Place), c.Jour) << int(c.Jours.Octet) << " " << c.Place;
+    }
+    // Counted from a later first day, the grid skips the working days before it.
+    FGrille.JoursOuvres().SetValeur(TypeEnsembleJoursOV{2, 3, 4, 5, 6});
+    EXPECT_EQ(requetes.PlaceDansLaGrilleEnJourOVAvec1erJourDeGrille(0, 4), 4);
+    EXPECT_EQ(requetes.PlaceDansLaGrilleEnJourOVAvec1erJourDeGrille(10, 4), 5);
+}
+
 TEST_F(RequetesParametresTemps, TexteDUneDuree)
 {
     TRequetesVisuParametresTemps visu(&FGrille);
