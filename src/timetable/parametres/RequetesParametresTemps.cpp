@@ -1,8 +1,12 @@
 #include "timetable/parametres/RequetesParametresTemps.h"
 
+#include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/parametres/LibelleHeure.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace orv {
 
@@ -21,8 +25,12 @@ TypeJourOV TRequetesParametresTemps::PlaceDansLaGrilleEnJourOVAvec1erJourDeGrill
                                                                                   TypeJourOV APremierJour) const
 {
     FParametresTemps->VerifierGrille();
-    const int64_t jour = int64_t(APlace / FParametresTemps->FPlacesParJour) + APremierJour - 1;
-    return FParametresTemps->JoursOuvres().IJourDansLaGrilleEnIJourOV(int32_t(jour));
+    // The grid holds only working days: the place's day is a rank among them, counted after
+    // the working days that come before the grid's first day (none when it starts on Monday).
+    const TJoursOuvres& jours = FParametresTemps->JoursOuvres();
+    const int64_t rang = int64_t(APlace / FParametresTemps->FPlacesParJour)
+                         + std::max(0, jours.IJourOVEnIJourDansLaGrille(APremierJour, JourLundi));
+    return jours.IJourDansLaGrilleEnIJourOV(int32_t(std::min<int64_t>(rang, INT32_MAX)));
 }
 
 uint32_t TRequetesParametresTemps::MinutesEnDuree(int32_t AMinutes) const

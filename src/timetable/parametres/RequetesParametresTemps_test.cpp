@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace orv;
 
 namespace {
@@ -58,6 +60,30 @@ TEST_F(RequetesParametresTemps, JourDUnePlace)
     // Wednesday off: the third day of the grid is Thursday.
     FGrille.JoursOuvres().SetValeur(TypeEnsembleJoursOV{1, 2, 4, 5});
     EXPECT_EQ(requetes.PlaceDansLaGrilleEnJourOV(25), 4);
+}
+
+// The places of a week begin with its first working day, whichever it is: with Monday off the
+// first place lies on Tuesday and the last one on the last working day.
+TEST_F(RequetesParametresTemps, JourDUnePlaceSansLundi)
+{
+    TRequetesParametresTemps requetes(&FGrille);
+    Grille(10, 10);
+    const struct
+    {
+        TypeEnsembleJoursOV Jours;
+        uint32_t Place;
+        TypeJourOV Jour;
+    } cas[] = {{TypeEnsembleJoursOV{2, 3, 4, 5, 6}, 0, 2},  {TypeEnsembleJoursOV{2, 3, 4, 5, 6}, 19, 3},
+               {TypeEnsembleJoursOV{2, 3, 4, 5, 6}, 49, 6}, {TypeEnsembleJoursOV{3, 5, 7}, 0, 3},
+               {TypeEnsembleJoursOV{3, 5, 7}, 10, 5},       {TypeEnsembleJoursOV{3, 5, 7}, 29, 7}};
+    for (const auto& c : cas) {
+        FGrille.JoursOuvres().SetValeur(c.Jours);
+        EXPECT_EQ(requetes.PlaceDansLaGrilleEnJourOV(c.Place), c.Jour) << int(c.Jours.Octet) << " " << c.Place;
+    }
+    // Counted from a later first day, the grid skips the working days before it.
+    FGrille.JoursOuvres().SetValeur(TypeEnsembleJoursOV{2, 3, 4, 5, 6});
+    EXPECT_EQ(requetes.PlaceDansLaGrilleEnJourOVAvec1erJourDeGrille(0, 4), 4);
+    EXPECT_EQ(requetes.PlaceDansLaGrilleEnJourOVAvec1erJourDeGrille(10, 4), 5);
 }
 
 TEST_F(RequetesParametresTemps, TexteDUneDuree)
@@ -125,4 +151,32 @@ TEST_F(RequetesParametresTemps, PositionsLieesAuContexteDeLaFabrique)
     EXPECT_EQ(i.Du.Place, 5u);
     EXPECT_EQ(i.Au.Semaine, 3u);
     EXPECT_EQ(i.Au.Place, 0u);
+}
+
+// A date read as a position and that position read back as a date give the same day, on a
+// grid whose first working day is not Monday as on any other.
+TEST_F(RequetesParametresTemps, DateEtPositionAllerRetour)
+{
+    Grille(20, 10);
+    FGrille.FPremiereDate = EncodeDate(2024, 9, 2);
+    TParametresLibelleHeure libelles(&FGrille);
+    libelles.Initialiser();
+    TRequetesParametresTemps requetes(&FGrille);
+    TFactoryTypeSemaineEtPlace fabrique(&FGrille, &requetes, &libelles);
+    const struct
+    {
+        TypeEnsembleJoursOV Jours;
+        int Jour; // of September 2024
+        uint32_t Place;
+    } cas[] = {{TypeEnsembleJoursOV{1, 2, 3, 4, 5, 6}, 11, 40}, {TypeEnsembleJoursOV{2, 3, 4, 5, 6}, 10, 0},
+               {TypeEnsembleJoursOV{2, 3, 4, 5, 6}, 14, 80}, {TypeEnsembleJoursOV{3, 5}, 13, 20}};
+    for (const auto& c : cas) {
+        FGrille.JoursOuvres().SetValeur(c.Jours);
+        const TDateTime date = EncodeDate(2024, 9, uint16_t(c.Jour));
+        const TypeSemaineEtPlace p = fabrique.GetSemaineEtPlace(date);
+        EXPECT_EQ(p.Semaine, 2u) << c.Jour;
+        EXPECT_EQ(p.Place, c.Place) << c.Jour;
+        EXPECT_EQ(std::floor(p.EnDateHeure(TypePositionPlage::H_Debut).Valeur()), date.Valeur()) << c.Jour;
+        EXPECT_EQ(std::floor(p.EnDateHeure(TypePositionPlage::H_Fin).Valeur()), date.Valeur()) << c.Jour;
+    }
 }
