@@ -6,12 +6,17 @@
 #include "services/testing/EnvironnementServiceCoursEssai.h"
 
 #include "domain/cours/Cours.h"
+#include "domain/cours/ProtectionCours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/reservations/DemandeReservation.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "values/testing/TexteQtEssai.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +177,44 @@ TEST_F(CreationCours, Duplication)
     EXPECT_EQ(Lire(copies[1]).ParenteCours, TypeParenteCours::CoursSimple);
     // The sources stay as they were.
     EXPECT_EQ(Lire(fixe).Etat, TypeEtatCours::Pose);
+}
+
+// A protected course copied by a user it lets in: the copy belongs to that user and keeps the
+// source's access rights, and the source's owner, who would be shut out of the copy, gets a
+// user right on it.
+TEST_F(CreationCours, LaCopieDUnCoursProtegeResteOuverteASonProprietaire)
+{
+    using O = TypeOptionOperationTableau;
+    TypeCopieUtilisateur martin{0, 41, QStringLiteral("Martin"), 0};
+    TypeCopieUtilisateur bernard{0, 42, QStringLiteral("Bernard"), 0};
+    const uint32_t proprietaire = B.XiCopieUtilisateur()->CreerCS(martin);
+    const uint32_t copieur = B.XiCopieUtilisateur()->CreerCS(bernard);
+    F.Connecte->Numero = 42;
+    const uint32_t source = Simple(TypeEtatCours::Pose, S(1, 10), 3);
+    F.RelationCours(source, Prof, S(1, 10));
+    Modifier(source, [&](TypeCours& c) {
+        c.Protection = TypeProtectionAcces::AccesProtege;
+        c.Proprietaire = proprietaire;
+    });
+    TypeProtectionCours droit;
+    droit.NumeroCours = source;
+    droit.Administre = TypeAdministre{TypeGenreAdministre::User, copieur};
+    B.XiProtectionCours()->CreerCS(droit);
+
+    TTableauNumeros copies;
+    const IPtr<IResultat> r = Service->DupliquerTableau({source}, S(1, 10), copies, O::OOT_ContinuerSiErreur);
+    EXPECT_FALSE(r) << PremierEchec(r).toStdString();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Lire(copies[0]).Proprietaire, copieur);
+    EXPECT_EQ(Lire(copies[0]).Protection, TypeProtectionAcces::AccesProtege);
+    std::vector<uint32_t> utilisateurs;
+    for (uint32_t p : B.XiProtectionCours()->NumerosArticlesDeCoursNumero(copies[0])) {
+        const TypeProtectionCours q = B.XiProtectionCours()->Get(p);
+        EXPECT_EQ(q.Administre.Genre, TypeGenreAdministre::User);
+        utilisateurs.push_back(q.Administre.NumeroAdministre);
+    }
+    EXPECT_EQ(utilisateurs, std::vector<uint32_t>{proprietaire});
+    F.Connecte->Numero = 0;
 }
 
 TEST_F(CreationCours, DuplicationDUnPereMobile)

@@ -141,6 +141,15 @@ uint32_t TServiceCours::DupliquerCours(uint32_t ASource, const TypeDomaine& ARef
                     // A right that need not be given (an administrator's) is left out.
                 }
             }
+            // The copy belongs to the user who made it: the source's owner keeps a way in.
+            const uint32_t proprietaireSource = cours->Get(source).Proprietaire;
+            if (proprietaireSource != 0 && CoursProtegePourUtilisateur(base, n, proprietaireSource)) {
+                try {
+                    CreerProtection(n, TypeGenreAdministre::User, proprietaireSource);
+                } catch (Exception&) {
+                    // An owner who needs no right (an administrator) is given none.
+                }
+            }
         }
     }
     if (!(fils && APere != 0)) {

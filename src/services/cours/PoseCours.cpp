@@ -108,8 +108,11 @@ void TServiceCours::Permuter(uint32_t ANumeroCours, uint32_t ANumeroCours2, cons
     // TO_CoursPermutation has no label of its own and would show as an unknown operation.
     const IPtr<INotifieurDebutFinOperationCours> operation =
         NommerOperationCours(*this, TypeOperationUtilisateur::TO_CoursDroitsAcces);
-    // A swap moves two courses: it needs the right to modify courses.
+    // A swap moves two courses: it needs the right to modify courses, and neither may be
+    // protected against the connected user (a drop refuses such a course too).
     VerifierDroit(Droits(), &TypeDroitsFonctionnels::ModificationDeCours);
+    if (CoursProtegePourUtilisateurConnecte(base, ANumeroCours) || CoursProtegePourUtilisateurConnecte(base, ANumeroCours2))
+        DeclencherDroitsInsuffisants();
     const TypeCours a = cours->Get(ANumeroCours);
     const TypeCours b = cours->Get(ANumeroCours2);
     const TypeDomaine semaines = Moins(ADomaine, base.ParametresTemps()->DomaineVerrouillage()) & a.DomaineCours & b.DomaineCours;

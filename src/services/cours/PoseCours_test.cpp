@@ -11,6 +11,7 @@
 
 #include "business/services/ResultatsServices.h"
 #include "domain/cours/Cours.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
 #include "solver/familles/ContraintesOccupation.h"
 #include "solver/placement/PlacementCours.h"
@@ -244,6 +245,22 @@ TEST_F(PoseCours, Permutation)
     EXPECT_EQ(MessageLeve([&] { Service->Permuter(a2, c, DomainePlein, {}, a2, b2); }), ContexteIncorrect);
     EXPECT_EQ(MessageLeve([&] { Service->Permuter(c, d, DomainePlein, {}, a2, b2); }), ContexteIncorrect);
     EXPECT_EQ(Lire(c).Place, 10u);
+
+    // A course protected against the connected user (nobody is connected, another user owns it)
+    // is not moved by a swap any more than by a drop, on either side of it.
+    TypeCopieUtilisateur copie{0, 42, QStringLiteral("proprietaire"), 0};
+    const uint32_t proprietaire = B.XiCopieUtilisateur()->CreerCS(copie);
+    const uint32_t g = Pose(20);
+    const uint32_t h = Pose(22);
+    Modifier(g, [&](TypeCours& k) {
+        k.Protection = TypeProtectionAcces::AccesProtege;
+        k.Proprietaire = proprietaire;
+    });
+    const QString droits = QStringLiteral("Droits insuffisants");
+    EXPECT_EQ(MessageLeve([&] { Service->Permuter(g, h, DomainePlein, {}, a2, b2); }), droits);
+    EXPECT_EQ(MessageLeve([&] { Service->Permuter(h, g, DomainePlein, {}, a2, b2); }), droits);
+    EXPECT_EQ(Lire(g).Place, 20u);
+    EXPECT_EQ(Lire(h).Place, 22u);
 }
 
 } // namespace

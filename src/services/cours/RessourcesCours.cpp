@@ -5,8 +5,9 @@
 // The replacement runs one pass per new resource under the compacting lock, so that the courses
 // it splits or empties are merged back only by the compaction that ends the pass; each course is
 // changed in its own transaction. A course whose change fails is rolled back and reported as a
-// failed element under its number (the sheet must not say "done" while it kept its room); a
-// course that does not hold the old resource is skipped without a word.
+// failed element under its number (the sheet must not say "done" while it kept its room), as is
+// a course the new resource can take over on some of the weeks only when no partial assignment
+// was asked; a course that does not hold the old resource is skipped without a word.
 
 #include "services/cours/CompactageCours.h"
 #include "services/cours/EditionCours.h"
@@ -99,6 +100,11 @@ void TServiceCours::PasseRemplacement(const TTableauNumeros& ACours, uint32_t AA
                         affectables = EditionCours().DomaineAffectableRessourceAuCours(
                             c, ANouvelle, cible, AAncienne != 0 ? anciennes.front() : 0);
                         complete = affectables == cible;
+                        // Without partial assignment a resource free on some of the weeks only
+                        // takes over none of them: the old one is not taken away where nothing
+                        // replaces it, and the course tells it was not changed.
+                        if (!complete && !AAffectationPartielle)
+                            Refuser<TResultatBaseModificationElementImpossible>();
                     }
                     TypeDomaine semaines = ADomaineTraitement & reference & affectables;
                     if (AAncienne != 0) {
@@ -109,7 +115,7 @@ void TServiceCours::PasseRemplacement(const TTableauNumeros& ACours, uint32_t AA
                     }
                     if (ANouvelle == 0 && base.XiRelationCours()->NombreRelationsDuCours(c) == 0)
                         Refuser<TResultatBaseModificationElementImpossible>(); // the last resource stays
-                    if (ANouvelle != 0 && (complete || AAffectationPartielle))
+                    if (ANouvelle != 0)
                         AjouterRessource(c, ANouvelle, semaines, AAffectationPartielle);
                 });
             } catch (Exception& e) {

@@ -181,12 +181,16 @@ TEST_F(RessourcesCours, RemplacementDeSalle)
         TypeDomaine LibreB;
         bool Partielle;
         std::vector<TypeDomaine> A, B;
+        QString Echec; // empty: replaced
     };
-    // A course on weeks 1 to 10 in room A, room A replaced by B on weeks 1 to 6.
+    // A course on weeks 1 to 10 in room A, room A replaced by B on weeks 1 to 6. Without partial
+    // assignment a room free on some weeks only replaces nothing: the course keeps room A on
+    // every week (it never loses a room no other takes over) and the failure is told.
     const std::vector<Cas> cas = {
-        {"B libre partout", DomainePlein, false, {S(7, 10)}, {S(1, 6)}},
-        {"B libre en partie, sans affectation partielle", S(1, 3), false, {S(4, 10)}, {}},
-        {"B libre en partie, avec affectation partielle", S(1, 3), true, {S(4, 10)}, {S(1, 3)}},
+        {"B libre partout", DomainePlein, false, {S(7, 10)}, {S(1, 6)}, {}},
+        {"B libre en partie, sans affectation partielle", S(1, 3), false, {S(1, 10)}, {},
+         QStringLiteral("Modification impossible")},
+        {"B libre en partie, avec affectation partielle", S(1, 3), true, {S(4, 10)}, {S(1, 3)}, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -198,7 +202,8 @@ TEST_F(RessourcesCours, RemplacementDeSalle)
         const IPtr<IResultat> r = Service->RemplacerRessourcesPourTableau({n}, dest, SalleA, {SalleB}, S(1, 6), c.Partielle,
                                                                           O::OOT_ContinuerSiErreurRetourSucces);
         ASSERT_TRUE(r);
-        EXPECT_FALSE(r->GetEstUneErreur()) << PremierEchec(r).toStdString();
+        EXPECT_EQ(r->GetEstUneErreur(), !c.Echec.isEmpty()) << PremierEchec(r).toStdString();
+        EXPECT_EQ(PremierEchec(r), c.Echec);
         EXPECT_EQ(dest, TTableauNumeros{n});
         EXPECT_EQ(Semaines(n, SalleA), c.A);
         EXPECT_EQ(Semaines(n, SalleB), c.B);

@@ -10,6 +10,7 @@
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/ServiceFamille.h"
+#include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/base/DroitsParGenre.h"
@@ -262,9 +263,11 @@ IPtr<IResultat> TServiceMatiere::Supprimer(uint32_t ANumeroMatiere)
 {
     VerifierDroit(Droits(), &TypeDroitsFonctionnels::SuppressionDeMatiere);
     TXiMatiere* matieres = FBaseXiOV->XiMatiere();
-    // A subject that does not exist, that its table keeps or that a course teaches stays.
+    // A subject that does not exist, that its table keeps, that a course teaches or that the
+    // history of an answered booking request names stays, refused before anything is touched.
     if (!matieres->Existe(ANumeroMatiere) || !matieres->EstSupprimable(ANumeroMatiere) ||
-        !FBaseXiOV->XiCours()->NumerosArticlesDeMatiereNumero(ANumeroMatiere).empty())
+        !FBaseXiOV->XiCours()->NumerosArticlesDeMatiereNumero(ANumeroMatiere).empty() ||
+        FBaseXiOV->XiDemandeReservationHistoriqueCours()->IlExisteAuMoinsUneMatiere(ANumeroMatiere))
         Refuser<TResultatBaseSuppressionElementImpossible>();
     VerifierSupprimable(matieres, ANumeroMatiere);
 

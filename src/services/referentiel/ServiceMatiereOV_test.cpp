@@ -14,6 +14,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cursus/Programme.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "platform/rtl/Exception.h"
 #include "services/base/ResultatsBaseOV.h"
 #include "services/referentiel/ServicesReferentielOV.h"
@@ -235,6 +236,30 @@ TEST_F(ServiceMatiere, UneMatiereEnseigneeResteLesAutresPartent)
     EXPECT_EQ(Incompatibilites(b), 1u);
     EXPECT_FALSE(Base.XiMatiere()->Existe(c));
     EXPECT_EQ(Incompatibilites(a) + Incompatibilites(c), 0u);
+}
+
+// An answered booking request keeps the subject of its course in its history: the subject stays,
+// refused before anything is touched, so that the history never names a subject that is gone.
+TEST_F(ServiceMatiere, UneMatiereDeLHistoriqueDesDemandesReste)
+{
+    const uint32_t a = Creer(QStringLiteral("Histoire")), b = Creer(QStringLiteral("Physique"));
+    const uint32_t ligneA = Association(a, 7);
+    TypeDemandeReservationHistoriqueCours h;
+    h.DureeDemande = 2;
+    h.NumeroMatiere = a;
+    const uint32_t historique = Base.XiDemandeReservationHistoriqueCours()->CreerCS(h);
+
+    const IPtr<IResultat> r = Service->SupprimerTableau({a, b}, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->GetEstUneErreur());
+    EXPECT_EQ(Supports<IResultatOperationTableau>(r)->Echecs(), std::vector<uint32_t>{a});
+    EXPECT_EQ(RefusMatiere([&] { Service->Supprimer(a); }), TResultatBaseSuppressionElementImpossible().GetStrMessage());
+    EXPECT_TRUE(Base.XiMatiere()->Existe(a));
+    EXPECT_EQ(Incompatibilites(a), 1u);
+    EXPECT_TRUE(Programmes->Enleves.empty());
+    EXPECT_TRUE(Base.XiRelationProgrammeRessource()->Existe(ligneA));
+    EXPECT_EQ(Base.XiDemandeReservationHistoriqueCours()->Get(historique).NumeroMatiere, a);
+    EXPECT_FALSE(Base.XiMatiere()->Existe(b));
 }
 
 TEST_F(ServiceMatiere, LaSuppressionEnleveSesAssociationsDeProgrammeEtSesLiens)

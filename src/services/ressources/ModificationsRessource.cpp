@@ -49,6 +49,9 @@ void TServiceRessource::Modifier(uint32_t ANumeroRessource, TypeRessource& ARess
 {
     TXiRessource* ressources = FBaseXiOV->XiRessource();
     VerifierModifiable(ressources, ANumeroRessource);
+    // The right of the article replaced as well as that of the record given: a record that
+    // claims another genre (a group needs none) does not slip past the stored article's right.
+    VerifierModification(Droits(), ressources->Get(ANumeroRessource));
     VerifierModification(Droits(), ARessource);
     const uint32_t partition = PartitionDeRessource(ressources->IdentEnNumero(ARessource.Ident));
     if (DetenteurCle(ARessource.Genre, ARessource.Nom, ARessource.Prenom, ARessource.Code, partition,

@@ -404,6 +404,53 @@ TEST_F(ServiceRessource, CalendrierAZeroEnleveLesCursus)
     EXPECT_EQ(Refus([&] { Service->ModifierCalendrier(prof, 0); }), QStringLiteral("Contexte d'appel incorrect"));
 }
 
+// A change needs the modification right of the resource's genre, a group none; a whole record
+// handed in is refused unless the right of the stored genre is held too, so that a record
+// claiming another genre does not slip past the right of the article it replaces.
+TEST_F(ServiceRessource, LesModificationsDemandentLeDroitDuGenre)
+{
+    using D = TypeDroitsFonctionnels;
+    struct Cas
+    {
+        const char* Nom;
+        G Genre;
+        bool D::*Droit;
+    };
+    const std::vector<Cas> cas = {
+        {"professeur", G::Professeur, &D::ModificationDeProf},
+        {"classe", G::Classe, &D::ModificationDeDiplome},
+        {"salle", G::Salle, &D::ModificationDeSalle},
+    };
+    const TypeDroitsFonctionnels tous = Droits->Droits;
+    TypeDroitsFonctionnels aucun = tous;
+    for (const Cas& c : cas)
+        aucun.*(c.Droit) = false;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Droits->Droits = tous;
+        const uint32_t n = Creer(c.Genre, QString::fromLatin1(c.Nom));
+        const TypeRessource avant = R(n);
+        Droits->Droits.*(c.Droit) = false;
+        EXPECT_EQ(Refus([&] { Service->ModifierNom(n, QStringLiteral("Autre")); }), QStringLiteral("Droits insuffisants"));
+        EXPECT_EQ(Refus([&] { Service->ModifierMaxHeuresJour(n, 7); }), QStringLiteral("Droits insuffisants"));
+        TypeRessource deguise = avant;
+        deguise.Genre = G::Groupe;
+        deguise.Nom = QStringLiteral("Deguise");
+        EXPECT_EQ(Refus([&] { Service->Modifier(n, deguise); }), QStringLiteral("Droits insuffisants"));
+        EXPECT_EQ(R(n).Nom, avant.Nom);
+        EXPECT_EQ(R(n).Genre, c.Genre);
+        EXPECT_EQ(R(n).MaxHeuresJour, avant.MaxHeuresJour);
+    }
+    Droits->Droits = tous;
+    const uint32_t groupe = Creer(G::Groupe, QStringLiteral("Chorale"));
+    Droits->Droits = aucun;
+    Service->ModifierNom(groupe, QStringLiteral("Orchestre"));
+    Service->ModifierMaxHeuresJour(groupe, 5);
+    EXPECT_EQ(R(groupe).Nom, QStringLiteral("Orchestre"));
+    EXPECT_EQ(R(groupe).MaxHeuresJour, 5u);
+    Droits->Droits = tous;
+}
+
 TEST_F(ServiceRessource, SuppressionRefuseeQuandUnCoursUtiliseLaRessource)
 {
     const uint32_t salle = Creer(G::Salle, QStringLiteral("101"));
