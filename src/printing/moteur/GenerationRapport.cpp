@@ -96,6 +96,11 @@ bool TRapport::ImprimerSource(TSourceImprimable* ASource)
                 CommencerPage();
             } else if (!ASource || (position == 0 && ASource->SautPageForcer))
                 pageSuivante();
+            else if (FEtat.PageSupprimee)
+                // The page in hand was finished before the blank one just removed was opened, and
+                // the free positions are still those of the removed page, at its top: printing on
+                // it would cover what it holds.
+                pageSuivante();
             else if (!FEtat.PageVierge && imprimable.GetOrientationCourante() != FOptions->Orientation)
                 pageSuivante();
             if (ImprimerBoucle(imprimable))

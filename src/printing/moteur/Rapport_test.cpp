@@ -163,6 +163,22 @@ TEST_F(RapportEssai, GenerationParImprimableEtParSource)
              r.AjouterSourceImprimable(Source(QStringLiteral("S2"), {QStringLiteral("x1")}));
          },
          {{QStringLiteral("x1")}}},
+        {"après la page blanche retirée d'un imprimable, le suivant commence une page et ne recouvre pas la précédente",
+         [](TRapport& r) {
+             r.CreerImprimable<TImprimableScripte>(QStringList{QString()});
+             r.CreerImprimable<TImprimableScripte>(QStringList{QStringLiteral("b1"), QStringLiteral("b2")});
+             r.AjouterSourceImprimable(FairePossede<TSourceImprimable>());
+             r.AjouterSourceImprimable(FairePossede<TSourceImprimable>());
+         },
+         {{QStringLiteral("b1"), QStringLiteral("b2")}, {QStringLiteral("b1"), QStringLiteral("b2")}}},
+        {"après la page blanche d'un saut de page retirée, l'imprimable suivant commence une page",
+         [](TRapport& r) {
+             auto& a = r.CreerImprimable<TImprimableScripte>(QStringList{QStringLiteral("a1"), QString()});
+             a.Positionnement = impActionSautPageForcer | impActionForcerAGauche;
+             r.CreerImprimable<TImprimableScripte>(QStringList{QStringLiteral("b1")});
+             r.AjouterSourceImprimable(FairePossede<TSourceImprimable>());
+         },
+         {{QStringLiteral("a1")}, {QStringLiteral("b1")}}},
         {"un élément ignoré",
          [](TRapport& r) {
              r.CreerImprimable<TImprimableScripte>(
