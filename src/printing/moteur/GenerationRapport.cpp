@@ -41,7 +41,15 @@ void TRapport::Generer(bool AMiseEnPageSeule)
             if (ImprimerSource(ASource))
                 FEtat.ImpressionEffectuee = true;
         } catch (const EAbortImpressionSource&) {
-            // The printable abandoned this source: the next one follows.
+            // The printable abandoned this source: the next one follows. A page opened for it
+            // that still holds nothing goes, as the blank page of a source that prints nothing.
+            RelacherBlocCourant();
+            if (!FPages.empty() && FEtat.PageVierge) {
+                SupprimerDernierePage();
+                FEtat.PageSupprimee = true;
+                FEtat.BlocImprime = true;
+                FEtat.PageVierge = false;
+            }
         } catch (...) {
             RelacherBlocCourant();
             throw;

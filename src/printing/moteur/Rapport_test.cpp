@@ -219,6 +219,15 @@ TEST_F(RapportEssai, GenerationParImprimableEtParSource)
              r.AjouterSourceImprimable(Source(QStringLiteral("S2"), {QStringLiteral("d")}));
          },
          {{QStringLiteral("a")}, {QStringLiteral("d")}}},
+        {"une source abandonnée avant d'imprimer ne laisse pas de page blanche",
+         [](TRapport& r) {
+             r.CreerImprimable<TImprimableScripte>();
+             r.AjouterSourceImprimable(Source(QStringLiteral("S1"), {QStringLiteral("x1")}));
+             r.AjouterSourceImprimable(Source(QStringLiteral("S2"), {QStringLiteral("#y1")}));
+             r.AjouterSourceImprimable(Source(QStringLiteral("S3"), {QStringLiteral("z1")}));
+             r.AjouterSourceImprimable(Source(QStringLiteral("S4"), {QStringLiteral("#t1")}));
+         },
+         {{QStringLiteral("x1")}, {QStringLiteral("z1")}}},
     };
     for (const CasGeneration& c : cas) {
         SCOPED_TRACE(c.Nom);
