@@ -119,6 +119,10 @@ struct CasGeneration
 TEST_F(RapportEssai, GenerationParImprimableEtParSource)
 {
     const QStringList abc{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")};
+    // As many lines as one page holds.
+    QStringList pleine;
+    for (int n = 1; n <= (7016 - 2 * 236 - 71) / 91; ++n)
+        pleine << QStringLiteral("ligne %1").arg(n);
     const std::vector<CasGeneration> cas = {
         {"sans source, chaque imprimable une fois, le second sur une nouvelle page",
          [](TRapport& r) {
@@ -179,6 +183,13 @@ TEST_F(RapportEssai, GenerationParImprimableEtParSource)
              r.AjouterSourceImprimable(FairePossede<TSourceImprimable>());
          },
          {{QStringLiteral("a1")}, {QStringLiteral("b1")}}},
+        {"après la page blanche retirée d'une page pleine, la source suivante sans saut commence une page",
+         [pleine](TRapport& r) {
+             r.CreerImprimable<TImprimableScripte>();
+             r.AjouterSourceImprimable(Source(QStringLiteral("S1"), pleine + QStringList{QString()}));
+             r.AjouterSourceImprimable(Source(QStringLiteral("S2"), {QStringLiteral("y1")}, false));
+         },
+         {pleine, {QStringLiteral("y1")}}},
         {"un élément ignoré",
          [](TRapport& r) {
              r.CreerImprimable<TImprimableScripte>(
