@@ -49,7 +49,10 @@ void TRapport::Generer(bool AMiseEnPageSeule)
                 FEtat.PageSupprimee = true;
                 FEtat.BlocImprime = true;
                 FEtat.PageVierge = false;
-            }
+            } else if (!FDernierePageTerminee)
+                // The page in hand is still open, whatever an earlier printable removed: it is
+                // registered and framed as any other.
+                FEtat.PageSupprimee = false;
         } catch (...) {
             RelacherBlocCourant();
             throw;
@@ -175,6 +178,8 @@ bool TRapport::ImprimerBoucle(TImprimable& AImprimable)
         }
         if (FEtat.BlocImprime) {
             resultat = true;
+            // Counted at once: a source abandoned later keeps what it printed.
+            FEtat.ImpressionEffectuee = true;
             FEtat.PageVierge = false;
             if (!(positionnement & impActionForcerUtilisationTotalBloc))
                 AppliquerBlocAdaptatif(*FEtat.Bloc);

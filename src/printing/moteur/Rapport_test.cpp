@@ -256,6 +256,20 @@ TEST_F(RapportEssai, GenerationParImprimableEtParSource)
     }
 }
 
+// A source abandoned after it printed keeps what it printed: the job is not taken for one
+// without data, and its page, opened after a blank page was removed, is registered in a document
+// as any other (targets that deliver documents deliver it).
+TEST_F(RapportEssai, UneSourceAbandonneeGardeCeQuElleAImprime)
+{
+    E.Rapport.CreerImprimable<TImprimableScripte>(QStringList{QString()});
+    E.Rapport.CreerImprimable<TImprimableScripte>(QStringList{QStringLiteral("b1"), QStringLiteral("#b2")});
+    E.Rapport.AjouterSourceImprimable(FairePossede<TSourceImprimable>());
+    ASSERT_TRUE(E.Cible.Lancer());
+    EXPECT_EQ(TextesDesPages(), (TPages{{QStringLiteral("b1")}}));
+    ASSERT_EQ(E.Cible.Documents.size(), 1u);
+    EXPECT_EQ(E.Cible.Documents[0].Pages, std::vector<int32_t>({1}));
+}
+
 // Blocks after a skipped element or a blank one follow the previous element without a gap; a
 // skipped element reaches neither the printable's drawing nor the page's blocks (each block
 // reserved starts by removing the canvas's clipping: the page records it).
