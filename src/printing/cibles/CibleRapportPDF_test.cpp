@@ -169,6 +169,25 @@ TEST_F(CiblePDFEssai, UnePageEnPaysageEstPlusLargeQueHaute)
     }
 }
 
+// One file whose pages change orientation: each page of the PDF takes its own.
+TEST_F(CiblePDFEssai, ChaquePageGardeSonOrientationDansLeFichier)
+{
+    E.AjouterDocuments({"6e A", "5e B"}, TPrinterOrientation::poPortrait);
+    E.Rapport.CreerImprimable<test::TImprimableListeOrientee>(TPrinterOrientation::poLandscape);
+    ASSERT_TRUE(Cible.Lancer());
+    const QString sortie =
+        SortieOutilPdf(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                    QStringLiteral("10"), Fichier("Emplois.pdf")});
+    const QRegularExpression taille(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    QStringList formes;
+    for (auto m = taille.globalMatch(sortie); m.hasNext();) {
+        const QRegularExpressionMatch p = m.next();
+        formes << (p.captured(1).toDouble() > p.captured(2).toDouble() ? QStringLiteral("paysage")
+                                                                        : QStringLiteral("portrait"));
+    }
+    EXPECT_EQ(formes, (QStringList{"portrait", "paysage", "portrait", "paysage"})) << sortie.toStdString();
+}
+
 TEST_F(CiblePDFEssai, LesTextesDansLOrdreEtToutesLesPagesMalgreLaPlage)
 {
     E.AjouterDocuments({"Lundi", "Mardi", "Mercredi"});

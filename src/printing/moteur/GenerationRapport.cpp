@@ -41,7 +41,18 @@ void TRapport::Generer(bool AMiseEnPageSeule)
             if (ImprimerSource(ASource))
                 FEtat.ImpressionEffectuee = true;
         } catch (const EAbortImpressionSource&) {
-            // The printable abandoned this source: the next one follows.
+            // The printable abandoned this source: the next one follows. A page opened for it
+            // that still holds nothing goes, as the blank page of a source that prints nothing.
+            RelacherBlocCourant();
+            if (!FPages.empty() && FEtat.PageVierge) {
+                SupprimerDernierePage();
+                FEtat.PageSupprimee = true;
+                FEtat.BlocImprime = true;
+                FEtat.PageVierge = false;
+            } else if (!FDernierePageTerminee)
+                // The page in hand is still open, whatever an earlier printable removed: it is
+                // registered and framed as any other.
+                FEtat.PageSupprimee = false;
         } catch (...) {
             RelacherBlocCourant();
             throw;
@@ -95,6 +106,11 @@ bool TRapport::ImprimerSource(TSourceImprimable* ASource)
                 CalculerZoneImprimable();
                 CommencerPage();
             } else if (!ASource || (position == 0 && ASource->SautPageForcer))
+                pageSuivante();
+            else if (FEtat.PageSupprimee)
+                // The page in hand was finished before the blank one just removed was opened, and
+                // the free positions are still those of the removed page, at its top: printing on
+                // it would cover what it holds.
                 pageSuivante();
             else if (!FEtat.PageVierge && imprimable.GetOrientationCourante() != FOptions->Orientation)
                 pageSuivante();
@@ -162,6 +178,8 @@ bool TRapport::ImprimerBoucle(TImprimable& AImprimable)
         }
         if (FEtat.BlocImprime) {
             resultat = true;
+            // Counted at once: a source abandoned later keeps what it printed.
+            FEtat.ImpressionEffectuee = true;
             FEtat.PageVierge = false;
             if (!(positionnement & impActionForcerUtilisationTotalBloc))
                 AppliquerBlocAdaptatif(*FEtat.Bloc);

@@ -119,6 +119,10 @@ struct CasGeneration
 TEST_F(RapportEssai, GenerationParImprimableEtParSource)
 {
     const QStringList abc{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")};
+    // As many lines as one page holds.
+    QStringList pleine;
+    for (int n = 1; n <= (7016 - 2 * 236 - 71) / 91; ++n)
+        pleine << QStringLiteral("ligne %1").arg(n);
     const std::vector<CasGeneration> cas = {
         {"sans source, chaque imprimable une fois, le second sur une nouvelle page",
          [](TRapport& r) {
@@ -163,6 +167,29 @@ TEST_F(RapportEssai, GenerationParImprimableEtParSource)
              r.AjouterSourceImprimable(Source(QStringLiteral("S2"), {QStringLiteral("x1")}));
          },
          {{QStringLiteral("x1")}}},
+        {"après la page blanche retirée d'un imprimable, le suivant commence une page et ne recouvre pas la précédente",
+         [](TRapport& r) {
+             r.CreerImprimable<TImprimableScripte>(QStringList{QString()});
+             r.CreerImprimable<TImprimableScripte>(QStringList{QStringLiteral("b1"), QStringLiteral("b2")});
+             r.AjouterSourceImprimable(FairePossede<TSourceImprimable>());
+             r.AjouterSourceImprimable(FairePossede<TSourceImprimable>());
+         },
+         {{QStringLiteral("b1"), QStringLiteral("b2")}, {QStringLiteral("b1"), QStringLiteral("b2")}}},
+        {"après la page blanche d'un saut de page retirée, l'imprimable suivant commence une page",
+         [](TRapport& r) {
+             auto& a = r.CreerImprimable<TImprimableScripte>(QStringList{QStringLiteral("a1"), QString()});
+             a.Positionnement = impActionSautPageForcer | impActionForcerAGauche;
+             r.CreerImprimable<TImprimableScripte>(QStringList{QStringLiteral("b1")});
+             r.AjouterSourceImprimable(FairePossede<TSourceImprimable>());
+         },
+         {{QStringLiteral("a1")}, {QStringLiteral("b1")}}},
+        {"après la page blanche retirée d'une page pleine, la source suivante sans saut commence une page",
+         [pleine](TRapport& r) {
+             r.CreerImprimable<TImprimableScripte>();
+             r.AjouterSourceImprimable(Source(QStringLiteral("S1"), pleine + QStringList{QString()}));
+             r.AjouterSourceImprimable(Source(QStringLiteral("S2"), {QStringLiteral("y1")}, false));
+         },
+         {pleine, {QStringLiteral("y1")}}},
         {"un élément ignoré",
          [](TRapport& r) {
              r.CreerImprimable<TImprimableScripte>(
@@ -203,6 +230,15 @@ TEST_F(RapportEssai, GenerationParImprimableEtParSource)
              r.AjouterSourceImprimable(Source(QStringLiteral("S2"), {QStringLiteral("d")}));
          },
          {{QStringLiteral("a")}, {QStringLiteral("d")}}},
+        {"une source abandonnée avant d'imprimer ne laisse pas de page blanche",
+         [](TRapport& r) {
+             r.CreerImprimable<TImprimableScripte>();
+             r.AjouterSourceImprimable(Source(QStringLiteral("S1"), {QStringLiteral("x1")}));
+             r.AjouterSourceImprimable(Source(QStringLiteral("S2"), {QStringLiteral("#y1")}));
+             r.AjouterSourceImprimable(Source(QStringLiteral("S3"), {QStringLiteral("z1")}));
+             r.AjouterSourceImprimable(Source(QStringLiteral("S4"), {QStringLiteral("#t1")}));
+         },
+         {{QStringLiteral("x1")}, {QStringLiteral("z1")}}},
     };
     for (const CasGeneration& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -218,6 +254,20 @@ TEST_F(RapportEssai, GenerationParImprimableEtParSource)
         EXPECT_EQ(e.Rapport.NumeroDernierePage(), 0);
         EXPECT_EQ(ConvertisseurCourant(), nullptr);
     }
+}
+
+// A source abandoned after it printed keeps what it printed: the job is not taken for one
+// without data, and its page, opened after a blank page was removed, is registered in a document
+// as any other (targets that deliver documents deliver it).
+TEST_F(RapportEssai, UneSourceAbandonneeGardeCeQuElleAImprime)
+{
+    E.Rapport.CreerImprimable<TImprimableScripte>(QStringList{QString()});
+    E.Rapport.CreerImprimable<TImprimableScripte>(QStringList{QStringLiteral("b1"), QStringLiteral("#b2")});
+    E.Rapport.AjouterSourceImprimable(FairePossede<TSourceImprimable>());
+    ASSERT_TRUE(E.Cible.Lancer());
+    EXPECT_EQ(TextesDesPages(), (TPages{{QStringLiteral("b1")}}));
+    ASSERT_EQ(E.Cible.Documents.size(), 1u);
+    EXPECT_EQ(E.Cible.Documents[0].Pages, std::vector<int32_t>({1}));
 }
 
 // Blocks after a skipped element or a blank one follow the previous element without a gap; a
