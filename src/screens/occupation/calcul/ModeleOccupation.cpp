@@ -179,8 +179,12 @@ private:
         TypeAffOccupation* existante = table.GetArticleDeNumeroRessource(r);
         const TypeRessource ressource = B.XiRessource()->_Courant()->Contenu;
         const bool groupe = EstGroupeDeSalles(ressource);
-        if (existante && groupe)
+        if (existante && groupe) {
+            // The group's rooms in use were counted with its row, over all its bookings; each
+            // course booking it is still one behind its cells, which the course detail lists.
+            existante->NumerosCours.insert(cours);
             return false;
+        }
         TypeAffOccupation& ligne = existante ? *existante : NouvelleLigne(r);
         if (groupe) {
             // A room group counts once, over the whole period: its rooms in use at once.

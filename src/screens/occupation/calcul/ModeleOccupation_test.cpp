@@ -448,5 +448,38 @@ TEST_F(OccupationEssai, UnRafraichissementPendantLeCalculEstRefuseEtLaFermetureA
     EXPECT_EQ(Total(Durand), 5);
 }
 
+
+// The group Ateliers of three rooms: one course books two of its rooms in weeks 1 to 5 and one
+// in weeks 6 to 10, a second course one room in weeks 1 to 10, at another time.
+TEST(OccupationSallesEssai, UnGroupeDeSallesReserveSurDeuxPeriodesGardeChacunDeSesCours)
+{
+    test::TBaseEssaiVide f;
+    const uint32_t groupe = f.Salle(QStringLiteral("Ateliers"), 3);
+    f.Relier(groupe, groupe);
+    const uint32_t deuxPeriodes = f.Cours(P::CoursSimple, E::Pose, 0, 2, V::Semaines(1, 10));
+    f.RelationCours(deuxPeriodes, groupe, V::Semaines(1, 5));
+    f.RelationCours(deuxPeriodes, groupe, V::Semaines(1, 5));
+    f.RelationCours(deuxPeriodes, groupe, V::Semaines(6, 10));
+    const uint32_t autre = f.Cours(P::CoursSimple, E::Pose, 20, 2, V::Semaines(1, 10));
+    f.RelationCours(autre, groupe, V::Semaines(1, 10));
+    TModeleOccupation modele(*f.Base);
+    modele.Genre = TypeGenreListe::GL_Salle;
+    TReglagesOccupation reglages;
+    reglages.Domaine = V::SemainesDe({3, 8, 12});
+    ASSERT_TRUE(modele.CalculerOccupation(TContexteOccupation{reglages, {}, {}, [] {}}));
+    bool sur = false;
+    EXPECT_EQ(modele.TexteOccupationSemaine(groupe, 1, sur), QStringLiteral(" 2")) << "week 3";
+    EXPECT_EQ(modele.TexteOccupationSemaine(groupe, 2, sur), QStringLiteral(" 1")) << "week 8";
+    EXPECT_EQ(modele.TexteOccupationSemaine(groupe, 3, sur), QString()) << "week 12";
+    EXPECT_EQ(modele.TexteOccupationPeriode(groupe), QStringLiteral(" 2/ 3"));
+    // Each course booking the group is behind its cells, in the weeks of all its bookings.
+    for (uint32_t semaine : {3u, 8u}) {
+        SCOPED_TRACE(semaine);
+        const TModeleOccupation::TDetailCours detail = modele.DetailCours(groupe, V::Semaines(semaine, semaine));
+        EXPECT_EQ(detail.Cours, (std::vector<uint32_t>{deuxPeriodes, autre}));
+    }
+    EXPECT_TRUE(modele.DetailCours(groupe, V::Semaines(12, 12)).Cours.empty());
+}
+
 } // namespace
 } // namespace orv

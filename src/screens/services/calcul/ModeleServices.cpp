@@ -808,23 +808,21 @@ private:
                 mere.TabResultatRubrique[i].Resultat += ALigne.TabResultatRubrique[i].Resultat;
     }
 
-    // Number of sub-families of the current family of teachers in which the teacher is filed.
-    uint32_t NombreRubriquesDuProf(uint32_t AProf) const
+    // The rubrics of the current family of teachers in which a main resource is filed: how many,
+    // and the first of them (0 for a resource filed in none, or not a teacher).
+    struct TRubriquesPrincipale
     {
+        uint32_t Nombre = 0;
+        uint32_t Premiere = 0;
+    };
+    TRubriquesPrincipale RubriquesDuProf(uint32_t AProf) const
+    {
+        if (!RessourceExiste(AProf) || Ressource(AProf).Genre != R::Professeur)
+            return {};
         const std::vector<uint32_t> r = Rubriques(AProf);
-        return r.size() == 1 && r.front() == 0 ? 0 : uint32_t(r.size());
-    }
-
-    // Whether a teacher is filed in two rubrics of the current family or more: only then does a
-    // course's time stand twice in the totals, and the rows' courses are walked again for it.
-    bool UnProfEnPlusieursRubriques() const
-    {
-        if (FamilleCourante == 0)
-            return false;
-        for (uint32_t r : B.XiRessource()->NumerosArticles())
-            if (B.XiRessource()->GenreRessourceNumero(r) == R::Professeur && NombreRubriquesDuProf(r) > 1)
-                return true;
-        return false;
+        if (r.size() == 1 && r.front() == 0)
+            return {};
+        return {uint32_t(r.size()), r.front()};
     }
 
     struct TTrace
@@ -863,19 +861,9 @@ private:
         if (Genre == G::ServiceProf && !P.CalculerServicesDesCoursExtraits())
             AjouterProfesseursExtraits(AProfs, lignes.empty() ? 0 : M.FTable->Get(lignes.front()).NombreRubriques);
         std::map<std::pair<uint32_t, uint32_t>, TTrace> traces;
-        std::vector<bool> coursVus;
-        std::vector<bool> ressourcesVues;
-        // True the first time the number is seen.
-        auto premiereFois = [](std::vector<bool>& AVus, uint32_t ANumero) {
-            if (ANumero >= AVus.size())
-                AVus.resize(size_t(ANumero) + 1, false);
-            if (AVus[ANumero])
-                return false;
-            AVus[ANumero] = true;
-            return true;
-        };
+        // The rubrics of each main teacher met, by position; found once a teacher.
+        std::map<uint32_t, TRubriquesPrincipale> rubriquesVues;
         int64_t corrEns = 0, corrNonPl = 0, corrPond = 0, corrFer = 0, corrApport = 0;
-        const bool corrigerCours = Genre == G::ServiceProf && UnProfEnPlusieursRubriques();
         for (uint32_t n : lignes) {
             // Rows are held by pointer: the reference survives the mother rows made below.
             const TypeService& ligne = M.FTable->Get(n);
@@ -903,25 +891,23 @@ private:
             M.FTable->Modifier(niveau2).NoServiceMere = niveau1;
             Ajouter(niveau2, ligne, DomainePlein, true);
 
-            if (Genre == G::ServiceProf) {
-                if (corrigerCours && premiereFois(coursVus, ligne.NoCours)) {
-                    for (const TRelation& r : RelationsDuCours(ligne.NoCours)) {
-                        if (r.Genre != R::Professeur)
-                            continue;
-                        const uint32_t k = NombreRubriquesDuProf(r.Ressource);
-                        if (k > 1) {
-                            corrEns += int64_t(k - 1) * ligne.DureeEnseignee.Cumuler(DomainePlein);
-                            corrNonPl += int64_t(k - 1) * ligne.DureeNonPlaces.Cumuler(DomainePlein);
-                            corrPond += int64_t(k - 1) * ligne.DureePonderee.Cumuler(DomainePlein);
-                            corrFer += int64_t(k - 1) * ligne.DureeSurFerie.Cumuler(DomainePlein);
-                        }
-                    }
+            // A teacher filed in k rubrics has each of his rows once under each of them, and his
+            // quota traced k times: the totals count every row and the quota once, under his
+            // first rubric. Each row is taken off on its own: a course's rows differ in weeks
+            // (other classes from week to week, teachers there for some weeks only).
+            if (Genre == G::ServiceProf && ligne.RangRelRessPrincipal != 0) {
+                auto [vue, premiere] = rubriquesVues.try_emplace(ligne.RangRelRessPrincipal);
+                if (premiere)
+                    vue->second = RubriquesDuProf(M.RessourceDePosition(ligne.RangRelRessPrincipal));
+                const TRubriquesPrincipale& k = vue->second;
+                if (k.Nombre > 1 && ligne.RangRubrique != k.Premiere) {
+                    corrEns += ligne.DureeEnseignee.Cumuler(DomainePlein);
+                    corrNonPl += ligne.DureeNonPlaces.Cumuler(DomainePlein);
+                    corrPond += ligne.DureePonderee.Cumuler(DomainePlein);
+                    corrFer += ligne.DureeSurFerie.Cumuler(DomainePlein);
                 }
-                if (ligne.RangRelRessPrincipal != 0 && premiereFois(ressourcesVues, ligne.RangRelRessPrincipal)) {
-                    const uint32_t k = NombreRubriquesDuProf(M.RessourceDePosition(ligne.RangRelRessPrincipal));
-                    if (k > 1)
-                        corrApport += int64_t(k - 1) * ligne.ApportDuService;
-                }
+                if (premiere && k.Nombre > 1)
+                    corrApport += int64_t(k.Nombre - 1) * ligne.ApportDuService;
             }
             M.FTable->Modifier(n).NoServiceMere = niveau2;
         }

@@ -363,5 +363,57 @@ TEST_F(ModeleServicesEssai, UnEnseignantEnDeuxRubriquesNEstCompteQuUneFoisDansLe
     }
 }
 
+
+// A teacher filed in two rubrics whose course falls into several rows (other classes from week to
+// week, or beside a teacher there for fewer weeks) counts each of its hours once in the totals,
+// whichever row of the course comes first.
+TEST_F(ModeleServicesEssai, LesTotauxComptentUneFoisChaqueLigneDUnEnseignantEnDeuxRubriques)
+{
+    TBaseXiOV& b = *F.Base;
+    const uint32_t statut = test::CreerFamilleEssai(b, TypeGenreFamilles::GF_Professeurs, QStringLiteral("Statut"));
+    const uint32_t titulaires = test::CreerSousFamilleEssai(b, statut, QStringLiteral("Titulaires"));
+    const uint32_t vacataires = test::CreerSousFamilleEssai(b, statut, QStringLiteral("Vacataires"));
+    test::ClasserEssai(b, TypeGenreFamilles::GF_Professeurs, Durand, titulaires);
+    test::ClasserEssai(b, TypeGenreFamilles::GF_Professeurs, Martin, titulaires);
+    test::ClasserEssai(b, TypeGenreFamilles::GF_Professeurs, Martin, vacataires);
+    struct Cas
+    {
+        const char* Nom;
+        std::function<void()> Preparer;
+        int64_t Heures;
+    };
+    const Cas cas[] = {
+        // 1h a week for Martin, with 6A in weeks 1 and 2 and 6B in weeks 3 and 4.
+        {"deux periodes de classes",
+         [&] {
+             const uint32_t c = F.Cours(P::CoursSimple, E::Pose, 0, 2, V::Semaines(1, 4));
+             F.RelationCours(c, Martin, V::Semaines(1, 4));
+             F.RelationCours(c, Classe6A, V::Semaines(1, 2));
+             F.RelationCours(c, Classe6B, V::Semaines(3, 4));
+         },
+         4},
+        // 1h a week: Durand in week 1, Martin in weeks 2 to 4.
+        {"deux enseignants",
+         [&] {
+             const uint32_t c = F.Cours(P::CoursSimple, E::Pose, 20, 2, V::Semaines(1, 4));
+             F.RelationCours(c, Durand, V::Semaines(1, 1));
+             F.RelationCours(c, Martin, V::Semaines(2, 4));
+             F.RelationCours(c, Classe6A, V::Semaines(1, 4));
+         },
+         1 + 3},
+    };
+    // Each case adds its course to those of the cases before it.
+    int64_t heures = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        c.Preparer();
+        heures += c.Heures;
+        ASSERT_TRUE(Calculer());
+        const TypeTotauxService& t = Modele.Totaux();
+        EXPECT_EQ(t.DureeEnsTotale, heures * Heure);
+        EXPECT_EQ(t.DureePondTotale, 0);
+    }
+}
+
 } // namespace
 } // namespace orv
