@@ -5,6 +5,7 @@
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
 #include "grid/absences/InfoGrilleCoursEmploiDate.h"
 #include "grid/blocs/SXGrilleCoursAbsence.h"
+#include "grid/testing/ServiceAbsenceEssai.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
 
 #include "business/testing/BaseEssaiRelations.h"
@@ -12,8 +13,6 @@
 #include "controls/grillevue/EtatSourisGrilles.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/testing/EnfantEssai.h"
-#include "core/objet/ObjetInterfacable.h"
-#include "domain/eleves/AbsenceEleve.h"
 #include "platform/rtl/Possede.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -30,47 +29,13 @@ namespace orv {
 namespace {
 
 using test::TBaseEssaiRelations;
-
-// Writes the periods asked into the base, as the real service does, and records them.
-class TServiceAbsenceSouris : public TObjetInterfacable, public virtual IServiceAbsenceEleve
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
-    explicit TServiceAbsenceSouris(TBaseXiOV* ABase) : FBase(ABase) {}
-
-    struct Periode
-    {
-        uint32_t Eleve, SemaineDebut, PlaceDebut, SemaineFin, PlaceFin;
-        bool Reglee;
-        friend bool operator==(const Periode&, const Periode&) = default;
-    };
-    void AjouterPeriode(uint32_t AEleve, uint32_t ASemaineDebut, uint32_t APlaceDebut, uint32_t ASemaineFin, uint32_t APlaceFin,
-                        bool AReglee) override
-    {
-        Ajouts.push_back({AEleve, ASemaineDebut, APlaceDebut, ASemaineFin, APlaceFin, AReglee});
-        TypeAbsenceEleve a;
-        a.NumeroEleve = AEleve;
-        a.SemaineDebut = ASemaineDebut;
-        a.PlaceDebut = APlaceDebut;
-        a.SemaineFin = ASemaineFin;
-        a.PlaceFin = APlaceFin;
-        a.Reglee = AReglee;
-        FBase->XiAbsenceEleve()->CreerCS(a);
-    }
-    void SupprimerPeriode(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override { ++Suppressions; }
-
-    std::vector<Periode> Ajouts;
-    int32_t Suppressions = 0;
-
-private:
-    TBaseXiOV* FBase;
-};
+using test::TServiceAbsenceEssai;
 
 struct SaisieAbsencesSouris : ::testing::Test
 {
     TBaseEssaiRelations f;
     TInfoCommuneGrilleCoursEmploiDate commune{f.Base, {}, nullptr};
-    IPtr<TServiceAbsenceSouris> service{CreerPartage<TServiceAbsenceSouris>(f.Base)};
+    IPtr<TServiceAbsenceEssai> service{CreerPartage<TServiceAbsenceEssai>(f.Base)};
     uint32_t Anne = f.Eleve(QStringLiteral("Anne"));
     Possede<QWidget> Parent = FairePossede<QWidget>();
     TInfoGrilleCoursEmploiDate* Modele = nullptr;
@@ -124,7 +89,7 @@ TEST_F(SaisieAbsencesSouris, PeriodeDeLaCellulePresseeALaCelluleRelachee)
 
     // Friday is the fifth working day (places 80 to 99), Monday the first (places 0 to 19).
     ASSERT_EQ(service->Ajouts.size(), 1u);
-    EXPECT_EQ(service->Ajouts[0], (TServiceAbsenceSouris::Periode{Anne, 2, 82, 3, 1, true}));
+    EXPECT_EQ(service->Ajouts[0], (TServiceAbsenceEssai::Periode{Anne, 2, 82, 3, 1, true}));
     EXPECT_EQ(service->Suppressions, 0);
     const struct { int32_t Date; TypeHoraire Horaire; int32_t Code; } cas[] = {
         {20260911, 1, cAbsenceAucune}, {20260911, 2, cAbsenceReglee}, {20260911, 19, cAbsenceReglee},
@@ -141,7 +106,7 @@ TEST_F(SaisieAbsencesSouris, ZoneTireeVersLArriereCommenceALaCelluleLaPlusTot)
     ASSERT_GE(Grille->Geometrie().NbHorairesVisibles(), 6);
     Peindre(Centre(1, 3), {Centre(1, 2), Centre(0, 5)});
     ASSERT_EQ(service->Ajouts.size(), 1u);
-    EXPECT_EQ(service->Ajouts[0], (TServiceAbsenceSouris::Periode{Anne, 2, 85, 3, 3, true}));
+    EXPECT_EQ(service->Ajouts[0], (TServiceAbsenceEssai::Periode{Anne, 2, 85, 3, 3, true}));
     EXPECT_EQ(Code(20260911, 4), cAbsenceAucune);
     EXPECT_EQ(Code(20260911, 5), cAbsenceReglee);
     EXPECT_EQ(Code(20260914, 3), cAbsenceReglee);
