@@ -5,10 +5,10 @@
 #include "grid/absences/InfoGrilleCoursEmploiDate.h"
 #include "grid/absences/Messages.h"
 #include "grid/absences/ServiceAbsenceEleve.h"
+#include "grid/testing/ServiceAbsenceEssai.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
 
 #include "business/testing/BaseEssaiRelations.h"
-#include "core/objet/ObjetInterfacable.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Possede.h"
@@ -17,53 +17,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
-#include <stdexcept>
 #include <vector>
 
 namespace orv {
 namespace {
 
 using test::TBaseEssaiRelations;
-
-// Writes the periods into the base, as the real service does; refuses the students listed.
-class TServiceAbsenceEssai : public TObjetInterfacable, public virtual IServiceAbsenceEleve
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
-    explicit TServiceAbsenceEssai(TBaseXiOV* ABase) : FBase(ABase) {}
-
-    void AjouterPeriode(uint32_t AEleve, uint32_t ASemaineDebut, uint32_t APlaceDebut, uint32_t ASemaineFin, uint32_t APlaceFin,
-                        bool AReglee) override
-    {
-        Appels.push_back(AEleve);
-        if (Refuses.count(AEleve) != 0)
-            throw std::runtime_error("période refusée");
-        TypeAbsenceEleve a;
-        a.NumeroEleve = AEleve;
-        a.SemaineDebut = ASemaineDebut;
-        a.PlaceDebut = APlaceDebut;
-        a.SemaineFin = ASemaineFin;
-        a.PlaceFin = APlaceFin;
-        a.Reglee = AReglee;
-        FBase->XiAbsenceEleve()->CreerCS(a);
-    }
-    void SupprimerPeriode(uint32_t AEleve, uint32_t, uint32_t, uint32_t, uint32_t) override
-    {
-        Appels.push_back(AEleve);
-        ++Suppressions;
-        if (Refuses.count(AEleve) != 0)
-            throw std::runtime_error("période refusée");
-        for (uint32_t n : FBase->XiAbsenceEleve()->NumerosArticlesDEleveNumero(AEleve))
-            FBase->XiAbsenceEleve()->DetruireCS(n);
-    }
-    std::set<uint32_t> Refuses;
-    std::vector<uint32_t> Appels;
-    int32_t Suppressions = 0;
-
-private:
-    TBaseXiOV* FBase;
-};
+using test::TServiceAbsenceEssai;
 
 struct GrilleAbsences : ::testing::Test
 {

@@ -35,8 +35,8 @@ inline TypeDomaine Semaines(std::initializer_list<uint32_t> ASemaines)
 // How the test model turns the screen's resources into a resource object.
 enum class GenreEssai { Unique, Planning, Multi };
 
-// A standard model whose courses (number, weeks, day, row, duration) are given in code; a course
-// stands on every slice shown. The planning kind reads its table of slices.
+// A standard model whose courses (number, weeks, day, row, duration, lanes: lane 0 unless told)
+// are given in code; a course stands on every slice shown. The planning kind reads its table of slices.
 class TInfoGrilleStdEssai : public TInfoGrilleStd
 {
 public:
@@ -70,7 +70,7 @@ public:
     {
         for (const Cours& c : Liste)
             if (c.Numero == ANumero && c.Place) {
-                ConstruirePosition(APosition, Tranches(), c.Duree, c.Horaire, c.Plage, Couloir(0));
+                ConstruirePosition(APosition, Tranches(), c.Duree, c.Horaire, c.Plage, c.Couloirs);
                 return true;
             }
         return false;
@@ -96,6 +96,7 @@ public:
         TypeHoraire Horaire = 0;
         TypeHoraire Duree = 1;
         bool Place = true;
+        TypeCouloirs Couloirs = Couloir(0);
     };
     GenreEssai Genre = GenreEssai::Unique;
     TypeRessourcesParTranche ParTranche;

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -213,6 +214,48 @@ TEST(SXGrilleStd, RessourcesEtSemainesSelonLeContexte)
                 EXPECT_EQ(b->GetDomaine(), Semaines({1}));
             }
         EXPECT_EQ(nbBlocs, 2);
+    }
+}
+
+
+TEST(SXGrilleStd, CoursDuMemeCreneauCoteACoteSansSeCacher)
+{
+    // Two lanes. On day 1: course 5 in lane 0 and course 6 in lane 1 at rows 2-3, course 7 over
+    // both lanes at row 5.
+    VueRessource v;
+    v.Modele->Dimensionner({0, 1}, {0, 1}, {1, 2}, 8, 0);
+    v.Modele->Liste = {{5, Semaines({1}), 1, 2, 2, true, Couloir(0)},
+                       {6, Semaines({1}), 1, 2, 2, true, Couloir(1)},
+                       {7, Semaines({1}), 1, 5, 1, true, Couloir(0) | Couloir(1)}};
+    v.Modele->SetRessourceGrille({Prof(3)}, Semaines({1}));
+    v.Grille->Reconstruire();
+    ASSERT_GE(v.Grille->Geometrie().NbHorairesVisibles(), 6);
+    for (int32_t rang = 0; rang < 2; ++rang) {
+        std::map<uint32_t, TSXBlocStd*> blocs;
+        for (const auto& c : v.Grille->Controles())
+            if (auto* b = dynamic_cast<TSXBlocStd*>(c.get()); b && b->Tranche() == rang + 1)
+                blocs[b->InfoBloc()->InfoCours->NumeroRef] = b;
+        ASSERT_EQ(blocs.size(), 3u) << "tranche " << rang + 1;
+        // The slice's cell at row 2: both lanes' cells.
+        const QRect cellule = v.Grille->oEcran(v.Cellule(rang, 1, 2))
+                                  .united(v.Grille->oEcran(v.Grille->Geometrie().CelluleEnPixels(CelluleGrille(rang, 1, 1, 2), true)));
+        for (const auto& [numero, b] : blocs) {
+            const QRect r = b->Rect();
+            ASSERT_FALSE(r.isEmpty()) << numero;
+            EXPECT_GE(r.left(), cellule.left() - 1) << numero;
+            EXPECT_LE(r.right(), cellule.right() + 1) << numero;
+            // Visible: the pointer at its centre reaches it, not a neighbour.
+            EXPECT_EQ(v.Grille->ControleEn(r.center()), b) << numero;
+        }
+        // Side by side on the same rows, lane 0 first, neither over the other.
+        const QRect r5 = blocs[5]->Rect(), r6 = blocs[6]->Rect();
+        EXPECT_FALSE(r5.intersects(r6));
+        EXPECT_LT(r5.right(), r6.left());
+        EXPECT_EQ(r5.top(), r6.top());
+        EXPECT_EQ(r5.bottom(), r6.bottom());
+        // The course over both lanes spans them both.
+        EXPECT_LE(blocs[7]->Rect().left(), r5.left());
+        EXPECT_GE(blocs[7]->Rect().right(), r6.right());
     }
 }
 
