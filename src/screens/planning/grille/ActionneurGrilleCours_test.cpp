@@ -31,6 +31,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
 #include <gtest/gtest.h>
@@ -89,8 +91,18 @@ public:
         Acces.Service = [this] { return IPtr<IServiceDemandeReservation>(Service); };
         Acces.DemandeExiste = [](uint32_t n) { return n == 500; };
     }
+    TStatutOu<uint32_t> CreerCours(uint32_t AMatiere, uint32_t ADuree, const std::vector<uint32_t>& ARessources,
+                                   const TypeDomaine& ASemaines) override
+    {
+        TStatutOu<uint32_t> r = TMondeActionneurGrilleEssai::CreerCours(AMatiere, ADuree, ARessources, ASemaines);
+        if (r && ApresCreation)
+            ApresCreation(r.Valeur());
+        return r;
+    }
 
     IPtr<TServiceDemandesGrilleEssai> Service;
+    // Told the number of each course the course service made.
+    std::function<void(uint32_t)> ApresCreation;
 };
 
 class ActionneurGrilleCoursTest : public ::testing::Test
@@ -425,6 +437,35 @@ TEST(GrilleStd, OngletsEtFantomes)
     fond = 1;
     EXPECT_FALSE(CouleurFantomeSurControle(&controle, controle.mapToGlobal(QPoint(60, 10)), fond, texte));
     EXPECT_EQ(fond, 1u);
+}
+
+// A drawn block dropped as a real course, confirmed, whose placing the course service refuses:
+// the course made for it is taken away again, the marker is diagnosed afresh, and the planner
+// reads why, once.
+TEST_F(ActionneurGrilleCoursTest, UnCoursCreeDontLePlacementEstRefuseEstDefait)
+{
+    Creer(test::Prof(f.Durand), B::Semaines(1, 5));
+    TInfoCours* maths = Info(f.MathsA);
+    ASSERT_NE(maths, nullptr);
+    uint32_t cree = 0;
+    Monde.ApresCreation = [&](uint32_t ACours) {
+        cree = ACours;
+        Connaitre(ACours);
+    };
+    Traitement.Reponse.Domaine = B::Semaines(1, 5);
+    const QString raison = QStringLiteral("Le cours est protégé.");
+    Traitement.RefusPlacement = TStatut::Echec(raison);
+    uint32_t local = 0;
+    ASSERT_TRUE(CreerCoursLocal(*f.Base, 8, maths->Position.Duree, B::Semaines(1, 5), local, {f.Durand}));
+    EXPECT_EQ(Actionneur->PlacerCoursSurCible(local, maths->Position, TypePlacabiliteInfoCours::cInfoCoursManuel,
+                                              maths->Position),
+              0u);
+    ASSERT_NE(cree, 0u);
+    EXPECT_EQ(Traitement.NbPlacements, 1);
+    EXPECT_EQ(Monde.Supprimes, std::vector<uint32_t>{cree});
+    const QString dit = QStringLiteral("Impossible de placer le cours à la place choisie.\r\n") + raison;
+    EXPECT_EQ(Dialogues.Textes.count(dit), 1);
+    (void)SupprimerCoursLocal(*f.Base, local);
 }
 
 } // namespace
