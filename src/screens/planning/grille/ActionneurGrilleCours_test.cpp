@@ -18,6 +18,12 @@
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/Marqueur.h"
+#include "controls/grillemodele/OptionsGrille.h"
+#include "controls/grillemodele/RangeurBlocsParCliques.h"
+#include "controls/grillevue/Bloc.h"
+#include "controls/grillevue/GabaritDeplacement.h"
+#include "controls/grillevue/SXGrille.h"
+#include "controls/testing/EnfantEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/basexi/BaseXi.h"
 #include "data/testing/BaseXiEssai.h"
@@ -29,6 +35,9 @@
 #include "grid/testing/GrilleStdEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -466,6 +475,93 @@ TEST_F(ActionneurGrilleCoursTest, UnCoursCreeDontLePlacementEstRefuseEstDefait)
     const QString dit = QStringLiteral("Impossible de placer le cours à la place choisie.\r\n") + raison;
     EXPECT_EQ(Dialogues.Textes.count(dit), 1);
     (void)SupprimerCoursLocal(*f.Base, local);
+}
+
+// On a grid view the planner clicks a block, clicks it again to move it, drags its template one
+// row down and double-clicks it. Confirmed, the course is placed one place later over the weeks
+// of the grid; a place the search refuses, or a question answered no, leaves the course where
+// it was, the refusal told once.
+TEST_F(ActionneurGrilleCoursTest, UnBlocGlisseEtDoubleCliqueSePlaceSousSonGabarit)
+{
+    struct Cas
+    {
+        const char* Nom;
+        uint32_t Code;
+        bool Oui;
+        int Placements;
+        QStringList Dit;
+    };
+    const std::vector<Cas> cas{
+        {"placé", 0, true, 1, {}},
+        {"refusé par la recherche", 3, true, 0,
+         {QStringLiteral("La période du cours n'est pas comprise dans le filtre de travail.")}},
+        {"non à la question", 0, false, 0, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        auto m = FairePossede<TInfoGrilleCoursEmploiJourNormal>(&Commune);
+        m->Dimensionner({0}, {0}, {0, 1, 2, 3, 4, 5}, Commune.FNbHorairesMaster, 0);
+        m->SetRessourceGrille({test::Prof(f.Durand)}, B::Semaines(1, 5));
+        TInfoGrilleCoursEmploiJourNormal& modele = *m;
+        (void)InstallerActionneur<TActionneurGrilleCours>(modele, TypeModeSelection::cSelecCours, Traitement, Monde);
+        QWidget parent;
+        parent.resize(720, 600);
+        auto* vue = test::CreerEnfant<TSXGrille>(&parent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                                 FairePossede<TOptionsGrille>(), nullptr, std::move(m));
+        vue->resize(720, 600);
+        parent.show();
+        vue->Reconstruire();
+        QCoreApplication::processEvents();
+
+        const auto bloc = [&]() -> TSXBloc* {
+            for (const auto& x : vue->Controles())
+                if (auto* b = dynamic_cast<TSXBloc*>(x.get()); b && b->InfoBloc()->InfoCours->NumeroRef == f.MathsA)
+                    return b;
+            return nullptr;
+        };
+        const auto clic = [&](QPoint APoint) {
+            QTest::mouseClick(vue, Qt::LeftButton, {}, APoint);
+            QCoreApplication::processEvents();
+        };
+        ASSERT_NE(bloc(), nullptr);
+        const TypeCours avant = f.Base->XiCours()->Get(f.MathsA);
+        Connaitre(f.MathsA);
+        Traitement.Reponse = TypeReponseDomainePlacement{};
+        Traitement.Reponse.Domaine = B::Semaines(1, 5);
+        Traitement.Reponse.Code = c.Code;
+        Traitement.Reponses = c.Oui;
+        Traitement.NbPlacements = 0;
+        Dialogues.Textes.clear();
+        clic(bloc()->Rect().center());
+        ASSERT_NE(bloc(), nullptr);
+        clic(bloc()->Rect().center());
+        ASSERT_TRUE(vue->EstEnDeplacement());
+        ASSERT_FALSE(vue->GabaritsDeplacement().empty());
+
+        // The template dragged one row down, the button held.
+        const QPoint depart = vue->GabaritsDeplacement().front()->Rect().center();
+        const QPoint arrivee = depart + QPoint(0, vue->Geometrie().PixelsParHoraire());
+        QMouseEvent presse(QEvent::MouseButtonPress, depart, vue->mapToGlobal(depart), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(vue, &presse);
+        QMouseEvent glisse(QEvent::MouseMove, arrivee, vue->mapToGlobal(arrivee), Qt::NoButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(vue, &glisse);
+        QMouseEvent relache(QEvent::MouseButtonRelease, arrivee, vue->mapToGlobal(arrivee), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vue, &relache);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Traitement.NbPlacements, 0) << "a drag alone places nothing";
+
+        ASSERT_FALSE(vue->GabaritsDeplacement().empty());
+        QTest::mouseDClick(vue, Qt::LeftButton, {}, vue->GabaritsDeplacement().front()->Rect().center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Traitement.NbPlacements, c.Placements);
+        EXPECT_EQ(Traitement.Cours[f.MathsA].Place, avant.Place + (c.Placements ? 1 : 0));
+        if (c.Placements)
+            EXPECT_EQ(Traitement.SemainesPlacees, B::Semaines(1, 5));
+        EXPECT_EQ(Dialogues.Textes, c.Dit);
+    }
 }
 
 } // namespace
