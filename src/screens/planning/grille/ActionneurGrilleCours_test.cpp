@@ -490,12 +490,16 @@ TEST_F(ActionneurGrilleCoursTest, UnBlocGlisseEtDoubleCliqueSePlaceSousSonGabari
         bool Oui;
         int Placements;
         QStringList Dit;
+        QString RefusService = QString();
     };
     const std::vector<Cas> cas{
         {"placé", 0, true, 1, {}},
         {"refusé par la recherche", 3, true, 0,
          {QStringLiteral("La période du cours n'est pas comprise dans le filtre de travail.")}},
         {"non à la question", 0, false, 0, {}},
+        {"refusé par le service", 0, true, 1,
+         {QStringLiteral("Impossible de placer le cours à la place choisie.\r\nLe cours est protégé.")},
+         QStringLiteral("Le cours est protégé.")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -530,6 +534,7 @@ TEST_F(ActionneurGrilleCoursTest, UnBlocGlisseEtDoubleCliqueSePlaceSousSonGabari
         Traitement.Reponse.Domaine = B::Semaines(1, 5);
         Traitement.Reponse.Code = c.Code;
         Traitement.Reponses = c.Oui;
+        Traitement.RefusPlacement = c.RefusService.isEmpty() ? TStatut::Succes() : TStatut::Echec(c.RefusService);
         Traitement.NbPlacements = 0;
         Dialogues.Textes.clear();
         clic(bloc()->Rect().center());
@@ -557,11 +562,16 @@ TEST_F(ActionneurGrilleCoursTest, UnBlocGlisseEtDoubleCliqueSePlaceSousSonGabari
         QTest::mouseDClick(vue, Qt::LeftButton, {}, vue->GabaritsDeplacement().front()->Rect().center());
         QCoreApplication::processEvents();
         ASSERT_EQ(Traitement.NbPlacements, c.Placements);
-        EXPECT_EQ(Traitement.Cours[f.MathsA].Place, avant.Place + (c.Placements ? 1 : 0));
-        if (c.Placements)
+        const bool place = c.Placements == 1 && c.RefusService.isEmpty();
+        EXPECT_EQ(Traitement.Cours[f.MathsA].Place, avant.Place + (place ? 1 : 0));
+        if (c.Placements) {
             EXPECT_EQ(Traitement.SemainesPlacees, B::Semaines(1, 5));
+        }
+        // A refused place keeps the grid on the move, the template ready to be placed elsewhere.
+        EXPECT_EQ(vue->EstEnDeplacement(), !place);
         EXPECT_EQ(Dialogues.Textes, c.Dit);
     }
+    Traitement.RefusPlacement = TStatut::Succes();
 }
 
 } // namespace
