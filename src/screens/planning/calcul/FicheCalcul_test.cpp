@@ -115,6 +115,70 @@ TEST_F(FicheCalculEssai, LeCalculPlaceLesCoursExtraitsEtLesCompteursSuivent)
     EXPECT_FALSE(FicheCours.Visible);
 }
 
+// The user's two run settings and the re-initialisation box ticked in the window reach the run
+// that the launch button starts, with the active period's weeks; the box is cleared afterwards.
+TEST_F(FicheCalculEssai, LesOptionsChoisiesArriventAuCalcul)
+{
+    using M = TypeInfoModeCalcul;
+    struct Cas
+    {
+        bool Resoluteur, Arret, Reinitialiser;
+    };
+    for (const Cas& c : {Cas{false, false, false}, Cas{true, false, true}, Cas{false, true, false}, Cas{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.Resoluteur << c.Arret << c.Reinitialiser);
+        ReinitialiserDrapeauxPlacement();
+        (void)AExtraire();
+        Contexte.PlacementAutoAvecResoluteur = [&] { return c.Resoluteur; };
+        Contexte.ArretSur1erEchec = [&] { return c.Arret; };
+        Contexte.DomainePeriodeActive = [] { return EssaiCalcul::Semaines(3, 6); };
+        int lancements = 0;
+        TypeInfosModeCalcul mode;
+        TypeDomaine semaines;
+        uint8_t effacer = 0;
+        Contexte.Lancer = [&](const IPtr<IProgressionCalculCours>&, TypeInfosModeCalcul AMode, const TypeDomaine& ADomaine) {
+            ++lancements;
+            mode = AMode;
+            semaines = ADomaine;
+            effacer = EffacerMarquesDeplacement();
+        };
+        TFicheCalcul fiche(*F.Base, Contexte);
+        fiche.Fenetre()->show();
+        if (c.Reinitialiser)
+            test::CliquerCase(*fiche.CheckInit());
+        test::CliquerBouton(*fiche.BoutonLancerCalcul());
+        ASSERT_EQ(lancements, 1);
+        EXPECT_EQ(mode.Contient(M::ResoluteurIntegre), c.Resoluteur);
+        EXPECT_EQ(mode.Contient(M::ArretAuPremierEchec), c.Arret);
+        EXPECT_FALSE(mode.Contient(M::Multicalcul) || mode.Contient(M::PasAPas)
+                     || mode.Contient(M::NePasReplacerNonExtraits));
+        EXPECT_EQ(semaines, EssaiCalcul::Semaines(3, 6));
+        EXPECT_EQ(effacer, c.Reinitialiser ? 1 : 0);
+        EXPECT_FALSE(fiche.CheckInit()->Checked());
+        EXPECT_TRUE(fiche.CheckInit()->isEnabled());
+        fiche.Fenetre()->close();
+    }
+}
+
+// Closing the window without launching changes nothing in the base.
+TEST_F(FicheCalculEssai, FermerSansLancerLaisseLaBaseIntacte)
+{
+    const uint32_t c = AExtraire();
+    F.ModifierCours(c, [](TypeCours& x) { x.Etat = TypeEtatCours::EnEchec; });
+    int lancements = 0;
+    Contexte.Lancer = [&](const IPtr<IProgressionCalculCours>&, TypeInfosModeCalcul, const TypeDomaine&) { ++lancements; };
+    {
+        TFicheCalcul fiche(*F.Base, Contexte);
+        fiche.Fenetre()->show();
+        test::CliquerCase(*fiche.CheckInit());
+        test::CliquerBouton(*fiche.BoutonAnnuler());
+        EXPECT_FALSE(fiche.Fenetre()->isVisible());
+    }
+    EXPECT_EQ(lancements, 0);
+    EXPECT_EQ(F.Base->XiCours()->Get(c).Etat, TypeEtatCours::EnEchec);
+    EXPECT_EQ(EffacerMarquesDeplacement(), 0);
+    EXPECT_TRUE(Charges.empty());
+}
+
 TEST_F(FicheCalculEssai, LeCompteurDeReclassementChangeToutesLesDixValeurs)
 {
     struct TCas

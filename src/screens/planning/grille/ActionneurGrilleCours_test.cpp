@@ -18,6 +18,12 @@
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/Marqueur.h"
+#include "controls/grillemodele/OptionsGrille.h"
+#include "controls/grillemodele/RangeurBlocsParCliques.h"
+#include "controls/grillevue/Bloc.h"
+#include "controls/grillevue/GabaritDeplacement.h"
+#include "controls/grillevue/SXGrille.h"
+#include "controls/testing/EnfantEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/basexi/BaseXi.h"
 #include "data/testing/BaseXiEssai.h"
@@ -29,7 +35,12 @@
 #include "grid/testing/GrilleStdEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
+
+#include <functional>
 
 #include "platform/rtl/Possede.h"
 #include "platform/rtl/Statut.h"
@@ -89,8 +100,18 @@ public:
         Acces.Service = [this] { return IPtr<IServiceDemandeReservation>(Service); };
         Acces.DemandeExiste = [](uint32_t n) { return n == 500; };
     }
+    TStatutOu<uint32_t> CreerCours(uint32_t AMatiere, uint32_t ADuree, const std::vector<uint32_t>& ARessources,
+                                   const TypeDomaine& ASemaines) override
+    {
+        TStatutOu<uint32_t> r = TMondeActionneurGrilleEssai::CreerCours(AMatiere, ADuree, ARessources, ASemaines);
+        if (r && ApresCreation)
+            ApresCreation(r.Valeur());
+        return r;
+    }
 
     IPtr<TServiceDemandesGrilleEssai> Service;
+    // Told the number of each course the course service made.
+    std::function<void(uint32_t)> ApresCreation;
 };
 
 class ActionneurGrilleCoursTest : public ::testing::Test
@@ -425,6 +446,132 @@ TEST(GrilleStd, OngletsEtFantomes)
     fond = 1;
     EXPECT_FALSE(CouleurFantomeSurControle(&controle, controle.mapToGlobal(QPoint(60, 10)), fond, texte));
     EXPECT_EQ(fond, 1u);
+}
+
+// A drawn block dropped as a real course, confirmed, whose placing the course service refuses:
+// the course made for it is taken away again, the marker is diagnosed afresh, and the planner
+// reads why, once.
+TEST_F(ActionneurGrilleCoursTest, UnCoursCreeDontLePlacementEstRefuseEstDefait)
+{
+    Creer(test::Prof(f.Durand), B::Semaines(1, 5));
+    TInfoCours* maths = Info(f.MathsA);
+    ASSERT_NE(maths, nullptr);
+    uint32_t cree = 0;
+    Monde.ApresCreation = [&](uint32_t ACours) {
+        cree = ACours;
+        Connaitre(ACours);
+    };
+    Traitement.Reponse.Domaine = B::Semaines(1, 5);
+    const QString raison = QStringLiteral("Le cours est protégé.");
+    Traitement.RefusPlacement = TStatut::Echec(raison);
+    uint32_t local = 0;
+    ASSERT_TRUE(CreerCoursLocal(*f.Base, 8, maths->Position.Duree, B::Semaines(1, 5), local, {f.Durand}));
+    EXPECT_EQ(Actionneur->PlacerCoursSurCible(local, maths->Position, TypePlacabiliteInfoCours::cInfoCoursManuel,
+                                              maths->Position),
+              0u);
+    ASSERT_NE(cree, 0u);
+    EXPECT_EQ(Traitement.NbPlacements, 1);
+    EXPECT_EQ(Monde.Supprimes, std::vector<uint32_t>{cree});
+    const QString dit = QStringLiteral("Impossible de placer le cours à la place choisie.\r\n") + raison;
+    EXPECT_EQ(Dialogues.Textes.count(dit), 1);
+    (void)SupprimerCoursLocal(*f.Base, local);
+}
+
+// On a grid view the planner clicks a block, clicks it again to move it, drags its template one
+// row down and double-clicks it. Confirmed, the course is placed one place later over the weeks
+// of the grid; a place the search refuses, or a question answered no, leaves the course where
+// it was, the refusal told once.
+TEST_F(ActionneurGrilleCoursTest, UnBlocGlisseEtDoubleCliqueSePlaceSousSonGabarit)
+{
+    struct Cas
+    {
+        const char* Nom;
+        uint32_t Code;
+        bool Oui;
+        int Placements;
+        QStringList Dit;
+        QString RefusService = QString();
+    };
+    const std::vector<Cas> cas{
+        {"placé", 0, true, 1, {}},
+        {"refusé par la recherche", 3, true, 0,
+         {QStringLiteral("La période du cours n'est pas comprise dans le filtre de travail.")}},
+        {"non à la question", 0, false, 0, {}},
+        {"refusé par le service", 0, true, 1,
+         {QStringLiteral("Impossible de placer le cours à la place choisie.\r\nLe cours est protégé.")},
+         QStringLiteral("Le cours est protégé.")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        auto m = FairePossede<TInfoGrilleCoursEmploiJourNormal>(&Commune);
+        m->Dimensionner({0}, {0}, {0, 1, 2, 3, 4, 5}, Commune.FNbHorairesMaster, 0);
+        m->SetRessourceGrille({test::Prof(f.Durand)}, B::Semaines(1, 5));
+        TInfoGrilleCoursEmploiJourNormal& modele = *m;
+        (void)InstallerActionneur<TActionneurGrilleCours>(modele, TypeModeSelection::cSelecCours, Traitement, Monde);
+        QWidget parent;
+        parent.resize(720, 600);
+        auto* vue = test::CreerEnfant<TSXGrille>(&parent, true, FairePossede<TRangeurBlocsParCliques>(),
+                                                 FairePossede<TOptionsGrille>(), nullptr, std::move(m));
+        vue->resize(720, 600);
+        parent.show();
+        vue->Reconstruire();
+        QCoreApplication::processEvents();
+
+        const auto bloc = [&]() -> TSXBloc* {
+            for (const auto& x : vue->Controles())
+                if (auto* b = dynamic_cast<TSXBloc*>(x.get()); b && b->InfoBloc()->InfoCours->NumeroRef == f.MathsA)
+                    return b;
+            return nullptr;
+        };
+        const auto clic = [&](QPoint APoint) {
+            QTest::mouseClick(vue, Qt::LeftButton, {}, APoint);
+            QCoreApplication::processEvents();
+        };
+        ASSERT_NE(bloc(), nullptr);
+        const TypeCours avant = f.Base->XiCours()->Get(f.MathsA);
+        Connaitre(f.MathsA);
+        Traitement.Reponse = TypeReponseDomainePlacement{};
+        Traitement.Reponse.Domaine = B::Semaines(1, 5);
+        Traitement.Reponse.Code = c.Code;
+        Traitement.Reponses = c.Oui;
+        Traitement.RefusPlacement = c.RefusService.isEmpty() ? TStatut::Succes() : TStatut::Echec(c.RefusService);
+        Traitement.NbPlacements = 0;
+        Dialogues.Textes.clear();
+        clic(bloc()->Rect().center());
+        ASSERT_NE(bloc(), nullptr);
+        clic(bloc()->Rect().center());
+        ASSERT_TRUE(vue->EstEnDeplacement());
+        ASSERT_FALSE(vue->GabaritsDeplacement().empty());
+
+        // The template dragged one row down, the button held.
+        const QPoint depart = vue->GabaritsDeplacement().front()->Rect().center();
+        const QPoint arrivee = depart + QPoint(0, vue->Geometrie().PixelsParHoraire());
+        QMouseEvent presse(QEvent::MouseButtonPress, depart, vue->mapToGlobal(depart), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(vue, &presse);
+        QMouseEvent glisse(QEvent::MouseMove, arrivee, vue->mapToGlobal(arrivee), Qt::NoButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(vue, &glisse);
+        QMouseEvent relache(QEvent::MouseButtonRelease, arrivee, vue->mapToGlobal(arrivee), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vue, &relache);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Traitement.NbPlacements, 0) << "a drag alone places nothing";
+
+        ASSERT_FALSE(vue->GabaritsDeplacement().empty());
+        QTest::mouseDClick(vue, Qt::LeftButton, {}, vue->GabaritsDeplacement().front()->Rect().center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Traitement.NbPlacements, c.Placements);
+        const bool place = c.Placements == 1 && c.RefusService.isEmpty();
+        EXPECT_EQ(Traitement.Cours[f.MathsA].Place, avant.Place + (place ? 1 : 0));
+        if (c.Placements) {
+            EXPECT_EQ(Traitement.SemainesPlacees, B::Semaines(1, 5));
+        }
+        // A refused place keeps the grid on the move, the template ready to be placed elsewhere.
+        EXPECT_EQ(vue->EstEnDeplacement(), !place);
+        EXPECT_EQ(Dialogues.Textes, c.Dit);
+    }
+    Traitement.RefusPlacement = TStatut::Succes();
 }
 
 } // namespace

@@ -44,8 +44,10 @@ public:
     QStringList Questions;
     TypeChoixCreation DerniereCreation;
     int NbPlacements = 0, NbConfirmations = 0;
-    // The last placement kept the part of the course outside its weeks.
+    // The last placement kept the part of the course outside its weeks, and the weeks it was
+    // asked for.
     bool HorsGarde = false;
+    TypeDomaine SemainesPlacees;
     // What the creation confirmation answers for the residual lessons.
     bool ResidusChoisis = true;
     std::vector<uint32_t> Fiche;
@@ -97,10 +99,11 @@ public:
         return Permutables;
     }
     TStatutOu<TypeCoursPlaces> ModifierPlaceSurDomaine(uint32_t n, uint32_t APlace, bool AGarderHors,
-                                                       const TypeDomaine&, bool) override
+                                                       const TypeDomaine& ADomaine, bool) override
     {
         ++NbPlacements;
         HorsGarde = AGarderHors;
+        SemainesPlacees = ADomaine;
         if (ServiceLeve)
             throw Exception(QStringLiteral("service en panne"));
         if (!RefusPlacement)

@@ -230,6 +230,47 @@ bool Confirmer(IMondeTraitementGrille& AMonde, uint32_t ANumeroCours, uint32_t A
     return AMonde.ConfirmerOuiNon(choix.Question, rep.DepositionnementNecessaire);
 }
 
+// The placing behind its waiting box; ARefus says whether the course service refused it (the
+// course then stays as it was and the planner has been told why).
+uint32_t PlacerAvecAttente(IMondeTraitementGrille& AMonde, uint32_t ANumeroCours, uint32_t APlace,
+                           const TypeDomaine& ADomaine, bool ACreerResidus, uint32_t& ACoursHorsPlacement, bool AImpose,
+                           TStatut& ARefus)
+{
+    ACoursHorsPlacement = 0;
+    // A placing the service refused leaves the course as it was; the planner is told why once
+    // the waiting box is gone.
+    ARefus = TStatut::Succes();
+    uint32_t resultat = 0;
+    {
+        // The waiting box of the service call, hidden on every way out.
+        const TPatienceVisible attente(DonnerDialoguesApplication().CreerFichePatience(
+            T(u"SupConstTraitement_en_cours_...7", "Traitement en cours..."), QString(), false, false, true));
+        const TStatutOu<TypeCoursPlaces> places =
+            AMonde.ModifierPlaceSurDomaine(ANumeroCours, APlace, ACreerResidus, ADomaine, AImpose);
+        if (places) {
+            resultat = places.Valeur().Cours;
+            ACoursHorsPlacement = places.Valeur().HorsPlacement;
+        } else {
+            ARefus = places.Statut();
+            resultat = ANumeroCours;
+        }
+        TypeCours hors;
+        if (AImpose && ACoursHorsPlacement != 0 && AMonde.LireCours(ACoursHorsPlacement, hors) &&
+            !EstPlaceTraitement(hors))
+            resultat = ACoursHorsPlacement;
+        if (resultat != ANumeroCours)
+            AMonde.RemplacerDansSelection(ANumeroCours, resultat);
+        AMonde.AjouterCoursFiche(resultat, AMonde.Reglages().DomaineAffichage, true);
+        AMonde.SelectionnerCoursFiche();
+        AMonde.RafraichirListeCourante();
+    }
+    if (!ARefus)
+        Message(T(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie", "Impossible de placer le cours à la place choisie.")
+                    + CRLF + ARefus.Message(),
+                QString(), TOzMMsgDlgType::MDTInformation);
+    return resultat;
+}
+
 } // namespace
 
 void AfficherRefusPlacement(uint32_t ACode)
@@ -316,7 +357,12 @@ uint32_t TraiterPlacementCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroC
         // The part of the course outside W is dropped only when the planner declined the residual
         // lessons of a creation; a moved or placed course keeps its other weeks.
         const bool garderHors = r.CreerResidus || !r.ResidusProposes;
-        c = PlacerCoursAvecAttente(AMonde, c, APlace, W, garderHors, hors, AImpose, r.ToutesSemainesSpeciales);
+        TStatut refus;
+        c = PlacerAvecAttente(AMonde, c, APlace, W, garderHors, hors, AImpose, refus);
+        // A refused placing is a failed operation: the caller undoes what it made for it (a course
+        // drawn by hand, a booking request) instead of keeping it unplaced.
+        if (!refus)
+            return 0;
     }
     // The course stays placed when its template is refused: the planner is told why.
     if (c != 0 && r.ModeleCours != 0)
@@ -343,39 +389,8 @@ uint32_t PlacerCoursAvecAttente(IMondeTraitementGrille& AMonde, uint32_t ANumero
                                 const TypeDomaine& ADomaine, bool ACreerResidus, uint32_t& ACoursHorsPlacement,
                                 bool AImpose, bool /*AToutesSemainesSpeciales*/)
 {
-    ACoursHorsPlacement = 0;
-    // A placing the service refused leaves the course as it was; the planner is told why once
-    // the waiting box is gone.
     TStatut refus;
-    uint32_t resultat = 0;
-    {
-        // The waiting box of the service call, hidden on every way out.
-        const TPatienceVisible attente(DonnerDialoguesApplication().CreerFichePatience(
-            T(u"SupConstTraitement_en_cours_...7", "Traitement en cours..."), QString(), false, false, true));
-        const TStatutOu<TypeCoursPlaces> places =
-            AMonde.ModifierPlaceSurDomaine(ANumeroCours, APlace, ACreerResidus, ADomaine, AImpose);
-        if (places) {
-            resultat = places.Valeur().Cours;
-            ACoursHorsPlacement = places.Valeur().HorsPlacement;
-        } else {
-            refus = places.Statut();
-            resultat = ANumeroCours;
-        }
-        TypeCours hors;
-        if (AImpose && ACoursHorsPlacement != 0 && AMonde.LireCours(ACoursHorsPlacement, hors) &&
-            !EstPlaceTraitement(hors))
-            resultat = ACoursHorsPlacement;
-        if (resultat != ANumeroCours)
-            AMonde.RemplacerDansSelection(ANumeroCours, resultat);
-        AMonde.AjouterCoursFiche(resultat, AMonde.Reglages().DomaineAffichage, true);
-        AMonde.SelectionnerCoursFiche();
-        AMonde.RafraichirListeCourante();
-    }
-    if (!refus)
-        Message(T(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie", "Impossible de placer le cours à la place choisie.")
-                    + CRLF + refus.Message(),
-                QString(), TOzMMsgDlgType::MDTInformation);
-    return resultat;
+    return PlacerAvecAttente(AMonde, ANumeroCours, APlace, ADomaine, ACreerResidus, ACoursHorsPlacement, AImpose, refus);
 }
 
 uint32_t ChangerDureeCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroCours, uint32_t ADuree, bool ADebutDeplace,
