@@ -9,13 +9,12 @@
 #include "exchange/genres/eleves/ExportEleve.h"
 #include "exchange/genres/eleves/Module.h"
 #include "exchange/genres/eleves/OperationsRelationEleveResponsable.h"
-#include "exchange/moteur/CorrespondanceExport.h"
 #include "exchange/moteur/CorrespondanceImport.h"
 #include "exchange/ov/base/ClesRapportOV.h"
 #include "exchange/ov/base/OptionsFormatImportOV.h"
 #include "exchange/ov/testing/BasePersonnesImportEssai.h"
+#include "exchange/ov/testing/ExportEnListeEssai.h"
 #include "exchange/rapport/EntitePourRapport.h"
-#include "exchange/testing/CibleExportEnregistreuse.h"
 #include "exchange/testing/RapportErreursEssai.h"
 #include "exchange/testing/SourceImportScriptee.h"
 #include "runtime/application/ApplicationOV.h"
@@ -468,20 +467,7 @@ const QStringList ColonnesAllerRetour{"NOM",      "PRENOM", "DATEDENAIS", "SEXE"
 std::vector<QStringList> ExporterEleves(P& AMonde)
 {
     Possede<TExportEleve> exp = Creer<TExportEleve>();
-    exp->SetXiBase(AMonde.B.Base);
-    exp->SetSurExportAutomatique(true);
-    exp->SetNombreTuple(-1);
-    test::TCibleExportEnregistreuse cible;
-    cible.Options().SetOptionListe(TypeFormatExportListe::tfelEnListe);
-    cible.Options().SetSeparateurListe(QLatin1Char(';'));
-    TCorrespondanceExport correspondance(QStringLiteral("Etudiants"));
-    for (const QString& nom : ColonnesAllerRetour) {
-        TChampImportExport* champ = exp->GetChampParPath(nom);
-        EXPECT_NE(champ, nullptr) << nom.toStdString();
-        correspondance.AjouterChampAExporter(champ);
-    }
-    exp->LancerExport(cible, correspondance, nullptr, nullptr);
-    return cible.Lignes;
+    return test::ExporterEnListe(*exp, AMonde.B.Base, QStringLiteral("Etudiants"), ColonnesAllerRetour, QLatin1Char(';'));
 }
 
 std::string Texte(const std::vector<QStringList>& ALignes)

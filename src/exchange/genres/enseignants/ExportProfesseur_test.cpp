@@ -21,8 +21,8 @@
 #include "exchange/ov/recherche/RechercheMatieres.h"
 #include "exchange/ov/recherche/ReferencesSimples.h"
 #include "exchange/ov/testing/BaseImportOVEssai.h"
+#include "exchange/ov/testing/ExportEnListeEssai.h"
 #include "exchange/rapport/EntitePourRapport.h"
-#include "exchange/testing/CibleExportEnregistreuse.h"
 #include "exchange/testing/RapportErreursEssai.h"
 #include "exchange/testing/SourceImportScriptee.h"
 #include "platform/rtl/DateTime.h"
@@ -330,17 +330,7 @@ const QStringList ChampsAllerRetour{"UID",      "CAS",     "CODE",     "CIVILITE
 std::vector<QStringList> ExporterTout(test::TBaseImportOVEssai& B, const QStringList& AChamps = ChampsAllerRetour)
 {
     Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
-    exp->SetXiBase(B.Base);
-    exp->SetSurExportAutomatique(true);
-    exp->SetNombreTuple(-1);
-    test::TCibleExportEnregistreuse cible;
-    cible.Options().SetOptionListe(TypeFormatExportListe::tfelEnListe);
-    cible.Options().SetSeparateurListe(QLatin1Char(','));
-    TCorrespondanceExport correspondance(QStringLiteral("Enseignant"));
-    for (const QString& nom : AChamps)
-        correspondance.AjouterChampAExporter(exp->GetChampParPath(nom));
-    exp->LancerExport(cible, correspondance, nullptr, nullptr);
-    return cible.Lignes;
+    return test::ExporterEnListe(*exp, B.Base, QStringLiteral("Enseignant"), AChamps, QLatin1Char(','));
 }
 
 struct TImportRelu
