@@ -6,12 +6,14 @@
 
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
+#include "exchange/genres/eleves/ExportEleve.h"
 #include "exchange/genres/eleves/Module.h"
 #include "exchange/genres/eleves/OperationsRelationEleveResponsable.h"
 #include "exchange/moteur/CorrespondanceImport.h"
 #include "exchange/ov/base/ClesRapportOV.h"
 #include "exchange/ov/base/OptionsFormatImportOV.h"
 #include "exchange/ov/testing/BasePersonnesImportEssai.h"
+#include "exchange/ov/testing/ExportEnListeEssai.h"
 #include "exchange/rapport/EntitePourRapport.h"
 #include "exchange/testing/RapportErreursEssai.h"
 #include "exchange/testing/SourceImportScriptee.h"
@@ -453,6 +455,57 @@ TEST_F(ImportEleve, LeMemeFichierDeuxFoisNeCreeRienLaSecondeFois)
     const TExecution troisieme = Importer(monde, ColonnesAnnee, fichier);
     EXPECT_EQ(Texte(troisieme.Comptes), Texte({{cles_rapport::Eleve, {0, 1}}}));
     EXPECT_EQ(taille(), (std::vector<size_t>{3, 6, 6, 6}));
+}
+
+// The students' file read back by their import: over the same base nothing is created nor
+// changed, over an empty base the same students, promotions, families and parents come back.
+const QStringList ColonnesAllerRetour{"NOM",      "PRENOM", "DATEDENAIS", "SEXE",    "EMAIL",    "ADRESSE1", "CP",
+                                      "FIXE",     "PROMOTION", "DtINPROMO", "REDOUBLANT", "CURSUS", "FAMILLE",
+                                      "R1_Nom",   "R1_Prenom", "R1_Parente", "R1_AD1",  "R1_Email", "R2_Nom",
+                                      "R2_Prenom"};
+
+std::vector<QStringList> ExporterEleves(P& AMonde)
+{
+    Possede<TExportEleve> exp = Creer<TExportEleve>();
+    return test::ExporterEnListe(*exp, AMonde.B.Base, QStringLiteral("Etudiants"), ColonnesAllerRetour, QLatin1Char(';'));
+}
+
+std::string Texte(const std::vector<QStringList>& ALignes)
+{
+    std::string t;
+    for (const QStringList& l : ALignes)
+        t += l.join(QLatin1Char('|')).toStdString() + "\n";
+    return t;
+}
+
+TEST_F(ImportEleve, ExportesPuisRelusParLImport)
+{
+    std::vector<QStringList> fichier;
+    {
+        P A;
+        const QStringList colonnes{"NOM", "PRENOM", "DATEDENAIS", "SEXE", "ADRESSE1", "CP", "FIXE", "REDOUBLANT",
+                                   "CURSUS", "FAMILLE", "PROMOTION", "DtINPROMO", "R1_Nom", "R1_Prenom",
+                                   "R1_Parente", "R1_AD1", "R1_Email"};
+        const TExecution remplie = Importer(
+            A, colonnes,
+            {{"Martin", "Léa", "01/02/2012", "F", "3 rue d'Anjou", "49000", "0241000000", "Oui", "CM2",
+              "<Option>Latin", "6A", "01/09/2026", "Martin", "Paul", "Père", "3 rue d'Anjou", "p@exemple.fr"},
+             {"Petit", "Jean", "03/04/2012", "M", "", "", "", "Non", "", "", "6B", "", "", "", "", "", ""}});
+        ASSERT_EQ(remplie.Acceptees, 2) << remplie.Messages.toStdString();
+        fichier = ExporterEleves(A);
+        ASSERT_EQ(fichier.size(), 2u);
+
+        const TExecution memeBase = Importer(A, ColonnesAllerRetour, fichier);
+        EXPECT_EQ(memeBase.Acceptees, 2) << memeBase.Messages.toStdString();
+        EXPECT_EQ(Texte(memeBase.Comptes), "");
+        EXPECT_EQ(Texte(ExporterEleves(A)), Texte(fichier));
+    }
+    P B;
+    const TExecution baseVide = Importer(B, ColonnesAllerRetour, fichier);
+    EXPECT_EQ(baseVide.Acceptees, 2) << baseVide.Messages.toStdString();
+    ASSERT_EQ(baseVide.Comptes.count(cles_rapport::Eleve), 1u);
+    EXPECT_EQ(baseVide.Comptes.at(cles_rapport::Eleve), (TCompte{2, 0}));
+    EXPECT_EQ(Texte(ExporterEleves(B)), Texte(fichier));
 }
 
 } // namespace

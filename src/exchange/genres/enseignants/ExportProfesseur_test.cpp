@@ -6,15 +6,26 @@
 #include "exchange/genres/enseignants/ExportProfesseur.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "data/acces/EnveloppesPersonnes.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
+#include "exchange/genres/enseignants/ImportProfesseur.h"
 #include "exchange/genres/enseignants/Module.h"
 #include "exchange/moteur/ChampExport.h"
 #include "exchange/moteur/CibleExport.h"
 #include "exchange/moteur/CorrespondanceExport.h"
+#include "exchange/moteur/CorrespondanceImport.h"
+#include "exchange/ov/base/ClesRapportOV.h"
 #include "exchange/ov/base/OptionsFormatExportOV.h"
 #include "exchange/ov/recherche/RechercheFamilles.h"
+#include "exchange/ov/recherche/RechercheMatieres.h"
+#include "exchange/ov/recherche/ReferencesSimples.h"
 #include "exchange/ov/testing/BaseImportOVEssai.h"
+#include "exchange/ov/testing/ExportEnListeEssai.h"
+#include "exchange/rapport/EntitePourRapport.h"
+#include "exchange/testing/RapportErreursEssai.h"
+#include "exchange/testing/SourceImportScriptee.h"
+#include "platform/rtl/DateTime.h"
 #include "rules/ressources/ControleCFA.h"
 #include "runtime/application/ApplicationOV.h"
 #include "timetable/base/BaseXiOV.h"
@@ -305,6 +316,111 @@ TEST_F(ExportProfesseur, LesChiffresCFASuiventLaBaseDonnee)
     ASSERT_EQ(lignes.size(), 1);
     EXPECT_EQ(lignes[0].section(QLatin1Char(';'), 0, 0).toStdString(), "Martin");
     EXPECT_FALSE(B.Base->ParametresConfiguration()->FActivationCFA);
+}
+
+// The teachers' file read back by their import: over the same base nothing is created nor
+// changed; over an empty base the same teachers come back, families and subjects with them, also
+// for a teacher whose line brings nothing else than his name and his families (a teacher created
+// receives a connection identifier of his own, so that one column is left out of the comparison).
+const QStringList ChampsAllerRetour{"UID",      "CAS",     "CODE",     "CIVILITE", "NOM",   "NOMJEUNEFILLE",
+                                    "PRENOM",   "EMAIL",   "DATENAIS", "ADRESSE1", "CODEPOSTAL", "VILLE",
+                                    "PAYS",     "TEL",     "PORTABLE", "IDCnX",    "FAMILLES",   "APPORT",
+                                    "MHJ",      "MHH",     "MAT_NOM",  "MAT_CODE", "MAT_ID"};
+
+std::vector<QStringList> ExporterTout(test::TBaseImportOVEssai& B, const QStringList& AChamps = ChampsAllerRetour)
+{
+    Possede<TExportProfesseur> exp = Creer<TExportProfesseur>();
+    return test::ExporterEnListe(*exp, B.Base, QStringLiteral("Enseignant"), AChamps, QLatin1Char(','));
+}
+
+struct TImportRelu
+{
+    int32_t Lignes = 0;
+    std::vector<TypeCodeValidationImportExport> Codes;
+    int32_t Creations = 0;
+    int32_t Modifications = 0;
+};
+
+TImportRelu Importer(test::TBaseImportOVEssai& B, const std::vector<QStringList>& ALignes)
+{
+    Possede<TImportProfesseur> imp = Creer<TImportProfesseur>();
+    imp->SetXiBase(B.Base);
+    imp->SetRecherche(&B.Extraction, B.Parametres);
+    TCorrespondanceImport correspondance(true);
+    for (const QString& colonne : ChampsAllerRetour) {
+        TChampImportExport* champ = imp->ChercherChampParNomRef(colonne);
+        EXPECT_NE(champ, nullptr) << colonne.toStdString();
+        correspondance.Associer(colonne, champ);
+    }
+    test::TSourceImportScriptee source(ChampsAllerRetour, ALignes);
+    source.Options().SetSeparateurListe(QLatin1Char(','));
+    test::TRapportErreursEssai rapport;
+    TImportRelu relu;
+    relu.Lignes = imp->LancerImport(source, correspondance, rapport.Handler());
+    relu.Codes = rapport.Codes();
+    const TEntitePourRapport* professeurs = imp->EntiteRapport(cles_rapport::Professeur);
+    relu.Creations = professeurs ? professeurs->NbCreation() : 0;
+    relu.Modifications = professeurs ? professeurs->NbModification() : 0;
+    return relu;
+}
+
+QString Texte(const std::vector<QStringList>& ALignes)
+{
+    QStringList lignes;
+    for (const QStringList& l : ALignes)
+        lignes << l.join(QLatin1Char(';'));
+    return lignes.join(QLatin1Char('\n'));
+}
+
+TEST_F(ExportProfesseur, ExportesPuisRelusParLImport)
+{
+    QStringList sansConnexion = ChampsAllerRetour;
+    sansConnexion.removeAll(u"IDCnX"_qs);
+    std::vector<QStringList> fichier, attendu;
+    {
+        test::TBaseImportOVEssai A;
+        const TContexteRechercheImport c = A.Contexte();
+        const uint32_t martin = Professeur(A, u"Martin"_qs, u"Paul"_qs);
+        TypeRessource r = A.Base->XiRessource()->Get(martin);
+        r.Identifiant = u"u1"_qs;
+        r.IdentifiantCAS = u"c1"_qs;
+        r.Code = u"MP"_qs;
+        r.NumeroCivilite = TrouverOuCreerCivilite(c, u"M."_qs).Numero;
+        r.NomJF = u"Dubois"_qs;
+        r.Email = u"paul.martin@ecole.fr"_qs;
+        r.InfoNaissance.Date = EncodeDate(1975, 4, 12);
+        r.Adresse.Adresse1 = u"3 rue d'Anjou"_qs;
+        r.Adresse.CodePostal = u"49000"_qs;
+        r.Adresse.Ville = TrouverOuCreerLieu(c, u"Angers"_qs).Numero;
+        r.Adresse.NumeroPays = TrouverOuCreerPays(c, u"France"_qs).Numero;
+        r.Telephone.Fixe = u"0241000000"_qs;
+        r.Telephone.Portable.Numero = u"0612345678"_qs;
+        r.IdentifiantConnexion = u"pmartin"_qs;
+        r.QuotiteService = 64800;
+        r.MaxHeuresJour = 6;
+        r.MaxHeuresHebdo = 18;
+        A.Base->XiRessource()->ModifierCS(martin, r);
+        Famille(A, martin, u"Pôle"_qs, u"Sciences"_qs);
+        const TypeReponseRecherche maths = TrouverOuCreerMatiereParIdentifiant(c, u"Maths"_qs, u"MA"_qs, u"m1"_qs);
+        ASSERT_TRUE(TEnveloppesRessource::AjouterMatiere(*A.Base, martin, maths.Numero, uint8_t(TG::Professeur)));
+        Famille(A, Professeur(A, u"Petit"_qs, QString()), u"Contrat"_qs, u"Vacataire"_qs);
+        fichier = ExporterTout(A);
+        ASSERT_EQ(fichier.size(), 2u);
+        attendu = ExporterTout(A, sansConnexion);
+
+        const TImportRelu memeBase = Importer(A, fichier);
+        EXPECT_EQ(memeBase.Lignes, 2);
+        EXPECT_TRUE(memeBase.Codes.empty());
+        EXPECT_EQ(memeBase.Creations, 0);
+        EXPECT_EQ(memeBase.Modifications, 0);
+        EXPECT_EQ(Texte(ExporterTout(A)).toStdString(), Texte(fichier).toStdString());
+    }
+    test::TBaseImportOVEssai B;
+    const TImportRelu baseVide = Importer(B, fichier);
+    EXPECT_EQ(baseVide.Lignes, 2);
+    EXPECT_TRUE(baseVide.Codes.empty());
+    EXPECT_EQ(baseVide.Creations, 2);
+    EXPECT_EQ(Texte(ExporterTout(B, sansConnexion)).toStdString(), Texte(attendu).toStdString());
 }
 
 } // namespace

@@ -172,11 +172,14 @@ TStatut TImportProfesseur::MettreAJour(uint32_t AProfesseur, bool& AModifie)
     if (!resultat)
         return resultat;
     identifiant(FNouvelUID, FUID, r.Identifiant, &ModifierIdentifiantViaService);
-    if (!resultat || !ChampsDifferent(r))
+    if (!resultat)
         return resultat;
-    AModifie = true;
-    EcrireChamps(r);
-    resultat = ModifierRessourceViaService(Base(), AProfesseur, r);
+    if (ChampsDifferent(r)) {
+        AModifie = true;
+        EcrireChamps(r);
+        resultat = ModifierRessourceViaService(Base(), AProfesseur, r);
+    }
+    // The families attach whether or not the record changed: a line may bring nothing else.
     if (resultat && EstDonne(FFamille))
         FFamille->CreerEtAssocierFamilles(AProfesseur);
     return resultat;

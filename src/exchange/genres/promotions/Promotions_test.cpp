@@ -275,6 +275,35 @@ TEST_F(Promotions, UneLigneSurLaBase)
 }
 
 // A line whose update the service refuses tells the report the article and the service's reason.
+// The promotions' file read back by their import over the same base: the promotions and their
+// parts are all found again, nothing is created nor changed, also where a code is empty.
+TEST_F(Promotions, ExporteesPuisReluesRienNeChange)
+{
+    test::TBaseImportOVEssai B;
+    const uint32_t p = Diplome(B, G::Classe, u"P"_qs, {}, {});
+    TypeRessource r = B.Base->XiRessource()->Get(p);
+    r.Code = u"p1"_qs;
+    r.Identifiant = u"uid-p"_qs;
+    r.EffectifSaisi = 28;
+    r.MaxHeuresJour = 6;
+    B.Base->XiRessource()->ModifierCS(p, r);
+    Rangee(B, p, p);
+    for (const QString& partie : {u"G1"_qs, u"G2"_qs})
+        Rangee(B, p, Diplome(B, G::TD, u"P"_qs, u"Groupes"_qs, partie));
+    Rangee(B, p, Diplome(B, G::Option, u"P"_qs, {}, u"Latin"_qs));
+    const QStringList champs{u"ID_EXT"_qs, u"CODE"_qs, u"NOM"_qs, u"EFF_SAISI"_qs, u"MHJ"_qs, u"MHH"_qs};
+    const QStringList lignes = Exporter(B, champs);
+    ASSERT_EQ(lignes.size(), 4) << lignes.join(u'\n').toStdString();
+    std::vector<QStringList> fichier;
+    for (const QString& ligne : lignes)
+        fichier.push_back(ligne.split(QLatin1Char(';')));
+    const TResultat relu = Importer(B, champs, fichier, cles_rapport::Diplome);
+    EXPECT_EQ(relu.Lues, 4) << relu.Messages.join(u'\n').toStdString();
+    EXPECT_EQ(relu.Creations + relu.Autres, 0);
+    EXPECT_EQ(relu.Modifications, 0);
+    EXPECT_EQ(Exporter(B, champs), lignes);
+}
+
 TEST_F(Promotions, UneModificationRefuseeDitLaRaisonDuService)
 {
     struct TCas
