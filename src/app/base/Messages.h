@@ -41,6 +41,13 @@ inline QString MsgConversionReserveeAdministrateur()
 }
 inline QString MsgTitreConversionBase() { return QStringLiteral("Conversion d'une base"); }
 inline QString MsgTitreBaseIncomplete() { return QStringLiteral("Base incomplète"); }
+// %1: the base's file; %2: what its reading could not read.
+inline QString MsgEcraserApresLectureIncomplete()
+{
+    return QStringLiteral("Des données de la base %1 n'ont pas pu être lues à son ouverture :\n%2\n\n"
+                          "Son fichier les contient encore : l'enregistrer maintenant les perdra définitivement. "
+                          "Voulez-vous enregistrer la base quand même ?");
+}
 // %s: the number of missing files.
 inline QString MsgFichiersManquants()
 {

@@ -1,7 +1,8 @@
 // The base-file manager over copies of the reference base: the backup pair held by another
 // program, the forced save-as of an older base, the backup kept before each save (and journalled
 // when it cannot be made), the copies it refuses, closing after a failed save, the automatic
-// exports of a save and of a close, and the base's background checking stopped at closing.
+// exports of a save and of a close, the base's background checking stopped at closing, and a base
+// whose reading lost data saved over its file only on the user's yes.
 
 #include "app/fichiers/GestionnaireFichier.h"
 
@@ -581,4 +582,39 @@ TEST_F(GestionnaireFichier, LaVerificationDeLaBaseSArreteAvantSaFermeture)
         EXPECT_FALSE(EstNetBaseChargee(0));
         EXPECT_EQ(changements, QStringList({QStringLiteral("inactive:base")}));
     }
+}
+
+// A base whose reading lost data (a subject it could not read) is not saved over its file, which
+// still holds that data, unless the user says yes to the question that tells what was lost.
+TEST_F(GestionnaireFichier, UneBaseLueIncompleteNEstEcraseeQueSurOui)
+{
+    // The first stored subject loses its ident: the reading drops it.
+    QByteArray octets = Lire(FBase);
+    const qsizetype table = octets.indexOf(QByteArrayLiteral("MATIERE\x0b\x00\x00\x00TNetMatiere"));
+    ASSERT_GE(table, 0);
+    const qsizetype canari = octets.indexOf(QByteArrayLiteral("ArTi"), table);
+    ASSERT_GE(canari, 0);
+    octets.replace(canari + 4, 4, QByteArray(4, '\0'));
+    Ecrire(FBase, octets);
+
+    ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase)) << FDialogues.Messages.join('|').toStdString();
+    ASSERT_NE(Net()->AvertissementsLecture(), nullptr);
+    FDialogues.Messages.clear();
+    FDialogues.Reponses = {mrNo};
+    EXPECT_FALSE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante());
+    EXPECT_EQ(Lire(FBase), octets);
+    ASSERT_EQ(FDialogues.Messages.size(), 1) << FDialogues.Messages.join('|').toStdString();
+    EXPECT_TRUE(FDialogues.Messages[0].contains(FBase)) << FDialogues.Messages[0].toStdString();
+    EXPECT_TRUE(FDialogues.Messages[0].contains(QStringLiteral("MATIERE"))) << FDialogues.Messages[0].toStdString();
+    EXPECT_TRUE(EstNetBaseChargee(0));
+
+    // Yes: saved, and the next save asks nothing more.
+    FDialogues.Messages.clear();
+    FDialogues.Reponses = {mrYes};
+    EXPECT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante())
+        << FDialogues.Messages.join('|').toStdString();
+    EXPECT_NE(Lire(FBase), octets);
+    EXPECT_EQ(FDialogues.Messages.size(), 1);
+    EXPECT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante());
+    EXPECT_EQ(FDialogues.Messages.size(), 1);
 }
