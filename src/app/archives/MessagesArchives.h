@@ -30,6 +30,7 @@ QString TxtRecuperationImpossible();
 
 // Failures of packing and unpacking.
 QString MsgArchiveNonEcrite();          // "%s": the zip name, "%s": why
+QString MsgFichiersBaseNonLus();        // "%s": the base
 QString MsgCheminInterdit();            // "%s": the entry
 QString MsgDossierNonCree();            // "%s": the folder
 QString MsgFichierNonEcrit();           // "%s": the file, "%s": why

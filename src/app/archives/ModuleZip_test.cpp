@@ -1,7 +1,7 @@
 // The archive and restore commands driven through their dialogs and questions: names of the zip,
 // annex folders, the open base saved or not, a base held elsewhere, restoring under a new name
 // (folders created, only the base's own names renamed) and archives that try to write outside
-// their folder.
+// their folder, and an archiving that fails leaving the earlier archive as it was.
 
 #include "app/archives/ModuleZip.h"
 
@@ -281,6 +281,43 @@ TEST_F(ModuleZip, LaBaseOuverteEtModifieeEstArchiveeDansSonDernierEtatEnregistre
     Reponses = {mrYes};
     ASSERT_TRUE(Lancer(true, nom));
     EXPECT_EQ(enregistrements, 1);
+}
+
+// An archive that fails leaves the earlier archive of that name as it was, and an archive that
+// could not take every file of the base is not written: neither is told as done.
+TEST_F(ModuleZip, UnArchivageManqueNeDetruitNiNeRemplaceLArchivePrecedente)
+{
+    PreparerLycee();
+    const QString zip = Chemin(QStringLiteral("archive.zip"));
+    EcrireFichierModuleZip(zip, "ancienne");
+    {
+        // The base is held by another opener: nothing can be archived.
+        TFichierReseau tenu(Chemin(QStringLiteral("lycee.orv")), TypeModeOuvertureFichier::GOF_LectureEcriture,
+                            nullptr, false, false, false);
+        Dialogues.Reponses = {Chemin(QStringLiteral("lycee.orv")), zip};
+        Reponses = {mrYes};
+        QString nom;
+        EXPECT_FALSE(Lancer(true, nom));
+    }
+    EXPECT_EQ(LireFichierModuleZip(zip), QByteArray("ancienne"));
+
+    // The open base's file is no longer on the disk: the archive would hold no base.
+    test::TBaseFichierEssai b;
+    b.Initialiser();
+    const QString nomBase = Chemin(QStringLiteral("ouverte.orv"));
+    ASSERT_FALSE(b.CreerDansFichier(nomBase));
+    TAccesBasesArchivesNet ouverte(b.Net.get(), [] { return true; });
+    Contexte.Bases = &ouverte;
+    ASSERT_TRUE(QFile::remove(nomBase));
+    Messages.Messages.clear();
+    Dialogues.Reponses = {nomBase, zip};
+    Reponses = {mrYes};
+    QString nom;
+    EXPECT_FALSE(Lancer(true, nom));
+    EXPECT_EQ(LireFichierModuleZip(zip), QByteArray("ancienne"));
+    ASSERT_FALSE(Messages.Messages.isEmpty());
+    EXPECT_EQ(Messages.Messages.last().Titre, QStringLiteral("Archivage impossible"));
+    EXPECT_TRUE(Messages.Messages.last().Message.contains(nomBase)) << Messages.Messages.last().Message.toStdString();
 }
 
 TEST_F(ModuleZip, RestaureSousUnNouveauNom)
