@@ -313,6 +313,9 @@ void TNetBaseClientServeurOV::FaireApresEnregistrerSous(const QString& AAncienNo
 
 bool TNetBaseClientServeurOV::ConfirmerEcritureApresLectureIncomplete(IErreur* AAvertissements)
 {
+    // A save under another name leaves the file read as it is: nothing of it is lost.
+    if (EtatActif(TypeEtatBase::ebEnEnregistrerSous))
+        return true;
     // What failed first; a badly damaged base can report thousands of articles.
     constexpr qsizetype MaxLignes = 12;
     QStringList lignes = MessageCausesDAbord(AAvertissements, QStringLiteral("\n")).split(QLatin1Char('\n'));

@@ -585,7 +585,8 @@ TEST_F(GestionnaireFichier, LaVerificationDeLaBaseSArreteAvantSaFermeture)
 }
 
 // A base whose reading lost data (a subject it could not read) is not saved over its file, which
-// still holds that data, unless the user says yes to the question that tells what was lost.
+// still holds that data, unless the user says yes to the question that tells what was lost; saved
+// under another name, it leaves that file as it is and asks nothing.
 TEST_F(GestionnaireFichier, UneBaseLueIncompleteNEstEcraseeQueSurOui)
 {
     // The first stored subject loses its ident: the reading drops it.
@@ -596,10 +597,18 @@ TEST_F(GestionnaireFichier, UneBaseLueIncompleteNEstEcraseeQueSurOui)
     ASSERT_GE(canari, 0);
     octets.replace(canari + 4, 4, QByteArray(4, '\0'));
     Ecrire(FBase, octets);
+    const QString sous = Chemin(QStringLiteral("sous.orv"));
+    FInstanciateur->Environnement.ChoisirFichier = [&](const QString&, const QString&, QString& AChoisi) {
+        AChoisi = sous;
+        return true;
+    };
+    const auto ouvrir = [&] {
+        ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase)) << FDialogues.Messages.join('|').toStdString();
+        ASSERT_NE(Net()->AvertissementsLecture(), nullptr);
+        FDialogues.Messages.clear();
+    };
 
-    ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase)) << FDialogues.Messages.join('|').toStdString();
-    ASSERT_NE(Net()->AvertissementsLecture(), nullptr);
-    FDialogues.Messages.clear();
+    ouvrir();
     FDialogues.Reponses = {mrNo};
     EXPECT_FALSE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante());
     EXPECT_EQ(Lire(FBase), octets);
@@ -608,8 +617,16 @@ TEST_F(GestionnaireFichier, UneBaseLueIncompleteNEstEcraseeQueSurOui)
     EXPECT_TRUE(FDialogues.Messages[0].contains(QStringLiteral("MATIERE"))) << FDialogues.Messages[0].toStdString();
     EXPECT_TRUE(EstNetBaseChargee(0));
 
-    // Yes: saved, and the next save asks nothing more.
+    // Under another name: no question, the file read stays as it is.
     FDialogues.Messages.clear();
+    EXPECT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseSous(FDossier.path()))
+        << FDialogues.Messages.join('|').toStdString();
+    EXPECT_TRUE(FDialogues.Messages.isEmpty()) << FDialogues.Messages.join('|').toStdString();
+    EXPECT_EQ(Net()->GetNomBase(), sous);
+    EXPECT_EQ(Lire(FBase), octets);
+
+    // Yes: saved over it, and the next save asks nothing more.
+    ouvrir();
     FDialogues.Reponses = {mrYes};
     EXPECT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante())
         << FDialogues.Messages.join('|').toStdString();
