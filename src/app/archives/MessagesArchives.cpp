@@ -116,6 +116,7 @@ QString MsgDisquePlein()
 }
 QString MsgRienRecupere() { return QStringLiteral("Rien n'a été récupéré."); }
 QString MsgDossierALaPlace() { return QStringLiteral("un dossier porte déjà ce nom"); }
+QString MsgFichierEnCoursDUtilisation() { return QStringLiteral("il est en cours d'utilisation"); }
 
 QString TexteOctets(int64_t AOctets)
 {

@@ -414,6 +414,23 @@ TEST_F(ModuleZip, RefuseLesArchivesQuiEcriventHorsDeLeurDossier)
     }
     EXPECT_EQ(LireFichierModuleZip(Chemin(QStringLiteral("ouverte.orv"))), QByteArray("OUVERTE"));
     EXPECT_EQ(Messages.Messages.last().Titre, QStringLiteral("Récupération impossible"));
+    // Nor one that another entry of the archive would replace.
+    const QString deux = EcrireZipModule(Chemin(QStringLiteral("deux.zip")),
+                                         {{QStringLiteral("lycee.orv"), "NOUVEAU"}, {QStringLiteral("ouverte.orv"), "AUTRE"}});
+    {
+        TFichierReseau tenu(Chemin(QStringLiteral("ouverte.orv")), TypeModeOuvertureFichier::GOF_LectureEcriture,
+                            nullptr, false, false, false);
+        Messages.Messages.clear();
+        Dialogues.Reponses = {deux, Chemin(QStringLiteral("nouvelle.orv"))};
+        QString nom;
+        EXPECT_FALSE(Lancer(false, nom));
+    }
+    EXPECT_EQ(LireFichierModuleZip(Chemin(QStringLiteral("ouverte.orv"))), QByteArray("OUVERTE"));
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("nouvelle.orv"))));
+    ASSERT_FALSE(Messages.Messages.isEmpty());
+    EXPECT_EQ(Messages.Messages.last().Titre, QStringLiteral("Récupération impossible"));
+    EXPECT_TRUE(Messages.Messages.last().Message.contains(Chemin(QStringLiteral("ouverte.orv"))))
+        << Messages.Messages.last().Message.toStdString();
 
     // A damaged archive is reported, not restored.
     EcrireFichierModuleZip(Chemin(QStringLiteral("abimee.zip")), "PK\x05\x06 pas vraiment");
