@@ -78,7 +78,10 @@ inline QString MsgPeutEtreLong() { return QStringLiteral("(la conversion peut ê
 
 namespace orv::appbase {
 
-inline QString MsgFichierExisteDeja() { return QStringLiteral("Ce fichier existe déjà. Voulez-vous le remplacer ?"); }
+inline QString MsgFichierExisteDeja()
+{
+    return TxtOuDefaut(u"SupFichiFichierExisteDeja", QStringLiteral("Ce fichier existe déjà. Voulez-vous le remplacer ?"));
+}
 
 } // namespace orv::appbase
 
