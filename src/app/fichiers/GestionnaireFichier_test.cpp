@@ -1,8 +1,8 @@
-// The base-file manager over copies of the reference base: the backup pair held by another
-// program, the forced save-as of an older base, the backup kept before each save (and journalled
-// when it cannot be made), the copies it refuses, closing after a failed save, the automatic
-// exports of a save and of a close, the base's background checking stopped at closing, and a base
-// whose reading lost data saved over its file only on the user's yes.
+// The base-file manager over copies of the reference base: the base or its backup pair held by
+// another program, the forced save-as of an older base, the backup kept before each save (and
+// journalled when it cannot be made), the copies it refuses, closing after a failed save, the
+// automatic exports of a save and of a close, the base's background checking stopped at closing,
+// and a base whose reading lost data saved over its file only on the user's yes.
 
 #include "app/fichiers/GestionnaireFichier.h"
 
@@ -312,8 +312,9 @@ TEST_F(GestionnaireFichier, OuvrirLaBaseLaMontreChargee)
     EXPECT_FALSE(EstNetBaseAssignee(0));
 }
 
-// Each file of a backup pair held by another program stops the opening of the other one.
-TEST_F(GestionnaireFichier, UnePaireDeSauvegardeTenueAilleursEmpecheLOuverture)
+// A base held by another program does not open, nor does either file of a backup pair while the
+// other one is held: one message names the file, and no base is left open.
+TEST_F(GestionnaireFichier, UneBaseOuSaPaireTenueAilleursEmpecheLOuverture)
 {
     const QString ancien = Chemin(QStringLiteral("lycee_ancien.orv"));
     ASSERT_TRUE(QFile::copy(FBase, ancien));
@@ -324,7 +325,8 @@ TEST_F(GestionnaireFichier, UnePaireDeSauvegardeTenueAilleursEmpecheLOuverture)
         QString Cause;
     };
     const QList<TCas> cas = {{ancien, FBase, fichiers::MsgFichierOriginalUtilise()},
-                             {FBase, ancien, fichiers::MsgFichierAncienUtilise()}};
+                             {FBase, ancien, fichiers::MsgFichierAncienUtilise()},
+                             {FBase, FBase, QStringLiteral("est en cours d'utilisation.")}};
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Ouvert.toStdString());
         FDialogues.Messages.clear();
