@@ -70,6 +70,7 @@ QString TxtRecuperationImpossible()
 }
 
 QString MsgArchiveNonEcrite() { return QStringLiteral("L'archive %s n'a pas pu être écrite : %s"); }
+QString MsgFichiersBaseNonLus() { return QStringLiteral("des fichiers de la base %s n'ont pas pu être lus."); }
 QString MsgCheminInterdit()
 {
     return QStringLiteral("L'archive contient un fichier dont le chemin sort du dossier de la base : %s. "
@@ -115,6 +116,7 @@ QString MsgDisquePlein()
 }
 QString MsgRienRecupere() { return QStringLiteral("Rien n'a été récupéré."); }
 QString MsgDossierALaPlace() { return QStringLiteral("un dossier porte déjà ce nom"); }
+QString MsgFichierEnCoursDUtilisation() { return QStringLiteral("il est en cours d'utilisation"); }
 
 QString TexteOctets(int64_t AOctets)
 {

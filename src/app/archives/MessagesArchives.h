@@ -30,6 +30,7 @@ QString TxtRecuperationImpossible();
 
 // Failures of packing and unpacking.
 QString MsgArchiveNonEcrite();          // "%s": the zip name, "%s": why
+QString MsgFichiersBaseNonLus();        // "%s": the base
 QString MsgCheminInterdit();            // "%s": the entry
 QString MsgDossierNonCree();            // "%s": the folder
 QString MsgFichierNonEcrit();           // "%s": the file, "%s": why
@@ -45,6 +46,7 @@ QString MsgEspaceInsuffisant();         // "%s": the folder, "%s": the size need
 QString MsgDisquePlein();               // "%s": the folder, "%s": the file being written
 QString MsgRienRecupere();              // added to a failure once the target is as it was
 QString MsgDossierALaPlace();           // why a file of the archive does not replace a folder
+QString MsgFichierEnCoursDUtilisation(); // why a file of the archive does not replace one held open
 // A size for the user: "512 octets", "1,5 Ko", "512 Mo", "1 Go".
 QString TexteOctets(int64_t AOctets);
 

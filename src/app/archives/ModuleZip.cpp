@@ -19,7 +19,6 @@
 #include "runtime/patience/PatienceSkinnee.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -189,13 +188,11 @@ bool TModuleZip::DemanderParametresArchivage(TParametresArchivage& AParametres)
     // The name asked about is the one that will be written.
     nomZip = NomZipEcrit(QDir::fromNativeSeparators(nomZip));
 
-    if (QFileInfo(nomZip).exists() || QFileInfo(nomZip).isSymLink()) {
-        if (!DemanderOuiNonArchives(Format(TxtEstPresentSurDisqueDesirezEcraser(), {nomZip})))
-            return false;
-        const QFileInfo present(nomZip);
-        if (present.isSymLink() || !present.isDir())
-            (void)QFile::remove(nomZip);
-    }
+    // On Yes the earlier archive stays until the new one is whole: the writer puts it in its
+    // place only then, so an archiving that fails does not cost the user his former archive.
+    if ((QFileInfo(nomZip).exists() || QFileInfo(nomZip).isSymLink())
+        && !DemanderOuiNonArchives(Format(TxtEstPresentSurDisqueDesirezEcraser(), {nomZip})))
+        return false;
     AParametres.NomBase = choisi;
     AParametres.AvecDocumentsJoints = cases.Etats[0];
     AParametres.AvecLettresTypes = cases.Etats[1];
@@ -220,16 +217,23 @@ bool TModuleZip::ArchiverBase(const TParametresArchivage& AParametres)
             FPatience->Progresser(1);
     });
     const QString nomBase = AParametres.NomBase;
+    bool baseEntiere = false;
     if (AParametres.BaseCourante) {
         compresseur.SetBaseDirectory(DossierAvecSeparateur(FBases->NomBaseCourante()));
-        (void)FBases->ZipperBaseCourante(compresseur);
+        baseEntiere = FBases->ZipperBaseCourante(compresseur);
     } else {
         if (!BaseLibreExclusivement(nomBase)) {
             AlerterArchives(TxtBaseEnCoursDUtilisation(), TxtArchivageImpossible());
             return false;
         }
         compresseur.SetBaseDirectory(DossierAvecSeparateur(nomBase));
-        (void)TNetBase::ZipperFichiersBase(nomBase, compresseur, true, true, ExtensionsIgnorees());
+        baseEntiere = TNetBase::ZipperFichiersBase(nomBase, compresseur, true, true, ExtensionsIgnorees());
+    }
+    // An archive without every file of the base would be taken for its copy: none is written.
+    if (!baseEntiere) {
+        AlerterArchives(Format(MsgArchiveNonEcrite(), {AParametres.NomZip, Format(MsgFichiersBaseNonLus(), {nomBase})}),
+                        TxtArchivageImpossible());
+        return false;
     }
 
     // The annex folders the user ticked, under the folder named like the base.

@@ -1,7 +1,7 @@
 // The archive and restore commands driven through their dialogs and questions: names of the zip,
 // annex folders, the open base saved or not, a base held elsewhere, restoring under a new name
 // (folders created, only the base's own names renamed) and archives that try to write outside
-// their folder.
+// their folder, and an archiving that fails leaving the earlier archive as it was.
 
 #include "app/archives/ModuleZip.h"
 
@@ -283,6 +283,43 @@ TEST_F(ModuleZip, LaBaseOuverteEtModifieeEstArchiveeDansSonDernierEtatEnregistre
     EXPECT_EQ(enregistrements, 1);
 }
 
+// An archive that fails leaves the earlier archive of that name as it was, and an archive that
+// could not take every file of the base is not written: neither is told as done.
+TEST_F(ModuleZip, UnArchivageManqueNeDetruitNiNeRemplaceLArchivePrecedente)
+{
+    PreparerLycee();
+    const QString zip = Chemin(QStringLiteral("archive.zip"));
+    EcrireFichierModuleZip(zip, "ancienne");
+    {
+        // The base is held by another opener: nothing can be archived.
+        TFichierReseau tenu(Chemin(QStringLiteral("lycee.orv")), TypeModeOuvertureFichier::GOF_LectureEcriture,
+                            nullptr, false, false, false);
+        Dialogues.Reponses = {Chemin(QStringLiteral("lycee.orv")), zip};
+        Reponses = {mrYes};
+        QString nom;
+        EXPECT_FALSE(Lancer(true, nom));
+    }
+    EXPECT_EQ(LireFichierModuleZip(zip), QByteArray("ancienne"));
+
+    // The open base's file is no longer on the disk: the archive would hold no base.
+    test::TBaseFichierEssai b;
+    b.Initialiser();
+    const QString nomBase = Chemin(QStringLiteral("ouverte.orv"));
+    ASSERT_FALSE(b.CreerDansFichier(nomBase));
+    TAccesBasesArchivesNet ouverte(b.Net.get(), [] { return true; });
+    Contexte.Bases = &ouverte;
+    ASSERT_TRUE(QFile::remove(nomBase));
+    Messages.Messages.clear();
+    Dialogues.Reponses = {nomBase, zip};
+    Reponses = {mrYes};
+    QString nom;
+    EXPECT_FALSE(Lancer(true, nom));
+    EXPECT_EQ(LireFichierModuleZip(zip), QByteArray("ancienne"));
+    ASSERT_FALSE(Messages.Messages.isEmpty());
+    EXPECT_EQ(Messages.Messages.last().Titre, QStringLiteral("Archivage impossible"));
+    EXPECT_TRUE(Messages.Messages.last().Message.contains(nomBase)) << Messages.Messages.last().Message.toStdString();
+}
+
 TEST_F(ModuleZip, RestaureSousUnNouveauNom)
 {
     const QString archive = EcrireZipModule(Chemin(QStringLiteral("LYCEE(ORV).zip")),
@@ -377,6 +414,23 @@ TEST_F(ModuleZip, RefuseLesArchivesQuiEcriventHorsDeLeurDossier)
     }
     EXPECT_EQ(LireFichierModuleZip(Chemin(QStringLiteral("ouverte.orv"))), QByteArray("OUVERTE"));
     EXPECT_EQ(Messages.Messages.last().Titre, QStringLiteral("Récupération impossible"));
+    // Nor one that another entry of the archive would replace.
+    const QString deux = EcrireZipModule(Chemin(QStringLiteral("deux.zip")),
+                                         {{QStringLiteral("lycee.orv"), "NOUVEAU"}, {QStringLiteral("ouverte.orv"), "AUTRE"}});
+    {
+        TFichierReseau tenu(Chemin(QStringLiteral("ouverte.orv")), TypeModeOuvertureFichier::GOF_LectureEcriture,
+                            nullptr, false, false, false);
+        Messages.Messages.clear();
+        Dialogues.Reponses = {deux, Chemin(QStringLiteral("nouvelle.orv"))};
+        QString nom;
+        EXPECT_FALSE(Lancer(false, nom));
+    }
+    EXPECT_EQ(LireFichierModuleZip(Chemin(QStringLiteral("ouverte.orv"))), QByteArray("OUVERTE"));
+    EXPECT_FALSE(QFileInfo::exists(Chemin(QStringLiteral("nouvelle.orv"))));
+    ASSERT_FALSE(Messages.Messages.isEmpty());
+    EXPECT_EQ(Messages.Messages.last().Titre, QStringLiteral("Récupération impossible"));
+    EXPECT_TRUE(Messages.Messages.last().Message.contains(Chemin(QStringLiteral("ouverte.orv"))))
+        << Messages.Messages.last().Message.toStdString();
 
     // A damaged archive is reported, not restored.
     EcrireFichierModuleZip(Chemin(QStringLiteral("abimee.zip")), "PK\x05\x06 pas vraiment");

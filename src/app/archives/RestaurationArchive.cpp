@@ -1,5 +1,6 @@
 #include "app/archives/RestaurationArchive.h"
 
+#include "app/archives/AccesBasesArchives.h"
 #include "app/archives/CheminsArchive.h"
 #include "app/archives/LecteurZip.h"
 #include "app/archives/MessagesArchives.h"
@@ -141,6 +142,15 @@ TStatut TRestaurationArchive::Restaurer(const QString& AArchive, const QString& 
                       : CheminEntreeSur(RemplacerRadical(relatif, ancien, nouveau));
         if (relatif.isEmpty())
             return TStatut::Echec(Format(MsgCheminInterdit(), {zip.Entree(i).Nom}));
+    }
+
+    // A file the restore would replace that a base holds open (this program's own among them)
+    // is never replaced under it.
+    for (const QString& relatif : chemins) {
+        const QString enPlace = dossier + QLatin1Char('/') + relatif;
+        if (!relatif.endsWith(QLatin1Char('/')) && QFileInfo(enPlace).isFile() && !BaseLibreExclusivement(enPlace))
+            return TStatut::Echec(Format(MsgFichierNonEcrit(), {enPlace, MsgFichierEnCoursDUtilisation()})
+                                  + QLatin1Char(' ') + MsgRienRecupere());
     }
 
     // What the archive declares, against the limits, before a byte is written.

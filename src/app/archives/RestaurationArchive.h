@@ -1,11 +1,12 @@
 #pragma once
 // TRestaurationArchive: restores an archive of a base under a new name, whole or not at all.
-// The archive's names are checked (none may leave the target folder), then its declared sizes
-// against the limits and against the free space of the target's disk; every entry is then
-// written into a hidden temporary folder beside the target, the bytes counted as they are
-// inflated, and only once all are written and checked do they move into place by renames. A
-// failure of any kind (a refused or damaged entry, a full disk, a cancel) removes the temporary
-// folder and the folders made for it, and leaves the target as it was.
+// The archive's names are checked (none may leave the target folder, nor replace a file that a
+// base holds open), then its declared sizes against the limits and against the free space of the
+// target's disk; every entry is then written into a hidden temporary folder beside the target,
+// the bytes counted as they are inflated, and only once all are written and checked do they move
+// into place by renames. A failure of any kind (a refused or damaged entry, a full disk, a
+// cancel) removes the temporary folder and the folders made for it, and leaves the target as it
+// was.
 //
 //   TContexteRestauration contexte;           // the default limits, the real disk
 //   contexte.Progression = patience.get();    // its cancel button stops the restore

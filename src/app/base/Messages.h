@@ -41,6 +41,13 @@ inline QString MsgConversionReserveeAdministrateur()
 }
 inline QString MsgTitreConversionBase() { return QStringLiteral("Conversion d'une base"); }
 inline QString MsgTitreBaseIncomplete() { return QStringLiteral("Base incomplète"); }
+// %1: the base's file; %2: what its reading could not read.
+inline QString MsgEcraserApresLectureIncomplete()
+{
+    return QStringLiteral("Des données de la base %1 n'ont pas pu être lues à son ouverture :\n%2\n\n"
+                          "Son fichier les contient encore : l'enregistrer maintenant les perdra définitivement. "
+                          "Voulez-vous enregistrer la base quand même ?");
+}
 // %s: the number of missing files.
 inline QString MsgFichiersManquants()
 {
@@ -71,7 +78,10 @@ inline QString MsgPeutEtreLong() { return QStringLiteral("(la conversion peut ê
 
 namespace orv::appbase {
 
-inline QString MsgFichierExisteDeja() { return QStringLiteral("Ce fichier existe déjà. Voulez-vous le remplacer ?"); }
+inline QString MsgFichierExisteDeja()
+{
+    return TxtOuDefaut(u"SupFichiFichierExisteDeja", QStringLiteral("Ce fichier existe déjà. Voulez-vous le remplacer ?"));
+}
 
 } // namespace orv::appbase
 

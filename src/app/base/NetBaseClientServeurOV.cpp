@@ -10,6 +10,7 @@
 #include "business/effectifs/EffectifCalcule.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
 #include "core/objet/InformationApplication.h"
+#include "core/serialisation/CausesErreur.h"
 #include "data/base/OutilsErreurs.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -308,6 +309,22 @@ void TNetBaseClientServeurOV::FaireApresEnregistrerSous(const QString& AAncienNo
         (void)dialogues.OzmMessage(appbase::MsgDocumentsJointsNonCopies().arg(copie.Message()), QString(),
                                    TOzMMsgDlgType::MDTAlerte, TOzMMsgDlgButtons(MDBOK));
     }
+}
+
+bool TNetBaseClientServeurOV::ConfirmerEcritureApresLectureIncomplete(IErreur* AAvertissements)
+{
+    // A save under another name leaves the file read as it is: nothing of it is lost.
+    if (EtatActif(TypeEtatBase::ebEnEnregistrerSous))
+        return true;
+    // What failed first; a badly damaged base can report thousands of articles.
+    constexpr qsizetype MaxLignes = 12;
+    QStringList lignes = MessageCausesDAbord(AAvertissements, QStringLiteral("\n")).split(QLatin1Char('\n'));
+    if (lignes.size() > MaxLignes) {
+        lignes.resize(MaxLignes);
+        lignes << QStringLiteral("...");
+    }
+    return Confirmer(appbase::MsgTitreBaseIncomplete(),
+                     appbase::MsgEcraserApresLectureIncomplete().arg(GetNomBase(), lignes.join(QLatin1Char('\n'))));
 }
 
 void TNetBaseClientServeurOV::TraiterFichiersManquants(const std::vector<TNetFichier*>& AManquants)

@@ -70,6 +70,10 @@ public:
     bool DemanderNomEnregistrerSous(const QString& ADossier, QString& ANom, bool& ASupprimerResiduels) override;
     // The attached documents follow the base to its new name (see CopierDocumentsJoints).
     void FaireApresEnregistrerSous(const QString& AAncienNom, IProgression* AProgression) override;
+    // The file of a base whose reading lost data still holds that data: the user is told what was
+    // lost and the base is written over its file only when he says yes (under another name it
+    // is written without a question).
+    bool ConfirmerEcritureApresLectureIncomplete(IErreur* AAvertissements) override;
 
 protected:
     // The program's version against which a file's version is judged.

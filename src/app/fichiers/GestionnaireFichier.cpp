@@ -261,6 +261,8 @@ bool TGestionnaireFichier::EnregistrerLaBaseCourante()
     } catch (const EExceptionEcritureFichier&) {
         Alerter(fichiers::MsgEcritureImpossible());
         (void)EnregistrerLaBaseSous(QString());
+    } catch (const EExceptionAbandonUtilisateur&) {
+        // The user said no to writing the base over its file: nothing more to tell.
     } catch (const Exception&) {
         Alerter(MessageCourant());
     }

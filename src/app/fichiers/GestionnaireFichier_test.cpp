@@ -1,7 +1,8 @@
-// The base-file manager over copies of the reference base: the backup pair held by another
-// program, the forced save-as of an older base, the backup kept before each save (and journalled
-// when it cannot be made), the copies it refuses, closing after a failed save, the automatic
-// exports of a save and of a close, and the base's background checking stopped at closing.
+// The base-file manager over copies of the reference base: the base or its backup pair held by
+// another program, the forced save-as of an older base, the backup kept before each save (and
+// journalled when it cannot be made), the copies it refuses, closing after a failed save, the
+// automatic exports of a save and of a close, the base's background checking stopped at closing,
+// and a base whose reading lost data saved over its file only on the user's yes.
 
 #include "app/fichiers/GestionnaireFichier.h"
 
@@ -311,8 +312,9 @@ TEST_F(GestionnaireFichier, OuvrirLaBaseLaMontreChargee)
     EXPECT_FALSE(EstNetBaseAssignee(0));
 }
 
-// Each file of a backup pair held by another program stops the opening of the other one.
-TEST_F(GestionnaireFichier, UnePaireDeSauvegardeTenueAilleursEmpecheLOuverture)
+// A base held by another program does not open, nor does either file of a backup pair while the
+// other one is held: one message names the file, and no base is left open.
+TEST_F(GestionnaireFichier, UneBaseOuSaPaireTenueAilleursEmpecheLOuverture)
 {
     const QString ancien = Chemin(QStringLiteral("lycee_ancien.orv"));
     ASSERT_TRUE(QFile::copy(FBase, ancien));
@@ -323,7 +325,8 @@ TEST_F(GestionnaireFichier, UnePaireDeSauvegardeTenueAilleursEmpecheLOuverture)
         QString Cause;
     };
     const QList<TCas> cas = {{ancien, FBase, fichiers::MsgFichierOriginalUtilise()},
-                             {FBase, ancien, fichiers::MsgFichierAncienUtilise()}};
+                             {FBase, ancien, fichiers::MsgFichierAncienUtilise()},
+                             {FBase, FBase, QStringLiteral("est en cours d'utilisation.")}};
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Ouvert.toStdString());
         FDialogues.Messages.clear();
@@ -581,4 +584,56 @@ TEST_F(GestionnaireFichier, LaVerificationDeLaBaseSArreteAvantSaFermeture)
         EXPECT_FALSE(EstNetBaseChargee(0));
         EXPECT_EQ(changements, QStringList({QStringLiteral("inactive:base")}));
     }
+}
+
+// A base whose reading lost data (a subject it could not read) is not saved over its file, which
+// still holds that data, unless the user says yes to the question that tells what was lost; saved
+// under another name, it leaves that file as it is and asks nothing.
+TEST_F(GestionnaireFichier, UneBaseLueIncompleteNEstEcraseeQueSurOui)
+{
+    // The first stored subject loses its ident: the reading drops it.
+    QByteArray octets = Lire(FBase);
+    const qsizetype table = octets.indexOf(QByteArrayLiteral("MATIERE\x0b\x00\x00\x00TNetMatiere"));
+    ASSERT_GE(table, 0);
+    const qsizetype canari = octets.indexOf(QByteArrayLiteral("ArTi"), table);
+    ASSERT_GE(canari, 0);
+    octets.replace(canari + 4, 4, QByteArray(4, '\0'));
+    Ecrire(FBase, octets);
+    const QString sous = Chemin(QStringLiteral("sous.orv"));
+    FInstanciateur->Environnement.ChoisirFichier = [&](const QString&, const QString&, QString& AChoisi) {
+        AChoisi = sous;
+        return true;
+    };
+    const auto ouvrir = [&] {
+        ASSERT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(FBase)) << FDialogues.Messages.join('|').toStdString();
+        ASSERT_NE(Net()->AvertissementsLecture(), nullptr);
+        FDialogues.Messages.clear();
+    };
+
+    ouvrir();
+    FDialogues.Reponses = {mrNo};
+    EXPECT_FALSE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante());
+    EXPECT_EQ(Lire(FBase), octets);
+    ASSERT_EQ(FDialogues.Messages.size(), 1) << FDialogues.Messages.join('|').toStdString();
+    EXPECT_TRUE(FDialogues.Messages[0].contains(FBase)) << FDialogues.Messages[0].toStdString();
+    EXPECT_TRUE(FDialogues.Messages[0].contains(QStringLiteral("MATIERE"))) << FDialogues.Messages[0].toStdString();
+    EXPECT_TRUE(EstNetBaseChargee(0));
+
+    // Under another name: no question, the file read stays as it is.
+    FDialogues.Messages.clear();
+    EXPECT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseSous(FDossier.path()))
+        << FDialogues.Messages.join('|').toStdString();
+    EXPECT_TRUE(FDialogues.Messages.isEmpty()) << FDialogues.Messages.join('|').toStdString();
+    EXPECT_EQ(Net()->GetNomBase(), sous);
+    EXPECT_EQ(Lire(FBase), octets);
+
+    // Yes: saved over it, and the next save asks nothing more.
+    ouvrir();
+    FDialogues.Reponses = {mrYes};
+    EXPECT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante())
+        << FDialogues.Messages.join('|').toStdString();
+    EXPECT_NE(Lire(FBase), octets);
+    EXPECT_EQ(FDialogues.Messages.size(), 1);
+    EXPECT_TRUE(CreerGestionnaireFichier(QString(), Net())->EnregistrerLaBaseCourante());
+    EXPECT_EQ(FDialogues.Messages.size(), 1);
 }
