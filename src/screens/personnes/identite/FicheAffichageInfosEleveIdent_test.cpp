@@ -269,8 +269,9 @@ TEST_F(DialogueIdentiteEleve, ANationalNumberUsedElsewhereIsToldAndTheOtherChang
     EXPECT_EQ(Monde.Eleves[1].Prenom, QStringLiteral("Leonie"));
 }
 
-// An empty name, an e-mail without "@" and a date of birth in 1800 or 9999 are told with a clear
-// French reason before anything is sent, the dialog left open; a pasted tab is blanked.
+// An empty name, an e-mail without "@", a date of birth in 1800 or 9999 and a date typed only in
+// part (which must not go as no date) are told with a clear French reason before anything is
+// sent, the dialog left open; a pasted tab is blanked.
 TEST_F(DialogueIdentiteEleve, SaisiesRefuseesOuNettoyeesAvantLEnvoi)
 {
     Monde.Selection = {1};
@@ -281,6 +282,8 @@ TEST_F(DialogueIdentiteEleve, SaisiesRefuseesOuNettoyeesAvantLEnvoi)
             {"sans-arobase", [](auto& D) { test::TaperDans(D.EditEmail, QStringLiteral("sans-arobase")); }, "« @ »"},
             {"1800", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("01/01/1800")); }, "Date de naissance : Cette date"},
             {"9999", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("01/01/9999")); }, "Date de naissance : Cette date"},
+            {"date incomplète", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("12/05/20")); },
+             "Date de naissance : « 12/05/20 » n'est pas une date valide"},
         },
         [&] { EXPECT_EQ(Monde.Eleves[1].InfoNaissance.Date, naissance); });
     Coller(&TFicheEditionIdentite::EditPrenoms, QStringLiteral("L\u00e9a\tMarie"));
