@@ -9,8 +9,10 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/testing/ClicsEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
@@ -313,6 +315,43 @@ TEST_F(DialogueIdentiteEleve, DeleteInTheDateGivesZeroAndTheFirstCivilityLineThe
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierCivilite"), QStringLiteral("ModifierDate"),
                                                QStringLiteral("ActualiserListe")}));
     EXPECT_EQ(Monde.Eleves[1].InfoNaissance.Date.Valeur(), 0.0);
+}
+
+// "Annuler" and the title bar's close button after edits of every kind of field: nothing is sent
+// and the stored record stays as it was.
+TEST_F(DialogueIdentiteEleve, CancellingAfterEditsSendsNothingAndKeepsTheRecord)
+{
+    Monde.Selection = {1};
+    const TypeEleve avant = Monde.Eleves[1];
+    for (const bool parLeTitre : {false, true}) {
+        SCOPED_TRACE(parLeTitre);
+        Edition.reset();
+        TFicheAffichageInfosEleveIdentEdition& d = Dialogue();
+        test::TaperDans(d.EditPrenoms, QStringLiteral("Leonie"));
+        test::TaperDans(d.EditEmail, QStringLiteral("lea@exemple.fr"));
+        test::TaperDans(d.EditDateNaissance, QStringLiteral("03/04/2005"));
+        test::TaperDans(d.EditNumeroNational, QStringLiteral("777"));
+        test::CliquerCase(*d.RBMasculin);
+        test::CliquerCase(*d.ChkAbsence);
+        test::ChoisirDansLaListe(*d.CBCivilite, 0);
+        ASSERT_NE(d.Copie().Prenom, avant.Prenom);
+        Monde.Journal.clear();
+        if (parLeTitre)
+            test::CliquerBouton(*d.Titre()->ControleBouton(EnumBoutonTitre::Fermer));
+        else
+            test::CliquerBouton(*d.BtnAnnuler);
+        EXPECT_FALSE(d.isVisible());
+        Edition.reset();
+        EXPECT_TRUE(Monde.Journal.empty()) << Monde.Journal.front().toStdString();
+        const TypeEleve& apres = Monde.Eleves[1];
+        EXPECT_EQ(apres.Prenom, avant.Prenom);
+        EXPECT_EQ(apres.Email, avant.Email);
+        EXPECT_EQ(apres.InfoNaissance.Date.Valeur(), avant.InfoNaissance.Date.Valeur());
+        EXPECT_EQ(apres.InfoNaissance.Sexe, avant.InfoNaissance.Sexe);
+        EXPECT_EQ(apres.NumeroNational, avant.NumeroNational);
+        EXPECT_EQ(apres.NumeroCivilite, avant.NumeroCivilite);
+        EXPECT_EQ(apres.DestinataireEnvoiInfo, avant.DestinataireEnvoiInfo);
+    }
 }
 
 TEST_F(DialogueIdentiteEleve, ConsultationOpensDisabled)

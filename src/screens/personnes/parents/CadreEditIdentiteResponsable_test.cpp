@@ -304,5 +304,27 @@ TEST_F(FormulaireParent, EmailMalFormeDitEtRienNEstEcrit)
     EXPECT_NE(RelationDeNiveau(2), 0u);
 }
 
+// "Annuler" after edits writes nothing: neither the parent, nor the tie, nor a new parent.
+TEST_F(FormulaireParent, AnnulerNEcritRien)
+{
+    const TypeResponsable avant = Monde.Lire(Pere);
+    for (const uint32_t relation : {LienPere, 0u}) {
+        Monde.Journal.clear();
+        auto boite = Ouvrir({Eleve, relation, relation ? 0 : LienPere, relation ? 1u : 2u, false});
+        TCadreEditIdentiteResponsable& f = *boite->Cadre;
+        if (relation == 0)
+            test::TaperDansLaZone(*f.ComboBoxNom->lineEdit(), QStringLiteral("ROUX"));
+        test::TaperDansLaZone(*f.ChampEditPrenoms, QStringLiteral("Eve"));
+        test::TaperDansLaZone(*f.ChampEditEmail, QStringLiteral("eve@exemple.fr"));
+        test::CliquerBouton(*boite->BtnAnnuler);
+        EXPECT_FALSE(boite->isVisible()) << relation;
+        for (const char* operation : {"ModifierRelation", "ModifierResponsable", "CreerResponsable", "CreerRelation"})
+            EXPECT_EQ(Monde.NombreJournal(QString::fromUtf8(operation)), 0u) << relation << operation;
+    }
+    EXPECT_EQ(Monde.Lire(Pere).Prenoms, avant.Prenoms);
+    EXPECT_EQ(Monde.Lire(Pere).EMail, avant.EMail);
+    EXPECT_EQ(RelationDeNiveau(2), 0u);
+}
+
 } // namespace
 } // namespace orv
