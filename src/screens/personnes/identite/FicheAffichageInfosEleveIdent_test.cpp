@@ -317,6 +317,37 @@ TEST_F(DialogueIdentiteEleve, DeleteInTheDateGivesZeroAndTheFirstCivilityLineThe
     EXPECT_EQ(Monde.Eleves[1].InfoNaissance.Date.Valeur(), 0.0);
 }
 
+// The first, empty line of the nationality and of the country lists takes the value away: the
+// stored number becomes 0 after "Valider".
+TEST_F(DialogueIdentiteEleve, TheEmptyLineOfTheNationalityAndCountryListsClearsThem)
+{
+    struct Cas
+    {
+        const char* Nom;
+        TSXbsSkinComboBox* TFicheAffichageInfosEleveIdentEdition::*Liste;
+        const char* Operation;
+        uint32_t (*Numero)(const TypeEleve&);
+    };
+    const Cas cas[] = {
+        {"nationalité", &TFicheAffichageInfosEleveIdentEdition::CBNationalite, "ModifierPays",
+         [](const TypeEleve& E) { return E.InfoNaissance.Nationalite; }},
+        {"pays", &TFicheAffichageInfosEleveIdentEdition::CBNumPays, "ModifierPaysAdresse",
+         [](const TypeEleve& E) { return E.Adresse.NumeroPays; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Selection = {1};
+        Monde.Eleves[1].InfoNaissance.Nationalite = 4;
+        Monde.Eleves[1].Adresse.NumeroPays = 4;
+        Edition.reset();
+        TSXbsSkinComboBox& liste = *(Dialogue().*c.Liste);
+        ASSERT_EQ(liste.ItemIndex(), 1);
+        test::ChoisirDansLaListe(liste, 0);
+        EXPECT_EQ(Valider(), (std::vector<QString>{QString::fromUtf8(c.Operation), QStringLiteral("ActualiserListe")}));
+        EXPECT_EQ(c.Numero(Monde.Eleves[1]), 0u);
+    }
+}
+
 // "Annuler" and the title bar's close button after edits of every kind of field: nothing is sent
 // and the stored record stays as it was.
 TEST_F(DialogueIdentiteEleve, CancellingAfterEditsSendsNothingAndKeepsTheRecord)
