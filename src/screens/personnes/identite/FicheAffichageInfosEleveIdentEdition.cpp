@@ -89,22 +89,23 @@ TFicheAffichageInfosEleveIdentEdition::TFicheAffichageInfosEleveIdentEdition(IMo
             FEleveModifie->InfoNaissance.NumeroLieu =
                 NumeroReference(FMonde.Liste(TypeListeReference::Lieux), CBLieuNaissance->ItemIndex());
     };
-    // A country chosen (not the empty line) is stored, and every list shown again.
-    CBNationalite->OnChange = [this] {
-        if (OnActualise || CBNationalite->ItemIndex() <= 0)
+    // The empty line takes the country away; a country chosen is stored, and every list shown again.
+    const auto choisirPays = [this](TSXbsSkinComboBox* ACombo, TypeListeReference AListe, uint32_t* AChamp) {
+        if (OnActualise)
             return;
-        FEleveModifie->InfoNaissance.Nationalite =
-            NumeroReference(FMonde.Liste(TypeListeReference::Nationalites), CBNationalite->ItemIndex());
+        if (ACombo->ItemIndex() <= 0) {
+            *AChamp = 0;
+            return;
+        }
+        *AChamp = NumeroReference(FMonde.Liste(AListe), ACombo->ItemIndex());
         RemplirListes();
         Reafficher();
     };
-    CBNumPays->OnChange = [this] {
-        if (OnActualise || CBNumPays->ItemIndex() <= 0)
-            return;
-        FEleveModifie->Adresse.NumeroPays =
-            NumeroReference(FMonde.Liste(TypeListeReference::PaysParNom), CBNumPays->ItemIndex());
-        RemplirListes();
-        Reafficher();
+    CBNationalite->OnChange = [this, choisirPays] {
+        choisirPays(CBNationalite, TypeListeReference::Nationalites, &FEleveModifie->InfoNaissance.Nationalite);
+    };
+    CBNumPays->OnChange = [this, choisirPays] {
+        choisirPays(CBNumPays, TypeListeReference::PaysParNom, &FEleveModifie->Adresse.NumeroPays);
     };
     BtnLieuNaissance->OnClick = [this] {
         EditerListe(TypeListeEditable::Lieux, &FEleveModifie->InfoNaissance.NumeroLieu);

@@ -9,8 +9,10 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/calendrier/SXbsSkinDateEdit.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/testing/ClicsEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "platform/rtl/Possede.h"
@@ -269,8 +271,9 @@ TEST_F(DialogueIdentiteEleve, ANationalNumberUsedElsewhereIsToldAndTheOtherChang
     EXPECT_EQ(Monde.Eleves[1].Prenom, QStringLiteral("Leonie"));
 }
 
-// An empty name, an e-mail without "@" and a date of birth in 1800 or 9999 are told with a clear
-// French reason before anything is sent, the dialog left open; a pasted tab is blanked.
+// An empty name, an e-mail without "@", a date of birth in 1800 or 9999 and a date typed only in
+// part (which must not go as no date) are told with a clear French reason before anything is
+// sent, the dialog left open; a pasted tab is blanked.
 TEST_F(DialogueIdentiteEleve, SaisiesRefuseesOuNettoyeesAvantLEnvoi)
 {
     Monde.Selection = {1};
@@ -281,6 +284,8 @@ TEST_F(DialogueIdentiteEleve, SaisiesRefuseesOuNettoyeesAvantLEnvoi)
             {"sans-arobase", [](auto& D) { test::TaperDans(D.EditEmail, QStringLiteral("sans-arobase")); }, "« @ »"},
             {"1800", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("01/01/1800")); }, "Date de naissance : Cette date"},
             {"9999", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("01/01/9999")); }, "Date de naissance : Cette date"},
+            {"date incomplète", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("12/05/20")); },
+             "Date de naissance : « 12/05/20 » n'est pas une date valide"},
         },
         [&] { EXPECT_EQ(Monde.Eleves[1].InfoNaissance.Date, naissance); });
     Coller(&TFicheEditionIdentite::EditPrenoms, QStringLiteral("L\u00e9a\tMarie"));
@@ -310,6 +315,74 @@ TEST_F(DialogueIdentiteEleve, DeleteInTheDateGivesZeroAndTheFirstCivilityLineThe
     EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierCivilite"), QStringLiteral("ModifierDate"),
                                                QStringLiteral("ActualiserListe")}));
     EXPECT_EQ(Monde.Eleves[1].InfoNaissance.Date.Valeur(), 0.0);
+}
+
+// The first, empty line of the nationality and of the country lists takes the value away: the
+// stored number becomes 0 after "Valider".
+TEST_F(DialogueIdentiteEleve, TheEmptyLineOfTheNationalityAndCountryListsClearsThem)
+{
+    struct Cas
+    {
+        const char* Nom;
+        TSXbsSkinComboBox* TFicheAffichageInfosEleveIdentEdition::*Liste;
+        const char* Operation;
+        uint32_t (*Numero)(const TypeEleve&);
+    };
+    const Cas cas[] = {
+        {"nationalité", &TFicheAffichageInfosEleveIdentEdition::CBNationalite, "ModifierPays",
+         [](const TypeEleve& E) { return E.InfoNaissance.Nationalite; }},
+        {"pays", &TFicheAffichageInfosEleveIdentEdition::CBNumPays, "ModifierPaysAdresse",
+         [](const TypeEleve& E) { return E.Adresse.NumeroPays; }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Selection = {1};
+        Monde.Eleves[1].InfoNaissance.Nationalite = 4;
+        Monde.Eleves[1].Adresse.NumeroPays = 4;
+        Edition.reset();
+        TSXbsSkinComboBox& liste = *(Dialogue().*c.Liste);
+        ASSERT_EQ(liste.ItemIndex(), 1);
+        test::ChoisirDansLaListe(liste, 0);
+        EXPECT_EQ(Valider(), (std::vector<QString>{QString::fromUtf8(c.Operation), QStringLiteral("ActualiserListe")}));
+        EXPECT_EQ(c.Numero(Monde.Eleves[1]), 0u);
+    }
+}
+
+// "Annuler" and the title bar's close button after edits of every kind of field: nothing is sent
+// and the stored record stays as it was.
+TEST_F(DialogueIdentiteEleve, CancellingAfterEditsSendsNothingAndKeepsTheRecord)
+{
+    Monde.Selection = {1};
+    const TypeEleve avant = Monde.Eleves[1];
+    for (const bool parLeTitre : {false, true}) {
+        SCOPED_TRACE(parLeTitre);
+        Edition.reset();
+        TFicheAffichageInfosEleveIdentEdition& d = Dialogue();
+        test::TaperDans(d.EditPrenoms, QStringLiteral("Leonie"));
+        test::TaperDans(d.EditEmail, QStringLiteral("lea@exemple.fr"));
+        test::TaperDans(d.EditDateNaissance, QStringLiteral("03/04/2005"));
+        test::TaperDans(d.EditNumeroNational, QStringLiteral("777"));
+        test::CliquerCase(*d.RBMasculin);
+        test::CliquerCase(*d.ChkAbsence);
+        test::ChoisirDansLaListe(*d.CBCivilite, 0);
+        ASSERT_NE(d.Copie().Prenom, avant.Prenom);
+        Monde.Journal.clear();
+        if (parLeTitre)
+            test::CliquerBouton(*d.Titre()->ControleBouton(EnumBoutonTitre::Fermer));
+        else
+            test::CliquerBouton(*d.BtnAnnuler);
+        EXPECT_FALSE(d.isVisible());
+        Edition.reset();
+        EXPECT_TRUE(Monde.Journal.empty()) << Monde.Journal.front().toStdString();
+        const TypeEleve& apres = Monde.Eleves[1];
+        EXPECT_EQ(apres.Prenom, avant.Prenom);
+        EXPECT_EQ(apres.Email, avant.Email);
+        EXPECT_EQ(apres.InfoNaissance.Date.Valeur(), avant.InfoNaissance.Date.Valeur());
+        EXPECT_EQ(apres.InfoNaissance.Sexe, avant.InfoNaissance.Sexe);
+        EXPECT_EQ(apres.NumeroNational, avant.NumeroNational);
+        EXPECT_EQ(apres.NumeroCivilite, avant.NumeroCivilite);
+        EXPECT_EQ(apres.DestinataireEnvoiInfo, avant.DestinataireEnvoiInfo);
+    }
 }
 
 TEST_F(DialogueIdentiteEleve, ConsultationOpensDisabled)

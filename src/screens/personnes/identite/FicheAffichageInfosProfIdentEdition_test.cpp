@@ -72,7 +72,7 @@ TEST_F(DialogueIdentiteProfesseur, ARefusedNameIsToldWithItsReasonAndTheOtherFie
 }
 
 // What "Valider" refuses or cuts of what was typed or pasted: an empty or blank name, an e-mail
-// without "@", a date of birth in 1800 or 9999 are told with a clear French reason, nothing is
+// without "@", a date of birth in 1800 or 9999 or typed only in part are told with a clear French reason, nothing is
 // sent and the dialog stays open to correct them; pasted control characters are blanked and a
 // paste longer than the field is cut as typed text is.
 TEST_F(DialogueIdentiteProfesseur, SaisiesRefuseesOuCoupeesAvantLEnvoi)
@@ -88,6 +88,8 @@ TEST_F(DialogueIdentiteProfesseur, SaisiesRefuseesOuCoupeesAvantLEnvoi)
              "Date de naissance : Cette date de naissance n'est pas valide"},
             {"9999", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("02/04/9999")); },
              "Date de naissance : Cette date de naissance n'est pas valide"},
+            {"date incomplète", [](auto& D) { test::TaperDans(D.EditDateNaissance, QStringLiteral("02/04/19")); },
+             "Date de naissance : « 02/04/19 » n'est pas une date valide"},
         },
         [&] {
             EXPECT_EQ(Monde.Professeurs[4].Nom, avant.Nom);

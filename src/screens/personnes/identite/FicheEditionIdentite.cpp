@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -307,6 +308,18 @@ bool TFicheEditionIdentite::eventFilter(QObject* AObjet, QEvent* AEvenement)
     return TSXSkinFormArrondie::eventFilter(AObjet, AEvenement);
 }
 
+// The date field gives no date while its text is not a complete one: a date typed only in part
+// would go as no date, the stored birth date erased.
+QString TFicheEditionIdentite::RefusDateIncomplete() const
+{
+    const QString texte = EditDateNaissance->displayText().trimmed();
+    const bool chiffres = std::any_of(texte.begin(), texte.end(), [](QChar c) { return c.isDigit(); });
+    if (!chiffres || EditDateNaissance->Date().Valeur() != 0)
+        return QString();
+    return TxtOuDefaut(u"EcrAffInfosEleveIdentDateNaiss", QStringLiteral("Date de naissance")) + QStringLiteral(" : « ") +
+           texte + QStringLiteral(" » ") + TxtOuDefaut(u"SupAffEleveNEstPasDateValide", QStringLiteral("n'est pas une date valide."));
+}
+
 void TFicheEditionIdentite::EditerListe(TypeListeEditable AListe, uint32_t* AChamp)
 {
     if (IgnorerChangement())
@@ -321,7 +334,10 @@ void TFicheEditionIdentite::BtnValiderClick()
 {
     if (FNumero != 0 && PanelIdentite->isEnabled()) {
         // A value the services would refuse is told at once, the dialog left open to correct it.
-        if (const QStringList refus = Preparer(); !refus.isEmpty()) {
+        QStringList refus = Preparer();
+        if (const QString date = RefusDateIncomplete(); !date.isEmpty())
+            refus << date;
+        if (!refus.isEmpty()) {
             FMondeIdentite.Bip();
             FMondeIdentite.Message(refus.join(QLatin1Char('\n')), MsgIdentite());
             return;

@@ -163,6 +163,8 @@ protected:
 
 private:
     void Fermer(bool AValide);
+    // The refusal of a birth date typed only in part; empty when the field holds a date or none.
+    QString RefusDateIncomplete() const;
 
     const TypeDispositionEditionIdentite FDisposition;
     const TypePersonneIdentite FGenre;

@@ -4,6 +4,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/identite/ListesReferences.h"
 #include "screens/personnes/panneaux/SXSkinPanelAdresseEdition.h"
@@ -11,6 +12,8 @@
 #include "screens/personnes/panneaux/Telephones.h"
 #include "screens/personnes/panneaux/TexteRogne.h"
 #include "screens/personnes/parents/TextesParents.h"
+#include "services/base/Messages.h"
+#include "services/base/ValeursSaisies.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -436,6 +439,11 @@ TStatut TCadreEditIdentiteResponsable::ValiderChangements(bool AValider)
     LireFormulaire();
     if (!AValider)
         return TStatut::Succes();
+    // The parents' store takes any text: an address that cannot receive mail is refused here, as
+    // for students and teachers, before anything is written.
+    if (!EmailPlausible(FSaisieRec.Responsable.EMail))
+        return TStatut::Echec(TxtOuDefaut(u"EcrAffInfosIdentiteEmail", QStringLiteral("E-mail")) + QStringLiteral(" : ") +
+                              servicesbase::MsgEmailInvalide());
     TypeRelationEleveResponsable& rel = FSaisieRec.Relation;
     if (FSaisieRec.LNumeroRelation != 0) {
         if (TStatut s = FMonde.ModifierRelation(FSaisieRec.LNumeroRelation, rel); !s)

@@ -51,7 +51,7 @@ public:
     // Reads the tie and its parent (or prepares a new one) and shows them.
     void Initialiser(const TypeDemandeSaisieResponsable& ADemande);
     // Saves what the form holds (AValider) or nothing (cancel): success, or the refusal of a
-    // service with its reason.
+    // service or of a malformed e-mail (nothing then written) with its reason.
     TStatut ValiderChangements(bool AValider);
 
     // ---- what the controls' events run (public so that tests reach them)

@@ -269,5 +269,62 @@ TEST_F(FormulaireParent, RefusDUnServiceDitUneFoisEtArreteLaSuite)
     EXPECT_TRUE(Monde.Extraits.empty());
 }
 
+// An e-mail without its "@" is told with its French reason when "Valider" is clicked; the box
+// stays open on what was typed and nothing is written, for a parent known or new.
+TEST_F(FormulaireParent, EmailMalFormeDitEtRienNEstEcrit)
+{
+    const QString avant = Monde.Lire(Pere).EMail;
+    for (const uint32_t relation : {LienPere, 0u}) {
+        Monde.Journal.clear();
+        auto boite = Ouvrir({Eleve, relation, relation ? 0 : LienPere, relation ? 1u : 2u, false});
+        TCadreEditIdentiteResponsable& f = *boite->Cadre;
+        if (relation == 0) {
+            test::TaperDansLaZone(*f.ComboBoxNom->lineEdit(), QStringLiteral("ROUX"));
+            test::TaperDansLaZone(*f.ChampEditPrenoms, QStringLiteral("Eve"));
+        }
+        test::TaperDansLaZone(*f.ChampEditEmail, QStringLiteral("marc.durand"));
+        test::CliquerBouton(*boite->BtnValider);
+        EXPECT_TRUE(boite->isVisible()) << relation;
+        EXPECT_EQ(std::count_if(Monde.Journal.begin(), Monde.Journal.end(),
+                                [](const QString& AEntree) {
+                                    return AEntree.startsWith(QStringLiteral("Alerter:")) &&
+                                           AEntree.contains(QStringLiteral("E-mail : Cette adresse e-mail n'est pas valide"));
+                                }),
+                  1)
+            << relation;
+        for (const char* operation : {"ModifierRelation", "ModifierResponsable", "CreerResponsable", "CreerRelation"})
+            EXPECT_EQ(Monde.NombreJournal(QString::fromUtf8(operation)), 0u) << relation << operation;
+        // Corrected, the same box saves.
+        test::TaperDansLaZone(*f.ChampEditEmail, QStringLiteral("marc@exemple.fr"));
+        test::CliquerBouton(*boite->BtnValider);
+        EXPECT_FALSE(boite->isVisible()) << relation;
+    }
+    EXPECT_NE(avant, QStringLiteral("marc.durand"));
+    EXPECT_EQ(Monde.Lire(Pere).EMail, QStringLiteral("marc@exemple.fr"));
+    EXPECT_NE(RelationDeNiveau(2), 0u);
+}
+
+// "Annuler" after edits writes nothing: neither the parent, nor the tie, nor a new parent.
+TEST_F(FormulaireParent, AnnulerNEcritRien)
+{
+    const TypeResponsable avant = Monde.Lire(Pere);
+    for (const uint32_t relation : {LienPere, 0u}) {
+        Monde.Journal.clear();
+        auto boite = Ouvrir({Eleve, relation, relation ? 0 : LienPere, relation ? 1u : 2u, false});
+        TCadreEditIdentiteResponsable& f = *boite->Cadre;
+        if (relation == 0)
+            test::TaperDansLaZone(*f.ComboBoxNom->lineEdit(), QStringLiteral("ROUX"));
+        test::TaperDansLaZone(*f.ChampEditPrenoms, QStringLiteral("Eve"));
+        test::TaperDansLaZone(*f.ChampEditEmail, QStringLiteral("eve@exemple.fr"));
+        test::CliquerBouton(*boite->BtnAnnuler);
+        EXPECT_FALSE(boite->isVisible()) << relation;
+        for (const char* operation : {"ModifierRelation", "ModifierResponsable", "CreerResponsable", "CreerRelation"})
+            EXPECT_EQ(Monde.NombreJournal(QString::fromUtf8(operation)), 0u) << relation << operation;
+    }
+    EXPECT_EQ(Monde.Lire(Pere).Prenoms, avant.Prenoms);
+    EXPECT_EQ(Monde.Lire(Pere).EMail, avant.EMail);
+    EXPECT_EQ(RelationDeNiveau(2), 0u);
+}
+
 } // namespace
 } // namespace orv

@@ -6,6 +6,7 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/testing/ClicsEssai.h"
 #include "platform/rtl/Possede.h"
 #include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
 #include "screens/personnes/parents/HandleMultiSelection.h"
@@ -91,6 +92,40 @@ TEST_F(OngletParents, DetachementRefuseDitLaRaisonUneFois)
                            "Alerter:Le parent n'a pas pu être détaché de tous les étudiants.\nrefus SupprimerRelation")});
     EXPECT_EQ(o->RelEleveResponsable(0), lien);
     EXPECT_FALSE(VisibleDans(o->Colonnes[0].LabelPasDeResp, o.get()));
+}
+
+// With both parents shown, the trash of parent 2 clicked and answered No keeps everything; answered
+// Yes it deletes only this student's tie of level 2: its parent 1, the other student sharing that
+// parent 1 and the parent records stay. The pencil of parent 1 edits this student's tie of level 1.
+TEST_F(OngletParents, LaCorbeilleDuParent2NeDetacheQueLuiDeCetEleve)
+{
+    const uint32_t leo = Monde.T.E.Eleve(QStringLiteral("DURAND"), QStringLiteral("Léo"));
+    const uint32_t lou = Monde.T.E.Eleve(QStringLiteral("DURAND"), QStringLiteral("Lou"));
+    const uint32_t pere = Monde.Parent(QStringLiteral("DURAND"), QStringLiteral("Marc"));
+    const uint32_t mere = Monde.Parent(QStringLiteral("DURAND"), QStringLiteral("Julie"));
+    const uint32_t pereLeo = Monde.T.Lien(leo, pere, 1);
+    const uint32_t mereLeo = Monde.T.Lien(leo, mere, 2);
+    const uint32_t pereLou = Monde.T.Lien(lou, pere, 1);
+    Monde.Selection = {leo};
+    auto o = Onglet();
+    ASSERT_EQ(o->RelEleveResponsable(0), pereLeo);
+    ASSERT_EQ(o->RelEleveResponsable(1), mereLeo);
+
+    Monde.Reponses = {false};
+    test::CliquerBouton(*o->Colonnes[1].BtnEffacerResponsable);
+    EXPECT_EQ(Monde.T.Liens.NumeroArticleDEleveEtNiveau(leo, 2), mereLeo);
+
+    test::CliquerBouton(*o->Colonnes[1].BtnEffacerResponsable);
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("Confirmer:Confirmez-vous la suppression de ce parent ?")), 2u);
+    EXPECT_EQ(Monde.T.Liens.NumeroArticleDEleveEtNiveau(leo, 2), 0u);
+    EXPECT_EQ(Monde.T.Liens.NumeroArticleDEleveEtNiveau(leo, 1), pereLeo);
+    EXPECT_EQ(Monde.T.Liens.NumeroArticleDEleveEtNiveau(lou, 1), pereLou);
+    EXPECT_EQ(Monde.Lire(mere).Prenoms, QStringLiteral("Julie"));
+    EXPECT_EQ(Monde.Lire(pere).Prenoms, QStringLiteral("Marc"));
+    EXPECT_TRUE(VisibleDans(o->Colonnes[1].LabelPasDeResp, o.get()));
+
+    test::CliquerBouton(*o->Colonnes[0].BtnSaisirResponsable);
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("Saisir:%1/%2/0/1/0").arg(leo).arg(pereLeo)), 1u);
 }
 
 class OngletParentsPlusieurs : public OngletParents

@@ -278,6 +278,10 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
                 stocke.Prenom = ACopie.Prenom;
             else if (AChamp == TypeChampIdentiteEleve::DateNaissance)
                 stocke.InfoNaissance.Date = ACopie.InfoNaissance.Date;
+            else if (AChamp == TypeChampIdentiteEleve::Nationalite)
+                stocke.InfoNaissance.Nationalite = ACopie.InfoNaissance.Nationalite;
+            else if (AChamp == TypeChampIdentiteEleve::PaysAdresse)
+                stocke.Adresse.NumeroPays = ACopie.Adresse.NumeroPays;
         });
     }
 };
