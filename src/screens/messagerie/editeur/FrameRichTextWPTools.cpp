@@ -404,10 +404,14 @@ void TFrameRichTextWPTools::AppliquerOptionPage(bool AValeur, bool (TCourrier::*
     TCourrier* lettre = Courrier();
     if (!lettre)
         return;
-    if (AValeur != (lettre->*ALire)())
+    const bool change = AValeur != (lettre->*ALire)();
+    if (change)
         (lettre->*AEcrire)(AValeur);
     lettre->Actualiser();
     WPRichText1->viewport()->update();
+    // No word changed, but the letter did: whoever keeps it learns it as of a typed change.
+    if (change)
+        DocumentChange();
 }
 
 void TFrameRichTextWPTools::BtnOrientationClick()
@@ -416,8 +420,12 @@ void TFrameRichTextWPTools::BtnOrientationClick()
     if (!lettre)
         return;
     lettre->Page().Paysage = !lettre->Page().Paysage;
+    // The page is written with the body: the body counts as changed, or the letter would be left
+    // unstored with its new orientation.
+    lettre->Document()->setModified(true);
     AppliquerPage();
     MettreAJourImageOrientation();
+    DocumentChange();
 }
 
 void TFrameRichTextWPTools::MettreAJourImageOrientation()

@@ -8,7 +8,10 @@
 #include "screens/messagerie/modeles/FicheAffichageCourrier.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/anciens/OzmSpeedButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/serialisation/Stream.h"
@@ -28,7 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -150,6 +155,47 @@ TEST_F(FicheAffichageCourrierEssai, SortirApresAvoirTapeEnregistreLaLettre)
     EXPECT_EQ(TexteDe(M.Contenus[Relance]), QStringLiteral("Rappel urgent"));
     EXPECT_FALSE(Fiche->EstPageCourrierActive());
     EXPECT_TRUE(M.Messages.isEmpty());
+}
+
+// A change of the page alone (orientation, establishment header, envelope window), clicked in the
+// editor's toolbar with no word typed, is a change of the letter: the session learns of it and
+// leaving the template stores it, read back as clicked.
+TEST_F(FicheAffichageCourrierEssai, UnChangementDeMiseEnPageSeulEstEnregistre)
+{
+    struct Cas
+    {
+        const char* Nom;
+        std::function<void(TFrameRichTextWPTools&)> Cliquer;
+        std::function<bool(const TCourrier&)> Lu;
+    };
+    const std::vector<Cas> cas{
+        {"orientation", [](TFrameRichTextWPTools& F) { test::CliquerBouton(*F.BtnOrientation); },
+         [](const TCourrier& L) { return L.Page().Paysage; }},
+        {"en-tête", [](TFrameRichTextWPTools& F) { QTest::mouseClick(F.CheckBoxEnteteEtablissement, Qt::LeftButton); },
+         [](const TCourrier& L) { return L.EnteteEtablissement(); }},
+        {"enveloppe", [](TFrameRichTextWPTools& F) { QTest::mouseClick(F.SBCadreAdresse, Qt::LeftButton); },
+         [](const TCourrier& L) { return L.EnveloppeAFenetre(); }},
+    };
+    Fiche->Entrer();
+    Fiche->show();
+    for (const Cas& c : cas) {
+        M.Contenus[Relance] = ContenuLettre(QStringLiteral("Rappel"));
+        Selectionner({Relance});
+        QApplication::processEvents();
+        ASSERT_TRUE(Fiche->EstPageCourrierActive()) << c.Nom;
+        M.SessionsModifiees = 0;
+        M.Journal.clear();
+        c.Cliquer(*Fiche->FrameRichText());
+        EXPECT_GT(M.SessionsModifiees, 0) << c.Nom;
+        Fiche->Sortir();
+        EXPECT_EQ(M.Journal, QStringList{QStringLiteral("Enregistrer:%1").arg(Relance)}) << c.Nom;
+        QTextDocument document;
+        TCourrierOV relue(TContexteRubriques{}, &document);
+        TMemoryStream flux(M.Contenus[Relance]);
+        ASSERT_TRUE(relue.LireCourrier(&flux)) << c.Nom;
+        EXPECT_TRUE(c.Lu(relue)) << c.Nom;
+        EXPECT_EQ(document.toPlainText().trimmed(), QStringLiteral("Rappel")) << c.Nom;
+    }
 }
 
 TEST_F(FicheAffichageCourrierEssai, UnEnregistrementRefuseEstDitEtGardeLaLettreModifiee)

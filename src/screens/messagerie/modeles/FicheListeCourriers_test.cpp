@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -367,15 +368,17 @@ TEST_F(FicheListeCourriersEssai, CreerParLaLigneDeCreation)
     EXPECT_EQ(Fiche->Liste()->Liste()->OzMOptions() & AvecCreation, 0u);
 }
 
-// A letter as stored, of that label, kind and category.
-QByteArray LettreStockee(const QString& ALibelle, G AGenre, CM ACategorie)
+// A letter as stored, of that label, kind and category; AGenreStocke and ACategorieStockee, when
+// given, are the stored numbers as a file may hold them, in place of the kind's and category's.
+QByteArray LettreStockee(const QString& ALibelle, G AGenre, CM ACategorie, std::optional<int32_t> AGenreStocke = std::nullopt,
+                         std::optional<int32_t> ACategorieStockee = std::nullopt)
 {
     QTextDocument document;
     TCourrierOV lettre(TContexteRubriques{}, &document);
     document.setPlainText(QStringLiteral("Madame, Monsieur,"));
     lettre.SetLibelle(ALibelle);
-    lettre.Set_GenreDestinataire(EnumEnEntierStocke(AGenre));
-    lettre.Set_Categorie(EnumEnEntierStocke(ACategorie));
+    lettre.Set_GenreDestinataire(AGenreStocke ? *AGenreStocke : EnumEnEntierStocke(AGenre));
+    lettre.Set_Categorie(ACategorieStockee ? *ACategorieStockee : EnumEnEntierStocke(ACategorie));
     TMemoryStream flux;
     EXPECT_TRUE(lettre.EcrireCourrier(&flux));
     return flux.Donnees();
@@ -412,7 +415,13 @@ TEST_F(FicheListeCourriersEssai, ImporterDesFichiersDeLettresTypes)
         {"an unreadable letter", ecrire(QStringLiteral("abime.COU"), QByteArray("pas une lettre")), false, QString()},
         {"a new template", ecrire(QStringLiteral("Bienvenue.COU"), LettreStockee(QStringLiteral("Bienvenue"), G::GIM_Parent, CM::CM_Absence)),
          true, QStringLiteral("Creer:Bienvenue.COU")},
-        {"a missing file", dossier.filePath(QStringLiteral("absent.COU")), false, QString()}};
+        {"a missing file", dossier.filePath(QStringLiteral("absent.COU")), false, QString()},
+        {"a recipient kind no template has", ecrire(QStringLiteral("Inconnu.COU"), LettreStockee(QStringLiteral("Inconnu"), G::GIM_Enseignant, CM::CM_Divers, 7)),
+         false, QString()},
+        {"a kind read as teachers once cut to a byte", ecrire(QStringLiteral("Large.COU"), LettreStockee(QStringLiteral("Large"), G::GIM_Enseignant, CM::CM_Divers, 256)),
+         false, QString()},
+        {"a category no template has", ecrire(QStringLiteral("Hors.COU"), LettreStockee(QStringLiteral("Hors"), G::GIM_Etudiant, CM::CM_Divers, std::nullopt, 9)),
+         false, QString()}};
     for (const Cas& c : cas) {
         M.Journal.clear();
         EXPECT_EQ(RecupererFichierLettreType(M, c.Fichier), c.Importe) << c.Nom;

@@ -33,6 +33,13 @@ bool RecupererFichierLettreType(IMondeModelesMessages& AMonde, const QString& AC
     } catch (const std::exception&) {
         return false;
     }
+    // The kind and category are the file's own numbers: one that no template can have would be
+    // stored as it stands (or cut to a byte into another kind) and listed under no known title.
+    const int32_t genre = lettre.Structure()._GenreDestinataire;
+    const int32_t categorie = lettre.Structure()._Categorie;
+    if (genre < 0 || genre > int32_t(TypeGenreIndividuMessage::GIM_Parent) || categorie < 0
+        || categorie > int32_t(TypeCategorieMessage::CM_Absence))
+        return false;
     TypeLettreType modele;
     modele.Libelle = lettre.Structure().Libelle;
     modele._GenreDestinataire = lettre.Structure()._GenreDestinataire;

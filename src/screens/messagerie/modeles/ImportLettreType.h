@@ -19,7 +19,8 @@ namespace orv {
 struct IMondeModelesMessages;
 
 // True when the file's letter was stored or made a template; an unreadable file, an unreadable
-// letter or a name longer than 255 characters is not imported.
+// letter, a recipient kind or category no template can have, or a name longer than 255
+// characters is not imported.
 bool RecupererFichierLettreType(IMondeModelesMessages& AMonde, const QString& AChemin);
 // Each file imported in turn (a failure does not stop the others); the number imported.
 uint32_t ImporterFichiersLettresTypes(IMondeModelesMessages& AMonde, const QStringList& AChemins);

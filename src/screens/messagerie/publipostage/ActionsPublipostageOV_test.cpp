@@ -187,13 +187,18 @@ TEST_F(ActionsPublipostageOV, LesEtudiantsChoisisPrennentLaPlaceDeLeursParents)
     ASSERT_NE(absences, nullptr);
     EXPECT_EQ(absences->TableAbsences(), (VN{40, 41}));
 
-    // A parents' template only: every parent of a student one of whose parents accepts letters.
+    // A parents' template only: the parents who accept letters, each about his student; Anne,
+    // who declined them, is not written to although Marc, of the same student, accepts.
     run.ResetMessagesChoisis();
     run.SetArticleMessageChoisi(G::GIM_Parent, 4);
     run.ConstruireListeDestinataires(0, FA::FA_Tous);
-    EXPECT_EQ(Destinataires(run), (std::vector<std::string>{"P" + std::to_string(marc), "P" + std::to_string(anne)}));
-    ASSERT_NE(run.Destinataire(1)->FindContexte<TContextePublipostageEtudiant>(), nullptr);
-    EXPECT_EQ(run.Destinataire(1)->FindContexte<TContextePublipostageEtudiant>()->NumeroEtudiant(), lea);
+    EXPECT_EQ(Destinataires(run), (std::vector<std::string>{"P" + std::to_string(marc)}));
+    EXPECT_EQ(run.FindDestinataire(G::GIM_Parent, anne), nullptr);
+    ASSERT_NE(run.Destinataire(0)->FindContexte<TContextePublipostageEtudiant>(), nullptr);
+    EXPECT_EQ(run.Destinataire(0)->FindContexte<TContextePublipostageEtudiant>()->NumeroEtudiant(), lea);
+    const auto* absencesParent = run.Destinataire(0)->FindContexte<TContextePublipostageAbsence>();
+    ASSERT_NE(absencesParent, nullptr);
+    EXPECT_EQ(absencesParent->TableAbsences(), (VN{40, 41}));
 }
 
 TEST_F(ActionsPublipostageOV, UnCoursSAdresseAChacunUneFoisSansSauterLesEtudiantsDesGroupes)

@@ -144,13 +144,11 @@ void TInfosPublipostageOVListe::AjouterEtudiants(const std::vector<uint32_t>& AN
         }
         if (!parentsPossibles || !base)
             continue;
-        const std::vector<uint32_t> parents = ResponsablesDeLEleve(*base, eleve);
-        bool accepte = false;
-        for (const uint32_t p : parents)
-            accepte = accepte || ResponsableAccepteMessagesAbsence(*base, p, MediaMessage());
-        if (!accepte)
-            continue;
-        for (const uint32_t p : parents) {
+        // Only the parents who accept messages by this medium: one who declined them (a parent
+        // not to be told of the student) is never written to, as in the absences' own runs.
+        for (const uint32_t p : ResponsablesDeLEleve(*base, eleve)) {
+            if (!ResponsableAccepteMessagesAbsence(*base, p, MediaMessage()))
+                continue;
             TDestinataire* d = TDestinataireResponsable::Creer(*this, p, eleve);
             d->SetNumeroSupportType(ArticleMessageChoisi(G::GIM_Parent));
             if (absences)
