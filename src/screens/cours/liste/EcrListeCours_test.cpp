@@ -688,6 +688,47 @@ TEST_F(ListeCoursEcran, ChaqueColonneOuvreSonChoixPuisPasseParLeService)
         << M.M.Ops.Edition.Journal.join(u'|').toStdString();
 }
 
+// Rows chosen by clicks (Ctrl adds a row), then a cell double-clicked: the choices for the
+// selection go to every selected course, a parent by its children; the edits of one course go to
+// the clicked row's course alone.
+TEST_F(ListeCoursEcran, UneCelluleEditeeSurPlusieursLignesAgitSurLesCoursChoisis)
+{
+    Creer();
+    Ecran->show();
+    TSXSkinListe& liste = *Ecran->Liste();
+    const uint32_t a = BaseEssai().MathsA, b = BaseEssai().FrancaisB, pere = BaseEssai().EPSPere;
+    test::CliquerLigne(liste, Table().RangDuNumero(a));
+    test::CliquerLigneAvec(liste, Table().RangDuNumero(b), Qt::ControlModifier);
+    test::CliquerLigneAvec(liste, Table().RangDuNumero(pere), Qt::ControlModifier);
+    const QString choisis = QStringLiteral("[%1,%2,%3,%4]").arg(a).arg(b).arg(BaseEssai().EPSFils1).arg(BaseEssai().EPSFils2);
+    const QString ligne = QStringLiteral("[%1]").arg(a);
+    const struct
+    {
+        KC Colonne;
+        const char* Appel;
+        QString Cours;
+    } cas[] = {
+        {KC::ColCoursTypologie, "ModifierTypologieTableau", choisis},
+        {KC::ColCoursPond, "ModifierPonderationTableau", choisis},
+        {KC::ColCoursMemo, "ModifierMemoTableau", choisis},
+        {KC::ColCoursEff, "ModifierEffectifTableau", ligne},
+        {KC::ColCoursRespecterPause, "ModifierRespecterPausesTableau", ligne},
+        {KC::ColCoursRegroupement, "ModifierRegroupementTableau", ligne},
+    };
+    M.Choix = 3;
+    for (const auto& c : cas) {
+        const QString appel = QString::fromLatin1(c.Appel);
+        M.M.Services.Cours->Journal.clear();
+        test::DoubleCliquerCellule(liste, Colonne(c.Colonne), Table().RangDuNumero(a));
+        const QStringList& journal = M.M.Services.Cours->Journal;
+        EXPECT_EQ(journal.filter(appel + QLatin1Char('(') + c.Cours + QLatin1Char(',')).size(), 1)
+            << c.Appel << " " << journal.join(u'|').toStdString();
+        EXPECT_EQ(journal.filter(appel).size(), 1) << c.Appel << " " << journal.join(u'|').toStdString();
+        EXPECT_EQ(SelectionPartagee(), (std::vector<uint32_t>{a, b, pere, BaseEssai().EPSFils1, BaseEssai().EPSFils2}))
+            << c.Appel << ": the edit lost the selection";
+    }
+}
+
 // The service refuses the subject chosen on a parent row: the screen alerts once, with the
 // service's reason.
 TEST_F(ListeCoursEcran, UnChangementDeMatiereRefuseEstDitAvecSaRaison)
