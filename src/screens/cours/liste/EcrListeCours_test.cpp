@@ -633,6 +633,41 @@ TEST_F(ListeCoursEcran, LaSuppressionPasseParLaSuppressionDesCours)
     EXPECT_EQ(M.M.Services.Cours->Journal.filter(QStringLiteral("Supprimer")).size(), 1);
 }
 
+// The Delete key on rows chosen by clicks: without the right to delete or with a refused
+// confirmation it deletes nothing, with both it deletes exactly the chosen courses, a parent by
+// its children.
+TEST_F(ListeCoursEcran, LaToucheSupprDetruitLesCoursChoisisApresConfirmation)
+{
+    M.Suppression = false;
+    Creer();
+    Ecran->show();
+    TSXSkinListe& liste = *Ecran->Liste();
+    const uint32_t a = BaseEssai().MathsA, pere = BaseEssai().EPSPere;
+    test::CliquerLigne(liste, Table().RangDuNumero(a));
+    test::CliquerLigneAvec(liste, Table().RangDuNumero(pere), Qt::ControlModifier);
+    const QString choisis = QStringLiteral("SupprimerTableau([%1,%2,%3],").arg(a).arg(BaseEssai().EPSFils1).arg(BaseEssai().EPSFils2);
+    M.M.Ops.Dialogues.Reponse = 6;
+    QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+    EXPECT_TRUE(M.M.Services.Cours->Journal.filter(QStringLiteral("Supprimer")).isEmpty()) << "deleted without the right";
+    M.Suppression = true;
+    Ecran->InitialiserListe();
+    ASSERT_EQ(test::TexteLignes(test::LignesSelectionnees(liste)).empty(), false);
+    const struct
+    {
+        int Reponse;
+        int Suppressions;
+    } cas[] = {{2, 0}, {6, 1}};
+    for (const auto& c : cas) {
+        M.M.Ops.Dialogues.Reponse = c.Reponse;
+        const QStringList& journal = M.M.Services.Cours->Journal;
+        M.M.Services.Cours->Journal.clear();
+        QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+        QApplication::processEvents();
+        EXPECT_EQ(journal.filter(QStringLiteral("Supprimer")).size(), c.Suppressions) << journal.join(u'|').toStdString();
+        EXPECT_EQ(journal.filter(choisis).size(), c.Suppressions) << journal.join(u'|').toStdString();
+    }
+}
+
 TEST_F(ListeCoursEcran, ChaqueColonneOuvreSonChoixPuisPasseParLeService)
 {
     const uint32_t simple = BaseEssai().MathsA, pere = BaseEssai().EPSPere, fils = BaseEssai().EPSFils1;
