@@ -252,6 +252,27 @@ TEST_F(FicheCreationEssai, EveryProcessingWeekLockedOpensNoForm)
     EXPECT_FALSE(Etat.EnCours);
 }
 
+// The command asked while a value is being typed in a list only ends that input.
+TEST_F(FicheCreationEssai, AnInputInProgressIsEndedAndNoFormOpens)
+{
+    struct TSaisieOuverte : IControleDynamiqueSaisie
+    {
+        void TerminerSaisie(bool) override {}
+        bool EstVisible() override { return true; }
+    } saisie;
+    DefinirControleDynamiqueSaisie(&saisie);
+    IndicateursSaisieDynamique() = 0;
+    test::TPiloteBoites pilote;
+    pilote.Puis([](QWidget& ABoite) { ABoite.close(); });
+    EXPECT_FALSE(OuvrirFicheCreationCours(Contexte, Etat));
+    const bool terminee = (IndicateursSaisieDynamique() & SaisieTerminee) != 0;
+    DefinirControleDynamiqueSaisie(nullptr);
+    IndicateursSaisieDynamique() = 0;
+    EXPECT_TRUE(terminee);
+    EXPECT_EQ(pilote.NombreBoitesVues(), 0);
+    EXPECT_FALSE(Etat.EnCours);
+}
+
 TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
 {
     TypePreRemplissageCreation p;
