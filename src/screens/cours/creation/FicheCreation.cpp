@@ -12,6 +12,7 @@
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "controls/listes/SaisieDynamique.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
@@ -746,6 +747,9 @@ void TFicheCreation::BtnCreerClick()
 bool OuvrirFicheCreationCours(TContexteCreationCours& AContexte, TEtatCreationCours& AEtat,
                               const TypePreRemplissageCreation& APreRemplissage)
 {
+    // Asked while a value is being typed in a list, the command only ends that input.
+    if (TerminerSaisieDynamique(false))
+        return false;
     IParametresCreationCours& p = *AContexte.Parametres;
     AEtat.EnCours = true;
     // The form lends its own entry to the selection dialog while it is open, then gives back the

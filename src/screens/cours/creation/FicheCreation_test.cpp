@@ -16,6 +16,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/testing/BoitesModalesEssai.h"
@@ -42,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -250,6 +252,27 @@ TEST_F(FicheCreationEssai, EveryProcessingWeekLockedOpensNoForm)
     EXPECT_FALSE(Etat.EnCours);
 }
 
+// The command asked while a value is being typed in a list only ends that input.
+TEST_F(FicheCreationEssai, AnInputInProgressIsEndedAndNoFormOpens)
+{
+    struct TSaisieOuverte : IControleDynamiqueSaisie
+    {
+        void TerminerSaisie(bool) override {}
+        bool EstVisible() override { return true; }
+    } saisie;
+    DefinirControleDynamiqueSaisie(&saisie);
+    IndicateursSaisieDynamique() = 0;
+    test::TPiloteBoites pilote;
+    pilote.Puis([](QWidget& ABoite) { ABoite.close(); });
+    EXPECT_FALSE(OuvrirFicheCreationCours(Contexte, Etat));
+    const bool terminee = (IndicateursSaisieDynamique() & SaisieTerminee) != 0;
+    DefinirControleDynamiqueSaisie(nullptr);
+    IndicateursSaisieDynamique() = 0;
+    EXPECT_TRUE(terminee);
+    EXPECT_EQ(pilote.NombreBoitesVues(), 0);
+    EXPECT_FALSE(Etat.EnCours);
+}
+
 TEST_F(FicheCreationEssai, AGroupWithoutPartsIsRefusedAndTheFormOpensWithoutIt)
 {
     TypePreRemplissageCreation p;
@@ -328,6 +351,40 @@ TEST_F(FicheCreationEssai, ThreeCopiesFromTheForm)
     EXPECT_EQ(Services.Cours->Operations().count(QStringLiteral("ModifierMemoTableau")), 3);
     EXPECT_FALSE(f->BtnCreer->isEnabled());
     EXPECT_EQ(Environnement.Rafraichissements, 1);
+}
+
+// What the user chose on the form is what each copy asks the course service for: the subject,
+// the teacher on his weeks, the duration and head count chosen, the memo typed.
+TEST_F(FicheCreationEssai, EachCopyTakesTheChoicesOfTheForm)
+{
+    const Possede<TFicheCreation> f = Former();
+    Inserer(Maths, GR::RubMatiere, DomaineVide);
+    Inserer(F.Durand, GR::RubProfesseur, TBaseEssaiVide::Semaines(3, 8));
+    f->ActualiserFicheCoursPourCreation();
+    Montrer(*f);
+    test::ChoisirDansLaListe(*f->ComboBoxDuree, 2);
+    test::ChoisirDansLaListe(*f->ComboBoxExemplaire, 1);
+    test::TaperDansLeMemo(*f->MemoTexte, QStringLiteral("Labo"));
+    {
+        test::TSaisiesAuClavier saisies;
+        saisies.Taper(QStringLiteral("24"));
+        QTest::mouseClick(f->PanelEffectif, Qt::LeftButton);
+    }
+    ASSERT_EQ(f->PanelEffectif->text(), QStringLiteral("24"));
+    test::CliquerBouton(*f->BtnCreer);
+    // Subject, duration 3, the teacher on weeks 3 to 8, the course on the processing weeks.
+    const QString creation = QStringLiteral("Creer(%1,3,[%2],[s{3,4,5,6,7,8}],faux,").arg(Maths).arg(F.Durand);
+    const QStringList& journal = Services.Cours->Journal;
+    const QStringList creees = journal.filter(QRegularExpression(QStringLiteral("^Creer\\(")));
+    ASSERT_EQ(creees.size(), 2) << journal.join(QLatin1Char('\n')).toStdString();
+    for (const QString& c : creees) {
+        EXPECT_TRUE(c.startsWith(creation)) << c.toStdString();
+        EXPECT_TRUE(c.contains(QStringLiteral("s{1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20},i20")))
+            << c.toStdString();
+    }
+    EXPECT_EQ(journal.filter(QRegularExpression(QStringLiteral("^ModifierEffectifTableau\\(\\[\\d+\\],24,"))).size(), 2);
+    EXPECT_EQ(journal.filter(QStringLiteral("ModifierMemoTableau")).size(), 2);
+    EXPECT_EQ(journal.filter(QStringLiteral(",\"Labo\",")).size(), 2);
 }
 
 TEST_F(FicheCreationEssai, CreateNeedsOneSubjectAndAResourceOtherThanAGroup)

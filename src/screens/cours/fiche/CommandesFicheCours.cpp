@@ -14,6 +14,7 @@
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "screens/cours/fiche/Messages.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
 #include "editing/semaines/MondeSemainesCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
@@ -318,8 +319,20 @@ void TCommandesFicheCours::Supprimer(int32_t ANoListe, bool AClavier, const QPoi
                    Txt_(u"EcrFicheCoursModificationImpossible"), TOzMMsgDlgType::MDTInformation, MDBOK);
         return;
     }
-    if (FContexte.RetirerRessources)
-        FContexte.RetirerRessources(GenreDeLaListe(ANoListe), choisies);
+    // A line is removed when it has no weeks or when its weeks, less the locked ones, meet the
+    // session weeks: on the others the removal would have nothing to treat.
+    const TypeDomaine seance = FContexte.DomaineSeance ? FContexte.DomaineSeance() : DomainePlein;
+    const TParametresTemps* temps = fiche->Base().ParametresTemps();
+    const TypeDomaine verrou = temps ? temps->DomaineVerrouillage() : DomaineVide;
+    std::vector<uint32_t> traitables;
+    for (uint32_t numero : choisies)
+        if (const TRubrique* r = fiche->TRubriqueNumero(numero)) {
+            const TypeDomaine semaines = r->DomaineRubrique();
+            if (semaines.EstVide() || !(TypeDomaine(semaines.Masquee() & ~verrou.Masquee()) & seance).EstVide())
+                traitables.push_back(numero);
+        }
+    if (!traitables.empty() && FContexte.RetirerRessources)
+        FContexte.RetirerRessources(GenreDeLaListe(ANoListe), traitables);
 }
 
 void TCommandesFicheCours::AvantModificationEditeur(TSXSkinCustomDomaine& AEditeur)

@@ -20,6 +20,7 @@
 #include "editing/semaines/MondeSemainesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/reservations/DemandeReservation.h"
+#include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Possede.h"
@@ -58,6 +59,7 @@ protected:
         c.DroitModificationCours = [this] { return Droit; };
         c.AccesSallesCoursProteges = [] { return false; };
         c.CoursCourantProtege = [] { return false; };
+        c.DomaineSeance = [this] { return Seance; };
         c.RetirerRessources = [this](TypeGenreRubrique AGenre, const std::vector<uint32_t>& ARubriques) {
             Retraits.push_back({AGenre, ARubriques});
         };
@@ -113,6 +115,7 @@ protected:
     Possede<TCommandesFicheCours> Commandes;
     test::TEnregistreurMessages Boites;
     bool Droit = true;
+    TypeDomaine Seance = DomainePlein;
     QRect Grille;
     std::vector<std::pair<TypeGenreRubrique, std::vector<uint32_t>>> Retraits;
     std::vector<std::vector<uint32_t>> Annulations;
@@ -191,6 +194,46 @@ TEST_F(CommandesFicheCours, SuppressionSelonLaListeEtLesDroits)
     ASSERT_EQ(Boites.Messages.size(), 1);
     EXPECT_EQ(Boites.Messages.front().Message, Txt_(u"SupRessourceSuppressionImpossibleDroitUtilisateur"));
     EXPECT_EQ(Boites.Messages.front().Titre, Txt_(u"EcrFicheCoursModificationImpossible"));
+}
+
+// Delete removes only the lines whose weeks, less the locked weeks, meet the session weeks: the
+// others have nothing the removal could treat.
+TEST_F(CommandesFicheCours, SeulesLesLignesTraitablesSurLesSeancesSontRetirees)
+{
+    // Martin teaches the whole year, Petit weeks 1 to 5.
+    F.RelationCours(F.FrancaisB, F.Petit, B::Semaines(1, 5));
+    Montrer({F.FrancaisB});
+    const auto rubrique = [&](uint32_t AProfesseur) {
+        return Modele.NumeroDeLaRubrique(Modele.ChercherTRubrique(AProfesseur, TypeGenreRubrique::RubProfesseur));
+    };
+    const uint32_t martin = rubrique(F.Martin), petit = rubrique(F.Petit);
+    ASSERT_NE(martin, 0u);
+    ASSERT_NE(petit, 0u);
+    const struct
+    {
+        TypeDomaine Seance, Verrou;
+        std::vector<uint32_t> Retirees;
+    } cas[] = {
+        {DomainePlein, DomaineVide, {martin, petit}},
+        {B::Semaines(10, 20), DomaineVide, {martin}},
+        {B::Semaines(1, 3), B::Semaines(1, 3), {}},
+        {B::Semaines(1, 3), B::Semaines(2, 3), {martin, petit}},
+    };
+    for (const auto& c : cas) {
+        Seance = c.Seance;
+        F.Base->ParametresTemps()->FDomaineVerrouillage = c.Verrou;
+        Retraits.clear();
+        Choisir(2, {1, 2});
+        Commandes->Supprimer(2, true, QPoint());
+        std::vector<uint32_t> retirees;
+        for (const auto& r : Retraits)
+            retirees.insert(retirees.end(), r.second.begin(), r.second.end());
+        std::sort(retirees.begin(), retirees.end());
+        std::vector<uint32_t> attendues = c.Retirees;
+        std::sort(attendues.begin(), attendues.end());
+        EXPECT_EQ(retirees, attendues) << c.Seance.FValeur << " " << c.Verrou.FValeur;
+        EXPECT_LE(Retraits.size(), 1u);
+    }
 }
 
 TEST_F(CommandesFicheCours, LigneDeposeeSurUneGrilleOuHorsDeLaFiche)

@@ -633,6 +633,41 @@ TEST_F(ListeCoursEcran, LaSuppressionPasseParLaSuppressionDesCours)
     EXPECT_EQ(M.M.Services.Cours->Journal.filter(QStringLiteral("Supprimer")).size(), 1);
 }
 
+// The Delete key on rows chosen by clicks: without the right to delete or with a refused
+// confirmation it deletes nothing, with both it deletes exactly the chosen courses, a parent by
+// its children.
+TEST_F(ListeCoursEcran, LaToucheSupprDetruitLesCoursChoisisApresConfirmation)
+{
+    M.Suppression = false;
+    Creer();
+    Ecran->show();
+    TSXSkinListe& liste = *Ecran->Liste();
+    const uint32_t a = BaseEssai().MathsA, pere = BaseEssai().EPSPere;
+    test::CliquerLigne(liste, Table().RangDuNumero(a));
+    test::CliquerLigneAvec(liste, Table().RangDuNumero(pere), Qt::ControlModifier);
+    const QString choisis = QStringLiteral("SupprimerTableau([%1,%2,%3],").arg(a).arg(BaseEssai().EPSFils1).arg(BaseEssai().EPSFils2);
+    M.M.Ops.Dialogues.Reponse = 6;
+    QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+    EXPECT_TRUE(M.M.Services.Cours->Journal.filter(QStringLiteral("Supprimer")).isEmpty()) << "deleted without the right";
+    M.Suppression = true;
+    Ecran->InitialiserListe();
+    ASSERT_EQ(test::TexteLignes(test::LignesSelectionnees(liste)).empty(), false);
+    const struct
+    {
+        int Reponse;
+        int Suppressions;
+    } cas[] = {{2, 0}, {6, 1}};
+    for (const auto& c : cas) {
+        M.M.Ops.Dialogues.Reponse = c.Reponse;
+        const QStringList& journal = M.M.Services.Cours->Journal;
+        M.M.Services.Cours->Journal.clear();
+        QTest::keyClick(liste.Liste(), Qt::Key_Delete);
+        QApplication::processEvents();
+        EXPECT_EQ(journal.filter(QStringLiteral("Supprimer")).size(), c.Suppressions) << journal.join(u'|').toStdString();
+        EXPECT_EQ(journal.filter(choisis).size(), c.Suppressions) << journal.join(u'|').toStdString();
+    }
+}
+
 TEST_F(ListeCoursEcran, ChaqueColonneOuvreSonChoixPuisPasseParLeService)
 {
     const uint32_t simple = BaseEssai().MathsA, pere = BaseEssai().EPSPere, fils = BaseEssai().EPSFils1;
@@ -686,6 +721,47 @@ TEST_F(ListeCoursEcran, ChaqueColonneOuvreSonChoixPuisPasseParLeService)
     Editer(KC::ColCoursNbSeance, mobile);
     EXPECT_TRUE(M.M.Ops.Edition.Journal.contains(QStringLiteral("Definir(%1,%2)").arg(mobile).arg(seances)))
         << M.M.Ops.Edition.Journal.join(u'|').toStdString();
+}
+
+// Rows chosen by clicks (Ctrl adds a row), then a cell double-clicked: the choices for the
+// selection go to every selected course, a parent by its children; the edits of one course go to
+// the clicked row's course alone.
+TEST_F(ListeCoursEcran, UneCelluleEditeeSurPlusieursLignesAgitSurLesCoursChoisis)
+{
+    Creer();
+    Ecran->show();
+    TSXSkinListe& liste = *Ecran->Liste();
+    const uint32_t a = BaseEssai().MathsA, b = BaseEssai().FrancaisB, pere = BaseEssai().EPSPere;
+    test::CliquerLigne(liste, Table().RangDuNumero(a));
+    test::CliquerLigneAvec(liste, Table().RangDuNumero(b), Qt::ControlModifier);
+    test::CliquerLigneAvec(liste, Table().RangDuNumero(pere), Qt::ControlModifier);
+    const QString choisis = QStringLiteral("[%1,%2,%3,%4]").arg(a).arg(b).arg(BaseEssai().EPSFils1).arg(BaseEssai().EPSFils2);
+    const QString ligne = QStringLiteral("[%1]").arg(a);
+    const struct
+    {
+        KC Colonne;
+        const char* Appel;
+        QString Cours;
+    } cas[] = {
+        {KC::ColCoursTypologie, "ModifierTypologieTableau", choisis},
+        {KC::ColCoursPond, "ModifierPonderationTableau", choisis},
+        {KC::ColCoursMemo, "ModifierMemoTableau", choisis},
+        {KC::ColCoursEff, "ModifierEffectifTableau", ligne},
+        {KC::ColCoursRespecterPause, "ModifierRespecterPausesTableau", ligne},
+        {KC::ColCoursRegroupement, "ModifierRegroupementTableau", ligne},
+    };
+    M.Choix = 3;
+    for (const auto& c : cas) {
+        const QString appel = QString::fromLatin1(c.Appel);
+        M.M.Services.Cours->Journal.clear();
+        test::DoubleCliquerCellule(liste, Colonne(c.Colonne), Table().RangDuNumero(a));
+        const QStringList& journal = M.M.Services.Cours->Journal;
+        EXPECT_EQ(journal.filter(appel + QLatin1Char('(') + c.Cours + QLatin1Char(',')).size(), 1)
+            << c.Appel << " " << journal.join(u'|').toStdString();
+        EXPECT_EQ(journal.filter(appel).size(), 1) << c.Appel << " " << journal.join(u'|').toStdString();
+        EXPECT_EQ(SelectionPartagee(), (std::vector<uint32_t>{a, b, pere, BaseEssai().EPSFils1, BaseEssai().EPSFils2}))
+            << c.Appel << ": the edit lost the selection";
+    }
 }
 
 // The service refuses the subject chosen on a parent row: the screen alerts once, with the
