@@ -283,13 +283,27 @@ std::optional<bool> TCibleMailImprimanteOVEmploi::EnvoyerCourriers(const std::ve
     TFabriqueImagesPages fabrique(LimitesImagesPages());
     TFileCourrielsPrets file(*session, LimitesImagesPages().AvanceCourriels());
     try {
-        TStatut envoi = session->Statut();
-        for (size_t g = 0; g < genres.size() && envoi; ++g) {
+        // A connection never made: nothing is laid out, the session's result tells why.
+        const bool ouverte = bool(session->Statut());
+        TStatut envoi;
+        // Once the session can send no more, the mails being made and those waiting are handed
+        // in all the same, and every later one without its pages: each is counted among the
+        // failures with its recipients instead of vanishing from the result.
+        const auto remettreApresEchec = [&] {
+            fabrique.Terminer();
+            (void)file.EnvoyerPrets();
+        };
+        for (size_t g = 0; g < genres.size() && ouverte; ++g) {
             FGroupes = TNumerotationGroupes{};
-            for (size_t i = 0; i < gardees.size() && envoi; ++i) {
+            for (size_t i = 0; i < gardees.size(); ++i) {
                 const uint32_t ressource = NumeroDeLEntree(gardees[i]);
                 std::optional<TCourrielImp> courriel;
                 (void)gestionnaire.CourrielSansDocuments(genres[g], ressource, *Envoi(), courriel);
+                if (!envoi) {
+                    if (courriel)
+                        (void)session->Envoyer(*courriel);
+                    continue;
+                }
                 FGroupes->DernierGroupe = i + 1 == gardees.size();
                 FGroupes->PagesSeulementComptees = !courriel;
                 RestreindreSources({gardees[i]});
@@ -302,8 +316,11 @@ std::optional<bool> TCibleMailImprimanteOVEmploi::EnvoyerCourriers(const std::ve
                         envoi = file.EnvoyerPrets();
                     else if (!fabrique.RendreUn())
                         break; // nothing out: no group can be waiting (never met)
-                if (!envoi)
-                    break;
+                if (!envoi) {
+                    remettreApresEchec();
+                    (void)session->Envoyer(*courriel);
+                    continue;
+                }
                 file.GroupeDonne();
                 PreparerDocumentsGroupe(gestionnaire, fabrique);
                 // Behind the group's documents: its mail is made once they all are.
@@ -315,12 +332,12 @@ std::optional<bool> TCibleMailImprimanteOVEmploi::EnvoyerCourriers(const std::ve
                     gestionnaire.OublierDocuments(ressource);
                 });
                 envoi = file.EnvoyerPrets();
+                if (!envoi)
+                    remettreApresEchec();
             }
         }
-        if (envoi) {
-            fabrique.Terminer();
-            (void)file.EnvoyerPrets();
-        }
+        if (ouverte)
+            remettreApresEchec();
     } catch (...) {
         // Clean-up only (the same exception goes on): the mails already sent are told.
         FNombreEnvoyes = session->Terminer().value_or(0);

@@ -502,6 +502,69 @@ TEST_F(CibleMailEmploiEssai, MemesCourrielsSurUnFilQueSurPlusieurs)
     }
 }
 
+// A sender whose session loses its line at the mail of rank APerdueA (from 1): that mail and
+// every later one fail, as the mail floor's session answers; every mail handed in is recorded.
+class TEnvoiLignePerdue : public test::TEnvoiCourrielsEnregistreur
+{
+public:
+    explicit TEnvoiLignePerdue(int32_t APerdueA) : FPerdueA(APerdueA) {}
+    std::vector<TCourrielImp> Remis;
+
+    Possede<ISessionCourrielsImp> OuvrirSession(bool) override
+    {
+        struct TSession : ISessionCourrielsImp
+        {
+            TEnvoiLignePerdue& E;
+            explicit TSession(TEnvoiLignePerdue& A) : E(A) {}
+            TStatut Envoyer(const TCourrielImp& ACourriel) override
+            {
+                E.Remis.push_back(ACourriel);
+                return int32_t(E.Remis.size()) < E.FPerdueA ? TStatut() : TStatut::Echec(QStringLiteral("Connexion perdue"));
+            }
+            std::optional<int32_t> Terminer() override { return std::min(int32_t(E.Remis.size()), E.FPerdueA - 1); }
+        };
+        return FairePossede<TSession>(*this);
+    }
+
+private:
+    int32_t FPerdueA;
+};
+
+// A session lost midway: the mails after it are still handed in, in order (the sender counts
+// each as failed with its recipient), on one thread and on several; those being made when the
+// line dropped are not lost either.
+TEST_F(CibleMailEmploiEssai, SessionPerdueLesCourrielsSuivantsRemisEnEchec)
+{
+    std::vector<uint32_t> rangs{F.Rang(F.Durand)};
+    QStringList adresses{QStringLiteral("durand@lycee.fr")};
+    for (int32_t i = 0; i < 4; ++i) {
+        const uint32_t prof = F.RessourceListee(TypeGenreRessource::Professeur, QStringLiteral("Perdu%1").arg(i));
+        Adresse(prof, QStringLiteral("perdu%1@lycee.fr").arg(i));
+        F.CoursDe(F.Maths, TypeEtatCours::Pose, uint32_t(2 + 3 * i), 2, test::TRemplissageBaseEssai::Semaines(1, 3), {prof});
+        rangs.push_back(F.Rang(prof));
+        adresses << QStringLiteral("perdu%1@lycee.fr").arg(i);
+    }
+    for (const int32_t perdueA : {1, 2, 4})
+        for (const TypeLimitesImagesPages limites : {TypeLimitesImagesPages{1, 1, 1}, TypeLimitesImagesPages{4, 2, 3}}) {
+            const std::string nom = "perdue au " + std::to_string(perdueA) + ", " + std::to_string(limites.NombreFils) + " fils";
+            TEnvoiLignePerdue envoi(perdueA);
+            TMail m(*this, G::ProfesseurImp, rangs, &envoi);
+            m.Cible.SetLimitesImagesPages(limites);
+            m.Options().Mode = M::impMail;
+            m.Options().ApercuDansEditeur = true;
+            (void)m.Cible.Lancer();
+            QStringList remis;
+            for (const TCourrielImp& c : envoi.Remis) {
+                ASSERT_EQ(c.Destinataires.size(), 1u) << nom;
+                remis << c.Destinataires[0].Adresse;
+            }
+            EXPECT_EQ(remis.join(u' ').toStdString(), adresses.join(u' ').toStdString()) << nom;
+            // The mails before the loss went with their pages.
+            for (int32_t c = 0; c + 1 < perdueA; ++c)
+                EXPECT_FALSE(envoi.Remis[size_t(c)].ImagesCorps.empty()) << nom;
+        }
+}
+
 TEST_F(CibleMailEmploiEssai, InterrompuPendantLesImagesRienNEstEnvoye)
 {
     Adresse(F.Martin, QStringLiteral("martin@lycee.fr"));

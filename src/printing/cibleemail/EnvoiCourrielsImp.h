@@ -77,7 +77,8 @@ public:
     virtual ~ISessionCourrielsImp() = default;
     // Sends the mail now. A mail refused (its addresses, the server) is counted and named in the
     // result; a failure answered is the session's own (cancelled, the connection lost or never
-    // made): nothing more can be sent and the mailing stops, its reason told by Terminer.
+    // made): nothing more can be sent, its reason told by Terminer. The mails of the mailing are
+    // still handed in, without their pages, so that each is counted as failed with its recipients.
     virtual TStatut Envoyer(const TCourrielImp& ACourriel) = 0;
     // The session's failure so far (a connection that could not be made): nothing is laid out
     // for a session that cannot send. Success here.

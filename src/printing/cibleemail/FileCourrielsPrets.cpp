@@ -18,8 +18,7 @@ void TFileCourrielsPrets::GroupeDonne()
 void TFileCourrielsPrets::Deposer(TCourrielImp ACourriel)
 {
     --FEnFabrication;
-    if (FEchec)
-        FPrets.push_back(std::move(ACourriel));
+    FPrets.push_back(std::move(ACourriel));
 }
 
 void TFileCourrielsPrets::DeposerSansCourrier()
@@ -29,13 +28,14 @@ void TFileCourrielsPrets::DeposerSansCourrier()
 
 TStatut TFileCourrielsPrets::EnvoyerPrets()
 {
-    while (FEchec && !FPrets.empty()) {
+    // After the session's failure the mails still go in: it counts each as failed, recipients
+    // named. The first failure is the one answered.
+    while (!FPrets.empty()) {
         const TCourrielImp courriel = std::move(FPrets.front());
         FPrets.pop_front();
-        FEchec = FSession.Envoyer(courriel);
+        if (TStatut s = FSession.Envoyer(courriel); !s && FEchec)
+            FEchec = std::move(s);
     }
-    if (!FEchec)
-        FPrets.clear();
     return FEchec;
 }
 

@@ -11,7 +11,7 @@
 //   while (file.Pleine())
 //       file.AUnPret() ? (void)file.EnvoyerPrets() : fabrique.RendreUn();
 //   file.GroupeDonne();                          // its pages to the threads, then Deposer
-//   if (TStatut s = file.EnvoyerPrets(); !s) ... // the session failed: the mailing stops
+//   if (TStatut s = file.EnvoyerPrets(); !s) ... // the session failed: nothing more is laid out
 //
 // Threads: the calling thread only (the user interface's).
 
@@ -43,8 +43,9 @@ public:
     // The most groups ever being made or waiting at once (never above the capacity).
     int32_t PlusGrandeAttente() const { return FPlusGrandeAttente; }
 
-    // Hands the waiting mails to the session, in order; the session's failure stops it (the
-    // mails still waiting are dropped, as are those deposited afterwards).
+    // Hands the waiting mails to the session, in order, and answers the session's first failure.
+    // After it every mail is still handed in (the session counts each among the failures with its
+    // recipients), those deposited afterwards too.
     TStatut EnvoyerPrets();
 
 private:

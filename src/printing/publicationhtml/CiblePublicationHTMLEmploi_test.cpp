@@ -328,6 +328,44 @@ TEST_P(CiblePublicationHTMLEmploiEssai, UnePageDonneUneImageEtUnFichierDeParamet
     EXPECT_FALSE(p.Emploi->Options()->RenvoisSontDelegues);
 }
 
+// Several teachers in one publication, one grid a page: each gets its picture and its parameter
+// file, the walk from page to teacher losing none and giving none another's, and each is listed
+// once in the shared resources script.
+TEST_P(CiblePublicationHTMLEmploiEssai, PlusieursEnseignantsChacunSesFichiers)
+{
+    std::vector<uint32_t> profs{FProfesseur};
+    TXiRessource& table = *FBase.BaseXi->XiRessource();
+    for (auto it = table.Numeros(); it.Suivant() && profs.size() < 5;) {
+        const TypeRessource r = table.Get(it.Courant());
+        if (r.Genre != G::Professeur || r.Ident == 0 || it.Courant() == FProfesseur)
+            continue;
+        if (!AUneLigne(it.Courant()))
+            DonnerUneLigne(it.Courant());
+        if (AUneLigne(it.Courant()))
+            profs.push_back(it.Courant());
+    }
+    ASSERT_GE(profs.size(), 2u);
+    TPublication p(*FBase.BaseXi, *FMonde, FProfesseur);
+    TTableauIndices rangs(16);
+    for (const uint32_t prof : profs)
+        AjouterRangLigneRessource(*FBase.BaseXi, G::Professeur, prof, rangs);
+    ASSERT_EQ(rangs.NombreElements(), int32_t(profs.size()));
+    p.Emploi->RessourcesGrilles().SetInfosSources(rangs);
+    p.Options().GrilleAImprimer = TypeGrille::impUneGrillePourPeriode;
+    p.Options().IgnorerGrillesVides = false;
+    p.Options().AutoriserSautPageAnticipe = true;
+    ASSERT_TRUE(p.Cible->Lancer());
+
+    const QString script = QString::fromUtf8(Lire(FMonde->Repertoire().Fichier(QStringLiteral("_ressource.js"))));
+    for (const uint32_t prof : profs) {
+        const QString nom = NomFichierSemaines(G::Professeur, table.Get(prof).Ident, Semaines(1, 3));
+        EXPECT_TRUE(QFileInfo::exists(QDir(Dossier()).filePath(nom + QStringLiteral(".png")))) << nom.toStdString();
+        EXPECT_EQ(Images(nom), QStringList({nom})) << nom.toStdString();
+        EXPECT_EQ(script.count(u'"' + nom.left(11) + u'"'), 1) << nom.toStdString();
+    }
+    EXPECT_EQ(QDir(Dossier()).entryList({QStringLiteral("*.png")}, QDir::Files).size(), qsizetype(profs.size()));
+}
+
 // Three pages: three pictures listed in page order in one parameter file, written once; a second
 // publication of the whole period deletes the pictures the file listed before writing its own.
 TEST_P(CiblePublicationHTMLEmploiEssai, TroisPagesPuisRepublicationSupprimeLesAnciennesImages)
