@@ -23,6 +23,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
+#include "presentation/panneaux/ParametrageDomaines.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/creation/CreationCoursDuCursus.h"
@@ -54,6 +55,7 @@ constexpr int32_t KNoir = 0x00000000;
 constexpr int32_t KRouge = 0x000000FF;
 constexpr int32_t KFondSelection = 0x00D77800;
 constexpr int32_t CouleurPotentiel = 16758675;
+constexpr int32_t CouleurCours = 9501584;
 constexpr int32_t CouleurFondMois = 8454143;
 
 struct TypeColonneCreation
@@ -394,7 +396,9 @@ void TFicheListeCreationCoursDuCursus::RendreBtnEnabled(bool AEnabled)
 void TFicheListeCreationCoursDuCursus::ActualiserLeDomainePotentiel()
 {
     TSXSkinCustomDomaine& e = EditeurSemaines();
-    e.SetCouleurSelection(CouleurPotentiel);
+    // Potential weeks unless every selected line is Determine (below): no holiday marked then.
+    e.SetDomaineFerie(DomaineVide);
+    AppliquerCouleursDomaine(e, CouleurPotentiel, nullptr, ImageDomainePotentiel);
     e.SetLibelle(Txt_(u"SupConstPotentiel1"));
     const std::vector<TAffichageCreationCoursDuCursus*> lignes = LignesSelectionnees();
     if (lignes.empty()) {
@@ -416,8 +420,12 @@ void TFicheListeCreationCoursDuCursus::ActualiserLeDomainePotentiel()
     }
     e.SetDomaine(TypeDomaine(u));
     e.SetDomaineGrise(TypeDomaine(u & ~i));
-    if (tousDetermine)
+    // Determine lines take a session in each of their weeks: these are the courses' own weeks,
+    // shown as such, with the holiday weeks marked.
+    if (tousDetermine) {
+        AppliquerCouleursDomaine(e, CouleurCours, &FMonde.Base(), ImageDomaineCours);
         e.SetLibelle(Txt_(u"SupConstPeriodeCours"));
+    }
 }
 
 void TFicheListeCreationCoursDuCursus::MettreAJourSelonSelection()

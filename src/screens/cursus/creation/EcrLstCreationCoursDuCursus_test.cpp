@@ -231,6 +231,34 @@ TEST_F(FicheCreationCoursDuCursus, LigneDetermineSuitSesSemaines)
     EXPECT_EQ(l.Total, 25 * 150);
 }
 
+// The week editor shows potential weeks, unless every selected line is Determine: then they are
+// the courses' own weeks, in the course colours and with the course-weeks button; a Mobile line
+// among them brings the potential weeks back.
+TEST_F(FicheCreationCoursDuCursus, SemainesDeCoursPourLesLignesDetermine)
+{
+    ASSERT_TRUE(Traductions.Charger({{"SupConstPotentiel1", "Potentiel"}, {"SupConstPeriodeCours", "Cours"}}));
+    DeuxMatieres();
+    Ligne(0).MB = MobiliteDetermine;
+    struct Cas
+    {
+        const char* Nom;
+        std::vector<size_t> Lignes;
+        int32_t Couleur;
+        const char* Image;
+        const char* Libelle;
+    };
+    for (const Cas& c : {Cas{"Determine", {0}, 9501584, "BtnPeriodeCours", "Cours"},
+                         Cas{"Mobile", {1}, 16758675, "BtnPeriodePotentiel", "Potentiel"},
+                         Cas{"les deux", {0, 1}, 16758675, "BtnPeriodePotentiel", "Potentiel"}}) {
+        SCOPED_TRACE(c.Nom);
+        CliquerCours(c.Lignes);
+        const TSXSkinCustomDomaine& e = Fiche.EditeurSemaines();
+        EXPECT_EQ(e.CouleurSelection(), c.Couleur);
+        EXPECT_EQ(e.NomImageBoutonEdition(), QLatin1String(c.Image));
+        EXPECT_EQ(e.Libelle(), QLatin1String(c.Libelle));
+    }
+}
+
 TEST_F(FicheCreationCoursDuCursus, ValidationSansLigneCochee)
 {
     DeuxMatieres();
