@@ -9,6 +9,7 @@
 #include <QDomNode>
 
 #include <array>
+#include <cmath>
 
 namespace orv {
 
@@ -28,7 +29,13 @@ constexpr std::array<const char*, NbTypesProp> KNomsElements = {
 
 QString TexteFlottant(long double AVal)
 {
-    return QString::number(double(AVal), 'g', 15);
+    const double v = double(AVal);
+    const QString texte = QString::number(v, 'g', 15);
+    // Near the largest double, fifteen digits round beyond it and the text would read back as an
+    // overflow: such a value is written with the digits that read back to it.
+    bool ok = false;
+    texte.toDouble(&ok);
+    return ok || !std::isfinite(v) ? texte : QString::number(v, 'g', 17);
 }
 
 int32_t LireInteger(const QString& ATexte)
@@ -146,8 +153,11 @@ void TSauvegardeurXML::EcrireNiveau(const TProprietes* AProps, QDomElement ANode
         e.setAttribute(QStringLiteral("nom"), nom);
         if (!val.isEmpty())
             e.setAttribute(QStringLiteral("val"), val);
+        // A text of blanks alone would be dropped by the document reader as layout between
+        // elements: it is kept in a CDATA section, which the reader keeps as it stands.
         if (!texte.isEmpty())
-            e.appendChild(doc.createTextNode(texte));
+            e.appendChild(texte.trimmed().isEmpty() ? QDomNode(doc.createCDATASection(texte))
+                                                    : QDomNode(doc.createTextNode(texte)));
     }
 }
 

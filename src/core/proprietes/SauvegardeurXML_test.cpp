@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <sys/stat.h>
 
 using namespace orv;
@@ -404,4 +406,35 @@ TEST(SauvegardeurXML, UnDisquePleinGardeLeDocumentPrecedent)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), octets);
     EXPECT_EQ(disque.Entrees(), (QStringList{"Options.xml", "remplissage"}));
+}
+
+// Texts and numbers that a settings file must give back as they were written: blanks alone (a
+// separator of one space or one tab), and doubles at their limits.
+TEST(SauvegardeurXML, TextesDeBlancsEtNombresAuxLimitesRelus)
+{
+    const std::vector<QString> textes = {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral(" \t "),
+                                         QStringLiteral("\r\n"), QStringLiteral("  a  "),
+                                         QStringLiteral("\xF0\x9F\x98\x80 ]]> &amp;")};
+    const std::vector<double> nombres = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                                         1e-300, 5e-324, 0.0, -1.5, 1e20};
+    TProprietes p;
+    for (size_t i = 0; i < textes.size(); ++i)
+        p.Ajouter(QStringLiteral("t%1").arg(i), TypeValeurProp::DepuisChaine(textes[i]));
+    for (size_t i = 0; i < nombres.size(); ++i) {
+        p.Ajouter(QStringLiteral("x%1").arg(i), TypeValeurProp::DepuisExtended(nombres[i]));
+        p.Ajouter(QStringLiteral("d%1").arg(i), TypeValeurProp::DepuisTDateTime(nombres[i]));
+    }
+    QDomDocument doc;
+    doc.appendChild(doc.createElement(QStringLiteral("Options")));
+    TSauvegardeurXML::EcrireXML(&p, doc.documentElement());
+    QDomDocument relu;
+    ASSERT_TRUE(LireDocumentXML(TexteDocumentXML(doc), relu));
+    TProprietes q;
+    TSauvegardeurXML::LireXML(q, relu.documentElement());
+    for (size_t i = 0; i < textes.size(); ++i)
+        EXPECT_EQ(q.Get(QStringLiteral("t%1").arg(i), QStringLiteral("?")), textes[i]) << i;
+    for (size_t i = 0; i < nombres.size(); ++i) {
+        EXPECT_EQ(double(q.Get(QStringLiteral("x%1").arg(i), 1.0L)), nombres[i]) << i;
+        EXPECT_EQ(q.Get(QStringLiteral("d%1").arg(i), TDateTime(1.0)).Valeur(), nombres[i]) << i;
+    }
 }
