@@ -2,6 +2,7 @@
 
 #include "app/mondes/sms/ContexteEnvoiSMSProgramme.h"
 #include "app/mondes/sms/DonneesEnvoiSMSProgramme.h"
+#include "app/mondes/sms/EnvoiSMSParDestinataire.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/arbre/SXArbreAffichage.h"
@@ -10,7 +11,6 @@
 #include "mail/publipostage/EtablissementMessage.h"
 #include "mail/donnees/InfosPublipostageOV.h"
 #include "mail/publipostage/absences/ClientAbsences.h"
-#include "mail/sms/EnvoiSMSOV.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 #include "screens/messagerie/sms/FicheEditionEtEnvoiSMS.h"
@@ -18,7 +18,6 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <limits>
-#include <vector>
 
 namespace orv {
 
@@ -69,21 +68,7 @@ QString TMondeSMSProgramme::IdentifiantAffichage(int32_t ANiveau)
 
 TResultatEnvoiSMS TMondeSMSProgramme::EnvoyerSMS(const TDemandeEnvoiSMS& ADemande)
 {
-    TEnvoiSMS_OV job(ContexteEnvoiSMSProgramme(Base()), ADemande.Texte);
-    // Each recipient's place in the job's table (0: no SMS was merged for him).
-    std::vector<int32_t> positions;
-    positions.reserve(ADemande.Destinataires.size());
-    for (TDestinataire* d : ADemande.Destinataires)
-        positions.push_back(job.PubliposterDestinataire(d, ADemande.ModelesPropres) ? job.NbSMS() : 0);
-    TResultatEnvoiSMS r;
-    r.Succes = job.EnvoyerLesSMS(ADemande.Categorie, ADemande.Libelle);
-    r.NombreEnvoyes = job.NombreSMSCorrectementEnvoyes();
-    // After the sending, the SMS the gateway took say "handed over", even when a later post
-    // failed; the others never left.
-    r.Acceptes.reserve(positions.size());
-    for (const int32_t p : positions)
-        r.Acceptes.push_back(p > 0 && job.TabSMS()[p].CodeStatut == KStatutSMSTransmis);
-    return r;
+    return EnvoyerSMSParDestinataire(ContexteEnvoiSMSProgramme(Base()), ADemande);
 }
 
 std::optional<uint32_t> TMondeSMSProgramme::CompteurSMSAbsence(uint32_t AAbsence)
