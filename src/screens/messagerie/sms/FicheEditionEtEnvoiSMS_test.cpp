@@ -2,7 +2,7 @@
 // title rows refused, the notice and its red, the send buttons off without text or without a
 // valid number, the refusal without an establishment number, the confirmation, the text stored
 // by "Enregistrer et envoyer" even when the sending is cancelled, each absence reached counted
-// once, the layout where recipients take their own templates, the templates created and renamed
+// once and only by an SMS the gateway accepted (those it refused named to the user), the layout where recipients take their own templates, the templates created and renamed
 // in the list (a name already taken refused, nothing of it without the right), and the reference
 // pictures.
 
