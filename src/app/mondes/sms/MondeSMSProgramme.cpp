@@ -2,6 +2,7 @@
 
 #include "app/mondes/sms/ContexteEnvoiSMSProgramme.h"
 #include "app/mondes/sms/DonneesEnvoiSMSProgramme.h"
+#include "app/mondes/sms/EnvoiSMSParDestinataire.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/arbre/SXArbreAffichage.h"
@@ -10,7 +11,6 @@
 #include "mail/publipostage/EtablissementMessage.h"
 #include "mail/donnees/InfosPublipostageOV.h"
 #include "mail/publipostage/absences/ClientAbsences.h"
-#include "mail/sms/EnvoiSMSOV.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/messagerie/modeles/MondeModelesMessages.h"
 #include "screens/messagerie/sms/FicheEditionEtEnvoiSMS.h"
@@ -68,13 +68,7 @@ QString TMondeSMSProgramme::IdentifiantAffichage(int32_t ANiveau)
 
 TResultatEnvoiSMS TMondeSMSProgramme::EnvoyerSMS(const TDemandeEnvoiSMS& ADemande)
 {
-    TEnvoiSMS_OV job(ContexteEnvoiSMSProgramme(Base()), ADemande.Texte);
-    for (TDestinataire* d : ADemande.Destinataires)
-        (void)job.PubliposterDestinataire(d, ADemande.ModelesPropres);
-    TResultatEnvoiSMS r;
-    r.Succes = job.EnvoyerLesSMS(ADemande.Categorie, ADemande.Libelle);
-    r.NombreEnvoyes = job.NombreSMSCorrectementEnvoyes();
-    return r;
+    return EnvoyerSMSParDestinataire(ContexteEnvoiSMSProgramme(Base()), ADemande);
 }
 
 std::optional<uint32_t> TMondeSMSProgramme::CompteurSMSAbsence(uint32_t AAbsence)

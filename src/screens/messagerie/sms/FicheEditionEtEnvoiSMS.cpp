@@ -8,6 +8,7 @@
 #include "controls/saisie/SXSkinMemo.h"
 #include "mail/donnees/InfosPublipostageOV.h"
 #include "mail/publipostage/ContextePublipostage.h"
+#include "mail/publipostage/Destinataire.h"
 #include "mail/rubriques/BaliseIgnore.h"
 #include "mail/rubriques/RubriqueItem.h"
 #include "mail/rubriques/RubriquesMessageOV.h"
@@ -24,6 +25,7 @@
 #include "screens/messagerie/sms/MondeSMS.h"
 
 #include <QLabel>
+#include <QStringList>
 
 #include <algorithm>
 #include <set>
@@ -57,6 +59,18 @@ const QString StyleRouge = QStringLiteral("color: #FF0000;");
 const QString StyleNoir = QStringLiteral("color: #000000;");
 
 bool EstModele(const TypeAffSMSType& L) { return !L.LigneCumul && !L.LigneCumulModele; }
+
+// A recipient as the list of SMS not sent names him: his name and the number written to.
+QString MsgDestinataireSMS(const TDestinataire& ADestinataire)
+{
+    const QString tel = TDestinataire::NumeroTelephonePortableFormate(ADestinataire.TelSMSIndicatif(), ADestinataire.TelSMSNumero());
+    return QStringLiteral("%1 (%2)").arg(ADestinataire.Nom().trimmed(), tel);
+}
+
+QString MsgSMSNonEnvoyes(const QStringList& ADestinataires)
+{
+    return QStringLiteral("Ces SMS n'ont pas été envoyés :\n") + ADestinataires.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -510,15 +524,10 @@ bool TFicheEditionEtEnvoiSMS::EnvoyerSMSDuPublipostage()
     demande.Texte = FDirect ? QString() : MemoTexte->toPlainText();
     const TDonneesPublipostage* d = FInfosPublipostageOV->GetDonneesPublipostage();
     const bool absences = FDirect || (d && d->EstPourAbsences());
-    std::set<uint32_t> absencesTouchees;
     for (int i = 0; i < FInfosPublipostageOV->NombreDestinataires(); ++i) {
         TDestinataire* dest = FInfosPublipostageOV->Destinataire(i);
-        if (!dest || !dest->SMSValide())
-            continue;
-        demande.Destinataires.push_back(dest);
-        if (absences)
-            if (const auto* c = dest->FindContexte<TContextePublipostageAbsence>())
-                absencesTouchees.insert(c->TableAbsences().begin(), c->TableAbsences().end());
+        if (dest && dest->SMSValide())
+            demande.Destinataires.push_back(dest);
     }
     if (const uint32_t numero = NumeroSMSTypeSelectionne(); numero != 0 && FMonde.SMSTypeExiste(numero)) {
         const TypeSMSType modele = FMonde.SMSType(numero);
@@ -526,14 +535,29 @@ bool TFicheEditionEtEnvoiSMS::EnvoyerSMSDuPublipostage()
         demande.Libelle = modele.Libelle;
     }
     const TResultatEnvoiSMS resultat = FMonde.EnvoyerSMS(demande);
-    if (resultat.Succes) {
+    // Only an SMS the gateway accepted reaches its absences, even when a later one failed; those
+    // refused are named to the user, never counted.
+    std::set<uint32_t> absencesTouchees;
+    QStringList refuses;
+    for (size_t i = 0; i < demande.Destinataires.size(); ++i) {
+        const TDestinataire* dest = demande.Destinataires[i];
+        if (i >= resultat.Acceptes.size() || !resultat.Acceptes[i]) {
+            refuses << MsgDestinataireSMS(*dest);
+            continue;
+        }
+        if (absences)
+            if (const auto* c = dest->FindContexte<TContextePublipostageAbsence>())
+                absencesTouchees.insert(c->TableAbsences().begin(), c->TableAbsences().end());
+    }
+    if (resultat.Succes || resultat.NombreEnvoyes > 0)
         FMonde.Message(resultat.NombreEnvoyes == 1 ? Txt_(u"SupEditionEtEnvoiSMS1EnvoisCorrect")
                                                    : Format(Txt_(u"SupEditionEtEnvoiSMSNbEnvoisCorrects"), {resultat.NombreEnvoyes}),
                        QString());
-        for (uint32_t absence : absencesTouchees)
-            if (const TStatut s = IncrementerCompteurSMSAbsence(FMonde, absence); !s)
-                FMonde.Message(s.Message(), QString());
-    }
+    if (!refuses.isEmpty())
+        FMonde.Message(MsgSMSNonEnvoyes(refuses), QString());
+    for (uint32_t absence : absencesTouchees)
+        if (const TStatut s = IncrementerCompteurSMSAbsence(FMonde, absence); !s)
+            FMonde.Message(s.Message(), QString());
     if (!absencesTouchees.empty())
         FMonde.RafraichirAffichageCourant(false);
     return resultat.Succes;

@@ -2,7 +2,7 @@
 // title rows refused, the notice and its red, the send buttons off without text or without a
 // valid number, the refusal without an establishment number, the confirmation, the text stored
 // by "Enregistrer et envoyer" even when the sending is cancelled, each absence reached counted
-// once, the layout where recipients take their own templates, the templates created and renamed
+// once and only by an SMS the gateway accepted (those it refused named to the user), the layout where recipients take their own templates, the templates created and renamed
 // in the list (a name already taken refused, nothing of it without the right), and the reference
 // pictures.
 
@@ -243,11 +243,11 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, EnvoiRefuseOuConfirme)
         bool Ferme;
     };
     const std::vector<Cas> cas{
-        {"sans RNE", "  ", true, {true, 2}, {QStringLiteral("Message:Pas de RNE|")}, true},
-        {"confirmation refusée", "0751234A", false, {true, 2}, {QStringLiteral("Confirmer:Envoyer 2 SMS ?")}, true},
-        {"envoi de deux", "0751234A", true, {true, 2},
+        {"sans RNE", "  ", true, {true, 2, {}}, {QStringLiteral("Message:Pas de RNE|")}, true},
+        {"confirmation refusée", "0751234A", false, {true, 2, {}}, {QStringLiteral("Confirmer:Envoyer 2 SMS ?")}, true},
+        {"envoi de deux", "0751234A", true, {true, 2, {}},
          {QStringLiteral("Confirmer:Envoyer 2 SMS ?"), QStringLiteral("EnvoyerSMS:2"), QStringLiteral("Message:2 SMS envoyés|")}, true},
-        {"envoi d'un", "0751234A", true, {true, 1},
+        {"envoi d'un", "0751234A", true, {true, 1, {}},
          {QStringLiteral("Confirmer:Envoyer 2 SMS ?"), QStringLiteral("EnvoyerSMS:2"), QStringLiteral("Message:1 SMS envoyé|")}, true},
     };
     for (const Cas& c : cas) {
@@ -295,7 +295,7 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, ChaqueAbsenceAtteinteCompteUneFois)
     Merge.Personnes = {{G::GIM_Parent, "0612345678", {7, 9}}, {G::GIM_Etudiant, "0698765432", {7}},
                        {G::GIM_Parent, "", {8}}, {G::GIM_Parent, "0611111111", {12}}};
     M.Compteurs = {{7, 2}, {8, 0}, {9, 0}};
-    M.ResultatEnvoi = {true, 3};
+    M.ResultatEnvoi = {true, 3, {}};
     Ouvrir();
     EXPECT_TRUE(Fiche->BtnEnregistrerEtEnvoyer->isHidden());
     EXPECT_TRUE(Fiche->PanelSMSType->isHidden());
@@ -313,11 +313,48 @@ TEST_F(FicheEditionEtEnvoiSMSEssai, ChaqueAbsenceAtteinteCompteUneFois)
 
     // A failed sending raises no counter.
     M.Journal.clear();
-    M.ResultatEnvoi = {false, 0};
+    M.ResultatEnvoi = {false, 0, {}};
     Ouvrir();
     Envoyer(Fiche->BtnEnvoyer);
     EXPECT_TRUE(M.Journal.filter(QStringLiteral("Compteur:")).isEmpty());
     EXPECT_EQ(M.Compteurs[7], 3u);
+}
+
+TEST_F(FicheEditionEtEnvoiSMSEssai, SeulsLesSMSAcceptesComptentEtLesRefusesSontNommes)
+{
+    // Three parents about absences 7 and 9, 7 and 10, 11; the gateway takes some SMS only.
+    struct Cas
+    {
+        const char* Nom;
+        TResultatEnvoiSMS Resultat;
+        std::map<uint32_t, uint32_t> Compteurs;
+        QStringList Messages;
+    };
+    const QString refuse2 = QStringLiteral("X (+33698765432)"), refuse3 = QStringLiteral("X (+33611111111)");
+    const std::vector<Cas> cas{
+        {"echec apres le premier", {false, 1, {true, false, false}},
+         {{7, 1}, {9, 1}, {10, 0}, {11, 0}},
+         {QStringLiteral("Message:1 SMS envoyé|"),
+          QStringLiteral("Message:Ces SMS n'ont pas été envoyés :\n%1\n%2|").arg(refuse2, refuse3)}},
+        {"un refus parmi trois", {true, 2, {true, false, true}},
+         {{7, 1}, {9, 1}, {10, 0}, {11, 1}},
+         {QStringLiteral("Message:2 SMS envoyés|"), QStringLiteral("Message:Ces SMS n'ont pas été envoyés :\n%1|").arg(refuse2)}},
+        {"aucun accepte", {false, 0, {false, false, false}},
+         {{7, 0}, {9, 0}, {10, 0}, {11, 0}},
+         {QStringLiteral("Message:Ces SMS n'ont pas été envoyés :\nX (+33612345678)\n%1\n%2|").arg(refuse2, refuse3)}},
+    };
+    Merge.SetChoixModelesIndirect(true);
+    Merge.Personnes = {{G::GIM_Parent, "0612345678", {7, 9}}, {G::GIM_Parent, "0698765432", {7, 10}},
+                       {G::GIM_Parent, "0611111111", {11}}};
+    for (const Cas& c : cas) {
+        M.Journal.clear();
+        M.Compteurs = {{7, 0}, {9, 0}, {10, 0}, {11, 0}};
+        M.ResultatEnvoi = c.Resultat;
+        Ouvrir();
+        Envoyer(Fiche->BtnEnvoyer);
+        EXPECT_EQ(M.Compteurs, c.Compteurs) << c.Nom;
+        EXPECT_EQ(M.Journal.filter(QStringLiteral("Message:")), c.Messages) << c.Nom;
+    }
 }
 
 TEST_F(FicheEditionEtEnvoiSMSEssai, IncrementerCompteurDUneAbsence)

@@ -41,6 +41,9 @@ struct TResultatEnvoiSMS
     bool Succes = false;
     // The SMS the gateway accepted.
     int32_t NombreEnvoyes = 0;
+    // For each recipient of the request, in its order: the gateway accepted its SMS. A sending
+    // that fails partway still carries those that left, which the absences they reached count.
+    std::vector<bool> Acceptes;
 };
 
 struct IMondeSMS : IHoteEcran, IModelesSMS
@@ -54,7 +57,7 @@ struct IMondeSMS : IHoteEcran, IModelesSMS
     virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
 
     // Merges every recipient into SMS, sends them and records them; the refusals are told by the
-    // sending itself.
+    // sending itself, and the answer says which recipients' SMS the gateway accepted.
     virtual TResultatEnvoiSMS EnvoyerSMS(const TDemandeEnvoiSMS& ADemande) = 0;
 
     // The counter of SMS sent about an absence; none when the absence does not exist.

@@ -6,7 +6,8 @@
 //
 //   test::TMondeSMSEssai M;
 //   M.Compteurs = {{7, 0}};
-//   M.ResultatEnvoi = {true, 2};
+//   M.ResultatEnvoi = {true, 2, {}};                // every SMS shares the outcome
+//   M.ResultatEnvoi = {false, 1, {true, false}};   // the gateway took the first SMS only
 //
 // Service calls go to Journal ("EnvoyerSMS:<n>", "Compteur:<absence>:<value>") after the host's
 // entries and the template calls.
@@ -32,7 +33,11 @@ public:
     {
         Journal << QStringLiteral("EnvoyerSMS:%1").arg(ADemande.Destinataires.size());
         Envois.push_back(ADemande);
-        return ResultatEnvoi;
+        TResultatEnvoiSMS r = ResultatEnvoi;
+        // Unscripted, every SMS shares the sending's outcome.
+        if (r.Acceptes.empty())
+            r.Acceptes.assign(ADemande.Destinataires.size(), r.Succes);
+        return r;
     }
     std::optional<uint32_t> CompteurSMSAbsence(uint32_t AAbsence) override
     {
@@ -51,7 +56,7 @@ public:
     QString Onglet = QStringLiteral("ETUDIANTS");
     QString Affichage = QStringLiteral("LISTE");
     std::map<uint32_t, uint32_t> Compteurs;
-    TResultatEnvoiSMS ResultatEnvoi{true, 1};
+    TResultatEnvoiSMS ResultatEnvoi{true, 1, {}};
     std::vector<TDemandeEnvoiSMS> Envois;
 };
 
