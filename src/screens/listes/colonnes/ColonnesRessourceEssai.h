@@ -90,6 +90,8 @@ public:
     // The next inputs: a text, an integer, a choice; abandoned inputs.
     QString Texte;
     int32_t Entier = 0;
+    // The minutes a duration input started from.
+    int32_t DureeInitiale = -1;
     TChoixSelection Choix;
     bool Abandon = false;
     // The answer to the question under a title.
@@ -157,6 +159,7 @@ public:
     }
     TSaisieCellule SaisirDuree(const TypeInfosEdition&, int32_t, int32_t& AMinutes) override
     {
+        DureeInitiale = AMinutes;
         if (!Abandon)
             AMinutes = Entier;
         return Saisir();

@@ -10,6 +10,7 @@
 #include "runtime/traduction/TxtFormat.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/colonnes/Messages.h"
+#include "values/temps/CustomTime.h"
 
 #include <array>
 
@@ -500,12 +501,13 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             FDialogues.DetailCoursTx(r, AEdition.NomColonne, infos);
         return;
     case E::Quotite: {
-        // Centi-hours stored, minutes typed.
-        int32_t minutes = saisie.QuotiteService * 60 / 100;
+        // Centi-hours stored, minutes typed, each rounded to the nearest: a quota opens as the
+        // value typed, and validating it unchanged stores it unchanged.
+        int32_t minutes = TCustomTime::CentihourToMinute(saisie.QuotiteService);
         const TSaisieCellule s = FMonde.SaisirDuree(infos, FParametres.QuotiteMaximumMinutes, minutes);
         Terminer(AEdition, s);
         if (s.Validee)
-            enregistre(FEnveloppes.ModifierQuotiteService(r, int32_t((int64_t(minutes) * 100 + 30) / 60)));
+            enregistre(FEnveloppes.ModifierQuotiteService(r, TCustomTime::MinuteToCentihour(minutes)));
         return;
     }
     case E::Matieres:

@@ -218,6 +218,28 @@ TEST_F(ColonnesRessourceTest, SaisiesEtServices)
     EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("Au moins 8 caractères")});
 }
 
+// The quota input shows the stored centi-hours as the nearest minute, and a validated value
+// goes back as the nearest centi-hour: a quota typed as 18h02 opens as 18h02 again, and
+// validating it unchanged stores it unchanged.
+TEST_F(ColonnesRessourceTest, LaQuotiteSaisieEnMinutesRevientInchangee)
+{
+    const struct
+    {
+        int32_t Centiemes;
+        int32_t Minutes;
+    } cas[] = {{1803, 1082}, {1850, 1110}, {3, 2}, {1, 1}, {0, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Centiemes);
+        Recommencer([&](TMondeEssai& m) { m.Entier = c.Minutes; });
+        Monde.Ressources[8].QuotiteService = c.Centiemes;
+        (void)Editer(E::Quotite, 8);
+        EXPECT_EQ(Monde.DureeInitiale, c.Minutes);
+        if (c.Centiemes != 1) {
+            EXPECT_EQ(Espion.Appels, QStringList{QStringLiteral("Quotite 8 %1").arg(c.Centiemes)});
+        }
+    }
+}
+
 TEST_F(ColonnesRessourceTest, RefusEtAbandon)
 {
     Monde.Texte = QStringLiteral("102");

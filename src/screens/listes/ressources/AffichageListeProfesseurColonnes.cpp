@@ -245,7 +245,8 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
     case CP::ColProfOccPond: ALigne.TotalOccupation = R::TexteDureeMinutes(p.OccupationPondere1); break;
     case CP::ColProfEcartAnnuel:
         ALigne.ValeurEcartAnnuel = EcartAnnuelCentiemes(p);
-        ALigne.EcartAnnuel = TexteDureeSignee(int32_t(ALigne.ValeurEcartAnnuel * 60 / 100));
+        // To the nearest minute, as the quota itself is written.
+        ALigne.EcartAnnuel = TexteDureeSignee(TCustomTime::CentihourToMinute(int32_t(ALigne.ValeurEcartAnnuel)));
         break;
     case CP::ColProfOccPeriode:
         ALigne.ValeurOccPeriode = p.TauxOccupation2;

@@ -258,6 +258,23 @@ TEST_F(ListeProfesseurs, UnEcartAnnuelPositifAjouteLaMentionRouge)
     EXPECT_EQ(liste->GetHint(QStringLiteral("ColProfMotDePasse"), 3, toujours), QString());
 }
 
+// The gap and the quota are written to the nearest minute alike: a teacher without lessons whose
+// quota was typed as 18h02 shows a quota of 18h02 and a gap of -18h02.
+TEST_F(ListeProfesseurs, LEcartAnnuelEtLaQuotiteSArrondissentALaMemeMinute)
+{
+    ModifierProf(Petit, [](TypeRessource& r) { r.OccupationPondere1 = 0; r.QuotiteService = 1803; });
+    ModifierProf(Martin, [](TypeRessource& r) { r.OccupationPondere1 = 1081; r.QuotiteService = 0; });
+    auto liste = Liste(false, CP::ColProfNom, {CP::ColProfNom, CP::ColProfApportAnnuel, CP::ColProfEcartAnnuel});
+    TypeAffichageListeProfesseur petit;
+    ASSERT_TRUE(liste->GetElementDeRang(3, true, petit));
+    EXPECT_EQ(petit.ApportAnnuel, QStringLiteral("18h02"));
+    EXPECT_EQ(petit.EcartAnnuel, QStringLiteral("-18h02"));
+    // 1081 minutes are 1801.67 centi-hours, kept as 1802: shown as 18h01 again.
+    TypeAffichageListeProfesseur martin;
+    ASSERT_TRUE(liste->GetElementDeRang(2, true, martin));
+    EXPECT_EQ(martin.EcartAnnuel, QStringLiteral("18h01"));
+}
+
 TEST_F(ListeProfesseurs, UnProprietaireQuiAQuitteLesUtilisateursEstSignale)
 {
     Contexte.CopieUtilisateurExiste = [](uint32_t) { return false; };
