@@ -457,8 +457,9 @@ TEST(LignesService, ChaqueLigneUneFoisParBandeSurDesPagesEntieres)
                     ConstruireLignesService(table, lecture, bandes, Parametres(c.Rapport, lignesParPage, 0, 0));
                     const bool totaux = c.Rapport == TypeRapportService::Enseignant;
                     const bool pagesEntieres = totaux || c.Rapport == TypeRapportService::Diplome;
-                    if (pagesEntieres)
+                    if (pagesEntieres) {
                         EXPECT_EQ(table.Nombre() % lignesParPage, 0);
+                    }
                     const int32_t pages = (table.Nombre() + lignesParPage - 1) / lignesParPage;
                     std::map<int32_t, int32_t> fois;
                     int32_t lignesTotaux = 0;
@@ -483,8 +484,9 @@ TEST(LignesService, ChaqueLigneUneFoisParBandeSurDesPagesEntieres)
                             ++fois[attendue];
                             ++attendue;
                         }
-                        if (premiere <= n)
+                        if (premiere <= n) {
                             EXPECT_EQ(attendue, derniere + 1) << "page " << k;
+                        }
                     }
                     for (int32_t i = 1; i <= n; ++i)
                         EXPECT_EQ(fois[i], h) << "row " << i;
