@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 namespace orv {
 
 namespace {
@@ -419,6 +422,76 @@ TEST(LignesService, CeQueChaqueRapportImprimeDUneLigne)
         EXPECT_FALSE(table.Ligne(1).BLigneBasDePage);
         EXPECT_EQ(table.Ligne(3).NoLigne, 3);
     }
+}
+
+// Every shown row is printed once a band of its vertical page, in the display's order, on whole
+// pages: the k-th page holds the rows of vertical page ceil(k / H), whatever the number of rows,
+// lines a page and bands; the teacher totals come once a band after the last row, and only the
+// teacher and diploma reports fill their last page.
+TEST(LignesService, ChaqueLigneUneFoisParBandeSurDesPagesEntieres)
+{
+    using L = TypeImpressionService;
+    struct TCas
+    {
+        TypeRapportService Rapport;
+        QString L::*Principale;
+        int32_t BandesMax;
+    };
+    const TCas rapports[] = {{TypeRapportService::Enseignant, &L::Enseignant, 3},
+                             {TypeRapportService::Diplome, &L::Diplome, 3},
+                             {TypeRapportService::Matiere, &L::Matiere, 1},
+                             {TypeRapportService::Salle, &L::Salle, 1}};
+    for (const TCas& c : rapports)
+        for (int32_t n = 0; n <= 7; ++n)
+            for (int32_t lignesParPage = 1; lignesParPage <= 4; ++lignesParPage)
+                for (int32_t h = 1; h <= c.BandesMax; ++h) {
+                    SCOPED_TRACE(testing::Message() << "report " << int(c.Rapport) << ", " << n << " rows, "
+                                                    << lignesParPage << " a page, " << h << " bands");
+                    test::TLectureServicesEssai lecture;
+                    for (int32_t i = 1; i <= n; ++i)
+                        lecture.Ajouter(uint32_t(1 + i % 3), QStringLiteral("R%1").arg(i));
+                    TColonnesMobilesService bandes;
+                    bandes.NombrePagesHzt = h;
+                    bandes.ParPage.assign(size_t(h), 0);
+                    TTableImpressionService table;
+                    ConstruireLignesService(table, lecture, bandes, Parametres(c.Rapport, lignesParPage, 0, 0));
+                    const bool totaux = c.Rapport == TypeRapportService::Enseignant;
+                    const bool pagesEntieres = totaux || c.Rapport == TypeRapportService::Diplome;
+                    if (pagesEntieres) {
+                        EXPECT_EQ(table.Nombre() % lignesParPage, 0);
+                    }
+                    const int32_t pages = (table.Nombre() + lignesParPage - 1) / lignesParPage;
+                    std::map<int32_t, int32_t> fois;
+                    int32_t lignesTotaux = 0;
+                    for (int32_t k = 1; k <= pages; ++k) {
+                        // The rows this page must hold, in order.
+                        const int32_t premiere = ((k - 1) / h) * lignesParPage + 1;
+                        const int32_t derniere = std::min(n, premiere + lignesParPage - 1);
+                        int32_t attendue = premiere;
+                        for (int32_t i = (k - 1) * lignesParPage + 1; i <= std::min(k * lignesParPage, table.Nombre()); ++i) {
+                            const L& l = table.Ligne(i);
+                            EXPECT_EQ(l.NoLigne, i);
+                            if (l.Marqueur == TypeMarqueurService::Vide)
+                                continue;
+                            if (l.NiveauAffichage == NiveauTotauxService) {
+                                ++lignesTotaux;
+                                EXPECT_EQ(attendue, n + 1) << "totals before the last row, line " << i;
+                                continue;
+                            }
+                            ASSERT_LE(attendue, derniere) << "line " << i;
+                            EXPECT_EQ(l.*c.Principale, QStringLiteral("R%1").arg(attendue)) << "line " << i;
+                            EXPECT_EQ(l.BLigneBasDePage, attendue == derniere) << "line " << i;
+                            ++fois[attendue];
+                            ++attendue;
+                        }
+                        if (premiere <= n) {
+                            EXPECT_EQ(attendue, derniere + 1) << "page " << k;
+                        }
+                    }
+                    for (int32_t i = 1; i <= n; ++i)
+                        EXPECT_EQ(fois[i], h) << "row " << i;
+                    EXPECT_EQ(lignesTotaux, totaux ? h : 0);
+                }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The weekly hours by subject over small bases: the spread of an unplaced course and its
-// remainder, a placed course on a public holiday, a course shared by two promotions, the
+// remainder, a placed course on a public holiday, a course shared by two promotions, a parent
+// course and a course tied twice to its promotion counted once a week, the
 // settings that leave courses out, the subject hidden by the data filter, and the list of a
 // promotion without course (its totals row only).
 
@@ -150,6 +151,26 @@ TEST_F(OccupationMatiereRelationsEssai, UnCoursPartageParDeuxPromotionsCompteUne
     EXPECT_EQ(Semaine(deux, Maths, 7), 120);
     ASSERT_NE(deux.Matieres.Chercher(Francais), nullptr) << "6B's own course";
     EXPECT_EQ(deux.TotalGeneral, SommeMatieres(deux));
+}
+
+// A promotion's course counts once a week, however its rows repeat: a parent course leaves its
+// hours to its children, and a course tied to the promotion by two relations is one course.
+TEST_F(OccupationMatiereRelationsEssai, UnCoursDeLaPromotionCompteUneFoisParSemaine)
+{
+    const uint32_t sport = F.Matiere(QStringLiteral("Sport"));
+    for (const uint32_t c : {F.EPSPere, F.EPSFils1, F.EPSFils2})
+        DonnerMatiere(c, sport);
+    F.RelationCours(F.MathsA, F.Classe6A, V::Semaines(9, 10));
+    const TOccupationMatiere o = Calculer({F.Classe6A}, true);
+    for (uint32_t s = 7; s <= 10; ++s) {
+        SCOPED_TRACE(s);
+        // The first child's 4 places at 2 places an hour; the Monday hour of maths.
+        EXPECT_EQ(Semaine(o, sport, s), 120);
+        EXPECT_EQ(Semaine(o, Maths, s), 60);
+    }
+    EXPECT_EQ(Total(o, sport), 4 * 120);
+    EXPECT_EQ(Total(o, Maths), 4 * 60);
+    EXPECT_EQ(o.TotalGeneral, SommeMatieres(o));
 }
 
 TEST_F(OccupationMatiereRelationsEssai, LesReglagesEtLeFiltrageEcartentDesCours)
