@@ -12,7 +12,9 @@
 #include "controls/formes/SXPanelArrondi.h"
 #include "display/principal/EcranPrincipal.h"
 #include "display/principal/FicheGlobales.h"
+#include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/parametres/ParametresDemiPension.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "users/base/AccesBaseUtilisateurs.h"
@@ -57,6 +59,7 @@ void RassemblerProgramme(TContexteEtatMenus& C, const std::function<TEtatFichier
         C.Administrateur = droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
     TBaseXiOV* base = ABase ? ABase() : nullptr;
     C.Droits = base ? DonnerDroitsFonctionnelsUtilisateurConnecte(*base) : TypeDroitsFonctionnels{};
+    C.PausesActives = base && base->DemiPension() && base->DemiPension()->Activation();
     C.MotDePasseModifiable = MotDePasseModifiableConnecte(AUtilisateurConnecte);
     if (const TFicheGlobales* globales = FicheGlobales())
         C.SessionModifiee = globales->LaSessionDeTravailEstModifiee();
