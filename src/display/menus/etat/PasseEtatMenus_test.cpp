@@ -317,3 +317,65 @@ TEST_F(PasseEtatMenus, PositionDeLaFenetre)
 }
 
 } // namespace
+
+namespace {
+
+// The commands of a menu a user can reach: shown and enabled, under shown and enabled menus.
+void Atteignables(const QMenu& AMenu, QStringList& ANoms)
+{
+    for (QAction* a : AMenu.actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+            continue;
+        if (const QMenu* sous = a->menu())
+            Atteignables(*sous, ANoms);
+        else if (!a->objectName().isEmpty())
+            ANoms << a->objectName();
+    }
+}
+
+// A user who may only consult reaches, in the Edit, State and Placement menus, only the commands
+// that read: an item the pass forgot keeps the form's state, shown and enabled, and would let
+// him change the base.
+TEST_F(PasseEtatMenus, ConsultationNAtteintQueLesCommandesDeLecture)
+{
+    const QStringList lecture = {
+        QStringLiteral("EditerSepRessources"), QStringLiteral("CmdSelectionnerTout"), QStringLiteral("CmdSelectionnerToutAvecPere"),
+        QStringLiteral("CmdPersonnalisationDesListes"), QStringLiteral("CmdAfficherPreferences"), QStringLiteral("EditerSepReduction"), QStringLiteral("CmdRendreVisible"),
+        QStringLiteral("CmdRendreNonVisible"), QStringLiteral("CmdRendreTousElementsVisible"), QStringLiteral("CmdReactiverFicheCours"), QStringLiteral("CmdAfficherDetails"),
+        QStringLiteral("CmdAfficherDetailsCours"), QStringLiteral("CmdAfficherDetailsService"), QStringLiteral("N14"), QStringLiteral("CmdSelectionnerLesCoursDeLaGrille"),
+        QStringLiteral("EditerSepOperationsSallesCours"),
+    };
+    for (const char* d2 : {"LISTE", "GRILLEOZMNG", "PLANNINGHEBDONG", "PLANNINGRESSNG", "PLANNINGGENERALNG"}) {
+        for (int g = 0; g < int(NombreGenresListe); ++g) {
+            Contexte = TContexteEtatMenus{};
+            Contexte.BaseEnregistree = Contexte.BaseChargee = Contexte.Fiche.Existe = true;
+            Contexte.LoginEffectue = Contexte.Administrateur = true;
+            Contexte.ModeAcces = 2;
+            for (const TypeChampDroit& c : ChampsDroitsFonctionnels())
+                Contexte.Droits.*c.Champ = true;
+            Contexte.D0 = QStringLiteral("PLANNINGS");
+            Contexte.D1 = QStringLiteral("COURS");
+            Contexte.D2 = QString::fromLatin1(d2);
+            Contexte.Genre = G(g);
+            Contexte.Selections.fill(true);
+            Contexte.NombreSelectionCourante = 1;
+            Contexte.Fiche.ContientCoursBase = true;
+            Contexte.Fiche.NbCours = 2;
+            Contexte.Fiche.NbCoursPoses = Contexte.Fiche.NbCoursNonPlacables = Contexte.Fiche.NbCoursNonPlaces = 1;
+            Contexte.Fiche.PresenceObligatoire = Contexte.Fiche.PresenceNonObligatoire = true;
+            Contexte.PausesActives = Contexte.SitesCours = Contexte.SitesSalles = true;
+            Contexte.ActivationCFA = Contexte.GestionParEleves = Contexte.TableCoursNonVide = true;
+            Contexte.PressePapierTexte = Contexte.DemandesModifiables = Contexte.DemandesAnnulables = true;
+            Contexte.PlacerAmenager = Contexte.PermuterDeuxSeances = Contexte.SelectionnerPremiereGrille = true;
+            Passe->Executer();
+            QStringList atteints;
+            for (const char16_t* m : {u"Editer1", u"MenuEtat", u"MenuPlacement"})
+                if (Item(m).isVisible() && Item(m).isEnabled())
+                    Atteignables(*Menus->SousMenu(m), atteints);
+            for (const QString& n : atteints)
+                EXPECT_TRUE(lecture.contains(n)) << d2 << " list " << g << ": " << n.toStdString();
+        }
+    }
+}
+
+} // namespace
