@@ -4,6 +4,7 @@
 // and the screens above this floor fill their share through the hook the start-up sets.
 #include "display/menus/etat/PasseEtatMenus.h"
 
+#include "business/sites/Sites.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "data/utilisateurs/InfosDynamiques.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -60,6 +61,11 @@ void RassemblerProgramme(TContexteEtatMenus& C, const std::function<TEtatFichier
     TBaseXiOV* base = ABase ? ABase() : nullptr;
     C.Droits = base ? DonnerDroitsFonctionnelsUtilisateurConnecte(*base) : TypeDroitsFonctionnels{};
     C.PausesActives = base && base->DemiPension() && base->DemiPension()->Activation();
+    if (base) {
+        const TSites sites(*base);
+        C.SitesSalles = sites.GetAAfficherMenuDe(TypeGenreSiteDe::SiteDeSalle);
+        C.SitesCours = sites.GetAAfficherMenuDe(TypeGenreSiteDe::SiteDeCours);
+    }
     C.MotDePasseModifiable = MotDePasseModifiableConnecte(AUtilisateurConnecte);
     if (const TFicheGlobales* globales = FicheGlobales())
         C.SessionModifiee = globales->LaSessionDeTravailEstModifiee();
