@@ -13,6 +13,7 @@
 #include "controls/formes/SXPanelArrondi.h"
 #include "display/principal/EcranPrincipal.h"
 #include "display/principal/FicheGlobales.h"
+#include "domain/parametres/ParametresStatutProfesseur.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/ParametresDemiPension.h"
@@ -61,6 +62,8 @@ void RassemblerProgramme(TContexteEtatMenus& C, const std::function<TEtatFichier
     TBaseXiOV* base = ABase ? ABase() : nullptr;
     C.Droits = base ? DonnerDroitsFonctionnelsUtilisateurConnecte(*base) : TypeDroitsFonctionnels{};
     C.PausesActives = base && base->DemiPension() && base->DemiPension()->Activation();
+    // The teachers' maximum T1 per cycle needs cycles of at least one week.
+    C.CycleCFA = base && base->ParametresStatutProfesseur() && base->ParametresStatutProfesseur()->CycleT1() > 0;
     if (base) {
         const TSites sites(*base);
         C.SitesSalles = sites.GetAAfficherMenuDe(TypeGenreSiteDe::SiteDeSalle);
