@@ -242,6 +242,44 @@ TEST_F(EcranPrincipal, UnOngletDevenuInaccessibleMeneAuPremierAffichageAccessibl
     EXPECT_EQ(FParametres->AffichageCourant(), QStringLiteral("LISTE"));
 }
 
+TEST_F(EcranPrincipal, LeGroupeLOngletEtLAffichageChoisisAuClicSontRetrouvesALaReouverture)
+{
+    Charger();
+    TGroupesDeTravail* racine = FEcran->Moteur().GetGroupesDeTravail();
+    TGroupeDeTravail* etats = racine->GetGroupeDeTravail(1);
+    ASSERT_EQ(etats->ID(), QStringLiteral("ETATS"));
+    TGraphicTab* groupe = FEcran->ControleCollection()->OngletDe(etats);
+    ASSERT_NE(groupe, nullptr);
+    QTest::mouseClick(groupe, Qt::LeftButton, {}, QPoint(5, groupe->height() / 2));
+    QApplication::processEvents();
+    TOnglet* salles = racine->Onglet(QStringLiteral("ETATS"), QStringLiteral("SALLES"));
+    ASSERT_NE(salles, nullptr);
+    TGraphicTab* onglet = FEcran->ControleOnglets()->OngletDe(salles);
+    ASSERT_NE(onglet, nullptr);
+    QTest::mouseClick(onglet, Qt::LeftButton, {}, QPoint(5, onglet->height() / 2));
+    QApplication::processEvents();
+    const TAffichage* voulu = racine->Affichage(QStringLiteral("ETATS"), QStringLiteral("SALLES"), QStringLiteral("SERVICE"));
+    ASSERT_NE(voulu, nullptr);
+    TSXFlatBoutonImage* service = nullptr;
+    for (TSXFlatBoutonImage* b : FEcran->ControleOnglets()->BoutonsAffichage())
+        if (b->toolTip() == voulu->Description)
+            service = b;
+    ASSERT_NE(service, nullptr);
+    QTest::mouseClick(service, Qt::LeftButton, {}, QPoint(4, 4));
+    QApplication::processEvents();
+    EXPECT_EQ(FEcran->Moteur().DonnerAdresseAffichageCourant(), QStringLiteral("ETATS.SALLES.SERVICE"));
+    EXPECT_EQ(FParametres->GroupeDeTravailCourant(), QStringLiteral("ETATS"));
+    EXPECT_EQ(FParametres->ListeCourante(), QStringLiteral("SALLES"));
+    EXPECT_EQ(FParametres->AffichageCourant(), QStringLiteral("SERVICE"));
+
+    // Closed and opened again: the user is back where he left.
+    FChargee = false;
+    FGlobales->FichierOzMCharge(false);
+    QApplication::processEvents();
+    Charger();
+    EXPECT_EQ(FEcran->Moteur().DonnerAdresseAffichageCourant(), QStringLiteral("ETATS.SALLES.SERVICE"));
+}
+
 // ---- quick buttons
 
 TEST_F(EcranPrincipal, LesBoutonsRapidesSeSerrentSurLesBoutonsCaches)

@@ -97,6 +97,7 @@ struct TContexteEtatMenus
     bool CycleCFA = false; // the follow-up's cycle length is above 0
     bool SitesSalles = false;
     bool SitesCours = false;
+    bool PausesActives = false; // the base's lunch break is in use
 
     // ---- answers of other parts
     bool RecentFichierVisible = false; // first recent-base item of the File list

@@ -363,6 +363,15 @@ void EditerCours(const TContexteEtatMenus& C, const TTermesEditer& T, TEtatMenus
     item(u"CmdAffecterFamilleCours", T.CC || (FC && !T.S && !T.A), FC && modifCours);
     item(u"CmdModifierProtectionCours", ccOuFc, FC && modifCours && !T.FilsSeulement);
     item(u"CmdModifierNbSeance", ccOuFc, FC && modifCours && f.CoursMobileAvecPere);
+    {
+        // The lunch-break respect changes the courses: shown with the break in use, its two
+        // choices only while the user may run them.
+        const bool pauses = ccOuFc && C.PausesActives;
+        const bool actif = FC && modifCours && !T.FilsSeulement;
+        item(u"CmdRespectDesPauses", pauses, actif);
+        for (const char16_t* n : {u"CmdRespecterLesPauses", u"CmdNePasRespecterLesPauses"})
+            item(n, pauses && actif, true);
+    }
     item(u"CmdModifierAppelObligatoire", FC, modifCours && f.PresenceNonObligatoire);
     item(u"CmdModifierAppelNonObligatoire", FC, modifCours && f.PresenceObligatoire);
     item(u"CmdModifierCursusAssocies", ccOuFc, FC && modifCours);
@@ -404,7 +413,8 @@ const char16_t* const KItemsModifiants[] = {
     u"CmdModifierPonderation", u"CmdModifierDuree", u"CmdModifierPonderationT2", u"CmdModifierUnetypologie",
     u"CmdModifierEffectifCours", u"CmdAffecterUnMemo", u"CmdModifierProprietesPlacementCours",
     u"CmdModifierStatusExportationLumerel", u"CmdModifierUnSiteCours", u"CmdAffecterFamilleCours",
-    u"CmdModifierProtectionCours", u"CmdModifierNbSeance", u"CmdModifierAppelObligatoire",
+    u"CmdModifierProtectionCours", u"CmdModifierNbSeance", u"CmdRespectDesPauses", u"CmdRespecterLesPauses",
+    u"CmdNePasRespecterLesPauses", u"CmdModifierAppelObligatoire",
     u"CmdModifierAppelNonObligatoire", u"CmdModifierCursusAssocies",
     u"CmdRendrePresentesLesRessourcesSurTouteLaPeriodeActives", u"EditerSepRegroupementCours",
     u"CmdNommerRegroupement", u"CmdModifierNomGroupe", u"CmdModifierdestinataires", u"CmdValiderUnedemande",

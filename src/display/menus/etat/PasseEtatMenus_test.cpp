@@ -317,3 +317,126 @@ TEST_F(PasseEtatMenus, PositionDeLaFenetre)
 }
 
 } // namespace
+
+namespace {
+
+// The commands of a menu a user can reach: shown and enabled, under shown and enabled menus.
+void Atteignables(const QMenu& AMenu, QStringList& ANoms)
+{
+    for (QAction* a : AMenu.actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+            continue;
+        if (const QMenu* sous = a->menu())
+            Atteignables(*sous, ANoms);
+        else if (!a->objectName().isEmpty())
+            ANoms << a->objectName();
+    }
+}
+
+// Every list and course display with every selection and every answer that enables an item, for
+// a user in that access mode holding the given rights: the commands of the Edit, State and
+// Placement menus he reaches, each with where he reaches it.
+template<typename FMenus>
+QStringList AtteintsPartout(TContexteEtatMenus& AContexte, TPasseEtatMenus& APasse, const FMenus& AMenus,
+                            int32_t AModeAcces, bool AAdministrateur, const TypeDroitsFonctionnels& ADroits)
+{
+    QStringList atteints;
+    for (const char* d2 : {"LISTE", "GRILLEOZMNG", "PLANNINGHEBDONG", "PLANNINGRESSNG", "PLANNINGGENERALNG"}) {
+        for (int g = 0; g < int(NombreGenresListe); ++g) {
+            TContexteEtatMenus& c = AContexte;
+            c = TContexteEtatMenus{};
+            c.BaseEnregistree = c.BaseChargee = c.Fiche.Existe = true;
+            c.LoginEffectue = true;
+            c.Administrateur = AAdministrateur;
+            c.ModeAcces = AModeAcces;
+            c.Droits = ADroits;
+            c.D0 = QStringLiteral("PLANNINGS");
+            c.D1 = QStringLiteral("COURS");
+            c.D2 = QString::fromLatin1(d2);
+            c.Genre = G(g);
+            c.Selections.fill(true);
+            c.NombreSelectionCourante = 1;
+            c.Fiche.ContientCoursBase = true;
+            c.Fiche.NbCours = 2;
+            c.Fiche.NbCoursPoses = c.Fiche.NbCoursNonPlacables = c.Fiche.NbCoursNonPlaces = 1;
+            c.Fiche.PresenceObligatoire = c.Fiche.PresenceNonObligatoire = c.Fiche.CoursMobileAvecPere = true;
+            c.Fiche.UnCoursPlaceNonPere = c.Fiche.PeriodeActiveRessources = c.Fiche.TousPlaces = true;
+            c.PausesActives = c.SitesCours = c.SitesSalles = true;
+            c.ActivationCFA = c.GestionParEleves = c.TableCoursNonVide = c.TableFamillesNonVide = true;
+            c.PressePapierTexte = c.DemandesModifiables = c.DemandesAnnulables = c.SalleAffectable = true;
+            c.ClassesMemeCalendrier = c.SalleGroupeOuLibre = c.GroupeAvecEffectif = c.EcranSuiviHebdoAffiche = true;
+            c.LignesSuiviHebdoSelectionnees = c.DemandeSelonCriteres = c.EnvoiMailEtatDemande = true;
+            c.PlacerAmenager = c.PermuterDeuxSeances = c.SelectionnerPremiereGrille = true;
+            c.FiltreRendreVisible = c.FiltreRendreNonVisible = c.FiltreRendreTousVisibles = true;
+            APasse.Executer();
+            QStringList ici;
+            for (const char16_t* m : {u"Editer1", u"MenuEtat", u"MenuPlacement"})
+                if (QAction* menu = AMenus.Item(m); menu->isVisible() && menu->isEnabled())
+                    Atteignables(*AMenus.SousMenu(m), ici);
+            for (const QString& n : ici)
+                atteints << QStringLiteral("%1 on %2 list %3").arg(n, QLatin1String(d2)).arg(g);
+        }
+    }
+    return atteints;
+}
+
+// What is reached in the sweep beyond the commands given.
+QStringList HorsDe(const QStringList& AAtteints, const QStringList& APermis)
+{
+    QStringList hors;
+    for (const QString& a : AAtteints)
+        if (!APermis.contains(a.section(u' ', 0, 0)))
+            hors << a;
+    return hors;
+}
+
+// The commands that only read or select, which any user may run.
+const QStringList KLecture = {
+    QStringLiteral("EditerSepRessources"), QStringLiteral("CmdSelectionnerTout"),
+    QStringLiteral("CmdSelectionnerToutAvecPere"), QStringLiteral("CmdPersonnalisationDesListes"),
+    QStringLiteral("CmdAfficherPreferences"), QStringLiteral("EditerSepReduction"), QStringLiteral("CmdRendreVisible"),
+    QStringLiteral("CmdRendreNonVisible"), QStringLiteral("CmdRendreTousElementsVisible"),
+    QStringLiteral("CmdReactiverFicheCours"), QStringLiteral("CmdAfficherDetails"), QStringLiteral("CmdAfficherDetailsCours"),
+    QStringLiteral("CmdAfficherDetailsService"), QStringLiteral("N14"), QStringLiteral("CmdSelectionnerLesCoursDeLaGrille"),
+    QStringLiteral("EditerSepOperationsSallesCours"),
+};
+
+// A user who may only consult reaches, in the Edit, State and Placement menus, only the commands
+// that read: an item the pass forgot keeps the form's state, shown and enabled, and would let
+// him change the base.
+TEST_F(PasseEtatMenus, ConsultationNAtteintQueLesCommandesDeLecture)
+{
+    TypeDroitsFonctionnels tous;
+    for (const TypeChampDroit& c : ChampsDroitsFonctionnels())
+        tous.*c.Champ = true;
+    // Mailing the requests' states changes nothing in the base.
+    const QStringList permis = KLecture + QStringList{QStringLiteral("CmdEnvoiMailEtatDemande")};
+    const QStringList atteints = AtteintsPartout(Contexte, *Passe, *Menus, 2, true, tous);
+    EXPECT_EQ(HorsDe(atteints, permis).join(u'\n').toStdString(), "");
+}
+
+// A user who may modify the base but holds no right and administers nothing reaches, besides the
+// reading commands, only those that ask no right: the clipboard, the identifiers, the students'
+// families, the groups' owners, head-counts and deletion, the requests he may process, and the
+// course sheet's sessions, grouping under a parent, room search and swaps.
+TEST_F(PasseEtatMenus, SansDroitNAtteintQueLesCommandesSansDroit)
+{
+    QStringList permis = KLecture;
+    permis << QStringLiteral("CmdExporterVersPressePapier") << QStringLiteral("EditerSepCours")
+           << QStringLiteral("CmdEffacerlesidentifiants")
+           << QStringLiteral("CmdEffacerLesIdentifiantsCAS") << QStringLiteral("CmdEffacerlesidentifiantsConnexion")
+           << QStringLiteral("CmdReporterUIDversCAS") << QStringLiteral("CmdSaisirIdentifiantConnexion")
+           << QStringLiteral("CmdAffecterFamille") << QStringLiteral("CmdModifierProprio")
+           << QStringLiteral("CmdSupprimerSelection") << QStringLiteral("CmdAffecterEffectif")
+           << QStringLiteral("CmdCoursRegrouperSousPere") << QStringLiteral("CmdCoursTrouverSalle")
+           << QStringLiteral("CmdQuelCoursPlacePermuter") << QStringLiteral("CmdPermuterDeuxCours")
+           << QStringLiteral("CmdPermuterDeuxSeances") << QStringLiteral("CmdCoursAjouterUneSeance")
+           << QStringLiteral("CmdAnnulerUneDemande")
+           << QStringLiteral("CmdModifierdestinataires") << QStringLiteral("CmdValiderUnedemande")
+           << QStringLiteral("CmdRefuserunedemande") << QStringLiteral("CmdAffecterSalleDeLaDemande")
+           << QStringLiteral("CmdAffecterunesalleselonlescritres") << QStringLiteral("CmdImporterPressePapier");
+    const QStringList atteints = AtteintsPartout(Contexte, *Passe, *Menus, 1, false, TypeDroitsFonctionnels{});
+    EXPECT_EQ(HorsDe(atteints, permis).join(u'\n').toStdString(), "");
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 // and the screens above this floor fill their share through the hook the start-up sets.
 #include "display/menus/etat/PasseEtatMenus.h"
 
+#include "business/sites/Sites.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "data/utilisateurs/InfosDynamiques.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -12,7 +13,10 @@
 #include "controls/formes/SXPanelArrondi.h"
 #include "display/principal/EcranPrincipal.h"
 #include "display/principal/FicheGlobales.h"
+#include "domain/parametres/ParametresStatutProfesseur.h"
+#include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/parametres/ParametresDemiPension.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "users/base/AccesBaseUtilisateurs.h"
@@ -57,6 +61,14 @@ void RassemblerProgramme(TContexteEtatMenus& C, const std::function<TEtatFichier
         C.Administrateur = droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
     TBaseXiOV* base = ABase ? ABase() : nullptr;
     C.Droits = base ? DonnerDroitsFonctionnelsUtilisateurConnecte(*base) : TypeDroitsFonctionnels{};
+    C.PausesActives = base && base->DemiPension() && base->DemiPension()->Activation();
+    // The teachers' maximum T1 per cycle needs cycles of at least one week.
+    C.CycleCFA = base && base->ParametresStatutProfesseur() && base->ParametresStatutProfesseur()->CycleT1() > 0;
+    if (base) {
+        const TSites sites(*base);
+        C.SitesSalles = sites.GetAAfficherMenuDe(TypeGenreSiteDe::SiteDeSalle);
+        C.SitesCours = sites.GetAAfficherMenuDe(TypeGenreSiteDe::SiteDeCours);
+    }
     C.MotDePasseModifiable = MotDePasseModifiableConnecte(AUtilisateurConnecte);
     if (const TFicheGlobales* globales = FicheGlobales())
         C.SessionModifiee = globales->LaSessionDeTravailEstModifiee();
