@@ -196,8 +196,10 @@ TStatutOu<bool> ExporterVersServeurHeberge(const TParametresExportAutoLumerel& A
     const QString message = client.ConstruitMessageIntelligible(echec ? &*echec : nullptr);
     if (envoye) {
         Journaliser(AContexte, {});
+        // The service took the zip: a service that stops answering right after does not make
+        // the sent export a failure.
         if (AAfficherSucces)
-            afficher(message);
+            afficher(client.CodeStatut() == 1 ? message : client.MessageReussite());
         return true;
     }
     // Nothing was sent (the other base refused): no failure to tell.

@@ -218,6 +218,26 @@ TEST_F(ExportAutoLumerel, TheHostedRunUploadsTheZipAndRemembersTheBase)
     EXPECT_TRUE(Questions.isEmpty());
 }
 
+// The service took the zip, then stops answering its echo: the export was sent, and says so.
+TEST_F(ExportAutoLumerel, AnUploadTheServiceTookIsASuccessEvenIfItThenStopsAnswering)
+{
+    Parametres.Repertoire.clear();
+    Serveur->DefinirScenario(R"({"Echo": {"echo": "absent", "apresEnvoi": true}})");
+    QStringList montres;
+    C.Afficher = [&](const QString& AMessage) { montres << AMessage; };
+    const TStatutOu<bool> envoi = ExporterVersServeurHeberge(Parametres, C.NumeroHebergement, true, C);
+    ASSERT_TRUE(envoi) << envoi.Message().toStdString();
+    EXPECT_TRUE(envoi.Valeur());
+    int envois = 0;
+    for (const test::TRequeteTransfertEssai& q : Serveur->Requetes())
+        envois += q.Operation == QLatin1String("Upload") ? 1 : 0;
+    EXPECT_EQ(envois, 1);
+    ASSERT_EQ(montres.size(), 1);
+    EXPECT_TRUE(montres[0].startsWith(QString::fromUtf8("Export réussi"))) << montres[0].toStdString();
+    EXPECT_EQ(Succes().size(), 1);
+    EXPECT_TRUE(Echecs().isEmpty());
+}
+
 TEST_F(ExportAutoLumerel, WithoutHostingNumberTheHostedRunDoesNothing)
 {
     Parametres.Repertoire.clear();

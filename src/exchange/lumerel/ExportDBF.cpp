@@ -87,10 +87,8 @@ bool TExportDBF::EnvoiFlux(const QByteArray& AZip, std::optional<TEchecTransfert
 
 QString TExportDBF::ConstruitMessageIntelligible(const TEchecTransfert* AEchec)
 {
-    if (!AEchec && ServeurActif()) {
-        FCodeStatut = 1;
-        return LoadResString(ExportDBF_RS_ExportReussi) + KDeuxLignes + LoadResString(ExportDBF_RS_ExportReussiDetail);
-    }
+    if (!AEchec && ServeurActif())
+        return MessageReussite();
     FCodeStatut = 0;
     const QString debut = LoadResString(ExportDBF_RS_EchecExport) + KDeuxLignes;
     if (!AEchec)
@@ -111,6 +109,12 @@ QString TExportDBF::ConstruitMessageIntelligible(const TEchecTransfert* AEchec)
         break;
     }
     return debut + serveur + AEchec->Message;
+}
+
+QString TExportDBF::MessageReussite()
+{
+    FCodeStatut = 1;
+    return LoadResString(ExportDBF_RS_ExportReussi) + KDeuxLignes + LoadResString(ExportDBF_RS_ExportReussiDetail);
 }
 
 QString TExportDBF::MessageSansEchec()

@@ -56,6 +56,8 @@ public:
     // The message of a failure (AEchec) or, without one, of the service's state (it is asked
     // again); sets CodeStatut.
     QString ConstruitMessageIntelligible(const TEchecTransfert* AEchec);
+    // The success text of an upload the service accepted; sets CodeStatut to 1.
+    QString MessageReussite();
 
     // The 32 upper-case hexadecimal digits of AOctets' MD5.
     static QString EmpreinteMD5(const QByteArray& AOctets);

@@ -245,6 +245,93 @@ TEST_F(ExportLumerel, AnEmptyBaseStillHasItsConstants)
     EXPECT_EQ(uint8_t(octets.at(4)), 1);
 }
 
+// Every file's fields, in order, with their type and width, as Lumerel reads them: "NAME:TW".
+TEST_F(ExportLumerel, EachFileHoldsItsFieldsOfTheirTypeAndWidth)
+{
+    const QString adresses = u"ADRESSE1:C60 ADRESSE2:C60 ADRESSE3:C60 ADRESSE4:C60"_qs;
+    QString semaines;
+    for (int i = 1; i <= 52; ++i)
+        semaines += u" D_%1:N1"_qs.arg(i);
+    const std::vector<std::pair<QString, QString>> fichiers{
+        {u"ETAB"_qs, u"NOM:C255 ADR:C255 GENRE:N10 NUM:C8 CP:C5 VILLE:C30 SEC:C20 FAX:C20 NOHEBERG:C12"_qs},
+        {u"MATIERE"_qs, u"IDENT:N10 CODE:C16 LIBELLE:C30 LIBLONG:C65 MH:N10 MHHEBDO:N10 COULEUR:N10"_qs},
+        {u"CIVILITE"_qs, u"IDENT:N10 NOM:C5"_qs},
+        {u"PROFESSEUR"_qs, u"IDENT:N10 CIVILITE:N10 NOM:C30 PRENOM:C30 QUOTITE:N6 MH:N10 STATUT:C12 INFOSPROF:C10 "
+                           u"NBOCCUR:N5 EMAIL:C255 DATENAIS:D8 ACCEPTESMS:N1 JEUNEFILLE:C30 "_qs +
+                               adresses +
+                               u" CODEPOSTAL:C5 IVILLE:N10 VILLE:C30 IPAYS:N10 NUMEROTEL1:C20 NUMEROTEL2:C20 INDICATIF:C10"_qs},
+        {u"GROUPE"_qs, u"IDENT:N10 NOM:C30 EFFECTIF:N4"_qs},
+        {u"CLASSE"_qs, u"IDENT:N10 NOM:C30 EFFECTIF:N3 NIVEAUCP:N2 PPRINCIP1:N10 PPRINCIP2:N10 MH:N10"_qs},
+        {u"PARTITION"_qs, u"IDENT:N10 NOM:C30 CLASSE:N10"_qs},
+        {u"PARTIE"_qs, u"IDENT:N10 NOM:C30 EFFECTIF:N3 PARTITION:N10"_qs},
+        {u"SALLE"_qs, u"IDENT:N10 NOM:C30 CAPACITE:N3 NBOCCUR:N5"_qs},
+        {u"RELATIONRESSOURCE"_qs, u"IDENT:N10 RESSOURCE1:N10 GENRE1:C15 RESSOURCE2:N10 GENRE2:C15 PARTITION:N10"_qs},
+        {u"COURS"_qs, u"IDENT:N10 STATUT:C20 ETAT:C10 PLACEMN:N10 DUREEMN:N10 PLACE:N10 DUREE:N10 PERIODE:C15 "
+                      u"MATIERE:N10 DISCIPLINE:N10 MODEREPART:C15 PARENTE:C15 COENS:N1 COURSPERE:N10 PONDERAT:N10 "
+                      u"TRAITAF:N1"_qs +
+                          semaines},
+        {u"RELATIONCOURS"_qs, u"IDENT:N10 RESSOURCE:N10 GENRE:C15 COURS:N10 NOMGROUPE:C16 MATIERE:N10 ALTERNANCE:N10 "
+                              u"PONDERAT:N10 OBLIGAT:N1"_qs},
+        {u"JOURFERIE"_qs, u"IDENT:N10 DEBUT:D8 FIN:D8"_qs},
+        {u"CONSTANTE"_qs, u"PREMDATE:D8 DERDATE:D8 LUNDI:N1 MARDI:N1 MERCREDI:N1 JEUDI:N1 VENDREDI:N1 SAMEDI:N1 "
+                          u"DIMANCHE:N1 DEBPENSION:N2 FINPENSION:N2 PLACEPARJ:N6 PLACEPARH:N6 DEBMNPENSI:N5 "
+                          u"FINMNPENSI:N5 VERPROD:C255 VERVERS:N4 VERSOUS:N4 VERREAL:N4 VERSSRE:N4 IMPDATE:D8"_qs},
+        {u"LIBELLEHEURE"_qs, u"STRHEURDEB:C6 HEUREDEB:D8 ECRANDEB:N1 IMPRDEB:N1 STRHEURFIN:C6 HEUREFIN:D8 ECRANFIN:N1 "
+                             u"IMPRFIN:N1 NOMSEQ:C6 ECRANSEQ:N1 IMPRSEQ:N1 AFFICHSEQ:N1"_qs},
+        {u"LIEU"_qs, u"NDEP:N10 PAYS:C30 LIBELLE:C30"_qs},
+        {u"VILLE"_qs, u"IDENT:N10 LIBELLE:C30"_qs},
+        {u"PAYS"_qs, u"IDENT:N10 CODE:C3 NOM:C30 NAT:C30"_qs},
+        // One group in the base: one IG field.
+        {u"ELEVE"_qs, u"IDENT:N10 NOM:C30 PRENOM:C25 NNA:C16 DATEN:D8 LIEUN:C30 NAT:C30 SEXE:N1 RED:N1 MAIL:C60 "
+                      u"ICLASSE:N10 IG1:N10 "_qs +
+                          adresses +
+                          u" CODEPOST:C5 IVILLE:N10 VILLE:C30 IPAYS:N10 TELEPHON:C20 SMSEnvoye:N1 RED_0:N1"_qs},
+        {u"SITUATION"_qs, u"IDENT:N10 LIBL:C255"_qs},
+        {u"PROFESSION"_qs, u"IDENT:N10 LIBL:C255"_qs},
+        {u"RESPONSABLE"_qs, u"IDENT:N10 ICIVILIT:N10 NOM:C30 PRENOMS:C30 "_qs + adresses +
+                                u" CODEPOST:C5 IVILLE:N10 IPAYS:N10 EMAIL:C255 EMAILAUT:N1 COURRIEAUT:N1 TELEPHON:C20 "
+                                u"INDPORT:C20 PORTABLE:C20 TELBUR:C20 SMSEnvoye:N1 SITUATION:N10 PROFESSION:N10"_qs},
+        {u"LIENPARENTE"_qs, u"IDENT:N10 LIBL:C255"_qs},
+        {u"RESPONSABLESELEVE"_qs, u"IDENT:N10 IRESP1:N10 ILIEN1:N10 IRESP2:N10 ILIEN2:N10 IELEVE:N10"_qs},
+        {u"RESSOURCEELEVE"_qs, u"IDENT:N10 RESSOURCE:N10 GENRE:C15 ELEVE:N10 DATEENTREE:D8 DATESORTIE:D8"_qs},
+    };
+    const uint32_t groupe = E.F.Ressource(TG::Groupe, u"Latin"_qs);
+    E.F.Relier(groupe, groupe);
+    E.F.Relier(groupe, ClasseA);
+    // Accented letters travel in code page 850.
+    const uint32_t salle = E.F.Ressource(TG::Salle, u"Salle d'étude Noël"_qs);
+    const uint32_t eleve = E.F.Eleve(u"Bérénice"_qs);
+    E.F.Inscrire(eleve, ClasseA);
+    Cours(TypeEtatCours::Pose, 3, test::TBaseEssaiVide::Semaines(2, 2), {ClasseA, salle});
+    const TStatut s = Exporter();
+    ASSERT_TRUE(s) << s.Message().toStdString();
+
+    for (const auto& [fichier, attendu] : fichiers) {
+        const QString nom = u"OZM_"_qs + fichier + u".dbf"_qs;
+        QString erreur;
+        const test::TDbfLu lu = test::LireAvecDbfread(QDir(Dossier.path()).filePath(nom), &erreur);
+        ASSERT_TRUE(erreur.isEmpty()) << nom.toStdString() << ": " << erreur.toStdString();
+        QStringList champs;
+        for (const test::TChampDbfLu& c : lu.Champs) {
+            champs << u"%1:%2%3"_qs.arg(c.Nom, c.Genre).arg(c.Longueur);
+            EXPECT_EQ(c.Decimales, 0) << nom.toStdString() << " " << c.Nom.toStdString();
+        }
+        EXPECT_EQ(champs.join(u' '), attendu) << nom.toStdString();
+    }
+    std::map<QString, double> nomsDesSalles;
+    for (const auto& r : Lire(u"OZM_SALLE.dbf"_qs))
+        nomsDesSalles[r.at(u"NOM"_qs).toString()] = Nombre(r.at(u"IDENT"_qs));
+    EXPECT_EQ(nomsDesSalles.count(u"Salle d'étude Noël"_qs), 1u);
+    const auto eleves = Lire(u"OZM_ELEVE.dbf"_qs);
+    ASSERT_EQ(eleves.size(), 1u);
+    EXPECT_EQ(eleves[0].at(u"NOM"_qs).toString(), u"Bérénice"_qs);
+    EXPECT_EQ(Nombre(eleves[0].at(u"IG1"_qs)), double(E.B.XiRessource()->NumeroEnIdent(groupe)));
+    const auto cours = Lire(u"OZM_COURS.dbf"_qs);
+    ASSERT_EQ(cours.size(), 1u);
+    for (int i = 1; i <= 52; ++i)
+        EXPECT_EQ(Nombre(cours[0].at(u"D_%1"_qs.arg(i))), i == 2 ? 1 : 0) << i;
+}
+
 TEST_F(ExportLumerel, AnExistingGroupNameIsPassedOver)
 {
     const uint32_t existant = E.F.Ressource(TG::Groupe, u"_GR_00001"_qs);

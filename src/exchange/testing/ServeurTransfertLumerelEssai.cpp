@@ -30,7 +30,11 @@ def scenario(operation):
             s = json.load(f)
     except (FileNotFoundError, ValueError):
         return {}
-    return s.get(operation, s.get("*", {}))
+    sc = s.get(operation, s.get("*", {}))
+    # {"apresEnvoi": true}: the answer holds only once a zip was received.
+    if sc.get("apresEnvoi") and not any(f.startswith("upload-") for f in os.listdir(dossier)):
+        return {}
+    return sc
 
 def enveloppe(contenu):
     return ('<?xml version="1.0" encoding="utf-8"?><s:Envelope xmlns:s="%s"><s:Body>%s</s:Body></s:Envelope>'

@@ -57,7 +57,8 @@ public:
 
     // By operation name ("*" for any): {"statut": 404} answers that status with no envelope;
     // {"faute": "FileSizeFaultException", "message": "..."} a fault of that type (status 500);
-    // {"echo": "..."} Echo's answer; {"chemin": "...", "different": true} the base last received.
+    // {"echo": "..."} Echo's answer; {"chemin": "...", "different": true} the base last received;
+    // "apresEnvoi": true in any of them, that answer only once a zip was received.
     // Read at every request; an empty text restores the plain service.
     void DefinirScenario(const QByteArray& AJson);
     // The requests received, in order, since the start or the last Oublier.
