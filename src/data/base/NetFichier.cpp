@@ -773,8 +773,7 @@ IPtr<IErreur> TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const Typ
     const QString contexte = Format(base::MsgErreurEcritureFichier, {FNomFichier});
     IPtr<IErreur> cumul;
     // An image built with errors (warnings aside) is incomplete: it replaces neither the file
-    // nor a copy, the former one stays whole, and the failure is raised, as a file that could
-    // not be replaced.
+    // nor a copy, the former one stays whole, and the errors are answered.
     bool incomplete = false;
     try {
         CollecterErreur(AvantEcriture(), cumul, contexte);
@@ -823,8 +822,6 @@ IPtr<IErreur> TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const Typ
         base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
     }
     terminer();
-    if (incomplete)
-        base::LeverAvecResultat<EExceptionEcritureFichier>(cumul.get());
     return cumul;
 }
 

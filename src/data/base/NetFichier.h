@@ -11,7 +11,7 @@
 //     which is flushed and then renamed over the base (the former content stays whole until the
 //     new one is complete), and the new file stays open under the base's sharing mode; an
 //     image built with errors other than warnings (AvertissementEcriture.h) is incomplete: it
-//     replaces neither the file nor a copy, and the errors are raised (EExceptionEcritureFichier);
+//     replaces neither the file nor a copy, and its errors are answered;
 //   - committed modification commands are appended to the end of the file (EcrireCommandes);
 //     an append that fails leaves the file as it was before it.
 //
