@@ -5,6 +5,7 @@
 #include "runtime/application/ApplicationCommuneSarvex.h"
 #include "core/objet/MetaInfo.h"
 #include "core/serialisation/NetException.h"
+#include "data/base/AvertissementEcriture.h"
 #include "data/base/CommandeModificationArticle.h"
 #include "data/base/CommandeModificationParametreBase.h"
 #include "data/base/ModeCommit.h"
@@ -43,6 +44,8 @@ void InitialiserModule_data_base()
     EnregistrerClasse<TResultatBaseModificationImpossible>();
     EnregistrerClasse<TResultatBaseSuppressionImpossible>();
     EnregistrerClasse<TResultatBaseArticleParDefaut>();
+    // AvertissementEcriture: a save's warnings cross to the client with its result.
+    EnregistrerClasse<TAvertissementEcriture>();
     // CommandeModificationArticle: the carrier of an article (written without its class in
     // base files, by name elsewhere).
     EnregistrerClasse<TArticleNetXiSerialise>();

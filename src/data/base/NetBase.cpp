@@ -6,6 +6,7 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/InformationApplication.h"
 #include "core/serialisation/DictionnaireConvertisseurs.h"
+#include "data/base/AvertissementEcriture.h"
 #include "data/base/Messages.h"
 #include "data/base/NetXi.h"
 #include "data/base/OutilsErreurs.h"
@@ -622,7 +623,14 @@ IPtr<IErreur> TNetBase::EcrireBase(IProgression* AProgression)
                                     OptionVerrouillage(TypeOptionVerrouillage::ov_SeulementPasVerrouille),
                                 FGestionnaireResultatVerrouillageFichiers.get());
         for (const auto& f : FNetFichiers) {
-            CollecterErreur(f->Ecrire(nullptr, AProgression, true).get(), cumul, contexte);
+            const IPtr<IErreur> e = f->Ecrire(nullptr, AProgression, true);
+            CollecterErreur(e.get(), cumul, contexte);
+            // A file that kept its former content (its image was incomplete): the save stops and
+            // is raised as one whose file could not be replaced, so that no caller takes the base
+            // for written. What is answered below are warnings of files written whole.
+            if (ContientErreurBloquante(e.get()))
+                base::LeverAvecResultat<EExceptionEcritureFichier>(
+                    base::ErreurEnregistrementIncomplet(FNomBase, cumul.get()).get());
             AvancerProgression(AProgression);
         }
     } catch (const EExceptionEcritureFichier&) {

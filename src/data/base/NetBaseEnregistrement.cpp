@@ -121,11 +121,8 @@ void TNetBase::SauvegarderBaseAvecInfosUtilisateurs(uint8_t AGenreUtilisateur, u
     }
     FGestionnaireResultatVerrouillageFichiers = garde;
     // A write that reported errors is a failed save: the user is told, the base stays modified.
-    if (erreur) {
-        IPtr<IErreur> e = base::NouvelleErreur(Format(base::MsgEnregistrementIncomplet, {FNomBase}));
-        e->Add(erreur.get());
-        base::LeverAvecResultat<EExceptionEcritureFichier>(e.get());
-    }
+    if (erreur)
+        base::LeverAvecResultat<EExceptionEcritureFichier>(base::ErreurEnregistrementIncomplet(FNomBase, erreur.get()).get());
     if (AOption == TypeOptionGestionInfosUtilisateurs::oguForcerEcriture ||
         (AOption == TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere && GereInfosUtilisateur(false))) {
         try {

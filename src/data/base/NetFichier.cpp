@@ -4,6 +4,7 @@
 #include "core/serialisation/CompresseurZip.h"
 #include "core/serialisation/NetException.h"
 #include "core/serialisation/Stream.h"
+#include "data/base/AvertissementEcriture.h"
 #include "data/base/ContexteSerialisationNetBase.h"
 #include "data/base/Messages.h"
 #include "data/base/NetBase.h"
@@ -771,6 +772,9 @@ IPtr<IErreur> TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const Typ
     };
     const QString contexte = Format(base::MsgErreurEcritureFichier, {FNomFichier});
     IPtr<IErreur> cumul;
+    // An image built with errors (warnings aside) is incomplete: it replaces neither the file
+    // nor a copy, the former one stays whole, and the errors are answered.
+    bool incomplete = false;
     try {
         CollecterErreur(AvantEcriture(), cumul, contexte);
         TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
@@ -784,9 +788,12 @@ IPtr<IErreur> TNetFichier::EcrireUneFois(IBinaryFormatter* AFormatter, const Typ
             CollecterErreur(EcrireDonneesFichier(AProgression), cumul, contexte);
             CollecterErreur(ApresEcriture(), cumul, contexte);
             FNetFormatterEcriture.reset();
+            incomplete = !AFormatter && ContientErreurBloquante(cumul.get());
             if (AFormatter) {
                 image.SetPosition(0);
                 AFormatter->WriteStream(&image);
+            } else if (incomplete) {
+                // Nothing goes to disk: the former file or copy stays whole.
             } else if (ACopie) {
                 image.SetPosition(0);
                 try {

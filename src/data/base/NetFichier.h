@@ -9,7 +9,9 @@
 //     data items are replayed on the in-memory tables at once;
 //   - writing builds the whole image in memory; on disk it goes to a new file beside the base,
 //     which is flushed and then renamed over the base (the former content stays whole until the
-//     new one is complete), and the new file stays open under the base's sharing mode;
+//     new one is complete), and the new file stays open under the base's sharing mode; an
+//     image built with errors other than warnings (AvertissementEcriture.h) is incomplete: it
+//     replaces neither the file nor a copy, and its errors are answered;
 //   - committed modification commands are appended to the end of the file (EcrireCommandes);
 //     an append that fails leaves the file as it was before it.
 //

@@ -3,6 +3,7 @@
 #include "core/serialisation/NetException.h"
 #include "core/serialisation/Stream.h"
 #include "core/trace/Tracable.h"
+#include "data/base/AvertissementEcriture.h"
 #include "data/base/Messages.h"
 #include "data/base/NetBase.h"
 #include "data/base/OutilsErreurs.h"
@@ -503,11 +504,13 @@ TNetXi::TypeArticleEcrit TNetXi::EcrireUnArticle(uint32_t ANumero, IFormatter* A
         return {};
     }
     // The article is written: what its conversion reported is a warning, kept whole (the
-    // reader's own lines are below its first one).
+    // reader's own lines are below its first one); it does not hold the file back.
     TypeArticleEcrit resultat{true, {}};
-    if (conversion)
-        CollecterErreur(conversion.get(), resultat.Erreur,
-                        Format(base::MsgErreurConversionSerialisation, {TCustomNetDonnee::NomDonnee()}));
+    if (conversion) {
+        resultat.Erreur = CreerPartage<TAvertissementEcriture>(
+            Format(base::MsgErreurConversionSerialisation, {TCustomNetDonnee::NomDonnee()}));
+        resultat.Erreur->Add(conversion.get());
+    }
     bool ecrit = false;
     try {
         ecrit = AFormatter->WriteCardinal(CanaryArticleEcrit) >= 0;

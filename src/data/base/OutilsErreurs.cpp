@@ -1,6 +1,7 @@
 #include "data/base/OutilsErreurs.h"
 
 #include "data/base/Messages.h"
+#include "platform/rtl/Format.h"
 
 namespace orv::base {
 
@@ -15,6 +16,13 @@ IPtr<IErreur> ErreurDeException(const EResultat& AException)
     if (IPtr<IErreur> e = Supports<IErreur>(r.get()))
         return e;
     return NouvelleErreur(AException.Message());
+}
+
+IPtr<IErreur> ErreurEnregistrementIncomplet(const QString& ANomBase, IErreur* ACause)
+{
+    IPtr<IErreur> e = NouvelleErreur(Format(MsgEnregistrementIncomplet, {ANomBase}));
+    e->Add(ACause);
+    return e;
 }
 
 QString MessageDeException(std::exception_ptr AException)

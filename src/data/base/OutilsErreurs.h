@@ -21,6 +21,10 @@ IPtr<IErreur> NouvelleErreur(const QString& AMessage);
 IPtr<IErreur> ErreurDeException(const EResultat& AException);
 IPtr<IErreur> ErreurDeException(std::exception_ptr AException);
 
+// A failed save of the base of that name ("... n'a pas pu être enregistrée complètement ..."),
+// with its cause below.
+IPtr<IErreur> ErreurEnregistrementIncomplet(const QString& ANomBase, IErreur* ACause);
+
 // The message of any exception ("erreur inconnue" for one that is not a std::exception).
 QString MessageDeException(std::exception_ptr AException);
 

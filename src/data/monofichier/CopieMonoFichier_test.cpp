@@ -5,6 +5,7 @@
 #include "data/testing/BaseFichierEssai.h"
 
 #include "core/serialisation/CausesErreur.h"
+#include "data/base/OutilsErreurs.h"
 #include "data/fichier/FichierReseau.h"
 #include "platform/testing/PetitDisqueEssai.h"
 #include "data/testing/SystemeFichiersEssai.h"
@@ -48,7 +49,12 @@ private:
 class CopieMonoFichier : public ::testing::Test
 {
 protected:
-    void SetUp() override { TNetParametresEssaiB::EchecEcriture = false; }
+    void SetUp() override { TearDown(); }
+    void TearDown() override
+    {
+        TNetParametresEssaiB::EchecEcriture = false;
+        TNetFichierParametresEssai::ErreurEcriture = false;
+    }
 
     QString Chemin() const { return FDir.filePath(QStringLiteral("lycee.orv")); }
     QString Copie() const { return FDir.filePath(QStringLiteral("lycee_SAUV.orv")); }
@@ -156,6 +162,32 @@ TEST_F(CopieMonoFichier, SondeSansToucherLaCible)
     EXPECT_TRUE(f->CopierFichierPossible(FDir.filePath(QStringLiteral("dossier.orv")), false));
     EXPECT_FALSE(f->CopierFichierPossible(FDir.filePath(QStringLiteral("nouvelle.orv")), false));
     EXPECT_FALSE(QFileInfo::exists(FDir.filePath(QStringLiteral("nouvelle.orv"))));
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"lycee.orv", "lycee_SAUV.orv"}));
+}
+
+// A copy whose writing answered an error is no copy: the previous one stays as it was, byte for
+// byte, the error comes back, and no temporary is left.
+TEST_F(CopieMonoFichier, ErreurRecueillieGardeLaCopiePrecedente)
+{
+    TBaseFichierEssai b;
+    CreerBase(b, nullptr);
+    TNetFichier* f = b.Net->GetNetFichier(0);
+    ASSERT_FALSE(f->EcrireCopie(Copie(), f->ModeMaximalCopie(), nullptr));
+    const QByteArray precedente = LireFichierEssai(Copie());
+    b.CreerMatiere(QStringLiteral("Maths"), 90);
+    TNetFichierParametresEssai::ErreurEcriture = true;
+    QString erreur;
+    try {
+        if (IPtr<IErreur> e = f->EcrireCopie(Copie(), f->ModeMaximalCopie(), nullptr))
+            erreur = MessageErreurComplet(e.get(), QStringLiteral("\n"));
+    } catch (const EExceptionEcritureFichier& e) {
+        erreur = MessageErreurComplet(base::ErreurDeException(e).get(), QStringLiteral("\n"));
+    }
+    TNetFichierParametresEssai::ErreurEcriture = false;
+    EXPECT_TRUE(erreur.contains(QStringLiteral("paramètres non écrits"))) << erreur.toStdString();
+    EXPECT_EQ(LireFichierEssai(Copie()), precedente);
+    EXPECT_EQ(MatieresDeLaCopie(), QStringList{"1:Français:120"});
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"lycee.orv", "lycee_SAUV.orv"}));
 }

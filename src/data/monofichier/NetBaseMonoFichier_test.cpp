@@ -58,8 +58,12 @@ bool RendreLeFichierImpossibleAVider(const QString& AChemin)
 class MonoFichier : public ::testing::Test
 {
 protected:
-    void SetUp() override { TNetParametresEssaiB::EchecEcriture = false; }
-    void TearDown() override { TNetParametresEssaiB::EchecEcriture = false; }
+    void SetUp() override { TearDown(); }
+    void TearDown() override
+    {
+        TNetParametresEssaiB::EchecEcriture = false;
+        TNetFichierParametresEssai::ErreurEcriture = false;
+    }
 
     QString Chemin() const { return FDir.filePath(QStringLiteral("lycee.orv")); }
     int64_t Taille() const { return LireFichierEssai(Chemin()).size(); }
@@ -305,6 +309,76 @@ TEST_F(MonoFichier, EcritureInterrompueGardeLAncienFichier)
     TBaseFichierEssai relue;
     Relire(relue);
     EXPECT_EQ(relue.Matieres(), (QStringList{"1:Français:120", "2:Maths:90", "3:Chimie:1", "4:Physique:60"}));
+}
+
+namespace {
+
+// The messages of a save's error tree, whether the save answered it or raised it; empty for a
+// save that reported nothing.
+QString ErreursDeLEnregistrement(TNetBase& ANet)
+{
+    IPtr<IResultat> r;
+    try {
+        r = ANet.EcrireBase(nullptr);
+    } catch (const EExceptionEcritureFichier& e) {
+        r = const_cast<EExceptionEcritureFichier&>(e).GetResultat();
+        if (!r)
+            return e.Message();
+    }
+    if (!r)
+        return {};
+    QStringList messages{r->GetStrMessage()};
+    for (const IPtr<IResultat>& d : r->Descendants())
+        messages.append(d->GetStrMessage());
+    return messages.join('\n');
+}
+
+} // namespace
+
+// A save whose steps answered an error leaves the base file as it was, byte for byte, and the
+// base to be saved; a conversion warning on an article written whole does not hold the save
+// back, and is still told.
+TEST_F(MonoFichier, ErreurRecueillieALEcritureGardeLAncienFichier)
+{
+    const struct
+    {
+        const char* Cas;
+        bool ErreurParametres;
+        QString Libelle;
+        QString Message;
+        bool Remplace;
+    } cas[] = {
+        {"paramètres en erreur", true, QStringLiteral("Physique"), QStringLiteral("paramètres non écrits"), false},
+        {"avertissement de conversion", false, LibelleSignale, QStringLiteral("libellé signalé"), true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TBaseFichierEssai b;
+        CreerBase(b);
+        const QByteArray avant = LireFichierEssai(Chemin());
+        b.Net->SetSauverModifications(false);
+        b.CreerMatiere(c.Libelle, 60);
+        b.Net->MarquerEcritureCompleteNecessaire();
+        TNetFichierParametresEssai::ErreurEcriture = c.ErreurParametres;
+        EXPECT_TRUE(ErreursDeLEnregistrement(*b.Net).contains(c.Message));
+        TNetFichierParametresEssai::ErreurEcriture = false;
+        EXPECT_TRUE(b.Net->GetEstModifiee());
+        EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lycee.orv")});
+        TBaseFichierEssai relue;
+        Relire(relue);
+        if (c.Remplace) {
+            EXPECT_EQ(relue.Matieres().size(), 3);
+            continue;
+        }
+        EXPECT_EQ(LireFichierEssai(Chemin()), avant);
+        EXPECT_EQ(relue.Matieres().size(), 2);
+        // The file is still open and the base still saves once the fault is gone.
+        ASSERT_TRUE(ErreursDeLEnregistrement(*b.Net).isEmpty());
+        EXPECT_FALSE(b.Net->GetEstModifiee());
+        TBaseFichierEssai apres;
+        Relire(apres);
+        EXPECT_EQ(apres.Matieres().size(), 3);
+    }
 }
 
 // An append that fails is cut back; the base keeps the change in memory, stops appending, and

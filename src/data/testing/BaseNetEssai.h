@@ -9,7 +9,10 @@
 //   Possede<TNetBaseEssai<TNetBaseTrans>> net(CreerNetBaseEssai<TNetBaseTrans>(baseXi.get()));
 //
 // Faults can be injected: a subject named LibelleInconvertible cannot be converted for writing;
-// block B refuses to be written while TNetParametresEssaiB::EchecEcriture is set (tests reset it).
+// one named LibelleSignale is written whole with a conversion warning; block B refuses to be
+// written while TNetParametresEssaiB::EchecEcriture is set, and the parameters file answers an
+// error after block A, writing nothing more, while TNetFichierParametresEssai::ErreurEcriture is
+// set (tests reset both).
 
 #include "core/serialisation/NetException.h"
 #include "data/base/NetBaseTrans.h"
@@ -74,6 +77,7 @@ public:
 
 // The subject that cannot be converted for writing.
 inline const QString LibelleInconvertible = QStringLiteral("<inconvertible>");
+inline const QString LibelleSignale = QStringLiteral("<signalé>");
 
 // A setter as a parameter block's setter is written: compare, back up, store, command.
 class TParametresEssaiA : public TParametresBase
@@ -267,6 +271,8 @@ public:
         if (m->Libelle == LibelleInconvertible)
             throw EExceptionSerialisationArticle(CreerPartage<TErreur>(QStringLiteral("libellé refusé")).get());
         *static_cast<TypeMatiereEssai*>(N) = *m;
+        if (m->Libelle == LibelleSignale)
+            return CreerPartage<TErreur>(QStringLiteral("libellé signalé"));
         return {};
     }
 };
@@ -326,6 +332,8 @@ public:
     {
         if (TDictionnaireNetParametresBase* d = Dictionnaire()) {
             d->GetParametre(NomParametresEssaiA)->Ecrire(AFormatter);
+            if (ErreurEcriture)
+                return CreerPartage<TErreur>(QStringLiteral("paramètres non écrits"));
             TNetParametresBase::EcrireCanary(AFormatter);
             d->GetParametre(NomParametresEssaiB)->Ecrire(AFormatter);
         }
@@ -345,6 +353,8 @@ public:
     {
         return Creer<TNetFichierParametresEssai>(ANetBase, AClasse, QString());
     }
+
+    static inline bool ErreurEcriture = false;
 
 private:
     TDictionnaireNetParametresBase* Dictionnaire() const
