@@ -189,6 +189,27 @@ TEST_F(TriEditionDesListesEssai, TrisDesCoursProfPuisMatiere)
     EXPECT_EQ(Tri.ChampsListeCours2, colonnestri::ColCoursProf);
 }
 
+TEST_F(TriEditionDesListesEssai, LesTrisDesCoursReviennentCommeAvant)
+{
+    Tri.ChampsListeCours1 = colonnestri::ColCoursClasse;
+    Tri.ChampsListeCours2 = colonnestri::ColCoursJourHeure;
+    const TParametresUtilisateurAffichageTri avant = Tri;
+    Masquer(L::ListeAffichageCours, QStringLiteral("ColCoursClasse"));
+    Masquer(L::ListeAffichageCours, QStringLiteral("ColCoursJourHeure"));
+    ASSERT_EQ(ReinitialiserTrisMasques(Catalogue, L::ListeAffichageCours, Tri).size(), 2u);
+    ASSERT_FALSE(Tri == avant);
+
+    const std::vector<TTriReinitialise> r = RestaurerTris(L::ListeAffichageCours, Tri, avant);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].Curseur, 1);
+    EXPECT_EQ(r[0].Colonne, QStringLiteral("ColCoursClasse"));
+    EXPECT_EQ(r[1].Curseur, 2);
+    EXPECT_EQ(r[1].Colonne, QStringLiteral("ColCoursJourHeure"));
+    EXPECT_TRUE(Tri == avant);
+    EXPECT_FALSE(Tri.FSontModifies);
+    EXPECT_TRUE(RestaurerTris(L::ListeAffichageCours, Tri, avant).empty()) << "rien à rendre";
+}
+
 TEST_F(TriEditionDesListesEssai, AutreListeInchangee)
 {
     Tri.ChampsListeSalle = uint8_t(IndiceColonneJeu(*JeuColonnesDeListe(L::ListeAffichageSalle), QStringLiteral("ColSalleEff")));

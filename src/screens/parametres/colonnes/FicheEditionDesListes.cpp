@@ -210,6 +210,8 @@ TFicheEditionDesListes::TFicheEditionDesListes(const TContexteEditionDesListes& 
         FContexte.Catalogue->CommencerModificationCatalogue();
     if (FContexte.FamilleServiceProf)
         FSauvFamilleServiceProf = FContexte.FamilleServiceProf();
+    if (FContexte.Tri)
+        FSauvTri = *FContexte.Tri;
 }
 
 TFicheEditionDesListes::~TFicheEditionDesListes()
@@ -514,6 +516,12 @@ void TFicheEditionDesListes::Terminer()
     } else if (FContexte.RafraichirServices) {
         FContexte.RafraichirServices();
     }
+    // A sort reset because its column was hidden comes back with its column, once the list
+    // shows that column again.
+    if (FContexte.Tri)
+        for (const TTriReinitialise& t : RestaurerTris(FContexte.Genre, *FContexte.Tri, FSauvTri))
+            if (t.Curseur == 1 && FContexte.Liste)
+                FContexte.Liste->DefinirColonneTri(t.Colonne);
 }
 
 void TFicheEditionDesListes::BtnFermerClick()

@@ -29,7 +29,8 @@
 //
 // - **Sorts**: after a change of the shown set, each sort of the list whose column is no longer
 //   shown goes back to the list's default column (`ReinitialiserTrisMasques`), whatever the
-//   catalogue's cursor.
+//   catalogue's cursor; a cancel puts the sorts back as they were (`RestaurerTris`), as it does
+//   the columns they sort by.
 //
 // - **Default widths** are those of a catalogue built afresh, looked up by (kind, name).
 //
@@ -43,6 +44,7 @@
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "screens/parametres/colonnes/ContexteEditionDesListes.h"
+#include "users/parametres/ParametresUtilisateurAffichageTri.h"
 
 #include <cstdint>
 #include <vector>
@@ -137,6 +139,8 @@ private:
     bool FAnnulerConfiguration = false;
     bool FTermine = false;
     TypeFamilleServiceProf FSauvFamilleServiceProf = TypeFamilleServiceProf::SansFamille;
+    // The user's sorts when the dialog opened, put back on cancel.
+    TParametresUtilisateurAffichageTri FSauvTri;
 };
 
 } // namespace orv

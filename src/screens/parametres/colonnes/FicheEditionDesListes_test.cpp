@@ -192,18 +192,32 @@ TEST_F(FicheEditionDesListesEssai, CasesFamillesExclusivesEtBasculantes)
     EXPECT_EQ(Famille, F::AvecFamilleMatiere) << "Annuler remet le choix de l'ouverture";
 }
 
-TEST_F(FicheEditionDesListesEssai, ColonneDeTriMasqueeRemetLeTriParDefaut)
+TEST_F(FicheEditionDesListesEssai, ColonneDeTriMasqueeRemetLeTriParDefautQueLAnnulationRend)
 {
-    Tri.ChampsListeSalle = uint8_t(TypeColonneSalle::ColSalleEff);
-    TFicheEditionDesListes& fiche = OuvrirAffichee();
-    const int32_t ligne = LigneDe(false, QStringLiteral("ColSalleEff"));
-    ASSERT_GT(ligne, 0);
-    test::CliquerLigne(*Destination(), uint32_t(ligne));
-    test::CliquerBouton(*fiche.OzMSelectionColonnes->BtnEnlever());
-    EXPECT_FALSE(Visible("ColSalleEff"));
-    EXPECT_FALSE(Liste.ColonneAfficheeParNom(QStringLiteral("ColSalleEff")));
-    EXPECT_EQ(Tri.ChampsListeSalle, colonnestri::ColSalleNom);
-    EXPECT_EQ(Liste.Tri, QStringLiteral("ColSalleNom"));
+    for (const bool annuler : {false, true}) {
+        SCOPED_TRACE(annuler ? "Annuler" : "Fermer");
+        Catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        Tri = TParametresUtilisateurAffichageTri();
+        Tri.ChampsListeSalle = uint8_t(TypeColonneSalle::ColSalleEff);
+        Liste.Tri = QStringLiteral("ColSalleEff");
+        TFicheEditionDesListes& fiche = OuvrirAffichee();
+        const int32_t ligne = LigneDe(false, QStringLiteral("ColSalleEff"));
+        ASSERT_GT(ligne, 0);
+        test::CliquerLigne(*Destination(), uint32_t(ligne));
+        test::CliquerBouton(*fiche.OzMSelectionColonnes->BtnEnlever());
+        EXPECT_FALSE(Visible("ColSalleEff"));
+        EXPECT_FALSE(Liste.ColonneAfficheeParNom(QStringLiteral("ColSalleEff")));
+        EXPECT_EQ(Tri.ChampsListeSalle, colonnestri::ColSalleNom);
+        EXPECT_EQ(Liste.Tri, QStringLiteral("ColSalleNom"));
+
+        // The column comes back on cancel, and so does the sort that was on it.
+        test::CliquerBouton(annuler ? *fiche.BtnAnnuler : *fiche.BtnFermer);
+        EXPECT_EQ(Visible("ColSalleEff"), annuler);
+        EXPECT_EQ(Tri.ChampsListeSalle, annuler ? uint8_t(TypeColonneSalle::ColSalleEff) : colonnestri::ColSalleNom);
+        EXPECT_EQ(Liste.Tri, annuler ? QStringLiteral("ColSalleEff") : QStringLiteral("ColSalleNom"));
+        EXPECT_EQ(Tri.FSontModifies, !annuler);
+        Fiche.reset();
+    }
 }
 
 TEST_F(FicheEditionDesListesEssai, LargeursParDefautDuCatalogue)

@@ -89,4 +89,26 @@ std::vector<TTriReinitialise> ReinitialiserTrisMasques(const TCatalogueColonnes&
     return r;
 }
 
+std::vector<TTriReinitialise> RestaurerTris(TypeEnumereListe AListe, TParametresUtilisateurAffichageTri& ATri,
+                                            const TParametresUtilisateurAffichageTri& AAvant)
+{
+    std::vector<TTriReinitialise> r;
+    const auto restaurer = [&](Champ AChamp, int ACurseur) {
+        if (ATri.*AChamp == AAvant.*AChamp)
+            return;
+        ATri.*AChamp = AAvant.*AChamp;
+        r.push_back({ACurseur, NomColonneTri(AListe, AAvant.*AChamp)});
+    };
+    for (const TTriListe& t : TrisListes)
+        if (t.Liste == AListe)
+            restaurer(t.Champ1, 1);
+    if (AListe == L::ListeAffichageCours) {
+        restaurer(&TParametresUtilisateurAffichageTri::ChampsListeCours1, 1);
+        restaurer(&TParametresUtilisateurAffichageTri::ChampsListeCours2, 2);
+    }
+    if (ATri == AAvant)
+        ATri.FSontModifies = AAvant.FSontModifies;
+    return r;
+}
+
 } // namespace orv

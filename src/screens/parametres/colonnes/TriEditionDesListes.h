@@ -32,4 +32,10 @@ struct TTriReinitialise
 std::vector<TTriReinitialise> ReinitialiserTrisMasques(const TCatalogueColonnes& ACatalogue, TypeEnumereListe AListe,
                                                         TParametresUtilisateurAffichageTri& ATri);
 
+// After a cancel: the sorts of that list that ReinitialiserTrisMasques may have changed take
+// their values of AAvant again, with the modified mark of AAvant when nothing else differs; gives
+// the columns the list sorts by again, as ReinitialiserTrisMasques does.
+std::vector<TTriReinitialise> RestaurerTris(TypeEnumereListe AListe, TParametresUtilisateurAffichageTri& ATri,
+                                            const TParametresUtilisateurAffichageTri& AAvant);
+
 } // namespace orv
