@@ -17,6 +17,8 @@ namespace orv {
 
 // An empty document with its root element.
 QDomDocument CreerDocumentBaseXML(const QString& ARacine);
+// Raises EConvertError, naming the element and the attribute, when a value holds a character
+// that an XML 1.0 document cannot hold: such a document is not written at all.
 QByteArray EcrireDocumentBaseXML(const QDomDocument& ADocument);
 // The document the bytes hold; a failure with the parser's reason, line and column when they are
 // no XML document, or with the depth when an element lies deeper than ProfondeurMaxDocumentXML.

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -58,19 +59,24 @@ struct TDocumentSortie
     QDomElement Info;
 };
 
-// Saves the document when the operation ends, also by an exception.
-class TEnregistrementFinal
+// Runs AOperation, then saves the document, also when the operation fails: what it wrote until
+// then is kept. A document that cannot be saved (a value XML cannot hold) raises its own
+// exception; when the operation has already failed, its exception is the one that goes on.
+template <class F>
+void EnregistrerALaFin(const TDocumentSortie& ADocument, QIODevice& ASortie, F AOperation)
 {
-public:
-    TEnregistrementFinal(const TDocumentSortie& ADocument, QIODevice& ASortie) : FDocument(ADocument), FSortie(ASortie) {}
-    ~TEnregistrementFinal() { FDocument.Enregistrer(FSortie); }
-    TEnregistrementFinal(const TEnregistrementFinal&) = delete;
-    TEnregistrementFinal& operator=(const TEnregistrementFinal&) = delete;
-
-private:
-    const TDocumentSortie& FDocument;
-    QIODevice& FSortie;
-};
+    try {
+        AOperation();
+    } catch (...) {
+        try {
+            ADocument.Enregistrer(ASortie);
+        } catch (const std::exception&) {
+            // The operation's failure is the one told; the document it left is not saved.
+        }
+        throw;
+    }
+    ADocument.Enregistrer(ASortie);
+}
 
 // The document read again by the correspondence, base information included.
 void Relire(QIODevice& AEntree, QIODevice& ASortie, TGenerateurCorrespondance& AGenerateur,
@@ -78,13 +84,14 @@ void Relire(QIODevice& AEntree, QIODevice& ASortie, TGenerateurCorrespondance& A
 {
     const QDomDocument entree = LireEntree(AEntree);
     TDocumentSortie sortie(AGenerateur);
-    TEnregistrementFinal fin(sortie, ASortie);
-    std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
-    AC->SetInfoBase(i.get());
-    i->LireXML(InfoBase(entree, AGenerateur));
-    i->EcrireXML(sortie.Info);
-    AC->LireXML(Racine(entree, AGenerateur));
-    AC->EcrireXML(sortie.Racine);
+    EnregistrerALaFin(sortie, ASortie, [&] {
+        std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
+        AC->SetInfoBase(i.get());
+        i->LireXML(InfoBase(entree, AGenerateur));
+        i->EcrireXML(sortie.Info);
+        AC->LireXML(Racine(entree, AGenerateur));
+        AC->EcrireXML(sortie.Racine);
+    });
 }
 
 } // namespace
@@ -131,13 +138,14 @@ void ExporterSelectionXML(const QString& AType, const EnsembleCardinal& AEns, QI
     if (!c)
         return;
     TDocumentSortie sortie(AGenerateur);
-    TEnregistrementFinal fin(sortie, ASortie);
-    std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
-    c->SetInfoBase(i.get());
-    i->LireBase(AGenerateur.IBase());
-    i->EcrireXML(sortie.Info);
-    c->AjouterElements(AGenerateur.IBase(), AType, AEns.CopierVersTableau());
-    c->EcrireXML(sortie.Racine);
+    EnregistrerALaFin(sortie, ASortie, [&] {
+        std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
+        c->SetInfoBase(i.get());
+        i->LireBase(AGenerateur.IBase());
+        i->EcrireXML(sortie.Info);
+        c->AjouterElements(AGenerateur.IBase(), AType, AEns.CopierVersTableau());
+        c->EcrireXML(sortie.Racine);
+    });
 }
 
 bool ImporterXMLDansNouvelleBase(QIODevice& AEntree, const QString& ANouvelleBase, TGenerateurCorrespondance& AGenerateur,
