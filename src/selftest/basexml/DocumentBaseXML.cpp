@@ -133,4 +133,14 @@ TStatutOu<QDomDocument> LireDocumentBaseXML(const QByteArray& AOctets)
     return document;
 }
 
+TStatut VerifierDocumentBaseXML(const QDomDocument& ADocument, const QString& ARacine)
+{
+    const QDomElement racine = ADocument.documentElement();
+    if (racine.tagName() != ARacine)
+        return TStatut::Echec(MessagesBaseXML::MsgRacineInattendue(racine.tagName(), ARacine));
+    if (racine.firstChildElement(QStringLiteral("InfoBase")).isNull())
+        return TStatut::Echec(MessagesBaseXML::MsgSansInfoBase(ARacine));
+    return TStatut::Succes();
+}
+
 } // namespace orv

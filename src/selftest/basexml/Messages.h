@@ -73,6 +73,15 @@ inline QString MsgNumeroHorsBornes(const QString& AElement, const QString& AAttr
     return QStringLiteral("Élément \"%1\" : l'attribut \"%2\" vaut %3, hors des bornes du document")
         .arg(AElement, AAttribut, ATexte);
 }
+// An XML document that is no test base: another root, or no base information.
+inline QString MsgRacineInattendue(const QString& ARacine, const QString& AAttendue)
+{
+    return QStringLiteral("l'élément racine est \"%1\" et non \"%2\" : ce n'est pas une base de test").arg(ARacine, AAttendue);
+}
+inline QString MsgSansInfoBase(const QString& ARacine)
+{
+    return QStringLiteral("l'élément \"%1\" ne contient pas d'élément \"InfoBase\" : ce n'est pas une base de test").arg(ARacine);
+}
 // A value holding a character that an XML 1.0 document cannot hold (a control character, half of
 // a surrogate pair): the element, the attribute (empty for the element's text) and its code.
 inline QString MsgCaractereNonXML(const QString& AElement, const QString& AAttribut, uint32_t ACode)

@@ -24,11 +24,13 @@ namespace {
 
 const QString NoeudInfoBase = QStringLiteral("InfoBase");
 
-QDomDocument LireEntree(QIODevice& AEntree)
+QDomDocument LireEntree(QIODevice& AEntree, TGenerateurCorrespondance& AGenerateur)
 {
     TStatutOu<QDomDocument> lu = LireDocumentBaseXML(AEntree.readAll());
     if (!lu)
         throw EConvertError(MessagesRegressionsXML::DocumentIllisible(lu.Message()));
+    if (const TStatut s = VerifierDocumentBaseXML(lu.Valeur(), AGenerateur.GetNoeudRacine()); !s)
+        throw EConvertError(MessagesRegressionsXML::DocumentIllisible(s.Message()));
     return std::move(lu).Valeur();
 }
 
@@ -82,7 +84,7 @@ void EnregistrerALaFin(const TDocumentSortie& ADocument, QIODevice& ASortie, F A
 void Relire(QIODevice& AEntree, QIODevice& ASortie, TGenerateurCorrespondance& AGenerateur,
             std::unique_ptr<TCorrespondanceBaseXML> AC)
 {
-    const QDomDocument entree = LireEntree(AEntree);
+    const QDomDocument entree = LireEntree(AEntree, AGenerateur);
     TDocumentSortie sortie(AGenerateur);
     EnregistrerALaFin(sortie, ASortie, [&] {
         std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
@@ -152,7 +154,7 @@ bool ImporterXMLDansNouvelleBase(QIODevice& AEntree, const QString& ANouvelleBas
                                  TDynErreurAbs* AErreurs)
 {
     std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
-    const QDomDocument entree = LireEntree(AEntree);
+    const QDomDocument entree = LireEntree(AEntree, AGenerateur);
     std::unique_ptr<TCorrespondanceBaseXML> c = AGenerateur.GenererLectureNormale();
     c->SetInfoBase(i.get());
     i->LireXML(InfoBase(entree, AGenerateur));
@@ -169,7 +171,7 @@ bool ReduireEchecXML(QIODevice& AEntree, const QString& ANouvelleBase, QIODevice
                      TGenerateurCorrespondance& AGenerateur)
 {
     std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
-    const QDomDocument entree = LireEntree(AEntree);
+    const QDomDocument entree = LireEntree(AEntree, AGenerateur);
     std::unique_ptr<TCorrespondanceBaseXML> c = AGenerateur.GenererLectureNormale();
     c->SetInfoBase(i.get());
     TDocumentSortie sortie(AGenerateur);
@@ -230,7 +232,7 @@ bool VerifierDiagnosticsXML(QIODevice& AEntree, const QString& ANouvelleBase, TG
     std::unique_ptr<TInfoBaseXML> ib = AGenerateur.GenererInfoBase();
     b->SetInfoBase(ib.get());
     bool r = true;
-    const QDomDocument entree = LireEntree(AEntree);
+    const QDomDocument entree = LireEntree(AEntree, AGenerateur);
     ib->LireXML(InfoBase(entree, AGenerateur));
     if (!ib->CreerBase(AGenerateur.IBase(), ANouvelleBase)) {
         AErreurs.push_back(
@@ -254,7 +256,7 @@ bool VerifierDiagnosticsXML(QIODevice& AEntree, const QString& ANouvelleBase, TG
 
 void ImporterXMLAvecPrefixe(QIODevice& AEntree, TGenerateurCorrespondance& AGenerateur)
 {
-    const QDomDocument entree = LireEntree(AEntree);
+    const QDomDocument entree = LireEntree(AEntree, AGenerateur);
     std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
     std::unique_ptr<TCorrespondanceBaseXML> c = AGenerateur.GenererEcritureNormale();
     c->SetInfoBase(i.get());
