@@ -3,6 +3,8 @@
 #include "selftest/basexml/DocumentBaseXML.h"
 
 #include "core/outils/LimitesLecture.h"
+#include "platform/rtl/Exception.h"
+#include "selftest/basexml/Messages.h"
 
 #include <QBuffer>
 #include <QDomElement>
@@ -11,6 +13,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <optional>
 
 namespace orv {
 
@@ -36,6 +39,30 @@ QStringList OrdreAttributs(const QString& AElement)
     return {QStringLiteral("id")};
 }
 
+// The first character of the text that an XML 1.0 document cannot hold, or none. The writer
+// would drop such a character without a word, or stop in the middle of the document.
+std::optional<uint32_t> CaractereNonXML(const QString& ATexte)
+{
+    for (qsizetype i = 0; i < ATexte.size(); ++i) {
+        const char16_t c = ATexte[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < ATexte.size() && QChar::isLowSurrogate(ATexte[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        const bool permis = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
+        if (!permis)
+            return c;
+    }
+    return std::nullopt;
+}
+
+// A value is written whole or the document is refused: never written with a character less.
+void VerifierTexte(const QDomElement& AElement, const QString& AAttribut, const QString& ATexte)
+{
+    if (const std::optional<uint32_t> c = CaractereNonXML(ATexte))
+        throw EConvertError(MessagesBaseXML::MsgCaractereNonXML(AElement.tagName(), AAttribut, *c));
+}
+
 void EcrireElement(QXmlStreamWriter& AEcrivain, const QDomElement& AElement)
 {
     AEcrivain.writeStartElement(AElement.tagName());
@@ -49,13 +76,18 @@ void EcrireElement(QXmlStreamWriter& AEcrivain, const QDomElement& AElement)
         const qsizetype b = ordre.contains(B) ? ordre.indexOf(B) : ordre.size();
         return a != b ? a < b : A < B;
     });
-    for (const QString& nom : noms)
-        AEcrivain.writeAttribute(nom, AElement.attribute(nom));
+    for (const QString& nom : noms) {
+        const QString valeur = AElement.attribute(nom);
+        VerifierTexte(AElement, nom, valeur);
+        AEcrivain.writeAttribute(nom, valeur);
+    }
     for (QDomNode n = AElement.firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.isElement())
             EcrireElement(AEcrivain, n.toElement());
-        else if (n.isText())
+        else if (n.isText()) {
+            VerifierTexte(AElement, QString(), n.nodeValue());
             AEcrivain.writeCharacters(n.nodeValue());
+        }
     }
     AEcrivain.writeEndElement();
 }
@@ -99,6 +131,16 @@ TStatutOu<QDomDocument> LireDocumentBaseXML(const QByteArray& AOctets)
         return TStatutOu<QDomDocument>::Echec(
             QStringLiteral("%1 (ligne %2, colonne %3)").arg(message).arg(ligne).arg(colonne));
     return document;
+}
+
+TStatut VerifierDocumentBaseXML(const QDomDocument& ADocument, const QString& ARacine)
+{
+    const QDomElement racine = ADocument.documentElement();
+    if (racine.tagName() != ARacine)
+        return TStatut::Echec(MessagesBaseXML::MsgRacineInattendue(racine.tagName(), ARacine));
+    if (racine.firstChildElement(QStringLiteral("InfoBase")).isNull())
+        return TStatut::Echec(MessagesBaseXML::MsgSansInfoBase(ARacine));
+    return TStatut::Succes();
 }
 
 } // namespace orv

@@ -73,5 +73,26 @@ inline QString MsgNumeroHorsBornes(const QString& AElement, const QString& AAttr
     return QStringLiteral("Élément \"%1\" : l'attribut \"%2\" vaut %3, hors des bornes du document")
         .arg(AElement, AAttribut, ATexte);
 }
+// An XML document that is no test base: another root, or no base information.
+inline QString MsgRacineInattendue(const QString& ARacine, const QString& AAttendue)
+{
+    return QStringLiteral("l'élément racine est \"%1\" et non \"%2\" : ce n'est pas une base de test").arg(ARacine, AAttendue);
+}
+inline QString MsgSansInfoBase(const QString& ARacine)
+{
+    return QStringLiteral("l'élément \"%1\" ne contient pas d'élément \"InfoBase\" : ce n'est pas une base de test").arg(ARacine);
+}
+// A value holding a character that an XML 1.0 document cannot hold (a control character, half of
+// a surrogate pair): the element, the attribute (empty for the element's text) and its code.
+inline QString MsgCaractereNonXML(const QString& AElement, const QString& AAttribut, uint32_t ACode)
+{
+    const QString code = QStringLiteral("U+%1").arg(ACode, 4, 16, QLatin1Char('0')).toUpper();
+    if (AAttribut.isEmpty())
+        return QStringLiteral("Élément \"%1\" : le texte contient le caractère %2, qu'un document XML ne peut pas contenir")
+            .arg(AElement, code);
+    return QStringLiteral("Élément \"%1\" : l'attribut \"%2\" contient le caractère %3, qu'un document XML ne peut pas "
+                          "contenir")
+        .arg(AElement, AAttribut, code);
+}
 
 } // namespace orv::MessagesBaseXML

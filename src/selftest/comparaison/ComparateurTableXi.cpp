@@ -9,9 +9,12 @@
 #include "selftest/comparaison/Messages.h"
 #include "selftest/comparaison/internal/OutilsComparaison.h"
 #include "selftest/comparaison/TranslateurReference.h"
+#include "values/types/ComparateurChamps.h"
 #include "values/types/InfosChamps.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 #include <cstring>
 #include <exception>
@@ -129,6 +132,11 @@ void TComparateurTableXi::PreparerComparaison(TXiClientServeur_* ASource, TXiCli
     FAvecAutoReferencement = false;
     FTableDest = ADest;
     FIndexComparaisonChamps = TIndexComparaisonChamps::Creer(ADest, DonnerChampsCompares(ADest, ANonCompares));
+    if (const QList<TInfoChamp*> autoReferences = DonnerAutoReferencesComparees(ADest, ANonCompares);
+        !autoReferences.isEmpty()) {
+        FComparateurAutoReferences = FairePossede<TComparateurChamps>();
+        FComparateurAutoReferences->CreerDepuisInfosChamps(autoReferences);
+    }
     FIndexTrouverArticle = IndexTrouverArticle(ADest);
 }
 
@@ -138,6 +146,7 @@ void TComparateurTableXi::TerminerComparaison()
     FIndexTrouverArticle = nullptr;
     TIndexComparaisonChamps::Detruire(FIndexComparaisonChamps);
     FIndexComparaisonChamps = nullptr;
+    FComparateurAutoReferences.reset();
     FTableDest = nullptr;
 }
 
@@ -159,6 +168,19 @@ QList<TInfoChamp*> TComparateurTableXi::DonnerChampsCompares(TXiClientServeur_* 
         if (!dansUnParent)
             champs.append(champ);
     }
+    return champs;
+}
+
+// The references that may lead to the table itself: left out of the index that pairs the articles
+// (they are not translated yet then), they are compared once translated, so that another parent or
+// another following article is a difference like any other field's.
+QList<TInfoChamp*> TComparateurTableXi::DonnerAutoReferencesComparees(TXiClientServeur_* ADest,
+                                                                      const QStringList& ANonCompares) const
+{
+    QList<TInfoChamp*> champs;
+    for (TInfoChamp* champ : TSetupXiCS::TrouverAutoReferencesPotentielles(ADest))
+        if (champ->FComparateur && !ANonCompares.contains(champ->FNomChamp, Qt::CaseSensitive) && !champs.contains(champ))
+            champs.append(champ);
     return champs;
 }
 
@@ -362,7 +384,13 @@ IPtr<IErreur> TComparateurTableXi::ComparerArticlesAssocies(const void* AContenu
     TBufferTemporaireXi dest(ADest);
     if (!ADest->TryGet_Untyped(ANumeroDest, dest.get()))
         return {};
-    const QList<TInfoChamp*> differents = FIndexComparaisonChamps->CompareContenus_(AContenu, dest.get());
+    QList<TInfoChamp*> differents = FIndexComparaisonChamps->CompareContenus_(AContenu, dest.get());
+    if (FComparateurAutoReferences) {
+        differents += FComparateurAutoReferences->CompareContenus_(AContenu, dest.get());
+        // In the record's order, as the article is shown.
+        std::stable_sort(differents.begin(), differents.end(),
+                         [](const TInfoChamp* A, const TInfoChamp* B) { return A->FOffset < B->FOffset; });
+    }
     if (differents.isEmpty())
         return {};
     IPtr<IErreur> erreur;

@@ -8,7 +8,8 @@
 // found in the tables compared before (TTranslateurReference); a reference to a table compared
 // later has no pair yet and is reported. A table whose articles reference each other is gone
 // through twice: the first pass pairs its articles without comparing them, the second compares
-// them with those references translated.
+// them with those references translated, the references themselves included (they cannot serve to
+// find an article, being untranslated while the articles are paired).
 //
 //   TComparateurTableXi c;
 //   c.SetTranslateurReferences(&translateur);
@@ -70,6 +71,7 @@
 
 namespace orv {
 
+class TComparateurChamps;
 class TComparateurTableXi;
 class TIndexComparaison_;
 class TIndexComparaisonChamps;
@@ -138,6 +140,7 @@ private:
     void PreparerComparaison(TXiClientServeur_* ASource, TXiClientServeur_* ADest, const QStringList& ANonCompares);
     void TerminerComparaison();
     QList<TInfoChamp*> DonnerChampsCompares(TXiClientServeur_* ADest, const QStringList& ANonCompares) const;
+    QList<TInfoChamp*> DonnerAutoReferencesComparees(TXiClientServeur_* ADest, const QStringList& ANonCompares) const;
     TIndexComparaison_* IndexTrouverArticle(TXiClientServeur_* ADest) const;
     void InitialiserChampsAAfficher(TXiClientServeur_* ASource, const QStringList& AAffiches);
     void AfficherTousLesChamps(TXiClientServeur_* ASource);
@@ -161,6 +164,8 @@ private:
     bool FAvecAutoReferencement = false;
     QList<TInfoChamp*> FChampsAAfficher;
     TIndexComparaisonChamps* FIndexComparaisonChamps = nullptr;
+    // The references to the table itself, compared once translated; none when the table has none.
+    Possede<TComparateurChamps> FComparateurAutoReferences;
     TIndexComparaison_* FIndexTrouverArticle = nullptr;
     bool FMoinsDeChampsAAfficher = false;
     std::vector<uint32_t> FNumerosArticlesTrouves;

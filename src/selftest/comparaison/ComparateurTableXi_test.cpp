@@ -68,6 +68,16 @@ void ModifierNoeud(TBaseComparaisonEssai& ABase, const QString& ANom, int32_t AV
     ABase.Noeuds->ModifierCS(n, c);
 }
 
+// The node's parent (by number) and following node (by ident), named; empty for none.
+void ModifierLiens(TBaseComparaisonEssai& ABase, const QString& ANom, const QString& AParent, const QString& ASuivant)
+{
+    const uint32_t n = ABase.Noeud(ANom);
+    TypeNoeudEssai c = ABase.Noeuds->Get(n);
+    c.NumeroParent = AParent.isEmpty() ? 0 : ABase.Noeud(AParent);
+    c.IdentSuivant = ASuivant.isEmpty() ? 0 : ABase.Noeuds->NumeroEnIdent(ABase.Noeud(ASuivant));
+    ABase.Noeuds->ModifierCS(n, c);
+}
+
 void ModifierPoids(TBaseComparaisonEssai& ABase, const QString& ACode, int32_t APoids)
 {
     for (const uint32_t n : ABase.Feuilles->NumerosArticles()) {
@@ -152,6 +162,22 @@ INSTANTIATE_TEST_SUITE_P(
                          "  Les articles d'ident 3 et 2 sont différents : (Article Source : Ident : 3, Nom : C, "
                          "Valeur : 3, NumeroParent : 1, IdentSuivant : 0)",
                          "    Champs différents" + N + "Valeur : 3 => 33"}},
+        // A reference to the table itself is compared too, once translated through the pairs:
+        // another parent, a following node added.
+        TCasComparaison{"un autre parent",
+                        [](TBaseComparaisonEssai& D) { ModifierLiens(D, QStringLiteral("D"), QStringLiteral("C"), QStringLiteral("A")); },
+                        {TypeTable::Noeuds}, KTous, KTous, {}, {},
+                        {"Table [TXiNoeudEssai]",
+                         "  Les articles d'ident 4 et 1 sont différents : (Article Source : Ident : 4, Nom : D, "
+                         "Valeur : 4, NumeroParent : 2, IdentSuivant : 1)",
+                         "    Champs différents" + N + "NumeroParent : 3 => 2"}},
+        TCasComparaison{"un suivant ajoute",
+                        [](TBaseComparaisonEssai& D) { ModifierLiens(D, QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")); },
+                        {TypeTable::Noeuds}, KTous, KTous, {}, {},
+                        {"Table [TXiNoeudEssai]",
+                         "  Les articles d'ident 3 et 2 sont différents : (Article Source : Ident : 3, Nom : C, "
+                         "Valeur : 3, NumeroParent : 1, IdentSuivant : 0)",
+                         "    Champs différents" + N + "IdentSuivant : 0 => 3"}},
         // The leaves compared before the nodes they refer to find no pair for them.
         TCasComparaison{"reference vers une table comparee plus tard", {},
                         {TypeTable::Feuilles}, KTous, KTous, {}, {},

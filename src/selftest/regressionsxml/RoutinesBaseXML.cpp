@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -23,11 +24,13 @@ namespace {
 
 const QString NoeudInfoBase = QStringLiteral("InfoBase");
 
-QDomDocument LireEntree(QIODevice& AEntree)
+QDomDocument LireEntree(QIODevice& AEntree, TGenerateurCorrespondance& AGenerateur)
 {
     TStatutOu<QDomDocument> lu = LireDocumentBaseXML(AEntree.readAll());
     if (!lu)
         throw EConvertError(MessagesRegressionsXML::DocumentIllisible(lu.Message()));
+    if (const TStatut s = VerifierDocumentBaseXML(lu.Valeur(), AGenerateur.GetNoeudRacine()); !s)
+        throw EConvertError(MessagesRegressionsXML::DocumentIllisible(s.Message()));
     return std::move(lu).Valeur();
 }
 
@@ -58,33 +61,39 @@ struct TDocumentSortie
     QDomElement Info;
 };
 
-// Saves the document when the operation ends, also by an exception.
-class TEnregistrementFinal
+// Runs AOperation, then saves the document, also when the operation fails: what it wrote until
+// then is kept. A document that cannot be saved (a value XML cannot hold) raises its own
+// exception; when the operation has already failed, its exception is the one that goes on.
+template <class F>
+void EnregistrerALaFin(const TDocumentSortie& ADocument, QIODevice& ASortie, F AOperation)
 {
-public:
-    TEnregistrementFinal(const TDocumentSortie& ADocument, QIODevice& ASortie) : FDocument(ADocument), FSortie(ASortie) {}
-    ~TEnregistrementFinal() { FDocument.Enregistrer(FSortie); }
-    TEnregistrementFinal(const TEnregistrementFinal&) = delete;
-    TEnregistrementFinal& operator=(const TEnregistrementFinal&) = delete;
-
-private:
-    const TDocumentSortie& FDocument;
-    QIODevice& FSortie;
-};
+    try {
+        AOperation();
+    } catch (...) {
+        try {
+            ADocument.Enregistrer(ASortie);
+        } catch (const std::exception&) {
+            // The operation's failure is the one told; the document it left is not saved.
+        }
+        throw;
+    }
+    ADocument.Enregistrer(ASortie);
+}
 
 // The document read again by the correspondence, base information included.
 void Relire(QIODevice& AEntree, QIODevice& ASortie, TGenerateurCorrespondance& AGenerateur,
             std::unique_ptr<TCorrespondanceBaseXML> AC)
 {
-    const QDomDocument entree = LireEntree(AEntree);
+    const QDomDocument entree = LireEntree(AEntree, AGenerateur);
     TDocumentSortie sortie(AGenerateur);
-    TEnregistrementFinal fin(sortie, ASortie);
-    std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
-    AC->SetInfoBase(i.get());
-    i->LireXML(InfoBase(entree, AGenerateur));
-    i->EcrireXML(sortie.Info);
-    AC->LireXML(Racine(entree, AGenerateur));
-    AC->EcrireXML(sortie.Racine);
+    EnregistrerALaFin(sortie, ASortie, [&] {
+        std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
+        AC->SetInfoBase(i.get());
+        i->LireXML(InfoBase(entree, AGenerateur));
+        i->EcrireXML(sortie.Info);
+        AC->LireXML(Racine(entree, AGenerateur));
+        AC->EcrireXML(sortie.Racine);
+    });
 }
 
 } // namespace
@@ -131,20 +140,21 @@ void ExporterSelectionXML(const QString& AType, const EnsembleCardinal& AEns, QI
     if (!c)
         return;
     TDocumentSortie sortie(AGenerateur);
-    TEnregistrementFinal fin(sortie, ASortie);
-    std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
-    c->SetInfoBase(i.get());
-    i->LireBase(AGenerateur.IBase());
-    i->EcrireXML(sortie.Info);
-    c->AjouterElements(AGenerateur.IBase(), AType, AEns.CopierVersTableau());
-    c->EcrireXML(sortie.Racine);
+    EnregistrerALaFin(sortie, ASortie, [&] {
+        std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
+        c->SetInfoBase(i.get());
+        i->LireBase(AGenerateur.IBase());
+        i->EcrireXML(sortie.Info);
+        c->AjouterElements(AGenerateur.IBase(), AType, AEns.CopierVersTableau());
+        c->EcrireXML(sortie.Racine);
+    });
 }
 
 bool ImporterXMLDansNouvelleBase(QIODevice& AEntree, const QString& ANouvelleBase, TGenerateurCorrespondance& AGenerateur,
                                  TDynErreurAbs* AErreurs)
 {
     std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
-    const QDomDocument entree = LireEntree(AEntree);
+    const QDomDocument entree = LireEntree(AEntree, AGenerateur);
     std::unique_ptr<TCorrespondanceBaseXML> c = AGenerateur.GenererLectureNormale();
     c->SetInfoBase(i.get());
     i->LireXML(InfoBase(entree, AGenerateur));
@@ -161,7 +171,7 @@ bool ReduireEchecXML(QIODevice& AEntree, const QString& ANouvelleBase, QIODevice
                      TGenerateurCorrespondance& AGenerateur)
 {
     std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
-    const QDomDocument entree = LireEntree(AEntree);
+    const QDomDocument entree = LireEntree(AEntree, AGenerateur);
     std::unique_ptr<TCorrespondanceBaseXML> c = AGenerateur.GenererLectureNormale();
     c->SetInfoBase(i.get());
     TDocumentSortie sortie(AGenerateur);
@@ -222,7 +232,7 @@ bool VerifierDiagnosticsXML(QIODevice& AEntree, const QString& ANouvelleBase, TG
     std::unique_ptr<TInfoBaseXML> ib = AGenerateur.GenererInfoBase();
     b->SetInfoBase(ib.get());
     bool r = true;
-    const QDomDocument entree = LireEntree(AEntree);
+    const QDomDocument entree = LireEntree(AEntree, AGenerateur);
     ib->LireXML(InfoBase(entree, AGenerateur));
     if (!ib->CreerBase(AGenerateur.IBase(), ANouvelleBase)) {
         AErreurs.push_back(
@@ -246,7 +256,7 @@ bool VerifierDiagnosticsXML(QIODevice& AEntree, const QString& ANouvelleBase, TG
 
 void ImporterXMLAvecPrefixe(QIODevice& AEntree, TGenerateurCorrespondance& AGenerateur)
 {
-    const QDomDocument entree = LireEntree(AEntree);
+    const QDomDocument entree = LireEntree(AEntree, AGenerateur);
     std::unique_ptr<TInfoBaseXML> i = AGenerateur.GenererInfoBase();
     std::unique_ptr<TCorrespondanceBaseXML> c = AGenerateur.GenererEcritureNormale();
     c->SetInfoBase(i.get());

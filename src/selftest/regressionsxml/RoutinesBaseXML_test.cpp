@@ -22,6 +22,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "platform/rtl/Cp1252.h"
+#include "platform/rtl/Exception.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -187,6 +188,35 @@ TEST(RoutinesBaseXML, UneVerificationNonFaiteNEstPasUnSucces)
     EXPECT_FALSE(VerifierDiagnosticsXML(entree, QStringLiteral("/nulle/part.orv"), annule, erreurs));
     ASSERT_EQ(erreurs.size(), 1u);
     EXPECT_EQ(erreurs[0].Erreur.toStdString(), "Choix des éléments à comparer annulé");
+}
+
+// A document that is not a test base is refused before anything is read from it, saying why,
+// rather than by the first value of the base information it lacks.
+TEST(RoutinesBaseXML, UnDocumentQuiNEstPasUneBaseDeTestEstRefuse)
+{
+    const struct
+    {
+        const char* Cas;
+        QByteArray Document;
+        const char* Refus;
+    } cas[] = {
+        {"pas du XML", "pas du XML", "Document XML illisible : "},
+        {"une autre racine", "<Autre><InfoBase placesparheure=\"2\"/></Autre>",
+         "Document XML illisible : l'élément racine est \"Autre\" et non \"InfoOV\" : ce n'est pas une base de test"},
+        {"sans information de base", "<InfoOV><Cours id=\"1\"/></InfoOV>",
+         "Document XML illisible : l'élément \"InfoOV\" ne contient pas d'élément \"InfoBase\" : ce n'est pas une base "
+         "de test"},
+    };
+    for (const auto& c : cas) {
+        TGenerateurAbsOV g;
+        QString refus;
+        try {
+            (void)Passer(c.Document, &RelireEcrireXML, g);
+        } catch (const EConvertError& e) {
+            refus = e.Message();
+        }
+        EXPECT_TRUE(refus.startsWith(QString::fromUtf8(c.Refus))) << c.Cas << ": " << refus.toStdString();
+    }
 }
 
 TEST(RoutinesBaseXML, LeJournalAjouteSousSonEnTete)

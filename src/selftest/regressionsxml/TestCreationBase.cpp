@@ -67,6 +67,8 @@ void TTestCreationBase::TestCorrespondanceDiagnostiques()
     const TStatutOu<QDomDocument> lu = LireDocumentBaseXML(f.readAll());
     if (!lu)
         Fail(MessagesRegressionsXML::DocumentIllisible(lu.Message()));
+    if (const TStatut s = VerifierDocumentBaseXML(lu.Valeur(), g.GetNoeudRacine()); !s)
+        Fail(MessagesRegressionsXML::DocumentIllisible(s.Message()));
     const QDomDocument& d = lu.Valeur();
     const QDomElement racine = d.firstChildElement(g.GetNoeudRacine());
     std::unique_ptr<TInfoBaseXML> i1 = g.GenererInfoBase();
