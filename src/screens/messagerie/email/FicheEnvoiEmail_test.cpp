@@ -401,7 +401,7 @@ TEST(FichiersJointsEmail, EntreesSousLeCurseur)
 }
 
 // The same file attached twice is kept once; Backspace after the second name and its separator
-// removes that file only, and the mail leaves with the other.
+// removes that file only, and the mail leaves with the other; a name holding a ";" is one entry.
 TEST_F(FicheEnvoiEmailEssai, PiecesJointes)
 {
     const QString a = CreerFichier(QStringLiteral("Programme.pdf"), "%PDF-1.4 programme");
@@ -446,25 +446,14 @@ TEST_F(FicheEnvoiEmailEssai, PiecesJointes)
     QTest::keyClick(fiche.MemoPieceJointe, Qt::Key_Delete);
     EXPECT_TRUE(fiche.PiecesJointes().isEmpty());
     EXPECT_FALSE(fiche.MemoPieceJointe->isEnabled());
-}
-
-// A file whose name holds a ";" is one entry: Backspace after it removes that file, not the next.
-TEST_F(FicheEnvoiEmailEssai, PieceJointeDontLeNomPorteUnPointVirgule)
-{
-    const QString a = CreerFichier(QStringLiteral("Compte-rendu; version 2.pdf"), "%PDF-1.4 compte-rendu");
-    const QString b = CreerFichier(QStringLiteral("Plan.pdf"), "%PDF-1.4 plan");
-    const Possede<TDonneesPublipostage> donnees = DonneesEleves({1});
-    TFicheEnvoiEmail fiche(Monde);
-    fiche.SetMode(M::eModeEleve);
-    fiche.SetDonneesPublipostage(donnees.get());
-    fiche.Preparer();
-    fiche.show();
-    Monde.FichiersChoisis = {a, b};
+    // A file whose name holds a ";" is one entry: Backspace after it removes that file, not the next.
+    const QString c = CreerFichier(QStringLiteral("Compte-rendu; version 2.pdf"), "%PDF-1.4 compte-rendu");
+    Monde.FichiersChoisis = {c, b};
     test::CliquerBouton(*fiche.BtnPieceJointe);
     const QString texte = fiche.MemoPieceJointe->toPlainText();
     ASSERT_EQ(texte, QStringLiteral("Compte-rendu; version 2.pdf; Plan.pdf;"));
     fiche.MemoPieceJointe->setFocus();
-    QTextCursor curseur = fiche.MemoPieceJointe->textCursor();
+    curseur = fiche.MemoPieceJointe->textCursor();
     curseur.setPosition(int(texte.indexOf(QStringLiteral("pdf;"))) + 4);
     fiche.MemoPieceJointe->setTextCursor(curseur);
     QTest::keyClick(fiche.MemoPieceJointe, Qt::Key_Backspace);
