@@ -270,8 +270,15 @@ TEST_F(ClientsModeles, ModelesDeCourriel)
     EXPECT_TRUE(ModifierLibelleMailType(B(), n, QStringLiteral("Salle changée")));
     EXPECT_EQ(B().XiMailType()->Get(n).Objet, QStringLiteral("Salle"));
     EXPECT_EQ(B().XiMailType()->Get(n).Libelle, QStringLiteral("Salle changée"));
+    EXPECT_EQ(B().XiMailType()->Get(n).Texte, QStringLiteral("Le cours change de salle."));
+    EXPECT_EQ(B().XiMailType()->Get(n)._Categorie, int32_t(TypeCategorieModeleMail::CMM_FicheCours));
+    // The deletion takes that template alone.
+    const TStatutOu<uint32_t> autre = CreerMailType(B(), TypeCategorieModeleMail::CMM_FicheCours, QStringLiteral("Report"));
+    ASSERT_TRUE(autre) << autre.Message().toStdString();
     EXPECT_TRUE(SupprimerMailType(B(), n));
     EXPECT_FALSE(B().XiMailType()->GetArticle(n));
+    ASSERT_TRUE(B().XiMailType()->GetArticle(autre.Valeur()));
+    EXPECT_EQ(B().XiMailType()->Get(autre.Valeur()).Libelle, QStringLiteral("Report"));
 }
 
 TEST_F(ClientsModeles, ModelesDeSMS)

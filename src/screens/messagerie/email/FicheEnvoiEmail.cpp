@@ -476,7 +476,7 @@ void TFicheEnvoiEmail::SupprimerPiecesJointesSelectionnees()
 {
     const QTextCursor curseur = MemoPieceJointe->textCursor();
     const std::set<int> entrees =
-        EntreesFichiersJointsSousCurseur(MemoPieceJointe->toPlainText(), curseur.selectionStart(), curseur.selectionEnd());
+        EntreesFichiersJointsSousCurseur(FPiecesJointes, curseur.selectionStart(), curseur.selectionEnd());
     for (auto it = entrees.rbegin(); it != entrees.rend(); ++it) {
         if (*it < FPiecesJointes.size()) {
             FPiecesJointes.removeAt(*it);

@@ -368,7 +368,8 @@ TEST_F(FicheEnvoiEmailEssai, DemandesAuxDemandeurs)
 
 TEST(FichiersJointsEmail, EntreesSousLeCurseur)
 {
-    const QString texte = TexteFichiersJoints({QStringLiteral("/tmp/a.pdf"), QStringLiteral("/x/b c.pdf")});
+    const QStringList fichiers = {QStringLiteral("/tmp/a.pdf"), QStringLiteral("/x/b c.pdf")};
+    const QString texte = TexteFichiersJoints(fichiers);
     ASSERT_EQ(texte, QStringLiteral("a.pdf; b c.pdf;"));
     struct Cas
     {
@@ -388,12 +389,19 @@ TEST(FichiersJointsEmail, EntreesSousLeCurseur)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        EXPECT_EQ(EntreesFichiersJointsSousCurseur(texte, c.Debut, c.Fin), c.Entrees);
+        EXPECT_EQ(EntreesFichiersJointsSousCurseur(fichiers, c.Debut, c.Fin), c.Entrees);
     }
+    // A ";" inside a name separates nothing: "a;b.pdf; c.pdf;".
+    const QStringList avecPointVirgule = {QStringLiteral("/tmp/a;b.pdf"), QStringLiteral("/tmp/c.pdf")};
+    EXPECT_EQ(EntreesFichiersJointsSousCurseur(avecPointVirgule, 8, 8), std::set<int>{0});
+    EXPECT_EQ(EntreesFichiersJointsSousCurseur(avecPointVirgule, 3, 3), std::set<int>{0});
+    EXPECT_EQ(EntreesFichiersJointsSousCurseur(avecPointVirgule, 15, 15), std::set<int>{1});
+    EXPECT_EQ(EntreesFichiersJointsSousCurseur(avecPointVirgule, 0, 15), (std::set<int>{0, 1}));
+    EXPECT_TRUE(EntreesFichiersJointsSousCurseur({}, 0, 3).empty());
 }
 
 // The same file attached twice is kept once; Backspace after the second name and its separator
-// removes that file only, and the mail leaves with the other.
+// removes that file only, and the mail leaves with the other; a name holding a ";" is one entry.
 TEST_F(FicheEnvoiEmailEssai, PiecesJointes)
 {
     const QString a = CreerFichier(QStringLiteral("Programme.pdf"), "%PDF-1.4 programme");
@@ -438,6 +446,19 @@ TEST_F(FicheEnvoiEmailEssai, PiecesJointes)
     QTest::keyClick(fiche.MemoPieceJointe, Qt::Key_Delete);
     EXPECT_TRUE(fiche.PiecesJointes().isEmpty());
     EXPECT_FALSE(fiche.MemoPieceJointe->isEnabled());
+    // A file whose name holds a ";" is one entry: Backspace after it removes that file, not the next.
+    const QString c = CreerFichier(QStringLiteral("Compte-rendu; version 2.pdf"), "%PDF-1.4 compte-rendu");
+    Monde.FichiersChoisis = {c, b};
+    test::CliquerBouton(*fiche.BtnPieceJointe);
+    const QString texte = fiche.MemoPieceJointe->toPlainText();
+    ASSERT_EQ(texte, QStringLiteral("Compte-rendu; version 2.pdf; Plan.pdf;"));
+    fiche.MemoPieceJointe->setFocus();
+    curseur = fiche.MemoPieceJointe->textCursor();
+    curseur.setPosition(int(texte.indexOf(QStringLiteral("pdf;"))) + 4);
+    fiche.MemoPieceJointe->setTextCursor(curseur);
+    QTest::keyClick(fiche.MemoPieceJointe, Qt::Key_Backspace);
+    EXPECT_EQ(fiche.PiecesJointes(), QStringList{b});
+    EXPECT_EQ(fiche.MemoPieceJointe->toPlainText(), QStringLiteral("Plan.pdf;"));
 }
 
 // The window opens on the subject and body kept for its origin and empties them on closing,

@@ -220,5 +220,20 @@ TEST_F(FrameModeleEmailEssai, SuppressionVideLeChoix)
     EXPECT_EQ(Frame->ListeMail->NombreLignesSelectionnees(), 0);
 }
 
+// The Delete key on the list, after a click on a row, removes that template and no other.
+TEST_F(FrameModeleEmailEssai, LaToucheSupprimerRetireLeModeleClique)
+{
+    Cliquer(1);
+    ASSERT_EQ(Frame->NumeroSelection(), 3u);
+    QTest::keyClick(Frame->ListeMail->Liste(), Qt::Key_Delete);
+    EXPECT_FALSE(M.Modeles.count(3));
+    EXPECT_EQ(Libelles(), (std::vector<QString>{QStringLiteral("Rappel"), QStringLiteral("Demande")}));
+    EXPECT_EQ(Frame->Modeles(), (std::vector<uint32_t>{1}));
+    EXPECT_EQ(Frame->NumeroSelection(), 0u);
+    // Nothing chosen any more: a second press removes nothing.
+    QTest::keyClick(Frame->ListeMail->Liste(), Qt::Key_Delete);
+    EXPECT_EQ(M.Modeles.size(), 2u);
+}
+
 } // namespace
 } // namespace orv

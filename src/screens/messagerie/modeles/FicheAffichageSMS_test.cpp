@@ -131,6 +131,23 @@ protected:
     uint32_t Rentree = 0, Retard = 0;
 };
 
+// The notice follows the keys typed across the limit: 160 characters leave none, the 161st is
+// one too many, and a backspace brings the text back within it.
+TEST_F(FicheAffichageSMSEssai, LaNoticeSuitLaFrappeAutourDeLaLimite)
+{
+    Selectionner(G::GIM_Enseignant, Rentree);
+    ASSERT_EQ(Fiche->MemoTexte()->toPlainText().size(), 20);
+    Taper(QString(140, QLatin1Char('x')));
+    EXPECT_EQ(Fiche->PanelInfosSMS()->text(), QStringLiteral("Les SMS sont limités à 160 caractères (il reste 0 caractères)"));
+    EXPECT_FALSE(Fiche->TexteTropLong());
+    Taper(QStringLiteral("y"));
+    EXPECT_EQ(Fiche->PanelInfosSMS()->text(), QStringLiteral("Les SMS sont limités à 160 caractères (1 caractères en trop)"));
+    EXPECT_TRUE(Fiche->TexteTropLong());
+    QTest::keyClick(Fiche->MemoTexte(), Qt::Key_Backspace);
+    EXPECT_EQ(Fiche->PanelInfosSMS()->text(), QStringLiteral("Les SMS sont limités à 160 caractères (il reste 0 caractères)"));
+    EXPECT_FALSE(Fiche->TexteTropLong());
+}
+
 TEST_F(FicheAffichageSMSEssai, LaSelectionMontreLeTexteEtLeFocusPerduLEnregistre)
 {
     EXPECT_TRUE(Fiche->PanelSurSelection()->isHidden());

@@ -25,6 +25,7 @@
 #include "screens/messagerie/reglages/FrameParametresMessagerie.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -148,6 +149,65 @@ TEST_F(FicheParametresInternet, LaDemandeOuvreLaFicheSurDesParametresNonConfirme
     lu = Complets();
     ASSERT_TRUE(demande.DemanderParametresSmtp(p));
     EXPECT_EQ(ecrits.size(), 1);
+}
+
+// A first user types every setting in the dialog the send asks for: what he typed is what the
+// next send reads back, and his password is neither in the settings file nor shown in clear.
+TEST_F(FicheParametresInternet, CeQuiEstSaisiSeRelitEtLeMotDePasseResteCache)
+{
+    const QString motDePasse = QStringLiteral("Tr3s-secret!");
+    bool vue = false;
+    QString affiche;
+    QuandOuverte(
+        [&](TFicheParametresInternet& F) {
+            test::TaperDansLaZone(*F.EditName, QStringLiteral("Vie scolaire"));
+            test::TaperDansLaZone(*F.EditEmail, QStringLiteral("vs@lycee.fr"));
+            test::TaperDansLaZone(*F.EditReplyTo, QStringLiteral("secretariat@lycee.fr"));
+            TFrameParametresMessagerie& S = *F.FrameServeur;
+            test::TaperDansLaZone(*S.EditSmtp, QStringLiteral(" smtp.lycee.fr "));
+            test::TaperDansLaZone(*S.EditPortSmtp, QStringLiteral("465"));
+            test::CocherCase(*S.CheckBoxRequiertAuthentification, true);
+            test::TaperDansLaZone(*S.EditNomCompteSMTP, QStringLiteral("vie.scolaire"));
+            test::TaperDansLaZone(*S.EditMotDePasseSMTP, motDePasse);
+            affiche = S.EditMotDePasseSMTP->displayText();
+            test::CocherCase(*S.rbTLSImplicite, true);
+            test::CliquerBouton(*F.BtnValider);
+        },
+        vue);
+    const TypeParametresSmtp rendus = DemanderParametresSmtp();
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(FBoites.isEmpty());
+    EXPECT_FALSE(affiche.contains(motDePasse));
+
+    const TypeParametresSmtp lus = LireParametresSmtp();
+    for (const TypeParametresSmtp& p : {rendus, lus}) {
+        EXPECT_TRUE(p.Confirmes);
+        EXPECT_EQ(p.NomExpediteur, "Vie scolaire");
+        EXPECT_EQ(p.AdresseExpediteur, "vs@lycee.fr");
+        EXPECT_EQ(p.AdresseReponse, "secretariat@lycee.fr");
+        EXPECT_EQ(p.NomServeur, "smtp.lycee.fr");
+        EXPECT_EQ(p.PortIpServeur, 465);
+        EXPECT_TRUE(p.AvecAuthentification);
+        EXPECT_EQ(p.Identifiant, "vie.scolaire");
+        EXPECT_EQ(p.MotDePasse, motDePasse);
+        EXPECT_TRUE(p.TLSImplicite);
+        EXPECT_FALSE(p.IgnorerStartTls);
+    }
+    EXPECT_FALSE(ParametresSmtpIncomplets(lus));
+    QFile fichier(TMagasinReglages::Fichier(TypeRacineReglages::Utilisateur));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray contenu = fichier.readAll();
+    EXPECT_TRUE(contenu.contains("vie.scolaire"));
+    EXPECT_FALSE(contenu.contains(motDePasse.toUtf8()));
+
+    // Opened again on the stored settings, the password is there but hidden.
+    TFicheParametresInternet f;
+    f.SetParametres(lus);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.FrameServeur->EditMotDePasseSMTP->text(), motDePasse);
+    EXPECT_FALSE(f.FrameServeur->EditMotDePasseSMTP->displayText().contains(motDePasse));
+    EXPECT_TRUE(f.FrameServeur->rbTLSImplicite->Checked());
 }
 
 TEST_F(FicheParametresInternet, AnnulerArreteLEnvoiSansRienEnregistrer)
