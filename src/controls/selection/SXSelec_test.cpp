@@ -91,6 +91,12 @@ TEST(Selec, ChoixSimple)
     };
     const Cas cas[] = {
         {"cancelled", 2, [](TSXSelec* B) { QTest::keyClick(B, Qt::Key_Escape); }, -7},
+        {"cancelled from the list", 2,
+         [](TSXSelec* B) {
+             B->ListeChoix()->Liste()->setFocus();
+             QTest::keyClick(B->ListeChoix()->Liste(), Qt::Key_Escape);
+         },
+         -7},
         {"validated with nothing", -1, [](TSXSelec* B) { B->Valider(); }, -7},
         {"default validated", 2, [](TSXSelec* B) { test::CliquerBouton(*B->BoutonValider()); }, 2},
         {"row clicked", -1,
