@@ -15,6 +15,7 @@
 #include "controls/testing/BoitesMessagesEssai.h"
 #include "platform/rtl/Possede.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -93,6 +94,23 @@ TEST_F(BoiteDeDialogue, EchapSelonLesBoutonsMontres)
         EXPECT_EQ(boite.Afficher(true), c.Reponse) << c.Boutons;
         EXPECT_EQ(boite.DernierBoutonClique(), c.Echap) << c.Boutons;
     }
+}
+
+// Escape pressed where the focus stands (a button of the box) gives the same answer as on the box.
+TEST_F(BoiteDeDialogue, EchapDepuisLeControleQuiALeFocus)
+{
+    TSXSkinBoiteDeDialogue boite(nullptr, nullptr, {}, QStringLiteral("T"),
+                                 BitBouton(B::SXBYes) | BitBouton(B::SXBNo) | BitBouton(B::SXBCancel));
+    test::TPiloteBoites pilote;
+    bool surUnEnfant = false;
+    pilote.Puis([&](QWidget& w) {
+        QWidget* focus = QApplication::focusWidget();
+        surUnEnfant = focus && focus != &w && w.isAncestorOf(focus);
+        QTest::keyClick(focus ? focus : &w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(boite.Afficher(true), mrCancel);
+    EXPECT_TRUE(surUnEnfant) << "the box gives the focus to one of its controls";
+    EXPECT_EQ(boite.DernierBoutonClique(), B::SXBCancel);
 }
 
 TEST_F(BoiteDeDialogue, TaillesDuContenu)

@@ -238,7 +238,8 @@ void TChampsSaisieDuree::Taper(QChar ACaractere)
     // The digits without their sign.
     bool negatif = texte.startsWith(QLatin1Char('-'));
     QString chiffres = negatif ? texte.mid(1) : texte;
-    int position = cursorPosition() - (negatif ? 1 : 0);
+    // A caret before the minus sign stands at the first hours digit.
+    int position = std::max(cursorPosition() - (negatif ? 1 : 0), 0);
     const int heures = int(chiffres.length()) - DecimalesDuree - 1;
     if (ACaractere == QLatin1Char('+')) {
         negatif = false;

@@ -156,6 +156,25 @@ TEST_F(SaisieDuree, CentiemesEtSigne)
     EXPECT_FALSE(Saisir(false, 0, 600, duree));
 }
 
+// The caret put before the minus sign (Home) is at the first hours digit: a digit typed there
+// goes in front of the hours, and the text keeps its hours, separator and two digits.
+TEST_F(SaisieDuree, ChiffreTapeDevantLeSigne)
+{
+    int32_t duree = -300;
+    Pendant(-1, [](TChampsSaisieDuree* AEditeur) {
+        EXPECT_EQ(AEditeur->text(), QStringLiteral("-5h00"));
+        QTest::keyClick(AEditeur, Qt::Key_Home);
+        EXPECT_EQ(AEditeur->cursorPosition(), 0);
+        QTest::keyClick(AEditeur, '2');
+        EXPECT_EQ(AEditeur->text(), QStringLiteral("-25h00"));
+        EXPECT_EQ(AEditeur->cursorPosition(), 2);
+        QTest::keyClick(AEditeur, Qt::Key_Return);
+    });
+    EXPECT_TRUE(Saisir(false, -60000, 600, duree));
+    EXPECT_EQ(duree, -25 * 60);
+    EXPECT_TRUE(Messages.Messages.isEmpty());
+}
+
 TEST_F(SaisieDuree, Effacement)
 {
     struct Cas

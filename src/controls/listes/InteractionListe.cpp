@@ -643,8 +643,11 @@ void TOzMCustomAbstractList::keyPressEvent(QKeyEvent* AEvent)
         const int32_t reference = FSelection.empty() ? FCurrent.Y : int32_t(FSelection.front()) + FFixedRows - 1;
         switch (key) {
         case Qt::Key_Escape:
+            // Otherwise Escape is the window's: its cancel button, or its own closing.
             if (AvecEdition() && (ModeState & AvecCreation))
                 NotifierSelection();
+            else
+                AEvent->ignore();
             return;
         case Qt::Key_PageUp: AppliquerDeplacementVertical(std::max(FFixedRows, reference - page), true, m); return;
         case Qt::Key_PageDown: AppliquerDeplacementVertical(std::min(FRowCount - 1, reference + page), true, m); return;

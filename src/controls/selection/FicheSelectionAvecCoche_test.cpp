@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QTimer>
 
 #include <vector>
@@ -109,6 +110,27 @@ TEST(FicheSelectionAvecCoche, ValidationRefuseeGardeLaFiche)
     EXPECT_EQ(fiche.Afficher({}, {}, [&] { ++validations; return accepter; }, false), TFicheSelectionAvecCoche::ResultatOk);
     EXPECT_EQ(validations, 2);
     EXPECT_FALSE(fiche.isVisible());
+}
+
+// Escape, on the form or on its list, cancels as "Annuler" does, and asks no validation.
+TEST(FicheSelectionAvecCoche, EchapAnnule)
+{
+    for (bool surLaListe : {false, true}) {
+        TSourceEssai source;
+        source.Extraits = {true, false, true};
+        TFicheSelectionAvecCoche fiche(source);
+        int validations = 0;
+        PendantFiche(fiche, [&] {
+            QWidget* cible = surLaListe ? static_cast<QWidget*>(fiche.ListeSelection()->Liste()) : &fiche;
+            cible->setFocus();
+            QTest::keyClick(cible, Qt::Key_Escape);
+            EXPECT_FALSE(fiche.isVisible()) << "Escape on the " << (surLaListe ? "list" : "form");
+        });
+        EXPECT_EQ(fiche.Afficher({}, {}, [&] { ++validations; return true; }, true),
+                  TFicheSelectionAvecCoche::ResultatAnnule) << surLaListe;
+        EXPECT_EQ(validations, 0);
+        EXPECT_FALSE(fiche.isVisible());
+    }
 }
 
 TEST(FicheSelectionAvecCoche, EnteteSelonLInterrupteur)

@@ -13,6 +13,7 @@
 #include "controls/selection/SXSelec.h"
 #include "controls/testing/ClicsEssai.h"
 #include "controls/testing/MenusEssai.h"
+#include "controls/testing/SelectionLignesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,12 @@ TEST(Selec, ChoixSimple)
     };
     const Cas cas[] = {
         {"cancelled", 2, [](TSXSelec* B) { QTest::keyClick(B, Qt::Key_Escape); }, -7},
+        {"cancelled from the list", 2,
+         [](TSXSelec* B) {
+             B->ListeChoix()->Liste()->setFocus();
+             QTest::keyClick(B->ListeChoix()->Liste(), Qt::Key_Escape);
+         },
+         -7},
         {"validated with nothing", -1, [](TSXSelec* B) { B->Valider(); }, -7},
         {"default validated", 2, [](TSXSelec* B) { test::CliquerBouton(*B->BoutonValider()); }, 2},
         {"row clicked", -1,
@@ -124,6 +131,49 @@ TEST(Selec, ChoixMultipleDansLOrdre)
     Pendant(boite, [](TSXSelec* B) { B->Annuler(); });
     EXPECT_TRUE(boite->ExecuterSaisieMultiple(6, {2, 3}, {}, &resultat).empty());
     EXPECT_EQ(resultat, SelecResultatAnnule);
+}
+
+// Items picked as a user picks them: a click, a Shift-click for a run, Ctrl-clicks to add one
+// and take one out, then "Valider" clicked; exactly those items come back, in increasing order.
+// With check marks, a preselected item unticked and another ticked come back the same way.
+TEST(Selec, ChoixMultipleAuxClicsEtAuBoutonValider)
+{
+    struct Cas
+    {
+        const char* Nom;
+        TOptionsSelec Options;
+        TTableauEntiers Preselection;
+        std::function<void(TSXSelec*)> Clics;
+        TTableauEntiers Attendu;
+    };
+    const Cas cas[] = {
+        {"Shift and Ctrl in the list", {}, {},
+         [](TSXSelec* B) {
+             TSXSkinListe& liste = *B->ListeChoix();
+             test::CliquerLignes(liste, {2});
+             test::ShiftCliquerLigne(liste, 4);
+             test::CtrlCliquerLigne(liste, 7);
+             test::CtrlCliquerLigne(liste, 3);
+         },
+         {1, 3, 6}},
+        {"check marks over a preselection", {O::cSelecAvecCheck}, {2, 5},
+         [](TSXSelec* B) {
+             CliquerItem(B, 5);
+             CliquerItem(B, 0);
+         },
+         {0, 2}},
+    };
+    for (const Cas& c : cas) {
+        auto* boite = CreerBoiteAutodetruite<TSXSelec>(nullptr, BoutonEnHaut, nullptr);
+        Pendant(boite, [&c](TSXSelec* B) {
+            c.Clics(B);
+            ASSERT_TRUE(B->BoutonValider()->isEnabled()) << c.Nom;
+            test::CliquerBouton(*B->BoutonValider());
+        });
+        int32_t resultat = 0;
+        EXPECT_EQ(boite->ExecuterSaisieMultiple(8, c.Preselection, c.Options, &resultat), c.Attendu) << c.Nom;
+        EXPECT_EQ(resultat, SelecResultatOk) << c.Nom;
+    }
 }
 
 TEST(Selec, CocheInitialeCliqueeDeuxFois)
