@@ -6,12 +6,14 @@
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
 #include "app/mondes/coursressource/SourcesImpressionCoursDeRessource.h"
 #include "screens/impression/coursderessource/ImprimableCoursDeRessourceOZM.h"
+#include "screens/impression/coursderessource/ListeCoursOZM.h"
 #include "screens/impression/coursderessource/OptionsOZM.h"
 #include "business/parcours/OperationsDomaine.h"
 #include "business/textes/SeancesCours.h"
 #include "timetable/requetes/RequetesCours.h"
 
 #include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
 #include "domain/eleves/Eleve.h"
 #include "timetable/requetes/RequetesEleves.h"
 #include "timetable/requetes/RequetesClasses.h"
@@ -705,6 +707,64 @@ TEST_F(ImpressionCoursDeRessource, NumerosDesSeancesSelonLOrdreDeLUtilisateur)
         EXPECT_GT(lecons, 0u);
         EXPECT_GT(plusGrand, 1u) << "a lesson past the first of its gathering";
     }
+}
+
+} // namespace
+
+} // namespace orv
+
+namespace orv {
+
+namespace {
+
+// A mobile course not yet placed, three sessions to place over ten possible weeks: its row in the
+// timetable list counts the three sessions and keeps the ten weeks apart.
+TEST_F(ImpressionCoursDeRessource, UnCoursMobileNonPlaceCompteSesSeancesAPlacer)
+{
+    TBaseXiOV& base = *FBase.BaseXi;
+    PreparerEnseignants(base);
+    uint32_t prof = 0, matiere = 0;
+    for (const uint32_t n : base.XiRessource()->NumerosArticles())
+        if (base.XiRessource()->Get(n).Genre == TypeGenreRessource::Professeur && !base.XiRessource()->Get(n).Nom.isEmpty())
+            prof = n;
+    for (const uint32_t n : base.XiCours()->NumerosArticles())
+        if (base.XiCours()->Get(n).NumeroMatiere != 0)
+            matiere = base.XiCours()->Get(n).NumeroMatiere;
+    ASSERT_NE(prof, 0u);
+    ASSERT_NE(matiere, 0u);
+    const TypeDomaine possibles(TypeDomaine::BitsIntervalle(1, 10));
+    TypeCours c;
+    base.XiCours()->InitialiserArticle(c);
+    c.ParenteCours = TypeParenteCours::CoursSimple;
+    c.Etat = TypeEtatCours::APoser;
+    c.CoursMobile = true;
+    c.NombreSemaines = 3;
+    c.Duree = 2;
+    c.NumeroMatiere = matiere;
+    c.DomainePotentiel = possibles;
+    c.EstVisualisable = true;
+    c.DansDomaine = true;
+    const uint32_t cours = base.XiCours()->CreerCS(c);
+    TypeRelationCours rel;
+    base.XiRelationCours()->InitialiserArticle(rel);
+    rel.NumeroCours = cours;
+    rel.NumeroRessource = prof;
+    rel.Genre = TypeGenreRessource::Professeur;
+    rel.DomaineRelation = possibles;
+    (void)base.XiRelationCours()->CreerCS(rel);
+
+    TParametresUtilisateur parametres(base);
+    TSourcesImpressionCoursDeRessource sources(base, parametres, TypeGenreListe::GL_Professeur, nullptr);
+    TOptionsOZM o(DomainePlein);
+    o.Domaine = TypeDomaine(TypeDomaine::BitsIntervalle(1, 20));
+    o.ChoixEtatsCours = TOptionsOZM::EtatsConnus();
+    const std::vector<TypeInfosCoursListe> lignes =
+        TListeCoursOZM(TypeGenreListe::GL_Professeur, prof, o, sources.EmploiEnListe().Liste, false).Lignes();
+    const auto l =
+        std::find_if(lignes.begin(), lignes.end(), [&](const TypeInfosCoursListe& L) { return L.NumeroCours == cours; });
+    ASSERT_NE(l, lignes.end());
+    EXPECT_EQ(l->NombreCoursMobilesNonPlaces, 3);
+    EXPECT_EQ(l->NombreSemainesPotentiels, 10u);
 }
 
 } // namespace

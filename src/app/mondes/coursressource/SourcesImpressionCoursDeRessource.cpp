@@ -277,7 +277,8 @@ void TSourcesImpressionCoursDeRessource::RemplirEmploiEnListe()
             t.CoursPere = c.ParenteCours == TypeParenteCours::CoursPere && base.RequetesCours()->NombreFils(cd.Numero) > 0;
             t.Place = c.Place;
             t.Duree = c.Duree;
-            t.NombreSemaines = c.DomainePotentiel.NombreSemaines();
+            // The sessions still to place of a mobile course, not the weeks it may take.
+            t.NombreSemaines = c.NombreSemaines;
             t.DomainePotentiel = c.DomainePotentiel;
             t.DomaineRessource = cd.Domaine;
             TypePonderation p;

@@ -864,6 +864,8 @@ private:
         // The rubrics of each main teacher met, by position; found once a teacher.
         std::map<uint32_t, TRubriquesPrincipale> rubriquesVues;
         int64_t corrEns = 0, corrNonPl = 0, corrPond = 0, corrFer = 0, corrApport = 0;
+        // The same, by sub-family column.
+        std::vector<int64_t> corrColonnes;
         for (uint32_t n : lignes) {
             // Rows are held by pointer: the reference survives the mother rows made below.
             const TypeService& ligne = M.FTable->Get(n);
@@ -905,6 +907,10 @@ private:
                     corrNonPl += ligne.DureeNonPlaces.Cumuler(DomainePlein);
                     corrPond += ligne.DureePonderee.Cumuler(DomainePlein);
                     corrFer += ligne.DureeSurFerie.Cumuler(DomainePlein);
+                    if (corrColonnes.size() < ligne.TabResultatRubrique.size())
+                        corrColonnes.resize(ligne.TabResultatRubrique.size(), 0);
+                    for (size_t i = 0; i < ligne.TabResultatRubrique.size(); ++i)
+                        corrColonnes[i] += ligne.TabResultatRubrique[i].Resultat;
                 }
                 if (premiere && k.Nombre > 1)
                     corrApport += int64_t(k.Nombre - 1) * ligne.ApportDuService;
@@ -944,6 +950,8 @@ private:
         t.DureePondTotale -= corrPond;
         t.DureeSurFerieTotale -= corrFer;
         t.DureeQuotTotal -= corrApport;
+        for (size_t i = 0; i < t.TabTotauxResultatRubrique.size() && i < corrColonnes.size(); ++i)
+            t.TabTotauxResultatRubrique[i].Resultat -= int32_t(corrColonnes[i]);
     }
 
     void ConstruireServicesMeresMatiere()

@@ -364,6 +364,40 @@ TEST_F(ModeleServicesEssai, UnEnseignantEnDeuxRubriquesNEstCompteQuUneFoisDansLe
 }
 
 
+// A teacher filed in two rubrics counts his hours once in each subject sub-family column of the
+// totals too, as in the taught total; a teacher filed in one loses nothing there.
+TEST_F(ModeleServicesEssai, LesTotauxParSousFamilleComptentUneFoisUnEnseignantEnDeuxRubriques)
+{
+    TBaseXiOV& b = *F.Base;
+    const uint32_t statut = test::CreerFamilleEssai(b, TypeGenreFamilles::GF_Professeurs, QStringLiteral("Statut"));
+    const uint32_t titulaires = test::CreerSousFamilleEssai(b, statut, QStringLiteral("Titulaires"));
+    const uint32_t vacataires = test::CreerSousFamilleEssai(b, statut, QStringLiteral("Vacataires"));
+    const uint32_t pole = test::CreerFamilleEssai(b, TypeGenreFamilles::GF_Matieres, QStringLiteral("Pole"));
+    const uint32_t sciences = test::CreerSousFamilleEssai(b, pole, QStringLiteral("Sciences"));
+    const uint32_t maths = F.Matiere(QStringLiteral("Maths"));
+    test::ClasserEssai(b, TypeGenreFamilles::GF_Matieres, maths, sciences, pole);
+    test::ClasserEssai(b, TypeGenreFamilles::GF_Professeurs, Durand, titulaires);
+    test::ClasserEssai(b, TypeGenreFamilles::GF_Professeurs, Durand, vacataires);
+    test::ClasserEssai(b, TypeGenreFamilles::GF_Professeurs, Martin, vacataires);
+    const uint32_t durand = Cours(Durand, Classe6A, E::Pose, 0, 4, V::Semaines(1, 1));   // 2h
+    const uint32_t martin = Cours(Martin, Classe6B, E::Pose, 20, 2, V::Semaines(1, 3));  // 3 x 1h
+    for (const uint32_t n : {durand, martin}) {
+        TypeCours c = b.XiCours()->Get(n);
+        c.NumeroMatiere = maths;
+        b.XiCours()->ModifierCS(n, c);
+    }
+    Parametres->SetFamilleServiceProf(TypeFamilleServiceProf::AvecFamilleMatiere);
+
+    ASSERT_TRUE(Calculer());
+    ASSERT_EQ(LignesDuCours(durand).size(), 2u) << "one row under each of Durand's rubrics";
+    const TypeTotauxService& t = Modele.Totaux();
+    EXPECT_EQ(t.DureeEnsTotale, 5 * Heure);
+    ASSERT_EQ(t.NombreRubriquesTotaux, 1);
+    ASSERT_EQ(t.TabTotauxResultatRubrique.size(), 1u);
+    EXPECT_EQ(t.TabTotauxResultatRubrique[0].NomColonne, QStringLiteral("Pole/Sciences"));
+    EXPECT_EQ(t.TabTotauxResultatRubrique[0].Resultat, int32_t(5 * Heure));
+}
+
 // A teacher filed in two rubrics whose course falls into several rows (other classes from week to
 // week, or beside a teacher there for fewer weeks) counts each of its hours once in the totals,
 // whichever row of the course comes first.
