@@ -37,7 +37,7 @@ namespace orv {
 namespace {
 
 // The course sheet's share of the menus' context.
-void RemplirFiche(const TypeFicheCours* AFiche, TContexteEtatMenus& C)
+void RemplirFiche(const TypeFicheCours* AFiche, TBaseXiOV* ABase, TContexteEtatMenus& C)
 {
     TEtatFicheCoursMenus& f = C.Fiche;
     f.Existe = AFiche != nullptr;
@@ -53,6 +53,28 @@ void RemplirFiche(const TypeFicheCours* AFiche, TContexteEtatMenus& C)
     f.NbCoursEnEchec = AFiche->NbCoursEnEchec;
     f.NbCoursNonPlacables = AFiche->NbCoursNonPlacables;
     f.TousPlaces = f.NbCours > 0 && f.NbCoursNonPlaces == 0 && f.NbCoursEnEchec == 0;
+    // What the courses of the sheet say: the two call commands (one sets the mandatory call
+    // where a course lacks it, the other clears it where a course has it), the number of
+    // sessions (a mobile child course).
+    if (ABase && ABase->XiCours())
+        for (const uint32_t numero : AFiche->Cours) {
+            TypeCours cours;
+            if (!ABase->XiCours()->TryGet(numero, cours))
+                continue;
+            (cours.AppelOblig ? f.PresenceObligatoire : f.PresenceNonObligatoire) = true;
+            if (cours.CoursMobile && cours.ParenteCours == TypeParenteCours::CoursFils)
+                f.CoursMobileAvecPere = true;
+        }
+    // The grouping commands read how many rubrics of the group, class, part and option kinds
+    // the single course's sheet shows, each kind's heading included.
+    for (const TypeGenreRubrique genre : {TypeGenreRubrique::RubGroupe, TypeGenreRubrique::RubClasse,
+                                          TypeGenreRubrique::RubTD, TypeGenreRubrique::RubOption})
+        f.NiveauxRegroupement[size_t(genre)] = int32_t(AFiche->NombreRubriquesDuGenre(genre));
+    // Unplacing the selection is refused on imposed courses when the user locks that state (the
+    // single-selection set for one locked course, the multiple-selection set otherwise).
+    if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+        f.VerrouillageSurImpose =
+            parametres->EtatsOuLeVerrouillageEstActif(f.NbCoursVerrouilles == 1).Contient(TypeEtatCours::Impose);
 }
 
 void RemplirBase(TContexteEtatMenus& C)
@@ -116,7 +138,7 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
     const auto rassembler = source.Rassembler;
     source.Rassembler = [this, rassembler](TContexteEtatMenus& C) {
         rassembler(C);
-        RemplirFiche(C.BaseChargee ? FFicheCours() : nullptr, C);
+        RemplirFiche(C.BaseChargee ? FFicheCours() : nullptr, C.BaseChargee ? DonnerBaseXiOVCourante() : nullptr, C);
         RemplirBase(C);
         C.AffichageServicesActif = AffichageServicesMontre();
         C.AffichageCoursDeRessourceActif = FCoursDeRessourceActif && FCoursDeRessourceActif();
