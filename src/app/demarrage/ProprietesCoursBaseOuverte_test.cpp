@@ -9,7 +9,7 @@
 //   the sheet's class, and puts it on the course;
 // - "Affecter un mémo" writes the memo typed in the memo form;
 // - a selection dialog left without a choice changes nothing;
-// - the menu-state pass enables the call, session-count, grouping and unplacing items as the
+// - the menu-state pass enables the call, session-count, grouping, room-search and unplacing items as the
 //   sheet's course, the list shown and the user's lock setting allow.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
@@ -373,6 +373,10 @@ TEST(ProprietesCoursBaseOuverte, LesItemsDeLaFicheSuiventSesCours)
          [](TypeCours& c) { c.ParenteCours = TypeParenteCours::CoursSimple; c.CoursMobile = true; }},
         {"une classe: pas de regroupement", u"CmdNommerRegroupement", false, TypeGenreListe::GL_Cours, simple},
         {"deux classes: regroupement", u"CmdNommerRegroupement", true, TypeGenreListe::GL_Cours, simple, true},
+        {"cours de toute l'année: pas de recherche de salle", u"CmdCoursTrouverSalle", false, TypeGenreListe::GL_Cours,
+         [](TypeCours& c) { c.DomaineCours = DomainePlein; }},
+        {"cours d'une semaine: recherche de salle", u"CmdCoursTrouverSalle", true, TypeGenreListe::GL_Cours,
+         [](TypeCours& c) { c.DomaineCours = TypeDomaine(); c.DomaineCours.Ajouter(10); }},
         {"non place, imposés libres", u"CmdDepositionnerSelection", true, TypeGenreListe::GL_Cours,
          [](TypeCours& c) { c.Etat = TypeEtatCours::APoser; }},
         {"non place, imposés verrouillés", u"CmdDepositionnerSelection", false, TypeGenreListe::GL_Cours,
@@ -387,6 +391,9 @@ TEST(ProprietesCoursBaseOuverte, LesItemsDeLaFicheSuiventSesCours)
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
         const TypeEnsembleEtatCours verrouillageAvant = parametres->EtatsOuLeVerrouillageEstActif(false);
+        // Display weeks over the whole year: the session is then every week the base leaves open.
+        const TypeDomaine affichageAvant = parametres->DomaineAffichage();
+        parametres->SetDomaineAffichage(DomainePlein);
         const TDonneesProprietesCours d(ANet, ABase, *programme.Operations());
         ASSERT_NE(d.Cours, 0u);
         TypeFicheCours* fiche = programme.Operations()->FicheCours();
@@ -413,6 +420,7 @@ TEST(ProprietesCoursBaseOuverte, LesItemsDeLaFicheSuiventSesCours)
                 cours.CoursMobile = initial.CoursMobile;
                 cours.ParenteCours = initial.ParenteCours;
                 cours.Etat = initial.Etat;
+                cours.DomaineCours = initial.DomaineCours;
                 if (c.Cours)
                     c.Cours(cours);
                 ABase.XiCours()->ModifierCS(numero, cours);
@@ -434,6 +442,7 @@ TEST(ProprietesCoursBaseOuverte, LesItemsDeLaFicheSuiventSesCours)
         }
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
         parametres->SetEtatsOuLeVerrouillageEstActifEnMutli(verrouillageAvant);
+        parametres->SetDomaineAffichage(affichageAvant);
     });
     const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(code, 0) << messages;

@@ -16,10 +16,12 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "operations/fiche/ContexteFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "screens/listes/visibilite/VisibiliteListeCourante.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -55,7 +57,7 @@ void RemplirFiche(const TypeFicheCours* AFiche, TBaseXiOV* ABase, TContexteEtatM
     f.TousPlaces = f.NbCours > 0 && f.NbCoursNonPlaces == 0 && f.NbCoursEnEchec == 0;
     // What the courses of the sheet say: the two call commands (one sets the mandatory call
     // where a course lacks it, the other clears it where a course has it), the number of
-    // sessions (a mobile child course).
+    // sessions (a mobile child course) and the room search of a single course.
     if (ABase && ABase->XiCours())
         for (const uint32_t numero : AFiche->Cours) {
             TypeCours cours;
@@ -64,6 +66,12 @@ void RemplirFiche(const TypeFicheCours* AFiche, TBaseXiOV* ABase, TContexteEtatM
             (cours.AppelOblig ? f.PresenceObligatoire : f.PresenceNonObligatoire) = true;
             if (cours.CoursMobile && cours.ParenteCours == TypeParenteCours::CoursFils)
                 f.CoursMobileAvecPere = true;
+            // Finding a room for a single course is worth it unless the course runs on every
+            // week of the year within the session's weeks.
+            if (f.NbCours == 1)
+                if (const TParametresTraitement* traitement = AFiche->Contexte().Traitement())
+                    f.DomaineCoursRestreint =
+                        !((cours.DomaineCours & traitement->GetDomaine(TypeSelectionDomaineTraitement::dt_Seance)) == DomainePlein);
         }
     // The grouping commands read how many rubrics of the group, class, part and option kinds
     // the single course's sheet shows, each kind's heading included.
