@@ -97,17 +97,26 @@ void RemplirBase(TContexteEtatMenus& C)
     C.TableCoursNonVide = TXi::GetNombreArticles(base->XiCours()) > 0;
     C.TableFamillesNonVide = TXi::GetNombreArticles(base->XiFamille()) > 0;
     // The classes' list: is one of the selected resources a class proper (not a part or an
-    // option)? The relations are read without moving the tables' cursors.
+    // option)? The relations are read without moving the tables' cursors. Assigning a cursus
+    // needs the selected classes to share one calendar.
     if (C.Genre == TypeGenreListe::GL_Classe && base->XiRessource()) {
         C.ClasseSelectionnee = false;
+        bool premier = true;
+        uint32_t calendrier = 0;
+        C.ClassesMemeCalendrier = true;
         for (const uint32_t relation : InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection) {
             TypeRessource ressource;
             const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(*base, relation);
-            if (numero != 0 && base->XiRessource()->TryGet(numero, ressource) && ressource.Genre == TypeGenreRessource::Classe) {
+            if (numero == 0 || !base->XiRessource()->TryGet(numero, ressource))
+                continue;
+            if (ressource.Genre == TypeGenreRessource::Classe)
                 C.ClasseSelectionnee = true;
-                break;
-            }
+            if (!premier && ressource.NumeroCalendrier != calendrier)
+                C.ClassesMemeCalendrier = false;
+            premier = false;
+            calendrier = ressource.NumeroCalendrier;
         }
+        C.ClassesMemeCalendrier = C.ClassesMemeCalendrier && !premier;
     }
     // The request commands: processing needs a selected request the user may process as a
     // recipient, cancelling one he may cancel as its requester.
