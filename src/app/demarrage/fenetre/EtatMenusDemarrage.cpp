@@ -26,6 +26,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesSalles.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/cfa/SuiviHebdomadaireCFACourant.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -117,6 +118,18 @@ void RemplirBase(TContexteEtatMenus& C)
             calendrier = ressource.NumeroCalendrier;
         }
         C.ClassesMemeCalendrier = C.ClassesMemeCalendrier && !premier;
+    }
+    // The rooms' list: the number of occurrences is given to room groups and to rooms outside
+    // any group, so one such room must be selected.
+    if (C.Genre == TypeGenreListe::GL_Salle && base->RequetesSalles()) {
+        const TRequetesSalles& salles = *base->RequetesSalles();
+        for (const uint32_t relation : InfosListes()[size_t(TypeGenreListe::GL_Salle)].Selection) {
+            const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(*base, relation);
+            if (numero != 0 && (salles.EstUnGroupeDeSalles(numero) || salles.NumeroGroupeDeSalles(numero) == 0)) {
+                C.SalleGroupeOuLibre = true;
+                break;
+            }
+        }
     }
     // The request commands: processing needs a selected request the user may process as a
     // recipient, cancelling one he may cancel as its requester.
