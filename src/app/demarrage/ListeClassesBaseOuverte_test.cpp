@@ -7,6 +7,7 @@
 // needs the selected classes to share one calendar.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ItemSelonSelectionEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
@@ -262,29 +263,10 @@ TEST(ListeClassesBaseOuverte, LAffectationDUnCursusVeutUnMemeCalendrier)
                 if (relations[i] == 0 && TRelationRessources::NumeroRessourceDeRelation(ABase, it.Courant()) == classes[i])
                     relations[i] = it.Courant();
         ASSERT_TRUE(std::find(relations.begin(), relations.end(), 0u) == relations.end());
-        const struct
-        {
-            const char* Nom;
-            std::vector<uint32_t> Selection;
-            bool Actif;
-        } cas[] = {{"même calendrier", {relations[0], relations[1]}, true},
+        ecarts = test::EcartsItemSelonSelection(*menus, TypeGenreListe::GL_Classe, u"CmdAffecterCursus",
+                                                {{"même calendrier", {relations[0], relations[1]}, true},
                    {"calendriers différents", {relations[0], relations[2]}, false},
-                   {"aucune classe", {}, false}};
-        DefinirGenreListeCourant(TypeGenreListe::GL_Classe);
-        auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection;
-        for (const auto& c : cas) {
-            selection.Vider();
-            for (const uint32_t r : c.Selection)
-                selection.Ajouter(r);
-            menus->PasseEtatMenus();
-            const QAction* item = menus->Item(u"CmdAffecterCursus");
-            if (!item)
-                ecarts.push_back(std::string(c.Nom) + ": no item");
-            else if (item->isEnabled() != c.Actif)
-                ecarts.push_back(std::string(c.Nom) + (c.Actif ? ": greyed" : ": enabled"));
-        }
-        selection.Vider();
-        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+                   {"aucune classe", {}, false}});
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(programme.BaseOuverte);

@@ -5,6 +5,7 @@
 // rooms a number of occurrences from the menus needs a room group or a room outside any group.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ItemSelonSelectionEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "business/relations/RelationRessourcesRegles.h"
@@ -191,28 +192,8 @@ TEST(ListeSallesBaseOuverte, LeNombreDOccurrencesVeutUnGroupeOuUneSalleLibre)
                     return it.Courant();
             return 0u;
         };
-        const struct
-        {
-            const char* Nom;
-            std::vector<uint32_t> Selection;
-            bool Actif;
-        } cas[] = {{"salle libre", {relationDe(libre)}, true}, {"groupe de salles", {relationDe(groupe)}, true}, {"aucune salle", {}, false}};
-        DefinirGenreListeCourant(TypeGenreListe::GL_Salle);
-        auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Salle)].Selection;
-        for (const auto& c : cas) {
-            selection.Vider();
-            for (const uint32_t r : c.Selection)
-                if (r != 0)
-                    selection.Ajouter(r);
-            menus->PasseEtatMenus();
-            const QAction* item = menus->Item(u"CmdAffecterNbSalles");
-            if (!item)
-                ecarts.push_back(std::string(c.Nom) + ": no item");
-            else if (item->isEnabled() != c.Actif)
-                ecarts.push_back(std::string(c.Nom) + (c.Actif ? ": greyed" : ": enabled"));
-        }
-        selection.Vider();
-        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+        ecarts = test::EcartsItemSelonSelection(*menus, TypeGenreListe::GL_Salle, u"CmdAffecterNbSalles",
+                                                {{"salle libre", {relationDe(libre)}, true}, {"groupe de salles", {relationDe(groupe)}, true}, {"aucune salle", {}, false}});
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(programme.BaseOuverte);
