@@ -3,20 +3,26 @@
 // with its two TDs, a class typed on the creation row is in the base, selecting the class makes
 // "GRILLEOZMNG" show its timetable, deleting a TD asks once and removes it; "FEUILLEAPPEL" shows
 // the selector with the promotion list and switches to the teachers, and the selector is still
-// there to be taken out when another display replaces it.
+// there to be taken out when another display replaces it. Assigning a cursus from the menus
+// needs the selected classes to share one calendar.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ItemSelonSelectionEssai.h"
 #include "controls/testing/ClicsEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "business/relations/RelationRessourcesRegles.h"
+#include "business/services/EnveloppesRessources.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBaseTrans.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "display/menus/EcrMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
@@ -32,9 +38,14 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/conteneurs/RessourceEx.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QTimer>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -216,4 +227,48 @@ TEST(ListeClassesBaseOuverte, LaFeuilleDAppelMontreLeSelecteurDesPromotionsEtDes
     });
     EXPECT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(verifie);
+}
+
+// "Affecter un cursus" on the promotion list: enabled for selected classes that share one
+// calendar, greyed when their calendars differ or nothing is selected.
+TEST(ListeClassesBaseOuverte, LAffectationDUnCursusVeutUnMemeCalendrier)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    std::vector<std::string> ecarts;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
+        ASSERT_NE(menus, nullptr);
+        ASSERT_NE(menus->PasseEtatMenus, nullptr);
+        // Two classes on one calendar, a third on another; each with the relation its list shows it by.
+        std::vector<uint32_t> classes;
+        for (const char* nom : {"CALUN", "CALDEUX", "CALAUTRE"})
+            classes.push_back(CreerClasseViaService(ABase, QString::fromLatin1(nom), QString::fromLatin1(nom), 0).ValeurOu(0));
+        ASSERT_TRUE(std::find(classes.begin(), classes.end(), 0u) == classes.end());
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeCalendrier calendrier;
+            ABase.XiCalendrier()->InitialiserArticle(calendrier);
+            calendrier.Libelle = QStringLiteral("Calendrier à part");
+            const uint32_t autreCalendrier = ABase.XiCalendrier()->CreerCS(calendrier);
+            TypeRessource r = ABase.XiRessource()->Get(classes[2]);
+            r.NumeroCalendrier = autreCalendrier;
+            ABase.XiRessource()->ModifierCS(classes[2], r);
+            t->Commit();
+        }
+        std::vector<uint32_t> relations(classes.size(), 0);
+        for (auto it = ABase.XiRelationRessources()->Numeros(); it.Suivant();)
+            for (size_t i = 0; i < classes.size(); ++i)
+                if (relations[i] == 0 && TRelationRessources::NumeroRessourceDeRelation(ABase, it.Courant()) == classes[i])
+                    relations[i] = it.Courant();
+        ASSERT_TRUE(std::find(relations.begin(), relations.end(), 0u) == relations.end());
+        ecarts = test::EcartsItemSelonSelection(*menus, TypeGenreListe::GL_Classe, u"CmdAffecterCursus",
+                                                {{"même calendrier", {relations[0], relations[1]}, true},
+                   {"calendriers différents", {relations[0], relations[2]}, false},
+                   {"aucune classe", {}, false}});
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(ecarts.empty()) << ::testing::PrintToString(ecarts);
 }

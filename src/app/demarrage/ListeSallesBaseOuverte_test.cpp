@@ -1,14 +1,19 @@
 // The room list on a base the program opened: the program started on a copy of the reference
 // base, the frame the program registered as "TFicheListeSalle" is made and filled; a name typed
 // on the creation row makes a room of the base that the list shows, and a capacity typed in its
-// row's cell reaches the base; a name the service refuses is told once with its reason.
+// row's cell reaches the base; a name the service refuses is told once with its reason. Giving
+// rooms a number of occurrences from the menus needs a room group or a room outside any group.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/testing/ItemSelonSelectionEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
+#include "business/relations/RelationRessourcesRegles.h"
+#include "business/services/EnveloppesRessources.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
+#include "display/menus/EcrMenus.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Possede.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -19,11 +24,13 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QAction>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -154,4 +161,41 @@ TEST(ListeSallesBaseOuverte, UnNomColleTropLongEstCoupeCommeUnNomTape)
     EXPECT_TRUE(crees.contains(QStringLiteral("Salle de travaux pratiques de"))) << crees.join(u'|').toStdString();
     EXPECT_TRUE(crees.contains(QStringLiteral("Salle copiée d'un tableur"))) << crees.join(u'|').toStdString();
     EXPECT_TRUE(programme.Messages.isEmpty()) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+}
+
+// "Nombre d'occurrences" on the rooms' list: enabled with a room outside any group or a room
+// group selected, greyed with nothing selected.
+TEST(ListeSallesBaseOuverte, LeNombreDOccurrencesVeutUnGroupeOuUneSalleLibre)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    std::vector<std::string> ecarts;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
+        ASSERT_NE(menus, nullptr);
+        ASSERT_NE(menus->PasseEtatMenus, nullptr);
+        const uint32_t libre = CreerSalleViaService(ABase, QStringLiteral("OCCLIBRE"), QStringLiteral("OCCLIBRE"), 0).ValeurOu(0);
+        const uint32_t groupe = CreerSalleViaService(ABase, QStringLiteral("OCCGROUPE"), QStringLiteral("OCCGROUPE"), 0).ValeurOu(0);
+        ASSERT_NE(libre, 0u);
+        ASSERT_NE(groupe, 0u);
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeRessource r = ABase.XiRessource()->Get(groupe);
+            r.NombreSalles = 2;
+            ABase.XiRessource()->ModifierCS(groupe, r);
+            t->Commit();
+        }
+        const auto relationDe = [&](uint32_t ASalle) {
+            for (auto it = ABase.XiRelationRessources()->Numeros(); it.Suivant();)
+                if (TRelationRessources::NumeroRessourceDeRelation(ABase, it.Courant()) == ASalle)
+                    return it.Courant();
+            return 0u;
+        };
+        ecarts = test::EcartsItemSelonSelection(*menus, TypeGenreListe::GL_Salle, u"CmdAffecterNbSalles",
+                                                {{"salle libre", {relationDe(libre)}, true}, {"groupe de salles", {relationDe(groupe)}, true}, {"aucune salle", {}, false}});
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(ecarts.empty()) << ::testing::PrintToString(ecarts);
 }

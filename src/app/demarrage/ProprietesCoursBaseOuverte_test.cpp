@@ -8,7 +8,9 @@
 // - "Nommer le regroupement" makes the group of the name typed in the group-name dialog, holding
 //   the sheet's class, and puts it on the course;
 // - "Affecter un mémo" writes the memo typed in the memo form;
-// - a selection dialog left without a choice changes nothing.
+// - a selection dialog left without a choice changes nothing;
+// - the menu-state pass enables the call, session-count, grouping, room-search and unplacing items as the
+//   sheet's course, the list shown and the user's lock setting allow.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
@@ -41,7 +43,16 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 #include "controls/testing/ClicsEssai.h"
+
+#include <QAction>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -328,4 +339,113 @@ TEST(ProprietesCoursBaseOuverte, LaMatiereChoisieVaAuCoursPere)
     EXPECT_TRUE(choix.Vu && choix.Valide);
     EXPECT_EQ(pere.NumeroMatiere, d->AutreMatiere) << messages;
     EXPECT_EQ(simple.NumeroMatiere, d->Matiere) << messages;
+}
+
+// The menu-state pass over the sheet of the test's course, as the record of the course, the list
+// shown and the user's lock setting make it: each item enabled exactly when its course says so.
+TEST(ProprietesCoursBaseOuverte, LesItemsDeLaFicheSuiventSesCours)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    struct TCas
+    {
+        const char* Nom;
+        const char16_t* Item;
+        bool Actif;
+        TypeGenreListe Genre = TypeGenreListe::GL_Aucune;
+        std::function<void(TypeCours&)> Cours = {};
+        bool DeuxClasses = false;
+        bool VerrouillageSurImpose = false;
+    };
+    const auto simple = [](TypeCours& c) { c.ParenteCours = TypeParenteCours::CoursSimple; };
+    const TCas cas[] = {
+        {"sans appel: rendre obligatoire", u"CmdModifierAppelObligatoire", true, TypeGenreListe::GL_Aucune,
+         [](TypeCours& c) { c.AppelOblig = false; }},
+        {"sans appel: rendre non obligatoire", u"CmdModifierAppelNonObligatoire", false, TypeGenreListe::GL_Aucune,
+         [](TypeCours& c) { c.AppelOblig = false; }},
+        {"avec appel: rendre obligatoire", u"CmdModifierAppelObligatoire", false, TypeGenreListe::GL_Aucune,
+         [](TypeCours& c) { c.AppelOblig = true; }},
+        {"avec appel: rendre non obligatoire", u"CmdModifierAppelNonObligatoire", true, TypeGenreListe::GL_Aucune,
+         [](TypeCours& c) { c.AppelOblig = true; }},
+        {"fils mobile", u"CmdModifierNbSeance", true, TypeGenreListe::GL_Aucune,
+         [](TypeCours& c) { c.ParenteCours = TypeParenteCours::CoursFils; c.CoursMobile = true; }},
+        {"cours simple mobile", u"CmdModifierNbSeance", false, TypeGenreListe::GL_Aucune,
+         [](TypeCours& c) { c.ParenteCours = TypeParenteCours::CoursSimple; c.CoursMobile = true; }},
+        {"une classe: pas de regroupement", u"CmdNommerRegroupement", false, TypeGenreListe::GL_Cours, simple},
+        {"deux classes: regroupement", u"CmdNommerRegroupement", true, TypeGenreListe::GL_Cours, simple, true},
+        {"cours de toute l'année: pas de recherche de salle", u"CmdCoursTrouverSalle", false, TypeGenreListe::GL_Cours,
+         [](TypeCours& c) { c.DomaineCours = DomainePlein; }},
+        {"cours d'une semaine: recherche de salle", u"CmdCoursTrouverSalle", true, TypeGenreListe::GL_Cours,
+         [](TypeCours& c) { c.DomaineCours = TypeDomaine(); c.DomaineCours.Ajouter(10); }},
+        {"non place, imposés libres", u"CmdDepositionnerSelection", true, TypeGenreListe::GL_Cours,
+         [](TypeCours& c) { c.Etat = TypeEtatCours::APoser; }},
+        {"non place, imposés verrouillés", u"CmdDepositionnerSelection", false, TypeGenreListe::GL_Cours,
+         [](TypeCours& c) { c.Etat = TypeEtatCours::APoser; }, false, true},
+    };
+    std::vector<std::string> ecarts;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TFicheMenus* menus = MenusProprietesCours();
+        ASSERT_NE(menus, nullptr);
+        ASSERT_NE(programme.Operations(), nullptr);
+        ASSERT_NE(menus->PasseEtatMenus, nullptr);
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        const TypeEnsembleEtatCours verrouillageAvant = parametres->EtatsOuLeVerrouillageEstActif(false);
+        // Display weeks over the whole year: the session is then every week the base leaves open.
+        const TypeDomaine affichageAvant = parametres->DomaineAffichage();
+        parametres->SetDomaineAffichage(DomainePlein);
+        const TDonneesProprietesCours d(ANet, ABase, *programme.Operations());
+        ASSERT_NE(d.Cours, 0u);
+        TypeFicheCours* fiche = programme.Operations()->FicheCours();
+        const TypeDomaine semaines = programme.Operations()->Contexte().Parametres.DomaineTraitement();
+        uint32_t autreClasse = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeRessource r;
+            ABase.XiRessource()->InitialiserRessource(r, TypeGenreRessource::Classe);
+            r.Nom = QStringLiteral("Autre classe des propriétés");
+            r.NombreSalles = 1;
+            autreClasse = ABase.XiRessource()->CreerCS(r);
+            t->Commit();
+        }
+        const uint32_t coursDeuxClasses = CreerCoursExtrait(ABase, d.Matiere, 1, {d.Classe, autreClasse}, semaines).ValeurOu(0);
+        ASSERT_NE(coursDeuxClasses, 0u);
+        const TypeCours initial = LireCours(ABase, d.Cours);
+        for (const TCas& c : cas) {
+            const uint32_t numero = c.DeuxClasses ? coursDeuxClasses : d.Cours;
+            {
+                IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+                TypeCours cours = LireCours(ABase, numero);
+                cours.AppelOblig = initial.AppelOblig;
+                cours.CoursMobile = initial.CoursMobile;
+                cours.ParenteCours = initial.ParenteCours;
+                cours.Etat = initial.Etat;
+                cours.DomaineCours = initial.DomaineCours;
+                if (c.Cours)
+                    c.Cours(cours);
+                ABase.XiCours()->ModifierCS(numero, cours);
+                t->Commit();
+            }
+            TypeEnsembleEtatCours verrouillage;
+            if (c.VerrouillageSurImpose)
+                verrouillage.Inclure(TypeEtatCours::Impose);
+            parametres->SetEtatsOuLeVerrouillageEstActifEnMutli(verrouillage);
+            DefinirGenreListeCourant(c.Genre);
+            fiche->Reinitialiser(semaines);
+            fiche->AjouterLesCours({numero});
+            menus->PasseEtatMenus();
+            const QAction* item = menus->Item(c.Item);
+            if (!item)
+                ecarts.push_back(std::string(c.Nom) + ": no item");
+            else if (item->isEnabled() != c.Actif)
+                ecarts.push_back(std::string(c.Nom) + (c.Actif ? ": greyed" : ": enabled"));
+        }
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+        parametres->SetEtatsOuLeVerrouillageEstActifEnMutli(verrouillageAvant);
+        parametres->SetDomaineAffichage(affichageAvant);
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(ecarts.empty()) << ::testing::PrintToString(ecarts);
 }

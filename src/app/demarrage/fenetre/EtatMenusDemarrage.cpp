@@ -16,14 +16,17 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "operations/fiche/ContexteFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Possede.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "screens/listes/visibilite/VisibiliteListeCourante.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesSalles.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/cfa/SuiviHebdomadaireCFACourant.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -37,7 +40,7 @@ namespace orv {
 namespace {
 
 // The course sheet's share of the menus' context.
-void RemplirFiche(const TypeFicheCours* AFiche, TContexteEtatMenus& C)
+void RemplirFiche(const TypeFicheCours* AFiche, TBaseXiOV* ABase, TContexteEtatMenus& C)
 {
     TEtatFicheCoursMenus& f = C.Fiche;
     f.Existe = AFiche != nullptr;
@@ -53,6 +56,34 @@ void RemplirFiche(const TypeFicheCours* AFiche, TContexteEtatMenus& C)
     f.NbCoursEnEchec = AFiche->NbCoursEnEchec;
     f.NbCoursNonPlacables = AFiche->NbCoursNonPlacables;
     f.TousPlaces = f.NbCours > 0 && f.NbCoursNonPlaces == 0 && f.NbCoursEnEchec == 0;
+    // What the courses of the sheet say: the two call commands (one sets the mandatory call
+    // where a course lacks it, the other clears it where a course has it), the number of
+    // sessions (a mobile child course) and the room search of a single course.
+    if (ABase && ABase->XiCours())
+        for (const uint32_t numero : AFiche->Cours) {
+            TypeCours cours;
+            if (!ABase->XiCours()->TryGet(numero, cours))
+                continue;
+            (cours.AppelOblig ? f.PresenceObligatoire : f.PresenceNonObligatoire) = true;
+            if (cours.CoursMobile && cours.ParenteCours == TypeParenteCours::CoursFils)
+                f.CoursMobileAvecPere = true;
+            // Finding a room for a single course is worth it unless the course runs on every
+            // week of the year within the session's weeks.
+            if (f.NbCours == 1)
+                if (const TParametresTraitement* traitement = AFiche->Contexte().Traitement())
+                    f.DomaineCoursRestreint =
+                        !((cours.DomaineCours & traitement->GetDomaine(TypeSelectionDomaineTraitement::dt_Seance)) == DomainePlein);
+        }
+    // The grouping commands read how many rubrics of the group, class, part and option kinds
+    // the single course's sheet shows, each kind's heading included.
+    for (const TypeGenreRubrique genre : {TypeGenreRubrique::RubGroupe, TypeGenreRubrique::RubClasse,
+                                          TypeGenreRubrique::RubTD, TypeGenreRubrique::RubOption})
+        f.NiveauxRegroupement[size_t(genre)] = int32_t(AFiche->NombreRubriquesDuGenre(genre));
+    // Unplacing the selection is refused on imposed courses when the user locks that state (the
+    // single-selection set for one locked course, the multiple-selection set otherwise).
+    if (const TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+        f.VerrouillageSurImpose =
+            parametres->EtatsOuLeVerrouillageEstActif(f.NbCoursVerrouilles == 1).Contient(TypeEtatCours::Impose);
 }
 
 void RemplirBase(TContexteEtatMenus& C)
@@ -67,14 +98,35 @@ void RemplirBase(TContexteEtatMenus& C)
     C.TableCoursNonVide = TXi::GetNombreArticles(base->XiCours()) > 0;
     C.TableFamillesNonVide = TXi::GetNombreArticles(base->XiFamille()) > 0;
     // The classes' list: is one of the selected resources a class proper (not a part or an
-    // option)? The relations are read without moving the tables' cursors.
+    // option)? The relations are read without moving the tables' cursors. Assigning a cursus
+    // needs the selected classes to share one calendar.
     if (C.Genre == TypeGenreListe::GL_Classe && base->XiRessource()) {
         C.ClasseSelectionnee = false;
+        bool premier = true;
+        uint32_t calendrier = 0;
+        C.ClassesMemeCalendrier = true;
         for (const uint32_t relation : InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection) {
             TypeRessource ressource;
             const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(*base, relation);
-            if (numero != 0 && base->XiRessource()->TryGet(numero, ressource) && ressource.Genre == TypeGenreRessource::Classe) {
+            if (numero == 0 || !base->XiRessource()->TryGet(numero, ressource))
+                continue;
+            if (ressource.Genre == TypeGenreRessource::Classe)
                 C.ClasseSelectionnee = true;
+            if (!premier && ressource.NumeroCalendrier != calendrier)
+                C.ClassesMemeCalendrier = false;
+            premier = false;
+            calendrier = ressource.NumeroCalendrier;
+        }
+        C.ClassesMemeCalendrier = C.ClassesMemeCalendrier && !premier;
+    }
+    // The rooms' list: the number of occurrences is given to room groups and to rooms outside
+    // any group, so one such room must be selected.
+    if (C.Genre == TypeGenreListe::GL_Salle && base->RequetesSalles()) {
+        const TRequetesSalles& salles = *base->RequetesSalles();
+        for (const uint32_t relation : InfosListes()[size_t(TypeGenreListe::GL_Salle)].Selection) {
+            const uint32_t numero = TRelationRessources::NumeroRessourceDeRelation(*base, relation);
+            if (numero != 0 && (salles.EstUnGroupeDeSalles(numero) || salles.NumeroGroupeDeSalles(numero) == 0)) {
+                C.SalleGroupeOuLibre = true;
                 break;
             }
         }
@@ -116,7 +168,7 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
     const auto rassembler = source.Rassembler;
     source.Rassembler = [this, rassembler](TContexteEtatMenus& C) {
         rassembler(C);
-        RemplirFiche(C.BaseChargee ? FFicheCours() : nullptr, C);
+        RemplirFiche(C.BaseChargee ? FFicheCours() : nullptr, C.BaseChargee ? DonnerBaseXiOVCourante() : nullptr, C);
         RemplirBase(C);
         C.AffichageServicesActif = AffichageServicesMontre();
         C.AffichageCoursDeRessourceActif = FCoursDeRessourceActif && FCoursDeRessourceActif();
